@@ -1,0 +1,41 @@
+# Build conventions shared by every folder: one static library per folder, own code warning-free.
+
+set(TARLENIX_WARNINGS -Wall -Wextra -Werror)
+
+if(TARLENIX_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# tarlenix_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+# Declares the static library tx_<name>; the repository root is the include root,
+# so code includes "core/Chaine.h", "env/Date.h" and so on.
+function(tarlenix_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+    add_library(tx_${name} STATIC ${ARG_SOURCES})
+    target_include_directories(tx_${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_compile_options(tx_${name} PRIVATE ${TARLENIX_WARNINGS})
+    target_link_libraries(tx_${name} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
+endfunction()
+
+# tarlenix_test(<name> SOURCES ... DEPS ...)
+# One GoogleTest executable per folder, registered with CTest as one test.
+function(tarlenix_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name}_tests ${ARG_SOURCES})
+    target_compile_options(${name}_tests PRIVATE ${TARLENIX_WARNINGS})
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name}_tests)
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARLENIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# tarlenix_bench(<name> SOURCES ... DEPS ...)
+function(tarlenix_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(${name}_bench ${ARG_SOURCES})
+    target_compile_options(${name}_bench PRIVATE ${TARLENIX_WARNINGS})
+    target_link_libraries(${name}_bench PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,25 @@
+// Reading the string table sources: one entry per line, `<id><TAB><French>[<TAB><Swiss>]`,
+// UTF-8 with the escapes \n \t \\, blank lines and lines starting with '#' ignored.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tx::tools {
+
+struct StringSourceEntry {
+    uint32_t id = 0;
+    std::string text;                // Windows-1252
+    std::optional<std::string> swiss; // Windows-1252
+    std::string origin;              // "file:line", for error messages
+};
+
+// Parses every file and checks the whole set: each line well formed, every text representable
+// in Windows-1252, no id defined twice. Returns the entries sorted by id, or nothing with the
+// problems written to `errors`, one per line.
+std::optional<std::vector<StringSourceEntry>> ReadStringSources(const std::vector<std::string>& files,
+                                                                std::string& errors);
+
+} // namespace tx::tools
