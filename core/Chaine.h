@@ -1,0 +1,339 @@
+// Chaine: the text type of the whole program, 8-bit Windows-1252 with copy-on-write sharing.
+//
+// A Chaine is exactly one pointer wide: the address of the first character of a text block
+// from BlockStorage, whose 12-byte header (reference count, length with the NUL, capacity)
+// lies just before it. Copying shares the block (one atomic increment); the first write to a
+// shared block copies it. The text is always NUL-terminated but may hold embedded NULs:
+// operations between Chaine values use the stored length, those taking a zero-terminated text
+// stop at its first NUL. Positions are 0-based ints and -1 means "not found"; where a start
+// position is taken, it is compared as an unsigned number, so a negative start acts as a very
+// large one. Case-insensitive operations go through the Windows-1252 tables of CaseTables.h.
+//
+// An empty Chaine points at one static empty block that is never written nor freed.
+//
+// Conversion to a zero-terminated text is implicit (operator const char*) so that a Chaine can
+// be handed to any function taking one; c_str() says it explicitly. To keep overloads
+// unambiguous, every comparison with a zero-terminated text has its own exact overload, and a
+// Chaine cannot be tested as a bool (which would always be true through the pointer).
+#pragma once
+
+#include "core/BlockStorage.h"
+#include "core/CaseTables.h"
+
+#include <atomic>
+#include <cstdint>
+
+template <class T>
+class PTableau;
+
+namespace tx::core {
+
+// The shared empty text: never freed and never written (it lives in read-only memory). Its
+// reference count is never changed and never 1, so no writer ever takes it for its own.
+struct EmptyTextBlock {
+    BlockHeader header;
+    char text[4];
+};
+extern const EmptyTextBlock kEmptyText;
+
+} // namespace tx::core
+
+class Chaine {
+public:
+    using BlockHeader = tx::core::BlockHeader;
+
+    // ----- Construction and destruction -----
+
+    Chaine() noexcept : m_text(const_cast<char*>(tx::core::kEmptyText.text)) {}
+    Chaine(const Chaine& other) noexcept : m_text(other.m_text) { AddRef(Header()); }
+    Chaine(Chaine&& other) noexcept : m_text(other.m_text) { other.m_text = Chaine().m_text; }
+    // Copies a zero-terminated text. A null pointer gives the empty text; a value of 0xFFFF or
+    // less is a string-resource identifier, not a text, and is never read as one.
+    Chaine(const char* s);
+    // Exactly len bytes (embedded NULs kept), or with stopAtNul up to the first NUL among them.
+    Chaine(const char* data, int len, bool stopAtNul = false);
+    // n copies of c (n = 0 gives a block of its own, not the shared empty text).
+    Chaine(char c, int n);
+    ~Chaine() { ReleaseBlock(Header()); }
+
+    // ----- Assignment -----
+
+    Chaine& operator=(const Chaine& other) noexcept {
+        if (m_text != other.m_text) {
+            AddRef(other.Header());
+            ReleaseBlock(Header());
+            m_text = other.m_text;
+        }
+        return *this;
+    }
+    Chaine& operator=(Chaine&& other) noexcept {
+        char* text = m_text;
+        m_text = other.m_text;
+        other.m_text = text;
+        return *this;
+    }
+    Chaine& Assign(const Chaine& other) noexcept { return *this = other; }
+    // s may point into this text.
+    Chaine& operator=(const char* s);
+    Chaine& operator=(char c);
+    Chaine& Assign(const char* data, int len);
+    // At most len characters of the zero-terminated text s.
+    Chaine& AssignN(const char* s, int len);
+    Chaine& Empty() noexcept;
+    // Takes over block together with the reference the caller hands over.
+    Chaine& AttachBlock(BlockHeader* block) noexcept;
+
+    // ----- Appending and concatenation -----
+
+    Chaine& operator+=(const Chaine& other);
+    Chaine& operator+=(const char* s);
+    Chaine& operator+=(char c);
+
+    friend Chaine operator+(const Chaine& a, const Chaine& b);
+    friend Chaine operator+(const Chaine& a, const char* s);
+    friend Chaine operator+(const char* s, const Chaine& b);
+    friend Chaine operator+(const Chaine& a, char c);
+    friend Chaine operator+(char c, const Chaine& b);
+
+    // ----- Length and direct access -----
+
+    int GetLength() const noexcept { return static_cast<int>(Header()->length) - 1; }
+    bool IsEmpty() const noexcept { return Header()->length == 1; }
+    char GetAt(int i) const noexcept { return m_text[i]; }
+    char& operator[](int i);
+    char& LastChar();
+    const char* c_str() const noexcept { return m_text; }
+    operator const char*() const noexcept { return m_text; }
+    explicit operator bool() const = delete;
+
+    // Writable buffer of at least n characters plus the NUL.
+    char* GetBuffer(int n);
+    // Ends writing through the buffer: n = -1 takes the text up to its first NUL.
+    void ReleaseBuffer(int n = -1);
+    // Sets the length to n (the first n bytes are kept) and returns the writable text.
+    char* SetLength(int n);
+
+    // ----- Block helpers (argument and result are header addresses) -----
+
+    static BlockHeader* UnshareBlock(BlockHeader* block);
+    static BlockHeader* ReallocBlock(BlockHeader* block, int n);
+    static BlockHeader* ReallocBlockDiscard(BlockHeader* block, int n);
+    static BlockHeader* FitBlock(BlockHeader* block);
+    // The shared empty block.
+    static BlockHeader* EmptyBlock() noexcept {
+        return const_cast<BlockHeader*>(&tx::core::kEmptyText.header);
+    }
+
+    // ----- Comparison (three-way results are -1, 0 or 1) -----
+
+    int Compare(const Chaine& other) const noexcept;
+    int CompareNoCase(const Chaine& other) const noexcept;
+    int CompareNoCaseLower(const Chaine& other) const noexcept;
+    bool IsEqualNoCase(const Chaine& other) const noexcept;
+    bool EqualsNoCase(const char* s) const;
+    bool IsCharNoCase(char c) const noexcept;
+    // Equal texts in different blocks end up sharing other's block.
+    bool IsEqualAndShare(Chaine& other) noexcept;
+    bool operator==(const Chaine& other) const noexcept;
+    bool StartsWith(const Chaine& prefix) const noexcept;
+    bool StartsWithNoCase(const Chaine& prefix) const noexcept;
+
+    // ----- Case -----
+
+    Chaine& MakeUpper();
+    Chaine& MakeLower();
+    Chaine& MakeReverse();
+    Chaine& Capitalize(const Chaine& separators);
+
+    // ----- Search -----
+
+    int FindChar(char c, bool noCase = false, int start = 0) const noexcept;
+    int ReverseFindChar(char c, bool noCase, int start = -1) const noexcept;
+    int ReverseFindChar(char c, int start = -1) const noexcept;
+    bool MatchAt(const Chaine& sub, int n, bool noCase, int pos) const noexcept;
+    int Find(const Chaine& sub, bool noCase = false, int start = 0) const noexcept;
+    int ReverseFind(const Chaine& sub, bool noCase, int start = -1) const noexcept;
+    int ReverseFind(const Chaine& sub, int start = -1) const noexcept;
+    int FindOneOf(const Chaine& set, int start = 0) const noexcept;
+    int FindNotOneOf(const Chaine& set, int start = 0) const noexcept;
+    int ReverseFindOneOf(const Chaine& set, int start = -1) const noexcept;
+    bool ContainsOnly(const Chaine& set) const noexcept;
+    bool ContainsChar(char c) const noexcept;
+    int FindCharOutsideQuotes(char c, char quote, bool noCase = false,
+                              int start = 0) const noexcept;
+    int CountChar(char c, bool noCase = false) const noexcept;
+    int CountSub(const Chaine& sub, bool noCase = false) const noexcept;
+    int FieldCount(char sep, bool noCase = false) const noexcept;
+    int FieldCount(const Chaine& sep, bool noCase = false) const noexcept;
+
+    // ----- Extraction -----
+
+    Chaine Left(int n) const;
+    Chaine Right(int n) const;
+    Chaine Mid(int start) const;
+    Chaine Mid(int start, int count) const;
+    Chaine SpanIncluding(const Chaine& set) const;
+    Chaine SpanExcluding(const Chaine& set) const;
+    Chaine WordAt(int start) const;
+    Chaine Field(char sep, int index, bool noCase = false, bool toEnd = false) const;
+    Chaine Field(const Chaine& sep, int index, bool noCase = false, bool toEnd = false) const;
+    Chaine NestedField(char open, char close, int n, bool noCase = false) const;
+    Chaine NestedField(const Chaine& open, const Chaine& close, int n,
+                       bool noCase = false) const;
+    Chaine BeforeChar(char c, bool noCase = false) const;
+    Chaine Before(const Chaine& sep, bool noCase = false) const;
+    Chaine AfterChar(char c, bool noCase = false) const;
+    Chaine After(const Chaine& sep, bool noCase = false) const;
+    Chaine BeforeLastChar(char c) const;
+    Chaine BeforeLast(const Chaine& sep) const;
+    Chaine AfterLastChar(char c, bool noCase = false) const;
+    Chaine AfterLast(const Chaine& sep, bool noCase = false) const;
+    bool SplitAtChar(char c, Chaine& before, Chaine& after, bool noCase = false) const;
+    bool SplitAt(const Chaine& sep, Chaine& before, Chaine& after, bool noCase = false) const;
+    Chaine GetLine(int n) const;
+
+    // ----- Inserting, deleting, replacing ranges -----
+
+    Chaine& Insert(int pos, const Chaine& s);
+    Chaine& InsertChar(int pos, char c);
+    Chaine& Delete(int pos, int n);
+    Chaine& Splice(int pos, int count, const Chaine& s);
+    char RemoveAt(int pos);
+    char RemoveLast();
+    Chaine Extract(int pos, int count);
+
+    // ----- Padding and tabs -----
+
+    Chaine& PadLeft(int n, char fill = ' ');
+    Chaine& PadRight(int n, char fill = ' ');
+    Chaine& Center(int n, char fill = ' ');
+    int DisplayWidth(int tabWidth) const noexcept;
+    Chaine& ExpandTabs(int tabWidth);
+    Chaine& CompressTabs(int tabWidth);
+    Chaine& PadToColumn(int column, int tabWidth);
+
+    // ----- Replacing and removing characters and substrings -----
+
+    Chaine& Replace(char from, char to, int start = 0);
+    Chaine& ReplaceNoCase(char from, char to, int start = 0);
+    int ReplaceFirst(char from, char to, int start = 0);
+    Chaine& Replace(const Chaine& sub, const Chaine& repl, bool noCase = false, int start = 0);
+    int ReplaceFirst(const Chaine& sub, const Chaine& repl, bool noCase = false, int start = 0);
+    Chaine& Remove(char c);
+    Chaine& RemoveAll(const Chaine& sub, bool noCase, int start = 0);
+    Chaine& RemoveAll(const Chaine& sub);
+    Chaine& RemoveChars(const Chaine& set);
+    Chaine& KeepChars(const Chaine& set);
+    Chaine& KeepAlphanumeric();
+    Chaine& CollapseRuns(char c);
+    Chaine RemoveCR() const;
+    Chaine ToCrLf() const;
+
+    // ----- Trimming -----
+
+    Chaine& TrimLeft(char c);
+    Chaine& TrimRight(char c);
+    Chaine& TrimLeft(const Chaine& set);
+    Chaine& TrimRight(const Chaine& set);
+
+    // ----- Quoting -----
+
+    Chaine& Quote(char q);
+    Chaine& Unquote(char q);
+
+    // ----- Delimited fields that change the text -----
+
+    Chaine& InsertField(char sep, int n, const Chaine& value, bool noCase = false);
+    Chaine& InsertField(const Chaine& sep, int n, const Chaine& value, bool noCase = false);
+    Chaine& AppendField(char sep, const Chaine& value);
+    Chaine& AppendField(const Chaine& sep, const Chaine& value);
+    Chaine& InsertLine(int n, const Chaine& line);
+    Chaine CutField(char sep, int n, bool noCase = false);
+    Chaine CutField(const Chaine& sep, int n, bool noCase = false);
+    Chaine CutAfterLastChar(char c, bool noCase = false);
+    Chaine CutAfterLast(const Chaine& sep, bool noCase = false);
+    Chaine CutNestedField(char open, char close, int n, bool noCase = false);
+    Chaine CutNestedField(const Chaine& open, const Chaine& close, int n, bool noCase = false);
+    Chaine CutLine(int n);
+    Chaine& Join(char sep, const PTableau<Chaine>& items);
+    Chaine& Join(const Chaine& sep, const PTableau<Chaine>& items);
+    Chaine& Join(char sep, const PTableau<Chaine>& items, char quote);
+    Chaine& Join(const Chaine& sep, const PTableau<Chaine>& items, char quote);
+
+    // ----- Quote-aware fields -----
+
+    Chaine FieldOutsideQuotes(char sep, char quote, int n, bool noCase = false,
+                              bool toEnd = false) const;
+    Chaine NthGroup(char open, char close, int n, char quote, bool noCase = false) const;
+    int CountCharOutsideQuotes(char c, char quote, bool noCase = false) const noexcept;
+    int CountGroups(char open, char quote, bool noCase = false) const noexcept;
+    int CountOutsideQuotes(const Chaine& sub, char quote, bool noCase = false) const noexcept;
+    PTableau<Chaine> SplitOutsideQuotes(char sep, char quote, bool noCase, bool unquote) const;
+    PTableau<Chaine> SplitOutsideQuotes(char sep, char quote, bool unquote = false) const;
+
+    // ----- Lines and wrapping -----
+
+    Chaine& WordWrap(int width);
+    Chaine ApplyMask(const Chaine& mask, char fill, bool rightAlign) const;
+
+    // ----- Splitting -----
+
+    PTableau<Chaine> Split(char sep, bool noCase = false) const;
+    PTableau<Chaine> Split(const Chaine& sep, bool noCase = false) const;
+    PTableau<Chaine> SplitLines() const;
+    PTableau<Chaine> Tokenize(const char* separators) const;
+    PTableau<Chaine> SplitEvery(int n) const;
+    int SplitWidths(const int* widths, int count, PTableau<Chaine>& out) const;
+    PTableau<Chaine> SplitWidths(const int* widths, int count) const;
+    PTableau<Chaine> CutWidths(const int* widths, int count);
+
+private:
+    BlockHeader* Header() const noexcept { return BlockHeader::FromText(m_text); }
+    void SetBlock(BlockHeader* block) noexcept { m_text = block->Text(); }
+    static void AddRef(BlockHeader* block) noexcept {
+        if (block != EmptyBlock())
+            std::atomic_ref(block->refCount).fetch_add(1, std::memory_order_relaxed);
+    }
+    static void ReleaseBlock(BlockHeader* block) noexcept {
+        if (block != EmptyBlock() &&
+            std::atomic_ref(block->refCount).fetch_sub(1, std::memory_order_acq_rel) == 1)
+            FreeBlock(block);
+    }
+    static void FreeBlock(BlockHeader* block) noexcept;
+    // A fresh block for n bytes (NUL included) with reference count 1 and length n.
+    static BlockHeader* NewBlock(uint32_t capacity, uint32_t n);
+    // True when p points into this text's block (a source that an edit could free or move).
+    bool Overlaps(const char* p) const noexcept {
+        return p >= m_text && p < m_text + Header()->capacity;
+    }
+    // A new text of a + b (either may be null with its length 0).
+    static Chaine Concat(const char* a, int lenA, const char* b, int lenB);
+    // A new text of exactly these bytes (the shared empty text for none).
+    static Chaine FromBytes(const char* data, int len);
+
+    char* m_text;
+};
+
+static_assert(sizeof(Chaine) == sizeof(void*));
+
+// Between two Chaine values these stop at the first NUL, unlike operator==.
+bool operator<(const Chaine& a, const Chaine& b) noexcept;
+bool operator<=(const Chaine& a, const Chaine& b) noexcept;
+bool operator>(const Chaine& a, const Chaine& b) noexcept;
+bool operator>=(const Chaine& a, const Chaine& b) noexcept;
+
+// With a zero-terminated text: strcmp of the zero-terminated forms (a null s counts as empty).
+// (!= and the reversed forms are the language's rewrites of these ==.)
+bool operator==(const Chaine& a, const char* s) noexcept;
+bool operator<(const Chaine& a, const char* s) noexcept;
+bool operator<=(const Chaine& a, const char* s) noexcept;
+bool operator>(const Chaine& a, const char* s) noexcept;
+bool operator>=(const Chaine& a, const char* s) noexcept;
+bool operator<(const char* s, const Chaine& b) noexcept;
+bool operator<=(const char* s, const Chaine& b) noexcept;
+bool operator>(const char* s, const Chaine& b) noexcept;
+bool operator>=(const char* s, const Chaine& b) noexcept;
+
+// Process-wide constant texts, built before any other static object of the program.
+extern const Chaine EmptyChaine;
+extern const Chaine ChaineCrLf;
