@@ -47,5 +47,5 @@ Chaine& SetRoman(Chaine& text, int n) {
         return text.Empty();
     char buf[16];
     size_t len = RomanNumeral(n, buf);
-    return text.Insert(0, Chaine(buf, static_cast<int>(len)));
+    return text = Chaine(buf, static_cast<int>(len)) + text;
 }

@@ -12,12 +12,23 @@ namespace {
 constexpr uint32_t kStandardWordsId = 64000;
 constexpr uint32_t kValidationMessagesId = 64001;
 
+// The words of a list separated by ';' (an empty text gives no word).
+PTableau<Chaine> SplitWords(const Chaine& text) {
+    PTableau<Chaine> words;
+    if (text.IsEmpty())
+        return words;
+    int start = 0;
+    for (int sep; (sep = text.FindChar(';', false, start)) >= 0; start = sep + 1)
+        words.Add(text.Mid(start, sep - start));
+    words.Add(text.Mid(start));
+    return words;
+}
+
 const PTableau<Chaine>& DefaultStandardWords() {
     static const PTableau<Chaine> words =
-        Chaine("OK;Cancel;Abort;Retry;Ignore;Yes;No;True;False;Close;Help;Previous;Next;Finish;"
-               "Error;Warning;Info;Disk;Directory;Path;File;Finished;Application;DB;Status;Date;"
-               "Description")
-            .Split(';');
+        SplitWords(Chaine("OK;Cancel;Abort;Retry;Ignore;Yes;No;True;False;Close;Help;Previous;"
+                          "Next;Finish;Error;Warning;Info;Disk;Directory;Path;File;Finished;"
+                          "Application;DB;Status;Date;Description"));
     return words;
 }
 
@@ -44,7 +55,7 @@ int IndexOfExact(const PTableau<Chaine>& list, const Chaine& text) {
 const PTableau<Chaine>& LanguageCache::StandardWords() {
     LoadOnce(kStandardWords, [this] {
         Chaine text = StringInLanguage(kStandardWordsId, LangId());
-        m_standardWords = text.IsEmpty() ? PTableau<Chaine>() : text.Split(';');
+        m_standardWords = SplitWords(text);
         const PTableau<Chaine>& defaults = DefaultStandardWords();
         for (int i = 0; i < defaults.GetSize(); ++i)
             if (m_standardWords.GetSize() < i + 1 || m_standardWords[i].IsEmpty())
@@ -56,7 +67,7 @@ const PTableau<Chaine>& LanguageCache::StandardWords() {
 const PTableau<Chaine>& LanguageCache::ValidationMessages() {
     LoadOnce(kValidationMessages, [this] {
         Chaine text = StringInLanguage(kValidationMessagesId, LangId());
-        m_validationMessages = text.IsEmpty() ? PTableau<Chaine>() : text.Split(';');
+        m_validationMessages = SplitWords(text);
     });
     return m_validationMessages;
 }
