@@ -85,14 +85,26 @@ int SortedFind(int count, int hint, int mode, Compare&& compare, Insert&& insert
         lo = probe;
     }
 
-    // Element lo sorts before the key and element hi after it.
-    while (hi - lo > 1) {
-        const int m = (lo + hi) / 2;
-        const int cm = compare(m);
-        if (cm == 0) {
-            return m;
+    // Element lo sorts before the key and element hi after it. The bisection walks the halves
+    // of the whole array, not of [lo, hi], so that every lookup visits the same few elements
+    // near the top of the search and finds them in the cache; a midpoint already known to lie
+    // outside [lo, hi] is passed without comparing.
+    int below = 0;
+    int above = last;
+    while (above - below > 1) {
+        const int m = (below + above) / 2;
+        if (m <= lo) {
+            below = m;
+        } else if (m >= hi) {
+            above = m;
+        } else {
+            const int cm = compare(m);
+            if (cm == 0) {
+                return m;
+            }
+            (cm < 0 ? hi : lo) = m;
+            (cm < 0 ? above : below) = m;
         }
-        (cm < 0 ? hi : lo) = m;
     }
     switch (mode) {
     case FindNext:

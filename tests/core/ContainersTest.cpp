@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,42 @@ TEST(ContainersTest, SortedLookupModesAnswerTheSameFromEveryProbe) {
                 << "key " << c.key << " mode " << c.mode << " hint " << hint;
             EXPECT_EQ(map.LastIndex(), c.expected);
             EXPECT_EQ(Keys(map), c.after);
+        }
+    }
+}
+
+TEST(ContainersTest, SortedLookupAgreesWithAnOrderedSetAtEverySize) {
+    std::mt19937 random(7);
+    for (int size : {1, 2, 3, 7, 64, 301}) {
+        std::set<int> reference;
+        FSortedMap<int, int> map;
+        while (static_cast<int>(reference.size()) < size) {
+            const int key = static_cast<int>(random() % 2000) * 2; // even keys; odd ones miss
+            reference.insert(key);
+            map.SetAt(key, key);
+        }
+        const std::vector<int> keys(reference.begin(), reference.end());
+        const int last = size - 1;
+        for (int query = -1; query <= 4001; ++query) {
+            const int after = static_cast<int>(std::upper_bound(keys.begin(), keys.end(), query) -
+                                               keys.begin());
+            const bool found = after > 0 && keys[after - 1] == query;
+            const int next = found ? after - 1 : (after > last ? -1 : after);
+            const int nearest = found ? after - 1 : (after > last ? last : after);
+            // From a random remembered index each time.
+            map.Find(keys[random() % keys.size()], 0);
+            ASSERT_EQ(map.Find(query, 0), found ? after - 1 : -1) << size << " " << query;
+            map.Find(keys[random() % keys.size()], 0);
+            ASSERT_EQ(map.Find(query, 1), next) << size << " " << query;
+            map.Find(keys[random() % keys.size()], 0);
+            ASSERT_EQ(map.Find(query, 2), after - 1) << size << " " << query;
+            map.Find(keys[random() % keys.size()], 0);
+            ASSERT_EQ(map.Find(query, 4), nearest) << size << " " << query;
+        }
+        ASSERT_EQ(map.GetCount(), size);
+        const PTableau<EPair<int, int>>& pairs = map;
+        for (int i = 0; i < size; ++i) {
+            ASSERT_EQ(pairs[i].key, keys[i]);
         }
     }
 }
