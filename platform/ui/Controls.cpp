@@ -1,0 +1,252 @@
+// The standard controls over their widgets.
+#include "platform/ui/Controls.h"
+
+#include "platform/ui/Text.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+template <class W>
+W* As(const CWnd* wnd)
+{
+    return qobject_cast<W*>(wnd->GetWidget());
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
+
+QWidget* CStatic::CreateWidget(QWidget* parent) { return new QLabel(parent); }
+QWidget* CButton::CreateWidget(QWidget* parent) { return new QPushButton(parent); }
+QWidget* CEdit::CreateWidget(QWidget* parent) { return new QLineEdit(parent); }
+
+void CEdit::GetSel(int& nStart, int& nEnd) const
+{
+    DWORD s = 0, e = 0;
+    const_cast<CEdit*>(this)->SendMessage(EM_GETSEL, WPARAM(&s), LPARAM(&e));
+    nStart = int(s);
+    nEnd = int(e);
+}
+
+QWidget* CComboBox::CreateWidget(QWidget* parent) { return new QComboBox(parent); }
+
+int CComboBox::AddString(const char* text)
+{
+    auto* c = As<QComboBox>(this);
+    if (!c)
+        return CB_ERR;
+    c->addItem(tx::ui::FromCp1252(text));
+    return c->count() - 1;
+}
+
+int CComboBox::InsertString(int index, const char* text)
+{
+    auto* c = As<QComboBox>(this);
+    if (!c)
+        return CB_ERR;
+    if (index < 0 || index > c->count())
+        index = c->count();
+    c->insertItem(index, tx::ui::FromCp1252(text));
+    return index;
+}
+
+int CComboBox::DeleteString(int index)
+{
+    auto* c = As<QComboBox>(this);
+    if (!c || index < 0 || index >= c->count())
+        return CB_ERR;
+    c->removeItem(index);
+    return c->count();
+}
+
+void CComboBox::ResetContent()
+{
+    if (auto* c = As<QComboBox>(this))
+        c->clear();
+}
+
+int CComboBox::GetCount() const
+{
+    auto* c = As<QComboBox>(this);
+    return c ? c->count() : 0;
+}
+
+int CComboBox::GetCurSel() const
+{
+    auto* c = As<QComboBox>(this);
+    return c ? c->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index)
+{
+    auto* c = As<QComboBox>(this);
+    if (!c)
+        return CB_ERR;
+    c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+    return c->currentIndex() == index ? index : CB_ERR;
+}
+
+std::string CComboBox::GetLBText(int index) const
+{
+    auto* c = As<QComboBox>(this);
+    return c ? tx::ui::ToCp1252(c->itemText(index)) : std::string();
+}
+
+int CComboBox::FindStringExact(int startAfter, const char* text) const
+{
+    auto* c = As<QComboBox>(this);
+    if (!c)
+        return CB_ERR;
+    const QString wanted = tx::ui::FromCp1252(text);
+    const int n = c->count();
+    for (int k = 1; k <= n; ++k) {
+        const int i = (startAfter + k + n) % n;
+        if (c->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return CB_ERR;
+}
+
+int CComboBox::SetItemData(int index, DWORD_PTR data)
+{
+    auto* c = As<QComboBox>(this);
+    if (!c || index < 0 || index >= c->count())
+        return CB_ERR;
+    c->setItemData(index, QVariant::fromValue(quint64(data)));
+    return 0;
+}
+
+DWORD_PTR CComboBox::GetItemData(int index) const
+{
+    auto* c = As<QComboBox>(this);
+    return c ? DWORD_PTR(c->itemData(index).toULongLong()) : 0;
+}
+
+QWidget* CListBox::CreateWidget(QWidget* parent) { return new QListWidget(parent); }
+
+int CListBox::AddString(const char* text)
+{
+    auto* l = As<QListWidget>(this);
+    if (!l)
+        return LB_ERR;
+    l->addItem(tx::ui::FromCp1252(text));
+    return l->count() - 1;
+}
+
+void CListBox::ResetContent()
+{
+    if (auto* l = As<QListWidget>(this))
+        l->clear();
+}
+
+int CListBox::GetCount() const
+{
+    auto* l = As<QListWidget>(this);
+    return l ? l->count() : 0;
+}
+
+int CListBox::GetCurSel() const
+{
+    auto* l = As<QListWidget>(this);
+    return l ? l->currentRow() : LB_ERR;
+}
+
+int CListBox::SetCurSel(int index)
+{
+    auto* l = As<QListWidget>(this);
+    if (!l)
+        return LB_ERR;
+    l->setCurrentRow(index);
+    return l->currentRow() == index ? index : LB_ERR;
+}
+
+std::string CListBox::GetText(int index) const
+{
+    auto* l = As<QListWidget>(this);
+    return l && l->item(index) ? tx::ui::ToCp1252(l->item(index)->text()) : std::string();
+}
+
+int CListBox::SetItemData(int index, DWORD_PTR data)
+{
+    auto* l = As<QListWidget>(this);
+    if (!l || !l->item(index))
+        return LB_ERR;
+    l->item(index)->setData(Qt::UserRole, QVariant::fromValue(quint64(data)));
+    return 0;
+}
+
+DWORD_PTR CListBox::GetItemData(int index) const
+{
+    auto* l = As<QListWidget>(this);
+    return l && l->item(index) ? DWORD_PTR(l->item(index)->data(Qt::UserRole).toULongLong()) : 0;
+}
+
+QWidget* CProgressCtrl::CreateWidget(QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setTextVisible(false);
+    return bar;
+}
+
+void CProgressCtrl::SetRange(short nLower, short nUpper)
+{
+    SendMessage(PBM_SETRANGE, 0, LPARAM(MAKELONG(WORD(nLower), WORD(nUpper))));
+}
+
+void CProgressCtrl::GetRange(int& nLower, int& nUpper) const
+{
+    auto* bar = As<QProgressBar>(this);
+    nLower = bar ? bar->minimum() : 0;
+    nUpper = bar ? bar->maximum() : 0;
+}
+
+QWidget* CTabCtrl::CreateWidget(QWidget* parent) { return new QTabBar(parent); }
+
+int CTabCtrl::InsertItem(int index, const char* text)
+{
+    auto* t = As<QTabBar>(this);
+    return t ? t->insertTab(index, tx::ui::FromCp1252(text)) : -1;
+}
+
+int CTabCtrl::GetItemCount() const
+{
+    auto* t = As<QTabBar>(this);
+    return t ? t->count() : 0;
+}
+
+int CTabCtrl::GetCurSel() const
+{
+    auto* t = As<QTabBar>(this);
+    return t ? t->currentIndex() : -1;
+}
+
+int CTabCtrl::SetCurSel(int index)
+{
+    auto* t = As<QTabBar>(this);
+    if (!t)
+        return -1;
+    const int old = t->currentIndex();
+    t->setCurrentIndex(index);
+    return old;
+}
+
+BOOL CTabCtrl::DeleteAllItems()
+{
+    auto* t = As<QTabBar>(this);
+    if (!t)
+        return FALSE;
+    while (t->count())
+        t->removeTab(0);
+    return TRUE;
+}

@@ -1,0 +1,255 @@
+// Data exchange between controls and variables, with the framework's refusal messages.
+#include "platform/ui/DataExchange.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/TaskDialog.h"
+#include "platform/ui/Wnd.h"
+#include "resources/StringTable.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QWidget>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+struct ExchangeFailure {};
+
+// Framework prompts of the string table.
+enum : uint32_t {
+    kIdsParseInt = 61712,
+    kIdsParseReal = 61713,
+    kIdsIntRange = 61714,
+    kIdsTooLong = 61721,
+};
+
+std::string Prompt(uint32_t id)
+{
+    const tx::res::StringEntry* e = tx::res::FindString(id);
+    return e ? e->text : std::string();
+}
+
+std::string Trim(const std::string& s)
+{
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+void Refuse(CDataExchange* pDX, const std::string& text)
+{
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+} // namespace
+
+CWnd* CDataExchange::PrepareCtrl(int nIDC)
+{
+    CWnd* ctrl = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(nIDC) : nullptr;
+    m_pLastCtrl = ctrl;
+    return ctrl;
+}
+
+void CDataExchange::Fail()
+{
+    if (m_bSaveAndValidate && m_pLastCtrl) {
+        m_pLastCtrl->SetFocus();
+        m_pLastCtrl->SendMessage(EM_SETSEL, 0, -1);
+    }
+    throw ExchangeFailure{};
+}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const ExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    if (!ctrl)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = ctrl->GetWindowText();
+    else
+        ctrl->SetWindowText(value);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    if (!ctrl)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        ctrl->SetWindowText(std::to_string(value));
+        return;
+    }
+    const std::string text = Trim(ctrl->GetWindowText());
+    int parsed = 0;
+    const char* begin = text.c_str() + (text.size() > 1 && text[0] == '+' ? 1 : 0);
+    const char* end = text.c_str() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, parsed);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        Refuse(pDX, Prompt(kIdsParseInt));
+    value = parsed;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    if (!ctrl)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", value);
+        std::string text = buf;
+        for (char& c : text)
+            if (c == '.')
+                c = ',';
+        ctrl->SetWindowText(text);
+        return;
+    }
+    std::string text = Trim(ctrl->GetWindowText());
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double parsed = 0;
+    const char* begin = text.c_str() + (text.size() > 1 && text[0] == '+' ? 1 : 0);
+    const char* end = text.c_str() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, parsed);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        Refuse(pDX, Prompt(kIdsParseReal));
+    value = parsed;
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    if (!ctrl)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = int(ctrl->SendMessage(BM_GETCHECK));
+    else
+        ctrl->SendMessage(BM_SETCHECK, WPARAM(value));
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& index)
+{
+    CWnd* first = pDX->PrepareCtrl(nIDC);
+    if (!first)
+        return;
+    // The group: this button and the radio buttons that follow it among the siblings.
+    QWidget* w = first->GetWidget();
+    const auto siblings = w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<QRadioButton*> group;
+    for (qsizetype i = siblings.indexOf(w); i >= 0 && i < siblings.size(); ++i) {
+        auto* radio = qobject_cast<QRadioButton*>(siblings[i]);
+        if (!radio)
+            break;
+        group.push_back(radio);
+    }
+    if (pDX->m_bSaveAndValidate) {
+        index = -1;
+        for (size_t i = 0; i < group.size(); ++i)
+            if (group[i]->isChecked())
+                index = int(i);
+        return;
+    }
+    for (size_t i = 0; i < group.size(); ++i) {
+        group[i]->setAutoExclusive(false);
+        group[i]->setChecked(int(i) == index);
+        group[i]->setAutoExclusive(true);
+    }
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    auto* combo = ctrl ? qobject_cast<QComboBox*>(ctrl->GetWidget()) : nullptr;
+    if (!combo)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        index = combo->currentIndex();
+    else
+        combo->setCurrentIndex(index);
+}
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, std::string& value)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    auto* combo = ctrl ? qobject_cast<QComboBox*>(ctrl->GetWidget()) : nullptr;
+    if (!combo)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value = tx::ui::ToCp1252(combo->currentText());
+    } else {
+        const QString text = tx::ui::FromCp1252(value);
+        // Selects the first item starting with the text, as the list does for a typed prefix.
+        const int found = combo->findText(text, Qt::MatchStartsWith);
+        if (found >= 0)
+            combo->setCurrentIndex(found);
+        else if (combo->isEditable())
+            combo->setEditText(text);
+    }
+}
+
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    auto* list = ctrl ? qobject_cast<QListWidget*>(ctrl->GetWidget()) : nullptr;
+    if (!list)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        index = list->currentRow();
+    else
+        list->setCurrentRow(index);
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control)
+{
+    if (control.IsWindow())
+        return;
+    control.SubclassDlgItem(UINT(nIDC), pDX->m_pDlgWnd);
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        // The last prepared control is the one the text went to.
+        return;
+    }
+    if (int(value.size()) > nChars) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%d", nChars);
+        std::string text = Prompt(kIdsTooLong);
+        const size_t at = text.find("%1");
+        if (at != std::string::npos)
+            text.replace(at, 2, buf);
+        Refuse(pDX, text);
+    }
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+        return;
+    std::string text = Prompt(kIdsIntRange);
+    for (auto [tag, number] : {std::pair{"%1", minVal}, std::pair{"%2", maxVal}}) {
+        const size_t at = text.find(tag);
+        if (at != std::string::npos)
+            text.replace(at, 2, std::to_string(number));
+    }
+    Refuse(pDX, text);
+}

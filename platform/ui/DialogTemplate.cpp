@@ -1,0 +1,274 @@
+// The table of dialog templates and the builder of their controls.
+#include "platform/ui/DialogTemplate.h"
+
+#include "platform/ui/Icons.h"
+#include "platform/ui/StdControls.h"
+#include "platform/ui/Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace tx::ui {
+
+namespace {
+
+std::map<UINT, const DialogTemplate*>& Templates()
+{
+    static std::map<UINT, const DialogTemplate*> templates;
+    return templates;
+}
+
+// Horizontal and vertical base units of the dialog font (8-point sans serif).
+constexpr int kBaseX = 6;
+constexpr int kBaseY = 13;
+
+QWidget* CreateControl(const DialogControl& c, QWidget* parent)
+{
+    const QString text = FromCp1252(c.text ? c.text : "");
+    switch (c.kind) {
+    case ControlKind::Static: {
+        auto* l = new QLabel(text, parent);
+        l->setAlignment((c.style & CS_RIGHT)    ? Qt::AlignRight | Qt::AlignTop
+                        : (c.style & CS_CENTER) ? Qt::AlignHCenter | Qt::AlignTop
+                                                : Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(true);
+        return l;
+    }
+    case ControlKind::Edit: {
+        if (c.style & CS_MULTILINE) {
+            auto* e = new QPlainTextEdit(text, parent);
+            e->setReadOnly(c.style & CS_READONLY);
+            return e;
+        }
+        auto* e = new QLineEdit(text, parent);
+        e->setReadOnly(c.style & CS_READONLY);
+        if (c.style & CS_PASSWORD)
+            e->setEchoMode(QLineEdit::Password);
+        if (c.style & CS_RIGHT)
+            e->setAlignment(Qt::AlignRight);
+        return e;
+    }
+    case ControlKind::RichEdit: {
+        auto* e = new QTextEdit(parent);
+        e->setReadOnly(c.style & CS_READONLY);
+        return e;
+    }
+    case ControlKind::Button:
+    case ControlKind::DefButton: {
+        auto* b = new QPushButton(text, parent);
+        b->setAutoDefault(false);
+        b->setDefault(c.kind == ControlKind::DefButton);
+        return b;
+    }
+    case ControlKind::Check: {
+        auto* b = new QCheckBox(text, parent);
+        b->setTristate(c.style & CS_TRISTATE);
+        return b;
+    }
+    case ControlKind::Radio:
+        return new QRadioButton(text, parent);
+    case ControlKind::Group:
+        return new QGroupBox(text, parent);
+    case ControlKind::Combo:
+    case ControlKind::ComboList: {
+        auto* b = new QComboBox(parent);
+        b->setEditable(c.kind == ControlKind::Combo);
+        return b;
+    }
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    case ControlKind::Progress: {
+        auto* p = new QProgressBar(parent);
+        p->setTextVisible(false);
+        p->setRange(0, 100);
+        p->setValue(0);
+        return p;
+    }
+    case ControlKind::Icon: {
+        auto* l = new QLabel(parent);
+        l->setPixmap(ImageResource(c.image).pixmap(32, 32));
+        return l;
+    }
+    case ControlKind::Tab: {
+        auto* t = new QTabWidget(parent);
+        if (c.style & CS_TABS_BOTTOM)
+            t->setTabPosition(QTabWidget::South);
+        else if (c.style & CS_TABS_LEFT)
+            t->setTabPosition(QTabWidget::West);
+        else if (c.style & CS_TABS_RIGHT)
+            t->setTabPosition(QTabWidget::East);
+        return t;
+    }
+    case ControlKind::Tree: {
+        auto* t = new QTreeWidget(parent);
+        t->setHeaderHidden(true);
+        return t;
+    }
+    case ControlKind::ListView:
+        return new QTreeWidget(parent);
+    case ControlKind::Date: {
+        auto* d = new QDateEdit(parent);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat("dd/MM/yyyy");
+        return d;
+    }
+    }
+    return new QWidget(parent);
+}
+
+// Keeps anchored controls at their distance to the sides they are anchored to.
+class AnchorKeeper : public QObject {
+public:
+    struct Item {
+        QPointer<QWidget> widget;
+        QRect start;
+        bool left, top, right, bottom;
+    };
+    AnchorKeeper(QWidget* parent, QSize start) : QObject(parent), m_start(start) {}
+    void Add(const Item& item) { m_items.push_back(item); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Apply(static_cast<QWidget*>(parent())->size());
+        return false;
+    }
+
+private:
+    void Apply(QSize now)
+    {
+        const int dx = now.width() - m_start.width();
+        const int dy = now.height() - m_start.height();
+        for (const Item& it : m_items) {
+            if (!it.widget)
+                continue;
+            QRect r = it.start;
+            if (it.right && it.left)
+                r.setWidth(std::max(0, r.width() + dx));
+            else if (it.right)
+                r.moveLeft(r.left() + dx);
+            if (it.bottom && it.top)
+                r.setHeight(std::max(0, r.height() + dy));
+            else if (it.bottom)
+                r.moveTop(r.top() + dy);
+            it.widget->setGeometry(r);
+        }
+    }
+    QSize m_start;
+    std::vector<Item> m_items;
+};
+
+bool IsButton(ControlKind k) { return k == ControlKind::Button || k == ControlKind::DefButton; }
+
+// Controls without geometry: labels and fields in a two-column grid, push buttons in a row
+// at the bottom right.
+void LayOut(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets, QWidget* parent)
+{
+    auto* outer = new QVBoxLayout(parent);
+    auto* form = new QFormLayout;
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (size_t i = 0; i < tpl.count; ++i) {
+        const DialogControl& c = tpl.controls[i];
+        QWidget* w = widgets[i];
+        if (IsButton(c.kind)) {
+            buttons->addWidget(w);
+        } else if (c.kind == ControlKind::Static && i + 1 < tpl.count &&
+                   !IsButton(tpl.controls[i + 1].kind) &&
+                   tpl.controls[i + 1].kind != ControlKind::Static) {
+            form->addRow(w, widgets[i + 1]);
+            ++i;
+        } else {
+            form->addRow(w);
+        }
+    }
+    outer->addLayout(form);
+    outer->addStretch(1);
+    outer->addLayout(buttons);
+}
+
+} // namespace
+
+const DialogTemplate* FindDialogTemplate(UINT id)
+{
+    auto it = Templates().find(id);
+    return it == Templates().end() ? nullptr : it->second;
+}
+
+void RegisterDialogTemplates(const DialogTemplate* templates, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        Templates()[templates[i].id] = &templates[i];
+}
+
+int DluToPixelsX(int dlu) { return (dlu * kBaseX + 2) / 4; }
+int DluToPixelsY(int dlu) { return (dlu * kBaseY + 4) / 8; }
+
+QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent)
+{
+    QFont font = parent->font();
+    if (tpl.fontSize > 0)
+        font.setPointSize(tpl.fontSize);
+    parent->setFont(font);
+
+    const QSize size(DluToPixelsX(tpl.cx), DluToPixelsY(tpl.cy));
+    std::vector<QWidget*> widgets;
+    widgets.reserve(tpl.count);
+    bool placed = true;
+    AnchorKeeper* keeper = nullptr;
+    for (size_t i = 0; i < tpl.count; ++i) {
+        const DialogControl& c = tpl.controls[i];
+        QWidget* w = CreateControl(c, parent);
+        w->setProperty("txCtrlId", c.id);
+        if (c.bind)
+            w->setProperty("txBind", QString::fromLatin1(c.bind));
+        if (c.style & CS_HIDDEN)
+            w->setVisible(false);
+        if (c.style & CS_DISABLED)
+            w->setEnabled(false);
+        if (c.x < 0) {
+            placed = false;
+        } else {
+            const QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx),
+                          DluToPixelsY(c.cy));
+            w->setGeometry(r);
+            const char* a = c.anchor ? c.anchor : "";
+            const bool right = std::strchr(a, 'R'), bottom = std::strchr(a, 'B');
+            if (right || bottom) {
+                if (!keeper) {
+                    keeper = new AnchorKeeper(parent, size);
+                    parent->installEventFilter(keeper);
+                }
+                keeper->Add({w, r, std::strchr(a, 'L') != nullptr || !right,
+                             std::strchr(a, 'T') != nullptr || !bottom, right, bottom});
+            }
+        }
+        ConnectNotifications(w);
+        widgets.push_back(w);
+    }
+    if (!placed)
+        LayOut(tpl, widgets, parent);
+    parent->resize(placed ? size : parent->sizeHint().expandedTo(size));
+    return parent->size();
+}
+
+} // namespace tx::ui

@@ -1,0 +1,342 @@
+// Frames over main windows and MDI sub-windows, and the command route through them.
+#include "platform/ui/Frame.h"
+
+#include "platform/ui/Menu.h"
+#include "platform/ui/WinApp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CFrameWnd::~CFrameWnd() { delete m_pMenu; }
+
+QWidget* CFrameWnd::CreateWidget(QWidget* parent)
+{
+    auto* w = new QMainWindow(parent);
+    return w;
+}
+
+void CFrameWnd::SetPane(QWidget* pane)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(GetWidget()))
+        main->setCentralWidget(pane);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext)
+{
+    m_nIDResource = nIDResource;
+    const DWORD style = dwDefaultStyle & ~WS_VISIBLE;
+    if (!CWnd::Create(nullptr, nullptr, style, CRect{}, pParentWnd, nIDResource))
+        return FALSE;
+    if (tx::ui::FindMenuResource(nIDResource)) {
+        auto* menu = new CMenu;
+        menu->LoadMenu(nIDResource);
+        SetMenu(menu);
+    }
+    if (!OnCreateClient(pContext)) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CFrameWnd::SetMenu(CMenu* pMenu)
+{
+    if (pMenu == m_pMenu)
+        return;
+    delete m_pMenu;
+    m_pMenu = pMenu;
+    auto* main = qobject_cast<QMainWindow*>(GetWidget());
+    if (main && m_pMenu)
+        m_pMenu->FillMenuBar(main->menuBar(), this);
+}
+
+BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext)
+{
+    if (pContext && pContext->m_pNewViewClass)
+        return CreateView(pContext) != nullptr;
+    return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext)
+{
+    auto* view = dynamic_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
+    if (!view)
+        return nullptr;
+    if (!view->Create(this, pContext)) {
+        delete view;
+        return nullptr;
+    }
+    SetPane(view->GetWidget());
+    if (!m_pViewActive)
+        m_pViewActive = view;
+    return view;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
+{
+    std::vector<CView*> views;
+    for (QWidget* w : GetWidget()->findChildren<QWidget*>())
+        if (auto* v = dynamic_cast<CView*>(CWnd::FromHandlePermanent(w)))
+            views.push_back(v);
+    if (!m_pViewActive && !views.empty())
+        m_pViewActive = views.front();
+    for (CView* v : views)
+        v->OnInitialUpdate();
+    if (bMakeVisible)
+        ActivateFrame();
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    if (GetWidget())
+        GetWidget()->activateWindow();
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
+{
+    CView* old = m_pViewActive;
+    if (old == pViewNew)
+        return;
+    m_pViewActive = pViewNew;
+    if (bNotify) {
+        if (old)
+            old->OnActivateView(FALSE, pViewNew, old);
+        if (pViewNew)
+            pViewNew->OnActivateView(TRUE, pViewNew, old);
+    }
+}
+
+CDocument* CFrameWnd::GetActiveDocument()
+{
+    CView* v = GetActiveView();
+    return v ? v->GetDocument() : nullptr;
+}
+
+void CFrameWnd::RecalcLayout(BOOL) { RefreshMinMaxInfo(); }
+
+void CFrameWnd::FitPaneTo(CSize size, BOOL shrinkOnly)
+{
+    auto* main = qobject_cast<QMainWindow*>(GetWidget());
+    if (!main)
+        return;
+    QWidget* pane = main->centralWidget();
+    const QSize extra = pane ? main->size() - pane->size() : QSize();
+    QSize want = QSize(size.cx, size.cy) + extra;
+    if (shrinkOnly)
+        want = want.boundedTo(main->size());
+    main->resize(want);
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    if (!GetWidget())
+        return;
+    for (QToolBar* bar : GetWidget()->findChildren<QToolBar*>())
+        tx::ui::UpdateCommandActions(bar->actions(), this);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (CView* view = m_pViewActive; view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) { return CWnd::PreTranslateMessage(pMsg); }
+
+void CFrameWnd::OnClose()
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        if (!app->SaveAllModified())
+            return;
+        app->CloseAllDocuments(FALSE);
+        DestroyWindow();
+        return;
+    }
+    CDocument* doc = GetActiveDocument();
+    if (doc && !doc->CanCloseFrame(this))
+        return;
+    if (doc && doc->m_bAutoDelete) {
+        bool otherFrame = false;
+        for (CView* v : doc->GetViews())
+            otherFrame = otherFrame || v->GetParentFrame() != this;
+        if (!otherFrame) {
+            doc->OnCloseDocument();
+            return;
+        }
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        QCoreApplication::quit();
+    }
+    delete this;
+}
+
+// --- MDI main frame ---
+
+QWidget* CMDIFrameWnd::CreateWidget(QWidget* parent)
+{
+    auto* main = new QMainWindow(parent);
+    m_mdiArea = new QMdiArea(main);
+    m_mdiArea->setViewMode(QMdiArea::TabbedView);
+    m_mdiArea->setTabsClosable(true);
+    m_mdiArea->setDocumentMode(true);
+    main->setCentralWidget(m_mdiArea);
+    QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, main, [this](QMdiSubWindow* sub) {
+        auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(sub));
+        ShowMenu(child && child->GetMenu() ? child->GetMenu() : GetMenu());
+        if (child && child->GetActiveView())
+            child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);
+    });
+    return main;
+}
+
+void CMDIFrameWnd::ShowMenu(CMenu* menu)
+{
+    auto* main = qobject_cast<QMainWindow*>(GetWidget());
+    if (main && menu)
+        menu->FillMenuBar(main->menuBar(), this);
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    QMdiSubWindow* sub = m_mdiArea ? m_mdiArea->activeSubWindow() : nullptr;
+    if (!sub && m_mdiArea && !m_mdiArea->subWindowList().isEmpty())
+        sub = m_mdiArea->currentSubWindow();
+    if (pbMaximized)
+        *pbMaximized = sub && sub->isMaximized();
+    return dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(sub));
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    if (auto* sub = pWndActivate ? qobject_cast<QMdiSubWindow*>(pWndActivate->GetWidget()) : nullptr)
+        m_mdiArea->setActiveSubWindow(sub);
+}
+
+void CMDIFrameWnd::MDINext()
+{
+    if (m_mdiArea)
+        m_mdiArea->activateNextSubWindow();
+}
+
+void CMDIFrameWnd::MDICascade()
+{
+    if (m_mdiArea)
+        m_mdiArea->cascadeSubWindows();
+}
+
+void CMDIFrameWnd::MDITile()
+{
+    if (m_mdiArea)
+        m_mdiArea->tileSubWindows();
+}
+
+void CMDIFrameWnd::SetTabbedChildren(bool tabbed)
+{
+    if (m_mdiArea)
+        m_mdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+CView* CMDIFrameWnd::GetActiveView() const
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? child->GetActiveView() : m_pViewActive;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (CMDIChildWnd* child = MDIGetActive();
+        child && child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// --- MDI child frame ---
+
+QWidget* CMDIChildWnd::CreateWidget(QWidget*)
+{
+    auto* sub = new QMdiSubWindow;
+    if (m_pMDIFrame && m_pMDIFrame->GetMdiArea())
+        m_pMDIFrame->GetMdiArea()->addSubWindow(sub);
+    return sub;
+}
+
+void CMDIChildWnd::SetPane(QWidget* pane)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget()))
+        sub->setWidget(pane);
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                             CCreateContext* pContext)
+{
+    m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
+    if (!m_pMDIFrame)
+        m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    if (!m_pMDIFrame)
+        return FALSE;
+    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle | WS_CHILD, m_pMDIFrame, pContext);
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (m_pMDIFrame)
+        m_pMDIFrame->MDIActivate(this);
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    MDIActivate();
+}
+
+void CMDIChildWnd::FitPaneTo(CSize size, BOOL shrinkOnly)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget());
+    if (!sub)
+        return;
+    const QMargins m = sub->contentsMargins();
+    QSize want(size.cx + m.left() + m.right(), size.cy + m.top() + m.bottom());
+    if (shrinkOnly)
+        want = want.boundedTo(sub->size());
+    sub->resize(want);
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (CView* view = GetActiveView(); view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}

@@ -1,0 +1,103 @@
+// Frames: the windows around views. A frame shows one pane (its view), knows its active view
+// and document, and routes commands view first, then itself, then on. The MDI main frame holds
+// child frames in its client area, shown as tabs or as windows; a child frame routes to its
+// view and itself, the main frame to the active child, itself and the application.
+#pragma once
+
+#include "platform/ui/Document.h"
+
+class QMdiArea;
+class QMainWindow;
+class QMdiSubWindow;
+class CMenu;
+class CMDIChildWnd;
+
+enum : UINT { AFX_IDW_PANE_FIRST = 0xE900 };
+
+class CFrameWnd : public CWnd {
+    DECLARE_DYNCREATE(CFrameWnd)
+public:
+    ~CFrameWnd() override;
+
+    // Creates the frame with the menu, title and icon of resource `nIDResource`, and its view
+    // when `pContext` names one.
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                           CCreateContext* pContext);
+    virtual BOOL OnCreateClient(CCreateContext* pContext);
+    CWnd* CreateView(CCreateContext* pContext);
+    // Runs OnInitialUpdate of the frame's views and shows the frame.
+    virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    virtual void ActivateFrame(int nCmdShow = -1);
+    virtual CView* GetActiveView() const { return m_pViewActive; }
+    virtual void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+    virtual CDocument* GetActiveDocument();
+    virtual CFrameWnd* GetActiveFrame() { return this; }
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // Makes the pane `size` (pixels), growing or, unless `shrinkOnly`, shrinking the frame.
+    virtual void FitPaneTo(CSize size, BOOL shrinkOnly);
+    // Enables and checks the toolbar commands through the command route (idle time).
+    void OnIdleUpdateCmdUI();
+    CMenu* GetMenu() const { return m_pMenu; }
+    void SetMenu(CMenu* pMenu);
+    UINT GetResourceId() const { return m_nIDResource; }
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void PostNcDestroy() override;
+    QWidget* CreateWidget(QWidget* parent) override;
+    // Places the view's window as the frame's pane.
+    virtual void SetPane(QWidget* pane);
+    void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+    CView* m_pViewActive = nullptr;
+    CMenu* m_pMenu = nullptr;
+    UINT m_nIDResource = 0;
+};
+
+class CMDIFrameWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(CMDIFrameWnd)
+public:
+    // The active child frame; `pbMaximized` receives whether it is maximised.
+    CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
+    void MDIActivate(CWnd* pWndActivate);
+    void MDINext();
+    void MDICascade();
+    void MDITile();
+    // Children as tabs (the program's workbook) or as overlapping windows.
+    void SetTabbedChildren(bool tabbed);
+    QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    // Shows `menu` in the menu bar (a child's menu while it is active, else the frame's own).
+    void ShowMenu(CMenu* menu);
+    CFrameWnd* GetActiveFrame() override;
+    CView* GetActiveView() const override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    QMdiArea* m_mdiArea = nullptr;
+};
+
+class CMDIChildWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(CMDIChildWnd)
+public:
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                   CCreateContext* pContext) override;
+    CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
+    void MDIActivate();
+    void MDIDestroy() { DestroyWindow(); }
+    void ActivateFrame(int nCmdShow = -1) override;
+    void FitPaneTo(CSize size, BOOL shrinkOnly) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void SetPane(QWidget* pane) override;
+
+private:
+    CMDIFrameWnd* m_pMDIFrame = nullptr;
+};

@@ -1,0 +1,265 @@
+// Menu resources, CMenu and popup tracking.
+#include "platform/ui/Menu.h"
+
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Wnd.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <map>
+
+namespace tx::ui {
+
+namespace {
+std::map<UINT, const MenuResource*>& Menus()
+{
+    static std::map<UINT, const MenuResource*> menus;
+    return menus;
+}
+
+QString ActionText(const char* text)
+{
+    QString t = FromCp1252(text ? text : "");
+    // The shortcut text after the tab shows as the action's shortcut column.
+    return t;
+}
+
+void Fill(QMenu* menu, const MenuResourceItem* items, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const MenuResourceItem& it = items[i];
+        if (it.children) {
+            QMenu* sub = menu->addMenu(ActionText(it.text));
+            Fill(sub, it.children, it.count);
+        } else if (it.id == 0) {
+            menu->addSeparator();
+        } else {
+            QAction* a = menu->addAction(ActionText(it.text));
+            a->setProperty("txCmdId", it.id);
+        }
+    }
+}
+
+// One update request over a menu or toolbar action.
+class ActionCmdUI : public CCmdUI {
+};
+} // namespace
+
+const MenuResource* FindMenuResource(UINT id)
+{
+    auto it = Menus().find(id);
+    return it == Menus().end() ? nullptr : it->second;
+}
+
+void RegisterMenuResources(const MenuResource* menus, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        Menus()[menus[i].id] = &menus[i];
+}
+
+void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target)
+{
+    UINT index = 0;
+    for (QAction* a : actions) {
+        if (a->menu()) {
+            UpdateCommandActions(a->menu()->actions(), target);
+        } else if (UINT id = a->property("txCmdId").toUInt(); id != 0) {
+            ActionCmdUI ui;
+            ui.m_nID = id;
+            ui.m_nIndex = index;
+            ui.m_pAction = a;
+            ui.DoUpdate(target, TRUE);
+        }
+        ++index;
+    }
+}
+
+} // namespace tx::ui
+
+CMenu::CMenu() = default;
+
+CMenu::~CMenu() { DestroyMenu(); }
+
+BOOL CMenu::LoadMenu(UINT nIDResource)
+{
+    const tx::ui::MenuResource* res = tx::ui::FindMenuResource(nIDResource);
+    if (!res)
+        return FALSE;
+    DestroyMenu();
+    m_menu = new QMenu;
+    tx::ui::Fill(m_menu, res->items, res->count);
+    return TRUE;
+}
+
+BOOL CMenu::CreatePopupMenu()
+{
+    DestroyMenu();
+    m_menu = new QMenu;
+    return TRUE;
+}
+
+BOOL CMenu::DestroyMenu()
+{
+    m_subMenus.clear();
+    if (!m_menu)
+        return FALSE;
+    if (m_owned)
+        delete m_menu;
+    m_menu = nullptr;
+    return TRUE;
+}
+
+CMenu* CMenu::GetSubMenu(int nPos)
+{
+    if (!m_menu || nPos < 0 || nPos >= m_menu->actions().size())
+        return nullptr;
+    QMenu* sub = m_menu->actions()[nPos]->menu();
+    if (!sub)
+        return nullptr;
+    for (auto& m : m_subMenus)
+        if (m->m_menu == sub)
+            return m.get();
+    auto wrapper = std::make_unique<CMenu>();
+    wrapper->m_menu = sub;
+    wrapper->m_owned = false;
+    m_subMenus.push_back(std::move(wrapper));
+    return m_subMenus.back().get();
+}
+
+int CMenu::GetMenuItemCount() const { return m_menu ? int(m_menu->actions().size()) : -1; }
+
+int CMenu::GetMenuItemID(int nPos) const
+{
+    if (!m_menu || nPos < 0 || nPos >= m_menu->actions().size())
+        return 0;
+    QAction* a = m_menu->actions()[nPos];
+    if (a->menu())
+        return -1;
+    return a->property("txCmdId").toInt();
+}
+
+QAction* CMenu::FindAction(UINT id, UINT flags) const
+{
+    if (!m_menu)
+        return nullptr;
+    if (flags & MF_BYPOSITION)
+        return int(id) < m_menu->actions().size() ? m_menu->actions()[int(id)] : nullptr;
+    QList<QAction*> pending = m_menu->actions();
+    while (!pending.isEmpty()) {
+        QAction* a = pending.takeFirst();
+        if (a->menu())
+            pending += a->menu()->actions();
+        else if (a->property("txCmdId").toUInt() == id)
+            return a;
+    }
+    return nullptr;
+}
+
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
+{
+    QAction* a = FindAction(nIDCheckItem, nCheck);
+    if (!a)
+        return UINT(-1);
+    const UINT old = a->isChecked() ? UINT(MF_CHECKED) : UINT(MF_UNCHECKED);
+    a->setCheckable(true);
+    a->setChecked(nCheck & MF_CHECKED);
+    return old;
+}
+
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
+{
+    QAction* a = FindAction(nIDEnableItem, nEnable);
+    if (!a)
+        return UINT(-1);
+    const UINT old = a->isEnabled() ? UINT(MF_ENABLED) : UINT(MF_GRAYED);
+    a->setEnabled(!(nEnable & (MF_GRAYED | MF_DISABLED)));
+    return old;
+}
+
+UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
+{
+    QAction* a = FindAction(nID, nFlags);
+    if (!a)
+        return UINT(-1);
+    return (a->isChecked() ? UINT(MF_CHECKED) : 0u) | (a->isEnabled() ? 0u : UINT(MF_GRAYED));
+}
+
+BOOL CMenu::AppendMenu(UINT, UINT nIDNewItem, const char* text)
+{
+    if (!m_menu)
+        return FALSE;
+    if (!text) {
+        m_menu->addSeparator();
+        return TRUE;
+    }
+    QAction* a = m_menu->addAction(tx::ui::FromCp1252(text));
+    a->setProperty("txCmdId", nIDNewItem);
+    return TRUE;
+}
+
+int CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
+{
+    if (!m_menu)
+        return 0;
+    tx::ui::ModalRequest request;
+    request.kind = tx::ui::ModalKind::Menu;
+    QList<QAction*> pending = m_menu->actions();
+    while (!pending.isEmpty()) {
+        QAction* a = pending.takeFirst();
+        if (a->menu())
+            pending += a->menu()->actions();
+        else if (a->isEnabled() && a->property("txCmdId").toUInt() != 0)
+            request.answers.push_back(a->property("txCmdId").toInt());
+    }
+    const int chosen = tx::ui::RunModal(request, [this, x, y] {
+        QAction* a = m_menu->exec(QPoint(x, y));
+        return a ? a->property("txCmdId").toInt() : 0;
+    });
+    if (chosen == 0 || (nFlags & TPM_RETURNCMD))
+        return chosen;
+    if (pWnd)
+        pWnd->SendMessage(WM_COMMAND, WPARAM(chosen), 0);
+    return TRUE;
+}
+
+namespace {
+// Chosen items send their command to the target, as a menu does to its window.
+void ConnectCommands(QMenu* menu, CCmdTarget* target)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+            ConnectCommands(a->menu(), target);
+            continue;
+        }
+        const UINT id = a->property("txCmdId").toUInt();
+        if (id == 0)
+            continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, a, [target, id] {
+            if (auto* wnd = dynamic_cast<CWnd*>(target))
+                wnd->SendMessage(WM_COMMAND, WPARAM(id), 0);
+            else
+                target->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        });
+    }
+}
+} // namespace
+
+void CMenu::FillMenuBar(QMenuBar* bar, CCmdTarget* target)
+{
+    bar->clear();
+    if (!m_menu)
+        return;
+    ConnectCommands(m_menu, target);
+    for (QAction* a : m_menu->actions()) {
+        bar->addAction(a);
+        if (QMenu* sub = a->menu()) {
+            QObject::disconnect(sub, &QMenu::aboutToShow, nullptr, nullptr);
+            QObject::connect(sub, &QMenu::aboutToShow, sub,
+                             [sub, target] { tx::ui::UpdateCommandActions(sub->actions(), target); });
+        }
+    }
+}

@@ -1,0 +1,123 @@
+// The modal runner and the scripts tests drive it with.
+#include "platform/ui/ModalRunner.h"
+
+#include "platform/ui/Dialog.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tx::ui {
+
+namespace {
+ModalScript* current = nullptr;
+
+std::string Describe(const ModalRequest& r)
+{
+    switch (r.kind) {
+    case ModalKind::Dialog:
+        return "dialog " + std::to_string(r.id);
+    case ModalKind::MessageBox:
+        return "message '" + r.text + "'";
+    case ModalKind::Menu:
+        return "menu";
+    }
+    return {};
+}
+
+std::string DescribeExpected(ModalKind kind, UINT id)
+{
+    switch (kind) {
+    case ModalKind::Dialog:
+        return "dialog " + std::to_string(id);
+    case ModalKind::MessageBox:
+        return "a message box";
+    case ModalKind::Menu:
+        return "a popup menu";
+    }
+    return {};
+}
+} // namespace
+
+ModalScript::ModalScript() : m_previous(current) { current = this; }
+
+ModalScript::~ModalScript() { current = m_previous; }
+
+ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CDialog&)> act)
+{
+    m_expected.push_back({ModalKind::Dialog, id, {}, IDCANCEL, std::move(act)});
+    return *this;
+}
+
+ModalScript& ModalScript::ExpectDialog(UINT id, int result)
+{
+    return ExpectDialog(id, [result](CDialog&) { return result; });
+}
+
+ModalScript& ModalScript::ExpectMessageBox(int answer, std::string contains)
+{
+    m_expected.push_back({ModalKind::MessageBox, 0, std::move(contains), answer, {}});
+    return *this;
+}
+
+ModalScript& ModalScript::ExpectMenu(UINT command)
+{
+    m_expected.push_back({ModalKind::Menu, 0, {}, int(command), {}});
+    return *this;
+}
+
+std::string ModalScript::Verify() const
+{
+    std::string out;
+    for (const std::string& p : m_problems)
+        out += p + "\n";
+    for (const Expectation& e : m_expected)
+        out += "expected " + DescribeExpected(e.kind, e.id) + " never came\n";
+    return out;
+}
+
+int ModalScript::Answer(ModalRequest& r)
+{
+    const std::string what = Describe(r);
+    m_seen.push_back(what);
+    const int refusal = r.kind == ModalKind::Menu ? 0 : IDCANCEL;
+    if (m_expected.empty()) {
+        m_problems.push_back("unexpected " + what);
+        return refusal;
+    }
+    Expectation e = std::move(m_expected.front());
+    m_expected.pop_front();
+    if (e.kind != r.kind || (e.kind == ModalKind::Dialog && e.id != r.id) ||
+        (!e.contains.empty() && r.text.find(e.contains) == std::string::npos)) {
+        m_problems.push_back("unexpected " + what + " (expected " +
+                             DescribeExpected(e.kind, e.id) +
+                             (e.contains.empty() ? "" : " with '" + e.contains + "'") + ")");
+        return refusal;
+    }
+    if (e.kind == ModalKind::Dialog)
+        return e.act(*r.dialog);
+    if (e.kind == ModalKind::Menu && e.answer == 0)
+        return 0;
+    if (std::find(r.answers.begin(), r.answers.end(), e.answer) == r.answers.end()) {
+        m_problems.push_back(what + " cannot answer " + std::to_string(e.answer));
+        return refusal;
+    }
+    return e.answer;
+}
+
+ModalScript* CurrentModalScript() { return current; }
+
+int RunModal(ModalRequest& request, const std::function<int()>& interactive)
+{
+    if (current)
+        return current->Answer(request);
+    if (QGuiApplication::platformName() == "offscreen") {
+        std::fprintf(stderr, "fatal: %s shown with nobody to answer it\n",
+                     Describe(request).c_str());
+        std::abort();
+    }
+    return interactive();
+}
+
+} // namespace tx::ui

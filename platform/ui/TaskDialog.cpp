@@ -1,0 +1,180 @@
+// The task dialog stand-in and the message box.
+#include "platform/ui/TaskDialog.h"
+
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
+
+#include <QApplication>
+#include <QCommandLinkButton>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Common {
+    int flag;
+    int result;
+    const char* text; // UTF-8
+};
+constexpr Common kCommon[] = {
+    {TDCBF_OK_BUTTON, IDOK, "OK"},        {TDCBF_YES_BUTTON, IDYES, "&Oui"},
+    {TDCBF_NO_BUTTON, IDNO, "&Non"},      {TDCBF_RETRY_BUTTON, IDRETRY, "&Réessayer"},
+    {TDCBF_CANCEL_BUTTON, IDCANCEL, "Annuler"}, {TDCBF_CLOSE_BUTTON, IDCLOSE, "&Fermer"},
+};
+
+QIcon IconOf(UINT icon)
+{
+    switch (icon) {
+    case TD_WARNING_ICON:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    case TD_ERROR_ICON:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    case TD_INFORMATION_ICON:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    default:
+        return {};
+    }
+}
+
+class TaskWindow : public QDialog {
+public:
+    TaskWindow(QWidget* parent, bool cancellable) : QDialog(parent), m_cancellable(cancellable) {}
+    void reject() override
+    {
+        if (m_cancellable)
+            done(IDCANCEL);
+    }
+
+private:
+    bool m_cancellable;
+};
+
+} // namespace
+
+std::vector<int> CXTPTaskDialog::Answers() const
+{
+    std::vector<int> out;
+    for (const Button& b : m_buttons)
+        out.push_back(b.id);
+    for (const Common& c : kCommon)
+        if (m_commonButtons & c.flag)
+            out.push_back(c.result);
+    if (m_cancellation && std::find(out.begin(), out.end(), int(IDCANCEL)) == out.end())
+        out.push_back(IDCANCEL);
+    return out;
+}
+
+int CXTPTaskDialog::DoModal()
+{
+    tx::ui::ModalRequest request;
+    request.kind = tx::ui::ModalKind::MessageBox;
+    request.text = m_instruction.empty() ? m_content
+                   : m_content.empty()   ? m_instruction
+                                         : m_instruction + "\n" + m_content;
+    request.answers = Answers();
+    return tx::ui::RunModal(request, [this] {
+        CWnd* owner = m_pParent ? m_pParent : AfxGetMainWnd();
+        TaskWindow dlg(owner ? owner->GetWidget() : nullptr, m_cancellation);
+        dlg.setWindowTitle(tx::ui::FromCp1252(m_title));
+        auto* body = new QHBoxLayout;
+        if (QIcon icon = IconOf(m_icon); !icon.isNull()) {
+            auto* pic = new QLabel;
+            pic->setPixmap(icon.pixmap(32, 32));
+            body->addWidget(pic, 0, Qt::AlignTop);
+        }
+        auto* texts = new QVBoxLayout;
+        if (!m_instruction.empty()) {
+            auto* l = new QLabel(tx::ui::FromCp1252(m_instruction));
+            QFont f = l->font();
+            f.setPointSizeF(f.pointSizeF() * 1.25);
+            l->setFont(f);
+            l->setWordWrap(true);
+            texts->addWidget(l);
+        }
+        if (!m_content.empty()) {
+            auto* l = new QLabel(tx::ui::FromCp1252(m_content));
+            l->setWordWrap(true);
+            texts->addWidget(l);
+        }
+        for (const Button& b : m_buttons) {
+            QAbstractButton* button;
+            if (m_commandLinks)
+                button = new QCommandLinkButton(tx::ui::FromCp1252(b.text));
+            else
+                button = new QPushButton(tx::ui::FromCp1252(b.text));
+            QObject::connect(button, &QAbstractButton::clicked, &dlg, [&dlg, id = b.id] { dlg.done(id); });
+            if (b.id == m_defaultButton)
+                button->setFocus();
+            texts->addWidget(button);
+        }
+        body->addLayout(texts, 1);
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        QPushButton* first = nullptr;
+        for (const Common& c : kCommon) {
+            if (!(m_commonButtons & c.flag))
+                continue;
+            auto* button = new QPushButton(QString::fromUtf8(c.text));
+            QObject::connect(button, &QPushButton::clicked, &dlg, [&dlg, r = c.result] { dlg.done(r); });
+            if (!first)
+                first = button;
+            if (c.result == m_defaultButton)
+                first = button;
+            row->addWidget(button);
+        }
+        if (first) {
+            first->setDefault(true);
+            first->setFocus();
+        }
+        auto* outer = new QVBoxLayout(&dlg);
+        outer->addLayout(body);
+        outer->addLayout(row);
+        return dlg.exec();
+    });
+}
+
+int AfxMessageBox(const char* text, UINT nType)
+{
+    CXTPTaskDialog dlg;
+    CWinApp* app = AfxGetApp();
+    dlg.SetWindowTitle(app ? app->m_pszAppName.c_str() : "");
+    dlg.SetContent(text);
+    switch (nType & 0xF) {
+    case MB_OKCANCEL:
+        dlg.SetCommonButtons(TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON);
+        break;
+    case MB_YESNOCANCEL:
+        dlg.SetCommonButtons(TDCBF_YES_BUTTON | TDCBF_NO_BUTTON | TDCBF_CANCEL_BUTTON);
+        break;
+    case MB_YESNO:
+        dlg.SetCommonButtons(TDCBF_YES_BUTTON | TDCBF_NO_BUTTON);
+        break;
+    case MB_RETRYCANCEL:
+        dlg.SetCommonButtons(TDCBF_RETRY_BUTTON | TDCBF_CANCEL_BUTTON);
+        break;
+    default:
+        dlg.SetCommonButtons(TDCBF_OK_BUTTON);
+        break;
+    }
+    switch (nType & 0xF0) {
+    case MB_ICONERROR:
+        dlg.SetMainIcon(TD_ERROR_ICON);
+        break;
+    case MB_ICONEXCLAMATION:
+        dlg.SetMainIcon(TD_WARNING_ICON);
+        break;
+    default:
+        dlg.SetMainIcon(TD_INFORMATION_ICON);
+        break;
+    }
+    const int buttons = nType & 0xF;
+    dlg.EnableCancellation(buttons != MB_YESNO);
+    return dlg.DoModal();
+}

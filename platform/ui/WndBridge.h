@@ -1,0 +1,47 @@
+// Internal: the one object that turns toolkit events of attached widgets into window messages,
+// carries posted messages, and keeps the widget -> window table.
+#pragma once
+
+#include "platform/ui/UiTypes.h"
+
+#include <QEvent>
+#include <QObject>
+
+class CWnd;
+class QKeyEvent;
+
+namespace tx::ui {
+
+class WndBridge : public QObject {
+public:
+    static WndBridge& Instance();
+    static const QEvent::Type PostedMessageEvent;
+
+    void Register(QWidget* widget, CWnd* wnd);
+    void Unregister(QWidget* widget);
+    CWnd* Find(const QWidget* widget) const;
+
+    // Whether `widget` or one of its descendants is handling an event right now.
+    bool IsBusy(const QWidget* widget) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WndBridge();
+};
+
+// Queues a window message for the window attached to `widget`; dropped if the widget goes.
+void PostToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The virtual key of a toolkit key, 0 when it has none.
+UINT VirtualKeyOf(const QKeyEvent* event);
+// Sets the state GetKeyState answers while a key message is handled.
+void SetKeyModifiers(bool ctrl, bool shift, bool alt);
+
+// Installs the application-wide key filter that runs PreTranslateMessage (once per process).
+void InstallKeyFilter();
+
+} // namespace tx::ui
+
+// High bit set while the key is down, as the framework's callers test it (< 0).
+short GetKeyState(int virtualKey);
