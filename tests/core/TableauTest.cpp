@@ -1,4 +1,5 @@
 // PTableau and PUniqueT: growth steps, slot reuse, moves, copy on write, element lifetimes.
+#include "core/Chaine.h"
 #include "core/Tableau.h"
 #include "core/TableauUnique.h"
 
@@ -167,18 +168,18 @@ TEST(TableauTest, InsertBeyondTheEndFillsTheGap) {
 }
 
 TEST(TableauTest, ElementAtGrowsAndDefaultsNewElements) {
-    PTableau<std::string> a;
+    PTableau<Chaine> a;
     a.Add("a");
     a.Add("b");
     a.Add("c");
     a.ElementAt(7) = "h";
     EXPECT_EQ(a.GetSize(), 8);
-    EXPECT_EQ(a[5], "");
-    EXPECT_EQ(a[7], "h");
-    EXPECT_EQ(a.GetAt(8), "");
-    EXPECT_EQ(a.GetAt(-1), "");
+    EXPECT_TRUE(a[5].IsEmpty());
+    EXPECT_EQ(a[7], Chaine("h"));
+    EXPECT_TRUE(a.GetAt(8).IsEmpty());
+    EXPECT_TRUE(a.GetAt(-1).IsEmpty());
     EXPECT_THROW(a.ElementAt(-1), std::out_of_range);
-    const PTableau<std::string>& readOnly = a;
+    const PTableau<Chaine>& readOnly = a;
     EXPECT_THROW(readOnly[8], std::out_of_range);
 }
 
