@@ -97,6 +97,16 @@ Chaine Chaine::FromBytes(const char* data, int len) {
     return result;
 }
 
+Chaine Chaine::NewText(int len) {
+    Chaine result;
+    if (len > 0) {
+        BlockHeader* block = NewBlock(len + 1, len + 1);
+        block->Text()[len] = 0;
+        result.SetBlock(block);
+    }
+    return result;
+}
+
 Chaine Chaine::Concat(const char* a, int lenA, const char* b, int lenB) {
     Chaine result;
     const int len = lenA + lenB;

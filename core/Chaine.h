@@ -310,6 +310,18 @@ private:
     static Chaine Concat(const char* a, int lenA, const char* b, int lenB);
     // A new text of exactly these bytes (the shared empty text for none).
     static Chaine FromBytes(const char* data, int len);
+    // A new text of len bytes for the caller to fill (NUL already at len).
+    static Chaine NewText(int len);
+    // Where the n-th (n >= 1) top-level bracketed section lies: the first character after its
+    // opening and the position of its closing; false when there are fewer sections.
+    bool LocateNested(char open, char close, int n, bool noCase, int& start, int& end) const;
+    bool LocateNested(const Chaine& open, const Chaine& close, int n, bool noCase, int& start,
+                      int& end) const;
+    // Removes the characters [pos, pos + n) (both inside the text) into a new block.
+    void CutOut(int pos, int n);
+    // Returns the text before position p and removes it; the whole text when p is -1 or at
+    // the end.
+    Chaine CutBeforeFirst(int p);
 
     char* m_text;
 };

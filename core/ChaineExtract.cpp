@@ -98,48 +98,62 @@ Chaine Chaine::Field(const Chaine& sep, int index, bool noCase, bool toEnd) cons
 
 // ----- Bracketed sections -----
 
-Chaine Chaine::NestedField(char open, char close, int n, bool noCase) const {
-    if (n == 0)
-        return BeforeChar(open, noCase);
-    if (n < 0)
-        return EmptyChaine;
+bool Chaine::LocateNested(char open, char close, int n, bool noCase, int& start,
+                          int& end) const {
     const int len = GetLength();
     int depth = 0;
-    int sectionStart = 0;
     for (int i = 0; i < len; ++i) {
         if (CharsEqual(m_text[i], open, noCase)) {
             if (depth++ == 0)
-                sectionStart = i + 1;
+                start = i + 1;
         } else if (depth > 0 && CharsEqual(m_text[i], close, noCase) && --depth == 0) {
-            if (n == 1)
-                return Mid(sectionStart, i - sectionStart);
+            if (n == 1) {
+                end = i;
+                return true;
+            }
             --n;
         }
     }
-    return EmptyChaine;
+    return false;
+}
+
+bool Chaine::LocateNested(const Chaine& open, const Chaine& close, int n, bool noCase,
+                          int& start, int& end) const {
+    const int len = GetLength();
+    const int openLen = open.GetLength();
+    const int closeLen = close.GetLength();
+    int depth = 0;
+    for (int i = 0; i < len; ++i) {
+        if (MatchAt(open, openLen, noCase, i)) {
+            if (depth++ == 0)
+                start = i + openLen;
+        } else if (depth > 0 && MatchAt(close, closeLen, noCase, i) && --depth == 0) {
+            if (n == 1) {
+                end = i;
+                return true;
+            }
+            --n;
+        }
+    }
+    return false;
+}
+
+Chaine Chaine::NestedField(char open, char close, int n, bool noCase) const {
+    if (n == 0)
+        return BeforeChar(open, noCase);
+    int start = 0, end = 0;
+    if (n < 0 || !LocateNested(open, close, n, noCase, start, end))
+        return EmptyChaine;
+    return Mid(start, end - start);
 }
 
 Chaine Chaine::NestedField(const Chaine& open, const Chaine& close, int n, bool noCase) const {
     if (n == 0)
         return Before(open, noCase);
-    if (n < 0)
+    int start = 0, end = 0;
+    if (n < 0 || !LocateNested(open, close, n, noCase, start, end))
         return EmptyChaine;
-    const int len = GetLength();
-    const int openLen = open.GetLength();
-    const int closeLen = close.GetLength();
-    int depth = 0;
-    int sectionStart = 0;
-    for (int i = 0; i < len; ++i) {
-        if (MatchAt(open, openLen, noCase, i)) {
-            if (depth++ == 0)
-                sectionStart = i + openLen;
-        } else if (depth > 0 && MatchAt(close, closeLen, noCase, i) && --depth == 0) {
-            if (n == 1)
-                return Mid(sectionStart, i - sectionStart);
-            --n;
-        }
-    }
-    return EmptyChaine;
+    return Mid(start, end - start);
 }
 
 // ----- Before and after a separator -----

@@ -1,5 +1,5 @@
 // Chaine storage: construction, sharing, assignment, appending, concatenation and buffers.
-#include "core/Chaine.h"
+#include "tests/core/ChaineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,9 @@
 
 namespace {
 
+using chaine_test::Bytes;
+using chaine_test::Hdr;
 using tx::core::BlockHeader;
-
-const BlockHeader* Hdr(const Chaine& c) {
-    return BlockHeader::FromText(c.c_str());
-}
-
-std::string Bytes(const Chaine& c) {
-    return std::string(c.c_str(), c.GetLength());
-}
 
 TEST(ChaineTest, EmptyTexts) {
     const int32_t emptyCount = Chaine::EmptyBlock()->refCount;
