@@ -15,8 +15,7 @@
 #include "core/SortedMapSearch.h"
 #include "core/Tableau.h"
 
-template <class K, class V>
-struct EPair {
+template <class K, class V> struct EPair {
     using KeyType = K;
     using ValueType = V;
 
@@ -24,8 +23,7 @@ struct EPair {
     V value;
 };
 
-template <class P>
-class EAssociative : public PTableau<P> {
+template <class P> class EAssociative : public PTableau<P> {
 public:
     using PairType = P;
     using KeyType = typename P::KeyType;
@@ -102,5 +100,4 @@ protected:
     int m_lastIndex = -1; // a hint only: -1 or the pair of the last lookup
 };
 
-template <class K, class V>
-class FAssociative : public EAssociative<EPair<K, V>> {};
+template <class K, class V> class FAssociative : public EAssociative<EPair<K, V>> {};

@@ -9,24 +9,21 @@
 #include "core/Chaine.h"
 #include "core/SortedMap.h"
 
-template <class V>
-class FDictionnary : public FSortedMap<Chaine, V> {
+template <class V> class FDictionnary : public FSortedMap<Chaine, V> {
 public:
     int Compare(const Chaine& key, const EPair<Chaine, V>& pair) const override {
         return key.Compare(pair.key);
     }
 };
 
-template <class V>
-class FDictionnaryNoCase : public FDictionnary<V> {
+template <class V> class FDictionnaryNoCase : public FDictionnary<V> {
 public:
     int Compare(const Chaine& key, const EPair<Chaine, V>& pair) const override {
         return key.CompareNoCase(pair.key);
     }
 };
 
-template <class V>
-class FDictionnaryNCS : public FDictionnary<V> {
+template <class V> class FDictionnaryNCS : public FDictionnary<V> {
 public:
     int Compare(const Chaine& key, const EPair<Chaine, V>& pair) const override {
         const int noCase = key.CompareNoCase(pair.key);

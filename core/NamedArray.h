@@ -7,11 +7,9 @@
 #include "core/Associative.h"
 #include "core/Chaine.h"
 
-template <class V>
-class FNamedArray : public FAssociative<Chaine, V> {};
+template <class V> class FNamedArray : public FAssociative<Chaine, V> {};
 
-template <class V>
-class FNamedArrayNoCase : public FNamedArray<V> {
+template <class V> class FNamedArrayNoCase : public FNamedArray<V> {
 public:
     int Compare(const Chaine& key, const EPair<Chaine, V>& pair) const override {
         return key.IsEqualNoCase(pair.key) ? 0 : 1;

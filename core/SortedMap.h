@@ -8,8 +8,7 @@
 
 #include "core/Associative.h"
 
-template <class P>
-class ESortedMap : public EAssociative<P> {
+template <class P> class ESortedMap : public EAssociative<P> {
 public:
     using typename EAssociative<P>::KeyType;
 
@@ -24,8 +23,7 @@ public:
         const int others = this->GetSize() - 1;
         const int target = tx::core::SortedFind(
             others, -1, tx::core::FindOrInsert,
-            [&](int i) { return this->Compare(newKey, pairs[i < index ? i : i + 1]); },
-            [](int) {});
+            [&](int i) { return this->Compare(newKey, pairs[i < index ? i : i + 1]); }, [](int) {});
         this->ElementAt(index).key = newKey;
         this->Move(index, target);
         return true;
@@ -52,5 +50,4 @@ public:
     }
 };
 
-template <class K, class V>
-class FSortedMap : public ESortedMap<EPair<K, V>> {};
+template <class K, class V> class FSortedMap : public ESortedMap<EPair<K, V>> {};

@@ -12,16 +12,15 @@ namespace tx::core {
 
 // Lookup modes of the keyed containers (any other value acts as FindExact).
 enum FindMode : int {
-    FindExact = 0,     // the index, or -1
-    FindNext = 1,      // else the first element after the key (-1 past the end)
-    FindPrevious = 2,  // else the last element before the key (-1 before the start)
-    FindOrInsert = 3,  // else inserts the key at its place and returns its index
-    FindNearest = 4,   // else the first element after the key, or the last one
+    FindExact = 0,    // the index, or -1
+    FindNext = 1,     // else the first element after the key (-1 past the end)
+    FindPrevious = 2, // else the last element before the key (-1 before the start)
+    FindOrInsert = 3, // else inserts the key at its place and returns its index
+    FindNearest = 4,  // else the first element after the key, or the last one
 };
 
 // Three-way order of the sorted maps: -1 when a sorts before b, 0 when they are equal, else 1.
-template <class K>
-int SortedKeyCompare(const K& a, const K& b) {
+template <class K> int SortedKeyCompare(const K& a, const K& b) {
     if (std::less<K>{}(a, b)) {
         return -1;
     }

@@ -17,8 +17,7 @@
 #include <stdexcept>
 #include <utility>
 
-template <class T>
-class PTableau {
+template <class T> class PTableau {
     using Data = tx::core::MiniConAArrayData;
 
 public:
@@ -81,9 +80,7 @@ public:
         return *Element(index);
     }
     // A copy of the element, or a default value outside the array.
-    T GetAt(int index) const {
-        return index >= 0 && index < GetSize() ? *Element(index) : T();
-    }
+    T GetAt(int index) const { return index >= 0 && index < GetSize() ? *Element(index) : T(); }
 
     // Inserts count elements at index, element i copied from source[i % sourceCount].
     void InsertElements(int count, int index, const T* source, int sourceCount) {
@@ -224,8 +221,7 @@ private:
 
     // Makes count slots appear at index (clamped to the array) and constructs them; a failing
     // construction takes the slots out again, leaving the elements as they were.
-    template <class Construct>
-    void InsertConstructed(int count, int index, Construct construct) {
+    template <class Construct> void InsertConstructed(int count, int index, Construct construct) {
         static_assert(alignof(T) <= Data::kChunkHeader, "over-aligned element types");
         if (count <= 0) {
             return;

@@ -17,7 +17,9 @@ void CheckTableSize(uint64_t entries) {
     }
 }
 
-void* NextChunk(void* chunk) { return *static_cast<void**>(chunk); }
+void* NextChunk(void* chunk) {
+    return *static_cast<void**>(chunk);
+}
 
 // A chunk of `slots` element slots linked in front of `previous`.
 void* NewChunk(uint32_t elementSize, uint32_t slots, void* previous) {

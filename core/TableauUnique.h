@@ -10,8 +10,7 @@
 #include "core/SortedMapSearch.h"
 #include "core/Tableau.h"
 
-template <class T>
-class PUniqueT : public PTableau<T> {
+template <class T> class PUniqueT : public PTableau<T> {
 public:
     // The index of value, or -1; FindOrInsert appends an absent value. Other modes act as
     // FindExact. The result becomes the last hit.
@@ -46,8 +45,7 @@ private:
     int m_lastHit = -1;
 };
 
-template <>
-class PUniqueT<Chaine> : public PTableau<Chaine> {
+template <> class PUniqueT<Chaine> : public PTableau<Chaine> {
 public:
     // Same modes as the sorted maps; the result becomes the last hit.
     int Find(const Chaine& value, int mode) {

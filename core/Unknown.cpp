@@ -12,7 +12,9 @@ void* EUnknown::GetInterface(const EGuid& /*id*/, int32_t* result) {
 
 ECountedUnknown::~ECountedUnknown() = default;
 
-unsigned long ECountedUnknown::AddRef() { return ++m_refCount; }
+unsigned long ECountedUnknown::AddRef() {
+    return ++m_refCount;
+}
 
 unsigned long ECountedUnknown::Release() {
     if (m_refCount > 1) {

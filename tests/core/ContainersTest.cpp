@@ -16,8 +16,7 @@
 namespace {
 
 // Exposes the remembered index and counts key comparisons.
-template <class M>
-class Probe : public M {
+template <class M> class Probe : public M {
 public:
     using typename M::KeyType;
     using typename M::PairType;
@@ -30,8 +29,7 @@ public:
     mutable int comparisons = 0;
 };
 
-template <class M>
-std::vector<std::string> Keys(const M& map) {
+template <class M> std::vector<std::string> Keys(const M& map) {
     std::vector<std::string> keys;
     const PTableau<typename M::PairType>& pairs = map;
     for (int i = 0; i < pairs.GetSize(); ++i) {
@@ -40,8 +38,7 @@ std::vector<std::string> Keys(const M& map) {
     return keys;
 }
 
-template <class M>
-M Build(std::initializer_list<const char*> keys) {
+template <class M> M Build(std::initializer_list<const char*> keys) {
     M map;
     int value = 0;
     for (const char* key : keys) {
@@ -63,14 +60,27 @@ TEST(ContainersTest, SortedLookupModesAnswerTheSameFromEveryProbe) {
     };
     const std::vector<std::string> bdf = {"B", "D", "F"};
     const std::vector<Case> cases = {
-        {"C", 0, -1, bdf},  {"C", 1, 1, bdf},  {"C", 2, 0, bdf},
-        {"C", 4, 1, bdf},   {"C", 3, 1, {"B", "C", "D", "F"}},
-        {"A", 0, -1, bdf},  {"A", 1, 0, bdf},  {"A", 2, -1, bdf},
-        {"A", 4, 0, bdf},   {"A", 3, 0, {"A", "B", "D", "F"}},
-        {"G", 0, -1, bdf},  {"G", 1, -1, bdf}, {"G", 2, 2, bdf},
-        {"G", 4, 2, bdf},   {"G", 3, 3, {"B", "D", "F", "G"}},
-        {"E", 2, 1, bdf},   {"E", 1, 2, bdf},  {"D", 1, 1, bdf},
-        {"F", 2, 2, bdf},   {"B", 7, 0, bdf},  {"Z", 7, -1, bdf},
+        {"C", 0, -1, bdf},
+        {"C", 1, 1, bdf},
+        {"C", 2, 0, bdf},
+        {"C", 4, 1, bdf},
+        {"C", 3, 1, {"B", "C", "D", "F"}},
+        {"A", 0, -1, bdf},
+        {"A", 1, 0, bdf},
+        {"A", 2, -1, bdf},
+        {"A", 4, 0, bdf},
+        {"A", 3, 0, {"A", "B", "D", "F"}},
+        {"G", 0, -1, bdf},
+        {"G", 1, -1, bdf},
+        {"G", 2, 2, bdf},
+        {"G", 4, 2, bdf},
+        {"G", 3, 3, {"B", "D", "F", "G"}},
+        {"E", 2, 1, bdf},
+        {"E", 1, 2, bdf},
+        {"D", 1, 1, bdf},
+        {"F", 2, 2, bdf},
+        {"B", 7, 0, bdf},
+        {"Z", 7, -1, bdf},
         {"", 4, 0, bdf},
     };
     for (const char* hint : {"", "B", "D", "F"}) {
@@ -100,8 +110,8 @@ TEST(ContainersTest, SortedLookupAgreesWithAnOrderedSetAtEverySize) {
         const std::vector<int> keys(reference.begin(), reference.end());
         const int last = size - 1;
         for (int query = -1; query <= 4001; ++query) {
-            const int after = static_cast<int>(std::upper_bound(keys.begin(), keys.end(), query) -
-                                               keys.begin());
+            const int after =
+                static_cast<int>(std::upper_bound(keys.begin(), keys.end(), query) - keys.begin());
             const bool found = after > 0 && keys[after - 1] == query;
             const int next = found ? after - 1 : (after > last ? -1 : after);
             const int nearest = found ? after - 1 : (after > last ? last : after);
@@ -173,16 +183,13 @@ TEST(ContainersTest, UnsortedLookupModes) {
 TEST(ContainersTest, DictionariesOrderTextKeysTheirOwnWay) {
     const auto keys = {"abc", "b", "ABD", "ABC", "ab", "\xE9t\xE9", "\xC9T\xC9"};
     EXPECT_EQ(Keys(Build<FDictionnary<int>>(keys)),
-              (std::vector<std::string>{"ABC", "ABD", "ab", "abc", "b", "\xC9T\xC9",
-                                        "\xE9t\xE9"}));
+              (std::vector<std::string>{"ABC", "ABD", "ab", "abc", "b", "\xC9T\xC9", "\xE9t\xE9"}));
     // Accented capitals sort before ASCII under the no-case order.
     EXPECT_EQ(Keys(Build<FDictionnaryNCS<int>>(keys)),
-              (std::vector<std::string>{"\xC9T\xC9", "\xE9t\xE9", "ab", "ABC", "abc", "ABD",
-                                        "b"}));
+              (std::vector<std::string>{"\xC9T\xC9", "\xE9t\xE9", "ab", "ABC", "abc", "ABD", "b"}));
 
     FDictionnaryNoCase<int> noCase = Build<FDictionnaryNoCase<int>>(keys);
-    EXPECT_EQ(Keys(noCase),
-              (std::vector<std::string>{"\xE9t\xE9", "ab", "abc", "ABD", "b"}));
+    EXPECT_EQ(Keys(noCase), (std::vector<std::string>{"\xE9t\xE9", "ab", "abc", "ABD", "b"}));
     EXPECT_EQ(noCase.ValueAt("aBc"), 4); // "ABC" set the value of "abc"
     EXPECT_EQ(noCase.ValueAt("\xC9t\xE9"), 7);
 
@@ -229,11 +236,10 @@ TEST(ContainersTest, RenameKeepsValuesAndOrder) {
         bool renamed;
         std::vector<std::string> after;
     };
-    for (const Case& c : {Case{"B", "E", true, {"D", "E", "F"}},
-                          Case{"F", "A", true, {"A", "B", "D"}},
-                          Case{"D", "C", true, {"B", "C", "F"}},
-                          Case{"D", "F", false, {"B", "D", "F"}},
-                          Case{"C", "A", false, {"B", "D", "F"}}}) {
+    for (const Case& c :
+         {Case{"B", "E", true, {"D", "E", "F"}}, Case{"F", "A", true, {"A", "B", "D"}},
+          Case{"D", "C", true, {"B", "C", "F"}}, Case{"D", "F", false, {"B", "D", "F"}},
+          Case{"C", "A", false, {"B", "D", "F"}}}) {
         SortedMap map = Build<SortedMap>({"B", "D", "F"});
         const int value = c.renamed ? map.ValueAt(c.from) : 0;
         EXPECT_EQ(map.Rename(c.from, c.to), c.renamed) << c.from << "->" << c.to;

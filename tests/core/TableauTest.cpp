@@ -1,6 +1,6 @@
 // PTableau and PUniqueT: growth steps, slot reuse, moves, copy on write, element lifetimes.
-#include "core/Chaine.h"
 #include "core/Tableau.h"
+#include "core/Chaine.h"
 #include "core/TableauUnique.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,7 @@
 
 namespace {
 
-template <class T>
-std::vector<T> Items(const PTableau<T>& a) {
+template <class T> std::vector<T> Items(const PTableau<T>& a) {
     std::vector<T> out;
     for (int i = 0; i < a.GetSize(); ++i) {
         out.push_back(a[i]);
@@ -19,8 +18,7 @@ std::vector<T> Items(const PTableau<T>& a) {
     return out;
 }
 
-template <class T>
-uint32_t Capacity(const PTableau<T>& a) {
+template <class T> uint32_t Capacity(const PTableau<T>& a) {
     return a.GetStorage() != nullptr ? a.GetStorage()->capacity : 0;
 }
 
