@@ -1,0 +1,216 @@
+// Field sets, keys and key ranges over record buffers.
+#include "platform/dictionary/FieldSet.h"
+
+#include <cstring>
+
+using tx::dico::FieldType;
+
+int64_t EVariant::GetLong() const {
+    if (auto* i = std::get_if<int64_t>(&value_))
+        return *i;
+    if (auto* d = std::get_if<double>(&value_))
+        return int64_t(*d);
+    return 0;
+}
+
+double EVariant::GetDouble() const {
+    if (auto* d = std::get_if<double>(&value_))
+        return *d;
+    if (auto* i = std::get_if<int64_t>(&value_))
+        return double(*i);
+    return 0;
+}
+
+Chaine EVariant::GetText() const {
+    if (auto* s = std::get_if<Chaine>(&value_))
+        return *s;
+    return Chaine();
+}
+
+namespace tx::dico {
+
+namespace {
+
+uint64_t ReadLE(const unsigned char* p, uint32_t n) {
+    uint64_t v = 0;
+    for (uint32_t i = 0; i < n; ++i)
+        v |= uint64_t(p[i]) << (8 * i);
+    return v;
+}
+
+void WriteLE(unsigned char* p, uint32_t n, uint64_t v) {
+    for (uint32_t i = 0; i < n; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+int64_t SignExtend(uint64_t v, uint32_t bytes) {
+    if (bytes >= 8)
+        return int64_t(v);
+    uint64_t sign = uint64_t(1) << (8 * bytes - 1);
+    return int64_t((v ^ sign) - sign);
+}
+
+} // namespace
+
+EVariant ReadValue(const unsigned char* p, FieldType type, uint32_t width) {
+    switch (type) {
+    case FieldType::Text: {
+        const char* s = reinterpret_cast<const char*>(p);
+        return EVariant(Chaine(s, int(strnlen(s, width))));
+    }
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::Int64:
+        return EVariant(SignExtend(ReadLE(p, width), width));
+    case FieldType::Float: {
+        float f;
+        std::memcpy(&f, p, 4);
+        return EVariant(double(f));
+    }
+    case FieldType::Double: {
+        double d;
+        std::memcpy(&d, p, 8);
+        return EVariant(d);
+    }
+    case FieldType::Bytes:
+    case FieldType::Blob:
+    case FieldType::Reserved:
+        return EVariant(Chaine(reinterpret_cast<const char*>(p), int(width)));
+    default:
+        return EVariant(int64_t(ReadLE(p, width)));
+    }
+}
+
+void WriteValue(unsigned char* p, FieldType type, uint32_t width, const EVariant& value) {
+    switch (type) {
+    case FieldType::Text: {
+        Chaine s = value.GetText();
+        size_t n = std::min<size_t>(size_t(s.GetLength()), width - 1);
+        std::memcpy(p, s.c_str(), n);
+        std::memset(p + n, 0, width - n);
+        break;
+    }
+    case FieldType::Float: {
+        float f = float(value.GetDouble());
+        std::memcpy(p, &f, 4);
+        break;
+    }
+    case FieldType::Double: {
+        double d = value.GetDouble();
+        std::memcpy(p, &d, 8);
+        break;
+    }
+    case FieldType::Bytes:
+    case FieldType::Blob:
+    case FieldType::Reserved: {
+        Chaine s = value.GetText();
+        size_t n = std::min<size_t>(size_t(s.GetLength()), width);
+        std::memcpy(p, s.c_str(), n);
+        std::memset(p + n, 0, width - n);
+        break;
+    }
+    default:
+        WriteLE(p, width, uint64_t(value.GetLong()));
+    }
+}
+
+} // namespace tx::dico
+
+EVariant EField::GetValue() const {
+    return tx::dico::ReadValue(rec_ + var_->GetOffset(), var_->GetType(), var_->GetWidth());
+}
+
+void EField::SetValue(const EVariant& value) {
+    tx::dico::WriteValue(rec_ + var_->GetOffset(), var_->GetType(), var_->GetWidth(), value);
+}
+
+bool EFieldSet::Attach(const DRubricTable* table, void* buffer) {
+    table_ = table;
+    buffer_ = static_cast<unsigned char*>(buffer);
+    return table != nullptr && buffer != nullptr;
+}
+
+int EFieldSet::GetCount() const { return table_ != nullptr ? int(table_->GetVariables().size()) : 0; }
+
+EField EFieldSet::operator[](int index) const {
+    return EField(table_->GetVariables()[size_t(index)].get(), buffer_);
+}
+
+bool EFieldSet::Has(const char* name) const {
+    return table_ != nullptr && table_->FindVariable(name) != nullptr;
+}
+
+EField EFieldSet::Field(const char* name) const { return EField(table_->FindVariable(name), buffer_); }
+
+EFieldSet& EFieldSet::operator<<=(const EFieldSet& other) {
+    if (table_ == nullptr || other.table_ == nullptr)
+        return *this;
+    for (const auto& v : table_->GetVariables()) {
+        if (v->GetName().IsEmpty())
+            continue;
+        const DVariable* src = other.table_->FindVariable(v->GetName());
+        if (src == nullptr || src->GetType() != v->GetType())
+            continue;
+        uint32_t n = std::min(src->GetWidth(), v->GetWidth());
+        std::memcpy(buffer_ + v->GetOffset(), other.buffer_ + src->GetOffset(), n);
+        if (n < v->GetWidth())
+            std::memset(buffer_ + v->GetOffset() + n, 0, v->GetWidth() - n);
+        if (v->GetType() == FieldType::Text && n > 0 && n == v->GetWidth())
+            buffer_[v->GetOffset() + n - 1] = 0;
+    }
+    return *this;
+}
+
+bool EFieldKey::Attach(const DKey* key, EFieldSet* fields, bool) {
+    key_ = key;
+    fields_ = fields;
+    return key != nullptr;
+}
+
+void ESegment::SetValue(const EVariant& value) {
+    // A segment may cover only the start of its field: write the whole field, keep its start.
+    std::vector<unsigned char> field(seg_.variable->GetWidth(), 0);
+    tx::dico::WriteValue(field.data(), seg_.variable->GetType(), uint32_t(field.size()), value);
+    std::memcpy(bytes_.data(), field.data(), seg_.width);
+}
+
+EVariant ESegment::GetValue() const {
+    std::vector<unsigned char> field(seg_.variable->GetWidth(), 0);
+    std::memcpy(field.data(), bytes_.data(), seg_.width);
+    return tx::dico::ReadValue(field.data(), seg_.variable->GetType(), uint32_t(field.size()));
+}
+
+void ESegmentSet::Init(const DKey& key) {
+    segments_.clear();
+    for (const DKeySegment& s : key.GetSegments())
+        segments_.emplace_back(s);
+}
+
+int ESegmentSet::Export(void* buffer, int max) const {
+    auto* out = static_cast<unsigned char*>(buffer);
+    int written = 0;
+    for (const ESegment& s : segments_) {
+        int n = int(s.Size());
+        if (max >= 0 && written + n > max)
+            n = max - written;
+        std::memcpy(out + written, s.Bytes().data(), size_t(n));
+        written += n;
+        if (max >= 0 && written >= max)
+            break;
+    }
+    return written;
+}
+
+uint32_t ESegmentSet::FieldsTotalSize() const {
+    uint32_t total = 0;
+    for (const ESegment& s : segments_)
+        total += s.Size();
+    return total;
+}
+
+EFieldKeyRange::EFieldKeyRange(EFieldKey& key) : key_(key) {
+    if (key.Desc() != nullptr) {
+        min_.Init(*key.Desc());
+        max_.Init(*key.Desc());
+    }
+}

@@ -1,0 +1,93 @@
+// The storage behind the record engine. The engine speaks to it in records, positions and
+// encoded keys only, so another storage (a database server) can stand in without any change to
+// the engine or the table classes. Every operation returns a tx::engine::Status.
+#pragma once
+
+#include "platform/engine/Status.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tx::engine {
+
+// What the storage must know of a table: its number, its stored record length, whether each
+// key is unique, and how many long fields it keeps apart from the record.
+struct TableSpec {
+    uint32_t number = 0;
+    uint32_t recordLength = 0;
+    std::vector<bool> uniqueKeys;
+    int blobCount = 0;
+};
+
+struct Row {
+    int32_t pos = -1;
+    std::string record;
+    std::string key; // encoded value of the key the row was found by
+};
+
+// Encoded key values from `low` (inclusive) up to `high` (exclusive); an absent bound is open.
+struct KeyInterval {
+    std::string low;
+    std::string high;
+    bool hasLow = false;
+    bool hasHigh = false;
+};
+
+enum class Direction { Forward, Backward };
+
+// A reading position of its own over one table (one per table object), so that one walk does
+// not disturb another. A storage may read ahead in bulk behind it.
+class BackendCursor {
+public:
+    virtual ~BackendCursor() = default;
+    // The first row in key order (or reverse order) inside `interval`, strictly after the
+    // (key, position) of `after` when it is given. kEndOfFile when there is none.
+    virtual int Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                     Row& row) = 0;
+    // Drops what the cursor holds open or read ahead.
+    virtual void Reset() = 0;
+};
+
+class BackendTable {
+public:
+    virtual ~BackendTable() = default;
+    // `keys` holds one encoded value per key of the table.
+    virtual int Insert(std::string_view record, const std::vector<std::string>& keys,
+                       int32_t& pos) = 0;
+    virtual int Update(int32_t pos, std::string_view record,
+                       const std::vector<std::string>& keys) = 0;
+    virtual int Delete(int32_t pos) = 0;
+    // The row at a position; `key` chooses which key's value comes with it (-1: none).
+    virtual int Read(int32_t pos, int key, Row& row) = 0;
+    virtual int Count(int key, const KeyInterval& interval, int64_t& count) = 0;
+    virtual int CountAll(int64_t& count) = 0;
+    virtual int ReadBlob(int32_t pos, int blob, std::string& data) = 0;
+    virtual int WriteBlob(int32_t pos, int blob, std::string_view data) = 0;
+    virtual std::unique_ptr<BackendCursor> NewCursor() = 0;
+};
+
+// One database: the tables of a dossier, or one temporary table. Transactions span every table
+// of the database; nested ones are partial (savepoints).
+class BackendDatabase {
+public:
+    virtual ~BackendDatabase() = default;
+    // Opens (and, when `create`, creates) a table; kBadRecordLength when the stored table
+    // has another record length than `spec`.
+    virtual int OpenTable(const TableSpec& spec, bool create,
+                          std::shared_ptr<BackendTable>& table) = 0;
+    virtual int Begin() = 0;
+    virtual int Commit() = 0;
+    virtual int Rollback() = 0;
+    virtual int Depth() const = 0;
+    // Full check of the storage; kOk when sound.
+    virtual int Check() = 0;
+};
+
+// The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).
+int OpenSqliteDatabase(const std::string& path, bool create,
+                       std::unique_ptr<BackendDatabase>& db);
+
+} // namespace tx::engine

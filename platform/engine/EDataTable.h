@@ -1,0 +1,246 @@
+// The record engine's table: a keyed, positioned cursor over one dictionary table with its own
+// record buffer (the stored part, then the computed part). Reads fill the buffer; Insert and
+// Update write it. Results follow one rule: positioning, Insert and Update give the record
+// position or -1, and IsError() gives the status of the last call.
+//
+// Walks (GetFirst/GetNext/GetLast/GetPrevious) follow the current key inside the key range,
+// skip the records that IsInFilter refuses, and go on from the last record read even when it
+// was updated (whatever its new key) or deleted: the next record is the one after the place the
+// walk had reached. Seeks by key (GetEqual, GetGreaterEqual, GetLessEqual) ignore the range and
+// the filter.
+#pragma once
+
+#include "platform/dictionary/FieldSet.h"
+#include "platform/engine/Backend.h"
+#include "platform/engine/KeyCodec.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ESchema;
+class EDataTable;
+namespace tx::engine {
+class Database;
+}
+
+#pragma pack(push, 1)
+// Key range record: key number, low value and length, high value and length.
+struct sKeyRange {
+    int32_t key;
+    unsigned char low[255];
+    int32_t lowLength;
+    unsigned char high[255];
+    int32_t highLength;
+};
+#pragma pack(pop)
+static_assert(sizeof(sKeyRange) == 522, "sKeyRange is a fixed layout");
+
+// The part of a table object that lives on its buffer: buffer, filter, links, blobs, hooks.
+class EData {
+public:
+    struct LinkDesc {
+        const DLink* Link;
+        EDataTable* LinkedTable;
+    };
+
+    virtual ~EData() = default;
+
+    int IsError() const { return status_; }
+    const DRubricTable* GetRubric() const { return rubric_; }
+
+    unsigned char* GetBuffer() const { return buf_; }
+    int GetSizeBuffer() const { return int(size_); }
+    virtual void InitBuffer();
+    virtual void AttachBuffer(void* buffer, int size);
+    virtual void DetachBuffer();
+    virtual void SaveBuffer();
+    virtual void RestoreBuffer();
+    const unsigned char* GetSaveBuffer() const { return saved_.empty() ? nullptr : saved_.data(); }
+    virtual void CalcExtensions() {}
+    virtual bool IsInFilter() { return true; }
+
+    void SetFilter(void* value, int kind) {
+        filterValue_ = value;
+        filterKind_ = kind;
+    }
+    void* GetFilterValue() const { return filterValue_; }
+    int GetFilterKind() const { return filterKind_; }
+
+    // Links: read after every read while switched on; SetReadLinks answers the old setting.
+    bool SetReadLinks(bool on) {
+        bool old = readLinks_;
+        readLinks_ = on;
+        return old;
+    }
+    bool MustReadLinks() const { return readLinks_; }
+    void AddLink(int linkIndex, EDataTable* table);
+    void RemoveLinks() { links_.clear(); }
+    std::vector<LinkDesc>& Links() { return links_; }
+    virtual void ReadLinks();
+
+    // Long fields: loaded with each read while switched on. A long field's 8-byte slot holds
+    // its flags (bit 0: loaded) and size; its bytes are here.
+    void ReadBlobs(bool on) { readBlobs_ = on; }
+    bool MustReadBlobs() const { return readBlobs_; }
+    const std::string& GetBlob(int blob) const { return blobs_.at(size_t(blob)); }
+    void SetBlob(int blob, std::string data);
+    int GetBlobCount() const { return int(blobFields_.size()); }
+
+    EFieldSet& Fields() { return fields_; }
+    // Walk direction: false makes GetFirst give the last record and GetNext the previous one.
+    void SetOrder(bool forward) { forward_ = forward; }
+
+    // Called while a long operation runs; returning false stops it.
+    virtual bool OnLongOperationDetected(int) { return true; }
+    virtual void OnLongOperationEnded() {}
+
+protected:
+    void Bind(const DRubricTable* rubric);
+    void SetBlobSlot(int blob, uint32_t flags);
+
+    int status_ = tx::engine::kOk;
+    const DRubricTable* rubric_ = nullptr;
+    std::vector<unsigned char> own_;
+    std::vector<unsigned char> saved_;
+    unsigned char* buf_ = nullptr;
+    uint32_t size_ = 0;
+    void* filterValue_ = nullptr;
+    int filterKind_ = 0;
+    bool readLinks_ = false;
+    bool readBlobs_ = false;
+    bool forward_ = true;
+    std::vector<LinkDesc> links_;
+    std::vector<const DVariable*> blobFields_;
+    std::vector<std::string> blobs_;
+    EFieldSet fields_;
+};
+
+class EDataTable : public EData {
+public:
+    // Not opened; Open or the other constructors open it.
+    EDataTable();
+    // The table with this dictionary number in the dossier's data (placement 0).
+    explicit EDataTable(int tableNumber, ESchema* schema = nullptr);
+    // (table number, file name or null, placement, open mode, flag). Open mode 254 is
+    // read-only.
+    EDataTable(int tableNumber, const char* fileName, int placement, int openMode, bool flag,
+               ESchema* schema = nullptr);
+    ~EDataTable() override;
+
+    // Opens a table described by `rubric` in the database file at `path`, creating both when
+    // missing. The owner name is accepted for the callers' sake: the database file's access
+    // rights protect it.
+    virtual bool Open(const DRubric* rubric, const Chaine& path, int openMode, bool flag,
+                      const char* ownerName);
+    bool IsOpen() const { return table_ != nullptr; }
+    const Chaine& GetPathFileName() const { return path_; }
+    uint32_t GetTableNumber() const { return rubric_ != nullptr ? rubric_->GetAccelerator() : 0; }
+
+    virtual int32_t GetEqual(int key, const void* value, int length);
+    virtual int32_t GetEqualInRange(int key, const void* value, int length);
+    virtual int32_t GetGreaterEqual(int key, const void* value, int length);
+    virtual int32_t GetLessEqual(int key, const void* value, int length);
+    virtual int32_t GetFirst();
+    virtual int32_t GetLast();
+    virtual int32_t GetNext();
+    virtual int32_t GetPrevious();
+    virtual int32_t RePos(int32_t pos, bool lock = false);
+    int32_t GetCurrent() const { return curPos_; }
+    int CurKey() const { return curKey_; }
+    void SetCurKey(int key) { curKey_ = key; }
+
+    virtual int32_t Insert();
+    virtual int32_t Update(int32_t pos = -1);
+    virtual int32_t UpdateOrInsert();
+    virtual bool DeleteOne(int32_t pos = -1);
+    virtual bool DeleteLoop();
+    virtual void BeginDelete() { ++deleting_; }
+    virtual void EndDelete() {
+        if (deleting_ > 0)
+            --deleting_;
+    }
+
+    // Key range on one key; a low bound alone is prefix equality; no bounds lift the range.
+    virtual bool SetKeyRange(int key, const void* low, int lowLength, const void* high,
+                             int highLength);
+    virtual bool SetKeyRange(const sKeyRange& range);
+    virtual bool SetKeyRange(EFieldKeyRange& range);
+    // Builds a range segment by segment: bytes of segment `segment` of `key` for the low and
+    // high bounds (null: open). Apply with ApplySegments.
+    void InitSegment(int key, int segment, const void* low, const void* high);
+    bool ApplySegments();
+    bool IsInRange() const;
+    bool HasRange() const { return range_.active; }
+
+    // The engine's own count of the records of the table.
+    virtual int64_t GetNbDatas(bool exact);
+    // Records inside the current range (filter not applied).
+    int64_t GetNbRangeDatas();
+
+    // Record locks. Lock holds one record for this object (a new Lock releases the previous
+    // one; Update, DeleteOne and Unlock release it); MultipleLock counts holds in the process
+    // until UnlockMultiple. Without wait a record held by another process gives status 84.
+    virtual bool Lock(int32_t pos = -1, bool wait = true);
+    virtual void Unlock();
+    virtual bool MultipleLock(int32_t pos = -1, bool wait = true);
+    virtual void UnlockMultiple(int32_t pos = -1);
+
+    virtual bool StartTransaction();
+    virtual bool CloseTransaction();
+    virtual bool AbortTransaction();
+    static bool IsInTransaction();
+
+    // Every table object already walks with a cursor of its own.
+    bool GetExclusiveCursor(bool = true) { return IsOpen(); }
+
+    bool LoadBlobs();
+    bool SaveBlobs();
+
+    // Integrity check of the database file under this table.
+    int CheckFile();
+
+protected:
+    bool Fail(int status);
+
+private:
+    bool OpenNumber(int tableNumber, const char* fileName, int placement, int openMode,
+                    ESchema* schema);
+    bool CheckKey(int key);
+    bool Writable();
+    // The first record of `interval` in `dir` (after the walk's place when `fromAnchor`),
+    // skipping what IsInFilter refuses when `filtered`.
+    int32_t Seek(int key, const tx::engine::KeyInterval& interval, tx::engine::Direction dir,
+                 bool fromAnchor, bool filtered);
+    int32_t Walk(bool towardsEnd, bool fromStart);
+    bool Load(const tx::engine::Row& row, int key);
+    std::vector<std::string> RecordKeys() const;
+    void FillAutoIncrements();
+    int32_t ResolvePos(int32_t pos);
+    void ReleaseSingleLock();
+    bool LongOperationStep(std::chrono::steady_clock::time_point start, int& shown, long step);
+
+    struct Range {
+        bool active = false;
+        int key = 0;
+        tx::engine::KeyInterval interval;
+    };
+
+    std::shared_ptr<tx::engine::Database> db_;
+    std::shared_ptr<tx::engine::BackendTable> table_;
+    std::unique_ptr<tx::engine::BackendCursor> cursor_;
+    Chaine path_;
+    std::vector<tx::engine::KeySpec> keys_;
+    bool readOnly_ = false;
+    int32_t curPos_ = -1;
+    int curKey_ = 0;
+    tx::engine::Row anchor_; // where the walk is: key value and position of the last record read
+    bool hasAnchor_ = false;
+    Range range_;
+    int32_t singleLock_ = -1;
+    int deleting_ = 0;
+    std::vector<unsigned char> segLow_, segHigh_;
+    std::vector<bool> segHasLow_, segHasHigh_;
+    int segKey_ = -1;
+};

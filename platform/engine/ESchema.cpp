@@ -1,0 +1,91 @@
+// The dossier's schema and the engine's own file placement.
+#include "platform/engine/ESchema.h"
+
+#include "platform/dictionary/DDico.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+ESchema* g_current = nullptr;
+} // namespace
+
+ESchema::~ESchema() {
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+ESchema* ESchema::Current() { return g_current; }
+void ESchema::SetCurrent(ESchema* schema) { g_current = schema; }
+
+DDico* ESchema::GetDico() const { return dico_ != nullptr ? &dico_->GetDico() : nullptr; }
+
+DDicoBase* ESchema::GetItem(uint32_t number) const {
+    return dico_ != nullptr ? dico_->GetItem(number) : nullptr;
+}
+
+const Chaine& ESchema::GetPath(int placement) const {
+    static const Chaine empty;
+    auto it = paths_.find(placement);
+    return it == paths_.end() ? empty : it->second;
+}
+
+bool IsPlainFileName(const Chaine& name) {
+    return name.FindChar('/') < 0 && name.FindChar('\\') < 0 && name.Find("..") < 0;
+}
+
+Chaine JoinPath(const Chaine& folder, const Chaine& name) {
+    Chaine path = folder;
+    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != '/')
+        path += '/';
+    path += name;
+    return path;
+}
+
+Chaine ESchema::GetTempFolder(int) {
+    const char* base = std::getenv("TMPDIR");
+    Chaine folder = JoinPath(base != nullptr && *base != 0 ? base : "/tmp",
+                             Chaine("tarlenix-") + Chaine(std::to_string(getuid()).c_str()));
+    // Private to the user: temporary copies hold the dossier's data.
+    mkdir(folder.c_str(), 0700);
+    return folder;
+}
+
+Chaine ESchema::NewTempFile(const Chaine& folder) const {
+    std::string prefix(prefixTemp_.c_str(), std::min(prefixTemp_.GetLength(), 3));
+    for (unsigned attempt = 0; attempt < 1000; ++attempt) {
+        char name[32];
+        static unsigned counter = 0;
+        unsigned number = (unsigned(getpid()) * 7919u + unsigned(time(nullptr)) + ++counter);
+        std::snprintf(name, sizeof name, "%s%X.tmp", prefix.c_str(), number & 0xFFFFu);
+        Chaine path = JoinPath(folder, name);
+        int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            close(fd);
+            return path;
+        }
+    }
+    return Chaine();
+}
+
+Chaine ESchema::PlaceTableFile(const DRubricTable&, const Chaine&, int) { return Chaine(); }
+
+Chaine ESchema::GetPathFile(const DRubricTable& table, int placement, const char* requestedName) {
+    Chaine requested = requestedName != nullptr ? Chaine(requestedName) : Chaine();
+    // A requested name is a plain file name: it never leads out of the placement's folder.
+    if (!IsPlainFileName(requested))
+        return Chaine();
+    Chaine placed = PlaceTableFile(table, requested, placement);
+    if (!placed.IsEmpty())
+        return placed;
+    if (placement < 0)
+        return NewTempFile(GetTempFolder(placement));
+    const Chaine& folder = GetPath(placement);
+    if (folder.IsEmpty())
+        return Chaine();
+    return JoinPath(folder, requested.IsEmpty() ? Chaine(kDatabaseName) : requested);
+}

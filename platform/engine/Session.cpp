@@ -1,0 +1,158 @@
+// Open databases, the process-wide transaction and record locks.
+#include "platform/engine/Session.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tx::engine {
+
+namespace {
+uint64_t LockOffset(uint32_t table, int32_t pos) {
+    return (uint64_t(table) << 32) | uint32_t(pos);
+}
+} // namespace
+
+Database::~Database() {
+    if (lockFd_ >= 0)
+        close(lockFd_);
+}
+
+int Database::LockFd() {
+    if (lockFd_ < 0)
+        lockFd_ = open((path_ + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    return lockFd_;
+}
+
+int Database::AcquireLock(uint32_t table, int32_t pos, int waitMs) {
+    uint64_t offset = LockOffset(table, pos);
+    int& count = holds_[offset];
+    if (count > 0) {
+        ++count;
+        return kOk;
+    }
+    int fd = LockFd();
+    if (fd < 0) {
+        holds_.erase(offset);
+        return kIoError;
+    }
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(offset);
+    fl.l_len = 1;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (fcntl(fd, F_OFD_SETLK, &fl) == 0) {
+            count = 1;
+            return kOk;
+        }
+        if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    holds_.erase(offset);
+    return kRecordLocked;
+}
+
+void Database::ReleaseLock(uint32_t table, int32_t pos) {
+    auto it = holds_.find(LockOffset(table, pos));
+    if (it == holds_.end())
+        return;
+    if (--it->second > 0)
+        return;
+    holds_.erase(it);
+    struct flock fl = {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(LockOffset(table, pos));
+    fl.l_len = 1;
+    fcntl(lockFd_, F_OFD_SETLK, &fl);
+}
+
+int Database::HoldCount(uint32_t table, int32_t pos) const {
+    auto it = holds_.find(LockOffset(table, pos));
+    return it == holds_.end() ? 0 : it->second;
+}
+
+Session& Session::Get() {
+    static Session session;
+    return session;
+}
+
+std::vector<std::shared_ptr<Database>> Session::Live() const {
+    std::vector<std::shared_ptr<Database>> live;
+    for (const auto& [path, weak] : open_)
+        if (auto db = weak.lock())
+            live.push_back(db);
+    return live;
+}
+
+bool Session::IsOpen(const std::string& path) const {
+    auto it = open_.find(path);
+    return it != open_.end() && !it->second.expired();
+}
+
+int Session::OpenDatabase(const std::string& path, bool create, std::shared_ptr<Database>& db) {
+    auto it = open_.find(path);
+    if (it != open_.end()) {
+        if ((db = it->second.lock()))
+            return kOk;
+    }
+    std::unique_ptr<BackendDatabase> backend;
+    if (int status = OpenSqliteDatabase(path, create, backend); status != kOk)
+        return status;
+    // A database opened inside a transaction joins it at the current depth.
+    for (int level = 0; level < depth_; ++level)
+        if (int status = backend->Begin(); status != kOk)
+            return status;
+    db = std::make_shared<Database>(path, std::move(backend));
+    open_[path] = db;
+    if (depth_ > 0)
+        enrolled_.push_back(db);
+    return kOk;
+}
+
+int Session::Begin() {
+    std::vector<std::shared_ptr<Database>> live = Live();
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (int status = live[i]->Backend().Begin(); status != kOk) {
+            for (size_t j = 0; j < i; ++j)
+                live[j]->Backend().Rollback();
+            return status;
+        }
+    }
+    if (depth_++ == 0)
+        enrolled_ = live;
+    return kOk;
+}
+
+int Session::Commit() {
+    if (depth_ == 0)
+        return kTransactionError;
+    int result = kOk;
+    for (const auto& db : enrolled_)
+        if (db->Backend().Depth() == depth_)
+            if (int status = db->Backend().Commit(); status != kOk)
+                result = status;
+    if (--depth_ == 0)
+        enrolled_.clear();
+    return result;
+}
+
+int Session::Rollback() {
+    if (depth_ == 0)
+        return kTransactionError;
+    int result = kOk;
+    for (const auto& db : enrolled_)
+        if (db->Backend().Depth() == depth_)
+            if (int status = db->Backend().Rollback(); status != kOk)
+                result = status;
+    if (--depth_ == 0)
+        enrolled_.clear();
+    return result;
+}
+
+} // namespace tx::engine

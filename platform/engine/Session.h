@@ -1,0 +1,85 @@
+// The engine's process-wide state: the open databases (each shared by every table object on
+// it, so two objects over one file see the same records), the transaction that spans all of
+// them, and the record locks of this process.
+//
+// Record locks are byte-range locks (open-file-description locks) on a lock file beside the
+// database ("<database>.lck"): the byte at offset (table number << 32 | position) stands for one
+// record. The system drops them when the process ends, however it ends. Within the process a
+// lock is counted, so several table objects may hold the same record; other processes are
+// refused (status 84) until the count falls back to zero.
+#pragma once
+
+#include "platform/engine/Backend.h"
+
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tx::engine {
+
+class Database {
+public:
+    Database(std::string path, std::unique_ptr<BackendDatabase> backend)
+        : path_(std::move(path)), backend_(std::move(backend)) {}
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& Path() const { return path_; }
+    BackendDatabase& Backend() { return *backend_; }
+
+    // Takes one more hold of a record; kRecordLocked when another process holds it (after
+    // waiting up to `waitMs` milliseconds, 0 for no wait).
+    int AcquireLock(uint32_t table, int32_t pos, int waitMs);
+    void ReleaseLock(uint32_t table, int32_t pos);
+    int HoldCount(uint32_t table, int32_t pos) const;
+    bool HasHolds() const { return !holds_.empty(); }
+
+private:
+    int LockFd();
+
+    std::string path_;
+    std::unique_ptr<BackendDatabase> backend_;
+    int lockFd_ = -1;
+    std::map<uint64_t, int> holds_;
+};
+
+class Session {
+public:
+    static Session& Get();
+
+    // The open database at `path`, opening (and when `create`, creating) it when needed.
+    int OpenDatabase(const std::string& path, bool create, std::shared_ptr<Database>& db);
+    bool IsOpen(const std::string& path) const;
+
+    int Begin();
+    int Commit();
+    int Rollback();
+    int Depth() const { return depth_; }
+
+    // A database on which this process holds counted record locks stays open until the last
+    // one is released, even when no table object is left on it.
+    void Pin(const std::shared_ptr<Database>& db) { pinned_.insert(db); }
+    void Unpin(const std::shared_ptr<Database>& db) {
+        if (!db->HasHolds())
+            pinned_.erase(db);
+    }
+
+    // How long a lock with wait waits before giving up with status 84.
+    int LockWaitMs() const { return lockWaitMs_; }
+    void SetLockWaitMs(int ms) { lockWaitMs_ = ms; }
+
+private:
+    std::vector<std::shared_ptr<Database>> Live() const;
+
+    std::map<std::string, std::weak_ptr<Database>> open_;
+    // Databases that take part in the open transaction stay open until it ends.
+    std::vector<std::shared_ptr<Database>> enrolled_;
+    std::set<std::shared_ptr<Database>> pinned_;
+    int depth_ = 0;
+    int lockWaitMs_ = 60000;
+};
+
+} // namespace tx::engine

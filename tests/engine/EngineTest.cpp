@@ -1,0 +1,327 @@
+// The record engine's contract: seeks with partial keys, walks in key order inside ranges,
+// duplicates, walks that survive deletes and key changes, auto-increment, nested
+// transactions, long fields, filters and the status codes of bad files.
+#include "TestDictionary.h"
+
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/Status.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+using namespace enginetest;
+using namespace tx::engine;
+
+namespace {
+
+class Table : public EDataTable {
+public:
+    explicit Table(ESchema& schema) : EDataTable(int(kTable), &schema) {}
+
+    void Put(const char* code, int32_t num, double amount = 0, const char* name = "",
+             int day = 1) {
+        InitBuffer();
+        std::strncpy(reinterpret_cast<char*>(GetBuffer() + kCode), code, 9);
+        std::memcpy(GetBuffer() + kNum, &num, 4);
+        std::memcpy(GetBuffer() + kAmount, &amount, 8);
+        std::strncpy(reinterpret_cast<char*>(GetBuffer() + kName), name, 19);
+        unsigned char date[4] = {uint8_t(day), 1, 0xD0, 0x07};
+        std::memcpy(GetBuffer() + kDay, date, 4);
+    }
+    int32_t Add(const char* code, int32_t num, double amount = 0, const char* name = "",
+                int day = 1) {
+        Put(code, num, amount, name, day);
+        return Insert();
+    }
+    std::string Code() const { return reinterpret_cast<const char*>(GetBuffer() + kCode); }
+    int32_t Field(uint32_t offset) const {
+        int32_t v;
+        std::memcpy(&v, GetBuffer() + offset, 4);
+        return v;
+    }
+    // Codes of the records that a walk from GetFirst (or GetLast backwards) gives.
+    std::string Walk(bool forward = true) {
+        std::string codes;
+        for (int32_t p = forward ? GetFirst() : GetLast(); p >= 0;
+             p = forward ? GetNext() : GetPrevious())
+            codes += Code() + " ";
+        return codes;
+    }
+
+    bool refuseOdd = false;
+    int calcCount = 0;
+
+protected:
+    void CalcExtensions() override {
+        ++calcCount;
+        int32_t twice = Field(kNum) * 2;
+        std::memcpy(GetBuffer() + kCalc, &twice, 4);
+    }
+    bool IsInFilter() override { return !refuseOdd || Field(kNum) % 2 == 0; }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    Fixture fx;
+};
+
+} // namespace
+
+TEST_F(EngineTest, SeeksWithFullAndPartialKeys) {
+    Table t(fx.Schema());
+    ASSERT_TRUE(t.IsOpen()) << t.IsError();
+    for (const char* code : {"AB2", "B", "AC1", "AB1"})
+        ASSERT_GE(t.Add(code, 1), 0);
+    char key[10] = "AB";
+    EXPECT_GE(t.GetEqual(0, key, 2), 0);
+    EXPECT_EQ(t.Code(), "AB1");
+    std::strcpy(key, "AB2");
+    EXPECT_GE(t.GetEqual(0, key, 10), 0);
+    EXPECT_EQ(t.Code(), "AB2");
+    std::strcpy(key, "AD");
+    EXPECT_EQ(t.GetEqual(0, key, 2), -1);
+    EXPECT_EQ(t.IsError(), kKeyNotFound);
+    EXPECT_EQ(t.Code(), "AB2") << "a failed seek leaves the buffer alone";
+    std::strcpy(key, "AB3");
+    EXPECT_GE(t.GetGreaterEqual(0, key, 3), 0);
+    EXPECT_EQ(t.Code(), "AC1");
+    std::strcpy(key, "AB");
+    EXPECT_GE(t.GetLessEqual(0, key, 2), 0);
+    EXPECT_EQ(t.Code(), "AB2");
+    std::strcpy(key, "A");
+    EXPECT_GE(t.GetLessEqual(0, key, 1), 0);
+    EXPECT_EQ(t.Code(), "AC1");
+    std::strcpy(key, "C");
+    EXPECT_EQ(t.GetGreaterEqual(0, key, 1), -1);
+    EXPECT_EQ(t.GetEqual(9, key, 1), -1);
+    EXPECT_EQ(t.IsError(), kBadKeyNumber);
+    // Computed fields follow every read.
+    EXPECT_EQ(t.Field(kCalc), 2);
+}
+
+TEST_F(EngineTest, WalksEachKeyInOrderBothWays) {
+    Table t(fx.Schema());
+    t.Add("p", 5, 2.5, "delta", 3);
+    t.Add("q", -7, -1e9, "Alpha", 9);
+    t.Add("r", 0, 0.0, "charlie", 1);
+    t.Add("s", 300, 1e-3, "BRAVO", 9);
+    t.SetCurKey(1);
+    EXPECT_EQ(t.Walk(), "q r p s ");
+    EXPECT_EQ(t.Walk(false), "s p r q ");
+    t.SetOrder(false);
+    EXPECT_EQ(t.Walk(), "s p r q ");
+    t.SetOrder(true);
+    t.SetCurKey(2);
+    EXPECT_EQ(t.Walk(), "q r s p ");
+    t.SetCurKey(3); // day descending, then number
+    EXPECT_EQ(t.Walk(), "q s p r ");
+    t.SetCurKey(4); // name ignoring case
+    EXPECT_EQ(t.Walk(), "q s r p ");
+}
+
+TEST_F(EngineTest, DuplicatesKeepInsertionOrderAndUniqueKeysRefuse) {
+    Table t(fx.Schema());
+    for (const char* code : {"c", "a", "b"})
+        t.Add(code, 42);
+    t.Add("d", 41);
+    int32_t n = 42;
+    ASSERT_TRUE(t.SetKeyRange(1, &n, 4, nullptr, 0));
+    EXPECT_EQ(t.Walk(), "c a b ");
+    EXPECT_EQ(t.Add("a", 1), -1);
+    EXPECT_EQ(t.IsError(), kDuplicateKey);
+    EXPECT_EQ(t.GetNbDatas(false), 4);
+}
+
+TEST_F(EngineTest, RangesByPrefixAndByBounds) {
+    Table t(fx.Schema());
+    for (const char* code : {"AA", "AB1", "AB2", "AC1", "B"})
+        t.Add(code, 1);
+    ASSERT_TRUE(t.SetKeyRange(0, "AB", 2, nullptr, 0));
+    EXPECT_EQ(t.Walk(), "AB1 AB2 ");
+    EXPECT_EQ(t.GetNbRangeDatas(), 2);
+    char key[10] = "AA";
+    EXPECT_GE(t.GetEqual(0, key, 2), 0) << "seeks ignore the range";
+    EXPECT_EQ(t.GetEqualInRange(0, key, 2), -1);
+    ASSERT_TRUE(t.SetKeyRange(0, "AB1", 3, "AC", 2));
+    EXPECT_EQ(t.Walk(), "AB1 AB2 AC1 ");
+    sKeyRange r = {};
+    r.key = 0;
+    std::memcpy(r.low, "A", 1);
+    r.lowLength = 1;
+    ASSERT_TRUE(t.SetKeyRange(r));
+    EXPECT_EQ(t.Walk(false), "AC1 AB2 AB1 AA ");
+    ASSERT_TRUE(t.SetKeyRange(0, nullptr, 0, nullptr, 0));
+    EXPECT_EQ(t.Walk(), "AA AB1 AB2 AC1 B ");
+    // A range built segment by segment.
+    t.InitSegment(0, 0, "AB2\0\0\0\0\0\0", "B\0\0\0\0\0\0\0\0");
+    ASSERT_TRUE(t.ApplySegments());
+    EXPECT_EQ(t.Walk(), "AB2 AC1 B ");
+}
+
+TEST_F(EngineTest, WalksSurviveDeletesAndKeyChanges) {
+    Table t(fx.Schema());
+    for (const char* code : {"A", "B", "C", "D", "E"})
+        t.Add(code, 1);
+    std::string seen;
+    for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext()) {
+        std::string code = t.Code();
+        seen += code + " ";
+        if (code == "B") {
+            ASSERT_TRUE(t.DeleteOne());
+            EXPECT_EQ(t.GetCurrent(), -1);
+        } else if (code == "C") {
+            std::strcpy(reinterpret_cast<char*>(t.GetBuffer()), "0C"); // moves before A
+            ASSERT_EQ(t.Update(), p);
+        } else if (code == "D") {
+            std::strcpy(reinterpret_cast<char*>(t.GetBuffer()), "Z"); // moves past E
+            ASSERT_EQ(t.Update(), p);
+        }
+    }
+    EXPECT_EQ(seen, "A B C D E Z ");
+    EXPECT_EQ(t.Walk(), "0C A E Z ");
+    // Backwards too.
+    seen.clear();
+    for (int32_t p = t.GetLast(); p >= 0; p = t.GetPrevious()) {
+        seen += t.Code() + " ";
+        if (t.Code() == "E")
+            t.DeleteOne();
+    }
+    EXPECT_EQ(seen, "Z E A 0C ");
+}
+
+TEST_F(EngineTest, DeleteLoopEmptiesTheRangeOnly) {
+    Table t(fx.Schema());
+    for (const char* code : {"A1", "A2", "B1", "A3"})
+        t.Add(code, 1);
+    t.SetKeyRange(0, "A", 1, nullptr, 0);
+    t.BeginDelete();
+    EXPECT_TRUE(t.DeleteLoop());
+    t.EndDelete();
+    t.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    EXPECT_EQ(t.Walk(), "B1 ");
+}
+
+TEST_F(EngineTest, AutoIncrementFillsZeroWithLargestPlusOne) {
+    Table t(fx.Schema());
+    t.Put("a", 1);
+    ASSERT_GE(t.Insert(), 0);
+    EXPECT_EQ(t.Field(kSeq), 1) << "written back into the buffer";
+    t.Add("b", 1);
+    EXPECT_EQ(t.Field(kSeq), 2);
+    t.Put("c", 1);
+    int32_t ten = 10;
+    std::memcpy(t.GetBuffer() + kSeq, &ten, 4);
+    t.Insert();
+    t.Add("d", 1);
+    EXPECT_EQ(t.Field(kSeq), 11);
+}
+
+TEST_F(EngineTest, PositionsAreNeverReused) {
+    Table t(fx.Schema());
+    int32_t first = t.Add("a", 1);
+    int32_t second = t.Add("b", 1);
+    ASSERT_TRUE(t.DeleteOne(second));
+    int32_t third = t.Add("c", 1);
+    EXPECT_GT(third, second);
+    EXPECT_GE(t.RePos(first), 0);
+    EXPECT_EQ(t.Code(), "a");
+    EXPECT_EQ(t.RePos(second), -1);
+}
+
+TEST_F(EngineTest, NestedTransactionsAreSavepoints) {
+    Table t(fx.Schema());
+    ASSERT_TRUE(t.StartTransaction());
+    t.Add("outer", 1);
+    ASSERT_TRUE(t.StartTransaction());
+    EXPECT_TRUE(EDataTable::IsInTransaction());
+    t.Add("inner", 2);
+    ASSERT_TRUE(t.AbortTransaction());
+    EXPECT_EQ(t.Walk(), "outer ");
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_FALSE(EDataTable::IsInTransaction());
+    ASSERT_TRUE(t.StartTransaction());
+    t.Add("gone", 3);
+    {
+        // Another object on the same table sees the pending record and shares the transaction.
+        Table other(fx.Schema());
+        EXPECT_EQ(other.Walk(), "gone outer ");
+    }
+    ASSERT_TRUE(t.AbortTransaction());
+    EXPECT_EQ(t.Walk(), "outer ");
+    EXPECT_FALSE(t.CloseTransaction()) << "no transaction is open";
+}
+
+TEST_F(EngineTest, LongFieldsLoadOnlyWhenAsked) {
+    Table t(fx.Schema());
+    t.Put("a", 1);
+    t.SetBlob(0, "une longue note");
+    int32_t pos = t.Insert();
+    ASSERT_GE(pos, 0);
+    t.InitBuffer();
+    ASSERT_EQ(t.RePos(pos), pos);
+    EXPECT_EQ(t.GetBlob(0), "");
+    EXPECT_EQ(t.GetBuffer()[51], 0) << "slot marked not loaded";
+    EXPECT_EQ(t.GetBuffer()[55], 15) << "slot keeps the size";
+    // Updating without the long field keeps it.
+    t.Update();
+    t.ReadBlobs(true);
+    ASSERT_EQ(t.RePos(pos), pos);
+    EXPECT_EQ(t.GetBlob(0), "une longue note");
+}
+
+TEST_F(EngineTest, FilteredWalksSkipRefusedRecords) {
+    Table t(fx.Schema());
+    for (int i = 1; i <= 6; ++i)
+        t.Add(std::string(1, char('a' + i)).c_str(), i);
+    t.refuseOdd = true;
+    EXPECT_EQ(t.Walk(), "c e g ");
+    EXPECT_EQ(t.Code(), "g") << "the last record that passed stays in the buffer";
+    EXPECT_EQ(t.GetNext(), -1);
+    int32_t last = t.GetCurrent();
+    EXPECT_EQ(t.GetPrevious(), last - 2);
+    EXPECT_EQ(t.Code(), "e");
+    t.refuseOdd = false;
+    EXPECT_EQ(t.Walk(), "b c d e f g ");
+}
+
+TEST_F(EngineTest, BadFilesGiveStatusCodes) {
+    {
+        // Read-only open of a file that does not exist.
+        EDataTable t(int(kTable), "missing.db", 0, 254, false, &fx.Schema());
+        EXPECT_FALSE(t.IsOpen());
+        EXPECT_EQ(t.IsError(), kFileNotFound);
+    }
+    {
+        EDataTable t(int(kTable), "../outside.db", 0, 0, false, &fx.Schema());
+        EXPECT_FALSE(t.IsOpen());
+        EXPECT_EQ(t.IsError(), kBadName);
+    }
+    {
+        std::ofstream(fx.Folder() + "/corrupt.db") << std::string(8192, 'x');
+        EDataTable t(int(kTable), "corrupt.db", 0, 0, false, &fx.Schema());
+        EXPECT_FALSE(t.IsOpen());
+        EXPECT_EQ(t.IsError(), kNotAValidFile);
+    }
+    {
+        Table t(fx.Schema());
+        t.Add("a", 1);
+    }
+    {
+        Fixture other(OtherLengthDictionary());
+        EDataTable t(int(kTable), (fx.DatabasePath()).c_str(), 0, 0, false, &other.Schema());
+        EXPECT_EQ(t.IsError(), kBadName) << "an absolute path is not a file name";
+        ASSERT_TRUE(t.Open(other.Schema().GetDico()->GetTable(kTable),
+                           fx.DatabasePath().c_str(), 0, false, nullptr) == false);
+        EXPECT_EQ(t.IsError(), kBadRecordLength);
+    }
+    {
+        EDataTable t(int(kTable), nullptr, 0, 254, false, &fx.Schema());
+        ASSERT_TRUE(t.IsOpen());
+        EXPECT_GE(t.GetFirst(), 0);
+        EXPECT_EQ(t.Insert(), -1);
+        EXPECT_EQ(t.IsError(), kAccessDenied);
+        EXPECT_EQ(t.CheckFile(), kOk);
+    }
+}

@@ -1,0 +1,44 @@
+// A small dictionary for the engine tests: one table with a key of every segment kind, plus a
+// second layout of the same table number to provoke a record-length mismatch.
+#pragma once
+
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/ESchema.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace enginetest {
+
+// Table 900 layout (stored 59 bytes, buffer 63):
+//   0 Code text 10 | 10 Num long | 14 Amount double | 22 Day date | 26 Flag byte
+//   27 Name text 20 | 47 Seq long auto-increment | 51 Memo blob | 59 Calc long (computed)
+// Keys: 0 Code unique; 1 Num; 2 Amount; 3 Day descending then Num; 4 Name ignoring case;
+// 5 Seq unique.
+constexpr uint32_t kTable = 900;
+constexpr uint32_t kCode = 0, kNum = 10, kAmount = 14, kDay = 22, kName = 27, kSeq = 47,
+                   kCalc = 59;
+
+const tx::dico::DictionaryDesc& Dictionary();
+// The same table number with another stored length.
+const tx::dico::DictionaryDesc& OtherLengthDictionary();
+
+// A temporary folder with a dictionary handler and a schema whose placement 0 is the folder.
+class Fixture {
+public:
+    explicit Fixture(const tx::dico::DictionaryDesc& desc = Dictionary());
+    ~Fixture();
+    ESchema& Schema() { return *schema_; }
+    std::string Folder() const { return folder_; }
+    std::string DatabasePath() const { return folder_ + "/" + ESchema::kDatabaseName; }
+
+private:
+    std::string folder_;
+    std::unique_ptr<DDicoHandler> dico_;
+    std::unique_ptr<ESchema> schema_;
+};
+
+std::string MakeTempFolder();
+
+} // namespace enginetest
