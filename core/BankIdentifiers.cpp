@@ -1,0 +1,164 @@
+#include "core/BankIdentifiers.h"
+
+#include "core/CaseTables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiAlnum(char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); }
+
+bool All(std::string_view s, bool (*test)(char)) { return std::all_of(s.begin(), s.end(), test); }
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!CharsEqual(a[i], b[i], true))
+            return false;
+    return true;
+}
+
+// Copies text into a zero-terminated field, cut to the field.
+void Store(char* field, size_t size, std::string_view text) {
+    std::memset(field, 0, size);
+    std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+Chaine Joined(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts)
+        out += p;
+    return Chaine(out.data(), static_cast<int>(out.size()));
+}
+
+} // namespace
+
+std::string_view EIBAN::Part(const char* field, size_t size) {
+    return std::string_view(field, strnlen(field, size));
+}
+
+void EIBAN::SetIBAN(std::string_view text) {
+    const std::string s = WithoutBlanks(text);
+    const std::string_view v(s);
+    Set(v.substr(0, 2), v.substr(std::min<size_t>(2, v.size()), 2),
+        v.substr(std::min<size_t>(4, v.size())));
+}
+
+void EIBAN::Set(std::string_view country, std::string_view check, std::string_view account) {
+    Store(m_country, sizeof m_country, country);
+    Store(m_check, sizeof m_check, check);
+    Store(m_account, sizeof m_account, account);
+}
+
+bool EIBAN::IsValid() const {
+    const std::string_view country = Country(), check = CheckDigits(), account = Content();
+    if (country.size() != 2 || !All(country, IsAsciiLetter) || check.size() != 2 ||
+        !All(check, IsAsciiDigit) || account.empty() || account.size() > 30 ||
+        !All(account, IsAsciiAlnum))
+        return false;
+    // The account part, then the country and the check digits, letters read as 10 to 35.
+    unsigned remainder = 0;
+    auto feed = [&remainder](std::string_view part) {
+        for (char c : part) {
+            const char u = AsciiUpper(c);
+            if (IsAsciiDigit(u))
+                remainder = (remainder * 10 + static_cast<unsigned>(u - '0')) % 97;
+            else
+                remainder = (remainder * 100 + static_cast<unsigned>(u - 'A' + 10)) % 97;
+        }
+    };
+    feed(account);
+    feed(country);
+    feed(check);
+    return remainder == 1;
+}
+
+bool EIBAN::operator==(const EIBAN& other) const {
+    return EqualNoCase(Country(), other.Country()) &&
+           EqualNoCase(CheckDigits(), other.CheckDigits()) &&
+           EqualNoCase(Content(), other.Content());
+}
+
+Chaine EIBAN::GetIBAN_Printable() const {
+    std::string all;
+    for (std::string_view part : {Country(), CheckDigits(), Content()})
+        for (char c : part)
+            all += AsciiUpper(c);
+    std::string out;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i > 0 && i % 4 == 0)
+            out += ' ';
+        out += all[i];
+    }
+    return Chaine(out.c_str());
+}
+
+std::string_view EBIC::Part(const char* field, size_t size) {
+    return std::string_view(field, strnlen(field, size));
+}
+
+void EBIC::SetBIC(std::string_view text) {
+    const std::string s = WithoutBlanks(text);
+    const std::string_view v(s);
+    auto at = [&v](size_t pos, size_t n) { return pos < v.size() ? v.substr(pos, n) : v.substr(0, 0); };
+    Store(m_bank, sizeof m_bank, at(0, 4));
+    Store(m_country, sizeof m_country, at(4, 2));
+    Store(m_location, sizeof m_location, at(6, 2));
+    Store(m_branch, sizeof m_branch, at(8, 3));
+}
+
+bool EBIC::IsValid() const {
+    const std::string_view branch = Branch();
+    return Bank().size() == 4 && All(Bank(), IsAsciiLetter) && Country().size() == 2 &&
+           All(Country(), IsAsciiLetter) && Location().size() == 2 &&
+           All(Location(), IsAsciiAlnum) && (branch.empty() || branch.size() == 3) &&
+           All(branch, IsAsciiAlnum);
+}
+
+bool EBIC::operator==(const EBIC& other) const {
+    auto branch = [](std::string_view b) { return b.empty() ? std::string_view("XXX") : b; };
+    return EqualNoCase(Bank(), other.Bank()) && EqualNoCase(Country(), other.Country()) &&
+           EqualNoCase(Location(), other.Location()) &&
+           EqualNoCase(branch(Branch()), branch(other.Branch()));
+}
+
+Chaine EBIC::GetBIC() const {
+    std::string out;
+    for (std::string_view part : {Bank(), Country(), Location(), Branch()})
+        for (char c : part)
+            out += AsciiUpper(c);
+    return Chaine(out.c_str());
+}
+
+// Valid or not, two IBANs are the same account when their three parts match, case ignored.
+bool SameIBAN(const EIBAN& a, const EIBAN& b) { return a == b; }
+
+bool SameBIC(const EBIC& a, const EBIC& b) {
+    if (a.IsValid() && b.IsValid())
+        return a == b;
+    return EqualNoCase(a.Bank(), b.Bank()) && EqualNoCase(a.Country(), b.Country()) &&
+           EqualNoCase(a.Location(), b.Location()) && EqualNoCase(a.Branch(), b.Branch());
+}
+
+Chaine IBANText(const EIBAN& v) {
+    return v.IsValid() ? v.GetIBAN_Printable() : Joined({v.Country(), v.CheckDigits(), v.Content()});
+}
+
+Chaine BICText(const EBIC& v) {
+    return v.IsValid() ? v.GetBIC() : Joined({v.Bank(), v.Country(), v.Location(), v.Branch()});
+}

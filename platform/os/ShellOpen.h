@@ -1,0 +1,22 @@
+// Opening a file or a link with the program the desktop associates with it.
+#pragma once
+
+class CWnd;
+
+// Opens a file, folder or link (http:, https:, ftp:, mailto:, www.) with the desktop's opener.
+// The opener is started with an argument vector, never through a shell, and never with raised
+// rights. On failure the reason is shown in a message box over parent ("Lien invalide: ce
+// fichier ou répertoire n'existe pas.", "Chemin introuvable." or "Impossible d'ouvrir ce
+// lien.") and false is returned.
+bool ShellOpenFile(const char* fileOrLink, CWnd* parent);
+
+namespace tx::os {
+
+// The outcome of starting the opener, before any message is shown.
+enum class OpenResult { Started, FileNotFound, PathNotFound, Failed };
+OpenResult StartOpener(const char* fileOrLink);
+
+// The program started to open things ("xdg-open"); tests replace it. Returns the previous one.
+const char* SetOpenerProgram(const char* program);
+
+} // namespace tx::os
