@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 CWinApp* theApp = nullptr;
@@ -14,6 +15,7 @@ CWinApp* theApp = nullptr;
 // Marks the end of an idle period on the messages that count as activity.
 class ActivityFilter : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
@@ -35,11 +37,12 @@ public:
 
 void HookEventLoop()
 {
-    static bool hooked = false;
-    if (hooked || !qApp)
+    // Once per toolkit application; the filters live as long as it does.
+    static QPointer<QCoreApplication> hooked;
+    if (!qApp || hooked == qApp)
         return;
-    hooked = true;
-    qApp->installEventFilter(new ActivityFilter);
+    hooked = qApp;
+    qApp->installEventFilter(new ActivityFilter(qApp));
     tx::ui::InstallKeyFilter();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {

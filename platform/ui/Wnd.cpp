@@ -31,6 +31,8 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
+    for (Current* c = m_current; c; c = c->outer)
+        c->deleted = true;
     if (!m_widget)
         return;
     QWidget* w = m_widget;
@@ -203,15 +205,16 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Current cur{message, wParam, lParam, false};
-    Current* saved = m_current;
+    Current cur{message, wParam, lParam, false, false, m_current};
     m_current = &cur;
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) {
+    if (!OnWndMsg(message, wParam, lParam, &result) && !cur.deleted) {
         cur.defaultRan = true;
         result = DefWindowProc(message, wParam, lParam);
     }
-    m_current = saved;
+    if (cur.deleted)
+        return result;
+    m_current = cur.outer;
     m_lastDefaultRan = cur.defaultRan;
     return result;
 }

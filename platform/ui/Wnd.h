@@ -157,11 +157,14 @@ private:
     DWORD m_style = 0;
     DWORD m_exStyle = 0;
     std::map<int, UINT_PTR> m_timers; // toolkit timer id -> window timer id
+    // The message being handled; a window deleted by its own handler marks every level.
     struct Current {
         UINT message;
         WPARAM wParam;
         LPARAM lParam;
         bool defaultRan;
+        bool deleted;
+        Current* outer;
     };
     Current* m_current = nullptr;
     bool m_lastDefaultRan = false;

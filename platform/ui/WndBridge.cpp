@@ -60,6 +60,7 @@ LPARAM KeyData(const QKeyEvent* e)
 // The application-wide pass that gives PreTranslateMessage its chance on each key press.
 class KeyFilter : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
@@ -248,9 +249,9 @@ void SetKeyModifiers(bool ctrl, bool shift, bool alt)
 
 void InstallKeyFilter()
 {
-    static KeyFilter* filter = nullptr;
+    static QPointer<KeyFilter> filter;
     if (!filter && qApp) {
-        filter = new KeyFilter;
+        filter = new KeyFilter(qApp);
         qApp->installEventFilter(filter);
     }
 }

@@ -1,0 +1,233 @@
+// Dialogs built from templates, data exchange by control id, and the scripted modal runner.
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/TaskDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using tx::ui::ControlKind;
+
+namespace {
+
+enum : int { kName = 1001, kQty = 1002, kPrice = 1003, kActive = 1004, kKindA = 1005,
+             kKindB = 1006, kCombo = 1007 };
+
+const tx::ui::DialogControl kControls[] = {
+    {-1, ControlKind::Static, "Nom", 0, 7, 7, 40, 8, nullptr, nullptr, 0},
+    {kName, ControlKind::Edit, "", 0, 50, 5, 100, 12, "LR", "sNom", 0},
+    {-1, ControlKind::Static, "Quantité", 0, 7, 22, 40, 8, nullptr, nullptr, 0},
+    {kQty, ControlKind::Edit, "", 0, 50, 20, 40, 12, nullptr, nullptr, 0},
+    {kPrice, ControlKind::Edit, "", 0, 100, 20, 50, 12, nullptr, nullptr, 0},
+    {kActive, ControlKind::Check, "Actif", 0, 7, 36, 60, 10, nullptr, nullptr, 0},
+    {kKindA, ControlKind::Radio, "Client", 0, 7, 50, 50, 10, nullptr, nullptr, 0},
+    {kKindB, ControlKind::Radio, "Fournisseur", 0, 60, 50, 60, 10, nullptr, nullptr, 0},
+    {kCombo, ControlKind::ComboList, "", 0, 7, 64, 80, 60, nullptr, nullptr, 0},
+    {IDOK, ControlKind::DefButton, "OK", 0, 60, 84, 50, 14, "RB", nullptr, 0},
+    {IDCANCEL, ControlKind::Button, "Annuler", 0, 114, 84, 50, 14, "RB", nullptr, 0},
+};
+const tx::ui::DialogTemplate kTemplates[] = {
+    {30001, "Fiche d\xE9mo", "MS Sans Serif", 8, 170, 104, tx::ui::DS_CAPTION | tx::ui::DS_MODALFRAME,
+     kControls, std::size(kControls)},
+};
+
+struct Registrar {
+    Registrar() { tx::ui::RegisterDialogTemplates(kTemplates, std::size(kTemplates)); }
+} registrar;
+
+class DemoDialog : public CDialog {
+public:
+    DemoDialog() : CDialog(30001) {}
+    std::string name = "Dupont";
+    int qty = 3;
+    double price = 12.5;
+    int active = 1;
+    int kind = 1;
+    int comboIndex = 1;
+    CComboBox combo;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, kCombo, combo);
+        if (!pDX->m_bSaveAndValidate && combo.GetCount() == 0) {
+            combo.AddString("Un");
+            combo.AddString("Deux");
+        }
+        DDX_Text(pDX, kName, name);
+        DDV_MaxChars(pDX, name, 10);
+        DDX_Text(pDX, kQty, qty);
+        DDX_Text(pDX, kPrice, price);
+        DDX_Check(pDX, kActive, active);
+        DDX_Radio(pDX, kKindA, kind);
+        DDX_CBIndex(pDX, kCombo, comboIndex);
+    }
+};
+
+TEST(DialogTest, TemplateBuildsControlsAtDialogUnits)
+{
+    DemoDialog dlg;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(30001, [](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Fiche d\xE9mo");
+        CWnd* name = d.GetDlgItem(kName);
+        EXPECT_NE(name, nullptr);
+        EXPECT_EQ(name->GetClassName(), "Edit");
+        EXPECT_EQ(name->GetDlgCtrlID(), kName);
+        EXPECT_EQ(d.GetDlgItem(kActive)->GetClassName(), "Button");
+        EXPECT_EQ(name->GetWidget()->x(), tx::ui::DluToPixelsX(50));
+        EXPECT_EQ(name->GetWidget()->width(), tx::ui::DluToPixelsX(100));
+        // Anchored to both sides: the field widens with the dialog, the buttons follow the corner.
+        d.ShowWindow(SW_SHOW);
+        QWidget* ok = d.GetDlgItem(IDOK)->GetWidget();
+        const int okX = ok->x();
+        d.GetWidget()->resize(d.GetWidget()->width() + 40, d.GetWidget()->height() + 20);
+        EXPECT_EQ(name->GetWidget()->width(), tx::ui::DluToPixelsX(100) + 40);
+        EXPECT_EQ(ok->x(), okX + 40);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST(DialogTest, DataExchangeFillsAndReadsControlsById)
+{
+    DemoDialog dlg;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(30001, [](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(kName), "Dupont");
+        EXPECT_EQ(d.GetDlgItemText(kQty), "3");
+        EXPECT_EQ(d.GetDlgItemText(kPrice), "12,5");
+        EXPECT_EQ(d.GetDlgItem(kActive)->SendMessage(BM_GETCHECK), 1);
+        EXPECT_EQ(d.GetDlgItem(kKindB)->SendMessage(BM_GETCHECK), 1);
+        d.SetDlgItemText(kName, "Martin \x80");
+        d.SetDlgItemText(kQty, " 12 ");
+        d.SetDlgItemText(kPrice, "7,25");
+        d.GetDlgItem(kActive)->SendMessage(BM_SETCHECK, 0);
+        d.GetDlgItem(kKindA)->SendMessage(BM_SETCHECK, 1);
+        d.GetDlgItem(kKindB)->SendMessage(BM_SETCHECK, 0);
+        qobject_cast<QComboBox*>(d.GetDlgItem(kCombo)->GetWidget())->setCurrentIndex(0);
+        return IDOK;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(dlg.name, "Martin \x80"); // the euro sign survives the round trip
+    EXPECT_EQ(dlg.qty, 12);
+    EXPECT_DOUBLE_EQ(dlg.price, 7.25);
+    EXPECT_EQ(dlg.active, 0);
+    EXPECT_EQ(dlg.kind, 0);
+    EXPECT_EQ(dlg.comboIndex, 0);
+}
+
+TEST(DialogTest, InvalidNumberKeepsTheDialogOpenWithAMessage)
+{
+    DemoDialog dlg;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(30001, [](CDialog& d) {
+        d.SetDlgItemText(kQty, "12a");
+        d.SendMessage(WM_COMMAND, IDOK); // refused: the dialog stays
+        EXPECT_TRUE(d.IsWindow());
+        d.SetDlgItemText(kQty, "4");
+        d.SetDlgItemText(kName, "Beaucoup trop long");
+        d.SendMessage(WM_COMMAND, IDOK); // refused again: the name is too long
+        d.SetDlgItemText(kName, "Court");
+        d.SendMessage(WM_COMMAND, IDOK);
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDOK, "nombre entier");
+    script.ExpectMessageBox(IDOK, "au plus 10");
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(dlg.qty, 4);
+    EXPECT_EQ(dlg.name, "Court");
+}
+
+TEST(DialogTest, ButtonsAndEscapeEndTheDialog)
+{
+    for (int button : {IDOK, IDCANCEL}) {
+        DemoDialog dlg;
+        tx::ui::ModalScript script;
+        script.ExpectDialog(30001, [button](CDialog& d) {
+            qobject_cast<QPushButton*>(d.GetDlgItem(button)->GetWidget())->click();
+            return -5; // ignored: the click ended the dialog
+        });
+        EXPECT_EQ(dlg.DoModal(), button);
+    }
+}
+
+TEST(ModalRunnerTest, UnexpectedAndMissingModalsAreReported)
+{
+    tx::ui::ModalScript script;
+    script.ExpectDialog(30001, IDOK);
+    EXPECT_EQ(AfxMessageBox("Supprimer ?", MB_YESNO), IDCANCEL);
+    const std::string problems = script.Verify();
+    EXPECT_NE(problems.find("unexpected message 'Supprimer ?'"), std::string::npos);
+
+    tx::ui::ModalScript empty;
+    EXPECT_EQ(AfxMessageBox("Rien", MB_OK), IDCANCEL);
+    EXPECT_NE(empty.Verify().find("unexpected message 'Rien'"), std::string::npos);
+
+    tx::ui::ModalScript waiting;
+    waiting.ExpectMessageBox(IDYES);
+    EXPECT_NE(waiting.Verify().find("never came"), std::string::npos);
+}
+
+TEST(ModalRunnerTest, AnswersMustBeOfferedButtons)
+{
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDYES);
+    EXPECT_EQ(AfxMessageBox("Continuer ?", MB_OK), IDCANCEL);
+    EXPECT_NE(script.Verify().find("cannot answer 6"), std::string::npos);
+}
+
+TEST(TaskDialogTest, CommandLinksAndCommonButtons)
+{
+    CXTPTaskDialog dlg;
+    dlg.SetMainInstruction("Quel type de pi\xE8" "ce ?");
+    dlg.AddButton("Devis", 20);
+    dlg.AddButton("Facture", 23);
+    dlg.SetCommonButtons(TDCBF_CANCEL_BUTTON);
+    dlg.EnableCommandLinks();
+    EXPECT_EQ(dlg.Answers(), (std::vector<int>{20, 23, IDCANCEL}));
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(23, "type de");
+    EXPECT_EQ(dlg.DoModal(), 23);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST(MenuTest, PopupMenusAreScriptedAndSendTheirCommand)
+{
+    static const tx::ui::MenuResourceItem popupItems[] = {
+        {"&Copier", 57634, nullptr, 0}, {nullptr, 0, nullptr, 0}, {"C&oller", 57637, nullptr, 0}};
+    static const tx::ui::MenuResourceItem top[] = {{"Edition", 0, popupItems, 3}};
+    static const tx::ui::MenuResource menus[] = {{30002, top, 1}};
+    tx::ui::RegisterMenuResources(menus, 1);
+
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(30002));
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetMenuItemCount(), 3);
+    EXPECT_EQ(popup->GetMenuItemID(0), 57634);
+    EXPECT_EQ(popup->GetMenuItemID(1), 0);
+    popup->EnableMenuItem(57637, MF_GRAYED);
+
+    tx::ui::ModalScript script;
+    script.ExpectMenu(57634).ExpectMenu(57637);
+    EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), 57634);
+    EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), 0); // greyed: refused
+    EXPECT_NE(script.Verify().find("cannot answer 57637"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+// Message maps, command routing through view, document, child frame, main frame and
+// application, command updates, posted messages, timers and the idle rotation.
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/WinApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QThread>
+#include <QToolBar>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : UINT { kCmdAll = 40001, kCmdDocOnly = 40002, kCmdAppOnly = 40003, kCmdMainOnly = 40004,
+              kCmdNobody = 40005, kCmdDisabled = 40006, kMsgPrivate = 2125 };
+
+std::vector<std::string>& Log()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+class TestApp : public CWinApp {
+public:
+    std::vector<LONG> idleCounts;
+    BOOL OnIdle(LONG lCount) override
+    {
+        CWinApp::OnIdle(lCount);
+        idleCounts.push_back(lCount % 6);
+        return lCount < 7;
+    }
+    void OnAppOnly() { Log().push_back("app"); }
+    void OnAll() { Log().push_back("app:all"); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TestApp, CWinApp)
+ON_COMMAND(kCmdAppOnly, OnAppOnly)
+ON_COMMAND(kCmdAll, OnAll)
+END_MESSAGE_MAP()
+
+class TestDoc : public CDocument {
+    DECLARE_DYNCREATE(TestDoc)
+public:
+    static int alive;
+    TestDoc() { ++alive; }
+    ~TestDoc() override { --alive; }
+    void OnDocOnly() { Log().push_back("doc"); }
+    void OnAll() { Log().push_back("doc:all"); }
+    DECLARE_MESSAGE_MAP()
+};
+int TestDoc::alive = 0;
+IMPLEMENT_DYNCREATE(TestDoc, CDocument)
+BEGIN_MESSAGE_MAP(TestDoc, CDocument)
+ON_COMMAND(kCmdDocOnly, OnDocOnly)
+ON_COMMAND(kCmdAll, OnAll)
+END_MESSAGE_MAP()
+
+class TestView : public CView {
+    DECLARE_DYNCREATE(TestView)
+public:
+    std::vector<LPARAM> hints;
+    int timerCount = 0;
+    bool viewHandlesAll = true;
+    void OnAll()
+    {
+        Log().push_back("view:all");
+    }
+    void OnUpdateAll(CCmdUI* ui)
+    {
+        ui->Enable(TRUE);
+        ui->SetCheck(2);
+    }
+    void OnUpdateDisabled(CCmdUI* ui) { ui->Enable(FALSE); }
+    LRESULT OnPrivate(WPARAM w, LPARAM l)
+    {
+        Log().push_back("private " + std::to_string(w) + "," + std::to_string(l));
+        return 42;
+    }
+    void OnTimer(UINT_PTR id)
+    {
+        ++timerCount;
+        Log().push_back("timer " + std::to_string(id));
+        KillTimer(id);
+    }
+    void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestView, CView)
+BEGIN_MESSAGE_MAP(TestView, CView)
+ON_COMMAND(kCmdAll, OnAll)
+ON_UPDATE_COMMAND_UI(kCmdAll, OnUpdateAll)
+ON_UPDATE_COMMAND_UI(kCmdDisabled, OnUpdateDisabled)
+ON_MESSAGE(kMsgPrivate, OnPrivate)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class TestChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(TestChild)
+public:
+    void OnChildAll() { Log().push_back("child"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestChild, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(TestChild, CMDIChildWnd)
+ON_COMMAND(kCmdDocOnly + 100, OnChildAll)
+END_MESSAGE_MAP()
+
+class TestMain : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(TestMain)
+public:
+    void OnMainOnly() { Log().push_back("main"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestMain, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(TestMain, CMDIFrameWnd)
+ON_COMMAND(kCmdMainOnly, OnMainOnly)
+END_MESSAGE_MAP()
+
+// Records what a command update asked for.
+class RecordingCmdUI : public CCmdUI {
+public:
+    int enabled = -1;
+    int check = -1;
+    void Enable(BOOL on) override
+    {
+        m_bEnableChanged = TRUE;
+        enabled = on;
+    }
+    void SetCheck(int c) override { check = c; }
+};
+
+class RoutingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log().clear();
+        main = new TestMain;
+        ASSERT_TRUE(main->LoadFrame(1, WS_VISIBLE, nullptr, nullptr));
+        app.m_pMainWnd = main;
+        tmpl = new CMultiDocTemplate(4590, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestChild),
+                                     RUNTIME_CLASS(TestView));
+        app.AddDocTemplate(tmpl);
+    }
+    void TearDown() override
+    {
+        if (app.m_pMainWnd)
+            app.m_pMainWnd->DestroyWindow();
+        QApplication::processEvents();
+    }
+    TestView* ActiveView() { return dynamic_cast<TestView*>(main->GetActiveView()); }
+
+    TestApp app;
+    TestMain* main = nullptr;
+    CMultiDocTemplate* tmpl = nullptr;
+};
+
+TEST(RuntimeClassTest, DynamicCreationAndKinds)
+{
+    CObject* obj = RUNTIME_CLASS(TestView)->CreateObject();
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(obj->IsKindOf(RUNTIME_CLASS(CView)));
+    EXPECT_TRUE(obj->IsKindOf(RUNTIME_CLASS(CWnd)));
+    EXPECT_FALSE(obj->IsKindOf(RUNTIME_CLASS(CDocument)));
+    EXPECT_EQ(CRuntimeClass::FromName("TestView"), RUNTIME_CLASS(TestView));
+    EXPECT_EQ(RUNTIME_CLASS(CDocument)->CreateObject(), nullptr); // not creatable by class
+    delete obj;
+}
+
+TEST_F(RoutingTest, CommandsGoViewDocumentChildMainApplication)
+{
+    CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(ActiveView(), nullptr);
+
+    const struct {
+        UINT id;
+        const char* handler;
+    } cases[] = {
+        {kCmdAll, "view:all"},         {kCmdDocOnly, "doc"},   {kCmdDocOnly + 100, "child"},
+        {kCmdMainOnly, "main"},        {kCmdAppOnly, "app"},
+    };
+    for (const auto& c : cases) {
+        Log().clear();
+        EXPECT_EQ(main->SendMessage(WM_COMMAND, c.id), 1) << c.id;
+        ASSERT_EQ(Log().size(), 1u) << c.id;
+        EXPECT_EQ(Log()[0], c.handler);
+    }
+    Log().clear();
+    EXPECT_EQ(main->SendMessage(WM_COMMAND, kCmdNobody), 0);
+    EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(RoutingTest, WithoutChildTheApplicationAnswers)
+{
+    main->SendMessage(WM_COMMAND, kCmdAll);
+    ASSERT_EQ(Log().size(), 1u);
+    EXPECT_EQ(Log()[0], "app:all");
+}
+
+TEST_F(RoutingTest, CommandUpdatesFollowTheRoute)
+{
+    tmpl->OpenDocumentFile(nullptr);
+    RecordingCmdUI all;
+    all.m_nID = kCmdAll;
+    all.DoUpdate(main, TRUE);
+    EXPECT_EQ(all.enabled, 1);
+    EXPECT_EQ(all.check, 2); // indeterminate
+
+    RecordingCmdUI disabled;
+    disabled.m_nID = kCmdDisabled;
+    disabled.DoUpdate(main, TRUE);
+    EXPECT_EQ(disabled.enabled, 0);
+
+    // No update handler: enabled when somebody handles the command, else disabled.
+    RecordingCmdUI docOnly, nobody;
+    docOnly.m_nID = kCmdDocOnly;
+    nobody.m_nID = kCmdNobody;
+    docOnly.DoUpdate(main, TRUE);
+    nobody.DoUpdate(main, TRUE);
+    EXPECT_EQ(docOnly.enabled, 1);
+    EXPECT_EQ(nobody.enabled, 0);
+}
+
+TEST_F(RoutingTest, IdleRefreshesToolbarButtons)
+{
+    tmpl->OpenDocumentFile(nullptr);
+    auto* bar = new QToolBar(main->GetWidget());
+    QAction* all = bar->addAction("all");
+    all->setProperty("txCmdId", kCmdAll);
+    QAction* none = bar->addAction("none");
+    none->setProperty("txCmdId", kCmdNobody);
+    app.ResetIdle();
+    app.DoIdleProcessing();
+    EXPECT_TRUE(all->isEnabled());
+    EXPECT_TRUE(all->property("txIndeterminate").toBool());
+    EXPECT_FALSE(none->isEnabled());
+    // The rotation runs 0..7 and stops when the program asks for no more.
+    EXPECT_EQ(app.idleCounts, (std::vector<LONG>{0, 1, 2, 3, 4, 5, 0, 1}));
+    app.idleCounts.clear();
+    app.DoIdleProcessing();
+    EXPECT_TRUE(app.idleCounts.empty()); // no message since: no idle work
+}
+
+TEST_F(RoutingTest, SendAndPostReachTheMessageMap)
+{
+    tmpl->OpenDocumentFile(nullptr);
+    TestView* view = ActiveView();
+    EXPECT_EQ(view->SendMessage(kMsgPrivate, 3, 4), 42);
+    ASSERT_EQ(Log().size(), 1u);
+    Log().clear();
+    EXPECT_TRUE(view->PostMessage(kMsgPrivate, 5, 6));
+    EXPECT_TRUE(Log().empty()); // not before the event loop runs
+    QApplication::processEvents();
+    ASSERT_EQ(Log().size(), 1u);
+    EXPECT_EQ(Log()[0], "private 5,6");
+}
+
+TEST_F(RoutingTest, TimersArriveWithTheirId)
+{
+    tmpl->OpenDocumentFile(nullptr);
+    TestView* view = ActiveView();
+    EXPECT_EQ(view->SetTimer(2000, 1), 2000u);
+    for (int i = 0; i < 1000 && view->timerCount == 0; ++i) {
+        QThread::msleep(2);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(view->timerCount, 1);
+    EXPECT_EQ(Log().back(), "timer 2000");
+    EXPECT_FALSE(view->KillTimer(2000)); // the handler killed it
+}
+
+TEST_F(RoutingTest, UpdateAllViewsSkipsTheSender)
+{
+    CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+    TestView* first = ActiveView();
+    // A second frame on the same document.
+    CFrameWnd* second = tmpl->CreateNewFrame(doc, nullptr);
+    ASSERT_NE(second, nullptr);
+    tmpl->InitialUpdateFrame(second, doc, TRUE);
+    auto* other = dynamic_cast<TestView*>(second->GetActiveView());
+    ASSERT_NE(other, nullptr);
+    first->hints.clear();
+    other->hints.clear();
+    doc->UpdateAllViews(first, 7);
+    EXPECT_TRUE(first->hints.empty());
+    EXPECT_EQ(other->hints, std::vector<LPARAM>{7});
+}
+
+TEST_F(RoutingTest, ClosingTheLastFrameDeletesTheDocument)
+{
+    const int before = TestDoc::alive;
+    CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+    ASSERT_EQ(TestDoc::alive, before + 1);
+    CFrameWnd* second = tmpl->CreateNewFrame(doc, nullptr);
+    tmpl->InitialUpdateFrame(second, doc, TRUE);
+    second->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_EQ(TestDoc::alive, before + 1); // still shown by the first frame
+    ASSERT_NE(main->MDIGetActive(), nullptr);
+    main->MDIGetActive()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_EQ(TestDoc::alive, before);
+    EXPECT_TRUE(tmpl->GetDocuments().empty());
+}
+
+TEST_F(RoutingTest, MdiChildrenAsTabsOrWindows)
+{
+    tmpl->OpenDocumentFile(nullptr);
+    tmpl->OpenDocumentFile(nullptr);
+    EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(main->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
+    main->SetTabbedChildren(false);
+    EXPECT_EQ(main->GetMdiArea()->viewMode(), QMdiArea::SubWindowView);
+}
+
+} // namespace
