@@ -15,6 +15,44 @@ uint64_t LockOffset(uint32_t table, int32_t pos) {
 }
 } // namespace
 
+namespace {
+// Byte 0 of the lock file marks the database as open; records never use it (table numbers
+// start at 1).
+bool LockOpenMark(int fd, short type) {
+    struct flock fl = {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 1;
+    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+} // namespace
+
+Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend)
+    : path_(std::move(path)), backend_(std::move(backend)) {
+    if (int fd = LockFd(); fd >= 0)
+        LockOpenMark(fd, F_RDLCK);
+}
+
+bool IsDatabaseInUse(const std::string& path) {
+    if (Session::Get().IsOpen(path))
+        return true;
+    int fd = open((path + ".lck").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool free = LockOpenMark(fd, F_WRLCK);
+    close(fd);
+    return !free;
+}
+
+bool RemoveDatabaseFiles(const std::string& path) {
+    if (IsDatabaseInUse(path))
+        return false;
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lck", ""})
+        unlink((path + suffix).c_str());
+    return access(path.c_str(), F_OK) != 0;
+}
+
 Database::~Database() {
     if (lockFd_ >= 0)
         close(lockFd_);

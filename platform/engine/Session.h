@@ -6,7 +6,9 @@
 // database ("<database>.lck"): the byte at offset (table number << 32 | position) stands for one
 // record. The system drops them when the process ends, however it ends. Within the process a
 // lock is counted, so several table objects may hold the same record; other processes are
-// refused (status 84) until the count falls back to zero.
+// refused (status 84) until the count falls back to zero. Every process that has a database
+// open also holds a shared lock on byte 0 of its lock file, so a file in use anywhere on the
+// machine is never deleted as a leftover.
 #pragma once
 
 #include "platform/engine/Backend.h"
@@ -21,8 +23,7 @@ namespace tx::engine {
 
 class Database {
 public:
-    Database(std::string path, std::unique_ptr<BackendDatabase> backend)
-        : path_(std::move(path)), backend_(std::move(backend)) {}
+    Database(std::string path, std::unique_ptr<BackendDatabase> backend);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -81,5 +82,11 @@ private:
     int depth_ = 0;
     int lockWaitMs_ = 60000;
 };
+
+// True when a process of this machine (this one included) has the database at `path` open.
+bool IsDatabaseInUse(const std::string& path);
+// Deletes a database file with its companions (journal, shared memory, lock file), unless it is
+// in use; false when it stays.
+bool RemoveDatabaseFiles(const std::string& path);
 
 } // namespace tx::engine

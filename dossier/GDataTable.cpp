@@ -1,0 +1,114 @@
+// The table base of the program.
+#include "dossier/GDataTable.h"
+
+#include "dossier/AppContext.h"
+#include "resources/StringTable.h"
+
+long GDataTable::NbGDataConstruct = 0;
+long GDataTable::NbGDataReadLinks = 0;
+
+namespace {
+constexpr uint32_t kLongOperationText = 4696;
+}
+
+CStatusText::CStatusText(const Chaine& text) {
+    if (LongOperationUi* ui = AppContext::Get().longOperationUi)
+        ui->ShowStatus(text);
+}
+
+CStatusText::~CStatusText() {
+    if (LongOperationUi* ui = AppContext::Get().longOperationUi)
+        ui->ClearStatus();
+}
+
+GDataTable::GDataTable(int tableNumber) : EDataTable(tableNumber) { SetUp(); }
+
+GDataTable::GDataTable(int tableNumber, const char* fileName, int placement, int openMode,
+                       bool flag)
+    : EDataTable(tableNumber, fileName, placement, openMode, flag) {
+    SetUp();
+}
+
+GDataTable::GDataTable(DRubric* rubric, const Chaine& path, int openMode, bool flag) {
+    Open(rubric, path, openMode, flag, nullptr);
+    SetUp();
+}
+
+GDataTable::~GDataTable() = default;
+
+void GDataTable::SetUp() {
+    ++NbGDataConstruct;
+    InitBufferOnAttach = 1;
+    SetFilter(nullptr, 0);
+    LongOperationMode = 1;
+    StatusText.reset();
+    SetReadLinks(false);
+}
+
+void GDataTable::AttachBuffer(void* buffer, int size) {
+    EDataTable::AttachBuffer(buffer, size);
+    if (InitBufferOnAttach != 0)
+        InitBuffer();
+}
+
+void GDataTable::Unlock() {
+    if (GetCurrent() != -1)
+        EDataTable::Unlock();
+}
+
+int64_t GDataTable::GetNbDatas(bool exact) {
+    if (!exact)
+        return EDataTable::GetNbDatas(false);
+    if (GetFirst() == -1)
+        return 0;
+    int64_t n = 1;
+    while (GetNext() != -1)
+        ++n;
+    return n;
+}
+
+bool GDataTable::StartTransaction() {
+    AppContext::Get().transactionOpen = 1;
+    return EDataTable::StartTransaction();
+}
+
+bool GDataTable::CloseTransaction() {
+    AppContext::Get().transactionOpen = 0;
+    return EDataTable::CloseTransaction();
+}
+
+bool GDataTable::AbortTransaction() {
+    AppContext::Get().transactionOpen = 0;
+    return EDataTable::AbortTransaction();
+}
+
+void GDataTable::ReadLinks() {
+    ++NbGDataReadLinks;
+    for (LinkDesc& link : Links())
+        if (link.LinkedTable != nullptr)
+            link.LinkedTable->SetReadLinks(true);
+    EDataTable::ReadLinks();
+}
+
+bool GDataTable::OnLongOperationDetected(int) {
+    if (LongOperationMode == 0)
+        return true;
+    LongOperationUi* ui = AppContext::Get().longOperationUi;
+    if (ui != nullptr && ui->InCancellableOperation())
+        return true;
+    if (!StatusText) {
+        const tx::res::StringEntry* text = tx::res::FindString(kLongOperationText);
+        StatusText = std::make_unique<CStatusText>(text != nullptr ? Chaine(text->text) : Chaine());
+        if (ui != nullptr)
+            ui->BeginWaitCursor();
+    }
+    return ui == nullptr || !ui->StopRequested();
+}
+
+void GDataTable::OnLongOperationEnded() {
+    if (!StatusText)
+        return;
+    if (LongOperationUi* ui = AppContext::Get().longOperationUi)
+        ui->EndWaitCursor();
+    StatusText.reset();
+}

@@ -1,0 +1,61 @@
+// The base of every table class: the engine's table plus what every table of the program does
+// the same way. Link reading is off by default; attaching an outside buffer re-initialises it
+// (unless told not to); Unlock without a current record does nothing; GetNbDatas(true) counts
+// by walking the range through the filter; transactions set the application's flag; long
+// engine operations show a status text and the wait cursor and stop on Ctrl+Break.
+#pragma once
+
+#include "platform/engine/EDataTable.h"
+
+#include <memory>
+
+// The status-bar text shown while a long operation runs; removed when destroyed.
+class CStatusText {
+public:
+    explicit CStatusText(const Chaine& text);
+    ~CStatusText();
+    CStatusText(const CStatusText&) = delete;
+    CStatusText& operator=(const CStatusText&) = delete;
+};
+
+class GDataTable : public EDataTable {
+public:
+    explicit GDataTable(int tableNumber);
+    GDataTable(int tableNumber, const char* fileName, int placement, int openMode, bool flag);
+    GDataTable(DRubric* rubric, const Chaine& path, int openMode, bool flag);
+    ~GDataTable() override;
+
+    void AttachBuffer(void* buffer, int size) override;
+    void SetInitBufferOnAttach(int on) { InitBufferOnAttach = on; }
+    void Unlock() override;
+    int64_t GetNbDatas(bool exact) override;
+    bool StartTransaction() override;
+    bool CloseTransaction() override;
+    bool AbortTransaction() override;
+    void ReadLinks() override;
+    bool OnLongOperationDetected(int) override;
+    void OnLongOperationEnded() override;
+
+    static long NbGDataConstruct;
+    static long NbGDataReadLinks;
+
+protected:
+    std::unique_ptr<CStatusText> StatusText;
+    int LongOperationMode = 1;
+    int InitBufferOnAttach = 1;
+
+private:
+    void SetUp();
+};
+
+// Brackets a deletion run: BeginDelete now, EndDelete when the scope is left, however it is.
+class EDeleteGuard {
+public:
+    explicit EDeleteGuard(EDataTable* table) : table_(table) { table_->BeginDelete(); }
+    ~EDeleteGuard() { table_->EndDelete(); }
+    EDeleteGuard(const EDeleteGuard&) = delete;
+    EDeleteGuard& operator=(const EDeleteGuard&) = delete;
+
+private:
+    EDataTable* table_;
+};

@@ -1,0 +1,26 @@
+// The dossier's schema: places the temporary copies of tables, the saved-filters file and the
+// record-lock table, and gives each workstation a temporary folder of its own.
+//
+// In client-server mode temporary tables live under "<placement folder>/temp/<station>": each
+// workstation has its own subfolder, so no two users ever share a fixed-name temporary file,
+// and closing the dossier deletes only this station's subfolder, never the shared "temp".
+#pragma once
+
+#include "platform/engine/ESchema.h"
+
+class TarlenSchema : public ESchema {
+public:
+    explicit TarlenSchema(DDicoHandler* dico = nullptr) : ESchema(dico) {}
+    ~TarlenSchema() override;
+
+    Chaine PlaceTableFile(const DRubricTable& table, const Chaine& requestedName,
+                          int placement) override;
+    Chaine GetTempFolder(int placement) override;
+
+    // The tables whose temporary copy keeps a fixed name.
+    static bool IsFixedNameTemp(uint32_t tableNumber);
+
+    static constexpr uint32_t kLockTable = 9852;
+    static constexpr uint32_t kFlagCut8 = 0x200000;
+    static constexpr uint32_t kFlagCut7 = 0x100000;
+};
