@@ -68,10 +68,11 @@ private:
             t.fileName.find("..") != std::string::npos)
             Fail(t, 0, "table needs a plain file name");
         CheckFields(t, precisions);
-        std::set<uint32_t> keyNumbers;
-        for (const Key& k : t.keys) {
-            if (!keyNumbers.insert(k.number).second)
-                Fail(t, k.line, "key number declared twice");
+        // The engine finds a key by its number: keys are numbered 0, 1, 2... in order.
+        for (size_t i = 0; i < t.keys.size(); ++i) {
+            const Key& k = t.keys[i];
+            if (k.number != i)
+                Fail(t, k.line, "keys must be numbered in order from 0");
             Number(k.accelerator, t.source + ": key " + std::to_string(k.number));
             CheckSegments(t, k.segments, k.line);
             if (k.declaredLength != 0 && k.declaredLength != SegmentsLength(t, k.segments))

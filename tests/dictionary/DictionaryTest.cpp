@@ -1,0 +1,106 @@
+// The run-time dictionary over the compiled descriptors, the dossier's dictionary file, field
+// sets and the generated record views.
+#include "dictionary/rec/Filtres.h"
+#include "dictionary/rec/LockRecord.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/FieldSet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TEST(Dictionary, AnswersQueriesByNumberAndName) {
+    DDico dico(tx::dico::CompiledDictionary());
+    DRubricTable* lock = dico.GetTable(25317);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetKind(), tx::dico::kKindTable);
+    EXPECT_EQ(lock->GetRecordLength(), 39u);
+    EXPECT_EQ(std::string(lock->GetFileName()), "VerrousEnr.btr");
+    EXPECT_EQ(dico.FindRubric("LockRecord"), lock);
+    ASSERT_NE(lock->GetKey(0), nullptr);
+    EXPECT_EQ(lock->GetKey(0)->GetLength(), 35u);
+    EXPECT_TRUE(lock->GetKey(0)->IsUnique());
+    EXPECT_FALSE(lock->GetKey(1)->IsUnique());
+    const DVariable* poste = lock->FindVariable("PosteId");
+    ASSERT_NE(poste, nullptr);
+    EXPECT_EQ(poste->GetOffset(), 8u);
+    EXPECT_EQ(dico.GetItem(30013), poste);
+    EXPECT_EQ(dico.GetItem(30013)->GetKind(), tx::dico::kKindVariable);
+    EXPECT_EQ(dico.GetItem(1), nullptr);
+    EXPECT_EQ(dico.GetTable(30013), nullptr) << "a field is not a table";
+    EXPECT_EQ(dico.GetPrecision("Montant"), 2);
+    EXPECT_EQ(dico.GetPrecision("Quantit\xE9"), 2) << "names are Windows-1252";
+    EXPECT_EQ(dico.GetPrecision("Inconnue"), 255);
+    EXPECT_EQ(std::string(dico.GetTable(9852)->GetHeader()), "Verrous des pi\xE8" "ces");
+}
+
+TEST(Dictionary, DossierFileKeepsRenamesPrecisionsAndVersions) {
+    fs::path dir = fs::temp_directory_path() / ("txdico-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Chaine path((dir / "tarlen.dic").string().c_str());
+    EXPECT_EQ(DDicoHandler::Load(path, 1), nullptr) << "no file, no dictionary";
+    ASSERT_TRUE(DDicoHandler::Create(path, tx::dico::CompiledDictionary()));
+    {
+        auto handler = DDicoHandler::Load(path, 1);
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->GetVersion(), tx::dico::CompiledDictionary().version);
+        DDicoBase* item = handler->GetItem(7001);
+        item->SetNativeHeader("Mes filtres\tsauv\xE9s\\");
+        item->SetInternalFlag(25, true);
+        handler->GetDico().SetPrecision("Prix", 4);
+        handler->SetUserVersion(1);
+        EXPECT_TRUE(handler->GetDico().IsModified());
+        ASSERT_TRUE(handler->Save());
+        EXPECT_FALSE(handler->GetDico().IsModified());
+    }
+    auto handler = DDicoHandler::Load(path, 1);
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(std::string(handler->GetItem(7001)->GetNativeHeader()), "Mes filtres\tsauv\xE9s\\");
+    EXPECT_TRUE(handler->GetItem(7001)->GetInternalFlag(25));
+    EXPECT_EQ(handler->GetDico().GetPrecision("Prix"), 4);
+    EXPECT_EQ(handler->GetUserVersion(), 1u);
+    std::ofstream(path.c_str()) << "not a dictionary\n";
+    EXPECT_EQ(DDicoHandler::Load(path, 1), nullptr);
+    fs::remove_all(dir);
+}
+
+TEST(Dictionary, RecordViewsAndFieldSetsAgreeOnTheLayout) {
+    unsigned char record[tx::rec::LockRecord::kBufferLength] = {};
+    tx::rec::LockRecord view(record);
+    view.SetNumTable(0x01020304);
+    view.SetPosteId("POSTE-1");
+    view.SetNbUtilisations(3);
+    EXPECT_EQ(record[0], 0x04) << "little-endian";
+    EXPECT_EQ(record[3], 0x01);
+    EXPECT_EQ(view.PosteId(), "POSTE-1");
+    view.SetPosteId(std::string(40, 'x'));
+    EXPECT_EQ(view.PosteId().size(), 26u) << "cut to the field, terminator kept";
+
+    DDico dico(tx::dico::CompiledDictionary());
+    EFieldSet fields;
+    ASSERT_TRUE(fields.Attach(dico.GetTable(25317), record));
+    EXPECT_EQ(fields.Field("NumTable").GetValue().GetLong(), 0x01020304);
+    EXPECT_EQ(fields.Field("NbUtilisations").GetValue().GetLong(), 3);
+    fields.Field("Position").SetValue(EVariant(-5));
+    EXPECT_EQ(view.Position(), -5);
+
+    // Copy by name between two tables' buffers.
+    unsigned char other[tx::rec::LockRecord::kBufferLength] = {};
+    EFieldSet copy;
+    copy.Attach(dico.GetTable(25317), other);
+    copy <<= fields;
+    EXPECT_EQ(tx::rec::LockRecord(other).Position(), -5);
+
+    EFieldKey key;
+    ASSERT_TRUE(key.Attach(dico.GetTable(25317)->GetKey(1), &fields, true));
+    EXPECT_EQ(key.KeyID(), 1);
+    EFieldKeyRange range(key);
+    range.Min().At(0).SetValue(EVariant("AB"));
+    unsigned char image[27];
+    EXPECT_EQ(range.Min().Export(image, -1), 27);
+    EXPECT_EQ(range.Min().FieldsTotalSize(), 27u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(image)), "AB");
+}
