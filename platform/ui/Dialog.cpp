@@ -87,7 +87,7 @@ int CDialog::DoModal()
     request.kind = tx::ui::ModalKind::Dialog;
     request.id = m_nIDTemplate;
     request.text = GetWindowText();
-    request.dialog = this;
+    request.window = this;
     const int answer = tx::ui::RunModal(request, [this] {
         if (m_ended)
             return m_nModalResult;

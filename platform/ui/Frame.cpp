@@ -76,10 +76,9 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext)
     auto* view = dynamic_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
     if (!view)
         return nullptr;
-    if (!view->Create(this, pContext)) {
-        delete view;
+    // A view that fails to create has already destroyed (and deleted) itself.
+    if (!view->Create(this, pContext))
         return nullptr;
-    }
     SetPane(view->GetWidget());
     if (!m_pViewActive)
         m_pViewActive = view;

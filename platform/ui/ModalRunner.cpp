@@ -1,7 +1,7 @@
 // The modal runner and the scripts tests drive it with.
 #include "platform/ui/ModalRunner.h"
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/Wnd.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -44,7 +44,7 @@ ModalScript::ModalScript() : m_previous(current) { current = this; }
 
 ModalScript::~ModalScript() { current = m_previous; }
 
-ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CDialog&)> act)
+ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CWnd&)> act)
 {
     m_expected.push_back({ModalKind::Dialog, id, {}, IDCANCEL, std::move(act)});
     return *this;
@@ -52,7 +52,7 @@ ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CDialog&)> act
 
 ModalScript& ModalScript::ExpectDialog(UINT id, int result)
 {
-    return ExpectDialog(id, [result](CDialog&) { return result; });
+    return ExpectDialog(id, [result](CWnd&) { return result; });
 }
 
 ModalScript& ModalScript::ExpectMessageBox(int answer, std::string contains)
@@ -96,7 +96,7 @@ int ModalScript::Answer(ModalRequest& r)
         return refusal;
     }
     if (e.kind == ModalKind::Dialog)
-        return e.act(*r.dialog);
+        return e.act(*r.window);
     if (e.kind == ModalKind::Menu && e.answer == 0)
         return 0;
     if (std::find(r.answers.begin(), r.answers.end(), e.answer) == r.answers.end()) {

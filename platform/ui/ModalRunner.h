@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class CDialog;
+class CWnd;
 class QWidget;
 
 namespace tx::ui {
@@ -24,7 +24,7 @@ struct ModalRequest {
     UINT id = 0;                // dialog template id; 0 for message boxes
     std::string text;           // caption of a dialog, text and content of a message box
     std::vector<int> answers;   // the results a message box or menu can give
-    CDialog* dialog = nullptr;  // the dialog, created and initialised, when kind is Dialog
+    CWnd* window = nullptr;     // the dialog or sheet, created and initialised, for Dialog
 };
 
 class ModalScript {
@@ -34,9 +34,10 @@ public:
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
-    // The dialog of template `id`: `act` may work the controls, and returns the result (IDOK
-    // runs the dialog's OnOK, IDCANCEL its OnCancel, unless `act` ended the dialog itself).
-    ModalScript& ExpectDialog(UINT id, std::function<int(CDialog&)> act);
+    // The dialog of template `id` (a property sheet: its caption id): `act` may work the
+    // controls, and returns the result (IDOK runs the dialog's OnOK, IDCANCEL its OnCancel,
+    // unless `act` ended the dialog itself; a wizard takes ID_WIZFINISH as Finish).
+    ModalScript& ExpectDialog(UINT id, std::function<int(CWnd&)> act);
     ModalScript& ExpectDialog(UINT id, int result);
     // A message box whose text contains `contains`, answered with `answer` (IDYES, IDNO...).
     ModalScript& ExpectMessageBox(int answer, std::string contains = {});
@@ -57,7 +58,7 @@ private:
         UINT id;
         std::string contains;
         int answer;
-        std::function<int(CDialog&)> act;
+        std::function<int(CWnd&)> act;
     };
     std::deque<Expectation> m_expected;
     std::vector<std::string> m_seen;

@@ -21,12 +21,12 @@ namespace {
 struct Common {
     int flag;
     int result;
-    const char* text; // UTF-8
+    uint32_t text; // string table id
 };
 constexpr Common kCommon[] = {
-    {TDCBF_OK_BUTTON, IDOK, "OK"},        {TDCBF_YES_BUTTON, IDYES, "&Oui"},
-    {TDCBF_NO_BUTTON, IDNO, "&Non"},      {TDCBF_RETRY_BUTTON, IDRETRY, "&Réessayer"},
-    {TDCBF_CANCEL_BUTTON, IDCANCEL, "Annuler"}, {TDCBF_CLOSE_BUTTON, IDCLOSE, "&Fermer"},
+    {TDCBF_OK_BUTTON, IDOK, 61840},         {TDCBF_YES_BUTTON, IDYES, 61846},
+    {TDCBF_NO_BUTTON, IDNO, 61847},         {TDCBF_RETRY_BUTTON, IDRETRY, 61848},
+    {TDCBF_CANCEL_BUTTON, IDCANCEL, 61841}, {TDCBF_CLOSE_BUTTON, IDCLOSE, 61849},
 };
 
 QIcon IconOf(UINT icon)
@@ -121,7 +121,7 @@ int CXTPTaskDialog::DoModal()
         for (const Common& c : kCommon) {
             if (!(m_commonButtons & c.flag))
                 continue;
-            auto* button = new QPushButton(QString::fromUtf8(c.text));
+            auto* button = new QPushButton(tx::ui::LoadText(c.text));
             QObject::connect(button, &QPushButton::clicked, &dlg, [&dlg, r = c.result] { dlg.done(r); });
             if (!first)
                 first = button;

@@ -2,6 +2,7 @@
 #include "platform/ui/Text.h"
 
 #include "core/Cp1252.h"
+#include "resources/StringTable.h"
 
 namespace tx::ui {
 
@@ -23,6 +24,12 @@ std::string ToCp1252(const QString& text)
         out.push_back(b < 0 ? '?' : char(b));
     }
     return out;
+}
+
+QString LoadText(uint32_t id)
+{
+    const tx::res::StringEntry* e = tx::res::FindString(id);
+    return e ? FromCp1252(e->text) : QString();
 }
 
 } // namespace tx::ui

@@ -79,7 +79,7 @@ TEST(DialogTest, TemplateBuildsControlsAtDialogUnits)
 {
     DemoDialog dlg;
     tx::ui::ModalScript script;
-    script.ExpectDialog(30001, [](CDialog& d) {
+    script.ExpectDialog(30001, [](CWnd& d) {
         EXPECT_EQ(d.GetWindowText(), "Fiche d\xE9mo");
         CWnd* name = d.GetDlgItem(kName);
         EXPECT_NE(name, nullptr);
@@ -105,7 +105,7 @@ TEST(DialogTest, DataExchangeFillsAndReadsControlsById)
 {
     DemoDialog dlg;
     tx::ui::ModalScript script;
-    script.ExpectDialog(30001, [](CDialog& d) {
+    script.ExpectDialog(30001, [](CWnd& d) {
         EXPECT_EQ(d.GetDlgItemText(kName), "Dupont");
         EXPECT_EQ(d.GetDlgItemText(kQty), "3");
         EXPECT_EQ(d.GetDlgItemText(kPrice), "12,5");
@@ -134,7 +134,7 @@ TEST(DialogTest, InvalidNumberKeepsTheDialogOpenWithAMessage)
 {
     DemoDialog dlg;
     tx::ui::ModalScript script;
-    script.ExpectDialog(30001, [](CDialog& d) {
+    script.ExpectDialog(30001, [](CWnd& d) {
         d.SetDlgItemText(kQty, "12a");
         d.SendMessage(WM_COMMAND, IDOK); // refused: the dialog stays
         EXPECT_TRUE(d.IsWindow());
@@ -158,7 +158,7 @@ TEST(DialogTest, ButtonsAndEscapeEndTheDialog)
     for (int button : {IDOK, IDCANCEL}) {
         DemoDialog dlg;
         tx::ui::ModalScript script;
-        script.ExpectDialog(30001, [button](CDialog& d) {
+        script.ExpectDialog(30001, [button](CWnd& d) {
             qobject_cast<QPushButton*>(d.GetDlgItem(button)->GetWidget())->click();
             return -5; // ignored: the click ended the dialog
         });

@@ -1,0 +1,126 @@
+// Property sheets as tabs, wizards and trees: activation, validation on leaving a page,
+// Apply on OK, wizard navigation and the tree of captions.
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/PropertySheet.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using tx::ui::ControlKind;
+
+namespace {
+
+enum : UINT { kPageA = 30101, kPageB = 30102, kPageC = 30103, kSheetCaption = 0, kValue = 1100 };
+
+const tx::ui::DialogControl kPageControls[] = {
+    {kValue, ControlKind::Edit, "", 0, 5, 5, 80, 12, nullptr, nullptr, 0},
+};
+const tx::ui::DialogTemplate kPageTemplates[] = {
+    {kPageA, "G\xE9n\xE9ral", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
+    {kPageB, "Options", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
+    {kPageC, "Options::Avanc\xE9", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
+};
+struct Registrar {
+    Registrar() { tx::ui::RegisterDialogTemplates(kPageTemplates, std::size(kPageTemplates)); }
+} registrar;
+
+class Page : public CPropertyPage {
+public:
+    explicit Page(UINT id) : CPropertyPage(id) {}
+    int value = 0;
+    int applied = 0;
+    int activations = 0;
+    LRESULT nextResult = 0;
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kValue, value); }
+    BOOL OnSetActive() override
+    {
+        ++activations;
+        return CPropertyPage::OnSetActive();
+    }
+    BOOL OnApply() override
+    {
+        ++applied;
+        return CPropertyPage::OnApply();
+    }
+    LRESULT OnWizardNext() override { return nextResult; }
+};
+
+TEST(PropertySheetTest, PagesValidateWhenLeftAndApplyOnOk)
+{
+    Page a(kPageA), b(kPageB);
+    a.value = 1;
+    CPropertySheet sheet("Propri\xE9t\xE9s");
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(0, [&](CWnd&) {
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_FALSE(b.IsWindow()); // built when first shown
+        a.SetDlgItemText(kValue, "x");
+        EXPECT_FALSE(sheet.SetActivePage(1)); // refused: the value does not validate
+        a.SetDlgItemText(kValue, "5");
+        EXPECT_TRUE(sheet.SetActivePage(&b));
+        EXPECT_EQ(b.activations, 1);
+        EXPECT_EQ(sheet.GetTabControl()->GetCurSel(), 1);
+        return IDOK;
+    });
+    script.ExpectMessageBox(IDOK, "nombre entier");
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(a.value, 5);
+    EXPECT_EQ(a.applied, 1);
+    EXPECT_EQ(b.applied, 1);
+}
+
+TEST(PropertySheetTest, WizardNavigatesWithItsButtons)
+{
+    Page a(kPageA), b(kPageB), c(kPageC);
+    a.m_bHideHeader = TRUE;
+    a.nextResult = kPageC; // skips page B
+    CPropertySheet wizard("Assistant");
+    wizard.AddPage(&a);
+    wizard.AddPage(&b);
+    wizard.AddPage(&c);
+    wizard.SetWizardMode();
+    tx::ui::ModalScript script;
+    script.ExpectDialog(0, [&](CWnd&) {
+        EXPECT_FALSE(wizard.PressButton(PSBTN_BACK)); // not offered on the first page
+        EXPECT_TRUE(wizard.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(wizard.GetActivePage(), &c);
+        EXPECT_FALSE(b.IsWindow());
+        EXPECT_FALSE(wizard.PressButton(PSBTN_FINISH)); // Finish not offered yet
+        wizard.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+        EXPECT_TRUE(wizard.PressButton(PSBTN_BACK));
+        EXPECT_EQ(wizard.GetActiveIndex(), 1);
+        wizard.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+        return ID_WIZFINISH;
+    });
+    EXPECT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST(PropertySheetTest, TreeSheetNestsCaptions)
+{
+    Page a(kPageA), b(kPageB), c(kPageC);
+    CTreePropSheet sheet;
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    sheet.AddPage(&c);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(0, [&](CWnd& w) {
+        auto* tree = w.GetWidget()->findChild<QTreeWidget*>();
+        EXPECT_NE(tree, nullptr);
+        EXPECT_EQ(tree->topLevelItemCount(), 2);
+        QTreeWidgetItem* options = tree->topLevelItem(1);
+        EXPECT_EQ(options->text(0), "Options");
+        EXPECT_EQ(options->childCount(), 1);
+        tree->setCurrentItem(options->child(0));
+        EXPECT_EQ(sheet.GetActivePage(), &c);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+} // namespace
