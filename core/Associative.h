@@ -38,8 +38,8 @@ public:
 
     // Gives the pair of oldKey the key newKey; false when oldKey is missing or newKey exists.
     virtual bool Rename(const KeyType& oldKey, const KeyType& newKey) {
-        const int index = Find(oldKey, tx::core::FindExact);
-        if (index == -1 || Find(newKey, tx::core::FindExact) != -1) {
+        const int index = Find(oldKey, tx::core::FindMode::Exact);
+        if (index == -1 || Find(newKey, tx::core::FindMode::Exact) != -1) {
             return false;
         }
         this->ElementAt(index).key = newKey;
@@ -49,8 +49,8 @@ public:
     // 0 when key equals the pair's key; the unsorted kinds only tell 0 from not 0.
     virtual int Compare(const KeyType& key, const P& pair) const { return key == pair.key ? 0 : 1; }
 
-    // The pair's index per the lookup mode (tx::core::FindMode), or -1. Not found, FindOrInsert
-    // appends a pair with the key and a default value, FindNearest gives the last pair.
+    // The pair's index per the lookup mode (tx::core::FindMode), or -1. Not found, OrInsert
+    // appends a pair with the key and a default value, Nearest gives the last pair.
     virtual int Find(const KeyType& key, int mode) {
         this->Detach();
         const int count = this->GetSize();
@@ -64,27 +64,27 @@ public:
             }
         }
         switch (mode) {
-        case tx::core::FindOrInsert:
+        case tx::core::FindMode::OrInsert:
             this->AddEmpty().key = key;
             return m_lastIndex = count;
-        case tx::core::FindNearest:
+        case tx::core::FindMode::Nearest:
             return m_lastIndex = count - 1;
         default:
             return m_lastIndex = -1;
         }
     }
 
-    int IndexOf(const KeyType& key) { return Find(key, tx::core::FindExact); }
-    bool Contains(const KeyType& key) { return Find(key, tx::core::FindExact) != -1; }
+    int IndexOf(const KeyType& key) { return Find(key, tx::core::FindMode::Exact); }
+    bool Contains(const KeyType& key) { return Find(key, tx::core::FindMode::Exact) != -1; }
 
     // The value of key, writable; a missing key is inserted with a default value.
     ValueType& ValueAt(const KeyType& key) {
-        return this->ElementAt(Find(key, tx::core::FindOrInsert)).value;
+        return this->ElementAt(Find(key, tx::core::FindMode::OrInsert)).value;
     }
     void SetAt(const KeyType& key, const ValueType& value) { ValueAt(key) = value; }
 
     void Remove(const KeyType& key) {
-        const int index = Find(key, tx::core::FindExact);
+        const int index = Find(key, tx::core::FindMode::Exact);
         if (index != -1) {
             this->RemoveAt(1, index);
         }

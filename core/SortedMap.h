@@ -14,15 +14,15 @@ public:
 
     // The renamed pair moves to the place that keeps the keys ascending.
     bool Rename(const KeyType& oldKey, const KeyType& newKey) override {
-        const int index = this->Find(oldKey, tx::core::FindExact);
-        if (index == -1 || this->Find(newKey, tx::core::FindExact) != -1) {
+        const int index = this->Find(oldKey, tx::core::FindMode::Exact);
+        if (index == -1 || this->Find(newKey, tx::core::FindMode::Exact) != -1) {
             return false;
         }
         // The place of newKey among the other pairs.
         const PTableau<P>& pairs = *this;
         const int others = this->GetSize() - 1;
         const int target = tx::core::SortedFind(
-            others, -1, tx::core::FindOrInsert,
+            others, -1, tx::core::FindMode::OrInsert,
             [&](int i) { return this->Compare(newKey, pairs[i < index ? i : i + 1]); }, [](int) {});
         this->ElementAt(index).key = newKey;
         this->Move(index, target);
@@ -34,8 +34,8 @@ public:
         return tx::core::SortedKeyCompare(key, pair.key);
     }
 
-    // Not found: FindNext gives the first pair after the key, FindPrevious the last pair before
-    // it, FindOrInsert inserts the key at its place, FindNearest the pair after it or the last.
+    // Not found: Next gives the first pair after the key, Previous the last pair before it,
+    // OrInsert inserts the key at its place, Nearest the pair after it or the last one.
     int Find(const KeyType& key, int mode) override {
         this->Detach();
         const PTableau<P>& pairs = *this;

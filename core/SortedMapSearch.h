@@ -10,13 +10,16 @@
 
 namespace tx::core {
 
-// Lookup modes of the keyed containers (any other value acts as FindExact).
-enum FindMode : int {
-    FindExact = 0,    // the index, or -1
-    FindNext = 1,     // else the first element after the key (-1 past the end)
-    FindPrevious = 2, // else the last element before the key (-1 before the start)
-    FindOrInsert = 3, // else inserts the key at its place and returns its index
-    FindNearest = 4,  // else the first element after the key, or the last one
+// Lookup modes of the keyed containers (any other value acts as Exact). Plain ints, so callers
+// may pass the numbers, scoped in a struct so the short names clash with nothing.
+struct FindMode {
+    enum : int {
+        Exact = 0,    // the index, or -1
+        Next = 1,     // else the first element after the key (-1 past the end)
+        Previous = 2, // else the last element before the key (-1 before the start)
+        OrInsert = 3, // else inserts the key at its place and returns its index
+        Nearest = 4,  // else the first element after the key, or the last one
+    };
 };
 
 // Three-way order of the sorted maps: -1 when a sorts before b, 0 when they are equal, else 1.
@@ -37,7 +40,7 @@ int SortedFind(int count, int hint, int mode, Compare&& compare, Insert&& insert
         return index;
     };
     if (count <= 0) {
-        return mode == FindOrInsert ? insertAt(0) : -1;
+        return mode == FindMode::OrInsert ? insertAt(0) : -1;
     }
     const int last = count - 1;
     const int probe = hint >= 0 && hint < count ? hint : last / 2;
@@ -52,10 +55,10 @@ int SortedFind(int count, int hint, int mode, Compare&& compare, Insert&& insert
         const int first = probe == 0 ? c : compare(0);
         if (first < 0) { // before every key
             switch (mode) {
-            case FindNext:
-            case FindNearest:
+            case FindMode::Next:
+            case FindMode::Nearest:
                 return 0;
-            case FindOrInsert:
+            case FindMode::OrInsert:
                 return insertAt(0);
             default:
                 return -1;
@@ -69,10 +72,10 @@ int SortedFind(int count, int hint, int mode, Compare&& compare, Insert&& insert
         const int end = probe == last ? c : compare(last);
         if (end > 0) { // after every key
             switch (mode) {
-            case FindPrevious:
-            case FindNearest:
+            case FindMode::Previous:
+            case FindMode::Nearest:
                 return last;
-            case FindOrInsert:
+            case FindMode::OrInsert:
                 return insertAt(count);
             default:
                 return -1;
@@ -106,12 +109,12 @@ int SortedFind(int count, int hint, int mode, Compare&& compare, Insert&& insert
         }
     }
     switch (mode) {
-    case FindNext:
-    case FindNearest:
+    case FindMode::Next:
+    case FindMode::Nearest:
         return hi;
-    case FindPrevious:
+    case FindMode::Previous:
         return lo;
-    case FindOrInsert:
+    case FindMode::OrInsert:
         return insertAt(hi);
     default:
         return -1;

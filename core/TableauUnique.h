@@ -3,7 +3,7 @@
 // Identifiers and integers keep their insertion order and are searched linearly, starting at
 // the last hit and wrapping around. Texts are kept sorted (unsigned bytes up to the first NUL,
 // equal only with the same length and bytes) and searched by bisection. Lookup modes are those
-// of the keyed containers: FindExact looks up, FindOrInsert adds the value when it is absent.
+// of the keyed containers: Exact looks up, OrInsert adds the value when it is absent.
 #pragma once
 
 #include "core/Chaine.h"
@@ -12,8 +12,8 @@
 
 template <class T> class PUniqueT : public PTableau<T> {
 public:
-    // The index of value, or -1; FindOrInsert appends an absent value. Other modes act as
-    // FindExact. The result becomes the last hit.
+    // The index of value, or -1; OrInsert appends an absent value. Other modes act as Exact.
+    // The result becomes the last hit.
     int Find(const T& value, int mode) {
         const int size = this->GetSize();
         const PTableau<T>& items = *this;
@@ -32,14 +32,14 @@ public:
                 return m_lastHit = i;
             }
         }
-        if (mode == tx::core::FindOrInsert) {
+        if (mode == tx::core::FindMode::OrInsert) {
             return m_lastHit = PTableau<T>::Add(value);
         }
         return m_lastHit = -1;
     }
     // The index of value, which is appended when absent.
-    int Add(const T& value) { return Find(value, tx::core::FindOrInsert); }
-    bool Contains(const T& value) { return Find(value, tx::core::FindExact) != -1; }
+    int Add(const T& value) { return Find(value, tx::core::FindMode::OrInsert); }
+    bool Contains(const T& value) { return Find(value, tx::core::FindMode::Exact) != -1; }
 
 private:
     int m_lastHit = -1;
@@ -60,10 +60,10 @@ public:
     // caller can tell whether the value was new by comparing it with the new size.
     int Add(const Chaine& value) {
         const int before = GetSize();
-        Find(value, tx::core::FindOrInsert);
+        Find(value, tx::core::FindMode::OrInsert);
         return before;
     }
-    bool Contains(const Chaine& value) { return Find(value, tx::core::FindExact) != -1; }
+    bool Contains(const Chaine& value) { return Find(value, tx::core::FindMode::Exact) != -1; }
 
 private:
     int m_lastHit = -1;
