@@ -155,6 +155,7 @@ TEST(LocaleTest, InterfaceLanguage) {
     ELoc& loc = ELoc::Instance();
     ScopedEnv langId("cdLangID", nullptr);
     ScopedEnv country("cdCountry", nullptr);
+    ScopedEnv lang("LANG", nullptr);
     struct Case {
         const char* machine;
         uint16_t expected;
@@ -197,8 +198,9 @@ TEST(LocaleTest, InterfaceLanguage) {
 }
 
 TEST(LocaleTest, YesNoTexts) {
-    EXPECT_TRUE(IsYesNoText(Chaine("non")));
-    EXPECT_FALSE(IsYesText(Chaine("non")));
+    // Words every language accepts, whatever the process's format language is.
+    EXPECT_TRUE(IsYesNoText(Chaine("no")));
+    EXPECT_FALSE(IsYesText(Chaine("false")));
     EXPECT_TRUE(IsYesText(Chaine("yes")));
     EXPECT_FALSE(IsYesNoText(Chaine("peut-\xEAtre")));
     Chaine t;

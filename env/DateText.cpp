@@ -1,0 +1,317 @@
+// The text operations of dates, times and timestamps, through patterns.
+#include "env/DateText.h"
+
+#include "core/Loc.h"
+#include "env/DateFmt.h"
+#include "env/TimeZone.h"
+
+namespace {
+
+// The pattern of a locale text (the locale's own patterns use the basic letters).
+DateFmt LocalePattern(const Chaine& pattern, const ELanguageInfos& language) {
+    DateFmt fmt;
+    fmt.Parse(pattern, static_cast<int32_t>(language.GetLCID()), false);
+    return fmt;
+}
+
+// Reads all of text with pattern into map.
+bool ReadWhole(const DateFmt& pattern, const Chaine& text, DateFieldMap& map) {
+    int consumed = 0;
+    return pattern.ReadFrom(text.c_str(), text.GetLength(), consumed, map) &&
+           consumed == text.GetLength();
+}
+
+// A whole number of at most 10 digits with blanks around it; -1 otherwise.
+long long WholeNumber(const Chaine& text) {
+    const char* s = text.c_str();
+    const char* e = s + text.GetLength();
+    while (s < e && *s == ' ')
+        ++s;
+    while (e > s && e[-1] == ' ')
+        --e;
+    if (s == e || e - s > 10)
+        return -1;
+    long long v = 0;
+    for (const char* p = s; p < e; ++p) {
+        if (*p < '0' || *p > '9')
+            return -1;
+        v = v * 10 + (*p - '0');
+    }
+    return v;
+}
+
+} // namespace
+
+// ----- sDate -----
+
+size_t FormatDateTo(char* out, size_t capacity, const sDate& date, const DateFmt& pattern) {
+    if (date.IsEmpty())
+        return 0;
+    DateFieldMap map = pattern.GetFields();
+    date.ToFields(map);
+    return pattern.WriteTo(out, capacity, map);
+}
+
+Chaine sDate::Format(const DateFmt& pattern) const {
+    if (IsEmpty())
+        return Chaine();
+    DateFieldMap map = pattern.GetFields();
+    ToFields(map);
+    return pattern.Write(map);
+}
+
+bool sDate::Parse(const Chaine& text, const DateFmt& pattern) {
+    DateFieldMap map;
+    if (!ReadWhole(pattern, text, map)) {
+        SetNull();
+        return false;
+    }
+    return FromFields(map);
+}
+
+bool sDate::ParseFree(const Chaine& text) {
+    DateFmt pattern;
+    if (!pattern.GuessFromText(text)) {
+        SetNull();
+        return text.IsEmpty();
+    }
+    return Parse(text, pattern);
+}
+
+bool sDate::ParseLocal(const Chaine& text) {
+    const ELanguageInfos& language = ELoc::Instance().Language();
+    return Parse(text, LocalePattern(language.ShortDatePattern(), language)) || ParseFree(text);
+}
+
+Chaine sDate::FormatWith(const DateFmt& pattern) const {
+    if (IsEmpty())
+        return Chaine();
+    DateFieldMap map = pattern.GetFields();
+    ToBasicFields(map);
+    return pattern.Write(map);
+}
+
+bool sDate::ParseWith(const Chaine& text, const DateFmt& pattern) {
+    DateFieldMap map;
+    if (!ReadWhole(pattern, text, map)) {
+        SetNull();
+        return false;
+    }
+    return FromBasicFields(map);
+}
+
+bool sDate::ParseFreeText(const Chaine& text) {
+    DateFmt pattern;
+    if (!pattern.GuessFromText(text)) {
+        SetNull();
+        return text.IsEmpty();
+    }
+    return ParseWith(text, pattern);
+}
+
+Chaine sDate::FormatStyle(int style) const {
+    DateFmt pattern;
+    pattern.SetPredefinedDate(style);
+    return FormatWith(pattern);
+}
+
+bool sDate::ParseStyle(const Chaine& text, int style) {
+    if (style == -1)
+        return ParseFreeText(text);
+    if (style == 0)
+        return false;
+    DateFmt pattern;
+    pattern.SetPredefinedDate(style);
+    return ParseWith(text, pattern);
+}
+
+Chaine sDate::ToText(bool longForm) const {
+    DateFmt pattern;
+    if (longForm)
+        pattern.SetStandard(1);
+    else
+        pattern.SetPredefinedDate(9);
+    return FormatWith(pattern);
+}
+
+Chaine sDate::DateToString(int style) const {
+    static const int kPredefined[9] = {1, 3, 7, 0, 0, 0, 2, 10, 5};
+    if (style < 0 || style > 8)
+        return Chaine();
+    DateFmt pattern;
+    if (style == 3) {
+        Chaine sep = ELoc::Instance().Language().DateSeparator();
+        pattern.Parse(Chaine("MM'") + sep + "'yyyy", DateFmt::kFormatLocale, true);
+    } else if (style == 4) {
+        pattern.Parse(Chaine("MMMM yy"), DateFmt::kFormatLocale, true);
+    } else if (style == 5) {
+        pattern.Parse(Chaine("MMMM yyyy"), DateFmt::kFormatLocale, true);
+    } else {
+        pattern.SetPredefinedDate(kPredefined[style]);
+    }
+    return FormatWith(pattern);
+}
+
+// ----- sTime -----
+
+Chaine sTime::Format(const DateFmt& pattern) const {
+    DateFieldMap map = pattern.GetFields();
+    ToFields(map);
+    return pattern.Write(map);
+}
+
+bool sTime::Parse(const Chaine& text, const DateFmt& pattern) {
+    DateFieldMap map;
+    if (!ReadWhole(pattern, text, map)) {
+        Set(0, 0, 0, 0);
+        return false;
+    }
+    return FromFields(map);
+}
+
+bool sTime::ParseFree(const Chaine& text) {
+    long long hours = WholeNumber(text);
+    if (hours >= 0 && hours <= 23) {
+        Set(static_cast<int>(hours), 0, 0, 0);
+        return true;
+    }
+    DateFmt pattern;
+    if (!pattern.GuessFromText(text)) {
+        Set(0, 0, 0, 0);
+        return text.IsEmpty();
+    }
+    return Parse(text, pattern);
+}
+
+bool sTime::ParseLocal(const Chaine& text) {
+    const ELanguageInfos& language = ELoc::Instance().Language();
+    return Parse(text, LocalePattern(language.TimePattern(), language)) || ParseFree(text);
+}
+
+Chaine sTime::FormatWith(const DateFmt& pattern) const {
+    DateFieldMap map = pattern.GetFields();
+    ToBasicFields(map);
+    return pattern.Write(map);
+}
+
+bool sTime::ParseWith(const Chaine& text, const DateFmt& pattern) {
+    Chaine rest = text;
+    DateFieldMap map;
+    if (!pattern.Read(rest, map)) {
+        Set(0, 0, 0, 0);
+        return false;
+    }
+    return FromBasicFields(map);
+}
+
+Chaine sTime::FormatStyle(int style) const {
+    DateFmt pattern;
+    pattern.SetPredefinedTime(style);
+    return FormatWith(pattern);
+}
+
+bool sTime::ParseFreeText(const Chaine& text) {
+    long long hours = WholeNumber(text);
+    if (hours >= 0 && hours <= 23) {
+        Set(static_cast<int>(hours), 0, 0, 0);
+        return true;
+    }
+    DateFmt pattern;
+    if (!pattern.GuessFromText(text)) {
+        Set(0, 0, 0, 0);
+        return text.IsEmpty();
+    }
+    return ParseWith(text, pattern);
+}
+
+bool sTime::ParseStyle(const Chaine& text, int style) {
+    if (style == -1)
+        return ParseFreeText(text);
+    DateFmt pattern;
+    pattern.SetPredefinedTime(style);
+    return ParseWith(text, pattern);
+}
+
+// ----- ETimeStamp -----
+
+Chaine ETimeStamp::Format(const DateFmt& pattern, const ETimeZone& zone) const {
+    if (IsNull())
+        return Chaine();
+    DateFieldMap map = pattern.GetFields();
+    ToFields(map, zone);
+    return pattern.Write(map);
+}
+
+Chaine ETimeStamp::ToIsoText(const ETimeZone& zone) const {
+    DateFmt pattern;
+    pattern.SetStandard(7);
+    return Format(pattern, zone);
+}
+
+bool ETimeStamp::Parse(const Chaine& text, const DateFmt& pattern) {
+    DateFieldMap map;
+    if (!ReadWhole(pattern, text, map) || !FromFields(map)) {
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+bool ETimeStamp::ParseFree(const Chaine& text) {
+    DateFmt pattern;
+    if (!pattern.GuessFromText(text)) {
+        Clear();
+        return text.IsEmpty();
+    }
+    return Parse(text, pattern);
+}
+
+bool ETimeStamp::ParseLocal(const Chaine& text) {
+    const ELanguageInfos& language = ELoc::Instance().Language();
+    return Parse(text, LocalePattern(language.LongDateTimePattern(), language)) ||
+           ParseFree(text);
+}
+
+// ----- Locale forwarders -----
+
+Chaine FormatDate(const ELanguageInfos& language, const sDate& date) {
+    return date.Format(LocalePattern(language.ShortDatePattern(), language));
+}
+
+Chaine FormatTime(const ELanguageInfos& language, const sTime& time) {
+    return time.Format(LocalePattern(language.TimePattern(), language));
+}
+
+Chaine FormatTimeStamp(const ELanguageInfos& language, const ETimeStamp& stamp) {
+    return stamp.Format(LocalePattern(language.ShortDateTimePattern(), language),
+                        ETimeZone::Local());
+}
+
+bool ParseDate(const ELanguageInfos& language, const Chaine& text, sDate& out) {
+    return out.Parse(text, LocalePattern(language.ShortDatePattern(), language));
+}
+
+bool ParseTime(const ELanguageInfos& language, const Chaine& text, sTime& out) {
+    return out.Parse(text, LocalePattern(language.TimePattern(), language));
+}
+
+bool ParseTimeStamp(const ELanguageInfos& language, const Chaine& text, ETimeStamp& out) {
+    DateFmt pattern = LocalePattern(language.ShortDateTimePattern(), language);
+    DateFieldMap map;
+    if (!ReadWhole(pattern, text, map)) {
+        out.Clear();
+        return false;
+    }
+    // Read in the Local zone unless the text names its own.
+    return out.FromFields(map);
+}
+
+bool IsDateText(const Chaine& text) {
+    sDate d;
+    return d.ParseFree(text);
+}
+
+bool IsTimeText(const Chaine& text) {
+    sTime t;
+    return t.ParseFree(text);
+}
