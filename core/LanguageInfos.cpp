@@ -2,6 +2,7 @@
 // operations on names, designators and numbers.
 #include "core/LanguageInfos.h"
 
+#include "core/AmountInWords.h"
 #include "core/LocaleData.h"
 #include "core/Loc.h"
 #include "core/NumberText.h"
@@ -150,11 +151,9 @@ void LanguageCache::LoadNumberFormats() {
         m_list = GetInfo(LOCALE_SLIST);
         m_thousands = GetInfo(LOCALE_STHOUSAND);
         m_currency = GetInfo(LOCALE_SCURRENCY);
-        // The unit is named by its symbol; the words of the amounts in words replace these for
-        // the languages they know.
-        m_currencyUnit = m_currency;
-        m_subUnitSymbol.Empty();
-        m_subUnitName = m_subUnitSymbol;
+        // The amounts in words name the units of French, English and German; elsewhere the
+        // unit is its symbol.
+        CurrencyWords(LangId(), m_currency, m_subUnitSymbol, m_currencyUnit, m_subUnitName);
         m_monDecimal = GetInfo(LOCALE_SMONDECIMALSEP);
         m_monThousands = GetInfo(LOCALE_SMONTHOUSANDSEP);
     });

@@ -50,6 +50,9 @@ TEST(LocaleTest, TechnicalLocaleAndTables) {
     EXPECT_EQ(us.FirstDayOfWeek(), 6);
     EXPECT_EQ(fr.FirstWeekOfYear(), 2);
     EXPECT_EQ(S(fr.CountryName()), "France");
+    EXPECT_EQ(S(fr.NumberTexts().m_currencyUnit), "euro");
+    EXPECT_EQ(S(fr.NumberTexts().m_subUnitName), "centime");
+    EXPECT_EQ(S(ch.NumberTexts().m_currencyUnit), "Fr.");
     EXPECT_EQ(S(fr.ISOLanguageName()), "fr");
     // A bare language takes its main country; an unknown one answers in English.
     EXPECT_EQ(ELanguageInfos(0x0C).GetLCID(), 1036u);
