@@ -5,23 +5,11 @@
 
 #include <cstring>
 #include <new>
-#include <sys/mman.h>
 
 namespace tx::core {
 namespace {
 
 constexpr uint32_t kHeaderSize = sizeof(BlockHeader);
-
-void* MapPages(std::size_t bytes) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        throw std::bad_alloc();
-    return p;
-}
-
-void UnmapPages(void* p, std::size_t bytes) {
-    munmap(p, bytes);
-}
 
 // A free pool block keeps the address of the next free block in its first text bytes.
 BlockHeader* NextFree(BlockHeader* block) {
@@ -34,22 +22,17 @@ void SetNextFree(BlockHeader* block, BlockHeader* next) {
     std::memcpy(block->Text(), &next, sizeof next);
 }
 
-// Builds a chunk in a page of its own; the page goes back if the chunk cannot be built.
+// Builds a chunk; its record goes back if the chunk's blocks cannot be obtained.
 BlockChunk* NewChunk(uint32_t capacity, uint32_t count, BlockHeader* lastLink) {
-    auto* chunk = new (MapPages(sizeof(BlockChunk))) BlockChunk();
+    auto* chunk = new BlockChunk();
     try {
         chunk->Init(capacity, count, lastLink);
     } catch (...) {
-        UnmapPages(chunk, sizeof(BlockChunk));
+        delete chunk;
         throw;
     }
     return chunk;
 }
-
-struct StorageTraits {
-    static BlockStorage* New() { return BlockStorage::NewInPages(); }
-    static void Delete(BlockStorage* storage) { BlockStorage::DeleteFromPages(storage); }
-};
 
 } // namespace
 
@@ -59,10 +42,11 @@ void BlockChunk::Init(uint32_t blockCapacity, uint32_t blockCount, BlockHeader* 
     uint32_t cap = blockCapacity < sizeof(void*) ? sizeof(void*) : blockCapacity;
     cap = (cap + 3) & ~3u;
     const uint32_t step = cap + kHeaderSize;
-    char* mem = static_cast<char*>(MapPages(std::size_t(step) * blockCount));
+    char* mem = static_cast<char*>(::operator new(std::size_t(step) * blockCount));
     for (uint32_t i = 0; i < blockCount; ++i) {
         auto* block = reinterpret_cast<BlockHeader*>(mem + std::size_t(i) * step);
         block->refCount = 0;
+        block->length = 0;
         block->capacity = cap;
         SetNextFree(block, i + 1 < blockCount
                                ? reinterpret_cast<BlockHeader*>(mem + std::size_t(i + 1) * step)
@@ -83,7 +67,7 @@ using tx::core::BlockHeader;
 BlockStorage::BlockStorage(uint32_t poolCapacity, uint32_t blocksPerChunk)
     : m_poolCapacity(poolCapacity), m_blocksPerChunk(blocksPerChunk) {
     std::lock_guard lock(m_lock);
-    m_chunks = tx::core::NewChunk(m_poolCapacity, m_blocksPerChunk, nullptr);
+    m_chunks = m_lastChunk = tx::core::NewChunk(m_poolCapacity, m_blocksPerChunk, nullptr);
     m_freeHead = reinterpret_cast<BlockHeader*>(m_chunks->memory);
 }
 
@@ -91,31 +75,16 @@ BlockStorage::~BlockStorage() {
     std::lock_guard lock(m_lock);
     for (BlockChunk* chunk = m_chunks; chunk;) {
         BlockChunk* next = chunk->next;
-        tx::core::UnmapPages(chunk->memory, std::size_t(chunk->stride) * chunk->count);
-        tx::core::UnmapPages(chunk, sizeof(BlockChunk));
+        ::operator delete(chunk->memory);
+        delete chunk;
         chunk = next;
     }
-    m_chunks = nullptr;
+    m_chunks = m_lastChunk = nullptr;
     m_freeHead = nullptr;
 }
 
-BlockStorage* BlockStorage::NewInPages() {
-    void* page = tx::core::MapPages(sizeof(BlockStorage));
-    try {
-        return new (page) BlockStorage();
-    } catch (...) {
-        tx::core::UnmapPages(page, sizeof(BlockStorage));
-        throw;
-    }
-}
-
-void BlockStorage::DeleteFromPages(BlockStorage* storage) {
-    storage->~BlockStorage();
-    tx::core::UnmapPages(storage, sizeof(BlockStorage));
-}
-
 BlockStorage* BlockStorage::Instance() {
-    return ProcessSingletonInstance<BlockStorage, tx::core::StorageTraits>("BlockStorage V2");
+    return ProcessSingletonInstance<BlockStorage>("BlockStorage V2");
 }
 
 BlockHeader* BlockStorage::Alloc(uint32_t len) {
@@ -151,11 +120,9 @@ void BlockStorage::Free(BlockHeader* block) {
 
 // Appends a chunk and makes its first block the head of the (otherwise empty) free list.
 void BlockStorage::AddChunk() {
-    BlockChunk* last = m_chunks;
-    while (last->next)
-        last = last->next;
     BlockChunk* chunk = tx::core::NewChunk(m_poolCapacity, m_blocksPerChunk, nullptr);
-    last->next = chunk;
+    m_lastChunk->next = chunk;
+    m_lastChunk = chunk;
     m_freeHead = reinterpret_cast<BlockHeader*>(chunk->memory);
 }
 

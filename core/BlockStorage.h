@@ -64,10 +64,6 @@ public:
     BlockStorage(const BlockStorage&) = delete;
     BlockStorage& operator=(const BlockStorage&) = delete;
 
-    // Page-backed creation and destruction of the process's storage.
-    static BlockStorage* NewInPages();
-    static void DeleteFromPages(BlockStorage* storage);
-
     // Diagnostics: chunks in the chain and the block the next pool allocation returns.
     int GetChunkCount() const;
     const BlockHeader* PeekFreeHead() const;
@@ -78,6 +74,7 @@ private:
     mutable std::mutex m_lock; // guards the free list and the chain
     uint32_t m_poolCapacity;
     uint32_t m_blocksPerChunk;
-    tx::core::BlockChunk* m_chunks = nullptr;
+    tx::core::BlockChunk* m_chunks = nullptr;    // new chunks go at the end of this chain
+    tx::core::BlockChunk* m_lastChunk = nullptr;
     BlockHeader* m_freeHead = nullptr;
 };

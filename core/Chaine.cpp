@@ -237,7 +237,7 @@ Chaine& Chaine::operator+=(const char* s) {
     return *this;
 }
 
-Chaine& Chaine::operator+=(char c) {
+Chaine& Chaine::AppendSlow(char c) {
     const int oldLen = GetLength();
     SetBlock(ReallocBlock(Header(), oldLen + 2));
     m_text[oldLen] = c;

@@ -21,10 +21,13 @@
 #include "core/CaseTables.h"
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdint>
 
 template <class T>
 class PTableau;
+class EResourceModule;
+struct FileFindData;
 
 namespace tx::core {
 
@@ -87,7 +90,15 @@ public:
 
     Chaine& operator+=(const Chaine& other);
     Chaine& operator+=(const char* s);
-    Chaine& operator+=(char c);
+    Chaine& operator+=(char c) {
+        // An unshared block with room grows in place.
+        BlockHeader* h = Header();
+        if (h->refCount != 1 || h->length + 1 >= h->capacity)
+            return AppendSlow(c);
+        m_text[h->length - 1] = c;
+        m_text[h->length++] = 0;
+        return *this;
+    }
 
     friend Chaine operator+(const Chaine& a, const Chaine& b);
     friend Chaine operator+(const Chaine& a, const char* s);
@@ -287,18 +298,205 @@ public:
     PTableau<Chaine> SplitWidths(const int* widths, int count) const;
     PTableau<Chaine> CutWidths(const int* widths, int count);
 
+    // ----- Paths in the Windows form ('\' and '/' separate, ':' ends a drive; ChainePath.cpp) -----
+
+    Chaine& AppendPath(const Chaine& name);
+    Chaine& AppendPath(const char* name);
+    Chaine& ResolvePath(const Chaine& rel);
+    Chaine GetResolvedPath(const Chaine& rel) const;
+    // Splits into root and rest; true when the root is not empty.
+    bool SplitPathRoot(Chaine& root, Chaine& rest) const;
+    Chaine GetPathRoot() const;
+    bool IsPathRoot() const;
+    bool IsAbsolutePath() const noexcept;
+    Chaine GetDirectoryPart() const;
+    Chaine GetParentDirectory() const;
+    Chaine GetFileNamePart() const;
+    Chaine GetExtension() const;
+    Chaine GetFileTitlePart() const;
+    Chaine GetPathWithoutExtension() const;
+    Chaine& RemoveTrailingSeparators();
+    Chaine& NormalizePath();
+    Chaine& MakeValidFileName(bool checkReserved);
+    bool IsValidFileName() const;
+
+    // ----- Files named by this path (ChaineFile.cpp) -----
+
+    bool PathExists() const;
+    bool FileExists() const;
+    bool IsExistingDirectory() const;
+    bool DirectoryExists() const;
+    // The file of a loaded module (a dynamic-loader handle), or of the program for null.
+    Chaine& GetModuleFileName(void* module = nullptr);
+    // A new, empty file created exclusively in directory; the text becomes its path (empty
+    // when none could be created).
+    Chaine& MakeTempFileName(const Chaine& directory, const Chaine& prefix);
+    Chaine& MakeTempFile(const Chaine& prefix);
+    bool ReadFromFile(const Chaine& path);
+    bool ReadFromHandle(int fd);
+    bool WriteToHandle(int fd) const;
+    // Replaces the file whole: the text goes to a new file beside it, renamed into place.
+    bool WriteToFile(const Chaine& path) const;
+
+    // ----- Numbers (ChaineNumbers.cpp); blanks are removed before reading -----
+
+    int ToInt() const;
+    int64_t ToInt64() const;
+    uint32_t ToULong() const;
+    uint64_t ToUInt64() const;
+    // '.' and ',' both read as the decimal point.
+    double ToDouble() const;
+    Chaine& SetLong(int32_t value);
+    Chaine& SetInt64(int64_t value);
+    Chaine& SetULong(uint32_t value);
+    Chaine& SetUInt64(uint64_t value);
+    Chaine& SetDouble(double value, int decimals);
+    // Blanks, an optional sign and digits, blanks: at most maxChars characters, sign included.
+    bool IsInteger(int maxChars) const;
+    bool IsInt32Text() const { return IsInteger(10); }
+    bool IsInt64Text() const { return IsInteger(20); }
+    bool IsUnsigned(int maxChars) const;
+    bool IsUInt32Text() const { return IsUnsigned(10); }
+    bool IsUInt64Text() const { return IsUnsigned(20); }
+    // A number with optional groups of three digits, a decimal part and an exponent; an empty
+    // or all-blank text counts as one.
+    bool IsNumber() const;
+
+    // ----- Hexadecimal text (ChaineNumbers.cpp) -----
+
+    Chaine& SetHex(const void* bytes, int length);
+    // Decodes pairs of digits into buf (zero-filled first when the text is shorter); returns
+    // the number of bytes decoded (only counts them for a null buf).
+    int HexToBytes(char* buf, unsigned length) const;
+    uint32_t HexToULong() const;
+    Chaine& SetHexULong(uint32_t value);
+
+    // ----- Formatting (ChaineFormat.cpp) -----
+
+    // printf formatting, always in the "C" locale whatever the process's locale is.
+    Chaine& Format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    Chaine& FormatV(const char* fmt, va_list args);
+    // The format is string resource id in the interface language.
+    Chaine& FormatRes(uint32_t id, ...);
+    // Message formatting: %1 to %99 insert the arguments (texts unless "%1!d!" and the like
+    // say otherwise), %n a line break, %0 ends the message. Unchanged when fmt is malformed.
+    Chaine& FormatMessage(const char* fmt, ...);
+    Chaine& FormatMessageV(const char* fmt, va_list args);
+    Chaine& FormatMessageRes(uint32_t id, ...);
+    // The text of a system error code (the codes of the Windows API the program names), or
+    // string 64012 with the code when there is none.
+    Chaine& FormatSystemMessage(uint32_t code);
+    // The message for a failed shell launch; empty for a success code (above 32).
+    Chaine& FormatShellExecuteError(int code, const Chaine& file, const Chaine& verb);
+
+    // ----- Character sets (ChaineCharsets.cpp) -----
+
+    Chaine& AnsiToOem();
+    Chaine& OemToAnsi();
+    // Into a single-byte code page, a blank for a character the page lacks; unchanged for a
+    // code page not known here.
+    Chaine& ToCodePage(unsigned codePage);
+    Chaine& RemoveAccents();
+    Chaine& ToPlainAscii();
+    Chaine& FromMacText();
+    Chaine& ToMacText();
+
+    // ----- Fixed-size character fields (ChaineCharsets.cpp) -----
+
+    void CopyPadded(char* dst, unsigned n, char fill) const;
+    void CopyToField(char* dst, unsigned n, char fill) const;
+    const char* GetTextOrNull(bool nullIfEmpty) const noexcept {
+        return nullIfEmpty && IsEmpty() ? nullptr : m_text;
+    }
+
+    // ----- Environment and system names (ChaineSystem.cpp) -----
+
+    // Expands %NAME% references to environment variables (undefined ones stay as written).
+    Chaine& ExpandEnvironment();
+    Chaine& SetFromEnvironment(const Chaine& name);
+    // Sets the variable name to this text; an empty text removes it.
+    bool SetEnvironment(const Chaine& name) const;
+    Chaine& SetComputerName();
+    Chaine& SetUserName();
+
+    // ----- String resources (StringResources.cpp; a null module is the program's table) -----
+
+    bool LoadString(uint32_t id);
+    bool LoadString(uint32_t id, const EResourceModule* module);
+    bool LoadString(uint32_t id, const EResourceModule* module, uint16_t language);
+    bool LoadStringNeutral(uint32_t id, const EResourceModule* module);
+    Chaine& LoadString(uint32_t id, const EResourceModule* module, const Chaine& defaultText);
+
+    // ----- Rich text and HTML (Rtf.cpp, Html.cpp) -----
+
+    Chaine& EscapeRtf();
+    // A complete RTF document holding this text (the default header when header is empty).
+    Chaine& SetRtfFromText(const Chaine& header);
+    Chaine& RtfToText();
+    Chaine& RtfFragmentToText();
+    bool IsRtf() const;
+    Chaine& HtmlEscape();
+    Chaine& HtmlDecode();
+
+    // ----- Files: queries and wildcards (FileQuery.cpp, Wildcard.cpp) -----
+
+    bool GetFindData(FileFindData& data) const;
+    // File times in 100-nanosecond units since 1601 (0 when nothing matches).
+    uint64_t GetLastWriteTime() const;
+    uint64_t GetLastAccessTime() const;
+    uint64_t GetCreationTime() const;
+    unsigned GetFileSize() const;
+    bool IsReadOnly() const;
+    Chaine GetTrueFileName() const;
+    Chaine GetShortFileName() const;
+    Chaine GetLongPathName() const;
+    Chaine GetShortPathName() const;
+
+    bool MatchesWildcardAt(const Chaine& pattern, int pos) const;
+    bool MatchesWildcardAtNoCase(const Chaine& pattern, int pos) const;
+    Chaine FindWildcard(const Chaine& pattern, int& pos, int start, bool noCase) const;
+    Chaine FindWildcard(const Chaine& pattern, int& pos, int start, bool noCase,
+                        PTableau<Chaine>& captures) const;
+    int FindWildcardPos(const Chaine& pattern, int start, bool noCase) const;
+    PTableau<Chaine> WildcardCaptures(const Chaine& pattern, int start, bool noCase) const;
+    int FindWildcardCapture(const Chaine& pattern, Chaine& firstCapture, int start,
+                            bool noCase) const;
+    Chaine& EscapeWildcards();
+
+    // ----- Special folders (platform/os, SpecialFolders.cpp) -----
+
+    Chaine& SetSpecialFolderPath(int csidl);
+    Chaine& SetDesktopFolder() { return SetSpecialFolderPath(16); }
+    Chaine& SetStartMenuFolder() { return SetSpecialFolderPath(11); }
+    Chaine& SetAppDataFolder() { return SetSpecialFolderPath(26); }
+    Chaine& SetDocumentsFolder() { return SetSpecialFolderPath(5); }
+    Chaine& SetProgramsFolder() { return SetSpecialFolderPath(2); }
+    Chaine& SetStartupFolder() { return SetSpecialFolderPath(7); }
+
 private:
     BlockHeader* Header() const noexcept { return BlockHeader::FromText(m_text); }
     void SetBlock(BlockHeader* block) noexcept { m_text = block->Text(); }
+    // Counts change atomically; while the process has never started a second thread, plain
+    // arithmetic gives the same result (the C library clears the flag before a thread starts).
     static void AddRef(BlockHeader* block) noexcept {
-        if (block != EmptyBlock())
+        if (block == EmptyBlock())
+            return;
+        if (__libc_single_threaded)
+            ++block->refCount;
+        else
             std::atomic_ref(block->refCount).fetch_add(1, std::memory_order_relaxed);
     }
     static void ReleaseBlock(BlockHeader* block) noexcept {
-        if (block != EmptyBlock() &&
-            std::atomic_ref(block->refCount).fetch_sub(1, std::memory_order_acq_rel) == 1)
+        if (block == EmptyBlock())
+            return;
+        const int32_t before =
+            __libc_single_threaded
+                ? block->refCount--
+                : std::atomic_ref(block->refCount).fetch_sub(1, std::memory_order_acq_rel);
+        if (before == 1)
             FreeBlock(block);
     }
+    Chaine& AppendSlow(char c);
     static void FreeBlock(BlockHeader* block) noexcept;
     // A fresh block for n bytes (NUL included) with reference count 1 and length n.
     static BlockHeader* NewBlock(uint32_t capacity, uint32_t n);
