@@ -100,4 +100,21 @@ bool Utf8ToCp1252(std::string_view text, std::string& out, size_t* badOffset) {
     return true;
 }
 
+std::string Utf8ToCp1252Lossy(std::string_view text, char replacement) {
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        char32_t cp;
+        int byte = -1;
+        if (DecodeUtf8(text, pos, cp))
+            byte = UnicodeToCp1252(cp);
+        else
+            pos = start + 1; // a malformed byte is replaced on its own
+        out += byte < 0 ? replacement : static_cast<char>(byte);
+    }
+    return out;
+}
+
 } // namespace tx::core

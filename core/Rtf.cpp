@@ -1,0 +1,475 @@
+// Rich text (RTF) and plain text: escaping plain text for RTF, wrapping it into a document,
+// and a small forgiving reader that keeps the visible text of an RTF document.
+//
+// The reader makes one pass over the source. It keeps the text of the body, headers, footers
+// and footnotes, writes table rows as fixed-width text columns, shows a hyperlink field as its
+// address and ignores everything else. Unbalanced braces, unknown control words and malformed
+// escapes never stop it; its work is bounded by the size of the source (a "\bin" count only
+// moves forward, and column widths are capped so that a huge "\cellx" cannot blow up a row).
+#include "core/Chaine.h"
+#include "core/CharTables.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* kDocumentPrefix = "{\\rtf1";
+constexpr const char* kDocumentSuffix = "\\par }";
+constexpr const char* kDefaultHeader =
+    "\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\froman Arial;}}\\f0\\fs20 ";
+constexpr std::string_view kSkippedDestinations =
+    ",fonttbl,colortbl,stylesheet,listtable,listoverridetable,info,headerl,headerr,headerf,"
+    "footerl,footerr,footerf,pntext,pict,object,ffname,ffdeftext,ffformat,ffhelptext,"
+    "ffstattext,ffentrymcr,ffexitmcr,ffl,xe,tc";
+
+constexpr uint32_t kFootnotesTitleId = 64008;
+constexpr uint32_t kFootnoteMarkId = 64009;
+
+// A column wider than a printed page's worth of characters is taken as this wide.
+constexpr int kMaxColumnWidth = 1000;
+
+enum Destination {
+    kNowhere = 0,
+    kBody = 1,
+    kHeader = 2,
+    kFooter = 3,
+    kFootnotes = 4,
+    kFieldInstruction = 5,
+    kUsedUp = -1
+};
+
+enum CodePageMode { kAnsi = 0, kOem = 1, kMac = 2, kOther = 3 };
+
+struct RtfState {
+    int destination = kBody;
+    int savedDestination = kBody;
+    int codePage = kAnsi;
+    bool upperCase = false;
+};
+
+bool IsSkippedDestination(std::string_view word) {
+    const std::string key = "," + std::string(word) + ",";
+    const std::string list = std::string(kSkippedDestinations) + ",";
+    return list.find(key) != std::string::npos;
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexDigit(char c) {
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+class RtfReader {
+public:
+    explicit RtfReader(const Chaine& source)
+        : m_source(source.c_str(), static_cast<size_t>(source.GetLength())) {
+        m_state.destination = kNowhere;
+    }
+
+    Chaine Read() {
+        size_t i = 0;
+        const size_t n = m_source.size();
+        while (i < n) {
+            const char c = m_source[i];
+            if (c == '\t' || c == '\n' || c == '\r') {
+                ++i;
+            } else if (c == '{') {
+                m_stack.push_back(m_state);
+                if (m_stack.size() == 1)
+                    m_state.destination = m_state.savedDestination = kBody;
+                ++i;
+            } else if (c == '}') {
+                if (!m_stack.empty()) {
+                    if (m_state.destination != m_stack.back().destination)
+                        EndDestination();
+                    m_state = m_stack.back();
+                    m_stack.pop_back();
+                }
+                ++i;
+            } else if (c == '\\') {
+                i = ReadControl(i);
+            } else {
+                Write(std::string(1, c));
+                ++i;
+            }
+        }
+        return Compose();
+    }
+
+private:
+    // Reads the control word or symbol at i (a backslash); returns where reading goes on.
+    size_t ReadControl(size_t i) {
+        const size_t n = m_source.size();
+        if (i + 1 >= n)
+            return n;
+        size_t end = i + 1;
+        while (end < n && IsLetter(m_source[end]))
+            ++end;
+        if (end == i + 1)
+            return ReadSymbol(i);
+        const std::string_view word = m_source.substr(i + 1, end - i - 1);
+        int parameter = 0;
+        bool hasParameter = false;
+        if (end < n && m_source[end] == ' ') {
+            ++end;
+        } else {
+            size_t digits = end;
+            const bool negative = digits < n && m_source[digits] == '-' && digits + 1 < n &&
+                                  IsDigit(m_source[digits + 1]);
+            if (negative)
+                ++digits;
+            long long value = 0;
+            while (digits < n && IsDigit(m_source[digits])) {
+                value = std::min<long long>(value * 10 + (m_source[digits] - '0'), INT_MAX);
+                ++digits;
+                hasParameter = true;
+            }
+            if (hasParameter) {
+                parameter = static_cast<int>(negative ? -value : value);
+                end = digits;
+                if (end < n && m_source[end] == ' ')
+                    ++end;
+            }
+        }
+        const size_t skip = HandleWord(word, parameter, hasParameter);
+        return skip >= n - end ? n : end + skip;
+    }
+
+    size_t ReadSymbol(size_t i) {
+        const char c = m_source[i + 1];
+        switch (c) {
+        case '\'': {
+            int value = 0;
+            for (size_t k = i + 2; k < i + 4 && k < m_source.size(); ++k) {
+                const int digit = HexDigit(m_source[k]);
+                if (digit < 0)
+                    break;
+                value = value * 16 + digit;
+            }
+            if (value >= 0x21)
+                Write(std::string(1, static_cast<char>(value)));
+            return i + 4;
+        }
+        case '*':
+            m_state.destination = kNowhere;
+            break;
+        case '-':
+        case '_':
+            Write("-");
+            break;
+        case '|':
+        case '~':
+            Write(" ");
+            break;
+        default:
+            Write(std::string(1, c));
+            break;
+        }
+        return i + 2;
+    }
+
+    // Acts on one control word; returns the number of bytes of binary data that follow it.
+    size_t HandleWord(std::string_view word, int parameter, bool hasParameter) {
+        if (IsSkippedDestination(word)) {
+            m_state.destination = kNowhere;
+        } else if (word == "fldinst") {
+            m_state.destination = kFieldInstruction;
+        } else if (word == "field") {
+            m_hyperlinkWritten = false;
+        } else if (word == "header" || word == "footer") {
+            m_state.destination = m_state.savedDestination = word == "header" ? kHeader : kFooter;
+        } else if (word == "footnote") {
+            Footnote();
+        } else if (word == "result") {
+            ReturnToSavedDestination();
+        } else if (word == "fldrslt") {
+            if (m_hyperlinkWritten)
+                m_state.destination = kNowhere;
+            else
+                ReturnToSavedDestination();
+            m_hyperlinkWritten = false;
+        } else if (word == "par" || word == "sect" || word == "page") {
+            ParagraphMark();
+        } else if (word == "tab") {
+            Write("\t");
+        } else if (word == "endash" || word == "emdash") {
+            Write("-");
+        } else if (word == "enspace") {
+            Write(" ");
+        } else if (word == "bullet") {
+            Write("*");
+        } else if (word == "lquote" || word == "rquote") {
+            Write("'");
+        } else if (word == "ldblquote" || word == "rdblquote") {
+            Write("\"");
+        } else if (word == "line") {
+            Write("\r\n");
+        } else if (word == "caps" || word == "scaps") {
+            m_state.upperCase = true;
+        } else if (word == "plain") {
+            m_state.upperCase = false;
+        } else if (word == "ansi" || word == "pca") {
+            m_state.codePage = kAnsi;
+        } else if (word == "mac") {
+            m_state.codePage = kMac;
+        } else if (word == "pc") {
+            m_state.codePage = kOem;
+        } else if (word == "ansicpg") {
+            m_state.codePage = parameter == 437 ? kOem : parameter == 850 ? kAnsi : kOther;
+        } else if (word == "trowd") {
+            m_inTable = true;
+            m_columnCount = 0;
+        } else if (word == "row") {
+            EndRow();
+        } else if (word == "cell") {
+            EndCell();
+        } else if (word == "cellx") {
+            AddColumn(parameter);
+        } else if (word == "intbl") {
+            m_inTable = true;
+        } else if (word == "bin" && hasParameter && parameter > 0) {
+            return static_cast<size_t>(parameter);
+        }
+        return 0;
+    }
+
+    void ReturnToSavedDestination() {
+        m_state.destination = m_state.savedDestination;
+        if (m_state.destination != kNowhere && m_state.destination != kFieldInstruction)
+            m_state.savedDestination = kUsedUp;
+    }
+
+    std::string& Entry(int destination) { return m_texts[destination]; }
+
+    // Text as written by the source: converted from its character set, upper-cased when asked.
+    void Write(const std::string& text) {
+        Chaine converted(text.data(), static_cast<int>(text.size()));
+        if (m_state.codePage == kOem) {
+            for (int k = 0; k < converted.GetLength(); ++k)
+                converted[k] = static_cast<char>(
+                    tx::core::OemToAnsiTable()[static_cast<unsigned char>(converted[k])]);
+        } else if (m_state.codePage == kMac) {
+            converted.FromMacText();
+        }
+        if (m_state.upperCase)
+            converted.MakeUpper();
+        Deliver(std::string(converted.c_str(), static_cast<size_t>(converted.GetLength())));
+    }
+
+    void Deliver(const std::string& text) {
+        const int destination = m_state.destination;
+        if (m_breakPending) {
+            m_breakPending = false;
+            if (destination != kNowhere)
+                Entry(destination) += "\r\n";
+        }
+        if (destination == kNowhere)
+            return;
+        if (destination == kFootnotes)
+            Entry(kFootnotes) += text;
+        else if (m_inTable)
+            m_cell += text;
+        else
+            Entry(destination) += text;
+    }
+
+    void ParagraphMark() {
+        if (m_breakPending && m_state.destination != kNowhere)
+            Entry(m_state.destination) += "\r\n";
+        m_breakPending = true;
+    }
+
+    void Footnote() {
+        const int number = ++m_footnoteCount;
+        if (m_breakPending) {
+            m_breakPending = false;
+            Entry(kFootnotes) += "\r\n";
+        }
+        Entry(kFootnotes) += std::to_string(number) + ".__  ";
+        Chaine mark;
+        mark.LoadString(kFootnoteMarkId, nullptr);
+        Deliver(Chaine().Format(mark, number).c_str());
+        m_state.destination = m_state.savedDestination = kFootnotes;
+    }
+
+    // A field instruction ends: a hyperlink writes its address where the field's result goes.
+    void EndDestination() {
+        if (m_state.destination != kFieldInstruction)
+            return;
+        std::string instruction = std::move(Entry(kFieldInstruction));
+        Entry(kFieldInstruction).clear();
+        for (size_t at = instruction.find("\r\n"); at != std::string::npos;
+             at = instruction.find("\r\n", at))
+            instruction.erase(at, 2);
+        Chaine text(instruction.data(), static_cast<int>(instruction.size()));
+        text.TrimLeft(' ').TrimRight(' ');
+        if (!text.StartsWithNoCase(Chaine("HYPERLINK ")))
+            return;
+        const int open = text.FindChar('"');
+        const int close = open < 0 ? -1 : text.FindChar('"', false, open + 1);
+        const Chaine address = open < 0    ? Chaine()
+                               : close < 0 ? text.Mid(open + 1)
+                                           : text.Mid(open + 1, close - open - 1);
+        ReturnToSavedDestination();
+        Deliver(std::string(address.c_str(), static_cast<size_t>(address.GetLength())));
+        m_hyperlinkWritten = true;
+    }
+
+    void AddColumn(int twips) {
+        int used = 0;
+        for (int k = 0; k < m_columnCount && k < static_cast<int>(m_widths.size()); ++k)
+            used += m_widths[static_cast<size_t>(k)];
+        const int width = std::clamp(twips / 90 - used, -kMaxColumnWidth, kMaxColumnWidth);
+        if (static_cast<int>(m_widths.size()) <= m_columnCount)
+            m_widths.resize(static_cast<size_t>(m_columnCount) + 1);
+        m_widths[static_cast<size_t>(m_columnCount)] = width;
+        ++m_columnCount;
+    }
+
+    void EndCell() {
+        if (m_state.destination == kNowhere)
+            return;
+        const auto index = static_cast<size_t>(m_cellIndex);
+        if (m_cells.size() <= index)
+            m_cells.resize(index + 1);
+        m_cells[index] = Chaine(m_cell.data(), static_cast<int>(m_cell.size()));
+        m_cell.clear();
+        if (m_widths.size() < index + 1)
+            m_widths.push_back(m_widths.empty() ? 10 : m_widths.back());
+        ++m_cellIndex;
+    }
+
+    void EndRow() {
+        if (m_state.destination != kNowhere) {
+            const auto cells = static_cast<size_t>(m_cellIndex);
+            for (size_t k = 0; k < cells; ++k)
+                m_cells[k].WordWrap(m_widths[k] - 1);
+            std::string& entry = Entry(m_state.destination);
+            bool anyLeft;
+            do {
+                entry += '|';
+                anyLeft = false;
+                for (size_t k = 0; k < cells; ++k) {
+                    const int before = m_cells[k].GetLength();
+                    Chaine line = m_cells[k].CutLine(0);
+                    if (m_cells[k].GetLength() >= before)
+                        m_cells[k].Empty(); // a line that could not be taken off ends the cell
+                    line.PadRight(m_widths[k] - 1);
+                    entry.append(line.c_str(), static_cast<size_t>(line.GetLength()));
+                    entry += '|';
+                    anyLeft = anyLeft || !m_cells[k].IsEmpty();
+                }
+                entry += "\r\n";
+            } while (anyLeft);
+        }
+        m_inTable = false;
+        m_cellIndex = 0;
+        m_columnCount = 0;
+        for (Chaine& cell : m_cells)
+            cell.Empty();
+    }
+
+    Chaine Compose() {
+        std::string result;
+        const std::string& header = Entry(kHeader);
+        if (!header.empty())
+            result += header + "\r\n\r\n";
+        result += Entry(kBody);
+        if (m_footnoteCount != 0) {
+            Chaine title;
+            title.LoadString(kFootnotesTitleId, nullptr);
+            result += "\r\n\r\n";
+            result.append(title.c_str(), static_cast<size_t>(title.GetLength()));
+            result += "\r\n" + Entry(kFootnotes) + "\r\n\r\n";
+        }
+        const std::string& footer = Entry(kFooter);
+        if (!footer.empty())
+            result += "\r\n\r\n" + footer;
+        return Chaine(result.data(), static_cast<int>(result.size()));
+    }
+
+    std::string_view m_source;
+    RtfState m_state;
+    std::vector<RtfState> m_stack;
+    std::map<int, std::string> m_texts;
+    std::string m_cell;
+    std::vector<Chaine> m_cells;
+    std::vector<int> m_widths;
+    int m_cellIndex = 0;
+    int m_columnCount = 0;
+    int m_footnoteCount = 0;
+    bool m_breakPending = false;
+    bool m_hyperlinkWritten = false;
+    bool m_inTable = false;
+};
+
+} // namespace
+
+Chaine& ConvertRtfToText(Chaine& out, const Chaine& rtf) {
+    RtfReader reader(rtf);
+    return out = reader.Read();
+}
+
+Chaine& Chaine::EscapeRtf() {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < GetLength(); ++i) {
+        const char c = GetAt(i);
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\par ";
+        else if (c == '\r')
+            continue;
+        else if (c == '\\' || c == '{' || c == '}')
+            out += {'\\', c};
+        else if (c == '\t')
+            out += "\\tab ";
+        else if (byte >= 0x80)
+            out += {'\\', '\'', kHex[byte >> 4], kHex[byte & 15]};
+        else
+            out += c;
+    }
+    return Assign(out.data(), static_cast<int>(out.size()));
+}
+
+Chaine& Chaine::SetRtfFromText(const Chaine& header) {
+    Chaine body(*this);
+    body.EscapeRtf();
+    return *this = kDocumentPrefix + (header.IsEmpty() ? Chaine(kDefaultHeader) : header) + body +
+                   kDocumentSuffix;
+}
+
+Chaine& Chaine::RtfToText() {
+    const Chaine source(*this);
+    return ConvertRtfToText(*this, source);
+}
+
+Chaine& Chaine::RtfFragmentToText() {
+    const Chaine source = kDocumentPrefix + Chaine(kDefaultHeader) + *this + kDocumentSuffix;
+    return ConvertRtfToText(*this, source);
+}
+
+bool Chaine::IsRtf() const {
+    int i = 0;
+    const int len = GetLength();
+    while (i < len && (GetAt(i) == '\0' || GetAt(i) == '\t' || GetAt(i) == '\n' ||
+                       GetAt(i) == '\r' || GetAt(i) == ' '))
+        ++i;
+    return len - i >= 6 && Mid(i, 6) == kDocumentPrefix;
+}
