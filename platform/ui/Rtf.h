@@ -1,0 +1,21 @@
+// RTF in and out of a QTextDocument: fonts, sizes, bold, italic, underline, strike-out,
+// colours, paragraph alignment and indents, in the Windows-1252 character set (other
+// characters as \u escapes). The reader takes what the program writes back unchanged and reads
+// hostile input in time linear in its length, ignoring what it does not know.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QTextDocument;
+
+namespace tx::ui {
+
+// The document as RTF (7-bit text).
+std::string WriteRtf(const QTextDocument& doc);
+// Replaces the document's content with the RTF text. Text that does not start with "{\rtf" is
+// taken as plain Windows-1252 text. Returns false when the RTF was malformed (what could be
+// read is kept).
+bool ReadRtf(std::string_view rtf, QTextDocument& doc);
+
+} // namespace tx::ui

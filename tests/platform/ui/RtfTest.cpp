@@ -1,0 +1,244 @@
+// RTF round trips of what the program writes, reading of foreign and hostile RTF, and the
+// rich edit's selection formats and streaming.
+#include "platform/ui/RichEditCtrl.h"
+#include "platform/ui/Rtf.h"
+#include "platform/ui/Text.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+QTextCharFormat Format(bool bold, bool italic, bool underline, double points, QColor color = {},
+                       const char* family = "DejaVu Sans")
+{
+    QTextCharFormat f;
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(italic);
+    f.setFontUnderline(underline);
+    f.setFontPointSize(points);
+    f.setFontFamilies({QString::fromLatin1(family)});
+    if (color.isValid())
+        f.setForeground(color);
+    return f;
+}
+
+void BuildSample(QTextDocument& doc)
+{
+    QTextCursor c(&doc);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centred);
+    c.insertText(QString::fromUtf8("Facture n° 12 – "), Format(true, false, false, 14));
+    c.insertText(QString::fromUtf8("à régler {vite} \\ 100 €"), Format(false, true, true, 9, Qt::red));
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    right.setLeftMargin(20);
+    c.insertBlock(right);
+    c.insertText(QString::fromUtf8("Ω grec\tet tabulation"), Format(false, false, false, 10.5, QColor(0, 128, 0), "Liberation Serif"));
+    c.insertBlock(QTextBlockFormat());
+    c.insertText("fin", Format(false, false, false, 9));
+}
+
+TEST(RtfTest, WhatWeWriteReadsBackTheSame)
+{
+    QTextDocument doc;
+    BuildSample(doc);
+    const std::string rtf = tx::ui::WriteRtf(doc);
+    EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+    for (unsigned char ch : rtf)
+        EXPECT_LT(ch, 0x80) << "RTF is 7-bit text";
+
+    QTextDocument back;
+    ASSERT_TRUE(tx::ui::ReadRtf(rtf, back));
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    EXPECT_EQ(tx::ui::WriteRtf(back), rtf);
+
+    QTextBlock first = back.begin();
+    EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat bold = first.begin().fragment().charFormat();
+    EXPECT_EQ(bold.fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(bold.fontPointSize(), 14);
+    auto it = first.begin();
+    ++it;
+    const QTextCharFormat red = it.fragment().charFormat();
+    EXPECT_TRUE(red.fontItalic());
+    EXPECT_TRUE(red.fontUnderline());
+    EXPECT_EQ(red.foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(first.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(first.next().begin().fragment().charFormat().fontFamilies().toStringList().first(),
+              "Liberation Serif");
+}
+
+TEST(RtfTest, ReadsForeignRtf)
+{
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
+        "{\\f1\\fswiss Arial;}}{\\colortbl ;\\red0\\green0\\blue255;}"
+        "{\\*\\generator Riched20 10.0.19041}{\\info{\\author X}}\\viewkind4\\uc1 "
+        "\\pard\\sa200\\sl276\\slmult1\\qc\\f0\\fs22\\lang12 Bonjour \\b le\\b0  "
+        "\\cf1 monde\\cf0  \\'e9t\\'e9 \\u8364? fin\\par\n"
+        "{\\pict\\wmetafile8 0102030405}\\pard\\f1 Suite\\~ici\\par\n}";
+    QTextDocument doc;
+    EXPECT_TRUE(tx::ui::ReadRtf(rtf, doc));
+    // Plain text shows the no-break space as a space; the document keeps it.
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Bonjour le monde été € fin\nSuite ici\n"));
+    EXPECT_TRUE(doc.toRawText().contains(QChar(0xA0)));
+    const QTextBlock first = doc.begin();
+    EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(first.begin().fragment().charFormat().fontFamilies().toStringList().first(), "Calibri");
+}
+
+TEST(RtfTest, HostileInputEndsQuicklyWithoutHarm)
+{
+    const std::string cases[] = {
+        std::string("{\\rtf1 ") + std::string(100000, '{') + "x",
+        std::string("{\\rtf1 ") + std::string(50000, '}') + "x",
+        "{\\rtf1 \\fs99999999999999999999 big \\cf99999 \\f-5 \\u-99999999? \\uc99999 \\'zz\\'",
+        "{\\rtf1 \\" + std::string(100000, 'a') + "1 text}",
+        "{\\rtf1{\\fonttbl{\\f0 " + std::string(100000, 'n') + ";}}{\\colortbl" +
+            std::string(100000, ';') + "}\\cf5000 t}",
+        "{\\rtf1 \\u55357?\\u56832? \\u55357? x \\u56832?}",
+        std::string("{\\rtf1 \0\x01\x02\xff", 10),
+        "{\\rtf1 \\*\\",
+    };
+    for (const std::string& rtf : cases) {
+        QTextDocument doc;
+        tx::ui::ReadRtf(rtf, doc);
+        EXPECT_LT(doc.characterCount(), int(rtf.size()) + 10);
+    }
+    QTextDocument doc;
+    EXPECT_FALSE(tx::ui::ReadRtf("{\\rtf1 {unclosed", doc));
+    EXPECT_EQ(doc.toPlainText(), "unclosed");
+}
+
+TEST(RtfTest, PlainTextIsTakenAsWindows1252)
+{
+    QTextDocument doc;
+    EXPECT_TRUE(tx::ui::ReadRtf("Caf\xE9 \x80", doc));
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Café €"));
+}
+
+class RichEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.Create(nullptr, "", 0, CRect{0, 0, 300, 200}, nullptr, 0));
+        ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 300, 200}, &parent, 100));
+        QTextDocument* doc = edit.GetTextEdit()->document();
+        QTextCursor c(doc);
+        c.insertText("gras", Format(true, false, false, 9));
+        c.insertText(" normal", Format(false, false, false, 9));
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        c.insertBlock(centred);
+        c.insertText("centre", Format(false, false, false, 9));
+    }
+    CWnd parent;
+    CRichEditCtrl edit;
+};
+
+TEST_F(RichEditTest, MixedSelectionLeavesTheEffectIndeterminate)
+{
+    CHARFORMAT cf;
+    edit.SetSel(0, 4);
+    edit.GetSelectionCharFormat(cf);
+    EXPECT_TRUE(cf.dwMask & CFM_BOLD);
+    EXPECT_TRUE(cf.dwEffects & CFE_BOLD);
+    EXPECT_EQ(cf.yHeight, 180);
+    EXPECT_TRUE(cf.dwEffects & CFE_AUTOCOLOR);
+
+    edit.SetSel(0, 8);
+    edit.GetSelectionCharFormat(cf);
+    EXPECT_FALSE(cf.dwMask & CFM_BOLD);
+    EXPECT_TRUE(cf.dwMask & CFM_SIZE);
+
+    CHARFORMAT set;
+    set.dwMask = CFM_BOLD | CFM_COLOR;
+    set.dwEffects = CFE_BOLD;
+    set.crTextColor = RGB(255, 0, 0);
+    edit.SetSelectionCharFormat(set);
+    edit.GetSelectionCharFormat(cf);
+    EXPECT_TRUE((cf.dwMask & CFM_BOLD) && (cf.dwEffects & CFE_BOLD));
+    EXPECT_EQ(cf.crTextColor, RGB(255, 0, 0));
+    EXPECT_FALSE(cf.dwEffects & CFE_AUTOCOLOR);
+
+    set.dwMask = CFM_COLOR;
+    set.dwEffects = CFE_AUTOCOLOR;
+    edit.SetSelectionCharFormat(set);
+    edit.GetSelectionCharFormat(cf);
+    EXPECT_TRUE(cf.dwEffects & CFE_AUTOCOLOR);
+}
+
+TEST_F(RichEditTest, ParagraphsWithDifferentAlignmentsHaveNoCommonAlignment)
+{
+    PARAFORMAT pf;
+    edit.SetSel(0, 0);
+    edit.GetParaFormat(pf);
+    EXPECT_TRUE(pf.dwMask & PFM_ALIGNMENT);
+    EXPECT_EQ(pf.wAlignment, PFA_LEFT);
+    edit.SetSel(0, -1);
+    edit.GetParaFormat(pf);
+    EXPECT_FALSE(pf.dwMask & PFM_ALIGNMENT);
+
+    PARAFORMAT right;
+    right.dwMask = PFM_ALIGNMENT;
+    right.wAlignment = PFA_RIGHT;
+    edit.SetParaFormat(right);
+    edit.GetParaFormat(pf);
+    EXPECT_TRUE(pf.dwMask & PFM_ALIGNMENT);
+    EXPECT_EQ(pf.wAlignment, PFA_RIGHT);
+}
+
+struct Stream {
+    std::string data;
+    size_t pos = 0;
+};
+
+DWORD Out(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
+{
+    auto* s = reinterpret_cast<Stream*>(cookie);
+    s->data.append(reinterpret_cast<char*>(buf), size_t(cb));
+    *pcb = cb;
+    return 0;
+}
+
+DWORD In(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
+{
+    auto* s = reinterpret_cast<Stream*>(cookie);
+    const size_t n = std::min(size_t(cb), s->data.size() - s->pos);
+    std::copy_n(s->data.data() + s->pos, n, buf);
+    s->pos += n;
+    *pcb = LONG(n);
+    return 0;
+}
+
+TEST_F(RichEditTest, StreamsRtfThroughTheCallback)
+{
+    Stream out;
+    EDITSTREAM es;
+    es.dwCookie = DWORD_PTR(&out);
+    es.pfnCallback = Out;
+    edit.StreamOut(SF_RTF, es);
+    EXPECT_EQ(out.data.rfind("{\\rtf1", 0), 0u);
+
+    CRichEditCtrl other;
+    ASSERT_TRUE(other.Create(nullptr, "", WS_CHILD, CRect{0, 0, 100, 100}, &parent, 101));
+    Stream in{out.data, 0};
+    es.dwCookie = DWORD_PTR(&in);
+    es.pfnCallback = In;
+    other.StreamIn(SF_RTF, es);
+    EXPECT_EQ(other.GetTextEdit()->toPlainText(), edit.GetTextEdit()->toPlainText());
+    Stream again;
+    es.dwCookie = DWORD_PTR(&again);
+    es.pfnCallback = Out;
+    other.StreamOut(SF_RTF, es);
+    EXPECT_EQ(again.data, out.data);
+}
+
+} // namespace
