@@ -62,16 +62,59 @@ bool IncrementDigits(char* d, int len) {
     return true;
 }
 
+// The integer digits and the first decimals + 1 fraction digits of |value| (below 2^63 and
+// not below 2^-67), exact, with 128-bit integers; false for other values.
+bool QuickDigits(double value, int decimals, char* d, int& n, char& next) {
+    double a = std::fabs(value);
+    int e = 0;
+    double f = std::frexp(a, &e);
+    int k = 53 - e; // a = M / 2^k
+    if (a == 0 || e > 63 || k > 120)
+        return false;
+    auto m = static_cast<uint64_t>(std::ldexp(f, 53));
+    unsigned __int128 fraction = 0;
+    uint64_t integer = 0;
+    if (k <= 0) {
+        integer = m << -k;
+    } else {
+        integer = k >= 64 ? 0 : m >> k;
+        fraction = static_cast<unsigned __int128>(m) & ((static_cast<unsigned __int128>(1) << k) - 1);
+    }
+    n = 0;
+    if (integer != 0) {
+        auto res = std::to_chars(d, d + 24, integer);
+        n = static_cast<int>(res.ptr - d);
+    }
+    unsigned __int128 mask = k > 0 ? (static_cast<unsigned __int128>(1) << k) - 1 : 0;
+    for (int i = 0; i <= decimals; ++i) {
+        char digit = '0';
+        if (k > 0) {
+            fraction *= 10;
+            digit = static_cast<char>('0' + static_cast<int>(fraction >> k));
+            fraction &= mask;
+        }
+        if (i == decimals)
+            next = digit;
+        else
+            d[n++] = digit;
+    }
+    return true;
+}
+
 void FixedDigits(double value, int decimals, Digits& out) {
-    Expansion x;
-    Expand(value, x);
     out.negative = std::signbit(value) && value != 0;
     int n = 0;
-    for (char c : x.integer)
-        out.d[n++] = c;
-    for (int i = 0; i < decimals; ++i)
-        out.d[n++] = i < static_cast<int>(x.fraction.size()) ? x.fraction[i] : '0';
-    bool up = static_cast<int>(x.fraction.size()) > decimals && x.fraction[decimals] >= '5';
+    char next = '0';
+    if (!QuickDigits(value, decimals, out.d, n, next)) {
+        Expansion x;
+        Expand(value, x);
+        for (char c : x.integer)
+            out.d[n++] = c;
+        for (int i = 0; i < decimals; ++i)
+            out.d[n++] = i < static_cast<int>(x.fraction.size()) ? x.fraction[i] : '0';
+        next = static_cast<int>(x.fraction.size()) > decimals ? x.fraction[decimals] : '0';
+    }
+    bool up = next >= '5';
     int lead = 0;
     while (lead < n && out.d[lead] == '0')
         ++lead;
@@ -258,6 +301,29 @@ size_t FormatNumberImpl(char* out, size_t capacity, double value, int decimals, 
     return len;
 }
 
+// fmod(x, y) for a quotient below 2^54, an order of magnitude faster than the C library's
+// bit-by-bit loop: the remainder of an integer quotient is exact in one fused multiply-add, and
+// a quotient rounded across an integer is put back by one step, also exactly.
+double Remainder(double x, double y) {
+    y = std::fabs(y);
+    double q = std::trunc(x / y);
+    if (!(std::fabs(q) < 18014398509481984.0)) // 2^54
+        return std::fmod(x, y);
+    double r = std::fma(-q, y, x);
+    if (x >= 0) {
+        if (r < 0)
+            r += y;
+        else if (r >= y)
+            r -= y;
+    } else {
+        if (r > 0)
+            r -= y;
+        else if (r <= -y)
+            r += y;
+    }
+    return r == 0 ? std::copysign(0.0, x) : r;
+}
+
 } // namespace
 
 double DecimalStep(int n) {
@@ -276,7 +342,7 @@ double RoundToStep(double step, double value, bool truncate) {
     double v = value == 0 ? 0 : std::nextafter(value, 2 * value);
     if (std::fabs(v - value) > step)
         return value;
-    double r = std::fmod(v, step);
+    double r = Remainder(v, step);
     if (truncate)
         return v - r;
     if (r > 0)
@@ -295,7 +361,7 @@ double TruncateToDecimals(double value, int n) {
     double v = value == 0 ? 0 : std::nextafter(value, 2 * value);
     if (std::fabs(v - value) > step)
         return value;
-    return v - std::fmod(v, step);
+    return v - Remainder(v, step);
 }
 
 int RoundToInteger(double value) {

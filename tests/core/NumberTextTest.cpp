@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -80,6 +83,31 @@ TEST(NumberTextTest, FormatsDigitsExactly) {
     char buf[8];
     size_t n = FormatNumberTo(buf, sizeof buf, 123456.75, 2, 32, ".", false);
     EXPECT_EQ(std::string(buf, n), "123456.7"); // a short buffer keeps the front
+}
+
+// Once rounded to its step a value lies far from any half, where the C library's correctly
+// rounded digits must agree with ours, whatever the magnitude.
+TEST(NumberTextTest, DigitsAgreeWithTheCLibraryAwayFromHalves) {
+    std::mt19937_64 rng(42);
+    for (int i = 0; i < 20000; ++i) {
+        double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 140) - 120);
+        if (rng() & 1)
+            v = -v;
+        int decimals = static_cast<int>(rng() % 12);
+        double rounded = RoundToDecimals(v, decimals);
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%.*f", decimals + 60, rounded);
+        std::string tail = std::strchr(expected, '.') + 1 + decimals;
+        if (tail.find_first_not_of('0', 1) == std::string::npos && tail[0] == '5')
+            continue; // an exact binary half: the table above covers those
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, rounded);
+        std::string e = expected;
+        if (e.rfind("-0", 0) == 0 && e.find_first_of("123456789") == std::string::npos)
+            e.erase(0, 1); // a value rounded to zero has no sign
+        char out[512];
+        size_t n = FormatNumberTo(out, sizeof out, v, decimals, 400, ".", false);
+        ASSERT_EQ(std::string(out, n), e) << v << " at " << decimals;
+    }
 }
 
 TEST(NumberTextTest, ParsesNumbers) {
