@@ -315,3 +315,34 @@ bool IsTimeText(const Chaine& text) {
     sTime t;
     return t.ParseFree(text);
 }
+
+int CompareSmart(const Chaine& a, const Chaine& b) {
+    auto sign = [](auto x, auto y) { return x < y ? -1 : x > y ? 1 : 0; };
+    if (a.IsNumber()) {
+        if (!b.IsNumber())
+            return a.Compare(b);
+        return sign(a.ToDouble(), b.ToDouble());
+    }
+    if (IsDateText(a)) {
+        if (!IsDateText(b))
+            return a.Compare(b);
+        sDate x, y;
+        x.ParseLocal(a);
+        y.ParseLocal(b);
+        return sign(x.OrderKey(), y.OrderKey());
+    }
+    if (IsTimeText(a)) {
+        if (!IsTimeText(b))
+            return a.Compare(b);
+        sTime x, y;
+        x.ParseLocal(a);
+        y.ParseLocal(b);
+        return sign(x.OrderKey(), y.OrderKey());
+    }
+    if (IsYesNoText(a)) {
+        if (!IsYesNoText(b))
+            return a.Compare(b);
+        return sign(IsYesText(a), IsYesText(b));
+    }
+    return a.Compare(b);
+}

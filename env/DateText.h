@@ -24,3 +24,7 @@ size_t FormatDateTo(char* out, size_t capacity, const sDate& date, const DateFmt
 // A text that reads as a date (the empty text counts as one) or as a time in free form.
 bool IsDateText(const Chaine& text);
 bool IsTimeText(const Chaine& text);
+
+// Compares two texts by what they hold: numbers by value, dates and times chronologically, yes
+// and no words (yes the greater), anything else as text. -1, 0 or 1.
+int CompareSmart(const Chaine& a, const Chaine& b);

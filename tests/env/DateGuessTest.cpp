@@ -95,6 +95,19 @@ TEST(DateGuessTest, ReadsTimesAndTimestamps) {
     }
 }
 
+TEST(DateGuessTest, SmartComparison) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    } cases[] = {{"10", "9", 1},          {"10", "abc", -1},         {"2,5", "2.5", 0},
+                 {"5/3/2024", "4/3/2024", 1}, {"1/1/2024", "31/12/2023", 1},
+                 {"9:30", "10:00", -1},
+                 {"oui", "non", 1},       {"non", "oui", -1}, {"abc", "abd", -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CompareSmart(Chaine(c.a), Chaine(c.b)), c.expected) << c.a << " " << c.b;
+}
+
 // Whatever a user types, recognition ends with an answer and never harms memory.
 TEST(DateGuessTest, SurvivesAnyInput) {
     const char* samples[] = {
