@@ -13,8 +13,10 @@ public:
     int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine& content,
                        TaskIcon, int) override {
         std::string line = tx::core::Cp1252ToUtf8(std::string_view(text, text.GetLength()));
-        if (!content.IsEmpty())
-            line += "\n" + tx::core::Cp1252ToUtf8(std::string_view(content, content.GetLength()));
+        if (!content.IsEmpty()) {
+            line += '\n';
+            line += tx::core::Cp1252ToUtf8(std::string_view(content, content.GetLength()));
+        }
         std::fprintf(stderr, "%s\n", line.c_str());
         return ClosedTaskResult(buttons);
     }
