@@ -1,6 +1,7 @@
 // EUnknown and ECountedUnknown: the reference count, deletion through the most-derived
 // destructor, one count for an object with several interfaces, and the absent interfaces.
 #include "core/Unknown.h"
+#include "core/Guid.h"
 
 #include <gtest/gtest.h>
 
@@ -50,5 +51,18 @@ TEST(UnknownTest, EachHolderReleasesItsReference) {
     EXPECT_FALSE(destroyed);
     EXPECT_EQ(status->Status(), 2);
     EXPECT_EQ(status->Release(), 0u);
+    EXPECT_TRUE(destroyed);
+}
+
+TEST(UnknownTest, NoInterfaceIsOffered) {
+    bool destroyed = false;
+    EUnknown* object = new Sink(&destroyed);
+    EGuid id;
+    id.Data1 = 0x12345678;
+    int32_t result = 0;
+    EXPECT_EQ(object->GetInterface(id, &result), nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(result), 0x80004002u);
+    EXPECT_EQ(object->GetInterface(EGuid(), nullptr), nullptr);
+    object->Release();
     EXPECT_TRUE(destroyed);
 }
