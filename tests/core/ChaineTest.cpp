@@ -218,6 +218,19 @@ TEST(ChaineTest, BufferAccess) {
     EXPECT_EQ(t.GetAt(1), 'e');
 }
 
+// Static texts give their blocks back at exit, before the storage is released (a block
+// released into a destroyed storage is reported by the address sanitizer at exit).
+const Chaine g_staticText("a static text held until exit");
+Chaine g_lateText; // empty at start-up, given a block later
+
+TEST(ChaineTest, StaticTextsAreReleasedBeforeTheStorage) {
+    static const Chaine local(std::string(300, 's').c_str());
+    g_lateText += g_staticText;
+    g_lateText += '!';
+    EXPECT_EQ(local.GetLength(), 300);
+    EXPECT_EQ(Bytes(g_lateText), "a static text held until exit!");
+}
+
 TEST(ChaineTest, ConcurrentCopiesFreeOnce) {
     Chaine text(std::string(300, 'k').c_str());
     std::vector<std::thread> threads;
