@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace tx::core::words {
 
@@ -21,14 +22,18 @@ UnitPart SplitUnit(const Chaine& part) {
 }
 
 std::string WholeDigits(double x) {
-    return ToString(FormatNumber(x, 0, 256, ".", false));
+    char text[400]; // the largest double has 309 digits
+    return std::string(text,
+                       std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 0).ptr);
 }
 
 AmountParts SplitAmount(double value, int decimals, int mode, const Chaine& unitText) {
     AmountParts p;
     if (decimals >= 0)
         value = RoundToDecimals(value, decimals);
-    if (value == 0 && (mode == kWordsNonZero || mode == kWordsNonZeroOnly)) {
+    // Nothing to write for 0 in the modes that skip it, nor for a value that is no number.
+    if ((value == 0 && (mode == kWordsNonZero || mode == kWordsNonZeroOnly)) ||
+        !std::isfinite(value)) {
         p.empty = true;
         return p;
     }
@@ -116,14 +121,18 @@ constexpr char kPoundSign = '\xA3';
 
 } // namespace
 
-Chaine AmountInWords(uint16_t langId, double value, int decimals, int mode,
-                     const Chaine& unitText, int formA, int formB) {
+Chaine AmountInWords(uint16_t langId, double value, int decimals, int mode, const Chaine& unitText,
+                     int formA, int formB) {
     const int sublanguage = langId >> 10;
     switch (langId & 0x3FF) {
-    case 12: return FrenchAmountInWords(value, decimals, mode, unitText, formA, formB, sublanguage);
-    case 9: return EnglishAmountInWords(value, decimals, mode, unitText, formA, formB, sublanguage);
-    case 7: return GermanAmountInWords(value, decimals, mode, unitText, formA, formB, sublanguage);
-    default: return DigitsAmount(value, decimals, mode, unitText);
+    case 12:
+        return FrenchAmountInWords(value, decimals, mode, unitText, formA, formB, sublanguage);
+    case 9:
+        return EnglishAmountInWords(value, decimals, mode, unitText, formA, formB, sublanguage);
+    case 7:
+        return GermanAmountInWords(value, decimals, mode, unitText, formA, formB, sublanguage);
+    default:
+        return DigitsAmount(value, decimals, mode, unitText);
     }
 }
 
@@ -155,11 +164,20 @@ void FrenchCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitWo
     if (symbol.GetLength() != 1)
         return;
     switch (symbol.GetAt(0)) {
-    case kEuroSign: unitWord = "euro", subUnitWord = "centime", subSymbol = "c"; break;
-    case '$': unitWord = "dollar", subUnitWord = "cent", subSymbol = "c"; break;
-    case 'F': unitWord = "franc", subUnitWord = "centime", subSymbol = "c"; break;
-    case kPoundSign: unitWord = "livre"; break;
-    default: break;
+    case kEuroSign:
+        unitWord = "euro", subUnitWord = "centime", subSymbol = "c";
+        break;
+    case '$':
+        unitWord = "dollar", subUnitWord = "cent", subSymbol = "c";
+        break;
+    case 'F':
+        unitWord = "franc", subUnitWord = "centime", subSymbol = "c";
+        break;
+    case kPoundSign:
+        unitWord = "livre";
+        break;
+    default:
+        break;
     }
 }
 
@@ -171,10 +189,17 @@ void EnglishCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitW
     if (symbol.GetLength() != 1)
         return;
     switch (symbol.GetAt(0)) {
-    case kEuroSign: unitWord = "euro", subUnitWord = "cent", subSymbol = "c"; break;
-    case '$': unitWord = "dollar", subUnitWord = "cent", subSymbol = "c"; break;
-    case kPoundSign: unitWord = "pound"; break;
-    default: break;
+    case kEuroSign:
+        unitWord = "euro", subUnitWord = "cent", subSymbol = "c";
+        break;
+    case '$':
+        unitWord = "dollar", subUnitWord = "cent", subSymbol = "c";
+        break;
+    case kPoundSign:
+        unitWord = "pound";
+        break;
+    default:
+        break;
     }
 }
 
@@ -186,18 +211,29 @@ void GermanCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitWo
     if (symbol.GetLength() != 1)
         return;
     switch (symbol.GetAt(0)) {
-    case kEuroSign: unitWord = "euro", subUnitWord = "cent", subSymbol = "c"; break;
-    case '$': unitWord = "dollar", subUnitWord = "cent", subSymbol = "c"; break;
-    default: break;
+    case kEuroSign:
+        unitWord = "euro", subUnitWord = "cent", subSymbol = "c";
+        break;
+    case '$':
+        unitWord = "dollar", subUnitWord = "cent", subSymbol = "c";
+        break;
+    default:
+        break;
     }
 }
 
 void CurrencyWords(uint16_t langId, const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,
                    Chaine& subUnitWord) {
     switch (langId & 0x3FF) {
-    case 12: FrenchCurrencyWords(symbol, subSymbol, unitWord, subUnitWord); break;
-    case 9: EnglishCurrencyWords(symbol, subSymbol, unitWord, subUnitWord); break;
-    case 7: GermanCurrencyWords(symbol, subSymbol, unitWord, subUnitWord); break;
+    case 12:
+        FrenchCurrencyWords(symbol, subSymbol, unitWord, subUnitWord);
+        break;
+    case 9:
+        EnglishCurrencyWords(symbol, subSymbol, unitWord, subUnitWord);
+        break;
+    case 7:
+        GermanCurrencyWords(symbol, subSymbol, unitWord, subUnitWord);
+        break;
     default:
         unitWord = symbol;
         subSymbol.Empty();
@@ -230,7 +266,9 @@ Chaine WordsWithUnit(double value, const Chaine& unitText) {
     return AmountInWords(ELoc::Instance().Language().LangId(), value, 0, kWordsAll, unitText, 0, 0);
 }
 
-Chaine Words(double value) { return WordsWithUnit(value, Chaine()); }
+Chaine Words(double value) {
+    return WordsWithUnit(value, Chaine());
+}
 
 Chaine WordsDecimals(double value, int decimals) {
     return AmountInWords(ELoc::Instance().Language().LangId(), value, decimals, kWordsCheque,

@@ -15,23 +15,29 @@
 // 0 both always; 1 nothing for 0, the integer part when above 0 or without sub-unit, the
 // fraction when above 0; 2 the integer part as 1, the fraction always; 3 the integer part
 // always, the fraction when above 0; 4 as 1.
-enum AmountWordsMode { kWordsAll = 0, kWordsNonZero = 1, kWordsWithCents = 2, kWordsCheque = 3,
-                       kWordsNonZeroOnly = 4 };
+enum AmountWordsMode {
+    kWordsAll = 0,
+    kWordsNonZero = 1,
+    kWordsWithCents = 2,
+    kWordsCheque = 3,
+    kWordsNonZeroOnly = 4
+};
 
 // By the primary language of langId (low 10 bits): 12 French, 9 English, 7 German, any other
 // in figures; the sub-language (langId >> 10) chooses regional forms (septante, long scale).
 // decimals 0 or more rounds to that many decimals and reads that many; negative reads up to
 // 10 decimals without trailing zeros. formA and formB are the grammatical forms of the integer
-// and fraction parts (French 2 feminine; German the index of the word for one).
-Chaine AmountInWords(uint16_t langId, double value, int decimals, int mode,
-                     const Chaine& unitText, int formA, int formB);
+// and fraction parts (French 2 feminine; German the index of the word for one). An infinite or
+// NaN value gives the empty text.
+Chaine AmountInWords(uint16_t langId, double value, int decimals, int mode, const Chaine& unitText,
+                     int formA, int formB);
 
-Chaine FrenchAmountInWords(double value, int decimals, int mode, const Chaine& unitText,
-                           int formA, int formB, int sublanguage);
-Chaine EnglishAmountInWords(double value, int decimals, int mode, const Chaine& unitText,
-                            int formA, int formB, int sublanguage);
-Chaine GermanAmountInWords(double value, int decimals, int mode, const Chaine& unitText,
-                           int formA, int formB, int sublanguage);
+Chaine FrenchAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
+                           int formB, int sublanguage);
+Chaine EnglishAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
+                            int formB, int sublanguage);
+Chaine GermanAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
+                           int formB, int sublanguage);
 Chaine DigitsAmount(double value, int decimals, int mode, const Chaine& unitText);
 
 // Whole numbers (x whole, 0 or more) with one part of a unit text ("euros,euro").

@@ -23,18 +23,20 @@ std::string WholeDigits(double x);
 // The request after the steps every language shares: the value rounded, its sign, the two
 // parts of the unit text, the integer part and the fraction's digits.
 struct AmountParts {
-    bool empty = false;    // nothing to write (value 0 in modes 1 and 4)
+    bool empty = false; // nothing to write (value 0 in modes 1 and 4)
     bool negative = false;
-    double integer = 0;    // the integer part, cut toward zero
-    double fraction = 0;   // what remains
-    Chaine main, sub;      // the two parts of the unit text
+    double integer = 0;  // the integer part, cut toward zero
+    double fraction = 0; // what remains
+    Chaine main, sub;    // the two parts of the unit text
     bool writeInteger = false;
     bool writeFraction = false;
-    std::string digits;    // the fraction's digits, when written
+    std::string digits; // the fraction's digits, when written
 };
 AmountParts SplitAmount(double value, int decimals, int mode, const Chaine& unitText);
 
-inline Chaine ToChaine(const std::string& s) { return Chaine(s.data(), static_cast<int>(s.size())); }
+inline Chaine ToChaine(const std::string& s) {
+    return Chaine(s.data(), static_cast<int>(s.size()));
+}
 inline std::string ToString(const Chaine& c) {
     return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
 }
@@ -49,11 +51,11 @@ inline void AddWord(std::string& text, std::string_view word) {
 // The common frame of the three languages: the integer part in words with the main unit, then
 // the fraction read as decimals (after decimalWord) or as cents with the sub-unit.
 struct Language {
-    const char* minus;        // "moins "
-    const char* zero;         // "zéro"
-    const char* decimalWord;  // " virgule "
-    bool decimalReading;      // read the fraction as decimals rather than cents
-    bool zeroWhenNoDigits;    // the decimal reading writes the word for 0 when no digit is left
+    const char* minus;       // "moins "
+    const char* zero;        // "zéro"
+    const char* decimalWord; // " virgule "
+    bool decimalReading;     // read the fraction as decimals rather than cents
+    bool zeroWhenNoDigits;   // the decimal reading writes the word for 0 when no digit is left
     Chaine (*whole)(double x, const Chaine& unit, int form, int sublanguage);
     std::string (*joinCents)(const std::string& integer, const std::string& cents,
                              const std::string& digits, bool subEmpty);

@@ -13,10 +13,10 @@ constexpr const char* kUnits[20] = {"zero",    "one",     "two",       "three", 
                                     "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 constexpr const char* kTens[10] = {"",      "ten",   "twenty",  "thirty", "forty",
                                    "fifty", "sixty", "seventy", "eighty", "ninety"};
-constexpr const char* kScalePrefixes[20] = {
-    "",     "m",     "b",      "tr",     "quadr",      "quint",   "sext",
-    "sept", "oct",   "non",    "dec",    "undec",      "duodec",  "tredec",
-    "quattordec", "quindec", "sexdec", "septdec", "octodec", "novemdec"};
+constexpr const char* kScalePrefixes[20] = {"",        "m",      "b",       "tr",      "quadr",
+                                            "quint",   "sext",   "sept",    "oct",     "non",
+                                            "dec",     "undec",  "duodec",  "tredec",  "quattordec",
+                                            "quindec", "sexdec", "septdec", "octodec", "novemdec"};
 constexpr int kMaxGroups = 39;
 
 // The scale word of group s (2 or more), or nullptr beyond the scale. Sub-languages 2 and 4 use
@@ -37,7 +37,7 @@ Chaine Whole(double x, const Chaine& unit, int, int sublanguage) {
 std::string JoinCents(const std::string& integer, const std::string& cents,
                       const std::string& digits, bool) {
     return digits.find_first_not_of('0') != std::string::npos ? integer + " and " + cents
-                                                               : integer + " only";
+                                                              : integer + " only";
 }
 
 } // namespace
@@ -91,10 +91,9 @@ Chaine EnglishWholeInWords(int sublanguage, double x, const Chaine& unitText) {
     return ToChaine(text);
 }
 
-Chaine EnglishAmountInWords(double value, int decimals, int mode, const Chaine& unitText,
-                            int formA, int formB, int sublanguage) {
+Chaine EnglishAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
+                            int formB, int sublanguage) {
     const AmountParts parts = SplitAmount(value, decimals, mode, unitText);
-    const Language english{"minus ", "zero", " dot ", parts.sub.IsEmpty(), false, Whole,
-                           JoinCents};
+    const Language english{"minus ", "zero", " dot ", parts.sub.IsEmpty(), false, Whole, JoinCents};
     return WriteAmount(english, parts, formA, formB, sublanguage);
 }

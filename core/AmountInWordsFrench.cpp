@@ -10,25 +10,26 @@ namespace {
 
 constexpr int kFeminine = 2;
 
-constexpr const char* kUnits[20] = {
-    "z\xE9ro", "un",   "deux",  "trois",    "quatre",   "cinq",   "six",
-    "sept",    "huit", "neuf",  "dix",      "onze",     "douze",  "treize",
-    "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf"};
-constexpr const char* kTens[10] = {"",         "dix",      "vingt",        "trente",
-                                   "quarante", "cinquante", "soixante",    "septante",
-                                   "quatre-vingt", "nonante"};
+constexpr const char* kUnits[20] = {"z\xE9ro", "un",    "deux",     "trois",    "quatre",
+                                    "cinq",    "six",   "sept",     "huit",     "neuf",
+                                    "dix",     "onze",  "douze",    "treize",   "quatorze",
+                                    "quinze",  "seize", "dix-sept", "dix-huit", "dix-neuf"};
+constexpr const char* kTens[10] = {"",          "dix",      "vingt",    "trente",       "quarante",
+                                   "cinquante", "soixante", "septante", "quatre-vingt", "nonante"};
 // By group index: 1 thousands, 2 millions, 3 milliards, 4 billions, 5 millions de milliards.
-constexpr const char* kGroupPlural[6] = {"",         "mille",    "millions",
+constexpr const char* kGroupPlural[6] = {"",          "mille",    "millions",
                                          "milliards", "billions", "millions de milliards"};
-constexpr const char* kGroupSingular[6] = {"",        "mille",   "million",
+constexpr const char* kGroupSingular[6] = {"",         "mille",   "million",
                                            "milliard", "billion", "million de milliards"};
 
-const char* Unit(int n, int gender) { return n == 1 && gender == kFeminine ? "une" : kUnits[n]; }
+const char* Unit(int n, int gender) {
+    return n == 1 && gender == kFeminine ? "une" : kUnits[n];
+}
 
 // "d'" before a plural unit that begins with a vowel or 'h', else "de ".
 std::string OfUnit(const std::string& plural) {
-    const bool elide = !plural.empty() && std::string_view("aehiouy").find(plural[0]) !=
-                                              std::string_view::npos;
+    const bool elide =
+        !plural.empty() && std::string_view("aehiouy").find(plural[0]) != std::string_view::npos;
     return elide ? " d'" + plural : " de " + plural;
 }
 
@@ -127,12 +128,11 @@ Chaine FrenchWholeInWords(double x, int sublanguage, const Chaine& unitText, int
     return ToChaine(r);
 }
 
-Chaine FrenchAmountInWords(double value, int decimals, int mode, const Chaine& unitText,
-                           int formA, int formB, int sublanguage) {
+Chaine FrenchAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
+                           int formB, int sublanguage) {
     const AmountParts parts = SplitAmount(value, decimals, mode, unitText);
     const bool decimalReading =
         parts.sub.IsEmpty() && !IsCurrencyUnit(SplitUnit(parts.main).plural);
-    const Language french{"moins ", "z\xE9ro", " virgule ", decimalReading, true, Whole,
-                          JoinCents};
+    const Language french{"moins ", "z\xE9ro", " virgule ", decimalReading, true, Whole, JoinCents};
     return WriteAmount(french, parts, formA, formB, sublanguage);
 }

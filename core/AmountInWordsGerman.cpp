@@ -7,19 +7,21 @@ using namespace tx::core::words;
 
 namespace {
 
-constexpr const char* kUnits[20] = {
-    "null",     "ein",      "zwei",      "drei",     "vier",     "f\xFCnf",   "sechs",
-    "sieben",   "acht",     "neun",      "zehn",     "elf",      "zw\xF6lf",  "dreizehn",
-    "vierzehn", "f\xFCnfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
-constexpr const char* kTens[10] = {"",          "",        "zwanzig",      "dreissig", "vierzig",
+constexpr const char* kUnits[20] = {"null",        "ein",      "zwei",     "drei",     "vier",
+                                    "f\xFCnf",     "sechs",    "sieben",   "acht",     "neun",
+                                    "zehn",        "elf",      "zw\xF6lf", "dreizehn", "vierzehn",
+                                    "f\xFCnfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+constexpr const char* kTens[10] = {"",           "",        "zwanzig", "dreissig", "vierzig",
                                    "f\xFCnfzig", "sechzig", "siebzig", "achtzig",  "neunzig"};
 // The word for a standalone one, by grammatical form.
 constexpr const char* kOne[4] = {"eins", "ein", "eine", "eins"};
-constexpr const char* kScalePrefixes[11] = {"",      "M",    "B",    "Tr",  "Quadr", "Quint",
-                                            "Sext",  "Sept", "Okt",  "Non", "Dez"};
+constexpr const char* kScalePrefixes[11] = {"",     "M",    "B",   "Tr",  "Quadr", "Quint",
+                                            "Sext", "Sept", "Okt", "Non", "Dez"};
 constexpr int kMaxScaleGroup = 20;
 
-const char* One(int form) { return form >= 0 && form < 4 ? kOne[form] : kOne[0]; }
+const char* One(int form) {
+    return form >= 0 && form < 4 ? kOne[form] : kOne[0];
+}
 
 Chaine Whole(double x, const Chaine& unit, int form, int sublanguage) {
     return GermanWholeInWords(x, sublanguage, unit, form);
@@ -75,10 +77,10 @@ Chaine GermanWholeInWords(double x, int, const Chaine& unitText, int form) {
                 break;
             }
             const std::string prefix = kScalePrefixes[i / 2];
-            const std::string words =
-                g == 1 ? "eine " + prefix + (i % 2 == 0 ? "illion" : "illiarde")
-                       : ToString(GermanBelowThousand(g, 2)) + " " + prefix +
-                             (i % 2 == 0 ? "illionen" : "illiarden");
+            const std::string words = g == 1
+                                          ? "eine " + prefix + (i % 2 == 0 ? "illion" : "illiarde")
+                                          : ToString(GermanBelowThousand(g, 2)) + " " + prefix +
+                                                (i % 2 == 0 ? "illionen" : "illiarden");
             text = text.empty() ? words : words + " " + text;
         }
     }
@@ -87,10 +89,9 @@ Chaine GermanWholeInWords(double x, int, const Chaine& unitText, int form) {
     return ToChaine(text);
 }
 
-Chaine GermanAmountInWords(double value, int decimals, int mode, const Chaine& unitText,
-                           int formA, int formB, int sublanguage) {
+Chaine GermanAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
+                           int formB, int sublanguage) {
     const AmountParts parts = SplitAmount(value, decimals, mode, unitText);
-    const Language german{"minus ", "null", " Komma ", parts.sub.IsEmpty(), true, Whole,
-                          JoinCents};
+    const Language german{"minus ", "null", " Komma ", parts.sub.IsEmpty(), true, Whole, JoinCents};
     return WriteAmount(german, parts, formA, formB, sublanguage);
 }

@@ -10,8 +10,8 @@ namespace {
 
 class StandardErrorHandler final : public IMessageBoxHandler {
 public:
-    int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine& content,
-                       TaskIcon, int) override {
+    int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine& content, TaskIcon,
+                       int) override {
         std::string line = tx::core::Cp1252ToUtf8(std::string_view(text, text.GetLength()));
         if (!content.IsEmpty()) {
             line += '\n';

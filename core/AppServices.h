@@ -22,8 +22,14 @@ enum TaskButton : unsigned {
 enum class TaskIcon { None, Warning, Error, Information, Shield };
 
 // Results: the button chosen.
-enum TaskResult { kResultOk = 1, kResultCancel = 2, kResultRetry = 4, kResultYes = 6, kResultNo = 7,
-                  kResultClose = 8 };
+enum TaskResult {
+    kResultOk = 1,
+    kResultCancel = 2,
+    kResultRetry = 4,
+    kResultYes = 6,
+    kResultNo = 7,
+    kResultClose = 8
+};
 
 class IMessageBoxHandler {
 public:

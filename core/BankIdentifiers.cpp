@@ -8,13 +8,23 @@
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiAlnum(char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); }
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiAlnum(char c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c);
+}
 
-bool All(std::string_view s, bool (*test)(char)) { return std::all_of(s.begin(), s.end(), test); }
+bool All(std::string_view s, bool (*test)(char)) {
+    return std::all_of(s.begin(), s.end(), test);
+}
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -115,7 +125,9 @@ std::string_view EBIC::Part(const char* field, size_t size) {
 void EBIC::SetBIC(std::string_view text) {
     const std::string s = WithoutBlanks(text);
     const std::string_view v(s);
-    auto at = [&v](size_t pos, size_t n) { return pos < v.size() ? v.substr(pos, n) : v.substr(0, 0); };
+    auto at = [&v](size_t pos, size_t n) {
+        return pos < v.size() ? v.substr(pos, n) : v.substr(0, 0);
+    };
     Store(m_bank, sizeof m_bank, at(0, 4));
     Store(m_country, sizeof m_country, at(4, 2));
     Store(m_location, sizeof m_location, at(6, 2));
@@ -146,7 +158,9 @@ Chaine EBIC::GetBIC() const {
 }
 
 // Valid or not, two IBANs are the same account when their three parts match, case ignored.
-bool SameIBAN(const EIBAN& a, const EIBAN& b) { return a == b; }
+bool SameIBAN(const EIBAN& a, const EIBAN& b) {
+    return a == b;
+}
 
 bool SameBIC(const EBIC& a, const EBIC& b) {
     if (a.IsValid() && b.IsValid())
@@ -156,7 +170,8 @@ bool SameBIC(const EBIC& a, const EBIC& b) {
 }
 
 Chaine IBANText(const EIBAN& v) {
-    return v.IsValid() ? v.GetIBAN_Printable() : Joined({v.Country(), v.CheckDigits(), v.Content()});
+    return v.IsValid() ? v.GetIBAN_Printable()
+                       : Joined({v.Country(), v.CheckDigits(), v.Content()});
 }
 
 Chaine BICText(const EBIC& v) {

@@ -16,7 +16,9 @@ namespace {
 constexpr int kMaxIntegerDigits = 14;
 constexpr double kDoubleBound = 1e14;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Stores the signed magnitude m into raw (0 and false when it does not fit).
 bool StoreSigned(int64_t& raw, UWide m, bool negative) {
@@ -47,11 +49,17 @@ unsigned FactorScaleExponent(double v) {
 
 } // namespace
 
-bool ECurrency::SetInt64(int64_t n) { return Store(m_raw, static_cast<Wide>(n) * kScale); }
+bool ECurrency::SetInt64(int64_t n) {
+    return Store(m_raw, static_cast<Wide>(n) * kScale);
+}
 
-void ECurrency::SetDecimal64(const EDecimal64& v) { m_raw = v.Raw() / 1000; }
+void ECurrency::SetDecimal64(const EDecimal64& v) {
+    m_raw = v.Raw() / 1000;
+}
 
-EDecimal64 ECurrency::ToDecimal64() const { return EDecimal64(*this); }
+EDecimal64 ECurrency::ToDecimal64() const {
+    return EDecimal64(*this);
+}
 
 bool ECurrency::SetDouble(double v) {
     if (!(std::fabs(v) < kDoubleBound)) {

@@ -15,8 +15,7 @@ constexpr int kMaxTextLength = 50;
 constexpr int kMaxDigits = 19;
 
 // Shared work of the two decimal types; D is their number of decimals.
-template <class Int, int D>
-struct DecimalOps {
+template <class Int, int D> struct DecimalOps {
     static Wide Scale() { return static_cast<Wide>(PowerOfTen(D)); }
 
     static bool SetDouble(Int& raw, double v, double bound) {
@@ -28,7 +27,8 @@ struct DecimalOps {
         // Written with exactly D decimals, rounded from the exact binary value, then read back
         // as the integer of its digits.
         char text[64];
-        const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, D).ptr;
+        const auto end =
+            std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, D).ptr;
         Wide digits = 0;
         for (const char* p = text; p < end; ++p)
             if (*p >= '0' && *p <= '9')
@@ -50,7 +50,7 @@ struct DecimalOps {
         std::memset(decimals, '0', D);
         int decimalPos = -1; // -1 while reading the integer digits
         bool negative = false;
-        for (int remaining = length; remaining > 0 && *text; ) {
+        for (int remaining = length; remaining > 0 && *text;) {
             const char c = *text++;
             --remaining;
             if (c == ' ' || (c >= '\t' && c <= '\r')) {
@@ -185,12 +185,22 @@ constexpr double kBound64 = 1e12;
 
 // ----- EDecimal32 -----
 
-EDecimal32::EDecimal32(int n) { Store(m_raw, static_cast<Wide>(n) * kScale); }
-EDecimal32::EDecimal32(const EDecimal64& v) { Store(m_raw, v.Raw() / 10000); }
-EDecimal32::EDecimal32(const ECurrency& v) { Store(m_raw, v.Raw() / 10); }
+EDecimal32::EDecimal32(int n) {
+    Store(m_raw, static_cast<Wide>(n) * kScale);
+}
+EDecimal32::EDecimal32(const EDecimal64& v) {
+    Store(m_raw, v.Raw() / 10000);
+}
+EDecimal32::EDecimal32(const ECurrency& v) {
+    Store(m_raw, v.Raw() / 10);
+}
 
-bool EDecimal32::SetDouble(double v) { return Ops32::SetDouble(m_raw, v, kBound32); }
-bool EDecimal32::Parse(const char* text, int length) { return Ops32::Parse(m_raw, text, length); }
+bool EDecimal32::SetDouble(double v) {
+    return Ops32::SetDouble(m_raw, v, kBound32);
+}
+bool EDecimal32::Parse(const char* text, int length) {
+    return Ops32::Parse(m_raw, text, length);
+}
 
 EDecimal32& EDecimal32::operator+=(const EDecimal32& o) {
     Store(m_raw, static_cast<Wide>(m_raw) + o.m_raw);
@@ -224,15 +234,25 @@ EDecimal32& EDecimal32::Round(int decimals) {
 int EDecimal32::ToText(char* buffer, unsigned width, int decimals) const {
     return Ops32::ToText(m_raw, buffer, width, decimals);
 }
-Chaine EDecimal32::ToChaine(int decimals) const { return Ops32::ToChaine(m_raw, decimals); }
+Chaine EDecimal32::ToChaine(int decimals) const {
+    return Ops32::ToChaine(m_raw, decimals);
+}
 
 // ----- EDecimal64 -----
 
-EDecimal64::EDecimal64(int n) { Store(m_raw, static_cast<Wide>(n) * kScale); }
-EDecimal64::EDecimal64(const ECurrency& v) { Store(m_raw, static_cast<Wide>(v.Raw()) * 1000); }
+EDecimal64::EDecimal64(int n) {
+    Store(m_raw, static_cast<Wide>(n) * kScale);
+}
+EDecimal64::EDecimal64(const ECurrency& v) {
+    Store(m_raw, static_cast<Wide>(v.Raw()) * 1000);
+}
 
-bool EDecimal64::SetDouble(double v) { return Ops64::SetDouble(m_raw, v, kBound64); }
-bool EDecimal64::Parse(const char* text, int length) { return Ops64::Parse(m_raw, text, length); }
+bool EDecimal64::SetDouble(double v) {
+    return Ops64::SetDouble(m_raw, v, kBound64);
+}
+bool EDecimal64::Parse(const char* text, int length) {
+    return Ops64::Parse(m_raw, text, length);
+}
 
 EDecimal64& EDecimal64::operator+=(const EDecimal64& o) {
     Store(m_raw, static_cast<Wide>(m_raw) + o.m_raw);
@@ -266,4 +286,6 @@ EDecimal64& EDecimal64::Round(int decimals) {
 int EDecimal64::ToText(char* buffer, unsigned width, int decimals) const {
     return Ops64::ToText(m_raw, buffer, width, decimals);
 }
-Chaine EDecimal64::ToChaine(int decimals) const { return Ops64::ToChaine(m_raw, decimals); }
+Chaine EDecimal64::ToChaine(int decimals) const {
+    return Ops64::ToChaine(m_raw, decimals);
+}

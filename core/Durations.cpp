@@ -11,8 +11,8 @@ namespace {
 
 // Fixed notation with 'decimals' decimals (no locale), returns the length written.
 int Fixed(char* out, double v, int decimals) {
-    return static_cast<int>(std::to_chars(out, out + 64, v, std::chars_format::fixed, decimals).ptr -
-                            out);
+    return static_cast<int>(
+        std::to_chars(out, out + 64, v, std::chars_format::fixed, decimals).ptr - out);
 }
 
 using Clock = std::chrono::steady_clock;
@@ -50,7 +50,9 @@ double StopWatch(int64_t& counter, bool start) {
     return static_cast<double>(now - counter) / kTicksPerSecond;
 }
 
-Chaine ElapsedText(int64_t& counter) { return ElapsedSecondsText(StopWatch(counter, false)); }
+Chaine ElapsedText(int64_t& counter) {
+    return ElapsedSecondsText(StopWatch(counter, false));
+}
 
 Chaine ElapsedSecondsText(double s) {
     char text[64];
@@ -72,4 +74,6 @@ Chaine ElapsedSecondsText(double s) {
     return Chaine(text);
 }
 
-void YieldTime() { std::this_thread::yield(); }
+void YieldTime() {
+    std::this_thread::yield();
+}

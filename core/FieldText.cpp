@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kAddressLineWidth = 38;
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool IsAsciiAlnum(char c) {
     return IsAsciiDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -98,6 +100,8 @@ void SplitAddressLines(const char* text, char* line1, char* line2, char* line3) 
 }
 
 void ZeroPadLeft(char* text, unsigned width) {
+    if (!text)
+        return;
     const size_t length = std::strlen(text);
     if (length >= width)
         return;
@@ -107,7 +111,7 @@ void ZeroPadLeft(char* text, unsigned width) {
 }
 
 void ZeroFillSymbols(char* text, int length) {
-    for (int i = 0; i < length && text[i] != 0; ++i)
+    for (int i = 0; text && i < length && text[i] != 0; ++i)
         if (!IsAsciiAlnum(text[i]) && text[i] != ' ' && text[i] != '.')
             text[i] = '0';
 }

@@ -20,6 +20,8 @@ bool TakeFixedPointOverflow() {
     return was;
 }
 
-void ReportFixedPointOverflow() { t_overflow = true; }
+void ReportFixedPointOverflow() {
+    t_overflow = true;
+}
 
 } // namespace tx::core

@@ -13,8 +13,7 @@ using Wide = __int128;
 using UWide = unsigned __int128;
 
 // Stores v into raw when it fits; otherwise stores 0, reports the overflow and returns false.
-template <class Int>
-bool Store(Int& raw, Wide v) {
+template <class Int> bool Store(Int& raw, Wide v) {
     if (v < static_cast<Wide>(std::numeric_limits<Int>::min()) ||
         v > static_cast<Wide>(std::numeric_limits<Int>::max())) {
         raw = 0;
@@ -25,7 +24,9 @@ bool Store(Int& raw, Wide v) {
     return true;
 }
 
-inline UWide Magnitude(Wide v) { return v < 0 ? static_cast<UWide>(-v) : static_cast<UWide>(v); }
+inline UWide Magnitude(Wide v) {
+    return v < 0 ? static_cast<UWide>(-v) : static_cast<UWide>(v);
+}
 
 // n / d (d > 0) with the half rounded away from zero.
 inline Wide DivideHalfAway(Wide n, Wide d) {

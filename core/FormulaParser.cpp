@@ -22,15 +22,38 @@ constexpr unsigned kUnknownError = 6933;
 // Function names in matching order (a longer name before any shorter name that begins it);
 // the constants of CPhysConst follow them in the parser's name list.
 enum FunctionName {
-    kPi = 1, kAbs, kSqrt, kSinh, kCosh, kTanh, kArctan, kLn, kLog, kExp, kSin, kCos, kTan,
-    kCot, kArcsin, kArccos, kInt, kRad, kDeg, kSign, kArsinh, kArcosh, kArtanh, kKgv, kGgt,
+    kPi = 1,
+    kAbs,
+    kSqrt,
+    kSinh,
+    kCosh,
+    kTanh,
+    kArctan,
+    kLn,
+    kLog,
+    kExp,
+    kSin,
+    kCos,
+    kTan,
+    kCot,
+    kArcsin,
+    kArccos,
+    kInt,
+    kRad,
+    kDeg,
+    kSign,
+    kArsinh,
+    kArcosh,
+    kArtanh,
+    kKgv,
+    kGgt,
     kFirstConstant
 };
 
 constexpr std::string_view kFunctionNames[] = {
-    "",    "PI",     "ABS",    "SQRT",   "SINH", "COSH", "TANH", "ARCTAN", "LN",
-    "LOG", "EXP",    "SIN",    "COS",    "TAN",  "COT",  "ARCSIN", "ARCCOS", "INT",
-    "RAD", "DEG",    "SIGN",   "ARSINH", "ARCOSH", "ARTANH", "KGV", "GGT"};
+    "",    "PI",  "ABS",  "SQRT",   "SINH",   "COSH",   "TANH",   "ARCTAN", "LN",
+    "LOG", "EXP", "SIN",  "COS",    "TAN",    "COT",    "ARCSIN", "ARCCOS", "INT",
+    "RAD", "DEG", "SIGN", "ARSINH", "ARCOSH", "ARTANH", "KGV",    "GGT"};
 static_assert(std::size(kFunctionNames) == kFirstConstant);
 
 constexpr double kPiValue = 3.141592653589793;
@@ -41,7 +64,9 @@ std::string_view NameAt(int index) {
                                   : CPhysConst::NameAt(index - kFirstConstant + 1);
 }
 
-int NameCount() { return kFirstConstant + CPhysConst::GetCount() - 1; }
+int NameCount() {
+    return kFirstConstant + CPhysConst::GetCount() - 1;
+}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size())
@@ -52,7 +77,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     std::string out;
@@ -115,13 +142,26 @@ void StripDoubled(std::string& text) {
 void Normalise(std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos)
         return;
-    static constexpr std::string_view kReplacements[][2] = {
-        {" ", ""},         {",", "."},       {"[", "("},       {"{", "("},
-        {"]", ")"},        {"}", ")"},       {"*(1)", ""},     {"(1)*", ""},
-        {"*(x)", "*x"},    {"((x)*", "(x*"}, {"+(x)*", "+x*"}, {"-(x)*", "-x*"},
-        {"*(x)*", "*x*"},  {"(sin(x))", "sin(x)"}, {"(cos(x))", "cos(x)"},
-        {"(cot(x))", "cot(x)"}, {"(tan(x))", "tan(x)"}, {"(exp(x))", "exp(x)"},
-        {"(log(x))", "log(x)"}, {"(ln(x))", "ln(x)"}};
+    static constexpr std::string_view kReplacements[][2] = {{" ", ""},
+                                                            {",", "."},
+                                                            {"[", "("},
+                                                            {"{", "("},
+                                                            {"]", ")"},
+                                                            {"}", ")"},
+                                                            {"*(1)", ""},
+                                                            {"(1)*", ""},
+                                                            {"*(x)", "*x"},
+                                                            {"((x)*", "(x*"},
+                                                            {"+(x)*", "+x*"},
+                                                            {"-(x)*", "-x*"},
+                                                            {"*(x)*", "*x*"},
+                                                            {"(sin(x))", "sin(x)"},
+                                                            {"(cos(x))", "cos(x)"},
+                                                            {"(cot(x))", "cot(x)"},
+                                                            {"(tan(x))", "tan(x)"},
+                                                            {"(exp(x))", "exp(x)"},
+                                                            {"(log(x))", "log(x)"},
+                                                            {"(ln(x))", "ln(x)"}};
     for (const auto& r : kReplacements)
         ReplaceAll(text, r[0], r[1]);
     StripEnclosing(text);
@@ -183,7 +223,9 @@ double CFormulaParser::Calculate(Chaine formula, double x, int& errorPos, Chaine
     }
 }
 
-void CFormulaParser::SetError(unsigned id) { m_error = tx::core::ResourceText(id); }
+void CFormulaParser::SetError(unsigned id) {
+    m_error = tx::core::ResourceText(id);
+}
 
 void CFormulaParser::NextToken() {
     while (m_next < m_formula.size() && m_formula[m_next] == ' ')
@@ -331,30 +373,85 @@ double CFormulaParser::Function(int nameIndex) {
     bool ok = true;
     double value = arg;
     switch (nameIndex) {
-    case kPi: return kPiValue;
-    case kAbs: value = std::fabs(arg); break;
-    case kSqrt: ok = arg >= 0; value = std::sqrt(arg); break;
-    case kSinh: value = std::sinh(arg); break;
-    case kCosh: value = std::cosh(arg); break;
-    case kTanh: value = std::tanh(arg); break;
-    case kArctan: value = std::atan(arg); break;
-    case kLn: ok = arg >= 0; value = std::log(arg); break;
-    case kLog: ok = arg >= 0; value = std::log10(arg); break;
-    case kExp: ok = arg <= 41; value = std::exp(arg); break;
-    case kSin: value = std::sin(arg); break;
-    case kCos: value = std::cos(arg); break;
-    case kTan: ok = std::cos(arg) != 0; value = std::tan(arg); break;
-    case kCot: value = tx::core::Cot(arg); break;
-    case kArcsin: ok = std::fabs(arg) < 1; value = std::asin(arg); break;
-    case kArccos: ok = std::fabs(arg) <= 1; value = std::acos(arg); break;
-    case kInt: value = std::trunc(arg); break;
-    case kRad: value = tx::core::DegToRad(arg); break;
-    case kDeg: value = tx::core::RadToDeg(arg); break;
-    case kSign: value = tx::core::Sign(arg); break;
-    case kArsinh: value = tx::core::Arsinh(arg); break;
-    case kArcosh: ok = std::fabs(arg) >= 1; value = tx::core::Arcosh(arg); break;
-    case kArtanh: ok = std::fabs(arg) <= 1; value = tx::core::Artanh(arg); break;
-    default: break; // KGV and GGT give their argument
+    case kPi:
+        return kPiValue;
+    case kAbs:
+        value = std::fabs(arg);
+        break;
+    case kSqrt:
+        ok = arg >= 0;
+        value = std::sqrt(arg);
+        break;
+    case kSinh:
+        value = std::sinh(arg);
+        break;
+    case kCosh:
+        value = std::cosh(arg);
+        break;
+    case kTanh:
+        value = std::tanh(arg);
+        break;
+    case kArctan:
+        value = std::atan(arg);
+        break;
+    case kLn:
+        ok = arg >= 0;
+        value = std::log(arg);
+        break;
+    case kLog:
+        ok = arg >= 0;
+        value = std::log10(arg);
+        break;
+    case kExp:
+        ok = arg <= 41;
+        value = std::exp(arg);
+        break;
+    case kSin:
+        value = std::sin(arg);
+        break;
+    case kCos:
+        value = std::cos(arg);
+        break;
+    case kTan:
+        ok = std::cos(arg) != 0;
+        value = std::tan(arg);
+        break;
+    case kCot:
+        value = tx::core::Cot(arg);
+        break;
+    case kArcsin:
+        ok = std::fabs(arg) < 1;
+        value = std::asin(arg);
+        break;
+    case kArccos:
+        ok = std::fabs(arg) <= 1;
+        value = std::acos(arg);
+        break;
+    case kInt:
+        value = std::trunc(arg);
+        break;
+    case kRad:
+        value = tx::core::DegToRad(arg);
+        break;
+    case kDeg:
+        value = tx::core::RadToDeg(arg);
+        break;
+    case kSign:
+        value = tx::core::Sign(arg);
+        break;
+    case kArsinh:
+        value = tx::core::Arsinh(arg);
+        break;
+    case kArcosh:
+        ok = std::fabs(arg) >= 1;
+        value = tx::core::Arcosh(arg);
+        break;
+    case kArtanh:
+        ok = std::fabs(arg) <= 1;
+        value = tx::core::Artanh(arg);
+        break;
+    default:
+        break; // KGV and GGT give their argument
     }
     if (ok && std::isfinite(value))
         return value;

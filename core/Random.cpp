@@ -25,7 +25,9 @@ char RandomTextChar(bool& wordStart, bool capitals, bool blankAllowed) {
 
 } // namespace
 
-void RandomSeed() { t_state = static_cast<uint32_t>(std::time(nullptr)); }
+void RandomSeed() {
+    t_state = static_cast<uint32_t>(std::time(nullptr));
+}
 
 int RandomDraw() {
     t_state = t_state * 214013u + 2531011u;
@@ -51,7 +53,9 @@ int RandomRange(int a, int b) {
     return a + static_cast<int>((Random32() * span) >> 32);
 }
 
-int RandomRangeSmall(int a, int b) { return a + RandomDraw() * (b - a + 1) / 32768; }
+int RandomRangeSmall(int a, int b) {
+    return a + RandomDraw() * (b - a + 1) / 32768;
+}
 
 double RandomDouble(double x, int n) {
     const uint64_t bits = (static_cast<uint64_t>(Random32()) << 32) | Random32();
@@ -65,7 +69,9 @@ float RandomFloat(float x, int n) {
     return n != 0 ? static_cast<float>(RoundToDecimals(v, n)) : v;
 }
 
-bool RandomBool() { return RandomDraw() > 16383; }
+bool RandomBool() {
+    return RandomDraw() > 16383;
+}
 
 char* RandomText(char* buffer, int max, int min, bool capitals) {
     const int length = RandomRangeSmall(min, max);
@@ -85,4 +91,6 @@ Chaine RandomTextChaine(int max, int min, bool capitals) {
     return text;
 }
 
-void CurrentTime32(int32_t& out) { out = static_cast<int32_t>(std::time(nullptr)); }
+void CurrentTime32(int32_t& out) {
+    out = static_cast<int32_t>(std::time(nullptr));
+}

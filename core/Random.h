@@ -35,8 +35,7 @@ char* RandomText(char* buffer, int max, int min, bool capitals);
 Chaine RandomTextChaine(int max, int min, bool capitals);
 
 // A random element of items; an empty array throws std::invalid_argument.
-template <class T>
-T& RandomElement(std::span<T> items) {
+template <class T> T& RandomElement(std::span<T> items) {
     if (items.empty())
         throw std::invalid_argument("RandomElement: empty array");
     return items[static_cast<size_t>(RandomRange(0, static_cast<int>(items.size()) - 1))];

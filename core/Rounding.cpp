@@ -13,7 +13,9 @@ constexpr int kDecidingIndex = 24;
 // Printing more decimals than a double can hold changes nothing.
 constexpr int kMaxPrintedDecimals = 1080;
 
-bool InBound(double v) { return v >= -kRoundingBound && v <= kRoundingBound; }
+bool InBound(double v) {
+    return v >= -kRoundingBound && v <= kRoundingBound;
+}
 
 // Fixed notation with n decimals ('.' point), as printf would write it; n below 0 means 6.
 int PrintFixed(char* out, size_t size, double v, int n) {
@@ -97,7 +99,7 @@ Chaine FormatDecimal(double& value, int n, bool starFill) {
 }
 
 void StarFill(char* text, int length) {
-    for (int i = 0; i < length && text[i] != 0; ++i) {
+    for (int i = 0; text && i < length && text[i] != 0; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         const bool digit = c >= '0' && c <= '9';
         const bool punctuation = (c >= 33 && c <= 47) || (c >= 58 && c <= 64) ||
@@ -126,11 +128,20 @@ double ComputeAmount(double a, int op, double b, double* out, int n, bool roundO
     }
     double result = 0.0;
     switch (op) {
-    case kAmountAdd: result = a + b; break;
-    case kAmountSubtract: result = a - b; break;
-    case kAmountMultiply: result = a * b; break;
-    case kAmountDivide: result = b != 0 ? a / b : 0.0; break;
-    default: break;
+    case kAmountAdd:
+        result = a + b;
+        break;
+    case kAmountSubtract:
+        result = a - b;
+        break;
+    case kAmountMultiply:
+        result = a * b;
+        break;
+    case kAmountDivide:
+        result = b != 0 ? a / b : 0.0;
+        break;
+    default:
+        break;
     }
     if (roundOperands) {
         result = PrintRounded(result, n);
@@ -147,6 +158,8 @@ void ApplyAmount(double& value, int op, double b, int n, bool roundOperands) {
 }
 
 Chaine ToDecimalComma(char* text, int mode) {
+    if (!text)
+        return Chaine();
     char* point = std::strchr(text, '.');
     if (!point)
         return Chaine(text);

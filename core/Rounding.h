@@ -10,7 +10,12 @@
 #include "core/Chaine.h"
 
 // Amount operation codes of ComputeAmount.
-enum AmountOperation { kAmountAdd = 0, kAmountSubtract = 1, kAmountMultiply = 2, kAmountDivide = 3 };
+enum AmountOperation {
+    kAmountAdd = 0,
+    kAmountSubtract = 1,
+    kAmountMultiply = 2,
+    kAmountDivide = 3
+};
 
 // Rounds value in place to n decimals, half away from zero; a zero result is +0. Values beyond
 // +-1e14, NaN and a negative n leave the value as it is.

@@ -38,8 +38,9 @@ const std::vector<double>& Amounts() {
 }
 
 void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_RoundDecimals(benchmark::State& state) {
@@ -72,8 +73,8 @@ void BM_FormatNumberOfAmounts(benchmark::State& state) {
     char text[128];
     size_t i = 0;
     for (auto _ : state) {
-        const size_t n = FormatNumberTo(text, sizeof text, values[i++ & (kValues - 1)], 2, 32, ",",
-                                        false);
+        const size_t n =
+            FormatNumberTo(text, sizeof text, values[i++ & (kValues - 1)], 2, 32, ",", false);
         benchmark::DoNotOptimize(n);
         benchmark::DoNotOptimize(text);
     }
@@ -158,7 +159,11 @@ void* operator new(size_t size) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 BENCHMARK_MAIN();

@@ -41,8 +41,7 @@ bool Spawn(const char* program, const std::string& argument) {
     posix_spawn_file_actions_init(&actions);
     // The opener inherits no open file of the program (dossier databases, logs).
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()),
-                          nullptr};
+    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()), nullptr};
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -60,7 +59,9 @@ bool Spawn(const char* program, const std::string& argument) {
 
 namespace tx::os {
 
-const char* SetOpenerProgram(const char* program) { return g_opener.exchange(program); }
+const char* SetOpenerProgram(const char* program) {
+    return g_opener.exchange(program);
+}
 
 OpenResult StartOpener(const char* fileOrLink) {
     if (!fileOrLink || !*fileOrLink)
@@ -91,7 +92,7 @@ bool ShellOpenFile(const char* fileOrLink, CWnd* parent) {
         return true;
     const unsigned id = result == tx::os::OpenResult::FileNotFound   ? kFileNotFoundText
                         : result == tx::os::OpenResult::PathNotFound ? kPathNotFoundText
-                                                                      : kCannotOpenText;
+                                                                     : kCannotOpenText;
     TaskMessageBox(parent, tx::core::ResourceText(id), kTaskOk, nullptr, TaskIcon::Information, 0);
     return false;
 }

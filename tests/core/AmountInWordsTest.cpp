@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
-constexpr uint16_t kFrench = 1036;   // France
-constexpr uint16_t kBelgian = 2060;  // French (Belgium)
-constexpr uint16_t kEnglish = 1033;  // United States
-constexpr uint16_t kBritish = 2057;  // United Kingdom: long scale
+constexpr uint16_t kFrench = 1036;  // France
+constexpr uint16_t kBelgian = 2060; // French (Belgium)
+constexpr uint16_t kEnglish = 1033; // United States
+constexpr uint16_t kBritish = 2057; // United Kingdom: long scale
 constexpr uint16_t kGerman = 1031;
-constexpr uint16_t kItalian = 1040;  // any other language: figures
+constexpr uint16_t kItalian = 1040; // any other language: figures
 
 struct WordsCase {
     uint16_t lang;
@@ -54,37 +56,35 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{kFrench, 2000, 0, 3, kEuros, "deux mille euros"},
         WordsCase{kFrench, 3.05, 2, 3, "", "trois virgule z\xE9ro cinq"},
         WordsCase{kBelgian, 71, 0, 3, "", "septante-et-un"},
-        WordsCase{kBelgian, 90, 0, 3, "", "nonante"},
-        WordsCase{kFrench, 0, 2, 1, kEuros, ""},
+        WordsCase{kBelgian, 90, 0, 3, "", "nonante"}, WordsCase{kFrench, 0, 2, 1, kEuros, ""},
         WordsCase{kFrench, 0, 2, 4, kEuros, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     English, AmountInWordsTest,
-    ::testing::Values(
-        WordsCase{kEnglish, 10.50, 2, 3, kDollars, "ten dollars and fifty cents"},
-        WordsCase{kEnglish, 10, 2, 2, kDollars, "ten dollars only"},
-        WordsCase{kEnglish, 1000000, 2, 3, kDollars, "one million dollars"},
-        WordsCase{kBritish, 1000000000, 2, 3, kDollars, "one milliard dollars"},
-        WordsCase{kEnglish, 1000000000, 2, 3, kDollars, "one billion dollars"},
-        WordsCase{kEnglish, 115, 0, 3, "", "one hundred and fifteen"},
-        WordsCase{kEnglish, 200, 0, 3, "", "two hundred"},
-        WordsCase{kEnglish, 342, 0, 3, "", "three hundred and forty two"},
-        WordsCase{kEnglish, 0.5, 2, 1, kDollars, "fifty cents"},
-        WordsCase{kEnglish, -2.05, 2, 3, "", "minus two dot zero five"},
-        WordsCase{kEnglish, 0, 2, 4, kDollars, ""}));
+    ::testing::Values(WordsCase{kEnglish, 10.50, 2, 3, kDollars, "ten dollars and fifty cents"},
+                      WordsCase{kEnglish, 10, 2, 2, kDollars, "ten dollars only"},
+                      WordsCase{kEnglish, 1000000, 2, 3, kDollars, "one million dollars"},
+                      WordsCase{kBritish, 1000000000, 2, 3, kDollars, "one milliard dollars"},
+                      WordsCase{kEnglish, 1000000000, 2, 3, kDollars, "one billion dollars"},
+                      WordsCase{kEnglish, 115, 0, 3, "", "one hundred and fifteen"},
+                      WordsCase{kEnglish, 200, 0, 3, "", "two hundred"},
+                      WordsCase{kEnglish, 342, 0, 3, "", "three hundred and forty two"},
+                      WordsCase{kEnglish, 0.5, 2, 1, kDollars, "fifty cents"},
+                      WordsCase{kEnglish, -2.05, 2, 3, "", "minus two dot zero five"},
+                      WordsCase{kEnglish, 0, 2, 4, kDollars, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     German, AmountInWordsTest,
-    ::testing::Values(
-        WordsCase{kGerman, 21.50, 2, 3, "Euro;Cent", "einundzwanzig Euro und f\xFCnfzig Cent"},
-        WordsCase{kGerman, 1000000, 2, 3, "Euro;Cent", "eine Million Euro"},
-        WordsCase{kGerman, 2000000, 2, 3, "Euro;Cent", "zwei Millionen Euro"},
-        WordsCase{kGerman, 101, 2, 3, "Euro;Cent", "hunderteins Euro"},
-        WordsCase{kGerman, 16, 2, 3, "Euro;Cent", "sechzehn Euro"},
-        WordsCase{kGerman, 2300, 0, 3, "", "zweitausenddreihundert"},
-        WordsCase{kGerman, 1012, 0, 3, "", "tausendzw\xF6lf"},
-        WordsCase{kGerman, 1, 0, 3, "", "eins"},
-        WordsCase{kGerman, 0, 2, 1, "Euro;Cent", ""}));
+    ::testing::Values(WordsCase{kGerman, 21.50, 2, 3, "Euro;Cent",
+                                "einundzwanzig Euro und f\xFCnfzig Cent"},
+                      WordsCase{kGerman, 1000000, 2, 3, "Euro;Cent", "eine Million Euro"},
+                      WordsCase{kGerman, 2000000, 2, 3, "Euro;Cent", "zwei Millionen Euro"},
+                      WordsCase{kGerman, 101, 2, 3, "Euro;Cent", "hunderteins Euro"},
+                      WordsCase{kGerman, 16, 2, 3, "Euro;Cent", "sechzehn Euro"},
+                      WordsCase{kGerman, 2300, 0, 3, "", "zweitausenddreihundert"},
+                      WordsCase{kGerman, 1012, 0, 3, "", "tausendzw\xF6lf"},
+                      WordsCase{kGerman, 1, 0, 3, "", "eins"},
+                      WordsCase{kGerman, 0, 2, 1, "Euro;Cent", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, AmountInWordsTest,
@@ -94,18 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{kItalian, 0, 2, 1, kEuros, ""}));
 
 TEST(AmountInWords, WordListsOfEveryLanguage) {
-    const char* french[] = {"un",       "deux",     "trois",  "quatre", "cinq",
-                            "six",      "sept",     "huit",   "neuf",   "dix",
-                            "onze",     "douze",    "treize", "quatorze", "quinze",
-                            "seize",    "dix-sept", "dix-huit", "dix-neuf"};
-    const char* english[] = {"one",     "two",      "three",    "four",      "five",
-                             "six",     "seven",    "eight",    "nine",      "ten",
-                             "eleven",  "twelve",   "thirteen", "fourteen",  "fifteen",
+    const char* french[] = {"un",    "deux",     "trois",    "quatre",   "cinq",
+                            "six",   "sept",     "huit",     "neuf",     "dix",
+                            "onze",  "douze",    "treize",   "quatorze", "quinze",
+                            "seize", "dix-sept", "dix-huit", "dix-neuf"};
+    const char* english[] = {"one",     "two",       "three",    "four",     "five",
+                             "six",     "seven",     "eight",    "nine",     "ten",
+                             "eleven",  "twelve",    "thirteen", "fourteen", "fifteen",
                              "sixteen", "seventeen", "eighteen", "nineteen"};
-    const char* german[] = {"eins",     "zwei",      "drei",     "vier",     "f\xFCnf",
-                            "sechs",    "sieben",    "acht",     "neun",     "zehn",
-                            "elf",      "zw\xF6lf",  "dreizehn", "vierzehn", "f\xFCnfzehn",
-                            "sechzehn", "siebzehn",  "achtzehn", "neunzehn"};
+    const char* german[] = {"eins",     "zwei",     "drei",     "vier",     "f\xFCnf",
+                            "sechs",    "sieben",   "acht",     "neun",     "zehn",
+                            "elf",      "zw\xF6lf", "dreizehn", "vierzehn", "f\xFCnfzehn",
+                            "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
     for (int n = 1; n < 20; ++n) {
         EXPECT_STREQ(FrenchBelowThousand(n, false, 1, 0).c_str(), french[n - 1]);
         EXPECT_STREQ(EnglishBelowThousand(n).c_str(), english[n - 1]);
@@ -114,11 +114,11 @@ TEST(AmountInWords, WordListsOfEveryLanguage) {
     EXPECT_STREQ(FrenchBelowThousand(1, false, 1, 2).c_str(), "une");
     EXPECT_STREQ(FrenchBelowThousand(21, false, 1, 2).c_str(), "vingt-et-une");
 
-    const char* frenchTens[] = {"vingt",    "trente",       "quarante",          "cinquante",
+    const char* frenchTens[] = {"vingt",    "trente",       "quarante",        "cinquante",
                                 "soixante", "soixante-dix", "quatre-vingt-dix"};
-    const char* belgianTens[] = {"vingt",    "trente",   "quarante",     "cinquante",
+    const char* belgianTens[] = {"vingt",    "trente",   "quarante",        "cinquante",
                                  "soixante", "septante", "quatre-vingt-dix"};
-    const char* englishTens[] = {"twenty", "thirty",  "forty", "fifty",
+    const char* englishTens[] = {"twenty", "thirty",  "forty",  "fifty",
                                  "sixty",  "seventy", "eighty", "ninety"};
     const char* germanTens[] = {"zwanzig", "dreissig", "vierzig", "f\xFCnfzig",
                                 "sechzig", "siebzig",  "achtzig", "neunzig"};
@@ -134,15 +134,15 @@ TEST(AmountInWords, WordListsOfEveryLanguage) {
         EXPECT_STREQ(GermanBelowThousand(t * 10, 0).c_str(), germanTens[t - 2]);
     }
 
-    const char* frenchGroups[] = {"un million d'euros", "un milliard d'euros",
-                                  "un billion d'euros", "un million de milliards d'euros"};
+    const char* frenchGroups[] = {"un million d'euros", "un milliard d'euros", "un billion d'euros",
+                                  "un million de milliards d'euros"};
     double x = 1e6;
     for (const char* g : frenchGroups) {
         EXPECT_STREQ(FrenchWholeInWords(x, 1, Chaine("euros,euro"), 0).c_str(), g);
         x *= 1000;
     }
     // Powers of ten are exact doubles up to 10^22.
-    const char* shortScale[] = {"million",     "billion",    "trillion",
+    const char* shortScale[] = {"million",     "billion",     "trillion",
                                 "quadrillion", "quintillion", "sextillion"};
     x = 1e6;
     for (const char* word : shortScale) {
@@ -157,8 +157,8 @@ TEST(AmountInWords, WordListsOfEveryLanguage) {
                      (std::string("one ") + word).c_str());
         x *= 1000;
     }
-    const char* germanScale[] = {"eine Million", "eine Milliarde", "eine Billion",
-                                 "eine Billiarde", "eine Trillion"};
+    const char* germanScale[] = {"eine Million", "eine Milliarde", "eine Billion", "eine Billiarde",
+                                 "eine Trillion"};
     x = 1e6;
     for (const char* word : germanScale) {
         EXPECT_STREQ(GermanWholeInWords(x, 1, Chaine(), 0).c_str(), word);
@@ -175,20 +175,33 @@ TEST(AmountInWords, CurrencyWords) {
         const char* unit;
         const char* subUnit;
         const char* subSymbol;
-    } cases[] = {
-        {kFrench, "\x80", "euro", "centime", "c"}, {kFrench, "$", "dollar", "cent", "c"},
-        {kFrench, "F", "franc", "centime", "c"},   {kFrench, "\xA3", "livre", "", ""},
-        {kEnglish, "\x80", "euro", "cent", "c"},   {kEnglish, "$", "dollar", "cent", "c"},
-        {kEnglish, "F", "F", "", ""},              {kEnglish, "\xA3", "pound", "", ""},
-        {kGerman, "\x80", "euro", "cent", "c"},    {kGerman, "$", "dollar", "cent", "c"},
-        {kGerman, "\xA3", "\xA3", "", ""},         {kFrench, "CHF", "CHF", "", ""},
-        {kItalian, "\x80", "\x80", "", ""}};
+    } cases[] = {{kFrench, "\x80", "euro", "centime", "c"},
+                 {kFrench, "$", "dollar", "cent", "c"},
+                 {kFrench, "F", "franc", "centime", "c"},
+                 {kFrench, "\xA3", "livre", "", ""},
+                 {kEnglish, "\x80", "euro", "cent", "c"},
+                 {kEnglish, "$", "dollar", "cent", "c"},
+                 {kEnglish, "F", "F", "", ""},
+                 {kEnglish, "\xA3", "pound", "", ""},
+                 {kGerman, "\x80", "euro", "cent", "c"},
+                 {kGerman, "$", "dollar", "cent", "c"},
+                 {kGerman, "\xA3", "\xA3", "", ""},
+                 {kFrench, "CHF", "CHF", "", ""},
+                 {kItalian, "\x80", "\x80", "", ""}};
     for (const auto& c : cases) {
         Chaine subSymbol("x"), unit, subUnit("x");
         CurrencyWords(c.lang, Chaine(c.symbol), subSymbol, unit, subUnit);
         EXPECT_STREQ(unit.c_str(), c.unit) << c.symbol;
         EXPECT_STREQ(subUnit.c_str(), c.subUnit) << c.symbol;
         EXPECT_STREQ(subSymbol.c_str(), c.subSymbol) << c.symbol;
+    }
+}
+
+TEST(AmountInWords, NoNumberNoWordsAndHugeValuesStayBounded) {
+    for (uint16_t lang : {kFrench, kEnglish, kGerman, kItalian}) {
+        EXPECT_TRUE(AmountInWords(lang, 1.0 / 0.0, 2, 0, Chaine(kEuros), 0, 0).IsEmpty());
+        EXPECT_TRUE(AmountInWords(lang, std::nan(""), 2, 0, Chaine(kEuros), 0, 0).IsEmpty());
+        EXPECT_FALSE(AmountInWords(lang, 1e300, 2, 0, Chaine(kEuros), 0, 0).IsEmpty());
     }
 }
 

@@ -16,7 +16,9 @@ std::string Text32(const EDecimal32& v, unsigned width, int decimals, int* resul
     return buffer;
 }
 
-ECurrency Cur(const char* text) { return ECurrency(text); }
+ECurrency Cur(const char* text) {
+    return ECurrency(text);
+}
 
 TEST(EDecimal32, ParseReadsBlanksSignsAndCutsDecimals) {
     struct {
@@ -56,10 +58,18 @@ TEST(EDecimal32, ToTextForms) {
         const char* text;
         int result;
     } cases[] = {
-        {v, 0, 2, "1,50", 4},           {v, 0, 3, "1,500", 5},  {v, 0, 4, "1,5000", 6},
-        {v, 0, -1, "1,5", 3},           {v, 0, 0, "1", 1},      {EDecimal32("-0.25"), 0, 0, "-0", 2},
-        {EDecimal32("0.25"), 0, 0, "", 0}, {EDecimal32(), 0, 2, "0,00", 4}, {EDecimal32(), 0, 0, "", 0},
-        {v, 8, 2, "    1,50", 8},       {v, 3, 2, "1,5", 3},    {EDecimal32("-12.05"), 0, -1, "-12,05", 6},
+        {v, 0, 2, "1,50", 4},
+        {v, 0, 3, "1,500", 5},
+        {v, 0, 4, "1,5000", 6},
+        {v, 0, -1, "1,5", 3},
+        {v, 0, 0, "1", 1},
+        {EDecimal32("-0.25"), 0, 0, "-0", 2},
+        {EDecimal32("0.25"), 0, 0, "", 0},
+        {EDecimal32(), 0, 2, "0,00", 4},
+        {EDecimal32(), 0, 0, "", 0},
+        {v, 8, 2, "    1,50", 8},
+        {v, 3, 2, "1,5", 3},
+        {EDecimal32("-12.05"), 0, -1, "-12,05", 6},
     };
     for (const auto& c : cases) {
         int result = 0;
@@ -162,7 +172,10 @@ TEST(ECurrency, ToText) {
     struct {
         int64_t raw;
         const char* text;
-    } cases[] = {{12, "0.0012"}, {-12, "-0.0012"}, {12345000, "1234.5000"}, {0, "0.0000"},
+    } cases[] = {{12, "0.0012"},
+                 {-12, "-0.0012"},
+                 {12345000, "1234.5000"},
+                 {0, "0.0000"},
                  {INT64_MIN, "-922337203685477.5808"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ECurrency::FromRaw(c.raw).ToText(buffer, sizeof buffer), std::strlen(c.text));
@@ -191,8 +204,8 @@ TEST(ECurrency, MultiplyDivideRound) {
         const char* a;
         const char* b;
         int64_t raw;
-    } quotients[] = {{"2", "3", 6667},     {"1", "3", 3333},      {"0.0001", "2", 0},
-                     {"0.0003", "2", 1},   {"0.0005", "4", 1},    {"-2", "3", -6667},
+    } quotients[] = {{"2", "3", 6667},          {"1", "3", 3333},   {"0.0001", "2", 0},
+                     {"0.0003", "2", 1},        {"0.0005", "4", 1}, {"-2", "3", -6667},
                      {"5", "0.0001", 500000000}};
     for (const auto& q : quotients) {
         ECurrency c = Cur(q.a);
@@ -256,11 +269,16 @@ TEST(ECurrency, ToChaine) {
         int width;
         char separator;
         const char* text;
-    } cases[] = {{v, 2, 32, ',', "1234,57"},          {v, -1, 32, '.', "1234.5678"},
-                 {v, 0, 32, '.', "1234"},             {v, 6, 32, '.', "1234.567800"},
-                 {v, 2, 6, ',', "1234,5"},            {Cur("1234.5"), -1, 32, '.', "1234.5"},
-                 {Cur("2"), -1, 32, '.', "2"},        {Cur("1.9999"), 3, 32, '.', "2.000"},
-                 {Cur("-0.5"), 2, 32, '.', "-0.50"},  {ECurrency(), 2, 32, '.', ""}};
+    } cases[] = {{v, 2, 32, ',', "1234,57"},
+                 {v, -1, 32, '.', "1234.5678"},
+                 {v, 0, 32, '.', "1234"},
+                 {v, 6, 32, '.', "1234.567800"},
+                 {v, 2, 6, ',', "1234,5"},
+                 {Cur("1234.5"), -1, 32, '.', "1234.5"},
+                 {Cur("2"), -1, 32, '.', "2"},
+                 {Cur("1.9999"), 3, 32, '.', "2.000"},
+                 {Cur("-0.5"), 2, 32, '.', "-0.50"},
+                 {ECurrency(), 2, 32, '.', ""}};
     for (const auto& c : cases)
         EXPECT_STREQ(c.value.ToChaine(c.decimals, c.width, c.separator).c_str(), c.text);
     EXPECT_STREQ(v.ToChaine().c_str(), "1234.5678");

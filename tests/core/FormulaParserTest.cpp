@@ -18,7 +18,8 @@ struct FormulaCase {
 
 constexpr const char* kNone = "";
 constexpr const char* kDivZero = "Division par z\xE9ro!";
-constexpr const char* kNegRoot = "Racine carr\xE9" "e d'une valeur n\xE9gative impossible!";
+constexpr const char* kNegRoot = "Racine carr\xE9"
+                                 "e d'une valeur n\xE9gative impossible!";
 constexpr const char* kUnknown = "Erreur inconnue!";
 
 class FormulaParserTest : public ::testing::TestWithParam<FormulaCase> {};
@@ -40,39 +41,43 @@ TEST_P(FormulaParserTest, EvaluatesAndReports) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormulaParserTest,
     ::testing::Values(
-        FormulaCase{"2+3*4", 1, true, 14, 0, kNone},
-        FormulaCase{"(2+3)*4", 1, true, 20, 0, kNone},
-        FormulaCase{"2^3^2", 1, true, 64, 0, kNone},
-        FormulaCase{"-2^2", 1, true, 4, 0, kNone},
-        FormulaCase{"10/4", 1, false, 2.5, 0, kNone},
-        FormulaCase{"10-4-3", 1, false, 3, 0, kNone},
-        FormulaCase{"A*B", 1, true, 6, 0, kNone},
-        FormulaCase{"a*b+h", 1, true, 11, 0, kNone},
+        FormulaCase{"2+3*4", 1, true, 14, 0, kNone}, FormulaCase{"(2+3)*4", 1, true, 20, 0, kNone},
+        FormulaCase{"2^3^2", 1, true, 64, 0, kNone}, FormulaCase{"-2^2", 1, true, 4, 0, kNone},
+        FormulaCase{"10/4", 1, false, 2.5, 0, kNone}, FormulaCase{"10-4-3", 1, false, 3, 0, kNone},
+        FormulaCase{"A*B", 1, true, 6, 0, kNone}, FormulaCase{"a*b+h", 1, true, 11, 0, kNone},
         FormulaCase{"SQRT(16)+ABS(-2)", 1, true, 6, 0, kNone},
         FormulaCase{"sqrt(16)+abs(-2)", 1, true, 6, 0, kNone},
         FormulaCase{"PI*2", 1, true, 6.283185307179586, 0, kNone},
         FormulaCase{"2*_c", 1, true, 599584916, 0, kNone},
         FormulaCase{"_G_S+_g", 1, true, 0.117 + 9.80665, 0, kNone},
-        FormulaCase{"x*3", 2.5, true, 7.5, 0, kNone},
-        FormulaCase{"1/0", 1, true, 1, 0, kDivZero},
+        FormulaCase{"x*3", 2.5, true, 7.5, 0, kNone}, FormulaCase{"1/0", 1, true, 1, 0, kDivZero},
         FormulaCase{"(-8)^(1/3)", 1, true, -8, 0, kNegRoot},
-        FormulaCase{"(-2)^3", 1, true, -8, 0, kNone},
-        FormulaCase{"0^2", 1, true, 0, 0, kNone},
+        FormulaCase{"(-2)^3", 1, true, -8, 0, kNone}, FormulaCase{"0^2", 1, true, 0, 0, kNone},
         FormulaCase{"LN(-1)", 1, true, -1, 0, kUnknown},
         FormulaCase{"EXP(42)", 1, true, 42, 0, kUnknown},
         FormulaCase{"ARCSIN(1)", 1, true, 1, 0, kUnknown},
         FormulaCase{"INT(-2.7)+SIGN(-3)", 1, true, -3, 0, kNone},
-        FormulaCase{"2+3)", 1, false, 5, 4, "Erreur trouv\xE9" "e \xE0 la position 4 !"},
+        FormulaCase{"2+3)", 1, false, 5, 4,
+                    "Erreur trouv\xE9"
+                    "e \xE0 la position 4 !"},
         FormulaCase{"3,5*2", 1, true, 7, 0, kNone},
-        FormulaCase{"1E5", 1, true, 1, 2, "Erreur trouv\xE9" "e \xE0 la position 2 !"},
+        FormulaCase{"1E5", 1, true, 1, 2,
+                    "Erreur trouv\xE9"
+                    "e \xE0 la position 2 !"},
         FormulaCase{"1.2.3", 1, false, 1.2, 0, kNone},
         FormulaCase{"  +  [2+1]*{3}", 1, true, 9, 0, kNone},
         FormulaCase{"2*((x))", 4, true, 8, 0, kNone},
-        FormulaCase{"x*(a((b)))", 1, true, 2, 5, "Erreur trouv\xE9" "e \xE0 la position 5 !"},
+        FormulaCase{"x*(a((b)))", 1, true, 2, 5,
+                    "Erreur trouv\xE9"
+                    "e \xE0 la position 5 !"},
         // A result that is no longer a finite number keeps the left value and reports.
         FormulaCase{"2^5000", 1, true, 2, 0, kUnknown},
-        FormulaCase{"1e5000", 1, true, 1, 2, "Erreur trouv\xE9" "e \xE0 la position 2 !"},
-        FormulaCase{"@", 1, true, 0, 1, "Erreur trouv\xE9" "e \xE0 la position 1 !"}));
+        FormulaCase{"1e5000", 1, true, 1, 2,
+                    "Erreur trouv\xE9"
+                    "e \xE0 la position 2 !"},
+        FormulaCase{"@", 1, true, 0, 1,
+                    "Erreur trouv\xE9"
+                    "e \xE0 la position 1 !"}));
 
 TEST(FormulaParser, ZeroXIsReplacedByTheSmallestNormalFloat) {
     CFormulaParser parser;

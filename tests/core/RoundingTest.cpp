@@ -150,8 +150,11 @@ TEST(AmountHelpers, ToDecimalCommaAndUnitRatio) {
         const char* in;
         int mode;
         const char* out;
-    } cases[] = {{"12.500", -1, "12,5"}, {"12.000", -1, "12"}, {"10.00", -1, "10"},
-                 {"10.50", 0, "10,50"},  {"1250", -1, "1250"}};
+    } cases[] = {{"12.500", -1, "12,5"},
+                 {"12.000", -1, "12"},
+                 {"10.00", -1, "10"},
+                 {"10.50", 0, "10,50"},
+                 {"1250", -1, "1250"}};
     for (const auto& c : cases) {
         char buffer[16];
         std::strcpy(buffer, c.in);

@@ -16,8 +16,9 @@ TEST(Durations, HoursAndMinutes) {
     struct {
         double hours;
         const char* text;
-    } cases[] = {{1.5, "     1h30"},    {-2.25, "    -2h15"}, {0.0, ""},  {0.9999, "     0h60"},
-                 {1000000.0, ""},       {999998.0, "999998h00"}, {-0.5, "    -0h30"}};
+    } cases[] = {{1.5, "     1h30"},    {-2.25, "    -2h15"}, {0.0, ""},
+                 {0.9999, "     0h60"}, {1000000.0, ""},      {999998.0, "999998h00"},
+                 {-0.5, "    -0h30"}};
     for (const auto& c : cases)
         EXPECT_STREQ(FormatHoursMinutes(c.hours).c_str(), c.text) << c.hours;
 }
@@ -26,9 +27,9 @@ TEST(Durations, ElapsedTexts) {
     struct {
         double seconds;
         const char* text;
-    } cases[] = {{0.0, "-"},       {-1.0, "-"},         {0.5, "500.000ms"},
-                 {12.3456, "12.346s"}, {75.0, "01:15"}, {3725.0, "01:02:05"},
-                 {90000.0, "1j 01:00:00"}};
+    } cases[] = {
+        {0.0, "-"},      {-1.0, "-"},          {0.5, "500.000ms"},      {12.3456, "12.346s"},
+        {75.0, "01:15"}, {3725.0, "01:02:05"}, {90000.0, "1j 01:00:00"}};
     for (const auto& c : cases)
         EXPECT_STREQ(ElapsedSecondsText(c.seconds).c_str(), c.text) << c.seconds;
     int64_t counter = 0;
