@@ -1,0 +1,38 @@
+// Small conversions shared by the buffer classes: reading integers and numbers from field text
+// the way the stored program did (blanks ignored, the first other character ends the number,
+// out-of-range values held at the type's bound), writing amounts with grouped digits, and the
+// locale's monetary separator.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+
+struct sTime;
+
+namespace tx::fields {
+
+Chaine WithoutSpaces(const Chaine& text);
+// Leading white space, an optional sign, digits: the value held within [low, high]; 0 without
+// digits. The text is read as it is (callers remove blanks first when they must).
+int64_t ParseSigned(const char* text, int64_t low, int64_t high);
+// The same for an unsigned value up to high; a leading '-' negates the value read modulo 2^64,
+// as the standard unsigned conversion does.
+uint64_t ParseUnsigned(const char* text, uint64_t high);
+// A decimal number with '.' or ',' as decimal point (0 when none).
+double ParseDouble(const char* text);
+// The value cut toward zero, held within the 64-bit range (0 for a NaN).
+int64_t TruncateToInt64(double value);
+// Seconds to a time of day: hours modulo 24, hundredths 0.
+sTime TimeFromSeconds(uint64_t seconds);
+// The value with two decimals and '.' ("%.2f").
+Chaine TwoDecimals(double value);
+// First character of the format locale's monetary decimal separator ('.' when it has none).
+char MonetarySeparator();
+// The first width characters of text when width is positive; width 0 keeps it whole, a negative
+// width gives an empty text.
+Chaine CutToWidth(const Chaine& text, int width);
+// The first width characters when width is not 0.
+Chaine CutUnlessZero(const Chaine& text, int width);
+
+} // namespace tx::fields
