@@ -1,6 +1,11 @@
 # Build conventions shared by every folder: one static library per folder, own code warning-free.
 
 set(TARLENIX_WARNINGS -Wall -Wextra -Werror)
+# g++ 12 reports false -Wrestrict overlaps inside std::string when optimising (GCC bug 105329);
+# keep the warning visible but let it not stop an optimised build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND TARLENIX_WARNINGS -Wno-error=restrict)
+endif()
 
 if(TARLENIX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
