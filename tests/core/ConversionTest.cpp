@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -222,7 +225,10 @@ TEST(ConversionTest, EnvironmentAndNames) {
     EXPECT_EQ(Chaine("x").SetFromEnvironment("TX_TEXTSVC_TEST"), "");
     EXPECT_EQ(std::getenv("TX_TEXTSVC_TEST"), nullptr);
     EXPECT_LE(Chaine().SetComputerName().GetLength(), 15);
-    EXPECT_FALSE(Chaine().SetUserName().IsEmpty());
+    const passwd* entry = ::getpwuid(::geteuid());
+    if (entry != nullptr) {
+        EXPECT_EQ(Chaine().SetUserName(), entry->pw_name);
+    }
 }
 
 } // namespace

@@ -38,7 +38,12 @@ TEST(DynLibraryTest, ExistsDoesNotLoad) {
     EXPECT_TRUE(library.Exists());
     EXPECT_FALSE(IsModuleLoaded(TX_TEST_PLUGIN));
     // A file that is not a shared library is not one.
-    EXPECT_FALSE(EDynLibrary(tx::core::NativeToProgramPath("/etc/hostname")).Exists());
+    const std::string text = std::string(TX_TEST_PLUGIN) + ".txt";
+    ASSERT_TRUE(Chaine("\x7F"
+                       "ELx")
+                    .WriteToFile(tx::core::NativeToProgramPath(text)));
+    EXPECT_FALSE(EDynLibrary(tx::core::NativeToProgramPath(text)).Exists());
+    std::filesystem::remove(text);
 }
 
 TEST(DynLibraryTest, RelativePathsAndBareNamesAreRefused) {
