@@ -126,12 +126,15 @@ Chaine Chaine::Concat(const char* a, int lenA, const char* b, int lenB) {
 // ----- Construction -----
 
 Chaine::Chaine(const char* s) : Chaine() {
-    // Values up to 0xFFFF name string resources and are not texts.
-    if (reinterpret_cast<uintptr_t>(s) > 0xFFFF) {
+    // Values up to 0xFFFF are not texts but the ids of string resources.
+    const auto value = reinterpret_cast<uintptr_t>(s);
+    if (value > 0xFFFF) {
         const auto n = static_cast<uint32_t>(std::strlen(s) + 1);
         BlockHeader* block = NewBlock(n, n);
         std::memcpy(block->Text(), s, n);
         SetBlock(block);
+    } else if (value != 0) {
+        LoadString(static_cast<uint32_t>(value));
     }
 }
 

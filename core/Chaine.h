@@ -51,7 +51,7 @@ public:
     Chaine(const Chaine& other) noexcept : m_text(other.m_text) { AddRef(Header()); }
     Chaine(Chaine&& other) noexcept : m_text(other.m_text) { other.m_text = Chaine().m_text; }
     // Copies a zero-terminated text. A null pointer gives the empty text; a value of 0xFFFF or
-    // less is a string-resource identifier, not a text, and is never read as one.
+    // less is not a text but the id of a string resource, whose text is loaded.
     Chaine(const char* s);
     // Exactly len bytes (embedded NULs kept), or with stopAtNul up to the first NUL among them.
     Chaine(const char* data, int len, bool stopAtNul = false);

@@ -35,10 +35,13 @@ TEST(ChaineTest, EmptyTexts) {
     EXPECT_EQ(std::strcmp(ChaineCrLf.c_str(), "\r\n"), 0);
 }
 
-TEST(ChaineTest, SmallPointerValuesAreNotRead) {
-    // A value up to 0xFFFF names a string resource; it must never be read as a text.
-    Chaine c(reinterpret_cast<const char*>(0x1234));
-    EXPECT_EQ(c.GetLength(), 0);
+TEST(ChaineTest, SmallPointerValuesNameStringResources) {
+    Chaine expected;
+    ASSERT_TRUE(expected.LoadString(64003));
+    EXPECT_FALSE(expected.IsEmpty());
+    EXPECT_TRUE(Chaine(reinterpret_cast<const char*>(64003)) == expected);
+    EXPECT_TRUE(expected.EqualsNoCase(reinterpret_cast<const char*>(64003)));
+    EXPECT_TRUE(Chaine(reinterpret_cast<const char*>(0x1234)).IsEmpty()); // no such string
 }
 
 TEST(ChaineTest, ConstructionFromBuffers) {
