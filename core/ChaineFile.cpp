@@ -201,8 +201,15 @@ bool Chaine::WriteToFile(const Chaine& path) const {
     const Chaine parent = path.GetParentDirectory();
     if (!parent.IsEmpty() && !parent.DirectoryExists())
         return false;
-    const std::string target = tx::core::NativePath(path);
+    std::string target = tx::core::NativePath(path);
     if (target.empty() || target.back() == '/')
+        return false;
+    // A link is written through, as opening the file would; a file that may not be written
+    // (read-only) is not replaced.
+    char resolved[PATH_MAX];
+    if (::realpath(target.c_str(), resolved) != nullptr)
+        target = resolved;
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
         return false;
     std::string temp;
     const int fd = CreateExclusive(target, temp);

@@ -206,6 +206,25 @@ TEST_F(FileTest, ReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+TEST_F(FileTest, ReadOnlyFilesAndLinks) {
+    const Chaine path = Path("ro.txt");
+    ASSERT_TRUE(Chaine("1").WriteToFile(path));
+    ASSERT_EQ(::chmod((m_native + "/ro.txt").c_str(), 0444), 0);
+    if (::access((m_native + "/ro.txt").c_str(), W_OK) != 0) { // root may write anything
+        EXPECT_FALSE(Chaine("2").WriteToFile(path));
+        Chaine read;
+        EXPECT_TRUE(read.ReadFromFile(path));
+        EXPECT_EQ(read, "1");
+    }
+    ASSERT_TRUE(Chaine("t").WriteToFile(Path("target.txt")));
+    ASSERT_EQ(::symlink((m_native + "/target.txt").c_str(), (m_native + "/link.txt").c_str()), 0);
+    ASSERT_TRUE(Chaine("through").WriteToFile(Path("link.txt")));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_native + "/link.txt"));
+    Chaine read;
+    EXPECT_TRUE(read.ReadFromFile(Path("target.txt")));
+    EXPECT_EQ(read, "through");
+}
+
 TEST_F(FileTest, TemporaryFilesAreNewAndDistinct) {
     Chaine first, second;
     first.MakeTempFileName(m_dir, "abcdef");
