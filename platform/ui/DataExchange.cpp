@@ -1,6 +1,7 @@
 // Data exchange between controls and variables, with the framework's refusal messages.
 #include "platform/ui/DataExchange.h"
 
+#include "core/Chaine.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/Wnd.h"
@@ -85,6 +86,17 @@ void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
         value = ctrl->GetWindowText();
     else
         ctrl->SetWindowText(value);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, Chaine& value)
+{
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    if (!ctrl)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        ctrl->GetWindowText(value);
+    else
+        ctrl->SetWindowText(value.c_str());
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
@@ -226,11 +238,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control)
 
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars)
 {
-    if (!pDX->m_bSaveAndValidate) {
-        // The last prepared control is the one the text went to.
-        return;
-    }
-    if (int(value.size()) > nChars) {
+    if (pDX->m_bSaveAndValidate && int(value.size()) > nChars) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%d", nChars);
         std::string text = Prompt(kIdsTooLong);

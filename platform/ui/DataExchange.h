@@ -7,6 +7,7 @@
 #include <string>
 
 class CWnd;
+class Chaine;
 
 class CDataExchange {
 public:
@@ -29,6 +30,7 @@ private:
 
 // Text of an edit, static or combo; Windows-1252.
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, Chaine& value);
 // A whole number; a text that is not one is refused with a message.
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 // A decimal number with '.' or ',' as separator; refused with a message when not one.

@@ -10,6 +10,7 @@ class QMdiArea;
 class QMainWindow;
 class QMdiSubWindow;
 class CMenu;
+class CStatusBar;
 class CMDIChildWnd;
 
 enum : UINT { AFX_IDW_PANE_FIRST = 0xE900 };
@@ -40,6 +41,9 @@ public:
     CMenu* GetMenu() const { return m_pMenu; }
     void SetMenu(CMenu* pMenu);
     UINT GetResourceId() const { return m_nIDResource; }
+    // The frame's message bar (its status bar), or nullptr when it has none.
+    CStatusBar* GetMessageBar() const { return m_pMessageBar; }
+    void SetMessageBar(CStatusBar* bar) { m_pMessageBar = bar; }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -54,6 +58,7 @@ protected:
 
     CView* m_pViewActive = nullptr;
     CMenu* m_pMenu = nullptr;
+    CStatusBar* m_pMessageBar = nullptr;
     UINT m_nIDResource = 0;
 };
 

@@ -546,6 +546,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
         ShowPage(std::min<int>(int(m_initialPage), GetPageCount() - 1));
     if (IsWizard())
         SetWizardButtons(m_wizardButtons);
+    ApplyControlColors();
     if (dwStyle & WS_VISIBLE)
         w->show();
     return TRUE;

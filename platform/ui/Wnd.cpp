@@ -1,6 +1,7 @@
 // CWnd over QWidget: attachment, message dispatch, family, text, state, geometry and timers.
 #include "platform/ui/Wnd.h"
 
+#include "core/Chaine.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/WndBridge.h"
@@ -61,6 +62,7 @@ CWnd* CWnd::FromHandle(QWidget* widget)
         return wnd;
     auto* temp = new TempWnd;
     temp->Attach(widget, false);
+    widget->setProperty("txWindow", false);
     return temp;
 }
 
@@ -71,6 +73,8 @@ BOOL CWnd::Attach(QWidget* widget, bool owns)
     m_widget = widget;
     m_ownsWidget = owns;
     Bridge().Register(widget, this);
+    // Marks a window boundary: control lookups do not search inside another window.
+    widget->setProperty("txWindow", true);
     auto* conn = new QMetaObject::Connection(
         QObject::connect(widget, &QObject::destroyed, [this] { WidgetDestroyed(); }));
     m_destroyConnection = conn;
@@ -92,6 +96,7 @@ QWidget* CWnd::Detach()
     delete conn;
     m_destroyConnection = nullptr;
     Bridge().Unregister(w);
+    w->setProperty("txWindow", QVariant());
     m_widget = nullptr;
     m_ownsWidget = false;
     return w;
@@ -303,6 +308,12 @@ void CWnd::ApplyControlColors()
     for (QWidget* child : m_widget->findChildren<QWidget*>()) {
         if (child->property("txCtrlId").isNull())
             continue;
+        // Only this window's own controls: those of child windows ask their own parent.
+        QWidget* owner = child->parentWidget();
+        while (owner && owner != m_widget && !owner->property("txWindow").toBool())
+            owner = owner->parentWidget();
+        if (owner != m_widget)
+            continue;
         CDC dc;
         tx::ui::CtlColorArgs args{&dc, FromHandle(child), CTLCOLOR_STATIC};
         auto brush = reinterpret_cast<HBRUSH>(SendMessage(WM_CTLCOLOR, 0, LPARAM(&args)));
@@ -389,6 +400,12 @@ void CWnd::SetWindowText(const char* text)
 std::string CWnd::GetWindowText() const
 {
     return m_widget ? tx::ui::ToCp1252(tx::ui::TextOf(m_widget)) : std::string();
+}
+
+void CWnd::GetWindowText(Chaine& text) const
+{
+    const std::string t = GetWindowText();
+    text = Chaine(t.data(), int(t.size()));
 }
 
 void CWnd::SetDlgItemText(int nID, const char* text)

@@ -15,6 +15,7 @@
 class QWidget;
 class CFrameWnd;
 class CDataExchange;
+class Chaine;
 
 namespace tx::ui {
 class WndBridge;
@@ -84,6 +85,7 @@ public:
     void SetWindowText(const char* text);
     void SetWindowText(const std::string& text) { SetWindowText(text.c_str()); }
     std::string GetWindowText() const;
+    void GetWindowText(Chaine& text) const;
     int GetWindowTextLength() const { return int(GetWindowText().size()); }
     void SetDlgItemText(int nID, const char* text);
     std::string GetDlgItemText(int nID) const;
@@ -270,5 +272,8 @@ using tx::ui::PBM_SETRANGE;
 using tx::ui::PBM_SETSTEP;
 using tx::ui::PBM_STEPIT;
 using tx::ui::STM_SETICON;
+
+// High bit set while the key is down during the key message being handled (test: < 0).
+short GetKeyState(int virtualKey);
 
 #include "platform/ui/Text.h"

@@ -42,6 +42,3 @@ void SetKeyModifiers(bool ctrl, bool shift, bool alt);
 void InstallKeyFilter();
 
 } // namespace tx::ui
-
-// High bit set while the key is down, as the framework's callers test it (< 0).
-short GetKeyState(int virtualKey);

@@ -1,0 +1,12 @@
+// The one WindowAppState of the process.
+#include "ui/frames/WindowAppState.h"
+
+namespace tx::windows {
+
+WindowAppState& GetWindowAppState()
+{
+    static WindowAppState state;
+    return state;
+}
+
+} // namespace tx::windows
