@@ -351,8 +351,10 @@ bool sDate::ToFields(DateFieldMap& map) const {
     map.Fill(DTF_Day, day);
     map.Fill(DTF_Month, month);
     map.Fill(DTF_Year, year);
-    map.Fill(DTF_DayOfYear, GetDayOfYear());
-    map.Fill(DTF_DayOfWeek, GetDayOfWeek());
+    if (map.Has(DTF_DayOfYear))
+        map.Fill(DTF_DayOfYear, GetDayOfYear());
+    if (map.Has(DTF_DayOfWeek))
+        map.Fill(DTF_DayOfWeek, GetDayOfWeek());
     if (map.Has(DTF_Week)) {
         ELanguageInfos locale(map.Has(DTF_Locale) ? static_cast<uint32_t>(map.Get(DTF_Locale))
                                                   : static_cast<uint32_t>(-1));
@@ -385,8 +387,10 @@ bool sDate::ToBasicFields(DateFieldMap& map) const {
     map.Fill(DTF_Day, day);
     map.Fill(DTF_Month, month);
     map.Fill(DTF_Year, year);
-    int32_t j = DateEnJulien();
-    map.Fill(DTF_DayOfWeek, ((j + 1) % 7 + 6) % 7 + 1);
+    if (map.Has(DTF_DayOfWeek)) {
+        int32_t j = DateEnJulien();
+        map.Fill(DTF_DayOfWeek, ((j + 1) % 7 + 6) % 7 + 1);
+    }
     return true;
 }
 

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// The process's format language is fixed when it is first used: these tests read French.
+const int kFrenchProcess = (setenv("LC_ALL", "fr_FR.UTF-8", 1), 0);
 
 constexpr int32_t kFrench = 1036;
 constexpr int32_t kEnglish = 1033;
@@ -211,6 +215,19 @@ TEST(DateFmtTest, PredefinedStylesAndLocaleTexts) {
     t.Set(9, 5, 7, 0);
     EXPECT_EQ(S(t.FormatWith(time)), "09:05:07");
     EXPECT_EQ(S(t.FormatStyle(2)), "0905");
+
+    struct Text {
+        int style;
+        const char* expected;
+    } texts[] = {{0, "05/03/24"}, {1, "05/03/2024"}, {2, "03/2024"}, {3, "03/2024"},
+                 {4, "mars 24"},  {5, "mars 2024"},  {6, "050324"},  {7, "05034"},
+                 {8, "20240305"}, {9, ""}};
+    for (const Text& c : texts)
+        EXPECT_EQ(S(d.DateToString(c.style)), c.expected) << c.style;
+    EXPECT_EQ(S(d.ToText(true)), "mardi 5 mars 2024");
+    EXPECT_EQ(S(d.ToText(false)), "05 mars 2024");
+    EXPECT_TRUE(back.ParseLocal(Chaine("5/3/2024")));
+    EXPECT_EQ(back, d);
 }
 
 } // namespace
