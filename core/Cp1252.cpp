@@ -57,6 +57,17 @@ bool DecodeUtf8(std::string_view text, size_t& pos, char32_t& cp) {
     return true;
 }
 
+// The Windows-1252 byte of the UTF-8 character at `pos`, or -1 when it is malformed (then
+// `pos` moves past its first byte only) or has no place in the code page.
+int NextCp1252(std::string_view text, size_t& pos) {
+    const size_t start = pos;
+    char32_t cp;
+    if (DecodeUtf8(text, pos, cp))
+        return UnicodeToCp1252(cp);
+    pos = start + 1;
+    return -1;
+}
+
 } // namespace
 
 char32_t Cp1252ToUnicode(unsigned char byte) {
@@ -86,10 +97,7 @@ bool Utf8ToCp1252(std::string_view text, std::string& out, size_t* badOffset) {
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t start = pos;
-        char32_t cp;
-        int byte = -1;
-        if (DecodeUtf8(text, pos, cp))
-            byte = UnicodeToCp1252(cp);
+        const int byte = NextCp1252(text, pos);
         if (byte < 0) {
             if (badOffset)
                 *badOffset = start;
@@ -105,13 +113,7 @@ std::string Utf8ToCp1252Lossy(std::string_view text, char replacement) {
     out.reserve(text.size());
     size_t pos = 0;
     while (pos < text.size()) {
-        const size_t start = pos;
-        char32_t cp;
-        int byte = -1;
-        if (DecodeUtf8(text, pos, cp))
-            byte = UnicodeToCp1252(cp);
-        else
-            pos = start + 1; // a malformed byte is replaced on its own
+        const int byte = NextCp1252(text, pos);
         out += byte < 0 ? replacement : static_cast<char>(byte);
     }
     return out;
