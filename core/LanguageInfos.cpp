@@ -162,8 +162,8 @@ void LanguageCache::LoadNumberFormats() {
 LanguageCache* GetLanguageCache(uint32_t lcid) {
     // Never destroyed: ELanguageInfos values in statics may outlive any ordered destruction.
     static auto* caches = new std::map<uint32_t, std::unique_ptr<LanguageCache>>();
-    static std::mutex lock;
-    std::lock_guard<std::mutex> guard(lock);
+    static auto* lock = new std::mutex();
+    std::lock_guard<std::mutex> guard(*lock);
     auto& slot = (*caches)[lcid];
     if (!slot)
         slot = std::make_unique<LanguageCache>(lcid);

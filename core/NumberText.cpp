@@ -478,8 +478,11 @@ double ParseNumberWith(const char* text, const char* decimalSeparators, char tho
 }
 
 double ParseNumber(const char* text, const char* decimalSeparators, const char** end) {
-    const Chaine& sep = ELoc::Instance().Language().ThousandsSeparator();
-    char thousands = sep.IsEmpty() ? 0 : sep.GetAt(0);
+    // The format language is fixed once the process's locale state exists.
+    static const char thousands = [] {
+        const Chaine& sep = ELoc::Instance().Language().ThousandsSeparator();
+        return sep.IsEmpty() ? '\0' : sep.GetAt(0);
+    }();
     return ParseNumberWith(text, decimalSeparators, thousands, end);
 }
 
