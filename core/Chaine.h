@@ -28,6 +28,9 @@ template <class T>
 class PTableau;
 class EResourceModule;
 struct FileFindData;
+class IChaineWindow;
+class IChaineComboBox;
+class IChaineRichEdit;
 
 namespace tx::core {
 
@@ -462,6 +465,20 @@ public:
     int FindWildcardCapture(const Chaine& pattern, Chaine& firstCapture, int start,
                             bool noCase) const;
     Chaine& EscapeWildcards();
+
+    // ----- Window, control and clipboard texts (ChaineWindow.cpp; see WindowText.h) -----
+
+    // The window's text, cut at its first NUL.
+    Chaine& SetFromWindowText(const IChaineWindow* wnd);
+    void SetWindowText(IChaineWindow* wnd) const;
+    // index -1: the selected item, or the edit text when nothing is selected.
+    Chaine& SetFromComboItem(const IChaineComboBox* combo, int index = -1);
+    // The control's content as RTF.
+    Chaine& GetRichText(IChaineRichEdit* richEdit);
+    // Streams this RTF text into the control (an empty text empties it), redrawn once.
+    void SetRichText(IChaineRichEdit* richEdit) const;
+    // Clipboard memory: its bytes up to the first NUL; empty for no memory.
+    Chaine& SetFromGlobalMemory(const void* data, size_t size);
 
     // ----- Special folders (platform/os, SpecialFolders.cpp) -----
 
