@@ -81,11 +81,39 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+// Where a replacement of the normalisation applies.
+enum class Guard {
+    Anywhere,
+    // A factor "(1)" is dropped only where the product it stands in ends: "2*(1)^3" and
+    // "ARCTAN(1)*4" keep it, since dropping it would change their value.
+    BeforeSumOrProductEnd,
+    AfterSumOrProductStart,
+};
+
+bool GuardHolds(Guard guard, const std::string& text, size_t pos, size_t length) {
+    switch (guard) {
+    case Guard::BeforeSumOrProductEnd:
+        return pos + length == text.size() ||
+               std::string_view(")+-*/").find(text[pos + length]) != std::string_view::npos;
+    case Guard::AfterSumOrProductStart:
+        return pos == 0 || std::string_view("(+-*").find(text[pos - 1]) != std::string_view::npos;
+    default:
+        return true;
+    }
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to, Guard guard) {
     std::string out;
     size_t start = 0;
-    for (size_t pos; (pos = text.find(from, start)) != std::string::npos; start = pos + from.size())
+    for (size_t pos; (pos = text.find(from, start)) != std::string::npos;) {
+        if (!GuardHolds(guard, text, pos, from.size())) {
+            out.append(text, start, pos + 1 - start);
+            start = pos + 1;
+            continue;
+        }
         out.append(text, start, pos - start).append(to);
+        start = pos + from.size();
+    }
     if (start == 0)
         return;
     out.append(text, start, std::string::npos);
@@ -142,28 +170,32 @@ void StripDoubled(std::string& text) {
 void Normalise(std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos)
         return;
-    static constexpr std::string_view kReplacements[][2] = {{" ", ""},
-                                                            {",", "."},
-                                                            {"[", "("},
-                                                            {"{", "("},
-                                                            {"]", ")"},
-                                                            {"}", ")"},
-                                                            {"*(1)", ""},
-                                                            {"(1)*", ""},
-                                                            {"*(x)", "*x"},
-                                                            {"((x)*", "(x*"},
-                                                            {"+(x)*", "+x*"},
-                                                            {"-(x)*", "-x*"},
-                                                            {"*(x)*", "*x*"},
-                                                            {"(sin(x))", "sin(x)"},
-                                                            {"(cos(x))", "cos(x)"},
-                                                            {"(cot(x))", "cot(x)"},
-                                                            {"(tan(x))", "tan(x)"},
-                                                            {"(exp(x))", "exp(x)"},
-                                                            {"(log(x))", "log(x)"},
-                                                            {"(ln(x))", "ln(x)"}};
-    for (const auto& r : kReplacements)
-        ReplaceAll(text, r[0], r[1]);
+    struct Replacement {
+        std::string_view from, to;
+        Guard guard;
+    };
+    static constexpr Replacement kReplacements[] = {{" ", "", Guard::Anywhere},
+                                                    {",", ".", Guard::Anywhere},
+                                                    {"[", "(", Guard::Anywhere},
+                                                    {"{", "(", Guard::Anywhere},
+                                                    {"]", ")", Guard::Anywhere},
+                                                    {"}", ")", Guard::Anywhere},
+                                                    {"*(1)", "", Guard::BeforeSumOrProductEnd},
+                                                    {"(1)*", "", Guard::AfterSumOrProductStart},
+                                                    {"*(x)", "*x", Guard::Anywhere},
+                                                    {"((x)*", "(x*", Guard::Anywhere},
+                                                    {"+(x)*", "+x*", Guard::Anywhere},
+                                                    {"-(x)*", "-x*", Guard::Anywhere},
+                                                    {"*(x)*", "*x*", Guard::Anywhere},
+                                                    {"(sin(x))", "sin(x)", Guard::Anywhere},
+                                                    {"(cos(x))", "cos(x)", Guard::Anywhere},
+                                                    {"(cot(x))", "cot(x)", Guard::Anywhere},
+                                                    {"(tan(x))", "tan(x)", Guard::Anywhere},
+                                                    {"(exp(x))", "exp(x)", Guard::Anywhere},
+                                                    {"(log(x))", "log(x)", Guard::Anywhere},
+                                                    {"(ln(x))", "ln(x)", Guard::Anywhere}};
+    for (const Replacement& r : kReplacements)
+        ReplaceAll(text, r.from, r.to, r.guard);
     StripEnclosing(text);
     const size_t first = text.find_first_not_of("+ ");
     text.erase(0, first == std::string::npos ? text.size() : first);

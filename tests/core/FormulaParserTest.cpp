@@ -57,6 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"EXP(42)", 1, true, 42, 0, kUnknown},
         FormulaCase{"ARCSIN(1)", 1, true, 1, 0, kUnknown},
         FormulaCase{"INT(-2.7)+SIGN(-3)", 1, true, -3, 0, kNone},
+        // Longer names are tried before the shorter names they begin with.
+        FormulaCase{"SINH(1)-SIN(1)", 1, true, std::sinh(1.0) - std::sin(1.0), 0, kNone},
+        FormulaCase{"ARCTAN(1)*4", 1, true, 4 * std::atan(1.0), 0, kNone},
+        FormulaCase{"_G_SI*1E0", 1, true, 6.67259e-11, 8,
+                    "Erreur trouv\xE9"
+                    "e \xE0 la position 8 !"},
+        // A factor (1) is dropped only where that keeps the value.
+        FormulaCase{"2*(1)+(1)*3-x*(1)", 2, true, 3, 0, kNone},
+        FormulaCase{"2*(1)^3", 1, true, 2, 0, kNone}, FormulaCase{"6/(1)*3", 1, true, 18, 0, kNone},
+        FormulaCase{"DEG(PI)", 1, true, 180 * 3.141592653589793 / 3.1415926, 0, kNone},
         FormulaCase{"2+3)", 1, false, 5, 4,
                     "Erreur trouv\xE9"
                     "e \xE0 la position 4 !"},
