@@ -10,8 +10,7 @@ struct CaseRange {
     int shift; // added to every byte of the range
 };
 
-template <std::size_t N>
-constexpr CaseTable BuildTable(const CaseRange (&ranges)[N]) {
+template <std::size_t N> constexpr CaseTable BuildTable(const CaseRange (&ranges)[N]) {
     CaseTable table{};
     for (int i = 0; i < 256; ++i)
         table[i] = static_cast<unsigned char>(i);
@@ -29,7 +28,10 @@ constexpr CaseRange kToUpper[] = {
 
 // 0xD0 (Ð), 0xD7 (×), 0xDE (Þ), 0x8A (Š), 0x8C (Œ), 0x8E (Ž), 0x9F (Ÿ) stay as they are.
 constexpr CaseRange kToLower[] = {
-    {0x41, 0x5A, 0x20}, {0xC0, 0xCF, 0x20}, {0xD1, 0xD6, 0x20}, {0xD8, 0xDD, 0x20},
+    {0x41, 0x5A, 0x20},
+    {0xC0, 0xCF, 0x20},
+    {0xD1, 0xD6, 0x20},
+    {0xD8, 0xDD, 0x20},
 };
 
 int MapBuffer(char* buf, unsigned len, const CaseTable& table) {

@@ -84,9 +84,8 @@ int Chaine::CompareNoCaseLower(const Chaine& other) const noexcept {
 }
 
 bool Chaine::IsEqualNoCase(const Chaine& other) const noexcept {
-    return m_text == other.m_text ||
-           (Header()->length == other.Header()->length &&
-            EqualNoCase(m_text, other.m_text, Header()->length));
+    return m_text == other.m_text || (Header()->length == other.Header()->length &&
+                                      EqualNoCase(m_text, other.m_text, Header()->length));
 }
 
 bool Chaine::EqualsNoCase(const char* s) const {

@@ -316,8 +316,7 @@ Chaine& Chaine::RemoveAll(const Chaine& sub) {
 
 // Keeps, in place, the characters for which keep(previous character, character) holds; the
 // first character's previous one is NUL. Nothing is unshared when everything is kept.
-template <class Keep>
-static void FilterChars(Chaine& text, Keep keep) {
+template <class Keep> static void FilterChars(Chaine& text, Keep keep) {
     const int len = text.GetLength();
     char* buf = nullptr; // set at the first character dropped
     int w = 0;

@@ -98,8 +98,7 @@ Chaine Chaine::Field(const Chaine& sep, int index, bool noCase, bool toEnd) cons
 
 // ----- Bracketed sections -----
 
-bool Chaine::LocateNested(char open, char close, int n, bool noCase, int& start,
-                          int& end) const {
+bool Chaine::LocateNested(char open, char close, int n, bool noCase, int& start, int& end) const {
     const int len = GetLength();
     int depth = 0;
     for (int i = 0; i < len; ++i) {
@@ -117,8 +116,8 @@ bool Chaine::LocateNested(char open, char close, int n, bool noCase, int& start,
     return false;
 }
 
-bool Chaine::LocateNested(const Chaine& open, const Chaine& close, int n, bool noCase,
-                          int& start, int& end) const {
+bool Chaine::LocateNested(const Chaine& open, const Chaine& close, int n, bool noCase, int& start,
+                          int& end) const {
     const int len = GetLength();
     const int openLen = open.GetLength();
     const int closeLen = close.GetLength();

@@ -27,8 +27,7 @@ Chaine Quoted(const Chaine& item, char quote) {
 
 // The pieces of text between the positions next(from) returns (-1 when there is none), each
 // separator being sepLen long.
-template <class Next>
-PTableau<Chaine> SplitBy(const Chaine& text, int sepLen, Next next) {
+template <class Next> PTableau<Chaine> SplitBy(const Chaine& text, int sepLen, Next next) {
     PTableau<Chaine> pieces;
     int from = 0;
     for (int p = next(0); p >= 0; p = next(from)) {
@@ -56,7 +55,8 @@ Chaine& Chaine::Join(char sep, const PTableau<Chaine>& items, char quote) {
 }
 
 Chaine& Chaine::Join(const Chaine& sep, const PTableau<Chaine>& items, char quote) {
-    return *this = JoinItems(sep, items, [quote](const Chaine& item) { return Quoted(item, quote); });
+    return *this =
+               JoinItems(sep, items, [quote](const Chaine& item) { return Quoted(item, quote); });
 }
 
 // ----- Splitting -----
@@ -92,8 +92,7 @@ PTableau<Chaine> Chaine::SplitLines() const {
     return lines;
 }
 
-PTableau<Chaine> Chaine::SplitOutsideQuotes(char sep, char quote, bool noCase,
-                                            bool unquote) const {
+PTableau<Chaine> Chaine::SplitOutsideQuotes(char sep, char quote, bool noCase, bool unquote) const {
     const int len = GetLength();
     PTableau<Chaine> pieces = SplitBy(*this, 1, [&](int from) {
         const int p = FindCharOutsideQuotes(sep, quote, noCase, from);

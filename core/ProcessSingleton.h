@@ -44,9 +44,9 @@ struct ProcessSingletonEntry {
 
 // The registry's block, as read by ProcessSingletonSnapshot.
 struct ProcessSingletonBlock {
-    int32_t attached;               // holders attached, all names together
-    uint32_t slotCount;             // slots in the table
-    ProcessSingletonEntry** slots;  // null slots are free
+    int32_t attached;              // holders attached, all names together
+    uint32_t slotCount;            // slots in the table
+    ProcessSingletonEntry** slots; // null slots are free
 };
 
 // A copy of the registry's block taken under the lock (for diagnostics and tests).
@@ -70,8 +70,7 @@ protected:
 };
 
 // Creation and destruction of a shared object; an object type may specialise it.
-template <class T>
-struct ProcessSingletonTraits {
+template <class T> struct ProcessSingletonTraits {
     static T* New() { return new T(); }
     static void Delete(T* object) { delete object; }
 };

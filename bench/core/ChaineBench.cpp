@@ -46,8 +46,7 @@ const Corpus& Data() {
     return corpus;
 }
 
-template <class S>
-std::vector<S> Convert(const std::vector<std::string>& texts) {
+template <class S> std::vector<S> Convert(const std::vector<std::string>& texts) {
     std::vector<S> out;
     out.reserve(texts.size());
     for (const std::string& t : texts)
@@ -73,8 +72,7 @@ int CompareNoCase(const std::string& a, const std::string& b) {
 
 // ----- Copying a text -----
 
-template <class S>
-void Copy(benchmark::State& state) {
+template <class S> void Copy(benchmark::State& state) {
     const S source(std::string(state.range(0), 'x').c_str());
     for (auto _ : state) {
         S copy(source);
@@ -110,8 +108,7 @@ BENCHMARK(AppendStd)->Name("Append/std::string");
 
 // ----- Comparing and searching a million pairs -----
 
-template <class S, class Op>
-void OverPairs(benchmark::State& state, Op op) {
+template <class S, class Op> void OverPairs(benchmark::State& state, Op op) {
     const std::vector<S> left = Convert<S>(Data().left);
     const std::vector<S> right = Convert<S>(Data().right);
     const std::vector<S> needles = Convert<S>(Data().needles);
@@ -125,9 +122,8 @@ void OverPairs(benchmark::State& state, Op op) {
 }
 
 void CompareChaine(benchmark::State& state) {
-    OverPairs<Chaine>(state, [](const Chaine& a, const Chaine& b, const Chaine&) {
-        return a.Compare(b);
-    });
+    OverPairs<Chaine>(state,
+                      [](const Chaine& a, const Chaine& b, const Chaine&) { return a.Compare(b); });
 }
 BENCHMARK(CompareChaine)->Name("Compare/Chaine")->Unit(benchmark::kMillisecond);
 
@@ -138,9 +134,8 @@ void CompareStd(benchmark::State& state) {
 BENCHMARK(CompareStd)->Name("Compare/std::string")->Unit(benchmark::kMillisecond);
 
 void CompareNoCaseChaine(benchmark::State& state) {
-    OverPairs<Chaine>(state, [](const Chaine& a, const Chaine& b, const Chaine&) {
-        return a.CompareNoCase(b);
-    });
+    OverPairs<Chaine>(
+        state, [](const Chaine& a, const Chaine& b, const Chaine&) { return a.CompareNoCase(b); });
 }
 BENCHMARK(CompareNoCaseChaine)->Name("CompareNoCase/Chaine")->Unit(benchmark::kMillisecond);
 
@@ -151,17 +146,16 @@ void CompareNoCaseStd(benchmark::State& state) {
 BENCHMARK(CompareNoCaseStd)->Name("CompareNoCase/std::string")->Unit(benchmark::kMillisecond);
 
 void FindChaine(benchmark::State& state) {
-    OverPairs<Chaine>(state, [](const Chaine& a, const Chaine&, const Chaine& needle) {
-        return a.Find(needle);
-    });
+    OverPairs<Chaine>(
+        state, [](const Chaine& a, const Chaine&, const Chaine& needle) { return a.Find(needle); });
 }
 BENCHMARK(FindChaine)->Name("Find/Chaine")->Unit(benchmark::kMillisecond);
 
 void FindStd(benchmark::State& state) {
-    OverPairs<std::string>(state, [](const std::string& a, const std::string&,
-                                     const std::string& needle) {
-        return static_cast<long>(a.find(needle));
-    });
+    OverPairs<std::string>(state,
+                           [](const std::string& a, const std::string&, const std::string& needle) {
+                               return static_cast<long>(a.find(needle));
+                           });
 }
 BENCHMARK(FindStd)->Name("Find/std::string")->Unit(benchmark::kMillisecond);
 

@@ -15,8 +15,8 @@ TEST(BlockStorageTest, CapacityTellsPoolFromHeap) {
         uint32_t len;
         uint32_t capacity;
     };
-    for (const Case& c : {Case{0, 64}, Case{1, 64}, Case{64, 64}, Case{65, 65}, Case{66, 67},
-                          Case{100, 101}}) {
+    for (const Case& c :
+         {Case{0, 64}, Case{1, 64}, Case{64, 64}, Case{65, 65}, Case{66, 67}, Case{100, 101}}) {
         BlockHeader* block = storage.Alloc(c.len);
         EXPECT_EQ(block->capacity, c.capacity) << c.len;
         storage.Free(block);

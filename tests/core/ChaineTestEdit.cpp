@@ -90,10 +90,10 @@ TEST(ChaineEditTest, ReplacingSubstrings) {
         const char* expected;
     };
     const Case cases[] = {
-        {"abb", "ab", "ba", "bab"},    {"aa", "a", "aa", "aaaa"},
-        {"xaxbx", "x", "", "ab"},      {"abc", "", "z", "abc"},
-        {"abc", "b", "b", "abc"},      {"a-b-c", "-", "--", "a--b--c"},
-        {"aaa", "aa", "b", "ba"},      {"one two", "two", "2", "one 2"},
+        {"abb", "ab", "ba", "bab"}, {"aa", "a", "aa", "aaaa"},
+        {"xaxbx", "x", "", "ab"},   {"abc", "", "z", "abc"},
+        {"abc", "b", "b", "abc"},   {"a-b-c", "-", "--", "a--b--c"},
+        {"aaa", "aa", "b", "ba"},   {"one two", "two", "2", "one 2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Bytes(Chaine(c.text).Replace(c.sub, c.repl)), c.expected) << c.text;
@@ -167,8 +167,8 @@ TEST(ChaineFieldsTest, CuttingFields) {
         const char* left;
     };
     const Case cases[] = {
-        {"a;b;c", 1, "b", "a;c"}, {"a;b;c", 0, "a", "b;c"}, {"a;b;c", 2, "c", "a;b;"},
-        {"a;b;c", 3, "", "a;b;c"}, {"abc", 0, "abc", ""},   {"a;b", -1, "", "a;b"},
+        {"a;b;c", 1, "b", "a;c"},  {"a;b;c", 0, "a", "b;c"}, {"a;b;c", 2, "c", "a;b;"},
+        {"a;b;c", 3, "", "a;b;c"}, {"abc", 0, "abc", ""},    {"a;b", -1, "", "a;b"},
     };
     for (const Case& c : cases) {
         Chaine text(c.text);
@@ -221,8 +221,7 @@ TEST(ChaineFieldsTest, QuoteAwareFields) {
 
     EXPECT_EQ(Pieces(Chaine("a;\"b;\"\"c\";;d").SplitOutsideQuotes(';', '"', true)),
               (Strings{"a", "b;\"c", "", "d"}));
-    EXPECT_EQ(Pieces(Chaine("aXb").SplitOutsideQuotes('x', '"', true, false)),
-              (Strings{"a", "b"}));
+    EXPECT_EQ(Pieces(Chaine("aXb").SplitOutsideQuotes('x', '"', true, false)), (Strings{"a", "b"}));
     EXPECT_EQ(Pieces(Chaine().SplitOutsideQuotes(';', '"')), (Strings{""}));
 }
 

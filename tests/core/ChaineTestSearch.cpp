@@ -14,15 +14,12 @@ TEST(ChaineCompareTest, ThreeWayComparisons) {
         int compare, noCase, noCaseLower;
     };
     const Case cases[] = {
-        {"abc", "abd", -1, -1, -1},
-        {"ab", "abc", -1, -1, -1},
-        {"", "", 0, 0, 0},
-        {Chaine("a\0b", 3), "a", 1, 1, 1},   // the embedded NUL makes it longer
-        {"abc", "ABC", 1, 0, 0},
-        {"\xE9", "\xC9", 1, 0, 0},           // é / É
-        {"\xED", "\xCD", 1, 1, 0},           // í / Í: upper-casing leaves í alone
-        {"Z", "\xC9", -1, 1, -1},            // 0xC9 is negative as a signed byte
-        {"A", "A\xC9", -1, 1, -1},           // the shorter text's NUL takes part
+        {"abc", "abd", -1, -1, -1},        {"ab", "abc", -1, -1, -1}, {"", "", 0, 0, 0},
+        {Chaine("a\0b", 3), "a", 1, 1, 1}, // the embedded NUL makes it longer
+        {"abc", "ABC", 1, 0, 0},           {"\xE9", "\xC9", 1, 0, 0}, // é / É
+        {"\xED", "\xCD", 1, 1, 0}, // í / Í: upper-casing leaves í alone
+        {"Z", "\xC9", -1, 1, -1},  // 0xC9 is negative as a signed byte
+        {"A", "A\xC9", -1, 1, -1}, // the shorter text's NUL takes part
         {"A", "AB", -1, -1, -1},
     };
     for (const Case& c : cases) {
@@ -185,7 +182,7 @@ TEST(ChaineExtractTest, Fields) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a;b;c", 0, false, "a"}, {"a;b;c", 1, false, "b"}, {"a;b;c", 2, false, "c"},
+        {"a;b;c", 0, false, "a"}, {"a;b;c", 1, false, "b"},  {"a;b;c", 2, false, "c"},
         {"a;b;c", 3, false, ""},  {"a;b;c", 1, true, "b;c"}, {"a;;c", 2, false, "c"},
         {"a;b", 2, false, ""},    {"abc", 0, false, "abc"},  {"a;b", -1, false, ""},
     };
