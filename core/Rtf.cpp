@@ -105,7 +105,7 @@ public:
             } else if (c == '\\') {
                 i = ReadControl(i);
             } else {
-                Write(std::string(1, c));
+                Write(std::string_view(&c, 1));
                 ++i;
             }
         }
@@ -162,8 +162,10 @@ private:
                     break;
                 value = value * 16 + digit;
             }
-            if (value >= 0x21)
-                Write(std::string(1, static_cast<char>(value)));
+            if (value >= 0x21) {
+                const char byte = static_cast<char>(value);
+                Write(std::string_view(&byte, 1));
+            }
             return i + 4;
         }
         case '*':
@@ -178,7 +180,7 @@ private:
             Write(" ");
             break;
         default:
-            Write(std::string(1, c));
+            Write(std::string_view(&c, 1));
             break;
         }
         return i + 2;
@@ -258,7 +260,11 @@ private:
     std::string& Entry(int destination) { return m_texts[destination]; }
 
     // Text as written by the source: converted from its character set, upper-cased when asked.
-    void Write(const std::string& text) {
+    void Write(std::string_view text) {
+        if (m_state.codePage != kOem && m_state.codePage != kMac && !m_state.upperCase) {
+            Deliver(text);
+            return;
+        }
         Chaine converted(text.data(), static_cast<int>(text.size()));
         if (m_state.codePage == kOem) {
             for (int k = 0; k < converted.GetLength(); ++k)
@@ -269,10 +275,10 @@ private:
         }
         if (m_state.upperCase)
             converted.MakeUpper();
-        Deliver(std::string(converted.c_str(), static_cast<size_t>(converted.GetLength())));
+        Deliver(std::string_view(converted.c_str(), static_cast<size_t>(converted.GetLength())));
     }
 
-    void Deliver(const std::string& text) {
+    void Deliver(std::string_view text) {
         const int destination = m_state.destination;
         if (m_breakPending) {
             m_breakPending = false;
@@ -304,7 +310,8 @@ private:
         Entry(kFootnotes) += std::to_string(number) + ".__  ";
         Chaine mark;
         mark.LoadString(kFootnoteMarkId, nullptr);
-        Deliver(Chaine().Format(mark, number).c_str());
+        const Chaine text = Chaine().Format(mark, number);
+        Deliver(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
         m_state.destination = m_state.savedDestination = kFootnotes;
     }
 
@@ -327,7 +334,7 @@ private:
                                : close < 0 ? text.Mid(open + 1)
                                            : text.Mid(open + 1, close - open - 1);
         ReturnToSavedDestination();
-        Deliver(std::string(address.c_str(), static_cast<size_t>(address.GetLength())));
+        Deliver(std::string_view(address.c_str(), static_cast<size_t>(address.GetLength())));
         m_hyperlinkWritten = true;
     }
 

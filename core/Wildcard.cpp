@@ -180,31 +180,41 @@ bool Chaine::MatchesWildcardAtNoCase(const Chaine& pattern, int pos) const {
            MatchWildcard(c_str() + pos, pattern, true, true, nullptr) != 0;
 }
 
-Chaine Chaine::FindWildcard(const Chaine& pattern, int& pos, int start, bool noCase) const {
-    for (int p = start < 0 ? 0 : start; p <= GetLength(); ++p) {
-        const int count = MatchWildcard(c_str() + p, pattern, noCase, false, nullptr);
-        if (count != 0) {
-            pos = p;
-            return Mid(p, count);
-        }
+namespace {
+
+// The first position from start (up to the text's NUL) where pattern matches a beginning of
+// the text, or -1; count receives the matched length. One matcher serves every position, so
+// what failed from one start is not tried again from the next.
+int FindFirst(const Chaine& text, const Chaine& pattern, int start, bool noCase, int& count,
+              PTableau<Chaine>* captures) {
+    const char* data = text.c_str();
+    const int end = static_cast<int>(std::strlen(data));
+    Matcher matcher(data, pattern, noCase, false);
+    for (int p = start < 0 ? 0 : start; p <= end; ++p) {
+        if (captures)
+            captures->RemoveAll();
+        count = matcher.Match(data + p, pattern, captures);
+        if (count != 0)
+            return p;
     }
-    pos = -1;
-    return Chaine();
+    if (captures)
+        captures->RemoveAll();
+    return -1;
+}
+
+} // namespace
+
+Chaine Chaine::FindWildcard(const Chaine& pattern, int& pos, int start, bool noCase) const {
+    int count = 0;
+    pos = FindFirst(*this, pattern, start, noCase, count, nullptr);
+    return pos < 0 ? Chaine() : Mid(pos, count);
 }
 
 Chaine Chaine::FindWildcard(const Chaine& pattern, int& pos, int start, bool noCase,
                             PTableau<Chaine>& captures) const {
-    for (int p = start < 0 ? 0 : start; p <= GetLength(); ++p) {
-        captures.RemoveAll();
-        const int count = MatchWildcard(c_str() + p, pattern, noCase, false, &captures);
-        if (count != 0) {
-            pos = p;
-            return Mid(p, count);
-        }
-    }
-    captures.RemoveAll();
-    pos = -1;
-    return Chaine();
+    int count = 0;
+    pos = FindFirst(*this, pattern, start, noCase, count, &captures);
+    return pos < 0 ? Chaine() : Mid(pos, count);
 }
 
 int Chaine::FindWildcardPos(const Chaine& pattern, int start, bool noCase) const {

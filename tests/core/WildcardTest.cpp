@@ -104,6 +104,8 @@ TEST(WildcardTest, ManyStarsCostStaysBounded) {
     EXPECT_EQ(MatchWildcard((text + "b").c_str(), alternating.c_str(), false, true, &captures),
               3001);
     EXPECT_EQ(captures.GetSize(), 31);
+    // Searching tries every start position with the same remembered failures.
+    EXPECT_EQ(Chaine(text.c_str()).FindWildcardPos(alternating.c_str(), 0, false), -1);
 }
 
 } // namespace
