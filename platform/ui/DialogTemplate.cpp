@@ -1,4 +1,5 @@
 // The table of dialog templates and the builder of their controls.
+#include "platform/ui/Resources.h"
 #include "platform/ui/DialogTemplate.h"
 
 #include "platform/ui/Icons.h"
@@ -210,6 +211,7 @@ void LayOut(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets, QWi
 
 const DialogTemplate* FindDialogTemplate(UINT id)
 {
+    detail::EnsureCompiledResources();
     auto it = Templates().find(id);
     return it == Templates().end() ? nullptr : it->second;
 }

@@ -1,4 +1,5 @@
 // Image resources: the table filled from the compiled resources, and icon handles.
+#include "platform/ui/Resources.h"
 #include "platform/ui/Icons.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ QIcon StandardIcon(const std::string& name)
 
 QIcon ImageResource(UINT id)
 {
+    detail::EnsureCompiledResources();
     auto it = Sources().find(id);
     if (it == Sources().end())
         return {};

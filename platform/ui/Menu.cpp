@@ -1,4 +1,5 @@
 // Menu resources, CMenu and popup tracking.
+#include "platform/ui/Resources.h"
 #include "platform/ui/Menu.h"
 
 #include "platform/ui/ModalRunner.h"
@@ -50,6 +51,7 @@ class ActionCmdUI : public CCmdUI {
 
 const MenuResource* FindMenuResource(UINT id)
 {
+    detail::EnsureCompiledResources();
     auto it = Menus().find(id);
     return it == Menus().end() ? nullptr : it->second;
 }
