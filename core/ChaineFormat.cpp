@@ -212,13 +212,13 @@ Chaine& Chaine::FormatMessageV(const char* fmt, va_list args) {
             values.push_back(FormatOne(conversion.c_str(), text ? text : "(null)"));
             break;
         }
-        case ArgKind::Int64:
-            values.push_back(
-                FormatOne(("%" + insert.spec.substr(0, insert.spec.find_first_of("lI")) + "ll" +
-                           insert.spec.back())
-                              .c_str(),
-                          va_arg(args, long long)));
+        case ArgKind::Int64: {
+            // "I64d" and "lld" both become the runtime library's "lld".
+            const std::string flags = insert.spec.substr(0, insert.spec.find_first_of("lI"));
+            const std::string wide = "%" + flags + "ll" + insert.spec.back();
+            values.push_back(FormatOne(wide.c_str(), va_arg(args, long long)));
             break;
+        }
         case ArgKind::Long:
             values.push_back(FormatOne(conversion.c_str(), va_arg(args, long)));
             break;

@@ -30,8 +30,8 @@ constexpr std::string_view kSkippedDestinations =
 constexpr uint32_t kFootnotesTitleId = 64008;
 constexpr uint32_t kFootnoteMarkId = 64009;
 
-// A column wider than a printed page's worth of characters is taken as this wide.
-constexpr int kMaxColumnWidth = 1000;
+// A column wider than any page (about 40 cm) is taken as this wide.
+constexpr int kMaxColumnWidth = 250;
 
 enum Destination {
     kNowhere = 0,

@@ -83,6 +83,7 @@ TEST(ConversionTest, MessageFormatting) {
     EXPECT_EQ(Chaine().FormatMessage("%2 and %1", "one", "two"), "two and one");
     EXPECT_EQ(Chaine().FormatMessage("n=%1!d! s=%2%n%%", 42, "x"), "n=42 s=x\r\n%");
     EXPECT_EQ(Chaine().FormatMessage("cut%0here"), "cut");
+    EXPECT_EQ(Chaine().FormatMessage("%1!I64d!/%2!5ld!", -5000000000LL, 7L), "-5000000000/    7");
     Chaine unchanged("keep");
     unchanged.FormatMessage("%1!d", 1);
     EXPECT_EQ(unchanged, "keep");

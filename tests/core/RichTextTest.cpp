@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(RichTextTest, Tables) {
     EXPECT_EQ(FromRtf("{\\rtf1 \\trowd\\cellx450\\cellx900\\intbl aaa bbb\\cell c\\cell\\row}"),
               "|aaa |c   |\r\n|bbb |    |\r\n");
     // A huge column width does not turn into a huge row.
-    EXPECT_LT(FromRtf("{\\rtf1 \\trowd\\cellx2000000000\\intbl a\\cell\\row}").GetLength(), 2000);
+    EXPECT_LT(FromRtf("{\\rtf1 \\trowd\\cellx2000000000\\intbl a\\cell\\row}").GetLength(), 300);
 }
 
 TEST_F(RichTextTest, WritingRtf) {
@@ -89,6 +90,29 @@ TEST_F(RichTextTest, PlainTextSurvivesARoundTrip) {
         EXPECT_EQ(Chaine(rtf).RtfToText(), text) << rtf.c_str();
     }
     EXPECT_EQ(Chaine("a\\par b").RtfFragmentToText(), "a\r\nb");
+}
+
+// Noise made of the characters that steer the readers: nothing may crash or loop.
+TEST(HostileInputTest, ReadersStayWellBehaved) {
+    const char alphabet[] = "{}\\'*;&#abcinrtfx09-~ \r\n";
+    uint32_t seed = 12345;
+    for (int round = 0; round < 200; ++round) {
+        std::string noise;
+        for (int i = 0; i < 2000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            noise += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
+        }
+        Chaine rtf(("{\\rtf1 " + noise).c_str());
+        rtf.RtfToText();
+        Chaine html(noise.c_str());
+        html.HtmlDecode();
+        EXPECT_LE(html.GetLength(), static_cast<int>(noise.size()));
+    }
+    std::string words = "{\\rtf1 ";
+    for (int i = 0; i < 5000; ++i)
+        words += "\\trowd\\cellx2000000000\\intbl\\cell";
+    words += "\\row}";
+    EXPECT_FALSE(Chaine(words.c_str()).RtfToText().IsEmpty());
 }
 
 TEST(HtmlTest, Escaping) {
