@@ -1,10 +1,11 @@
 # Build conventions shared by every folder: one static library per folder, own code warning-free.
 
 set(TARLENIX_WARNINGS -Wall -Wextra -Werror)
-# g++ 12 reports false -Wrestrict overlaps inside std::string when optimising (GCC bug 105329);
-# keep the warning visible but let it not stop an optimised build.
+# g++ 12 reports false -Wrestrict overlaps and -Wuse-after-free inside std::string when
+# optimising (GCC bugs 105329, 106199); keep the warnings visible but let them not stop an
+# optimised build. The sanitizer build catches the real faults these warnings look for.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    list(APPEND TARLENIX_WARNINGS -Wno-error=restrict)
+    list(APPEND TARLENIX_WARNINGS -Wno-error=restrict -Wno-error=use-after-free)
 endif()
 
 if(TARLENIX_SANITIZE)
