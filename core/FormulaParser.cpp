@@ -151,6 +151,8 @@ void StripEnclosing(std::string& text) {
 
 // Removes a pair of parentheses directly enclosed by another pair: «2*((x))» gives «2*(x)».
 void StripDoubled(std::string& text) {
+    if (text.find("((") == std::string::npos)
+        return; // no pair can be directly enclosed by another
     const std::vector<size_t> match = MatchParentheses(text);
     std::vector<bool> drop(text.size(), false);
     for (size_t open = 1; open < text.size(); ++open) {
