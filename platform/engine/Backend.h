@@ -29,11 +29,13 @@ struct Row {
 };
 
 // Encoded key values from `low` (inclusive) up to `high` (exclusive); an absent bound is open.
+// `exact`: the key value equals `low` (a whole key), which a storage may look up directly.
 struct KeyInterval {
     std::string low;
     std::string high;
     bool hasLow = false;
     bool hasHigh = false;
+    bool exact = false;
 };
 
 enum class Direction { Forward, Backward };

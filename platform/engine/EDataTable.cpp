@@ -231,28 +231,25 @@ bool EDataTable::Load(const Row& row, int key) {
 
 int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bool fromAnchor,
                          bool filtered) {
-    Row row;
+    Row& row = scratch_;
     const Row* after = nullptr;
-    Row from;
     if (fromAnchor) {
         if (!hasAnchor_) {
             Fail(kNoCurrentRecord);
             return -1;
         }
-        from.pos = anchor_.pos;
-        from.key = anchor_.key;
-        if (key != curKey_) {
-            // The walk key changed since the last read: find its value for the anchor record.
-            Row current;
-            if (table_->Read(anchor_.pos, key, current) != kOk) {
-                Fail(kNoCurrentRecord);
-                return -1;
-            }
-            from.key = current.key;
+        walkFrom_.pos = anchor_.pos;
+        walkFrom_.key = anchor_.key;
+        // The walk key changed since the last read: find its value for the anchor record.
+        if (key != curKey_ && table_->Read(anchor_.pos, key, walkFrom_) != kOk) {
+            Fail(kNoCurrentRecord);
+            return -1;
         }
-        after = &from;
+        after = &walkFrom_;
     }
-    const Row anchorBefore = anchor_;
+    // Where the walk stood, for when no record passes the filter.
+    savedAnchor_.pos = anchor_.pos;
+    savedAnchor_.key = anchor_.key;
     const int keyBefore = curKey_;
     const bool hadAnchor = hasAnchor_;
     bool refused = false;
@@ -269,27 +266,25 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
             curPos_ = row.pos;
             return curPos_;
         }
-        if (status == kOk && !refused) {
-            refused = true;
-        }
         if (status == kOk && LongOperationStep(start, shown, ++step)) {
-            from = row;
-            after = &from;
+            refused = true;
+            walkFrom_.pos = row.pos;
+            walkFrom_.key = row.key;
+            after = &walkFrom_;
             continue;
         }
+        refused = refused || status == kOk;
         if (shown)
             OnLongOperationEnded();
         if (refused) {
-            anchor_ = anchorBefore;
+            anchor_.pos = savedAnchor_.pos;
+            anchor_.key = savedAnchor_.key;
             curKey_ = keyBefore;
             hasAnchor_ = hadAnchor;
-            if (curPos_ >= 0) {
-                Row back;
-                if (table_->Read(curPos_, -1, back) == kOk)
-                    std::memcpy(buf_, back.record.data(),
-                                std::min<size_t>(back.record.size(), size_));
-                CalcExtensions();
-            }
+            Row back;
+            if (curPos_ >= 0 && table_->Read(curPos_, -1, back) == kOk)
+                std::memcpy(buf_, back.record.data(), std::min<size_t>(back.record.size(), size_));
+            CalcExtensions();
         }
         Fail(status == kOk ? kStopped : status);
         return -1;
@@ -313,8 +308,12 @@ int32_t EDataTable::GetEqual(int key, const void* value, int length) {
     iv.low = EncodeKeyImage(keys_[size_t(key)], static_cast<const unsigned char*>(value),
                             uint32_t(length));
     iv.hasLow = true;
-    iv.high = PrefixSuccessor(iv.low);
-    iv.hasHigh = !iv.high.empty();
+    if (iv.low.size() == keys_[size_t(key)].Length()) {
+        iv.exact = true;
+    } else {
+        iv.high = PrefixSuccessor(iv.low);
+        iv.hasHigh = !iv.high.empty();
+    }
     int32_t pos = Seek(key, iv, Direction::Forward, false, false);
     if (pos < 0 && status_ == kEndOfFile)
         status_ = kKeyNotFound;

@@ -235,6 +235,10 @@ private:
     bool readOnly_ = false;
     int32_t curPos_ = -1;
     int curKey_ = 0;
+    // Kept to reuse their storage from read to read.
+    tx::engine::Row scratch_;
+    tx::engine::Row walkFrom_;
+    tx::engine::Row savedAnchor_;
     tx::engine::Row anchor_; // where the walk is: key value and position of the last record read
     bool hasAnchor_ = false;
     Range range_;

@@ -13,7 +13,7 @@
 #include <sqlite3.h>
 
 #include <map>
-#include <set>
+#include <vector>
 #include <sys/stat.h>
 
 namespace tx::engine {
@@ -73,6 +73,11 @@ public:
                           SQLITE_TRANSIENT);
     }
     void BindInt(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); }
+    void AssignBlob(int col, std::string& out) const {
+        const void* p = sqlite3_column_blob(s_, col);
+        out.assign(p == nullptr ? "" : static_cast<const char*>(p),
+                   p == nullptr ? 0 : size_t(sqlite3_column_bytes(s_, col)));
+    }
     std::string Blob(int col) const {
         const void* p = sqlite3_column_blob(s_, col);
         return p == nullptr ? std::string()
@@ -112,12 +117,13 @@ public:
 
 private:
     int Run(Stmt& stmt);
-    Stmt& Cached(const std::string& sql);
+    // The statement of one shape, prepared at its first use.
+    template <class BuildSql> Stmt& Cached(int shape, BuildSql build);
 
     SqliteDatabase& db_;
     TableSpec spec_;
     std::string name_;
-    std::map<std::string, std::unique_ptr<Stmt>> stmts_;
+    std::map<int, std::unique_ptr<Stmt>> stmts_;
 };
 
 class SqliteDatabase : public BackendDatabase {
@@ -138,15 +144,9 @@ public:
 
     sqlite3* Handle() const { return db_; }
     int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
-    // Every write first closes the walks held open, so that no reader keeps an old snapshot.
-    void BeforeWrite() {
-        ResetCursors();
-        ++writes_;
-    }
+    // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
+    void BeforeWrite() { ++writes_; }
     uint64_t Writes() const { return writes_; }
-    void ResetCursors();
-    void AddCursor(SqliteCursor* c) { cursors_.insert(c); }
-    void RemoveCursor(SqliteCursor* c) { cursors_.erase(c); }
 
 private:
     int CreateTable(const TableSpec& spec, const std::string& layout);
@@ -154,33 +154,40 @@ private:
     sqlite3* db_ = nullptr;
     int depth_ = 0;
     uint64_t writes_ = 0;
-    std::set<SqliteCursor*> cursors_;
     std::map<uint32_t, std::weak_ptr<SqliteTable>> tables_;
 };
 
-// A walk: its statement stays open while the walk goes on in the same way and nothing was
-// written since; otherwise it is started again from the last row given.
+// A walk reads ahead: each execution of its statement reads a batch of rows and is reset at
+// once, so no read transaction stays open between calls (a table object left in the middle of
+// a walk never pins an old snapshot of the database). The batch grows while the walk goes on
+// in the same way; any write through the connection drops what was read ahead, and the walk
+// starts again after the last row it gave.
 class SqliteCursor : public BackendCursor {
 public:
-    explicit SqliteCursor(std::shared_ptr<SqliteTable> table) : table_(std::move(table)) {
-        table_->Db().AddCursor(this);
-    }
-    ~SqliteCursor() override { table_->Db().RemoveCursor(this); }
+    explicit SqliteCursor(std::shared_ptr<SqliteTable> table) : table_(std::move(table)) {}
 
     int Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
              Row& row) override;
     void Reset() override {
-        if (active_ != nullptr)
-            active_->Reset();
-        active_ = nullptr;
+        next_ = count_ = 0;
+        continuable_ = false;
     }
 
 private:
+    static constexpr size_t kMaxBatch = 256;
+
     bool CanContinue(int key, const KeyInterval& interval, Direction dir, const Row* after) const;
+    int Execute(int key, const KeyInterval& interval, Direction dir, const Row* after);
 
     std::shared_ptr<SqliteTable> table_;
     std::map<int, std::unique_ptr<Stmt>> shapes_;
-    Stmt* active_ = nullptr;
+    // Rows read ahead, from next_ on; their storage is reused batch after batch.
+    std::vector<Row> ahead_;
+    size_t next_ = 0;
+    size_t count_ = 0;
+    bool continuable_ = false;
+    bool exhausted_ = false; // the last batch reached the end of the interval
+    size_t batch_ = 1;
     int key_ = -1;
     KeyInterval interval_;
     Direction dir_ = Direction::Forward;
@@ -188,11 +195,6 @@ private:
     std::string lastKey_;
     uint64_t writes_ = 0;
 };
-
-void SqliteDatabase::ResetCursors() {
-    for (SqliteCursor* c : cursors_)
-        c->Reset();
-}
 
 int SqliteDatabase::Open(const std::string& path, bool create) {
     struct stat st;
@@ -210,7 +212,8 @@ int SqliteDatabase::Open(const std::string& path, bool create) {
         rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_OK ? kNotAValidFile : MapError(rc);
-    rc = Exec("PRAGMA synchronous=FULL");
+    // A page cache of 16 MB per database keeps a dossier's working set in memory.
+    rc = Exec("PRAGMA synchronous=FULL; PRAGMA cache_size=-16384");
     if (rc == SQLITE_OK)
         rc = Exec("CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
                   "reclen INTEGER NOT NULL, layout TEXT NOT NULL)");
@@ -296,7 +299,7 @@ int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout
 }
 
 int SqliteDatabase::Begin() {
-    ResetCursors();
+    BeforeWrite();
     int rc = Exec(depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT s" + std::to_string(depth_));
     if (rc != SQLITE_OK)
         return MapError(rc);
@@ -307,7 +310,7 @@ int SqliteDatabase::Begin() {
 int SqliteDatabase::Commit() {
     if (depth_ == 0)
         return kTransactionError;
-    ResetCursors();
+    BeforeWrite();
     int rc = Exec(depth_ == 1 ? "COMMIT" : "RELEASE s" + std::to_string(depth_ - 1));
     if (rc != SQLITE_OK) {
         // A commit that failed leaves nothing half-written: the whole level is undone.
@@ -321,7 +324,7 @@ int SqliteDatabase::Commit() {
 int SqliteDatabase::Rollback() {
     if (depth_ == 0)
         return kTransactionError;
-    ResetCursors();
+    BeforeWrite();
     --depth_;
     if (depth_ == 0)
         return MapError(Exec("ROLLBACK"));
@@ -333,7 +336,7 @@ int SqliteDatabase::Rollback() {
 }
 
 int SqliteDatabase::Check() {
-    ResetCursors();
+    BeforeWrite();
     Stmt check;
     int rc = check.Prepare(db_, "PRAGMA integrity_check");
     if (rc != SQLITE_OK)
@@ -347,11 +350,23 @@ int SqliteTable::Prepare(Stmt& stmt, const std::string& sql) {
     return MapError(stmt.Prepare(db_.Handle(), sql));
 }
 
-Stmt& SqliteTable::Cached(const std::string& sql) {
-    auto& slot = stmts_[sql];
+// Statement shapes of a table.
+enum Shape : int {
+    kInsertShape = 1,
+    kUpdateShape,
+    kDeleteShape,
+    kCountAllShape,
+    kReadShape = 100,      // + key + 1
+    kCountShape = 1000,    // + key * 8 + interval shape
+    kReadBlobShape = 3000, // + blob
+    kWriteBlobShape = 4000 // + blob
+};
+
+template <class BuildSql> Stmt& SqliteTable::Cached(int shape, BuildSql build) {
+    auto& slot = stmts_[shape];
     if (!slot) {
         slot = std::make_unique<Stmt>();
-        slot->Prepare(db_.Handle(), sql);
+        slot->Prepare(db_.Handle(), build());
     }
     slot->Reset();
     return *slot;
@@ -368,13 +383,15 @@ int SqliteTable::Run(Stmt& stmt) {
 
 int SqliteTable::Insert(std::string_view record, const std::vector<std::string>& keys,
                         int32_t& pos) {
-    std::string sql = "INSERT INTO " + name_ + "(rec";
-    std::string values = "?1";
-    for (size_t k = 0; k < keys.size(); ++k) {
-        sql += ", k" + std::to_string(k);
-        values += ", ?" + std::to_string(k + 2);
-    }
-    Stmt& stmt = Cached(sql + ") VALUES(" + values + ")");
+    Stmt& stmt = Cached(kInsertShape, [&] {
+        std::string sql = "INSERT INTO " + name_ + "(rec";
+        std::string values = "?1";
+        for (size_t k = 0; k < keys.size(); ++k) {
+            sql += ", k" + std::to_string(k);
+            values += ", ?" + std::to_string(k + 2);
+        }
+        return sql + ") VALUES(" + values + ")";
+    });
     db_.BeforeWrite();
     stmt.BindBlob(1, record);
     for (size_t k = 0; k < keys.size(); ++k)
@@ -385,7 +402,7 @@ int SqliteTable::Insert(std::string_view record, const std::vector<std::string>&
     sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_.Handle());
     if (rowid > INT32_MAX) {
         // Positions are 32-bit: a table that has used them all takes no more records.
-        Stmt& undo = Cached("DELETE FROM " + name_ + " WHERE pos = ?1");
+        Stmt& undo = Cached(kDeleteShape, [&] { return "DELETE FROM " + name_ + " WHERE pos = ?1"; });
         undo.BindInt(1, rowid);
         Run(undo);
         return kDiskFull;
@@ -396,10 +413,12 @@ int SqliteTable::Insert(std::string_view record, const std::vector<std::string>&
 
 int SqliteTable::Update(int32_t pos, std::string_view record,
                         const std::vector<std::string>& keys) {
-    std::string sql = "UPDATE " + name_ + " SET rec = ?1";
-    for (size_t k = 0; k < keys.size(); ++k)
-        sql += ", k" + std::to_string(k) + " = ?" + std::to_string(k + 2);
-    Stmt& stmt = Cached(sql + " WHERE pos = ?" + std::to_string(keys.size() + 2));
+    Stmt& stmt = Cached(kUpdateShape, [&] {
+        std::string sql = "UPDATE " + name_ + " SET rec = ?1";
+        for (size_t k = 0; k < keys.size(); ++k)
+            sql += ", k" + std::to_string(k) + " = ?" + std::to_string(k + 2);
+        return sql + " WHERE pos = ?" + std::to_string(keys.size() + 2);
+    });
     db_.BeforeWrite();
     stmt.BindBlob(1, record);
     for (size_t k = 0; k < keys.size(); ++k)
@@ -412,7 +431,7 @@ int SqliteTable::Update(int32_t pos, std::string_view record,
 }
 
 int SqliteTable::Delete(int32_t pos) {
-    Stmt& stmt = Cached("DELETE FROM " + name_ + " WHERE pos = ?1");
+    Stmt& stmt = Cached(kDeleteShape, [&] { return "DELETE FROM " + name_ + " WHERE pos = ?1"; });
     db_.BeforeWrite();
     stmt.BindInt(1, pos);
     int status = Run(stmt);
@@ -422,8 +441,10 @@ int SqliteTable::Delete(int32_t pos) {
 }
 
 int SqliteTable::Read(int32_t pos, int key, Row& row) {
-    std::string cols = key >= 0 ? ", k" + std::to_string(key) : std::string();
-    Stmt& stmt = Cached("SELECT pos, rec" + cols + " FROM " + name_ + " WHERE pos = ?1");
+    Stmt& stmt = Cached(kReadShape + key + 1, [&] {
+        std::string cols = key >= 0 ? ", k" + std::to_string(key) : std::string();
+        return "SELECT pos, rec" + cols + " FROM " + name_ + " WHERE pos = ?1";
+    });
     stmt.BindInt(1, pos);
     int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_ROW) {
@@ -436,8 +457,15 @@ int SqliteTable::Read(int32_t pos, int key, Row& row) {
 }
 
 namespace {
+// Which of the interval's bounds are given, as a small number (statement shapes differ by it).
+int IntervalShape(const KeyInterval& iv) {
+    return iv.exact ? 4 : (iv.hasLow ? 2 : 0) + (iv.hasHigh ? 1 : 0);
+}
+
 std::string IntervalWhere(const std::string& col, const KeyInterval& iv) {
     std::string where = " WHERE 1";
+    if (iv.exact)
+        return where + " AND " + col + " = ?1";
     if (iv.hasLow)
         where += " AND " + col + " >= ?1";
     if (iv.hasHigh)
@@ -446,16 +474,17 @@ std::string IntervalWhere(const std::string& col, const KeyInterval& iv) {
 }
 
 void BindInterval(Stmt& stmt, const KeyInterval& iv) {
-    if (iv.hasLow)
+    if (iv.hasLow || iv.exact)
         stmt.BindBlob(1, iv.low);
-    if (iv.hasHigh)
+    if (iv.hasHigh && !iv.exact)
         stmt.BindBlob(2, iv.high);
 }
 } // namespace
 
 int SqliteTable::Count(int key, const KeyInterval& interval, int64_t& count) {
-    std::string col = "k" + std::to_string(key);
-    Stmt& stmt = Cached("SELECT count(*) FROM " + name_ + IntervalWhere(col, interval));
+    Stmt& stmt = Cached(kCountShape + key * 8 + IntervalShape(interval), [&] {
+        return "SELECT count(*) FROM " + name_ + IntervalWhere("k" + std::to_string(key), interval);
+    });
     BindInterval(stmt, interval);
     int rc = sqlite3_step(stmt.get());
     count = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
@@ -464,7 +493,7 @@ int SqliteTable::Count(int key, const KeyInterval& interval, int64_t& count) {
 }
 
 int SqliteTable::CountAll(int64_t& count) {
-    Stmt& stmt = Cached("SELECT count(*) FROM " + name_);
+    Stmt& stmt = Cached(kCountAllShape, [&] { return "SELECT count(*) FROM " + name_; });
     int rc = sqlite3_step(stmt.get());
     count = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
     stmt.Reset();
@@ -474,7 +503,9 @@ int SqliteTable::CountAll(int64_t& count) {
 int SqliteTable::ReadBlob(int32_t pos, int blob, std::string& data) {
     if (blob < 0 || blob >= spec_.blobCount)
         return kBadKeyNumber;
-    Stmt& stmt = Cached("SELECT b" + std::to_string(blob) + " FROM " + name_ + " WHERE pos = ?1");
+    Stmt& stmt = Cached(kReadBlobShape + blob, [&] {
+        return "SELECT b" + std::to_string(blob) + " FROM " + name_ + " WHERE pos = ?1";
+    });
     stmt.BindInt(1, pos);
     int rc = sqlite3_step(stmt.get());
     data = rc == SQLITE_ROW ? stmt.Blob(0) : std::string();
@@ -485,8 +516,9 @@ int SqliteTable::ReadBlob(int32_t pos, int blob, std::string& data) {
 int SqliteTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     if (blob < 0 || blob >= spec_.blobCount)
         return kBadKeyNumber;
-    Stmt& stmt =
-        Cached("UPDATE " + name_ + " SET b" + std::to_string(blob) + " = ?1 WHERE pos = ?2");
+    Stmt& stmt = Cached(kWriteBlobShape + blob, [&] {
+        return "UPDATE " + name_ + " SET b" + std::to_string(blob) + " = ?1 WHERE pos = ?2";
+    });
     db_.BeforeWrite();
     stmt.BindBlob(1, data);
     stmt.BindInt(2, pos);
@@ -502,10 +534,52 @@ std::unique_ptr<BackendCursor> SqliteTable::NewCursor() {
 
 bool SqliteCursor::CanContinue(int key, const KeyInterval& iv, Direction dir,
                                const Row* after) const {
-    return active_ != nullptr && after != nullptr && key == key_ && dir == dir_ &&
+    return continuable_ && after != nullptr && key == key_ && dir == dir_ &&
            writes_ == table_->Db().Writes() && after->pos == lastPos_ && after->key == lastKey_ &&
            iv.hasLow == interval_.hasLow && iv.hasHigh == interval_.hasHigh &&
-           iv.low == interval_.low && iv.high == interval_.high;
+           iv.exact == interval_.exact && iv.low == interval_.low && iv.high == interval_.high;
+}
+
+int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, const Row* after) {
+    bool fwd = dir == Direction::Forward;
+    int shape = key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr ? 1 : 0);
+    auto& stmt = shapes_[shape];
+    if (!stmt) {
+        const std::string col = "k" + std::to_string(key);
+        std::string sql =
+            "SELECT pos, rec, " + col + " FROM " + table_->Name() + IntervalWhere(col, interval);
+        // The first comparison bounds the index range; the second orders equal keys by
+        // position.
+        if (after != nullptr)
+            sql += fwd ? " AND " + col + " >= ?3 AND (" + col + " > ?3 OR pos > ?4)"
+                       : " AND " + col + " <= ?3 AND (" + col + " < ?3 OR pos < ?4)";
+        sql += fwd ? " ORDER BY " + col + ", pos" : " ORDER BY " + col + " DESC, pos DESC";
+        stmt = std::make_unique<Stmt>();
+        if (int status = table_->Prepare(*stmt, sql); status != kOk) {
+            stmt.reset();
+            return status;
+        }
+    }
+    BindInterval(*stmt, interval);
+    if (after != nullptr) {
+        stmt->BindBlob(3, after->key);
+        stmt->BindInt(4, after->pos);
+    }
+    int rc = SQLITE_ROW;
+    next_ = count_ = 0;
+    if (ahead_.size() < batch_)
+        ahead_.resize(batch_);
+    while (count_ < batch_ && (rc = sqlite3_step(stmt->get())) == SQLITE_ROW) {
+        Row& row = ahead_[count_++];
+        row.pos = int32_t(sqlite3_column_int64(stmt->get(), 0));
+        stmt->AssignBlob(1, row.record);
+        stmt->AssignBlob(2, row.key);
+    }
+    stmt->Reset();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return MapError(rc);
+    exhausted_ = rc == SQLITE_DONE;
+    return kOk;
 }
 
 int SqliteCursor::Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
@@ -513,48 +587,34 @@ int SqliteCursor::Seek(int key, const KeyInterval& interval, Direction dir, cons
     if (key < 0 || size_t(key) >= table_->Spec().uniqueKeys.size())
         return kBadKeyNumber;
     if (!CanContinue(key, interval, dir, after)) {
-        Reset();
-        bool fwd = dir == Direction::Forward;
-        int shape = key * 16 + (fwd ? 8 : 0) + (interval.hasLow ? 4 : 0) +
-                    (interval.hasHigh ? 2 : 0) + (after != nullptr ? 1 : 0);
-        auto& stmt = shapes_[shape];
-        if (!stmt) {
-            const std::string col = "k" + std::to_string(key);
-            std::string sql = "SELECT pos, rec, " + col + " FROM " + table_->Name() +
-                              IntervalWhere(col, interval);
-            // The first comparison bounds the index range; the second orders equal keys by
-            // position.
-            if (after != nullptr)
-                sql += fwd ? " AND " + col + " >= ?3 AND (" + col + " > ?3 OR pos > ?4)"
-                           : " AND " + col + " <= ?3 AND (" + col + " < ?3 OR pos < ?4)";
-            sql += fwd ? " ORDER BY " + col + ", pos" : " ORDER BY " + col + " DESC, pos DESC";
-            stmt = std::make_unique<Stmt>();
-            if (int status = table_->Prepare(*stmt, sql); status != kOk) {
-                stmt.reset();
-                return status;
-            }
-        }
-        BindInterval(*stmt, interval);
-        if (after != nullptr) {
-            stmt->BindBlob(3, after->key);
-            stmt->BindInt(4, after->pos);
-        }
-        active_ = stmt.get();
+        next_ = count_ = 0;
+        // A walk from its start or a seek often reads one record only.
+        batch_ = 1;
         key_ = key;
         interval_ = interval;
         dir_ = dir;
         writes_ = table_->Db().Writes();
+        if (int status = Execute(key, interval, dir, after); status != kOk)
+            return Reset(), status;
+    } else if (next_ == count_ && !exhausted_) {
+        batch_ = std::min(batch_ * 4, kMaxBatch);
+        Row from;
+        from.pos = lastPos_;
+        from.key = lastKey_;
+        if (int status = Execute(key, interval, dir, &from); status != kOk)
+            return Reset(), status;
     }
-    int rc = sqlite3_step(active_->get());
-    if (rc != SQLITE_ROW) {
+    if (next_ == count_) {
         Reset();
-        return rc == SQLITE_DONE ? kEndOfFile : MapError(rc);
+        return kEndOfFile;
     }
-    row.pos = int32_t(sqlite3_column_int64(active_->get(), 0));
-    row.record = active_->Blob(1);
-    row.key = active_->Blob(2);
+    const Row& next = ahead_[next_++];
+    row.pos = next.pos;
+    row.record.assign(next.record);
+    row.key.assign(next.key);
     lastPos_ = row.pos;
     lastKey_ = row.key;
+    continuable_ = true;
     return kOk;
 }
 

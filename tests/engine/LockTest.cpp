@@ -85,3 +85,18 @@ TEST(Locks, CountedInTheProcessAndReleasedByUpdate) {
     a.UnlockMultiple(pos);
     EXPECT_EQ(db->HoldCount(kTable, pos), 0);
 }
+
+TEST(Processes, AnIdleWalkHidesNoOtherProcessWrites) {
+    Fixture fx;
+    AddRecord(fx.Schema(), "a");
+    AddRecord(fx.Schema(), "b");
+    EDataTable walking(int(kTable), &fx.Schema());
+    ASSERT_GE(walking.GetFirst(), 0); // left in the middle of its walk
+    pid_t child = RunChild([&] { AddRecord(fx.Schema(), "c"); });
+    int status = 0;
+    waitpid(child, &status, 0);
+    EDataTable counting(int(kTable), &fx.Schema());
+    EXPECT_EQ(counting.GetNbDatas(false), 3);
+    EXPECT_GE(walking.GetNext(), 0);
+    EXPECT_GE(walking.GetNext(), 0) << "the walk sees the new record too";
+}
