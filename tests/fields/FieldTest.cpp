@@ -3,6 +3,7 @@
 #include "FieldDictionary.h"
 
 #include "core/Loc.h"
+#include "fields/EAuxImport.h"
 #include "fields/ERecord.h"
 #include "fields/ErFieldTable.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -277,6 +278,33 @@ TEST(ERecord, KeysAndLinks) {
     EXPECT_EQ(Str(copy.GetName()), "NumCode");
     EXPECT_EQ(copy.GetTotalLength(), 14);
     EXPECT_NE(copy.GetDataBlock(), key->GetDataBlock());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EAuxImport, SeekKeys) {
+    EAuxImport aux;
+    EXPECT_EQ(aux.GetSeekKeyIndex(), -1);
+    EXPECT_EQ(aux.GetSeekKeyLength(), -1);
+    EXPECT_EQ(aux.m_counters[0] + aux.m_counters[3] + aux.m_counter5, 0);
+    EXPECT_TRUE(aux.m_texts.empty());
+    aux.SetSeekKey(-1, -1);
+    EXPECT_EQ(aux.GetSeekKeyLength(), -1);
+
+    ClientRecord rec("KEY", 42, 0);
+    aux.Record().Attach(&Client(), rec.bytes, kFillBracketNames);
+    aux.SetSeekKey(2, -1);
+    EXPECT_EQ(aux.GetSeekKeyLength(), 14);
+    aux.SetSeekKey(2, 12);
+    EXPECT_EQ(aux.GetSeekKeyLength(), 12);
+    unsigned char out[14] = {};
+    ASSERT_TRUE(aux.BuildSeekKey(out));
+    int32_t num = 0;
+    std::memcpy(&num, out, 4);
+    EXPECT_EQ(num, 42);
+    EXPECT_STREQ(reinterpret_cast<char*>(out + 4), "KEY");
 }
 
 } // namespace
