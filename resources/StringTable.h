@@ -10,7 +10,7 @@ namespace tx::res {
 struct StringEntry {
     uint32_t id;
     const char* text;  // French text, Windows-1252
-    const char* swiss; // Swiss variant, or nullptr when the text has none
+    const char* swiss; // variant for Switzerland (resource language 2055), or nullptr
 };
 
 // The entry of `id`, or nullptr when the table has no such string.
