@@ -9,20 +9,31 @@ using tx::core::kUpperCase;
 
 namespace {
 
-int Sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
 int LengthOrder(uint32_t a, uint32_t b) {
     return a == b ? 0 : (a < b ? -1 : 1);
+}
+
+// Position of the first byte at or after from where a and b differ, or n; eight bytes at a
+// time where the data allow.
+uint32_t Mismatch(const char* a, const char* b, uint32_t from, uint32_t n) {
+    uint32_t i = from;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, a + i, 8);
+        std::memcpy(&wb, b + i, 8);
+        if (wa != wb)
+            return i + static_cast<uint32_t>(__builtin_ctzll(wa ^ wb) / 8); // little-endian
+    }
+    for (; i < n; ++i)
+        if (a[i] != b[i])
+            return i;
+    return n;
 }
 
 // Bytes mapped through a table; the first difference decides, as signed or unsigned bytes.
 template <bool Signed>
 int CompareMapped(const char* a, const char* b, uint32_t n, const tx::core::CaseTable& table) {
-    for (uint32_t i = 0; i < n; ++i) {
-        if (a[i] == b[i])
-            continue;
+    for (uint32_t i = Mismatch(a, b, 0, n); i < n; i = Mismatch(a, b, i + 1, n)) {
         const unsigned char ma = table[static_cast<unsigned char>(a[i])];
         const unsigned char mb = table[static_cast<unsigned char>(b[i])];
         if (ma == mb)
@@ -36,9 +47,9 @@ int CompareMapped(const char* a, const char* b, uint32_t n, const tx::core::Case
 }
 
 bool EqualNoCase(const char* a, const char* b, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i)
-        if (a[i] != b[i] && kUpperCase[static_cast<unsigned char>(a[i])] !=
-                                kUpperCase[static_cast<unsigned char>(b[i])])
+    for (uint32_t i = Mismatch(a, b, 0, n); i < n; i = Mismatch(a, b, i + 1, n))
+        if (kUpperCase[static_cast<unsigned char>(a[i])] !=
+            kUpperCase[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
@@ -61,8 +72,13 @@ int Chaine::Compare(const Chaine& other) const noexcept {
         return 0;
     const uint32_t la = Header()->length;
     const uint32_t lb = other.Header()->length;
-    const int r = std::memcmp(m_text, other.m_text, std::min(la, lb));
-    return r ? Sign(r) : LengthOrder(la, lb);
+    const uint32_t n = std::min(la, lb);
+    const uint32_t i = Mismatch(m_text, other.m_text, 0, n);
+    if (i < n)
+        return static_cast<unsigned char>(m_text[i]) < static_cast<unsigned char>(other.m_text[i])
+                   ? -1
+                   : 1;
+    return LengthOrder(la, lb);
 }
 
 int Chaine::CompareNoCase(const Chaine& other) const noexcept {

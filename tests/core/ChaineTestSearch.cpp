@@ -21,6 +21,8 @@ TEST(ChaineCompareTest, ThreeWayComparisons) {
         {"Z", "\xC9", -1, 1, -1},  // 0xC9 is negative as a signed byte
         {"A", "A\xC9", -1, 1, -1}, // the shorter text's NUL takes part
         {"A", "AB", -1, -1, -1},
+        {"abcdefghijklm\xE9", "abcdefghijklmz", 1, -1, 1}, // a difference past the first words
+        {"abcdefghijKLMNOPQRS", "ABCDEFGHIJklmnopqrs", 1, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.a.Compare(c.b), c.compare) << Bytes(c.a) << " / " << Bytes(c.b);
