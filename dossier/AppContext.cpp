@@ -1,6 +1,8 @@
 // The application-wide state of the table layer.
 #include "dossier/AppContext.h"
 
+#include "platform/dictionary/DDico.h"
+
 #include <string>
 #include <unistd.h>
 
@@ -22,4 +24,25 @@ Chaine AppContext::StationId() const {
         if (c == '/' || c == '\\')
             c = '_';
     return Chaine(id.substr(0, 26).c_str());
+}
+
+void AppContext::LoadPrecisions(const DDico& dico) {
+    struct Named {
+        const char* name;
+        uint8_t* decimals;
+    } named[] = {
+        {"Prix", &precisions.prix},
+        {"Montant", &precisions.montant},
+        {"Taux", &precisions.taux},
+        {"Taxes", &precisions.taxes},
+        {"Quantit\xE9", &precisions.quantite},
+        {"Formules de Commissions", &precisions.formules},
+        {"Paliers HT Frais de port", &precisions.fraisPort},
+        {"Paliers CA Codes Remise", &precisions.codesRemise},
+        {"Poids", &precisions.poids},
+        {"Coefficient Multiplicateur", &precisions.coefficient},
+    };
+    for (const Named& n : named)
+        if (uint8_t d = dico.GetPrecision(n.name); d != 255)
+            *n.decimals = d;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CStatusText;
+class DDico;
 
 // What a long engine operation shows while it runs: a status-bar text and the wait cursor,
 // and whether the user asked to stop (Ctrl+Break). The window layer provides it.
@@ -34,6 +35,9 @@ struct Precisions {
     uint8_t formules = 2;
     uint8_t devise = 2;
     uint8_t taxes = 2;
+    uint8_t fraisPort = 2;
+    uint8_t codesRemise = 2;
+    uint8_t coefficient = 4;
 };
 
 class AppContext {
@@ -64,6 +68,10 @@ public:
     Chaine StationId() const;
 
     LongOperationUi* longOperationUi = nullptr;
+
+    // Reads the numbers of decimals from the dictionary's named precisions; a precision the
+    // dictionary does not give (255) keeps the current value.
+    void LoadPrecisions(const DDico& dico);
 
     // The owner name given to the engine when the data files are protected, else empty.
     Chaine GetDataFilesOwnerName() const { return interne ? dataFilesOwnerName : Chaine(); }

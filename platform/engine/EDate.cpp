@@ -1,37 +1,19 @@
 // The record date.
 #include "platform/engine/EDate.h"
 
-#include <cstring>
-#include <ctime>
-
-void EDate::Set(int day, int month, int year) {
-    b_[0] = uint8_t(day);
-    b_[1] = uint8_t(month);
-    b_[2] = uint8_t(year & 0xFF);
-    b_[3] = uint8_t((year >> 8) & 0xFF);
-}
-
-void EDate::Today(int) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    Set(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-}
-
 EDate EDate::FromBytes(const void* bytes) {
-    EDate d;
-    std::memcpy(d.b_, bytes, 4);
-    return d;
+    const auto* b = static_cast<const unsigned char*>(bytes);
+    return EDate(b[0], b[1], int16_t(b[2] | (b[3] << 8)));
 }
 
-void EDate::ToBytes(void* bytes) const { std::memcpy(bytes, b_, 4); }
+void EDate::ToBytes(void* bytes) const {
+    auto* b = static_cast<unsigned char*>(bytes);
+    b[0] = day;
+    b[1] = month;
+    b[2] = uint8_t(uint16_t(year) & 0xFF);
+    b[3] = uint8_t(uint16_t(year) >> 8);
+}
 
-bool EDate::IsValid() const {
-    int m = Month();
-    if (IsNull() || m < 1 || m > 12 || Day() < 1)
-        return false;
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int y = Year();
-    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return Day() <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+uint32_t EDate::Order() const {
+    return uint32_t(day) | (uint32_t(month) << 8) | (uint32_t(uint16_t(year)) << 16);
 }

@@ -300,3 +300,15 @@ TEST_F(DossierTest, LoaderWritesTextsBackAndTakesTheRequestOnce) {
     EXPECT_EQ(std::string(reloaded->GetItem(7001)->GetHeader()), "Filtres");
     EXPECT_EQ(std::string(reloaded->GetItem(7001)->GetDescription()), "Filtres des listes");
 }
+
+TEST_F(DossierTest, PrecisionsComeFromTheDictionary) {
+    AppContext context;
+    dico->GetDico().SetPrecision("Poids", 5);
+    context.LoadPrecisions(dico->GetDico());
+    EXPECT_EQ(context.precisions.poids, 5);
+    EXPECT_EQ(context.precisions.montant, 2);
+    EXPECT_EQ(context.precisions.coefficient, 4);
+    EXPECT_EQ(context.GetDataFilesOwnerName(), Chaine()) << "only an internal installation";
+    context.interne = true;
+    EXPECT_EQ(context.GetDataFilesOwnerName(), Chaine("WZQN5820"));
+}

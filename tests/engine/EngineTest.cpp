@@ -325,3 +325,20 @@ TEST_F(EngineTest, BadFilesGiveStatusCodes) {
         EXPECT_EQ(t.CheckFile(), kOk);
     }
 }
+
+TEST_F(EngineTest, LinksAreReadOnlyWhenAsked) {
+    Table t(fx.Schema());
+    Table linked(fx.Schema());
+    t.Add("parent", 1);
+    int32_t child = t.Add("child", 2, 0, "parent");
+    t.AddLink(0, &linked);
+    EXPECT_FALSE(t.SetReadLinks(true));
+    ASSERT_EQ(t.RePos(child), child);
+    EXPECT_EQ(linked.Code(), "parent");
+    t.SetReadLinks(false);
+    linked.InitBuffer();
+    t.RePos(child);
+    EXPECT_EQ(linked.Code(), "") << "links off: the linked table is left alone";
+    t.ReadLinks();
+    EXPECT_EQ(linked.Code(), "parent");
+}

@@ -23,8 +23,10 @@ constexpr FieldDesc kFields[] = {
 };
 constexpr SegmentDesc kSegments[] = {
     {0, 10, 0}, {1, 4, 0}, {2, 8, 0}, {3, 4, kSegDescending}, {1, 4, 0}, {5, 20, kSegNoCase},
-    {6, 4, 0},
+    {6, 4, 0}, {5, 10, 0},
 };
+// A link from the first 10 bytes of Name to the Code key of the same table.
+constexpr LinkDesc kLinks[] = {{910, "ParNom", kTable, 0, 7, 1}};
 constexpr KeyDesc kKeys[] = {
     {0, 0, "K0", kKeyUnique, 0, 1, 10, nullptr}, {1, 0, "K1", 0, 1, 1, 4, nullptr},
     {2, 0, "K2", 0, 2, 1, 8, nullptr},           {3, 0, "K3", 0, 3, 2, 8, nullptr},
@@ -32,7 +34,7 @@ constexpr KeyDesc kKeys[] = {
 };
 constexpr TableDesc kTables[] = {
     {kTable, "Essai", "CEssai", "Essai.btr", 59, 63, 0x200000, "Essai", nullptr, kFields, 9,
-     kSegments, 7, kKeys, 6, nullptr, 0},
+     kSegments, 8, kKeys, 6, kLinks, 1},
 };
 constexpr PrecisionDesc kPrecisions[] = {{"Montant", 2}};
 constexpr DictionaryDesc kDictionary = {100, kTables, 1, kPrecisions, 1};

@@ -82,7 +82,7 @@ const char* ValueType(const std::string& type) {
         {"byte", "uint8_t"},   {"flag", "uint8_t"},   {"short", "int16_t"},
         {"ushort", "uint16_t"}, {"long", "int32_t"},  {"ulong", "uint32_t"},
         {"int64", "int64_t"},  {"float", "float"},    {"double", "double"},
-        {"date", "tx::engine::EDate"}, {"time", "tx::dico::RecTime"}};
+        {"date", "EDate"}, {"time", "tx::dico::RecTime"}};
     auto it = names.find(type);
     return it == names.end() ? nullptr : it->second;
 }
