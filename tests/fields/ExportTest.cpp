@@ -1,0 +1,149 @@
+// The database export: sources over engine tables with their linked fields, the zip archive
+// with one text file per table and a manifest, progress and cancel.
+#include "FieldDictionary.h"
+
+#include "core/AppServices.h"
+#include "fields/DatabaseExport.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <zip.h>
+
+namespace {
+
+using namespace fieldtest;
+
+class FakeProgress : public IProgressDlg {
+public:
+    int cancelAt = -1;
+    int last = -1;
+    int calls = 0;
+    bool IsCancelled() override { return cancelAt >= 0 && calls >= cancelAt; }
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int position) override {
+        last = position;
+        ++calls;
+    }
+    void StepIt() override {}
+    void ShowProgressBar(bool, int) override {}
+};
+
+std::string ReadEntry(const std::string& zipPath, const char* name) {
+    int error = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &error);
+    if (archive == nullptr)
+        return "<no archive>";
+    std::string out;
+    if (zip_file_t* file = zip_fopen(archive, name, 0)) {
+        char buffer[4096];
+        zip_int64_t n = 0;
+        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
+            out.append(buffer, static_cast<size_t>(n));
+        zip_fclose(file);
+    } else {
+        out = "<no entry>";
+    }
+    zip_close(archive);
+    return out;
+}
+
+class ExportFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/txfields-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        const Chaine dicoPath((folder + "/tarlen.dic").c_str());
+        DDicoHandler::Create(dicoPath, Dictionary());
+        dico = DDicoHandler::Load(dicoPath, 1, Dictionary());
+        const Chaine db((folder + "/tarlen.db").c_str());
+        EDataTable pays, clients;
+        ASSERT_TRUE(pays.Open(dico->GetDico().GetTable(kPays), db, 0, false, nullptr));
+        InsertPays(pays, 1, "France");
+        ASSERT_TRUE(clients.Open(dico->GetDico().GetTable(kClient), db, 0, false, nullptr));
+        InsertClient(clients, "C1", 1, 12.5);
+        InsertClient(clients, "C;2\xE9", 1, 0);
+        InsertClient(clients, "C3", 7, 1);
+    }
+    void TearDown() override {
+        dico.reset();
+        std::filesystem::remove_all(folder);
+    }
+    static void InsertPays(EDataTable& t, int32_t id, const char* name) {
+        t.InitBuffer();
+        std::memcpy(t.GetBuffer(), &id, 4);
+        std::strcpy(reinterpret_cast<char*>(t.GetBuffer() + 4), name);
+        ASSERT_NE(t.Insert(), -1);
+    }
+    static void InsertClient(EDataTable& t, const char* code, int32_t num, double amount) {
+        t.InitBuffer();
+        std::strcpy(reinterpret_cast<char*>(t.GetBuffer()), code);
+        std::memcpy(t.GetBuffer() + 10, &num, 4);
+        std::memcpy(t.GetBuffer() + 38, &amount, 8);
+        ASSERT_NE(t.Insert(), -1);
+    }
+
+    std::string folder;
+    std::unique_ptr<DDicoHandler> dico;
+};
+
+TEST_F(ExportFixture, SourcesCarryLinkedFields) {
+    ExportEData source(dico->GetDico().GetTable(kClient), true,
+                       Chaine((folder + "/tarlen.db").c_str()));
+    ASSERT_EQ(source.IsError(), 0);
+    EXPECT_EQ(source.GetFillFlags(), 0x20001u);
+    const ErFieldComposite& fields = source.Fields();
+    EXPECT_GE(fields.FindField(Chaine("Qte[2]")), 0);
+    const int linked = fields.FindField(Chaine("Pays.Nom"));
+    ASSERT_GE(linked, 0);
+    EXPECT_EQ(std::string(fields.GetAt(linked).GetLabel().c_str()), "\xBBNom du pays");
+    ASSERT_TRUE(source.First());
+    EXPECT_EQ(std::string(fields.GetAt(linked).GetBuffer()->AsChaine().c_str()), "France");
+    EXPECT_GT(source.GetProgress(), 0);
+}
+
+TEST_F(ExportFixture, WritesEveryTableIntoTheArchive) {
+    FakeProgress progress;
+    CExportDBHandler exporter(&progress);
+    exporter.SetSource(dico.get(), 0, Chaine());
+    const std::string zipPath = folder + "/archive.zip";
+    exporter.SetDestination(Chaine(zipPath.c_str()));
+    ASSERT_TRUE(exporter.Run()) << exporter.GetError();
+    EXPECT_EQ(progress.last, 100);
+    const std::string clients = ReadEntry(zipPath, "Client.txt");
+    EXPECT_EQ(clients.substr(0, clients.find("\r\n")),
+              "Code;Num;Qte[0];Qte[1];Qte[2];Montant;Pays.Id;Pays.Nom");
+    EXPECT_NE(clients.find("\"C;2\xC3\xA9\";1;"), std::string::npos) << clients;
+    EXPECT_NE(clients.find(";France\r\n"), std::string::npos);
+    EXPECT_EQ(ReadEntry(zipPath, "manifest.txt"),
+              "table;file;rows\r\nClient;Client.txt;3\r\nPays;Pays.txt;1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(zipPath + ".part"));
+}
+
+TEST_F(ExportFixture, OneTableOrCancel) {
+    const std::string onePath = folder + "/one.zip";
+    CExportDBHandler one(nullptr);
+    one.SetSource(dico.get(), kPays, Chaine());
+    one.SetDestination(Chaine(onePath.c_str()));
+    ASSERT_TRUE(one.Run());
+    EXPECT_EQ(ReadEntry(onePath, "Client.txt"), "<no entry>");
+    EXPECT_EQ(ReadEntry(onePath, "Pays.txt"), "Id;Nom\r\n1;France\r\n");
+
+    FakeProgress progress;
+    progress.cancelAt = 1;
+    CExportDBHandler cancelled(&progress);
+    cancelled.SetSource(dico.get(), 0, Chaine());
+    const std::string zipPath = folder + "/cancelled.zip";
+    cancelled.SetDestination(Chaine(zipPath.c_str()));
+    EXPECT_FALSE(cancelled.Run());
+    EXPECT_EQ(cancelled.GetError(), ExportDBInteractive::kCancelled);
+    EXPECT_FALSE(std::filesystem::exists(zipPath));
+    EXPECT_FALSE(std::filesystem::exists(zipPath + ".part"));
+}
+
+} // namespace
