@@ -1,25 +1,41 @@
 // Command-line entry of tarlenix: until the windows exist, it prints its version and shows the
-// process's text services at work (a string resource loaded and written to the terminal).
+// process's text services at work: a string resource in the interface language, today's date,
+// an amount in the format language and the same amount in words.
+#include "core/AmountInWords.h"
+#include "core/Chaine.h"
 #include "core/Cp1252.h"
-#include "resources/StringTable.h"
+#include "core/Loc.h"
+#include "env/Date.h"
 #include "shell/Version.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
-// Writes one Windows-1252 string resource to the terminal, which speaks UTF-8.
-void PrintString(uint32_t id) {
-    const auto* entry = tx::res::FindString(id);
-    const std::string text = entry ? tx::core::Cp1252ToUtf8(entry->text) : std::string();
-    std::printf("  string %u: %s\n", id, text.c_str());
+// The terminal speaks UTF-8; the program's texts are Windows-1252.
+void PrintLine(const char* label, const Chaine& text) {
+    const std::string utf8 =
+        tx::core::Cp1252ToUtf8(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
+    std::printf("  %-18s %s\n", label, utf8.c_str());
 }
 
 } // namespace
 
 int main() {
-    const auto* name = tx::res::FindString(32);
-    std::printf("%s %s\n", name ? name->text : "", tx::shell::kVersion);
-    PrintString(32);
+    ELoc& loc = ELoc::Instance();
+    loc.InitLanguage();
+
+    Chaine name;
+    name.LoadString(32);
+    std::printf("%s %s\n", name.c_str(), tx::shell::kVersion);
+
+    sDate today;
+    today.Today();
+    const double amount = 1234.565;
+    PrintLine("Yes / No:", loc.YesNoWord(true) + " / " + loc.YesNoWord(false));
+    PrintLine("Today:", today.ToText(true));
+    PrintLine("Amount:", loc.FormatNumber(amount, 2, false));
+    PrintLine("In words:", AmountInWordsText(amount, "euro", "centime", 2, true));
     return 0;
 }
