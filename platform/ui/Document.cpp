@@ -65,6 +65,14 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
             v->OnUpdate(pSender, lHint, pHint);
 }
 
+void CDocument::SetTitle(const char* title)
+{
+    m_strTitle = title ? title : "";
+    for (CView* v : m_viewList)
+        if (CFrameWnd* f = v->GetParentFrame())
+            f->SetWindowText(m_strTitle);
+}
+
 void CDocument::SetPathName(const char* path, BOOL)
 {
     m_strPathName = path ? path : "";

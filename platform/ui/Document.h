@@ -39,7 +39,8 @@ public:
 
     virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
     virtual BOOL IsModified() { return m_bModified; }
-    virtual void SetTitle(const char* title) { m_strTitle = title ? title : ""; }
+    // Also shown as the caption of the document's frames.
+    virtual void SetTitle(const char* title);
     const std::string& GetTitle() const { return m_strTitle; }
     virtual void SetPathName(const char* path, BOOL bAddToMRU = TRUE);
     const std::string& GetPathName() const { return m_strPathName; }

@@ -85,8 +85,10 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext)
     return view;
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 {
+    if (pDoc)
+        SetWindowText(pDoc->GetTitle());
     std::vector<CView*> views;
     for (QWidget* w : GetWidget()->findChildren<QWidget*>())
         if (auto* v = dynamic_cast<CView*>(CWnd::FromHandlePermanent(w)))
