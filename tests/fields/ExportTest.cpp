@@ -3,6 +3,7 @@
 #include "FieldDictionary.h"
 
 #include "core/AppServices.h"
+#include "fields/ArchiveOperation.h"
 #include "fields/DatabaseExport.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -11,6 +12,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 #include <zip.h>
 
@@ -144,6 +147,123 @@ TEST_F(ExportFixture, OneTableOrCancel) {
     EXPECT_EQ(cancelled.GetError(), ExportDBInteractive::kCancelled);
     EXPECT_FALSE(std::filesystem::exists(zipPath));
     EXPECT_FALSE(std::filesystem::exists(zipPath + ".part"));
+}
+
+struct FakeHost : IArchiveHost {
+    DDicoHandler* dico = nullptr;
+    bool refuseDB = false, refuseExclusive = false;
+    bool dbExclusive = false, exclusive = false;
+    int resets = 0;
+    std::vector<std::string> events;
+    uint32_t error = 0;
+    bool SetDBExclusive(bool on) override {
+        if (on && refuseDB)
+            return false;
+        dbExclusive = on;
+        return true;
+    }
+    bool SetExclusive(bool on) override {
+        if (on && refuseExclusive)
+            return false;
+        exclusive = on;
+        return true;
+    }
+    void ResetMoveReturn() override { ++resets; }
+    DDicoHandler* GetDicoHandler() override { return dico; }
+    void AddEventLog(const Chaine& code, const Chaine& text, const Chaine&) override {
+        events.push_back(std::string(code.c_str()) + ":" + text.c_str());
+    }
+    void ShowError(uint32_t id) override { error = id; }
+};
+
+struct FakeWizard : IArchiveWizard {
+    bool finish = true;
+    std::string path;
+    uint32_t table = 0;
+    int runs = 0;
+    bool Run(ArchiveMode, Chaine& outPath, uint32_t& tableId) override {
+        ++runs;
+        outPath = Chaine(path.c_str());
+        tableId = table;
+        return finish;
+    }
+};
+
+struct FakeWindow : IArchiveProgressWindow {
+    FakeProgress dialog;
+    int created = 0, destroyed = 0;
+    IProgressDlg* Create() override {
+        ++created;
+        return &dialog;
+    }
+    void Destroy() override { ++destroyed; }
+};
+
+TEST_F(ExportFixture, LegalExportIsLoggedOnlyWhenWritten) {
+    FakeHost host;
+    host.dico = dico.get();
+    FakeWizard wizard;
+    wizard.path = folder + "/legal.zip";
+    wizard.table = kPays;
+    FakeWindow window;
+    EXPECT_TRUE(RunArchiveWizard(kArchiveLegalExport, host, wizard, window));
+    ASSERT_EQ(host.events.size(), 1u);
+    EXPECT_EQ(host.events[0], "215:" + wizard.path);
+    EXPECT_EQ(ReadEntry(wizard.path, "Client.txt"), "<no entry>");
+    EXPECT_FALSE(host.dbExclusive || host.exclusive);
+    EXPECT_EQ(window.created, 1);
+    EXPECT_EQ(window.destroyed, 1);
+
+    wizard.path = folder + "/missing/legal.zip";
+    EXPECT_FALSE(RunArchiveWizard(kArchiveLegalExport, host, wizard, window));
+    EXPECT_EQ(host.events.size(), 1u) << "a failed export is not recorded";
+
+    wizard.path = folder + "/all.zip";
+    EXPECT_TRUE(RunArchiveWizard(kArchiveAll, host, wizard, window));
+    EXPECT_NE(ReadEntry(wizard.path, "Client.txt"), "<no entry>");
+    EXPECT_EQ(host.events.size(), 1u);
+}
+
+TEST_F(ExportFixture, ArchivingNeedsExclusiveAccess) {
+    FakeHost host;
+    host.dico = dico.get();
+    FakeWizard wizard;
+    FakeWindow window;
+    host.refuseDB = true;
+    EXPECT_FALSE(RunArchiveWizard(kArchiveAll, host, wizard, window));
+    EXPECT_EQ(wizard.runs, 0);
+    EXPECT_EQ(host.error, 0u);
+    host.refuseDB = false;
+    host.refuseExclusive = true;
+    EXPECT_FALSE(RunArchiveWizard(kArchiveAll, host, wizard, window));
+    EXPECT_EQ(host.error, 6581u);
+    EXPECT_FALSE(host.dbExclusive);
+    host.refuseExclusive = false;
+    wizard.finish = false;
+    EXPECT_FALSE(RunArchiveWizard(kArchiveAll, host, wizard, window));
+    EXPECT_EQ(window.created, 0);
+    EXPECT_FALSE(host.dbExclusive || host.exclusive);
+    EXPECT_EQ(host.resets, 1);
+}
+
+TEST_F(ExportFixture, ArchiveFileNames) {
+    const Chaine dir(folder.c_str());
+    const sDate day(5, 3, 2026);
+    const Chaine first = MakeArchiveFileName(dir, Chaine("Archive"), Chaine("KRWZ"), Chaine("Alpha"), day);
+    EXPECT_EQ(std::string(first.c_str()), folder + "/Archive-KRWZ-Alpha-20260305.zip");
+    std::ofstream(first.c_str()) << "x";
+    const Chaine second = MakeArchiveFileName(dir, Chaine("Archive"), Chaine("KRWZ"), Chaine("Alpha"), day);
+    EXPECT_EQ(std::string(second.c_str()), folder + "/Archive-KRWZ-Alpha-20260305(1).zip");
+    const Chaine odd = MakeArchiveFileName(dir, Chaine("Archive"), Chaine("K"), Chaine("../x/y"), day);
+    EXPECT_EQ(std::string(odd.GetDirectoryPart().c_str()), folder + "/");
+
+    auto propose = [&](const Chaine& in) {
+        return MakeArchiveFileName(in, Chaine("Archive"), Chaine("K"), Chaine("D"), day);
+    };
+    EXPECT_EQ(std::string(EditedArchivePath(dir, propose).c_str()), folder + "/Archive-K-D-20260305.zip");
+    EXPECT_EQ(std::string(EditedArchivePath(Chaine((folder + "/mine.txt").c_str()), propose).c_str()),
+              folder + "/mine.zip");
+    EXPECT_TRUE(EditedArchivePath(Chaine((folder + "/a?b").c_str()), propose).IsEmpty());
 }
 
 } // namespace
