@@ -11,9 +11,13 @@ AppContext g_default;
 AppContext* g_installed = nullptr;
 } // namespace
 
-AppContext& AppContext::Get() { return g_installed != nullptr ? *g_installed : g_default; }
+AppContext& AppContext::Get() {
+    return g_installed != nullptr ? *g_installed : g_default;
+}
 
-void AppContext::Install(AppContext* context) { g_installed = context; }
+void AppContext::Install(AppContext* context) {
+    g_installed = context;
+}
 
 Chaine AppContext::StationId() const {
     // The machine's name and the user: two sessions of one machine differ by their user.

@@ -14,7 +14,9 @@ EFieldKey& Attached(EFieldKey& key, const DKey& desc, EFieldSet& fields) {
 CDynKeyRange::CDynKeyRange(const DKey& key, const DRubricTable& table, EFieldSet& fields)
     : EFieldKeyRange(Attached(fieldKey_, key, fields)), table_(table) {}
 
-Chaine CDynKeyRange::GetSegmentName(int i) { return Min().At(i).Name(); }
+Chaine CDynKeyRange::GetSegmentName(int i) {
+    return Min().At(i).Name();
+}
 
 uint32_t CDynKeyRange::GetSegmentAccelerator(int i) {
     const DVariable* v = table_.FindVariable(GetSegmentName(i));

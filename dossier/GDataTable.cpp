@@ -21,7 +21,9 @@ CStatusText::~CStatusText() {
         ui->ClearStatus();
 }
 
-GDataTable::GDataTable(int tableNumber) : EDataTable(tableNumber) { SetUp(); }
+GDataTable::GDataTable(int tableNumber) : EDataTable(tableNumber) {
+    SetUp();
+}
 
 GDataTable::GDataTable(int tableNumber, const char* fileName, int placement, int openMode,
                        bool flag)

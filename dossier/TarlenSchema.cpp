@@ -10,10 +10,9 @@
 
 namespace {
 
-constexpr uint32_t kFixedNameTemps[] = {1097,  1324,  1412,  1765,  1818,  1938,  2005,
-                                        2838,  5303,  5362,  9865,  9999,  10628, 13610,
-                                        13908, 14522, 14712, 14949, 14979, 15037, 15177,
-                                        15217, 16600, 16666, 22765};
+constexpr uint32_t kFixedNameTemps[] = {
+    1097,  1324,  1412,  1765,  1818,  1938,  2005,  2838,  5303,  5362,  9865,  9999, 10628,
+    13610, 13908, 14522, 14712, 14949, 14979, 15037, 15177, 15217, 16600, 16666, 22765};
 
 // The folder of a placement, falling back to the data folder.
 Chaine PlacementFolder(const ESchema& schema, int placement) {
@@ -29,8 +28,8 @@ TarlenSchema::~TarlenSchema() {
         return;
     // Only this station's own subfolder goes; other stations may be working in theirs.
     std::error_code ec;
-    Chaine mine = JoinPath(JoinPath(PlacementFolder(*this, -1), "temp"),
-                           AppContext::Get().StationId());
+    Chaine mine =
+        JoinPath(JoinPath(PlacementFolder(*this, -1), "temp"), AppContext::Get().StationId());
     std::filesystem::remove_all(mine.c_str(), ec);
 }
 

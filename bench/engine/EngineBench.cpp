@@ -38,8 +38,8 @@ constexpr KeyDesc kKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 12, nullptr},
 constexpr TableDesc kTables[] = {
     {100, "Walked", nullptr, "W.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2, kKeys,
      2, nullptr, 0},
-    {101, "EngineInserts", nullptr, "E.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments,
-     2, kKeys, 2, nullptr, 0},
+    {101, "EngineInserts", nullptr, "E.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2,
+     kKeys, 2, nullptr, 0},
     {102, "RawInserts", nullptr, "R.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2,
      kKeys, 2, nullptr, 0},
 };
@@ -148,7 +148,8 @@ void RawWalk(benchmark::State& state) {
                 sqlite3_reset(stmt);
                 sqlite3_step(stmt);
             }
-            std::memcpy(buffer, sqlite3_column_blob(stmt, 1), size_t(sqlite3_column_bytes(stmt, 1)));
+            std::memcpy(buffer, sqlite3_column_blob(stmt, 1),
+                        size_t(sqlite3_column_bytes(stmt, 1)));
             benchmark::DoNotOptimize(buffer);
         }
     }

@@ -190,11 +190,11 @@ bool DDicoHandler::Save() {
         out << "precision " << int(decimals) << " " << Escape(name.c_str()) << "\n";
     auto entry = [&](const DDicoBase& item) {
         out << "header " << item.GetAccelerator() << " " << Escape(item.GetNativeHeader()) << "\n"
-            << "description " << item.GetAccelerator() << " "
-            << Escape(item.GetNativeDescription()) << "\n";
+            << "description " << item.GetAccelerator() << " " << Escape(item.GetNativeDescription())
+            << "\n";
         if (item.GetInternalFlags() != 0)
-            out << "flags " << item.GetAccelerator() << " " << std::hex
-                << item.GetInternalFlags() << std::dec << "\n";
+            out << "flags " << item.GetAccelerator() << " " << std::hex << item.GetInternalFlags()
+                << std::dec << "\n";
     };
     for (const auto& t : dico_->GetTables()) {
         entry(*t);

@@ -2,7 +2,9 @@
 #include "platform/dictionary/DDicoBase.h"
 
 namespace {
-Chaine TextOrEmpty(const char* s) { return s != nullptr ? Chaine(s) : Chaine(); }
+Chaine TextOrEmpty(const char* s) {
+    return s != nullptr ? Chaine(s) : Chaine();
+}
 } // namespace
 
 DDicoBase::DDicoBase(int kind, uint32_t number, const char* name, uint32_t flags,

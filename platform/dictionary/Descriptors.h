@@ -28,10 +28,10 @@ enum class FieldType : uint8_t {
 };
 
 // Field flags.
-inline constexpr uint32_t kFieldAutoInc = 0x1;   // inserted as 0, receives the largest value + 1
-inline constexpr uint32_t kFieldComputed = 0x2;  // lies after the stored part, filled after reads
-inline constexpr uint32_t kFieldOverlap = 0x4;   // may share bytes with another field
-inline constexpr uint32_t kFieldCustom = 0x8;    // added by the dossier's own dictionary
+inline constexpr uint32_t kFieldAutoInc = 0x1;  // inserted as 0, receives the largest value + 1
+inline constexpr uint32_t kFieldComputed = 0x2; // lies after the stored part, filled after reads
+inline constexpr uint32_t kFieldOverlap = 0x4;  // may share bytes with another field
+inline constexpr uint32_t kFieldCustom = 0x8;   // added by the dossier's own dictionary
 
 // Key flags.
 inline constexpr uint32_t kKeyUnique = 0x1;
@@ -60,8 +60,8 @@ struct FieldDesc {
 };
 
 struct SegmentDesc {
-    uint16_t field;  // index in the table's fields
-    uint16_t width;  // bytes of the field that the segment covers, from its start
+    uint16_t field; // index in the table's fields
+    uint16_t width; // bytes of the field that the segment covers, from its start
     uint8_t flags;
 };
 

@@ -130,7 +130,9 @@ bool EFieldSet::Attach(const DRubricTable* table, void* buffer) {
     return table != nullptr && buffer != nullptr;
 }
 
-int EFieldSet::GetCount() const { return table_ != nullptr ? int(table_->GetVariables().size()) : 0; }
+int EFieldSet::GetCount() const {
+    return table_ != nullptr ? int(table_->GetVariables().size()) : 0;
+}
 
 EField EFieldSet::operator[](int index) const {
     return EField(table_->GetVariables()[size_t(index)].get(), buffer_);
@@ -140,7 +142,9 @@ bool EFieldSet::Has(const char* name) const {
     return table_ != nullptr && table_->FindVariable(name) != nullptr;
 }
 
-EField EFieldSet::Field(const char* name) const { return EField(table_->FindVariable(name), buffer_); }
+EField EFieldSet::Field(const char* name) const {
+    return EField(table_->FindVariable(name), buffer_);
+}
 
 EFieldSet& EFieldSet::operator<<=(const EFieldSet& other) {
     if (table_ == nullptr || other.table_ == nullptr)

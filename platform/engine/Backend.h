@@ -89,7 +89,6 @@ public:
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).
-int OpenSqliteDatabase(const std::string& path, bool create,
-                       std::unique_ptr<BackendDatabase>& db);
+int OpenSqliteDatabase(const std::string& path, bool create, std::unique_ptr<BackendDatabase>& db);
 
 } // namespace tx::engine

@@ -69,7 +69,9 @@ void EData::DetachBuffer() {
     fields_.Attach(rubric_, buf_);
 }
 
-void EData::SaveBuffer() { saved_.assign(buf_, buf_ + size_); }
+void EData::SaveBuffer() {
+    saved_.assign(buf_, buf_ + size_);
+}
 
 void EData::RestoreBuffer() {
     if (saved_.size() == size_)
@@ -141,8 +143,7 @@ bool EDataTable::OpenNumber(int tableNumber, const char* fileName, int placement
     return Open(rubric, path, openMode, false, nullptr);
 }
 
-bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, bool,
-                      const char*) {
+bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, bool, const char*) {
     cursor_.reset();
     table_.reset();
     db_.reset();
@@ -162,7 +163,8 @@ bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, b
         KeySpec ks;
         ks.unique = k->IsUnique();
         for (const DKeySegment& s : k->GetSegments())
-            ks.segments.push_back({s.variable->GetOffset(), s.width, s.variable->GetType(), s.flags});
+            ks.segments.push_back(
+                {s.variable->GetOffset(), s.width, s.variable->GetType(), s.flags});
         keys_.push_back(ks);
         spec.uniqueKeys.push_back(ks.unique);
     }
@@ -343,9 +345,8 @@ int32_t EDataTable::GetLessEqual(int key, const void* value, int length) {
     if (!CheckKey(key) || value == nullptr || length < 0)
         return -1;
     KeyInterval iv;
-    iv.high = PrefixSuccessor(EncodeKeyImage(keys_[size_t(key)],
-                                             static_cast<const unsigned char*>(value),
-                                             uint32_t(length)));
+    iv.high = PrefixSuccessor(EncodeKeyImage(
+        keys_[size_t(key)], static_cast<const unsigned char*>(value), uint32_t(length)));
     iv.hasHigh = !iv.high.empty();
     return Seek(key, iv, Direction::Backward, false, false);
 }
@@ -359,10 +360,18 @@ int32_t EDataTable::Walk(bool towardsEnd, bool fromStart) {
     return Seek(key, iv, dir, !fromStart, true);
 }
 
-int32_t EDataTable::GetFirst() { return Walk(true, true); }
-int32_t EDataTable::GetLast() { return Walk(false, true); }
-int32_t EDataTable::GetNext() { return Walk(true, false); }
-int32_t EDataTable::GetPrevious() { return Walk(false, false); }
+int32_t EDataTable::GetFirst() {
+    return Walk(true, true);
+}
+int32_t EDataTable::GetLast() {
+    return Walk(false, true);
+}
+int32_t EDataTable::GetNext() {
+    return Walk(true, false);
+}
+int32_t EDataTable::GetPrevious() {
+    return Walk(false, false);
+}
 
 int32_t EDataTable::RePos(int32_t pos, bool lock) {
     if (!CheckKey(curKey_))
@@ -408,9 +417,10 @@ void EDataTable::FillAutoIncrements() {
         while (cursor->Seek(byKey >= 0 ? byKey : 0, KeyInterval(), Direction::Backward, after,
                             row) == kOk) {
             if (row.record.size() == rubric_->GetRecordLength())
-                largest = std::max(largest, ReadInteger(reinterpret_cast<const unsigned char*>(
-                                                            row.record.data()) + v->GetOffset(),
-                                                        v->GetType(), v->GetWidth()));
+                largest = std::max(
+                    largest, ReadInteger(reinterpret_cast<const unsigned char*>(row.record.data()) +
+                                             v->GetOffset(),
+                                         v->GetType(), v->GetWidth()));
             if (byKey >= 0)
                 break;
             after = &row;
@@ -520,7 +530,9 @@ int32_t EDataTable::Update(int32_t pos) {
     return pos;
 }
 
-int32_t EDataTable::UpdateOrInsert() { return curPos_ >= 0 ? Update(-1) : Insert(); }
+int32_t EDataTable::UpdateOrInsert() {
+    return curPos_ >= 0 ? Update(-1) : Insert();
+}
 
 bool EDataTable::DeleteOne(int32_t pos) {
     if (!Writable() || (pos = ResolvePos(pos)) < 0)
@@ -704,7 +716,9 @@ bool EDataTable::Lock(int32_t pos, bool wait) {
     return true;
 }
 
-void EDataTable::Unlock() { ReleaseSingleLock(); }
+void EDataTable::Unlock() {
+    ReleaseSingleLock();
+}
 
 bool EDataTable::MultipleLock(int32_t pos, bool wait) {
     if (!IsOpen())
@@ -743,7 +757,9 @@ bool EDataTable::AbortTransaction() {
     return status == kOk ? (status_ = kOk, true) : Fail(status);
 }
 
-bool EDataTable::IsInTransaction() { return Session::Get().Depth() > 0; }
+bool EDataTable::IsInTransaction() {
+    return Session::Get().Depth() > 0;
+}
 
 int EDataTable::CheckFile() {
     if (!IsOpen())

@@ -19,10 +19,16 @@ ESchema::~ESchema() {
         g_current = nullptr;
 }
 
-ESchema* ESchema::Current() { return g_current; }
-void ESchema::SetCurrent(ESchema* schema) { g_current = schema; }
+ESchema* ESchema::Current() {
+    return g_current;
+}
+void ESchema::SetCurrent(ESchema* schema) {
+    g_current = schema;
+}
 
-DDico* ESchema::GetDico() const { return dico_ != nullptr ? &dico_->GetDico() : nullptr; }
+DDico* ESchema::GetDico() const {
+    return dico_ != nullptr ? &dico_->GetDico() : nullptr;
+}
 
 DDicoBase* ESchema::GetItem(uint32_t number) const {
     return dico_ != nullptr ? dico_->GetItem(number) : nullptr;
@@ -72,7 +78,9 @@ Chaine ESchema::NewTempFile(const Chaine& folder) const {
     return Chaine();
 }
 
-Chaine ESchema::PlaceTableFile(const DRubricTable&, const Chaine&, int) { return Chaine(); }
+Chaine ESchema::PlaceTableFile(const DRubricTable&, const Chaine&, int) {
+    return Chaine();
+}
 
 Chaine ESchema::GetPathFile(const DRubricTable& table, int placement, const char* requestedName) {
     Chaine requested = requestedName != nullptr ? Chaine(requestedName) : Chaine();

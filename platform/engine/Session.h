@@ -14,8 +14,8 @@
 #include "platform/engine/Backend.h"
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 

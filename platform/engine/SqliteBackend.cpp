@@ -13,8 +13,8 @@
 #include <sqlite3.h>
 
 #include <map>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace tx::engine {
 
@@ -57,8 +57,8 @@ public:
     int Prepare(sqlite3* db, const std::string& sql) {
         sqlite3_finalize(s_);
         s_ = nullptr;
-        return sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                  &s_, nullptr);
+        return sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s_,
+                                  nullptr);
     }
     sqlite3_stmt* get() const { return s_; }
     void Reset() {
@@ -100,8 +100,7 @@ public:
 
     int Insert(std::string_view record, const std::vector<std::string>& keys,
                int32_t& pos) override;
-    int Update(int32_t pos, std::string_view record,
-               const std::vector<std::string>& keys) override;
+    int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) override;
     int Delete(int32_t pos) override;
     int Read(int32_t pos, int key, Row& row) override;
     int Count(int key, const KeyInterval& interval, int64_t& count) override;
@@ -143,7 +142,9 @@ public:
     int Check() override;
 
     sqlite3* Handle() const { return db_; }
-    int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    int Exec(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+    }
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
     void BeforeWrite() { ++writes_; }
     uint64_t Writes() const { return writes_; }
@@ -263,8 +264,8 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
 
 int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
     const std::string name = "t" + std::to_string(spec.number);
-    std::string sql = "CREATE TABLE " + name +
-                      "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
+    std::string sql =
+        "CREATE TABLE " + name + "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k)
         sql += ", k" + std::to_string(k) + " BLOB NOT NULL";
     for (int b = 0; b < spec.blobCount; ++b)
@@ -402,7 +403,8 @@ int SqliteTable::Insert(std::string_view record, const std::vector<std::string>&
     sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_.Handle());
     if (rowid > INT32_MAX) {
         // Positions are 32-bit: a table that has used them all takes no more records.
-        Stmt& undo = Cached(kDeleteShape, [&] { return "DELETE FROM " + name_ + " WHERE pos = ?1"; });
+        Stmt& undo =
+            Cached(kDeleteShape, [&] { return "DELETE FROM " + name_ + " WHERE pos = ?1"; });
         undo.BindInt(1, rowid);
         Run(undo);
         return kDiskFull;
@@ -542,7 +544,8 @@ bool SqliteCursor::CanContinue(int key, const KeyInterval& iv, Direction dir,
 
 int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, const Row* after) {
     bool fwd = dir == Direction::Forward;
-    int shape = key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr ? 1 : 0);
+    int shape =
+        key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr ? 1 : 0);
     auto& stmt = shapes_[shape];
     if (!stmt) {
         const std::string col = "k" + std::to_string(key);
@@ -620,8 +623,7 @@ int SqliteCursor::Seek(int key, const KeyInterval& interval, Direction dir, cons
 
 } // namespace
 
-int OpenSqliteDatabase(const std::string& path, bool create,
-                       std::unique_ptr<BackendDatabase>& db) {
+int OpenSqliteDatabase(const std::string& path, bool create, std::unique_ptr<BackendDatabase>& db) {
     auto sqlite = std::make_unique<SqliteDatabase>();
     int status = sqlite->Open(path, create);
     if (status != kOk)

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> Check(const std::string& table) {
-    fs::path file = fs::temp_directory_path() / ("dictgen-test-" + std::to_string(getpid()) + ".tbl");
+    fs::path file =
+        fs::temp_directory_path() / ("dictgen-test-" + std::to_string(getpid()) + ".tbl");
     std::ofstream(file) << "version 1\nprecision \"Montant\" 2\n" << table;
     dictgen::Dictionary dico;
     std::vector<std::string> errors;
@@ -23,9 +24,10 @@ std::vector<std::string> Check(const std::string& table) {
     return errors;
 }
 
-const char* kGood = "table 500 Good\nfile \"Good.btr\"\nstored 12\nbuffer 16\n"
-                    "field 0 4 long 501 Num autoinc\nfield 4 8 double 502 Amount precision=Montant\n"
-                    "field 12 4 long 503 Calc\nkey 0 unique length=4 : Num\n";
+const char* kGood =
+    "table 500 Good\nfile \"Good.btr\"\nstored 12\nbuffer 16\n"
+    "field 0 4 long 501 Num autoinc\nfield 4 8 double 502 Amount precision=Montant\n"
+    "field 12 4 long 503 Calc\nkey 0 unique length=4 : Num\n";
 
 } // namespace
 
@@ -43,17 +45,20 @@ TEST(Dictgen, RefusesInconsistentTables) {
         {"gap", "table 500 Gap\nfile \"G.btr\"\nstored 8\nbuffer 8\nfield 0 4 long 501 A\n",
          "neither a field nor reserved"},
         {"key length", std::string(kGood) + "key 1 length=6 : Num\n", "key length differs"},
-        {"number twice", std::string(kGood) + "table 600 Other\nfile \"O.btr\"\nstored 4\n"
-                                              "buffer 4\nfield 0 4 long 501 X\n",
+        {"number twice",
+         std::string(kGood) + "table 600 Other\nfile \"O.btr\"\nstored 4\n"
+                              "buffer 4\nfield 0 4 long 501 X\n",
          "already used"},
-        {"straddle", "table 500 S\nfile \"S.btr\"\nstored 6\nbuffer 8\nfield 0 4 long 501 A\n"
-                     "field 4 4 long 502 B\n",
+        {"straddle",
+         "table 500 S\nfile \"S.btr\"\nstored 6\nbuffer 8\nfield 0 4 long 501 A\n"
+         "field 4 4 long 502 B\n",
          "straddles"},
         {"width", std::string(kGood) + "field 16 2 long 504 W\n", "width does not fit"},
         {"precision", std::string(kGood) + "field 12 4 long 505 P precision=Cent overlap\n",
          "unknown precision"},
-        {"file name", "table 500 F\nfile \"../F.btr\"\nstored 4\nbuffer 4\n"
-                      "field 0 4 long 501 A\n",
+        {"file name",
+         "table 500 F\nfile \"../F.btr\"\nstored 4\nbuffer 4\n"
+         "field 0 4 long 501 A\n",
          "plain file name"},
         {"segment", std::string(kGood) + "key 1 : Missing\n", "segment names no field"},
         {"computed key", std::string(kGood) + "key 1 : Calc\n", "computed field"},

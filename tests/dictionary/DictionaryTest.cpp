@@ -34,7 +34,8 @@ TEST(Dictionary, AnswersQueriesByNumberAndName) {
     EXPECT_EQ(dico.GetPrecision("Montant"), 2);
     EXPECT_EQ(dico.GetPrecision("Quantit\xE9"), 2) << "names are Windows-1252";
     EXPECT_EQ(dico.GetPrecision("Inconnue"), 255);
-    EXPECT_EQ(std::string(dico.GetTable(9852)->GetHeader()), "Verrous des pi\xE8" "ces");
+    EXPECT_EQ(std::string(dico.GetTable(9852)->GetHeader()), "Verrous des pi\xE8"
+                                                             "ces");
 }
 
 TEST(Dictionary, DossierFileKeepsRenamesPrecisionsAndVersions) {

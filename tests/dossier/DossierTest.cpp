@@ -3,8 +3,8 @@
 #include "dossier/AppContext.h"
 #include "dossier/CDynKeyRange.h"
 #include "dossier/GDataTable.h"
-#include "dossier/TarlenSchema.h"
 #include "dossier/TarlenLoader.h"
+#include "dossier/TarlenSchema.h"
 
 #include "dictionary/rec/Filtres.h"
 #include "dictionary/rec/NumTemp.h"

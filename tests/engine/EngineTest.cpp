@@ -20,8 +20,7 @@ class Table : public EDataTable {
 public:
     explicit Table(ESchema& schema) : EDataTable(int(kTable), &schema) {}
 
-    void Put(const char* code, int32_t num, double amount = 0, const char* name = "",
-             int day = 1) {
+    void Put(const char* code, int32_t num, double amount = 0, const char* name = "", int day = 1) {
         InitBuffer();
         std::strncpy(reinterpret_cast<char*>(GetBuffer() + kCode), code, 9);
         std::memcpy(GetBuffer() + kNum, &num, 4);
@@ -312,8 +311,8 @@ TEST_F(EngineTest, BadFilesGiveStatusCodes) {
         Fixture other(OtherLengthDictionary());
         EDataTable t(int(kTable), (fx.DatabasePath()).c_str(), 0, 0, false, &other.Schema());
         EXPECT_EQ(t.IsError(), kBadName) << "an absolute path is not a file name";
-        ASSERT_TRUE(t.Open(other.Schema().GetDico()->GetTable(kTable),
-                           fx.DatabasePath().c_str(), 0, false, nullptr) == false);
+        ASSERT_TRUE(t.Open(other.Schema().GetDico()->GetTable(kTable), fx.DatabasePath().c_str(), 0,
+                           false, nullptr) == false);
         EXPECT_EQ(t.IsError(), kBadRecordLength);
     }
     {

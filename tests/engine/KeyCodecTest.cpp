@@ -42,13 +42,12 @@ void ExpectAscending(const std::vector<std::string>& encoded, const char* what) 
 } // namespace
 
 TEST(KeyCodec, OrdersEachSegmentType) {
-    ExpectAscending({EncodeValue<int32_t>(FieldType::Long, INT32_MIN),
-                     EncodeValue<int32_t>(FieldType::Long, -1),
-                     EncodeValue<int32_t>(FieldType::Long, 0),
-                     EncodeValue<int32_t>(FieldType::Long, 1),
-                     EncodeValue<int32_t>(FieldType::Long, 256),
-                     EncodeValue<int32_t>(FieldType::Long, INT32_MAX)},
-                    "long");
+    ExpectAscending(
+        {EncodeValue<int32_t>(FieldType::Long, INT32_MIN),
+         EncodeValue<int32_t>(FieldType::Long, -1), EncodeValue<int32_t>(FieldType::Long, 0),
+         EncodeValue<int32_t>(FieldType::Long, 1), EncodeValue<int32_t>(FieldType::Long, 256),
+         EncodeValue<int32_t>(FieldType::Long, INT32_MAX)},
+        "long");
     ExpectAscending({EncodeValue<int16_t>(FieldType::Short, -300),
                      EncodeValue<int16_t>(FieldType::Short, -2),
                      EncodeValue<int16_t>(FieldType::Short, 5)},
@@ -82,12 +81,12 @@ TEST(KeyCodec, OrdersEachSegmentType) {
     ExpectAscending({Encode(FieldType::Time, 4, t1), Encode(FieldType::Time, 4, t2),
                      Encode(FieldType::Time, 4, t3)},
                     "time");
-    ExpectAscending({EncodeText("", 8), EncodeText("A", 8), EncodeText("AB", 8),
-                     EncodeText("B", 8), EncodeText("a", 8), EncodeText("\xE9", 8)},
+    ExpectAscending({EncodeText("", 8), EncodeText("A", 8), EncodeText("AB", 8), EncodeText("B", 8),
+                     EncodeText("a", 8), EncodeText("\xE9", 8)},
                     "text");
-    ExpectAscending({EncodeText("b", 8, tx::dico::kSegNoCase),
-                     EncodeText("C", 8, tx::dico::kSegNoCase)},
-                    "text ignoring case");
+    ExpectAscending(
+        {EncodeText("b", 8, tx::dico::kSegNoCase), EncodeText("C", 8, tx::dico::kSegNoCase)},
+        "text ignoring case");
     ExpectAscending({EncodeValue<int32_t>(FieldType::Long, 5, tx::dico::kSegDescending),
                      EncodeValue<int32_t>(FieldType::Long, -5, tx::dico::kSegDescending)},
                     "descending");

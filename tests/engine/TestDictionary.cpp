@@ -22,8 +22,8 @@ constexpr FieldDesc kFields[] = {
     {909, "Calc", 59, 4, FieldType::Long, 1, kFieldComputed, nullptr, nullptr, nullptr},
 };
 constexpr SegmentDesc kSegments[] = {
-    {0, 10, 0}, {1, 4, 0}, {2, 8, 0}, {3, 4, kSegDescending}, {1, 4, 0}, {5, 20, kSegNoCase},
-    {6, 4, 0}, {5, 10, 0},
+    {0, 10, 0}, {1, 4, 0},           {2, 8, 0}, {3, 4, kSegDescending},
+    {1, 4, 0},  {5, 20, kSegNoCase}, {6, 4, 0}, {5, 10, 0},
 };
 // A link from the first 10 bytes of Name to the Code key of the same table.
 constexpr LinkDesc kLinks[] = {{910, "ParNom", kTable, 0, 7, 1}};
@@ -51,8 +51,12 @@ constexpr DictionaryDesc kOtherDictionary = {100, kOtherTables, 1, kPrecisions, 
 
 } // namespace
 
-const DictionaryDesc& Dictionary() { return kDictionary; }
-const DictionaryDesc& OtherLengthDictionary() { return kOtherDictionary; }
+const DictionaryDesc& Dictionary() {
+    return kDictionary;
+}
+const DictionaryDesc& OtherLengthDictionary() {
+    return kOtherDictionary;
+}
 
 std::string MakeTempFolder() {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/txengine-XXXXXX";

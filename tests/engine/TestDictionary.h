@@ -17,8 +17,7 @@ namespace enginetest {
 // Keys: 0 Code unique; 1 Num; 2 Amount; 3 Day descending then Num; 4 Name ignoring case;
 // 5 Seq unique.
 constexpr uint32_t kTable = 900;
-constexpr uint32_t kCode = 0, kNum = 10, kAmount = 14, kDay = 22, kName = 27, kSeq = 47,
-                   kCalc = 59;
+constexpr uint32_t kCode = 0, kNum = 10, kAmount = 14, kDay = 22, kName = 27, kSeq = 47, kCalc = 59;
 
 const tx::dico::DictionaryDesc& Dictionary();
 // The same table number with another stored length.

@@ -69,20 +69,20 @@ bool WriteIfChanged(const fs::path& path, const std::string& text, std::string& 
 
 const char* TypeEnum(const std::string& type) {
     static const std::map<std::string, const char*> names = {
-        {"text", "Text"},   {"byte", "Byte"},   {"flag", "Flag"},   {"short", "Short"},
-        {"ushort", "UShort"}, {"long", "Long"}, {"ulong", "ULong"}, {"int64", "Int64"},
-        {"float", "Float"}, {"double", "Double"}, {"date", "Date"}, {"time", "Time"},
-        {"bytes", "Bytes"}, {"blob", "Blob"},   {"reserved", "Reserved"}};
+        {"text", "Text"},     {"byte", "Byte"},     {"flag", "Flag"},        {"short", "Short"},
+        {"ushort", "UShort"}, {"long", "Long"},     {"ulong", "ULong"},      {"int64", "Int64"},
+        {"float", "Float"},   {"double", "Double"}, {"date", "Date"},        {"time", "Time"},
+        {"bytes", "Bytes"},   {"blob", "Blob"},     {"reserved", "Reserved"}};
     return names.at(type);
 }
 
 // C++ value type of a scalar field element, or nullptr for the non-scalar types.
 const char* ValueType(const std::string& type) {
     static const std::map<std::string, const char*> names = {
-        {"byte", "uint8_t"},   {"flag", "uint8_t"},   {"short", "int16_t"},
-        {"ushort", "uint16_t"}, {"long", "int32_t"},  {"ulong", "uint32_t"},
-        {"int64", "int64_t"},  {"float", "float"},    {"double", "double"},
-        {"date", "EDate"}, {"time", "tx::dico::RecTime"}};
+        {"byte", "uint8_t"},    {"flag", "uint8_t"},          {"short", "int16_t"},
+        {"ushort", "uint16_t"}, {"long", "int32_t"},          {"ulong", "uint32_t"},
+        {"int64", "int64_t"},   {"float", "float"},           {"double", "double"},
+        {"date", "EDate"},      {"time", "tx::dico::RecTime"}};
     auto it = names.find(type);
     return it == names.end() ? nullptr : it->second;
 }
@@ -110,8 +110,8 @@ void EmitTable(const Table& t, std::ostringstream& out) {
     const std::string id = std::to_string(t.number);
     out << "constexpr FieldDesc kFields" << id << "[] = {\n";
     for (const Field& f : t.fields) {
-        uint32_t flags = (f.autoInc ? 0x1u : 0u) | (f.offset >= t.stored ? 0x2u : 0u) |
-                         (f.overlap ? 0x4u : 0u);
+        uint32_t flags =
+            (f.autoInc ? 0x1u : 0u) | (f.offset >= t.stored ? 0x2u : 0u) | (f.overlap ? 0x4u : 0u);
         out << "    {" << f.number << ", " << LiteralOrNull(f.name) << ", " << f.offset << ", "
             << f.width << ", FieldType::" << TypeEnum(f.type) << ", " << f.count << ", " << flags
             << ", " << LiteralOrNull(f.precision) << ", " << LiteralOrNull(f.header) << ", "
@@ -125,8 +125,8 @@ void EmitTable(const Table& t, std::ostringstream& out) {
         uint32_t length = 0;
         EmitSegments(t, k.segments, segs, length);
         keys << "    {" << k.number << ", " << k.accelerator << ", " << LiteralOrNull(k.name)
-             << ", " << (k.unique ? 1 : 0) << ", " << segIndex << ", " << k.segments.size()
-             << ", " << length << ", " << LiteralOrNull(k.header) << "},\n";
+             << ", " << (k.unique ? 1 : 0) << ", " << segIndex << ", " << k.segments.size() << ", "
+             << length << ", " << LiteralOrNull(k.header) << "},\n";
         segIndex = uint16_t(segIndex + k.segments.size());
     }
     for (const Link& l : t.links) {
@@ -159,8 +159,8 @@ void EmitTableEntry(const Table& t, std::ostringstream& out) {
     for (const Link& l : t.links)
         segCount += l.segments.size();
     out << "    {" << t.number << ", " << Literal(t.name) << ", " << LiteralOrNull(t.className)
-        << ", " << Literal(t.fileName) << ", " << t.stored << ", " << t.buffer << ", 0x"
-        << std::hex << t.flags << std::dec << ", " << LiteralOrNull(t.header) << ", "
+        << ", " << Literal(t.fileName) << ", " << t.stored << ", " << t.buffer << ", 0x" << std::hex
+        << t.flags << std::dec << ", " << LiteralOrNull(t.header) << ", "
         << LiteralOrNull(t.description) << ", " << ref("kFields", t.fields.size()) << ", "
         << ref("kSegments", segCount) << ", " << ref("kKeys", t.keys.size()) << ", "
         << ref("kLinks", t.links.size()) << "},\n";
@@ -181,7 +181,8 @@ std::string DescriptorsSource(const Dictionary& dico) {
         out << "    {" << Literal(p.name) << ", " << p.decimals << "},\n";
     out << "};\n\nconstexpr DictionaryDesc kDictionary = {" << dico.version
         << ", kTables, std::size(kTables), kPrecisions, std::size(kPrecisions)};\n\n"
-        << "} // namespace\n\nconst DictionaryDesc& CompiledDictionary() { return kDictionary; }\n\n"
+        << "} // namespace\n\nconst DictionaryDesc& CompiledDictionary() { return kDictionary; "
+           "}\n\n"
         << "} // namespace tx::dico\n";
     return out.str();
 }
@@ -194,8 +195,8 @@ void EmitAccessors(const Field& f, std::ostringstream& out) {
     if (f.type == "text") {
         out << "    std::string_view " << f.name << "() const { return Text(" << off << ", "
             << width << "); }\n"
-            << "    void Set" << f.name << "(std::string_view v) { PutText(" << off << ", "
-            << width << ", v); }\n";
+            << "    void Set" << f.name << "(std::string_view v) { PutText(" << off << ", " << width
+            << ", v); }\n";
     } else if (f.type == "bytes") {
         out << "    unsigned char* " << f.name << "() const { return At(" << off << "); }\n";
     } else if (const char* vt = ValueType(f.type)) {
@@ -209,8 +210,8 @@ void EmitAccessors(const Field& f, std::ostringstream& out) {
             out << "    static constexpr int k" << f.name << "Count = " << f.count << ";\n"
                 << "    " << vt << " " << f.name << "(int i) const { return Get<" << vt << ">("
                 << off << " + uint32_t(i) * " << elem << "); }\n"
-                << "    void Set" << f.name << "(int i, " << vt << " v) { Put<" << vt << ">("
-                << off << " + uint32_t(i) * " << elem << ", v); }\n";
+                << "    void Set" << f.name << "(int i, " << vt << " v) { Put<" << vt << ">(" << off
+                << " + uint32_t(i) * " << elem << ", v); }\n";
         }
     }
 }
@@ -221,8 +222,8 @@ std::string ViewHeader(const Table& t) {
         hasDate = hasDate || f.type == "date";
     std::ostringstream out;
     out << "// Generated by dictgen from " << fs::path(t.source).filename().string()
-        << ": do not edit.\n// Typed view over a record of table " << t.number << " ("
-        << t.name << ").\n#pragma once\n\n#include \"platform/dictionary/RecordView.h\"\n";
+        << ": do not edit.\n// Typed view over a record of table " << t.number << " (" << t.name
+        << ").\n#pragma once\n\n#include \"platform/dictionary/RecordView.h\"\n";
     if (hasDate)
         out << "#include \"platform/engine/EDate.h\"\n";
     out << "\nnamespace tx::rec {\n\nclass " << t.name << " : public tx::dico::RecordView {\n"

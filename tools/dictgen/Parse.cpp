@@ -10,9 +10,9 @@ namespace dictgen {
 
 int TypeWidth(const std::string& type) {
     static const std::map<std::string, int> widths = {
-        {"text", 0},   {"byte", 1},   {"flag", 1},  {"short", 2}, {"ushort", 2},
-        {"long", 4},   {"ulong", 4},  {"int64", 8}, {"float", 4}, {"double", 8},
-        {"date", 4},   {"time", 4},   {"bytes", 0}, {"blob", 8},  {"reserved", 0}};
+        {"text", 0}, {"byte", 1},  {"flag", 1},  {"short", 2}, {"ushort", 2},
+        {"long", 4}, {"ulong", 4}, {"int64", 8}, {"float", 4}, {"double", 8},
+        {"date", 4}, {"time", 4},  {"bytes", 0}, {"blob", 8},  {"reserved", 0}};
     auto it = widths.find(type);
     return it == widths.end() ? -1 : it->second;
 }

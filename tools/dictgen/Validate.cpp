@@ -13,8 +13,8 @@ bool IsIdentifier(const std::string& name) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
         return false;
     for (char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '_';
+        bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (!ok)
             return false;
     }
@@ -53,8 +53,8 @@ private:
             return;
         auto [it, fresh] = numbers_.emplace(number, where);
         if (!fresh)
-            errors_.push_back(where + ": number " + std::to_string(number) +
-                              " already used by " + it->second);
+            errors_.push_back(where + ": number " + std::to_string(number) + " already used by " +
+                              it->second);
     }
 
     void CheckTable(const Table& t, const std::set<std::string>& precisions) {
@@ -121,8 +121,9 @@ private:
                 Fail(t, f.line, "blob and auto-increment fields must be stored");
             for (uint32_t b = f.offset; b < end; ++b) {
                 if (owner[b] >= 0 && !f.overlap && !t.fields[size_t(owner[b])].overlap) {
-                    Fail(t, f.line, "field overlaps " + t.fields[size_t(owner[b])].name +
-                                        " at byte " + std::to_string(b));
+                    Fail(t, f.line,
+                         "field overlaps " + t.fields[size_t(owner[b])].name + " at byte " +
+                             std::to_string(b));
                     break;
                 }
                 owner[b] = int(i);
