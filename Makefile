@@ -3,6 +3,8 @@
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
 BUILD_BENCH ?= build-bench
+BUILD_FUZZ  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 CMAKE_GEN   := -G Ninja
 
@@ -14,7 +16,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench fuzz clean
 
 deps:
 	@missing="$$(for p in $(DEB_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done)"; \
@@ -42,5 +44,20 @@ bench:
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	@for b in $$(find $(BUILD_BENCH)/bench -type f -name '*_bench' -perm -u+x | sort); do echo "== $$b"; $$b; done
 
+# Grows each fuzz target's corpus (fuzz/<name>/corpus, kept in the repository): the fuzzer
+# runs FUZZ_SECONDS seconds into a scratch folder, then only inputs that add coverage are merged
+# into the corpus. `make test` replays every corpus. Needs clang-14 and libclang-rt-14-dev.
+fuzz:
+	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARLENIX_TESTS=OFF -DTARLENIX_SANITIZE=ON -DTARLENIX_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+	@for f in $$(find $(BUILD_FUZZ)/fuzz -maxdepth 1 -type f -name '*_fuzz' | sort); do \
+	    name=$$(basename $$f _fuzz); dict=fuzz/$$name/$$name.dict; scratch=$(BUILD_FUZZ)/new-$$name; \
+	    dictarg=$$( [ -f $$dict ] && echo -dict=$$dict ); \
+	    echo "== $$name"; mkdir -p $$scratch; \
+	    $$f -max_total_time=$(FUZZ_SECONDS) -max_len=256 $$dictarg $$scratch fuzz/$$name/corpus || exit 1; \
+	    $$f -set_cover_merge=1 fuzz/$$name/corpus $$scratch || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_FUZZ)
