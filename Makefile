@@ -8,22 +8,32 @@ FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 CMAKE_GEN   := -G Ninja
 
-# Every Debian package the build, the tests and the benchmarks need.
+# Every Debian package the build, the tests, the benchmarks and the running program need.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libgtest-dev libgmock-dev libbenchmark-dev \
-                qt6-base-dev libsqlite3-dev libzip-dev
+                qt6-base-dev libsqlite3-dev libzip-dev \
+                fonts-dejavu-core xdg-utils
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+
+# Installs the packages named in $(1) that are missing; does nothing when all are there.
+define install_missing
+	@missing="$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done)"; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:" $$missing; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	else echo "All needed packages are installed."; fi
+endef
 
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test run bench fuzz clean
+.PHONY: deps fuzz-deps build test run bench fuzz clean
 
 deps:
-	@missing="$$(for p in $(DEB_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done)"; \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing:" $$missing; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	else echo "All build packages are installed."; fi
+	$(call install_missing,$(DEB_PACKAGES))
+
+fuzz-deps:
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -47,7 +57,7 @@ bench:
 # Grows each fuzz target's corpus (fuzz/<name>/corpus, kept in the repository): the fuzzer
 # runs FUZZ_SECONDS seconds into a scratch folder, then only inputs that add coverage are merged
 # into the corpus. `make test` replays every corpus. Needs clang-14 and libclang-rt-14-dev.
-fuzz:
+fuzz: fuzz-deps
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARLENIX_TESTS=OFF -DTARLENIX_SANITIZE=ON -DTARLENIX_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
