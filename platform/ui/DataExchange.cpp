@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <charconv>
-#include <cstdio>
 
 namespace {
 
@@ -124,9 +123,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     if (!ctrl)
         return;
     if (!pDX->m_bSaveAndValidate) {
+        // Locale-free formatting: the toolkit sets the C library's locale from the system.
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.15g", value);
-        std::string text = buf;
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+        std::string text(buf, ec == std::errc() ? end : buf);
         for (char& c : text)
             if (c == '.')
                 c = ',';
@@ -239,12 +239,10 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control)
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars)
 {
     if (pDX->m_bSaveAndValidate && int(value.size()) > nChars) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%d", nChars);
         std::string text = Prompt(kIdsTooLong);
         const size_t at = text.find("%1");
         if (at != std::string::npos)
-            text.replace(at, 2, buf);
+            text.replace(at, 2, std::to_string(nChars));
         Refuse(pDX, text);
     }
 }
