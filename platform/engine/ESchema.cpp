@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,15 +54,30 @@ Chaine JoinPath(const Chaine& folder, const Chaine& name) {
 }
 
 Chaine ESchema::GetTempFolder(int) {
-    const char* base = std::getenv("TMPDIR");
-    Chaine folder = JoinPath(base != nullptr && *base != 0 ? base : "/tmp",
-                             Chaine("tarlenix-") + Chaine(std::to_string(getuid()).c_str()));
-    // Private to the user: temporary copies hold the dossier's data.
-    mkdir(folder.c_str(), 0700);
+    // Private to the user, as temporary copies hold the dossier's data: a folder of that name
+    // that is not the user's own directory, closed to others, is not used.
+    static Chaine folder;
+    if (!folder.IsEmpty())
+        return folder;
+    const char* env = std::getenv("TMPDIR");
+    std::string base = env != nullptr && *env != 0 ? env : "/tmp";
+    std::string path = base + "/tarlenix-" + std::to_string(getuid());
+    mkdir(path.c_str(), 0700);
+    struct stat st;
+    bool own = lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+               (st.st_mode & 077) == 0;
+    if (!own) {
+        path += "-XXXXXX";
+        if (mkdtemp(path.data()) == nullptr)
+            return Chaine();
+    }
+    folder = path.c_str();
     return folder;
 }
 
 Chaine ESchema::NewTempFile(const Chaine& folder) const {
+    if (folder.IsEmpty())
+        return Chaine();
     std::string prefix(prefixTemp_.c_str(), std::min(prefixTemp_.GetLength(), 3));
     for (unsigned attempt = 0; attempt < 1000; ++attempt) {
         char name[32];

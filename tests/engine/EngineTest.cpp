@@ -4,12 +4,15 @@
 #include "TestDictionary.h"
 
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace enginetest;
 using namespace tx::engine;
@@ -340,4 +343,29 @@ TEST_F(EngineTest, LinksAreReadOnlyWhenAsked) {
     EXPECT_EQ(linked.Code(), "") << "links off: the linked table is left alone";
     t.ReadLinks();
     EXPECT_EQ(linked.Code(), "parent");
+}
+
+TEST_F(EngineTest, TemporaryTablesLiveInAPrivateFolder) {
+    Chaine folder = fx.Schema().GetTempFolder(-1);
+    struct stat st;
+    ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, getuid());
+    EXPECT_EQ(st.st_mode & 077, 0u) << "closed to other users";
+    std::string paths[2];
+    {
+        EDataTable temp1(int(kTable), nullptr, -2, 0, false, &fx.Schema());
+        EDataTable temp2(int(kTable), nullptr, -2, 0, false, &fx.Schema());
+        ASSERT_TRUE(temp1.IsOpen());
+        paths[0] = temp1.GetPathFileName().c_str();
+        paths[1] = temp2.GetPathFileName().c_str();
+        EXPECT_NE(paths[0], paths[1]);
+        EXPECT_EQ(paths[0].rfind(std::string(folder) + "/KR5", 0), 0u);
+        temp1.InitBuffer();
+        temp1.Insert();
+        EXPECT_EQ(temp2.GetNbDatas(false), 0) << "each new temporary table has its own file";
+        EXPECT_FALSE(tx::engine::RemoveDatabaseFiles(paths[0])) << "in use";
+    }
+    for (const std::string& path : paths)
+        EXPECT_TRUE(tx::engine::RemoveDatabaseFiles(path));
 }
