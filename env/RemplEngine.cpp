@@ -10,7 +10,9 @@ namespace {
 constexpr uint32_t kStringUnknownVariable = 64132;
 constexpr int kRtfNameRunLimit = 256;
 
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
 
 bool StartsAt(const Chaine& text, int pos, const char* what) {
     for (int i = 0; what[i] != 0; ++i)
@@ -189,7 +191,9 @@ void RemplEngine::SetFieldAccess(VFieldAccess* access) {
     m_access = access;
 }
 
-void RemplEngine::AddPlain(const Chaine& text) { m_items.push_back(std::make_unique<PlainText>(text)); }
+void RemplEngine::AddPlain(const Chaine& text) {
+    m_items.push_back(std::make_unique<PlainText>(text));
+}
 
 void RemplEngine::AddVariable(const Chaine& matched, const Chaine& specification) {
     m_items.push_back(std::make_unique<Variable>(matched, specification, *this,

@@ -12,8 +12,12 @@ namespace {
 constexpr uint32_t kStringNotYetDetermined = 64128;
 constexpr int kPlaceholderRunLimit = 64;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Parameters by key, case ignored, in the order of their first appearance.
 class NamedValues {
@@ -205,7 +209,9 @@ Chaine Normalise(const Chaine& text, bool resultPlaceholder) {
 
 } // namespace
 
-Chaine NormaliseRtfMergeFields(const Chaine& text) { return Normalise(text, true); }
+Chaine NormaliseRtfMergeFields(const Chaine& text) {
+    return Normalise(text, true);
+}
 
 Chaine ConvertRtfPlaceholdersToFields(const Chaine& text) {
     const Chaine source = Normalise(text, false);
@@ -213,7 +219,8 @@ Chaine ConvertRtfPlaceholdersToFields(const Chaine& text) {
     int copied = 0;
     for (int from = 0;;) {
         int nameStart = 0, nameEnd = -1;
-        const int dollar = FindRtfPlaceholder(source, from, kPlaceholderRunLimit, nameStart, nameEnd);
+        const int dollar =
+            FindRtfPlaceholder(source, from, kPlaceholderRunLimit, nameStart, nameEnd);
         if (dollar < 0)
             break;
         if (nameEnd < 0) {

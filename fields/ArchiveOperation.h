@@ -56,8 +56,7 @@ Chaine MakeArchiveFileName(const Chaine& folder, const Chaine& base, const Chain
 // The path the file page keeps for a typed text: an existing folder gets a proposed name
 // (made by propose), any other text ends in ".zip" instead of its extension; empty when the
 // result is no valid file name.
-template <class Propose>
-Chaine EditedArchivePath(const Chaine& typed, Propose propose) {
+template <class Propose> Chaine EditedArchivePath(const Chaine& typed, Propose propose) {
     Chaine text = typed;
     const int dot = text.ReverseFindChar('.');
     if (dot >= 0)

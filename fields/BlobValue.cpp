@@ -35,8 +35,8 @@ BlobBlock* NewBlock(uint32_t n) {
     uint32_t allocated = 0;
     if (paged >= kPageLimit) {
         allocated = static_cast<uint32_t>(paged);
-        memory = mmap(nullptr, allocated, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                      -1, 0);
+        memory =
+            mmap(nullptr, allocated, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw std::bad_alloc();
     } else {
@@ -69,7 +69,9 @@ void ReleaseLocked(uint32_t handle) {
     }
 }
 
-uint32_t NewHandleLocked(uint32_t n) { return n == 0 ? 0 : Blocks().InsertLocked(NewBlock(n)); }
+uint32_t NewHandleLocked(uint32_t n) {
+    return n == 0 ? 0 : Blocks().InsertLocked(NewBlock(n));
+}
 
 } // namespace
 

@@ -51,8 +51,8 @@ std::string ExportLine(const PTableau<Chaine>& values) {
     for (int i = 0; i < values.GetSize(); ++i) {
         if (i > 0)
             line += ';';
-        line += Quoted(tx::core::Cp1252ToUtf8(std::string_view(values[i].c_str(),
-                                                     static_cast<size_t>(values[i].GetLength()))));
+        line += Quoted(tx::core::Cp1252ToUtf8(
+            std::string_view(values[i].c_str(), static_cast<size_t>(values[i].GetLength()))));
     }
     return line + "\r\n";
 }
@@ -88,8 +88,8 @@ bool ExportDBInteractive::Run() {
     return true;
 }
 
-bool ExportDBInteractive::WriteArchive(const std::vector<std::unique_ptr<ExportSourceTable>>& sources,
-                                       const Chaine& path) {
+bool ExportDBInteractive::WriteArchive(
+    const std::vector<std::unique_ptr<ExportSourceTable>>& sources, const Chaine& path) {
     int zipError = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
     if (archive == nullptr) {
@@ -144,9 +144,9 @@ bool ExportDBInteractive::WriteArchive(const std::vector<std::unique_ptr<ExportS
     return true;
 }
 
-int ExportDBInteractiveEData::AddSourceTables(std::vector<std::unique_ptr<ExportSourceTable>>& sources,
-                                              DDicoHandler* dico, uint32_t tableId,
-                                              const Chaine& folder) {
+int ExportDBInteractiveEData::AddSourceTables(
+    std::vector<std::unique_ptr<ExportSourceTable>>& sources, DDicoHandler* dico, uint32_t tableId,
+    const Chaine& folder) {
     Chaine path = folder.IsEmpty() ? dico->GetPath().GetDirectoryPart() : folder;
     if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != '/')
         path += '/';

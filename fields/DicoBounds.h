@@ -7,7 +7,7 @@
 
 namespace tx::fields {
 
-inline constexpr int32_t kMaxDecimal32Raw = 999999999;  // 999 999.999
+inline constexpr int32_t kMaxDecimal32Raw = 999999999; // 999 999.999
 inline constexpr int32_t kMinDecimal32Raw = -999999999;
 inline constexpr int64_t kMaxDecimal64Raw = 999999999999999999; // 99 999 999 999.9999999
 inline constexpr int64_t kMinDecimal64Raw = -999999999999999999;

@@ -11,7 +11,9 @@ ELink::ELink(const DLink* item, void* record) {
     Fill(item, record, kFillBracketNames);
 }
 
-std::unique_ptr<ErFieldComposite> ELink::Clone() const { return std::make_unique<ELink>(*this); }
+std::unique_ptr<ErFieldComposite> ELink::Clone() const {
+    return std::make_unique<ELink>(*this);
+}
 
 bool ELink::Fill(const DDicoBase* item, void* record, uint32_t flags) {
     const auto* link = dynamic_cast<const DLink*>(item);
@@ -40,7 +42,9 @@ EKey::EKey(const EKey& other)
     : ErFieldCompositeLocal(other), m_name(other.m_name), m_segments(other.m_segments),
       m_item(other.m_item) {}
 
-std::unique_ptr<ErFieldComposite> EKey::Clone() const { return std::make_unique<EKey>(*this); }
+std::unique_ptr<ErFieldComposite> EKey::Clone() const {
+    return std::make_unique<EKey>(*this);
+}
 
 bool EKey::Fill(const DDicoBase* item, void* record, uint32_t flags) {
     const auto* key = dynamic_cast<const DKey*>(item);
@@ -101,7 +105,8 @@ EKey* ERecord::GetKey(int index) {
         return nullptr;
     auto& slot = m_keys[static_cast<size_t>(index)];
     if (!slot) {
-        slot = std::make_unique<EKey>(m_table->GetKeys()[static_cast<size_t>(index)].get(), m_record);
+        slot =
+            std::make_unique<EKey>(m_table->GetKeys()[static_cast<size_t>(index)].get(), m_record);
         slot->AllocateData(slot->GetTotalLength());
     }
     return slot.get();

@@ -66,7 +66,9 @@ private:
 class ERecord {
 public:
     ERecord() = default;
-    ERecord(const DRubricTable* table, void* record, uint32_t flags) { Attach(table, record, flags); }
+    ERecord(const DRubricTable* table, void* record, uint32_t flags) {
+        Attach(table, record, flags);
+    }
     ERecord(const ERecord&) = delete;
     ERecord& operator=(const ERecord&) = delete;
     ~ERecord() { Reset(); }

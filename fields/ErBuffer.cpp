@@ -43,13 +43,18 @@ void ErBuffer::FreeBytes() {
     m_owned = false;
 }
 
-void ErBuffer::Allocate() { AllocateBytes(m_size > 0 ? static_cast<size_t>(m_size) : 0); }
+void ErBuffer::Allocate() {
+    AllocateBytes(m_size > 0 ? static_cast<size_t>(m_size) : 0);
+}
 
-void ErBuffer::Free() { FreeBytes(); }
+void ErBuffer::Free() {
+    FreeBytes();
+}
 
 void ErBuffer::CopyFrom(const ErBuffer& src) {
     if (m_data != nullptr && src.m_data != nullptr && m_data != src.m_data)
-        std::memcpy(m_data, src.m_data, static_cast<size_t>(std::max(0, std::min(m_size, src.m_size))));
+        std::memcpy(m_data, src.m_data,
+                    static_cast<size_t>(std::max(0, std::min(m_size, src.m_size))));
 }
 
 void ErBuffer::Export(void* dest) const {
@@ -78,11 +83,21 @@ int ErBuffer::GetBytes(void* dest, int n) const {
 
 // ----- Setters -----
 
-void ErBuffer::SetGuid(const EGuid&) { Clear(); }
-void ErBuffer::SetBlobVideo(const EBlobValue&) { Clear(); }
-void ErBuffer::SetBlobSound(const EBlobValue&) { Clear(); }
-void ErBuffer::SetBlobImage(const EBlobValue&) { Clear(); }
-void ErBuffer::SetBlob(const EBlobValue&) { Clear(); }
+void ErBuffer::SetGuid(const EGuid&) {
+    Clear();
+}
+void ErBuffer::SetBlobVideo(const EBlobValue&) {
+    Clear();
+}
+void ErBuffer::SetBlobSound(const EBlobValue&) {
+    Clear();
+}
+void ErBuffer::SetBlobImage(const EBlobValue&) {
+    Clear();
+}
+void ErBuffer::SetBlob(const EBlobValue&) {
+    Clear();
+}
 
 void ErBuffer::SetBlobRichText(const EBlobValue& value) {
     if (value.GetSize() == 0)
@@ -101,30 +116,52 @@ void ErBuffer::SetTime(const sTime& value) {
     SetUInt64(static_cast<uint64_t>(value.ToSecondsSince1970()));
 }
 
-void ErBuffer::SetTimeStamp(const ETimeStamp& value) { SetDate(value.GetDate(ETimeZone::Local())); }
+void ErBuffer::SetTimeStamp(const ETimeStamp& value) {
+    SetDate(value.GetDate(ETimeZone::Local()));
+}
 
 void ErBuffer::SetDate(const sDate& value) {
     SetUInt64(static_cast<uint64_t>(static_cast<int64_t>(value.DateEnJulien())));
 }
 
 void ErBuffer::SetChaine(const Chaine&) {}
-void ErBuffer::SetCurrency(const ECurrency& value) { SetDouble(value.ToDouble()); }
-void ErBuffer::SetDecimal64(const EDecimal64& value) { SetDouble(value.ToDouble()); }
-void ErBuffer::SetDouble(double value) { SetInt64(tx::fields::TruncateToInt64(value)); }
-void ErBuffer::SetChar(char c) { SetInt64(static_cast<signed char>(c)); }
-void ErBuffer::SetUInt64(uint64_t value) { SetInt64(static_cast<int64_t>(value)); }
+void ErBuffer::SetCurrency(const ECurrency& value) {
+    SetDouble(value.ToDouble());
+}
+void ErBuffer::SetDecimal64(const EDecimal64& value) {
+    SetDouble(value.ToDouble());
+}
+void ErBuffer::SetDouble(double value) {
+    SetInt64(tx::fields::TruncateToInt64(value));
+}
+void ErBuffer::SetChar(char c) {
+    SetInt64(static_cast<signed char>(c));
+}
+void ErBuffer::SetUInt64(uint64_t value) {
+    SetInt64(static_cast<int64_t>(value));
+}
 void ErBuffer::SetInt64(int64_t) {}
-void ErBuffer::SetBool(bool value) { SetInt64(value ? 1 : 0); }
-void ErBuffer::Clear() { SetMin(); }
+void ErBuffer::SetBool(bool value) {
+    SetInt64(value ? 1 : 0);
+}
+void ErBuffer::Clear() {
+    SetMin();
+}
 
 // ----- Display -----
 
-Chaine ErBuffer::Sample(int, int, int) const { return Chaine("XX"); }
-Chaine ErBuffer::Format(int, int, int) const { return Chaine(); }
+Chaine ErBuffer::Sample(int, int, int) const {
+    return Chaine("XX");
+}
+Chaine ErBuffer::Format(int, int, int) const {
+    return Chaine();
+}
 
 // ----- Getters -----
 
-double ErBuffer::AsDouble() const { return 0.0; }
+double ErBuffer::AsDouble() const {
+    return 0.0;
+}
 
 sDate ErBuffer::AsDate() const {
     sDate d;
@@ -138,18 +175,40 @@ ETimeStamp ErBuffer::AsTimeStamp() const {
     return ts;
 }
 
-sTime ErBuffer::AsTime() const { return tx::fields::TimeFromSeconds(static_cast<uint64_t>(AsInt64())); }
+sTime ErBuffer::AsTime() const {
+    return tx::fields::TimeFromSeconds(static_cast<uint64_t>(AsInt64()));
+}
 
-EDecimal32 ErBuffer::AsDecimal32() const { return EDecimal32(AsDouble()); }
-int8_t ErBuffer::AsInt8() const { return static_cast<int8_t>(AsInt64()); }
-uint8_t ErBuffer::AsUInt8() const { return static_cast<uint8_t>(AsInt64()); }
-int16_t ErBuffer::AsInt16() const { return static_cast<int16_t>(AsInt64()); }
-uint16_t ErBuffer::AsUInt16() const { return static_cast<uint16_t>(AsInt64()); }
-bool ErBuffer::AsBool() const { return AsInt64() != 0; }
-EDecimal64 ErBuffer::AsDecimal64() const { return EDecimal64(AsDouble()); }
-float ErBuffer::AsFloat() const { return static_cast<float>(AsDouble()); }
-Chaine ErBuffer::AsChaine() const { return Chaine(); }
-ECurrency ErBuffer::AsCurrency() const { return ECurrency(AsDouble()); }
+EDecimal32 ErBuffer::AsDecimal32() const {
+    return EDecimal32(AsDouble());
+}
+int8_t ErBuffer::AsInt8() const {
+    return static_cast<int8_t>(AsInt64());
+}
+uint8_t ErBuffer::AsUInt8() const {
+    return static_cast<uint8_t>(AsInt64());
+}
+int16_t ErBuffer::AsInt16() const {
+    return static_cast<int16_t>(AsInt64());
+}
+uint16_t ErBuffer::AsUInt16() const {
+    return static_cast<uint16_t>(AsInt64());
+}
+bool ErBuffer::AsBool() const {
+    return AsInt64() != 0;
+}
+EDecimal64 ErBuffer::AsDecimal64() const {
+    return EDecimal64(AsDouble());
+}
+float ErBuffer::AsFloat() const {
+    return static_cast<float>(AsDouble());
+}
+Chaine ErBuffer::AsChaine() const {
+    return Chaine();
+}
+ECurrency ErBuffer::AsCurrency() const {
+    return ECurrency(AsDouble());
+}
 
 void ErBuffer::AsBlob(EBlobValue& out) const {
     out.Set(m_data, m_data != nullptr && m_size > 0 ? static_cast<uint32_t>(m_size) : 0);
@@ -166,20 +225,40 @@ void ErBuffer::AsBlobRichText(EBlobValue& out) const {
     out.Set(rtf.c_str(), static_cast<uint32_t>(rtf.GetLength()) + 1);
 }
 
-void ErBuffer::AsBlobImage(EBlobValue& out) const { out.Empty(); }
-void ErBuffer::AsBlobSound(EBlobValue& out) const { out.Empty(); }
-void ErBuffer::AsBlobVideo(EBlobValue& out) const { out.Empty(); }
-int64_t ErBuffer::AsInt64() const { return 0; }
-uint64_t ErBuffer::AsUInt64() const { return static_cast<uint64_t>(AsInt64()); }
+void ErBuffer::AsBlobImage(EBlobValue& out) const {
+    out.Empty();
+}
+void ErBuffer::AsBlobSound(EBlobValue& out) const {
+    out.Empty();
+}
+void ErBuffer::AsBlobVideo(EBlobValue& out) const {
+    out.Empty();
+}
+int64_t ErBuffer::AsInt64() const {
+    return 0;
+}
+uint64_t ErBuffer::AsUInt64() const {
+    return static_cast<uint64_t>(AsInt64());
+}
 
 // ----- Arithmetic -----
 
-bool ErBuffer::Add(const ErBuffer&) { return false; }
-bool ErBuffer::Subtract(const ErBuffer&) { return false; }
-bool ErBuffer::Multiply(const ErBuffer&) { return false; }
-bool ErBuffer::Divide(const ErBuffer&) { return false; }
+bool ErBuffer::Add(const ErBuffer&) {
+    return false;
+}
+bool ErBuffer::Subtract(const ErBuffer&) {
+    return false;
+}
+bool ErBuffer::Multiply(const ErBuffer&) {
+    return false;
+}
+bool ErBuffer::Divide(const ErBuffer&) {
+    return false;
+}
 
-bool ErBuffer::IsEmpty() const { return AsInt64() == 0; }
+bool ErBuffer::IsEmpty() const {
+    return AsInt64() == 0;
+}
 
 bool ErBuffer::ApplyOperator(char op, const ErBuffer& operand) {
     switch (op) {

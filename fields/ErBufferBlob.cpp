@@ -36,22 +36,19 @@ void StoreTextWithNul(EBlobValue& value, const Chaine& text) {
 
 // ----- Storage -----
 
-template <class Base>
-void ErBufferBlobStorage<Base>::Allocate() {
+template <class Base> void ErBufferBlobStorage<Base>::Allocate() {
     Free();
     this->AllocateBytes(sizeof(EBlobValue));
     new (this->m_data) EBlobValue();
 }
 
-template <class Base>
-void ErBufferBlobStorage<Base>::Free() {
+template <class Base> void ErBufferBlobStorage<Base>::Free() {
     if (this->m_data != nullptr && this->m_owned)
         Value().~EBlobValue();
     this->FreeBytes();
 }
 
-template <class Base>
-void ErBufferBlobStorage<Base>::Export(void* dest) const {
+template <class Base> void ErBufferBlobStorage<Base>::Export(void* dest) const {
     auto& out = *static_cast<EBlobValue*>(dest);
     if (this->m_data == nullptr)
         out = EBlobValue();
@@ -59,8 +56,7 @@ void ErBufferBlobStorage<Base>::Export(void* dest) const {
         out = Value();
 }
 
-template <class Base>
-void ErBufferBlobStorage<Base>::Import(const void* src) {
+template <class Base> void ErBufferBlobStorage<Base>::Import(const void* src) {
     if (this->m_data != nullptr)
         Value() = *static_cast<const EBlobValue*>(src);
 }
@@ -78,8 +74,7 @@ void ErBufferBlobStorage<Base>::CopyBlob(const EBlobValue& src, EBlobValue& out)
     out.SetModified();
 }
 
-template <class Base>
-Chaine ErBufferBlobStorage<Base>::StoredText() const {
+template <class Base> Chaine ErBufferBlobStorage<Base>::StoredText() const {
     return this->m_data != nullptr ? TextUpToNul(Value()) : Chaine();
 }
 
@@ -92,15 +87,21 @@ void ErBufferBlob::CopyFrom(const ErBuffer& src) {
     SetBlob(BlobOf(src));
 }
 
-void ErBufferBlob::SetChaine(const Chaine& text) { StoreTextWithNul(Value(), text); }
+void ErBufferBlob::SetChaine(const Chaine& text) {
+    StoreTextWithNul(Value(), text);
+}
 
 void ErBufferBlob::SetDecimal64(const EDecimal64& value) {
     const int64_t raw = value.Raw();
     Value().Set(&raw, 8);
 }
 
-void ErBufferBlob::SetDate(const sDate& value) { Value().Set(&value, 4); }
-void ErBufferBlob::SetTime(const sTime& value) { Value().Set(&value, 4); }
+void ErBufferBlob::SetDate(const sDate& value) {
+    Value().Set(&value, 4);
+}
+void ErBufferBlob::SetTime(const sTime& value) {
+    Value().Set(&value, 4);
+}
 
 void ErBufferBlob::SetBool(bool value) {
     const char b = value ? 1 : 0;
@@ -158,7 +159,9 @@ int ErBufferBlob::AsInt32() const {
     return Read(&v, 4) ? v : 0;
 }
 
-int64_t ErBufferBlob::AsInt64() const { return AsInt32(); }
+int64_t ErBufferBlob::AsInt64() const {
+    return AsInt32();
+}
 
 int16_t ErBufferBlob::AsInt16() const {
     int16_t v = 0;
@@ -190,7 +193,9 @@ void ErBufferBlobText::CopyFrom(const ErBuffer& src) {
     SetBlobText(BlobOf(src));
 }
 
-void ErBufferBlobText::SetChaine(const Chaine& text) { StoreTextWithNul(Value(), PrepareText(text)); }
+void ErBufferBlobText::SetChaine(const Chaine& text) {
+    StoreTextWithNul(Value(), PrepareText(text));
+}
 
 void ErBufferBlobText::SetMax() {
     const uint32_t size = Value().GetSize();
@@ -267,13 +272,11 @@ void ErBufferBlobMedia<Code>::GetOwnKind(int16_t kind, EBlobValue& out) const {
         out.Empty();
 }
 
-template <int16_t Code>
-void ErBufferBlobMedia<Code>::CopyFrom(const ErBuffer& src) {
+template <int16_t Code> void ErBufferBlobMedia<Code>::CopyFrom(const ErBuffer& src) {
     SetOwnKind(Code, BlobOf(src));
 }
 
-template <int16_t Code>
-void ErBufferBlobMedia<Code>::Assign(const ErBuffer& src) {
+template <int16_t Code> void ErBufferBlobMedia<Code>::Assign(const ErBuffer& src) {
     if constexpr (Code == 35)
         src.AsBlobImage(Value());
     else if constexpr (Code == 36)
@@ -282,8 +285,7 @@ void ErBufferBlobMedia<Code>::Assign(const ErBuffer& src) {
         src.AsBlobVideo(Value());
 }
 
-template <int16_t Code>
-Chaine ErBufferBlobMedia<Code>::Sample(int, int, int) const {
+template <int16_t Code> Chaine ErBufferBlobMedia<Code>::Sample(int, int, int) const {
     return Code == 35 ? tx::core::ResourceText(kStringImageSample) : Chaine("XX");
 }
 

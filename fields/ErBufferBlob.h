@@ -7,8 +7,7 @@
 #include "fields/ErBufferText.h"
 
 // Storage of the blob classes over any buffer base.
-template <class Base>
-class ErBufferBlobStorage : public Base {
+template <class Base> class ErBufferBlobStorage : public Base {
 public:
     using Base::Base;
     void Allocate() override;
@@ -116,8 +115,7 @@ public:
 };
 
 // Image (35), sound (36) and video (37) blobs.
-template <int16_t Code>
-class ErBufferBlobMedia final : public ErBufferBlobStorage<ErBuffer> {
+template <int16_t Code> class ErBufferBlobMedia final : public ErBufferBlobStorage<ErBuffer> {
 public:
     using ErBufferBlobStorage::ErBufferBlobStorage;
     int16_t Type() const override { return Code; }

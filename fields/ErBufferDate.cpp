@@ -16,15 +16,13 @@ using namespace tx::fields;
 
 namespace {
 
-template <class T>
-T Load(const void* data) {
+template <class T> T Load(const void* data) {
     T v;
     std::memcpy(&v, data, sizeof(T));
     return v;
 }
 
-template <class T>
-void Put(void* data, const T& v) {
+template <class T> void Put(void* data, const T& v) {
     std::memcpy(data, &v, sizeof(T));
 }
 
@@ -48,14 +46,20 @@ DateFmt ShortDateTime() {
     return DateFmt(language.ShortDatePattern() + " " + language.TimePattern());
 }
 
-sDate MaxDate() { return sDate(kMaxDateDay, kMaxDateMonth, kMaxDateYear); }
+sDate MaxDate() {
+    return sDate(kMaxDateDay, kMaxDateMonth, kMaxDateYear);
+}
 
 } // namespace
 
 // ----- ErBufferDate -----
 
-void ErBufferDate::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 4); }
-void ErBufferDate::SetDate(const sDate& value) { Put(m_data, value); }
+void ErBufferDate::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 4);
+}
+void ErBufferDate::SetDate(const sDate& value) {
+    Put(m_data, value);
+}
 
 void ErBufferDate::SetChaine(const Chaine& text) {
     sDate d = AsDate();
@@ -69,23 +73,34 @@ void ErBufferDate::SetInt64(int64_t value) {
     SetDate(d);
 }
 
-void ErBufferDate::SetMax() { SetDate(MaxDate()); }
-void ErBufferDate::SetMin() { SetDate(sDate()); }
-int64_t ErBufferDate::AsInt64() const { return AsDate().DateEnJulien(); }
-sDate ErBufferDate::AsDate() const { return Load<sDate>(m_data); }
-Chaine ErBufferDate::AsChaine() const { return AsDate().FormatStyle(3); }
+void ErBufferDate::SetMax() {
+    SetDate(MaxDate());
+}
+void ErBufferDate::SetMin() {
+    SetDate(sDate());
+}
+int64_t ErBufferDate::AsInt64() const {
+    return AsDate().DateEnJulien();
+}
+sDate ErBufferDate::AsDate() const {
+    return Load<sDate>(m_data);
+}
+Chaine ErBufferDate::AsChaine() const {
+    return AsDate().FormatStyle(3);
+}
 
 Chaine ErBufferDate::Format(int width, int, int options) const {
     return CutUnlessZero(options & kFormatInWords ? LongDate(AsDate()) : AsChaine(), width);
 }
 
 Chaine ErBufferDate::Sample(int width, int, int options) const {
-    return CutUnlessZero(options & kFormatInWords ? LongDate(sDate(99, 9, 9999))
-                                                  : Chaine("99/99/9999"),
-                         width);
+    return CutUnlessZero(
+        options & kFormatInWords ? LongDate(sDate(99, 9, 9999)) : Chaine("99/99/9999"), width);
 }
 
-bool ErBufferDate::IsEqual(const ErBuffer& o) const { return AsDate().OrderKey() == o.AsDate().OrderKey(); }
+bool ErBufferDate::IsEqual(const ErBuffer& o) const {
+    return AsDate().OrderKey() == o.AsDate().OrderKey();
+}
 bool ErBufferDate::IsLessOrEqual(const ErBuffer& o) const {
     return AsDate().OrderKey() <= o.AsDate().OrderKey();
 }
@@ -107,7 +122,9 @@ bool ErBufferDate::Subtract(const ErBuffer& operand) {
     return true;
 }
 
-bool ErBufferDate::IsEmpty() const { return AllZero(m_data, 4); }
+bool ErBufferDate::IsEmpty() const {
+    return AllZero(m_data, 4);
+}
 
 int16_t ErBufferDate::ResultType(char op, const ErBuffer& operand, int&) const {
     const bool date = operand.Type() == 4;
@@ -120,8 +137,12 @@ int16_t ErBufferDate::ResultType(char op, const ErBuffer& operand, int&) const {
 
 // ----- ErBufferTime -----
 
-void ErBufferTime::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 4); }
-void ErBufferTime::SetTime(const sTime& value) { Put(m_data, value); }
+void ErBufferTime::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 4);
+}
+void ErBufferTime::SetTime(const sTime& value) {
+    Put(m_data, value);
+}
 
 void ErBufferTime::SetChaine(const Chaine& text) {
     sTime t = AsTime();
@@ -139,17 +160,27 @@ void ErBufferTime::SetMax() {
     SetTime(t);
 }
 
-void ErBufferTime::SetMin() { SetTime(sTime()); }
+void ErBufferTime::SetMin() {
+    SetTime(sTime());
+}
 
 int64_t ErBufferTime::AsInt64() const {
     const sTime t = AsTime();
     return (t.hours * 60 + t.minutes) * 60 + t.seconds;
 }
 
-sTime ErBufferTime::AsTime() const { return Load<sTime>(m_data); }
-Chaine ErBufferTime::AsChaine() const { return AsTime().FormatStyle(3); }
-Chaine ErBufferTime::Format(int width, int, int) const { return CutUnlessZero(AsChaine(), width); }
-Chaine ErBufferTime::Sample(int width, int, int) const { return CutToWidth(Chaine("99:99"), width); }
+sTime ErBufferTime::AsTime() const {
+    return Load<sTime>(m_data);
+}
+Chaine ErBufferTime::AsChaine() const {
+    return AsTime().FormatStyle(3);
+}
+Chaine ErBufferTime::Format(int width, int, int) const {
+    return CutUnlessZero(AsChaine(), width);
+}
+Chaine ErBufferTime::Sample(int width, int, int) const {
+    return CutToWidth(Chaine("99:99"), width);
+}
 
 bool ErBufferTime::IsEqual(const ErBuffer& o) const {
     return (AsTime().OrderKey() >> 8) == (o.AsTime().OrderKey() >> 8);
@@ -179,7 +210,9 @@ bool ErBufferTime::Subtract(const ErBuffer& operand) {
     return true;
 }
 
-bool ErBufferTime::IsEmpty() const { return AllZero(m_data, 4); }
+bool ErBufferTime::IsEmpty() const {
+    return AllZero(m_data, 4);
+}
 
 int16_t ErBufferTime::ResultType(char op, const ErBuffer&, int&) const {
     return op == '+' || op == '-' ? 5 : kNoResultType;
@@ -187,8 +220,12 @@ int16_t ErBufferTime::ResultType(char op, const ErBuffer&, int&) const {
 
 // ----- ErBufferTimeStamp -----
 
-void ErBufferTimeStamp::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 8); }
-void ErBufferTimeStamp::SetTimeStamp(const ETimeStamp& value) { Put(m_data, value.Value()); }
+void ErBufferTimeStamp::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 8);
+}
+void ErBufferTimeStamp::SetTimeStamp(const ETimeStamp& value) {
+    Put(m_data, value.Value());
+}
 
 void ErBufferTimeStamp::Assign(const ErBuffer& src) {
     ETimeStamp ts;
@@ -220,12 +257,24 @@ void ErBufferTimeStamp::SetInt64(int64_t value) {
     SetTimeStamp(ts);
 }
 
-void ErBufferTimeStamp::SetMax() { SetDate(MaxDate()); }
-void ErBufferTimeStamp::SetMin() { SetTimeStamp(ETimeStamp()); }
-int64_t ErBufferTimeStamp::AsInt64() const { return static_cast<int32_t>(AsTimeStamp().ToUnixTime()); }
-ETimeStamp ErBufferTimeStamp::AsTimeStamp() const { return ETimeStamp(Load<int64_t>(m_data)); }
-sDate ErBufferTimeStamp::AsDate() const { return AsTimeStamp().GetDate(ETimeZone::Local()); }
-sTime ErBufferTimeStamp::AsTime() const { return AsTimeStamp().GetTime(ETimeZone::Local()); }
+void ErBufferTimeStamp::SetMax() {
+    SetDate(MaxDate());
+}
+void ErBufferTimeStamp::SetMin() {
+    SetTimeStamp(ETimeStamp());
+}
+int64_t ErBufferTimeStamp::AsInt64() const {
+    return static_cast<int32_t>(AsTimeStamp().ToUnixTime());
+}
+ETimeStamp ErBufferTimeStamp::AsTimeStamp() const {
+    return ETimeStamp(Load<int64_t>(m_data));
+}
+sDate ErBufferTimeStamp::AsDate() const {
+    return AsTimeStamp().GetDate(ETimeZone::Local());
+}
+sTime ErBufferTimeStamp::AsTime() const {
+    return AsTimeStamp().GetTime(ETimeZone::Local());
+}
 
 Chaine ErBufferTimeStamp::AsChaine() const {
     return AsTimeStamp().Format(ShortDateTime(), ETimeZone::Local());
@@ -239,7 +288,9 @@ Chaine ErBufferTimeStamp::Sample(int width, int, int) const {
     return CutToWidth(Chaine("99/99/9999 99:99"), width);
 }
 
-bool ErBufferTimeStamp::IsEmpty() const { return AsTimeStamp().IsNull(); }
+bool ErBufferTimeStamp::IsEmpty() const {
+    return AsTimeStamp().IsNull();
+}
 
 int ErBufferTimeStamp::Compare(const ErBuffer& other) const {
     if (other.Type() == 28) {
@@ -249,5 +300,9 @@ int ErBufferTimeStamp::Compare(const ErBuffer& other) const {
     return AsDate().Compare(other.AsDate());
 }
 
-void ErBufferDate::Assign(const ErBuffer& src) { SetDate(src.AsDate()); }
-void ErBufferTime::Assign(const ErBuffer& src) { SetTime(src.AsTime()); }
+void ErBufferDate::Assign(const ErBuffer& src) {
+    SetDate(src.AsDate());
+}
+void ErBufferTime::Assign(const ErBuffer& src) {
+    SetTime(src.AsTime());
+}

@@ -25,48 +25,31 @@ CreatorTable& Creators() {
 
 // Default sizes of codes 0 to 30 (codes above 30 take 256).
 constexpr int kDefaultSizes[31] = {
-    256, 4, 8, 8, 4, 4, 4, 256, 4, 256, 256, 256, 4, 1, 1, 2,
-    2, 4, 4, 1, 8, 1, 4, 4, 256, 0, 8, 8, 8, 8, 0,
+    256, 4, 8, 8, 4, 4, 4, 256, 4,   256, 256, 256, 4, 1, 1, 2,
+    2,   4, 4, 1, 8, 1, 4, 4,   256, 0,   8,   8,   8, 8, 0,
 };
 
-template <class T>
-ErBuffer* Create(int size, bool upperCase) {
+template <class T> ErBuffer* Create(int size, bool upperCase) {
     return new T(size, upperCase);
 }
 
 const ErBufferRegistrar kRegistrars[] = {
-    {-1, Create<ErBufferRaw>},
-    {0, Create<ErBufferZString>},
-    {1, Create<ErBufferInt32>},
-    {2, Create<ErBufferDouble>},
-    {4, Create<ErBufferDate>},
-    {5, Create<ErBufferTime>},
-    {6, Create<ErBufferbdBool>},
-    {7, Create<ErBufferStr>},
-    {9, Create<ErBufferAutre>},
-    {12, Create<ErBufferDec32>},
-    {13, Create<ErBufferInt8>},
-    {14, Create<ErBufferUInt8>},
-    {15, Create<ErBufferInt16>},
-    {16, Create<ErBufferUInt16>},
-    {18, Create<ErBufferUInt32>},
-    {19, Create<ErBufferBool>},
-    {20, Create<ErBufferDec64>},
-    {21, Create<ErBufferCharacter>},
-    {22, Create<ErBufferInt>},
-    {23, Create<ErBufferFloat>},
-    {25, Create<ErBufferChaine>},
-    {26, Create<ErBufferInt64>},
-    {27, Create<ErBufferUInt64>},
-    {28, Create<ErBufferTimeStamp>},
-    {29, Create<ErBufferCurrency>},
-    {30, Create<ErBufferGuid>},
-    {32, Create<ErBufferBlob>},
-    {33, Create<ErBufferBlobText>},
-    {34, Create<ErBufferBlobRichText>},
-    {35, Create<ErBufferBlobImage>},
-    {36, Create<ErBufferBlobSound>},
-    {37, Create<ErBufferBlobVideo>},
+    {-1, Create<ErBufferRaw>},          {0, Create<ErBufferZString>},
+    {1, Create<ErBufferInt32>},         {2, Create<ErBufferDouble>},
+    {4, Create<ErBufferDate>},          {5, Create<ErBufferTime>},
+    {6, Create<ErBufferbdBool>},        {7, Create<ErBufferStr>},
+    {9, Create<ErBufferAutre>},         {12, Create<ErBufferDec32>},
+    {13, Create<ErBufferInt8>},         {14, Create<ErBufferUInt8>},
+    {15, Create<ErBufferInt16>},        {16, Create<ErBufferUInt16>},
+    {18, Create<ErBufferUInt32>},       {19, Create<ErBufferBool>},
+    {20, Create<ErBufferDec64>},        {21, Create<ErBufferCharacter>},
+    {22, Create<ErBufferInt>},          {23, Create<ErBufferFloat>},
+    {25, Create<ErBufferChaine>},       {26, Create<ErBufferInt64>},
+    {27, Create<ErBufferUInt64>},       {28, Create<ErBufferTimeStamp>},
+    {29, Create<ErBufferCurrency>},     {30, Create<ErBufferGuid>},
+    {32, Create<ErBufferBlob>},         {33, Create<ErBufferBlobText>},
+    {34, Create<ErBufferBlobRichText>}, {35, Create<ErBufferBlobImage>},
+    {36, Create<ErBufferBlobSound>},    {37, Create<ErBufferBlobVideo>},
 };
 
 } // namespace

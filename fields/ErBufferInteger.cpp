@@ -11,14 +11,12 @@
 namespace {
 
 // Largest count of nines in the sample of a width.
-template <class T>
-constexpr int SampleNines() {
+template <class T> constexpr int SampleNines() {
     return sizeof(T) == 1 ? 3 : sizeof(T) == 2 ? 5 : 9;
 }
 
 // Both sides of an operation are read through the getter of the class's own width.
-template <class T>
-T ReadAs(const ErBuffer& other) {
+template <class T> T ReadAs(const ErBuffer& other) {
     if constexpr (std::is_same_v<T, int8_t>)
         return other.AsInt8();
     else if constexpr (std::is_same_v<T, uint8_t>)
@@ -34,37 +32,31 @@ T ReadAs(const ErBuffer& other) {
 }
 
 // Wrapping arithmetic in the width of T (no signed overflow).
-template <class T>
-T Wrap(uint64_t bits) {
+template <class T> T Wrap(uint64_t bits) {
     return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
 }
 
 } // namespace
 
-template <class T, int16_t Code>
-T ErBufferIntegerT<T, Code>::Value() const {
+template <class T, int16_t Code> T ErBufferIntegerT<T, Code>::Value() const {
     T v;
     std::memcpy(&v, m_data, sizeof(T));
     return v;
 }
 
-template <class T, int16_t Code>
-void ErBufferIntegerT<T, Code>::Store(T value) {
+template <class T, int16_t Code> void ErBufferIntegerT<T, Code>::Store(T value) {
     std::memcpy(m_data, &value, sizeof(T));
 }
 
-template <class T, int16_t Code>
-T ErBufferIntegerT<T, Code>::Read(const ErBuffer& other) {
+template <class T, int16_t Code> T ErBufferIntegerT<T, Code>::Read(const ErBuffer& other) {
     return ReadAs<T>(other);
 }
 
-template <class T, int16_t Code>
-void ErBufferIntegerT<T, Code>::CopyFrom(const ErBuffer& src) {
+template <class T, int16_t Code> void ErBufferIntegerT<T, Code>::CopyFrom(const ErBuffer& src) {
     std::memcpy(m_data, src.GetData(), sizeof(T));
 }
 
-template <class T, int16_t Code>
-void ErBufferIntegerT<T, Code>::SetChaine(const Chaine& text) {
+template <class T, int16_t Code> void ErBufferIntegerT<T, Code>::SetChaine(const Chaine& text) {
     const Chaine digits = tx::fields::WithoutSpaces(text);
     if constexpr (sizeof(T) == 8 && std::is_signed_v<T>)
         Store(tx::fields::ParseSigned(digits, INT64_MIN, INT64_MAX));
@@ -76,13 +68,11 @@ void ErBufferIntegerT<T, Code>::SetChaine(const Chaine& text) {
         Store(static_cast<T>(tx::fields::ParseSigned(digits, INT32_MIN, INT32_MAX)));
 }
 
-template <class T, int16_t Code>
-void ErBufferIntegerT<T, Code>::SetMax() {
+template <class T, int16_t Code> void ErBufferIntegerT<T, Code>::SetMax() {
     Store(std::numeric_limits<T>::max());
 }
 
-template <class T, int16_t Code>
-void ErBufferIntegerT<T, Code>::SetMin() {
+template <class T, int16_t Code> void ErBufferIntegerT<T, Code>::SetMin() {
     Store(std::numeric_limits<T>::min());
 }
 
@@ -97,8 +87,7 @@ Chaine ErBufferIntegerT<T, Code>::Format(int width, int, int) const {
     return tx::fields::CutToWidth(AsChaine(), width);
 }
 
-template <class T, int16_t Code>
-Chaine ErBufferIntegerT<T, Code>::AsChaine() const {
+template <class T, int16_t Code> Chaine ErBufferIntegerT<T, Code>::AsChaine() const {
     Chaine text;
     if constexpr (std::is_signed_v<T>)
         text.SetInt64(Value());
@@ -107,26 +96,22 @@ Chaine ErBufferIntegerT<T, Code>::AsChaine() const {
     return text;
 }
 
-template <class T, int16_t Code>
-bool ErBufferIntegerT<T, Code>::Add(const ErBuffer& operand) {
+template <class T, int16_t Code> bool ErBufferIntegerT<T, Code>::Add(const ErBuffer& operand) {
     Store(Wrap<T>(static_cast<uint64_t>(Value()) + static_cast<uint64_t>(Read(operand))));
     return true;
 }
 
-template <class T, int16_t Code>
-bool ErBufferIntegerT<T, Code>::Subtract(const ErBuffer& operand) {
+template <class T, int16_t Code> bool ErBufferIntegerT<T, Code>::Subtract(const ErBuffer& operand) {
     Store(Wrap<T>(static_cast<uint64_t>(Value()) - static_cast<uint64_t>(Read(operand))));
     return true;
 }
 
-template <class T, int16_t Code>
-bool ErBufferIntegerT<T, Code>::Multiply(const ErBuffer& operand) {
+template <class T, int16_t Code> bool ErBufferIntegerT<T, Code>::Multiply(const ErBuffer& operand) {
     Store(Wrap<T>(static_cast<uint64_t>(Value()) * static_cast<uint64_t>(Read(operand))));
     return true;
 }
 
-template <class T, int16_t Code>
-bool ErBufferIntegerT<T, Code>::Divide(const ErBuffer& operand) {
+template <class T, int16_t Code> bool ErBufferIntegerT<T, Code>::Divide(const ErBuffer& operand) {
     const T divisor = Read(operand);
     if (divisor == 0)
         return false;
@@ -155,8 +140,7 @@ int16_t ErBufferIntegerT<T, Code>::ResultType(char op, const ErBuffer& operand, 
     }
 }
 
-template <class T, int16_t Code>
-int16_t ErBufferIntegerT<T, Code>::ArithmeticType() const {
+template <class T, int16_t Code> int16_t ErBufferIntegerT<T, Code>::ArithmeticType() const {
     return sizeof(T) == 8 ? Code : 1;
 }
 
@@ -172,43 +156,36 @@ template class ErBufferIntegerT<uint64_t, 27>;
 
 // ----- Booleans -----
 
-template <class T, int16_t Code>
-bool ErBufferBoolT<T, Code>::Value() const {
+template <class T, int16_t Code> bool ErBufferBoolT<T, Code>::Value() const {
     T v;
     std::memcpy(&v, m_data, sizeof(T));
     return v != 0;
 }
 
-template <class T, int16_t Code>
-void ErBufferBoolT<T, Code>::Store(bool value) {
+template <class T, int16_t Code> void ErBufferBoolT<T, Code>::Store(bool value) {
     const T v = value ? 1 : 0;
     std::memcpy(m_data, &v, sizeof(T));
 }
 
-template <class T, int16_t Code>
-void ErBufferBoolT<T, Code>::CopyFrom(const ErBuffer& src) {
+template <class T, int16_t Code> void ErBufferBoolT<T, Code>::CopyFrom(const ErBuffer& src) {
     std::memcpy(m_data, src.GetData(), sizeof(T));
 }
 
-template <class T, int16_t Code>
-void ErBufferBoolT<T, Code>::SetChaine(const Chaine& text) {
+template <class T, int16_t Code> void ErBufferBoolT<T, Code>::SetChaine(const Chaine& text) {
     bool value = false;
     if (ELoc::Instance().ParseBool(text, value))
         Store(value);
 }
 
-template <class T, int16_t Code>
-Chaine ErBufferBoolT<T, Code>::AsChaine() const {
+template <class T, int16_t Code> Chaine ErBufferBoolT<T, Code>::AsChaine() const {
     return ELoc::Instance().YesNoWord(Value());
 }
 
-template <class T, int16_t Code>
-Chaine ErBufferBoolT<T, Code>::Format(int width, int, int) const {
+template <class T, int16_t Code> Chaine ErBufferBoolT<T, Code>::Format(int width, int, int) const {
     return tx::fields::CutToWidth(AsChaine(), width);
 }
 
-template <class T, int16_t Code>
-Chaine ErBufferBoolT<T, Code>::Sample(int width, int, int) const {
+template <class T, int16_t Code> Chaine ErBufferBoolT<T, Code>::Sample(int width, int, int) const {
     return tx::fields::CutToWidth(Chaine("ABC"), width);
 }
 

@@ -5,8 +5,7 @@
 
 #include "fields/ErBuffer.h"
 
-template <class T, int16_t Code>
-class ErBufferIntegerT final : public ErBuffer {
+template <class T, int16_t Code> class ErBufferIntegerT final : public ErBuffer {
 public:
     using ErBuffer::ErBuffer;
 
@@ -58,8 +57,7 @@ using ErBufferUInt64 = ErBufferIntegerT<uint64_t, 27>;
 
 // Booleans stored as 0 or 1 in a byte (ErBufferBool) or in a 32-bit integer (ErBufferbdBool);
 // texts are the yes and no words of the interface language.
-template <class T, int16_t Code>
-class ErBufferBoolT final : public ErBuffer {
+template <class T, int16_t Code> class ErBufferBoolT final : public ErBuffer {
 public:
     using ErBuffer::ErBuffer;
 

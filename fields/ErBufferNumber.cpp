@@ -17,25 +17,24 @@ using namespace tx::fields;
 
 namespace {
 
-template <class T>
-T Load(const void* data) {
+template <class T> T Load(const void* data) {
     T v;
     std::memcpy(&v, data, sizeof(T));
     return v;
 }
 
-template <class T>
-void Put(void* data, T v) {
+template <class T> void Put(void* data, T v) {
     std::memcpy(data, &v, sizeof(T));
 }
 
-const Chaine& MonetarySeparatorText() { return ELoc::Instance().Language().NumberTexts().m_monDecimal; }
+const Chaine& MonetarySeparatorText() {
+    return ELoc::Instance().Language().NumberTexts().m_monDecimal;
+}
 
 Chaine InWords(double value, int decimals, int width) {
     const LanguageCache& texts = ELoc::Instance().Language().NumberTexts();
-    return CutUnlessZero(AmountInWordsText(value, texts.m_currencyUnit, texts.m_subUnitName,
-                                           decimals, true),
-                         width);
+    return CutUnlessZero(
+        AmountInWordsText(value, texts.m_currencyUnit, texts.m_subUnitName, decimals, true), width);
 }
 
 // Integer digits grouped by three with one blank; a minus sign stays before the first digit.
@@ -64,8 +63,7 @@ int16_t AmountResultType(char op, int16_t type) {
 }
 
 // a op b in the fixed-point type; false (out untouched) on overflow or a zero divisor.
-template <class D>
-bool DecimalOp(D a, const D& b, char op, D& out) {
+template <class D> bool DecimalOp(D a, const D& b, char op, D& out) {
     if (op == '/' && b.Raw() == 0)
         return false;
     tx::core::TakeFixedPointOverflow();
@@ -126,13 +124,27 @@ Chaine ErBufferAmount::SampleAmount(int width, int decimals, int options, int li
 
 // ----- ErBufferDouble -----
 
-double ErBufferDouble::Value() const { return Load<double>(m_data); }
-void ErBufferDouble::Store(double value) { Put(m_data, value); }
-void ErBufferDouble::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 8); }
-void ErBufferDouble::SetChaine(const Chaine& text) { Store(ParseDouble(WithoutSpaces(text))); }
-void ErBufferDouble::SetMax() { Store(DBL_MAX); }
-void ErBufferDouble::SetMin() { Store(DBL_MIN); }
-int64_t ErBufferDouble::AsInt64() const { return TruncateToInt64(Value()); }
+double ErBufferDouble::Value() const {
+    return Load<double>(m_data);
+}
+void ErBufferDouble::Store(double value) {
+    Put(m_data, value);
+}
+void ErBufferDouble::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 8);
+}
+void ErBufferDouble::SetChaine(const Chaine& text) {
+    Store(ParseDouble(WithoutSpaces(text)));
+}
+void ErBufferDouble::SetMax() {
+    Store(DBL_MAX);
+}
+void ErBufferDouble::SetMin() {
+    Store(DBL_MIN);
+}
+int64_t ErBufferDouble::AsInt64() const {
+    return TruncateToInt64(Value());
+}
 
 Chaine ErBufferDouble::AsChaine() const {
     Chaine text;
@@ -148,9 +160,15 @@ Chaine ErBufferDouble::Sample(int width, int decimals, int options) const {
     return SampleAmount(width, decimals, options, 15, true);
 }
 
-bool ErBufferDouble::Add(const ErBuffer& o) { return Store(Value() + o.AsDouble()), true; }
-bool ErBufferDouble::Subtract(const ErBuffer& o) { return Store(Value() - o.AsDouble()), true; }
-bool ErBufferDouble::Multiply(const ErBuffer& o) { return Store(Value() * o.AsDouble()), true; }
+bool ErBufferDouble::Add(const ErBuffer& o) {
+    return Store(Value() + o.AsDouble()), true;
+}
+bool ErBufferDouble::Subtract(const ErBuffer& o) {
+    return Store(Value() - o.AsDouble()), true;
+}
+bool ErBufferDouble::Multiply(const ErBuffer& o) {
+    return Store(Value() * o.AsDouble()), true;
+}
 
 bool ErBufferDouble::Divide(const ErBuffer& o) {
     const double d = o.AsDouble();
@@ -166,17 +184,29 @@ int16_t ErBufferDouble::ResultType(char op, const ErBuffer&, int&) const {
 
 // ----- ErBufferFloat -----
 
-float ErBufferFloat::Value() const { return Load<float>(m_data); }
-void ErBufferFloat::Store(float value) { Put(m_data, value); }
-void ErBufferFloat::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 4); }
+float ErBufferFloat::Value() const {
+    return Load<float>(m_data);
+}
+void ErBufferFloat::Store(float value) {
+    Put(m_data, value);
+}
+void ErBufferFloat::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 4);
+}
 
 void ErBufferFloat::SetChaine(const Chaine& text) {
     Store(static_cast<float>(ParseDouble(WithoutSpaces(text))));
 }
 
-void ErBufferFloat::SetMax() { Store(FLT_MAX); }
-void ErBufferFloat::SetMin() { Store(FLT_MIN); }
-int64_t ErBufferFloat::AsInt64() const { return TruncateToInt64(Value()); }
+void ErBufferFloat::SetMax() {
+    Store(FLT_MAX);
+}
+void ErBufferFloat::SetMin() {
+    Store(FLT_MIN);
+}
+int64_t ErBufferFloat::AsInt64() const {
+    return TruncateToInt64(Value());
+}
 
 Chaine ErBufferFloat::AsChaine() const {
     Chaine text;
@@ -192,9 +222,15 @@ Chaine ErBufferFloat::Sample(int width, int decimals, int options) const {
     return SampleAmount(width, decimals, options, 9, true);
 }
 
-bool ErBufferFloat::Add(const ErBuffer& o) { return Store(Value() + o.AsFloat()), true; }
-bool ErBufferFloat::Subtract(const ErBuffer& o) { return Store(Value() - o.AsFloat()), true; }
-bool ErBufferFloat::Multiply(const ErBuffer& o) { return Store(Value() * o.AsFloat()), true; }
+bool ErBufferFloat::Add(const ErBuffer& o) {
+    return Store(Value() + o.AsFloat()), true;
+}
+bool ErBufferFloat::Subtract(const ErBuffer& o) {
+    return Store(Value() - o.AsFloat()), true;
+}
+bool ErBufferFloat::Multiply(const ErBuffer& o) {
+    return Store(Value() * o.AsFloat()), true;
+}
 
 bool ErBufferFloat::Divide(const ErBuffer& o) {
     const float d = o.AsFloat();
@@ -210,10 +246,18 @@ int16_t ErBufferFloat::ResultType(char op, const ErBuffer&, int&) const {
 
 // ----- ErBufferDec32 -----
 
-int32_t ErBufferDec32::Raw() const { return Load<int32_t>(m_data); }
-void ErBufferDec32::StoreRaw(int32_t raw) { Put(m_data, raw); }
-void ErBufferDec32::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 4); }
-void ErBufferDec32::Assign(const ErBuffer& src) { StoreRaw(src.AsDecimal32().Raw()); }
+int32_t ErBufferDec32::Raw() const {
+    return Load<int32_t>(m_data);
+}
+void ErBufferDec32::StoreRaw(int32_t raw) {
+    Put(m_data, raw);
+}
+void ErBufferDec32::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 4);
+}
+void ErBufferDec32::Assign(const ErBuffer& src) {
+    StoreRaw(src.AsDecimal32().Raw());
+}
 
 void ErBufferDec32::SetChaine(const Chaine& text) {
     EDecimal32 d;
@@ -235,9 +279,15 @@ void ErBufferDec32::SetDecimal64(const EDecimal64& value) {
     StoreRaw(static_cast<int32_t>(value.Raw() / 10000));
 }
 
-void ErBufferDec32::SetMax() { StoreRaw(kMaxDecimal32Raw); }
-void ErBufferDec32::SetMin() { StoreRaw(kMinDecimal32Raw); }
-double ErBufferDec32::AsDouble() const { return AsDecimal32().ToDouble(); }
+void ErBufferDec32::SetMax() {
+    StoreRaw(kMaxDecimal32Raw);
+}
+void ErBufferDec32::SetMin() {
+    StoreRaw(kMinDecimal32Raw);
+}
+double ErBufferDec32::AsDouble() const {
+    return AsDecimal32().ToDouble();
+}
 
 EDecimal32 ErBufferDec32::AsDecimal32() const {
     EDecimal32 d;
@@ -251,7 +301,9 @@ EDecimal64 ErBufferDec32::AsDecimal64() const {
     return d;
 }
 
-int64_t ErBufferDec32::AsInt64() const { return AsDecimal32().IntegerPart(); }
+int64_t ErBufferDec32::AsInt64() const {
+    return AsDecimal32().IntegerPart();
+}
 
 Chaine ErBufferDec32::AsChaine() const {
     char text[128];
@@ -267,8 +319,12 @@ Chaine ErBufferDec32::Sample(int width, int decimals, int options) const {
     return SampleAmount(width, decimals, options, 12, true);
 }
 
-bool ErBufferDec32::IsEqual(const ErBuffer& o) const { return Raw() == o.AsDecimal32().Raw(); }
-bool ErBufferDec32::IsLessOrEqual(const ErBuffer& o) const { return Raw() <= o.AsDecimal32().Raw(); }
+bool ErBufferDec32::IsEqual(const ErBuffer& o) const {
+    return Raw() == o.AsDecimal32().Raw();
+}
+bool ErBufferDec32::IsLessOrEqual(const ErBuffer& o) const {
+    return Raw() <= o.AsDecimal32().Raw();
+}
 bool ErBufferDec32::IsGreaterOrEqual(const ErBuffer& o) const {
     return Raw() >= o.AsDecimal32().Raw();
 }
@@ -311,10 +367,18 @@ int16_t ErBufferDec32::ResultType(char op, const ErBuffer& operand, int&) const 
 
 // ----- ErBufferDec64 -----
 
-int64_t ErBufferDec64::Raw() const { return Load<int64_t>(m_data); }
-void ErBufferDec64::StoreRaw(int64_t raw) { Put(m_data, raw); }
-void ErBufferDec64::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 8); }
-void ErBufferDec64::Assign(const ErBuffer& src) { StoreRaw(src.AsDecimal64().Raw()); }
+int64_t ErBufferDec64::Raw() const {
+    return Load<int64_t>(m_data);
+}
+void ErBufferDec64::StoreRaw(int64_t raw) {
+    Put(m_data, raw);
+}
+void ErBufferDec64::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 8);
+}
+void ErBufferDec64::Assign(const ErBuffer& src) {
+    StoreRaw(src.AsDecimal64().Raw());
+}
 
 void ErBufferDec64::SetChaine(const Chaine& text) {
     EDecimal64 d;
@@ -332,10 +396,18 @@ void ErBufferDec64::SetInt64(int64_t value) {
     StoreRaw(static_cast<int64_t>(static_cast<int32_t>(value)) * EDecimal64::kScale);
 }
 
-void ErBufferDec64::SetDecimal64(const EDecimal64& value) { StoreRaw(value.Raw()); }
-void ErBufferDec64::SetMax() { StoreRaw(kMaxDecimal64Raw); }
-void ErBufferDec64::SetMin() { StoreRaw(kMinDecimal64Raw); }
-double ErBufferDec64::AsDouble() const { return AsDecimal64().ToDouble(); }
+void ErBufferDec64::SetDecimal64(const EDecimal64& value) {
+    StoreRaw(value.Raw());
+}
+void ErBufferDec64::SetMax() {
+    StoreRaw(kMaxDecimal64Raw);
+}
+void ErBufferDec64::SetMin() {
+    StoreRaw(kMinDecimal64Raw);
+}
+double ErBufferDec64::AsDouble() const {
+    return AsDecimal64().ToDouble();
+}
 
 EDecimal32 ErBufferDec64::AsDecimal32() const {
     EDecimal32 d;
@@ -367,8 +439,12 @@ Chaine ErBufferDec64::Sample(int width, int decimals, int options) const {
     return SampleAmount(width, decimals, options, 15, true);
 }
 
-bool ErBufferDec64::IsEqual(const ErBuffer& o) const { return Raw() == o.AsDecimal64().Raw(); }
-bool ErBufferDec64::IsLessOrEqual(const ErBuffer& o) const { return Raw() <= o.AsDecimal64().Raw(); }
+bool ErBufferDec64::IsEqual(const ErBuffer& o) const {
+    return Raw() == o.AsDecimal64().Raw();
+}
+bool ErBufferDec64::IsLessOrEqual(const ErBuffer& o) const {
+    return Raw() <= o.AsDecimal64().Raw();
+}
 bool ErBufferDec64::IsGreaterOrEqual(const ErBuffer& o) const {
     return Raw() >= o.AsDecimal64().Raw();
 }
@@ -411,11 +487,21 @@ int16_t ErBufferDec64::ResultType(char op, const ErBuffer&, int&) const {
 
 // ----- ErBufferCurrency -----
 
-int64_t ErBufferCurrency::Raw() const { return Load<int64_t>(m_data); }
-void ErBufferCurrency::StoreRaw(int64_t raw) { Put(m_data, raw); }
-void ErBufferCurrency::CopyFrom(const ErBuffer& src) { std::memcpy(m_data, src.GetData(), 8); }
-void ErBufferCurrency::Assign(const ErBuffer& src) { StoreRaw(src.AsCurrency().Raw()); }
-void ErBufferCurrency::SetCurrency(const ECurrency& value) { StoreRaw(value.Raw()); }
+int64_t ErBufferCurrency::Raw() const {
+    return Load<int64_t>(m_data);
+}
+void ErBufferCurrency::StoreRaw(int64_t raw) {
+    Put(m_data, raw);
+}
+void ErBufferCurrency::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), 8);
+}
+void ErBufferCurrency::Assign(const ErBuffer& src) {
+    StoreRaw(src.AsCurrency().Raw());
+}
+void ErBufferCurrency::SetCurrency(const ECurrency& value) {
+    StoreRaw(value.Raw());
+}
 
 void ErBufferCurrency::SetChaine(const Chaine& text) {
     ECurrency c;
@@ -441,9 +527,15 @@ void ErBufferCurrency::SetDecimal64(const EDecimal64& value) {
     StoreRaw(c.Raw());
 }
 
-double ErBufferCurrency::AsDouble() const { return AsCurrency().ToDouble(); }
-ECurrency ErBufferCurrency::AsCurrency() const { return ECurrency::FromRaw(Raw()); }
-EDecimal64 ErBufferCurrency::AsDecimal64() const { return AsCurrency().ToDecimal64(); }
+double ErBufferCurrency::AsDouble() const {
+    return AsCurrency().ToDouble();
+}
+ECurrency ErBufferCurrency::AsCurrency() const {
+    return ECurrency::FromRaw(Raw());
+}
+EDecimal64 ErBufferCurrency::AsDecimal64() const {
+    return AsCurrency().ToDecimal64();
+}
 
 // raw x 1000 / 10^4 and raw x 1000 / 10^7, without the overflow of the intermediate product.
 EDecimal32 ErBufferCurrency::AsDecimal32() const {
@@ -456,7 +548,9 @@ int64_t ErBufferCurrency::AsInt64() const {
     return static_cast<int32_t>(Raw() / ECurrency::kScale);
 }
 
-Chaine ErBufferCurrency::AsChaine() const { return AsCurrency().ToChaine(4, 32, '.'); }
+Chaine ErBufferCurrency::AsChaine() const {
+    return AsCurrency().ToChaine(4, 32, '.');
+}
 
 Chaine ErBufferCurrency::Format(int width, int decimals, int) const {
     return AsCurrency().ToChaine(decimals, width, MonetarySeparator());
@@ -466,7 +560,9 @@ Chaine ErBufferCurrency::Sample(int width, int decimals, int options) const {
     return SampleAmount(width, decimals, options, 15, false);
 }
 
-bool ErBufferCurrency::IsEqual(const ErBuffer& o) const { return Raw() == o.AsCurrency().Raw(); }
+bool ErBufferCurrency::IsEqual(const ErBuffer& o) const {
+    return Raw() == o.AsCurrency().Raw();
+}
 bool ErBufferCurrency::IsLessOrEqual(const ErBuffer& o) const {
     return Raw() <= o.AsCurrency().Raw();
 }

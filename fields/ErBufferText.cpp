@@ -52,7 +52,9 @@ Chaine LetterSample(int n) {
     return out;
 }
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -73,7 +75,9 @@ void ErBufferTextual::SetInt64(int64_t value) {
     SetChaine(text.SetLong(static_cast<int32_t>(value)));
 }
 
-void ErBufferTextual::SetDouble(double value) { SetChaine(TwoDecimals(value)); }
+void ErBufferTextual::SetDouble(double value) {
+    SetChaine(TwoDecimals(value));
+}
 
 void ErBufferTextual::SetDecimal64(const EDecimal64& value) {
     char text[128];
@@ -81,9 +85,15 @@ void ErBufferTextual::SetDecimal64(const EDecimal64& value) {
     SetChaine(Chaine(text));
 }
 
-void ErBufferTextual::SetBool(bool value) { SetChaine(ELoc::Instance().YesNoWord(value)); }
-void ErBufferTextual::SetDate(const sDate& value) { SetChaine(value.FormatStyle(3)); }
-void ErBufferTextual::SetTime(const sTime& value) { SetChaine(value.FormatStyle(3)); }
+void ErBufferTextual::SetBool(bool value) {
+    SetChaine(ELoc::Instance().YesNoWord(value));
+}
+void ErBufferTextual::SetDate(const sDate& value) {
+    SetChaine(value.FormatStyle(3));
+}
+void ErBufferTextual::SetTime(const sTime& value) {
+    SetChaine(value.FormatStyle(3));
+}
 
 double ErBufferTextual::AsDouble() const {
     const Chaine text = AsChaine();
@@ -133,8 +143,12 @@ int ErBufferTextual::CompareText(const ErBuffer& other) const {
     return CompareBytes(AsChaine(), other.AsChaine());
 }
 
-bool ErBufferTextual::IsEqual(const ErBuffer& other) const { return CompareText(other) == 0; }
-bool ErBufferTextual::IsLessOrEqual(const ErBuffer& other) const { return CompareText(other) <= 0; }
+bool ErBufferTextual::IsEqual(const ErBuffer& other) const {
+    return CompareText(other) == 0;
+}
+bool ErBufferTextual::IsLessOrEqual(const ErBuffer& other) const {
+    return CompareText(other) <= 0;
+}
 bool ErBufferTextual::IsGreaterOrEqual(const ErBuffer& other) const {
     return CompareText(other) >= 0;
 }
@@ -175,8 +189,7 @@ void ErBufferZString::CopyFrom(const ErBuffer& src) {
 void ErBufferZString::Assign(const ErBuffer& src) {
     if (m_data == nullptr || m_size <= 0)
         return;
-    src.CopyTextTo(static_cast<char*>(m_data), static_cast<int16_t>(std::min(m_size, 32767)),
-                   true);
+    src.CopyTextTo(static_cast<char*>(m_data), static_cast<int16_t>(std::min(m_size, 32767)), true);
     UpperInPlace();
 }
 
@@ -217,7 +230,9 @@ bool ErBufferZString::Add(const ErBuffer& operand) {
     return true;
 }
 
-bool ErBufferZString::IsEmpty() const { return m_data == nullptr || m_size <= 0 || *Bytes() == 0; }
+bool ErBufferZString::IsEmpty() const {
+    return m_data == nullptr || m_size <= 0 || *Bytes() == 0;
+}
 
 // ----- ErBufferStr -----
 
@@ -248,14 +263,18 @@ void ErBufferStr::SetDouble(double value) {
     SetChaine(text.SetInt64(TruncateToInt64(value)));
 }
 
-void ErBufferStr::SetDecimal64(const EDecimal64& value) { SetDouble(value.ToDouble()); }
+void ErBufferStr::SetDecimal64(const EDecimal64& value) {
+    SetDouble(value.ToDouble());
+}
 
 void ErBufferStr::SetMax() {
     if (m_data != nullptr && m_size > 0)
         std::memset(m_data, 0xFF, static_cast<size_t>(m_size));
 }
 
-Chaine ErBufferStr::Format(int width, int, int) const { return CutToWidth(AsChaine(), width); }
+Chaine ErBufferStr::Format(int width, int, int) const {
+    return CutToWidth(AsChaine(), width);
+}
 
 Chaine ErBufferStr::AsChaine() const {
     if (m_data == nullptr || m_size <= 0)
@@ -263,7 +282,9 @@ Chaine ErBufferStr::AsChaine() const {
     return Chaine(static_cast<const char*>(m_data), m_size, true);
 }
 
-bool ErBufferStr::Add(const ErBuffer&) { return false; }
+bool ErBufferStr::Add(const ErBuffer&) {
+    return false;
+}
 
 // ----- ErBufferCharacter -----
 
@@ -287,17 +308,25 @@ void ErBufferCharacter::Assign(const ErBuffer& src) {
     Store(m_upperCase ? AsciiUpper(c) : c);
 }
 
-void ErBufferCharacter::SetChar(char c) { Store(AsciiUpper(c)); }
+void ErBufferCharacter::SetChar(char c) {
+    Store(AsciiUpper(c));
+}
 
-void ErBufferCharacter::SetChaine(const Chaine& text) { Store(PrepareText(text).GetAt(0)); }
+void ErBufferCharacter::SetChaine(const Chaine& text) {
+    Store(PrepareText(text).GetAt(0));
+}
 
 void ErBufferCharacter::SetDouble(double value) {
     Chaine text;
     SetChaine(text.SetDouble(value, -1));
 }
 
-Chaine ErBufferCharacter::Sample(int, int, int) const { return Chaine("X"); }
-Chaine ErBufferCharacter::Format(int, int, int) const { return AsChaine(); }
+Chaine ErBufferCharacter::Sample(int, int, int) const {
+    return Chaine("X");
+}
+Chaine ErBufferCharacter::Format(int, int, int) const {
+    return AsChaine();
+}
 
 int64_t ErBufferCharacter::AsInt64() const {
     const char c = static_cast<char>(Value());
@@ -321,7 +350,9 @@ int16_t ErBufferCharacter::ResultType(char op, const ErBuffer& operand, int& siz
 
 // ----- ErBufferChaine -----
 
-void ErBufferChaine::Allocate() { AllocateBytes(4); }
+void ErBufferChaine::Allocate() {
+    AllocateBytes(4);
+}
 
 void ErBufferChaine::Free() {
     if (m_data != nullptr && m_owned)
@@ -363,22 +394,31 @@ void ErBufferChaine::Clear() {
     std::memset(m_data, 0, 4);
 }
 
-void ErBufferChaine::Export(void* dest) const { *static_cast<Chaine*>(dest) = Text(); }
+void ErBufferChaine::Export(void* dest) const {
+    *static_cast<Chaine*>(dest) = Text();
+}
 
 void ErBufferChaine::Import(const void* src) {
     StoreText(*static_cast<const Chaine*>(src));
 }
 
 void ErBufferChaine::SetBlobText(const EBlobValue& value) {
-    StoreText(value.GetSize() == 0 ? Chaine()
-                                   : Chaine(value.GetData(), static_cast<int>(value.GetSize()), true));
+    StoreText(value.GetSize() == 0
+                  ? Chaine()
+                  : Chaine(value.GetData(), static_cast<int>(value.GetSize()), true));
 }
 
-void ErBufferChaine::SetMax() { StoreText(Chaine('\xFF', 256)); }
+void ErBufferChaine::SetMax() {
+    StoreText(Chaine('\xFF', 256));
+}
 
-Chaine ErBufferChaine::Sample(int, int, int) const { return tx::core::ResourceText(kStringMemoSample); }
+Chaine ErBufferChaine::Sample(int, int, int) const {
+    return tx::core::ResourceText(kStringMemoSample);
+}
 
-Chaine ErBufferChaine::Format(int width, int, int) const { return CutUnlessZero(Text(), width); }
+Chaine ErBufferChaine::Format(int width, int, int) const {
+    return CutUnlessZero(Text(), width);
+}
 
 void ErBufferChaine::AsBlobText(EBlobValue& out) const {
     const Chaine text = Text();
@@ -418,8 +458,12 @@ void ErBufferRaw::SetDecimal64(const EDecimal64& value) {
     PutValue(&raw, 8);
 }
 
-void ErBufferRaw::SetDate(const sDate& value) { PutValue(&value, 4); }
-void ErBufferRaw::SetTime(const sTime& value) { PutValue(&value, 4); }
+void ErBufferRaw::SetDate(const sDate& value) {
+    PutValue(&value, 4);
+}
+void ErBufferRaw::SetTime(const sTime& value) {
+    PutValue(&value, 4);
+}
 
 void ErBufferRaw::SetMax() {
     if (m_data != nullptr && m_size > 0)
@@ -463,7 +507,9 @@ uint16_t ErBufferRaw::AsUInt16() const {
     return Read(&v, 2) ? v : 0;
 }
 
-bool ErBufferRaw::AsBool() const { return AsUInt8() != 0; }
+bool ErBufferRaw::AsBool() const {
+    return AsUInt8() != 0;
+}
 
 int64_t ErBufferRaw::AsInt64() const {
     int32_t v = 0;
@@ -515,8 +561,12 @@ bool ErBufferRaw::IsEqual(const ErBuffer& other) const {
     return m_size == other.GetSize() && CompareBytes(other) == 0;
 }
 
-bool ErBufferRaw::IsLessOrEqual(const ErBuffer& other) const { return CompareBytes(other) <= 0; }
-bool ErBufferRaw::IsGreaterOrEqual(const ErBuffer& other) const { return CompareBytes(other) >= 0; }
+bool ErBufferRaw::IsLessOrEqual(const ErBuffer& other) const {
+    return CompareBytes(other) <= 0;
+}
+bool ErBufferRaw::IsGreaterOrEqual(const ErBuffer& other) const {
+    return CompareBytes(other) >= 0;
+}
 
 bool ErBufferRaw::IsEmpty() const {
     for (int i = 0; m_data != nullptr && i < m_size; ++i)
@@ -563,7 +613,9 @@ ErBufferResult ErBufferRaw::Compute(char op, const ErBuffer& operand) const {
 
 // ----- ErBufferGuid -----
 
-void ErBufferGuid::Allocate() { AllocateBytes(sizeof(EGuid)); }
+void ErBufferGuid::Allocate() {
+    AllocateBytes(sizeof(EGuid));
+}
 
 EGuid ErBufferGuid::Value() const {
     EGuid g;
@@ -595,8 +647,12 @@ void ErBufferGuid::Import(const void* src) {
         std::memcpy(m_data, src, sizeof(EGuid));
 }
 
-void ErBufferGuid::Clear() { SetGuid(EGuid()); }
-Chaine ErBufferGuid::AsChaine() const { return Value().ToString(); }
+void ErBufferGuid::Clear() {
+    SetGuid(EGuid());
+}
+Chaine ErBufferGuid::AsChaine() const {
+    return Value().ToString();
+}
 
 bool ErBufferGuid::IsEqual(const ErBuffer& other) const {
     const EGuid a = Value();
@@ -608,4 +664,6 @@ bool ErBufferGuid::IsEqual(const ErBuffer& other) const {
     return std::memcmp(&a, &b, sizeof(EGuid)) == 0;
 }
 
-bool ErBufferGuid::IsEmpty() const { return Value().IsNull(); }
+bool ErBufferGuid::IsEmpty() const {
+    return Value().IsNull();
+}

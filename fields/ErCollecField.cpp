@@ -67,8 +67,7 @@ ErField* ErFieldGroup::FindOwnField(const Chaine& name) const {
 namespace {
 
 // The group of a path ("a>b>c") among groups, created along the path when create is set.
-template <class Groups>
-auto* LookupGroup(Groups& groups, const Chaine& path, bool create) {
+template <class Groups> auto* LookupGroup(Groups& groups, const Chaine& path, bool create) {
     Groups* level = &groups;
     decltype(&groups.front()) group = nullptr;
     const PTableau<Chaine> names = path.Split('>');
@@ -220,9 +219,13 @@ void ErCollecField::LoadValues(const Chaine& text) {
 
 // ----- RemplFieldAccess -----
 
-void* RemplFieldAccess::Find(const Chaine& name) { return new HandleCell{FindField(name), name}; }
+void* RemplFieldAccess::Find(const Chaine& name) {
+    return new HandleCell{FindField(name), name};
+}
 
-void RemplFieldAccess::Release(void* handle) { delete static_cast<HandleCell*>(handle); }
+void RemplFieldAccess::Release(void* handle) {
+    delete static_cast<HandleCell*>(handle);
+}
 
 void RemplFieldAccess::GetText(Chaine& out, void* handle, void*, int flags) {
     out.Empty();

@@ -50,8 +50,7 @@ public:
     bool AddTable(const DRubricTable* table, void* record);
     // The table a link of table leads to, as the group "table>link"; false without such link.
     bool AddLinkedTable(const DRubricTable* table, uint32_t linkId, void* record);
-    bool AddTableGroup(const Chaine& path, const DDicoBase* item, void* record,
-                       unsigned char flag);
+    bool AddTableGroup(const Chaine& path, const DDicoBase* item, void* record, unsigned char flag);
     // A clone of field in the group before the first "." of name (replacing a field of the
     // same name there, so that setting a value again never leaves the old one in front).
     void AddField(const Chaine& name, const ErField& field);

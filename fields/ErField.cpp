@@ -17,9 +17,13 @@ ErBuffer* ErFieldMini::SetType(int16_t type, int size, bool upperCase) {
     return m_buffer.get();
 }
 
-void ErFieldMini::Release() { m_buffer.reset(); }
+void ErFieldMini::Release() {
+    m_buffer.reset();
+}
 
-void ErFieldMini::AssignFrom(const ErFieldMini& other) { m_buffer->SetData(other.GetData()); }
+void ErFieldMini::AssignFrom(const ErFieldMini& other) {
+    m_buffer->SetData(other.GetData());
+}
 
 EDecimal64& ErFieldMini::GetDecimal64(EDecimal64& out) const {
     out = GetBuffer()->AsDecimal64();
@@ -28,7 +32,9 @@ EDecimal64& ErFieldMini::GetDecimal64(EDecimal64& out) const {
 
 // ----- ErField -----
 
-ErField::ErField(const ErField& other) : ErFieldMini() { CopyFrom(other); }
+ErField::ErField(const ErField& other) : ErFieldMini() {
+    CopyFrom(other);
+}
 
 void ErField::CopyFrom(const ErField& source) {
     const ErBuffer* src = source.GetBuffer();
@@ -38,7 +44,9 @@ void ErField::CopyFrom(const ErField& source) {
     m_id = source.m_id;
 }
 
-std::unique_ptr<ErField> ErField::Clone() const { return std::make_unique<ErField>(*this); }
+std::unique_ptr<ErField> ErField::Clone() const {
+    return std::make_unique<ErField>(*this);
+}
 
 std::unique_ptr<ErField> ErField::CloneReference() const {
     auto copy = std::make_unique<ErField>();
@@ -122,8 +130,7 @@ int Mirror(int op) {
     }
 }
 
-template <class T>
-bool Relation(const T& a, int op, const T& b) {
+template <class T> bool Relation(const T& a, int op, const T& b) {
     switch (op) {
     case kCmpLess:
         return a < b;

@@ -136,11 +136,11 @@ private:
 
 // Operator codes of CompareFields: two characters, the first in the high byte.
 enum CompareOperator : int {
-    kCmpLess = 60,             // "<"
-    kCmpGreater = 62,          // ">"
-    kCmpNotEqual = 0x213D,     // "!="
-    kCmpLessOrEqual = 0x3C3D,  // "<="
-    kCmpEqual = 0x3D3D,        // "=="
+    kCmpLess = 60,               // "<"
+    kCmpGreater = 62,            // ">"
+    kCmpNotEqual = 0x213D,       // "!="
+    kCmpLessOrEqual = 0x3C3D,    // "<="
+    kCmpEqual = 0x3D3D,          // "=="
     kCmpGreaterOrEqual = 0x3E3D, // ">="
 };
 

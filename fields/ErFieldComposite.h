@@ -13,7 +13,7 @@
 class DDicoBase;
 
 // Fill flags (the low 16 bits; ERecord uses higher bits).
-inline constexpr uint32_t kFillBracketNames = 0x01;  // array elements "%s[%d]", else "%s%d"
+inline constexpr uint32_t kFillBracketNames = 0x01; // array elements "%s[%d]", else "%s%d"
 inline constexpr uint32_t kFillSkipCategory7 = 0x02;
 inline constexpr uint32_t kFillSkipFlagged = 0x04;
 inline constexpr uint32_t kFillSkipForeign = 0x08;
@@ -65,7 +65,9 @@ protected:
 class ErFieldCompositeLocal : public ErFieldComposite {
 public:
     ErFieldCompositeLocal() = default;
-    ErFieldCompositeLocal(const ErFieldCompositeLocal& other) : ErFieldComposite() { CopyFrom(other); }
+    ErFieldCompositeLocal(const ErFieldCompositeLocal& other) : ErFieldComposite() {
+        CopyFrom(other);
+    }
     ErFieldCompositeLocal& operator=(const ErFieldCompositeLocal&) = delete;
     ~ErFieldCompositeLocal() override { FreeData(); }
 

@@ -34,7 +34,8 @@ int16_t ErTypeOfField(tx::dico::FieldType type) {
     case FieldType::Time:
         return 5;
     case FieldType::Blob:
-        return 32;
+        // The engine keeps (flags, size) in a blob slot and the bytes apart from the record, not
+        // a blob value's handle: the slot is shown as its bytes, never taken for a handle.
     case FieldType::Bytes:
     case FieldType::Reserved:
         break;
@@ -49,7 +50,9 @@ ErFieldTable::ErFieldTable(const ErFieldTable& other)
     SetRecord(other.m_record);
 }
 
-void ErFieldTable::InitValue() { Clear(); }
+void ErFieldTable::InitValue() {
+    Clear();
+}
 
 std::unique_ptr<ErField> ErFieldTable::Clone() const {
     return std::make_unique<ErFieldTable>(*this);
@@ -64,14 +67,18 @@ std::unique_ptr<ErField> ErFieldTable::CloneDetached() const {
     return copy;
 }
 
-const DDicoBase* ErFieldTable::GetDicoRecord() const { return m_dicoRecord; }
+const DDicoBase* ErFieldTable::GetDicoRecord() const {
+    return m_dicoRecord;
+}
 
 void ErFieldTable::SetRecord(void* record) {
     m_record = record;
     m_buffer->SetData(record != nullptr ? static_cast<unsigned char*>(record) + m_offset : nullptr);
 }
 
-Chaine ErFieldTable::GetLabel() const { return m_item != nullptr ? m_item->GetHeader() : Chaine(); }
+Chaine ErFieldTable::GetLabel() const {
+    return m_item != nullptr ? m_item->GetHeader() : Chaine();
+}
 
 namespace {
 

@@ -114,7 +114,9 @@ bool ExportEData::Next() {
     return true;
 }
 
-unsigned char* ExportEData::GetRecordBuffer() const { return m_data->GetBuffer(); }
+unsigned char* ExportEData::GetRecordBuffer() const {
+    return m_data->GetBuffer();
+}
 
 int ExportEData::GetProgress() const {
     if (m_data->GetCurrent() == -1 || m_count == 0)
@@ -122,7 +124,9 @@ int ExportEData::GetProgress() const {
     return static_cast<int>(static_cast<double>(m_rank) * 100.0 / static_cast<double>(m_count));
 }
 
-const DRubricTable* ExportEData::GetRubric() const { return m_data->GetRubric(); }
+const DRubricTable* ExportEData::GetRubric() const {
+    return m_data->GetRubric();
+}
 
 unsigned char* ExportEData::GetLinkedBuffer(uint32_t linkId) const {
     for (const auto& link : m_data->Links())
@@ -131,4 +135,6 @@ unsigned char* ExportEData::GetLinkedBuffer(uint32_t linkId) const {
     return nullptr;
 }
 
-int ExportEData::IsError() const { return m_data->IsError(); }
+int ExportEData::IsError() const {
+    return m_data->IsError();
+}

@@ -10,8 +10,7 @@
 
 namespace tx::fields {
 
-template <class T>
-class HandleTable {
+template <class T> class HandleTable {
 public:
     // Stores item and returns its handle (never 0).
     uint32_t Insert(T* item) {

@@ -12,7 +12,9 @@ namespace tx::fields {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Skips white space and a sign; returns true for '-'.
 bool ReadSign(const char*& p) {
@@ -63,7 +65,9 @@ uint64_t ParseUnsigned(const char* text, uint64_t high) {
     return negative ? (0 - magnitude) & high : magnitude;
 }
 
-double ParseDouble(const char* text) { return ParseDecimal(text, nullptr); }
+double ParseDouble(const char* text) {
+    return ParseDecimal(text, nullptr);
+}
 
 int64_t TruncateToInt64(double value) {
     if (std::isnan(value))

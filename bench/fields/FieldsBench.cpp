@@ -18,18 +18,18 @@ struct FieldSpec {
     int size;
 };
 constexpr FieldSpec kSpecs[] = {
-    {"Code", 0, 12},      // 0
-    {"Num", 1, 4},        // 12
-    {"Prix", 2, 8},       // 16
-    {"Jour", 4, 4},       // 24
-    {"Heure", 5, 4},      // 28
-    {"Actif", 19, 1},     // 32
-    {"Remise", 12, 4},    // 33
-    {"Taux", 20, 8},      // 37
-    {"Solde", 29, 8},     // 45
-    {"Compteur", 26, 8},  // 53
-    {"Nature", 21, 1},    // 61
-    {"Petit", 15, 2},     // 62
+    {"Code", 0, 12},     // 0
+    {"Num", 1, 4},       // 12
+    {"Prix", 2, 8},      // 16
+    {"Jour", 4, 4},      // 24
+    {"Heure", 5, 4},     // 28
+    {"Actif", 19, 1},    // 32
+    {"Remise", 12, 4},   // 33
+    {"Taux", 20, 8},     // 37
+    {"Solde", 29, 8},    // 45
+    {"Compteur", 26, 8}, // 53
+    {"Nature", 21, 1},   // 61
+    {"Petit", 15, 2},    // 62
 };
 constexpr int kRecordSize = 64;
 

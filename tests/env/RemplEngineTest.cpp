@@ -1,8 +1,8 @@
 // Template merge: parsing plain, HTML and RTF templates into items, variable options, and the
 // escaping of values (raw HTML only for values the program marked).
+#include "env/RemplEngine.h"
 #include "core/Loc.h"
 #include "core/ResourceText.h"
-#include "env/RemplEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string Str(const Chaine& c) { return std::string(c.c_str(), static_cast<size_t>(c.GetLength())); }
+std::string Str(const Chaine& c) {
+    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
+}
 
 // Values by name; unknown names have no handle. Handles are the map's value addresses.
 class MapAccess : public VFieldAccess {
@@ -29,10 +31,12 @@ public:
     void Release(void*) override { ++released; }
     void GetText(Chaine& out, void* handle, void*, int flags) override {
         lastFlags = flags;
-        out = Chaine(static_cast<std::pair<const std::string, std::string>*>(handle)->second.c_str());
+        out =
+            Chaine(static_cast<std::pair<const std::string, std::string>*>(handle)->second.c_str());
     }
     bool IsRawHtml(void* handle) override {
-        return rawHtml.count(static_cast<std::pair<const std::string, std::string>*>(handle)->first) != 0;
+        return rawHtml.count(
+                   static_cast<std::pair<const std::string, std::string>*>(handle)->first) != 0;
     }
 };
 
@@ -58,8 +62,8 @@ TEST(RemplEngine, PlainTemplatesSplitIntoItems) {
     EXPECT_EQ(engine.ParseText(Chaine("${a}${b}"), kPattern), 2);
     ASSERT_EQ(engine.GetItemCount(), 3);
     EXPECT_TRUE(engine.GetItem(2).GetText().IsEmpty());
-    EXPECT_EQ(Merge(engine), Str(tx::core::ResourceText(64132)) + "a" +
-                                 Str(tx::core::ResourceText(64132)) + "b");
+    EXPECT_EQ(Merge(engine),
+              Str(tx::core::ResourceText(64132)) + "a" + Str(tx::core::ResourceText(64132)) + "b");
 }
 
 TEST(RemplEngine, VariableOptions) {

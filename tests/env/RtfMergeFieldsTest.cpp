@@ -1,8 +1,8 @@
 // RTF merge fields: placeholders become canonical locked fields, existing fields keep or take
 // the canonical shape, other fields stay as they are.
+#include "env/RtfMergeFields.h"
 #include "core/ResourceText.h"
 #include "env/RemplEngine.h"
-#include "env/RtfMergeFields.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Str(const Chaine& c) { return std::string(c.c_str(), static_cast<size_t>(c.GetLength())); }
+std::string Str(const Chaine& c) {
+    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
+}
 
 const std::string kCanonicalNom =
     "{\\field\\fldlock{\\*\\fldinst {REF $QVX$ (VAR=\"Nom\")}}{\\fldrslt {$\\{Nom\\}}}}";
@@ -32,7 +34,8 @@ TEST(RtfMergeFields, ExistingFields) {
               "{\\rtf1{\\field\\fldlock{\\*\\fldinst {REF $QVX$ (VAR=\"Nom (client)\")"
               "(X=\"1\")}}{\\fldrslt {$\\{Nom (client)\\}}}}}");
 
-    const Chaine unlocked("{\\rtf1 {\\field{\\*\\fldinst {REF $QVX$ (VAR=\"Nom\")}}{\\fldrslt {x}}}}");
+    const Chaine unlocked(
+        "{\\rtf1 {\\field{\\*\\fldinst {REF $QVX$ (VAR=\"Nom\")}}{\\fldrslt {x}}}}");
     EXPECT_EQ(Str(NormaliseRtfMergeFields(unlocked)),
               "{\\rtf1{\\field{\\*\\fldinst{REF $QVX$ (VAR=\"Nom\")}}{\\fldrslt{x}}}}");
     const Chaine page("{\\rtf1 {\\field{\\*\\fldinst { PAGE }}{\\fldrslt {1}}}\\par}");

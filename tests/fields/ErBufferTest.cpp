@@ -44,9 +44,13 @@ ErBufferResult MakeDate(int d, int m, int y) {
     return b;
 }
 
-std::string Str(const Chaine& c) { return std::string(c.c_str(), static_cast<size_t>(c.GetLength())); }
+std::string Str(const Chaine& c) {
+    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
+}
 
-std::string Sep() { return Str(ELoc::Instance().Language().NumberTexts().m_monDecimal); }
+std::string Sep() {
+    return Str(ELoc::Instance().Language().NumberTexts().m_monDecimal);
+}
 
 char SepChar() {
     const std::string s = Sep();
@@ -62,13 +66,13 @@ TEST(ErBufferFactory, BuildsTheClassAndDefaultSizeOfEachCode) {
         int16_t category;
         int16_t arithmetic;
     } cases[] = {
-        {7, -1, 7, 256, 25, 2},   {3, -1, -1, 8, -1, 1},   {-1, -1, -1, 256, -1, 1},
-        {26, -1, 26, 8, 2, 26},   {27, -1, 27, 8, 2, 27},  {25, 0, 25, 4, 25, 2},
-        {0, -1, 0, 256, 25, 2},   {1, -1, 1, 4, 2, 1},     {2, -1, 2, 8, 2, 2},
-        {4, -1, 4, 4, 26, 1},     {5, -1, 5, 4, 26, 1},    {6, -1, 6, 4, 2, 1},
-        {12, -1, 12, 4, 2, 20},   {19, -1, 19, 1, 2, 1},   {20, -1, 20, 8, 2, 20},
-        {21, -1, 21, 1, 25, 1},   {23, -1, 23, 4, 2, 2},   {28, -1, 28, 8, 26, 1},
-        {29, -1, 29, 8, 2, 20},   {30, -1, 30, 0, -1, 1},  {31, -1, -1, 256, -1, 1},
+        {7, -1, 7, 256, 25, 2},   {3, -1, -1, 8, -1, 1},    {-1, -1, -1, 256, -1, 1},
+        {26, -1, 26, 8, 2, 26},   {27, -1, 27, 8, 2, 27},   {25, 0, 25, 4, 25, 2},
+        {0, -1, 0, 256, 25, 2},   {1, -1, 1, 4, 2, 1},      {2, -1, 2, 8, 2, 2},
+        {4, -1, 4, 4, 26, 1},     {5, -1, 5, 4, 26, 1},     {6, -1, 6, 4, 2, 1},
+        {12, -1, 12, 4, 2, 20},   {19, -1, 19, 1, 2, 1},    {20, -1, 20, 8, 2, 20},
+        {21, -1, 21, 1, 25, 1},   {23, -1, 23, 4, 2, 2},    {28, -1, 28, 8, 26, 1},
+        {29, -1, 29, 8, 2, 20},   {30, -1, 30, 0, -1, 1},   {31, -1, -1, 256, -1, 1},
         {32, -1, 32, 256, -1, 1}, {33, -1, 33, 256, 25, 2}, {34, -1, 34, 256, 25, 2},
         {35, -1, 35, 256, 32, 1}, {37, -1, 37, 256, 32, 1}, {24, -1, -1, 256, -1, 1},
     };
@@ -185,10 +189,16 @@ TEST(ErBufferInteger, TextIsReadAndCutToTheWidth) {
         const char* text;
         int64_t expect;
     } cases[] = {
-        {1, " 1 2 34 ", 1234},       {1, "12abc", 12},   {1, "abc", 0},
-        {1, "-42", -42},             {13, "300", 44},   {14, "-1", 255},
-        {1, "99999999999", INT32_MAX}, {26, "9000000000", 9000000000LL},
-        {18, "4294967295", 4294967295LL}, {22, "+17", 17},
+        {1, " 1 2 34 ", 1234},
+        {1, "12abc", 12},
+        {1, "abc", 0},
+        {1, "-42", -42},
+        {13, "300", 44},
+        {14, "-1", 255},
+        {1, "99999999999", INT32_MAX},
+        {26, "9000000000", 9000000000LL},
+        {18, "4294967295", 4294967295LL},
+        {22, "+17", 17},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeText(c.type, c.text)->AsInt64(), c.expect) << c.type << " " << c.text;
@@ -365,8 +375,12 @@ TEST(ErBufferText, AreasAreFilledAndCut) {
     EXPECT_EQ(Str(s->AsChaine()), "ABCDE");
     s->SetChaine(Chaine("AB"));
     EXPECT_EQ(std::string(static_cast<const char*>(s->GetData()), 5), std::string("AB\0\0\0", 5));
-    auto upper = MakeText(0, "\xE9" "cole", 10, true);
-    EXPECT_EQ(Str(upper->AsChaine()), "\xC9" "COLE");
+    auto upper = MakeText(0,
+                          "\xE9"
+                          "cole",
+                          10, true);
+    EXPECT_EQ(Str(upper->AsChaine()), "\xC9"
+                                      "COLE");
     EXPECT_EQ(Str(Make(0, 30)->Sample(23, 0, 0)), " ABCDEFGHI JKLMNOPQR ST");
     EXPECT_EQ(Str(MakeText(0, "abcdef", 10)->Format(3, 0, 0)), "abc");
 }
@@ -475,7 +489,8 @@ TEST(ErBufferBlob, BytesAndTexts) {
     auto rich = Make(34);
     rich->SetChaine(Chaine("Hello"));
     EXPECT_EQ(Str(rich->AsChaine()), "Hello");
-    const int stored = Chaine(static_cast<const EBlobValue*>(rich->GetData())->GetData()).GetLength();
+    const int stored =
+        Chaine(static_cast<const EBlobValue*>(rich->GetData())->GetData()).GetLength();
     EXPECT_EQ(rich->IsEmpty(), stored < 50);
     int size = 0;
     EXPECT_EQ(rich->ResultType('+', *text, size), 34);
@@ -495,7 +510,8 @@ TEST(ErBufferBlob, ExportSharesTheBlock) {
     EBlobValue out;
     blob->Export(&out);
     EXPECT_STREQ(out.GetData(), "shared");
-    EXPECT_EQ(out.Data().Handle(), static_cast<const EBlobValue*>(blob->GetData())->Data().Handle());
+    EXPECT_EQ(out.Data().Handle(),
+              static_cast<const EBlobValue*>(blob->GetData())->Data().Handle());
     auto none = CreateErBuffer(32, -1, false);
     none->Export(&out);
     EXPECT_EQ(out.GetSize(), 0u);

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <string>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -249,20 +249,25 @@ TEST_F(ExportFixture, ArchivingNeedsExclusiveAccess) {
 TEST_F(ExportFixture, ArchiveFileNames) {
     const Chaine dir(folder.c_str());
     const sDate day(5, 3, 2026);
-    const Chaine first = MakeArchiveFileName(dir, Chaine("Archive"), Chaine("KRWZ"), Chaine("Alpha"), day);
+    const Chaine first =
+        MakeArchiveFileName(dir, Chaine("Archive"), Chaine("KRWZ"), Chaine("Alpha"), day);
     EXPECT_EQ(std::string(first.c_str()), folder + "/Archive-KRWZ-Alpha-20260305.zip");
     std::ofstream(first.c_str()) << "x";
-    const Chaine second = MakeArchiveFileName(dir, Chaine("Archive"), Chaine("KRWZ"), Chaine("Alpha"), day);
+    const Chaine second =
+        MakeArchiveFileName(dir, Chaine("Archive"), Chaine("KRWZ"), Chaine("Alpha"), day);
     EXPECT_EQ(std::string(second.c_str()), folder + "/Archive-KRWZ-Alpha-20260305(1).zip");
-    const Chaine odd = MakeArchiveFileName(dir, Chaine("Archive"), Chaine("K"), Chaine("../x/y"), day);
+    const Chaine odd =
+        MakeArchiveFileName(dir, Chaine("Archive"), Chaine("K"), Chaine("../x/y"), day);
     EXPECT_EQ(std::string(odd.GetDirectoryPart().c_str()), folder + "/");
 
     auto propose = [&](const Chaine& in) {
         return MakeArchiveFileName(in, Chaine("Archive"), Chaine("K"), Chaine("D"), day);
     };
-    EXPECT_EQ(std::string(EditedArchivePath(dir, propose).c_str()), folder + "/Archive-K-D-20260305.zip");
-    EXPECT_EQ(std::string(EditedArchivePath(Chaine((folder + "/mine.txt").c_str()), propose).c_str()),
-              folder + "/mine.zip");
+    EXPECT_EQ(std::string(EditedArchivePath(dir, propose).c_str()),
+              folder + "/Archive-K-D-20260305.zip");
+    EXPECT_EQ(
+        std::string(EditedArchivePath(Chaine((folder + "/mine.txt").c_str()), propose).c_str()),
+        folder + "/mine.zip");
     EXPECT_TRUE(EditedArchivePath(Chaine((folder + "/a?b").c_str()), propose).IsEmpty());
 }
 

@@ -17,9 +17,13 @@ namespace {
 
 using namespace fieldtest;
 
-std::string Str(const Chaine& c) { return std::string(c.c_str(), static_cast<size_t>(c.GetLength())); }
+std::string Str(const Chaine& c) {
+    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
+}
 
-const DRubricTable& Client() { return *Dico().GetTable(kClient); }
+const DRubricTable& Client() {
+    return *Dico().GetTable(kClient);
+}
 
 // A Client record buffer with Code, Num and Montant set.
 struct ClientRecord {
@@ -201,7 +205,10 @@ TEST(ErFieldCompositeLocal, RemovingAFieldKeepsTheValuesAfterIt) {
     c.AllocateData(0);
     ErFieldLocal code(0, 6, false), num(1, -1, false), memo(25, -1, false), amount(2, -1, false);
     for (auto* f : {&code, &num, &memo, &amount}) {
-        f->SetName(Chaine(f == &code ? "Code" : f == &num ? "Num" : f == &memo ? "Memo" : "Amount"));
+        f->SetName(Chaine(f == &code   ? "Code"
+                          : f == &num  ? "Num"
+                          : f == &memo ? "Memo"
+                                       : "Amount"));
         ASSERT_TRUE(c.Add(*f));
     }
     ASSERT_TRUE(c.OwnsData());

@@ -14,9 +14,13 @@ namespace {
 
 using namespace fieldtest;
 
-std::string Str(const Chaine& c) { return std::string(c.c_str(), static_cast<size_t>(c.GetLength())); }
+std::string Str(const Chaine& c) {
+    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
+}
 
-const DRubricTable* Client() { return Dico().GetTable(kClient); }
+const DRubricTable* Client() {
+    return Dico().GetTable(kClient);
+}
 
 std::string Merge(RemplFieldAccess& access, const char* tmpl, bool html = false) {
     RemplEngine engine;
@@ -71,7 +75,8 @@ TEST(ErCollecField, SaveAndLoadValues) {
     loaded.LoadValues(Chaine("junk\r\n[Systeme]\r\n Date = 01/01/2027\r\nHeure=10:00=x\r\n"
                              "[A>B]\r\nC=deep\r\n"));
     ASSERT_NE(loaded.FindField(Chaine("Systeme.Date")), nullptr);
-    EXPECT_EQ(Str(loaded.FindField(Chaine("Systeme.Date"))->GetBuffer()->AsChaine()), " 01/01/2027");
+    EXPECT_EQ(Str(loaded.FindField(Chaine("Systeme.Date"))->GetBuffer()->AsChaine()),
+              " 01/01/2027");
     EXPECT_EQ(Str(loaded.FindField(Chaine("Systeme.Heure"))->GetBuffer()->AsChaine()), "10:00");
     EXPECT_EQ(Str(loaded.FindField(Chaine("A>B.C"))->GetBuffer()->AsChaine()), "deep");
 }
@@ -84,8 +89,9 @@ TEST(RemplFieldAccess, MergesRecordValues) {
     access.SetValue(Chaine("Systeme"), Chaine("Titre"), Chaine("first"));
     access.SetValue(Chaine("Systeme"), Chaine("Titre"), Chaine("second"));
     access.SetHtmlValue(Chaine("Systeme"), Chaine("Bloc"), Chaine("<!--html--><b>ok</b>"));
-    EXPECT_EQ(Merge(access, "${Client.Code}|${Client.Num}|${Client.Num,T:0}|${Inconnu}|${Systeme.Titre}"),
-              "O'Neil<|0|||second");
+    EXPECT_EQ(
+        Merge(access, "${Client.Code}|${Client.Num}|${Client.Num,T:0}|${Inconnu}|${Systeme.Titre}"),
+        "O'Neil<|0|||second");
     EXPECT_EQ(Merge(access, "${Client.Code}${Systeme.Bloc}", true), "O&#39;Neil&lt;<b>ok</b>");
     access.SetValue(Chaine("Systeme"), Chaine("Note"), Chaine("<!--html--><i>"));
     EXPECT_EQ(Merge(access, "${Systeme.Note}", true), "&lt;!--html--&gt;&lt;i&gt;")
