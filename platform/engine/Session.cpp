@@ -4,12 +4,21 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
 namespace tx::engine {
 
 namespace {
+// One name for one file, however the path was written, so that a file is opened once per
+// process (two openings would see each other's record locks as another holder's).
+std::string Canonical(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : canonical.string();
+}
+
 uint64_t LockOffset(uint32_t table, int32_t pos) {
     return (uint64_t(table) << 32) | uint32_t(pos);
 }
@@ -35,7 +44,7 @@ Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend)
 }
 
 bool IsDatabaseInUse(const std::string& path) {
-    if (Session::Get().IsOpen(path))
+    if (Session::Get().IsOpen(Canonical(path)))
         return true;
     int fd = open((path + ".lck").c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -133,7 +142,8 @@ bool Session::IsOpen(const std::string& path) const {
     return it != open_.end() && !it->second.expired();
 }
 
-int Session::OpenDatabase(const std::string& path, bool create, std::shared_ptr<Database>& db) {
+int Session::OpenDatabase(const std::string& given, bool create, std::shared_ptr<Database>& db) {
+    const std::string path = Canonical(given);
     auto it = open_.find(path);
     if (it != open_.end()) {
         if ((db = it->second.lock()))

@@ -53,6 +53,7 @@ public:
 
     // The open database at `path`, opening (and when `create`, creating) it when needed.
     int OpenDatabase(const std::string& path, bool create, std::shared_ptr<Database>& db);
+    // Whether the database at this canonical path is open in this process.
     bool IsOpen(const std::string& path) const;
 
     int Begin();

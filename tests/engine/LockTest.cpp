@@ -100,3 +100,14 @@ TEST(Processes, AnIdleWalkHidesNoOtherProcessWrites) {
     EXPECT_GE(walking.GetNext(), 0);
     EXPECT_GE(walking.GetNext(), 0) << "the walk sees the new record too";
 }
+
+TEST(Locks, OneFileUnderTwoSpellingsIsOneDatabase) {
+    Fixture fx;
+    int32_t pos = AddRecord(fx.Schema(), "a");
+    EDataTable a(int(kTable), &fx.Schema());
+    EDataTable b;
+    ASSERT_TRUE(b.Open(fx.Schema().GetDico()->GetTable(kTable),
+                       (fx.Folder() + "/./" + ESchema::kDatabaseName).c_str(), 0, false, nullptr));
+    ASSERT_TRUE(a.Lock(pos, false));
+    EXPECT_TRUE(b.Lock(pos, false)) << "not mistaken for another holder";
+}
