@@ -312,3 +312,25 @@ TEST_F(DossierTest, PrecisionsComeFromTheDictionary) {
     context.interne = true;
     EXPECT_EQ(context.GetDataFilesOwnerName(), Chaine("WZQN5820"));
 }
+
+TEST_F(DossierTest, FixedTemporaryNamesAreCutAsFlagged) {
+    using namespace tx::dico;
+    static constexpr FieldDesc fields[] = {
+        {40001, "Cle", 0, 4, FieldType::Long, 1, 0, nullptr, nullptr, nullptr}};
+    static constexpr TableDesc tables[] = {
+        {2005, "PiecesCommerciales", nullptr, "P.btr", 4, 4, 0x200000, nullptr, nullptr, fields, 1,
+         nullptr, 0, nullptr, 0, nullptr, 0},
+        {1818, "LignesCommerciales", nullptr, "L.btr", 4, 4, 0x300000, nullptr, nullptr, fields, 1,
+         nullptr, 0, nullptr, 0, nullptr, 0},
+        {1765, "Echeances", nullptr, "E.btr", 4, 4, 0, nullptr, nullptr, fields, 1, nullptr, 0,
+         nullptr, 0, nullptr, 0}};
+    static constexpr DictionaryDesc desc = {1, tables, 3, nullptr, 0};
+    DDico local(desc);
+    const std::string tmp = folder + "/tmp/";
+    EXPECT_EQ(std::string(schema->PlaceTableFile(*local.GetTable(2005), "", -1)),
+              tmp + "PiecesCo.tmp");
+    EXPECT_EQ(std::string(schema->PlaceTableFile(*local.GetTable(1818), "", -1)),
+              tmp + "LignesC.tmp");
+    EXPECT_EQ(std::string(schema->PlaceTableFile(*local.GetTable(1765), "", -1)),
+              tmp + "Echeances.tmp");
+}
