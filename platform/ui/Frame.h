@@ -38,6 +38,8 @@ public:
     virtual void FitPaneTo(CSize size, BOOL shrinkOnly);
     // Enables and checks the toolbar commands through the command route (idle time).
     void OnIdleUpdateCmdUI();
+    // Installs the keyboard shortcuts of accelerator table `nIDResource` on the frame.
+    BOOL LoadAccelTable(UINT nIDResource);
     CMenu* GetMenu() const { return m_pMenu; }
     void SetMenu(CMenu* pMenu);
     UINT GetResourceId() const { return m_nIDResource; }

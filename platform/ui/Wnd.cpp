@@ -272,11 +272,12 @@ LRESULT CWnd::Default()
     return DefWindowProc(m_current->message, m_current->wParam, m_current->lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), int(HIWORD(wParam)) == 0xFFFF ? CN_UPDATE_COMMAND_UI
-                                                                  : int(HIWORD(wParam)),
-                    nullptr, nullptr);
+    // Without a control, the message comes from a menu (code 0) or a shortcut (code 1): both
+    // are commands. A control's message carries its notification code.
+    const int code = lParam == 0 ? int(CN_COMMAND) : int(HIWORD(wParam));
+    return OnCmdMsg(LOWORD(wParam), code, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)

@@ -120,7 +120,7 @@ public:
                 continue;
             Line(number, tokens);
         }
-        if (m_dialog || !m_menuStack.empty())
+        if (m_dialog || !m_menuStack.empty() || m_toolbar || m_accelerators)
             m_ctx.Error(number, "missing 'end'");
     }
 
@@ -158,6 +158,10 @@ private:
                     m_menu = nullptr;
             } else if (m_dialog) {
                 m_dialog = nullptr;
+            } else if (m_toolbar) {
+                m_toolbar = nullptr;
+            } else if (m_accelerators) {
+                m_accelerators = nullptr;
             } else {
                 m_ctx.Error(line, "'end' without a block");
             }
@@ -171,12 +175,22 @@ private:
             MenuLine(line, t);
             return;
         }
+        if (m_toolbar) {
+            ToolbarLine(line, t);
+            return;
+        }
+        if (m_accelerators) {
+            AcceleratorLine(line, t);
+            return;
+        }
         if (word == "dialog")
             Dialog(line, t);
         else if (word == "menu")
             Menu(line, t);
         else if (word == "image")
             Image(line, t);
+        else if (word == "toolbar" || word == "accelerators")
+            Block(line, t);
         else
             m_ctx.Error(line, "unknown resource kind '" + word + "'");
     }
@@ -305,6 +319,47 @@ private:
         }
     }
 
+    void Block(int line, const std::vector<Token>& t)
+    {
+        long long id = 0;
+        if (t.size() != 2 || !Number(line, t[1], 1, 65535, id))
+            m_ctx.Error(line, t[0].text + " <id> expected");
+        if (t[0].text == "toolbar") {
+            m_res.toolbars.push_back({uint32_t(id), {}, m_ctx.Where(line)});
+            m_toolbar = &m_res.toolbars.back();
+        } else {
+            m_res.accelerators.push_back({uint32_t(id), {}, m_ctx.Where(line)});
+            m_accelerators = &m_res.accelerators.back();
+        }
+    }
+
+    void ToolbarLine(int line, const std::vector<Token>& t)
+    {
+        long long command = 0, image = 0;
+        if (t[0].text == "separator" && t.size() == 1)
+            m_toolbar->buttons.push_back({});
+        else if (t[0].text == "button" && t.size() == 3 && Number(line, t[1], 1, 65535, command) &&
+                 Number(line, t[2], 1, 65535, image))
+            m_toolbar->buttons.push_back({uint32_t(command), uint32_t(image)});
+        else
+            m_ctx.Error(line, "button <command> <image> or separator expected");
+    }
+
+    void AcceleratorLine(int line, const std::vector<Token>& t)
+    {
+        long long command = 0;
+        if (t[0].text != "key" || t.size() != 3 || !t[1].quoted ||
+            !Number(line, t[2], 1, 65535, command)) {
+            m_ctx.Error(line, "key \"<keys>\" <command> expected");
+            return;
+        }
+        for (const UiAccelerator& a : m_accelerators->keys)
+            if (a.keys == t[1].text)
+                m_ctx.Error(line, "key " + t[1].text + " given twice in accelerators " +
+                                      std::to_string(m_accelerators->id));
+        m_accelerators->keys.push_back({t[1].text, uint32_t(command)});
+    }
+
     void Image(int line, const std::vector<Token>& t)
     {
         long long id = 0;
@@ -320,6 +375,8 @@ private:
     UiDialog* m_dialog = nullptr;
     UiMenu* m_menu = nullptr;
     std::vector<std::vector<UiMenuItem>*> m_menuStack;
+    UiToolbar* m_toolbar = nullptr;
+    UiAcceleratorTable* m_accelerators = nullptr;
 };
 
 template <class T>
@@ -415,6 +472,8 @@ std::optional<UiResources> ReadUiText(const std::string& text, const std::string
     const size_t before = errors.size();
     CheckUnique(res.dialogs, "dialog", errors);
     CheckUnique(res.menus, "menu", errors);
+    CheckUnique(res.toolbars, "toolbar", errors);
+    CheckUnique(res.accelerators, "accelerators", errors);
     CheckUnique(res.images, "image", errors);
     if (ctx.Failed() || errors.size() != before)
         return std::nullopt;
@@ -443,11 +502,15 @@ std::optional<UiResources> ReadUiSources(const std::vector<std::string>& files, 
         auto append = [](auto& to, auto& from) { to.insert(to.end(), from.begin(), from.end()); };
         append(merged.dialogs, one->dialogs);
         append(merged.menus, one->menus);
+        append(merged.toolbars, one->toolbars);
+        append(merged.accelerators, one->accelerators);
         append(merged.images, one->images);
     }
     const size_t before = errors.size();
     CheckUnique(merged.dialogs, "dialog", errors);
     CheckUnique(merged.menus, "menu", errors);
+    CheckUnique(merged.toolbars, "toolbar", errors);
+    CheckUnique(merged.accelerators, "accelerators", errors);
     CheckUnique(merged.images, "image", errors);
     if (!ok || errors.size() != before)
         return std::nullopt;
@@ -459,7 +522,7 @@ std::string GenerateUiResources(const UiResources& res)
     std::ostringstream out;
     out << "// Generated from resources/ui by uirc: the window resources of the program.\n"
            "#include \"platform/ui/DialogTemplate.h\"\n#include \"platform/ui/Icons.h\"\n"
-           "#include \"platform/ui/Menu.h\"\n\nnamespace tx::ui::detail {\nnamespace {\n";
+           "#include \"platform/ui/Menu.h\"\n#include \"platform/ui/ToolBar.h\"\n\nnamespace tx::ui::detail {\nnamespace {\n";
     for (const UiDialog& d : res.dialogs) {
         out << "const DialogControl kDialog" << d.id << "[] = {\n";
         for (const UiControl& c : d.controls)
@@ -487,9 +550,39 @@ std::string GenerateUiResources(const UiResources& res)
         out << "    {" << m.id << ", kMenu" << m.id << ", " << m.items.size() << "},\n";
     if (res.menus.empty())
         out << "    {0, nullptr, 0},\n";
+    out << "};\n";
+    for (const UiToolbar& tb : res.toolbars) {
+        out << "const ToolbarButton kToolbar" << tb.id << "[] = {\n";
+        for (const UiToolbarButton& b : tb.buttons)
+            out << "    {" << b.command << ", " << b.image << "},\n";
+        if (tb.buttons.empty())
+            out << "    {0, 0},\n";
+        out << "};\n";
+    }
+    out << "const ToolbarResource kToolbars[] = {\n";
+    for (const UiToolbar& tb : res.toolbars)
+        out << "    {" << tb.id << ", kToolbar" << tb.id << ", " << tb.buttons.size() << "},\n";
+    if (res.toolbars.empty())
+        out << "    {0, nullptr, 0},\n";
+    out << "};\n";
+    for (const UiAcceleratorTable& a : res.accelerators) {
+        out << "const Accelerator kAccel" << a.id << "[] = {\n";
+        for (const UiAccelerator& k : a.keys)
+            out << "    {" << CString(k.keys) << ", " << k.command << "},\n";
+        if (a.keys.empty())
+            out << "    {\"\", 0},\n";
+        out << "};\n";
+    }
+    out << "const AcceleratorTable kAccelerators[] = {\n";
+    for (const UiAcceleratorTable& a : res.accelerators)
+        out << "    {" << a.id << ", kAccel" << a.id << ", " << a.keys.size() << "},\n";
+    if (res.accelerators.empty())
+        out << "    {0, nullptr, 0},\n";
     out << "};\n} // namespace\n\nvoid RegisterCompiledResources()\n{\n"
         << "    RegisterDialogTemplates(kDialogs, " << res.dialogs.size() << ");\n"
-        << "    RegisterMenuResources(kMenus, " << res.menus.size() << ");\n";
+        << "    RegisterMenuResources(kMenus, " << res.menus.size() << ");\n"
+        << "    RegisterToolbarResources(kToolbars, " << res.toolbars.size() << ");\n"
+        << "    RegisterAcceleratorTables(kAccelerators, " << res.accelerators.size() << ");\n";
     for (const UiImage& img : res.images)
         out << "    RegisterImageResource(" << img.id << ", " << CString(img.source) << ");\n";
     out << "}\n\n} // namespace tx::ui::detail\n";

@@ -12,6 +12,13 @@
 //       separator
 //     end
 //   end
+//   toolbar <id>
+//     button <command> <image>
+//     separator
+//   end
+//   accelerators <id>
+//     key "<keys>" <command>     (keys as "Ctrl+S", "F2", "Shift+Del")
+//   end
 //   image <id> <source>          (std:<name> or a file name)
 //
 // Lines starting with '#' and blank lines are ignored; texts are UTF-8 with \" \\ \t \n.
@@ -59,6 +66,28 @@ struct UiMenu {
     std::string origin;
 };
 
+struct UiToolbarButton {
+    uint32_t command = 0; // 0 for a separator
+    uint32_t image = 0;
+};
+
+struct UiToolbar {
+    uint32_t id = 0;
+    std::vector<UiToolbarButton> buttons;
+    std::string origin;
+};
+
+struct UiAccelerator {
+    std::string keys;
+    uint32_t command = 0;
+};
+
+struct UiAcceleratorTable {
+    uint32_t id = 0;
+    std::vector<UiAccelerator> keys;
+    std::string origin;
+};
+
 struct UiImage {
     uint32_t id = 0;
     std::string source;
@@ -68,6 +97,8 @@ struct UiImage {
 struct UiResources {
     std::vector<UiDialog> dialogs;
     std::vector<UiMenu> menus;
+    std::vector<UiToolbar> toolbars;
+    std::vector<UiAcceleratorTable> accelerators;
     std::vector<UiImage> images;
 };
 

@@ -75,3 +75,32 @@ TEST(ResourceSourceTest, ProgramResourcesAreRegistered)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResourceSourceTest, ToolbarsAndAccelerators)
+{
+    const char* source = "toolbar 20\n  button 57600 4014\n  separator\n  button 57601 4010\nend\n"
+                         "accelerators 20\n  key \"Ctrl+S\" 57603\n  key \"F2\" 5582\nend\n";
+    std::string errors;
+    const auto res = tx::tools::ReadUiText(source, "t.txt", errors);
+    ASSERT_TRUE(res) << errors;
+    ASSERT_EQ(res->toolbars.size(), 1u);
+    EXPECT_EQ(res->toolbars[0].buttons.size(), 3u);
+    EXPECT_EQ(res->toolbars[0].buttons[1].command, 0u);
+    ASSERT_EQ(res->accelerators.size(), 1u);
+    EXPECT_EQ(res->accelerators[0].keys[0].keys, "Ctrl+S");
+
+    const BadCase bad[] = {
+        {"accelerators 3\n key \"F2\" 1\n key \"F2\" 2\nend\n", "key F2 given twice"},
+        {"toolbar 4\nend\ntoolbar 4\nend\n", "toolbar 4 already defined"},
+        {"toolbar 5\n button 1\nend\n", "button <command> <image> or separator expected"},
+    };
+    for (const BadCase& c : bad) {
+        std::string e;
+        EXPECT_FALSE(tx::tools::ReadUiText(c.source, "t.txt", e)) << c.source;
+        EXPECT_NE(e.find(c.message), std::string::npos) << e;
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/WinApp.h"
 
 #include <QAction>
@@ -245,6 +246,27 @@ TEST_F(RoutingTest, IdleRefreshesToolbarButtons)
     app.idleCounts.clear();
     app.DoIdleProcessing();
     EXPECT_TRUE(app.idleCounts.empty()); // no message since: no idle work
+}
+
+TEST_F(RoutingTest, ToolbarButtonsAndShortcutsSendTheirCommands)
+{
+    static const tx::ui::ToolbarButton buttons[] = {{kCmdDocOnly, 4014}, {0, 0}, {kCmdDisabled, 4010}};
+    static const tx::ui::ToolbarResource bars[] = {{30401, buttons, 3}};
+    tx::ui::RegisterToolbarResources(bars, 1);
+    tmpl->OpenDocumentFile(nullptr);
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(main));
+    ASSERT_TRUE(bar.LoadToolBar(30401));
+    EXPECT_EQ(bar.GetCount(), 3);
+    QAction* doc = qobject_cast<QToolBar*>(bar.GetWidget())->actions()[0];
+    doc->trigger();
+    ASSERT_EQ(Log().size(), 1u);
+    EXPECT_EQ(Log()[0], "doc");
+    // A shortcut runs an enabled command, never a disabled one.
+    Log().clear();
+    EXPECT_TRUE(tx::ui::SendEnabledCommand(main, kCmdDocOnly));
+    EXPECT_FALSE(tx::ui::SendEnabledCommand(main, kCmdDisabled));
+    EXPECT_EQ(Log(), std::vector<std::string>{"doc"});
 }
 
 TEST_F(RoutingTest, SendAndPostReachTheMessageMap)
