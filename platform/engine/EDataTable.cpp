@@ -374,14 +374,16 @@ int32_t EDataTable::GetPrevious() {
 }
 
 int32_t EDataTable::RePos(int32_t pos, bool lock) {
-    if (!CheckKey(curKey_))
-        return -1;
+    if (!IsOpen())
+        return Fail(kNotOpen), -1;
+    // A table without keys can still be read by position; its walks need a key.
+    int key = size_t(curKey_) < keys_.size() ? curKey_ : -1;
     Row row;
-    if (int status = table_->Read(pos, curKey_, row); status != kOk) {
+    if (int status = table_->Read(pos, key, row); status != kOk) {
         Fail(status);
         return -1;
     }
-    if (!Load(row, curKey_))
+    if (!Load(row, key))
         return -1;
     curPos_ = pos;
     if (lock && !Lock(pos, true))
@@ -481,8 +483,8 @@ int32_t EDataTable::Insert() {
         return -1;
     }
     anchor_.pos = pos;
-    anchor_.key = keys.empty() ? std::string() : keys[size_t(curKey_)];
-    hasAnchor_ = !keys.empty();
+    hasAnchor_ = size_t(curKey_) < keys.size();
+    anchor_.key = hasAnchor_ ? keys[size_t(curKey_)] : std::string();
     status_ = kOk;
     return pos;
 }
@@ -520,7 +522,7 @@ int32_t EDataTable::Update(int32_t pos) {
     }
     if (singleLock_ == pos)
         ReleaseSingleLock();
-    if (pos != previous || !hasAnchor_) {
+    if ((pos != previous || !hasAnchor_) && size_t(curKey_) < keys.size()) {
         // Updating another record than the one the walk stands on moves the walk to it.
         anchor_.pos = pos;
         anchor_.key = keys[size_t(curKey_)];
