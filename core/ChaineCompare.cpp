@@ -14,7 +14,7 @@ int LengthOrder(uint32_t a, uint32_t b) {
 }
 
 // Position of the first byte at or after from where a and b differ, or n; eight bytes at a
-// time where the data allow.
+// time where the data allow (so that equal stretches cost no table lookups).
 uint32_t Mismatch(const char* a, const char* b, uint32_t from, uint32_t n) {
     uint32_t i = from;
     for (; i + 8 <= n; i += 8) {
@@ -72,13 +72,9 @@ int Chaine::Compare(const Chaine& other) const noexcept {
         return 0;
     const uint32_t la = Header()->length;
     const uint32_t lb = other.Header()->length;
-    const uint32_t n = std::min(la, lb);
-    const uint32_t i = Mismatch(m_text, other.m_text, 0, n);
-    if (i < n)
-        return static_cast<unsigned char>(m_text[i]) < static_cast<unsigned char>(other.m_text[i])
-                   ? -1
-                   : 1;
-    return LengthOrder(la, lb);
+    // The library's memcmp beats a word loop here on texts that are not in the cache.
+    const int r = std::memcmp(m_text, other.m_text, std::min(la, lb));
+    return r != 0 ? (r < 0 ? -1 : 1) : LengthOrder(la, lb);
 }
 
 int Chaine::CompareNoCase(const Chaine& other) const noexcept {
