@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <span>
 
 namespace tx::core::words {
 
@@ -119,6 +120,33 @@ namespace {
 constexpr char kEuroSign = '\x80';
 constexpr char kPoundSign = '\xA3';
 
+// The words of one currency symbol in a language; empty sub-unit texts for a unit without one.
+struct CurrencyNames {
+    char symbol;
+    const char* unit;
+    const char* subUnit;
+    const char* subSymbol;
+};
+
+// The words of a one-character symbol found in table; any other symbol is its own unit word,
+// without sub-unit.
+void NamesFromTable(std::span<const CurrencyNames> table, const Chaine& symbol, Chaine& subSymbol,
+                    Chaine& unitWord, Chaine& subUnitWord) {
+    subSymbol.Empty();
+    subUnitWord.Empty();
+    unitWord = symbol;
+    if (symbol.GetLength() != 1)
+        return;
+    for (const CurrencyNames& names : table) {
+        if (names.symbol == symbol.GetAt(0)) {
+            unitWord = names.unit;
+            subUnitWord = names.subUnit;
+            subSymbol = names.subSymbol;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 Chaine AmountInWords(uint16_t langId, double value, int decimals, int mode, const Chaine& unitText,
@@ -158,68 +186,26 @@ Chaine DigitsAmount(double value, int decimals, int mode, const Chaine& unitText
 
 void FrenchCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,
                          Chaine& subUnitWord) {
-    subSymbol.Empty();
-    subUnitWord.Empty();
-    unitWord = symbol;
-    if (symbol.GetLength() != 1)
-        return;
-    switch (symbol.GetAt(0)) {
-    case kEuroSign:
-        unitWord = "euro", subUnitWord = "centime", subSymbol = "c";
-        break;
-    case '$':
-        unitWord = "dollar", subUnitWord = "cent", subSymbol = "c";
-        break;
-    case 'F':
-        unitWord = "franc", subUnitWord = "centime", subSymbol = "c";
-        break;
-    case kPoundSign:
-        unitWord = "livre";
-        break;
-    default:
-        break;
-    }
+    static constexpr CurrencyNames kFrench[] = {{kEuroSign, "euro", "centime", "c"},
+                                                {'$', "dollar", "cent", "c"},
+                                                {'F', "franc", "centime", "c"},
+                                                {kPoundSign, "livre", "", ""}};
+    NamesFromTable(kFrench, symbol, subSymbol, unitWord, subUnitWord);
 }
 
 void EnglishCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,
                           Chaine& subUnitWord) {
-    subSymbol.Empty();
-    subUnitWord.Empty();
-    unitWord = symbol;
-    if (symbol.GetLength() != 1)
-        return;
-    switch (symbol.GetAt(0)) {
-    case kEuroSign:
-        unitWord = "euro", subUnitWord = "cent", subSymbol = "c";
-        break;
-    case '$':
-        unitWord = "dollar", subUnitWord = "cent", subSymbol = "c";
-        break;
-    case kPoundSign:
-        unitWord = "pound";
-        break;
-    default:
-        break;
-    }
+    static constexpr CurrencyNames kEnglish[] = {{kEuroSign, "euro", "cent", "c"},
+                                                 {'$', "dollar", "cent", "c"},
+                                                 {kPoundSign, "pound", "", ""}};
+    NamesFromTable(kEnglish, symbol, subSymbol, unitWord, subUnitWord);
 }
 
 void GermanCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,
                          Chaine& subUnitWord) {
-    subSymbol.Empty();
-    subUnitWord.Empty();
-    unitWord = symbol;
-    if (symbol.GetLength() != 1)
-        return;
-    switch (symbol.GetAt(0)) {
-    case kEuroSign:
-        unitWord = "euro", subUnitWord = "cent", subSymbol = "c";
-        break;
-    case '$':
-        unitWord = "dollar", subUnitWord = "cent", subSymbol = "c";
-        break;
-    default:
-        break;
-    }
+    static constexpr CurrencyNames kGerman[] = {{kEuroSign, "euro", "cent", "c"},
+                                                {'$', "dollar", "cent", "c"}};
+    NamesFromTable(kGerman, symbol, subSymbol, unitWord, subUnitWord);
 }
 
 void CurrencyWords(uint16_t langId, const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,
@@ -235,9 +221,7 @@ void CurrencyWords(uint16_t langId, const Chaine& symbol, Chaine& subSymbol, Cha
         GermanCurrencyWords(symbol, subSymbol, unitWord, subUnitWord);
         break;
     default:
-        unitWord = symbol;
-        subSymbol.Empty();
-        subUnitWord.Empty();
+        NamesFromTable({}, symbol, subSymbol, unitWord, subUnitWord);
         break;
     }
 }
