@@ -108,55 +108,40 @@ void ErBufferBlob::SetBool(bool value) {
     Value().Set(&b, 1);
 }
 
-bool ErBufferBlob::Read(void* out, uint32_t width) const {
-    const EBlobValue& v = Value();
-    if (v.GetSize() < width || v.GetData() == nullptr)
-        return false;
-    std::memcpy(out, v.GetData(), width);
-    return true;
+template <class T> T ErBufferBlob::Read() const {
+    return tx::fields::LeadingValue<T>(Value().GetData(), Value().GetSize());
 }
 
 double ErBufferBlob::AsDouble() const {
-    double v = 0.0;
-    return Read(&v, 8) ? v : 0.0;
+    return Read<double>();
 }
 
 EDecimal64 ErBufferBlob::AsDecimal64() const {
-    int64_t raw = 0;
     EDecimal64 d;
-    if (Read(&raw, 8))
-        d.SetRaw(raw);
+    d.SetRaw(Read<int64_t>());
     return d;
 }
 
 float ErBufferBlob::AsFloat() const {
-    float v = 0.0f;
-    return Read(&v, 4) ? v : 0.0f;
+    return Read<float>();
 }
 
 EDecimal32 ErBufferBlob::AsDecimal32() const {
-    int32_t raw = 0;
     EDecimal32 d;
-    if (Read(&raw, 4))
-        d.SetRaw(raw);
+    d.SetRaw(Read<int32_t>());
     return d;
 }
 
 sTime ErBufferBlob::AsTime() const {
-    sTime t;
-    Read(&t, 4);
-    return t;
+    return Read<sTime>();
 }
 
 sDate ErBufferBlob::AsDate() const {
-    sDate d;
-    Read(&d, 4);
-    return d;
+    return Read<sDate>();
 }
 
 int ErBufferBlob::AsInt32() const {
-    int32_t v = 0;
-    return Read(&v, 4) ? v : 0;
+    return Read<int32_t>();
 }
 
 int64_t ErBufferBlob::AsInt64() const {
@@ -164,23 +149,19 @@ int64_t ErBufferBlob::AsInt64() const {
 }
 
 int16_t ErBufferBlob::AsInt16() const {
-    int16_t v = 0;
-    return Read(&v, 2) ? v : 0;
+    return Read<int16_t>();
 }
 
 uint16_t ErBufferBlob::AsUInt16() const {
-    uint16_t v = 0;
-    return Read(&v, 2) ? v : 0;
+    return Read<uint16_t>();
 }
 
 int8_t ErBufferBlob::AsInt8() const {
-    int8_t v = 0;
-    return Read(&v, 1) ? v : 0;
+    return Read<int8_t>();
 }
 
 uint8_t ErBufferBlob::AsUInt8() const {
-    uint8_t v = 0;
-    return Read(&v, 1) ? v : 0;
+    return Read<uint8_t>();
 }
 
 // ----- Text blobs -----

@@ -68,7 +68,8 @@ public:
     int AsInt32() const;
 
 private:
-    bool Read(void* out, uint32_t width) const;
+    // The first bytes of the value as a T; zero when the value is shorter.
+    template <class T> T Read() const;
 };
 
 // Shared part of the two text blobs: conversions through text as ErBufferChaine does them.

@@ -62,8 +62,30 @@ int16_t AmountResultType(char op, int16_t type) {
     return op == '+' || op == '-' || op == '*' || op == '/' ? type : kNoResultType;
 }
 
-// a op b in the fixed-point type; false (out untouched) on overflow or a zero divisor.
-template <class D> bool DecimalOp(D a, const D& b, char op, D& out) {
+// The buffer's floating value op operand stored back; false (buffer untouched) for a zero divisor.
+template <class Buffer, class T> bool FloatingOp(Buffer& buffer, T operand, char op) {
+    const T value = buffer.Value();
+    switch (op) {
+    case '+':
+        buffer.Store(value + operand);
+        return true;
+    case '-':
+        buffer.Store(value - operand);
+        return true;
+    case '*':
+        buffer.Store(value * operand);
+        return true;
+    default:
+        if (operand == 0)
+            return false;
+        buffer.Store(value / operand);
+        return true;
+    }
+}
+
+// The buffer's value a op b in the fixed-point type; false (buffer untouched) on overflow or a
+// zero divisor.
+template <class Buffer, class D> bool DecimalOp(Buffer& buffer, D a, const D& b, char op) {
     if (op == '/' && b.Raw() == 0)
         return false;
     tx::core::TakeFixedPointOverflow();
@@ -83,7 +105,7 @@ template <class D> bool DecimalOp(D a, const D& b, char op, D& out) {
     }
     if (tx::core::TakeFixedPointOverflow())
         return false;
-    out = a;
+    buffer.StoreRaw(a.Raw());
     return true;
 }
 
@@ -161,21 +183,16 @@ Chaine ErBufferDouble::Sample(int width, int decimals, int options) const {
 }
 
 bool ErBufferDouble::Add(const ErBuffer& o) {
-    return Store(Value() + o.AsDouble()), true;
+    return FloatingOp(*this, o.AsDouble(), '+');
 }
 bool ErBufferDouble::Subtract(const ErBuffer& o) {
-    return Store(Value() - o.AsDouble()), true;
+    return FloatingOp(*this, o.AsDouble(), '-');
 }
 bool ErBufferDouble::Multiply(const ErBuffer& o) {
-    return Store(Value() * o.AsDouble()), true;
+    return FloatingOp(*this, o.AsDouble(), '*');
 }
-
 bool ErBufferDouble::Divide(const ErBuffer& o) {
-    const double d = o.AsDouble();
-    if (d == 0.0)
-        return false;
-    Store(Value() / d);
-    return true;
+    return FloatingOp(*this, o.AsDouble(), '/');
 }
 
 int16_t ErBufferDouble::ResultType(char op, const ErBuffer&, int&) const {
@@ -223,21 +240,16 @@ Chaine ErBufferFloat::Sample(int width, int decimals, int options) const {
 }
 
 bool ErBufferFloat::Add(const ErBuffer& o) {
-    return Store(Value() + o.AsFloat()), true;
+    return FloatingOp(*this, o.AsFloat(), '+');
 }
 bool ErBufferFloat::Subtract(const ErBuffer& o) {
-    return Store(Value() - o.AsFloat()), true;
+    return FloatingOp(*this, o.AsFloat(), '-');
 }
 bool ErBufferFloat::Multiply(const ErBuffer& o) {
-    return Store(Value() * o.AsFloat()), true;
+    return FloatingOp(*this, o.AsFloat(), '*');
 }
-
 bool ErBufferFloat::Divide(const ErBuffer& o) {
-    const float d = o.AsFloat();
-    if (d == 0.0f)
-        return false;
-    Store(Value() / d);
-    return true;
+    return FloatingOp(*this, o.AsFloat(), '/');
 }
 
 int16_t ErBufferFloat::ResultType(char op, const ErBuffer&, int&) const {
@@ -330,35 +342,19 @@ bool ErBufferDec32::IsGreaterOrEqual(const ErBuffer& o) const {
 }
 
 bool ErBufferDec32::Add(const ErBuffer& o) {
-    EDecimal32 r;
-    if (!DecimalOp(AsDecimal32(), o.AsDecimal32(), '+', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '+');
 }
 
 bool ErBufferDec32::Subtract(const ErBuffer& o) {
-    EDecimal32 r;
-    if (!DecimalOp(AsDecimal32(), o.AsDecimal32(), '-', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '-');
 }
 
 bool ErBufferDec32::Multiply(const ErBuffer& o) {
-    EDecimal32 r;
-    if (!DecimalOp(AsDecimal32(), o.AsDecimal32(), '*', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '*');
 }
 
 bool ErBufferDec32::Divide(const ErBuffer& o) {
-    EDecimal32 r;
-    if (!DecimalOp(AsDecimal32(), o.AsDecimal32(), '/', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '/');
 }
 
 int16_t ErBufferDec32::ResultType(char op, const ErBuffer& operand, int&) const {
@@ -450,35 +446,19 @@ bool ErBufferDec64::IsGreaterOrEqual(const ErBuffer& o) const {
 }
 
 bool ErBufferDec64::Add(const ErBuffer& o) {
-    EDecimal64 r;
-    if (!DecimalOp(AsDecimal64(), o.AsDecimal64(), '+', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '+');
 }
 
 bool ErBufferDec64::Subtract(const ErBuffer& o) {
-    EDecimal64 r;
-    if (!DecimalOp(AsDecimal64(), o.AsDecimal64(), '-', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '-');
 }
 
 bool ErBufferDec64::Multiply(const ErBuffer& o) {
-    EDecimal64 r;
-    if (!DecimalOp(AsDecimal64(), o.AsDecimal64(), '*', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '*');
 }
 
 bool ErBufferDec64::Divide(const ErBuffer& o) {
-    EDecimal64 r;
-    if (!DecimalOp(AsDecimal64(), o.AsDecimal64(), '/', r))
-        return false;
-    StoreRaw(r.Raw());
-    return true;
+    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '/');
 }
 
 int16_t ErBufferDec64::ResultType(char op, const ErBuffer&, int&) const {

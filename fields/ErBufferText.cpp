@@ -470,41 +470,32 @@ void ErBufferRaw::SetMax() {
         std::memset(m_data, 0xFF, static_cast<size_t>(m_size));
 }
 
-bool ErBufferRaw::Read(void* out, int width) const {
-    if (m_data == nullptr || m_size < width)
-        return false;
-    std::memcpy(out, m_data, static_cast<size_t>(width));
-    return true;
+template <class T> T ErBufferRaw::Read() const {
+    return tx::fields::LeadingValue<T>(m_data, m_size);
 }
 
 double ErBufferRaw::AsDouble() const {
-    double v = 0.0;
-    return Read(&v, 8) ? v : 0.0;
+    return Read<double>();
 }
 
 float ErBufferRaw::AsFloat() const {
-    float v = 0.0f;
-    return Read(&v, 4) ? v : 0.0f;
+    return Read<float>();
 }
 
 int8_t ErBufferRaw::AsInt8() const {
-    int8_t v = 0;
-    return Read(&v, 1) ? v : 0;
+    return Read<int8_t>();
 }
 
 uint8_t ErBufferRaw::AsUInt8() const {
-    uint8_t v = 0;
-    return Read(&v, 1) ? v : 0;
+    return Read<uint8_t>();
 }
 
 int16_t ErBufferRaw::AsInt16() const {
-    int16_t v = 0;
-    return Read(&v, 2) ? v : 0;
+    return Read<int16_t>();
 }
 
 uint16_t ErBufferRaw::AsUInt16() const {
-    uint16_t v = 0;
-    return Read(&v, 2) ? v : 0;
+    return Read<uint16_t>();
 }
 
 bool ErBufferRaw::AsBool() const {
@@ -512,36 +503,27 @@ bool ErBufferRaw::AsBool() const {
 }
 
 int64_t ErBufferRaw::AsInt64() const {
-    int32_t v = 0;
-    return Read(&v, 4) ? v : 0;
+    return Read<int32_t>();
 }
 
 EDecimal32 ErBufferRaw::AsDecimal32() const {
-    int32_t raw = 0;
     EDecimal32 d;
-    if (Read(&raw, 4))
-        d.SetRaw(raw);
+    d.SetRaw(Read<int32_t>());
     return d;
 }
 
 EDecimal64 ErBufferRaw::AsDecimal64() const {
-    int64_t raw = 0;
     EDecimal64 d;
-    if (Read(&raw, 8))
-        d.SetRaw(raw);
+    d.SetRaw(Read<int64_t>());
     return d;
 }
 
 sDate ErBufferRaw::AsDate() const {
-    sDate d;
-    Read(&d, 4);
-    return d;
+    return Read<sDate>();
 }
 
 sTime ErBufferRaw::AsTime() const {
-    sTime t;
-    Read(&t, 4);
-    return t;
+    return Read<sTime>();
 }
 
 Chaine ErBufferRaw::AsChaine() const {

@@ -198,8 +198,8 @@ public:
 
 private:
     void PutValue(const void* value, int width);
-    // The first width bytes into out; false (out untouched) when the value is shorter.
-    bool Read(void* out, int width) const;
+    // The first bytes of the value as a T; zero when the value is shorter.
+    template <class T> T Read() const;
     int CompareBytes(const ErBuffer& other) const;
 };
 

@@ -1,12 +1,13 @@
 // Small conversions shared by the buffer classes: reading integers and numbers from field text
 // the way the stored program did (blanks ignored, the first other character ends the number,
-// out-of-range values held at the type's bound), writing amounts with grouped digits, and the
-// locale's monetary separator.
+// out-of-range values held at the type's bound), writing amounts with grouped digits, the
+// locale's monetary separator, and reading the leading bytes of a stored value.
 #pragma once
 
 #include "core/Chaine.h"
 
 #include <cstdint>
+#include <cstring>
 
 struct sTime;
 
@@ -34,5 +35,13 @@ char MonetarySeparator();
 Chaine CutToWidth(const Chaine& text, int width);
 // The first width characters when width is not 0.
 Chaine CutUnlessZero(const Chaine& text, int width);
+// The first sizeof(T) bytes of a value of size bytes at data, as a T; a zero T when there is no
+// value or it is shorter.
+template <class T> T LeadingValue(const void* data, int64_t size) {
+    T value{};
+    if (data != nullptr && size >= static_cast<int64_t>(sizeof(T)))
+        std::memcpy(&value, data, sizeof(T));
+    return value;
+}
 
 } // namespace tx::fields
