@@ -293,6 +293,39 @@ bool ELanguageInfos::ParseInteger(const Chaine& text, int& out) const {
     return true;
 }
 
+namespace {
+
+void AddFormats(PTableau<Chaine>& list, uint32_t lcid, tx::core::LocaleFormatKind kind) {
+    for (const char* const* f = tx::core::LocaleFormats(lcid, kind); *f != nullptr; ++f)
+        list.Add(Chaine(*f));
+}
+
+} // namespace
+
+PTableau<Chaine> ELanguageInfos::EnumDateFormats(bool yearMonth, bool longDate,
+                                                 bool shortDate) const {
+    using tx::core::LocaleFormatKind;
+    PTableau<Chaine> list;
+    if (yearMonth)
+        AddFormats(list, m_lcid, LocaleFormatKind::YearMonth);
+    if (longDate)
+        AddFormats(list, m_lcid, LocaleFormatKind::LongDate);
+    if (shortDate)
+        AddFormats(list, m_lcid, LocaleFormatKind::ShortDate);
+    return list;
+}
+
+PTableau<Chaine> ELanguageInfos::EnumTimeFormats() const {
+    PTableau<Chaine> list;
+    AddFormats(list, m_lcid, tx::core::LocaleFormatKind::Time);
+    return list;
+}
+
+Chaine ELanguageInfos::AmountInWords(double value, int decimals, int mode, const Chaine& unitText,
+                                     int formA, int formB) const {
+    return ::AmountInWords(LangId(), value, decimals, mode, unitText, formA, formB);
+}
+
 const Chaine& ELanguageInfos::ShortDatePattern() const {
     m_cache->LoadCalendarInfo();
     return m_cache->m_shortDate;

@@ -144,6 +144,15 @@ public:
     Chaine DateSeparator() const { return GetLocaleInfo(0x1D); }
     Chaine TimeSeparator() const { return GetLocaleInfo(0x1E); }
 
+    // The patterns the locale offers: the year-month, long and short date patterns selected by
+    // the flags, in that order, and the time patterns; each kind's current pattern first.
+    PTableau<Chaine> EnumDateFormats(bool yearMonth, bool longDate, bool shortDate) const;
+    PTableau<Chaine> EnumTimeFormats() const;
+
+    // An amount in words in this locale's language (see AmountInWords.h).
+    Chaine AmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
+                         int formB) const;
+
     // The number texts group (separators and currency names) after loading it.
     const LanguageCache& NumberTexts() const;
     const Chaine& DecimalSeparator() const { return NumberTexts().m_decimal; }

@@ -36,6 +36,11 @@ struct LocaleRecord {
     const char* firstWeek;     // LOCALE_IFIRSTWEEKOFYEAR
     const char* dayLeadingZero;
     const char* monthLeadingZero;
+    // The patterns the locale offers for each kind, its current one first; null-terminated.
+    const char* const* yearMonthFormats;
+    const char* const* longDateFormats;
+    const char* const* shortDateFormats;
+    const char* const* timeFormats;
 };
 
 const char* const kFrenchDays[7] = {"lundi", "mardi", "mercredi", "jeudi",
@@ -68,29 +73,66 @@ const char* const kEnglishMonths[12] = {"January", "February", "March",     "Apr
 const char* const kEnglishAbbrevMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// Pattern lists by locale (year-month, long date, short date, time).
+const char* const kYearMonth[] = {"MMMM yyyy", nullptr};
+const char* const kFrFrLong[] = {"dddd d MMMM yyyy", "d MMM yy", "d MMMM yyyy", nullptr};
+const char* const kFrFrShort[] = {"dd/MM/yyyy", "dd/MM/yy", "dd.MM.yy", "dd-MM-yy", "yyyy-MM-dd",
+                                  nullptr};
+const char* const kFrFrTime[] = {"HH:mm:ss", "HH' h 'mm", "HH.mm", nullptr};
+const char* const kFrChLong[] = {"dddd, d MMMM yyyy", "d MMMM yyyy", "dddd d MMMM yyyy", nullptr};
+const char* const kFrChShort[] = {"dd.MM.yyyy", "dd.MM.yy", "dd/MM/yy", "dd-MM-yy", "yyyy-MM-dd",
+                                  nullptr};
+const char* const kFrChTime[] = {"HH:mm:ss", "HH.mm' h'", "HH' h 'mm", nullptr};
+const char* const kFrBeLong[] = {"dddd d MMMM yyyy", "d MMMM yyyy", "dd-MMM-yy", nullptr};
+const char* const kFrBeShort[] = {"dd-MM-yy", "dd/MM/yy", "dd-MM-yyyy", "dd.MM.yy", "dd/MM/yyyy",
+                                  "yyyy-MM-dd", nullptr};
+const char* const kFrBeTime[] = {"HH:mm:ss", "H:mm:ss", "HH.mm' h'", "HH' h 'mm", nullptr};
+const char* const kDeLong[] = {"dddd, d. MMMM yyyy", "d. MMMM yyyy", "d. MMM yyyy", nullptr};
+const char* const kDeShort[] = {"dd.MM.yyyy", "dd.MM.yy", "d.M.yy", "d.M.yyyy", "yyyy-MM-dd",
+                                nullptr};
+const char* const kDeTime[] = {"HH:mm:ss", "H:mm:ss", nullptr};
+const char* const kEnUsYearMonth[] = {"MMMM, yyyy", nullptr};
+const char* const kEnUsLong[] = {"dddd, MMMM dd, yyyy", "dddd, MMMM d, yyyy", "MMMM d, yyyy",
+                                 "dddd, d MMMM, yyyy", "d MMMM, yyyy", nullptr};
+const char* const kEnUsShort[] = {"M/d/yyyy", "M/d/yy",     "MM/dd/yy",  "MM/dd/yyyy",
+                                  "yy/MM/dd", "yyyy-MM-dd", "dd-MMM-yy", nullptr};
+const char* const kEnUsTime[] = {"h:mm:ss tt", "hh:mm:ss tt", "H:mm:ss", "HH:mm:ss", nullptr};
+const char* const kEnGbLong[] = {"dd MMMM yyyy", "d MMMM yyyy", "dddd, d MMMM yyyy",
+                                 "dddd d MMMM yyyy", nullptr};
+const char* const kEnGbShort[] = {"dd/MM/yyyy", "dd/MM/yy", "d/M/yy", "d.M.yy", "yyyy-MM-dd",
+                                  nullptr};
+const char* const kEnGbTime[] = {"HH:mm:ss", "H:mm:ss", "hh:mm:ss tt", "h:mm:ss tt", nullptr};
+
 // The first record of a language is its main country (the fallback of that language).
 const LocaleRecord kLocales[] = {
     {1036, "France", "fr", ",", "\xA0", ";", "\x80", ",", "\xA0", kFrenchDays, kFrenchAbbrevDays,
      kFrenchMonths, kFrenchAbbrevMonths, "", "", "dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm:ss",
-     "/", ":", "1", "1", "0", "0", "2", "1", "1"},
+     "/", ":", "1", "1", "0", "0", "2", "1", "1",
+     kYearMonth, kFrFrLong, kFrFrShort, kFrFrTime},
     {4108, "Suisse", "fr", ".", "'", ";", "fr.", ".", "'", kFrenchDays, kFrenchAbbrevDays,
      kFrenchMonths, kFrenchAbbrevMonths, "", "", "dd.MM.yyyy", "dddd, d MMMM yyyy", "HH:mm:ss",
-     ".", ":", "1", "1", "0", "0", "2", "1", "1"},
+     ".", ":", "1", "1", "0", "0", "2", "1", "1",
+     kYearMonth, kFrChLong, kFrChShort, kFrChTime},
     {2060, "Belgique", "fr", ",", ".", ";", "\x80", ",", ".", kFrenchDays, kFrenchAbbrevDays,
      kFrenchMonths, kFrenchAbbrevMonths, "", "", "dd-MM-yy", "dddd d MMMM yyyy", "HH:mm:ss",
-     "-", ":", "1", "1", "0", "0", "2", "1", "1"},
+     "-", ":", "1", "1", "0", "0", "2", "1", "1",
+     kYearMonth, kFrBeLong, kFrBeShort, kFrBeTime},
     {1031, "Deutschland", "de", ",", ".", ";", "\x80", ",", ".", kGermanDays, kGermanAbbrevDays,
      kGermanMonths, kGermanAbbrevMonths, "", "", "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm:ss",
-     ".", ":", "1", "1", "0", "0", "2", "1", "1"},
+     ".", ":", "1", "1", "0", "0", "2", "1", "1",
+     kYearMonth, kDeLong, kDeShort, kDeTime},
     {2055, "Schweiz", "de", ".", "'", ";", "Fr.", ".", "'", kGermanDays, kGermanAbbrevDays,
      kGermanMonths, kGermanAbbrevMonths, "", "", "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm:ss",
-     ".", ":", "1", "1", "0", "0", "2", "1", "1"},
+     ".", ":", "1", "1", "0", "0", "2", "1", "1",
+     kYearMonth, kDeLong, kDeShort, kDeTime},
     {1033, "United States", "en", ".", ",", ",", "$", ".", ",", kEnglishDays, kEnglishAbbrevDays,
      kEnglishMonths, kEnglishAbbrevMonths, "AM", "PM", "M/d/yyyy", "dddd, MMMM dd, yyyy",
-     "h:mm:ss tt", "/", ":", "0", "0", "0", "6", "0", "0", "0"},
+     "h:mm:ss tt", "/", ":", "0", "0", "0", "6", "0", "0", "0",
+     kEnUsYearMonth, kEnUsLong, kEnUsShort, kEnUsTime},
     {2057, "United Kingdom", "en", ".", ",", ",", "\xA3", ".", ",", kEnglishDays,
      kEnglishAbbrevDays, kEnglishMonths, kEnglishAbbrevMonths, "AM", "PM", "dd/MM/yyyy",
-     "dd MMMM yyyy", "HH:mm:ss", "/", ":", "1", "1", "0", "0", "0", "1", "1"},
+     "dd MMMM yyyy", "HH:mm:ss", "/", ":", "1", "1", "0", "0", "0", "1", "1",
+     kYearMonth, kEnGbLong, kEnGbShort, kEnGbTime},
 };
 
 const LocaleRecord* FindExact(uint16_t langId) {
@@ -158,6 +200,20 @@ uint32_t ConvertDefaultLocale(uint32_t lcid) {
 
 bool HasLocaleData(uint16_t langId) { return FindExact(langId) != nullptr; }
 
+const char* const* LocaleFormats(uint32_t lcid, LocaleFormatKind kind) {
+    static const char* const kNone[] = {nullptr};
+    if ((lcid & 0x3FF) == 0x3FF)
+        return kNone;
+    const LocaleRecord& r = FindRecord(lcid);
+    switch (kind) {
+    case LocaleFormatKind::YearMonth: return r.yearMonthFormats;
+    case LocaleFormatKind::LongDate: return r.longDateFormats;
+    case LocaleFormatKind::ShortDate: return r.shortDateFormats;
+    case LocaleFormatKind::Time: return r.timeFormats;
+    }
+    return kNone;
+}
+
 const char* LocaleInfoText(uint32_t lcid, uint32_t lctype) {
     const LocaleRecord& r = FindRecord(lcid);
     lctype &= ~LOCALE_RETURN_NUMBER;
@@ -195,6 +251,7 @@ const char* LocaleInfoText(uint32_t lcid, uint32_t lctype) {
     case LOCALE_IOPTIONALCALENDAR: return "0";
     case LOCALE_IFIRSTDAYOFWEEK: return r.firstDay;
     case LOCALE_IFIRSTWEEKOFYEAR: return r.firstWeek;
+    case LOCALE_SYEARMONTH: return r.yearMonthFormats[0];
     default: return "";
     }
 }

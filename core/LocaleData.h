@@ -36,6 +36,7 @@ constexpr uint32_t LOCALE_SABBREVMONTHNAME1 = 0x44; // to 0x4F
 constexpr uint32_t LOCALE_SISO639LANGNAME = 0x59;
 constexpr uint32_t LOCALE_STIMEFORMAT = 0x1003;
 constexpr uint32_t LOCALE_ITIMEMARKPOSN = 0x1005;
+constexpr uint32_t LOCALE_SYEARMONTH = 0x1006;
 constexpr uint32_t LOCALE_ICALENDARTYPE = 0x1009;
 constexpr uint32_t LOCALE_IOPTIONALCALENDAR = 0x100B;
 constexpr uint32_t LOCALE_IFIRSTDAYOFWEEK = 0x100C;
@@ -71,5 +72,13 @@ const char* CalendarInfoText(uint32_t lcid, uint32_t caltype);
 
 // True when the table holds the language identifier itself (not through a fallback).
 bool HasLocaleData(uint16_t langId);
+
+// The kinds of pattern a locale offers a choice of.
+enum class LocaleFormatKind { YearMonth, LongDate, ShortDate, Time };
+
+// The patterns the locale offers for one kind, its current one first, ending with a null
+// pointer. Languages the table lacks fall back as for LocaleInfoText; the technical languages
+// (primary language 0x3FF) offer none.
+const char* const* LocaleFormats(uint32_t lcid, LocaleFormatKind kind);
 
 } // namespace tx::core

@@ -210,4 +210,57 @@ TEST(LocaleTest, YesNoTexts) {
     EXPECT_FALSE(SetYesNo(t, true).IsEmpty());
 }
 
+
+TEST(LocaleTest, EnumeratedFormats) {
+    struct Case {
+        uint32_t lcid;
+        const char* yearMonth;  // the first of each kind is the locale's current pattern
+        const char* longDate;
+        const char* shortDate;
+        const char* time;
+        int dates;              // count of the three date kinds together
+        int times;
+    };
+    const Case cases[] = {
+        {1036, "MMMM yyyy", "dddd d MMMM yyyy", "dd/MM/yyyy", "HH:mm:ss", 9, 3},
+        {4108, "MMMM yyyy", "dddd, d MMMM yyyy", "dd.MM.yyyy", "HH:mm:ss", 9, 3},
+        {2060, "MMMM yyyy", "dddd d MMMM yyyy", "dd-MM-yy", "HH:mm:ss", 10, 4},
+        {1031, "MMMM yyyy", "dddd, d. MMMM yyyy", "dd.MM.yyyy", "HH:mm:ss", 9, 2},
+        {2055, "MMMM yyyy", "dddd, d. MMMM yyyy", "dd.MM.yyyy", "HH:mm:ss", 9, 2},
+        {1033, "MMMM, yyyy", "dddd, MMMM dd, yyyy", "M/d/yyyy", "h:mm:ss tt", 13, 4},
+        {2057, "MMMM yyyy", "dd MMMM yyyy", "dd/MM/yyyy", "HH:mm:ss", 10, 4},
+        {1040, "MMMM, yyyy", "dddd, MMMM dd, yyyy", "M/d/yyyy", "h:mm:ss tt", 13, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lcid);
+        ELanguageInfos info(c.lcid);
+        PTableau<Chaine> all = info.EnumDateFormats(true, true, true);
+        ASSERT_EQ(all.GetSize(), c.dates);
+        EXPECT_EQ(S(all[0]), c.yearMonth);
+        EXPECT_EQ(S(all[1]), c.longDate);
+        EXPECT_EQ(S(info.EnumDateFormats(false, false, true)[0]), c.shortDate);
+        EXPECT_EQ(S(info.EnumDateFormats(false, true, false)[0]), c.longDate);
+        PTableau<Chaine> times = info.EnumTimeFormats();
+        ASSERT_EQ(times.GetSize(), c.times);
+        EXPECT_EQ(S(times[0]), c.time);
+        // The current patterns are the ones the locale reports as its values.
+        if (c.lcid != 1040) {
+            EXPECT_EQ(S(info.GetLocaleInfo(LOCALE_SSHORTDATE)), c.shortDate);
+            EXPECT_EQ(S(info.GetLocaleInfo(LOCALE_SLONGDATE)), c.longDate);
+            EXPECT_EQ(S(info.GetLocaleInfo(LOCALE_STIMEFORMAT)), c.time);
+            EXPECT_EQ(S(info.GetLocaleInfo(LOCALE_SYEARMONTH)), c.yearMonth);
+        }
+    }
+    // The order of the kinds is year-month, long, short, whatever flags are given.
+    PTableau<Chaine> ys = ELanguageInfos(1036).EnumDateFormats(true, false, true);
+    ASSERT_EQ(ys.GetSize(), 6);
+    EXPECT_EQ(S(ys[0]), "MMMM yyyy");
+    EXPECT_EQ(S(ys[1]), "dd/MM/yyyy");
+    EXPECT_EQ(S(ys[5]), "yyyy-MM-dd");
+    EXPECT_TRUE(ELanguageInfos(1036).EnumDateFormats(false, false, false).IsEmpty());
+    // The technical locale is no Windows locale: it offers nothing.
+    EXPECT_TRUE(ELanguageInfos(0x07FF).EnumDateFormats(true, true, true).IsEmpty());
+    EXPECT_TRUE(ELanguageInfos(0x07FF).EnumTimeFormats().IsEmpty());
+}
+
 } // namespace
