@@ -392,6 +392,17 @@ public:
     // The message for a failed shell launch; empty for a success code (above 32).
     Chaine& FormatShellExecuteError(int code, const Chaine& file, const Chaine& verb);
 
+    // ----- Amounts in words in the format language (ChaineWords.cpp, see AmountInWords.h) -----
+    // An amount with its unit and sub-unit words ("euro", "centime": automatic plurals), in
+    // cheque form (the fraction only when above 0) when cheque is set.
+    Chaine& SetAmountInWords(double value, const Chaine& unit, const Chaine& subUnit, int decimals,
+                             bool cheque);
+    // A whole number with a unit text ("euros,euro;centimes,centime"), without one, and a
+    // number read to decimals (the fraction only when above 0).
+    Chaine& SetWordsWithUnit(double value, const Chaine& unitText);
+    Chaine& SetWords(double value);
+    Chaine& SetWordsDecimals(double value, int decimals);
+
     // ----- Character sets (ChaineCharsets.cpp) -----
 
     Chaine& AnsiToOem();

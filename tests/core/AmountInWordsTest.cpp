@@ -1,8 +1,11 @@
 #include "core/AmountInWords.h"
+#include "core/LanguageInfos.h"
+#include "core/Loc.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -211,6 +214,37 @@ TEST(AmountInWords, UnitTexts) {
     EXPECT_STREQ(AmountUnitText(Chaine("$"), Chaine("c")).c_str(), "$,$;c,c");
     EXPECT_STREQ(AmountUnitText(Chaine("livres,livre"), Chaine()).c_str(), "livres,livre");
     EXPECT_STREQ(AmountUnitText(Chaine(), Chaine("cent")).c_str(), "");
+}
+
+// The member forms write in the format language of the process, or of their locale, with the
+// mode and unit text of each form.
+TEST(AmountInWords, MemberForms) {
+    const uint16_t lang = ELoc::Instance().Language().LangId();
+    auto expected = [lang](double value, int decimals, int mode, const char* unit) {
+        return std::string(AmountInWords(lang, value, decimals, mode, Chaine(unit), 0, 0).c_str());
+    };
+    Chaine text("old");
+    EXPECT_EQ(text.SetAmountInWords(21, Chaine("euro"), Chaine("centime"), 2, true).c_str(),
+              expected(21, 2, 3, kEuros));
+    EXPECT_EQ(text.SetAmountInWords(21, Chaine("euro"), Chaine("centime"), 2, false).c_str(),
+              expected(21, 2, 0, kEuros));
+    EXPECT_NE(expected(21, 2, 3, kEuros), expected(21, 2, 0, kEuros));
+    EXPECT_EQ(text.SetAmountInWords(7.5, Chaine("$"), Chaine(), 2, true).c_str(),
+              expected(7.5, 2, 3, "$,$"));
+    EXPECT_EQ(text.SetWordsWithUnit(2.5, Chaine("euros,euro")).c_str(),
+              expected(2.5, 0, 0, "euros,euro"));
+    EXPECT_EQ(text.SetWords(71).c_str(), expected(71, 0, 0, ""));
+    EXPECT_EQ(text.SetWordsDecimals(3.25, 2).c_str(), expected(3.25, 2, 3, ""));
+    EXPECT_EQ(text.SetWordsDecimals(3, 2).c_str(), expected(3, 2, 3, ""));
+
+    EXPECT_STREQ(ELanguageInfos(kEnglish).AmountInWords(12, 0, 3, Chaine(kDollars), 0, 0).c_str(),
+                 AmountInWords(kEnglish, 12, 0, 3, Chaine(kDollars), 0, 0).c_str());
+    EXPECT_STREQ(ELanguageInfos(kBelgian).AmountInWords(71, 0, 3, Chaine(), 0, 0).c_str(),
+                 "septante-et-un");
+    EXPECT_STREQ(ELanguageInfos(kGerman).AmountInWords(21, 0, 3, Chaine(), 0, 0).c_str(),
+                 AmountInWords(kGerman, 21, 0, 3, Chaine(), 0, 0).c_str());
+    EXPECT_STREQ(ELanguageInfos(kItalian).AmountInWords(5, 0, 0, Chaine(), 0, 0).c_str(),
+                 DigitsAmount(5, 0, 0, Chaine()).c_str());
 }
 
 } // namespace
