@@ -16,16 +16,6 @@ using namespace tx::fields;
 
 namespace {
 
-template <class T> T Load(const void* data) {
-    T v;
-    std::memcpy(&v, data, sizeof(T));
-    return v;
-}
-
-template <class T> void Put(void* data, const T& v) {
-    std::memcpy(data, &v, sizeof(T));
-}
-
 bool AllZero(const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i)

@@ -39,13 +39,11 @@ template <class T> T Wrap(uint64_t bits) {
 } // namespace
 
 template <class T, int16_t Code> T ErBufferIntegerT<T, Code>::Value() const {
-    T v;
-    std::memcpy(&v, m_data, sizeof(T));
-    return v;
+    return tx::fields::Load<T>(m_data);
 }
 
 template <class T, int16_t Code> void ErBufferIntegerT<T, Code>::Store(T value) {
-    std::memcpy(m_data, &value, sizeof(T));
+    tx::fields::Put(m_data, value);
 }
 
 template <class T, int16_t Code> T ErBufferIntegerT<T, Code>::Read(const ErBuffer& other) {
@@ -157,14 +155,11 @@ template class ErBufferIntegerT<uint64_t, 27>;
 // ----- Booleans -----
 
 template <class T, int16_t Code> bool ErBufferBoolT<T, Code>::Value() const {
-    T v;
-    std::memcpy(&v, m_data, sizeof(T));
-    return v != 0;
+    return tx::fields::Load<T>(m_data) != 0;
 }
 
 template <class T, int16_t Code> void ErBufferBoolT<T, Code>::Store(bool value) {
-    const T v = value ? 1 : 0;
-    std::memcpy(m_data, &v, sizeof(T));
+    tx::fields::Put(m_data, static_cast<T>(value ? 1 : 0));
 }
 
 template <class T, int16_t Code> void ErBufferBoolT<T, Code>::CopyFrom(const ErBuffer& src) {

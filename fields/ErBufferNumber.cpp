@@ -17,16 +17,6 @@ using namespace tx::fields;
 
 namespace {
 
-template <class T> T Load(const void* data) {
-    T v;
-    std::memcpy(&v, data, sizeof(T));
-    return v;
-}
-
-template <class T> void Put(void* data, T v) {
-    std::memcpy(data, &v, sizeof(T));
-}
-
 const Chaine& MonetarySeparatorText() {
     return ELoc::Instance().Language().NumberTexts().m_monDecimal;
 }

@@ -35,6 +35,16 @@ char MonetarySeparator();
 Chaine CutToWidth(const Chaine& text, int width);
 // The first width characters when width is not 0.
 Chaine CutUnlessZero(const Chaine& text, int width);
+// A T read from or written to the storage of a buffer, which need not be aligned for T.
+template <class T> T Load(const void* data) {
+    T value;
+    std::memcpy(&value, data, sizeof(T));
+    return value;
+}
+template <class T> void Put(void* data, const T& value) {
+    std::memcpy(data, &value, sizeof(T));
+}
+
 // The first sizeof(T) bytes of a value of size bytes at data, as a T; a zero T when there is no
 // value or it is shorter.
 template <class T> T LeadingValue(const void* data, int64_t size) {
