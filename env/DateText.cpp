@@ -40,6 +40,54 @@ long long WholeNumber(const Chaine& text) {
     return v;
 }
 
+// The empty value of each type, left behind by a text that cannot be read.
+void Reset(sDate& date) {
+    date.SetNull();
+}
+void Reset(sTime& time) {
+    time.Set(0, 0, 0, 0);
+}
+void Reset(ETimeStamp& stamp) {
+    stamp.Clear();
+}
+
+// Reads all of text with pattern into value through fromFields; a text that does not match
+// leaves the value empty.
+template <class T>
+bool ReadInto(T& value, const Chaine& text, const DateFmt& pattern,
+              bool (T::*fromFields)(const DateFieldMap&)) {
+    DateFieldMap map;
+    if (!ReadWhole(pattern, text, map)) {
+        Reset(value);
+        return false;
+    }
+    return (value.*fromFields)(map);
+}
+
+// Reads text through parse with the pattern guessed from it; a text that shows no pattern leaves
+// the value empty and is accepted only when it is empty itself.
+template <class T>
+bool ParseGuessed(T& value, const Chaine& text,
+                  bool (T::*parse)(const Chaine&, const DateFmt&)) {
+    DateFmt pattern;
+    if (!pattern.GuessFromText(text)) {
+        Reset(value);
+        return text.IsEmpty();
+    }
+    return (value.*parse)(text, pattern);
+}
+
+// A lone hour from 0 to 23 is that hour; any other text is read as ParseGuessed does.
+bool ParseHourOrGuessed(sTime& time, const Chaine& text,
+                        bool (sTime::*parse)(const Chaine&, const DateFmt&)) {
+    const long long hours = WholeNumber(text);
+    if (hours >= 0 && hours <= 23) {
+        time.Set(static_cast<int>(hours), 0, 0, 0);
+        return true;
+    }
+    return ParseGuessed(time, text, parse);
+}
+
 } // namespace
 
 // ----- sDate -----
@@ -61,21 +109,11 @@ Chaine sDate::Format(const DateFmt& pattern) const {
 }
 
 bool sDate::Parse(const Chaine& text, const DateFmt& pattern) {
-    DateFieldMap map;
-    if (!ReadWhole(pattern, text, map)) {
-        SetNull();
-        return false;
-    }
-    return FromFields(map);
+    return ReadInto(*this, text, pattern, &sDate::FromFields);
 }
 
 bool sDate::ParseFree(const Chaine& text) {
-    DateFmt pattern;
-    if (!pattern.GuessFromText(text)) {
-        SetNull();
-        return text.IsEmpty();
-    }
-    return Parse(text, pattern);
+    return ParseGuessed(*this, text, &sDate::Parse);
 }
 
 bool sDate::ParseLocal(const Chaine& text) {
@@ -92,21 +130,11 @@ Chaine sDate::FormatWith(const DateFmt& pattern) const {
 }
 
 bool sDate::ParseWith(const Chaine& text, const DateFmt& pattern) {
-    DateFieldMap map;
-    if (!ReadWhole(pattern, text, map)) {
-        SetNull();
-        return false;
-    }
-    return FromBasicFields(map);
+    return ReadInto(*this, text, pattern, &sDate::FromBasicFields);
 }
 
 bool sDate::ParseFreeText(const Chaine& text) {
-    DateFmt pattern;
-    if (!pattern.GuessFromText(text)) {
-        SetNull();
-        return text.IsEmpty();
-    }
-    return ParseWith(text, pattern);
+    return ParseGuessed(*this, text, &sDate::ParseWith);
 }
 
 Chaine sDate::FormatStyle(int style) const {
@@ -161,26 +189,11 @@ Chaine sTime::Format(const DateFmt& pattern) const {
 }
 
 bool sTime::Parse(const Chaine& text, const DateFmt& pattern) {
-    DateFieldMap map;
-    if (!ReadWhole(pattern, text, map)) {
-        Set(0, 0, 0, 0);
-        return false;
-    }
-    return FromFields(map);
+    return ReadInto(*this, text, pattern, &sTime::FromFields);
 }
 
 bool sTime::ParseFree(const Chaine& text) {
-    long long hours = WholeNumber(text);
-    if (hours >= 0 && hours <= 23) {
-        Set(static_cast<int>(hours), 0, 0, 0);
-        return true;
-    }
-    DateFmt pattern;
-    if (!pattern.GuessFromText(text)) {
-        Set(0, 0, 0, 0);
-        return text.IsEmpty();
-    }
-    return Parse(text, pattern);
+    return ParseHourOrGuessed(*this, text, &sTime::Parse);
 }
 
 bool sTime::ParseLocal(const Chaine& text) {
@@ -188,17 +201,16 @@ bool sTime::ParseLocal(const Chaine& text) {
     return Parse(text, LocalePattern(language.TimePattern(), language)) || ParseFree(text);
 }
 
+// The basic fields of a time are its fields.
 Chaine sTime::FormatWith(const DateFmt& pattern) const {
-    DateFieldMap map = pattern.GetFields();
-    ToBasicFields(map);
-    return pattern.Write(map);
+    return Format(pattern);
 }
 
 bool sTime::ParseWith(const Chaine& text, const DateFmt& pattern) {
     Chaine rest = text;
     DateFieldMap map;
     if (!pattern.Read(rest, map)) {
-        Set(0, 0, 0, 0);
+        Reset(*this);
         return false;
     }
     return FromBasicFields(map);
@@ -211,17 +223,7 @@ Chaine sTime::FormatStyle(int style) const {
 }
 
 bool sTime::ParseFreeText(const Chaine& text) {
-    long long hours = WholeNumber(text);
-    if (hours >= 0 && hours <= 23) {
-        Set(static_cast<int>(hours), 0, 0, 0);
-        return true;
-    }
-    DateFmt pattern;
-    if (!pattern.GuessFromText(text)) {
-        Set(0, 0, 0, 0);
-        return text.IsEmpty();
-    }
-    return ParseWith(text, pattern);
+    return ParseHourOrGuessed(*this, text, &sTime::ParseWith);
 }
 
 bool sTime::ParseStyle(const Chaine& text, int style) {
@@ -258,12 +260,7 @@ bool ETimeStamp::Parse(const Chaine& text, const DateFmt& pattern) {
 }
 
 bool ETimeStamp::ParseFree(const Chaine& text) {
-    DateFmt pattern;
-    if (!pattern.GuessFromText(text)) {
-        Clear();
-        return text.IsEmpty();
-    }
-    return Parse(text, pattern);
+    return ParseGuessed(*this, text, &ETimeStamp::Parse);
 }
 
 bool ETimeStamp::ParseLocal(const Chaine& text) {
@@ -296,14 +293,9 @@ bool ParseTime(const ELanguageInfos& language, const Chaine& text, sTime& out) {
 }
 
 bool ParseTimeStamp(const ELanguageInfos& language, const Chaine& text, ETimeStamp& out) {
-    DateFmt pattern = LocalePattern(language.ShortDateTimePattern(), language);
-    DateFieldMap map;
-    if (!ReadWhole(pattern, text, map)) {
-        out.Clear();
-        return false;
-    }
     // Read in the Local zone unless the text names its own.
-    return out.FromFields(map);
+    return ReadInto(out, text, LocalePattern(language.ShortDateTimePattern(), language),
+                    &ETimeStamp::FromFields);
 }
 
 bool IsDateText(const Chaine& text) {
