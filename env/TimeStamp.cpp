@@ -22,6 +22,18 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// The calendar parts of a date and a time of day; the fraction of a second is the caller's.
+ETimeStampParts PartsOf(const sDate& date, const sTime& time) {
+    ETimeStampParts p;
+    p.year = date.year;
+    p.month = date.month;
+    p.day = date.day;
+    p.hour = time.hours;
+    p.minute = time.minutes;
+    p.second = time.seconds;
+    return p;
+}
+
 } // namespace
 
 int64_t ETimeStamp::TicksOf(Unit unit) { return kTicks[unit]; }
@@ -116,13 +128,7 @@ bool ETimeStamp::Set(int year, int month, int day, int hour, int minute, int sec
 }
 
 bool ETimeStamp::Set(const sDate& date, const sTime& time, const ETimeZone& zone) {
-    ETimeStampParts p;
-    p.year = date.year;
-    p.month = date.month;
-    p.day = date.day;
-    p.hour = time.hours;
-    p.minute = time.minutes;
-    p.second = time.seconds;
+    ETimeStampParts p = PartsOf(date, time);
     p.nanoseconds = time.hundredths * 10000000u;
     return Set(p, zone);
 }
@@ -202,13 +208,7 @@ bool ETimeStamp::FromFields(const DateFieldMap& map) {
     sTime t;
     bool ok = d.FromFields(map);
     ok = t.FromFields(map) && ok;
-    ETimeStampParts p;
-    p.year = d.year;
-    p.month = d.month;
-    p.day = d.day;
-    p.hour = t.hours;
-    p.minute = t.minutes;
-    p.second = t.seconds;
+    ETimeStampParts p = PartsOf(d, t);
     int32_t fraction = map.Get(DTF_Fraction);
     p.nanoseconds = fraction > 0 ? static_cast<uint32_t>(fraction) : 0;
     Set(p, zone);
