@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <climits>
 #include <map>
@@ -48,10 +49,17 @@ struct Tables {
     }
 };
 
+// The face a run is written with: control characters are no part of a name, and a name left
+// empty is the document's default face.
 QString FamilyOf(const QTextCharFormat& f, const QTextDocument& doc)
 {
     const QStringList families = f.fontFamilies().toStringList();
-    return families.isEmpty() ? doc.defaultFont().family() : families.first();
+    QString name;
+    for (QChar c : families.isEmpty() ? QString() : families.first())
+        if (c.unicode() >= 0x20 && c != QLatin1Char(';'))
+            name.append(c);
+    name = name.trimmed();
+    return name.isEmpty() ? doc.defaultFont().family() : name;
 }
 
 void AppendText(std::string& out, const QString& text)
@@ -79,7 +87,9 @@ void AppendText(std::string& out, const QString& text)
         default:
             break;
         }
-        if (cp >= 0x20 && cp < 0x80) {
+        if (cp < 0x20)
+            continue; // control characters are no text; the reader drops them too
+        if (cp < 0x80) {
             out += char(cp);
             continue;
         }
@@ -117,44 +127,56 @@ std::string WriteRtf(const QTextDocument& doc)
                                        : "\\ql";
         char buf[64];
         if (bf.leftMargin() > 0) {
-            std::snprintf(buf, sizeof buf, "\\li%d", int(bf.leftMargin() * 15));
+            std::snprintf(buf, sizeof buf, "\\li%d", int(std::lround(bf.leftMargin() * 15)));
             body += buf;
         }
         if (bf.rightMargin() > 0) {
-            std::snprintf(buf, sizeof buf, "\\ri%d", int(bf.rightMargin() * 15));
+            std::snprintf(buf, sizeof buf, "\\ri%d", int(std::lround(bf.rightMargin() * 15)));
             body += buf;
         }
         if (bf.textIndent() != 0) {
-            std::snprintf(buf, sizeof buf, "\\fi%d", int(bf.textIndent() * 15));
+            std::snprintf(buf, sizeof buf, "\\fi%d", int(std::lround(bf.textIndent() * 15)));
             body += buf;
         }
         body += ' ';
+        // Runs are written by what RTF keeps of their format, so fragments that differ only
+        // in what it drops become one run, as they read back.
+        std::string open;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
-            if (!frag.isValid())
-                continue;
+            std::string text;
+            if (frag.isValid())
+                AppendText(text, frag.text());
+            if (text.empty())
+                continue; // nothing that reads back as text
             const QTextCharFormat f = frag.charFormat();
             const double points = f.fontPointSize() > 0 ? f.fontPointSize()
                                                         : doc.defaultFont().pointSizeF();
             std::snprintf(buf, sizeof buf, "{\\f%d\\fs%d", tables.Font(FamilyOf(f, doc)),
                           int(points * 2 + 0.5));
-            body += buf;
+            std::string header = buf;
             if (f.fontWeight() >= QFont::Bold)
-                body += "\\b";
+                header += "\\b";
             if (f.fontItalic())
-                body += "\\i";
+                header += "\\i";
             if (f.fontUnderline())
-                body += "\\ul";
+                header += "\\ul";
             if (f.fontStrikeOut())
-                body += "\\strike";
+                header += "\\strike";
             if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
                 std::snprintf(buf, sizeof buf, "\\cf%d", tables.Color(f.foreground().color()));
-                body += buf;
+                header += buf;
             }
-            body += ' ';
-            AppendText(body, frag.text());
-            body += '}';
+            if (header != open) {
+                if (!open.empty())
+                    body += '}';
+                body += header + ' ';
+                open = header;
+            }
+            body += text;
         }
+        if (!open.empty())
+            body += '}';
         if (block.next().isValid())
             body += "\\par\r\n";
     }
@@ -359,7 +381,7 @@ private:
             Char('\t');
         } else if (w == "pard") {
             s.block = QTextBlockFormat();
-            m_blockDirty = true;
+            BlockChanged();
         } else if (w == "plain") {
             s.chars = QTextCharFormat();
             s.chars.setFontFamilies({m_doc.defaultFont().family()});
@@ -400,17 +422,20 @@ private:
                 s.block.setRightMargin(std::max(0.0, px));
             else
                 s.block.setTextIndent(px);
-            m_blockDirty = true;
+            BlockChanged();
         } else if (w == "uc" && has) {
             s.ucSkip = int(std::clamp(p, 0L, 8L));
         } else if (w == "u" && has) {
             char32_t cp = char32_t(uint16_t(int16_t(std::clamp(p, -32768L, 65535L))));
+            // Halves of a pair join; a half without its partner is no character.
             if (cp >= 0xD800 && cp < 0xDC00) {
                 m_highSurrogate = cp;
-            } else if (cp >= 0xDC00 && cp < 0xE000 && m_highSurrogate) {
-                Char(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (cp - 0xDC00));
+            } else if (cp >= 0xDC00 && cp < 0xE000) {
+                if (m_highSurrogate)
+                    Char(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (cp - 0xDC00));
                 m_highSurrogate = 0;
             } else {
+                m_highSurrogate = 0;
                 Char(cp);
             }
             SkipFallback(s.ucSkip);
@@ -454,7 +479,14 @@ private:
     void SetAlign(Qt::Alignment a)
     {
         S().block.setAlignment(a);
-        m_blockDirty = true;
+        BlockChanged();
+    }
+
+    // Paragraph properties belong to the whole paragraph they are given in.
+    void BlockChanged()
+    {
+        Flush();
+        m_cursor.setBlockFormat(S().block);
     }
 
     void Char(char32_t cp)
@@ -465,7 +497,7 @@ private:
         if (s.dest == Dest::FontTable) {
             if (cp == ';')
                 FlushFont();
-            else if (m_fontName.size() < 256)
+            else if (cp >= 0x20 && m_fontName.size() < 256)
                 m_fontName.append(QString::fromUcs4(&cp, 1));
             return;
         }
@@ -482,11 +514,6 @@ private:
         if (m_pendingFormat != s.chars || m_pendingText.isEmpty()) {
             Flush();
             m_pendingFormat = s.chars;
-        }
-        if (m_blockDirty) {
-            Flush();
-            m_cursor.setBlockFormat(s.block);
-            m_blockDirty = false;
         }
         m_pendingText.append(QString::fromUcs4(&cp, 1));
     }
@@ -516,10 +543,6 @@ private:
     void NewParagraph()
     {
         Flush();
-        if (m_blockDirty) {
-            m_cursor.setBlockFormat(S().block);
-            m_blockDirty = false;
-        }
         m_cursor.insertBlock(S().block, S().chars);
     }
 
@@ -530,7 +553,6 @@ private:
     std::vector<State> m_stack;
     int m_overflow = 0;
     bool m_groupStart = false;
-    bool m_blockDirty = true;
     std::map<int, QString> m_fonts;
     QString m_fontName;
     std::vector<QColor> m_colors{QColor()};

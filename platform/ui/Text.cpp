@@ -4,6 +4,8 @@
 #include "core/Cp1252.h"
 #include "resources/StringTable.h"
 
+#include <QList>
+
 namespace tx::ui {
 
 QString FromCp1252(std::string_view text)
