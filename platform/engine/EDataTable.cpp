@@ -469,7 +469,17 @@ int32_t EDataTable::Insert() {
     int status = table_->Insert(
         std::string_view(reinterpret_cast<const char*>(buf_), rubric_->GetRecordLength()), keys,
         pos);
-    int32_t previous = curPos_;
+    if (!FinishWrite(status, pos, wrap))
+        return -1;
+    anchor_.pos = pos;
+    hasAnchor_ = size_t(curKey_) < keys.size();
+    anchor_.key = hasAnchor_ ? keys[size_t(curKey_)] : std::string();
+    status_ = kOk;
+    return pos;
+}
+
+bool EDataTable::FinishWrite(int status, int32_t pos, bool wrap) {
+    const int32_t previous = curPos_;
     if (status == kOk) {
         curPos_ = pos;
         if (!SaveBlobs())
@@ -480,13 +490,9 @@ int32_t EDataTable::Insert() {
     if (status != kOk) {
         curPos_ = previous;
         Fail(status);
-        return -1;
+        return false;
     }
-    anchor_.pos = pos;
-    hasAnchor_ = size_t(curKey_) < keys.size();
-    anchor_.key = hasAnchor_ ? keys[size_t(curKey_)] : std::string();
-    status_ = kOk;
-    return pos;
+    return true;
 }
 
 int32_t EDataTable::ResolvePos(int32_t pos) {
@@ -507,19 +513,9 @@ int32_t EDataTable::Update(int32_t pos) {
     int status = table_->Update(
         pos, std::string_view(reinterpret_cast<const char*>(buf_), rubric_->GetRecordLength()),
         keys);
-    int32_t previous = curPos_;
-    if (status == kOk) {
-        curPos_ = pos;
-        if (!SaveBlobs())
-            status = status_;
-    }
-    if (wrap)
-        status == kOk ? Session::Get().Commit() : Session::Get().Rollback();
-    if (status != kOk) {
-        curPos_ = previous;
-        Fail(status);
+    const int32_t previous = curPos_;
+    if (!FinishWrite(status, pos, wrap))
         return -1;
-    }
     if (singleLock_ == pos)
         ReleaseSingleLock();
     if ((pos != previous || !hasAnchor_) && size_t(curKey_) < keys.size()) {

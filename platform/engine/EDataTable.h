@@ -217,6 +217,10 @@ private:
     bool Load(const tx::engine::Row& row, int key);
     std::vector<std::string> RecordKeys() const;
     void FillAutoIncrements();
+    // After the row at pos was written with status: its long fields saved, the transaction
+    // opened for them (wrap) closed, and on failure the current record put back. False on
+    // failure.
+    bool FinishWrite(int status, int32_t pos, bool wrap);
     int32_t ResolvePos(int32_t pos);
     void ReleaseSingleLock();
     bool LongOperationStep(std::chrono::steady_clock::time_point start, int& shown, long step);
