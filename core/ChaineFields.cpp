@@ -28,6 +28,18 @@ int NthSub(const Chaine& text, const Chaine& sep, int n, bool noCase) {
     return p;
 }
 
+// In a quoted section, the character at i either closes it or, doubled, stands for one quote
+// and keeps it open (i then steps over the pair). Whether the section goes on.
+bool StaysQuoted(const char* text, int len, int& i, char quote, bool noCase) {
+    if (!CharsEqual(text[i], quote, noCase))
+        return true;
+    if (i + 1 < len && CharsEqual(text[i + 1], quote, noCase)) {
+        ++i;
+        return true;
+    }
+    return false;
+}
+
 // Makes value the field n, the separator being found at sepPos (-1 when there are fewer than
 // n separators) and being sepLen long.
 void PutField(Chaine& text, const Chaine& sep, int n, const Chaine& value, int sepPos) {
@@ -243,12 +255,7 @@ Chaine Chaine::NthGroup(char open, char close, int n, char quote, bool noCase) c
     for (int i = 0; i < len; ++i) {
         const char c = m_text[i];
         if (quoted) {
-            if (CharsEqual(c, quote, noCase)) {
-                if (i + 1 < len && CharsEqual(m_text[i + 1], quote, noCase))
-                    ++i;
-                else
-                    quoted = false;
-            }
+            quoted = StaysQuoted(m_text, len, i, quote, noCase);
         } else if (CharsEqual(c, open, noCase)) {
             if (depth++ == 0)
                 start = i + 1;
@@ -285,12 +292,7 @@ int Chaine::CountOutsideQuotes(const Chaine& sub, char quote, bool noCase) const
     for (int i = 0; i < len; ++i) {
         const char c = m_text[i];
         if (quoted) {
-            if (CharsEqual(c, quote, noCase)) {
-                if (i + 1 < len && CharsEqual(m_text[i + 1], quote, noCase))
-                    ++i;
-                else
-                    quoted = false;
-            }
+            quoted = StaysQuoted(m_text, len, i, quote, noCase);
             continue;
         }
         count += MatchAt(sub, subLen, noCase, i);
