@@ -67,8 +67,7 @@ bool ReadInto(T& value, const Chaine& text, const DateFmt& pattern,
 // Reads text through parse with the pattern guessed from it; a text that shows no pattern leaves
 // the value empty and is accepted only when it is empty itself.
 template <class T>
-bool ParseGuessed(T& value, const Chaine& text,
-                  bool (T::*parse)(const Chaine&, const DateFmt&)) {
+bool ParseGuessed(T& value, const Chaine& text, bool (T::*parse)(const Chaine&, const DateFmt&)) {
     DateFmt pattern;
     if (!pattern.GuessFromText(text)) {
         Reset(value);
