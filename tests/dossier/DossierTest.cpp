@@ -2,10 +2,13 @@
 // dictionary and a sample table class written on its generated record view.
 #include "dossier/AppContext.h"
 #include "dossier/CDynKeyRange.h"
+#include "dossier/EEventLog.h"
 #include "dossier/GDataTable.h"
 #include "dossier/TarlenLoader.h"
 #include "dossier/TarlenSchema.h"
 
+#include "core/AppServices.h"
+#include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Filtres.h"
 #include "dictionary/rec/NumTemp.h"
 #include "platform/dictionary/DDico.h"
@@ -15,6 +18,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -333,4 +338,96 @@ TEST_F(DossierTest, FixedTemporaryNamesAreCutAsFlagged) {
               tmp + "LignesC.tmp");
     EXPECT_EQ(std::string(schema->PlaceTableFile(*local.GetTable(1765), "", -1)),
               tmp + "Echeances.tmp");
+}
+
+namespace {
+
+// Records the message boxes shown instead of showing them.
+class RecordingBoxes : public IMessageBoxHandler {
+public:
+    int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine&, TaskIcon icon,
+                       int) override {
+        shown.push_back(text.c_str());
+        lastButtons = buttons;
+        lastIcon = icon;
+        return kResultOk;
+    }
+    std::vector<std::string> shown;
+    unsigned lastButtons = 0;
+    TaskIcon lastIcon = TaskIcon::None;
+};
+
+struct LoggedEvent {
+    std::string code, text, extra;
+    EDate date;
+};
+
+std::vector<LoggedEvent> ReadEventLog() {
+    std::vector<LoggedEvent> events;
+    GDataTable log(tx::rec::EventLog::kTable);
+    for (int32_t pos = log.GetFirst(); pos >= 0; pos = log.GetNext()) {
+        tx::rec::EventLog rec(log.GetBuffer());
+        events.push_back({std::string(rec.Code()), std::string(rec.Texte()),
+                          std::string(rec.Extra()), rec.DateEvt()});
+    }
+    return events;
+}
+
+} // namespace
+
+TEST_F(DossierTest, EventLogEntriesAreWrittenInOrder) {
+    EDate before;
+    before.Today();
+    ASSERT_TRUE(AddEventLog("215", "/tmp/export.zip", "", false));
+    ASSERT_TRUE(AddEventLog("TAR", "Prix de vente HT 14/12/2026\r\nTarif 1", "d\xE9tail", false));
+    // A code longer than its field is cut, never spilled into the text.
+    ASSERT_TRUE(AddEventLog("TOOLONGCODE", std::string(2000, 'x').c_str(), "", false));
+    EDate after;
+    after.Today();
+
+    std::vector<LoggedEvent> events = ReadEventLog();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].code, "215");
+    EXPECT_EQ(events[0].text, "/tmp/export.zip");
+    EXPECT_EQ(events[0].extra, "");
+    EXPECT_EQ(events[1].code, "TAR");
+    EXPECT_EQ(events[1].text, "Prix de vente HT 14/12/2026\r\nTarif 1");
+    EXPECT_EQ(events[1].extra, "d\xE9tail");
+    EXPECT_EQ(events[2].code, "TOOLONGC");
+    EXPECT_EQ(events[2].text, std::string(1023, 'x'));
+    for (const LoggedEvent& e : events) {
+        EXPECT_TRUE(e.date >= before && e.date <= after);
+    }
+
+    EEventLog log(dico->GetDico().FindRubric("EventLog"));
+    ASSERT_TRUE(log.IsOpen());
+    EXPECT_FALSE(log.BtrPathName().IsEmpty());
+    EXPECT_FALSE(EEventLog(nullptr).IsOpen());
+    EXPECT_FALSE(EEventLog(nullptr).AddEvent("X", "nothing", ""));
+}
+
+TEST_F(DossierTest, EventLogWithInterfaceShowsTheEntry) {
+    RecordingBoxes boxes;
+    IMessageBoxHandler* old = SetMessageBoxHandler(&boxes);
+    EXPECT_TRUE(AddEventLog("DAC", "Facture d'acompte supprim\xE9""e", "", true));
+    EXPECT_TRUE(AddEventLog("CPT", "Transfert", "", false));
+    SetMessageBoxHandler(old);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "only the entry asked with the interface is shown";
+    EXPECT_EQ(boxes.shown[0], "Facture d'acompte supprim\xE9""e");
+    EXPECT_EQ(boxes.lastButtons, unsigned(kTaskOk));
+    EXPECT_EQ(boxes.lastIcon, TaskIcon::Information);
+    ASSERT_EQ(ReadEventLog().size(), 2u);
+    EXPECT_EQ(ReadEventLog()[0].code, "DAC");
+}
+
+TEST_F(DossierTest, NoDossierNoEventLog) {
+    RecordingBoxes boxes;
+    IMessageBoxHandler* old = SetMessageBoxHandler(&boxes);
+    ESchema::SetCurrent(nullptr);
+    EXPECT_FALSE(AddEventLog("215", "/tmp/export.zip", "", false));
+    EXPECT_FALSE(AddEventLog("215", "/tmp/export.zip", "", true));
+    ESchema::SetCurrent(schema.get());
+    SetMessageBoxHandler(old);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(ReadEventLog().empty());
 }
