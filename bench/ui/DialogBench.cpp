@@ -18,8 +18,7 @@ std::vector<tx::ui::DialogControl> controls;
 std::vector<std::string> texts;
 tx::ui::DialogTemplate dialogTemplate;
 
-void RegisterTemplate()
-{
+void RegisterTemplate() {
     texts.reserve(30);
     for (int i = 0; i < 30; ++i)
         texts.push_back("Champ " + std::to_string(i + 1));
@@ -27,16 +26,15 @@ void RegisterTemplate()
         const int x = (i % 2) * 150, y = (i / 2) * 14 + 5;
         controls.push_back({-1, tx::ui::ControlKind::Static, texts[size_t(i)].c_str(), 0, x + 5,
                             y + 2, 50, 8, nullptr, nullptr, 0});
-        controls.push_back({1000 + i, tx::ui::ControlKind::Edit, "", 0, x + 60, y, 80, 12,
-                            nullptr, nullptr, 0});
+        controls.push_back(
+            {1000 + i, tx::ui::ControlKind::Edit, "", 0, x + 60, y, 80, 12, nullptr, nullptr, 0});
     }
-    dialogTemplate = {kBenchDialog, "Banc d'essai", "MS Sans Serif", 8, 300, 220, 0,
+    dialogTemplate = {kBenchDialog,    "Banc d'essai", "MS Sans Serif", 8, 300, 220, 0,
                       controls.data(), controls.size()};
     tx::ui::RegisterDialogTemplates(&dialogTemplate, 1);
 }
 
-void BM_TemplateDialog(benchmark::State& state)
-{
+void BM_TemplateDialog(benchmark::State& state) {
     for (auto _ : state) {
         CDialog dlg(kBenchDialog);
         dlg.Create(kBenchDialog, nullptr);
@@ -48,8 +46,7 @@ void BM_TemplateDialog(benchmark::State& state)
 }
 BENCHMARK(BM_TemplateDialog)->Iterations(100)->Unit(benchmark::kMillisecond);
 
-void BM_RawWidgets(benchmark::State& state)
-{
+void BM_RawWidgets(benchmark::State& state) {
     for (auto _ : state) {
         QDialog dlg;
         for (int i = 0; i < 30; ++i) {
@@ -68,8 +65,7 @@ BENCHMARK(BM_RawWidgets)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -11,8 +11,7 @@
 
 namespace tx::fuzz::rtf {
 
-int TestOneInput(const uint8_t* data, size_t size)
-{
+int TestOneInput(const uint8_t* data, size_t size) {
     if (!qApp) {
         // Documents need the font database of a GUI application; the fuzzer has none.
         static int argc = 1;

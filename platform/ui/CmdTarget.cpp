@@ -7,19 +7,18 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
-const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
-{
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, tx::ui::MapKind::End, nullptr}};
     static const AFX_MSGMAP map = {nullptr, entries};
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 namespace {
-template <class Match>
-const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Match match)
-{
+template <class Match> const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Match match) {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->kind != tx::ui::MapKind::End; ++e)
             if (match(*e))
@@ -28,25 +27,22 @@ const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Match match)
 }
 } // namespace
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
-{
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const {
     return FindEntry(GetMessageMap(), [message](const AFX_MSGMAP_ENTRY& e) {
         return e.kind == tx::ui::MapKind::Message && e.message == message;
     });
 }
 
-BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
-{
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
     const bool notify = nCode > 0xFFFF && HIWORD(uintptr_t(nCode)) == WM_NOTIFY;
     const tx::ui::MapKind wanted = nCode == CN_UPDATE_COMMAND_UI ? tx::ui::MapKind::UpdateCommandUI
                                    : notify                      ? tx::ui::MapKind::Notify
                                                                  : tx::ui::MapKind::Command;
-    const AFX_MSGMAP_ENTRY* entry =
-        FindEntry(GetMessageMap(), [&](const AFX_MSGMAP_ENTRY& e) {
-            if (e.kind != wanted || nID < e.id || nID > e.lastId)
-                return false;
-            return wanted == tx::ui::MapKind::UpdateCommandUI || e.code == nCode;
-        });
+    const AFX_MSGMAP_ENTRY* entry = FindEntry(GetMessageMap(), [&](const AFX_MSGMAP_ENTRY& e) {
+        if (e.kind != wanted || nID < e.id || nID > e.lastId)
+            return false;
+        return wanted == tx::ui::MapKind::UpdateCommandUI || e.code == nCode;
+    });
     if (!entry)
         return FALSE;
     if (pHandlerInfo)
@@ -61,8 +57,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     return TRUE;
 }
 
-void CCmdUI::Enable(BOOL bOn)
-{
+void CCmdUI::Enable(BOOL bOn) {
     m_bEnableChanged = TRUE;
     if (m_pAction)
         m_pAction->setEnabled(bOn);
@@ -70,8 +65,7 @@ void CCmdUI::Enable(BOOL bOn)
         m_pOther->EnableWindow(bOn);
 }
 
-void CCmdUI::SetCheck(int nCheck)
-{
+void CCmdUI::SetCheck(int nCheck) {
     if (m_pAction) {
         m_pAction->setCheckable(nCheck != 0);
         m_pAction->setChecked(nCheck != 0);
@@ -82,18 +76,18 @@ void CCmdUI::SetCheck(int nCheck)
     }
 }
 
-void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
+void CCmdUI::SetRadio(BOOL bOn) {
+    SetCheck(bOn ? 1 : 0);
+}
 
-void CCmdUI::SetText(const char* text)
-{
+void CCmdUI::SetText(const char* text) {
     if (m_pAction)
         m_pAction->setText(tx::ui::FromCp1252(text));
     else if (m_pOther)
         m_pOther->SetWindowText(text);
 }
 
-BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)
-{
+BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
     m_bEnableChanged = FALSE;
     BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
     if (!handled && disableIfNoHandler && !m_bEnableChanged)

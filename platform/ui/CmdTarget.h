@@ -19,7 +19,9 @@ enum class MapKind : uint8_t { End, Message, Command, UpdateCommandUI, Notify };
 
 // How OnCmdMsg tells a WM_NOTIFY notification from a WM_COMMAND one: the notification code
 // in the low word, WM_NOTIFY in the high word.
-constexpr int NotifyCode(int code) { return int(MAKELONG(WORD(code), WORD(WM_NOTIFY))); }
+constexpr int NotifyCode(int code) {
+    return int(MAKELONG(WORD(code), WORD(WM_NOTIFY)));
+}
 
 // Arguments of a WM_NOTIFY handler, reached through OnCmdMsg's extra pointer.
 struct NotifyInfo {
@@ -86,60 +88,86 @@ public:
     BOOL DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler);
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                  \
-protected:                                                                                     \
-    static const AFX_MSGMAP* GetThisMessageMap();                                              \
+#define DECLARE_MESSAGE_MAP()                                                                      \
+protected:                                                                                         \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                  \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                 \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }          \
-    const AFX_MSGMAP* theClass::GetThisMessageMap()                                            \
-    {                                                                                          \
-        using ThisClass [[maybe_unused]] = theClass;                                           \
-        using TheBaseClass = baseClass;                                                        \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
+        using TheBaseClass = baseClass;                                                            \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                                      \
-        {0, 0, 0, 0, tx::ui::MapKind::End, nullptr}};                                          \
-        static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries};             \
-        return &map;                                                                           \
+#define END_MESSAGE_MAP()                                                                          \
+    { 0, 0, 0, 0, tx::ui::MapKind::End, nullptr }                                                  \
+    }                                                                                              \
+    ;                                                                                              \
+    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries};                     \
+    return &map;                                                                                   \
     }
 
-#define TX_THUNK(body)                                                                         \
-    [](CCmdTarget * txTarget, [[maybe_unused]] UINT txId, [[maybe_unused]] WPARAM wParam,      \
-       [[maybe_unused]] LPARAM lParam, [[maybe_unused]] void* txExtra) -> LRESULT {            \
-        [[maybe_unused]] auto* self = static_cast<ThisClass*>(txTarget);                       \
-        body                                                                                   \
+#define TX_THUNK(body)                                                                             \
+    [](CCmdTarget* txTarget, [[maybe_unused]] UINT txId, [[maybe_unused]] WPARAM wParam,           \
+       [[maybe_unused]] LPARAM lParam, [[maybe_unused]] void* txExtra) -> LRESULT {                \
+        [[maybe_unused]] auto* self = static_cast<ThisClass*>(txTarget);                           \
+        body                                                                                       \
     }
 
 // Handlers are named bare: ON_COMMAND(ID_EDIT_COPY, OnEditCopy).
-#define ON_COMMAND(id, fn)                                                                     \
-    {WM_COMMAND, CN_COMMAND, UINT(id), UINT(id), tx::ui::MapKind::Command,                     \
-     TX_THUNK(self->fn(); return 1;)},
-#define ON_COMMAND_RANGE(first, last, fn)                                                      \
-    {WM_COMMAND, CN_COMMAND, UINT(first), UINT(last), tx::ui::MapKind::Command,                \
-     TX_THUNK(self->fn(txId); return 1;)},
-#define ON_UPDATE_COMMAND_UI(id, fn)                                                           \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(id), UINT(id), tx::ui::MapKind::UpdateCommandUI,   \
-     TX_THUNK(self->fn(static_cast<CCmdUI*>(txExtra)); return 1;)},
-#define ON_UPDATE_COMMAND_UI_RANGE(first, last, fn)                                            \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(first), UINT(last),                                \
-     tx::ui::MapKind::UpdateCommandUI, TX_THUNK(self->fn(static_cast<CCmdUI*>(txExtra)); return 1;)},
-#define ON_CONTROL(code, id, fn)                                                               \
-    {WM_COMMAND, int(code), UINT(id), UINT(id), tx::ui::MapKind::Command,                      \
-     TX_THUNK(self->fn(); return 1;)},
+#define ON_COMMAND(id, fn)                                                                         \
+    {                                                                                              \
+        WM_COMMAND, CN_COMMAND, UINT(id), UINT(id), tx::ui::MapKind::Command,                      \
+            TX_THUNK(self->fn(); return 1;)                                                        \
+    }                                                                                              \
+    ,
+#define ON_COMMAND_RANGE(first, last, fn)                                                          \
+    {                                                                                              \
+        WM_COMMAND, CN_COMMAND, UINT(first), UINT(last), tx::ui::MapKind::Command,                 \
+            TX_THUNK(self->fn(txId); return 1;)                                                    \
+    }                                                                                              \
+    ,
+#define ON_UPDATE_COMMAND_UI(id, fn)                                                               \
+    {                                                                                              \
+        WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(id), UINT(id), tx::ui::MapKind::UpdateCommandUI,    \
+            TX_THUNK(self->fn(static_cast<CCmdUI*>(txExtra)); return 1;)                           \
+    }                                                                                              \
+    ,
+#define ON_UPDATE_COMMAND_UI_RANGE(first, last, fn)                                                \
+    {                                                                                              \
+        WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(first), UINT(last),                                 \
+            tx::ui::MapKind::UpdateCommandUI,                                                      \
+            TX_THUNK(self->fn(static_cast<CCmdUI*>(txExtra)); return 1;)                           \
+    }                                                                                              \
+    ,
+#define ON_CONTROL(code, id, fn)                                                                   \
+    {                                                                                              \
+        WM_COMMAND, int(code), UINT(id), UINT(id), tx::ui::MapKind::Command,                       \
+            TX_THUNK(self->fn(); return 1;)                                                        \
+    }                                                                                              \
+    ,
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
 #define ON_EN_KILLFOCUS(id, fn) ON_CONTROL(EN_KILLFOCUS, id, fn)
 #define ON_EN_SETFOCUS(id, fn) ON_CONTROL(EN_SETFOCUS, id, fn)
 #define ON_CBN_SELCHANGE(id, fn) ON_CONTROL(CBN_SELCHANGE, id, fn)
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
-#define ON_NOTIFY(code, id, fn)                                                                \
-    {WM_NOTIFY, tx::ui::NotifyCode(code), UINT(id), UINT(id), tx::ui::MapKind::Notify,                        \
-     TX_THUNK(auto* txInfo = static_cast<tx::ui::NotifyInfo*>(txExtra);                         \
-              self->fn(txInfo->header, txInfo->result); return 1;)},
-#define ON_MESSAGE(message, fn)                                                                \
-    {UINT(message), 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(return self->fn(wParam, lParam);)},
+#define ON_NOTIFY(code, id, fn)                                                                    \
+    {                                                                                              \
+        WM_NOTIFY, tx::ui::NotifyCode(code), UINT(id), UINT(id), tx::ui::MapKind::Notify,          \
+            TX_THUNK(auto* txInfo = static_cast<tx::ui::NotifyInfo*>(txExtra);                     \
+                     self->fn(txInfo->header, txInfo->result); return 1;)                          \
+    }                                                                                              \
+    ,
+#define ON_MESSAGE(message, fn)                                                                    \
+    {                                                                                              \
+        UINT(message), 0, 0, 0, tx::ui::MapKind::Message,                                          \
+            TX_THUNK(return self->fn(wParam, lParam);)                                             \
+    }                                                                                              \
+    ,
 
 // Control notification codes carried in the high word of WM_COMMAND's wParam.
 enum : int {

@@ -15,15 +15,13 @@
 IMPLEMENT_DYNAMIC(CFontDialog, CDialog)
 IMPLEMENT_DYNAMIC(CColorDialog, CDialog)
 
-int ScreenPixelsPerInchY()
-{
+int ScreenPixelsPerInchY() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
 CFontDialog::CFontDialog(const LOGFONT* plfInitial, DWORD dwFlags, void*, CWnd* pParentWnd)
-    : CDialog(kTemplateId, pParentWnd)
-{
+    : CDialog(kTemplateId, pParentWnd) {
     m_cf.Flags = dwFlags;
     m_cf.lpLogFont = &m_lf;
     if (plfInitial)
@@ -31,11 +29,12 @@ CFontDialog::CFontDialog(const LOGFONT* plfInitial, DWORD dwFlags, void*, CWnd* 
 }
 
 namespace {
-CWnd* OwnerOf(CWnd* parent) { return parent ? parent : AfxGetMainWnd(); }
+CWnd* OwnerOf(CWnd* parent) {
+    return parent ? parent : AfxGetMainWnd();
+}
 } // namespace
 
-int CFontDialog::DoModal()
-{
+int CFontDialog::DoModal() {
     tx::ui::ModalRequest request;
     request.kind = tx::ui::ModalKind::Dialog;
     request.id = kTemplateId;
@@ -71,12 +70,9 @@ int CFontDialog::DoModal()
 }
 
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd)
-    : CDialog(kTemplateId, pParentWnd), m_color(clrInit)
-{
-}
+    : CDialog(kTemplateId, pParentWnd), m_color(clrInit) {}
 
-int CColorDialog::DoModal()
-{
+int CColorDialog::DoModal() {
     tx::ui::ModalRequest request;
     request.kind = tx::ui::ModalKind::Dialog;
     request.id = kTemplateId;

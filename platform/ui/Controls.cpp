@@ -12,9 +12,7 @@
 #include <QTabBar>
 
 namespace {
-template <class W>
-W* As(const CWnd* wnd)
-{
+template <class W> W* As(const CWnd* wnd) {
     return qobject_cast<W*>(wnd->GetWidget());
 }
 } // namespace
@@ -27,22 +25,28 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
-QWidget* CStatic::CreateWidget(QWidget* parent) { return new QLabel(parent); }
-QWidget* CButton::CreateWidget(QWidget* parent) { return new QPushButton(parent); }
-QWidget* CEdit::CreateWidget(QWidget* parent) { return new QLineEdit(parent); }
+QWidget* CStatic::CreateWidget(QWidget* parent) {
+    return new QLabel(parent);
+}
+QWidget* CButton::CreateWidget(QWidget* parent) {
+    return new QPushButton(parent);
+}
+QWidget* CEdit::CreateWidget(QWidget* parent) {
+    return new QLineEdit(parent);
+}
 
-void CEdit::GetSel(int& nStart, int& nEnd) const
-{
+void CEdit::GetSel(int& nStart, int& nEnd) const {
     DWORD s = 0, e = 0;
     const_cast<CEdit*>(this)->SendMessage(EM_GETSEL, WPARAM(&s), LPARAM(&e));
     nStart = int(s);
     nEnd = int(e);
 }
 
-QWidget* CComboBox::CreateWidget(QWidget* parent) { return new QComboBox(parent); }
+QWidget* CComboBox::CreateWidget(QWidget* parent) {
+    return new QComboBox(parent);
+}
 
-int CComboBox::AddString(const char* text)
-{
+int CComboBox::AddString(const char* text) {
     auto* c = As<QComboBox>(this);
     if (!c)
         return CB_ERR;
@@ -50,8 +54,7 @@ int CComboBox::AddString(const char* text)
     return c->count() - 1;
 }
 
-int CComboBox::InsertString(int index, const char* text)
-{
+int CComboBox::InsertString(int index, const char* text) {
     auto* c = As<QComboBox>(this);
     if (!c)
         return CB_ERR;
@@ -61,8 +64,7 @@ int CComboBox::InsertString(int index, const char* text)
     return index;
 }
 
-int CComboBox::DeleteString(int index)
-{
+int CComboBox::DeleteString(int index) {
     auto* c = As<QComboBox>(this);
     if (!c || index < 0 || index >= c->count())
         return CB_ERR;
@@ -70,26 +72,22 @@ int CComboBox::DeleteString(int index)
     return c->count();
 }
 
-void CComboBox::ResetContent()
-{
+void CComboBox::ResetContent() {
     if (auto* c = As<QComboBox>(this))
         c->clear();
 }
 
-int CComboBox::GetCount() const
-{
+int CComboBox::GetCount() const {
     auto* c = As<QComboBox>(this);
     return c ? c->count() : 0;
 }
 
-int CComboBox::GetCurSel() const
-{
+int CComboBox::GetCurSel() const {
     auto* c = As<QComboBox>(this);
     return c ? c->currentIndex() : CB_ERR;
 }
 
-int CComboBox::SetCurSel(int index)
-{
+int CComboBox::SetCurSel(int index) {
     auto* c = As<QComboBox>(this);
     if (!c)
         return CB_ERR;
@@ -97,14 +95,12 @@ int CComboBox::SetCurSel(int index)
     return c->currentIndex() == index ? index : CB_ERR;
 }
 
-std::string CComboBox::GetLBText(int index) const
-{
+std::string CComboBox::GetLBText(int index) const {
     auto* c = As<QComboBox>(this);
     return c ? tx::ui::ToCp1252(c->itemText(index)) : std::string();
 }
 
-int CComboBox::FindStringExact(int startAfter, const char* text) const
-{
+int CComboBox::FindStringExact(int startAfter, const char* text) const {
     auto* c = As<QComboBox>(this);
     if (!c)
         return CB_ERR;
@@ -118,8 +114,7 @@ int CComboBox::FindStringExact(int startAfter, const char* text) const
     return CB_ERR;
 }
 
-int CComboBox::SetItemData(int index, DWORD_PTR data)
-{
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
     auto* c = As<QComboBox>(this);
     if (!c || index < 0 || index >= c->count())
         return CB_ERR;
@@ -127,16 +122,16 @@ int CComboBox::SetItemData(int index, DWORD_PTR data)
     return 0;
 }
 
-DWORD_PTR CComboBox::GetItemData(int index) const
-{
+DWORD_PTR CComboBox::GetItemData(int index) const {
     auto* c = As<QComboBox>(this);
     return c ? DWORD_PTR(c->itemData(index).toULongLong()) : 0;
 }
 
-QWidget* CListBox::CreateWidget(QWidget* parent) { return new QListWidget(parent); }
+QWidget* CListBox::CreateWidget(QWidget* parent) {
+    return new QListWidget(parent);
+}
 
-int CListBox::AddString(const char* text)
-{
+int CListBox::AddString(const char* text) {
     auto* l = As<QListWidget>(this);
     if (!l)
         return LB_ERR;
@@ -144,26 +139,22 @@ int CListBox::AddString(const char* text)
     return l->count() - 1;
 }
 
-void CListBox::ResetContent()
-{
+void CListBox::ResetContent() {
     if (auto* l = As<QListWidget>(this))
         l->clear();
 }
 
-int CListBox::GetCount() const
-{
+int CListBox::GetCount() const {
     auto* l = As<QListWidget>(this);
     return l ? l->count() : 0;
 }
 
-int CListBox::GetCurSel() const
-{
+int CListBox::GetCurSel() const {
     auto* l = As<QListWidget>(this);
     return l ? l->currentRow() : LB_ERR;
 }
 
-int CListBox::SetCurSel(int index)
-{
+int CListBox::SetCurSel(int index) {
     auto* l = As<QListWidget>(this);
     if (!l)
         return LB_ERR;
@@ -171,14 +162,12 @@ int CListBox::SetCurSel(int index)
     return l->currentRow() == index ? index : LB_ERR;
 }
 
-std::string CListBox::GetText(int index) const
-{
+std::string CListBox::GetText(int index) const {
     auto* l = As<QListWidget>(this);
     return l && l->item(index) ? tx::ui::ToCp1252(l->item(index)->text()) : std::string();
 }
 
-int CListBox::SetItemData(int index, DWORD_PTR data)
-{
+int CListBox::SetItemData(int index, DWORD_PTR data) {
     auto* l = As<QListWidget>(this);
     if (!l || !l->item(index))
         return LB_ERR;
@@ -186,53 +175,47 @@ int CListBox::SetItemData(int index, DWORD_PTR data)
     return 0;
 }
 
-DWORD_PTR CListBox::GetItemData(int index) const
-{
+DWORD_PTR CListBox::GetItemData(int index) const {
     auto* l = As<QListWidget>(this);
     return l && l->item(index) ? DWORD_PTR(l->item(index)->data(Qt::UserRole).toULongLong()) : 0;
 }
 
-QWidget* CProgressCtrl::CreateWidget(QWidget* parent)
-{
+QWidget* CProgressCtrl::CreateWidget(QWidget* parent) {
     auto* bar = new QProgressBar(parent);
     bar->setTextVisible(false);
     return bar;
 }
 
-void CProgressCtrl::SetRange(short nLower, short nUpper)
-{
+void CProgressCtrl::SetRange(short nLower, short nUpper) {
     SendMessage(PBM_SETRANGE, 0, LPARAM(MAKELONG(WORD(nLower), WORD(nUpper))));
 }
 
-void CProgressCtrl::GetRange(int& nLower, int& nUpper) const
-{
+void CProgressCtrl::GetRange(int& nLower, int& nUpper) const {
     auto* bar = As<QProgressBar>(this);
     nLower = bar ? bar->minimum() : 0;
     nUpper = bar ? bar->maximum() : 0;
 }
 
-QWidget* CTabCtrl::CreateWidget(QWidget* parent) { return new QTabBar(parent); }
+QWidget* CTabCtrl::CreateWidget(QWidget* parent) {
+    return new QTabBar(parent);
+}
 
-int CTabCtrl::InsertItem(int index, const char* text)
-{
+int CTabCtrl::InsertItem(int index, const char* text) {
     auto* t = As<QTabBar>(this);
     return t ? t->insertTab(index, tx::ui::FromCp1252(text)) : -1;
 }
 
-int CTabCtrl::GetItemCount() const
-{
+int CTabCtrl::GetItemCount() const {
     auto* t = As<QTabBar>(this);
     return t ? t->count() : 0;
 }
 
-int CTabCtrl::GetCurSel() const
-{
+int CTabCtrl::GetCurSel() const {
     auto* t = As<QTabBar>(this);
     return t ? t->currentIndex() : -1;
 }
 
-int CTabCtrl::SetCurSel(int index)
-{
+int CTabCtrl::SetCurSel(int index) {
     auto* t = As<QTabBar>(this);
     if (!t)
         return -1;
@@ -241,8 +224,7 @@ int CTabCtrl::SetCurSel(int index)
     return old;
 }
 
-BOOL CTabCtrl::DeleteAllItems()
-{
+BOOL CTabCtrl::DeleteAllItems() {
     auto* t = As<QTabBar>(this);
     if (!t)
         return FALSE;

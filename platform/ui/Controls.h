@@ -11,7 +11,9 @@
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
 public:
-    HICON SetIcon(HICON icon) { return reinterpret_cast<HICON>(SendMessage(STM_SETICON, 0, LPARAM(icon))); }
+    HICON SetIcon(HICON icon) {
+        return reinterpret_cast<HICON>(SendMessage(STM_SETICON, 0, LPARAM(icon)));
+    }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

@@ -25,37 +25,32 @@ enum : uint32_t {
     kIdsTooLong = 61721,
 };
 
-std::string Prompt(uint32_t id)
-{
+std::string Prompt(uint32_t id) {
     const tx::res::StringEntry* e = tx::res::FindString(id);
     return e ? e->text : std::string();
 }
 
-std::string Trim(const std::string& s)
-{
+std::string Trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t");
     if (b == std::string::npos)
         return {};
     return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
-void Refuse(CDataExchange* pDX, const std::string& text)
-{
+void Refuse(CDataExchange* pDX, const std::string& text) {
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
 }
 
 } // namespace
 
-CWnd* CDataExchange::PrepareCtrl(int nIDC)
-{
+CWnd* CDataExchange::PrepareCtrl(int nIDC) {
     CWnd* ctrl = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(nIDC) : nullptr;
     m_pLastCtrl = ctrl;
     return ctrl;
 }
 
-void CDataExchange::Fail()
-{
+void CDataExchange::Fail() {
     if (m_bSaveAndValidate && m_pLastCtrl) {
         m_pLastCtrl->SetFocus();
         m_pLastCtrl->SendMessage(EM_SETSEL, 0, -1);
@@ -63,8 +58,7 @@ void CDataExchange::Fail()
     throw ExchangeFailure{};
 }
 
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
-{
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
     try {
         DoDataExchange(&dx);
@@ -76,8 +70,7 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
-{
+void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     if (!ctrl)
         return;
@@ -87,8 +80,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
         ctrl->SetWindowText(value);
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, Chaine& value)
-{
+void DDX_Text(CDataExchange* pDX, int nIDC, Chaine& value) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     if (!ctrl)
         return;
@@ -98,8 +90,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, Chaine& value)
         ctrl->SetWindowText(value.c_str());
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
-{
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     if (!ctrl)
         return;
@@ -117,15 +108,15 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     value = parsed;
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
-{
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     if (!ctrl)
         return;
     if (!pDX->m_bSaveAndValidate) {
         // Locale-free formatting: the toolkit sets the C library's locale from the system.
         char buf[64];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+        auto [end, ec] =
+            std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
         std::string text(buf, ec == std::errc() ? end : buf);
         for (char& c : text)
             if (c == '.')
@@ -146,8 +137,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     value = parsed;
 }
 
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
-{
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     if (!ctrl)
         return;
@@ -157,8 +147,7 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
         ctrl->SendMessage(BM_SETCHECK, WPARAM(value));
 }
 
-void DDX_Radio(CDataExchange* pDX, int nIDC, int& index)
-{
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& index) {
     CWnd* first = pDX->PrepareCtrl(nIDC);
     if (!first)
         return;
@@ -186,8 +175,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& index)
     }
 }
 
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
-{
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     auto* combo = ctrl ? qobject_cast<QComboBox*>(ctrl->GetWidget()) : nullptr;
     if (!combo)
@@ -198,8 +186,7 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
         combo->setCurrentIndex(index);
 }
 
-void DDX_CBString(CDataExchange* pDX, int nIDC, std::string& value)
-{
+void DDX_CBString(CDataExchange* pDX, int nIDC, std::string& value) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     auto* combo = ctrl ? qobject_cast<QComboBox*>(ctrl->GetWidget()) : nullptr;
     if (!combo)
@@ -217,8 +204,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, std::string& value)
     }
 }
 
-void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
-{
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
     CWnd* ctrl = pDX->PrepareCtrl(nIDC);
     auto* list = ctrl ? qobject_cast<QListWidget*>(ctrl->GetWidget()) : nullptr;
     if (!list)
@@ -229,15 +215,13 @@ void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
         list->setCurrentRow(index);
 }
 
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control)
-{
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
     if (control.IsWindow())
         return;
     control.SubclassDlgItem(UINT(nIDC), pDX->m_pDlgWnd);
 }
 
-void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars)
-{
+void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars) {
     if (pDX->m_bSaveAndValidate && int(value.size()) > nChars) {
         std::string text = Prompt(kIdsTooLong);
         const size_t at = text.find("%1");
@@ -247,8 +231,7 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars)
     }
 }
 
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
-{
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
     std::string text = Prompt(kIdsIntRange);

@@ -12,9 +12,7 @@ class Chaine;
 class CDataExchange {
 public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
-    {
-    }
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
     // The control `nIDC` of the window, remembered as the one to give the focus on failure;
     // nullptr when the template has no such control.
     CWnd* PrepareCtrl(int nIDC);

@@ -16,13 +16,11 @@ namespace {
 class DialogWidget : public QDialog {
 public:
     using QDialog::QDialog;
-    void reject() override
-    {
+    void reject() override {
         if (CWnd* wnd = CWnd::FromHandlePermanent(this))
             wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
     }
-    void accept() override
-    {
+    void accept() override {
         if (CWnd* wnd = CWnd::FromHandlePermanent(this))
             wnd->SendMessage(WM_COMMAND, IDOK, 0);
     }
@@ -38,19 +36,16 @@ ON_COMMAND(IDCANCEL, OnCancelCommand)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate)
-{
+    : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {
     m_nIDHelp = nIDTemplate;
 }
 
-QWidget* CDialog::CreateWidget(QWidget* parent)
-{
+QWidget* CDialog::CreateWidget(QWidget* parent) {
     auto* dlg = new DialogWidget(parent);
     return dlg;
 }
 
-BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
-{
+BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal) {
     if (IsWindow())
         return FALSE;
     if (!pParentWnd)
@@ -75,8 +70,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
     return IsWindow();
 }
 
-int CDialog::DoModal()
-{
+int CDialog::DoModal() {
     m_modal = true;
     m_nModalResult = -1;
     if (!CreateFromTemplate(m_pParentWnd, true)) {
@@ -113,8 +107,7 @@ int CDialog::DoModal()
     return result;
 }
 
-BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
-{
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     if (nIDTemplate)
         m_nIDTemplate = m_nIDHelp = nIDTemplate;
     if (pParentWnd)
@@ -127,22 +120,21 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     return TRUE;
 }
 
-BOOL CDialog::OnInitDialog()
-{
+BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
     return TRUE;
 }
 
-void CDialog::OnOK()
-{
+void CDialog::OnOK() {
     if (UpdateData(TRUE))
         EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
-void CDialog::EndDialog(int nResult)
-{
+void CDialog::EndDialog(int nResult) {
     m_nModalResult = nResult;
     m_ended = true;
     if (m_loop)

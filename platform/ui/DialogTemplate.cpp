@@ -1,6 +1,6 @@
 // The table of dialog templates and the builder of their controls.
-#include "platform/ui/Resources.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Resources.h"
 
 #include "platform/ui/Icons.h"
 #include "platform/ui/StdControls.h"
@@ -33,8 +33,7 @@ namespace tx::ui {
 
 namespace {
 
-std::map<UINT, const DialogTemplate*>& Templates()
-{
+std::map<UINT, const DialogTemplate*>& Templates() {
     static std::map<UINT, const DialogTemplate*> templates;
     return templates;
 }
@@ -43,8 +42,7 @@ std::map<UINT, const DialogTemplate*>& Templates()
 constexpr int kBaseX = 6;
 constexpr int kBaseY = 13;
 
-QWidget* CreateControl(const DialogControl& c, QWidget* parent)
-{
+QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
     const QString text = FromCp1252(c.text ? c.text : "");
     switch (c.kind) {
     case ControlKind::Static: {
@@ -147,16 +145,14 @@ public:
     };
     AnchorKeeper(QWidget* parent, QSize start) : QObject(parent), m_start(start) {}
     void Add(const Item& item) { m_items.push_back(item); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Resize)
             Apply(static_cast<QWidget*>(parent())->size());
         return false;
     }
 
 private:
-    void Apply(QSize now)
-    {
+    void Apply(QSize now) {
         const int dx = now.width() - m_start.width();
         const int dy = now.height() - m_start.height();
         for (const Item& it : m_items) {
@@ -178,12 +174,13 @@ private:
     std::vector<Item> m_items;
 };
 
-bool IsButton(ControlKind k) { return k == ControlKind::Button || k == ControlKind::DefButton; }
+bool IsButton(ControlKind k) {
+    return k == ControlKind::Button || k == ControlKind::DefButton;
+}
 
 // Controls without geometry: labels and fields in a two-column grid, push buttons in a row
 // at the bottom right.
-void LayOut(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets, QWidget* parent)
-{
+void LayOut(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets, QWidget* parent) {
     auto* outer = new QVBoxLayout(parent);
     auto* form = new QFormLayout;
     auto* buttons = new QHBoxLayout;
@@ -209,24 +206,25 @@ void LayOut(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets, QWi
 
 } // namespace
 
-const DialogTemplate* FindDialogTemplate(UINT id)
-{
+const DialogTemplate* FindDialogTemplate(UINT id) {
     detail::EnsureCompiledResources();
     auto it = Templates().find(id);
     return it == Templates().end() ? nullptr : it->second;
 }
 
-void RegisterDialogTemplates(const DialogTemplate* templates, size_t count)
-{
+void RegisterDialogTemplates(const DialogTemplate* templates, size_t count) {
     for (size_t i = 0; i < count; ++i)
         Templates()[templates[i].id] = &templates[i];
 }
 
-int DluToPixelsX(int dlu) { return (dlu * kBaseX + 2) / 4; }
-int DluToPixelsY(int dlu) { return (dlu * kBaseY + 4) / 8; }
+int DluToPixelsX(int dlu) {
+    return (dlu * kBaseX + 2) / 4;
+}
+int DluToPixelsY(int dlu) {
+    return (dlu * kBaseY + 4) / 8;
+}
 
-QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent)
-{
+QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
     QFont font = parent->font();
     if (tpl.fontSize > 0)
         font.setPointSize(tpl.fontSize);

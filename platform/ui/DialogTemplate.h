@@ -64,9 +64,9 @@ enum DialogStyle : DWORD {
 struct DialogControl {
     int id;
     ControlKind kind;
-    const char* text; // Windows-1252; for an icon, empty
-    DWORD style;      // ControlStyle bits
-    int x, y, cx, cy; // dialog units; x < 0 when the template gives no geometry
+    const char* text;   // Windows-1252; for an icon, empty
+    DWORD style;        // ControlStyle bits
+    int x, y, cx, cy;   // dialog units; x < 0 when the template gives no geometry
     const char* anchor; // sides the control keeps its distance to: letters of "LTRB"
     const char* bind;   // the variable the control is bound to, or nullptr
     UINT image;         // icon resource of an icon control, else 0
@@ -77,7 +77,7 @@ struct DialogTemplate {
     const char* caption; // Windows-1252
     const char* fontName;
     int fontSize;
-    int cx, cy; // dialog units
+    int cx, cy;  // dialog units
     DWORD style; // DialogStyle bits
     const DialogControl* controls;
     size_t count;

@@ -13,20 +13,16 @@ IMPLEMENT_DYNAMIC(CDocManager, CObject)
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                            const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
     : m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass),
-      m_nIDResource(nIDResource)
-{
-}
+      m_nIDResource(nIDResource) {}
 
-CDocument* CDocTemplate::CreateNewDocument()
-{
+CDocument* CDocTemplate::CreateNewDocument() {
     auto* doc = dynamic_cast<CDocument*>(m_pDocClass ? m_pDocClass->CreateObject() : nullptr);
     if (doc)
         AddDocument(doc);
     return doc;
 }
 
-CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
-{
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
     auto* frame = dynamic_cast<CFrameWnd*>(m_pFrameClass ? m_pFrameClass->CreateObject() : nullptr);
     if (!frame)
         return nullptr;
@@ -42,13 +38,11 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
     return frame;
 }
 
-void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible)
-{
+void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible) {
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
-CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible)
-{
+CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) {
     CDocument* doc = CreateNewDocument();
     if (!doc)
         return nullptr;
@@ -71,20 +65,17 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVi
     return doc;
 }
 
-void CDocTemplate::AddDocument(CDocument* pDoc)
-{
+void CDocTemplate::AddDocument(CDocument* pDoc) {
     m_docList.push_back(pDoc);
     pDoc->m_pDocTemplate = this;
 }
 
-void CDocTemplate::RemoveDocument(CDocument* pDoc)
-{
+void CDocTemplate::RemoveDocument(CDocument* pDoc) {
     m_docList.erase(std::remove(m_docList.begin(), m_docList.end(), pDoc), m_docList.end());
     pDoc->m_pDocTemplate = nullptr;
 }
 
-CDocument* CDocTemplate::GetNextDoc(POSITION& rPos) const
-{
+CDocument* CDocTemplate::GetNextDoc(POSITION& rPos) const {
     if (rPos == 0 || rPos > m_docList.size()) {
         rPos = 0;
         return nullptr;
@@ -94,30 +85,28 @@ CDocument* CDocTemplate::GetNextDoc(POSITION& rPos) const
     return d;
 }
 
-BOOL CDocTemplate::SaveAllModified()
-{
+BOOL CDocTemplate::SaveAllModified() {
     for (CDocument* d : std::vector<CDocument*>(m_docList))
         if (!d->SaveModified())
             return FALSE;
     return TRUE;
 }
 
-void CDocTemplate::CloseAllDocuments(BOOL)
-{
+void CDocTemplate::CloseAllDocuments(BOOL) {
     for (CDocument* d : std::vector<CDocument*>(m_docList))
         d->OnCloseDocument();
 }
 
-CDocManager::~CDocManager()
-{
+CDocManager::~CDocManager() {
     for (CDocTemplate* t : m_templateList)
         delete t;
 }
 
-void CDocManager::AddDocTemplate(CDocTemplate* pTemplate) { m_templateList.push_back(pTemplate); }
+void CDocManager::AddDocTemplate(CDocTemplate* pTemplate) {
+    m_templateList.push_back(pTemplate);
+}
 
-CDocTemplate* CDocManager::GetNextDocTemplate(POSITION& pos) const
-{
+CDocTemplate* CDocManager::GetNextDocTemplate(POSITION& pos) const {
     if (pos == 0 || pos > m_templateList.size()) {
         pos = 0;
         return nullptr;
@@ -127,33 +116,29 @@ CDocTemplate* CDocManager::GetNextDocTemplate(POSITION& pos) const
     return t;
 }
 
-CDocument* CDocManager::OpenDocumentFile(const char* lpszFileName)
-{
-    return m_templateList.empty() ? nullptr : m_templateList.front()->OpenDocumentFile(lpszFileName);
+CDocument* CDocManager::OpenDocumentFile(const char* lpszFileName) {
+    return m_templateList.empty() ? nullptr
+                                  : m_templateList.front()->OpenDocumentFile(lpszFileName);
 }
 
-void CDocManager::OnFileNew()
-{
+void CDocManager::OnFileNew() {
     if (!m_templateList.empty())
         m_templateList.front()->OpenDocumentFile(nullptr);
 }
 
-BOOL CDocManager::SaveAllModified()
-{
+BOOL CDocManager::SaveAllModified() {
     for (CDocTemplate* t : m_templateList)
         if (!t->SaveAllModified())
             return FALSE;
     return TRUE;
 }
 
-void CDocManager::CloseAllDocuments(BOOL bEndSession)
-{
+void CDocManager::CloseAllDocuments(BOOL bEndSession) {
     for (CDocTemplate* t : m_templateList)
         t->CloseAllDocuments(bEndSession);
 }
 
-int CDocManager::GetOpenDocumentCount() const
-{
+int CDocManager::GetOpenDocumentCount() const {
     int n = 0;
     for (CDocTemplate* t : m_templateList)
         n += int(t->GetDocuments().size());

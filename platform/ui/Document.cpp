@@ -13,16 +13,14 @@ IMPLEMENT_DYNAMIC(CScrollView, CView)
 
 CDocument::CDocument() = default;
 
-CDocument::~CDocument()
-{
+CDocument::~CDocument() {
     for (CView* v : m_viewList)
         v->m_pDocument = nullptr;
     if (m_pDocTemplate)
         m_pDocTemplate->RemoveDocument(this);
 }
 
-void CDocument::AddView(CView* pView)
-{
+void CDocument::AddView(CView* pView) {
     if (std::find(m_viewList.begin(), m_viewList.end(), pView) != m_viewList.end())
         return;
     m_viewList.push_back(pView);
@@ -30,8 +28,7 @@ void CDocument::AddView(CView* pView)
     OnChangedViewList();
 }
 
-void CDocument::RemoveView(CView* pView)
-{
+void CDocument::RemoveView(CView* pView) {
     auto it = std::find(m_viewList.begin(), m_viewList.end(), pView);
     if (it == m_viewList.end())
         return;
@@ -40,14 +37,12 @@ void CDocument::RemoveView(CView* pView)
     OnChangedViewList();
 }
 
-void CDocument::OnChangedViewList()
-{
+void CDocument::OnChangedViewList() {
     if (m_viewList.empty() && m_bAutoDelete && !m_closing)
         OnCloseDocument();
 }
 
-CView* CDocument::GetNextView(POSITION& rPosition) const
-{
+CView* CDocument::GetNextView(POSITION& rPosition) const {
     if (rPosition == 0 || rPosition > m_viewList.size()) {
         rPosition = 0;
         return nullptr;
@@ -57,52 +52,45 @@ CView* CDocument::GetNextView(POSITION& rPosition) const
     return v;
 }
 
-void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
-{
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
     const std::vector<CView*> views = m_viewList;
     for (CView* v : views)
         if (v != pSender)
             v->OnUpdate(pSender, lHint, pHint);
 }
 
-void CDocument::SetTitle(const char* title)
-{
+void CDocument::SetTitle(const char* title) {
     m_strTitle = title ? title : "";
     for (CView* v : m_viewList)
         if (CFrameWnd* f = v->GetParentFrame())
             f->SetWindowText(m_strTitle);
 }
 
-void CDocument::SetPathName(const char* path, BOOL)
-{
+void CDocument::SetPathName(const char* path, BOOL) {
     m_strPathName = path ? path : "";
     const size_t slash = m_strPathName.find_last_of("/\\");
     SetTitle(m_strPathName.substr(slash == std::string::npos ? 0 : slash + 1).c_str());
 }
 
-BOOL CDocument::OnNewDocument()
-{
+BOOL CDocument::OnNewDocument() {
     DeleteContents();
     m_strPathName.clear();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-BOOL CDocument::OnOpenDocument(const char*)
-{
+BOOL CDocument::OnOpenDocument(const char*) {
     DeleteContents();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(const char*)
-{
+BOOL CDocument::OnSaveDocument(const char*) {
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-void CDocument::OnCloseDocument()
-{
+void CDocument::OnCloseDocument() {
     if (m_closing)
         return;
     m_closing = true;
@@ -124,10 +112,11 @@ void CDocument::OnCloseDocument()
         delete this;
 }
 
-BOOL CDocument::SaveModified() { return TRUE; }
+BOOL CDocument::SaveModified() {
+    return TRUE;
+}
 
-BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
-{
+BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame) {
     // Another frame still shows the document: closing this one loses nothing.
     for (CView* v : m_viewList)
         if (v->GetParentFrame() != pFrame)
@@ -135,23 +124,22 @@ BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
     return SaveModified();
 }
 
-BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
-{
+BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
     if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return m_pDocTemplate && m_pDocTemplate->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-CView::~CView()
-{
+CView::~CView() {
     if (m_pDocument)
         m_pDocument->RemoveView(this);
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+    delete this;
+}
 
-BOOL CView::Create(CWnd* pParent, CCreateContext* pContext)
-{
+BOOL CView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect{}, pParent, 0xE900))
         return FALSE;
     if (pContext && pContext->m_pCurrentDoc)
@@ -159,21 +147,23 @@ BOOL CView::Create(CWnd* pParent, CCreateContext* pContext)
     return TRUE;
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
 
-void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(); }
+void CView::OnUpdate(CView*, LPARAM, CObject*) {
+    Invalidate();
+}
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}
 
-BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
-{
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CScrollView::ResizeParentToFit(BOOL bShrinkOnly)
-{
+void CScrollView::ResizeParentToFit(BOOL bShrinkOnly) {
     CFrameWnd* frame = GetParentFrame();
     if (!frame || !GetWidget())
         return;

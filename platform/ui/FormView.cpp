@@ -8,10 +8,11 @@
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
-CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) { m_nIDHelp = nIDTemplate; }
+CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {
+    m_nIDHelp = nIDTemplate;
+}
 
-BOOL CFormView::Create(CWnd* pParent, CCreateContext* pContext)
-{
+BOOL CFormView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!pParent || IsWindow())
         return FALSE;
     QWidget* w = CreateWidget(pParent->GetWidget());
@@ -32,8 +33,7 @@ BOOL CFormView::Create(CWnd* pParent, CCreateContext* pContext)
     return TRUE;
 }
 
-void CFormView::OnInitialUpdate()
-{
+void CFormView::OnInitialUpdate() {
     UpdateData(FALSE);
     ApplyControlColors();
     CScrollView::OnInitialUpdate();

@@ -20,23 +20,22 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CFrameWnd::~CFrameWnd() { delete m_pMenu; }
+CFrameWnd::~CFrameWnd() {
+    delete m_pMenu;
+}
 
-QWidget* CFrameWnd::CreateWidget(QWidget* parent)
-{
+QWidget* CFrameWnd::CreateWidget(QWidget* parent) {
     auto* w = new QMainWindow(parent);
     return w;
 }
 
-void CFrameWnd::SetPane(QWidget* pane)
-{
+void CFrameWnd::SetPane(QWidget* pane) {
     if (auto* main = qobject_cast<QMainWindow*>(GetWidget()))
         main->setCentralWidget(pane);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
-                          CCreateContext* pContext)
-{
+                          CCreateContext* pContext) {
     m_nIDResource = nIDResource;
     const DWORD style = dwDefaultStyle & ~WS_VISIBLE;
     if (!CWnd::Create(nullptr, nullptr, style, CRect{}, pParentWnd, nIDResource))
@@ -53,8 +52,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     return TRUE;
 }
 
-void CFrameWnd::SetMenu(CMenu* pMenu)
-{
+void CFrameWnd::SetMenu(CMenu* pMenu) {
     if (pMenu == m_pMenu)
         return;
     delete m_pMenu;
@@ -64,15 +62,13 @@ void CFrameWnd::SetMenu(CMenu* pMenu)
         m_pMenu->FillMenuBar(main->menuBar(), this);
 }
 
-BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext)
-{
+BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext) {
     if (pContext && pContext->m_pNewViewClass)
         return CreateView(pContext) != nullptr;
     return TRUE;
 }
 
-CWnd* CFrameWnd::CreateView(CCreateContext* pContext)
-{
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext) {
     auto* view = dynamic_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
     if (!view)
         return nullptr;
@@ -85,8 +81,7 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext)
     return view;
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
-{
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     if (pDoc)
         SetWindowText(pDoc->GetTitle());
     std::vector<CView*> views;
@@ -101,15 +96,13 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         ActivateFrame();
 }
 
-void CFrameWnd::ActivateFrame(int nCmdShow)
-{
+void CFrameWnd::ActivateFrame(int nCmdShow) {
     ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
     if (GetWidget())
         GetWidget()->activateWindow();
 }
 
-void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
-{
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
     CView* old = m_pViewActive;
     if (old == pViewNew)
         return;
@@ -122,16 +115,16 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
     }
 }
 
-CDocument* CFrameWnd::GetActiveDocument()
-{
+CDocument* CFrameWnd::GetActiveDocument() {
     CView* v = GetActiveView();
     return v ? v->GetDocument() : nullptr;
 }
 
-void CFrameWnd::RecalcLayout(BOOL) { RefreshMinMaxInfo(); }
+void CFrameWnd::RecalcLayout(BOOL) {
+    RefreshMinMaxInfo();
+}
 
-void CFrameWnd::FitPaneTo(CSize size, BOOL shrinkOnly)
-{
+void CFrameWnd::FitPaneTo(CSize size, BOOL shrinkOnly) {
     auto* main = qobject_cast<QMainWindow*>(GetWidget());
     if (!main)
         return;
@@ -143,16 +136,14 @@ void CFrameWnd::FitPaneTo(CSize size, BOOL shrinkOnly)
     main->resize(want);
 }
 
-void CFrameWnd::OnIdleUpdateCmdUI()
-{
+void CFrameWnd::OnIdleUpdateCmdUI() {
     if (!GetWidget())
         return;
     for (QToolBar* bar : GetWidget()->findChildren<QToolBar*>())
         tx::ui::UpdateCommandActions(bar->actions(), this);
 }
 
-BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
-{
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
     if (CView* view = m_pViewActive; view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
@@ -161,10 +152,11 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) { return CWnd::PreTranslateMessage(pMsg); }
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    return CWnd::PreTranslateMessage(pMsg);
+}
 
-void CFrameWnd::OnClose()
-{
+void CFrameWnd::OnClose() {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         if (!app->SaveAllModified())
@@ -188,8 +180,7 @@ void CFrameWnd::OnClose()
     DestroyWindow();
 }
 
-void CFrameWnd::PostNcDestroy()
-{
+void CFrameWnd::PostNcDestroy() {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
@@ -200,8 +191,7 @@ void CFrameWnd::PostNcDestroy()
 
 // --- MDI main frame ---
 
-QWidget* CMDIFrameWnd::CreateWidget(QWidget* parent)
-{
+QWidget* CMDIFrameWnd::CreateWidget(QWidget* parent) {
     auto* main = new QMainWindow(parent);
     m_mdiArea = new QMdiArea(main);
     m_mdiArea->setViewMode(QMdiArea::TabbedView);
@@ -217,15 +207,13 @@ QWidget* CMDIFrameWnd::CreateWidget(QWidget* parent)
     return main;
 }
 
-void CMDIFrameWnd::ShowMenu(CMenu* menu)
-{
+void CMDIFrameWnd::ShowMenu(CMenu* menu) {
     auto* main = qobject_cast<QMainWindow*>(GetWidget());
     if (main && menu)
         menu->FillMenuBar(main->menuBar(), this);
 }
 
-CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
-{
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
     QMdiSubWindow* sub = m_mdiArea ? m_mdiArea->activeSubWindow() : nullptr;
     if (!sub && m_mdiArea && !m_mdiArea->subWindowList().isEmpty())
         sub = m_mdiArea->currentSubWindow();
@@ -234,50 +222,43 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
     return dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(sub));
 }
 
-void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
-{
-    if (auto* sub = pWndActivate ? qobject_cast<QMdiSubWindow*>(pWndActivate->GetWidget()) : nullptr)
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
+    if (auto* sub =
+            pWndActivate ? qobject_cast<QMdiSubWindow*>(pWndActivate->GetWidget()) : nullptr)
         m_mdiArea->setActiveSubWindow(sub);
 }
 
-void CMDIFrameWnd::MDINext()
-{
+void CMDIFrameWnd::MDINext() {
     if (m_mdiArea)
         m_mdiArea->activateNextSubWindow();
 }
 
-void CMDIFrameWnd::MDICascade()
-{
+void CMDIFrameWnd::MDICascade() {
     if (m_mdiArea)
         m_mdiArea->cascadeSubWindows();
 }
 
-void CMDIFrameWnd::MDITile()
-{
+void CMDIFrameWnd::MDITile() {
     if (m_mdiArea)
         m_mdiArea->tileSubWindows();
 }
 
-void CMDIFrameWnd::SetTabbedChildren(bool tabbed)
-{
+void CMDIFrameWnd::SetTabbedChildren(bool tabbed) {
     if (m_mdiArea)
         m_mdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
 }
 
-CFrameWnd* CMDIFrameWnd::GetActiveFrame()
-{
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
     CMDIChildWnd* child = MDIGetActive();
     return child ? static_cast<CFrameWnd*>(child) : this;
 }
 
-CView* CMDIFrameWnd::GetActiveView() const
-{
+CView* CMDIFrameWnd::GetActiveView() const {
     CMDIChildWnd* child = MDIGetActive();
     return child ? child->GetActiveView() : m_pViewActive;
 }
 
-BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
-{
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
     if (CMDIChildWnd* child = MDIGetActive();
         child && child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
@@ -286,23 +267,20 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInf
 
 // --- MDI child frame ---
 
-QWidget* CMDIChildWnd::CreateWidget(QWidget*)
-{
+QWidget* CMDIChildWnd::CreateWidget(QWidget*) {
     auto* sub = new QMdiSubWindow;
     if (m_pMDIFrame && m_pMDIFrame->GetMdiArea())
         m_pMDIFrame->GetMdiArea()->addSubWindow(sub);
     return sub;
 }
 
-void CMDIChildWnd::SetPane(QWidget* pane)
-{
+void CMDIChildWnd::SetPane(QWidget* pane) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget()))
         sub->setWidget(pane);
 }
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
-                             CCreateContext* pContext)
-{
+                             CCreateContext* pContext) {
     m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
     if (!m_pMDIFrame)
         m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
@@ -311,20 +289,17 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle | WS_CHILD, m_pMDIFrame, pContext);
 }
 
-void CMDIChildWnd::MDIActivate()
-{
+void CMDIChildWnd::MDIActivate() {
     if (m_pMDIFrame)
         m_pMDIFrame->MDIActivate(this);
 }
 
-void CMDIChildWnd::ActivateFrame(int nCmdShow)
-{
+void CMDIChildWnd::ActivateFrame(int nCmdShow) {
     ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
     MDIActivate();
 }
 
-void CMDIChildWnd::FitPaneTo(CSize size, BOOL shrinkOnly)
-{
+void CMDIChildWnd::FitPaneTo(CSize size, BOOL shrinkOnly) {
     auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget());
     if (!sub)
         return;
@@ -335,8 +310,7 @@ void CMDIChildWnd::FitPaneTo(CSize size, BOOL shrinkOnly)
     sub->resize(want);
 }
 
-BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
-{
+BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
     if (CView* view = GetActiveView(); view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

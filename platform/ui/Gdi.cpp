@@ -9,13 +9,16 @@ const BrushObject kWhiteBrush{RGB(255, 255, 255)};
 const BrushObject kBlackBrush{RGB(0, 0, 0)};
 bool themeActive = false;
 
-COLORREF ToColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+COLORREF ToColorRef(const QColor& c) {
+    return RGB(c.red(), c.green(), c.blue());
+}
 } // namespace
 
-HBRUSH GetStockObject(int stock) { return stock == BLACK_BRUSH ? &kBlackBrush : &kWhiteBrush; }
+HBRUSH GetStockObject(int stock) {
+    return stock == BLACK_BRUSH ? &kBlackBrush : &kWhiteBrush;
+}
 
-COLORREF GetSysColor(int index)
-{
+COLORREF GetSysColor(int index) {
     const QPalette pal = QApplication::palette();
     switch (index) {
     case COLOR_WINDOW:
@@ -31,36 +34,36 @@ COLORREF GetSysColor(int index)
     }
 }
 
-BOOL CBrush::CreateSolidBrush(COLORREF color)
-{
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
     m_own.color = color;
     m_handle = &m_own;
     return TRUE;
 }
 
-HBRUSH CBrush::Detach()
-{
+HBRUSH CBrush::Detach() {
     HBRUSH h = m_handle;
     m_handle = nullptr;
     return h;
 }
 
-COLORREF CDC::SetBkColor(COLORREF color)
-{
+COLORREF CDC::SetBkColor(COLORREF color) {
     const COLORREF old = m_bkColor;
     m_bkColor = color;
     m_bkSet = TRUE;
     return old;
 }
 
-COLORREF CDC::SetTextColor(COLORREF color)
-{
+COLORREF CDC::SetTextColor(COLORREF color) {
     const COLORREF old = m_textColor;
     m_textColor = color;
     return old;
 }
 
 namespace tx::ui {
-bool IsThemeActive() { return themeActive; }
-void SetThemeActive(bool active) { themeActive = active; }
+bool IsThemeActive() {
+    return themeActive;
+}
+void SetThemeActive(bool active) {
+    themeActive = active;
+}
 } // namespace tx::ui

@@ -1,6 +1,6 @@
 // Image resources: the table filled from the compiled resources, and icon handles.
-#include "platform/ui/Resources.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/Resources.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -10,14 +10,12 @@
 namespace tx::ui {
 
 namespace {
-std::map<UINT, std::string>& Sources()
-{
+std::map<UINT, std::string>& Sources() {
     static std::map<UINT, std::string> sources;
     return sources;
 }
 
-QIcon StandardIcon(const std::string& name)
-{
+QIcon StandardIcon(const std::string& name) {
     static const std::map<std::string, QStyle::StandardPixmap> kinds = {
         {"information", QStyle::SP_MessageBoxInformation},
         {"warning", QStyle::SP_MessageBoxWarning},
@@ -36,8 +34,7 @@ QIcon StandardIcon(const std::string& name)
 }
 } // namespace
 
-QIcon ImageResource(UINT id)
-{
+QIcon ImageResource(UINT id) {
     detail::EnsureCompiledResources();
     auto it = Sources().find(id);
     if (it == Sources().end())
@@ -48,14 +45,17 @@ QIcon ImageResource(UINT id)
     return QIcon(QString::fromStdString(src));
 }
 
-void RegisterImageResource(UINT id, const char* source) { Sources()[id] = source; }
+void RegisterImageResource(UINT id, const char* source) {
+    Sources()[id] = source;
+}
 
 } // namespace tx::ui
 
-HICON LoadIcon(UINT id) { return new IconObject{tx::ui::ImageResource(id)}; }
+HICON LoadIcon(UINT id) {
+    return new IconObject{tx::ui::ImageResource(id)};
+}
 
-BOOL DestroyIcon(HICON icon)
-{
+BOOL DestroyIcon(HICON icon) {
     delete icon;
     return icon != nullptr;
 }

@@ -1,6 +1,6 @@
 // Menu resources, CMenu and popup tracking.
-#include "platform/ui/Resources.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Resources.h"
 
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
@@ -15,21 +15,18 @@
 namespace tx::ui {
 
 namespace {
-std::map<UINT, const MenuResource*>& Menus()
-{
+std::map<UINT, const MenuResource*>& Menus() {
     static std::map<UINT, const MenuResource*> menus;
     return menus;
 }
 
-QString ActionText(const char* text)
-{
+QString ActionText(const char* text) {
     QString t = FromCp1252(text ? text : "");
     // The shortcut text after the tab shows as the action's shortcut column.
     return t;
 }
 
-void Fill(QMenu* menu, const MenuResourceItem* items, size_t count)
-{
+void Fill(QMenu* menu, const MenuResourceItem* items, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const MenuResourceItem& it = items[i];
         if (it.children) {
@@ -45,25 +42,21 @@ void Fill(QMenu* menu, const MenuResourceItem* items, size_t count)
 }
 
 // One update request over a menu or toolbar action.
-class ActionCmdUI : public CCmdUI {
-};
+class ActionCmdUI : public CCmdUI {};
 } // namespace
 
-const MenuResource* FindMenuResource(UINT id)
-{
+const MenuResource* FindMenuResource(UINT id) {
     detail::EnsureCompiledResources();
     auto it = Menus().find(id);
     return it == Menus().end() ? nullptr : it->second;
 }
 
-void RegisterMenuResources(const MenuResource* menus, size_t count)
-{
+void RegisterMenuResources(const MenuResource* menus, size_t count) {
     for (size_t i = 0; i < count; ++i)
         Menus()[menus[i].id] = &menus[i];
 }
 
-void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target)
-{
+void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target) {
     UINT index = 0;
     for (QAction* a : actions) {
         if (a->menu()) {
@@ -83,10 +76,11 @@ void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target)
 
 CMenu::CMenu() = default;
 
-CMenu::~CMenu() { DestroyMenu(); }
+CMenu::~CMenu() {
+    DestroyMenu();
+}
 
-BOOL CMenu::LoadMenu(UINT nIDResource)
-{
+BOOL CMenu::LoadMenu(UINT nIDResource) {
     const tx::ui::MenuResource* res = tx::ui::FindMenuResource(nIDResource);
     if (!res)
         return FALSE;
@@ -96,15 +90,13 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
     return TRUE;
 }
 
-BOOL CMenu::CreatePopupMenu()
-{
+BOOL CMenu::CreatePopupMenu() {
     DestroyMenu();
     m_menu = new QMenu;
     return TRUE;
 }
 
-BOOL CMenu::DestroyMenu()
-{
+BOOL CMenu::DestroyMenu() {
     m_subMenus.clear();
     if (!m_menu)
         return FALSE;
@@ -114,8 +106,7 @@ BOOL CMenu::DestroyMenu()
     return TRUE;
 }
 
-CMenu* CMenu::GetSubMenu(int nPos)
-{
+CMenu* CMenu::GetSubMenu(int nPos) {
     if (!m_menu || nPos < 0 || nPos >= m_menu->actions().size())
         return nullptr;
     QMenu* sub = m_menu->actions()[nPos]->menu();
@@ -131,10 +122,11 @@ CMenu* CMenu::GetSubMenu(int nPos)
     return m_subMenus.back().get();
 }
 
-int CMenu::GetMenuItemCount() const { return m_menu ? int(m_menu->actions().size()) : -1; }
+int CMenu::GetMenuItemCount() const {
+    return m_menu ? int(m_menu->actions().size()) : -1;
+}
 
-int CMenu::GetMenuItemID(int nPos) const
-{
+int CMenu::GetMenuItemID(int nPos) const {
     if (!m_menu || nPos < 0 || nPos >= m_menu->actions().size())
         return 0;
     QAction* a = m_menu->actions()[nPos];
@@ -143,8 +135,7 @@ int CMenu::GetMenuItemID(int nPos) const
     return a->property("txCmdId").toInt();
 }
 
-QAction* CMenu::FindAction(UINT id, UINT flags) const
-{
+QAction* CMenu::FindAction(UINT id, UINT flags) const {
     if (!m_menu)
         return nullptr;
     if (flags & MF_BYPOSITION)
@@ -160,8 +151,7 @@ QAction* CMenu::FindAction(UINT id, UINT flags) const
     return nullptr;
 }
 
-UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
-{
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
     QAction* a = FindAction(nIDCheckItem, nCheck);
     if (!a)
         return UINT(-1);
@@ -171,8 +161,7 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
     return old;
 }
 
-UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
-{
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
     QAction* a = FindAction(nIDEnableItem, nEnable);
     if (!a)
         return UINT(-1);
@@ -181,16 +170,14 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
     return old;
 }
 
-UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
-{
+UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
     QAction* a = FindAction(nID, nFlags);
     if (!a)
         return UINT(-1);
     return (a->isChecked() ? UINT(MF_CHECKED) : 0u) | (a->isEnabled() ? 0u : UINT(MF_GRAYED));
 }
 
-BOOL CMenu::AppendMenu(UINT, UINT nIDNewItem, const char* text)
-{
+BOOL CMenu::AppendMenu(UINT, UINT nIDNewItem, const char* text) {
     if (!m_menu)
         return FALSE;
     if (!text) {
@@ -202,8 +189,7 @@ BOOL CMenu::AppendMenu(UINT, UINT nIDNewItem, const char* text)
     return TRUE;
 }
 
-int CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
-{
+int CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
     if (!m_menu)
         return 0;
     tx::ui::ModalRequest request;
@@ -229,8 +215,7 @@ int CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
 
 namespace {
 // Chosen items send their command to the target, as a menu does to its window.
-void ConnectCommands(QMenu* menu, CCmdTarget* target)
-{
+void ConnectCommands(QMenu* menu, CCmdTarget* target) {
     for (QAction* a : menu->actions()) {
         if (a->menu()) {
             ConnectCommands(a->menu(), target);
@@ -250,8 +235,7 @@ void ConnectCommands(QMenu* menu, CCmdTarget* target)
 }
 } // namespace
 
-void CMenu::FillMenuBar(QMenuBar* bar, CCmdTarget* target)
-{
+void CMenu::FillMenuBar(QMenuBar* bar, CCmdTarget* target) {
     bar->clear();
     if (!m_menu)
         return;
@@ -260,8 +244,9 @@ void CMenu::FillMenuBar(QMenuBar* bar, CCmdTarget* target)
         bar->addAction(a);
         if (QMenu* sub = a->menu()) {
             QObject::disconnect(sub, &QMenu::aboutToShow, nullptr, nullptr);
-            QObject::connect(sub, &QMenu::aboutToShow, sub,
-                             [sub, target] { tx::ui::UpdateCommandActions(sub->actions(), target); });
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, target] {
+                tx::ui::UpdateCommandActions(sub->actions(), target);
+            });
         }
     }
 }

@@ -13,8 +13,7 @@ namespace tx::ui {
 namespace {
 ModalScript* current = nullptr;
 
-std::string Describe(const ModalRequest& r)
-{
+std::string Describe(const ModalRequest& r) {
     switch (r.kind) {
     case ModalKind::Dialog:
         return "dialog " + std::to_string(r.id);
@@ -26,8 +25,7 @@ std::string Describe(const ModalRequest& r)
     return {};
 }
 
-std::string DescribeExpected(ModalKind kind, UINT id)
-{
+std::string DescribeExpected(ModalKind kind, UINT id) {
     switch (kind) {
     case ModalKind::Dialog:
         return "dialog " + std::to_string(id);
@@ -40,35 +38,34 @@ std::string DescribeExpected(ModalKind kind, UINT id)
 }
 } // namespace
 
-ModalScript::ModalScript() : m_previous(current) { current = this; }
+ModalScript::ModalScript() : m_previous(current) {
+    current = this;
+}
 
-ModalScript::~ModalScript() { current = m_previous; }
+ModalScript::~ModalScript() {
+    current = m_previous;
+}
 
-ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CWnd&)> act)
-{
+ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CWnd&)> act) {
     m_expected.push_back({ModalKind::Dialog, id, {}, IDCANCEL, std::move(act)});
     return *this;
 }
 
-ModalScript& ModalScript::ExpectDialog(UINT id, int result)
-{
+ModalScript& ModalScript::ExpectDialog(UINT id, int result) {
     return ExpectDialog(id, [result](CWnd&) { return result; });
 }
 
-ModalScript& ModalScript::ExpectMessageBox(int answer, std::string contains)
-{
+ModalScript& ModalScript::ExpectMessageBox(int answer, std::string contains) {
     m_expected.push_back({ModalKind::MessageBox, 0, std::move(contains), answer, {}});
     return *this;
 }
 
-ModalScript& ModalScript::ExpectMenu(UINT command)
-{
+ModalScript& ModalScript::ExpectMenu(UINT command) {
     m_expected.push_back({ModalKind::Menu, 0, {}, int(command), {}});
     return *this;
 }
 
-std::string ModalScript::Verify() const
-{
+std::string ModalScript::Verify() const {
     std::string out;
     for (const std::string& p : m_problems)
         out += p + "\n";
@@ -77,8 +74,7 @@ std::string ModalScript::Verify() const
     return out;
 }
 
-int ModalScript::Answer(ModalRequest& r)
-{
+int ModalScript::Answer(ModalRequest& r) {
     const std::string what = Describe(r);
     m_seen.push_back(what);
     const int refusal = r.kind == ModalKind::Menu ? 0 : IDCANCEL;
@@ -90,8 +86,7 @@ int ModalScript::Answer(ModalRequest& r)
     m_expected.pop_front();
     if (e.kind != r.kind || (e.kind == ModalKind::Dialog && e.id != r.id) ||
         (!e.contains.empty() && r.text.find(e.contains) == std::string::npos)) {
-        m_problems.push_back("unexpected " + what + " (expected " +
-                             DescribeExpected(e.kind, e.id) +
+        m_problems.push_back("unexpected " + what + " (expected " + DescribeExpected(e.kind, e.id) +
                              (e.contains.empty() ? "" : " with '" + e.contains + "'") + ")");
         return refusal;
     }
@@ -106,10 +101,11 @@ int ModalScript::Answer(ModalRequest& r)
     return e.answer;
 }
 
-ModalScript* CurrentModalScript() { return current; }
+ModalScript* CurrentModalScript() {
+    return current;
+}
 
-int RunModal(ModalRequest& request, const std::function<int()>& interactive)
-{
+int RunModal(ModalRequest& request, const std::function<int()>& interactive) {
     if (current)
         return current->Answer(request);
     if (QGuiApplication::platformName() == "offscreen") {

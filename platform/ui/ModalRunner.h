@@ -21,10 +21,10 @@ enum class ModalKind { Dialog, MessageBox, Menu };
 
 struct ModalRequest {
     ModalKind kind = ModalKind::Dialog;
-    UINT id = 0;                // dialog template id; 0 for message boxes
-    std::string text;           // caption of a dialog, text and content of a message box
-    std::vector<int> answers;   // the results a message box or menu can give
-    CWnd* window = nullptr;     // the dialog or sheet, created and initialised, for Dialog
+    UINT id = 0;              // dialog template id; 0 for message boxes
+    std::string text;         // caption of a dialog, text and content of a message box
+    std::vector<int> answers; // the results a message box or menu can give
+    CWnd* window = nullptr;   // the dialog or sheet, created and initialised, for Dialog
 };
 
 class ModalScript {

@@ -23,22 +23,31 @@
 namespace {
 
 enum : int { kIdApplyNow = 0x3021 };
-enum : uint32_t { kTextOk = 61840, kTextCancel = 61841, kTextApply = 61842, kTextBack = 61843,
-                  kTextNext = 61844, kTextFinish = 61845 };
+enum : uint32_t {
+    kTextOk = 61840,
+    kTextCancel = 61841,
+    kTextApply = 61842,
+    kTextBack = 61843,
+    kTextNext = 61844,
+    kTextFinish = 61845
+};
 
 class SheetDialog : public QDialog {
 public:
     using QDialog::QDialog;
-    void reject() override
-    {
+    void reject() override {
         if (CWnd* wnd = CWnd::FromHandlePermanent(this))
             wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
     }
 };
 
-bool IsBusyWidget(QWidget* w) { return tx::ui::WndBridge::Instance().IsBusy(w); }
+bool IsBusyWidget(QWidget* w) {
+    return tx::ui::WndBridge::Instance().IsBusy(w);
+}
 
-std::string LoadString(UINT id) { return id ? tx::ui::ToCp1252(tx::ui::LoadText(id)) : std::string(); }
+std::string LoadString(UINT id) {
+    return id ? tx::ui::ToCp1252(tx::ui::LoadText(id)) : std::string();
+}
 
 } // namespace
 
@@ -48,31 +57,29 @@ IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
 CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption, UINT nIDHeaderTitle,
                              UINT nIDHeaderSubTitle)
-    : CDialog(nIDTemplate), m_nIDCaption(nIDCaption)
-{
+    : CDialog(nIDTemplate), m_nIDCaption(nIDCaption) {
     m_strHeaderTitle = LoadString(nIDHeaderTitle);
     m_strHeaderSubTitle = LoadString(nIDHeaderSubTitle);
 }
 
-BOOL CPropertyPage::OnApply()
-{
+BOOL CPropertyPage::OnApply() {
     OnOK();
     SetModified(FALSE);
     return TRUE;
 }
 
-std::string CPropertyPage::GetCaption() const
-{
+std::string CPropertyPage::GetCaption() const {
     if (m_nIDCaption)
         return LoadString(m_nIDCaption);
     const tx::ui::DialogTemplate* tpl = tx::ui::FindDialogTemplate(m_nIDTemplate);
     return tpl && tpl->caption ? tpl->caption : "";
 }
 
-QWidget* CPropertyPage::CreateWidget(QWidget* parent) { return new QWidget(parent); }
+QWidget* CPropertyPage::CreateWidget(QWidget* parent) {
+    return new QWidget(parent);
+}
 
-BOOL CPropertyPage::CreatePage(QWidget* parent)
-{
+BOOL CPropertyPage::CreatePage(QWidget* parent) {
     if (IsWindow())
         return TRUE;
     QWidget* w = CreateWidget(parent);
@@ -114,17 +121,12 @@ IMPLEMENT_DYNAMIC(CTreePropSheet, CPropertySheet)
 
 CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : m_pParentWnd(pParentWnd), m_nIDCaption(nIDCaption), m_caption(LoadString(nIDCaption)),
-      m_initialPage(iSelectPage)
-{
-}
+      m_initialPage(iSelectPage) {}
 
 CPropertySheet::CPropertySheet(const char* caption, CWnd* pParentWnd, UINT iSelectPage)
-    : m_pParentWnd(pParentWnd), m_caption(caption ? caption : ""), m_initialPage(iSelectPage)
-{
-}
+    : m_pParentWnd(pParentWnd), m_caption(caption ? caption : ""), m_initialPage(iSelectPage) {}
 
-CPropertySheet::~CPropertySheet()
-{
+CPropertySheet::~CPropertySheet() {
     m_tabCtrl.Detach();
     if (QWidget* w = GetWidget(); w && !IsBusyWidget(w)) {
         // The pages outlive their windows: take the windows down while the sheet still is one.
@@ -134,19 +136,16 @@ CPropertySheet::~CPropertySheet()
 }
 
 CTreePropSheet::CTreePropSheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(nIDCaption, pParentWnd, iSelectPage)
-{
+    : CPropertySheet(nIDCaption, pParentWnd, iSelectPage) {
     m_layout = Layout::Tree;
 }
 
-void CPropertySheet::AddPage(CPropertyPage* pPage)
-{
+void CPropertySheet::AddPage(CPropertyPage* pPage) {
     m_pages.push_back(pPage);
     pPage->m_pSheet = this;
 }
 
-void CPropertySheet::RemovePage(int nPage)
-{
+void CPropertySheet::RemovePage(int nPage) {
     if (nPage < 0 || nPage >= GetPageCount())
         return;
     CPropertyPage* page = m_pages[size_t(nPage)];
@@ -163,29 +162,26 @@ void CPropertySheet::RemovePage(int nPage)
         SetActivePage(std::min(nPage, GetPageCount() - 1));
 }
 
-CPropertyPage* CPropertySheet::GetPage(int nPage) const
-{
+CPropertyPage* CPropertySheet::GetPage(int nPage) const {
     return nPage >= 0 && nPage < GetPageCount() ? m_pages[size_t(nPage)] : nullptr;
 }
 
-int CPropertySheet::GetPageIndex(const CPropertyPage* pPage) const
-{
+int CPropertySheet::GetPageIndex(const CPropertyPage* pPage) const {
     for (int i = 0; i < GetPageCount(); ++i)
         if (m_pages[size_t(i)] == pPage)
             return i;
     return -1;
 }
 
-void CPropertySheet::SetTitle(const char* title)
-{
+void CPropertySheet::SetTitle(const char* title) {
     m_caption = title ? title : "";
     if (IsWindow())
         SetWindowText(m_caption);
 }
 
-QWidget* CPropertySheet::CreateWidget(QWidget* parent)
-{
-    QWidget* w = m_modal || !(GetStyle() & WS_CHILD) ? new SheetDialog(parent) : new QWidget(parent);
+QWidget* CPropertySheet::CreateWidget(QWidget* parent) {
+    QWidget* w =
+        m_modal || !(GetStyle() & WS_CHILD) ? new SheetDialog(parent) : new QWidget(parent);
     m_parts = new Parts;
     auto* outer = new QVBoxLayout(w);
     auto* buttons = new QHBoxLayout;
@@ -268,8 +264,7 @@ QWidget* CPropertySheet::CreateWidget(QWidget* parent)
     return w;
 }
 
-void CPropertySheet::BuildPages()
-{
+void CPropertySheet::BuildPages() {
     for (int i = 0; i < GetPageCount(); ++i) {
         CPropertyPage* page = m_pages[size_t(i)];
         auto* container = new QWidget;
@@ -296,7 +291,8 @@ void CPropertySheet::BuildPages()
                         found = c;
                 }
                 if (!found) {
-                    found = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
+                    found =
+                        parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
                     found->setText(0, path[level]);
                     found->setData(0, Qt::UserRole, -1);
                 }
@@ -310,8 +306,7 @@ void CPropertySheet::BuildPages()
     }
 }
 
-BOOL CPropertySheet::SetActivePage(int nPage)
-{
+BOOL CPropertySheet::SetActivePage(int nPage) {
     CPropertyPage* next = GetPage(nPage);
     if (!next)
         return FALSE;
@@ -321,15 +316,14 @@ BOOL CPropertySheet::SetActivePage(int nPage)
     }
     if (nPage == m_active)
         return TRUE;
-    if (CPropertyPage* current = GetActivePage(); current && current->IsWindow() &&
-                                                  !current->OnKillActive())
+    if (CPropertyPage* current = GetActivePage();
+        current && current->IsWindow() && !current->OnKillActive())
         return FALSE;
     ShowPage(nPage);
     return TRUE;
 }
 
-void CPropertySheet::ShowPage(int index)
-{
+void CPropertySheet::ShowPage(int index) {
     m_active = index;
     CPropertyPage* page = m_pages[size_t(index)];
     QWidget* container = m_parts->containers[size_t(index)];
@@ -352,8 +346,7 @@ void CPropertySheet::ShowPage(int index)
         UpdateWizardHeader();
 }
 
-void CPropertySheet::UpdateWizardHeader()
-{
+void CPropertySheet::UpdateWizardHeader() {
     CPropertyPage* page = GetActivePage();
     if (!page || !m_parts->header)
         return;
@@ -366,8 +359,7 @@ void CPropertySheet::UpdateWizardHeader()
     m_parts->watermark->setPixmap(tx::ui::ImageResource(m_watermark).pixmap(164, 314));
 }
 
-void CPropertySheet::SetWizardButtons(DWORD dwFlags)
-{
+void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
     m_wizardButtons = dwFlags;
     if (!m_parts || !m_parts->back)
         return;
@@ -379,8 +371,7 @@ void CPropertySheet::SetWizardButtons(DWORD dwFlags)
     m_parts->finish->setEnabled(dwFlags & PSWIZB_FINISH);
 }
 
-bool CPropertySheet::Apply()
-{
+bool CPropertySheet::Apply() {
     CPropertyPage* current = GetActivePage();
     if (current && current->IsWindow() && !current->OnKillActive())
         return false;
@@ -390,8 +381,7 @@ bool CPropertySheet::Apply()
     return true;
 }
 
-BOOL CPropertySheet::PressButton(int nButton)
-{
+BOOL CPropertySheet::PressButton(int nButton) {
     CPropertyPage* page = GetActivePage();
     switch (nButton) {
     case PSBTN_NEXT:
@@ -439,8 +429,7 @@ BOOL CPropertySheet::PressButton(int nButton)
     }
 }
 
-BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
-{
+BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case IDOK:
         PressButton(PSBTN_OK);
@@ -465,8 +454,7 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
     }
 }
 
-void CPropertySheet::EndSheet(int result)
-{
+void CPropertySheet::EndSheet(int result) {
     m_result = result;
     m_ended = true;
     if (m_loop)
@@ -475,8 +463,7 @@ void CPropertySheet::EndSheet(int result)
         ShowWindow(SW_HIDE);
 }
 
-int CPropertySheet::DoModal()
-{
+int CPropertySheet::DoModal() {
     m_modal = true;
     m_ended = false;
     m_result = IDCANCEL;
@@ -515,8 +502,7 @@ int CPropertySheet::DoModal()
     return result;
 }
 
-BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
-{
+BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
     if (IsWindow())
         return FALSE;
     if (pParentWnd)
@@ -552,8 +538,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
     return TRUE;
 }
 
-CTabCtrl* CPropertySheet::GetTabControl()
-{
+CTabCtrl* CPropertySheet::GetTabControl() {
     if (!m_parts || !m_parts->tabs)
         return nullptr;
     if (!m_tabCtrl.IsWindow())

@@ -13,9 +13,20 @@
 
 class CPropertySheet;
 
-enum : DWORD { PSWIZB_BACK = 0x1, PSWIZB_NEXT = 0x2, PSWIZB_FINISH = 0x4, PSWIZB_DISABLEDFINISH = 0x8 };
-enum : int { PSBTN_BACK = 0, PSBTN_NEXT = 1, PSBTN_FINISH = 2, PSBTN_OK = 3, PSBTN_APPLYNOW = 4,
-             PSBTN_CANCEL = 5 };
+enum : DWORD {
+    PSWIZB_BACK = 0x1,
+    PSWIZB_NEXT = 0x2,
+    PSWIZB_FINISH = 0x4,
+    PSWIZB_DISABLEDFINISH = 0x8
+};
+enum : int {
+    PSBTN_BACK = 0,
+    PSBTN_NEXT = 1,
+    PSBTN_FINISH = 2,
+    PSBTN_OK = 3,
+    PSBTN_APPLYNOW = 4,
+    PSBTN_CANCEL = 5
+};
 enum : int { ID_WIZBACK = 12323, ID_WIZNEXT = 12324, ID_WIZFINISH = 12325 };
 
 class CPropertyPage : public CDialog {

@@ -3,8 +3,7 @@
 
 namespace tx::ui::detail {
 
-void EnsureCompiledResources()
-{
+void EnsureCompiledResources() {
     static bool done = false;
     if (done)
         return;

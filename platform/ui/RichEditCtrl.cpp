@@ -27,8 +27,7 @@ struct Attr {
     COLORREF color;
 };
 
-Attr AttrOf(const QTextCharFormat& f, const QTextDocument* doc)
-{
+Attr AttrOf(const QTextCharFormat& f, const QTextDocument* doc) {
     Attr a;
     a.bold = f.fontWeight() >= QFont::Bold;
     a.italic = f.fontItalic();
@@ -38,15 +37,15 @@ Attr AttrOf(const QTextCharFormat& f, const QTextDocument* doc)
     a.twips = LONG(std::lround(pt * 20));
     const QStringList fam = f.fontFamilies().toStringList();
     a.face = fam.isEmpty() ? doc->defaultFont().family() : fam.first();
-    a.autoColor = !f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush;
+    a.autoColor =
+        !f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush;
     const QColor c = f.foreground().color();
     a.color = a.autoColor ? 0 : RGB(c.red(), c.green(), c.blue());
     return a;
 }
 
 // The character formats of the selection, one per run; the insertion format when it is empty.
-std::vector<QTextCharFormat> SelectionFormats(const QTextEdit* edit)
-{
+std::vector<QTextCharFormat> SelectionFormats(const QTextEdit* edit) {
     const QTextCursor cur = edit->textCursor();
     if (!cur.hasSelection())
         return {edit->currentCharFormat()};
@@ -65,12 +64,12 @@ std::vector<QTextCharFormat> SelectionFormats(const QTextEdit* edit)
     return out;
 }
 
-std::vector<QTextBlock> SelectedBlocks(const QTextEdit* edit)
-{
+std::vector<QTextBlock> SelectedBlocks(const QTextEdit* edit) {
     const QTextCursor cur = edit->textCursor();
     std::vector<QTextBlock> out;
     const QTextBlock last = edit->document()->findBlock(cur.selectionEnd());
-    for (QTextBlock b = edit->document()->findBlock(cur.selectionStart()); b.isValid(); b = b.next()) {
+    for (QTextBlock b = edit->document()->findBlock(cur.selectionStart()); b.isValid();
+         b = b.next()) {
         out.push_back(b);
         if (b == last)
             break;
@@ -78,8 +77,7 @@ std::vector<QTextBlock> SelectedBlocks(const QTextEdit* edit)
     return out;
 }
 
-WORD AlignmentOf(const QTextBlockFormat& f)
-{
+WORD AlignmentOf(const QTextBlockFormat& f) {
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
         return PFA_CENTER;
@@ -91,8 +89,7 @@ WORD AlignmentOf(const QTextBlockFormat& f)
 }
 
 void FillCharFormat(const std::vector<QTextCharFormat>& formats, const QTextDocument* doc,
-                    CHARFORMAT& cf)
-{
+                    CHARFORMAT& cf) {
     const Attr first = AttrOf(formats.front(), doc);
     bool bold = true, italic = true, ul = true, strike = true, size = true, face = true,
          color = true;
@@ -123,8 +120,7 @@ void FillCharFormat(const std::vector<QTextCharFormat>& formats, const QTextDocu
 }
 
 // The format change that `cf` asks for, and whether it asks for the automatic colour.
-QTextCharFormat Delta(const CHARFORMAT& cf, bool* autoColor)
-{
+QTextCharFormat Delta(const CHARFORMAT& cf, bool* autoColor) {
     QTextCharFormat f;
     if (cf.dwMask & CFM_BOLD)
         f.setFontWeight(cf.dwEffects & CFE_BOLD ? QFont::Bold : QFont::Normal);
@@ -149,17 +145,17 @@ QTextCharFormat Delta(const CHARFORMAT& cf, bool* autoColor)
 
 } // namespace
 
-QWidget* CRichEditCtrl::CreateWidget(QWidget* parent)
-{
+QWidget* CRichEditCtrl::CreateWidget(QWidget* parent) {
     auto* e = new QTextEdit(parent);
     e->setAcceptRichText(true);
     return e;
 }
 
-QTextEdit* CRichEditCtrl::GetTextEdit() const { return qobject_cast<QTextEdit*>(GetWidget()); }
+QTextEdit* CRichEditCtrl::GetTextEdit() const {
+    return qobject_cast<QTextEdit*>(GetWidget());
+}
 
-DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& cf) const
-{
+DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& cf) const {
     QTextEdit* e = GetTextEdit();
     if (!e)
         return 0;
@@ -167,8 +163,7 @@ DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& cf) const
     return cf.dwMask;
 }
 
-BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT& cf)
-{
+BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT& cf) {
     QTextEdit* e = GetTextEdit();
     if (!e)
         return FALSE;
@@ -209,8 +204,7 @@ BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT& cf)
     return TRUE;
 }
 
-DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT& cf) const
-{
+DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT& cf) const {
     QTextEdit* e = GetTextEdit();
     if (!e)
         return 0;
@@ -220,14 +214,14 @@ DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT& cf) const
     return cf.dwMask;
 }
 
-BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT& cf)
-{
+BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT& cf) {
     QTextEdit* e = GetTextEdit();
     if (!e)
         return FALSE;
     QFont font = e->document()->defaultFont();
     if ((cf.dwMask & CFM_FACE) && cf.szFaceName[0])
-        font.setFamily(tx::ui::FromCp1252(std::string_view(cf.szFaceName, strnlen(cf.szFaceName, 32))));
+        font.setFamily(
+            tx::ui::FromCp1252(std::string_view(cf.szFaceName, strnlen(cf.szFaceName, 32))));
     if ((cf.dwMask & CFM_SIZE) && cf.yHeight > 0)
         font.setPointSizeF(cf.yHeight / 20.0);
     if (cf.dwMask & CFM_BOLD)
@@ -239,8 +233,7 @@ BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT& cf)
     return TRUE;
 }
 
-DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT& pf) const
-{
+DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT& pf) const {
     QTextEdit* e = GetTextEdit();
     if (!e)
         return 0;
@@ -267,8 +260,7 @@ DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT& pf) const
     return pf.dwMask;
 }
 
-BOOL CRichEditCtrl::SetParaFormat(const PARAFORMAT& pf)
-{
+BOOL CRichEditCtrl::SetParaFormat(const PARAFORMAT& pf) {
     QTextEdit* e = GetTextEdit();
     if (!e)
         return FALSE;
@@ -308,37 +300,34 @@ BOOL CRichEditCtrl::SetParaFormat(const PARAFORMAT& pf)
     return TRUE;
 }
 
-void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const
-{
+void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const {
     DWORD s = 0, e = 0;
     const_cast<CRichEditCtrl*>(this)->SendMessage(EM_GETSEL, WPARAM(&s), LPARAM(&e));
     nStartChar = long(s);
     nEndChar = long(e);
 }
 
-void CRichEditCtrl::SetSel(long nStartChar, long nEndChar)
-{
+void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
     SendMessage(EM_SETSEL, WPARAM(nStartChar), LPARAM(nEndChar));
 }
 
 void CRichEditCtrl::HideSelection(BOOL, BOOL) {}
 
-void CRichEditCtrl::LimitText(long nChars) { m_limit = nChars > 0 ? nChars : 32767; }
+void CRichEditCtrl::LimitText(long nChars) {
+    m_limit = nChars > 0 ? nChars : 32767;
+}
 
-long CRichEditCtrl::GetTextLength() const
-{
+long CRichEditCtrl::GetTextLength() const {
     QTextEdit* e = GetTextEdit();
     return e ? long(e->document()->characterCount() - 1) : 0;
 }
 
-BOOL CRichEditCtrl::CanPaste(UINT) const
-{
+BOOL CRichEditCtrl::CanPaste(UINT) const {
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     return mime && (mime->hasText() || mime->hasHtml());
 }
 
-long CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es)
-{
+long CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es) {
     QTextEdit* e = GetTextEdit();
     if (!e || !es.pfnCallback)
         return 0;
@@ -358,8 +347,7 @@ long CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es)
     return GetTextLength();
 }
 
-long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es)
-{
+long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es) {
     QTextEdit* e = GetTextEdit();
     if (!e || !es.pfnCallback)
         return 0;
@@ -378,8 +366,8 @@ long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es)
         const LONG chunk = LONG(std::min<size_t>(data.size() - done, 4096));
         LONG written = 0;
         std::string block = data.substr(done, size_t(chunk));
-        es.dwError = es.pfnCallback(es.dwCookie, reinterpret_cast<BYTE*>(block.data()), chunk,
-                                    &written);
+        es.dwError =
+            es.pfnCallback(es.dwCookie, reinterpret_cast<BYTE*>(block.data()), chunk, &written);
         if (es.dwError != 0 || written <= 0)
             break;
         done += size_t(written);

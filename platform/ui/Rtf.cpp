@@ -9,9 +9,9 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <climits>
 #include <map>
 #include <vector>
 
@@ -31,16 +31,14 @@ constexpr long kMaxParam = 1 << 20; // numeric parameters are clamped to this
 struct Tables {
     std::vector<QString> fonts;
     std::vector<QColor> colors; // index 0 is the automatic colour
-    int Font(const QString& f)
-    {
+    int Font(const QString& f) {
         auto it = std::find(fonts.begin(), fonts.end(), f);
         if (it != fonts.end())
             return int(it - fonts.begin());
         fonts.push_back(f);
         return int(fonts.size()) - 1;
     }
-    int Color(const QColor& c)
-    {
+    int Color(const QColor& c) {
         auto it = std::find(colors.begin() + 1, colors.end(), c);
         if (it != colors.end())
             return int(it - colors.begin());
@@ -51,8 +49,7 @@ struct Tables {
 
 // The face a run is written with: control characters are no part of a name, and a name left
 // empty is the document's default face.
-QString FamilyOf(const QTextCharFormat& f, const QTextDocument& doc)
-{
+QString FamilyOf(const QTextCharFormat& f, const QTextDocument& doc) {
     const QStringList families = f.fontFamilies().toStringList();
     QString name;
     for (QChar c : families.isEmpty() ? QString() : families.first())
@@ -62,8 +59,7 @@ QString FamilyOf(const QTextCharFormat& f, const QTextDocument& doc)
     return name.isEmpty() ? doc.defaultFont().family() : name;
 }
 
-void AppendText(std::string& out, const QString& text)
-{
+void AppendText(std::string& out, const QString& text) {
     for (char32_t cp : text.toUcs4()) {
         switch (cp) {
         case '\\':
@@ -102,7 +98,8 @@ void AppendText(std::string& out, const QString& text)
         } else {
             // Outside the basic plane: two UTF-16 halves, each with its own fallback.
             const char32_t v = cp - 0x10000;
-            std::snprintf(buf, sizeof buf, "\\u%d?\\u%d?", int(int16_t(uint16_t(0xD800 + (v >> 10)))),
+            std::snprintf(buf, sizeof buf, "\\u%d?\\u%d?",
+                          int(int16_t(uint16_t(0xD800 + (v >> 10)))),
                           int(int16_t(uint16_t(0xDC00 + (v & 0x3FF)))));
         }
         out += buf;
@@ -111,8 +108,7 @@ void AppendText(std::string& out, const QString& text)
 
 } // namespace
 
-std::string WriteRtf(const QTextDocument& doc)
-{
+std::string WriteRtf(const QTextDocument& doc) {
     Tables tables;
     tables.colors.push_back(QColor());
     tables.Font(doc.defaultFont().family());
@@ -121,8 +117,8 @@ std::string WriteRtf(const QTextDocument& doc)
         const QTextBlockFormat bf = block.blockFormat();
         body += "\\pard";
         const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
-        body += a & Qt::AlignHCenter  ? "\\qc"
-                : a & Qt::AlignRight  ? "\\qr"
+        body += a & Qt::AlignHCenter   ? "\\qc"
+                : a & Qt::AlignRight   ? "\\qr"
                 : a & Qt::AlignJustify ? "\\qj"
                                        : "\\ql";
         char buf[64];
@@ -150,8 +146,8 @@ std::string WriteRtf(const QTextDocument& doc)
             if (text.empty())
                 continue; // nothing that reads back as text
             const QTextCharFormat f = frag.charFormat();
-            const double points = f.fontPointSize() > 0 ? f.fontPointSize()
-                                                        : doc.defaultFont().pointSizeF();
+            const double points =
+                f.fontPointSize() > 0 ? f.fontPointSize() : doc.defaultFont().pointSizeF();
             std::snprintf(buf, sizeof buf, "{\\f%d\\fs%d", tables.Font(FamilyOf(f, doc)),
                           int(points * 2 + 0.5));
             std::string header = buf;
@@ -163,7 +159,8 @@ std::string WriteRtf(const QTextDocument& doc)
                 header += "\\ul";
             if (f.fontStrikeOut())
                 header += "\\strike";
-            if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
+            if (f.hasProperty(QTextFormat::ForegroundBrush) &&
+                f.foreground().style() != Qt::NoBrush) {
                 std::snprintf(buf, sizeof buf, "\\cf%d", tables.Color(f.foreground().color()));
                 header += buf;
             }
@@ -221,8 +218,7 @@ class Reader {
 public:
     Reader(std::string_view in, QTextDocument& doc) : m_in(in), m_doc(doc), m_cursor(&doc) {}
 
-    bool Run()
-    {
+    bool Run() {
         m_doc.clear();
         m_cursor = QTextCursor(&m_doc);
         m_stack.push_back(State{});
@@ -266,8 +262,7 @@ public:
 private:
     State& S() { return m_stack.back(); }
 
-    long Number()
-    {
+    long Number() {
         bool neg = false;
         if (m_pos < m_in.size() && m_in[m_pos] == '-') {
             neg = true;
@@ -285,8 +280,7 @@ private:
         return neg ? -v : v;
     }
 
-    void ControlWord()
-    {
+    void ControlWord() {
         if (m_pos >= m_in.size())
             return;
         const char c = m_in[m_pos];
@@ -341,8 +335,7 @@ private:
         Apply(word, param);
     }
 
-    void Apply(std::string_view w, long p)
-    {
+    void Apply(std::string_view w, long p) {
         const bool has = p != LONG_MIN;
         const bool on = !has || p != 0;
         State& s = S();
@@ -457,8 +450,7 @@ private:
     }
 
     // Skips the fallback characters that follow a \u escape.
-    void SkipFallback(int count)
-    {
+    void SkipFallback(int count) {
         while (count > 0 && m_pos < m_in.size()) {
             const char c = m_in[m_pos];
             if (c == '{' || c == '}')
@@ -476,21 +468,18 @@ private:
         }
     }
 
-    void SetAlign(Qt::Alignment a)
-    {
+    void SetAlign(Qt::Alignment a) {
         S().block.setAlignment(a);
         BlockChanged();
     }
 
     // Paragraph properties belong to the whole paragraph they are given in.
-    void BlockChanged()
-    {
+    void BlockChanged() {
         Flush();
         m_cursor.setBlockFormat(S().block);
     }
 
-    void Char(char32_t cp)
-    {
+    void Char(char32_t cp) {
         State& s = S();
         if (s.dest == Dest::Skip)
             return;
@@ -518,8 +507,7 @@ private:
         m_pendingText.append(QString::fromUcs4(&cp, 1));
     }
 
-    void FlushFont()
-    {
+    void FlushFont() {
         State& s = S();
         if (s.dest == Dest::FontTable && s.fontIndex >= 0 && m_fonts.size() < kMaxTable) {
             const QString name = m_fontName.trimmed();
@@ -532,16 +520,14 @@ private:
         }
     }
 
-    void Flush()
-    {
+    void Flush() {
         if (m_pendingText.isEmpty())
             return;
         m_cursor.insertText(m_pendingText, m_pendingFormat);
         m_pendingText.clear();
     }
 
-    void NewParagraph()
-    {
+    void NewParagraph() {
         Flush();
         m_cursor.insertBlock(S().block, S().chars);
     }
@@ -563,8 +549,7 @@ private:
 
 } // namespace
 
-bool ReadRtf(std::string_view rtf, QTextDocument& doc)
-{
+bool ReadRtf(std::string_view rtf, QTextDocument& doc) {
     if (rtf.substr(0, 5) != "{\\rtf") {
         doc.setPlainText(FromCp1252(rtf));
         return true;

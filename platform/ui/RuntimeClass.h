@@ -31,25 +31,30 @@ struct RuntimeClassRegistrar {
 
 #define RUNTIME_CLASS(class_name) (&class_name::classInfo)
 
-#define DECLARE_DYNAMIC(class_name)                                                            \
-public:                                                                                        \
-    static const CRuntimeClass classInfo;                                                      \
+#define DECLARE_DYNAMIC(class_name)                                                                \
+public:                                                                                            \
+    static const CRuntimeClass classInfo;                                                          \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                                                          \
-    DECLARE_DYNAMIC(class_name)                                                                \
+#define DECLARE_DYNCREATE(class_name)                                                              \
+    DECLARE_DYNAMIC(class_name)                                                                    \
     static CObject* CreateObject();
 
-#define TX_IMPLEMENT_RUNTIME(class_name, base_name, factory)                                  \
-    const CRuntimeClass class_name::classInfo = {#class_name, factory, RUNTIME_CLASS(base_name)}; \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); } \
-    static const tx::ui::detail::RuntimeClassRegistrar txRegistrar_##class_name(                \
+#define TX_IMPLEMENT_RUNTIME(class_name, base_name, factory)                                       \
+    const CRuntimeClass class_name::classInfo = {#class_name, factory, RUNTIME_CLASS(base_name)};  \
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                                     \
+        return RUNTIME_CLASS(class_name);                                                          \
+    }                                                                                              \
+    static const tx::ui::detail::RuntimeClassRegistrar txRegistrar_##class_name(                   \
         RUNTIME_CLASS(class_name));
 
-#define IMPLEMENT_DYNAMIC(class_name, base_name) TX_IMPLEMENT_RUNTIME(class_name, base_name, nullptr)
+#define IMPLEMENT_DYNAMIC(class_name, base_name)                                                   \
+    TX_IMPLEMENT_RUNTIME(class_name, base_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_name)                                             \
-    CObject* class_name::CreateObject() { return new class_name; }                             \
+#define IMPLEMENT_DYNCREATE(class_name, base_name)                                                 \
+    CObject* class_name::CreateObject() {                                                          \
+        return new class_name;                                                                     \
+    }                                                                                              \
     TX_IMPLEMENT_RUNTIME(class_name, base_name, &class_name::CreateObject)
 
 class CObject {

@@ -10,8 +10,7 @@
 
 IMPLEMENT_DYNAMIC(CStatusBar, CWnd)
 
-BOOL CStatusBar::Create(CFrameWnd* pParentWnd)
-{
+BOOL CStatusBar::Create(CFrameWnd* pParentWnd) {
     auto* main = pParentWnd ? qobject_cast<QMainWindow*>(pParentWnd->GetWidget()) : nullptr;
     if (!main || IsWindow())
         return FALSE;
@@ -25,21 +24,18 @@ BOOL CStatusBar::Create(CFrameWnd* pParentWnd)
     return TRUE;
 }
 
-BOOL CStatusBar::SetPaneText(int nIndex, const char* text)
-{
+BOOL CStatusBar::SetPaneText(int nIndex, const char* text) {
     if (nIndex != 0 || !m_pane)
         return FALSE;
     m_pane->setText(tx::ui::FromCp1252(text ? text : ""));
     return TRUE;
 }
 
-std::string CStatusBar::GetPaneText(int nIndex) const
-{
+std::string CStatusBar::GetPaneText(int nIndex) const {
     return nIndex == 0 && m_pane ? tx::ui::ToCp1252(m_pane->text()) : std::string();
 }
 
-void CStatusBar::GetItemRect(int nIndex, CRect* rect) const
-{
+void CStatusBar::GetItemRect(int nIndex, CRect* rect) const {
     if (nIndex != 0 || !m_pane) {
         *rect = {};
         return;

@@ -28,8 +28,7 @@
 
 namespace tx::ui {
 
-std::string ClassNameOf(const QWidget* w)
-{
+std::string ClassNameOf(const QWidget* w) {
     if (qobject_cast<const QTextEdit*>(w))
         return "RichEdit20W";
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
@@ -53,8 +52,7 @@ std::string ClassNameOf(const QWidget* w)
     return w->metaObject()->className();
 }
 
-QString TextOf(const QWidget* w)
-{
+QString TextOf(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
     if (auto* e = qobject_cast<const QTextEdit*>(w))
@@ -72,8 +70,7 @@ QString TextOf(const QWidget* w)
     return w->windowTitle();
 }
 
-void SetTextOf(QWidget* w, const QString& text)
-{
+void SetTextOf(QWidget* w, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(text);
     else if (auto* e = qobject_cast<QTextEdit*>(w))
@@ -95,8 +92,7 @@ void SetTextOf(QWidget* w, const QString& text)
         w->setWindowTitle(text);
 }
 
-QWidget* FindControl(const QWidget* root, int id)
-{
+QWidget* FindControl(const QWidget* root, int id) {
     std::deque<const QWidget*> queue{root};
     while (!queue.empty()) {
         const QWidget* parent = queue.front();
@@ -115,8 +111,7 @@ QWidget* FindControl(const QWidget* root, int id)
     return nullptr;
 }
 
-void SetBackground(QWidget* w, COLORREF color)
-{
+void SetBackground(QWidget* w, COLORREF color) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
     w->setPalette(pal);
@@ -130,8 +125,7 @@ struct Selection {
     int end = 0;
 };
 
-bool GetSelection(const QWidget* w, Selection* sel)
-{
+bool GetSelection(const QWidget* w, Selection* sel) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         if (e->hasSelectedText()) {
             sel->start = e->selectionStart();
@@ -153,8 +147,7 @@ bool GetSelection(const QWidget* w, Selection* sel)
     return true;
 }
 
-void SetSelection(QWidget* w, int start, int end)
-{
+void SetSelection(QWidget* w, int start, int end) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int len = int(e->text().size());
         if (start < 0) {
@@ -185,9 +178,7 @@ void SetSelection(QWidget* w, int start, int end)
         apply(e);
 }
 
-template <class Fn>
-bool OnEdit(QWidget* w, Fn fn)
-{
+template <class Fn> bool OnEdit(QWidget* w, Fn fn) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         fn(e);
         return true;
@@ -203,8 +194,7 @@ bool OnEdit(QWidget* w, Fn fn)
     return false;
 }
 
-LRESULT ProgressProc(QProgressBar* bar, UINT message, WPARAM wParam, LPARAM lParam, bool* handled)
-{
+LRESULT ProgressProc(QProgressBar* bar, UINT message, WPARAM wParam, LPARAM lParam, bool* handled) {
     *handled = true;
     const int step = bar->property("txStep").isNull() ? 10 : bar->property("txStep").toInt();
     const int pos = bar->value() < bar->minimum() ? bar->minimum() : bar->value();
@@ -242,8 +232,7 @@ LRESULT ProgressProc(QProgressBar* bar, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
-LRESULT StdControlProc(QWidget* w, UINT message, WPARAM wParam, LPARAM lParam, bool* handled)
-{
+LRESULT StdControlProc(QWidget* w, UINT message, WPARAM wParam, LPARAM lParam, bool* handled) {
     *handled = true;
     switch (message) {
     case WM_COPY:
@@ -299,7 +288,8 @@ LRESULT StdControlProc(QWidget* w, UINT message, WPARAM wParam, LPARAM lParam, b
             if (wParam == 2)
                 c->setTristate(true);
             c->setCheckState(wParam == 2 ? Qt::PartiallyChecked
-                                         : wParam ? Qt::Checked : Qt::Unchecked);
+                             : wParam    ? Qt::Checked
+                                         : Qt::Unchecked);
             return 0;
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -326,8 +316,7 @@ LRESULT StdControlProc(QWidget* w, UINT message, WPARAM wParam, LPARAM lParam, b
     return 0;
 }
 
-void NotifyParent(QWidget* control, int code)
-{
+void NotifyParent(QWidget* control, int code) {
     for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
         if (CWnd* parent = CWnd::FromHandlePermanent(p)) {
             const int id = control->property("txCtrlId").toInt();
@@ -338,8 +327,7 @@ void NotifyParent(QWidget* control, int code)
     }
 }
 
-void ConnectNotifications(QWidget* control)
-{
+void ConnectNotifications(QWidget* control) {
     if (control->property("txNotifies").toBool())
         return;
     control->setProperty("txNotifies", true);

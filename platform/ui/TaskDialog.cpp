@@ -29,8 +29,7 @@ constexpr Common kCommon[] = {
     {TDCBF_CANCEL_BUTTON, IDCANCEL, 61841}, {TDCBF_CLOSE_BUTTON, IDCLOSE, 61849},
 };
 
-QIcon IconOf(UINT icon)
-{
+QIcon IconOf(UINT icon) {
     switch (icon) {
     case TD_WARNING_ICON:
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -46,8 +45,7 @@ QIcon IconOf(UINT icon)
 class TaskWindow : public QDialog {
 public:
     TaskWindow(QWidget* parent, bool cancellable) : QDialog(parent), m_cancellable(cancellable) {}
-    void reject() override
-    {
+    void reject() override {
         if (m_cancellable)
             done(IDCANCEL);
     }
@@ -58,8 +56,7 @@ private:
 
 } // namespace
 
-std::vector<int> CXTPTaskDialog::Answers() const
-{
+std::vector<int> CXTPTaskDialog::Answers() const {
     std::vector<int> out;
     for (const Button& b : m_buttons)
         out.push_back(b.id);
@@ -71,8 +68,7 @@ std::vector<int> CXTPTaskDialog::Answers() const
     return out;
 }
 
-int CXTPTaskDialog::DoModal()
-{
+int CXTPTaskDialog::DoModal() {
     tx::ui::ModalRequest request;
     request.kind = tx::ui::ModalKind::MessageBox;
     request.text = m_instruction.empty() ? m_content
@@ -109,7 +105,8 @@ int CXTPTaskDialog::DoModal()
                 button = new QCommandLinkButton(tx::ui::FromCp1252(b.text));
             else
                 button = new QPushButton(tx::ui::FromCp1252(b.text));
-            QObject::connect(button, &QAbstractButton::clicked, &dlg, [&dlg, id = b.id] { dlg.done(id); });
+            QObject::connect(button, &QAbstractButton::clicked, &dlg,
+                             [&dlg, id = b.id] { dlg.done(id); });
             if (b.id == m_defaultButton)
                 button->setFocus();
             texts->addWidget(button);
@@ -122,7 +119,8 @@ int CXTPTaskDialog::DoModal()
             if (!(m_commonButtons & c.flag))
                 continue;
             auto* button = new QPushButton(tx::ui::LoadText(c.text));
-            QObject::connect(button, &QPushButton::clicked, &dlg, [&dlg, r = c.result] { dlg.done(r); });
+            QObject::connect(button, &QPushButton::clicked, &dlg,
+                             [&dlg, r = c.result] { dlg.done(r); });
             if (!first)
                 first = button;
             if (c.result == m_defaultButton)
@@ -140,8 +138,7 @@ int CXTPTaskDialog::DoModal()
     });
 }
 
-int AfxMessageBox(const char* text, UINT nType)
-{
+int AfxMessageBox(const char* text, UINT nType) {
     CXTPTaskDialog dlg;
     CWinApp* app = AfxGetApp();
     dlg.SetWindowTitle(app ? app->m_pszAppName.c_str() : "");

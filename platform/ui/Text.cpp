@@ -8,8 +8,7 @@
 
 namespace tx::ui {
 
-QString FromCp1252(std::string_view text)
-{
+QString FromCp1252(std::string_view text) {
     QString out;
     out.reserve(qsizetype(text.size()));
     for (unsigned char c : text)
@@ -17,8 +16,7 @@ QString FromCp1252(std::string_view text)
     return out;
 }
 
-std::string ToCp1252(const QString& text)
-{
+std::string ToCp1252(const QString& text) {
     std::string out;
     out.reserve(size_t(text.size()));
     for (char32_t cp : text.toUcs4()) {
@@ -28,8 +26,7 @@ std::string ToCp1252(const QString& text)
     return out;
 }
 
-QString LoadText(uint32_t id)
-{
+QString LoadText(uint32_t id) {
     const tx::res::StringEntry* e = tx::res::FindString(id);
     return e ? FromCp1252(e->text) : QString();
 }

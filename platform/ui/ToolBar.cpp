@@ -15,14 +15,12 @@
 namespace tx::ui {
 
 namespace {
-std::map<UINT, const ToolbarResource*>& Toolbars()
-{
+std::map<UINT, const ToolbarResource*>& Toolbars() {
     static std::map<UINT, const ToolbarResource*> bars;
     return bars;
 }
 
-std::map<UINT, const AcceleratorTable*>& Accelerators()
-{
+std::map<UINT, const AcceleratorTable*>& Accelerators() {
     static std::map<UINT, const AcceleratorTable*> tables;
     return tables;
 }
@@ -31,8 +29,7 @@ std::map<UINT, const AcceleratorTable*>& Accelerators()
 class ProbeCmdUI : public CCmdUI {
 public:
     BOOL enabled = TRUE;
-    void Enable(BOOL on) override
-    {
+    void Enable(BOOL on) override {
         m_bEnableChanged = TRUE;
         enabled = on;
     }
@@ -41,34 +38,29 @@ public:
 };
 } // namespace
 
-const ToolbarResource* FindToolbarResource(UINT id)
-{
+const ToolbarResource* FindToolbarResource(UINT id) {
     detail::EnsureCompiledResources();
     auto it = Toolbars().find(id);
     return it == Toolbars().end() ? nullptr : it->second;
 }
 
-void RegisterToolbarResources(const ToolbarResource* bars, size_t count)
-{
+void RegisterToolbarResources(const ToolbarResource* bars, size_t count) {
     for (size_t i = 0; i < count; ++i)
         Toolbars()[bars[i].id] = &bars[i];
 }
 
-const AcceleratorTable* FindAcceleratorTable(UINT id)
-{
+const AcceleratorTable* FindAcceleratorTable(UINT id) {
     detail::EnsureCompiledResources();
     auto it = Accelerators().find(id);
     return it == Accelerators().end() ? nullptr : it->second;
 }
 
-void RegisterAcceleratorTables(const AcceleratorTable* tables, size_t count)
-{
+void RegisterAcceleratorTables(const AcceleratorTable* tables, size_t count) {
     for (size_t i = 0; i < count; ++i)
         Accelerators()[tables[i].id] = &tables[i];
 }
 
-bool SendEnabledCommand(CWnd* target, UINT id)
-{
+bool SendEnabledCommand(CWnd* target, UINT id) {
     ProbeCmdUI probe;
     probe.m_nID = id;
     probe.DoUpdate(target, TRUE);
@@ -82,8 +74,7 @@ bool SendEnabledCommand(CWnd* target, UINT id)
 
 IMPLEMENT_DYNAMIC(CToolBar, CWnd)
 
-BOOL CToolBar::Create(CFrameWnd* pParentWnd)
-{
+BOOL CToolBar::Create(CFrameWnd* pParentWnd) {
     auto* main = pParentWnd ? qobject_cast<QMainWindow*>(pParentWnd->GetWidget()) : nullptr;
     if (!main || IsWindow())
         return FALSE;
@@ -93,8 +84,7 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd)
     return Attach(bar, true);
 }
 
-BOOL CToolBar::LoadToolBar(UINT nIDResource)
-{
+BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const tx::ui::ToolbarResource* res = tx::ui::FindToolbarResource(nIDResource);
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
     if (!res || !bar)
@@ -120,21 +110,19 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     return TRUE;
 }
 
-int CToolBar::GetCount() const
-{
+int CToolBar::GetCount() const {
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
     return bar ? int(bar->actions().size()) : 0;
 }
 
-BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
-{
+BOOL CFrameWnd::LoadAccelTable(UINT nIDResource) {
     const tx::ui::AcceleratorTable* table = tx::ui::FindAcceleratorTable(nIDResource);
     if (!table || !GetWidget())
         return FALSE;
     for (size_t i = 0; i < table->count; ++i) {
         const UINT id = table->keys[i].command;
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(table->keys[i].keys)),
-                                       GetWidget());
+        auto* shortcut =
+            new QShortcut(QKeySequence(QString::fromLatin1(table->keys[i].keys)), GetWidget());
         shortcut->setContext(Qt::WindowShortcut);
         QWidget* frameWidget = GetWidget();
         QObject::connect(shortcut, &QShortcut::activated, shortcut, [frameWidget, id] {

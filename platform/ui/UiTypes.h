@@ -23,16 +23,27 @@ using DWORD_PTR = uintptr_t;
 #define FALSE 0
 #endif
 
-constexpr COLORREF RGB(int r, int g, int b)
-{
+constexpr COLORREF RGB(int r, int g, int b) {
     return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
 }
-constexpr int GetRValue(COLORREF c) { return int(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return int((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
-constexpr WORD LOWORD(uintptr_t v) { return WORD(v & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
-constexpr uintptr_t MAKELONG(WORD lo, WORD hi) { return uintptr_t(lo) | (uintptr_t(hi) << 16); }
+constexpr int GetRValue(COLORREF c) {
+    return int(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return int((c >> 16) & 0xFF);
+}
+constexpr WORD LOWORD(uintptr_t v) {
+    return WORD(v & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t v) {
+    return WORD((v >> 16) & 0xFFFF);
+}
+constexpr uintptr_t MAKELONG(WORD lo, WORD hi) {
+    return uintptr_t(lo) | (uintptr_t(hi) << 16);
+}
 
 struct CPoint {
     int x = 0;
@@ -57,8 +68,7 @@ struct CRect {
     CSize Size() const { return {Width(), Height()}; }
     CPoint TopLeft() const { return {left, top}; }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    void InflateRect(int dx, int dy)
-    {
+    void InflateRect(int dx, int dy) {
         left -= dx;
         top -= dy;
         right += dx;

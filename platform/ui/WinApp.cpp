@@ -16,8 +16,7 @@ CWinApp* theApp = nullptr;
 class ActivityFilter : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
+    bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
@@ -35,8 +34,7 @@ public:
     }
 };
 
-void HookEventLoop()
-{
+void HookEventLoop() {
     // Once per toolkit application; the filters live as long as it does.
     static QPointer<QCoreApplication> hooked;
     if (!qApp || hooked == qApp)
@@ -58,39 +56,40 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "")
-{
+CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "") {
     theApp = this;
     HookEventLoop();
 }
 
-CWinApp::~CWinApp()
-{
+CWinApp::~CWinApp() {
     delete m_pDocManager;
     if (theApp == this)
         theApp = nullptr;
 }
 
-CWinApp* AfxGetApp() { return theApp; }
-CWnd* AfxGetMainWnd() { return theApp ? theApp->GetMainWnd() : nullptr; }
+CWinApp* AfxGetApp() {
+    return theApp;
+}
+CWnd* AfxGetMainWnd() {
+    return theApp ? theApp->GetMainWnd() : nullptr;
+}
 
-BOOL CWinApp::InitInstance()
-{
+BOOL CWinApp::InitInstance() {
     HookEventLoop();
     return TRUE;
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
-int CWinApp::Run()
-{
+int CWinApp::Run() {
     HookEventLoop();
     QApplication::exec();
     return ExitInstance();
 }
 
-BOOL CWinApp::OnIdle(LONG lCount)
-{
+BOOL CWinApp::OnIdle(LONG lCount) {
     if (lCount <= 0) {
         if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
             frame->OnIdleUpdateCmdUI();
@@ -98,57 +97,53 @@ BOOL CWinApp::OnIdle(LONG lCount)
     return lCount < 1;
 }
 
-void CWinApp::DoIdleProcessing()
-{
+void CWinApp::DoIdleProcessing() {
     while (m_bIdle) {
         if (!OnIdle(m_lIdleCount++))
             m_bIdle = false;
     }
 }
 
-void CWinApp::ResetIdle()
-{
+void CWinApp::ResetIdle() {
     m_bIdle = true;
     m_lIdleCount = 0;
 }
 
-BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
-{
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
     return CWnd::WalkPreTranslateTree(m_pMainWnd, pMsg);
 }
 
 void CWinApp::WinHelpInternal(DWORD_PTR, UINT) {}
 
-void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) { WinHelpInternal(dwData, nCmd); }
+void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    WinHelpInternal(dwData, nCmd);
+}
 
-void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
-{
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
     if (!m_pDocManager)
         m_pDocManager = new CDocManager;
     m_pDocManager->AddDocTemplate(pTemplate);
 }
 
-CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName)
-{
+CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
     return m_pDocManager ? m_pDocManager->OpenDocumentFile(lpszFileName) : nullptr;
 }
 
-BOOL CWinApp::SaveAllModified() { return m_pDocManager ? m_pDocManager->SaveAllModified() : TRUE; }
+BOOL CWinApp::SaveAllModified() {
+    return m_pDocManager ? m_pDocManager->SaveAllModified() : TRUE;
+}
 
-void CWinApp::CloseAllDocuments(BOOL bEndSession)
-{
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
     if (m_pDocManager)
         m_pDocManager->CloseAllDocuments(bEndSession);
 }
 
-void CWinApp::OnFileNew()
-{
+void CWinApp::OnFileNew() {
     if (m_pDocManager)
         m_pDocManager->OnFileNew();
 }
 
-int AfxWinMain(int argc, char** argv)
-{
+int AfxWinMain(int argc, char** argv) {
     QApplication* own = qApp ? nullptr : new QApplication(argc, argv);
     CWinApp* app = AfxGetApp();
     int code = -1;

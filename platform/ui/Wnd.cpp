@@ -19,7 +19,9 @@ protected:
     void PostNcDestroy() override { delete this; }
 };
 
-tx::ui::WndBridge& Bridge() { return tx::ui::WndBridge::Instance(); }
+tx::ui::WndBridge& Bridge() {
+    return tx::ui::WndBridge::Instance();
+}
 
 } // namespace
 
@@ -30,8 +32,7 @@ END_MESSAGE_MAP()
 
 CWnd::CWnd() = default;
 
-CWnd::~CWnd()
-{
+CWnd::~CWnd() {
     for (Current* c = m_current; c; c = c->outer)
         c->deleted = true;
     if (!m_widget)
@@ -49,13 +50,11 @@ CWnd::~CWnd()
     }
 }
 
-CWnd* CWnd::FromHandlePermanent(const QWidget* widget)
-{
+CWnd* CWnd::FromHandlePermanent(const QWidget* widget) {
     return widget ? Bridge().Find(widget) : nullptr;
 }
 
-CWnd* CWnd::FromHandle(QWidget* widget)
-{
+CWnd* CWnd::FromHandle(QWidget* widget) {
     if (!widget)
         return nullptr;
     if (CWnd* wnd = Bridge().Find(widget))
@@ -66,8 +65,7 @@ CWnd* CWnd::FromHandle(QWidget* widget)
     return temp;
 }
 
-BOOL CWnd::Attach(QWidget* widget, bool owns)
-{
+BOOL CWnd::Attach(QWidget* widget, bool owns) {
     if (!widget || m_widget || Bridge().Find(widget))
         return FALSE;
     m_widget = widget;
@@ -83,8 +81,7 @@ BOOL CWnd::Attach(QWidget* widget, bool owns)
     return TRUE;
 }
 
-QWidget* CWnd::Detach()
-{
+QWidget* CWnd::Detach() {
     QWidget* w = m_widget;
     if (!w)
         return nullptr;
@@ -102,8 +99,7 @@ QWidget* CWnd::Detach()
     return w;
 }
 
-void CWnd::WidgetDestroyed()
-{
+void CWnd::WidgetDestroyed() {
     // The widget is being deleted under us: forget it without touching it, then let the
     // window end its life as its class wants.
     QWidget* w = m_widget;
@@ -115,8 +111,7 @@ void CWnd::WidgetDestroyed()
     PostNcDestroy();
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
-{
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     if (!pParent)
         return FALSE;
     CWnd* item = pParent->GetDlgItem(int(nID));
@@ -133,11 +128,12 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
     return Attach(w, false);
 }
 
-QWidget* CWnd::CreateWidget(QWidget* parent) { return new QWidget(parent); }
+QWidget* CWnd::CreateWidget(QWidget* parent) {
+    return new QWidget(parent);
+}
 
 BOOL CWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const CRect& rect,
-                  CWnd* pParentWnd, UINT nID)
-{
+                  CWnd* pParentWnd, UINT nID) {
     if (m_widget)
         return FALSE;
     QWidget* parent = pParentWnd ? pParentWnd->GetWidget() : nullptr;
@@ -166,8 +162,7 @@ BOOL CWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const 
     return m_widget != nullptr;
 }
 
-BOOL CWnd::DestroyWindow()
-{
+BOOL CWnd::DestroyWindow() {
     QWidget* w = m_widget;
     if (!w)
         return FALSE;
@@ -195,21 +190,18 @@ BOOL CWnd::DestroyWindow()
 
 void CWnd::PostNcDestroy() {}
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return WindowProc(message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_widget)
         return FALSE;
     tx::ui::PostToWidget(m_widget, message, wParam, lParam);
     return TRUE;
 }
 
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     Current cur{message, wParam, lParam, false, false, m_current};
     m_current = &cur;
     LRESULT result = 0;
@@ -224,8 +216,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
             return FALSE;
@@ -246,8 +237,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:
         DestroyWindow();
@@ -264,24 +254,21 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return handled ? r : 0;
 }
 
-LRESULT CWnd::Default()
-{
+LRESULT CWnd::Default() {
     if (!m_current)
         return 0;
     m_current->defaultRan = true;
     return DefWindowProc(m_current->message, m_current->wParam, m_current->lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
-{
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     // Without a control, the message comes from a menu (code 0) or a shortcut (code 1): both
     // are commands. A control's message carries its notification code.
     const int code = lParam == 0 ? int(CN_COMMAND) : int(HIWORD(wParam));
     return OnCmdMsg(LOWORD(wParam), code, nullptr, nullptr);
 }
 
-BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
-{
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (!header)
         return FALSE;
@@ -289,10 +276,11 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     return OnCmdMsg(UINT(header->idFrom), tx::ui::NotifyCode(int(header->code)), &info, nullptr);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
 
-BOOL CWnd::WalkPreTranslateTree(CWnd* stopAt, MSG* pMsg)
-{
+BOOL CWnd::WalkPreTranslateTree(CWnd* stopAt, MSG* pMsg) {
     for (CWnd* wnd = pMsg->hwnd; wnd; wnd = wnd->GetParent()) {
         if (wnd->PreTranslateMessage(pMsg))
             return TRUE;
@@ -302,8 +290,7 @@ BOOL CWnd::WalkPreTranslateTree(CWnd* stopAt, MSG* pMsg)
     return FALSE;
 }
 
-void CWnd::ApplyControlColors()
-{
+void CWnd::ApplyControlColors() {
     if (!m_widget || !FindMessageEntry(WM_CTLCOLOR))
         return;
     for (QWidget* child : m_widget->findChildren<QWidget*>()) {
@@ -323,8 +310,7 @@ void CWnd::ApplyControlColors()
     }
 }
 
-CWnd* CWnd::GetParent() const
-{
+CWnd* CWnd::GetParent() const {
     if (!m_widget)
         return nullptr;
     for (QWidget* p = m_widget->parentWidget(); p; p = p->parentWidget())
@@ -333,96 +319,86 @@ CWnd* CWnd::GetParent() const
     return nullptr;
 }
 
-CWnd* CWnd::GetTopLevelParent() const
-{
+CWnd* CWnd::GetTopLevelParent() const {
     if (!m_widget)
         return nullptr;
     return FromHandle(m_widget->window());
 }
 
-CFrameWnd* CWnd::GetParentFrame() const
-{
+CFrameWnd* CWnd::GetParentFrame() const {
     for (CWnd* p = GetParent(); p; p = p->GetParent())
         if (p->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
             return static_cast<CFrameWnd*>(p);
     return nullptr;
 }
 
-CWnd* CWnd::GetDlgItem(int nID) const
-{
+CWnd* CWnd::GetDlgItem(int nID) const {
     if (!m_widget)
         return nullptr;
     QWidget* found = tx::ui::FindControl(m_widget, nID);
     return found ? FromHandle(found) : nullptr;
 }
 
-int CWnd::GetDlgCtrlID() const { return m_widget ? m_widget->property("txCtrlId").toInt() : 0; }
+int CWnd::GetDlgCtrlID() const {
+    return m_widget ? m_widget->property("txCtrlId").toInt() : 0;
+}
 
-void CWnd::SetDlgCtrlID(int nID)
-{
+void CWnd::SetDlgCtrlID(int nID) {
     if (m_widget)
         m_widget->setProperty("txCtrlId", nID);
 }
 
-BOOL CWnd::IsChild(const CWnd* pWnd) const
-{
+BOOL CWnd::IsChild(const CWnd* pWnd) const {
     return m_widget && pWnd && pWnd->m_widget && m_widget != pWnd->m_widget &&
            m_widget->isAncestorOf(pWnd->m_widget);
 }
 
-CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
+CWnd* CWnd::GetFocus() {
+    return FromHandle(QApplication::focusWidget());
+}
 
-CWnd* CWnd::SetFocus()
-{
+CWnd* CWnd::SetFocus() {
     CWnd* old = GetFocus();
     if (m_widget)
         m_widget->setFocus(Qt::OtherFocusReason);
     return old;
 }
 
-CWnd* CWnd::GetActiveWindow()
-{
+CWnd* CWnd::GetActiveWindow() {
     if (QWidget* modal = QApplication::activeModalWidget())
         return FromHandle(modal);
     return FromHandle(QApplication::activeWindow());
 }
 
-std::string CWnd::GetClassName() const
-{
+std::string CWnd::GetClassName() const {
     return m_widget ? tx::ui::ClassNameOf(m_widget) : std::string();
 }
 
-void CWnd::SetWindowText(const char* text)
-{
+void CWnd::SetWindowText(const char* text) {
     if (m_widget)
         tx::ui::SetTextOf(m_widget, tx::ui::FromCp1252(text ? text : ""));
 }
 
-std::string CWnd::GetWindowText() const
-{
+std::string CWnd::GetWindowText() const {
     return m_widget ? tx::ui::ToCp1252(tx::ui::TextOf(m_widget)) : std::string();
 }
 
-void CWnd::GetWindowText(Chaine& text) const
-{
+void CWnd::GetWindowText(Chaine& text) const {
     const std::string t = GetWindowText();
     text = Chaine(t.data(), int(t.size()));
 }
 
-void CWnd::SetDlgItemText(int nID, const char* text)
-{
+void CWnd::SetDlgItemText(int nID, const char* text) {
     if (CWnd* item = GetDlgItem(nID))
         item->SetWindowText(text);
 }
 
-std::string CWnd::GetDlgItemText(int nID) const
-{
+std::string CWnd::GetDlgItemText(int nID) const {
     CWnd* item = GetDlgItem(nID);
     return item ? item->GetWindowText() : std::string();
 }
 
-BOOL CWnd::EnableWindow(BOOL bEnable)
-{
+BOOL CWnd::EnableWindow(BOOL bEnable) {
     if (!m_widget)
         return FALSE;
     const BOOL wasDisabled = !m_widget->isEnabled();
@@ -431,10 +407,11 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
+BOOL CWnd::IsWindowEnabled() const {
+    return m_widget && m_widget->isEnabled();
+}
 
-BOOL CWnd::ShowWindow(int nCmdShow)
-{
+BOOL CWnd::ShowWindow(int nCmdShow) {
     if (!m_widget)
         return FALSE;
     const BOOL wasVisible = m_widget->isVisible();
@@ -448,10 +425,11 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+BOOL CWnd::IsWindowVisible() const {
+    return m_widget && m_widget->isVisible();
+}
 
-void CWnd::GetWindowRect(CRect* rect) const
-{
+void CWnd::GetWindowRect(CRect* rect) const {
     if (!m_widget) {
         *rect = {};
         return;
@@ -463,24 +441,20 @@ void CWnd::GetWindowRect(CRect* rect) const
     *rect = {topLeft.x(), topLeft.y(), topLeft.x() + g.width(), topLeft.y() + g.height()};
 }
 
-void CWnd::GetClientRect(CRect* rect) const
-{
+void CWnd::GetClientRect(CRect* rect) const {
     *rect = m_widget ? CRect{0, 0, m_widget->width(), m_widget->height()} : CRect{};
 }
 
-void CWnd::MoveWindow(int x, int y, int cx, int cy, BOOL)
-{
+void CWnd::MoveWindow(int x, int y, int cx, int cy, BOOL) {
     if (m_widget)
         m_widget->setGeometry(x, y, cx, cy);
 }
 
-void CWnd::MoveWindow(const CRect& rect, BOOL bRepaint)
-{
+void CWnd::MoveWindow(const CRect& rect, BOOL bRepaint) {
     MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), bRepaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
-{
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
     if (!m_widget)
         return FALSE;
     if (!(flags & SWP_NOMOVE))
@@ -490,36 +464,31 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
     return TRUE;
 }
 
-void CWnd::ScreenToClient(CRect* rect) const
-{
+void CWnd::ScreenToClient(CRect* rect) const {
     if (!m_widget)
         return;
     const QPoint p = m_widget->mapFromGlobal(QPoint(rect->left, rect->top));
     *rect = {p.x(), p.y(), p.x() + rect->Width(), p.y() + rect->Height()};
 }
 
-void CWnd::ClientToScreen(CPoint* point) const
-{
+void CWnd::ClientToScreen(CPoint* point) const {
     if (!m_widget)
         return;
     const QPoint p = m_widget->mapToGlobal(QPoint(point->x, point->y));
     *point = {p.x(), p.y()};
 }
 
-void CWnd::Invalidate(BOOL)
-{
+void CWnd::Invalidate(BOOL) {
     if (m_widget)
         m_widget->update();
 }
 
-void CWnd::UpdateWindow()
-{
+void CWnd::UpdateWindow() {
     if (m_widget)
         m_widget->repaint();
 }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
-{
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
     const DWORD old = m_style;
     m_style = (m_style & ~remove) | add;
     if (m_widget && ((old ^ m_style) & WS_DISABLED))
@@ -527,14 +496,12 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
     return TRUE;
 }
 
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT)
-{
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) {
     m_exStyle = (m_exStyle & ~remove) | add;
     return TRUE;
 }
 
-void CWnd::RefreshMinMaxInfo()
-{
+void CWnd::RefreshMinMaxInfo() {
     if (!m_widget)
         return;
     MINMAXINFO mmi{};
@@ -545,8 +512,7 @@ void CWnd::RefreshMinMaxInfo()
         m_widget->setMinimumSize(mmi.ptMinTrackSize.x, mmi.ptMinTrackSize.y);
 }
 
-UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
-{
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*) {
     if (!m_widget)
         return 0;
     KillTimer(nIDEvent);
@@ -557,8 +523,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
     return nIDEvent;
 }
 
-BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
-{
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
     for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
         if (it->second == nIDEvent) {
             if (m_widget)
@@ -570,19 +535,51 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
     return FALSE;
 }
 
-int CWnd::OnCreate(LPCREATESTRUCT) { return int(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
-void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
-void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return nullptr; }
-BOOL CWnd::OnHelpInfo(void*) { return BOOL(Default()); }
-void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
-UINT CWnd::OnGetDlgCode() { return UINT(Default()); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
-void CWnd::OnKillFocus(CWnd*) { Default(); }
-BOOL CWnd::OnEraseBkgnd(CDC*) { return TRUE; }
+int CWnd::OnCreate(LPCREATESTRUCT) {
+    return int(Default());
+}
+void CWnd::OnDestroy() {
+    Default();
+}
+void CWnd::OnClose() {
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR) {
+    Default();
+}
+void CWnd::OnSize(UINT, int, int) {
+    Default();
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
+    Default();
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+    return nullptr;
+}
+BOOL CWnd::OnHelpInfo(void*) {
+    return BOOL(Default());
+}
+void CWnd::OnRButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnContextMenu(CWnd*, CPoint) {
+    Default();
+}
+UINT CWnd::OnGetDlgCode() {
+    return UINT(Default());
+}
+void CWnd::OnSetFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*) {
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC*) {
+    return TRUE;
+}

@@ -174,54 +174,94 @@ private:
 };
 
 // Standard message entries: the cracked parameters reach the class's member of the usual name.
-#define ON_WM_CREATE()                                                                         \
-    {WM_CREATE, 0, 0, 0, tx::ui::MapKind::Message,                                             \
-     TX_THUNK(return self->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam));)},
-#define ON_WM_DESTROY()                                                                        \
-    {WM_DESTROY, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(self->OnDestroy(); return 0;)},
-#define ON_WM_CLOSE()                                                                          \
-    {WM_CLOSE, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(self->OnClose(); return 0;)},
-#define ON_WM_TIMER()                                                                          \
-    {WM_TIMER, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(self->OnTimer(wParam); return 0;)},
-#define ON_WM_SIZE()                                                                           \
-    {WM_SIZE, 0, 0, 0, tx::ui::MapKind::Message,                                               \
-     TX_THUNK(self->OnSize(UINT(wParam), LOWORD(uintptr_t(lParam)), HIWORD(uintptr_t(lParam))); \
-              return 0;)},
-#define ON_WM_KEYDOWN()                                                                        \
-    {WM_KEYDOWN, 0, 0, 0, tx::ui::MapKind::Message,                                            \
-     TX_THUNK(self->OnKeyDown(UINT(wParam), LOWORD(uintptr_t(lParam)),                         \
-                              HIWORD(uintptr_t(lParam)));                                      \
-              return 0;)},
-#define ON_WM_CHAR()                                                                           \
-    {WM_CHAR, 0, 0, 0, tx::ui::MapKind::Message,                                               \
-     TX_THUNK(self->OnChar(UINT(wParam), LOWORD(uintptr_t(lParam)), HIWORD(uintptr_t(lParam))); \
-              return 0;)},
-#define ON_WM_GETMINMAXINFO()                                                                  \
-    {WM_GETMINMAXINFO, 0, 0, 0, tx::ui::MapKind::Message,                                      \
-     TX_THUNK(self->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam)); return 0;)},
-#define ON_WM_CTLCOLOR()                                                                       \
-    {WM_CTLCOLOR, 0, 0, 0, tx::ui::MapKind::Message,                                           \
-     TX_THUNK(auto* txArgs = static_cast<tx::ui::CtlColorArgs*>(txExtra);                       \
-              return LRESULT(self->OnCtlColor(txArgs->dc, txArgs->wnd, txArgs->kind));)},
-#define ON_WM_HELPINFO()                                                                       \
-    {WM_HELP, 0, 0, 0, tx::ui::MapKind::Message,                                               \
-     TX_THUNK(return self->OnHelpInfo(reinterpret_cast<void*>(lParam));)},
-#define ON_WM_RBUTTONDOWN()                                                                    \
-    {WM_RBUTTONDOWN, 0, 0, 0, tx::ui::MapKind::Message,                                        \
-     TX_THUNK(self->OnRButtonDown(UINT(wParam), tx::ui::PointFromLParam(lParam)); return 0;)},
-#define ON_WM_CONTEXTMENU()                                                                    \
-    {WM_CONTEXTMENU, 0, 0, 0, tx::ui::MapKind::Message,                                        \
-     TX_THUNK(self->OnContextMenu(reinterpret_cast<CWnd*>(wParam),                             \
-                                  tx::ui::PointFromLParam(lParam));                            \
-              return 0;)},
-#define ON_WM_GETDLGCODE()                                                                     \
-    {WM_GETDLGCODE, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(return self->OnGetDlgCode();)},
-#define ON_WM_SETFOCUS()                                                                       \
-    {WM_SETFOCUS, 0, 0, 0, tx::ui::MapKind::Message,                                           \
-     TX_THUNK(self->OnSetFocus(reinterpret_cast<CWnd*>(wParam)); return 0;)},
-#define ON_WM_KILLFOCUS()                                                                      \
-    {WM_KILLFOCUS, 0, 0, 0, tx::ui::MapKind::Message,                                          \
-     TX_THUNK(self->OnKillFocus(reinterpret_cast<CWnd*>(wParam)); return 0;)},
+#define ON_WM_CREATE()                                                                             \
+    {                                                                                              \
+        WM_CREATE, 0, 0, 0, tx::ui::MapKind::Message,                                              \
+            TX_THUNK(return self->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam));)             \
+    }                                                                                              \
+    ,
+#define ON_WM_DESTROY()                                                                            \
+    { WM_DESTROY, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(self->OnDestroy(); return 0;) }      \
+    ,
+#define ON_WM_CLOSE()                                                                              \
+    { WM_CLOSE, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(self->OnClose(); return 0;) }          \
+    ,
+#define ON_WM_TIMER()                                                                              \
+    { WM_TIMER, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(self->OnTimer(wParam); return 0;) }    \
+    ,
+#define ON_WM_SIZE()                                                                               \
+    {                                                                                              \
+        WM_SIZE, 0, 0, 0, tx::ui::MapKind::Message,                                                \
+            TX_THUNK(                                                                              \
+                self->OnSize(UINT(wParam), LOWORD(uintptr_t(lParam)), HIWORD(uintptr_t(lParam)));  \
+                return 0;)                                                                         \
+    }                                                                                              \
+    ,
+#define ON_WM_KEYDOWN()                                                                            \
+    {                                                                                              \
+        WM_KEYDOWN, 0, 0, 0, tx::ui::MapKind::Message,                                             \
+            TX_THUNK(self->OnKeyDown(UINT(wParam), LOWORD(uintptr_t(lParam)),                      \
+                                     HIWORD(uintptr_t(lParam)));                                   \
+                     return 0;)                                                                    \
+    }                                                                                              \
+    ,
+#define ON_WM_CHAR()                                                                               \
+    {                                                                                              \
+        WM_CHAR, 0, 0, 0, tx::ui::MapKind::Message,                                                \
+            TX_THUNK(                                                                              \
+                self->OnChar(UINT(wParam), LOWORD(uintptr_t(lParam)), HIWORD(uintptr_t(lParam)));  \
+                return 0;)                                                                         \
+    }                                                                                              \
+    ,
+#define ON_WM_GETMINMAXINFO()                                                                      \
+    {                                                                                              \
+        WM_GETMINMAXINFO, 0, 0, 0, tx::ui::MapKind::Message,                                       \
+            TX_THUNK(self->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam)); return 0;)      \
+    }                                                                                              \
+    ,
+#define ON_WM_CTLCOLOR()                                                                           \
+    {                                                                                              \
+        WM_CTLCOLOR, 0, 0, 0, tx::ui::MapKind::Message,                                            \
+            TX_THUNK(auto* txArgs = static_cast<tx::ui::CtlColorArgs*>(txExtra);                   \
+                     return LRESULT(self->OnCtlColor(txArgs->dc, txArgs->wnd, txArgs->kind));)     \
+    }                                                                                              \
+    ,
+#define ON_WM_HELPINFO()                                                                           \
+    {                                                                                              \
+        WM_HELP, 0, 0, 0, tx::ui::MapKind::Message,                                                \
+            TX_THUNK(return self->OnHelpInfo(reinterpret_cast<void*>(lParam));)                    \
+    }                                                                                              \
+    ,
+#define ON_WM_RBUTTONDOWN()                                                                        \
+    {                                                                                              \
+        WM_RBUTTONDOWN, 0, 0, 0, tx::ui::MapKind::Message,                                         \
+            TX_THUNK(self->OnRButtonDown(UINT(wParam), tx::ui::PointFromLParam(lParam));           \
+                     return 0;)                                                                    \
+    }                                                                                              \
+    ,
+#define ON_WM_CONTEXTMENU()                                                                        \
+    {                                                                                              \
+        WM_CONTEXTMENU, 0, 0, 0, tx::ui::MapKind::Message,                                         \
+            TX_THUNK(self->OnContextMenu(reinterpret_cast<CWnd*>(wParam),                          \
+                                         tx::ui::PointFromLParam(lParam));                         \
+                     return 0;)                                                                    \
+    }                                                                                              \
+    ,
+#define ON_WM_GETDLGCODE()                                                                         \
+    { WM_GETDLGCODE, 0, 0, 0, tx::ui::MapKind::Message, TX_THUNK(return self->OnGetDlgCode();) }   \
+    ,
+#define ON_WM_SETFOCUS()                                                                           \
+    {                                                                                              \
+        WM_SETFOCUS, 0, 0, 0, tx::ui::MapKind::Message,                                            \
+            TX_THUNK(self->OnSetFocus(reinterpret_cast<CWnd*>(wParam)); return 0;)                 \
+    }                                                                                              \
+    ,
+#define ON_WM_KILLFOCUS()                                                                          \
+    {                                                                                              \
+        WM_KILLFOCUS, 0, 0, 0, tx::ui::MapKind::Message,                                           \
+            TX_THUNK(self->OnKillFocus(reinterpret_cast<CWnd*>(wParam)); return 0;)                \
+    }                                                                                              \
+    ,
 
 namespace tx::ui {
 
@@ -232,12 +272,10 @@ struct CtlColorArgs {
     UINT kind;
 };
 
-constexpr CPoint PointFromLParam(LPARAM l)
-{
+constexpr CPoint PointFromLParam(LPARAM l) {
     return {int(int16_t(LOWORD(uintptr_t(l)))), int(int16_t(HIWORD(uintptr_t(l))))};
 }
-constexpr LPARAM PointToLParam(CPoint p)
-{
+constexpr LPARAM PointToLParam(CPoint p) {
     return LPARAM(MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y))));
 }
 

@@ -20,14 +20,12 @@ namespace tx::ui {
 
 namespace {
 
-QHash<const QWidget*, CWnd*>& Table()
-{
+QHash<const QWidget*, CWnd*>& Table() {
     static QHash<const QWidget*, CWnd*> table;
     return table;
 }
 
-std::vector<const QObject*>& DispatchStack()
-{
+std::vector<const QObject*>& DispatchStack() {
     static std::vector<const QObject*> stack;
     return stack;
 }
@@ -40,9 +38,7 @@ struct DispatchGuard {
 class PostedMessage : public QEvent {
 public:
     PostedMessage(UINT m, WPARAM w, LPARAM l)
-        : QEvent(WndBridge::PostedMessageEvent), message(m), wParam(w), lParam(l)
-    {
-    }
+        : QEvent(WndBridge::PostedMessageEvent), message(m), wParam(w), lParam(l) {}
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
@@ -52,8 +48,7 @@ bool keyCtrl = false;
 bool keyShift = false;
 bool keyAlt = false;
 
-LPARAM KeyData(const QKeyEvent* e)
-{
+LPARAM KeyData(const QKeyEvent* e) {
     return LPARAM(MAKELONG(WORD(e->isAutoRepeat() ? 2 : 1), WORD(e->nativeScanCode() & 0xFF)));
 }
 
@@ -61,8 +56,7 @@ LPARAM KeyData(const QKeyEvent* e)
 class KeyFilter : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -88,36 +82,34 @@ const QEvent::Type WndBridge::PostedMessageEvent = QEvent::Type(QEvent::register
 
 WndBridge::WndBridge() = default;
 
-WndBridge& WndBridge::Instance()
-{
+WndBridge& WndBridge::Instance() {
     static WndBridge* bridge = new WndBridge;
     return *bridge;
 }
 
-void WndBridge::Register(QWidget* widget, CWnd* wnd)
-{
+void WndBridge::Register(QWidget* widget, CWnd* wnd) {
     Table().insert(widget, wnd);
     widget->installEventFilter(this);
 }
 
-void WndBridge::Unregister(QWidget* widget)
-{
+void WndBridge::Unregister(QWidget* widget) {
     Table().remove(widget);
     widget->removeEventFilter(this);
 }
 
-CWnd* WndBridge::Find(const QWidget* widget) const { return Table().value(widget, nullptr); }
+CWnd* WndBridge::Find(const QWidget* widget) const {
+    return Table().value(widget, nullptr);
+}
 
-bool WndBridge::IsBusy(const QWidget* widget) const
-{
+bool WndBridge::IsBusy(const QWidget* widget) const {
     for (const QObject* o : DispatchStack())
-        if (o == widget || (o->isWidgetType() && widget->isAncestorOf(static_cast<const QWidget*>(o))))
+        if (o == widget ||
+            (o->isWidgetType() && widget->isAncestorOf(static_cast<const QWidget*>(o))))
             return true;
     return false;
 }
 
-bool WndBridge::eventFilter(QObject* watched, QEvent* event)
-{
+bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     CWnd* wnd = Find(widget);
     if (!wnd)
@@ -188,13 +180,11 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void PostToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam)
-{
+void PostToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam) {
     QCoreApplication::postEvent(widget, new PostedMessage(message, wParam, lParam));
 }
 
-UINT VirtualKeyOf(const QKeyEvent* event)
-{
+UINT VirtualKeyOf(const QKeyEvent* event) {
     const int key = event->key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return UINT('A' + (key - Qt::Key_A));
@@ -240,15 +230,13 @@ UINT VirtualKeyOf(const QKeyEvent* event)
     }
 }
 
-void SetKeyModifiers(bool ctrl, bool shift, bool alt)
-{
+void SetKeyModifiers(bool ctrl, bool shift, bool alt) {
     keyCtrl = ctrl;
     keyShift = shift;
     keyAlt = alt;
 }
 
-void InstallKeyFilter()
-{
+void InstallKeyFilter() {
     static QPointer<KeyFilter> filter;
     if (!filter && qApp) {
         filter = new KeyFilter(qApp);
@@ -258,8 +246,7 @@ void InstallKeyFilter()
 
 } // namespace tx::ui
 
-short GetKeyState(int virtualKey)
-{
+short GetKeyState(int virtualKey) {
     bool down = false;
     switch (virtualKey) {
     case VK_CONTROL:

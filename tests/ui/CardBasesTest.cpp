@@ -22,13 +22,11 @@ class CFichiersView : public CView {
     DECLARE_DYNAMIC(CFichiersView)
 public:
     std::vector<std::pair<UINT, WPARAM>> received;
-    LRESULT OnRelay(WPARAM w, LPARAM)
-    {
+    LRESULT OnRelay(WPARAM w, LPARAM) {
         received.push_back({2125, w});
         return 7;
     }
-    LRESULT OnOpenList(WPARAM w, LPARAM)
-    {
+    LRESULT OnOpenList(WPARAM w, LPARAM) {
         received.push_back({2128, w});
         return 0;
     }
@@ -67,8 +65,7 @@ struct Card {
     CWnd holder;
     EPropertySheet sheet{0, &holder, 0};
     EPropertyPage page{kCardPage, 0};
-    Card()
-    {
+    Card() {
         top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0);
         view->CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 300}, &top, 1);
         holder.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{10, 10, 300, 200}, view, 2);
@@ -77,8 +74,7 @@ struct Card {
     }
 };
 
-TEST(CardBasesTest, PageRelaysReachTheCardView)
-{
+TEST(CardBasesTest, PageRelaysReachTheCardView) {
     Card card;
     EXPECT_EQ(card.page.SendMessage(2125, 3, 4), 0); // the relay answers 0, whatever the view says
     EXPECT_EQ(card.page.SendMessage(2128, 5, 0), 0);
@@ -91,8 +87,7 @@ TEST(CardBasesTest, PageRelaysReachTheCardView)
     EXPECT_TRUE(card.holder.GetExStyle() & WS_EX_CONTROLPARENT);
 }
 
-TEST(CardBasesTest, PageOutsideACardRelaysNothing)
-{
+TEST(CardBasesTest, PageOutsideACardRelaysNothing) {
     CWnd top;
     top.Create(nullptr, "", 0, CRect{0, 0, 300, 200}, nullptr, 0);
     EPropertySheet sheet(0, &top, 0);
@@ -102,8 +97,7 @@ TEST(CardBasesTest, PageOutsideACardRelaysNothing)
     EXPECT_EQ(page.SendMessage(2125, 1, 1), 0);
 }
 
-TEST(CardBasesTest, PageKeysGoToTheCardViewAndF1ToHelp)
-{
+TEST(CardBasesTest, PageKeysGoToTheCardViewAndF1ToHelp) {
     HelpApp app;
     Card card;
     CWnd* field = card.page.GetDlgItem(kField);
@@ -122,8 +116,7 @@ TEST(CardBasesTest, PageKeysGoToTheCardViewAndF1ToHelp)
     EXPECT_EQ(card.view->received[0], (std::pair<UINT, WPARAM>{WM_KEYDOWN, 'A'}));
 }
 
-TEST(CardBasesTest, EscapeInTheSheetIsPostedToTheCardView)
-{
+TEST(CardBasesTest, EscapeInTheSheetIsPostedToTheCardView) {
     HelpApp app;
     Card card;
     card.view->received.clear();
@@ -135,8 +128,7 @@ TEST(CardBasesTest, EscapeInTheSheetIsPostedToTheCardView)
     EXPECT_EQ(card.view->received[0].second, WPARAM(VK_ESCAPE));
 }
 
-TEST(CardBasesTest, RealKeyPressesGoThroughPreTranslation)
-{
+TEST(CardBasesTest, RealKeyPressesGoThroughPreTranslation) {
     HelpApp app;
     Card card;
     card.view->received.clear();
@@ -162,8 +154,7 @@ IMPLEMENT_DYNCREATE(DemoDoc, CDocument)
 
 class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
         main->GetWidget()->resize(1000, 800);
@@ -172,8 +163,7 @@ protected:
                                      RUNTIME_CLASS(DemoForm));
         app.AddDocTemplate(tmpl);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (app.m_pMainWnd)
             app.m_pMainWnd->DestroyWindow();
         QApplication::processEvents();
@@ -183,8 +173,7 @@ protected:
     CMultiDocTemplate* tmpl = nullptr;
 };
 
-TEST_F(FrameTest, WithoutTheFormsSizeTheFrameHasNoMinimum)
-{
+TEST_F(FrameTest, WithoutTheFormsSizeTheFrameHasNoMinimum) {
     auto* frame = new EMDIChildWnd; // frames delete themselves with their window
     ASSERT_TRUE(frame->LoadFrame(4590, 0, main, nullptr));
     MINMAXINFO mmi{};
@@ -194,8 +183,7 @@ TEST_F(FrameTest, WithoutTheFormsSizeTheFrameHasNoMinimum)
     frame->DestroyWindow();
 }
 
-TEST_F(FrameTest, TheFormFitsItsFrameOnceAndFixesTheMinimum)
-{
+TEST_F(FrameTest, TheFormFitsItsFrameOnceAndFixesTheMinimum) {
     CDocument* doc = tmpl->OpenDocumentFile(nullptr);
     ASSERT_NE(doc, nullptr);
     auto* frame = dynamic_cast<EMDIChildWnd*>(main->MDIGetActive());
@@ -223,8 +211,7 @@ TEST_F(FrameTest, TheFormFitsItsFrameOnceAndFixesTheMinimum)
     EXPECT_EQ(frame->minTrackWidth, width);
 }
 
-TEST_F(FrameTest, HelpCommandOpensTheFormsTopic)
-{
+TEST_F(FrameTest, HelpCommandOpensTheFormsTopic) {
     tmpl->OpenDocumentFile(nullptr);
     main->SendMessage(WM_COMMAND, ID_HELP);
     EXPECT_EQ(app.topics, std::vector<DWORD_PTR>{kForm + 0x20000});

@@ -33,8 +33,7 @@ class Form : public ERichEditFormView {
 public:
     Form() : ERichEditFormView(kFormId) {}
     int modified = 0;
-    LRESULT OnModified(WPARAM, LPARAM)
-    {
+    LRESULT OnModified(WPARAM, LPARAM) {
         ++modified;
         return 0;
     }
@@ -48,8 +47,7 @@ class RecordingCmdUI : public CCmdUI {
 public:
     int enabled = -1;
     int check = -1;
-    void Enable(BOOL on) override
-    {
+    void Enable(BOOL on) override {
         m_bEnableChanged = TRUE;
         enabled = on;
     }
@@ -58,31 +56,29 @@ public:
 
 class FormViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 500, 400}, nullptr, 0));
         ASSERT_TRUE(form->Create(&top, nullptr));
-        ASSERT_TRUE(rich1.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{5, 60, 200, 120}, form, kRich1));
-        ASSERT_TRUE(rich2.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{5, 130, 200, 190}, form, kRich2));
+        ASSERT_TRUE(
+            rich1.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{5, 60, 200, 120}, form, kRich1));
+        ASSERT_TRUE(rich2.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{5, 130, 200, 190}, form,
+                                 kRich2));
         rich1.GetTextEdit()->setPlainText("premier");
         rich2.GetTextEdit()->setPlainText("second");
         top.GetWidget()->show();
         QApplication::setActiveWindow(top.GetWidget());
     }
-    RecordingCmdUI Update(UINT id)
-    {
+    RecordingCmdUI Update(UINT id) {
         RecordingCmdUI ui;
         ui.m_nID = id;
         ui.DoUpdate(form, TRUE);
         return ui;
     }
-    void Focus(CWnd* w)
-    {
+    void Focus(CWnd* w) {
         w->SetFocus();
         QApplication::processEvents();
     }
-    static bool Bold(CRichEditCtrl& e)
-    {
+    static bool Bold(CRichEditCtrl& e) {
         e.SetSel(0, -1);
         CHARFORMAT cf;
         e.GetSelectionCharFormat(cf);
@@ -94,8 +90,7 @@ protected:
     ERichEditCtrl rich1, rich2;
 };
 
-TEST_F(FormViewTest, OneRegisteredRichEditTakesTheCommandsWhateverHasTheFocus)
-{
+TEST_F(FormViewTest, OneRegisteredRichEditTakesTheCommandsWhateverHasTheFocus) {
     form->AddRichEditCtrl(&rich1, -1);
     Focus(form->GetDlgItem(kEdit));
     rich1.SetSel(0, -1);
@@ -104,8 +99,7 @@ TEST_F(FormViewTest, OneRegisteredRichEditTakesTheCommandsWhateverHasTheFocus)
     EXPECT_EQ(Update(ID_RICH_BOLD).check, 1);
 }
 
-TEST_F(FormViewTest, TheLastFocusedRegisteredRichEditTakesTheCommands)
-{
+TEST_F(FormViewTest, TheLastFocusedRegisteredRichEditTakesTheCommands) {
     form->AddRichEditCtrl(&rich1, 0);
     form->AddRichEditCtrl(&rich2, 1);
     EXPECT_EQ(form->GetActiveRichEdit(), nullptr); // nothing focused, no sheet
@@ -120,8 +114,7 @@ TEST_F(FormViewTest, TheLastFocusedRegisteredRichEditTakesTheCommands)
     EXPECT_FALSE(Bold(rich1));
 }
 
-TEST_F(FormViewTest, ClipboardCommandsFollowTheFocusedEdit)
-{
+TEST_F(FormViewTest, ClipboardCommandsFollowTheFocusedEdit) {
     QApplication::clipboard()->setText("x");
     CWnd* edit = form->GetDlgItem(kEdit);
     edit->SetWindowText("abc");
@@ -146,8 +139,7 @@ TEST_F(FormViewTest, ClipboardCommandsFollowTheFocusedEdit)
     EXPECT_EQ(Update(ID_EDIT_PASTE).enabled, 0);
 }
 
-TEST_F(FormViewTest, FaceAndSizeMessagesNeedAValue)
-{
+TEST_F(FormViewTest, FaceAndSizeMessagesNeedAValue) {
     form->AddRichEditCtrl(&rich1, -1);
     rich1.SetSel(0, -1);
     EXPECT_EQ(form->SendMessage(kMsgSetPointSize, 0, 0), 0);
@@ -162,8 +154,7 @@ TEST_F(FormViewTest, FaceAndSizeMessagesNeedAValue)
     EXPECT_GE(form->modified, 1); // posted change notices
 }
 
-TEST(TabFormViewTest, CutAndPasteServeOnlyPlainEdits)
-{
+TEST(TabFormViewTest, CutAndPasteServeOnlyPlainEdits) {
     CWnd top;
     top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0);
     auto* view = new ETabFormView(kFormId);

@@ -16,26 +16,22 @@
 
 namespace {
 
-QProgressBar* Bar(CProgressDlg& dlg)
-{
+QProgressBar* Bar(CProgressDlg& dlg) {
     return qobject_cast<QProgressBar*>(dlg.GetDlgItem(IDC_PROGRESS_BAR)->GetWidget());
 }
 
-void Press(CWnd& dlg, Qt::Key key)
-{
+void Press(CWnd& dlg, Qt::Key key) {
     QApplication::postEvent(dlg.GetWidget(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
 }
 
 class ProgressTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         main = new CFrameWnd;
         ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
         app.m_pMainWnd = main;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (app.m_pMainWnd)
             app.m_pMainWnd->DestroyWindow();
         QApplication::processEvents();
@@ -44,8 +40,7 @@ protected:
     CFrameWnd* main = nullptr;
 };
 
-TEST_F(ProgressTest, LargeRangesCountSeveralStepsPerStepOfTheBar)
-{
+TEST_F(ProgressTest, LargeRangesCountSeveralStepsPerStepOfTheBar) {
     CProgressClient dlg;
     ASSERT_TRUE(dlg.Create(nullptr));
     IProgressDlg& progress = dlg;
@@ -71,8 +66,7 @@ TEST_F(ProgressTest, LargeRangesCountSeveralStepsPerStepOfTheBar)
     EXPECT_TRUE(dlg.IsWindowVisible()); // the dialog itself stays
 }
 
-TEST_F(ProgressTest, EscapeCancelsOnceAndEnterNeverCloses)
-{
+TEST_F(ProgressTest, EscapeCancelsOnceAndEnterNeverCloses) {
     CProgressClient dlg; // template 4646 has no Cancel button
     ASSERT_TRUE(dlg.Create(nullptr));
     Press(dlg, Qt::Key_Return);
@@ -84,8 +78,7 @@ TEST_F(ProgressTest, EscapeCancelsOnceAndEnterNeverCloses)
     EXPECT_TRUE(dlg.IsWindow());
 }
 
-TEST_F(ProgressTest, TheOwnerIsDisabledWhileTheDialogExists)
-{
+TEST_F(ProgressTest, TheOwnerIsDisabledWhileTheDialogExists) {
     EXPECT_TRUE(main->IsWindowEnabled());
     {
         CProgressFacture dlg;
@@ -105,8 +98,7 @@ TEST_F(ProgressTest, TheOwnerIsDisabledWhileTheDialogExists)
     main->EnableWindow(TRUE);
 }
 
-TEST_F(ProgressTest, ALongOperationStopsWhenTheUserCancels)
-{
+TEST_F(ProgressTest, ALongOperationStopsWhenTheUserCancels) {
     CProgressPrintDlg dlg(nullptr, TRUE);
     ASSERT_TRUE(dlg.Create(nullptr));
     IProgressDlg& progress = dlg;
@@ -114,7 +106,10 @@ TEST_F(ProgressTest, ALongOperationStopsWhenTheUserCancels)
     int done = 0;
     for (int item = 0; item < 100; ++item) {
         dlg.SetOperationText("Impression");
-        dlg.SetDetailText(("Pi\xE8" "ce " + std::to_string(item)).c_str());
+        dlg.SetDetailText(("Pi\xE8"
+                           "ce " +
+                           std::to_string(item))
+                              .c_str());
         ++done;
         progress.StepIt();
         if (item == 9) // the user presses Cancel while the tenth document prints
@@ -124,11 +119,11 @@ TEST_F(ProgressTest, ALongOperationStopsWhenTheUserCancels)
     }
     EXPECT_EQ(done, 10);
     EXPECT_EQ(Bar(dlg)->value(), 10);
-    EXPECT_EQ(dlg.GetDlgItemText(IDC_PROGRESS_DETAIL), "Pi\xE8" "ce 9");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_PROGRESS_DETAIL), "Pi\xE8"
+                                                       "ce 9");
 }
 
-TEST_F(ProgressTest, WithoutPumpingTheCancelIsSeenOnlyLater)
-{
+TEST_F(ProgressTest, WithoutPumpingTheCancelIsSeenOnlyLater) {
     CProgressPrintDlg dlg(nullptr, FALSE);
     ASSERT_TRUE(dlg.Create(nullptr));
     Press(dlg, Qt::Key_Escape);
@@ -137,8 +132,7 @@ TEST_F(ProgressTest, WithoutPumpingTheCancelIsSeenOnlyLater)
     EXPECT_TRUE(dlg.IsCancelled());
 }
 
-TEST_F(ProgressTest, StatusBarProgressNeedsAStatusBar)
-{
+TEST_F(ProgressTest, StatusBarProgressNeedsAStatusBar) {
     CProgressBar none("Calcul", 50, 10);
     EXPECT_EQ(none.StepIt(), 0); // no status bar: nothing created
 

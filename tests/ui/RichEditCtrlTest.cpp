@@ -16,8 +16,7 @@ namespace {
 class Owner : public CWnd {
 public:
     std::vector<std::pair<UINT, WPARAM>> received;
-    LRESULT OnModified(WPARAM w, LPARAM)
-    {
+    LRESULT OnModified(WPARAM w, LPARAM) {
         received.push_back({2125, w});
         return 0;
     }
@@ -37,10 +36,10 @@ public:
 
 class RichEditCtrlTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(owner.Create(nullptr, "", 0, CRect{0, 0, 300, 200}, nullptr, 0));
-        ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 300, 200}, &owner, 5));
+        ASSERT_TRUE(
+            edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 300, 200}, &owner, 5));
         QTextCursor c(edit.GetTextEdit()->document());
         QTextCharFormat bold;
         bold.setFontWeight(QFont::Bold);
@@ -49,8 +48,7 @@ protected:
         QApplication::processEvents();
         owner.received.clear();
     }
-    int BoldCheck()
-    {
+    int BoldCheck() {
         RecordingCmdUI ui;
         ui.m_nID = ID_RICH_BOLD;
         ui.DoUpdate(&edit, TRUE);
@@ -60,8 +58,7 @@ protected:
     ERichEditCtrl edit;
 };
 
-TEST_F(RichEditCtrlTest, DefaultsAndApplicationCount)
-{
+TEST_F(RichEditCtrlTest, DefaultsAndApplicationCount) {
     CHARFORMAT cf;
     edit.GetDefaultCharFormat(cf);
     EXPECT_STREQ(cf.szFaceName, "Arial");
@@ -76,8 +73,7 @@ TEST_F(RichEditCtrlTest, DefaultsAndApplicationCount)
     EXPECT_EQ(tx::windows::GetWindowAppState().m_nRichEditCount, before);
 }
 
-TEST_F(RichEditCtrlTest, BoldOnAMixedSelectionIsIndeterminateThenApplies)
-{
+TEST_F(RichEditCtrlTest, BoldOnAMixedSelectionIsIndeterminateThenApplies) {
     edit.SetSel(0, -1);
     EXPECT_EQ(BoldCheck(), 2);
     edit.SendMessage(WM_COMMAND, ID_RICH_BOLD);
@@ -88,13 +84,12 @@ TEST_F(RichEditCtrlTest, BoldOnAMixedSelectionIsIndeterminateThenApplies)
     EXPECT_EQ(owner.received.size(), 2u); // one change notice per command
 }
 
-TEST_F(RichEditCtrlTest, OwnerKeysArePostedAndConsumed)
-{
+TEST_F(RichEditCtrlTest, OwnerKeysArePostedAndConsumed) {
     const struct {
         UINT key;
         bool consumed;
-    } cases[] = {{VK_ESCAPE, true}, {VK_PRIOR, true}, {VK_NEXT, true}, {VK_F2, true},
-                 {'A', false},      {VK_RETURN, false}};
+    } cases[] = {{VK_ESCAPE, true}, {VK_PRIOR, true}, {VK_NEXT, true},
+                 {VK_F2, true},     {'A', false},     {VK_RETURN, false}};
     for (const auto& c : cases) {
         owner.received.clear();
         MSG msg{&edit, WM_KEYDOWN, c.key, 0};
@@ -106,8 +101,7 @@ TEST_F(RichEditCtrlTest, OwnerKeysArePostedAndConsumed)
     }
 }
 
-TEST_F(RichEditCtrlTest, FirstFocusClearsTheSelectionOnlyOnce)
-{
+TEST_F(RichEditCtrlTest, FirstFocusClearsTheSelectionOnlyOnce) {
     edit.SetSel(0, 4);
     owner.GetWidget()->show();
     QApplication::setActiveWindow(owner.GetWidget());
@@ -125,8 +119,7 @@ TEST_F(RichEditCtrlTest, FirstFocusClearsTheSelectionOnlyOnce)
     EXPECT_EQ(e - s, 4);
 }
 
-TEST_F(RichEditCtrlTest, ContextMenuGraysCopyAndCutWithoutSelection)
-{
+TEST_F(RichEditCtrlTest, ContextMenuGraysCopyAndCutWithoutSelection) {
     QApplication::clipboard()->setText("x");
     edit.SetSel(2, 2);
     tx::ui::ModalScript script;
@@ -140,8 +133,7 @@ TEST_F(RichEditCtrlTest, ContextMenuGraysCopyAndCutWithoutSelection)
     EXPECT_EQ(second.Verify(), "");
 }
 
-TEST_F(RichEditCtrlTest, WindowTextColourInTheFontDialogMeansAutomatic)
-{
+TEST_F(RichEditCtrlTest, WindowTextColourInTheFontDialogMeansAutomatic) {
     edit.SetSel(0, -1);
     CHARFORMAT red;
     red.dwMask = CFM_COLOR;
@@ -161,8 +153,7 @@ TEST_F(RichEditCtrlTest, WindowTextColourInTheFontDialogMeansAutomatic)
     EXPECT_TRUE(cf.dwEffects & CFE_AUTOCOLOR);
 }
 
-TEST_F(RichEditCtrlTest, RtfInAndOut)
-{
+TEST_F(RichEditCtrlTest, RtfInAndOut) {
     const Chaine rtf = edit.GetRTF();
     ERichEditCtrl copy;
     ASSERT_TRUE(copy.Create(nullptr, "", WS_CHILD, CRect{0, 0, 100, 100}, &owner, 6));

@@ -14,16 +14,16 @@ namespace tx::tools {
 
 namespace {
 
-const std::set<std::string> kKinds = {"static", "edit",    "richedit", "button",   "defbutton",
-                                      "check",  "radio",   "group",    "combo",    "combolist",
-                                      "listbox", "progress", "icon",   "tab",      "tree",
+const std::set<std::string> kKinds = {"static",   "edit",     "richedit", "button", "defbutton",
+                                      "check",    "radio",    "group",    "combo",  "combolist",
+                                      "listbox",  "progress", "icon",     "tab",    "tree",
                                       "listview", "date"};
-const std::set<std::string> kControlStyles = {"hidden",  "disabled", "multiline",  "readonly",
-                                              "password", "smooth",  "right",      "center",
-                                              "sort",    "tristate", "number",     "vscroll",
-                                              "tabsbottom", "tabsleft", "tabsright"};
-const std::set<std::string> kDialogStyles = {"child", "caption", "sysmenu", "modalframe", "center",
-                                             "visible", "popup", "3dlook", "nosysmenu"};
+const std::set<std::string> kControlStyles = {
+    "hidden", "disabled", "multiline", "readonly", "password",   "smooth",   "right",    "center",
+    "sort",   "tristate", "number",    "vscroll",  "tabsbottom", "tabsleft", "tabsright"};
+const std::set<std::string> kDialogStyles = {"child",      "caption", "sysmenu",
+                                             "modalframe", "center",  "visible",
+                                             "popup",      "3dlook",  "nosysmenu"};
 
 struct Token {
     std::string text;
@@ -33,8 +33,7 @@ struct Token {
 class Context {
 public:
     Context(std::string name, std::string& errors) : m_name(std::move(name)), m_errors(errors) {}
-    void Error(int line, const std::string& what)
-    {
+    void Error(int line, const std::string& what) {
         m_errors += m_name + ":" + std::to_string(line) + ": " + what + "\n";
         m_failed = true;
     }
@@ -47,8 +46,7 @@ private:
     bool m_failed = false;
 };
 
-bool Tokenize(const std::string& line, std::vector<Token>& out)
-{
+bool Tokenize(const std::string& line, std::vector<Token>& out) {
     size_t i = 0;
     while (i < line.size()) {
         if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
@@ -83,14 +81,12 @@ bool Tokenize(const std::string& line, std::vector<Token>& out)
     return true;
 }
 
-bool ToInt(const std::string& s, long long& v)
-{
+bool ToInt(const std::string& s, long long& v) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-std::vector<std::string> SplitStyles(const std::string& s)
-{
+std::vector<std::string> SplitStyles(const std::string& s) {
     std::vector<std::string> out;
     std::stringstream in(s);
     std::string part;
@@ -104,8 +100,7 @@ class Parser {
 public:
     Parser(Context& ctx, UiResources& res) : m_ctx(ctx), m_res(res) {}
 
-    void Parse(const std::string& text)
-    {
+    void Parse(const std::string& text) {
         std::istringstream in(text);
         std::string line;
         int number = 0;
@@ -125,8 +120,7 @@ public:
     }
 
 private:
-    bool Text(int line, const Token& t, std::string& out)
-    {
+    bool Text(int line, const Token& t, std::string& out) {
         if (!t.quoted) {
             m_ctx.Error(line, "expected a quoted text, found '" + t.text + "'");
             return false;
@@ -139,8 +133,7 @@ private:
         return true;
     }
 
-    bool Number(int line, const Token& t, long long lo, long long hi, long long& v)
-    {
+    bool Number(int line, const Token& t, long long lo, long long hi, long long& v) {
         if (t.quoted || !ToInt(t.text, v) || v < lo || v > hi) {
             m_ctx.Error(line, "expected a number, found '" + t.text + "'");
             return false;
@@ -148,8 +141,7 @@ private:
         return true;
     }
 
-    void Line(int line, const std::vector<Token>& t)
-    {
+    void Line(int line, const std::vector<Token>& t) {
         const std::string& word = t[0].text;
         if (word == "end") {
             if (!m_menuStack.empty()) {
@@ -195,8 +187,7 @@ private:
             m_ctx.Error(line, "unknown resource kind '" + word + "'");
     }
 
-    void Dialog(int line, const std::vector<Token>& t)
-    {
+    void Dialog(int line, const std::vector<Token>& t) {
         UiDialog d;
         long long id = 0, cx = 0, cy = 0;
         if (t.size() < 5 || !Number(line, t[1], 1, 65535, id) || !Text(line, t[2], d.caption) ||
@@ -231,8 +222,7 @@ private:
         m_dialog = &m_res.dialogs.back();
     }
 
-    void Control(int line, const std::vector<Token>& t)
-    {
+    void Control(int line, const std::vector<Token>& t) {
         UiControl c;
         c.kind = t[0].text;
         if (!kKinds.count(c.kind)) {
@@ -284,8 +274,7 @@ private:
         m_dialog->controls.push_back(std::move(c));
     }
 
-    void Menu(int line, const std::vector<Token>& t)
-    {
+    void Menu(int line, const std::vector<Token>& t) {
         long long id = 0;
         UiMenu m;
         if (t.size() != 2 || !Number(line, t[1], 1, 65535, id))
@@ -297,8 +286,7 @@ private:
         m_menuStack.push_back(&m_menu->items);
     }
 
-    void MenuLine(int line, const std::vector<Token>& t)
-    {
+    void MenuLine(int line, const std::vector<Token>& t) {
         std::vector<UiMenuItem>& items = *m_menuStack.back();
         UiMenuItem item;
         if (t[0].text == "separator") {
@@ -319,8 +307,7 @@ private:
         }
     }
 
-    void Block(int line, const std::vector<Token>& t)
-    {
+    void Block(int line, const std::vector<Token>& t) {
         long long id = 0;
         if (t.size() != 2 || !Number(line, t[1], 1, 65535, id))
             m_ctx.Error(line, t[0].text + " <id> expected");
@@ -333,8 +320,7 @@ private:
         }
     }
 
-    void ToolbarLine(int line, const std::vector<Token>& t)
-    {
+    void ToolbarLine(int line, const std::vector<Token>& t) {
         long long command = 0, image = 0;
         if (t[0].text == "separator" && t.size() == 1)
             m_toolbar->buttons.push_back({});
@@ -345,8 +331,7 @@ private:
             m_ctx.Error(line, "button <command> <image> or separator expected");
     }
 
-    void AcceleratorLine(int line, const std::vector<Token>& t)
-    {
+    void AcceleratorLine(int line, const std::vector<Token>& t) {
         long long command = 0;
         if (t[0].text != "key" || t.size() != 3 || !t[1].quoted ||
             !Number(line, t[2], 1, 65535, command)) {
@@ -360,8 +345,7 @@ private:
         m_accelerators->keys.push_back({t[1].text, uint32_t(command)});
     }
 
-    void Image(int line, const std::vector<Token>& t)
-    {
+    void Image(int line, const std::vector<Token>& t) {
         long long id = 0;
         if (t.size() != 3 || !Number(line, t[1], 1, 65535, id)) {
             m_ctx.Error(line, "image <id> <source> expected");
@@ -380,8 +364,7 @@ private:
 };
 
 template <class T>
-void CheckUnique(const std::vector<T>& list, const char* kind, std::string& errors)
-{
+void CheckUnique(const std::vector<T>& list, const char* kind, std::string& errors) {
     std::map<uint32_t, std::string> seen;
     for (const T& r : list) {
         auto [it, fresh] = seen.emplace(r.id, r.origin);
@@ -391,8 +374,7 @@ void CheckUnique(const std::vector<T>& list, const char* kind, std::string& erro
     }
 }
 
-std::string CString(const std::string& s)
-{
+std::string CString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         if (c == '"' || c == '\\') {
@@ -409,20 +391,28 @@ std::string CString(const std::string& s)
     return out + "\"";
 }
 
-std::string KindName(const std::string& kind)
-{
-    static const std::map<std::string, std::string> names = {
-        {"static", "Static"},   {"edit", "Edit"},         {"richedit", "RichEdit"},
-        {"button", "Button"},   {"defbutton", "DefButton"}, {"check", "Check"},
-        {"radio", "Radio"},     {"group", "Group"},       {"combo", "Combo"},
-        {"combolist", "ComboList"}, {"listbox", "ListBox"}, {"progress", "Progress"},
-        {"icon", "Icon"},       {"tab", "Tab"},           {"tree", "Tree"},
-        {"listview", "ListView"}, {"date", "Date"}};
+std::string KindName(const std::string& kind) {
+    static const std::map<std::string, std::string> names = {{"static", "Static"},
+                                                             {"edit", "Edit"},
+                                                             {"richedit", "RichEdit"},
+                                                             {"button", "Button"},
+                                                             {"defbutton", "DefButton"},
+                                                             {"check", "Check"},
+                                                             {"radio", "Radio"},
+                                                             {"group", "Group"},
+                                                             {"combo", "Combo"},
+                                                             {"combolist", "ComboList"},
+                                                             {"listbox", "ListBox"},
+                                                             {"progress", "Progress"},
+                                                             {"icon", "Icon"},
+                                                             {"tab", "Tab"},
+                                                             {"tree", "Tree"},
+                                                             {"listview", "ListView"},
+                                                             {"date", "Date"}};
     return "ControlKind::" + names.at(kind);
 }
 
-std::string Styles(const std::vector<std::string>& styles, const char* prefix)
-{
+std::string Styles(const std::vector<std::string>& styles, const char* prefix) {
     std::string out;
     for (std::string s : styles) {
         if (s == "popup" || s == "3dlook" || s == "nosysmenu")
@@ -433,15 +423,15 @@ std::string Styles(const std::vector<std::string>& styles, const char* prefix)
             s = "tabs_left";
         else if (s == "tabsright")
             s = "tabs_right";
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
         out += (out.empty() ? "" : " | ") + std::string(prefix) + s;
     }
     return out.empty() ? "0" : out;
 }
 
-void EmitItems(std::ostringstream& out, const std::vector<UiMenuItem>& items, const std::string& name,
-               int& counter)
-{
+void EmitItems(std::ostringstream& out, const std::vector<UiMenuItem>& items,
+               const std::string& name, int& counter) {
     std::vector<std::string> childNames(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].popup) {
@@ -451,9 +441,9 @@ void EmitItems(std::ostringstream& out, const std::vector<UiMenuItem>& items, co
     out << "const MenuResourceItem " << name << "[] = {\n";
     for (size_t i = 0; i < items.size(); ++i) {
         const UiMenuItem& it = items[i];
-        out << "    {" << (it.popup || it.id ? CString(it.text) : "nullptr") << ", " << it.id << ", "
-            << (it.popup ? childNames[i] : "nullptr") << ", " << (it.popup ? it.children.size() : 0)
-            << "},\n";
+        out << "    {" << (it.popup || it.id ? CString(it.text) : "nullptr") << ", " << it.id
+            << ", " << (it.popup ? childNames[i] : "nullptr") << ", "
+            << (it.popup ? it.children.size() : 0) << "},\n";
     }
     if (items.empty())
         out << "    {nullptr, 0, nullptr, 0},\n";
@@ -464,8 +454,7 @@ void EmitItems(std::ostringstream& out, const std::vector<UiMenuItem>& items, co
 } // namespace
 
 std::optional<UiResources> ReadUiText(const std::string& text, const std::string& name,
-                                      std::string& errors)
-{
+                                      std::string& errors) {
     UiResources res;
     Context ctx(name, errors);
     Parser(ctx, res).Parse(text);
@@ -480,8 +469,8 @@ std::optional<UiResources> ReadUiText(const std::string& text, const std::string
     return res;
 }
 
-std::optional<UiResources> ReadUiSources(const std::vector<std::string>& files, std::string& errors)
-{
+std::optional<UiResources> ReadUiSources(const std::vector<std::string>& files,
+                                         std::string& errors) {
     std::string all;
     UiResources merged;
     bool ok = true;
@@ -517,12 +506,12 @@ std::optional<UiResources> ReadUiSources(const std::vector<std::string>& files, 
     return merged;
 }
 
-std::string GenerateUiResources(const UiResources& res)
-{
+std::string GenerateUiResources(const UiResources& res) {
     std::ostringstream out;
     out << "// Generated from resources/ui by uirc: the window resources of the program.\n"
            "#include \"platform/ui/DialogTemplate.h\"\n#include \"platform/ui/Icons.h\"\n"
-           "#include \"platform/ui/Menu.h\"\n#include \"platform/ui/ToolBar.h\"\n\nnamespace tx::ui::detail {\nnamespace {\n";
+           "#include \"platform/ui/Menu.h\"\n#include \"platform/ui/ToolBar.h\"\n\nnamespace "
+           "tx::ui::detail {\nnamespace {\n";
     for (const UiDialog& d : res.dialogs) {
         out << "const DialogControl kDialog" << d.id << "[] = {\n";
         for (const UiControl& c : d.controls)

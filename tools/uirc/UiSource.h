@@ -104,7 +104,8 @@ struct UiResources {
 
 // Parses and checks every file; nothing, with the problems in `errors` (one per line), when
 // any is wrong.
-std::optional<UiResources> ReadUiSources(const std::vector<std::string>& files, std::string& errors);
+std::optional<UiResources> ReadUiSources(const std::vector<std::string>& files,
+                                         std::string& errors);
 // The same over one text, `name` standing for its file in messages.
 std::optional<UiResources> ReadUiText(const std::string& text, const std::string& name,
                                       std::string& errors);

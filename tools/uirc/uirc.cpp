@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: uirc <output.cpp> <source.txt>...\n");
         return 2;

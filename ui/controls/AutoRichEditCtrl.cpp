@@ -16,16 +16,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
-DWORD AppendBlock(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
-{
+DWORD AppendBlock(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb) {
     *reinterpret_cast<Chaine*>(cookie) += Chaine(reinterpret_cast<const char*>(buf), int(cb));
     *pcb = cb;
     return 0;
 }
 
 // Hands out at most `cb` bytes from the front of the text and removes them.
-DWORD TakeBlock(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
-{
+DWORD TakeBlock(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb) {
     auto* text = reinterpret_cast<Chaine*>(cookie);
     const int n = std::min(int(cb), text->GetLength());
     std::memcpy(buf, text->c_str(), size_t(n));
@@ -36,21 +34,18 @@ DWORD TakeBlock(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
 
 } // namespace
 
-QWidget* CAutoRichEditCtrl::CreateWidget(QWidget* parent)
-{
+QWidget* CAutoRichEditCtrl::CreateWidget(QWidget* parent) {
     QWidget* w = CRichEditCtrl::CreateWidget(parent);
     // Tab and Enter stay in the control inside dialogs.
     static_cast<QTextEdit*>(w)->setTabChangesFocus(false);
     return w;
 }
 
-UINT CAutoRichEditCtrl::OnGetDlgCode()
-{
+UINT CAutoRichEditCtrl::OnGetDlgCode() {
     return UINT(Default()) | DLGC_WANTTAB | DLGC_WANTALLKEYS;
 }
 
-Chaine CAutoRichEditCtrl::GetRTF()
-{
+Chaine CAutoRichEditCtrl::GetRTF() {
     Chaine rtf;
     EDITSTREAM es;
     es.dwCookie = DWORD_PTR(&rtf);
@@ -59,8 +54,7 @@ Chaine CAutoRichEditCtrl::GetRTF()
     return rtf;
 }
 
-void CAutoRichEditCtrl::SetRTF(const Chaine& rtf)
-{
+void CAutoRichEditCtrl::SetRTF(const Chaine& rtf) {
     Chaine rest = rtf;
     EDITSTREAM es;
     es.dwCookie = DWORD_PTR(&rest);
@@ -68,16 +62,14 @@ void CAutoRichEditCtrl::SetRTF(const Chaine& rtf)
     StreamIn(SF_RTF, es);
 }
 
-CHARFORMAT CAutoRichEditCtrl::GetCharFormat(DWORD mask)
-{
+CHARFORMAT CAutoRichEditCtrl::GetCharFormat(DWORD mask) {
     CHARFORMAT cf;
     cf.dwMask = mask;
     GetSelectionCharFormat(cf);
     return cf;
 }
 
-void CAutoRichEditCtrl::SetCharStyle(DWORD mask, DWORD effect)
-{
+void CAutoRichEditCtrl::SetCharStyle(DWORD mask, DWORD effect) {
     CHARFORMAT cf = GetCharFormat();
     if (cf.dwMask & mask)
         cf.dwEffects ^= effect;
@@ -87,24 +79,21 @@ void CAutoRichEditCtrl::SetCharStyle(DWORD mask, DWORD effect)
     SetSelectionCharFormat(cf);
 }
 
-void CAutoRichEditCtrl::SetAlign(WORD alignment)
-{
+void CAutoRichEditCtrl::SetAlign(WORD alignment) {
     PARAFORMAT pf;
     pf.dwMask = PFM_ALIGNMENT;
     pf.wAlignment = alignment;
     SetParaFormat(pf);
 }
 
-PARAFORMAT CAutoRichEditCtrl::GetParaFormat()
-{
+PARAFORMAT CAutoRichEditCtrl::GetParaFormat() {
     PARAFORMAT pf;
     pf.dwMask = PFM_NUMBERING | PFM_ALIGNMENT;
     CRichEditCtrl::GetParaFormat(pf);
     return pf;
 }
 
-void CAutoRichEditCtrl::ToggleBullets()
-{
+void CAutoRichEditCtrl::ToggleBullets() {
     PARAFORMAT pf = GetParaFormat();
     PARAFORMAT change;
     if ((pf.dwMask & PFM_NUMBERING) && pf.wNumbering == PFN_BULLET) {
@@ -124,32 +113,30 @@ void CAutoRichEditCtrl::ToggleBullets()
     SetParaFormat(change);
 }
 
-void CAutoRichEditCtrl::SetFontName(const Chaine& name)
-{
+void CAutoRichEditCtrl::SetFontName(const Chaine& name) {
     CHARFORMAT cf;
     cf.dwMask = CFM_FACE;
     std::strncpy(cf.szFaceName, name.c_str(), sizeof cf.szFaceName - 1);
     SetSelectionCharFormat(cf);
 }
 
-Chaine CAutoRichEditCtrl::GetFontName()
-{
+Chaine CAutoRichEditCtrl::GetFontName() {
     const CHARFORMAT cf = GetCharFormat();
     return Chaine(cf.szFaceName);
 }
 
-void CAutoRichEditCtrl::SetFontSize(int points)
-{
+void CAutoRichEditCtrl::SetFontSize(int points) {
     CHARFORMAT cf;
     cf.dwMask = CFM_SIZE;
     cf.yHeight = points * 20;
     SetSelectionCharFormat(cf);
 }
 
-int CAutoRichEditCtrl::GetFontSize() { return GetCharFormat().yHeight / 20; }
+int CAutoRichEditCtrl::GetFontSize() {
+    return GetCharFormat().yHeight / 20;
+}
 
-void CAutoRichEditCtrl::ChooseColor()
-{
+void CAutoRichEditCtrl::ChooseColor() {
     CHARFORMAT cf = GetCharFormat();
     CColorDialog dlg(cf.crTextColor, 0, this);
     cf.dwEffects &= ~CFE_AUTOCOLOR;
@@ -159,8 +146,7 @@ void CAutoRichEditCtrl::ChooseColor()
     SetSelectionCharFormat(cf);
 }
 
-void CAutoRichEditCtrl::GetSystemFonts(PTableau<Chaine>& names)
-{
+void CAutoRichEditCtrl::GetSystemFonts(PTableau<Chaine>& names) {
     for (const QString& family : QFontDatabase::families()) {
         if (!QFontDatabase::isScalable(family))
             continue;

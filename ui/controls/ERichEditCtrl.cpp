@@ -49,23 +49,20 @@ ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdatePaste)
 ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateSelectAll)
 END_MESSAGE_MAP()
 
-ERichEditCtrl::ERichEditCtrl()
-{
+ERichEditCtrl::ERichEditCtrl() {
     auto& app = GetWindowAppState();
     app.m_bRichEditCreated = true;
     app.m_bRichEditUsed = true;
     ++app.m_nRichEditCount;
 }
 
-ERichEditCtrl::~ERichEditCtrl()
-{
+ERichEditCtrl::~ERichEditCtrl() {
     auto& app = GetWindowAppState();
     app.m_bRichEditCreated = false;
     --app.m_nRichEditCount;
 }
 
-int ERichEditCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
+int ERichEditCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CAutoRichEditCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
     CHARFORMAT cf;
@@ -78,36 +75,31 @@ int ERichEditCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void ERichEditCtrl::NotifyOwner(WPARAM wParam, LPARAM lParam)
-{
+void ERichEditCtrl::NotifyOwner(WPARAM wParam, LPARAM lParam) {
     if (CWnd* owner = Owner())
         owner->PostMessage(kMsgFieldModified, wParam, lParam);
 }
 
-CHARFORMAT& ERichEditCtrl::GetSelectionFormat()
-{
+CHARFORMAT& ERichEditCtrl::GetSelectionFormat() {
     charFormat = CHARFORMAT();
     GetSelectionCharFormat(charFormat);
     return charFormat;
 }
 
-PARAFORMAT& ERichEditCtrl::GetParagraphFormat()
-{
+PARAFORMAT& ERichEditCtrl::GetParagraphFormat() {
     paraFormat = PARAFORMAT();
     CRichEditCtrl::GetParaFormat(paraFormat);
     return paraFormat;
 }
 
-void ERichEditCtrl::ApplySelectionFormat(CHARFORMAT format)
-{
+void ERichEditCtrl::ApplySelectionFormat(CHARFORMAT format) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     SetSelectionCharFormat(format);
     QGuiApplication::restoreOverrideCursor();
     NotifyOwner();
 }
 
-void ERichEditCtrl::SetCharEffect(DWORD mask, DWORD effect)
-{
+void ERichEditCtrl::SetCharEffect(DWORD mask, DWORD effect) {
     GetSelectionFormat();
     if (charFormat.dwMask & mask)
         charFormat.dwEffects ^= effect;
@@ -117,8 +109,7 @@ void ERichEditCtrl::SetCharEffect(DWORD mask, DWORD effect)
     ApplySelectionFormat(charFormat);
 }
 
-void ERichEditCtrl::SetAlignment(WORD alignment)
-{
+void ERichEditCtrl::SetAlignment(WORD alignment) {
     GetParagraphFormat();
     paraFormat.dwMask = PFM_ALIGNMENT;
     paraFormat.wAlignment = alignment;
@@ -126,8 +117,7 @@ void ERichEditCtrl::SetAlignment(WORD alignment)
     NotifyOwner();
 }
 
-void ERichEditCtrl::ApplyTextColor()
-{
+void ERichEditCtrl::ApplyTextColor() {
     GetSelectionFormat();
     charFormat.dwMask |= CFM_COLOR;
     charFormat.dwEffects &= ~CFE_AUTOCOLOR;
@@ -136,8 +126,7 @@ void ERichEditCtrl::ApplyTextColor()
     NotifyOwner();
 }
 
-void ERichEditCtrl::ApplyColor(COLORREF color)
-{
+void ERichEditCtrl::ApplyColor(COLORREF color) {
     charFormat = CHARFORMAT();
     charFormat.dwMask = CFM_COLOR;
     charFormat.dwEffects = 0;
@@ -145,36 +134,30 @@ void ERichEditCtrl::ApplyColor(COLORREF color)
     ApplySelectionFormat(charFormat);
 }
 
-void ERichEditCtrl::UpdateEffectCheck(CCmdUI* pCmdUI, DWORD mask, DWORD effect)
-{
+void ERichEditCtrl::UpdateEffectCheck(CCmdUI* pCmdUI, DWORD mask, DWORD effect) {
     GetSelectionFormat();
     pCmdUI->SetCheck((charFormat.dwMask & mask) ? ((charFormat.dwEffects & effect) ? 1 : 0) : 2);
 }
 
-void ERichEditCtrl::UpdateAlignmentCheck(CCmdUI* pCmdUI, WORD alignment)
-{
+void ERichEditCtrl::UpdateAlignmentCheck(CCmdUI* pCmdUI, WORD alignment) {
     GetParagraphFormat();
-    pCmdUI->SetCheck((paraFormat.dwMask & PFM_ALIGNMENT)
-                         ? (paraFormat.wAlignment == alignment ? 1 : 0)
-                         : 2);
+    pCmdUI->SetCheck(
+        (paraFormat.dwMask & PFM_ALIGNMENT) ? (paraFormat.wAlignment == alignment ? 1 : 0) : 2);
 }
 
-void ERichEditCtrl::OnUpdateNeedsSelection(CCmdUI* ui)
-{
+void ERichEditCtrl::OnUpdateNeedsSelection(CCmdUI* ui) {
     long s = 0, e = 0;
     GetSel(s, e);
     ui->Enable(s != e);
 }
 
-void ERichEditCtrl::OnUpdateSelectAll(CCmdUI* ui)
-{
+void ERichEditCtrl::OnUpdateSelectAll(CCmdUI* ui) {
     long s = 0, e = 0;
     GetSel(s, e);
     ui->Enable(s == e);
 }
 
-void ERichEditCtrl::OnSetFocus(CWnd* pOldWnd)
-{
+void ERichEditCtrl::OnSetFocus(CWnd* pOldWnd) {
     CAutoRichEditCtrl::OnSetFocus(pOldWnd);
     if (CFrameWnd* frame = GetParentFrame())
         frame->ActivateFrame(-1);
@@ -186,8 +169,7 @@ void ERichEditCtrl::OnSetFocus(CWnd* pOldWnd)
     }
 }
 
-void ERichEditCtrl::OnRButtonDown(UINT nFlags, CPoint point)
-{
+void ERichEditCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     CMenu menu;
     if (menu.LoadMenu(IDR_RICHEDIT_MENU)) {
         if (CMenu* popup = menu.GetSubMenu(0)) {
@@ -225,8 +207,7 @@ void ERichEditCtrl::OnRButtonDown(UINT nFlags, CPoint point)
     CAutoRichEditCtrl::OnRButtonDown(nFlags, point);
 }
 
-void ERichEditCtrl::OnFormatFont()
-{
+void ERichEditCtrl::OnFormatFont() {
     GetSelectionFormat();
     LOGFONT lf;
     DWORD flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_NOSCRIPTSEL;
@@ -250,7 +231,7 @@ void ERichEditCtrl::OnFormatFont()
         flags |= CF_NOSIZESEL;
     CFontDialog dlg(&lf, flags, nullptr, this);
     dlg.m_cf.rgbColors = (charFormat.dwEffects & CFE_AUTOCOLOR) ? GetSysColor(COLOR_WINDOWTEXT)
-                                                                 : charFormat.crTextColor;
+                                                                : charFormat.crTextColor;
     if (dlg.DoModal() != IDOK)
         return;
     CHARFORMAT cf;
@@ -265,11 +246,11 @@ void ERichEditCtrl::OnFormatFont()
     }
     if (!(dlg.m_cf.Flags & CF_NOSTYLESEL)) {
         cf.dwMask |= CFM_BOLD | CFM_ITALIC;
-        cf.dwEffects |= (dlg.m_lf.lfWeight == 700 ? CFE_BOLD : 0) |
-                        (dlg.m_lf.lfItalic ? CFE_ITALIC : 0);
+        cf.dwEffects |=
+            (dlg.m_lf.lfWeight == 700 ? CFE_BOLD : 0) | (dlg.m_lf.lfItalic ? CFE_ITALIC : 0);
     }
-    cf.dwEffects |= (dlg.m_lf.lfUnderline ? CFE_UNDERLINE : 0) |
-                    (dlg.m_lf.lfStrikeOut ? CFE_STRIKEOUT : 0);
+    cf.dwEffects |=
+        (dlg.m_lf.lfUnderline ? CFE_UNDERLINE : 0) | (dlg.m_lf.lfStrikeOut ? CFE_STRIKEOUT : 0);
     // The window-text colour means "automatic", so the text follows the system colour.
     if (dlg.m_cf.rgbColors == GetSysColor(COLOR_WINDOWTEXT))
         cf.dwEffects |= CFE_AUTOCOLOR;
@@ -279,8 +260,7 @@ void ERichEditCtrl::OnFormatFont()
     NotifyOwner();
 }
 
-void ERichEditCtrl::OnToolbarFont()
-{
+void ERichEditCtrl::OnToolbarFont() {
     GetSelectionFormat();
     LOGFONT lf;
     std::memcpy(lf.lfFaceName, charFormat.szFaceName, sizeof lf.lfFaceName);
@@ -315,8 +295,7 @@ void ERichEditCtrl::OnToolbarFont()
     }
 }
 
-BOOL ERichEditCtrl::PreTranslateMessage(MSG* pMsg)
-{
+BOOL ERichEditCtrl::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN) {
         switch (pMsg->wParam) {
         case VK_ESCAPE:

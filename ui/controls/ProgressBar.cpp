@@ -11,13 +11,11 @@
 
 IMPLEMENT_DYNAMIC(CProgressBar, CProgressCtrl)
 
-CProgressBar::CProgressBar(const char* text, int sizePercent, int max)
-{
+CProgressBar::CProgressBar(const char* text, int sizePercent, int max) {
     Create(text, sizePercent, max);
 }
 
-CProgressBar::~CProgressBar()
-{
+CProgressBar::~CProgressBar() {
     if (!m_created)
         return;
     ShowWindow(SW_HIDE);
@@ -25,14 +23,12 @@ CProgressBar::~CProgressBar()
         bar->SetPaneText(0, tx::ui::ToCp1252(tx::ui::LoadText(AFX_IDS_IDLEMESSAGE)).c_str());
 }
 
-CStatusBar* CProgressBar::FindStatusBar()
-{
+CStatusBar* CProgressBar::FindStatusBar() {
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     return frame ? frame->GetMessageBar() : nullptr;
 }
 
-BOOL CProgressBar::Create(const char* text, int sizePercent, int max)
-{
+BOOL CProgressBar::Create(const char* text, int sizePercent, int max) {
     CStatusBar* bar = FindStatusBar();
     if (!bar)
         return FALSE;
@@ -48,8 +44,7 @@ BOOL CProgressBar::Create(const char* text, int sizePercent, int max)
     return TRUE;
 }
 
-void CProgressBar::Resize()
-{
+void CProgressBar::Resize() {
     CStatusBar* bar = FindStatusBar();
     if (!bar || !IsWindow())
         return;
@@ -70,40 +65,34 @@ void CProgressBar::Resize()
     MoveWindow(r);
 }
 
-void CProgressBar::Reveal()
-{
+void CProgressBar::Reveal() {
     ShowWindow(SW_SHOW);
     Resize();
 }
 
-void CProgressBar::SetRange(int low, int high, int step)
-{
+void CProgressBar::SetRange(int low, int high, int step) {
     if (!m_created)
         return;
     SendMessage(PBM_SETRANGE, 0, LPARAM(MAKELONG(WORD(low), WORD(high))));
     SendMessage(PBM_SETSTEP, WPARAM(step));
 }
 
-int CProgressBar::SetPos(int pos)
-{
+int CProgressBar::SetPos(int pos) {
     Reveal();
     return m_created ? int(SendMessage(PBM_SETPOS, WPARAM(pos))) : 0;
 }
 
-int CProgressBar::OffsetPos(int delta)
-{
+int CProgressBar::OffsetPos(int delta) {
     Reveal();
     return m_created ? int(SendMessage(PBM_DELTAPOS, WPARAM(delta))) : 0;
 }
 
-int CProgressBar::SetStep(int step)
-{
+int CProgressBar::SetStep(int step) {
     Reveal();
     return m_created ? int(SendMessage(PBM_SETSTEP, WPARAM(step))) : 0;
 }
 
-int CProgressBar::StepIt()
-{
+int CProgressBar::StepIt() {
     Reveal();
     return m_created ? int(SendMessage(PBM_STEPIT)) : 0;
 }

@@ -6,16 +6,16 @@ IMPLEMENT_DYNAMIC(CProgressClientOxatis, CProgressClient)
 IMPLEMENT_DYNAMIC(CProgressFacture, CProgressDlg)
 IMPLEMENT_DYNAMIC(CProgressPrintDlg, CProgressDlg)
 
-void CProgressClient::DoDataExchange(CDataExchange* pDX)
-{
+void CProgressClient::DoDataExchange(CDataExchange* pDX) {
     CProgressDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PROGRESS_CLIENT_ICON, m_icon);
 }
 
-CProgressClientOxatis::~CProgressClientOxatis() { DestroyIcon(m_hIcon); }
+CProgressClientOxatis::~CProgressClientOxatis() {
+    DestroyIcon(m_hIcon);
+}
 
-BOOL CProgressClientOxatis::Create(CWnd* parent)
-{
+BOOL CProgressClientOxatis::Create(CWnd* parent) {
     if (!CProgressClient::Create(parent))
         return FALSE;
     m_hIcon = LoadIcon(IDI_PROGRESS_WEBSHOP);
@@ -26,8 +26,7 @@ BOOL CProgressClientOxatis::Create(CWnd* parent)
 
 CProgressPrintDlg::CProgressPrintDlg(CWnd*, BOOL pump) : CProgressDlg(IDD_PROGRESS_PRINT, pump) {}
 
-void CProgressPrintDlg::DoDataExchange(CDataExchange* pDX)
-{
+void CProgressPrintDlg::DoDataExchange(CDataExchange* pDX) {
     CProgressDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PROGRESS_PRINT_ICON, m_icon);
     if (GetDlgItem(IDC_PROGRESS_OPERATION))
@@ -36,14 +35,12 @@ void CProgressPrintDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, IDC_PROGRESS_DETAIL, m_detail);
 }
 
-void CProgressPrintDlg::SetOperationText(const char* text)
-{
+void CProgressPrintDlg::SetOperationText(const char* text) {
     if (CWnd* c = IsWindow() ? GetDlgItem(IDC_PROGRESS_OPERATION) : nullptr)
         c->SetWindowText(text);
 }
 
-void CProgressPrintDlg::SetDetailText(const char* text)
-{
+void CProgressPrintDlg::SetDetailText(const char* text) {
     if (CWnd* c = IsWindow() ? GetDlgItem(IDC_PROGRESS_DETAIL) : nullptr)
         c->SetWindowText(text);
 }

@@ -10,26 +10,27 @@ IMPLEMENT_DYNAMIC(CProgressDlg, CDialog)
 
 CProgressDlg::CProgressDlg(UINT templateId, BOOL pump) : CDialog(templateId), m_pump(pump) {}
 
-CProgressDlg::~CProgressDlg() { DestroyWindow(); }
+CProgressDlg::~CProgressDlg() {
+    DestroyWindow();
+}
 
-void CProgressDlg::Pump()
-{
+void CProgressDlg::Pump() {
     if (m_pump && IsWindow())
         QCoreApplication::processEvents();
 }
 
-BOOL CProgressDlg::IsCancelled()
-{
+BOOL CProgressDlg::IsCancelled() {
     Pump();
     const BOOL cancelled = m_cancelled;
     m_cancelled = FALSE;
     return cancelled;
 }
 
-BOOL CProgressDlg::CheckCancel(int) { return IsCancelled(); }
+BOOL CProgressDlg::CheckCancel(int) {
+    return IsCancelled();
+}
 
-LRESULT CProgressDlg::SetRange(int low, int high)
-{
+LRESULT CProgressDlg::SetRange(int low, int high) {
     m_low = low;
     m_high = high;
     // The bar takes 16-bit bounds: a larger range counts several steps per step of the bar.
@@ -38,27 +39,23 @@ LRESULT CProgressDlg::SetRange(int low, int high)
                                   LPARAM(MAKELONG(WORD(low), WORD(high / m_rangeDivisor))));
 }
 
-LRESULT CProgressDlg::SetStep(int step)
-{
+LRESULT CProgressDlg::SetStep(int step) {
     m_step = step;
     m_stepCounter = 0;
     return m_progress.SendMessage(PBM_SETSTEP, WPARAM(step));
 }
 
-LRESULT CProgressDlg::SetPos(int pos)
-{
+LRESULT CProgressDlg::SetPos(int pos) {
     Pump();
     return m_progress.SendMessage(PBM_SETPOS, WPARAM(pos));
 }
 
-LRESULT CProgressDlg::OffsetPos(int delta)
-{
+LRESULT CProgressDlg::OffsetPos(int delta) {
     Pump();
     return m_progress.SendMessage(PBM_DELTAPOS, WPARAM(delta));
 }
 
-LRESULT CProgressDlg::StepIt()
-{
+LRESULT CProgressDlg::StepIt() {
     Pump();
     if (++m_stepCounter < m_rangeDivisor)
         return 1;
@@ -66,8 +63,7 @@ LRESULT CProgressDlg::StepIt()
     return m_progress.SendMessage(PBM_STEPIT);
 }
 
-LRESULT CProgressDlg::ShowProgressBar(BOOL show, int max)
-{
+LRESULT CProgressDlg::ShowProgressBar(BOOL show, int max) {
     Pump();
     if (!show)
         return m_progress.ShowWindow(SW_HIDE);
@@ -77,8 +73,7 @@ LRESULT CProgressDlg::ShowProgressBar(BOOL show, int max)
     return m_progress.ShowWindow(SW_SHOW);
 }
 
-BOOL CProgressDlg::Create(CWnd* parent)
-{
+BOOL CProgressDlg::Create(CWnd* parent) {
     CWnd* owner = parent ? parent->GetTopLevelParent() : AfxGetMainWnd();
     m_owner = owner;
     if (owner && owner->IsWindowEnabled()) {
@@ -96,53 +91,45 @@ BOOL CProgressDlg::Create(CWnd* parent)
     return TRUE;
 }
 
-BOOL CProgressDlg::DestroyWindow()
-{
+BOOL CProgressDlg::DestroyWindow() {
     if (m_ownerDisabled && m_owner)
         m_owner->EnableWindow(TRUE);
     m_ownerDisabled = FALSE;
     return CDialog::DestroyWindow();
 }
 
-void CProgressDlg::DoDataExchange(CDataExchange* pDX)
-{
+void CProgressDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     if (GetDlgItem(IDC_PROGRESS_BAR))
         DDX_Control(pDX, IDC_PROGRESS_BAR, m_progress);
 }
 
-void CProgressDlg::SetCaption(const char* text)
-{
+void CProgressDlg::SetCaption(const char* text) {
     if (IsWindow())
         SetWindowText(text);
 }
 
-void CProgressDlg::SetControlText(int id, const char* text, BOOL pump)
-{
+void CProgressDlg::SetControlText(int id, const char* text, BOOL pump) {
     if (CWnd* ctrl = IsWindow() ? GetDlgItem(id) : nullptr; ctrl && ctrl->IsWindow())
         ctrl->SetWindowText(text);
     if (pump)
         Pump();
 }
 
-void CProgressDlg::SetOperationText(const char* text, BOOL pump)
-{
+void CProgressDlg::SetOperationText(const char* text, BOOL pump) {
     SetControlText(IDC_PROGRESS_OPERATION, text, pump);
 }
 
-void CProgressDlg::SetDetailText(const char* text, BOOL pump)
-{
+void CProgressDlg::SetDetailText(const char* text, BOOL pump) {
     SetControlText(IDC_PROGRESS_DETAIL, text, pump);
 }
 
-void CProgressDlg::HideOperationText(BOOL hide)
-{
+void CProgressDlg::HideOperationText(BOOL hide) {
     if (CWnd* ctrl = IsWindow() ? GetDlgItem(IDC_PROGRESS_OPERATION) : nullptr)
         ctrl->ShowWindow(hide ? SW_HIDE : SW_SHOW);
 }
 
-void CProgressDlg::SetItemText(const char* text)
-{
+void CProgressDlg::SetItemText(const char* text) {
     if (CWnd* ctrl = IsWindow() ? GetDlgItem(IDC_PROGRESS_ITEM) : nullptr)
         ctrl->SetWindowText(text);
 }

@@ -5,8 +5,7 @@
 
 namespace tx::windows {
 
-CWnd* CardViewAbove(const CWnd* wnd, int levels)
-{
+CWnd* CardViewAbove(const CWnd* wnd, int levels) {
     const CWnd* w = wnd;
     for (int i = 0; i < levels && w; ++i)
         w = w->GetParent();

@@ -18,16 +18,14 @@ END_MESSAGE_MAP()
 
 EFormView::EFormView(UINT templateId) : ERichEditFormView(templateId) {}
 
-int EFormView::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
+int EFormView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (ERichEditFormView::OnCreate(lpCreateStruct) == -1)
         return -1;
     createSize = {lpCreateStruct->cx, lpCreateStruct->cy};
     return 0;
 }
 
-void EFormView::OnInitialUpdate()
-{
+void EFormView::OnInitialUpdate() {
     if (fitFrameOnce) {
         fitFrameOnce = false;
         ResizeParentToFit(FALSE);
@@ -37,21 +35,18 @@ void EFormView::OnInitialUpdate()
     ERichEditFormView::OnInitialUpdate();
 }
 
-BOOL EFormView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
+BOOL EFormView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message == kMsgPopupMenuEnded)
         GetWindowAppState().m_bPopupMenuTracking = false;
     return CWnd::OnWndMsg(message, wParam, lParam, pResult);
 }
 
-void EFormView::OnHelp()
-{
+void EFormView::OnHelp() {
     if (CWinApp* app = AfxGetApp())
         app->WinHelpInternal(m_nIDHelp + kHelpContextBase, HELP_CONTEXT);
 }
 
-HBRUSH EFormView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
+HBRUSH EFormView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     HBRUSH brush = ERichEditFormView::OnCtlColor(pDC, pWnd, nCtlColor);
     if (tx::ui::IsThemeActive()) {
         pDC->SetBkColor(GetSysColor(COLOR_WINDOW));

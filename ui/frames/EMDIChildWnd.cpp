@@ -11,19 +11,16 @@ ON_WM_GETMINMAXINFO()
 ON_MESSAGE(tx::windows::kMsgFixMinTrackSize, OnFixMinTrackSize)
 END_MESSAGE_MAP()
 
-int EMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
+int EMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CMDIChildWnd::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
 }
 
-void EMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
-{
+void EMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     CMDIChildWnd::OnGetMinMaxInfo(lpMMI);
     lpMMI->ptMinTrackSize = {minTrackWidth, minTrackHeight};
 }
 
-LRESULT EMDIChildWnd::OnFixMinTrackSize(WPARAM, LPARAM)
-{
+LRESULT EMDIChildWnd::OnFixMinTrackSize(WPARAM, LPARAM) {
     CRect rect;
     GetWindowRect(&rect);
     minTrackWidth = rect.right - rect.left;

@@ -11,20 +11,16 @@ ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 EPropertySheet::EPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(nIDCaption, pParentWnd, iSelectPage), parentWnd(pParentWnd)
-{
-}
+    : CPropertySheet(nIDCaption, pParentWnd, iSelectPage), parentWnd(pParentWnd) {}
 
-void EPropertySheet::StyleTabControl()
-{
+void EPropertySheet::StyleTabControl() {
     if (CTabCtrl* tabs = GetTabControl()) {
         tabs->ModifyStyle(0, WS_CHILD | WS_TABSTOP);
         tabs->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     }
 }
 
-int EPropertySheet::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
+int EPropertySheet::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     lpCreateStruct->dwExStyle |= WS_EX_CONTROLPARENT;
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     if (CPropertySheet::OnCreate(lpCreateStruct) == -1)
@@ -33,8 +29,7 @@ int EPropertySheet::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-BOOL EPropertySheet::CreateInParent(DWORD dwStyle, DWORD dwExStyle)
-{
+BOOL EPropertySheet::CreateInParent(DWORD dwStyle, DWORD dwExStyle) {
     if (!Create(parentWnd, dwStyle, dwExStyle))
         return FALSE;
     CRect rect;
@@ -45,15 +40,13 @@ BOOL EPropertySheet::CreateInParent(DWORD dwStyle, DWORD dwExStyle)
     return TRUE;
 }
 
-HBRUSH EPropertySheet::OnCtlColor(CDC* pDC, CWnd*, UINT)
-{
+HBRUSH EPropertySheet::OnCtlColor(CDC* pDC, CWnd*, UINT) {
     pDC->SetBkColor(GetSysColor(COLOR_WINDOW));
     backgroundBrush.Attach(GetStockObject(WHITE_BRUSH));
     return backgroundBrush.Detach();
 }
 
-BOOL EPropertySheet::PreTranslateMessage(MSG* pMsg)
-{
+BOOL EPropertySheet::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_F2)) {
         if (CWnd* view = tx::windows::CardViewAbove(this, 2))
             view->PostMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);

@@ -45,14 +45,12 @@ ERichEditFormView::ERichEditFormView(UINT nIDTemplate) : CFormView(nIDTemplate) 
 
 void ERichEditFormView::DoDataExchange(CDataExchange*) {}
 
-void ERichEditFormView::AddRichEditCtrl(CRichEditCtrl* pCtrl, int nPage)
-{
+void ERichEditFormView::AddRichEditCtrl(CRichEditCtrl* pCtrl, int nPage) {
     richEdits.Add(pCtrl);
     richEditPages.Add(nPage);
 }
 
-CRichEditCtrl* ERichEditFormView::GetActiveRichEdit()
-{
+CRichEditCtrl* ERichEditFormView::GetActiveRichEdit() {
     const int count = richEdits.GetSize();
     if (count == 0)
         return nullptr;
@@ -72,15 +70,15 @@ CRichEditCtrl* ERichEditFormView::GetActiveRichEdit()
     return nullptr;
 }
 
-ERichEditCtrl* ERichEditFormView::ActiveEdit()
-{
+ERichEditCtrl* ERichEditFormView::ActiveEdit() {
     return dynamic_cast<ERichEditCtrl*>(GetActiveRichEdit());
 }
 
-void ERichEditFormView::PostModified() { PostMessage(kMsgFieldModified, 0, 0); }
+void ERichEditFormView::PostModified() {
+    PostMessage(kMsgFieldModified, 0, 0);
+}
 
-HBRUSH ERichEditFormView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
+HBRUSH ERichEditFormView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     if (!tx::ui::IsThemeActive())
         return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
     pDC->SetBkColor(GetSysColor(COLOR_WINDOW));
@@ -88,20 +86,17 @@ HBRUSH ERichEditFormView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     return backgroundBrush.Detach();
 }
 
-void ERichEditFormView::OnHelp()
-{
+void ERichEditFormView::OnHelp() {
     if (CWinApp* app = AfxGetApp())
         app->WinHelpInternal(m_nIDTemplate + kHelpContextBase, HELP_CONTEXT);
 }
 
-void ERichEditFormView::OnFormatCommand(UINT nID)
-{
+void ERichEditFormView::OnFormatCommand(UINT nID) {
     if (ERichEditCtrl* edit = ActiveEdit())
         edit->SendMessage(WM_COMMAND, nID);
 }
 
-void ERichEditFormView::OnUpdateEffect(CCmdUI* ui)
-{
+void ERichEditFormView::OnUpdateEffect(CCmdUI* ui) {
     ERichEditCtrl* edit = ActiveEdit();
     if (!edit) {
         ui->Enable(FALSE);
@@ -113,8 +108,7 @@ void ERichEditFormView::OnUpdateEffect(CCmdUI* ui)
     edit->UpdateEffectCheck(ui, bit, bit);
 }
 
-void ERichEditFormView::OnUpdateAlignment(CCmdUI* ui)
-{
+void ERichEditFormView::OnUpdateAlignment(CCmdUI* ui) {
     ERichEditCtrl* edit = ActiveEdit();
     if (!edit) {
         ui->Enable(FALSE);
@@ -126,22 +120,21 @@ void ERichEditFormView::OnUpdateAlignment(CCmdUI* ui)
     edit->UpdateAlignmentCheck(ui, align);
 }
 
-void ERichEditFormView::OnTextColor()
-{
+void ERichEditFormView::OnTextColor() {
     if (ERichEditCtrl* edit = ActiveEdit())
         edit->ApplyTextColor();
 }
 
-void ERichEditFormView::OnUpdateTextColor(CCmdUI* ui) { ui->Enable(ActiveEdit() != nullptr); }
+void ERichEditFormView::OnUpdateTextColor(CCmdUI* ui) {
+    ui->Enable(ActiveEdit() != nullptr);
+}
 
-void ERichEditFormView::OnFormatFont()
-{
+void ERichEditFormView::OnFormatFont() {
     if (ERichEditCtrl* edit = ActiveEdit())
         edit->OnFormatFont();
 }
 
-void ERichEditFormView::OnAutoColor()
-{
+void ERichEditFormView::OnAutoColor() {
     ERichEditCtrl* edit = ActiveEdit();
     if (!edit)
         return;
@@ -153,14 +146,12 @@ void ERichEditFormView::OnAutoColor()
     lastTextColor = edit->textColor;
 }
 
-void ERichEditFormView::OnUpdateAutoColor(CCmdUI* ui)
-{
+void ERichEditFormView::OnUpdateAutoColor(CCmdUI* ui) {
     if (ERichEditCtrl* edit = ActiveEdit())
         ui->SetCheck((edit->GetSelectionFormat().dwEffects & CFE_AUTOCOLOR) ? 1 : 0);
 }
 
-LRESULT ERichEditFormView::OnSetFaceName(WPARAM, LPARAM lParam)
-{
+LRESULT ERichEditFormView::OnSetFaceName(WPARAM, LPARAM lParam) {
     const char* name = reinterpret_cast<const char*>(lParam);
     ERichEditCtrl* edit = ActiveEdit();
     if (!edit || !name || !*name)
@@ -173,8 +164,7 @@ LRESULT ERichEditFormView::OnSetFaceName(WPARAM, LPARAM lParam)
     return 0;
 }
 
-LRESULT ERichEditFormView::OnSetPointSize(WPARAM wParam, LPARAM)
-{
+LRESULT ERichEditFormView::OnSetPointSize(WPARAM wParam, LPARAM) {
     ERichEditCtrl* edit = ActiveEdit();
     if (!edit || wParam == 0)
         return 0;

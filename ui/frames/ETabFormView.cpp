@@ -25,17 +25,17 @@ ETabFormView::ETabFormView(UINT nIDTemplate) : CFormView(nIDTemplate) {}
 
 void ETabFormView::DoDataExchange(CDataExchange*) {}
 
-void ETabFormView::OnInitialUpdate() { CFormView::OnInitialUpdate(); }
+void ETabFormView::OnInitialUpdate() {
+    CFormView::OnInitialUpdate();
+}
 
-HBRUSH ETabFormView::OnCtlColor(CDC* pDC, CWnd*, UINT)
-{
+HBRUSH ETabFormView::OnCtlColor(CDC* pDC, CWnd*, UINT) {
     pDC->SetBkColor(GetSysColor(COLOR_WINDOW));
     backgroundBrush.Attach(GetStockObject(WHITE_BRUSH));
     return backgroundBrush.Detach();
 }
 
-void ETabFormView::OnHelp()
-{
+void ETabFormView::OnHelp() {
     if (CWinApp* app = AfxGetApp())
         app->WinHelpInternal(m_nIDTemplate + tx::windows::kHelpContextBase, HELP_CONTEXT);
 }

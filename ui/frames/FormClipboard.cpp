@@ -13,22 +13,20 @@
 namespace tx::windows {
 
 namespace {
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return s;
 }
 
-bool SelectionEmpty(CWnd* edit)
-{
+bool SelectionEmpty(CWnd* edit) {
     DWORD s = 0, e = 0;
     edit->SendMessage(EM_GETSEL, WPARAM(&s), LPARAM(&e));
     return s == e;
 }
 } // namespace
 
-FormClipboard::Kind FormClipboard::FocusKind(CWnd** focus) const
-{
+FormClipboard::Kind FormClipboard::FocusKind(CWnd** focus) const {
     CWnd* f = CWnd::GetFocus();
     *focus = f;
     if (!f || !m_form->IsChild(f))
@@ -41,13 +39,11 @@ FormClipboard::Kind FormClipboard::FocusKind(CWnd** focus) const
     return Kind::OtherChild;
 }
 
-bool FormClipboard::Takes(Kind k, bool cutOrPaste) const
-{
+bool FormClipboard::Takes(Kind k, bool cutOrPaste) const {
     return k == Kind::Plain || (k == Kind::Rich && (m_richCutPaste || !cutOrPaste));
 }
 
-void FormClipboard::Copy()
-{
+void FormClipboard::Copy() {
     CWnd* f = nullptr;
     const Kind k = FocusKind(&f);
     if (k == Kind::Plain || k == Kind::Rich)
@@ -56,15 +52,13 @@ void FormClipboard::Copy()
         QApplication::clipboard()->clear();
 }
 
-void FormClipboard::Cut()
-{
+void FormClipboard::Cut() {
     CWnd* f = nullptr;
     if (Takes(FocusKind(&f), true))
         f->SendMessage(WM_CUT);
 }
 
-void FormClipboard::Paste()
-{
+void FormClipboard::Paste() {
     CWnd* f = nullptr;
     if (Takes(FocusKind(&f), true)) {
         f->SendMessage(WM_PASTE);
@@ -72,31 +66,27 @@ void FormClipboard::Paste()
     }
 }
 
-void FormClipboard::SelectAll()
-{
+void FormClipboard::SelectAll() {
     CWnd* f = nullptr;
     const Kind k = FocusKind(&f);
     if (k == Kind::Plain || k == Kind::Rich)
         f->SendMessage(EM_SETSEL, 0, -1);
 }
 
-void FormClipboard::UpdateCopyCut(CCmdUI* ui)
-{
+void FormClipboard::UpdateCopyCut(CCmdUI* ui) {
     CWnd* f = nullptr;
     const Kind k = FocusKind(&f);
     ui->Enable(Takes(k, true) && !SelectionEmpty(f));
 }
 
-void FormClipboard::UpdatePasteUndo(CCmdUI* ui)
-{
+void FormClipboard::UpdatePasteUndo(CCmdUI* ui) {
     CWnd* f = nullptr;
     const Kind k = FocusKind(&f);
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     ui->Enable((k == Kind::Plain || k == Kind::Rich) && mime && mime->hasText());
 }
 
-void FormClipboard::UpdateSelectAll(CCmdUI* ui)
-{
+void FormClipboard::UpdateSelectAll(CCmdUI* ui) {
     CWnd* f = nullptr;
     const Kind k = FocusKind(&f);
     ui->Enable((k == Kind::Plain || k == Kind::Rich) && SelectionEmpty(f));

@@ -3,8 +3,7 @@
 
 namespace tx::windows {
 
-WindowAppState& GetWindowAppState()
-{
+WindowAppState& GetWindowAppState() {
     static WindowAppState state;
     return state;
 }

@@ -26,8 +26,7 @@ namespace {
 QString outDir;
 int failures = 0;
 
-void Save(CWnd& wnd, const char* name, QSize size)
-{
+void Save(CWnd& wnd, const char* name, QSize size) {
     QWidget* w = wnd.GetWidget();
     w->resize(size);
     w->show();
@@ -53,7 +52,8 @@ const tx::ui::DialogControl kPageControls[] = {
     {1101, tx::ui::ControlKind::Edit, "Tarif g\xE9n\xE9ral", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
     {-1, tx::ui::ControlKind::Static, "Remise (%)", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
     {1102, tx::ui::ControlKind::Edit, "5,00", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
-    {1103, tx::ui::ControlKind::Check, "Appliquer aux promotions", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
+    {1103, tx::ui::ControlKind::Check, "Appliquer aux promotions", 0, -1, -1, 0, 0, nullptr,
+     nullptr, 0},
 };
 const tx::ui::DialogTemplate kTemplates[] = {
     {39001, "Fiche client", "MS Sans Serif", 8, 210, 130, tx::ui::DS_CHILD, kFormControls,
@@ -69,8 +69,7 @@ class GalleryForm : public EFormView {
 public:
     GalleryForm() : EFormView(39001) {}
     ERichEditCtrl note;
-    void OnInitialUpdate() override
-    {
+    void OnInitialUpdate() override {
         EFormView::OnInitialUpdate();
         if (!note.IsWindow()) {
             note.Create(nullptr, "", WS_CHILD | WS_VISIBLE,
@@ -91,8 +90,7 @@ class GalleryDoc : public CDocument {
 };
 IMPLEMENT_DYNCREATE(GalleryDoc, CDocument)
 
-void ProgressDialogs()
-{
+void ProgressDialogs() {
     CProgressClient check;
     check.Create(nullptr);
     check.SetOperationText("V\xE9rification des fiches articles", FALSE);
@@ -116,8 +114,7 @@ void ProgressDialogs()
     Save(invoices, "progress-4647", invoices.GetWidget()->size());
 }
 
-void Sheets()
-{
+void Sheets() {
     CPropertyPage general(39002), advanced(39003);
     CPropertySheet tabs("Propri\xE9t\xE9s du tarif");
     tabs.AddPage(&general);
@@ -140,7 +137,8 @@ void Sheets()
 
     CPropertyPage a(39002), b(39003);
     CTreePropSheet tree;
-    tree.SetTitle("Pr\xE9" "f\xE9rences");
+    tree.SetTitle("Pr\xE9"
+                  "f\xE9rences");
     tree.AddPage(&a);
     tree.AddPage(&b);
     tree.Create(nullptr, 0, 0);
@@ -148,8 +146,7 @@ void Sheets()
     tree.DestroyWindow();
 }
 
-void MainFrame(CWinApp& app)
-{
+void MainFrame(CWinApp& app) {
     auto* main = new CMDIFrameWnd;
     main->LoadFrame(128, 0, nullptr, nullptr);
     main->SetWindowText("Tarlenix");
@@ -171,8 +168,7 @@ void MainFrame(CWinApp& app)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: gallery <outdir>\n");
         return 2;

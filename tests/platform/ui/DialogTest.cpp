@@ -1,6 +1,6 @@
 // Dialogs built from templates, data exchange by control id, and the scripted modal runner.
-#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
@@ -17,8 +17,15 @@ using tx::ui::ControlKind;
 
 namespace {
 
-enum : int { kName = 1001, kQty = 1002, kPrice = 1003, kActive = 1004, kKindA = 1005,
-             kKindB = 1006, kCombo = 1007 };
+enum : int {
+    kName = 1001,
+    kQty = 1002,
+    kPrice = 1003,
+    kActive = 1004,
+    kKindA = 1005,
+    kKindB = 1006,
+    kCombo = 1007
+};
 
 const tx::ui::DialogControl kControls[] = {
     {-1, ControlKind::Static, "Nom", 0, 7, 7, 40, 8, nullptr, nullptr, 0},
@@ -34,8 +41,8 @@ const tx::ui::DialogControl kControls[] = {
     {IDCANCEL, ControlKind::Button, "Annuler", 0, 114, 84, 50, 14, "RB", nullptr, 0},
 };
 const tx::ui::DialogTemplate kTemplates[] = {
-    {30001, "Fiche d\xE9mo", "MS Sans Serif", 8, 170, 104, tx::ui::DS_CAPTION | tx::ui::DS_MODALFRAME,
-     kControls, std::size(kControls)},
+    {30001, "Fiche d\xE9mo", "MS Sans Serif", 8, 170, 104,
+     tx::ui::DS_CAPTION | tx::ui::DS_MODALFRAME, kControls, std::size(kControls)},
 };
 
 struct Registrar {
@@ -52,13 +59,11 @@ public:
     int kind = 1;
     int comboIndex = 1;
     CComboBox combo;
-    BOOL OnInitDialog() override
-    {
+    BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         return TRUE;
     }
-    void DoDataExchange(CDataExchange* pDX) override
-    {
+    void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, kCombo, combo);
         if (!pDX->m_bSaveAndValidate && combo.GetCount() == 0) {
@@ -75,8 +80,7 @@ public:
     }
 };
 
-TEST(DialogTest, TemplateBuildsControlsAtDialogUnits)
-{
+TEST(DialogTest, TemplateBuildsControlsAtDialogUnits) {
     DemoDialog dlg;
     tx::ui::ModalScript script;
     script.ExpectDialog(30001, [](CWnd& d) {
@@ -101,8 +105,7 @@ TEST(DialogTest, TemplateBuildsControlsAtDialogUnits)
     EXPECT_EQ(script.Verify(), "");
 }
 
-TEST(DialogTest, DataExchangeFillsAndReadsControlsById)
-{
+TEST(DialogTest, DataExchangeFillsAndReadsControlsById) {
     DemoDialog dlg;
     tx::ui::ModalScript script;
     script.ExpectDialog(30001, [](CWnd& d) {
@@ -130,8 +133,7 @@ TEST(DialogTest, DataExchangeFillsAndReadsControlsById)
     EXPECT_EQ(dlg.comboIndex, 0);
 }
 
-TEST(DialogTest, InvalidNumberKeepsTheDialogOpenWithAMessage)
-{
+TEST(DialogTest, InvalidNumberKeepsTheDialogOpenWithAMessage) {
     DemoDialog dlg;
     tx::ui::ModalScript script;
     script.ExpectDialog(30001, [](CWnd& d) {
@@ -153,8 +155,7 @@ TEST(DialogTest, InvalidNumberKeepsTheDialogOpenWithAMessage)
     EXPECT_EQ(dlg.name, "Court");
 }
 
-TEST(DialogTest, ButtonsAndEscapeEndTheDialog)
-{
+TEST(DialogTest, ButtonsAndEscapeEndTheDialog) {
     for (int button : {IDOK, IDCANCEL}) {
         DemoDialog dlg;
         tx::ui::ModalScript script;
@@ -166,8 +167,7 @@ TEST(DialogTest, ButtonsAndEscapeEndTheDialog)
     }
 }
 
-TEST(ModalRunnerTest, UnexpectedAndMissingModalsAreReported)
-{
+TEST(ModalRunnerTest, UnexpectedAndMissingModalsAreReported) {
     tx::ui::ModalScript script;
     script.ExpectDialog(30001, IDOK);
     EXPECT_EQ(AfxMessageBox("Supprimer ?", MB_YESNO), IDCANCEL);
@@ -183,18 +183,17 @@ TEST(ModalRunnerTest, UnexpectedAndMissingModalsAreReported)
     EXPECT_NE(waiting.Verify().find("never came"), std::string::npos);
 }
 
-TEST(ModalRunnerTest, AnswersMustBeOfferedButtons)
-{
+TEST(ModalRunnerTest, AnswersMustBeOfferedButtons) {
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDYES);
     EXPECT_EQ(AfxMessageBox("Continuer ?", MB_OK), IDCANCEL);
     EXPECT_NE(script.Verify().find("cannot answer 6"), std::string::npos);
 }
 
-TEST(TaskDialogTest, CommandLinksAndCommonButtons)
-{
+TEST(TaskDialogTest, CommandLinksAndCommonButtons) {
     CXTPTaskDialog dlg;
-    dlg.SetMainInstruction("Quel type de pi\xE8" "ce ?");
+    dlg.SetMainInstruction("Quel type de pi\xE8"
+                           "ce ?");
     dlg.AddButton("Devis", 20);
     dlg.AddButton("Facture", 23);
     dlg.SetCommonButtons(TDCBF_CANCEL_BUTTON);
@@ -206,8 +205,7 @@ TEST(TaskDialogTest, CommandLinksAndCommonButtons)
     EXPECT_EQ(script.Verify(), "");
 }
 
-TEST(MenuTest, PopupMenusAreScriptedAndSendTheirCommand)
-{
+TEST(MenuTest, PopupMenusAreScriptedAndSendTheirCommand) {
     static const tx::ui::MenuResourceItem popupItems[] = {
         {"&Copier", 57634, nullptr, 0}, {nullptr, 0, nullptr, 0}, {"C&oller", 57637, nullptr, 0}};
     static const tx::ui::MenuResourceItem top[] = {{"Edition", 0, popupItems, 3}};

@@ -1,8 +1,8 @@
 // Property sheets as tabs, wizards and trees: activation, validation on leaving a page,
 // Apply on OK, wizard navigation and the tree of captions.
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ModalRunner.h"
-#include "platform/ui/PropertySheet.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -33,21 +33,18 @@ public:
     int activations = 0;
     LRESULT nextResult = 0;
     void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kValue, value); }
-    BOOL OnSetActive() override
-    {
+    BOOL OnSetActive() override {
         ++activations;
         return CPropertyPage::OnSetActive();
     }
-    BOOL OnApply() override
-    {
+    BOOL OnApply() override {
         ++applied;
         return CPropertyPage::OnApply();
     }
     LRESULT OnWizardNext() override { return nextResult; }
 };
 
-TEST(PropertySheetTest, PagesValidateWhenLeftAndApplyOnOk)
-{
+TEST(PropertySheetTest, PagesValidateWhenLeftAndApplyOnOk) {
     Page a(kPageA), b(kPageB);
     a.value = 1;
     CPropertySheet sheet("Propri\xE9t\xE9s");
@@ -73,8 +70,7 @@ TEST(PropertySheetTest, PagesValidateWhenLeftAndApplyOnOk)
     EXPECT_EQ(b.applied, 1);
 }
 
-TEST(PropertySheetTest, WizardNavigatesWithItsButtons)
-{
+TEST(PropertySheetTest, WizardNavigatesWithItsButtons) {
     Page a(kPageA), b(kPageB), c(kPageC);
     a.m_bHideHeader = TRUE;
     a.nextResult = kPageC; // skips page B
@@ -100,8 +96,7 @@ TEST(PropertySheetTest, WizardNavigatesWithItsButtons)
     EXPECT_EQ(script.Verify(), "");
 }
 
-TEST(PropertySheetTest, TreeSheetNestsCaptions)
-{
+TEST(PropertySheetTest, TreeSheetNestsCaptions) {
     Page a(kPageA), b(kPageB), c(kPageC);
     CTreePropSheet sheet;
     sheet.AddPage(&a);

@@ -5,16 +5,14 @@
 namespace {
 class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         static int argc = 1;
         static char name[] = "platform_ui_tests";
         static char* argv[] = {name, nullptr};
         if (!qApp)
             app = new QApplication(argc, argv);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete app;
         app = nullptr;
     }

@@ -13,10 +13,10 @@ struct BadCase {
     const char* message;
 };
 
-TEST(ResourceSourceTest, RefusesClashesAndMalformedSources)
-{
+TEST(ResourceSourceTest, RefusesClashesAndMalformedSources) {
     const BadCase cases[] = {
-        {"dialog 100 \"A\" 10 10\nend\ndialog 100 \"B\" 10 10\nend\n", "dialog 100 already defined"},
+        {"dialog 100 \"A\" 10 10\nend\ndialog 100 \"B\" 10 10\nend\n",
+         "dialog 100 already defined"},
         {"menu 7\n popup \"P\"\n item 1 \"x\"\n end\nend\nmenu 7\nend\n", "menu 7 already defined"},
         {"image 5 std:file\nimage 5 std:print\n", "image 5 already defined"},
         {"dialog 1 \"A\" 10 10\n edit 20 \"\"\n check 20 \"x\"\nend\n", "control id 20 used twice"},
@@ -34,8 +34,7 @@ TEST(ResourceSourceTest, RefusesClashesAndMalformedSources)
     }
 }
 
-TEST(ResourceSourceTest, ReadsDialogsMenusAndImages)
-{
+TEST(ResourceSourceTest, ReadsDialogsMenusAndImages) {
     const char* source = "# a comment\n"
                          "dialog 9 \"Caf\xC3\xA9\" 100 50 font 9 \"Arial\" style caption,center\n"
                          "  static -1 \"Nom\"\n"
@@ -65,8 +64,7 @@ TEST(ResourceSourceTest, ReadsDialogsMenusAndImages)
               std::string::npos);
 }
 
-TEST(ResourceSourceTest, ProgramResourcesAreRegistered)
-{
+TEST(ResourceSourceTest, ProgramResourcesAreRegistered) {
     for (UINT id : {4644u, 4646u, 4647u})
         EXPECT_NE(tx::ui::FindDialogTemplate(id), nullptr) << id;
     const tx::ui::MenuResource* menu = tx::ui::FindMenuResource(4611);
@@ -78,8 +76,7 @@ TEST(ResourceSourceTest, ProgramResourcesAreRegistered)
 
 namespace {
 
-TEST(ResourceSourceTest, ToolbarsAndAccelerators)
-{
+TEST(ResourceSourceTest, ToolbarsAndAccelerators) {
     const char* source = "toolbar 20\n  button 57600 4014\n  separator\n  button 57601 4010\nend\n"
                          "accelerators 20\n  key \"Ctrl+S\" 57603\n  key \"F2\" 5582\nend\n";
     std::string errors;

@@ -18,11 +18,17 @@
 
 namespace {
 
-enum : UINT { kCmdAll = 40001, kCmdDocOnly = 40002, kCmdAppOnly = 40003, kCmdMainOnly = 40004,
-              kCmdNobody = 40005, kCmdDisabled = 40006, kMsgPrivate = 2125 };
+enum : UINT {
+    kCmdAll = 40001,
+    kCmdDocOnly = 40002,
+    kCmdAppOnly = 40003,
+    kCmdMainOnly = 40004,
+    kCmdNobody = 40005,
+    kCmdDisabled = 40006,
+    kMsgPrivate = 2125
+};
 
-std::vector<std::string>& Log()
-{
+std::vector<std::string>& Log() {
     static std::vector<std::string> log;
     return log;
 }
@@ -30,8 +36,7 @@ std::vector<std::string>& Log()
 class TestApp : public CWinApp {
 public:
     std::vector<LONG> idleCounts;
-    BOOL OnIdle(LONG lCount) override
-    {
+    BOOL OnIdle(LONG lCount) override {
         CWinApp::OnIdle(lCount);
         idleCounts.push_back(lCount % 6);
         return lCount < 7;
@@ -68,23 +73,17 @@ public:
     std::vector<LPARAM> hints;
     int timerCount = 0;
     bool viewHandlesAll = true;
-    void OnAll()
-    {
-        Log().push_back("view:all");
-    }
-    void OnUpdateAll(CCmdUI* ui)
-    {
+    void OnAll() { Log().push_back("view:all"); }
+    void OnUpdateAll(CCmdUI* ui) {
         ui->Enable(TRUE);
         ui->SetCheck(2);
     }
     void OnUpdateDisabled(CCmdUI* ui) { ui->Enable(FALSE); }
-    LRESULT OnPrivate(WPARAM w, LPARAM l)
-    {
+    LRESULT OnPrivate(WPARAM w, LPARAM l) {
         Log().push_back("private " + std::to_string(w) + "," + std::to_string(l));
         return 42;
     }
-    void OnTimer(UINT_PTR id)
-    {
+    void OnTimer(UINT_PTR id) {
         ++timerCount;
         Log().push_back("timer " + std::to_string(id));
         KillTimer(id);
@@ -128,8 +127,7 @@ class RecordingCmdUI : public CCmdUI {
 public:
     int enabled = -1;
     int check = -1;
-    void Enable(BOOL on) override
-    {
+    void Enable(BOOL on) override {
         m_bEnableChanged = TRUE;
         enabled = on;
     }
@@ -138,8 +136,7 @@ public:
 
 class RoutingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Log().clear();
         main = new TestMain;
         ASSERT_TRUE(main->LoadFrame(1, WS_VISIBLE, nullptr, nullptr));
@@ -148,8 +145,7 @@ protected:
                                      RUNTIME_CLASS(TestView));
         app.AddDocTemplate(tmpl);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (app.m_pMainWnd)
             app.m_pMainWnd->DestroyWindow();
         QApplication::processEvents();
@@ -161,8 +157,7 @@ protected:
     CMultiDocTemplate* tmpl = nullptr;
 };
 
-TEST(RuntimeClassTest, DynamicCreationAndKinds)
-{
+TEST(RuntimeClassTest, DynamicCreationAndKinds) {
     CObject* obj = RUNTIME_CLASS(TestView)->CreateObject();
     ASSERT_NE(obj, nullptr);
     EXPECT_TRUE(obj->IsKindOf(RUNTIME_CLASS(CView)));
@@ -173,8 +168,7 @@ TEST(RuntimeClassTest, DynamicCreationAndKinds)
     delete obj;
 }
 
-TEST_F(RoutingTest, CommandsGoViewDocumentChildMainApplication)
-{
+TEST_F(RoutingTest, CommandsGoViewDocumentChildMainApplication) {
     CDocument* doc = tmpl->OpenDocumentFile(nullptr);
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(ActiveView(), nullptr);
@@ -183,8 +177,8 @@ TEST_F(RoutingTest, CommandsGoViewDocumentChildMainApplication)
         UINT id;
         const char* handler;
     } cases[] = {
-        {kCmdAll, "view:all"},         {kCmdDocOnly, "doc"},   {kCmdDocOnly + 100, "child"},
-        {kCmdMainOnly, "main"},        {kCmdAppOnly, "app"},
+        {kCmdAll, "view:all"},  {kCmdDocOnly, "doc"}, {kCmdDocOnly + 100, "child"},
+        {kCmdMainOnly, "main"}, {kCmdAppOnly, "app"},
     };
     for (const auto& c : cases) {
         Log().clear();
@@ -197,15 +191,13 @@ TEST_F(RoutingTest, CommandsGoViewDocumentChildMainApplication)
     EXPECT_TRUE(Log().empty());
 }
 
-TEST_F(RoutingTest, WithoutChildTheApplicationAnswers)
-{
+TEST_F(RoutingTest, WithoutChildTheApplicationAnswers) {
     main->SendMessage(WM_COMMAND, kCmdAll);
     ASSERT_EQ(Log().size(), 1u);
     EXPECT_EQ(Log()[0], "app:all");
 }
 
-TEST_F(RoutingTest, CommandUpdatesFollowTheRoute)
-{
+TEST_F(RoutingTest, CommandUpdatesFollowTheRoute) {
     tmpl->OpenDocumentFile(nullptr);
     RecordingCmdUI all;
     all.m_nID = kCmdAll;
@@ -228,8 +220,7 @@ TEST_F(RoutingTest, CommandUpdatesFollowTheRoute)
     EXPECT_EQ(nobody.enabled, 0);
 }
 
-TEST_F(RoutingTest, IdleRefreshesToolbarButtons)
-{
+TEST_F(RoutingTest, IdleRefreshesToolbarButtons) {
     tmpl->OpenDocumentFile(nullptr);
     auto* bar = new QToolBar(main->GetWidget());
     QAction* all = bar->addAction("all");
@@ -248,9 +239,9 @@ TEST_F(RoutingTest, IdleRefreshesToolbarButtons)
     EXPECT_TRUE(app.idleCounts.empty()); // no message since: no idle work
 }
 
-TEST_F(RoutingTest, ToolbarButtonsAndShortcutsSendTheirCommands)
-{
-    static const tx::ui::ToolbarButton buttons[] = {{kCmdDocOnly, 4014}, {0, 0}, {kCmdDisabled, 4010}};
+TEST_F(RoutingTest, ToolbarButtonsAndShortcutsSendTheirCommands) {
+    static const tx::ui::ToolbarButton buttons[] = {
+        {kCmdDocOnly, 4014}, {0, 0}, {kCmdDisabled, 4010}};
     static const tx::ui::ToolbarResource bars[] = {{30401, buttons, 3}};
     tx::ui::RegisterToolbarResources(bars, 1);
     tmpl->OpenDocumentFile(nullptr);
@@ -269,8 +260,7 @@ TEST_F(RoutingTest, ToolbarButtonsAndShortcutsSendTheirCommands)
     EXPECT_EQ(Log(), std::vector<std::string>{"doc"});
 }
 
-TEST_F(RoutingTest, SendAndPostReachTheMessageMap)
-{
+TEST_F(RoutingTest, SendAndPostReachTheMessageMap) {
     tmpl->OpenDocumentFile(nullptr);
     TestView* view = ActiveView();
     EXPECT_EQ(view->SendMessage(kMsgPrivate, 3, 4), 42);
@@ -283,8 +273,7 @@ TEST_F(RoutingTest, SendAndPostReachTheMessageMap)
     EXPECT_EQ(Log()[0], "private 5,6");
 }
 
-TEST_F(RoutingTest, TimersArriveWithTheirId)
-{
+TEST_F(RoutingTest, TimersArriveWithTheirId) {
     tmpl->OpenDocumentFile(nullptr);
     TestView* view = ActiveView();
     EXPECT_EQ(view->SetTimer(2000, 1), 2000u);
@@ -297,8 +286,7 @@ TEST_F(RoutingTest, TimersArriveWithTheirId)
     EXPECT_FALSE(view->KillTimer(2000)); // the handler killed it
 }
 
-TEST_F(RoutingTest, UpdateAllViewsSkipsTheSender)
-{
+TEST_F(RoutingTest, UpdateAllViewsSkipsTheSender) {
     CDocument* doc = tmpl->OpenDocumentFile(nullptr);
     TestView* first = ActiveView();
     // A second frame on the same document.
@@ -314,8 +302,7 @@ TEST_F(RoutingTest, UpdateAllViewsSkipsTheSender)
     EXPECT_EQ(other->hints, std::vector<LPARAM>{7});
 }
 
-TEST_F(RoutingTest, ClosingTheLastFrameDeletesTheDocument)
-{
+TEST_F(RoutingTest, ClosingTheLastFrameDeletesTheDocument) {
     const int before = TestDoc::alive;
     CDocument* doc = tmpl->OpenDocumentFile(nullptr);
     ASSERT_EQ(TestDoc::alive, before + 1);
@@ -331,8 +318,7 @@ TEST_F(RoutingTest, ClosingTheLastFrameDeletesTheDocument)
     EXPECT_TRUE(tmpl->GetDocuments().empty());
 }
 
-TEST_F(RoutingTest, MdiChildrenAsTabsOrWindows)
-{
+TEST_F(RoutingTest, MdiChildrenAsTabsOrWindows) {
     tmpl->OpenDocumentFile(nullptr);
     tmpl->OpenDocumentFile(nullptr);
     EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), 2);

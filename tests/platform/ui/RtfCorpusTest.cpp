@@ -14,8 +14,7 @@ int TestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
-TEST(RtfCorpusTest, EveryKeptInputStillReadsAndRoundTrips)
-{
+TEST(RtfCorpusTest, EveryKeptInputStillReadsAndRoundTrips) {
     const std::filesystem::path dir = std::filesystem::path(TARLENIX_FUZZ_DIR) / "rtf" / "corpus";
     size_t count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {

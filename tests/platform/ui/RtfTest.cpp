@@ -1,7 +1,7 @@
 // RTF round trips of what the program writes, reading of foreign and hostile RTF, and the
 // rich edit's selection formats and streaming.
-#include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Rtf.h"
+#include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Text.h"
 
 #include <QTextBlock>
@@ -15,8 +15,7 @@
 namespace {
 
 QTextCharFormat Format(bool bold, bool italic, bool underline, double points, QColor color = {},
-                       const char* family = "DejaVu Sans")
-{
+                       const char* family = "DejaVu Sans") {
     QTextCharFormat f;
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(italic);
@@ -28,25 +27,25 @@ QTextCharFormat Format(bool bold, bool italic, bool underline, double points, QC
     return f;
 }
 
-void BuildSample(QTextDocument& doc)
-{
+void BuildSample(QTextDocument& doc) {
     QTextCursor c(&doc);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     c.setBlockFormat(centred);
     c.insertText(QString::fromUtf8("Facture n° 12 – "), Format(true, false, false, 14));
-    c.insertText(QString::fromUtf8("à régler {vite} \\ 100 €"), Format(false, true, true, 9, Qt::red));
+    c.insertText(QString::fromUtf8("à régler {vite} \\ 100 €"),
+                 Format(false, true, true, 9, Qt::red));
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     right.setLeftMargin(20);
     c.insertBlock(right);
-    c.insertText(QString::fromUtf8("Ω grec\tet tabulation"), Format(false, false, false, 10.5, QColor(0, 128, 0), "Liberation Serif"));
+    c.insertText(QString::fromUtf8("Ω grec\tet tabulation"),
+                 Format(false, false, false, 10.5, QColor(0, 128, 0), "Liberation Serif"));
     c.insertBlock(QTextBlockFormat());
     c.insertText("fin", Format(false, false, false, 9));
 }
 
-TEST(RtfTest, WhatWeWriteReadsBackTheSame)
-{
+TEST(RtfTest, WhatWeWriteReadsBackTheSame) {
     QTextDocument doc;
     BuildSample(doc);
     const std::string rtf = tx::ui::WriteRtf(doc);
@@ -75,8 +74,7 @@ TEST(RtfTest, WhatWeWriteReadsBackTheSame)
               "Liberation Serif");
 }
 
-TEST(RtfTest, ReadsForeignRtf)
-{
+TEST(RtfTest, ReadsForeignRtf) {
     const std::string rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
         "{\\f1\\fswiss Arial;}}{\\colortbl ;\\red0\\green0\\blue255;}"
@@ -91,11 +89,11 @@ TEST(RtfTest, ReadsForeignRtf)
     EXPECT_TRUE(doc.toRawText().contains(QChar(0xA0)));
     const QTextBlock first = doc.begin();
     EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(first.begin().fragment().charFormat().fontFamilies().toStringList().first(), "Calibri");
+    EXPECT_EQ(first.begin().fragment().charFormat().fontFamilies().toStringList().first(),
+              "Calibri");
 }
 
-TEST(RtfTest, HostileInputEndsQuicklyWithoutHarm)
-{
+TEST(RtfTest, HostileInputEndsQuicklyWithoutHarm) {
     const std::string cases[] = {
         std::string("{\\rtf1 ") + std::string(100000, '{') + "x",
         std::string("{\\rtf1 ") + std::string(50000, '}') + "x",
@@ -117,8 +115,7 @@ TEST(RtfTest, HostileInputEndsQuicklyWithoutHarm)
     EXPECT_EQ(doc.toPlainText(), "unclosed");
 }
 
-TEST(RtfTest, PlainTextIsTakenAsWindows1252)
-{
+TEST(RtfTest, PlainTextIsTakenAsWindows1252) {
     QTextDocument doc;
     EXPECT_TRUE(tx::ui::ReadRtf("Caf\xE9 \x80", doc));
     EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Café €"));
@@ -126,10 +123,10 @@ TEST(RtfTest, PlainTextIsTakenAsWindows1252)
 
 class RichEditTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(parent.Create(nullptr, "", 0, CRect{0, 0, 300, 200}, nullptr, 0));
-        ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 300, 200}, &parent, 100));
+        ASSERT_TRUE(
+            edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 300, 200}, &parent, 100));
         QTextDocument* doc = edit.GetTextEdit()->document();
         QTextCursor c(doc);
         c.insertText("gras", Format(true, false, false, 9));
@@ -143,8 +140,7 @@ protected:
     CRichEditCtrl edit;
 };
 
-TEST_F(RichEditTest, MixedSelectionLeavesTheEffectIndeterminate)
-{
+TEST_F(RichEditTest, MixedSelectionLeavesTheEffectIndeterminate) {
     CHARFORMAT cf;
     edit.SetSel(0, 4);
     edit.GetSelectionCharFormat(cf);
@@ -175,8 +171,7 @@ TEST_F(RichEditTest, MixedSelectionLeavesTheEffectIndeterminate)
     EXPECT_TRUE(cf.dwEffects & CFE_AUTOCOLOR);
 }
 
-TEST_F(RichEditTest, ParagraphsWithDifferentAlignmentsHaveNoCommonAlignment)
-{
+TEST_F(RichEditTest, ParagraphsWithDifferentAlignmentsHaveNoCommonAlignment) {
     PARAFORMAT pf;
     edit.SetSel(0, 0);
     edit.GetParaFormat(pf);
@@ -200,16 +195,14 @@ struct Stream {
     size_t pos = 0;
 };
 
-DWORD Out(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
-{
+DWORD Out(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb) {
     auto* s = reinterpret_cast<Stream*>(cookie);
     s->data.append(reinterpret_cast<char*>(buf), size_t(cb));
     *pcb = cb;
     return 0;
 }
 
-DWORD In(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
-{
+DWORD In(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb) {
     auto* s = reinterpret_cast<Stream*>(cookie);
     const size_t n = std::min(size_t(cb), s->data.size() - s->pos);
     std::copy_n(s->data.data() + s->pos, n, buf);
@@ -218,8 +211,7 @@ DWORD In(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb)
     return 0;
 }
 
-TEST_F(RichEditTest, StreamsRtfThroughTheCallback)
-{
+TEST_F(RichEditTest, StreamsRtfThroughTheCallback) {
     Stream out;
     EDITSTREAM es;
     es.dwCookie = DWORD_PTR(&out);
