@@ -12,7 +12,9 @@ Chaine& Chaine::SetWordsWithUnit(double value, const Chaine& unitText) {
     return *this = WordsWithUnit(value, unitText);
 }
 
-Chaine& Chaine::SetWords(double value) { return *this = Words(value); }
+Chaine& Chaine::SetWords(double value) {
+    return *this = Words(value);
+}
 
 Chaine& Chaine::SetWordsDecimals(double value, int decimals) {
     return *this = WordsDecimals(value, decimals);

@@ -30,7 +30,9 @@ EEventLog::EEventLog(const DRubricTable* table) {
 
 EEventLog::~EEventLog() = default;
 
-bool EEventLog::IsOpen() const { return m_table != nullptr; }
+bool EEventLog::IsOpen() const {
+    return m_table != nullptr;
+}
 
 Chaine EEventLog::BtrPathName() const {
     return m_table != nullptr ? m_table->GetPathFileName() : Chaine();
@@ -57,8 +59,7 @@ bool EEventLog::AddEvent(const Chaine& code, const Chaine& text, const Chaine& e
     return m_table->Insert() >= 0;
 }
 
-bool EEventLog::AddEventUI(const Chaine& code, const Chaine& text, bool show,
-                           const Chaine& extra) {
+bool EEventLog::AddEventUI(const Chaine& code, const Chaine& text, bool show, const Chaine& extra) {
     bool written = AddEvent(code, text, extra);
     if (show)
         TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Information, 0);

@@ -409,11 +409,11 @@ TEST_F(DossierTest, EventLogEntriesAreWrittenInOrder) {
 TEST_F(DossierTest, EventLogWithInterfaceShowsTheEntry) {
     RecordingBoxes boxes;
     IMessageBoxHandler* old = SetMessageBoxHandler(&boxes);
-    EXPECT_TRUE(AddEventLog("DAC", "Facture d'acompte supprim\xE9""e", "", true));
+    EXPECT_TRUE(AddEventLog("DAC", "Acompte supprim\xE9", "", true));
     EXPECT_TRUE(AddEventLog("CPT", "Transfert", "", false));
     SetMessageBoxHandler(old);
     ASSERT_EQ(boxes.shown.size(), 1u) << "only the entry asked with the interface is shown";
-    EXPECT_EQ(boxes.shown[0], "Facture d'acompte supprim\xE9""e");
+    EXPECT_EQ(boxes.shown[0], "Acompte supprim\xE9");
     EXPECT_EQ(boxes.lastButtons, unsigned(kTaskOk));
     EXPECT_EQ(boxes.lastIcon, TaskIcon::Information);
     ASSERT_EQ(ReadEventLog().size(), 2u);
