@@ -10,8 +10,9 @@
 #include "fields/DicoBounds.h"
 #include "fields/ValueText.h"
 
-#include <cfloat>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 using namespace tx::fields;
 
@@ -99,6 +100,9 @@ template <class Buffer, class D> bool DecimalOp(Buffer& buffer, D a, const D& b,
     return true;
 }
 
+// The 32-bit decimal type holds three decimals, the 64-bit one seven.
+template <class D> constexpr bool kIsDec32 = std::is_same_v<D, EDecimal32>;
+
 } // namespace
 
 // ----- Shared display -----
@@ -134,326 +138,240 @@ Chaine ErBufferAmount::SampleAmount(int width, int decimals, int options, int li
     return Chaine("9") + tail.Left(w - 1);
 }
 
-// ----- ErBufferDouble -----
+// ----- Floating buffers -----
 
-double ErBufferDouble::Value() const {
-    return Load<double>(m_data);
+template <class T, int16_t Code> T ErBufferFloatingT<T, Code>::Value() const {
+    return Load<T>(m_data);
 }
-void ErBufferDouble::Store(double value) {
+template <class T, int16_t Code> void ErBufferFloatingT<T, Code>::Store(T value) {
     Put(m_data, value);
 }
-void ErBufferDouble::CopyFrom(const ErBuffer& src) {
-    std::memcpy(m_data, src.GetData(), 8);
+template <class T, int16_t Code> T ErBufferFloatingT<T, Code>::Read(const ErBuffer& other) {
+    if constexpr (std::is_same_v<T, float>)
+        return other.AsFloat();
+    else
+        return other.AsDouble();
 }
-void ErBufferDouble::SetChaine(const Chaine& text) {
-    Store(ParseDouble(WithoutSpaces(text)));
+template <class T, int16_t Code> void ErBufferFloatingT<T, Code>::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), sizeof(T));
 }
-void ErBufferDouble::SetMax() {
-    Store(DBL_MAX);
+
+template <class T, int16_t Code> void ErBufferFloatingT<T, Code>::SetChaine(const Chaine& text) {
+    Store(static_cast<T>(ParseDouble(WithoutSpaces(text))));
 }
-void ErBufferDouble::SetMin() {
-    Store(DBL_MIN);
+
+template <class T, int16_t Code> void ErBufferFloatingT<T, Code>::SetMax() {
+    Store(std::numeric_limits<T>::max());
 }
-int64_t ErBufferDouble::AsInt64() const {
+template <class T, int16_t Code> void ErBufferFloatingT<T, Code>::SetMin() {
+    Store(std::numeric_limits<T>::min());
+}
+template <class T, int16_t Code> int64_t ErBufferFloatingT<T, Code>::AsInt64() const {
     return TruncateToInt64(Value());
 }
 
-Chaine ErBufferDouble::AsChaine() const {
+template <class T, int16_t Code> Chaine ErBufferFloatingT<T, Code>::AsChaine() const {
     Chaine text;
     return text.SetDouble(Value(), -1);
 }
 
-Chaine ErBufferDouble::Format(int width, int decimals, int options) const {
+// Beyond the digits the type holds in full, a value shows as 0.
+template <class T, int16_t Code>
+Chaine ErBufferFloatingT<T, Code>::Format(int width, int decimals, int options) const {
+    constexpr bool single = std::is_same_v<T, float>;
+    constexpr double bound = single ? 1e8 : 1e11;
     const double v = Value();
-    return FormatAmount(v < -1e11 || v > 1e11 ? 0.0 : v, width, decimals, options, 15);
+    return FormatAmount(v < -bound || v > bound ? 0.0 : v, width, decimals, options,
+                        single ? 12 : 15);
 }
 
-Chaine ErBufferDouble::Sample(int width, int decimals, int options) const {
-    return SampleAmount(width, decimals, options, 15, true);
+template <class T, int16_t Code>
+Chaine ErBufferFloatingT<T, Code>::Sample(int width, int decimals, int options) const {
+    return SampleAmount(width, decimals, options, std::is_same_v<T, float> ? 9 : 15, true);
 }
 
-bool ErBufferDouble::Add(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsDouble(), '+');
+template <class T, int16_t Code> bool ErBufferFloatingT<T, Code>::Add(const ErBuffer& o) {
+    return FloatingOp(*this, Read(o), '+');
 }
-bool ErBufferDouble::Subtract(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsDouble(), '-');
+template <class T, int16_t Code> bool ErBufferFloatingT<T, Code>::Subtract(const ErBuffer& o) {
+    return FloatingOp(*this, Read(o), '-');
 }
-bool ErBufferDouble::Multiply(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsDouble(), '*');
+template <class T, int16_t Code> bool ErBufferFloatingT<T, Code>::Multiply(const ErBuffer& o) {
+    return FloatingOp(*this, Read(o), '*');
 }
-bool ErBufferDouble::Divide(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsDouble(), '/');
+template <class T, int16_t Code> bool ErBufferFloatingT<T, Code>::Divide(const ErBuffer& o) {
+    return FloatingOp(*this, Read(o), '/');
 }
 
-int16_t ErBufferDouble::ResultType(char op, const ErBuffer&, int&) const {
+template <class T, int16_t Code>
+int16_t ErBufferFloatingT<T, Code>::ResultType(char op, const ErBuffer&, int&) const {
     return AmountResultType(op, 2);
 }
 
-// ----- ErBufferFloat -----
+template class ErBufferFloatingT<double, 2>;
+template class ErBufferFloatingT<float, 23>;
 
-float ErBufferFloat::Value() const {
-    return Load<float>(m_data);
-}
-void ErBufferFloat::Store(float value) {
-    Put(m_data, value);
-}
-void ErBufferFloat::CopyFrom(const ErBuffer& src) {
-    std::memcpy(m_data, src.GetData(), 4);
-}
+// ----- Fixed-point decimal buffers -----
 
-void ErBufferFloat::SetChaine(const Chaine& text) {
-    Store(static_cast<float>(ParseDouble(WithoutSpaces(text))));
+template <class D, class R, int16_t Code> R ErBufferDecimalT<D, R, Code>::Raw() const {
+    return Load<R>(m_data);
 }
-
-void ErBufferFloat::SetMax() {
-    Store(FLT_MAX);
-}
-void ErBufferFloat::SetMin() {
-    Store(FLT_MIN);
-}
-int64_t ErBufferFloat::AsInt64() const {
-    return TruncateToInt64(Value());
-}
-
-Chaine ErBufferFloat::AsChaine() const {
-    Chaine text;
-    return text.SetDouble(Value(), -1);
-}
-
-Chaine ErBufferFloat::Format(int width, int decimals, int options) const {
-    const double v = Value();
-    return FormatAmount(v < -1e8 || v > 1e8 ? 0.0 : v, width, decimals, options, 12);
-}
-
-Chaine ErBufferFloat::Sample(int width, int decimals, int options) const {
-    return SampleAmount(width, decimals, options, 9, true);
-}
-
-bool ErBufferFloat::Add(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsFloat(), '+');
-}
-bool ErBufferFloat::Subtract(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsFloat(), '-');
-}
-bool ErBufferFloat::Multiply(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsFloat(), '*');
-}
-bool ErBufferFloat::Divide(const ErBuffer& o) {
-    return FloatingOp(*this, o.AsFloat(), '/');
-}
-
-int16_t ErBufferFloat::ResultType(char op, const ErBuffer&, int&) const {
-    return AmountResultType(op, 2);
-}
-
-// ----- ErBufferDec32 -----
-
-int32_t ErBufferDec32::Raw() const {
-    return Load<int32_t>(m_data);
-}
-void ErBufferDec32::StoreRaw(int32_t raw) {
+template <class D, class R, int16_t Code> void ErBufferDecimalT<D, R, Code>::StoreRaw(R raw) {
     Put(m_data, raw);
 }
-void ErBufferDec32::CopyFrom(const ErBuffer& src) {
-    std::memcpy(m_data, src.GetData(), 4);
+template <class D, class R, int16_t Code> D ErBufferDecimalT<D, R, Code>::Value() const {
+    D d;
+    d.SetRaw(Raw());
+    return d;
 }
-void ErBufferDec32::Assign(const ErBuffer& src) {
-    StoreRaw(src.AsDecimal32().Raw());
+template <class D, class R, int16_t Code>
+D ErBufferDecimalT<D, R, Code>::Read(const ErBuffer& other) {
+    if constexpr (kIsDec32<D>)
+        return other.AsDecimal32();
+    else
+        return other.AsDecimal64();
+}
+template <class D, class R, int16_t Code>
+void ErBufferDecimalT<D, R, Code>::CopyFrom(const ErBuffer& src) {
+    std::memcpy(m_data, src.GetData(), sizeof(R));
+}
+template <class D, class R, int16_t Code>
+void ErBufferDecimalT<D, R, Code>::Assign(const ErBuffer& src) {
+    StoreRaw(Read(src).Raw());
 }
 
-void ErBufferDec32::SetChaine(const Chaine& text) {
-    EDecimal32 d;
+template <class D, class R, int16_t Code>
+void ErBufferDecimalT<D, R, Code>::SetChaine(const Chaine& text) {
+    D d;
     d.Parse(text, 0);
     StoreRaw(d.Raw());
 }
 
-void ErBufferDec32::SetDouble(double value) {
-    EDecimal32 d;
+template <class D, class R, int16_t Code>
+void ErBufferDecimalT<D, R, Code>::SetDouble(double value) {
+    D d;
     d.SetDouble(value);
     StoreRaw(d.Raw());
 }
 
-void ErBufferDec32::SetInt64(int64_t value) {
-    StoreRaw(static_cast<int32_t>(static_cast<uint32_t>(value) * 1000u));
+template <class D, class R, int16_t Code>
+void ErBufferDecimalT<D, R, Code>::SetInt64(int64_t value) {
+    if constexpr (kIsDec32<D>)
+        StoreRaw(static_cast<int32_t>(static_cast<uint32_t>(value) * 1000u));
+    else
+        StoreRaw(static_cast<int64_t>(static_cast<int32_t>(value)) * EDecimal64::kScale);
 }
 
-void ErBufferDec32::SetDecimal64(const EDecimal64& value) {
-    StoreRaw(static_cast<int32_t>(value.Raw() / 10000));
+template <class D, class R, int16_t Code>
+void ErBufferDecimalT<D, R, Code>::SetDecimal64(const EDecimal64& value) {
+    if constexpr (kIsDec32<D>)
+        StoreRaw(static_cast<int32_t>(value.Raw() / 10000));
+    else
+        StoreRaw(value.Raw());
 }
 
-void ErBufferDec32::SetMax() {
-    StoreRaw(kMaxDecimal32Raw);
+template <class D, class R, int16_t Code> void ErBufferDecimalT<D, R, Code>::SetMax() {
+    if constexpr (kIsDec32<D>)
+        StoreRaw(kMaxDecimal32Raw);
+    else
+        StoreRaw(kMaxDecimal64Raw);
 }
-void ErBufferDec32::SetMin() {
-    StoreRaw(kMinDecimal32Raw);
+template <class D, class R, int16_t Code> void ErBufferDecimalT<D, R, Code>::SetMin() {
+    if constexpr (kIsDec32<D>)
+        StoreRaw(kMinDecimal32Raw);
+    else
+        StoreRaw(kMinDecimal64Raw);
 }
-double ErBufferDec32::AsDouble() const {
-    return AsDecimal32().ToDouble();
-}
-
-EDecimal32 ErBufferDec32::AsDecimal32() const {
-    EDecimal32 d;
-    d.SetRaw(Raw());
-    return d;
-}
-
-EDecimal64 ErBufferDec32::AsDecimal64() const {
-    EDecimal64 d;
-    d.SetRaw(static_cast<int64_t>(Raw()) * 10000);
-    return d;
+template <class D, class R, int16_t Code> double ErBufferDecimalT<D, R, Code>::AsDouble() const {
+    return Value().ToDouble();
 }
 
-int64_t ErBufferDec32::AsInt64() const {
-    return AsDecimal32().IntegerPart();
+template <class D, class R, int16_t Code>
+EDecimal32 ErBufferDecimalT<D, R, Code>::AsDecimal32() const {
+    if constexpr (kIsDec32<D>) {
+        return Value();
+    } else {
+        EDecimal32 d;
+        d.SetRaw(static_cast<int32_t>(Raw() / 10000));
+        return d;
+    }
 }
 
-Chaine ErBufferDec32::AsChaine() const {
+template <class D, class R, int16_t Code>
+EDecimal64 ErBufferDecimalT<D, R, Code>::AsDecimal64() const {
+    if constexpr (kIsDec32<D>) {
+        EDecimal64 d;
+        d.SetRaw(static_cast<int64_t>(Raw()) * 10000);
+        return d;
+    } else {
+        return Value();
+    }
+}
+
+template <class D, class R, int16_t Code> int64_t ErBufferDecimalT<D, R, Code>::AsInt64() const {
+    if constexpr (kIsDec32<D>)
+        return Value().IntegerPart();
+    else
+        return static_cast<int32_t>(Raw() / EDecimal64::kScale);
+}
+
+template <class D, class R, int16_t Code> Chaine ErBufferDecimalT<D, R, Code>::AsChaine() const {
     char text[128];
-    AsDecimal32().ToText(text, 0, 2);
+    Value().ToText(text, 0, 2);
     return WithMonetarySeparator(text);
 }
 
-Chaine ErBufferDec32::Format(int width, int decimals, int options) const {
-    return FormatAmount(AsDouble(), width, decimals, options, 12);
+template <class D, class R, int16_t Code>
+Chaine ErBufferDecimalT<D, R, Code>::Format(int width, int decimals, int options) const {
+    return FormatAmount(AsDouble(), width, decimals, options, kWidthLimit);
 }
 
-Chaine ErBufferDec32::Sample(int width, int decimals, int options) const {
-    return SampleAmount(width, decimals, options, 12, true);
+template <class D, class R, int16_t Code>
+Chaine ErBufferDecimalT<D, R, Code>::Sample(int width, int decimals, int options) const {
+    return SampleAmount(width, decimals, options, kWidthLimit, true);
 }
 
-bool ErBufferDec32::IsEqual(const ErBuffer& o) const {
-    return Raw() == o.AsDecimal32().Raw();
+template <class D, class R, int16_t Code>
+bool ErBufferDecimalT<D, R, Code>::IsEqual(const ErBuffer& o) const {
+    return Raw() == Read(o).Raw();
 }
-bool ErBufferDec32::IsLessOrEqual(const ErBuffer& o) const {
-    return Raw() <= o.AsDecimal32().Raw();
+template <class D, class R, int16_t Code>
+bool ErBufferDecimalT<D, R, Code>::IsLessOrEqual(const ErBuffer& o) const {
+    return Raw() <= Read(o).Raw();
 }
-bool ErBufferDec32::IsGreaterOrEqual(const ErBuffer& o) const {
-    return Raw() >= o.AsDecimal32().Raw();
-}
-
-bool ErBufferDec32::Add(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '+');
-}
-
-bool ErBufferDec32::Subtract(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '-');
+template <class D, class R, int16_t Code>
+bool ErBufferDecimalT<D, R, Code>::IsGreaterOrEqual(const ErBuffer& o) const {
+    return Raw() >= Read(o).Raw();
 }
 
-bool ErBufferDec32::Multiply(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '*');
+template <class D, class R, int16_t Code>
+bool ErBufferDecimalT<D, R, Code>::Add(const ErBuffer& o) {
+    return DecimalOp(*this, Value(), Read(o), '+');
+}
+template <class D, class R, int16_t Code>
+bool ErBufferDecimalT<D, R, Code>::Subtract(const ErBuffer& o) {
+    return DecimalOp(*this, Value(), Read(o), '-');
+}
+template <class D, class R, int16_t Code>
+bool ErBufferDecimalT<D, R, Code>::Multiply(const ErBuffer& o) {
+    return DecimalOp(*this, Value(), Read(o), '*');
+}
+template <class D, class R, int16_t Code>
+bool ErBufferDecimalT<D, R, Code>::Divide(const ErBuffer& o) {
+    return DecimalOp(*this, Value(), Read(o), '/');
 }
 
-bool ErBufferDec32::Divide(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal32(), o.AsDecimal32(), '/');
+// The 32-bit type gives a floating result with a floating operand.
+template <class D, class R, int16_t Code>
+int16_t ErBufferDecimalT<D, R, Code>::ResultType(char op, const ErBuffer& operand, int&) const {
+    if constexpr (kIsDec32<D>)
+        return AmountResultType(op, operand.ArithmeticType() == 2 ? 2 : 20);
+    else
+        return AmountResultType(op, 20);
 }
 
-int16_t ErBufferDec32::ResultType(char op, const ErBuffer& operand, int&) const {
-    return AmountResultType(op, operand.ArithmeticType() == 2 ? 2 : 20);
-}
-
-// ----- ErBufferDec64 -----
-
-int64_t ErBufferDec64::Raw() const {
-    return Load<int64_t>(m_data);
-}
-void ErBufferDec64::StoreRaw(int64_t raw) {
-    Put(m_data, raw);
-}
-void ErBufferDec64::CopyFrom(const ErBuffer& src) {
-    std::memcpy(m_data, src.GetData(), 8);
-}
-void ErBufferDec64::Assign(const ErBuffer& src) {
-    StoreRaw(src.AsDecimal64().Raw());
-}
-
-void ErBufferDec64::SetChaine(const Chaine& text) {
-    EDecimal64 d;
-    d.Parse(text, 0);
-    StoreRaw(d.Raw());
-}
-
-void ErBufferDec64::SetDouble(double value) {
-    EDecimal64 d;
-    d.SetDouble(value);
-    StoreRaw(d.Raw());
-}
-
-void ErBufferDec64::SetInt64(int64_t value) {
-    StoreRaw(static_cast<int64_t>(static_cast<int32_t>(value)) * EDecimal64::kScale);
-}
-
-void ErBufferDec64::SetDecimal64(const EDecimal64& value) {
-    StoreRaw(value.Raw());
-}
-void ErBufferDec64::SetMax() {
-    StoreRaw(kMaxDecimal64Raw);
-}
-void ErBufferDec64::SetMin() {
-    StoreRaw(kMinDecimal64Raw);
-}
-double ErBufferDec64::AsDouble() const {
-    return AsDecimal64().ToDouble();
-}
-
-EDecimal32 ErBufferDec64::AsDecimal32() const {
-    EDecimal32 d;
-    d.SetRaw(static_cast<int32_t>(Raw() / 10000));
-    return d;
-}
-
-EDecimal64 ErBufferDec64::AsDecimal64() const {
-    EDecimal64 d;
-    d.SetRaw(Raw());
-    return d;
-}
-
-int64_t ErBufferDec64::AsInt64() const {
-    return static_cast<int32_t>(Raw() / EDecimal64::kScale);
-}
-
-Chaine ErBufferDec64::AsChaine() const {
-    char text[128];
-    AsDecimal64().ToText(text, 0, 2);
-    return WithMonetarySeparator(text);
-}
-
-Chaine ErBufferDec64::Format(int width, int decimals, int options) const {
-    return FormatAmount(AsDouble(), width, decimals, options, 15);
-}
-
-Chaine ErBufferDec64::Sample(int width, int decimals, int options) const {
-    return SampleAmount(width, decimals, options, 15, true);
-}
-
-bool ErBufferDec64::IsEqual(const ErBuffer& o) const {
-    return Raw() == o.AsDecimal64().Raw();
-}
-bool ErBufferDec64::IsLessOrEqual(const ErBuffer& o) const {
-    return Raw() <= o.AsDecimal64().Raw();
-}
-bool ErBufferDec64::IsGreaterOrEqual(const ErBuffer& o) const {
-    return Raw() >= o.AsDecimal64().Raw();
-}
-
-bool ErBufferDec64::Add(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '+');
-}
-
-bool ErBufferDec64::Subtract(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '-');
-}
-
-bool ErBufferDec64::Multiply(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '*');
-}
-
-bool ErBufferDec64::Divide(const ErBuffer& o) {
-    return DecimalOp(*this, AsDecimal64(), o.AsDecimal64(), '/');
-}
-
-int16_t ErBufferDec64::ResultType(char op, const ErBuffer&, int&) const {
-    return AmountResultType(op, 20);
-}
+template class ErBufferDecimalT<EDecimal32, int32_t, 12>;
+template class ErBufferDecimalT<EDecimal64, int64_t, 20>;
 
 // ----- ErBufferCurrency -----
 

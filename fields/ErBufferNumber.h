@@ -17,77 +17,51 @@ protected:
     Chaine SampleAmount(int width, int decimals, int options, int limit, bool inWords) const;
 };
 
-class ErBufferDouble final : public ErBufferAmount {
+// Floating buffers: one template over the stored type. Both sides of a comparison or an operation
+// are read in the class's own type.
+template <class T, int16_t Code> class ErBufferFloatingT final : public ErBufferAmount {
 public:
     using ErBufferAmount::ErBufferAmount;
-    int16_t Type() const override { return 2; }
+    int16_t Type() const override { return Code; }
     void CopyFrom(const ErBuffer& src) override;
-    void Assign(const ErBuffer& src) override { Store(src.AsDouble()); }
+    void Assign(const ErBuffer& src) override { Store(Read(src)); }
     void SetChaine(const Chaine& text) override;
-    void SetDouble(double value) override { Store(value); }
-    void SetInt64(int64_t value) override { Store(static_cast<double>(value)); }
+    void SetDouble(double value) override { Store(static_cast<T>(value)); }
+    void SetInt64(int64_t value) override { Store(static_cast<T>(value)); }
     void SetMax() override;
     void SetMin() override;
-    void Clear() override { Store(0.0); }
+    void Clear() override { Store(0); }
     Chaine Sample(int width, int decimals, int options) const override;
     Chaine Format(int width, int decimals, int options) const override;
     double AsDouble() const override { return Value(); }
+    float AsFloat() const override { return static_cast<float>(Value()); }
     int64_t AsInt64() const override;
     Chaine AsChaine() const override;
-    bool IsEqual(const ErBuffer& o) const override { return Value() == o.AsDouble(); }
-    bool IsLessOrEqual(const ErBuffer& o) const override { return Value() <= o.AsDouble(); }
-    bool IsGreaterOrEqual(const ErBuffer& o) const override { return Value() >= o.AsDouble(); }
+    bool IsEqual(const ErBuffer& o) const override { return Value() == Read(o); }
+    bool IsLessOrEqual(const ErBuffer& o) const override { return Value() <= Read(o); }
+    bool IsGreaterOrEqual(const ErBuffer& o) const override { return Value() >= Read(o); }
     bool Add(const ErBuffer& o) override;
     bool Subtract(const ErBuffer& o) override;
     bool Multiply(const ErBuffer& o) override;
     bool Divide(const ErBuffer& o) override;
-    bool IsEmpty() const override { return Value() == 0.0; }
+    bool IsEmpty() const override { return Value() == 0; }
     int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
     int16_t ArithmeticType() const override { return 2; }
-    int16_t Categorie() const override { return kCategoryNumber; }
 
-    double Value() const;
-    void Store(double value);
+    T Value() const;
+    void Store(T value);
+    static T Read(const ErBuffer& other);
 };
 
-class ErBufferFloat final : public ErBufferAmount {
+using ErBufferDouble = ErBufferFloatingT<double, 2>;
+using ErBufferFloat = ErBufferFloatingT<float, 23>;
+
+// Fixed-point decimal buffers: one template over the decimal type D (raw value R). Both sides of
+// a comparison or an operation are read in the class's own type.
+template <class D, class R, int16_t Code> class ErBufferDecimalT final : public ErBufferAmount {
 public:
     using ErBufferAmount::ErBufferAmount;
-    int16_t Type() const override { return 23; }
-    void CopyFrom(const ErBuffer& src) override;
-    void Assign(const ErBuffer& src) override { Store(src.AsFloat()); }
-    void SetChaine(const Chaine& text) override;
-    void SetDouble(double value) override { Store(static_cast<float>(value)); }
-    void SetInt64(int64_t value) override { Store(static_cast<float>(value)); }
-    void SetMax() override;
-    void SetMin() override;
-    void Clear() override { Store(0.0f); }
-    Chaine Sample(int width, int decimals, int options) const override;
-    Chaine Format(int width, int decimals, int options) const override;
-    double AsDouble() const override { return Value(); }
-    float AsFloat() const override { return Value(); }
-    int64_t AsInt64() const override;
-    Chaine AsChaine() const override;
-    bool IsEqual(const ErBuffer& o) const override { return Value() == o.AsFloat(); }
-    bool IsLessOrEqual(const ErBuffer& o) const override { return Value() <= o.AsFloat(); }
-    bool IsGreaterOrEqual(const ErBuffer& o) const override { return Value() >= o.AsFloat(); }
-    bool Add(const ErBuffer& o) override;
-    bool Subtract(const ErBuffer& o) override;
-    bool Multiply(const ErBuffer& o) override;
-    bool Divide(const ErBuffer& o) override;
-    bool IsEmpty() const override { return Value() == 0.0f; }
-    int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
-    int16_t ArithmeticType() const override { return 2; }
-    int16_t Categorie() const override { return kCategoryNumber; }
-
-    float Value() const;
-    void Store(float value);
-};
-
-class ErBufferDec32 final : public ErBufferAmount {
-public:
-    using ErBufferAmount::ErBufferAmount;
-    int16_t Type() const override { return 12; }
+    int16_t Type() const override { return Code; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetChaine(const Chaine& text) override;
@@ -115,44 +89,18 @@ public:
     int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
     int16_t ArithmeticType() const override { return 20; }
 
-    int32_t Raw() const;
-    void StoreRaw(int32_t raw);
+    R Raw() const;
+    void StoreRaw(R raw);
+
+private:
+    D Value() const;
+    static D Read(const ErBuffer& other);
+    // Width of the display text and of the sample.
+    static constexpr int kWidthLimit = sizeof(R) == 4 ? 12 : 15;
 };
 
-class ErBufferDec64 final : public ErBufferAmount {
-public:
-    using ErBufferAmount::ErBufferAmount;
-    int16_t Type() const override { return 20; }
-    void CopyFrom(const ErBuffer& src) override;
-    void Assign(const ErBuffer& src) override;
-    void SetChaine(const Chaine& text) override;
-    void SetDouble(double value) override;
-    void SetInt64(int64_t value) override;
-    void SetDecimal64(const EDecimal64& value) override;
-    void SetMax() override;
-    void SetMin() override;
-    void Clear() override { StoreRaw(0); }
-    Chaine Sample(int width, int decimals, int options) const override;
-    Chaine Format(int width, int decimals, int options) const override;
-    double AsDouble() const override;
-    EDecimal32 AsDecimal32() const override;
-    EDecimal64 AsDecimal64() const override;
-    int64_t AsInt64() const override;
-    Chaine AsChaine() const override;
-    bool IsEqual(const ErBuffer& o) const override;
-    bool IsLessOrEqual(const ErBuffer& o) const override;
-    bool IsGreaterOrEqual(const ErBuffer& o) const override;
-    bool Add(const ErBuffer& o) override;
-    bool Subtract(const ErBuffer& o) override;
-    bool Multiply(const ErBuffer& o) override;
-    bool Divide(const ErBuffer& o) override;
-    bool IsEmpty() const override { return Raw() == 0; }
-    int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
-    int16_t ArithmeticType() const override { return 20; }
-
-    int64_t Raw() const;
-    void StoreRaw(int64_t raw);
-};
+using ErBufferDec32 = ErBufferDecimalT<EDecimal32, int32_t, 12>;
+using ErBufferDec64 = ErBufferDecimalT<EDecimal64, int64_t, 20>;
 
 class ErBufferCurrency final : public ErBufferAmount {
 public:

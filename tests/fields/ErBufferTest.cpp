@@ -262,6 +262,15 @@ TEST(ErBufferNumber, FormatGroupsDigitsWithTheMonetarySeparator) {
     EXPECT_EQ(Str(d->Format(0, 2, 0)), "0" + Sep() + "00");
     d->SetDouble(12.5);
     EXPECT_EQ(Str(d->Format(3, 2, 0)), "12" + Sep().substr(0, 1));
+    // The single-precision type shows values up to 1e8 in full, within 12 characters.
+    auto f = Make(23);
+    f->SetDouble(2e8);
+    EXPECT_EQ(Str(f->Format(0, 2, 0)), "0" + Sep() + "00");
+    f->SetDouble(-123456);
+    EXPECT_EQ(Str(f->Format(0, 0, 0)), "-123 456");
+    f->SetDouble(1e8);
+    EXPECT_EQ(Str(f->Format(0, 0, 0)), "100 000 000");
+    EXPECT_EQ(Str(f->Format(0, 2, 0)), "100 000 000" + Sep().substr(0, 1));
 }
 
 TEST(ErBufferNumber, Samples) {
