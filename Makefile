@@ -27,7 +27,7 @@ endef
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps fuzz-deps build test run bench fuzz clean
+.PHONY: deps fuzz-deps build test run gallery bench fuzz clean
 
 deps:
 	$(call install_missing,$(DEB_PACKAGES))
@@ -46,8 +46,15 @@ test:
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-run: build
+run: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tarlenix
 	./$(BUILD)/shell/tarlenix
+
+# PNG pictures of the windows built so far, drawn off-screen at a fixed size, for review.
+gallery: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target gallery
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/ui/gallery/gallery $(BUILD)/gallery
+	@echo "Pictures written to $(BUILD)/gallery"
 
 bench:
 	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTARLENIX_TESTS=OFF -DTARLENIX_BENCH=ON

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
@@ -19,16 +20,21 @@ using namespace tx::engine;
 
 namespace {
 
+// Copies at most width bytes of a text into a zeroed record field; longer texts are cut.
+void PutText(unsigned char* field, const char* text, size_t width) {
+    std::memcpy(field, text, std::min(std::strlen(text), width));
+}
+
 class Table : public EDataTable {
 public:
     explicit Table(ESchema& schema) : EDataTable(int(kTable), &schema) {}
 
     void Put(const char* code, int32_t num, double amount = 0, const char* name = "", int day = 1) {
         InitBuffer();
-        std::strncpy(reinterpret_cast<char*>(GetBuffer() + kCode), code, 9);
+        PutText(GetBuffer() + kCode, code, 9);
         std::memcpy(GetBuffer() + kNum, &num, 4);
         std::memcpy(GetBuffer() + kAmount, &amount, 8);
-        std::strncpy(reinterpret_cast<char*>(GetBuffer() + kName), name, 19);
+        PutText(GetBuffer() + kName, name, 19);
         unsigned char date[4] = {uint8_t(day), 1, 0xD0, 0x07};
         std::memcpy(GetBuffer() + kDay, date, 4);
     }
