@@ -9,6 +9,21 @@ namespace {
 // The word delimiters of WordAt.
 constexpr char kWordDelimiters[] = " ,.;-:!?()";
 
+// The text before and after the separator found at p (sepLen long); without one (p < 0), before
+// is the whole text and after stays as it is.
+bool SplitAround(const Chaine& text, int p, int sepLen, Chaine& before, Chaine& after) {
+    if (p < 0) {
+        before = text;
+        return false;
+    }
+    // Both pieces are taken before either output is written: one may be the text itself.
+    Chaine head = text.Left(p);
+    Chaine tail = text.Mid(p + sepLen);
+    before = std::move(head);
+    after = std::move(tail);
+    return true;
+}
+
 } // namespace
 
 Chaine Chaine::Left(int n) const {
@@ -158,30 +173,11 @@ Chaine Chaine::NestedField(const Chaine& open, const Chaine& close, int n, bool 
 // ----- Before and after a separator -----
 
 bool Chaine::SplitAtChar(char c, Chaine& before, Chaine& after, bool noCase) const {
-    const int p = FindChar(c, noCase, 0);
-    if (p < 0) {
-        before = *this;
-        return false;
-    }
-    // Both pieces are taken before either output is written: one may be this text.
-    Chaine head = Left(p);
-    Chaine tail = Mid(p + 1);
-    before = std::move(head);
-    after = std::move(tail);
-    return true;
+    return SplitAround(*this, FindChar(c, noCase, 0), 1, before, after);
 }
 
 bool Chaine::SplitAt(const Chaine& sep, Chaine& before, Chaine& after, bool noCase) const {
-    const int p = Find(sep, noCase, 0);
-    if (p < 0) {
-        before = *this;
-        return false;
-    }
-    Chaine head = Left(p);
-    Chaine tail = Mid(p + sep.GetLength());
-    before = std::move(head);
-    after = std::move(tail);
-    return true;
+    return SplitAround(*this, Find(sep, noCase, 0), sep.GetLength(), before, after);
 }
 
 Chaine Chaine::BeforeChar(char c, bool noCase) const {
