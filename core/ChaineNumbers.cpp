@@ -2,6 +2,7 @@
 // testing whether a text is a number, and bytes as hexadecimal text. Nothing here depends on
 // the C library's locale; decimals are written and read by NumberText.
 #include "core/Chaine.h"
+#include "core/HexDigits.h"
 #include "core/NumberText.h"
 
 #include <cstring>
@@ -103,15 +104,6 @@ bool IsIntegerText(const Chaine& text, int maxChars, bool allowSign) {
     while (i < len && text.GetAt(i) == ' ')
         ++i;
     return i == len;
-}
-
-int HexDigitValue(char c) {
-    const char upper = ToUpperChar(c);
-    if (IsDigit(upper))
-        return upper - '0';
-    if (upper >= 'A' && upper <= 'F')
-        return upper - 'A' + 10;
-    return -1;
 }
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -226,8 +218,8 @@ int Chaine::HexToBytes(char* buf, unsigned length) const {
     if (pairs < length)
         std::memset(buf, 0, length);
     for (unsigned i = 0; i < count; ++i) {
-        const int high = HexDigitValue(GetAt(static_cast<int>(2 * i)));
-        const int low = HexDigitValue(GetAt(static_cast<int>(2 * i + 1)));
+        const int high = tx::core::HexDigitValue(GetAt(static_cast<int>(2 * i)));
+        const int low = tx::core::HexDigitValue(GetAt(static_cast<int>(2 * i + 1)));
         buf[i] = static_cast<char>(((high < 0 ? 0 : high) << 4) | (low < 0 ? 0 : low));
     }
     return static_cast<int>(count);
@@ -236,7 +228,7 @@ int Chaine::HexToBytes(char* buf, unsigned length) const {
 uint32_t Chaine::HexToULong() const {
     uint32_t value = 0;
     for (int i = 0; i < 8 && i < GetLength(); ++i) {
-        const int digit = HexDigitValue(GetAt(i));
+        const int digit = tx::core::HexDigitValue(GetAt(i));
         if (digit < 0)
             break;
         value = value << 4 | static_cast<uint32_t>(digit);

@@ -1,5 +1,6 @@
 // EGuid creation, text forms and parsing.
 #include "core/Guid.h"
+#include "core/HexDigits.h"
 
 #include <sys/random.h>
 
@@ -10,21 +11,11 @@
 
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Reads n hexadecimal digits at text; false when one is not a digit.
 bool ReadHex(const char* text, int n, uint32_t& value) {
     value = 0;
     for (int i = 0; i < n; ++i) {
-        const int digit = HexValue(text[i]);
+        const int digit = tx::core::HexDigitValue(text[i]);
         if (digit < 0)
             return false;
         value = value << 4 | static_cast<uint32_t>(digit);

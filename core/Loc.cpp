@@ -4,6 +4,7 @@
 // column.
 #include "core/Loc.h"
 
+#include "core/HexDigits.h"
 #include "core/LocaleData.h"
 #include "core/ProcessSingleton.h"
 
@@ -20,11 +21,7 @@ constexpr uint16_t kGermanSwiss = 2055;
 uint32_t ParseHex(const char* s) {
     uint32_t v = 0;
     for (int i = 0; i < 8 && s[i]; ++i) {
-        char c = s[i];
-        int d = c >= '0' && c <= '9'   ? c - '0'
-                : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                       : -1;
+        const int d = tx::core::HexDigitValue(s[i]);
         if (d < 0)
             break;
         v = v * 16 + static_cast<uint32_t>(d);

@@ -8,6 +8,7 @@
 // moves forward, and column widths are capped so that a huge "\cellx" cannot blow up a row).
 #include "core/Chaine.h"
 #include "core/CharTables.h"
+#include "core/HexDigits.h"
 
 #include <algorithm>
 #include <climits>
@@ -63,16 +64,6 @@ bool IsLetter(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexDigit(char c) {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 class RtfReader {
@@ -157,7 +148,7 @@ private:
         case '\'': {
             int value = 0;
             for (size_t k = i + 2; k < i + 4 && k < m_source.size(); ++k) {
-                const int digit = HexDigit(m_source[k]);
+                const int digit = tx::core::HexDigitValue(m_source[k]);
                 if (digit < 0)
                     break;
                 value = value * 16 + digit;

@@ -4,6 +4,7 @@
 #include "core/CaseTables.h"
 #include "core/Decimal.h"
 #include "core/Guid.h"
+#include "core/HexDigits.h"
 #include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "env/Date.h"
@@ -56,15 +57,6 @@ char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -292,8 +284,8 @@ signed char ErBufferCharacter::ReadChar(const ErBuffer& other) {
     const Chaine text = other.AsChaine();
     if (text.GetLength() >= 2 && text.GetAt(0) == '0' && text.GetAt(1) == 'x') {
         unsigned value = 0;
-        for (int i = 2; i < text.GetLength() && HexDigit(text.GetAt(i)) >= 0; ++i)
-            value = value * 16 + static_cast<unsigned>(HexDigit(text.GetAt(i)));
+        for (int i = 2; i < text.GetLength() && tx::core::HexDigitValue(text.GetAt(i)) >= 0; ++i)
+            value = value * 16 + static_cast<unsigned>(tx::core::HexDigitValue(text.GetAt(i)));
         return static_cast<signed char>(value & 0xFF);
     }
     return static_cast<signed char>(text.GetAt(0));

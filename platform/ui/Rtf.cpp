@@ -2,6 +2,7 @@
 #include "platform/ui/Rtf.h"
 
 #include "core/Cp1252.h"
+#include "core/HexDigits.h"
 #include "platform/ui/Text.h"
 
 #include <QTextBlock>
@@ -307,11 +308,7 @@ private:
             case '\'': {
                 int v = 0;
                 for (int k = 0; k < 2 && m_pos < m_in.size(); ++k) {
-                    const char h = m_in[m_pos];
-                    const int d = std::isdigit(static_cast<unsigned char>(h)) ? h - '0'
-                                  : (h >= 'a' && h <= 'f')                    ? h - 'a' + 10
-                                  : (h >= 'A' && h <= 'F')                    ? h - 'A' + 10
-                                                                              : -1;
+                    const int d = tx::core::HexDigitValue(m_in[m_pos]);
                     if (d < 0)
                         break;
                     v = v * 16 + d;
