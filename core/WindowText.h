@@ -2,7 +2,9 @@
 //
 // The window framework implements these small interfaces over its controls, so that the
 // Chaine operations that read or write a control's text stay in core without knowing the
-// toolkit. Texts cross them as Windows-1252 bytes.
+// toolkit. Texts cross them as Windows-1252 bytes. A combo box or rich edit is a window too:
+// the window part is a virtual base so that a framework whose controls derive from its window
+// class implements the window text once, in that class.
 #pragma once
 
 #include <functional>
@@ -17,7 +19,7 @@ public:
     virtual void SetWindowText(const char* text) = 0;
 };
 
-class IChaineComboBox : public IChaineWindow {
+class IChaineComboBox : public virtual IChaineWindow {
 public:
     // The selected item, -1 for none.
     virtual int GetCurSel() const = 0;
@@ -27,7 +29,7 @@ public:
     virtual int GetLBText(int index, char* buffer) const = 0;
 };
 
-class IChaineRichEdit : public IChaineWindow {
+class IChaineRichEdit : public virtual IChaineWindow {
 public:
     // Hands the content out as RTF, chunk by chunk; sink returns how many bytes it took.
     using Sink = std::function<int(const char* data, int size)>;

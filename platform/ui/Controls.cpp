@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <cstring>
 
 namespace {
 template <class W> W* As(const CWnd* wnd) {
@@ -84,7 +85,13 @@ int CComboBox::GetCount() const {
 
 int CComboBox::GetCurSel() const {
     auto* c = As<QComboBox>(this);
-    return c ? c->currentIndex() : CB_ERR;
+    if (!c || c->currentIndex() < 0)
+        return CB_ERR;
+    // Typing in the edit part leaves the toolkit's index on the old item; the list has no
+    // selection any more.
+    if (c->isEditable() && c->currentText() != c->itemText(c->currentIndex()))
+        return CB_ERR;
+    return c->currentIndex();
 }
 
 int CComboBox::SetCurSel(int index) {
@@ -98,6 +105,22 @@ int CComboBox::SetCurSel(int index) {
 std::string CComboBox::GetLBText(int index) const {
     auto* c = As<QComboBox>(this);
     return c ? tx::ui::ToCp1252(c->itemText(index)) : std::string();
+}
+
+int CComboBox::GetLBTextLen(int index) const {
+    auto* c = As<QComboBox>(this);
+    if (!c || index < 0 || index >= c->count())
+        return CB_ERR;
+    return int(GetLBText(index).size());
+}
+
+int CComboBox::GetLBText(int index, char* buffer) const {
+    auto* c = As<QComboBox>(this);
+    if (!c || !buffer || index < 0 || index >= c->count())
+        return CB_ERR;
+    const std::string text = GetLBText(index);
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return int(text.size());
 }
 
 int CComboBox::FindStringExact(int startAfter, const char* text) const {

@@ -1,6 +1,7 @@
 // The standard controls the windows use: static text, buttons, edits, combo and list boxes,
 // progress bars and tab strips. Each is a CWnd over the matching widget, created by Create or
-// attached to a template control (DDX_Control); its operations are its standard messages.
+// attached to a template control (DDX_Control); its operations are its standard messages. The
+// combo box also serves the Chaine item-text operations (IChaineComboBox).
 #pragma once
 
 #include "platform/ui/Icons.h"
@@ -46,7 +47,7 @@ protected:
 
 enum : int { CB_ERR = -1, LB_ERR = -1 };
 
-class CComboBox : public CWnd {
+class CComboBox : public CWnd, public IChaineComboBox {
     DECLARE_DYNAMIC(CComboBox)
 public:
     int AddString(const char* text);
@@ -54,9 +55,14 @@ public:
     int DeleteString(int index);
     void ResetContent();
     int GetCount() const;
-    int GetCurSel() const;
+    // CB_ERR when nothing is selected, or when the edit text was changed after the selection.
+    int GetCurSel() const override;
     int SetCurSel(int index);
     std::string GetLBText(int index) const;
+    // CB_ERR for an index out of the list.
+    int GetLBTextLen(int index) const override;
+    // The item's text and a NUL into buffer (GetLBTextLen + 1 bytes); its length, or CB_ERR.
+    int GetLBText(int index, char* buffer) const override;
     int FindStringExact(int startAfter, const char* text) const;
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;

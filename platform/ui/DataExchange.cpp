@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -22,7 +23,7 @@ enum : uint32_t {
     kIdsParseInt = 61712,
     kIdsParseReal = 61713,
     kIdsIntRange = 61714,
-    kIdsTooLong = 61721,
+    kIdsTooLong = 61716,
 };
 
 std::string Prompt(uint32_t id) {
@@ -40,6 +41,25 @@ std::string Trim(const std::string& s) {
 void Refuse(CDataExchange* pDX, const std::string& text) {
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
+}
+
+// A value of `length` characters against a limit: refused when saving a longer one, else the
+// limit goes to the edit the value came from, so the user cannot type past it.
+void MaxChars(CDataExchange* pDX, size_t length, int nChars) {
+    if (pDX->m_bSaveAndValidate && length > size_t(std::max(nChars, 0))) {
+        std::string text = Prompt(kIdsTooLong);
+        const size_t at = text.find("%1");
+        if (at != std::string::npos)
+            text.replace(at, 2, std::to_string(nChars));
+        Refuse(pDX, text);
+    }
+    CWnd* ctrl = pDX->GetLastCtrl();
+    if (ctrl && ctrl->GetClassName() == "Edit")
+        ctrl->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(nChars));
+}
+
+std::string Bytes(const Chaine& value) {
+    return std::string(value.c_str(), size_t(value.GetLength()));
 }
 
 } // namespace
@@ -85,9 +105,22 @@ void DDX_Text(CDataExchange* pDX, int nIDC, Chaine& value) {
     if (!ctrl)
         return;
     if (pDX->m_bSaveAndValidate)
-        ctrl->GetWindowText(value);
+        value.SetFromWindowText(ctrl);
     else
-        ctrl->SetWindowText(value.c_str());
+        value.SetWindowText(ctrl);
+}
+
+void DDX_TextIfChanged(CDataExchange* pDX, int nIDC, Chaine& value) {
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    if (!ctrl)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value.SetFromWindowText(ctrl);
+        return;
+    }
+    // Setting the same text again would move the caret and send a change notification.
+    if (Chaine().SetFromWindowText(ctrl) != value)
+        value.SetWindowText(ctrl);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
@@ -199,8 +232,35 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, std::string& value) {
         const int found = combo->findText(text, Qt::MatchStartsWith);
         if (found >= 0)
             combo->setCurrentIndex(found);
-        else if (combo->isEditable())
+        else if (combo->isEditable() && combo->currentText() != text)
             combo->setEditText(text);
+    }
+}
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, Chaine& value) {
+    std::string text = Bytes(value);
+    DDX_CBString(pDX, nIDC, text);
+    if (pDX->m_bSaveAndValidate)
+        value = Chaine(text.data(), int(text.size()));
+}
+
+void DDX_LBString(CDataExchange* pDX, int nIDC, Chaine& value) {
+    CWnd* ctrl = pDX->PrepareCtrl(nIDC);
+    auto* list = ctrl ? qobject_cast<QListWidget*>(ctrl->GetWidget()) : nullptr;
+    if (!list)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        const QListWidgetItem* item = list->currentItem();
+        const std::string text = item ? tx::ui::ToCp1252(item->text()) : std::string();
+        value = Chaine(text.data(), int(text.size()));
+        return;
+    }
+    const QString text = tx::ui::FromCp1252(Bytes(value));
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+            list->setCurrentRow(row);
+            return;
+        }
     }
 }
 
@@ -222,13 +282,11 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars) {
-    if (pDX->m_bSaveAndValidate && int(value.size()) > nChars) {
-        std::string text = Prompt(kIdsTooLong);
-        const size_t at = text.find("%1");
-        if (at != std::string::npos)
-            text.replace(at, 2, std::to_string(nChars));
-        Refuse(pDX, text);
-    }
+    MaxChars(pDX, value.size(), nChars);
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const Chaine& value, int nChars) {
+    MaxChars(pDX, size_t(value.GetLength()), nChars);
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {

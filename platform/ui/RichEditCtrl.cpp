@@ -374,3 +374,30 @@ long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es) {
     }
     return long(done);
 }
+
+void CRichEditCtrl::StreamOutRtf(const Sink& sink) {
+    EDITSTREAM es;
+    es.dwCookie = DWORD_PTR(&sink);
+    es.pfnCallback = [](DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* taken) -> DWORD {
+        *taken = (*reinterpret_cast<const Sink*>(cookie))(reinterpret_cast<const char*>(buffer),
+                                                          int(size));
+        return 0;
+    };
+    StreamOut(SF_RTF, es);
+}
+
+void CRichEditCtrl::StreamInRtf(const Source& source) {
+    EDITSTREAM es;
+    es.dwCookie = DWORD_PTR(&source);
+    es.pfnCallback = [](DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* read) -> DWORD {
+        *read =
+            (*reinterpret_cast<const Source*>(cookie))(reinterpret_cast<char*>(buffer), int(size));
+        return 0;
+    };
+    StreamIn(SF_RTF, es);
+}
+
+void CRichEditCtrl::SetRedraw(bool redraw) {
+    if (QWidget* w = GetWidget())
+        w->setUpdatesEnabled(redraw);
+}

@@ -1,6 +1,7 @@
 // CRichEditCtrl: the formatted-text edit over QTextEdit, with the character and paragraph
 // formats of the selection (what is uniform across it is marked valid in the mask), and RTF
-// or plain text streamed in and out through a caller's callback.
+// or plain text streamed in and out through a caller's callback. It also serves the Chaine
+// rich-text operations (IChaineRichEdit), which move the whole content as RTF.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -64,9 +65,10 @@ struct EDITSTREAM {
     EDITSTREAMCALLBACK pfnCallback = nullptr;
 };
 
-class CRichEditCtrl : public CWnd {
+class CRichEditCtrl : public CWnd, public IChaineRichEdit {
     DECLARE_DYNAMIC(CRichEditCtrl)
 public:
+    using CWnd::Invalidate;
     DWORD GetSelectionCharFormat(CHARFORMAT& cf) const;
     BOOL SetSelectionCharFormat(const CHARFORMAT& cf);
     DWORD GetDefaultCharFormat(CHARFORMAT& cf) const;
@@ -89,6 +91,13 @@ public:
     // Hands the content to the callback in blocks; returns the count of bytes written.
     long StreamOut(int nFormat, EDITSTREAM& es);
     QTextEdit* GetTextEdit() const;
+
+    // IChaineRichEdit: the whole content as RTF through StreamOut and StreamIn.
+    void StreamOutRtf(const Sink& sink) override;
+    void StreamInRtf(const Source& source) override;
+    // Off: the control does not repaint until redraw is turned on again.
+    void SetRedraw(bool redraw) override;
+    void Invalidate(bool eraseBackground) override { CWnd::Invalidate(eraseBackground); }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

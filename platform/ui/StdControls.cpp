@@ -70,10 +70,32 @@ QString TextOf(const QWidget* w) {
     return w->windowTitle();
 }
 
+namespace {
+
+// The limit of EM_LIMITTEXT bounds what the user types or pastes. The toolkit's maximum length
+// would cut a longer text, so it is kept at least at the length shown: text the program sets
+// stays whole, and once the user shortens it the limit applies again.
+void FitLimit(QLineEdit* edit, qsizetype length) {
+    const QVariant limit = edit->property("txLimit");
+    if (!limit.isNull())
+        edit->setMaxLength(int(std::max<qsizetype>(limit.toInt(), length)));
+}
+
+void LimitText(QLineEdit* edit, int limit) {
+    if (edit->property("txLimit").isNull())
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [edit](const QString& text) { FitLimit(edit, text.size()); });
+    edit->setProperty("txLimit", limit);
+    FitLimit(edit, edit->text().size());
+}
+
+} // namespace
+
 void SetTextOf(QWidget* w, const QString& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        FitLimit(e, text.size());
         e->setText(text);
-    else if (auto* e = qobject_cast<QTextEdit*>(w))
+    } else if (auto* e = qobject_cast<QTextEdit*>(w))
         e->setPlainText(text);
     else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
         e->setPlainText(text);
@@ -269,7 +291,7 @@ LRESULT StdControlProc(QWidget* w, UINT message, WPARAM wParam, LPARAM lParam, b
     }
     case EM_LIMITTEXT:
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setMaxLength(wParam ? int(wParam) : 32767);
+            LimitText(e, wParam ? int(wParam) : 32767);
         return 0;
     case EM_CANPASTE: {
         const QMimeData* mime = QApplication::clipboard()->mimeData();

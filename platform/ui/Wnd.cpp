@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -384,8 +386,17 @@ std::string CWnd::GetWindowText() const {
 }
 
 void CWnd::GetWindowText(Chaine& text) const {
-    const std::string t = GetWindowText();
-    text = Chaine(t.data(), int(t.size()));
+    text.SetFromWindowText(this);
+}
+
+int CWnd::GetWindowText(char* buffer, int size) const {
+    if (buffer == nullptr || size <= 0)
+        return 0;
+    const std::string text = GetWindowText();
+    const size_t count = std::min(text.size(), size_t(size - 1));
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return int(count);
 }
 
 void CWnd::SetDlgItemText(int nID, const char* text) {

@@ -2,9 +2,11 @@
 // it, or an existing child control it wraps); messages reach it through WindowProc and its
 // message map, synchronously with SendMessage or through the event queue with PostMessage.
 // Toolkit events (close, resize, keys, focus, timers, context menus) arrive as the matching
-// window messages; the default processing of an input message is the toolkit's own.
+// window messages; the default processing of an input message is the toolkit's own. A window
+// is also what the Chaine window-text operations read and write (IChaineWindow).
 #pragma once
 
+#include "core/WindowText.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/UiTypes.h"
@@ -21,7 +23,7 @@ namespace tx::ui {
 class WndBridge;
 }
 
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public virtual IChaineWindow {
     DECLARE_DYNCREATE(CWnd)
 public:
     CWnd();
@@ -82,11 +84,13 @@ public:
     std::string GetClassName() const;
 
     // --- text (Windows-1252) ---
-    void SetWindowText(const char* text);
+    void SetWindowText(const char* text) override;
     void SetWindowText(const std::string& text) { SetWindowText(text.c_str()); }
     std::string GetWindowText() const;
     void GetWindowText(Chaine& text) const;
-    int GetWindowTextLength() const { return int(GetWindowText().size()); }
+    // At most size - 1 characters and a NUL; returns the count copied.
+    int GetWindowText(char* buffer, int size) const override;
+    int GetWindowTextLength() const override { return int(GetWindowText().size()); }
     void SetDlgItemText(int nID, const char* text);
     std::string GetDlgItemText(int nID) const;
 
