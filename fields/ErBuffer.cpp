@@ -8,8 +8,8 @@
 #include "env/Time.h"
 #include "env/TimeStamp.h"
 #include "env/TimeZone.h"
-#include "fields/BlobValue.h"
 #include "fields/ValueText.h"
+#include "platform/engine/BlobValue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -25,7 +25,7 @@ Chaine TextUpToNul(const EBlobValue& value) {
 // The blob value of a same-class buffer (an empty value when it has no storage).
 const EBlobValue& BlobOf(const ErBuffer& src) {
     static const EBlobValue empty;
-    return src.GetData() != nullptr ? BlobOf(src) : empty;
+    return src.GetData() != nullptr ? *static_cast<const EBlobValue*>(src.GetData()) : empty;
 }
 
 void StoreTextWithNul(EBlobValue& value, const Chaine& text) {

@@ -3,8 +3,8 @@
 // cut: the value is then left as it was.
 #pragma once
 
-#include "fields/BlobValue.h"
 #include "fields/ErBufferText.h"
+#include "platform/engine/BlobValue.h"
 
 // Storage of the blob classes over any buffer base.
 template <class Base> class ErBufferBlobStorage : public Base {

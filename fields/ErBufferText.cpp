@@ -9,9 +9,9 @@
 #include "core/ResourceText.h"
 #include "env/Date.h"
 #include "env/Time.h"
-#include "fields/BlobValue.h"
-#include "fields/HandleTable.h"
 #include "fields/ValueText.h"
+#include "platform/engine/BlobValue.h"
+#include "platform/engine/HandleTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,8 +23,8 @@ namespace {
 
 constexpr uint32_t kStringMemoSample = 64129;
 
-tx::fields::HandleTable<Chaine>& Texts() {
-    static tx::fields::HandleTable<Chaine> table;
+tx::engine::HandleTable<Chaine>& Texts() {
+    static tx::engine::HandleTable<Chaine> table;
     return table;
 }
 
@@ -56,7 +56,6 @@ Chaine LetterSample(int n) {
 char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
-
 
 } // namespace
 

@@ -1,10 +1,12 @@
 // Dictionary-bound fields (see ErFieldTable.h). The dictionary places computed fields in the
 // computed part of the record buffer, so every value lives at the record address plus its
-// offset; the dictionary keeps no default values, so InitValue gives the empty value.
+// offset, save long fields (below); the dictionary keeps no default values, so InitValue gives
+// the empty value.
 #include "fields/ErFieldTable.h"
 
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
 
 int16_t ErTypeOfField(tx::dico::FieldType type) {
     using tx::dico::FieldType;
@@ -34,8 +36,7 @@ int16_t ErTypeOfField(tx::dico::FieldType type) {
     case FieldType::Time:
         return 5;
     case FieldType::Blob:
-        // The engine keeps (flags, size) in a blob slot and the bytes apart from the record, not
-        // a blob value's handle: the slot is shown as its bytes, never taken for a handle.
+        return 32;
     case FieldType::Bytes:
     case FieldType::Reserved:
         break;
@@ -73,7 +74,27 @@ const DDicoBase* ErFieldTable::GetDicoRecord() const {
 
 void ErFieldTable::SetRecord(void* record) {
     m_record = record;
-    m_buffer->SetData(record != nullptr ? static_cast<unsigned char*>(record) + m_offset : nullptr);
+    if (record == nullptr)
+        m_buffer->SetData(nullptr);
+    else if (IsLongField())
+        m_buffer->SetData(LongFieldValue(record));
+    else
+        m_buffer->SetData(static_cast<unsigned char*>(record) + m_offset);
+}
+
+bool ErFieldTable::IsLongField() const {
+    return m_item != nullptr && m_item->GetType() == tx::dico::FieldType::Blob;
+}
+
+// A long field's slot in the record holds only its flags and size: the value itself is the one
+// the table object holding the record keeps. A record no table object holds (a copy) has no
+// value there: the field then has one of its own, empty until written, that is never saved.
+EBlobValue* ErFieldTable::LongFieldValue(void* record) {
+    if (EData* data = EData::FromBuffer(record))
+        if (EBlobValue* value = data->GetBlobAt(m_offset))
+            return value;
+    m_unheld = EBlobValue();
+    return &m_unheld;
 }
 
 Chaine ErFieldTable::GetLabel() const {

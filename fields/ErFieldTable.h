@@ -1,10 +1,13 @@
 // A record field bound to the data dictionary: one variable of a table, one element of an
 // array variable, or one segment of a key or a link. It takes its type, size, name, identifier
-// and place in the record from the dictionary and is placed in memory by SetRecord.
+// and place in the record from the dictionary and is placed in memory by SetRecord. A long
+// (blob) field is read and written through the blob value that the table object holding the
+// record keeps for it (see EData); its slot in the record is never taken for a value.
 #pragma once
 
 #include "fields/ErField.h"
 #include "platform/dictionary/Descriptors.h"
+#include "platform/engine/BlobValue.h"
 
 class DRubricTable;
 class DVariable;
@@ -47,6 +50,8 @@ public:
 
 private:
     void Bind(const DVariable& variable, int size, void* record, int index);
+    bool IsLongField() const;
+    EBlobValue* LongFieldValue(void* record);
 
     const DRubricTable* m_dicoRecord = nullptr;
     void* m_record = nullptr;
@@ -55,4 +60,6 @@ private:
     uint16_t m_element = 0;
     bool m_computed = false;
     bool m_variable = false;
+    // The value of a long field bound to a record that no table object holds.
+    EBlobValue m_unheld;
 };

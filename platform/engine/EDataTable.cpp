@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 using namespace tx::engine;
 using tx::dico::FieldType;
@@ -25,6 +27,17 @@ int64_t ReadInteger(const unsigned char* p, FieldType type, uint32_t width) {
     return tx::dico::ReadValue(p, type, width).GetLong();
 }
 
+// The table objects by the address of their buffer.
+struct BufferRegistry {
+    std::mutex lock;
+    std::map<const void*, EData*> owners;
+};
+
+BufferRegistry& Buffers() {
+    static BufferRegistry registry;
+    return registry;
+}
+
 // Walks check every so many records whether they have become long.
 constexpr long kLongCheckEvery = 64;
 constexpr auto kLongAfter = std::chrono::milliseconds(300);
@@ -33,60 +46,103 @@ constexpr auto kLongAfter = std::chrono::milliseconds(300);
 
 // ---- EData ---------------------------------------------------------------------------------
 
+EData::~EData() {
+    SetBuffer(nullptr, 0);
+}
+
+EData* EData::FromBuffer(const void* buffer) {
+    BufferRegistry& registry = Buffers();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    auto it = registry.owners.find(buffer);
+    return it != registry.owners.end() ? it->second : nullptr;
+}
+
+void EData::SetBuffer(unsigned char* buffer, uint32_t size) {
+    BufferRegistry& registry = Buffers();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    if (auto it = registry.owners.find(buf_); it != registry.owners.end() && it->second == this)
+        registry.owners.erase(it);
+    buf_ = buffer;
+    size_ = size;
+    if (buffer != nullptr)
+        registry.owners[buffer] = this;
+}
+
 void EData::Bind(const DRubricTable* rubric) {
     rubric_ = rubric;
     own_.assign(rubric->GetBufferLength(), 0);
-    buf_ = own_.data();
-    size_ = rubric->GetBufferLength();
+    SetBuffer(own_.data(), rubric->GetBufferLength());
     blobFields_.clear();
     for (const auto& v : rubric->GetVariables())
         if (v->GetType() == FieldType::Blob)
             blobFields_.push_back(v.get());
-    blobs_.assign(blobFields_.size(), std::string());
+    blobs_.assign(blobFields_.size(), EBlobValue());
+    savedBlobs_.clear();
     fields_.Attach(rubric, buf_);
 }
 
 void EData::InitBuffer() {
     if (buf_ != nullptr)
         std::memset(buf_, 0, size_);
-    for (std::string& b : blobs_)
-        b.clear();
+    for (EBlobValue& b : blobs_)
+        b = EBlobValue();
 }
 
 void EData::AttachBuffer(void* buffer, int size) {
     if (buffer == nullptr || rubric_ == nullptr || size < int(rubric_->GetBufferLength()))
         return; // a buffer too small for the record would be overrun
-    buf_ = static_cast<unsigned char*>(buffer);
-    size_ = uint32_t(size);
+    SetBuffer(static_cast<unsigned char*>(buffer), uint32_t(size));
     fields_.Attach(rubric_, buf_);
 }
 
 void EData::DetachBuffer() {
     if (rubric_ == nullptr)
         return;
-    buf_ = own_.data();
-    size_ = uint32_t(own_.size());
+    SetBuffer(own_.data(), uint32_t(own_.size()));
     fields_.Attach(rubric_, buf_);
 }
 
+// The long field values go with the bytes, so that a restored record never meets the values of
+// the record read in between (shared blocks: no bytes are copied).
 void EData::SaveBuffer() {
     saved_.assign(buf_, buf_ + size_);
+    savedBlobs_ = blobs_;
 }
 
 void EData::RestoreBuffer() {
-    if (saved_.size() == size_)
-        std::memcpy(buf_, saved_.data(), size_);
+    if (saved_.size() != size_)
+        return;
+    std::memcpy(buf_, saved_.data(), size_);
+    // Element by element: fields hold the addresses of these values.
+    for (size_t b = 0; b < blobs_.size() && b < savedBlobs_.size(); ++b)
+        blobs_[b] = savedBlobs_[b];
 }
 
 void EData::SetBlobSlot(int blob, uint32_t flags) {
     unsigned char* slot = buf_ + blobFields_[size_t(blob)]->GetOffset();
     PutU32(slot, flags);
-    PutU32(slot + 4, uint32_t(blobs_[size_t(blob)].size()));
+    PutU32(slot + 4, blobs_[size_t(blob)].GetSize());
 }
 
-void EData::SetBlob(int blob, std::string data) {
-    blobs_.at(size_t(blob)) = std::move(data);
+bool EData::SetBlob(int blob, std::string_view data) {
+    if (data.size() > EBlobValue::kMaxSize)
+        return false;
+    blobs_.at(size_t(blob)).Set(data.data(), uint32_t(data.size()));
     SetBlobSlot(blob, kBlobLoaded);
+    return true;
+}
+
+EBlobValue* EData::GetBlobAt(uint32_t offset) {
+    for (size_t b = 0; b < blobFields_.size(); ++b)
+        if (blobFields_[b]->GetOffset() == offset)
+            return &blobs_[b];
+    return nullptr;
+}
+
+void EData::SyncBlobSlots() {
+    for (size_t b = 0; b < blobFields_.size(); ++b)
+        if (blobs_[b].IsModified())
+            SetBlobSlot(int(b), kBlobLoaded);
 }
 
 void EData::AddLink(int linkIndex, EDataTable* table) {
@@ -213,12 +269,10 @@ bool EDataTable::Load(const Row& row, int key) {
     std::memcpy(buf_, row.record.data(), row.record.size());
     std::memset(buf_ + row.record.size(), 0, size_ - row.record.size());
     for (size_t b = 0; b < blobFields_.size(); ++b) {
-        blobs_[b].clear();
-        unsigned char* slot = buf_ + blobFields_[b]->GetOffset();
-        if (readBlobs_ && table_->ReadBlob(row.pos, int(b), blobs_[b]) == kOk)
-            SetBlobSlot(int(b), kBlobLoaded);
-        else
-            PutU32(slot, 0);
+        if (readBlobs_ && LoadBlob(row.pos, b))
+            continue;
+        blobs_[b] = EBlobValue();
+        PutU32(buf_ + blobFields_[b]->GetOffset(), 0);
     }
     anchor_.pos = row.pos;
     anchor_.key = row.key;
@@ -439,20 +493,32 @@ bool EDataTable::SaveBlobs() {
         const unsigned char* slot = buf_ + blobFields_[b]->GetOffset();
         if ((slot[0] & kBlobLoaded) == 0)
             continue;
-        if (int status = table_->WriteBlob(curPos_, int(b), blobs_[b]); status != kOk)
+        const EBlobValue& value = blobs_[b];
+        const std::string_view bytes(value.GetData() != nullptr ? value.GetData() : "",
+                                     value.GetData() != nullptr ? value.GetSize() : 0);
+        if (int status = table_->WriteBlob(curPos_, int(b), bytes); status != kOk)
             return Fail(status);
+        blobs_[b].ClearModified();
     }
+    return true;
+}
+
+bool EDataTable::LoadBlob(int32_t pos, size_t blob) {
+    std::string bytes;
+    if (int status = table_->ReadBlob(pos, int(blob), bytes); status != kOk)
+        return Fail(status);
+    if (!SetBlob(int(blob), bytes))
+        return Fail(kBadRecordLength);
+    blobs_[blob].ClearModified();
     return true;
 }
 
 bool EDataTable::LoadBlobs() {
     if (curPos_ < 0)
         return Fail(kNoCurrentRecord);
-    for (size_t b = 0; b < blobFields_.size(); ++b) {
-        if (int status = table_->ReadBlob(curPos_, int(b), blobs_[b]); status != kOk)
-            return Fail(status);
-        SetBlobSlot(int(b), kBlobLoaded);
-    }
+    for (size_t b = 0; b < blobFields_.size(); ++b)
+        if (!LoadBlob(curPos_, b))
+            return false;
     return true;
 }
 
@@ -464,6 +530,7 @@ int32_t EDataTable::Insert() {
     if (wrap && Session::Get().Begin() != kOk)
         return Fail(kTransactionError), -1;
     FillAutoIncrements();
+    SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
     int32_t pos = -1;
     int status = table_->Insert(
@@ -509,6 +576,7 @@ int32_t EDataTable::Update(int32_t pos) {
     bool wrap = !blobFields_.empty();
     if (wrap && Session::Get().Begin() != kOk)
         return Fail(kTransactionError), -1;
+    SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
     int status = table_->Update(
         pos, std::string_view(reinterpret_cast<const char*>(buf_), rubric_->GetRecordLength()),

@@ -12,6 +12,7 @@
 
 #include "platform/dictionary/FieldSet.h"
 #include "platform/engine/Backend.h"
+#include "platform/engine/BlobValue.h"
 #include "platform/engine/KeyCodec.h"
 
 #include <chrono>
@@ -45,7 +46,14 @@ public:
         EDataTable* LinkedTable;
     };
 
-    virtual ~EData() = default;
+    EData() = default;
+    EData(const EData&) = delete;
+    EData& operator=(const EData&) = delete;
+    virtual ~EData();
+
+    // The table object whose buffer starts at `buffer`, or null: how a field bound to a record
+    // address finds the long field values that go with that record.
+    static EData* FromBuffer(const void* buffer);
 
     int IsError() const { return status_; }
     const DRubricTable* GetRubric() const { return rubric_; }
@@ -81,12 +89,18 @@ public:
     virtual void ReadLinks();
 
     // Long fields: loaded with each read while switched on. A long field's 8-byte slot holds
-    // its flags (bit 0: loaded) and size; its bytes are here.
+    // plain data, its flags (bit 0: loaded) and its size, never a reference: records are copied
+    // byte for byte. Its value, with the bytes, is kept here, one per long field, for as long as
+    // this object lives. A value written through (marked modified) is saved by the next Insert
+    // or Update; a value not loaded is empty and leaves the stored bytes as they are.
     void ReadBlobs(bool on) { readBlobs_ = on; }
     bool MustReadBlobs() const { return readBlobs_; }
-    const std::string& GetBlob(int blob) const { return blobs_.at(size_t(blob)); }
-    void SetBlob(int blob, std::string data);
+    const EBlobValue& GetBlob(int blob) const { return blobs_.at(size_t(blob)); }
+    // False (nothing changed) for bytes above the size a long field can hold.
+    bool SetBlob(int blob, std::string_view data);
     int GetBlobCount() const { return int(blobFields_.size()); }
+    // The value of the long field at that offset of the record; null when there is none.
+    EBlobValue* GetBlobAt(uint32_t offset);
 
     EFieldSet& Fields() { return fields_; }
     // Walk direction: false makes GetFirst give the last record and GetNext the previous one.
@@ -98,7 +112,12 @@ public:
 
 protected:
     void Bind(const DRubricTable* rubric);
+    // Every change of buffer goes through here, so that FromBuffer knows it.
+    void SetBuffer(unsigned char* buffer, uint32_t size);
     void SetBlobSlot(int blob, uint32_t flags);
+    // Long field values written through since they were loaded get a loaded slot with their
+    // size, so that the record written next carries it and their bytes are saved.
+    void SyncBlobSlots();
 
     int status_ = tx::engine::kOk;
     const DRubricTable* rubric_ = nullptr;
@@ -113,7 +132,8 @@ protected:
     bool forward_ = true;
     std::vector<LinkDesc> links_;
     std::vector<const DVariable*> blobFields_;
-    std::vector<std::string> blobs_;
+    std::vector<EBlobValue> blobs_;
+    std::vector<EBlobValue> savedBlobs_;
     EFieldSet fields_;
 };
 
@@ -215,6 +235,8 @@ private:
                  bool fromAnchor, bool filtered);
     int32_t Walk(bool towardsEnd, bool fromStart);
     bool Load(const tx::engine::Row& row, int key);
+    // Reads long field `blob` of the record at pos into its value (loaded, not modified).
+    bool LoadBlob(int32_t pos, size_t blob);
     std::vector<std::string> RecordKeys() const;
     void FillAutoIncrements();
     // After the row at pos was written with status: its long fields saved, the transaction

@@ -269,14 +269,16 @@ TEST_F(EngineTest, LongFieldsLoadOnlyWhenAsked) {
     ASSERT_GE(pos, 0);
     t.InitBuffer();
     ASSERT_EQ(t.RePos(pos), pos);
-    EXPECT_EQ(t.GetBlob(0), "");
+    EXPECT_EQ(t.GetBlob(0).GetSize(), 0u);
+    EXPECT_EQ(t.GetBlob(0).GetData(), nullptr);
     EXPECT_EQ(t.GetBuffer()[51], 0) << "slot marked not loaded";
     EXPECT_EQ(t.GetBuffer()[55], 15) << "slot keeps the size";
     // Updating without the long field keeps it.
     t.Update();
     t.ReadBlobs(true);
     ASSERT_EQ(t.RePos(pos), pos);
-    EXPECT_EQ(t.GetBlob(0), "une longue note");
+    ASSERT_EQ(t.GetBlob(0).GetSize(), 15u);
+    EXPECT_EQ(std::string(t.GetBlob(0).GetData(), 15), "une longue note");
 }
 
 TEST_F(EngineTest, FilteredWalksSkipRefusedRecords) {

@@ -1,5 +1,5 @@
 // Blob values: sharing, copy on write, the block allocation rule and the size limit.
-#include "fields/BlobValue.h"
+#include "platform/engine/BlobValue.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "env/Time.h"
 #include "env/TimeStamp.h"
 #include "env/TimeZone.h"
-#include "fields/BlobValue.h"
 #include "fields/DicoBounds.h"
 #include "fields/ErBufferBlob.h"
 #include "fields/ErBufferText.h"
+#include "platform/engine/BlobValue.h"
 
 #include <gtest/gtest.h>
 

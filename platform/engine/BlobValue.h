@@ -1,5 +1,7 @@
-// Blob values: the 8-byte part of a variable-length field (memo, rich text, image, sound,
-// video, binary data) that lives in a record image, and the shared byte block it refers to.
+// Blob values: the 8-byte fixed part of a variable-length field (memo, rich text, image, sound,
+// video, binary data) and the shared byte block it refers to. A record's own slot holds plain
+// data only (flags and size, see EData); the value of a table record's long field is kept by its
+// table object, and a field's own value by its buffer.
 // Copies share one block by reference count; the first write after a copy takes a private copy.
 // The block is named by a 32-bit handle so that the value keeps the two 32-bit words of the
 // stored layout. One process-wide lock guards every count change, allocation and resize.
@@ -21,9 +23,6 @@ public:
     // may be reused by another block.
     void Release();
     void ReleaseAndClear() { Release(); }
-    // Forgets the block without touching its count: a slot read from storage holds a handle
-    // of another session that must never be released.
-    void Forget() { m_handle = 0; }
     // A fresh block of length n (n = 0: none); the old block is not released.
     void AllocateNew(uint32_t n);
     void MakeUnique();
@@ -52,8 +51,7 @@ public:
     EBlobValue(const EBlobValue& other) : m_flags(other.m_flags), m_data(other.m_data) {}
     EBlobValue& operator=(const EBlobValue& other);
 
-    // No block (the handle is forgotten, not released: Init serves slots whose bytes come
-    // from storage); keeps only flag bits 4-6.
+    // No block (the block is released); keeps only flag bits 4-6.
     void Init();
     const char* GetData() const { return m_data.GetBytes(); }
     char* GetBuffer();
@@ -66,6 +64,8 @@ public:
     void SetTag(int n) { m_flags = (m_flags & ~0xFu) | (static_cast<uint32_t>(n) & 0xF); }
     bool IsModified() const { return (m_flags & kModified) != 0; }
     void SetModified() { m_flags |= kModified; }
+    // The record layer's mark that the value is the stored one.
+    void ClearModified() { m_flags &= ~kModified; }
     uint32_t GetFlags() const { return m_flags; }
     // Size 0, no block, modified.
     void Empty();

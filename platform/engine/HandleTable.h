@@ -1,6 +1,6 @@
-// A process-wide table that gives objects a 32-bit handle. Record slots were 32 bits wide when
-// they held a pointer (a text or a blob block); they hold one of these handles instead, so no
-// record layout moves on a 64-bit build. Handle 0 is "none". Every access runs under the
+// A process-wide table that gives objects a 32-bit handle. Values that held a pointer in 32 bits
+// (a text, a blob block) hold one of these handles instead, so their layout does not move on a
+// 64-bit build. Handle 0 is "none". Every access runs under the
 // table's lock; a freed handle is reused by a later Insert.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace tx::fields {
+namespace tx::engine {
 
 template <class T> class HandleTable {
 public:
@@ -58,4 +58,4 @@ private:
     std::vector<uint32_t> m_free;
 };
 
-} // namespace tx::fields
+} // namespace tx::engine

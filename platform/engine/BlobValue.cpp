@@ -1,8 +1,8 @@
 // Blob blocks: header (count, length, allocated size) then the bytes. Small blocks come from
 // the heap in steps of 256 bytes, blocks of 8 KB and more straight from the page allocator.
-#include "fields/BlobValue.h"
+#include "platform/engine/BlobValue.h"
 
-#include "fields/HandleTable.h"
+#include "platform/engine/HandleTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,8 +23,8 @@ static_assert(sizeof(BlobBlock) == 12);
 
 constexpr uint32_t kPageLimit = 8192;
 
-tx::fields::HandleTable<BlobBlock>& Blocks() {
-    static tx::fields::HandleTable<BlobBlock> table;
+tx::engine::HandleTable<BlobBlock>& Blocks() {
+    static tx::engine::HandleTable<BlobBlock> table;
     return table;
 }
 
@@ -184,7 +184,7 @@ EBlobValue& EBlobValue::operator=(const EBlobValue& other) {
 }
 
 void EBlobValue::Init() {
-    m_data.Forget();
+    m_data.Release();
     m_flags &= 0x70;
 }
 
