@@ -13,6 +13,7 @@
 #include "dictionary/rec/NumTemp.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/Status.h"
+#include "tests/support/RecordingMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -342,21 +343,6 @@ TEST_F(DossierTest, FixedTemporaryNamesAreCutAsFlagged) {
 
 namespace {
 
-// Records the message boxes shown instead of showing them.
-class RecordingBoxes : public IMessageBoxHandler {
-public:
-    int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine&, TaskIcon icon,
-                       int) override {
-        shown.push_back(text.c_str());
-        lastButtons = buttons;
-        lastIcon = icon;
-        return kResultOk;
-    }
-    std::vector<std::string> shown;
-    unsigned lastButtons = 0;
-    TaskIcon lastIcon = TaskIcon::None;
-};
-
 struct LoggedEvent {
     std::string code, text, extra;
     EDate date;
@@ -407,7 +393,7 @@ TEST_F(DossierTest, EventLogEntriesAreWrittenInOrder) {
 }
 
 TEST_F(DossierTest, EventLogWithInterfaceShowsTheEntry) {
-    RecordingBoxes boxes;
+    tx::test::RecordingMessageBoxes boxes;
     IMessageBoxHandler* old = SetMessageBoxHandler(&boxes);
     EXPECT_TRUE(AddEventLog("DAC", "Acompte supprim\xE9", "", true));
     EXPECT_TRUE(AddEventLog("CPT", "Transfert", "", false));
@@ -421,7 +407,7 @@ TEST_F(DossierTest, EventLogWithInterfaceShowsTheEntry) {
 }
 
 TEST_F(DossierTest, NoDossierNoEventLog) {
-    RecordingBoxes boxes;
+    tx::test::RecordingMessageBoxes boxes;
     IMessageBoxHandler* old = SetMessageBoxHandler(&boxes);
     ESchema::SetCurrent(nullptr);
     EXPECT_FALSE(AddEventLog("215", "/tmp/export.zip", "", false));

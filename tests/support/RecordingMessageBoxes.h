@@ -1,0 +1,25 @@
+// A message-box handler for tests: records the boxes the code would show, answers OK.
+#pragma once
+
+#include "core/AppServices.h"
+
+#include <string>
+#include <vector>
+
+namespace tx::test {
+
+class RecordingMessageBoxes final : public IMessageBoxHandler {
+public:
+    int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine&, TaskIcon icon,
+                       int) override {
+        shown.emplace_back(text.c_str());
+        lastButtons = buttons;
+        lastIcon = icon;
+        return kResultOk;
+    }
+    std::vector<std::string> shown;
+    unsigned lastButtons = 0;
+    TaskIcon lastIcon = TaskIcon::None;
+};
+
+} // namespace tx::test
