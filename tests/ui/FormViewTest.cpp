@@ -1,6 +1,7 @@
 // The rich-edit form view: which rich edit takes the formatting commands, the clipboard
 // commands and their states, and the face and size messages.
 #include "platform/ui/DialogTemplate.h"
+#include "tests/support/RecordingCmdUI.h"
 #include "ui/controls/ERichEditCtrl.h"
 #include "ui/frames/ERichEditFormView.h"
 #include "ui/frames/ETabFormView.h"
@@ -43,16 +44,7 @@ BEGIN_MESSAGE_MAP(Form, ERichEditFormView)
 ON_MESSAGE(2125, OnModified)
 END_MESSAGE_MAP()
 
-class RecordingCmdUI : public CCmdUI {
-public:
-    int enabled = -1;
-    int check = -1;
-    void Enable(BOOL on) override {
-        m_bEnableChanged = TRUE;
-        enabled = on;
-    }
-    void SetCheck(int c) override { check = c; }
-};
+using tx::test::RecordingCmdUI;
 
 class FormViewTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WinApp.h"
+#include "tests/support/RecordingCmdUI.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,17 +123,7 @@ BEGIN_MESSAGE_MAP(TestMain, CMDIFrameWnd)
 ON_COMMAND(kCmdMainOnly, OnMainOnly)
 END_MESSAGE_MAP()
 
-// Records what a command update asked for.
-class RecordingCmdUI : public CCmdUI {
-public:
-    int enabled = -1;
-    int check = -1;
-    void Enable(BOOL on) override {
-        m_bEnableChanged = TRUE;
-        enabled = on;
-    }
-    void SetCheck(int c) override { check = c; }
-};
+using tx::test::RecordingCmdUI;
 
 class RoutingTest : public ::testing::Test {
 protected:
