@@ -26,15 +26,6 @@ char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!CharsEqual(a[i], b[i], true))
-            return false;
-    return true;
-}
-
 // Copies text into a zero-terminated field, cut to the field.
 void Store(char* field, size_t size, std::string_view text) {
     std::memset(field, 0, size);
@@ -99,9 +90,9 @@ bool EIBAN::IsValid() const {
 }
 
 bool EIBAN::operator==(const EIBAN& other) const {
-    return EqualNoCase(Country(), other.Country()) &&
-           EqualNoCase(CheckDigits(), other.CheckDigits()) &&
-           EqualNoCase(Content(), other.Content());
+    return EqualsNoCase(Country(), other.Country()) &&
+           EqualsNoCase(CheckDigits(), other.CheckDigits()) &&
+           EqualsNoCase(Content(), other.Content());
 }
 
 Chaine EIBAN::GetIBAN_Printable() const {
@@ -144,9 +135,9 @@ bool EBIC::IsValid() const {
 
 bool EBIC::operator==(const EBIC& other) const {
     auto branch = [](std::string_view b) { return b.empty() ? std::string_view("XXX") : b; };
-    return EqualNoCase(Bank(), other.Bank()) && EqualNoCase(Country(), other.Country()) &&
-           EqualNoCase(Location(), other.Location()) &&
-           EqualNoCase(branch(Branch()), branch(other.Branch()));
+    return EqualsNoCase(Bank(), other.Bank()) && EqualsNoCase(Country(), other.Country()) &&
+           EqualsNoCase(Location(), other.Location()) &&
+           EqualsNoCase(branch(Branch()), branch(other.Branch()));
 }
 
 Chaine EBIC::GetBIC() const {
@@ -165,8 +156,8 @@ bool SameIBAN(const EIBAN& a, const EIBAN& b) {
 bool SameBIC(const EBIC& a, const EBIC& b) {
     if (a.IsValid() && b.IsValid())
         return a == b;
-    return EqualNoCase(a.Bank(), b.Bank()) && EqualNoCase(a.Country(), b.Country()) &&
-           EqualNoCase(a.Location(), b.Location()) && EqualNoCase(a.Branch(), b.Branch());
+    return EqualsNoCase(a.Bank(), b.Bank()) && EqualsNoCase(a.Country(), b.Country()) &&
+           EqualsNoCase(a.Location(), b.Location()) && EqualsNoCase(a.Branch(), b.Branch());
 }
 
 Chaine IBANText(const EIBAN& v) {

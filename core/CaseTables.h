@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace tx::core {
 
@@ -29,6 +30,16 @@ inline char ToLowerChar(char c) {
 // a == b, or equal upper-case mappings when noCase.
 inline bool CharsEqual(char a, char b, bool noCase) {
     return a == b || (noCase && ToUpperChar(a) == ToUpperChar(b));
+}
+
+// Same length and every byte equal under the upper-case mapping.
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!CharsEqual(a[i], b[i], true))
+            return false;
+    return true;
 }
 
 // Map a character buffer in place from its start until a NUL byte or until len bytes are done

@@ -64,15 +64,6 @@ constexpr Constant kConstants[] = {
 
 constexpr int kCount = static_cast<int>(std::size(kConstants));
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!CharsEqual(a[i], b[i], true))
-            return false;
-    return true;
-}
-
 // Index of the named constant, 0 when there is none.
 int Find(std::string_view name) {
     for (int i = 1; i < kCount; ++i)
