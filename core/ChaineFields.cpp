@@ -222,6 +222,25 @@ Chaine Chaine::CutLine(int n) {
 
 // ----- Quote-aware fields -----
 
+// The scan goes through the terminating NUL as well.
+int Chaine::FindCharOutsideQuotes(char c, char quote, bool noCase, int start) const noexcept {
+    if (start < 0)
+        return -1;
+    const int end = static_cast<int>(Header()->length);
+    bool quoted = false;
+    for (int i = start; i < end; ++i) {
+        const char ch = m_text[i];
+        if (quoted) {
+            quoted = StaysQuoted(m_text, end, i, quote, noCase);
+        } else if (CharsEqual(ch, c, noCase)) {
+            return i;
+        } else if (CharsEqual(ch, quote, noCase)) {
+            quoted = true;
+        }
+    }
+    return -1;
+}
+
 Chaine Chaine::FieldOutsideQuotes(char sep, char quote, int n, bool noCase, bool toEnd) const {
     if (n < 0)
         return EmptyChaine;

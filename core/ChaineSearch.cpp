@@ -156,26 +156,6 @@ bool Chaine::ContainsChar(char c) const noexcept {
     return std::memchr(m_text, c, GetLength()) != nullptr;
 }
 
-int Chaine::FindCharOutsideQuotes(char c, char quote, bool noCase, int start) const noexcept {
-    const auto end = static_cast<uint32_t>(Header()->length);
-    bool quoted = false;
-    for (auto i = static_cast<uint32_t>(start); i < end; ++i) {
-        const char ch = m_text[i];
-        if (!quoted) {
-            if (CharsEqual(ch, c, noCase))
-                return static_cast<int>(i);
-            if (CharsEqual(ch, quote, noCase))
-                quoted = true;
-        } else if (CharsEqual(ch, quote, noCase)) {
-            if (i + 1 < end && CharsEqual(m_text[i + 1], quote, noCase))
-                ++i; // a doubled quote stands for one and keeps the section open
-            else
-                quoted = false;
-        }
-    }
-    return -1;
-}
-
 int Chaine::CountChar(char c, bool noCase) const noexcept {
     if (IsEmpty())
         return 0;
