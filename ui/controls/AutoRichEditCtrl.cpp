@@ -16,12 +16,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-DWORD AppendBlock(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb) {
-    *reinterpret_cast<Chaine*>(cookie) += Chaine(reinterpret_cast<const char*>(buf), int(cb));
-    *pcb = cb;
-    return 0;
-}
-
 // Hands out at most `cb` bytes from the front of the text and removes them.
 DWORD TakeBlock(DWORD_PTR cookie, BYTE* buf, LONG cb, LONG* pcb) {
     auto* text = reinterpret_cast<Chaine*>(cookie);
@@ -47,10 +41,7 @@ UINT CAutoRichEditCtrl::OnGetDlgCode() {
 
 Chaine CAutoRichEditCtrl::GetRTF() {
     Chaine rtf;
-    EDITSTREAM es;
-    es.dwCookie = DWORD_PTR(&rtf);
-    es.pfnCallback = AppendBlock;
-    StreamOut(SF_RTF, es);
+    rtf.GetRichText(this);
     return rtf;
 }
 
