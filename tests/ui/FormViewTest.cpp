@@ -1,6 +1,7 @@
 // The rich-edit form view: which rich edit takes the formatting commands, the clipboard
 // commands and their states, and the face and size messages.
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinApp.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "ui/controls/ERichEditCtrl.h"
 #include "ui/frames/ERichEditFormView.h"
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 using tx::ui::ControlKind;
 
@@ -165,6 +167,25 @@ TEST(TabFormViewTest, CutAndPasteServeOnlyPlainEdits) {
     EXPECT_EQ(cut.enabled, 0);
     view->SendMessage(WM_COMMAND, ID_EDIT_CUT);
     EXPECT_EQ(rich.GetTextEdit()->toPlainText(), "texte");
+}
+
+class HelpApp : public CWinApp {
+public:
+    std::vector<DWORD_PTR> topics;
+    void WinHelpInternal(DWORD_PTR data, UINT) override { topics.push_back(data); }
+};
+
+TEST(FormViewBasesTest, HelpOpensTheTopicOfTheTemplate) {
+    HelpApp app;
+    CWnd top;
+    top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0);
+    auto* richView = new Form;
+    ASSERT_TRUE(richView->Create(&top, nullptr));
+    auto* tabView = new ETabFormView(kFormId);
+    ASSERT_TRUE(tabView->Create(&top, nullptr));
+    richView->SendMessage(WM_COMMAND, ID_HELP);
+    tabView->SendMessage(WM_COMMAND, ID_HELP);
+    EXPECT_EQ(app.topics, (std::vector<DWORD_PTR>{kFormId + 0x20000, kFormId + 0x20000}));
 }
 
 } // namespace

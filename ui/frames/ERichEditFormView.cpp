@@ -1,8 +1,7 @@
-// Rich edit routing, clipboard, colours and help of the rich-edit form view.
+// Rich edit routing, colours and background of the rich-edit form view.
 #include "ui/frames/ERichEditFormView.h"
 
 #include "platform/ui/Gdi.h"
-#include "platform/ui/WinApp.h"
 #include "ui/controls/ERichEditCtrl.h"
 #include "ui/frames/CardView.h"
 
@@ -12,7 +11,7 @@ using namespace tx::windows;
 
 IMPLEMENT_DYNAMIC(ERichEditFormView, CFormView)
 
-BEGIN_MESSAGE_MAP(ERichEditFormView, CFormView)
+BEGIN_MESSAGE_MAP(ERichEditFormView, ClipboardFormView)
 ON_WM_CTLCOLOR()
 ON_COMMAND_RANGE(ID_RICH_BOLD, ID_RICH_ITALIC, OnFormatCommand)
 ON_COMMAND_RANGE(ID_RICH_UNDERLINE, ID_RICH_CENTER, OnFormatCommand)
@@ -24,24 +23,14 @@ ON_COMMAND(ID_RICH_COLOR, OnTextColor)
 ON_UPDATE_COMMAND_UI(ID_RICH_COLOR, OnUpdateTextColor)
 ON_MESSAGE(kMsgSetFaceName, OnSetFaceName)
 ON_MESSAGE(kMsgSetPointSize, OnSetPointSize)
-ON_COMMAND(ID_HELP, OnHelp)
-ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
-ON_COMMAND(ID_EDIT_CUT, OnEditCut)
-ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
-ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
-ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
-ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateCopyCut)
-ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateCopyCut)
-ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdatePasteUndo)
-ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdatePasteUndo)
-ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateSelectAll)
 ON_COMMAND(ID_FORMAT_FONT, OnFormatFont)
 ON_UPDATE_COMMAND_UI(ID_FORMAT_FONT, OnUpdateFormatFont)
 ON_COMMAND(ID_RICH_AUTOCOLOR, OnAutoColor)
 ON_UPDATE_COMMAND_UI(ID_RICH_AUTOCOLOR, OnUpdateAutoColor)
 END_MESSAGE_MAP()
 
-ERichEditFormView::ERichEditFormView(UINT nIDTemplate) : CFormView(nIDTemplate) {}
+ERichEditFormView::ERichEditFormView(UINT nIDTemplate)
+    : ClipboardFormView(nIDTemplate, true) {}
 
 void ERichEditFormView::DoDataExchange(CDataExchange*) {}
 
@@ -84,11 +73,6 @@ HBRUSH ERichEditFormView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     pDC->SetBkColor(GetSysColor(COLOR_WINDOW));
     backgroundBrush.Attach(GetStockObject(WHITE_BRUSH));
     return backgroundBrush.Detach();
-}
-
-void ERichEditFormView::OnHelp() {
-    if (CWinApp* app = AfxGetApp())
-        app->WinHelpInternal(m_nIDTemplate + kHelpContextBase, HELP_CONTEXT);
 }
 
 void ERichEditFormView::OnFormatCommand(UINT nID) {

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "core/Tableau.h"
-#include "platform/ui/FormView.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/RichEditCtrl.h"
-#include "ui/frames/FormClipboard.h"
+#include "ui/frames/ClipboardFormView.h"
 
 class ERichEditCtrl;
 
-class ERichEditFormView : public CFormView {
+class ERichEditFormView : public tx::windows::ClipboardFormView {
     DECLARE_DYNAMIC(ERichEditFormView)
 public:
     explicit ERichEditFormView(UINT nIDTemplate);
@@ -31,15 +30,6 @@ public:
 
 protected:
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-    void OnHelp();
-    void OnEditCopy() { m_clipboard.Copy(); }
-    void OnEditCut() { m_clipboard.Cut(); }
-    void OnEditPaste() { m_clipboard.Paste(); }
-    void OnEditUndo() {}
-    void OnEditSelectAll() { m_clipboard.SelectAll(); }
-    void OnUpdateCopyCut(CCmdUI* ui) { m_clipboard.UpdateCopyCut(ui); }
-    void OnUpdatePasteUndo(CCmdUI* ui) { m_clipboard.UpdatePasteUndo(ui); }
-    void OnUpdateSelectAll(CCmdUI* ui) { m_clipboard.UpdateSelectAll(ui); }
     // Formatting commands: sent on to the active rich edit.
     void OnFormatCommand(UINT nID);
     void OnUpdateEffect(CCmdUI* ui);
@@ -57,7 +47,6 @@ protected:
 private:
     ERichEditCtrl* ActiveEdit();
     void PostModified();
-    tx::windows::FormClipboard m_clipboard{this, true};
 };
 
 // Messages of the command bars' font and size boxes.

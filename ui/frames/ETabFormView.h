@@ -2,10 +2,9 @@
 // edits, the white background and context help.
 #pragma once
 
-#include "platform/ui/FormView.h"
-#include "ui/frames/FormClipboard.h"
+#include "ui/frames/ClipboardFormView.h"
 
-class ETabFormView : public CFormView {
+class ETabFormView : public tx::windows::ClipboardFormView {
     DECLARE_DYNAMIC(ETabFormView)
 public:
     explicit ETabFormView(UINT nIDTemplate);
@@ -16,17 +15,5 @@ public:
 
 protected:
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-    void OnHelp();
-    void OnEditCopy() { m_clipboard.Copy(); }
-    void OnEditCut() { m_clipboard.Cut(); }
-    void OnEditPaste() { m_clipboard.Paste(); }
-    void OnEditUndo() {}
-    void OnEditSelectAll() { m_clipboard.SelectAll(); }
-    void OnUpdateCopyCut(CCmdUI* ui) { m_clipboard.UpdateCopyCut(ui); }
-    void OnUpdatePasteUndo(CCmdUI* ui) { m_clipboard.UpdatePasteUndo(ui); }
-    void OnUpdateSelectAll(CCmdUI* ui) { m_clipboard.UpdateSelectAll(ui); }
     DECLARE_MESSAGE_MAP()
-
-private:
-    tx::windows::FormClipboard m_clipboard{this, false};
 };
