@@ -2,6 +2,7 @@
 // first focus, the context menu states, the font dialog's automatic colour and RTF.
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/ModalRunner.h"
+#include "tests/support/RecordingCmdUI.h"
 #include "ui/controls/ERichEditCtrl.h"
 #include "ui/frames/WindowAppState.h"
 
@@ -28,11 +29,7 @@ ON_MESSAGE(2125, OnModified)
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-class RecordingCmdUI : public CCmdUI {
-public:
-    int check = -1;
-    void SetCheck(int c) override { check = c; }
-};
+using tx::test::RecordingCmdUI;
 
 class RichEditCtrlTest : public ::testing::Test {
 protected:
