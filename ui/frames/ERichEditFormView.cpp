@@ -29,8 +29,7 @@ ON_COMMAND(ID_RICH_AUTOCOLOR, OnAutoColor)
 ON_UPDATE_COMMAND_UI(ID_RICH_AUTOCOLOR, OnUpdateAutoColor)
 END_MESSAGE_MAP()
 
-ERichEditFormView::ERichEditFormView(UINT nIDTemplate)
-    : ClipboardFormView(nIDTemplate, true) {}
+ERichEditFormView::ERichEditFormView(UINT nIDTemplate) : ClipboardFormView(nIDTemplate, true) {}
 
 void ERichEditFormView::DoDataExchange(CDataExchange*) {}
 
