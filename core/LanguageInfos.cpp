@@ -273,12 +273,10 @@ bool ELanguageInfos::ParseDouble(const Chaine& text, double& out) const {
 
 bool ELanguageInfos::ParseInteger(const Chaine& text, int& out) const {
     // Base 10: blanks around, an optional sign, then digits only.
-    const char* s = text.c_str();
-    const char* e = s + text.GetLength();
-    while (s < e && *s == ' ')
-        ++s;
-    while (e > s && e[-1] == ' ')
-        --e;
+    Chaine trimmed = text;
+    trimmed.TrimLeft(' ').TrimRight(' ');
+    const char* s = trimmed.c_str();
+    const char* e = s + trimmed.GetLength();
     bool negative = s < e && (*s == '-' || *s == '+') && *s++ == '-';
     if (s == e)
         return false;

@@ -22,13 +22,10 @@ bool ReadWhole(const DateFmt& pattern, const Chaine& text, DateFieldMap& map) {
 }
 
 // A whole number of at most 10 digits with blanks around it; -1 otherwise.
-long long WholeNumber(const Chaine& text) {
+long long WholeNumber(Chaine text) {
+    text.TrimLeft(' ').TrimRight(' ');
     const char* s = text.c_str();
     const char* e = s + text.GetLength();
-    while (s < e && *s == ' ')
-        ++s;
-    while (e > s && e[-1] == ' ')
-        --e;
     if (s == e || e - s > 10)
         return -1;
     long long v = 0;
