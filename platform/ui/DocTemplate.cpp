@@ -3,8 +3,15 @@
 
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "resources/StringTable.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace {
+enum : UINT { kIdsUntitled = 61850 }; // the title word of a document that has no name yet
+}
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
@@ -54,6 +61,8 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVi
         delete doc;
         return nullptr;
     }
+    if (!lpszPathName)
+        SetDefaultTitle(doc);
     const BOOL ok = lpszPathName ? doc->OnOpenDocument(lpszPathName) : doc->OnNewDocument();
     if (!ok) {
         frame->DestroyWindow();
@@ -61,8 +70,24 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVi
     }
     if (lpszPathName)
         doc->SetPathName(lpszPathName);
+    else
+        ++m_nUntitledCount;
     InitialUpdateFrame(frame, doc, bMakeVisible);
     return doc;
+}
+
+void CDocTemplate::SetDefaultTitle(CDocument* pDocument) {
+    std::string name;
+    if (const tx::res::StringEntry* e = tx::res::FindString(m_nIDResource)) {
+        const std::string_view fields = e->text;
+        const size_t start = fields.find('\n');
+        if (start != std::string_view::npos)
+            name = fields.substr(start + 1, fields.find('\n', start + 1) - start - 1);
+    }
+    if (name.empty())
+        if (const tx::res::StringEntry* e = tx::res::FindString(kIdsUntitled))
+            name = e->text;
+    pDocument->SetTitle((name + std::to_string(m_nUntitledCount + 1)).c_str());
 }
 
 void CDocTemplate::AddDocument(CDocument* pDoc) {

@@ -20,6 +20,10 @@ public:
     virtual CDocument* CreateNewDocument();
     virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
+    // Gives a new document its default title: the document name of the template's resource
+    // string (its second '\n' field), or the framework's untitled word, followed by the
+    // number this untitled document will have.
+    virtual void SetDefaultTitle(CDocument* pDocument);
     virtual void AddDocument(CDocument* pDoc);
     virtual void RemoveDocument(CDocument* pDoc);
     POSITION GetFirstDocPosition() const { return m_docList.empty() ? 0 : 1; }
@@ -35,6 +39,7 @@ public:
 
 protected:
     UINT m_nIDResource;
+    UINT m_nUntitledCount = 0; // new documents opened so far, for their default titles
     std::vector<CDocument*> m_docList;
 };
 

@@ -159,6 +159,16 @@ TEST(RuntimeClassTest, DynamicCreationAndKinds) {
     delete obj;
 }
 
+TEST_F(RoutingTest, NewDocumentsAreNumberedUnderTheDefaultTitle) {
+    CDocument* first = tmpl->OpenDocumentFile(nullptr);
+    CDocument* second = tmpl->OpenDocumentFile(nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetTitle(), "Sans titre1");
+    EXPECT_EQ(second->GetTitle(), "Sans titre2");
+    EXPECT_EQ(ActiveView()->GetParentFrame()->GetWindowText(), "Sans titre2");
+}
+
 TEST_F(RoutingTest, CommandsGoViewDocumentChildMainApplication) {
     CDocument* doc = tmpl->OpenDocumentFile(nullptr);
     ASSERT_NE(doc, nullptr);
