@@ -261,8 +261,7 @@ bool ETimeStamp::ParseFree(const Chaine& text) {
 
 bool ETimeStamp::ParseLocal(const Chaine& text) {
     const ELanguageInfos& language = ELoc::Instance().Language();
-    return Parse(text, LocalePattern(language.LongDateTimePattern(), language)) ||
-           ParseFree(text);
+    return Parse(text, LocalePattern(language.LongDateTimePattern(), language)) || ParseFree(text);
 }
 
 // ----- Locale forwarders -----
