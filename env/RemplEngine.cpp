@@ -69,11 +69,11 @@ int FindRtfPlaceholder(const Chaine& text, int from, int runLimit, int& nameStar
 
 // ----- Variable -----
 
-RemplEngine::Variable::Variable(const Chaine& matched, const Chaine& specification,
+RemplEngine::Variable::Variable(const Chaine& matched, const Chaine& nameAndOptions,
                                 const RemplEngine& engine, bool rtf, bool html, int formatFlags)
     : TextItem(matched), m_access(engine.GetFieldAccess()), m_rtf(rtf), m_html(html),
       m_formatFlags(formatFlags) {
-    const PTableau<Chaine> parts = specification.Split(',');
+    const PTableau<Chaine> parts = nameAndOptions.Split(',');
     m_name = parts.GetSize() > 0 ? parts[0] : Chaine();
     if (m_rtf)
         m_name.RtfFragmentToText();
@@ -195,8 +195,8 @@ void RemplEngine::AddPlain(const Chaine& text) {
     m_items.push_back(std::make_unique<PlainText>(text));
 }
 
-void RemplEngine::AddVariable(const Chaine& matched, const Chaine& specification) {
-    m_items.push_back(std::make_unique<Variable>(matched, specification, *this,
+void RemplEngine::AddVariable(const Chaine& matched, const Chaine& nameAndOptions) {
+    m_items.push_back(std::make_unique<Variable>(matched, nameAndOptions, *this,
                                                  (m_mode & kRtfOutput) != 0,
                                                  (m_mode & kHtmlOutput) != 0, m_defaultFlags));
 }
@@ -259,11 +259,11 @@ int RemplEngine::ParseRtfVariables(const Chaine& text) {
             segment = from = nameStart;
             continue;
         }
-        Chaine specification = text.Mid(nameStart, nameEnd - nameStart);
-        specification.RtfFragmentToText();
+        Chaine nameAndOptions = text.Mid(nameStart, nameEnd - nameStart);
+        nameAndOptions.RtfFragmentToText();
         const bool html = (m_mode & kHtmlOutput) != 0;
         m_mode &= static_cast<unsigned char>(~kHtmlOutput);
-        AddVariable(text.Mid(dollar, nameEnd + 2 - dollar), WithoutLineBreaks(specification));
+        AddVariable(text.Mid(dollar, nameEnd + 2 - dollar), WithoutLineBreaks(nameAndOptions));
         if (html)
             m_mode |= kHtmlOutput;
         ++variables;

@@ -55,7 +55,7 @@ public:
 
     class Variable final : public TextItem {
     public:
-        Variable(const Chaine& matched, const Chaine& specification, const RemplEngine& engine,
+        Variable(const Chaine& matched, const Chaine& nameAndOptions, const RemplEngine& engine,
                  bool rtf, bool html, int formatFlags);
         ~Variable() override;
         Variable(const Variable&) = delete;
@@ -112,7 +112,7 @@ private:
     int ParseByPattern(const Chaine& text, const Chaine& pattern);
     int ParseRtfVariables(const Chaine& text);
     void AddPlain(const Chaine& text);
-    void AddVariable(const Chaine& matched, const Chaine& specification);
+    void AddVariable(const Chaine& matched, const Chaine& nameAndOptions);
 
     std::vector<std::unique_ptr<TextItem>> m_items;
     VFieldAccess* m_access = nullptr;
