@@ -14,13 +14,6 @@ bool IsLineBreak(char c) {
     return c == '\r' || c == '\n';
 }
 
-bool StartsAt(const Chaine& text, int pos, const char* what) {
-    for (int i = 0; what[i] != 0; ++i)
-        if (pos + i >= text.GetLength() || text.GetAt(pos + i) != what[i])
-            return false;
-    return true;
-}
-
 Chaine WithoutLineBreaks(const Chaine& text) {
     Chaine out(text);
     out.Remove('\r');
@@ -38,6 +31,7 @@ Chaine Trimmed(const Chaine& text) {
 } // namespace
 
 int FindRtfPlaceholder(const Chaine& text, int from, int runLimit, int& nameStart, int& nameEnd) {
+    static const Chaine kClose("\\}"), kPar("\\par");
     const int length = text.GetLength();
     for (int dollar = text.FindChar('$', false, from); dollar >= 0;
          dollar = text.FindChar('$', false, dollar + 1)) {
@@ -51,11 +45,11 @@ int FindRtfPlaceholder(const Chaine& text, int from, int runLimit, int& nameStar
         nameStart = k;
         nameEnd = -1;
         for (int j = k, run = 0; j < length; ++j) {
-            if (StartsAt(text, j, "\\}")) {
+            if (text.MatchAt(kClose, kClose.GetLength(), false, j)) {
                 nameEnd = j;
                 break;
             }
-            if (StartsAt(text, j, "\\par"))
+            if (text.MatchAt(kPar, kPar.GetLength(), false, j))
                 break;
             const char c = text.GetAt(j);
             run = c == '.' || c == '>' || c == ',' ? 0 : run + 1;
