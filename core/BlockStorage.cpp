@@ -53,9 +53,6 @@ void BlockChunk::Init(uint32_t blockCapacity, uint32_t blockCount, BlockHeader* 
                                : lastLink);
     }
     memory = mem;
-    capacity = cap;
-    stride = step;
-    count = blockCount;
     next = nullptr;
 }
 

@@ -29,9 +29,6 @@ static_assert(sizeof(BlockHeader) == 12);
 // One chunk of pool blocks, linked to the next chunk of the storage.
 struct BlockChunk {
     char* memory = nullptr; // first block of the chunk
-    uint32_t capacity = 0;  // text bytes of every block
-    uint32_t stride = 0;    // capacity + header
-    uint32_t count = 0;     // blocks in the chunk
     BlockChunk* next = nullptr;
 
     // Builds the chunk's blocks in address order, each linked to the following one; the last
