@@ -4,7 +4,6 @@
 // environment gives nothing, application data falls back to a folder under the system drive,
 // as the program always did; the other folders are then empty.
 #include "core/ChainePath.h"
-#include "core/Cp1252.h"
 #include "core/NativePath.h"
 
 #include <sys/stat.h>
@@ -52,8 +51,8 @@ std::string UserFolder(const char* key, const char* fallback) {
     Chaine file;
     if (!config.empty() &&
         file.ReadFromFile(tx::core::NativeToProgramPath(config + "/user-dirs.dirs"))) {
-        const std::string text = tx::core::Cp1252ToUtf8(
-            std::string_view(file.c_str(), static_cast<size_t>(file.GetLength())));
+        // The desktop writes the file in UTF-8, the native encoding of paths: kept as read.
+        const std::string text(file.c_str(), static_cast<size_t>(file.GetLength()));
         const std::string prefix = std::string(key) + "=\"";
         for (size_t start = 0; start < text.size();) {
             const size_t end = std::min(text.find('\n', start), text.size());

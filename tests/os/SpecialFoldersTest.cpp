@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -56,6 +57,10 @@ TEST_F(SpecialFoldersTest, FoldersOfTheUser) {
     ASSERT_TRUE(Chaine("XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n")
                     .WriteToFile(Program(m_home + "/.config/user-dirs.dirs")));
     EXPECT_EQ(Chaine().SetDocumentsFolder(), Program(m_home + "/Mes documents"));
+    // The file is UTF-8, as native paths are: "Modèles" must not come back double-encoded.
+    std::ofstream(m_home + "/.config/user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"$HOME/Mod\xC3\xA8les\"\n";
+    EXPECT_EQ(Chaine().SetDocumentsFolder(), Program(m_home + "/Mod\xC3\xA8les"));
     EXPECT_EQ(Chaine().SetAppDataFolder(), Program(m_home + "/.local/share"));
     EXPECT_EQ(Chaine().SetStartupFolder(), Program(m_home + "/.config/autostart"));
     EXPECT_EQ(Chaine().SetProgramsFolder(), Program(m_home + "/.local/share/applications"));
