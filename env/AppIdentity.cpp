@@ -1,6 +1,7 @@
 // Identity values in the process dictionary, with each getter's fallback chain.
 #include "env/AppIdentity.h"
 
+#include "core/CaseTables.h"
 #include "core/ChainePath.h"
 #include "core/ResourceModule.h"
 #include "env/InitObjects.h"
@@ -83,10 +84,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool SameNoCase(std::string_view a, const char* b) {
-    return Chaine(a.data(), static_cast<int>(a.size())).IsEqualNoCase(Chaine(b));
-}
-
 } // namespace
 
 namespace tx::env {
@@ -106,12 +103,12 @@ Chaine ReadIniValue(const Chaine& path, const char* section, const char* key) {
         if (line[0] == '[') {
             const size_t close = line.find(']');
             inSection = close != std::string_view::npos &&
-                        SameNoCase(Trimmed(line.substr(1, close - 1)), section);
+                        EqualsNoCase(Trimmed(line.substr(1, close - 1)), section);
             continue;
         }
         const size_t equals = line.find('=');
         if (!inSection || equals == std::string_view::npos ||
-            !SameNoCase(Trimmed(line.substr(0, equals)), key))
+            !EqualsNoCase(Trimmed(line.substr(0, equals)), key))
             continue;
         std::string_view value = Trimmed(line.substr(equals + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
