@@ -1,22 +1,17 @@
 // Chaine editing in place: inserting, deleting, padding, tabs, replacing, removing, trimming
 // and quoting. Edits that change nothing allocate nothing.
 #include "core/Chaine.h"
+#include "core/ChaineCharSet.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <vector>
 
+using tx::core::Member;
+using tx::core::Membership;
+using tx::core::MembersOf;
+
 namespace {
-
-using Membership = std::array<bool, 256>;
-
-Membership MembersOf(const Chaine& set) {
-    Membership table{};
-    for (int i = 0, n = set.GetLength(); i < n; ++i)
-        table[static_cast<unsigned char>(set.GetAt(i))] = true;
-    return table;
-}
 
 bool IsAlphanumeric(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -343,13 +338,13 @@ Chaine& Chaine::Remove(char c) {
 
 Chaine& Chaine::RemoveChars(const Chaine& set) {
     const Membership members = MembersOf(set);
-    FilterChars(*this, [&](char, char ch) { return !members[static_cast<unsigned char>(ch)]; });
+    FilterChars(*this, [&](char, char ch) { return !Member(members, ch); });
     return *this;
 }
 
 Chaine& Chaine::KeepChars(const Chaine& set) {
     const Membership members = MembersOf(set);
-    FilterChars(*this, [&](char, char ch) { return members[static_cast<unsigned char>(ch)]; });
+    FilterChars(*this, [&](char, char ch) { return Member(members, ch); });
     return *this;
 }
 
@@ -414,7 +409,7 @@ Chaine& Chaine::TrimRight(char c) {
 Chaine& Chaine::TrimLeft(const Chaine& set) {
     const Membership members = MembersOf(set);
     int n = 0;
-    while (n < GetLength() && m_text[n] != 0 && members[static_cast<unsigned char>(m_text[n])])
+    while (n < GetLength() && m_text[n] != 0 && Member(members, m_text[n]))
         ++n;
     if (n > 0)
         *this = Mid(n);
@@ -424,7 +419,7 @@ Chaine& Chaine::TrimLeft(const Chaine& set) {
 Chaine& Chaine::TrimRight(const Chaine& set) {
     const Membership members = MembersOf(set);
     int n = GetLength();
-    while (n > 0 && m_text[n - 1] != 0 && members[static_cast<unsigned char>(m_text[n - 1])])
+    while (n > 0 && m_text[n - 1] != 0 && Member(members, m_text[n - 1]))
         --n;
     if (n < GetLength())
         *this = Left(n);

@@ -1,27 +1,12 @@
 // Chaine searches: characters, substrings, character sets and quoted text.
 #include "core/Chaine.h"
+#include "core/ChaineCharSet.h"
 
-#include <array>
 #include <cstring>
 
-namespace {
-
-using Membership = std::array<bool, 256>;
-
-// The characters of set, its stored length (embedded NULs included).
-Membership MembersOf(const Chaine& set) {
-    Membership table{};
-    const char* s = set.c_str();
-    for (int i = 0, n = set.GetLength(); i < n; ++i)
-        table[static_cast<unsigned char>(s[i])] = true;
-    return table;
-}
-
-bool Member(const Membership& table, char c) {
-    return table[static_cast<unsigned char>(c)];
-}
-
-} // namespace
+using tx::core::Member;
+using tx::core::Membership;
+using tx::core::MembersOf;
 
 int Chaine::FindChar(char c, bool noCase, int start) const noexcept {
     const auto from = static_cast<uint32_t>(start);

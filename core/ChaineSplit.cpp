@@ -1,9 +1,8 @@
 // Chaine and arrays of texts: joining an array into one text and splitting a text into one.
 #include "core/Chaine.h"
-
+#include "core/ChaineCharSet.h"
 #include "core/Tableau.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
@@ -109,16 +108,14 @@ PTableau<Chaine> Chaine::SplitOutsideQuotes(char sep, char quote, bool unquote) 
 }
 
 PTableau<Chaine> Chaine::Tokenize(const char* separators) const {
-    std::array<bool, 256> isSeparator{};
-    for (const char* s = separators; s && *s; ++s)
-        isSeparator[static_cast<unsigned char>(*s)] = true;
+    const tx::core::Membership isSeparator = tx::core::MembersOf(separators);
     PTableau<Chaine> tokens;
     const int len = GetLength();
     for (int i = 0; i < len;) {
-        while (i < len && isSeparator[static_cast<unsigned char>(m_text[i])])
+        while (i < len && tx::core::Member(isSeparator, m_text[i]))
             ++i;
         const int start = i;
-        while (i < len && !isSeparator[static_cast<unsigned char>(m_text[i])])
+        while (i < len && !tx::core::Member(isSeparator, m_text[i]))
             ++i;
         if (i > start)
             tokens.Add(Mid(start, i - start));
