@@ -56,11 +56,16 @@ Chaine& Chaine::RemoveAccents() {
 }
 
 Chaine& Chaine::ToPlainAscii() {
-    RemoveAccents();
-    tx::core::ByteTable table{};
-    for (int b = 0; b < 256; ++b)
-        table[b] = static_cast<unsigned char>(b >= 0x80 ? ' ' : b);
-    return MapBytes(*this, table);
+    // The accent table followed by a blank for whatever is still outside ASCII, in one pass.
+    static const tx::core::ByteTable kPlainAscii = [] {
+        tx::core::ByteTable table{};
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char plain = tx::core::kAccentTable[b];
+            table[b] = static_cast<unsigned char>(plain >= 0x80 ? ' ' : plain);
+        }
+        return table;
+    }();
+    return MapBytes(*this, kPlainAscii);
 }
 
 Chaine& Chaine::FromMacText() {
