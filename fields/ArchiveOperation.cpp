@@ -2,17 +2,12 @@
 #include "fields/ArchiveOperation.h"
 
 #include "fields/DatabaseExport.h"
+#include "platform/engine/ESchema.h"
 
 namespace {
 
 constexpr uint32_t kStringCannotArchive = 6581;
 constexpr const char* kLegalExportEvent = "215";
-
-Chaine JoinPath(const Chaine& folder, const Chaine& name) {
-    if (folder.IsEmpty())
-        return name;
-    return folder.GetAt(folder.GetLength() - 1) == '/' ? folder + name : folder + "/" + name;
-}
 
 } // namespace
 

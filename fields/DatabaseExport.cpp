@@ -147,10 +147,8 @@ bool ExportDBInteractive::WriteArchive(
 int ExportDBInteractiveEData::AddSourceTables(
     std::vector<std::unique_ptr<ExportSourceTable>>& sources, DDicoHandler* dico, uint32_t tableId,
     const Chaine& folder) {
-    Chaine path = folder.IsEmpty() ? dico->GetPath().GetDirectoryPart() : folder;
-    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != '/')
-        path += '/';
-    path += ESchema::kDatabaseName;
+    const Chaine path = JoinPath(folder.IsEmpty() ? dico->GetPath().GetDirectoryPart() : folder,
+                                 ESchema::kDatabaseName);
     if (!path.FileExists())
         return 0;
     for (const auto& table : dico->GetDico().GetTables()) {
