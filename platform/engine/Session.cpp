@@ -178,25 +178,20 @@ int Session::Begin() {
 }
 
 int Session::Commit() {
-    if (depth_ == 0)
-        return kTransactionError;
-    int result = kOk;
-    for (const auto& db : enrolled_)
-        if (db->Backend().Depth() == depth_)
-            if (int status = db->Backend().Commit(); status != kOk)
-                result = status;
-    if (--depth_ == 0)
-        enrolled_.clear();
-    return result;
+    return End(&BackendDatabase::Commit);
 }
 
 int Session::Rollback() {
+    return End(&BackendDatabase::Rollback);
+}
+
+int Session::End(int (BackendDatabase::*finish)()) {
     if (depth_ == 0)
         return kTransactionError;
     int result = kOk;
     for (const auto& db : enrolled_)
         if (db->Backend().Depth() == depth_)
-            if (int status = db->Backend().Rollback(); status != kOk)
+            if (int status = (db->Backend().*finish)(); status != kOk)
                 result = status;
     if (--depth_ == 0)
         enrolled_.clear();

@@ -75,6 +75,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<Database>> Live() const;
+    // Ends the innermost level on every enrolled database at that level, with `finish`.
+    int End(int (BackendDatabase::*finish)());
 
     std::map<std::string, std::weak_ptr<Database>> open_;
     // Databases that take part in the open transaction stay open until it ends.
