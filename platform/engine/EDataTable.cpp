@@ -357,12 +357,18 @@ bool EDataTable::LongOperationStep(std::chrono::steady_clock::time_point start, 
     return OnLongOperationDetected(0);
 }
 
-int32_t EDataTable::GetEqual(int key, const void* value, int length) {
+bool EDataTable::SearchImage(int key, const void* value, int length, std::string& image) {
     if (!CheckKey(key) || value == nullptr || length < 0)
-        return -1;
+        return false;
+    image = EncodeKeyImage(keys_[size_t(key)], static_cast<const unsigned char*>(value),
+                           uint32_t(length));
+    return true;
+}
+
+int32_t EDataTable::GetEqual(int key, const void* value, int length) {
     KeyInterval iv;
-    iv.low = EncodeKeyImage(keys_[size_t(key)], static_cast<const unsigned char*>(value),
-                            uint32_t(length));
+    if (!SearchImage(key, value, length, iv.low))
+        return -1;
     iv.hasLow = true;
     if (iv.low.size() == keys_[size_t(key)].Length()) {
         iv.exact = true;
@@ -386,21 +392,19 @@ int32_t EDataTable::GetEqualInRange(int key, const void* value, int length) {
 }
 
 int32_t EDataTable::GetGreaterEqual(int key, const void* value, int length) {
-    if (!CheckKey(key) || value == nullptr || length < 0)
-        return -1;
     KeyInterval iv;
-    iv.low = EncodeKeyImage(keys_[size_t(key)], static_cast<const unsigned char*>(value),
-                            uint32_t(length));
+    if (!SearchImage(key, value, length, iv.low))
+        return -1;
     iv.hasLow = true;
     return Seek(key, iv, Direction::Forward, false, false);
 }
 
 int32_t EDataTable::GetLessEqual(int key, const void* value, int length) {
-    if (!CheckKey(key) || value == nullptr || length < 0)
+    std::string image;
+    if (!SearchImage(key, value, length, image))
         return -1;
     KeyInterval iv;
-    iv.high = PrefixSuccessor(EncodeKeyImage(
-        keys_[size_t(key)], static_cast<const unsigned char*>(value), uint32_t(length)));
+    iv.high = PrefixSuccessor(image);
     iv.hasHigh = !iv.high.empty();
     return Seek(key, iv, Direction::Backward, false, false);
 }

@@ -228,6 +228,8 @@ private:
     bool OpenNumber(int tableNumber, const char* fileName, int placement, int openMode,
                     ESchema* schema);
     bool CheckKey(int key);
+    // The stored image of a searched key value; false for a bad key or a missing value.
+    bool SearchImage(int key, const void* value, int length, std::string& image);
     bool Writable();
     // The first record of `interval` in `dir` (after the walk's place when `fromAnchor`),
     // skipping what IsInFilter refuses when `filtered`.
