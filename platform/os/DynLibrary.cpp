@@ -54,8 +54,6 @@ EDynLibrary::EDynLibrary(const EDynLibrary& other) : m_path(other.m_path) {
 EDynLibrary& EDynLibrary::operator=(const EDynLibrary& other) {
     if (this != &other) {
         Unload();
-        m_handle = nullptr;
-        m_attempted = false;
         m_path = other.m_path;
         if (other.m_handle != nullptr)
             Load();
