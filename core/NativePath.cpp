@@ -1,6 +1,7 @@
 // Mapping between the program's Windows-form paths and native UTF-8 paths (see NativePath.h).
 #include "core/NativePath.h"
 
+#include "core/CaseTables.h"
 #include "core/Cp1252.h"
 
 #include <dirent.h>
@@ -32,7 +33,7 @@ std::string FindNoCase(const std::string& folder, const Chaine& name) {
         std::string converted;
         if (!Utf8ToCp1252(entry->d_name, converted))
             continue;
-        if (Chaine(converted.data(), static_cast<int>(converted.size())).IsEqualNoCase(name))
+        if (EqualsNoCase(converted, std::string_view(name.c_str(), name.GetLength())))
             return entry->d_name;
     }
     return std::string();
