@@ -115,6 +115,13 @@ void BlockStorage::Free(BlockHeader* block) {
     m_freeHead = block;
 }
 
+void BlockStorage::FreeBlock(BlockHeader* block) noexcept {
+    if (BlockStorage* storage = Instance())
+        storage->Free(block);
+    else if (block->capacity & 1)
+        ::operator delete(block);
+}
+
 // Appends a chunk and makes its first block the head of the (otherwise empty) free list.
 void BlockStorage::AddChunk() {
     BlockChunk* chunk = tx::core::NewChunk(m_poolCapacity, m_blocksPerChunk, nullptr);

@@ -54,6 +54,9 @@ public:
     BlockHeader* Alloc(uint32_t len);
     // Gives back a block whose reference count the caller has just brought to 0.
     void Free(BlockHeader* block);
+    // The same through the process's storage, also after its release at exit: a heap block then
+    // goes back to the heap, a pool block is left alone (its memory is already gone).
+    static void FreeBlock(BlockHeader* block) noexcept;
 
     // Built and destroyed through the process registry; tests may build their own.
     BlockStorage(uint32_t poolCapacity = kPoolCapacity, uint32_t blocksPerChunk = kBlocksPerChunk);

@@ -33,13 +33,6 @@ bool Reusable(const BlockHeader* block, uint32_t n) {
 
 // ----- Block helpers -----
 
-void Chaine::FreeBlock(BlockHeader* block) noexcept {
-    if (BlockStorage* storage = BlockStorage::Instance())
-        storage->Free(block);
-    else if (block->capacity & 1)
-        ::operator delete(block); // after the storage's release at exit: its pool memory is gone
-}
-
 BlockHeader* Chaine::NewBlock(uint32_t capacity, uint32_t n) {
     BlockHeader* block = BlockStorage::Instance()->Alloc(capacity);
     block->refCount = 1;

@@ -522,10 +522,9 @@ private:
                 ? block->refCount--
                 : std::atomic_ref(block->refCount).fetch_sub(1, std::memory_order_acq_rel);
         if (before == 1)
-            FreeBlock(block);
+            BlockStorage::FreeBlock(block);
     }
     Chaine& AppendSlow(char c);
-    static void FreeBlock(BlockHeader* block) noexcept;
     // A fresh block for n bytes (NUL included) with reference count 1 and length n.
     static BlockHeader* NewBlock(uint32_t capacity, uint32_t n);
     // True when p points into this text's block (a source that an edit could free or move).

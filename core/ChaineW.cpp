@@ -19,12 +19,8 @@ BlockHeader* ChaineW::NewBlock(int n) {
 }
 
 void ChaineW::Release(BlockHeader* block) noexcept {
-    if (std::atomic_ref(block->refCount).fetch_sub(1, std::memory_order_acq_rel) != 1)
-        return;
-    if (BlockStorage* storage = BlockStorage::Instance())
-        storage->Free(block);
-    else if (block->capacity & 1)
-        ::operator delete(block);
+    if (std::atomic_ref(block->refCount).fetch_sub(1, std::memory_order_acq_rel) == 1)
+        BlockStorage::FreeBlock(block);
 }
 
 ChaineW::ChaineW() {
