@@ -24,6 +24,23 @@ function(tarlenix_library name)
     target_link_libraries(tx_${name} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
 endfunction()
 
+# tarlenix_compile_sources(<output> GENERATOR <tool> GLOB <pattern>... COMMENT <text>)
+# Runs <tool> <output> <every source matching the patterns, sorted> whenever the tool or a
+# source changes; a source added or removed re-runs the glob. <output> is then a source to list.
+function(tarlenix_compile_sources output)
+    cmake_parse_arguments(ARG "" "GENERATOR;COMMENT" "GLOB" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_GLOB})
+    list(SORT sources)
+    get_filename_component(output_dir ${output} DIRECTORY)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+        COMMAND ${ARG_GENERATOR} ${output} ${sources}
+        DEPENDS ${ARG_GENERATOR} ${sources}
+        COMMENT ${ARG_COMMENT}
+        VERBATIM)
+endfunction()
+
 # tarlenix_test(<name> SOURCES ... DEPS ...)
 # One GoogleTest executable per folder, registered with CTest as one test.
 function(tarlenix_test name)
