@@ -1,32 +1,12 @@
 // strgen <output.cpp> <source.txt>...
 // Compiles the string table sources into the sorted table that resources/StringTable.cpp
 // searches. Fails, naming file and line, on any malformed line or duplicate id.
+#include "tools/strgen/CLiteral.h"
 #include "tools/strgen/StringSource.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-
-namespace {
-
-std::string CLiteral(const std::string& bytes) {
-    std::string out = "\"";
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x7F && c != '?') {
-            out += static_cast<char>(c);
-        } else {
-            char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", c);
-            out += octal;
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -48,8 +28,8 @@ int main(int argc, char** argv) {
                "namespace tx::res::detail {\n\n"
                "const StringEntry kStrings[] = {\n";
         for (const auto& e : *entries)
-            out << "    {" << e.id << "u, " << CLiteral(e.text) << ", "
-                << (e.swiss ? CLiteral(*e.swiss) : "nullptr") << "},\n";
+            out << "    {" << e.id << "u, " << tx::tools::CLiteral(e.text) << ", "
+                << (e.swiss ? tx::tools::CLiteral(*e.swiss) : "nullptr") << "},\n";
         if (entries->empty())
             out << "    {0u, \"\", nullptr},\n";
         out << "};\n\nconst size_t kStringCount = " << entries->size() << ";\n\n"

@@ -2,6 +2,7 @@
 #include "tools/uirc/UiSource.h"
 
 #include "core/Cp1252.h"
+#include "tools/strgen/CLiteral.h"
 
 #include <algorithm>
 #include <charconv>
@@ -146,8 +147,6 @@ private:
         if (word == "end") {
             if (!m_menuStack.empty()) {
                 m_menuStack.pop_back();
-                if (m_menuStack.empty())
-                    m_menu = nullptr;
             } else if (m_dialog) {
                 m_dialog = nullptr;
             } else if (m_toolbar) {
@@ -282,8 +281,7 @@ private:
         m.id = uint32_t(id);
         m.origin = m_ctx.Where(line);
         m_res.menus.push_back(std::move(m));
-        m_menu = &m_res.menus.back();
-        m_menuStack.push_back(&m_menu->items);
+        m_menuStack.push_back(&m_res.menus.back().items);
     }
 
     void MenuLine(int line, const std::vector<Token>& t) {
@@ -357,7 +355,6 @@ private:
     Context& m_ctx;
     UiResources& m_res;
     UiDialog* m_dialog = nullptr;
-    UiMenu* m_menu = nullptr;
     std::vector<std::vector<UiMenuItem>*> m_menuStack;
     UiToolbar* m_toolbar = nullptr;
     UiAcceleratorTable* m_accelerators = nullptr;
@@ -372,23 +369,6 @@ void CheckUnique(const std::vector<T>& list, const char* kind, std::string& erro
             errors += r.origin + ": " + kind + " " + std::to_string(r.id) + " already defined at " +
                       it->second + "\n";
     }
-}
-
-std::string CString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\%03o", c);
-            out += buf;
-        }
-    }
-    return out + "\"";
 }
 
 std::string KindName(const std::string& kind) {
@@ -431,24 +411,23 @@ std::string Styles(const std::vector<std::string>& styles, const char* prefix) {
 }
 
 void EmitItems(std::ostringstream& out, const std::vector<UiMenuItem>& items,
-               const std::string& name, int& counter) {
+               const std::string& name) {
     std::vector<std::string> childNames(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].popup) {
             childNames[i] = name + "_" + std::to_string(i);
-            EmitItems(out, items[i].children, childNames[i], counter);
+            EmitItems(out, items[i].children, childNames[i]);
         }
     out << "const MenuResourceItem " << name << "[] = {\n";
     for (size_t i = 0; i < items.size(); ++i) {
         const UiMenuItem& it = items[i];
-        out << "    {" << (it.popup || it.id ? CString(it.text) : "nullptr") << ", " << it.id
+        out << "    {" << (it.popup || it.id ? CLiteral(it.text) : "nullptr") << ", " << it.id
             << ", " << (it.popup ? childNames[i] : "nullptr") << ", "
             << (it.popup ? it.children.size() : 0) << "},\n";
     }
     if (items.empty())
         out << "    {nullptr, 0, nullptr, 0},\n";
     out << "};\n";
-    ++counter;
 }
 
 } // namespace
@@ -471,7 +450,6 @@ std::optional<UiResources> ReadUiText(const std::string& text, const std::string
 
 std::optional<UiResources> ReadUiSources(const std::vector<std::string>& files,
                                          std::string& errors) {
-    std::string all;
     UiResources merged;
     bool ok = true;
     for (const std::string& file : files) {
@@ -515,25 +493,24 @@ std::string GenerateUiResources(const UiResources& res) {
     for (const UiDialog& d : res.dialogs) {
         out << "const DialogControl kDialog" << d.id << "[] = {\n";
         for (const UiControl& c : d.controls)
-            out << "    {" << c.id << ", " << KindName(c.kind) << ", " << CString(c.text) << ", "
+            out << "    {" << c.id << ", " << KindName(c.kind) << ", " << CLiteral(c.text) << ", "
                 << Styles(c.styles, "CS_") << ", " << c.x << ", " << c.y << ", " << c.cx << ", "
-                << c.cy << ", " << (c.anchor.empty() ? "nullptr" : CString(c.anchor)) << ", "
-                << (c.bind.empty() ? "nullptr" : CString(c.bind)) << ", " << c.image << "},\n";
+                << c.cy << ", " << (c.anchor.empty() ? "nullptr" : CLiteral(c.anchor)) << ", "
+                << (c.bind.empty() ? "nullptr" : CLiteral(c.bind)) << ", " << c.image << "},\n";
         if (d.controls.empty())
             out << "    {0, ControlKind::Static, \"\", 0, 0, 0, 0, 0, nullptr, nullptr, 0},\n";
         out << "};\n";
     }
     out << "const DialogTemplate kDialogs[] = {\n";
     for (const UiDialog& d : res.dialogs)
-        out << "    {" << d.id << ", " << CString(d.caption) << ", " << CString(d.fontName) << ", "
+        out << "    {" << d.id << ", " << CLiteral(d.caption) << ", " << CLiteral(d.fontName) << ", "
             << d.fontSize << ", " << d.cx << ", " << d.cy << ", " << Styles(d.styles, "DS_")
             << ", kDialog" << d.id << ", " << d.controls.size() << "},\n";
     if (res.dialogs.empty())
         out << "    {0, \"\", \"\", 8, 1, 1, 0, nullptr, 0},\n";
     out << "};\n";
-    int counter = 0;
     for (const UiMenu& m : res.menus)
-        EmitItems(out, m.items, "kMenu" + std::to_string(m.id), counter);
+        EmitItems(out, m.items, "kMenu" + std::to_string(m.id));
     out << "const MenuResource kMenus[] = {\n";
     for (const UiMenu& m : res.menus)
         out << "    {" << m.id << ", kMenu" << m.id << ", " << m.items.size() << "},\n";
@@ -557,7 +534,7 @@ std::string GenerateUiResources(const UiResources& res) {
     for (const UiAcceleratorTable& a : res.accelerators) {
         out << "const Accelerator kAccel" << a.id << "[] = {\n";
         for (const UiAccelerator& k : a.keys)
-            out << "    {" << CString(k.keys) << ", " << k.command << "},\n";
+            out << "    {" << CLiteral(k.keys) << ", " << k.command << "},\n";
         if (a.keys.empty())
             out << "    {\"\", 0},\n";
         out << "};\n";
@@ -573,7 +550,7 @@ std::string GenerateUiResources(const UiResources& res) {
         << "    RegisterToolbarResources(kToolbars, " << res.toolbars.size() << ");\n"
         << "    RegisterAcceleratorTables(kAccelerators, " << res.accelerators.size() << ");\n";
     for (const UiImage& img : res.images)
-        out << "    RegisterImageResource(" << img.id << ", " << CString(img.source) << ");\n";
+        out << "    RegisterImageResource(" << img.id << ", " << CLiteral(img.source) << ");\n";
     out << "}\n\n} // namespace tx::ui::detail\n";
     return out.str();
 }
