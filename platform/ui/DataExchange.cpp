@@ -38,6 +38,10 @@ std::string Trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
+std::string Bytes(const Chaine& value) {
+    return std::string(value.c_str(), size_t(value.GetLength()));
+}
+
 void Refuse(CDataExchange* pDX, const std::string& text) {
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
@@ -47,19 +51,12 @@ void Refuse(CDataExchange* pDX, const std::string& text) {
 // limit goes to the edit the value came from, so the user cannot type past it.
 void MaxChars(CDataExchange* pDX, size_t length, int nChars) {
     if (pDX->m_bSaveAndValidate && length > size_t(std::max(nChars, 0))) {
-        std::string text = Prompt(kIdsTooLong);
-        const size_t at = text.find("%1");
-        if (at != std::string::npos)
-            text.replace(at, 2, std::to_string(nChars));
-        Refuse(pDX, text);
+        Refuse(pDX, Bytes(Chaine().FormatMessage(Prompt(kIdsTooLong).c_str(),
+                                                  std::to_string(nChars).c_str())));
     }
     CWnd* ctrl = pDX->GetLastCtrl();
     if (ctrl && ctrl->GetClassName() == "Edit")
         ctrl->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(nChars));
-}
-
-std::string Bytes(const Chaine& value) {
-    return std::string(value.c_str(), size_t(value.GetLength()));
 }
 
 } // namespace
@@ -292,11 +289,7 @@ void DDV_MaxChars(CDataExchange* pDX, const Chaine& value, int nChars) {
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    std::string text = Prompt(kIdsIntRange);
-    for (auto [tag, number] : {std::pair{"%1", minVal}, std::pair{"%2", maxVal}}) {
-        const size_t at = text.find(tag);
-        if (at != std::string::npos)
-            text.replace(at, 2, std::to_string(number));
-    }
-    Refuse(pDX, text);
+    Refuse(pDX, Bytes(Chaine().FormatMessage(Prompt(kIdsIntRange).c_str(),
+                                              std::to_string(minVal).c_str(),
+                                              std::to_string(maxVal).c_str())));
 }

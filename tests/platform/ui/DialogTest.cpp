@@ -155,6 +155,16 @@ TEST(DialogTest, InvalidNumberKeepsTheDialogOpenWithAMessage) {
     EXPECT_EQ(dlg.name, "Court");
 }
 
+TEST(DialogTest, OutOfRangeIntegerNamesBothBounds) {
+    CWnd wnd;
+    CDataExchange dx(&wnd, TRUE);
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "compris entre -5 et 120.");
+    EXPECT_ANY_THROW(DDV_MinMaxInt(&dx, 121, -5, 120));
+    DDV_MinMaxInt(&dx, 120, -5, 120); // within the bounds: no message
+    EXPECT_EQ(script.Verify(), "");
+}
+
 TEST(DialogTest, ButtonsAndEscapeEndTheDialog) {
     for (int button : {IDOK, IDCANCEL}) {
         DemoDialog dlg;
