@@ -99,6 +99,17 @@ TEST(ProcessSingletonTest, AccessorReturnsOneObject) {
     Counted* first = ProcessSingletonInstance<Counted>("test.accessor");
     EXPECT_NE(first, nullptr);
     EXPECT_EQ(ProcessSingletonInstance<Counted>("test.accessor"), first);
+
+    // The accessor's object is registered under its name: another holder finds it, and letting
+    // that holder go leaves it to the accessor.
+    const int live = Counted::live;
+    EProcessSingleton<Counted> other;
+    other.Create("test.accessor");
+    EXPECT_EQ(other.GetObject(), first);
+    EXPECT_EQ(Counted::live, live);
+    other.Release();
+    EXPECT_EQ(Counted::live, live);
+    EXPECT_EQ(ProcessSingletonInstance<Counted>("test.accessor"), first);
 }
 
 TEST(ProcessSingletonTest, MutexIsRecursiveAndExcludesOtherThreads) {
