@@ -26,16 +26,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cstring>
-#include <map>
 #include <vector>
 
 namespace tx::ui {
 
 namespace {
 
-std::map<UINT, const DialogTemplate*>& Templates() {
-    static std::map<UINT, const DialogTemplate*> templates;
-    return templates;
+detail::ResourceTable<DialogTemplate>& Templates() {
+    static detail::ResourceTable<DialogTemplate> table;
+    return table;
 }
 
 // Horizontal and vertical base units of the dialog font (8-point sans serif).
@@ -207,14 +206,11 @@ void LayOut(const DialogTemplate& tpl, const std::vector<QWidget*>& widgets, QWi
 } // namespace
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
-    detail::EnsureCompiledResources();
-    auto it = Templates().find(id);
-    return it == Templates().end() ? nullptr : it->second;
+    return Templates().Find(id);
 }
 
 void RegisterDialogTemplates(const DialogTemplate* templates, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        Templates()[templates[i].id] = &templates[i];
+    Templates().Register(templates, count);
 }
 
 int DluToPixelsX(int dlu) {

@@ -10,14 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <map>
 
 namespace tx::ui {
 
 namespace {
-std::map<UINT, const MenuResource*>& Menus() {
-    static std::map<UINT, const MenuResource*> menus;
-    return menus;
+detail::ResourceTable<MenuResource>& Menus() {
+    static detail::ResourceTable<MenuResource> table;
+    return table;
 }
 
 QString ActionText(const char* text) {
@@ -46,14 +45,11 @@ class ActionCmdUI : public CCmdUI {};
 } // namespace
 
 const MenuResource* FindMenuResource(UINT id) {
-    detail::EnsureCompiledResources();
-    auto it = Menus().find(id);
-    return it == Menus().end() ? nullptr : it->second;
+    return Menus().Find(id);
 }
 
 void RegisterMenuResources(const MenuResource* menus, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        Menus()[menus[i].id] = &menus[i];
+    Menus().Register(menus, count);
 }
 
 void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target) {

@@ -10,19 +10,18 @@
 #include <QMainWindow>
 #include <QShortcut>
 #include <QToolBar>
-#include <map>
 
 namespace tx::ui {
 
 namespace {
-std::map<UINT, const ToolbarResource*>& Toolbars() {
-    static std::map<UINT, const ToolbarResource*> bars;
-    return bars;
+detail::ResourceTable<ToolbarResource>& Toolbars() {
+    static detail::ResourceTable<ToolbarResource> table;
+    return table;
 }
 
-std::map<UINT, const AcceleratorTable*>& Accelerators() {
-    static std::map<UINT, const AcceleratorTable*> tables;
-    return tables;
+detail::ResourceTable<AcceleratorTable>& Accelerators() {
+    static detail::ResourceTable<AcceleratorTable> table;
+    return table;
 }
 
 // Answers whether the route enables a command, without acting on any window.
@@ -39,25 +38,19 @@ public:
 } // namespace
 
 const ToolbarResource* FindToolbarResource(UINT id) {
-    detail::EnsureCompiledResources();
-    auto it = Toolbars().find(id);
-    return it == Toolbars().end() ? nullptr : it->second;
+    return Toolbars().Find(id);
 }
 
 void RegisterToolbarResources(const ToolbarResource* bars, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        Toolbars()[bars[i].id] = &bars[i];
+    Toolbars().Register(bars, count);
 }
 
 const AcceleratorTable* FindAcceleratorTable(UINT id) {
-    detail::EnsureCompiledResources();
-    auto it = Accelerators().find(id);
-    return it == Accelerators().end() ? nullptr : it->second;
+    return Accelerators().Find(id);
 }
 
 void RegisterAcceleratorTables(const AcceleratorTable* tables, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        Accelerators()[tables[i].id] = &tables[i];
+    Accelerators().Register(tables, count);
 }
 
 bool SendEnabledCommand(CWnd* target, UINT id) {
