@@ -14,4 +14,9 @@ constexpr int HexDigitValue(char c) {
     return -1;
 }
 
+// The digit of the low four bits of value, in upper or lower case.
+constexpr char HexDigitChar(unsigned value, bool upper) {
+    return (upper ? "0123456789ABCDEF" : "0123456789abcdef")[value & 15];
+}
+
 } // namespace tx::core

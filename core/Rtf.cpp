@@ -425,7 +425,6 @@ Chaine& ConvertRtfToText(Chaine& out, const Chaine& rtf) {
 }
 
 Chaine& Chaine::EscapeRtf() {
-    static const char kHex[] = "0123456789abcdef";
     std::string out;
     for (int i = 0; i < GetLength(); ++i) {
         const char c = GetAt(i);
@@ -439,7 +438,8 @@ Chaine& Chaine::EscapeRtf() {
         else if (c == '\t')
             out += "\\tab ";
         else if (byte >= 0x80)
-            out += {'\\', '\'', kHex[byte >> 4], kHex[byte & 15]};
+            out += {'\\', '\'', tx::core::HexDigitChar(byte >> 4, false),
+                    tx::core::HexDigitChar(byte, false)};
         else
             out += c;
     }

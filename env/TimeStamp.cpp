@@ -1,6 +1,7 @@
 // Timestamps: units, building from calendar parts in a zone, reading parts back, conversions.
 #include "env/TimeStamp.h"
 
+#include "core/HexDigits.h"
 #include "core/NumberText.h"
 #include "env/Calendar.h"
 #include "env/TimeZone.h"
@@ -296,13 +297,12 @@ int64_t ETimeStamp::ToUnixTime() const {
 }
 
 Chaine ETimeStamp::ToHex() const {
-    static const char kHex[] = "0123456789ABCDEF";
     char buf[16];
     auto u = static_cast<uint64_t>(m_value);
     for (int i = 0; i < 8; ++i) {
         auto byte = static_cast<unsigned>((u >> (8 * i)) & 0xFF);
-        buf[2 * i] = kHex[byte >> 4];
-        buf[2 * i + 1] = kHex[byte & 0xF];
+        buf[2 * i] = tx::core::HexDigitChar(byte >> 4, true);
+        buf[2 * i + 1] = tx::core::HexDigitChar(byte, true);
     }
     return Chaine(buf, 16);
 }
