@@ -72,19 +72,21 @@ TEST(ProcessSingletonTest, NamesAreCaseSensitive) {
 }
 
 TEST(ProcessSingletonTest, LastHolderDestroysWhicheverCreated) {
+    // Counted objects held by other tests' process-lifetime accessors may already be alive.
+    const int before = Counted::live;
     EProcessSingleton<Counted> a, b;
     a.Create("test.counted");
     b.Create("test.counted");
-    EXPECT_EQ(Counted::live, 1);
+    EXPECT_EQ(Counted::live, before + 1);
     EXPECT_EQ(a.GetObject(), b.GetObject());
     EXPECT_NE(a.GetObject(), nullptr);
 
     a.Release(); // the creator leaves first: the object stays for b
-    EXPECT_EQ(Counted::live, 1);
+    EXPECT_EQ(Counted::live, before + 1);
     EXPECT_EQ(a.GetEntry(), nullptr);
     EXPECT_NE(b.GetObject(), nullptr);
     b.Release();
-    EXPECT_EQ(Counted::live, 0);
+    EXPECT_EQ(Counted::live, before);
 }
 
 TEST(ProcessSingletonTest, FailedCreationLeavesNoHolder) {
