@@ -403,8 +403,9 @@ std::string Styles(const std::vector<std::string>& styles, const char* prefix) {
             s = "tabs_left";
         else if (s == "tabsright")
             s = "tabs_right";
+        // Style names are ASCII: no locale-dependent case mapping.
         std::transform(s.begin(), s.end(), s.begin(),
-                       [](unsigned char c) { return char(std::toupper(c)); });
+                       [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
         out += (out.empty() ? "" : " | ") + std::string(prefix) + s;
     }
     return out.empty() ? "0" : out;
@@ -503,8 +504,8 @@ std::string GenerateUiResources(const UiResources& res) {
     }
     out << "const DialogTemplate kDialogs[] = {\n";
     for (const UiDialog& d : res.dialogs)
-        out << "    {" << d.id << ", " << CLiteral(d.caption) << ", " << CLiteral(d.fontName) << ", "
-            << d.fontSize << ", " << d.cx << ", " << d.cy << ", " << Styles(d.styles, "DS_")
+        out << "    {" << d.id << ", " << CLiteral(d.caption) << ", " << CLiteral(d.fontName)
+            << ", " << d.fontSize << ", " << d.cx << ", " << d.cy << ", " << Styles(d.styles, "DS_")
             << ", kDialog" << d.id << ", " << d.controls.size() << "},\n";
     if (res.dialogs.empty())
         out << "    {0, \"\", \"\", 8, 1, 1, 0, nullptr, 0},\n";
