@@ -1,24 +1,17 @@
 // Clipboard commands on the focused edit of a form.
 #include "ui/frames/FormClipboard.h"
 
+#include "core/CaseTables.h"
 #include "platform/ui/Wnd.h"
 #include "ui/frames/CardView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <algorithm>
-#include <cctype>
 
 namespace tx::windows {
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 bool SelectionEmpty(CWnd* edit) {
     DWORD s = 0, e = 0;
     edit->SendMessage(EM_GETSEL, WPARAM(&s), LPARAM(&e));
@@ -31,10 +24,11 @@ FormClipboard::Kind FormClipboard::FocusKind(CWnd** focus) const {
     *focus = f;
     if (!f || !m_form->IsChild(f))
         return Kind::None;
-    const std::string cls = Lower(f->GetClassName());
-    if (cls == "edit")
+    const std::string cls = f->GetClassName();
+    const auto is = [&cls](const char* name) { return EqualsNoCase(cls, name); };
+    if (is("edit"))
         return Kind::Plain;
-    if (cls == "richedit" || cls == "richedit20a" || cls == "richedit20w")
+    if (is("richedit") || is("richedit20a") || is("richedit20w"))
         return Kind::Rich;
     return Kind::OtherChild;
 }
