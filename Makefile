@@ -12,7 +12,7 @@ CMAKE_GEN   := -G Ninja
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev libsqlite3-dev libzip-dev \
-                fonts-dejavu-core xdg-utils
+                fonts-dejavu-core xdg-utils ccache
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
 # Installs the packages named in $(1) that are missing; does nothing when all are there.
@@ -53,7 +53,7 @@ run: $(BUILD)/build.ninja
 # PNG pictures of the windows built so far, drawn off-screen at a fixed size, for review.
 gallery: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target gallery
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/ui/gallery/gallery $(BUILD)/gallery
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/windows/gallery/gallery $(BUILD)/gallery
 	@echo "Pictures written to $(BUILD)/gallery"
 
 bench:

@@ -1,0 +1,11 @@
+// The one WindowAppState of the process.
+#include "windows/frames/WindowAppState.h"
+
+namespace tx::windows {
+
+WindowAppState& GetWindowAppState() {
+    static WindowAppState state;
+    return state;
+}
+
+} // namespace tx::windows

@@ -1,0 +1,192 @@
+// Renders the program's windows off-screen at fixed sizes, in one fixed style and font, and
+// writes one PNG per window into the folder given on the command line.
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/WinApp.h"
+#include "windows/controls/ERichEditCtrl.h"
+#include "windows/controls/ProgressBar.h"
+#include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/EFormView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QMdiArea>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QTextEdit>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString outDir;
+int failures = 0;
+
+void Save(CWnd& wnd, const char* name, QSize size) {
+    QWidget* w = wnd.GetWidget();
+    w->resize(size);
+    w->show();
+    QApplication::processEvents();
+    const QString path = QDir(outDir).filePath(QString::fromLatin1(name) + ".png");
+    if (!w->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ++failures;
+    }
+}
+
+// A demonstration form: a few fields and a formatted note.
+const tx::ui::DialogControl kFormControls[] = {
+    {-1, tx::ui::ControlKind::Static, "Code", 0, 7, 9, 40, 8, nullptr, nullptr, 0},
+    {1001, tx::ui::ControlKind::Edit, "CLI0042", 0, 50, 7, 80, 12, nullptr, nullptr, 0},
+    {-1, tx::ui::ControlKind::Static, "Raison sociale", 0, 7, 25, 40, 8, nullptr, nullptr, 0},
+    {1002, tx::ui::ControlKind::Edit, "Boulangerie Dupr\xE9", 0, 50, 23, 150, 12, "LR", nullptr, 0},
+    {1003, tx::ui::ControlKind::Check, "Client actif", 0, 50, 40, 80, 10, nullptr, nullptr, 0},
+    {-1, tx::ui::ControlKind::Group, "Notes", 0, 5, 55, 200, 70, "LRTB", nullptr, 0},
+};
+const tx::ui::DialogControl kPageControls[] = {
+    {-1, tx::ui::ControlKind::Static, "Libell\xE9", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
+    {1101, tx::ui::ControlKind::Edit, "Tarif g\xE9n\xE9ral", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
+    {-1, tx::ui::ControlKind::Static, "Remise (%)", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
+    {1102, tx::ui::ControlKind::Edit, "5,00", 0, -1, -1, 0, 0, nullptr, nullptr, 0},
+    {1103, tx::ui::ControlKind::Check, "Appliquer aux promotions", 0, -1, -1, 0, 0, nullptr,
+     nullptr, 0},
+};
+const tx::ui::DialogTemplate kTemplates[] = {
+    {39001, "Fiche client", "MS Sans Serif", 8, 210, 130, tx::ui::DS_CHILD, kFormControls,
+     std::size(kFormControls)},
+    {39002, "G\xE9n\xE9ral", "MS Sans Serif", 8, 180, 90, tx::ui::DS_CHILD, kPageControls,
+     std::size(kPageControls)},
+    {39003, "Options::Avanc\xE9", "MS Sans Serif", 8, 180, 90, tx::ui::DS_CHILD, kPageControls,
+     std::size(kPageControls)},
+};
+
+class GalleryForm : public EFormView {
+    DECLARE_DYNCREATE(GalleryForm)
+public:
+    GalleryForm() : EFormView(39001) {}
+    ERichEditCtrl note;
+    void OnInitialUpdate() override {
+        EFormView::OnInitialUpdate();
+        if (!note.IsWindow()) {
+            note.Create(nullptr, "", WS_CHILD | WS_VISIBLE,
+                        CRect{tx::ui::DluToPixelsX(10), tx::ui::DluToPixelsY(66),
+                              tx::ui::DluToPixelsX(200), tx::ui::DluToPixelsY(120)},
+                        this, 1004);
+            note.SetRTF(Chaine("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}{\\colortbl ;\\red200"
+                               "\\green0\\blue0;}\\pard\\f0\\fs18 Livrer \\b avant 8h\\b0 , "
+                               "\\cf1 code portail 4512\\cf0 .\\par}"));
+            AddRichEditCtrl(&note, -1);
+        }
+    }
+};
+IMPLEMENT_DYNCREATE(GalleryForm, EFormView)
+
+class GalleryDoc : public CDocument {
+    DECLARE_DYNCREATE(GalleryDoc)
+};
+IMPLEMENT_DYNCREATE(GalleryDoc, CDocument)
+
+void ProgressDialogs() {
+    CProgressClient check;
+    check.Create(nullptr);
+    check.SetOperationText("V\xE9rification des fiches articles", FALSE);
+    check.SetDetailText("ART-00412 Farine T65 25 kg", FALSE);
+    check.ShowProgressBar(TRUE, 100);
+    check.SetPos(40);
+    Save(check, "progress-4646", check.GetWidget()->size());
+
+    CProgressPrintDlg print(nullptr, FALSE);
+    print.Create(nullptr);
+    print.SetOperationText("Impression des factures");
+    print.SetDetailText("Facture FA-2026-0153");
+    print.ShowProgressBar(TRUE, 10);
+    print.SetPos(3);
+    Save(print, "progress-4644", print.GetWidget()->size());
+
+    CProgressFacture invoices;
+    invoices.Create(nullptr);
+    invoices.ShowProgressBar(TRUE, 10);
+    invoices.SetPos(7);
+    Save(invoices, "progress-4647", invoices.GetWidget()->size());
+}
+
+void Sheets() {
+    CPropertyPage general(39002), advanced(39003);
+    CPropertySheet tabs("Propri\xE9t\xE9s du tarif");
+    tabs.AddPage(&general);
+    tabs.AddPage(&advanced);
+    tabs.Create(nullptr, 0, 0);
+    Save(tabs, "sheet-tabs", QSize(420, 300));
+    tabs.DestroyWindow();
+
+    CPropertyPage first(39002), second(39003);
+    first.m_strHeaderTitle = "Param\xE8tres";
+    first.m_strHeaderSubTitle = "Choisissez le tarif \xE0 mettre \xE0 jour.";
+    CPropertySheet wizard("Mise \xE0 jour des tarifs");
+    wizard.AddPage(&first);
+    wizard.AddPage(&second);
+    wizard.SetWizardMode();
+    wizard.Create(nullptr, 0, 0);
+    wizard.SetWizardButtons(PSWIZB_NEXT);
+    Save(wizard, "sheet-wizard", QSize(480, 340));
+    wizard.DestroyWindow();
+
+    CPropertyPage a(39002), b(39003);
+    CTreePropSheet tree;
+    tree.SetTitle("Pr\xE9"
+                  "f\xE9rences");
+    tree.AddPage(&a);
+    tree.AddPage(&b);
+    tree.Create(nullptr, 0, 0);
+    Save(tree, "sheet-tree", QSize(520, 320));
+    tree.DestroyWindow();
+}
+
+void MainFrame(CWinApp& app) {
+    auto* main = new CMDIFrameWnd;
+    main->LoadFrame(128, 0, nullptr, nullptr);
+    main->SetWindowText("Tarlenix");
+    app.m_pMainWnd = main;
+    CStatusBar status;
+    status.Create(main);
+    auto* tmpl = new CMultiDocTemplate(4590, RUNTIME_CLASS(GalleryDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                       RUNTIME_CLASS(GalleryForm));
+    app.AddDocTemplate(tmpl);
+    tmpl->OpenDocumentFile(nullptr)->SetTitle("Clients");
+    tmpl->OpenDocumentFile(nullptr);
+    main->GetWidget()->resize(900, 600);
+    Save(*main, "mainframe-tabs", QSize(900, 600));
+    main->SetTabbedChildren(false);
+    main->MDICascade();
+    Save(*main, "mainframe-windows", QSize(900, 600));
+    main->DestroyWindow();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gallery <outdir>\n");
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(QFont("DejaVu Sans", 9));
+    outDir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    tx::ui::RegisterDialogTemplates(kTemplates, std::size(kTemplates));
+    CWinApp app("Tarlenix");
+    ProgressDialogs();
+    Sheets();
+    MainFrame(app);
+    return failures == 0 ? 0 : 1;
+}
