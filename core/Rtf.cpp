@@ -9,6 +9,7 @@
 #include "core/Chaine.h"
 #include "core/CharTables.h"
 #include "core/HexDigits.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,9 +28,6 @@ constexpr std::string_view kSkippedDestinations =
     ",fonttbl,colortbl,stylesheet,listtable,listoverridetable,info,headerl,headerr,headerf,"
     "footerl,footerr,footerf,pntext,pict,object,ffname,ffdeftext,ffformat,ffhelptext,"
     "ffstattext,ffentrymcr,ffexitmcr,ffl,xe,tc";
-
-constexpr uint32_t kFootnotesTitleId = 64008;
-constexpr uint32_t kFootnoteMarkId = 64009;
 
 // A column wider than any page (about 40 cm) is taken as this wide.
 constexpr int kMaxColumnWidth = 250;
@@ -300,7 +298,7 @@ private:
         }
         Entry(kFootnotes) += std::to_string(number) + ".__  ";
         Chaine mark;
-        mark.LoadString(kFootnoteMarkId, nullptr);
+        mark.LoadString(tx::res::ids::kFootnoteMark, nullptr);
         const Chaine text = Chaine().Format(mark, number);
         Deliver(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
         m_state.destination = m_state.savedDestination = kFootnotes;
@@ -391,7 +389,7 @@ private:
         result += Entry(kBody);
         if (m_footnoteCount != 0) {
             Chaine title;
-            title.LoadString(kFootnotesTitleId, nullptr);
+            title.LoadString(tx::res::ids::kFootnotesTitle, nullptr);
             result += "\r\n\r\n";
             result.append(title.c_str(), static_cast<size_t>(title.GetLength()));
             result += "\r\n" + Entry(kFootnotes) + "\r\n\r\n";
