@@ -36,7 +36,7 @@ bool RtfTokenizer::Next(RtfToken& token) {
             ReadControl(token);
             return true;
         }
-        token.kind = c == '{' ? RtfToken::kGroupStart
+        token.kind = c == '{'   ? RtfToken::kGroupStart
                      : c == '}' ? RtfToken::kGroupEnd
                                 : RtfToken::kText;
         token.character = c;
@@ -85,8 +85,8 @@ void RtfTokenizer::ReadControl(RtfToken& token) {
         ++end;
     } else {
         size_t digits = end;
-        const bool negative = digits + 1 < n && m_source[digits] == '-' &&
-                              IsDigit(m_source[digits + 1]);
+        const bool negative =
+            digits + 1 < n && m_source[digits] == '-' && IsDigit(m_source[digits + 1]);
         if (negative)
             ++digits;
         long long value = 0;

@@ -231,8 +231,8 @@ public:
         while (tokens.Next(token)) {
             const bool atGroupStart = groupStart;
             groupStart = false;
-            const bool character =
-                token.kind == tx::core::RtfToken::kText || token.kind == tx::core::RtfToken::kHexByte;
+            const bool character = token.kind == tx::core::RtfToken::kText ||
+                                   token.kind == tx::core::RtfToken::kHexByte;
             // The fallback of a \u escape ends at its count or at anything but a character.
             if (character && m_fallbackLeft > 0) {
                 --m_fallbackLeft;

@@ -1,7 +1,7 @@
 // RTF round trips of what the program writes, reading of foreign and hostile RTF, and the
 // rich edit's selection formats and streaming.
-#include "core/Chaine.h"
 #include "platform/ui/Rtf.h"
+#include "core/Chaine.h"
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Text.h"
 
@@ -133,7 +133,8 @@ TEST(RtfTest, BothReadersAgreeOnParagraphsTablesAndSkippedGroups) {
         {"{\\rtf1\\ansi\\pard\\qc A\\par\\pard\\qr\\par}", "A\n", "A\r\n"},
         {"{\\rtf1 \\trowd\\cellx900\\cellx1800\\intbl A1\\cell B1\\cell\\row"
          "\\trowd\\cellx900\\cellx1800\\intbl A2\\cell B2\\cell\\row}",
-         "A1\tB1\nA2\tB2", "|A1" + cell + "|B1" + cell + "|\r\n|A2" + cell + "|B2" + cell + "|\r\n"},
+         "A1\tB1\nA2\tB2",
+         "|A1" + cell + "|B1" + cell + "|\r\n|A2" + cell + "|B2" + cell + "|\r\n"},
         {"{\\rtf1 \\trowd\\cellx900\\cellx1800\\cellx2700\\intbl\\cell B\\cell\\cell\\row\\pard "
          "after\\par}",
          "\tB\t\nafter", "|" + cell + "  |B" + cell + " |" + cell + "  |\r\nafter"},
