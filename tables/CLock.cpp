@@ -1,0 +1,66 @@
+// Document locks.
+#include "tables/CLock.h"
+
+#include "dossier/AppContext.h"
+#include "dossier/GDataTable.h"
+
+#include <cstring>
+
+namespace {
+constexpr int kTable = 9852;
+constexpr int kKeyLength = sizeof(sPieceKey);
+} // namespace
+
+CLock::CLock() : EDataTable(kTable) {}
+
+int32_t CLock::GetEqualKey(const void* key, int keyNumber, int keyLength) {
+    return GetEqual(keyNumber, key, keyLength);
+}
+
+bool CLock::IsHolderGone(int32_t pos) {
+    return HoldCount(pos) == 0 && MultipleLock(pos, false);
+}
+
+int32_t CLock::GetEqualPiece(const sPieceKey& key) {
+    const int32_t pos = GetEqualKey(&key, 0, kKeyLength);
+    if (pos < 0 || !IsHolderGone(pos))
+        return pos;
+    EDataTable::DeleteOne(pos);
+    UnlockMultiple(pos);
+    return -1;
+}
+
+int32_t CLock::LockPiece(const sPieceKey& key) {
+    InitBuffer();
+    std::memcpy(GetBuffer(), &key, kKeyLength);
+    Rec().SetCodeUtilisateur(AppContext::Get().currentUser.c_str());
+    const int32_t pos = Insert();
+    if (pos >= 0)
+        MultipleLock(pos, false);
+    return pos;
+}
+
+bool CLock::DeleteOne(int32_t pos) {
+    if (pos >= 0 && pos != GetCurrent() && RePos(pos) < 0)
+        return false;
+    if (Rec().CodeUtilisateur() != std::string_view(AppContext::Get().currentUser.c_str()))
+        return false;
+    const int32_t current = GetCurrent();
+    if (!EDataTable::DeleteOne(current))
+        return false;
+    UnlockMultiple(current);
+    return true;
+}
+
+bool CLock::DeleteStale() {
+    SetKeyRange(0, nullptr, 0, nullptr, 0);
+    EDeleteGuard series(this);
+    bool ok = true;
+    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext()) {
+        if (!IsHolderGone(pos))
+            continue;
+        ok = EDataTable::DeleteOne(pos) && ok;
+        UnlockMultiple(pos);
+    }
+    return ok;
+}
