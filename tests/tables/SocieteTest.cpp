@@ -1,5 +1,7 @@
 // The company record: defaults by creation date, range settings, lists and checks, and the
 // document numbering with its counters, ceiling, rewind, dated switches and date order.
+#include "tables/CNumTemp.h"
+#include "tables/CPays.h"
 #include "tables/CSociete.h"
 
 #include "tests/tables/TablesFixture.h"
@@ -371,6 +373,46 @@ TEST_F(SocieteTest, InvoiceDatesFollowTheLastInvoice) {
                                                 true))
         << "unattended needs the document";
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SocieteTest, TemporaryNumbersFollowTheCounter) {
+    ASSERT_TRUE(societe->SetCompteurPiece(11, Numero("BR", 0)));
+    struct Case {
+        int kind;
+        int32_t asked;
+        int32_t given;
+        const char* prefixe;
+    } cases[] = {{23, 100, 101, "FC"}, {23, 50, 102, "FC"}, {24, 200, 201, "ZZ"},
+                 {11, 0, 202, "BR"}};
+    CNumTemp counter;
+    for (const Case& c : cases) {
+        sNumeroPiece n = Numero("ZZ", c.asked);
+        ASSERT_TRUE(counter.GetNextNumero(*societe, c.kind, n));
+        EXPECT_EQ(n.numero, c.given) << c.asked;
+        EXPECT_STREQ(n.prefixe, c.prefixe) << c.kind;
+    }
+}
+
+TEST_F(SocieteTest, CountriesAreFoundByNameInUpperCase) {
+    CPays pays;
+    Chaine lower = "belgique";
+    const int32_t created = pays.GetOrInsertPays(lower);
+    ASSERT_GT(created, 0);
+    EXPECT_EQ(lower, Chaine("BELGIQUE")) << "the caller's text comes back in upper case";
+    Chaine upper = "BELGIQUE";
+    EXPECT_EQ(pays.GetOrInsertPays(upper), created);
+    Chaine other = "Suisse";
+    EXPECT_NE(pays.GetOrInsertPays(other), created);
+
+    ChoiceList list;
+    list.AddItem("FRANCE", 1);
+    list.AddItem("BELGIQUE", created);
+    pays.SelectComboPays(list, int16_t(created));
+    EXPECT_EQ(list.GetCurSel(), 1);
+    pays.SelectComboPays(list, 999);
+    EXPECT_EQ(list.GetCurSel(), 1) << "an unknown number changes nothing";
+    pays.SelectComboPays(list, 0);
+    EXPECT_EQ(list.GetCurSel(), 0);
 }
 
 } // namespace
