@@ -2,7 +2,7 @@
 #include "tables/CLock.h"
 
 #include "dossier/AppContext.h"
-#include "dossier/GDataTable.h"
+#include "tables/LockRows.h"
 
 #include <cstring>
 
@@ -17,13 +17,9 @@ int32_t CLock::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);
 }
 
-bool CLock::IsHolderGone(int32_t pos) {
-    return HoldCount(pos) == 0 && MultipleLock(pos, false);
-}
-
 int32_t CLock::GetEqualPiece(const sPieceKey& key) {
     const int32_t pos = GetEqualKey(&key, 0, kKeyLength);
-    if (pos < 0 || !IsHolderGone(pos))
+    if (pos < 0 || !tx::tables::TakeIfHolderGone(*this, pos))
         return pos;
     EDataTable::DeleteOne(pos);
     UnlockMultiple(pos);
@@ -54,13 +50,5 @@ bool CLock::DeleteOne(int32_t pos) {
 
 bool CLock::DeleteStale() {
     SetKeyRange(0, nullptr, 0, nullptr, 0);
-    EDeleteGuard series(this);
-    bool ok = true;
-    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext()) {
-        if (!IsHolderGone(pos))
-            continue;
-        ok = EDataTable::DeleteOne(pos) && ok;
-        UnlockMultiple(pos);
-    }
-    return ok;
+    return tx::tables::DeleteRowsOfEndedHolders(*this);
 }

@@ -26,8 +26,4 @@ public:
     // At the opening of a dossier: deletes the rows whose holder has ended (this station's
     // leftovers among them) and keeps those of every running process, this one included.
     bool DeleteStale();
-
-private:
-    // Takes the row's engine lock when no running process holds it: the row is a leftover.
-    bool IsHolderGone(int32_t pos);
 };

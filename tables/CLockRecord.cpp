@@ -2,6 +2,7 @@
 #include "tables/CLockRecord.h"
 
 #include "dossier/AppContext.h"
+#include "tables/LockRows.h"
 
 #include <cstring>
 
@@ -35,10 +36,6 @@ int32_t CLockRecord::ReadRow(int32_t table, int32_t pos, const char* poste) {
     k.SetPosition(pos);
     std::memcpy(key + LockRecord::kPosteIdOffset, poste, kPosteWidth);
     return GetEqual(0, key, kKeyLength);
-}
-
-bool CLockRecord::IsHolderGone(int32_t pos) {
-    return HoldCount(pos) == 0 && MultipleLock(pos, false);
 }
 
 void CLockRecord::LockRecord(int32_t table, int32_t pos) {
@@ -104,13 +101,5 @@ bool CLockRecord::IsRecordLocked(int32_t table, int32_t pos) {
 
 bool CLockRecord::DeleteLocksPoste() {
     CLockRecord locks;
-    EDeleteGuard series(&locks);
-    bool ok = true;
-    for (int32_t row = locks.GetFirst(); row >= 0; row = locks.GetNext()) {
-        if (!locks.IsHolderGone(row))
-            continue;
-        ok = locks.DeleteOne(row) && ok;
-        locks.UnlockMultiple(row);
-    }
-    return ok;
+    return tx::tables::DeleteRowsOfEndedHolders(locks);
 }

@@ -27,6 +27,4 @@ public:
 
 private:
     int32_t ReadRow(int32_t table, int32_t pos, const char* poste);
-    // Takes the row's engine lock when no running process holds it: the row is a leftover.
-    bool IsHolderGone(int32_t pos);
 };
