@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "tables/SocieteEcriture.h"
@@ -12,6 +13,7 @@
 #include <iterator>
 
 using tx::core::ResourceText;
+namespace ids = tx::res::ids;
 using tx::rec::Societe;
 
 namespace {
@@ -87,7 +89,7 @@ void CSociete::InitBuffer() {
         PutText(b, Societe::kCompteDefaut1Offset + i * Societe::kCompteDefaut1Width,
                 Societe::kCompteDefaut1Width, comptes[i]);
     for (int i = 0; i < kNbTarifs; ++i) {
-        Chaine nom = ResourceText(5667);
+        Chaine nom = ResourceText(ids::kTarif);
         nom += " ";
         nom += Chaine(std::to_string(i + 1).c_str());
         PutText(b, Societe::kNomTarif1Offset + uint32_t(i) * kTarifWidth, kTarifWidth, nom);
@@ -113,7 +115,10 @@ void CSociete::InitBuffer() {
         SetCompteur(key, false);
     }
 
-    const uint32_t civilites[] = {5668, 5669, 5670, 5671, 5672, 5673, 5674, 7207};
+    const uint32_t civilites[] = {ids::kCiviliteSA,       ids::kCiviliteSARL,
+                                   ids::kCiviliteEURL,     ids::kCiviliteAssociation,
+                                   ids::kCiviliteMonsieur, ids::kCiviliteMadame,
+                                   ids::kCiviliteMademoiselle, ids::kCiviliteEIRL};
     for (uint32_t i = 0; i < std::size(civilites); ++i)
         PutText(b, Societe::kCivilite1Offset + i * kCiviliteWidth, kCiviliteWidth,
                 ResourceText(civilites[i]));
@@ -129,13 +134,13 @@ void CSociete::InitBuffer() {
     r.SetCompteDivers2("7085");
     r.SetCompteDivers3("609");
     r.SetCompteDivers4("709");
-    r.SetLibelleFacture(Libelle(5354).c_str());
+    r.SetLibelleFacture(Libelle(ids::kLibelleFacture).c_str());
     r.SetOption2502(1);
-    r.SetLibellePieceOrigine(Libelle(5355).c_str());
-    r.SetLibelleDu(Libelle(5356).c_str());
+    r.SetLibellePieceOrigine(Libelle(ids::kLibellePieceOrigine).c_str());
+    r.SetLibelleDu(Libelle(ids::kLibelleDu).c_str());
     r.SetOption2546(1);
     r.SetOption2547(1);
-    r.SetLibelleReglement(Libelle(5357).c_str());
+    r.SetLibelleReglement(Libelle(ids::kLibelleReglement).c_str());
     r.SetOption2579(1);
     r.SetCodeDevise(GetDeviseDossierDefaut().c_str());
     r.SetOption2651(1);
@@ -146,7 +151,7 @@ void CSociete::InitBuffer() {
         b[o] = 1;
     r.SetOption2841(2);
     r.SetOption2842(2);
-    r.SetCompteAttente(ResourceText(4059).c_str());
+    r.SetCompteAttente(ResourceText(ids::kCompteAttenteDefaut).c_str());
     r.SetCompteCaisse1("530");
     r.SetCompteCaisse2("709");
     r.SetCompteCaisse3("580");
@@ -199,7 +204,7 @@ int32_t CSociete::ReadSociete(CWnd* parent) {
             return -1;
         bool changed = AppliqueBascules();
         if (Rec().CompteAttente().empty()) {
-            Rec().SetCompteAttente(ResourceText(4059).c_str());
+            Rec().SetCompteAttente(ResourceText(ids::kCompteAttenteDefaut).c_str());
             changed = true;
         }
         if (changed && !write.Commit())
@@ -221,13 +226,13 @@ bool CSociete::CheckGammes(CWnd* parent) const {
     }
     if (ok && total == 9)
         return true;
-    Message(parent, ResourceText(7070), TaskIcon::Error);
+    Message(parent, ResourceText(ids::kGammesIncoherentes), TaskIcon::Error);
     return false;
 }
 
 void CSociete::FillComboTVA(ChoiceList& list) {
     list.Clear();
-    list.AddItem(ResourceText(5228), 0);
+    list.AddItem(ResourceText(ids::kTauxExonere), 0);
     PutDouble(GetBuffer(), Societe::kTauxTva0Offset, 0.0);
     const int decimals = AppContext::Get().precisions.taxes;
     for (int k = 1; k < kNbTaux; ++k)
@@ -238,7 +243,7 @@ void CSociete::FillComboTVA(ChoiceList& list) {
 
 void CSociete::FillComboTPF(ChoiceList& list, const Chaine& currencyUnit) {
     list.Clear();
-    list.AddItem(ResourceText(5228), 0);
+    list.AddItem(ResourceText(ids::kTauxExonere), 0);
     const Precisions& p = AppContext::Get().precisions;
     for (int k = 1; k < kNbTaux; ++k) {
         const uint32_t bloc = kBloc * uint32_t(k);
@@ -260,17 +265,17 @@ void CSociete::FillComboTarifs(ChoiceList& list) const {
     for (int i = 0; i < kNbTarifs; ++i) {
         Chaine nom = GetText(GetBuffer(), Societe::kNomTarif1Offset + uint32_t(i) * kTarifWidth,
                              kTarifWidth);
-        list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(5265).c_str(), i + 1) : nom, i);
+        list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(ids::kTarifNumero).c_str(), i + 1) : nom, i);
     }
     list.SetCurSel(0);
 }
 
 void CSociete::FillComboUnitesPoids(ChoiceList& list) {
     list.Clear();
-    list.AddItem(ResourceText(5224), 0);
-    list.AddItem(ResourceText(5221), 1);
-    list.AddItem(ResourceText(5222), 2);
-    list.AddItem(ResourceText(5223), 3);
+    list.AddItem(ResourceText(ids::kGramme), 0);
+    list.AddItem(ResourceText(ids::kKilogramme), 1);
+    list.AddItem(ResourceText(ids::kTonne), 2);
+    list.AddItem(ResourceText(ids::kMilligramme), 3);
 }
 
 void CSociete::FillComboCivilites(ChoiceList& list) const {
@@ -293,14 +298,14 @@ bool CSociete::IsRegimeDEBValide(CWnd* parent, bool dispatch, int16_t regime) {
     };
     if (dispatch ? allowed(kExpedition) : allowed(kIntroduction))
         return true;
-    Message(parent, ResourceText(dispatch ? 4130 : 4132), TaskIcon::Information);
+    Message(parent, ResourceText(dispatch ? ids::kRegimesExpedition : ids::kRegimesIntroduction), TaskIcon::Information);
     return false;
 }
 
 bool CSociete::IsCondLivValide(CWnd* parent, uint8_t condition) {
     if (condition <= 2)
         return true;
-    Message(parent, ResourceText(4129), TaskIcon::Information);
+    Message(parent, ResourceText(ids::kCondLivInvalide), TaskIcon::Information);
     return false;
 }
 

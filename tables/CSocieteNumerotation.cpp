@@ -4,6 +4,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "dossier/EEventLog.h"
 #include "tables/SocieteEcriture.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using tx::core::ResourceText;
+namespace ids = tx::res::ids;
 using tx::rec::Societe;
 
 namespace {
@@ -161,7 +163,7 @@ bool CSociete::GetNextNumPiece(CWnd* parent, int kind, sNumeroPiece* result, boo
     key.numero = counter.numero;
     // Raised past numbers already used, the number may reach the ceiling as well.
     if (counter.numero >= kNumeroMax - 1 || (IsNumeroLibre(key), key.numero >= kNumeroMax - 1)) {
-        TaskMessageBox(parent, Chaine().Format(ResourceText(5569).c_str(), 2147483647UL),
+        TaskMessageBox(parent, Chaine().Format(ResourceText(ids::kNumeroPieceMaximum).c_str(), 2147483647UL),
                        kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
@@ -301,7 +303,7 @@ bool CSociete::CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const E
     const bool acompte = kind == kFactureAcompte;
     if (unattended) {
         Chaine text;
-        text.Format(ResourceText(acompte ? 6786 : 6785).c_str(), piece->titre.c_str(),
+        text.Format(ResourceText(acompte ? ids::kChronologieAcompteJournal : ids::kChronologieFactureJournal).c_str(), piece->titre.c_str(),
                     date.DateToString(kDateFormat).c_str(), lastTitle.c_str(),
                     lastDate.DateToString(kDateFormat).c_str());
         AddEventLog(source, text, Chaine(), false);
@@ -309,14 +311,14 @@ bool CSociete::CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const E
     }
     if (Rec().ModeChronologie() == 0) {
         TaskMessageBox(parent,
-                       Chaine().Format(ResourceText(6568).c_str(),
+                       Chaine().Format(ResourceText(ids::kChronologieRefus).c_str(),
                                        date.DateToString(kDateFormat).c_str(), lastTitle.c_str(),
                                        lastDate.DateToString(kDateFormat).c_str()),
                        kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
     Chaine question;
-    question.Format(ResourceText(acompte ? 6784 : 6783).c_str(), lastTitle.c_str(),
+    question.Format(ResourceText(acompte ? ids::kChronologieAcompte : ids::kChronologieFacture).c_str(), lastTitle.c_str(),
                     lastDate.DateToString(kDateFormat).c_str());
     return TaskMessageBox(parent, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Error, 0) ==
            kResultYes;
