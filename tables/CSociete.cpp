@@ -6,6 +6,7 @@
 #include "resources/StringIds.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "tables/AppTables.h"
 #include "tables/SocieteEcriture.h"
 
 #include <algorithm>
@@ -188,6 +189,24 @@ int32_t CSociete::GetEqualKey(const void* key, int keyNumber, int keyLength) {
 
 int32_t CSociete::ReadRecord() {
     return GetEqual(0, &kCle, sizeof kCle);
+}
+
+void CSociete::CalcExtensions() {
+    GDataTable::CalcExtensions();
+    const AppTables& app = AppTables::Get();
+    if (!Rec().CodeDevise().empty())
+        for (const InfoDevise& devise : app.ListeDevises)
+            if (devise.code == TexteChamp(Rec().CodeDevise()))
+                Rec().SetLibelleDevise(devise.libelle.c_str());
+    Rec().SetCodeDepotDefaut("");
+    Rec().SetNomDepotDefaut("");
+    for (size_t i = 1; i < app.ListeDepots.size(); ++i) {
+        if (app.ListeDepots[i].principal) {
+            Rec().SetCodeDepotDefaut(app.ListeDepots[i].code.c_str());
+            Rec().SetNomDepotDefaut(app.ListeDepots[i].libelle.c_str());
+            break;
+        }
+    }
 }
 
 int32_t CSociete::ReadSociete(CWnd* parent) {

@@ -20,6 +20,8 @@ public:
 
     void InitBuffer() override;
     int32_t Insert() override;
+    // The dossier currency's label and the default warehouse, from the application's lists.
+    void CalcExtensions() override;
 
     // Reads the record, creating it with its defaults when absent, applies the dated numbering
     // switches and checks the range settings; the record position, or -1.
