@@ -25,7 +25,8 @@ struct SymboleConnu {
 constexpr SymboleConnu kSymboles[] = {{"USD", "$"},     {"EUR", "\x80"}, {"FRF", "FF"},
                                       {"GBP", "\xA3"}, {"JPY", "\xA5"}, {"CHF", "SFr"}};
 
-constexpr int kKindsWithCurrency[] = {9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26};
+// The documents' key that begins with the kind and the currency code.
+constexpr int kCleDevisePiece = 8;
 
 } // namespace
 
@@ -127,21 +128,11 @@ bool CDevises::CheckDeviseEuro(CWnd* parent) {
     return true;
 }
 
-bool CDevises::IsSupprimable(CWnd* parent, bool showMessage, IPiecesDevise& pieces) {
-    const Chaine code = TexteChamp(Rec().Code());
-    Chaine titre;
-    for (int kind : kKindsWithCurrency) {
-        if (!pieces.PremierePiece(kind, code, titre))
-            continue;
-        if (parent != nullptr && showMessage) {
-            const Chaine content =
-                Chaine().Format(ResourceText(ids::kDeviseRattacheePieces).c_str(), titre.c_str());
-            TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &content,
-                           TaskIcon::Error, 0);
-        }
-        return false;
-    }
-    return true;
+bool CDevises::IsSupprimable(CWnd* parent, bool showMessage, IPiecesUtilisatrices& pieces) {
+    return AucunePieceUtilisatrice(pieces, kCleDevisePiece,
+                                   {9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26},
+                                   TexteChamp(Rec().Code()), parent, showMessage,
+                                   ids::kSuppressionImpossible, ids::kDeviseRattacheePieces);
 }
 
 int32_t CDevises::LoadListeDevises() {

@@ -7,16 +7,9 @@
 #include "dossier/GDataTable.h"
 #include "tables/CHistDev.h"
 #include "tables/ChoiceList.h"
+#include "tables/PiecesUtilisatrices.h"
 
 class CWnd;
-
-// Tells whether documents still name a currency; the document layer answers.
-class IPiecesDevise {
-public:
-    virtual ~IPiecesDevise() = default;
-    // The title of the first document of `kind` in the currency, or false when there is none.
-    virtual bool PremierePiece(int kind, const Chaine& devise, Chaine& titre) = 0;
-};
 
 class CDevises : public GDataTable {
 public:
@@ -37,7 +30,7 @@ public:
     double GetTauxConversion(const Chaine& code1, const Chaine& code2, const EDate& date,
                              bool invert);
     bool CheckDeviseEuro(CWnd* parent);
-    bool IsSupprimable(CWnd* parent, bool showMessage, IPiecesDevise& pieces);
+    bool IsSupprimable(CWnd* parent, bool showMessage, IPiecesUtilisatrices& pieces);
 
     int32_t LoadListeDevises();
     static void FillComboDevises(ChoiceList& list, const char* code, bool withAll, bool withIN);
