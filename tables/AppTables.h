@@ -39,6 +39,13 @@ struct InfoDepot {
     int32_t numDernierInventaireComplet = 0;
 };
 
+struct InfoPays {
+    int16_t numero = 0;
+    Chaine nom;
+    uint8_t drapeau = 0;
+    Chaine codeIso;
+};
+
 class AppTables {
 public:
     static AppTables& Get();
@@ -48,6 +55,8 @@ public:
     std::vector<InfoDevise> ListeDevises;
     // Entry 0 is an empty entry; the warehouses follow in code order (empty when none exists).
     std::vector<InfoDepot> ListeDepots;
+    // The countries in name order.
+    std::vector<InfoPays> ListePays;
 
     // The dossier currency's code; empty without a company table.
     Chaine DeviseDossier() const;
