@@ -58,6 +58,15 @@ public:
     // The countries in name order.
     std::vector<InfoPays> ListePays;
 
+    // The currency chosen for a dossier being created; empty otherwise.
+    Chaine deviseNouveauDossier;
+    // The names of the three levels of item ranges, singular and plural.
+    Chaine nomsGammes[3][2];
+    void SetNomGamme(int level, const Chaine& singular, const Chaine& plural) {
+        nomsGammes[level][0] = singular;
+        nomsGammes[level][1] = plural;
+    }
+
     // The dossier currency's code; empty without a company table.
     Chaine DeviseDossier() const;
     // The default warehouse's code and name, as the company record holds them.

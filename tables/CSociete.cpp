@@ -7,6 +7,8 @@
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "tables/AppTables.h"
+#include "tables/CDepot.h"
+#include "tables/CTextes.h"
 #include "tables/SocieteEcriture.h"
 
 #include <algorithm>
@@ -211,11 +213,25 @@ void CSociete::CalcExtensions() {
 
 int32_t CSociete::ReadSociete(CWnd* parent) {
     int32_t pos = ReadRecord();
+    CTextes textes;
+    textes.InitTextesDefaut();
+    CDepot depots;
     if (pos < 0) {
         InitBuffer();
+        AppTables& app = AppTables::Get();
+        for (int level = 0; level < 3; ++level)
+            app.SetNomGamme(level, ResourceText(ids::kGamme1 + 2 * uint32_t(level)),
+                            ResourceText(ids::kGammes1 + 2 * uint32_t(level)));
+        Rec().SetIdTextePied(textes.GetIdTextePied());
+        if (Rec().IdTextePied() != 0)
+            Rec().SetTextePiedActif(1);
+        Rec().SetIdTexteAutoLiquidation(textes.GetIdTexteAutoLiquidation());
+        if (!app.deviseNouveauDossier.IsEmpty())
+            Rec().SetCodeDevise(app.deviseNouveauDossier.c_str());
         pos = Insert();
         if (pos < 0)
             return -1;
+        depots.CreateDepotPrincipal();
     } else if (Rec().CompteAttente().empty() || BasculesDues()) {
         // Changes are made on a fresh copy read under the record's lock.
         Ecriture write(*this, true);
@@ -229,7 +245,26 @@ int32_t CSociete::ReadSociete(CWnd* parent) {
         if (changed && !write.Commit())
             return -1;
     }
+    CopieDepotDefaut(depots);
     return CheckGammes(parent) ? pos : -1;
+}
+
+void CSociete::CopieDepotDefaut(CDepot& depots) {
+    // The main warehouse, else the first one; a warehouse without a code is replaced by the
+    // main warehouse, as is a missing one.
+    if (depots.GetDepotPrincipal() < 0) {
+        RangeWholeKey(depots, 0);
+        depots.GetFirst();
+    }
+    if (depots.GetCurrent() >= 0 && depots.Rec().Code().empty())
+        depots.DeleteOne(depots.GetCurrent());
+    if (depots.GetCurrent() < 0) {
+        depots.CreateDepotPrincipal();
+        if (depots.GetDepotPrincipal() < 0)
+            return;
+    }
+    Rec().SetCodeDepotDefaut(depots.Rec().Code());
+    Rec().SetNomDepotDefaut(depots.Rec().Libelle());
 }
 
 bool CSociete::CheckGammes(CWnd* parent) const {

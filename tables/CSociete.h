@@ -9,6 +9,7 @@
 #include "tables/ChoiceList.h"
 #include "tables/NumerosPieces.h"
 
+class CDepot;
 class CWnd;
 
 class CSociete : public GDataTable {
@@ -64,6 +65,9 @@ public:
 private:
     class Ecriture;
     int32_t ReadRecord();
+    // The default warehouse's code and name into the buffer, the main warehouse being created
+    // when the table has none.
+    void CopieDepotDefaut(CDepot& depots);
     bool BasculesDues() const;
     bool AppliqueBascules();
     bool CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const EDate& date,

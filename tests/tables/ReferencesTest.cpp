@@ -62,19 +62,46 @@ TEST_F(ReferencesTest, DashboardSumsAmountsAndCountsRecords) {
     EXPECT_EQ(board.GetNbRangeDatas(), 0);
 }
 
-TEST_F(ReferencesTest, DefaultTextsAreCreatedOnce) {
-    CTextes textes;
-    const int32_t pied = textes.GetIdTextePied();
-    const int32_t autoliq = textes.GetIdTexteAutoLiquidation();
+TEST_F(ReferencesTest, ANewCompanyRecordGetsItsTextsWarehouseAndRangeNames) {
+    // The fixture's dossier was created by reading its company record.
+    const int32_t pied = societe->Rec().IdTextePied();
+    const int32_t autoliq = societe->Rec().IdTexteAutoLiquidation();
     EXPECT_GT(pied, 0);
     EXPECT_GT(autoliq, 0);
     EXPECT_NE(pied, autoliq);
+    EXPECT_EQ(societe->Rec().TextePiedActif(), 1);
+    CTextes textes;
+    EXPECT_EQ(textes.GetIdTextePied(), 0) << "the footer text exists already";
+    EXPECT_EQ(textes.GetNbDatas(false), 2);
     EXPECT_EQ(textes.GetTexteNom(tx::res::ids::kTexteAutoLiquidation), "Auto-liquidation");
     const std::string footer = textes.GetTexte(&pied, 4).c_str();
     EXPECT_EQ(footer.rfind("Escompte pour r\xE8glement anticip\xE9 : 0%", 0), 0u) << footer;
-    CTextes again;
-    EXPECT_EQ(again.GetIdTextePied(), 0) << "the footer text exists already";
-    EXPECT_EQ(again.GetNbDatas(false), 2);
+
+    EXPECT_EQ(societe->Rec().CodeDepotDefaut(), "1");
+    EXPECT_EQ(societe->Rec().NomDepotDefaut(), "D\xE9p\xF4t principal");
+    EXPECT_EQ(AppTables::Get().nomsGammes[2][1], "Gammes 3");
+
+    // Reading it again creates nothing more, and a lost main warehouse comes back.
+    CDepot depots;
+    ASSERT_GE(depots.GetDepotPrincipal(), 0);
+    ASSERT_TRUE(depots.DeleteOne(depots.GetCurrent()));
+    ASSERT_GE(societe->ReadSociete(), 0);
+    EXPECT_EQ(societe->Rec().IdTextePied(), pied);
+    EXPECT_EQ(textes.GetNbDatas(false), 2);
+    EXPECT_GE(depots.GetDepotPrincipal(), 0);
+    EXPECT_EQ(societe->Rec().CodeDepotDefaut(), "1");
+}
+
+using NewDossierTest = TablesFixture;
+
+TEST_F(NewDossierTest, ACurrencyChosenForTheNewDossierIsKept) {
+    AppTables::Get().deviseNouveauDossier = "CHF";
+    {
+        CSociete fresh;
+        ASSERT_GE(fresh.ReadSociete(), 0);
+        EXPECT_EQ(fresh.Rec().CodeDevise(), "CHF");
+    }
+    AppTables::Get() = AppTables();
 }
 
 TEST_F(ReferencesTest, TownsAndDepartmentsTakeTheDefaultCountry) {
