@@ -4,7 +4,6 @@
 #include "core/NativePath.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Icons.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
@@ -60,9 +59,8 @@ BOOL CTraceReaderDlg::OnInitDialog() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* menuBar = new QMenuBar(window);
-    CMenu menu;
-    if (menu.LoadMenu(kMenu))
-        menu.FillMenuBar(menuBar, this);
+    if (m_menu.LoadMenu(kMenu))
+        m_menu.FillMenuBar(menuBar, this);
     layout->setMenuBar(menuBar);
     layout->addWidget(m_tree.GetWidget());
     m_statusBar = new QStatusBar(window);

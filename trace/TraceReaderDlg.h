@@ -5,6 +5,7 @@
 
 #include "core/Chaine.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 #include "trace/TreeListCtrl.h"
 
 class QStatusBar;
@@ -30,6 +31,7 @@ private:
     void RestorePlacement();
 
     CTreeListCtrl m_tree;
+    CMenu m_menu; // the menu bar shows its popups
     QStatusBar* m_statusBar = nullptr;
     Chaine m_baseTitle;
     Chaine m_tracePath;
