@@ -29,7 +29,9 @@ enum class FieldType : uint8_t {
 
 // Field flags.
 inline constexpr uint32_t kFieldAutoInc = 0x1;  // inserted as 0, receives the largest value + 1
-inline constexpr uint32_t kFieldComputed = 0x2; // lies after the stored part, filled after reads
+// Filled after each read: lies after the stored part, or inside it where an old layout
+// interleaves computed and stored fields.
+inline constexpr uint32_t kFieldComputed = 0x2;
 inline constexpr uint32_t kFieldOverlap = 0x4;  // may share bytes with another field
 inline constexpr uint32_t kFieldCustom = 0x8;   // added by the dossier's own dictionary
 

@@ -111,7 +111,7 @@ void EmitTable(const Table& t, std::ostringstream& out) {
     out << "constexpr FieldDesc kFields" << id << "[] = {\n";
     for (const Field& f : t.fields) {
         uint32_t flags =
-            (f.autoInc ? 0x1u : 0u) | (f.offset >= t.stored ? 0x2u : 0u) | (f.overlap ? 0x4u : 0u);
+            (f.autoInc ? 0x1u : 0u) | (f.offset >= t.stored || f.computed ? 0x2u : 0u) | (f.overlap ? 0x4u : 0u);
         out << "    {" << f.number << ", " << LiteralOrNull(f.name) << ", " << f.offset << ", "
             << f.width << ", FieldType::" << TypeEnum(f.type) << ", " << f.count << ", " << flags
             << ", " << LiteralOrNull(f.precision) << ", " << LiteralOrNull(f.header) << ", "

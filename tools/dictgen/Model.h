@@ -22,6 +22,7 @@ struct Field {
     uint32_t flags = 0;  // the program's own variable flags (upper case, list column ...)
     bool autoInc = false;
     bool overlap = false;
+    bool computed = false; // filled after each read although it lies in the stored part
     bool reserved = false;
     std::string precision;
     std::string header;

@@ -309,6 +309,8 @@ private:
             f.autoInc = true;
         else if (word == "overlap")
             f.overlap = true;
+        else if (word == "computed")
+            f.computed = true;
         else if (TakeOption(word, "count", value))
             Number(value, f.count);
         else if (TakeOption(word, "stride", value))

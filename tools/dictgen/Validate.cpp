@@ -182,7 +182,7 @@ private:
                 Fail(t, line, "segment names no field: " + s.field);
                 continue;
             }
-            if (f->offset >= t.stored)
+            if (f->offset >= t.stored || f->computed)
                 Fail(t, line, "segment on a computed field: " + s.field);
             if (f->type == "blob" || f->count != 1)
                 Fail(t, line, "segment on a blob or array field: " + s.field);
