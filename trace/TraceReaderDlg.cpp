@@ -7,6 +7,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
+#include "resources/StringIds.h"
 #include "trace/TraceFile.h"
 
 #include <QFileDialog>
@@ -29,7 +30,6 @@ enum : UINT {
     kFileOpen = 3907,
     kFileQuit = 3908,
     kTree = 3909,
-    kReadErrorText = 3913,
 };
 enum : int { kThreadIcon = 0, kCallIcon = 1, kCommentIcon = 2 };
 
@@ -174,7 +174,7 @@ void CTraceReaderDlg::LoadTrace(const Chaine& path) {
     }
     if (file.HasReadError()) {
         Chaine message;
-        message.LoadString(kReadErrorText);
+        message.LoadString(tx::res::ids::kTraceReadError);
         m_statusBar->showMessage(tx::ui::FromCp1252(message.c_str()));
     }
 }
