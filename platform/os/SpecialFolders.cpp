@@ -117,11 +117,3 @@ std::string tx::os::XdgBaseFolder(const char* variable, const char* fallback) {
     const std::string home = Variable("HOME");
     return home.empty() ? std::string() : home + fallback;
 }
-
-std::string tx::os::XdgBaseFolder(const char* variable, const char* fallback) {
-    const std::string value = Variable(variable);
-    if (!value.empty() && value[0] == '/')
-        return value;
-    const std::string home = Variable("HOME");
-    return home.empty() ? std::string() : home + fallback;
-}
