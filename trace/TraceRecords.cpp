@@ -66,10 +66,21 @@ void TraceBase::AddLeadFields(PTableau<Chaine>& fields, const char* tag,
     fields.Add(FormatSystemTime(m_time, pattern));
 }
 
-bool TraceBegin::GetFields(PTableau<Chaine>& fields) const {
-    AddLeadFields(fields, m_kind == kTraceComment ? kCommentTag : kBeginTag, kTimePattern);
+void TraceBase::AddScopeFields(PTableau<Chaine>& fields, const char* tag, int16_t depth) const {
+    AddLeadFields(fields, tag, kTimePattern);
     fields.Add(Number(m_threadId));
-    fields.Add(Number(m_depth));
+    fields.Add(Number(depth));
+}
+
+void TraceBase::ReadScopeFields(const PTableau<Chaine>& fields, int16_t& depth) {
+    ParseSystemTime(fields[1], kTimePattern, m_time);
+    m_threadId = fields[2].ToInt();
+    depth = static_cast<int16_t>(fields[3].ToInt());
+    m_text = fields[fields.GetSize() - 1];
+}
+
+bool TraceBegin::GetFields(PTableau<Chaine>& fields) const {
+    AddScopeFields(fields, m_kind == kTraceComment ? kCommentTag : kBeginTag, m_depth);
     fields.Add(m_text);
     return true;
 }
@@ -77,17 +88,12 @@ bool TraceBegin::GetFields(PTableau<Chaine>& fields) const {
 bool TraceBegin::SetFields(const PTableau<Chaine>& fields) {
     if (fields.GetSize() != 5)
         return false;
-    ParseSystemTime(fields[1], kTimePattern, m_time);
-    m_threadId = fields[2].ToInt();
-    m_depth = static_cast<int16_t>(fields[3].ToInt());
-    m_text = fields[4];
+    ReadScopeFields(fields, m_depth);
     return true;
 }
 
 bool TraceEnd::GetFields(PTableau<Chaine>& fields) const {
-    AddLeadFields(fields, "END", kTimePattern);
-    fields.Add(Number(m_threadId));
-    fields.Add(Number(m_depth));
+    AddScopeFields(fields, "END", m_depth);
     fields.Add(Number(m_elapsed));
     fields.Add(m_text);
     return true;
@@ -96,11 +102,8 @@ bool TraceEnd::GetFields(PTableau<Chaine>& fields) const {
 bool TraceEnd::SetFields(const PTableau<Chaine>& fields) {
     if (fields.GetSize() != 6)
         return false;
-    ParseSystemTime(fields[1], kTimePattern, m_time);
-    m_threadId = fields[2].ToInt();
-    m_depth = static_cast<int16_t>(fields[3].ToInt());
+    ReadScopeFields(fields, m_depth);
     m_elapsed = fields[4].ToInt();
-    m_text = fields[5];
     return true;
 }
 

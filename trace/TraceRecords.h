@@ -36,6 +36,10 @@ protected:
     explicit TraceBase(TraceKind kind) : m_kind(kind) {}
     // The fields every kind starts with: its tag and its time.
     void AddLeadFields(PTableau<Chaine>& fields, const char* tag, const char* pattern) const;
+    // Lines of a scope (all but the header): the lead fields, then thread and depth; the text
+    // is their last field.
+    void AddScopeFields(PTableau<Chaine>& fields, const char* tag, int16_t depth) const;
+    void ReadScopeFields(const PTableau<Chaine>& fields, int16_t& depth);
 };
 
 class TraceBegin : public TraceBase {
