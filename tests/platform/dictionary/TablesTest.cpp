@@ -288,3 +288,33 @@ TEST(DictionaryTables, IdentifiersAreNumberedOnInsert) {
         EXPECT_EQ(v->IsAutoInc(), c.autoInc) << c.table << " " << c.field;
     }
 }
+
+TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
+    struct Case {
+        const char* rubric;
+        uint32_t length;
+        const char* field;
+        int element;
+        uint32_t offset;
+    };
+    const Case cases[] = {
+        {"Articles!Liste", 618, "Gam2Deb", 0, 368},
+        {"Articles!Liste", 618, "ArtMasterFin", 0, 430},
+        {"Articles!Liste", 618, "TypeArticle", 0, 617},
+        {"Lettres de Relance", 220, "MontantEncours", 0, 164},
+        {"Lettres de Relance", 220, "NbJoursRel3", 0, 216},
+        {"TableauB", 3228, "Annee", 9, 8 + 9 * 322 + 288},
+        {"TableauB", 3228, "CA12", 0, 8 + 88},
+    };
+    DDico dico(tx::dico::CompiledDictionary());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rubric);
+        DRubricTable* rubric = dico.FindRubric(c.rubric);
+        ASSERT_NE(rubric, nullptr);
+        EXPECT_TRUE(rubric->IsStructure());
+        EXPECT_EQ(rubric->GetRecordLength(), c.length);
+        const DVariable* v = rubric->FindVariable(c.field);
+        ASSERT_NE(v, nullptr) << c.field;
+        EXPECT_EQ(v->GetElementOffset(c.element), c.offset) << c.field;
+    }
+}
