@@ -305,6 +305,9 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         {"Lettres de Relance", 220, "NbJoursRel3", 0, 216},
         {"TableauB", 3228, "Annee", 9, 8 + 9 * 322 + 288},
         {"TableauB", 3228, "CA12", 0, 8 + 88},
+        {"FiltreRepresentant", 120, "Statut", 0, 118},
+        {"Journal des ventes", 413, "NomRepresentantFin", 0, 308},
+        {"Journal des ventes", 413, "Detail", 0, 412},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {
