@@ -321,3 +321,31 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         EXPECT_EQ(v->GetElementOffset(c.element), c.offset) << c.field;
     }
 }
+
+TEST(DictionaryTables, DocumentAndStatisticsLinksReachTheirMasterTables) {
+    struct Case {
+        uint32_t table;
+        const char* link;
+        uint32_t target;
+        const char* field;
+    };
+    const Case cases[] = {
+        {1818, "Article", 1116, "CodeArticle"},   {10628, "Article", 1116, "CodeArticle"},
+        {2005, "ModeRegl", 1902, "CodeModeRegl"}, {1938, "ModeRegl", 1902, "CodeModeRegl"},
+        {2738, "Client", 1190, "CodeClient"},     {16045, "Affaire", 16020, "CodeAffaire"},
+        {19952, "Grille", 16654, "CodeGrille"},
+    };
+    DDico dico(tx::dico::CompiledDictionary());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.table) + " " + c.link);
+        const DLink* found = nullptr;
+        for (const auto& l : dico.GetTable(c.table)->GetLinks())
+            if (std::string(l->GetName().c_str()) == c.link)
+                found = l.get();
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->GetTargetTable(), c.target);
+        EXPECT_EQ(found->GetTargetKey(), 0);
+        ASSERT_EQ(found->GetSegments().size(), 1u);
+        EXPECT_EQ(std::string(found->GetSegments()[0].variable->GetName().c_str()), c.field);
+    }
+}
