@@ -5,6 +5,7 @@
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "tables/CSociete.h"
+#include "tables/Transaction.h"
 
 #include <cstring>
 
@@ -60,19 +61,17 @@ bool CDepot::DeleteOne(int32_t pos) {
     const int32_t at = GetCurrent();
     // The warehouse, its statistics and replenishment records and the new main warehouse
     // are written together or not at all.
-    if (!StartTransaction())
-        return false;
-    bool ok = GDataTable::DeleteOne(at) &&
-              (m_dependances == nullptr || m_dependances->SupprimeDonneesDepot(code));
-    if (ok) {
+    const bool ok = EnUneTransaction(*this, [&] {
+        if (!GDataTable::DeleteOne(at) ||
+            (m_dependances != nullptr && !m_dependances->SupprimeDonneesDepot(code)))
+            return false;
         RangeWholeKey(*this, 0);
         const int32_t seul = GetFirst();
-        if (seul >= 0 && GetNext() < 0 && RePos(seul) >= 0 && !Rec().bPrincipal()) {
-            Rec().SetbPrincipal(1);
-            ok = GDataTable::Update(seul) >= 0;
-        }
-    }
-    ok = ok ? CloseTransaction() : (AbortTransaction(), false);
+        if (seul < 0 || GetNext() >= 0 || RePos(seul) < 0 || Rec().bPrincipal())
+            return true;
+        Rec().SetbPrincipal(1);
+        return GDataTable::Update(seul) >= 0;
+    });
     LoadListeDepots();
     return ok;
 }

@@ -5,6 +5,7 @@
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "tables/AppTables.h"
+#include "tables/Transaction.h"
 
 #include <cstring>
 
@@ -56,11 +57,10 @@ bool CDevises::DeleteOne(int32_t pos) {
     const Chaine code = TexteChamp(Rec().Code());
     const int32_t at = GetCurrent();
     // The rates and the currency go together or not at all.
-    if (!StartTransaction())
-        return false;
-    m_historique.SetRangeDevise(code);
-    bool ok = m_historique.DeleteLoop() && GDataTable::DeleteOne(at);
-    ok = ok ? CloseTransaction() : (AbortTransaction(), false);
+    const bool ok = EnUneTransaction(*this, [&] {
+        m_historique.SetRangeDevise(code);
+        return m_historique.DeleteLoop() && GDataTable::DeleteOne(at);
+    });
     if (ok)
         LoadListeDevises();
     return ok;

@@ -2,6 +2,7 @@
 #include "tables/CHistoTransfertsCompta.h"
 
 #include "platform/engine/EDate.h"
+#include "tables/Transaction.h"
 
 #include <cstring>
 
@@ -51,27 +52,26 @@ bool CHistoTransfertsCompta::DeleteOne(int32_t pos) {
         return false;
     }
     const int32_t identifiant = Rec().Identifiant();
-    if (!StartTransaction()) {
-        m_echec = kHistorique;
-        return false;
-    }
-    if (!GDataTable::DeleteOne(GetCurrent()))
-        m_echec = kHistorique;
     // The accounting tables in this order; the first that fails is the one reported.
     constexpr IComptaTransferee::Table kTables[] = {
         IComptaTransferee::kEcritures, IComptaTransferee::kAnalytiques,
         IComptaTransferee::kEcheances, IComptaTransferee::kReglements};
     constexpr Echec kEchecs[] = {kEcritures, kAnalytiques, kEcheances, kReglements};
-    for (size_t i = 0; i < std::size(kTables) && m_echec == kAucun; ++i)
-        if (!m_compta->SupprimeTransfert(kTables[i], identifiant))
-            m_echec = kEchecs[i];
-    if (m_echec != kAucun) {
-        AbortTransaction();
-        return false;
-    }
-    if (!CloseTransaction()) {
+    const bool ok = EnUneTransaction(*this, [&] {
+        if (!GDataTable::DeleteOne(GetCurrent())) {
+            m_echec = kHistorique;
+            return false;
+        }
+        for (size_t i = 0; i < std::size(kTables); ++i) {
+            if (!m_compta->SupprimeTransfert(kTables[i], identifiant)) {
+                m_echec = kEchecs[i];
+                return false;
+            }
+        }
+        return true;
+    });
+    // A commit that fails leaves the transfer in place.
+    if (!ok && m_echec == kAucun)
         m_echec = kHistorique;
-        return false;
-    }
-    return true;
+    return ok;
 }

@@ -237,10 +237,7 @@ TEST_F(DepotTest, CombosAndTabsComeFromTheList) {
     for (const Case& c : cases) {
         ChoiceList list;
         CDepot::FillComboDepots(list, c.code, c.withFirst, Chaine("(tous)"), c.showCode);
-        std::string texts;
-        for (const ChoiceList::Item& item : list.Items())
-            texts += std::string(item.text.c_str()) + "|";
-        EXPECT_EQ(texts, c.items);
+        EXPECT_EQ(ChoiceTexts(list), c.items);
         EXPECT_EQ(list.GetCurSel(), c.selected) << c.code;
     }
     ChoiceList list;

@@ -158,10 +158,7 @@ TEST_F(DevisesTest, ComboHidesCurrenciesWithoutRateOrOfTheEuroZone) {
     for (const Case& c : cases) {
         ChoiceList list;
         CDevises::FillComboDevises(list, "USD", c.withAll, c.withIN);
-        std::string texts;
-        for (const ChoiceList::Item& item : list.Items())
-            texts += std::string(item.text.c_str()) + "|";
-        EXPECT_EQ(texts, c.items);
+        EXPECT_EQ(ChoiceTexts(list), c.items);
         ASSERT_GE(list.GetCurSel(), 0);
         EXPECT_STREQ(list.Items()[size_t(list.GetCurSel())].text.c_str(), "Dollar");
     }

@@ -11,13 +11,6 @@ namespace {
 
 using MemosObjetsPaysTest = ReferenceFixture;
 
-std::string Texts(const ChoiceList& list) {
-    std::string all;
-    for (const ChoiceList::Item& item : list.Items())
-        all += std::string(item.text.c_str()) + "|";
-    return all;
-}
-
 TEST_F(MemosObjetsPaysTest, MemosAreWrittenRewrittenAndDeleted) {
     CMemos memos;
     const Chaine code("C0001");
@@ -42,7 +35,7 @@ TEST_F(MemosObjetsPaysTest, DefaultObjectsOnlyInAnEmptyTable) {
         EXPECT_EQ(objets.GetNbDatas(false), 7);
         ChoiceList list;
         objets.FillCombo(1, list);
-        EXPECT_EQ(Texts(list), "Appel simple|Programmer un rendez-vous|");
+        EXPECT_EQ(ChoiceTexts(list), "Appel simple|Programmer un rendez-vous|");
         EXPECT_EQ(objets.FindOrInsert(2, Chaine()), -1);
         const int32_t visite = objets.FindOrInsert(2, Chaine("Visite"));
         EXPECT_EQ(objets.FindOrInsert(2, Chaine("Visite")), visite);
@@ -75,7 +68,7 @@ TEST_F(MemosObjetsPaysTest, CountryListFollowsTheTableWithFlags) {
     }
     ChoiceList list;
     CPays::FillListePays(list, france);
-    EXPECT_EQ(Texts(list), "ESPAGNE|FRANCE|JAPON|") << "in name order, without reopening";
+    EXPECT_EQ(ChoiceTexts(list), "ESPAGNE|FRANCE|JAPON|") << "in name order, without reopening";
     ASSERT_EQ(list.GetCurSel(), 1);
     for (const ChoiceList::Item& item : list.Items())
         for (const Case& c : cases)

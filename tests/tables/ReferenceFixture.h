@@ -7,6 +7,7 @@
 #include "tests/tables/TablesFixture.h"
 
 #include <memory>
+#include <string>
 
 class ReferenceFixture : public TablesFixture {
 protected:
@@ -24,3 +25,11 @@ protected:
 
     std::unique_ptr<CSociete> societe;
 };
+
+// The texts of a list, each followed by '|'.
+inline std::string ChoiceTexts(const ChoiceList& list) {
+    std::string all;
+    for (const ChoiceList::Item& item : list.Items())
+        all += std::string(item.text.c_str()) + "|";
+    return all;
+}

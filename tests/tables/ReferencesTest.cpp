@@ -18,13 +18,6 @@ namespace {
 
 using ReferencesTest = ReferenceFixture;
 
-std::string Texts(const ChoiceList& list) {
-    std::string all;
-    for (const ChoiceList::Item& item : list.Items())
-        all += std::string(item.text.c_str()) + "|";
-    return all;
-}
-
 TEST_F(ReferencesTest, DashboardSumsAmountsAndCountsRecords) {
     CTableauBordTemp sum;
     sum.InitBuffer();
@@ -218,14 +211,14 @@ TEST_F(ReferencesTest, QuoteStatusCombos) {
     for (const Case& c : cases) {
         ChoiceList list;
         details.FillComboDetails(list, Chaine(c.text));
-        EXPECT_EQ(Texts(list), c.items);
+        EXPECT_EQ(ChoiceTexts(list), c.items);
         EXPECT_EQ(list.GetCurSel(), c.selected) << c.text;
     }
     ChoiceList etats;
     CDetailsEtatDevis::FillComboEtats(etats, 2, false);
-    EXPECT_EQ(Texts(etats), "Accept\xE9|Refus\xE9|");
+    EXPECT_EQ(ChoiceTexts(etats), "Accept\xE9|Refus\xE9|");
     CDetailsEtatDevis::FillComboEtats(etats, 2, true);
-    EXPECT_EQ(Texts(etats), "Tous les devis|En pr\xE9paration|En cours|Accept\xE9|Refus\xE9|");
+    EXPECT_EQ(ChoiceTexts(etats), "Tous les devis|En pr\xE9paration|En cours|Accept\xE9|Refus\xE9|");
     EXPECT_EQ(etats.GetCurSel(), 0);
 }
 
