@@ -249,6 +249,14 @@ int32_t CSociete::ReadSociete(CWnd* parent) {
     return CheckGammes(parent) ? pos : -1;
 }
 
+bool CSociete::SetIdTextePied(int32_t id) {
+    Ecriture write(*this, true);
+    if (!write.Ok())
+        return false;
+    Rec().SetIdTextePied(id);
+    return write.Commit();
+}
+
 void CSociete::CopieDepotDefaut(CDepot& depots) {
     // The main warehouse, else the first one; a warehouse without a code is replaced by the
     // main warehouse, as is a missing one.

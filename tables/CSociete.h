@@ -55,6 +55,8 @@ public:
     bool CheckChronologiePiece(CWnd* parent, int kind, const EDate& date, const Chaine& source,
                                const sPieceChrono* piece, bool unattended);
     int32_t MultipleLockKeepBuffer(int32_t pos, bool wait);
+    // Records the footer text's identifier, on the record as it is on file, under its lock.
+    bool SetIdTextePied(int32_t id);
 
     // The date the defaults of a new record depend on (the rates in force); today by default.
     void SetDateCreation(const EDate& date) { m_dateCreation = date; }

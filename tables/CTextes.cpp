@@ -3,6 +3,8 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
+#include "tables/CSociete.h"
+#include "tables/Transaction.h"
 
 #include <algorithm>
 #include <string>
@@ -69,4 +71,28 @@ int32_t CTextes::GetIdTexteAutoLiquidation() {
     if (m_idTexteAutoLiquidation == 0)
         InitTextesDefaut();
     return m_idTexteAutoLiquidation;
+}
+
+int32_t CTextes::EditTextePied(CSociete& societe, IEditeurTexte& editeur) {
+    const int32_t id = societe.Rec().IdTextePied();
+    const bool found = GetEqual(0, &id, sizeof id) >= 0;
+    const EBlobValue& value = GetBlob(0);
+    Chaine text = found && value.GetSize() > 0 && value.GetData() != nullptr
+                      ? Chaine(value.GetData(), int(value.GetSize()))
+                      : Chaine();
+    if (!editeur.Edite(text))
+        return -1;
+    if (!found)
+        InitBuffer();
+    SetBlob(0, std::string_view(text.c_str(), size_t(text.GetLength())));
+    if (found)
+        return Update(-1);
+    Rec().SetIdTexte(0);
+    Rec().SetNomTexte(ResourceText(ids::kTextePiedPiece).c_str());
+    int32_t pos = -1;
+    const bool ok = EnUneTransaction(*this, [&] {
+        pos = Insert();
+        return pos >= 0 && societe.SetIdTextePied(Rec().IdTexte());
+    });
+    return ok ? pos : -1;
 }

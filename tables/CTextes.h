@@ -5,6 +5,15 @@
 #include "dictionary/rec/Textes.h"
 #include "dossier/GDataTable.h"
 
+class CSociete;
+
+// Lets the user edit a rich text (the document footer's dialog); false when cancelled.
+class IEditeurTexte {
+public:
+    virtual ~IEditeurTexte() = default;
+    virtual bool Edite(Chaine& rtf) = 0;
+};
+
 class CTextes : public GDataTable {
 public:
     CTextes();
@@ -26,6 +35,10 @@ public:
     // existed already.
     int32_t GetIdTextePied();
     int32_t GetIdTexteAutoLiquidation();
+    // Edits the company's footer text, creating it (and recording it in the company record,
+    // in the same transaction) when the company names none; the engine's result, -1 when
+    // cancelled or not written.
+    int32_t EditTextePied(CSociete& societe, IEditeurTexte& editeur);
 
     static constexpr int kTable = 7933;
 

@@ -4,6 +4,7 @@
 #include "tables/CDepot.h"
 #include "tables/CDepotUser.h"
 #include "tables/CDetailsEtatDevis.h"
+#include "tables/CInfos.h"
 #include "tables/CTableauBord.h"
 #include "tables/CTextes.h"
 #include "tables/CVilles.h"
@@ -83,6 +84,56 @@ TEST_F(ReferencesTest, ANewCompanyRecordGetsItsTextsWarehouseAndRangeNames) {
     EXPECT_EQ(textes.GetNbDatas(false), 2);
     EXPECT_GE(depots.GetDepotPrincipal(), 0);
     EXPECT_EQ(societe->Rec().CodeDepotDefaut(), "1");
+}
+
+// The footer dialog: shows what it was given and answers with its own text, or cancels.
+class FakeEditeur : public IEditeurTexte {
+public:
+    bool Edite(Chaine& rtf) override {
+        given = rtf.c_str();
+        if (cancel)
+            return false;
+        rtf = Chaine(answer.c_str()).SetRtfFromText(Chaine());
+        return true;
+    }
+    bool cancel = false;
+    std::string answer, given;
+};
+
+TEST_F(ReferencesTest, FooterTextIsEditedOrCreated) {
+    CTextes textes;
+    FakeEditeur editeur;
+    editeur.cancel = true;
+    EXPECT_EQ(textes.EditTextePied(*societe, editeur), -1);
+    EXPECT_NE(editeur.given.find("Escompte"), std::string::npos) << "the stored text is shown";
+    editeur.cancel = false;
+    editeur.answer = "Paiement comptant";
+    ASSERT_GE(textes.EditTextePied(*societe, editeur), 0);
+    EXPECT_EQ(textes.GetTexteNom(tx::res::ids::kTextePiedPiece), "Paiement comptant");
+    EXPECT_EQ(textes.GetNbDatas(false), 2) << "rewritten, not added";
+
+    // A company that names no footer text gets a new one, recorded in its record.
+    ASSERT_TRUE(societe->SetIdTextePied(0));
+    editeur.answer = "Nouveau pied";
+    ASSERT_GE(textes.EditTextePied(*societe, editeur), 0);
+    EXPECT_EQ(editeur.given, "") << "an empty text is edited";
+    CSociete onFile;
+    ASSERT_GE(onFile.ReadSociete(), 0);
+    const int32_t id = onFile.Rec().IdTextePied();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(textes.GetTexte(&id, 4), "Nouveau pied");
+}
+
+TEST_F(ReferencesTest, InformationTextIsShownOnThreeLines) {
+    GInfos infos;
+    infos.InitBuffer();
+    infos.Rec().SetTexteInfos("Premier\r\nDeuxi\xE8me\r\nTroisi\xE8me");
+    const int32_t pos = infos.Insert();
+    ASSERT_GE(pos, 0);
+    ASSERT_GE(infos.RePos(pos), 0);
+    EXPECT_EQ(infos.Rec().Ligne1(), "Premier");
+    EXPECT_EQ(infos.Rec().Ligne2(), "Deuxi\xE8me");
+    EXPECT_EQ(infos.Rec().Ligne3(), "Troisi\xE8me");
 }
 
 using NewDossierTest = TablesFixture;
