@@ -28,23 +28,23 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    const std::string& Path() const { return path_; }
-    BackendDatabase& Backend() { return *backend_; }
+    const std::string& Path() const { return m_path; }
+    BackendDatabase& Backend() { return *m_backend; }
 
     // Takes one more hold of a record; kRecordLocked when another process holds it (after
     // waiting up to `waitMs` milliseconds, 0 for no wait).
     int AcquireLock(uint32_t table, int32_t pos, int waitMs);
     void ReleaseLock(uint32_t table, int32_t pos);
     int HoldCount(uint32_t table, int32_t pos) const;
-    bool HasHolds() const { return !holds_.empty(); }
+    bool HasHolds() const { return !m_holds.empty(); }
 
 private:
     int LockFd();
 
-    std::string path_;
-    std::unique_ptr<BackendDatabase> backend_;
-    int lockFd_ = -1;
-    std::map<uint64_t, int> holds_;
+    std::string m_path;
+    std::unique_ptr<BackendDatabase> m_backend;
+    int m_lockFd = -1;
+    std::map<uint64_t, int> m_holds;
 };
 
 class Session {
@@ -59,31 +59,31 @@ public:
     int Begin();
     int Commit();
     int Rollback();
-    int Depth() const { return depth_; }
+    int Depth() const { return m_depth; }
 
     // A database on which this process holds counted record locks stays open until the last
     // one is released, even when no table object is left on it.
-    void Pin(const std::shared_ptr<Database>& db) { pinned_.insert(db); }
+    void Pin(const std::shared_ptr<Database>& db) { m_pinned.insert(db); }
     void Unpin(const std::shared_ptr<Database>& db) {
         if (!db->HasHolds())
-            pinned_.erase(db);
+            m_pinned.erase(db);
     }
 
     // How long a lock with wait waits before giving up with status 84.
-    int LockWaitMs() const { return lockWaitMs_; }
-    void SetLockWaitMs(int ms) { lockWaitMs_ = ms; }
+    int LockWaitMs() const { return m_lockWaitMs; }
+    void SetLockWaitMs(int ms) { m_lockWaitMs = ms; }
 
 private:
     std::vector<std::shared_ptr<Database>> Live() const;
     // Ends the innermost level on every enrolled database at that level, with `finish`.
     int End(int (BackendDatabase::*finish)());
 
-    std::map<std::string, std::weak_ptr<Database>> open_;
+    std::map<std::string, std::weak_ptr<Database>> m_open;
     // Databases that take part in the open transaction stay open until it ends.
-    std::vector<std::shared_ptr<Database>> enrolled_;
-    std::set<std::shared_ptr<Database>> pinned_;
-    int depth_ = 0;
-    int lockWaitMs_ = 60000;
+    std::vector<std::shared_ptr<Database>> m_enrolled;
+    std::set<std::shared_ptr<Database>> m_pinned;
+    int m_depth = 0;
+    int m_lockWaitMs = 60000;
 };
 
 // True when a process of this machine (this one included) has the database at `path` open.
