@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 
 using namespace tx::engine;
 using tx::dico::FieldType;
@@ -196,10 +197,18 @@ bool EDataTable::OpenNumber(int tableNumber, const char* fileName, int placement
     Chaine path = schema->GetPathFile(*rubric, placement, fileName);
     if (path.IsEmpty())
         return Fail(kBadName);
+    // A new temporary table's file was made empty for it.
+    struct stat st;
+    if (placement < 0 && stat(path.c_str(), &st) == 0 && st.st_size == 0)
+        return OpenFile(rubric, path, OpenMode::Fresh);
     return Open(rubric, path, openMode, false, nullptr);
 }
 
 bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, bool, const char*) {
+    return OpenFile(rubric, path, (openMode & 0xFF) == 254 ? OpenMode::ReadOnly : OpenMode::Create);
+}
+
+bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mode) {
     m_cursor.reset();
     m_table.reset();
     m_db.reset();
@@ -209,7 +218,7 @@ bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, b
     if (m_rubric != table)
         Bind(table);
     m_path = path;
-    m_readOnly = (openMode & 0xFF) == 254;
+    m_readOnly = mode == OpenMode::ReadOnly;
     m_keys.clear();
     TableSpec spec;
     spec.number = table->GetAccelerator();
@@ -225,7 +234,7 @@ bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, b
         spec.uniqueKeys.push_back(ks.unique);
     }
     std::shared_ptr<Database> db;
-    if (int status = Session::Get().OpenDatabase(path.c_str(), !m_readOnly, db); status != kOk)
+    if (int status = Session::Get().OpenDatabase(path.c_str(), mode, db); status != kOk)
         return Fail(status);
     std::shared_ptr<BackendTable> bt;
     if (int status = db->Backend().OpenTable(spec, !m_readOnly, bt); status != kOk)
@@ -436,16 +445,18 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
         return Fail(kNotOpen), -1;
     // A table without keys can still be read by position; its walks need a key.
     int key = size_t(m_curKey) < m_keys.size() ? m_curKey : -1;
-    Row row;
-    if (int status = m_table->Read(pos, key, row); status != kOk) {
-        Fail(status);
-        return -1;
-    }
-    if (!Load(row, key))
-        return -1;
-    m_curPos = pos;
+    // The lock comes first: the record read under it is the one its previous holder left.
+    const bool newLock = lock && m_singleLock != pos;
     if (lock && !Lock(pos, true))
         return -1;
+    Row row;
+    int status = m_table->Read(pos, key, row);
+    if (status != kOk || !Load(row, key)) {
+        if (newLock)
+            ReleaseSingleLock();
+        return Fail(status != kOk ? status : m_status), -1;
+    }
+    m_curPos = pos;
     return pos;
 }
 
@@ -459,10 +470,16 @@ std::vector<std::string> EDataTable::RecordKeys() const {
     return keys;
 }
 
-void EDataTable::FillAutoIncrements() {
-    for (const auto& v : m_rubric->GetVariables()) {
-        if (!v->IsAutoInc() || ReadInteger(m_buf + v->GetOffset(), v->GetType(), v->GetWidth()) != 0)
-            continue;
+std::vector<const DVariable*> EDataTable::AutoIncrementsToFill() const {
+    std::vector<const DVariable*> fields;
+    for (const auto& v : m_rubric->GetVariables())
+        if (v->IsAutoInc() && ReadInteger(m_buf + v->GetOffset(), v->GetType(), v->GetWidth()) == 0)
+            fields.push_back(v.get());
+    return fields;
+}
+
+void EDataTable::FillAutoIncrements(const std::vector<const DVariable*>& fields) {
+    for (const DVariable* v : fields) {
         // The largest value so far: from the key that starts with the field, else by reading
         // every record.
         int64_t largest = 0;
@@ -529,19 +546,29 @@ bool EDataTable::LoadBlobs() {
 int32_t EDataTable::Insert() {
     if (!Writable())
         return -1;
-    // A record with long fields is written in two steps, which must stand or fall together.
-    bool wrap = !m_blobFields.empty();
+    // A record with long fields is written in two steps, which must stand or fall together;
+    // an auto-increment value is chosen and written under one write lock, so no other writer
+    // chooses it too.
+    const std::vector<const DVariable*> autoFields = AutoIncrementsToFill();
+    bool wrap = !m_blobFields.empty() || !autoFields.empty();
     if (wrap && Session::Get().Begin() != kOk)
         return Fail(kTransactionError), -1;
-    FillAutoIncrements();
+    int status = autoFields.empty() ? kOk : m_table->ReserveWrites();
+    if (status == kOk)
+        FillAutoIncrements(autoFields);
     SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
     int32_t pos = -1;
-    int status = m_table->Insert(
-        std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()), keys,
-        pos);
-    if (!FinishWrite(status, pos, wrap))
+    if (status == kOk)
+        status = m_table->Insert(
+            std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()),
+            keys, pos);
+    if (!FinishWrite(status, pos, wrap)) {
+        // The values chosen for a record that was not written are chosen again next time.
+        for (const DVariable* v : autoFields)
+            tx::dico::WriteValue(m_buf + v->GetOffset(), v->GetType(), v->GetWidth(), EVariant(0));
         return -1;
+    }
     m_anchor.pos = pos;
     m_hasAnchor = size_t(m_curKey) < keys.size();
     m_anchor.key = m_hasAnchor ? keys[size_t(m_curKey)] : std::string();
@@ -766,7 +793,7 @@ int64_t EDataTable::GetNbRangeDatas() {
 
 void EDataTable::ReleaseSingleLock() {
     if (m_singleLock >= 0 && m_db)
-        m_db->ReleaseLock(GetTableNumber(), m_singleLock);
+        Session::Get().ReleaseLock(m_db, GetTableNumber(), m_singleLock);
     m_singleLock = -1;
 }
 
@@ -806,10 +833,7 @@ bool EDataTable::MultipleLock(int32_t pos, bool wait) {
 void EDataTable::UnlockMultiple(int32_t pos) {
     if (!IsOpen() || (pos = ResolvePos(pos)) < 0)
         return;
-    if (m_db->HoldCount(GetTableNumber(), pos) > 0) {
-        m_db->ReleaseLock(GetTableNumber(), pos);
-        Session::Get().Unpin(m_db);
-    }
+    Session::Get().ReleaseLock(m_db, GetTableNumber(), pos);
 }
 
 bool EDataTable::StartTransaction() {

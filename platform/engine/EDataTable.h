@@ -202,6 +202,8 @@ public:
     // Record locks. Lock holds one record for this object (a new Lock releases the previous
     // one; Update, DeleteOne and Unlock release it); MultipleLock counts holds in the process
     // until UnlockMultiple. Without wait a record held by another process gives status 84.
+    // A lock let go inside a transaction is held until the transaction ends. RePos with lock
+    // takes the lock before it reads.
     virtual bool Lock(int32_t pos = -1, bool wait = true);
     virtual void Unlock();
     virtual bool MultipleLock(int32_t pos = -1, bool wait = true);
@@ -227,6 +229,7 @@ protected:
 private:
     bool OpenNumber(int tableNumber, const char* fileName, int placement, int openMode,
                     ESchema* schema);
+    bool OpenFile(const DRubric* rubric, const Chaine& path, tx::engine::OpenMode mode);
     bool CheckKey(int key);
     // The stored image of a searched key value; false for a bad key or a missing value.
     bool SearchImage(int key, const void* value, int length, std::string& image);
@@ -240,7 +243,9 @@ private:
     // Reads long field `blob` of the record at pos into its value (loaded, not modified).
     bool LoadBlob(int32_t pos, size_t blob);
     std::vector<std::string> RecordKeys() const;
-    void FillAutoIncrements();
+    // The auto-increment fields left at zero, then each set to the largest value so far plus 1.
+    std::vector<const DVariable*> AutoIncrementsToFill() const;
+    void FillAutoIncrements(const std::vector<const DVariable*>& fields);
     // After the row at pos was written with status: its long fields saved, the transaction
     // opened for them (wrap) closed, and on failure the current record put back. False on
     // failure.

@@ -1,11 +1,10 @@
 // Open databases, the process-wide transaction and record locks.
 #include "platform/engine/Session.h"
 
-#include <cerrno>
-#include <chrono>
+#include "platform/engine/FileLock.h"
+
 #include <fcntl.h>
 #include <filesystem>
-#include <thread>
 #include <unistd.h>
 
 namespace tx::engine {
@@ -37,8 +36,8 @@ bool LockOpenMark(int fd, short type) {
 }
 } // namespace
 
-Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend)
-    : m_path(std::move(path)), m_backend(std::move(backend)) {
+Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend, bool readOnly)
+    : m_path(std::move(path)), m_backend(std::move(backend)), m_readOnly(readOnly) {
     if (int fd = LockFd(); fd >= 0)
         LockOpenMark(fd, F_RDLCK);
 }
@@ -68,8 +67,10 @@ Database::~Database() {
 }
 
 int Database::LockFd() {
+    // A reader opens the lock file when it exists and never creates it.
     if (m_lockFd < 0)
-        m_lockFd = open((m_path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        m_lockFd = open((m_path + ".lck").c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT),
+                        0666);
     return m_lockFd;
 }
 
@@ -85,23 +86,13 @@ int Database::AcquireLock(uint32_t table, int32_t pos, int waitMs) {
         m_holds.erase(offset);
         return kIoError;
     }
-    struct flock fl = {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(offset);
-    fl.l_len = 1;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-        if (fcntl(fd, F_OFD_SETLK, &fl) == 0) {
-            count = 1;
-            return kOk;
-        }
-        if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    FileLockResult result = LockFileByte(fd, offset, F_WRLCK, waitMs);
+    if (result == FileLockResult::Taken) {
+        count = 1;
+        return kOk;
     }
     m_holds.erase(offset);
-    return kRecordLocked;
+    return result == FileLockResult::Busy ? kRecordLocked : kIoError;
 }
 
 void Database::ReleaseLock(uint32_t table, int32_t pos) {
@@ -111,12 +102,7 @@ void Database::ReleaseLock(uint32_t table, int32_t pos) {
     if (--it->second > 0)
         return;
     m_holds.erase(it);
-    struct flock fl = {};
-    fl.l_type = F_UNLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(LockOffset(table, pos));
-    fl.l_len = 1;
-    fcntl(m_lockFd, F_OFD_SETLK, &fl);
+    UnlockFileByte(m_lockFd, LockOffset(table, pos));
 }
 
 int Database::HoldCount(uint32_t table, int32_t pos) const {
@@ -142,21 +128,21 @@ bool Session::IsOpen(const std::string& path) const {
     return it != m_open.end() && !it->second.expired();
 }
 
-int Session::OpenDatabase(const std::string& given, bool create, std::shared_ptr<Database>& db) {
+int Session::OpenDatabase(const std::string& given, OpenMode mode, std::shared_ptr<Database>& db) {
     const std::string path = Canonical(given);
     auto it = m_open.find(path);
     if (it != m_open.end()) {
-        if ((db = it->second.lock()))
+        if ((db = it->second.lock()) && (mode == OpenMode::ReadOnly || !db->ReadOnly()))
             return kOk;
     }
     std::unique_ptr<BackendDatabase> backend;
-    if (int status = OpenSqliteDatabase(path, create, backend); status != kOk)
+    if (int status = OpenSqliteDatabase(path, mode, backend); status != kOk)
         return status;
     // A database opened inside a transaction joins it at the current depth.
     for (int level = 0; level < m_depth; ++level)
         if (int status = backend->Begin(); status != kOk)
             return status;
-    db = std::make_shared<Database>(path, std::move(backend));
+    db = std::make_shared<Database>(path, std::move(backend), mode == OpenMode::ReadOnly);
     m_open[path] = db;
     if (m_depth > 0)
         m_enrolled.push_back(db);
@@ -193,9 +179,27 @@ int Session::End(int (BackendDatabase::*finish)()) {
         if (db->Backend().Depth() == m_depth)
             if (int status = (db->Backend().*finish)(); status != kOk)
                 result = status;
-    if (--m_depth == 0)
+    if (--m_depth == 0) {
         m_enrolled.clear();
+        std::vector<HeldLock> held;
+        held.swap(m_heldUntilEnd);
+        for (const HeldLock& lock : held) {
+            lock.db->ReleaseLock(lock.table, lock.pos);
+            Unpin(lock.db);
+        }
+    }
     return result;
+}
+
+void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos) {
+    if (db->HoldCount(table, pos) == 0)
+        return;
+    if (m_depth > 0) {
+        m_heldUntilEnd.push_back({db, table, pos});
+        return;
+    }
+    db->ReleaseLock(table, pos);
+    Unpin(db);
 }
 
 } // namespace tx::engine

@@ -6,7 +6,10 @@
 // database ("<database>.lck"): the byte at offset (table number << 32 | position) stands for one
 // record. The system drops them when the process ends, however it ends. Within the process a
 // lock is counted, so several table objects may hold the same record; other processes are
-// refused (status 84) until the count falls back to zero. Every process that has a database
+// refused (status 84) until the count falls back to zero. A waiting lock waits blocked in the
+// system and is taken as soon as its holder lets it go. A lock let go while a transaction is
+// open stays held until the transaction ends (commit or abort), so that no other process reads
+// the record before what was written under the lock is committed. Every process that has a database
 // open also holds a shared lock on byte 0 of its lock file, so a file in use anywhere on the
 // machine is never deleted as a leftover.
 #pragma once
@@ -23,13 +26,14 @@ namespace tx::engine {
 
 class Database {
 public:
-    Database(std::string path, std::unique_ptr<BackendDatabase> backend);
+    Database(std::string path, std::unique_ptr<BackendDatabase> backend, bool readOnly);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     const std::string& Path() const { return m_path; }
     BackendDatabase& Backend() { return *m_backend; }
+    bool ReadOnly() const { return m_readOnly; }
 
     // Takes one more hold of a record; kRecordLocked when another process holds it (after
     // waiting up to `waitMs` milliseconds, 0 for no wait).
@@ -43,6 +47,7 @@ private:
 
     std::string m_path;
     std::unique_ptr<BackendDatabase> m_backend;
+    bool m_readOnly;
     int m_lockFd = -1;
     std::map<uint64_t, int> m_holds;
 };
@@ -51,8 +56,9 @@ class Session {
 public:
     static Session& Get();
 
-    // The open database at `path`, opening (and when `create`, creating) it when needed.
-    int OpenDatabase(const std::string& path, bool create, std::shared_ptr<Database>& db);
+    // The open database at `path`, opening it in `mode` when needed. A database open for reading
+    // only is opened again for writing when a writer asks for it.
+    int OpenDatabase(const std::string& path, OpenMode mode, std::shared_ptr<Database>& db);
     // Whether the database at this canonical path is open in this process.
     bool IsOpen(const std::string& path) const;
 
@@ -60,6 +66,9 @@ public:
     int Commit();
     int Rollback();
     int Depth() const { return m_depth; }
+
+    // Lets go one hold of a record lock; inside a transaction, when the transaction ends.
+    void ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos);
 
     // A database on which this process holds counted record locks stays open until the last
     // one is released, even when no table object is left on it.
@@ -82,6 +91,13 @@ private:
     // Databases that take part in the open transaction stay open until it ends.
     std::vector<std::shared_ptr<Database>> m_enrolled;
     std::set<std::shared_ptr<Database>> m_pinned;
+    struct HeldLock {
+        std::shared_ptr<Database> db;
+        uint32_t table;
+        int32_t pos;
+    };
+    // Locks let go during the open transaction, released when it ends.
+    std::vector<HeldLock> m_heldUntilEnd;
     int m_depth = 0;
     int m_lockWaitMs = 60000;
 };

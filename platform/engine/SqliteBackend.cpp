@@ -8,12 +8,22 @@
 // All SQL text is built from numbers the engine formats itself; every value is a bound
 // parameter. The database runs in WAL mode with synchronous=FULL, so a committed transaction
 // survives a crash or a power cut.
+//
+// Writers take turns through byte 1 of the lock file beside the database (see Session.h) before
+// SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
+// previous one has committed, instead of polling.
 #include "platform/engine/Backend.h"
+#include "platform/engine/FileLock.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tx::engine {
@@ -130,9 +140,11 @@ public:
     ~SqliteDatabase() override {
         m_tables.clear();
         sqlite3_close_v2(m_db);
+        if (m_turnFd >= 0)
+            close(m_turnFd);
     }
 
-    int Open(const std::string& path, bool create);
+    int Open(const std::string& path, OpenMode mode);
     int OpenTable(const TableSpec& spec, bool create,
                   std::shared_ptr<BackendTable>& table) override;
     int Begin() override;
@@ -148,11 +160,22 @@ public:
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
     void BeforeWrite() { ++m_writes; }
     uint64_t Writes() const { return m_writes; }
+    // The writers' turn, counted: taken by the outermost transaction and by each write outside
+    // one.
+    int TakeTurn();
+    void EndTurn();
 
 private:
+    int Connect(const std::string& path, int flags);
+    int Initialise();
+    int CheckCatalogue();
+    int CreateFile(const std::string& path);
     int CreateTable(const TableSpec& spec, const std::string& layout);
 
     sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    int m_turnFd = -1;
+    int m_turns = 0;
     int m_depth = 0;
     uint64_t m_writes = 0;
     std::map<uint32_t, std::weak_ptr<SqliteTable>> m_tables;
@@ -197,28 +220,132 @@ private:
     uint64_t m_writes = 0;
 };
 
-int SqliteDatabase::Open(const std::string& path, bool create) {
-    struct stat st;
-    if (!create && stat(path.c_str(), &st) != 0)
-        return kFileNotFound;
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+namespace {
+constexpr uint64_t kWriterTurnByte = 1;
+constexpr int kBusyWaitMs = 10000;
+} // namespace
+
+// A file name as an SQLite URI that marks the file as never changing.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+int SqliteDatabase::Connect(const std::string& path, int flags) {
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK)
-        return MapError(rc);
+        return rc == SQLITE_CANTOPEN ? kAccessDenied : MapError(rc);
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 10000);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
+    return kOk;
+}
+
+// A new database: WAL journal (kept in the file) and the catalogue.
+int SqliteDatabase::Initialise() {
     Stmt mode;
-    rc = mode.Prepare(m_db, "PRAGMA journal_mode=WAL");
+    int rc = mode.Prepare(m_db, "PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK)
         rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_OK ? kNotAValidFile : MapError(rc);
-    // A page cache of 16 MB per database keeps a dossier's working set in memory.
-    rc = Exec("PRAGMA synchronous=FULL; PRAGMA cache_size=-16384");
+    return MapError(Exec("CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
+                         "reclen INTEGER NOT NULL, layout TEXT NOT NULL)"));
+}
+
+// Only a database with the engine's catalogue is one of ours: an empty file or another
+// program's database is refused, never set up.
+int SqliteDatabase::CheckCatalogue() {
+    Stmt find;
+    int rc = find.Prepare(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                "name = 'tx_tables'");
     if (rc == SQLITE_OK)
-        rc = Exec("CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
-                  "reclen INTEGER NOT NULL, layout TEXT NOT NULL)");
-    return MapError(rc);
+        rc = sqlite3_step(find.get());
+    if (rc == SQLITE_ROW)
+        return kOk;
+    if (rc == SQLITE_DONE)
+        return kNotAValidFile;
+    return (rc & 0xFF) == SQLITE_CANTOPEN ? kAccessDenied : MapError(rc);
+}
+
+// A new database file appears whole: it is built under a private name and linked into place,
+// so no other process ever meets it half made (if one made it first, its file stays).
+int SqliteDatabase::CreateFile(const std::string& path) {
+    std::string building = path + ".new-XXXXXX";
+    int fd = mkstemp(building.data());
+    if (fd < 0)
+        return errno == ENOSPC ? kDiskFull : kAccessDenied;
+    close(fd);
+    int status = Connect(building, SQLITE_OPEN_READWRITE);
+    if (status == kOk)
+        status = Initialise();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    if (status == kOk && link(building.c_str(), path.c_str()) != 0 && errno != EEXIST)
+        status = kAccessDenied;
+    unlink(building.c_str());
+    return status;
+}
+
+int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
+    struct stat st;
+    bool exists = stat(path.c_str(), &st) == 0;
+    if (!exists && mode != OpenMode::Create)
+        return kFileNotFound;
+    m_readOnly = mode == OpenMode::ReadOnly;
+    int status = kOk;
+    if (mode == OpenMode::Fresh) {
+        status = Connect(path, SQLITE_OPEN_READWRITE);
+        if (status == kOk)
+            status = Initialise();
+    } else {
+        if (!exists)
+            status = CreateFile(path);
+        // Checked through a connection that cannot write, so a refused file stays as it was.
+        if (status == kOk)
+            status = Connect(path, SQLITE_OPEN_READONLY);
+        if (status == kOk)
+            status = CheckCatalogue();
+        // In a folder this process cannot write, a database with nothing left in its journal
+        // is read as a file that nobody changes.
+        if (status == kAccessDenied && m_readOnly && stat((path + "-wal").c_str(), &st) != 0 &&
+            Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == kOk)
+            status = CheckCatalogue();
+        if (status == kOk && !m_readOnly)
+            status = Connect(path, SQLITE_OPEN_READWRITE);
+        if (status == kOk && !m_readOnly && sqlite3_db_readonly(m_db, "main") == 1)
+            status = kAccessDenied;
+    }
+    if (status != kOk || m_readOnly)
+        return status;
+    m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A page cache of 16 MB per database keeps a dossier's working set in memory.
+    return MapError(Exec("PRAGMA synchronous=FULL; PRAGMA cache_size=-16384"));
+}
+
+int SqliteDatabase::TakeTurn() {
+    if (m_turns++ > 0 || m_turnFd < 0)
+        return kOk;
+    FileLockResult result = LockFileByte(m_turnFd, kWriterTurnByte, F_WRLCK, kBusyWaitMs);
+    if (result == FileLockResult::Taken)
+        return kOk;
+    --m_turns;
+    return result == FileLockResult::Busy ? kFileLocked : kIoError;
+}
+
+void SqliteDatabase::EndTurn() {
+    if (--m_turns == 0 && m_turnFd >= 0)
+        UnlockFileByte(m_turnFd, kWriterTurnByte);
 }
 
 int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
@@ -248,11 +375,22 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
         if (uint32_t(sqlite3_column_int64(find.get(), 0)) != spec.recordLength ||
             find.Blob(1) != layout)
             return kBadRecordLength;
+        Stmt held;
+        rc = held.Prepare(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (rc != SQLITE_OK)
+            return MapError(rc);
+        const std::string name = "t" + std::to_string(spec.number);
+        sqlite3_bind_text(held.get(), 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(held.get());
+        if (rc != SQLITE_ROW)
+            return rc == SQLITE_DONE ? kNotAValidFile : MapError(rc);
     } else if (rc == SQLITE_DONE) {
         if (!create)
             return kFileNotFound;
         if (int status = CreateTable(spec, layout); status != kOk)
             return status;
+        // Another process may have made it first: its layout is checked as any other.
+        return OpenTable(spec, false, table);
     } else {
         return MapError(rc);
     }
@@ -265,7 +403,7 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
 int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
     const std::string name = "t" + std::to_string(spec.number);
     std::string sql =
-        "CREATE TABLE " + name + "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
+        "CREATE TABLE IF NOT EXISTS " + name + "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k)
         sql += ", k" + std::to_string(k) + " BLOB NOT NULL";
     for (int b = 0; b < spec.blobCount; ++b)
@@ -273,16 +411,20 @@ int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout
     sql += ");";
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k) {
         std::string kn = std::to_string(k);
-        sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") + "INDEX " + name +
+        sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") +
+               "INDEX IF NOT EXISTS " + name +
                "_k" + kn + " ON " + name + "(k" + kn + ");";
     }
     BeforeWrite();
+    if (int status = TakeTurn(); status != kOk)
+        return status;
     int rc = Exec("SAVEPOINT tx_create");
     if (rc == SQLITE_OK)
         rc = Exec(sql);
     if (rc == SQLITE_OK) {
         Stmt add;
-        rc = add.Prepare(m_db, "INSERT INTO tx_tables(number, reclen, layout) VALUES(?1, ?2, ?3)");
+        rc = add.Prepare(m_db, "INSERT OR IGNORE INTO tx_tables(number, reclen, layout) "
+                                "VALUES(?1, ?2, ?3)");
         if (rc == SQLITE_OK) {
             add.BindInt(1, spec.number);
             add.BindInt(2, spec.recordLength);
@@ -294,16 +436,27 @@ int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout
     if (rc != SQLITE_OK) {
         Exec("ROLLBACK TO tx_create");
         Exec("RELEASE tx_create");
+        EndTurn();
         return MapError(rc);
     }
-    return MapError(Exec("RELEASE tx_create"));
+    rc = Exec("RELEASE tx_create");
+    EndTurn();
+    return MapError(rc);
 }
 
 int SqliteDatabase::Begin() {
     BeforeWrite();
-    int rc = Exec(m_depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT s" + std::to_string(m_depth));
-    if (rc != SQLITE_OK)
+    if (m_depth == 0 && !m_readOnly)
+        if (int status = TakeTurn(); status != kOk)
+            return status;
+    // A reader's transaction only reads: it takes no write lock.
+    const char* begin = m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE";
+    int rc = Exec(m_depth == 0 ? begin : "SAVEPOINT s" + std::to_string(m_depth));
+    if (rc != SQLITE_OK) {
+        if (m_depth == 0 && !m_readOnly)
+            EndTurn();
         return MapError(rc);
+    }
     ++m_depth;
     return kOk;
 }
@@ -318,7 +471,8 @@ int SqliteDatabase::Commit() {
         Rollback();
         return MapError(rc) == kOk ? kTransactionError : MapError(rc);
     }
-    --m_depth;
+    if (--m_depth == 0 && !m_readOnly)
+        EndTurn();
     return kOk;
 }
 
@@ -327,8 +481,12 @@ int SqliteDatabase::Rollback() {
         return kTransactionError;
     BeforeWrite();
     --m_depth;
-    if (m_depth == 0)
-        return MapError(Exec("ROLLBACK"));
+    if (m_depth == 0) {
+        int rc = Exec("ROLLBACK");
+        if (!m_readOnly)
+            EndTurn();
+        return MapError(rc);
+    }
     std::string sp = "s" + std::to_string(m_depth);
     int rc = Exec("ROLLBACK TO " + sp);
     if (rc == SQLITE_OK)
@@ -376,9 +534,12 @@ template <class BuildSql> Stmt& SqliteTable::Cached(int shape, BuildSql build) {
 int SqliteTable::Run(Stmt& stmt) {
     if (stmt.get() == nullptr)
         return kIoError;
+    if (int status = m_db.TakeTurn(); status != kOk)
+        return status;
     int rc = sqlite3_step(stmt.get());
     int status = rc == SQLITE_DONE ? kOk : MapError(rc);
     stmt.Reset();
+    m_db.EndTurn();
     return status;
 }
 
@@ -623,9 +784,9 @@ int SqliteCursor::Seek(int key, const KeyInterval& interval, Direction dir, cons
 
 } // namespace
 
-int OpenSqliteDatabase(const std::string& path, bool create, std::unique_ptr<BackendDatabase>& db) {
+int OpenSqliteDatabase(const std::string& path, OpenMode mode, std::unique_ptr<BackendDatabase>& db) {
     auto sqlite = std::make_unique<SqliteDatabase>();
-    int status = sqlite->Open(path, create);
+    int status = sqlite->Open(path, mode);
     if (status != kOk)
         return status;
     db = std::move(sqlite);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,37 @@ TEST(Dictionary, DossierFileKeepsRenamesPrecisionsAndVersions) {
     std::ofstream(path.c_str()) << "not a dictionary\n";
     EXPECT_EQ(DDicoHandler::Load(path, 1), nullptr);
     fs::remove_all(dir);
+}
+
+TEST(Dictionary, DossierFileCutAnywhereIsRefusedAsCorrupt) {
+    fs::path dir = fs::temp_directory_path() / ("txdicocut-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Chaine path((dir / "tarlen.dic").string().c_str());
+    {
+        ASSERT_TRUE(DDicoHandler::Create(path, tx::dico::CompiledDictionary()));
+        auto handler = DDicoHandler::Load(path, 1);
+        ASSERT_NE(handler, nullptr);
+        handler->GetItem(7001)->SetNativeHeader("Renamed");
+        ASSERT_TRUE(handler->Save());
+    }
+    std::ifstream in(path.c_str(), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(DDicoHandler::Load(path, 1), nullptr);
+    EXPECT_EQ(DDicoHandler::LastError(), 0u);
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        std::ofstream(path.c_str(), std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+        ASSERT_EQ(DDicoHandler::Load(path, 1), nullptr) << "cut at " << cut;
+        ASSERT_EQ(DDicoHandler::LastError(), DDicoHandler::kFileCorrupt) << "cut at " << cut;
+    }
+    std::string changed = whole;
+    changed[whole.find("Renamed")] = 'r';
+    std::ofstream(path.c_str(), std::ios::binary | std::ios::trunc) << changed;
+    EXPECT_EQ(DDicoHandler::Load(path, 1), nullptr) << "a changed byte breaks the checksum";
+    EXPECT_EQ(std::string(DDicoHandler::LastErrorText(path)),
+              "Fichier corrompu: " + std::string(path.c_str()));
+    fs::remove_all(dir);
+    EXPECT_EQ(DDicoHandler::Load(path, 1), nullptr);
+    EXPECT_EQ(DDicoHandler::LastError(), DDicoHandler::kFileMissing);
 }
 
 TEST(Dictionary, RecordViewsAndFieldSetsAgreeOnTheLayout) {
