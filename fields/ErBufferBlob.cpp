@@ -6,15 +6,12 @@
 #include "env/Date.h"
 #include "env/Time.h"
 #include "fields/ValueText.h"
+#include "resources/StringIds.h"
 
 #include <cstring>
 #include <new>
 
 namespace {
-
-constexpr uint32_t kStringMemoSample = 64129;
-constexpr uint32_t kStringRichMemoSample = 64130;
-constexpr uint32_t kStringImageSample = 64131;
 
 Chaine TextUpToNul(const EBlobValue& value) {
     if (value.GetSize() == 0 || value.GetData() == nullptr)
@@ -188,7 +185,7 @@ void ErBufferBlobText::SetMax() {
 }
 
 Chaine ErBufferBlobText::Sample(int, int, int) const {
-    return tx::core::ResourceText(kStringMemoSample);
+    return tx::core::ResourceText(tx::res::ids::kMemoSample);
 }
 
 bool ErBufferBlobText::Add(const ErBuffer& operand) {
@@ -211,7 +208,7 @@ void ErBufferBlobRichText::SetChaine(const Chaine& text) {
 }
 
 Chaine ErBufferBlobRichText::Sample(int, int, int) const {
-    return tx::core::ResourceText(kStringRichMemoSample);
+    return tx::core::ResourceText(tx::res::ids::kRichMemoSample);
 }
 
 Chaine ErBufferBlobRichText::AsChaine() const {
@@ -232,7 +229,7 @@ int16_t ErBufferBlobRichText::ResultType(char op, const ErBuffer&, int& size) co
     if (op != '+')
         return kNoResultType;
     size = 8;
-    return 34;
+    return kTypeBlobRichText;
 }
 
 // ----- Media blobs -----
@@ -258,18 +255,19 @@ template <int16_t Code> void ErBufferBlobMedia<Code>::CopyFrom(const ErBuffer& s
 }
 
 template <int16_t Code> void ErBufferBlobMedia<Code>::Assign(const ErBuffer& src) {
-    if constexpr (Code == 35)
+    if constexpr (Code == kTypeBlobImage)
         src.AsBlobImage(Value());
-    else if constexpr (Code == 36)
+    else if constexpr (Code == kTypeBlobSound)
         src.AsBlobSound(Value());
     else
         src.AsBlobVideo(Value());
 }
 
 template <int16_t Code> Chaine ErBufferBlobMedia<Code>::Sample(int, int, int) const {
-    return Code == 35 ? tx::core::ResourceText(kStringImageSample) : Chaine("XX");
+    return Code == kTypeBlobImage ? tx::core::ResourceText(tx::res::ids::kImageSample)
+                                  : Chaine("XX");
 }
 
-template class ErBufferBlobMedia<35>;
-template class ErBufferBlobMedia<36>;
-template class ErBufferBlobMedia<37>;
+template class ErBufferBlobMedia<kTypeBlobImage>;
+template class ErBufferBlobMedia<kTypeBlobSound>;
+template class ErBufferBlobMedia<kTypeBlobVideo>;

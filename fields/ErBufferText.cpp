@@ -12,6 +12,7 @@
 #include "fields/ValueText.h"
 #include "platform/engine/BlobValue.h"
 #include "platform/engine/HandleTable.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,8 +21,6 @@
 using namespace tx::fields;
 
 namespace {
-
-constexpr uint32_t kStringMemoSample = 64129;
 
 tx::engine::HandleTable<Chaine>& Texts() {
     static tx::engine::HandleTable<Chaine> table;
@@ -404,7 +403,7 @@ void ErBufferChaine::SetMax() {
 }
 
 Chaine ErBufferChaine::Sample(int, int, int) const {
-    return tx::core::ResourceText(kStringMemoSample);
+    return tx::core::ResourceText(tx::res::ids::kMemoSample);
 }
 
 Chaine ErBufferChaine::Format(int width, int, int) const {
@@ -604,7 +603,7 @@ void ErBufferGuid::SetGuid(const EGuid& value) {
 
 // Another identifier buffer gives its bytes; any other buffer is read as GUID text.
 void ErBufferGuid::Assign(const ErBuffer& src) {
-    if (src.Type() == 30)
+    if (src.Type() == kTypeGuid)
         SetGuid(static_cast<const ErBufferGuid&>(src).Value());
     else
         SetGuid(EGuid(src.AsChaine()));
@@ -630,7 +629,7 @@ Chaine ErBufferGuid::AsChaine() const {
 bool ErBufferGuid::IsEqual(const ErBuffer& other) const {
     const EGuid a = Value();
     EGuid b;
-    if (other.Type() == 30)
+    if (other.Type() == kTypeGuid)
         b = static_cast<const ErBufferGuid&>(other).Value();
     else
         b = EGuid(other.AsChaine());

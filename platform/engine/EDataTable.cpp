@@ -836,6 +836,10 @@ void EDataTable::UnlockMultiple(int32_t pos) {
     Session::Get().ReleaseLock(m_db, GetTableNumber(), pos);
 }
 
+int EDataTable::HoldCount(int32_t pos) const {
+    return IsOpen() && pos >= 0 ? db_->HoldCount(GetTableNumber(), pos) : 0;
+}
+
 bool EDataTable::StartTransaction() {
     int status = Session::Get().Begin();
     return status == kOk ? (m_status = kOk, true) : Fail(status);

@@ -3,8 +3,11 @@
 // data folder, the menus and autostart entries where the desktop keeps them. When the user's
 // environment gives nothing, application data falls back to a folder under the system drive,
 // as the program always did; the other folders are then empty.
+#include "platform/os/SpecialFolders.h"
+
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
+#include "platform/os/XdgFolders.h"
 
 #include <sys/stat.h>
 
@@ -32,22 +35,13 @@ bool IsFolder(const std::string& native) {
     return ::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// An XDG base folder: the variable when it holds an absolute path, else home + fallback.
-std::string BaseFolder(const char* variable, const char* fallback) {
-    const std::string value = Variable(variable);
-    if (!value.empty() && value[0] == '/')
-        return value;
-    const std::string home = Variable("HOME");
-    return home.empty() ? std::string() : home + fallback;
-}
-
 // A user folder of user-dirs.dirs (XDG_DOCUMENTS_DIR="$HOME/Documents"); else home + fallback
 // when that exists, else home itself, as the desktop does.
 std::string UserFolder(const char* key, const char* fallback) {
     const std::string home = Variable("HOME");
     if (home.empty())
         return std::string();
-    const std::string config = BaseFolder("XDG_CONFIG_HOME", "/.config");
+    const std::string config = tx::os::XdgBaseFolder("XDG_CONFIG_HOME", "/.config");
     Chaine file;
     if (!config.empty() &&
         file.ReadFromFile(tx::core::NativeToProgramPath(config + "/user-dirs.dirs"))) {
@@ -77,14 +71,14 @@ std::string NativeFolder(int csidl) {
     case kDocuments:
         return UserFolder("XDG_DOCUMENTS_DIR", "/Documents");
     case kAppData:
-        return BaseFolder("XDG_DATA_HOME", "/.local/share");
+        return tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");
     case kStartMenu:
     case kPrograms: {
-        const std::string data = BaseFolder("XDG_DATA_HOME", "/.local/share");
+        const std::string data = tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");
         return data.empty() ? data : data + "/applications";
     }
     case kStartup: {
-        const std::string config = BaseFolder("XDG_CONFIG_HOME", "/.config");
+        const std::string config = tx::os::XdgBaseFolder("XDG_CONFIG_HOME", "/.config");
         return config.empty() ? config : config + "/autostart";
     }
     default:
@@ -94,13 +88,13 @@ std::string NativeFolder(int csidl) {
 
 } // namespace
 
-Chaine& Chaine::SetSpecialFolderPath(int csidl) {
+Chaine& SetSpecialFolderPath(Chaine& path, int csidl) {
     const std::string native = NativeFolder(csidl);
     if (!native.empty())
-        return *this = tx::core::NativeToProgramPath(native);
-    Empty();
+        return path = tx::core::NativeToProgramPath(native);
+    path.Empty();
     if (csidl != kAppData)
-        return *this;
+        return path;
     Chaine root;
     root.SetFromEnvironment("systemdrive");
     if (root.IsEmpty())
@@ -111,7 +105,15 @@ Chaine& Chaine::SetSpecialFolderPath(int csidl) {
     // current folder.
     if (root.GetLength() == 2 && root.GetAt(1) == ':')
         root += '\\';
-    return *this = root.GetResolvedPath("Profiles")
-                       .GetResolvedPath(Chaine().SetUserName())
-                       .GetResolvedPath("Application Data");
+    return path = root.GetResolvedPath("Profiles")
+                      .GetResolvedPath(Chaine().SetUserName())
+                      .GetResolvedPath("Application Data");
+}
+
+std::string tx::os::XdgBaseFolder(const char* variable, const char* fallback) {
+    const std::string value = Variable(variable);
+    if (!value.empty() && value[0] == '/')
+        return value;
+    const std::string home = Variable("HOME");
+    return home.empty() ? std::string() : home + fallback;
 }
