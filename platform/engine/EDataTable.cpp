@@ -837,7 +837,7 @@ void EDataTable::UnlockMultiple(int32_t pos) {
 }
 
 int EDataTable::HoldCount(int32_t pos) const {
-    return IsOpen() && pos >= 0 ? db_->HoldCount(GetTableNumber(), pos) : 0;
+    return IsOpen() && pos >= 0 ? m_db->HoldCount(GetTableNumber(), pos) : 0;
 }
 
 bool EDataTable::StartTransaction() {
