@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +170,7 @@ private:
     int Connect(const std::string& path, int flags);
     int Initialise();
     int CheckCatalogue();
+    int Tune(const std::string& path);
     int CreateFile(const std::string& path);
     int CreateTable(const TableSpec& spec, const std::string& layout);
 
@@ -326,11 +328,27 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
         if (status == kOk && !m_readOnly && sqlite3_db_readonly(m_db, "main") == 1)
             status = kAccessDenied;
     }
-    if (status != kOk || m_readOnly)
+    if (status != kOk)
         return status;
-    m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    // A page cache of 16 MB per database keeps a dossier's working set in memory.
-    return MapError(Exec("PRAGMA synchronous=FULL; PRAGMA cache_size=-16384"));
+    if (!m_readOnly) {
+        m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (int rc = Exec("PRAGMA synchronous=FULL"); rc != SQLITE_OK)
+            return MapError(rc);
+    }
+    return Tune(path);
+}
+
+// Reads go through a memory map of the file (writes still go through the journal and are
+// synced as before), and the page cache is sized to the dossier within bounds, so a walk or a
+// seek costs about the same whatever the size of the file.
+int SqliteDatabase::Tune(const std::string& path) {
+    constexpr int64_t kMapBytes = int64_t(1) << 31;
+    constexpr int64_t kMinCacheKb = 16 * 1024, kMaxCacheKb = 512 * 1024;
+    struct stat st;
+    int64_t fileKb = stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) / 1024 : 0;
+    int64_t cacheKb = std::clamp(fileKb + fileKb / 4, kMinCacheKb, kMaxCacheKb);
+    return MapError(Exec("PRAGMA mmap_size=" + std::to_string(kMapBytes) +
+                         "; PRAGMA cache_size=-" + std::to_string(cacheKb)));
 }
 
 int SqliteDatabase::TakeTurn() {
