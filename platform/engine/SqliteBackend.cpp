@@ -12,6 +12,7 @@
 // Writers take turns through byte 1 of the lock file beside the database (see Session.h) before
 // SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
 // previous one has committed, instead of polling.
+#include "core/HexDigits.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/FileLock.h"
 
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
@@ -232,9 +232,9 @@ std::string ImmutableUri(const std::string& path) {
     std::string uri = "file:";
     for (unsigned char c : path) {
         if (c == '%' || c == '?' || c == '#' || c < 0x20) {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            uri += escaped;
+            uri += '%';
+            uri += tx::core::HexDigitChar(c >> 4, true);
+            uri += tx::core::HexDigitChar(c & 0xF, true);
         } else {
             uri += char(c);
         }
