@@ -69,8 +69,7 @@ public:
     static EDate GetDateDernierInventaireComplet(const char* code);
     static EDate GetDateInventaireEnCours(const char* code);
     static bool GetCleDernierInventaire(const char* code, char prefixe[4], int32_t& numero);
-    static bool GetCleDernierInventaireComplet(const char* code, char prefixe[4],
-                                               int32_t& numero);
+    static bool GetCleDernierInventaireComplet(const char* code, char prefixe[4], int32_t& numero);
     static bool IsInventaireValide(const char* code);
     static EDate GetDateMiniInventaire(const EDate& date, const char* code);
     static bool CheckDateInventaire(CWnd* parent, const char* code, const EDate& date,

@@ -26,8 +26,9 @@ void CopyPrefixe(char prefixe[4], const Chaine& from) {
 
 const InfoDepot* CDepot::Cherche(const char* code) {
     const AppTables& app = AppTables::Get();
-    const Chaine wanted =
-        code != nullptr && *code != '\0' && app.PlusieursDepots() ? Chaine(code) : app.DepotDefaut();
+    const Chaine wanted = code != nullptr && *code != '\0' && app.PlusieursDepots()
+                              ? Chaine(code)
+                              : app.DepotDefaut();
     for (size_t i = 1; i < app.ListeDepots.size(); ++i)
         if (app.ListeDepots[i].code == wanted)
             return &app.ListeDepots[i];
@@ -93,7 +94,8 @@ bool CDepot::CheckDateInventaire(CWnd* parent, const char* code, const EDate& da
 
 bool CDepot::CheckDateNouvelInventaire(const EDate& date, Chaine& code) {
     for (size_t i = 1; i < Liste().size(); ++i) {
-        if (Liste()[i].dateDernierInventaire.IsValid() && Liste()[i].dateDernierInventaire >= date) {
+        if (Liste()[i].dateDernierInventaire.IsValid() &&
+            Liste()[i].dateDernierInventaire >= date) {
             code = Liste()[i].code;
             return false;
         }
@@ -119,10 +121,9 @@ bool CDepot::IsInventaireCommun(bool ignorePartiel) {
     bool commun = true;
     for (size_t i = 2; i < Liste().size(); ++i) {
         const InfoDepot& d = Liste()[i];
-        if (!d.inventaireValide &&
-            (d.dateDernierInventaire != ref.dateDernierInventaire ||
-             d.numDernierInventaire != ref.numDernierInventaire ||
-             d.prefixeDernierInventaire != ref.prefixeDernierInventaire))
+        if (!d.inventaireValide && (d.dateDernierInventaire != ref.dateDernierInventaire ||
+                                    d.numDernierInventaire != ref.numDernierInventaire ||
+                                    d.prefixeDernierInventaire != ref.prefixeDernierInventaire))
             return false;
         commun = !(ignorePartiel && d.inventairePartiel) && !d.inventaireValide &&
                  d.dateDernierInventaire.IsValid();
@@ -163,8 +164,8 @@ void CDepot::ResetInventaires() {
     LoadListeDepots();
 }
 
-void CDepot::Enregistre(const EDate* date, const char* prefixe, const int32_t* numero,
-                        bool valide, bool partiel) {
+void CDepot::Enregistre(const EDate* date, const char* prefixe, const int32_t* numero, bool valide,
+                        bool partiel) {
     Lock();
     tx::rec::Depot r = Rec();
     if (date != nullptr && r.DateDernierInventaire() <= *date) {
@@ -183,7 +184,8 @@ void CDepot::Enregistre(const EDate* date, const char* prefixe, const int32_t* n
             r.SetDateDernierInventaireComplet(*date);
             r.SetDateInventaireEnCours(EDate());
             if (prefixe != nullptr && numero != nullptr) {
-                r.SetPrefixeDernierInventaireComplet(std::string_view(prefixe, strnlen(prefixe, 4)));
+                r.SetPrefixeDernierInventaireComplet(
+                    std::string_view(prefixe, strnlen(prefixe, 4)));
                 r.SetNumDernierInventaireComplet(*numero);
             }
         }

@@ -32,7 +32,8 @@ bool CDepotUser::SetDepotUser(const char* user, const char* depot) {
     if (pos < 0)
         InitBuffer();
     Rec().SetCodeDepot(std::string_view(depot, strnlen(depot, DepotUser::kCodeDepotWidth)));
-    Rec().SetCodeUtilisateur(std::string_view(user, strnlen(user, DepotUser::kCodeUtilisateurWidth)));
+    Rec().SetCodeUtilisateur(
+        std::string_view(user, strnlen(user, DepotUser::kCodeUtilisateurWidth)));
     return (pos < 0 ? Insert() : Update(pos)) >= 0;
 }
 

@@ -23,7 +23,7 @@ struct SymboleConnu {
     const char* symbole;
 };
 // Windows-1252: 0x80 the euro sign, 0xA3 the pound, 0xA5 the yen.
-constexpr SymboleConnu kSymboles[] = {{"USD", "$"},     {"EUR", "\x80"}, {"FRF", "FF"},
+constexpr SymboleConnu kSymboles[] = {{"USD", "$"},    {"EUR", "\x80"}, {"FRF", "FF"},
                                       {"GBP", "\xA3"}, {"JPY", "\xA5"}, {"CHF", "SFr"}};
 
 // The documents' key that begins with the kind and the currency code.

@@ -21,12 +21,18 @@ constexpr uint32_t kBlocTva = 73;
 Chaine LibelleMode(int mode) {
     auto joined = [](uint32_t a, uint32_t b) { return ResourceText(a) + " " + ResourceText(b); };
     switch (mode) {
-    case 1: return joined(ids::kPaliersHT, ids::kEnMontantFixe);
-    case 2: return ResourceText(ids::kASaisir);
-    case 3: return joined(ids::kPaliersPoids, ids::kEnMontantFixe);
-    case 4: return joined(ids::kPaliersHT, ids::kEnPourcentageHT);
-    case 5: return joined(ids::kPaliersPoids, ids::kEnPourcentageHT);
-    default: return ResourceText(ids::kPourcentageTotalHT);
+    case 1:
+        return joined(ids::kPaliersHT, ids::kEnMontantFixe);
+    case 2:
+        return ResourceText(ids::kASaisir);
+    case 3:
+        return joined(ids::kPaliersPoids, ids::kEnMontantFixe);
+    case 4:
+        return joined(ids::kPaliersHT, ids::kEnPourcentageHT);
+    case 5:
+        return joined(ids::kPaliersPoids, ids::kEnPourcentageHT);
+    default:
+        return ResourceText(ids::kPourcentageTotalHT);
     }
 }
 
@@ -71,8 +77,7 @@ void CFraisPort::CalcExtensions() {
 }
 
 bool CFraisPort::IsSupprimable(CWnd* parent, bool showMessage, IPiecesUtilisatrices& pieces) {
-    return AucunePieceUtilisatrice(pieces, kCleFraisPortPiece, {20, 21, 22, 23, 10, 11, 12},
-                                   TexteChamp(Rec().Code()), parent, showMessage,
-                                   ids::kSuppressionImpossibleExclamation,
-                                   ids::kFraisPortRattachePieces);
+    return AucunePieceUtilisatrice(
+        pieces, kCleFraisPortPiece, {20, 21, 22, 23, 10, 11, 12}, TexteChamp(Rec().Code()), parent,
+        showMessage, ids::kSuppressionImpossibleExclamation, ids::kFraisPortRattachePieces);
 }

@@ -29,9 +29,9 @@ public:
     // What a delete could not do.
     enum Echec {
         kAucun,
-        kCascadeInactive,  // the table was opened without its cascade: nothing deleted
-        kComptaAbsente,    // no accounting tables to delete from
-        kHistorique,       // the transfer record itself
+        kCascadeInactive, // the table was opened without its cascade: nothing deleted
+        kComptaAbsente,   // no accounting tables to delete from
+        kHistorique,      // the transfer record itself
         kEcritures,
         kAnalytiques,
         kEcheances,

@@ -22,11 +22,13 @@ struct ObjetDefaut {
     uint32_t label;
     int16_t type;
 };
-constexpr ObjetDefaut kObjetsDefaut[] = {
-    {ids::kObjetAppelSimple, 1},         {ids::kObjetProgrammerRdv, 1},
-    {ids::kObjetRepasTravail, 2},        {ids::kObjetPresentationProduits, 2},
-    {ids::kObjetNegociationContrat, 2},  {ids::kObjetSalonProfessionnel, 2},
-    {ids::kObjetVisite, 2}};
+constexpr ObjetDefaut kObjetsDefaut[] = {{ids::kObjetAppelSimple, 1},
+                                         {ids::kObjetProgrammerRdv, 1},
+                                         {ids::kObjetRepasTravail, 2},
+                                         {ids::kObjetPresentationProduits, 2},
+                                         {ids::kObjetNegociationContrat, 2},
+                                         {ids::kObjetSalonProfessionnel, 2},
+                                         {ids::kObjetVisite, 2}};
 
 } // namespace
 

@@ -10,11 +10,11 @@ struct Drapeau {
     const char* iso;
     int icon;
 };
-constexpr Drapeau kDrapeaux[] = {
-    {"FR", 4443}, {"FX", 4443}, {"CH", 4444}, {"IT", 4445}, {"SE", 4446}, {"BE", 4447},
-    {"AT", 4448}, {"DE", 4449}, {"DK", 4450}, {"FI", 4451}, {"IE", 4452}, {"LU", 4453},
-    {"NO", 4454}, {"NL", 4455}, {"GB", 4456}, {"MC", 4457}, {"RU", 4458}, {"PL", 4459},
-    {"EE", 4460}, {"ES", 4698}};
+constexpr Drapeau kDrapeaux[] = {{"FR", 4443}, {"FX", 4443}, {"CH", 4444}, {"IT", 4445},
+                                 {"SE", 4446}, {"BE", 4447}, {"AT", 4448}, {"DE", 4449},
+                                 {"DK", 4450}, {"FI", 4451}, {"IE", 4452}, {"LU", 4453},
+                                 {"NO", 4454}, {"NL", 4455}, {"GB", 4456}, {"MC", 4457},
+                                 {"RU", 4458}, {"PL", 4459}, {"EE", 4460}, {"ES", 4698}};
 constexpr int kDrapeauAutre = 4073;
 
 int IconePays(const Chaine& iso) {
@@ -49,7 +49,8 @@ void CPays::SelectComboPays(ChoiceList& list, int16_t number) {
     }
     if (GetEqual(0, &number, sizeof number) < 0)
         return;
-    if (int index = list.FindStringExact(Chaine(Rec().NomPays().data(), int(Rec().NomPays().size())));
+    if (int index =
+            list.FindStringExact(Chaine(Rec().NomPays().data(), int(Rec().NomPays().size())));
         index >= 0)
         list.SetCurSel(index);
 }

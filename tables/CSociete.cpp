@@ -3,9 +3,9 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "resources/StringIds.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "resources/StringIds.h"
 #include "tables/AppTables.h"
 #include "tables/CDepot.h"
 #include "tables/CTextes.h"
@@ -42,8 +42,8 @@ void PutDouble(unsigned char* buffer, uint32_t offset, double v) {
 }
 
 Chaine GetText(const unsigned char* buffer, uint32_t offset, uint32_t width) {
-    return Chaine(reinterpret_cast<const char*>(buffer + offset), int(strnlen(
-        reinterpret_cast<const char*>(buffer + offset), width)));
+    return Chaine(reinterpret_cast<const char*>(buffer + offset),
+                  int(strnlen(reinterpret_cast<const char*>(buffer + offset), width)));
 }
 
 void PutText(unsigned char* buffer, uint32_t offset, uint32_t width, const Chaine& text) {
@@ -109,19 +109,30 @@ void CSociete::InitBuffer() {
         int kind;
         const char* text;
     };
-    for (const Prefixe& p : {Prefixe{20, "DV"}, {22, "BL"}, {23, "FC"}, {12, "AC"}, {21, "CC"},
-                             {10, "CF"}, {13, "BE"}, {25, "BS"}, {11, "BR"}, {26, "OF"},
-                             {27, "BT"}, {0, "RE"}, {9, "INV"}, {19, "FA"}}) {
+    for (const Prefixe& p : {Prefixe{20, "DV"},
+                             {22, "BL"},
+                             {23, "FC"},
+                             {12, "AC"},
+                             {21, "CC"},
+                             {10, "CF"},
+                             {13, "BE"},
+                             {25, "BS"},
+                             {11, "BR"},
+                             {26, "OF"},
+                             {27, "BT"},
+                             {0, "RE"},
+                             {9, "INV"},
+                             {19, "FA"}}) {
         sPieceKey key;
         key.type = int8_t(p.kind);
         key.SetPrefixe(p.text);
         SetCompteur(key, false);
     }
 
-    const uint32_t civilites[] = {ids::kCiviliteSA,       ids::kCiviliteSARL,
-                                   ids::kCiviliteEURL,     ids::kCiviliteAssociation,
-                                   ids::kCiviliteMonsieur, ids::kCiviliteMadame,
-                                   ids::kCiviliteMademoiselle, ids::kCiviliteEIRL};
+    const uint32_t civilites[] = {ids::kCiviliteSA,           ids::kCiviliteSARL,
+                                  ids::kCiviliteEURL,         ids::kCiviliteAssociation,
+                                  ids::kCiviliteMonsieur,     ids::kCiviliteMadame,
+                                  ids::kCiviliteMademoiselle, ids::kCiviliteEIRL};
     for (uint32_t i = 0; i < std::size(civilites); ++i)
         PutText(b, Societe::kCivilite1Offset + i * kCiviliteWidth, kCiviliteWidth,
                 ResourceText(civilites[i]));
@@ -312,8 +323,7 @@ void CSociete::FillComboTPF(ChoiceList& list, const Chaine& currencyUnit) {
         const double taux = GetDouble(GetBuffer(), Societe::kTauxTpf0Offset + bloc);
         if (taux == 0.0)
             continue;
-        if (GetBuffer()[Societe::kTpfMontant0Offset + bloc] != 0)
-        {
+        if (GetBuffer()[Societe::kTpfMontant0Offset + bloc] != 0) {
             double montant = taux / 100.0;
             RoundDecimals(montant, p.poids);
             list.AddItem(Chaine().Format("%.*f ", p.poids, montant) + currencyUnit, k);
@@ -327,7 +337,9 @@ void CSociete::FillComboTarifs(ChoiceList& list) const {
     for (int i = 0; i < kNbTarifs; ++i) {
         Chaine nom = GetText(GetBuffer(), Societe::kNomTarif1Offset + uint32_t(i) * kTarifWidth,
                              kTarifWidth);
-        list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(ids::kTarifNumero).c_str(), i + 1) : nom, i);
+        list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(ids::kTarifNumero).c_str(), i + 1)
+                                   : nom,
+                     i);
     }
     list.SetCurSel(0);
 }
@@ -360,7 +372,8 @@ bool CSociete::IsRegimeDEBValide(CWnd* parent, bool dispatch, int16_t regime) {
     };
     if (dispatch ? allowed(kExpedition) : allowed(kIntroduction))
         return true;
-    Message(parent, ResourceText(dispatch ? ids::kRegimesExpedition : ids::kRegimesIntroduction), TaskIcon::Information);
+    Message(parent, ResourceText(dispatch ? ids::kRegimesExpedition : ids::kRegimesIntroduction),
+            TaskIcon::Information);
     return false;
 }
 

@@ -44,8 +44,7 @@ public:
     // Numbering. `locked` says the caller already holds the record's lock.
     bool GetNextNumPiece(CWnd* parent, int kind, sNumeroPiece* result, bool update,
                          bool locked = false);
-    bool NumeroterPiece(CWnd* parent, EDataTable& piece, const Chaine& source,
-                        bool locked = false);
+    bool NumeroterPiece(CWnd* parent, EDataTable& piece, const Chaine& source, bool locked = false);
     bool SetCompteurPiece(int kind, const sNumeroPiece& value, bool locked = false);
     bool RewindCompteurPiece(int kind, const char prefixe[4], int32_t numero, bool locked = false);
     bool IsNumeroLibre(sPieceKey& key);

@@ -127,9 +127,22 @@ TEST_F(DepotTest, DeletionChecksNameTheWarehouse) {
         bool stats;
         const char* message; // null: deletable
     } cases[] = {
-        {"1", {}, false, false, "Le d\xE9p\xF4t 1 est d\xE9" "fini comme d\xE9p\xF4t principal..."},
-        {"2", {"2"}, true, true, "Le d\xE9p\xF4t 2 est rattach\xE9 \xE0 un ou plusieurs clients..."},
-        {"2", {}, true, true, "Le d\xE9p\xF4t 2 est rattach\xE9 \xE0 un ou plusieurs fournisseurs..."},
+        {"1",
+         {},
+         false,
+         false,
+         "Le d\xE9p\xF4t 1 est d\xE9"
+         "fini comme d\xE9p\xF4t principal..."},
+        {"2",
+         {"2"},
+         true,
+         true,
+         "Le d\xE9p\xF4t 2 est rattach\xE9 \xE0 un ou plusieurs clients..."},
+        {"2",
+         {},
+         true,
+         true,
+         "Le d\xE9p\xF4t 2 est rattach\xE9 \xE0 un ou plusieurs fournisseurs..."},
         {"2", {}, false, true, "Le d\xE9p\xF4t 2 est rattach\xE9 \xE0 un ou plusieurs articles..."},
         {"2", {}, false, false, nullptr},
     };
@@ -171,13 +184,17 @@ TEST_F(DepotTest, InventoryStateFollowsTheDocuments) {
         EDate dernier, valideLe, complet, enCours;
     } steps[] = {
         // a complete inventory in progress
-        {EDate(1, 1, 2024), 1, false, false, EDate(1, 1, 2024), EDate(), EDate(), EDate(1, 1, 2024)},
+        {EDate(1, 1, 2024), 1, false, false, EDate(1, 1, 2024), EDate(), EDate(),
+         EDate(1, 1, 2024)},
         // validated: becomes the last complete one, nothing in progress
-        {EDate(1, 1, 2024), 1, true, false, EDate(1, 1, 2024), EDate(1, 1, 2024), EDate(1, 1, 2024), EDate()},
+        {EDate(1, 1, 2024), 1, true, false, EDate(1, 1, 2024), EDate(1, 1, 2024), EDate(1, 1, 2024),
+         EDate()},
         // a partial one, validated: only the validated date moves
-        {EDate(1, 3, 2024), 2, true, true, EDate(1, 3, 2024), EDate(1, 3, 2024), EDate(1, 1, 2024), EDate()},
+        {EDate(1, 3, 2024), 2, true, true, EDate(1, 3, 2024), EDate(1, 3, 2024), EDate(1, 1, 2024),
+         EDate()},
         // an older document does not move the last inventory back
-        {EDate(1, 2, 2024), 3, false, true, EDate(1, 3, 2024), EDate(1, 3, 2024), EDate(1, 1, 2024), EDate()},
+        {EDate(1, 2, 2024), 3, false, true, EDate(1, 3, 2024), EDate(1, 3, 2024), EDate(1, 1, 2024),
+         EDate()},
     };
     for (const Step& s : steps) {
         depots->SetInventaire("1", &s.date, "INV", &s.numero, s.valide, s.partiel);

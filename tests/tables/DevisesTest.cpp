@@ -46,12 +46,15 @@ TEST_F(DevisesTest, RateAtADateTakesThatDateElseEarlierElseLater) {
     struct Case {
         EDate date;
         double rate;
-    } cases[] = {{EDate(1, 3, 2024), 1.10}, {EDate(15, 4, 2024), 1.10},
-                 {EDate(1, 6, 2024), 1.20}, {EDate(1, 1, 2030), 1.20},
+    } cases[] = {{EDate(1, 3, 2024), 1.10},
+                 {EDate(15, 4, 2024), 1.10},
+                 {EDate(1, 6, 2024), 1.20},
+                 {EDate(1, 1, 2030), 1.20},
                  {EDate(1, 1, 2020), 1.10}};
     for (const Case& c : cases) {
         Select("USD");
-        EXPECT_DOUBLE_EQ(devises->GetTauxDate(c.date), c.rate) << c.date.year << "-" << int(c.date.month);
+        EXPECT_DOUBLE_EQ(devises->GetTauxDate(c.date), c.rate)
+            << c.date.year << "-" << int(c.date.month);
     }
     Select("JPY");
     EXPECT_EQ(devises->GetTauxDate(EDate(1, 3, 2024)), 0.0) << "no rate at all";
@@ -70,14 +73,14 @@ TEST_F(DevisesTest, ConversionRule) {
         bool invert;
         double expected;
     } cases[] = {
-        {"JPY", "JPY", false, 1.0},                 // itself, even without a rate
+        {"JPY", "JPY", false, 1.0}, // itself, even without a rate
         {"USD", dossier.c_str(), false, 2.0},
-        {"USD", dossier.c_str(), true, 2.0},        // the invert flag is ignored towards the dossier
+        {"USD", dossier.c_str(), true, 2.0}, // the invert flag is ignored towards the dossier
         {"USD", "GBP", false, 2.5},
         {"USD", "GBP", true, 0.4},
-        {"JPY", "USD", false, 0.0},                 // no rate for the first currency
+        {"JPY", "USD", false, 0.0}, // no rate for the first currency
         {"JPY", "USD", true, 0.0},
-        {"USD", "XXX", false, 2.0},                 // unknown second currency keeps the first rate
+        {"USD", "XXX", false, 2.0}, // unknown second currency keeps the first rate
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(devises->GetTauxConversion(Chaine(c.from), Chaine(c.to), d, c.invert),
@@ -125,8 +128,11 @@ TEST_F(DevisesTest, KnownCurrenciesGetTheirSymbolStored) {
         const char* code;
         const char* given;
         const char* stored;
-    } cases[] = {{"CHF", "", "SFr"}, {"EUR", "", "\x80"}, {"GBP", "", "\xA3"},
-                 {"USD", "US$", "US$"}, {"XAF", "", ""}};
+    } cases[] = {{"CHF", "", "SFr"},
+                 {"EUR", "", "\x80"},
+                 {"GBP", "", "\xA3"},
+                 {"USD", "US$", "US$"},
+                 {"XAF", "", ""}};
     for (const Case& c : cases)
         ASSERT_GE(AddCurrency(c.code, c.code, 0, c.given), 0);
     devises->LoadListeDevises();

@@ -40,9 +40,12 @@ TEST_F(PetitesTablesTest, ShippingCostLabelsAndVatRate) {
     struct Case {
         uint8_t mode;
         const char* label;
-    } cases[] = {{0, "Pourcentage du Total HT"},          {1, "Paliers HT en montant fixe"},
-                 {2, "A Saisir"},                         {3, "Paliers Poids en montant fixe"},
-                 {4, "Paliers HT en % du montant HT"},    {5, "Paliers Poids en % du montant HT"},
+    } cases[] = {{0, "Pourcentage du Total HT"},
+                 {1, "Paliers HT en montant fixe"},
+                 {2, "A Saisir"},
+                 {3, "Paliers Poids en montant fixe"},
+                 {4, "Paliers HT en % du montant HT"},
+                 {5, "Paliers Poids en % du montant HT"},
                  {9, "Pourcentage du Total HT"}};
     double rate1;
     std::memcpy(&rate1, societe->GetBuffer() + tx::rec::Societe::kTauxTva0Offset + 73, 8);
@@ -70,7 +73,9 @@ TEST_F(PetitesTablesTest, CodesUsedByDocumentsCannotBeDeleted) {
     EXPECT_EQ(pieces.asked, (std::vector<int>{20, 21, 22, 23, 10}));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], "Suppression impossible !");
-    EXPECT_NE(boxes.lastContent.find("(Premi\xE8re Pi\xE8" "ce trouv\xE9" "e : Commande N\xB0 CF12)"),
+    EXPECT_NE(boxes.lastContent.find("(Premi\xE8re Pi\xE8"
+                                     "ce trouv\xE9"
+                                     "e : Commande N\xB0 CF12)"),
               std::string::npos);
     frais.Rec().SetCode("AUTRE");
     EXPECT_TRUE(frais.IsSupprimable(parent, true, pieces));

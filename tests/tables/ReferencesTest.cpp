@@ -1,4 +1,5 @@
 // Dashboard, standard texts, towns and the small reference tables.
+#include "resources/StringIds.h"
 #include "tables/CCondLiv.h"
 #include "tables/CCumul.h"
 #include "tables/CDepot.h"
@@ -8,7 +9,6 @@
 #include "tables/CTableauBord.h"
 #include "tables/CTextes.h"
 #include "tables/CVilles.h"
-#include "resources/StringIds.h"
 
 #include "tests/tables/ReferenceFixture.h"
 
@@ -269,7 +269,8 @@ TEST_F(ReferencesTest, QuoteStatusCombos) {
     CDetailsEtatDevis::FillComboEtats(etats, 2, false);
     EXPECT_EQ(ChoiceTexts(etats), "Accept\xE9|Refus\xE9|");
     CDetailsEtatDevis::FillComboEtats(etats, 2, true);
-    EXPECT_EQ(ChoiceTexts(etats), "Tous les devis|En pr\xE9paration|En cours|Accept\xE9|Refus\xE9|");
+    EXPECT_EQ(ChoiceTexts(etats),
+              "Tous les devis|En pr\xE9paration|En cours|Accept\xE9|Refus\xE9|");
     EXPECT_EQ(etats.GetCurSel(), 0);
 }
 

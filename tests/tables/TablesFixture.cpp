@@ -1,14 +1,14 @@
 // A small dossier for the table classes' tests.
 #include "tests/tables/TablesFixture.h"
 
-#include "platform/dictionary/Descriptors.h"
 #include "dossier/AppContext.h"
+#include "platform/dictionary/Descriptors.h"
 #include "platform/engine/ESchema.h"
 
 #include <filesystem>
 #include <sqlite3.h>
-#include <string>
 #include <stdlib.h>
+#include <string>
 
 namespace fs = std::filesystem;
 
