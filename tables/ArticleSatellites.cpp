@@ -1,8 +1,6 @@
 // The small tables that hang off an item.
 #include "tables/ArticleSatellites.h"
 
-#include "tables/RecordCache.h"
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -31,19 +29,4 @@ void CArtInventaire::SetRangeDepotArticle(std::string_view depot, std::string_vi
 int32_t CArtReappro::GetEqualDepot(std::string_view code, std::string_view depot) {
     std::string key = KeyText(code, 17) + KeyText(depot, 5);
     return GetEqual(0, key.data(), int(key.size()));
-}
-
-int32_t CEcoMobilier::Insert() {
-    RecordCache::Modifie(tx::rec::EcoMobilier::kTable);
-    return GDataTable::Insert();
-}
-
-int32_t CEcoMobilier::Update(int32_t pos) {
-    RecordCache::Modifie(tx::rec::EcoMobilier::kTable);
-    return GDataTable::Update(pos);
-}
-
-bool CEcoMobilier::DeleteOne(int32_t pos) {
-    RecordCache::Modifie(tx::rec::EcoMobilier::kTable);
-    return GDataTable::DeleteOne(pos);
 }

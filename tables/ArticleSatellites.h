@@ -1,13 +1,12 @@
 // The small tables that hang off an item by its code: supplier links, linked items, inventory
-// dates per warehouse, replenishment settings per warehouse, eco-participation scales. Each gives
-// the range of one item's records, so that the item can copy or remove them.
+// dates and replenishment settings per warehouse. Each gives the range of one item's records, so
+// that the item can copy or remove them.
 #pragma once
 
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtInventaire.h"
 #include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/ArtReappro.h"
-#include "dictionary/rec/EcoMobilier.h"
 #include "dossier/GDataTable.h"
 
 #include <string_view>
@@ -43,13 +42,4 @@ public:
     tx::rec::ArtReappro Rec() const { return tx::rec::ArtReappro(GetBuffer()); }
     void SetRangeArticle(std::string_view code) { SetRangeCode(*this, 0, code, 17); }
     int32_t GetEqualDepot(std::string_view code, std::string_view depot);
-};
-
-class CEcoMobilier : public GDataTable {
-public:
-    CEcoMobilier() : GDataTable(tx::rec::EcoMobilier::kTable) {}
-    tx::rec::EcoMobilier Rec() const { return tx::rec::EcoMobilier(GetBuffer()); }
-    int32_t Insert() override;
-    int32_t Update(int32_t pos = -1) override;
-    bool DeleteOne(int32_t pos = -1) override;
 };

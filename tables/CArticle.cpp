@@ -11,6 +11,7 @@
 #include "tables/ArticleSociete.h"
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"
+#include "tables/EcoMobilier.h"
 #include "tables/TableTransaction.h"
 
 #include <cmath>
@@ -346,7 +347,9 @@ bool CArticle::SupprimeSatellites(const std::string& code) {
 }
 
 bool CArticle::DeleteOne(int32_t pos) {
-    if (RePos(pos) < 0)
+    if (pos < 0)
+        pos = GetCurrent();
+    if (pos < 0 || RePos(pos) < 0)
         return GDataTable::DeleteOne(pos);
     int32_t current = GetCurrent();
     std::string code(Rec().Code());

@@ -87,7 +87,9 @@ int32_t CFamille::Update(int32_t pos) {
 }
 
 bool CFamille::DeleteOne(int32_t pos) {
-    if (RePos(pos) < 0)
+    if (pos < 0)
+        pos = GetCurrent();
+    if (pos < 0 || RePos(pos) < 0)
         return GDataTable::DeleteOne(pos);
     std::string code(Rec().CodeFam());
     TableTransaction transaction(*this);
