@@ -4,6 +4,7 @@
 
 #include "core/AppServices.h"
 #include "core/CaseTables.h"
+#include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "resources/StringIds.h"
 #include "tables/ArticleSociete.h"
@@ -58,9 +59,8 @@ std::string Complete(std::string_view text, size_t width) {
 }
 
 void SignaleCodeTropLong(const std::string& code) {
-    Chaine format, message;
-    format.LoadString(tx::res::ids::kCodeArticleTropLong);
-    message.Format(format.c_str(), code.c_str());
+    Chaine message;
+    message.Format(tx::core::ResourceText(tx::res::ids::kCodeArticleTropLong).c_str(), code.c_str());
     TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 

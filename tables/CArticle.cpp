@@ -4,8 +4,10 @@
 
 #include "core/AppServices.h"
 #include "core/FormulaParser.h"
+#include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "resources/StringIds.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/ArticleSociete.h"
@@ -19,16 +21,13 @@
 
 namespace {
 
+using tx::core::ResourceText;
+namespace ids = tx::res::ids;
+
 EDate Aujourdhui() {
     EDate today;
     today.Today();
     return today;
-}
-
-Chaine Texte(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text;
 }
 
 double Arrondi(double value, int decimals) {
@@ -144,8 +143,10 @@ void CArticle::CalcEtapesPrix() {
     }
     if (a.PxRevient() != 0)
         a.SetFraisApproche(a.PxRevient() - a.PxAchat());
-    static const uint32_t kUnites[] = {5224, 5221, 5222, 5223};
-    a.SetLibUnitePoids(Texte(a.UnitePoids() <= 3 ? kUnites[a.UnitePoids()] : 5224).c_str());
+    static const uint32_t kUnites[] = {ids::kGramme, ids::kKilogramme, ids::kTonne,
+                                       ids::kMilligramme};
+    a.SetLibUnitePoids(
+        ResourceText(a.UnitePoids() <= 3 ? kUnites[a.UnitePoids()] : ids::kGramme).c_str());
     for (int n = 0; n < 5; ++n) {
         if (a.CodeTVA(n) <= 9)
             a.SetTauxTVA(n, societe.tauxTva[a.CodeTVA(n)]);
@@ -256,7 +257,10 @@ void CArticle::CalcExtensions() {
     a.SetbActif(a.Statut() != 0 && a.Statut() != 2);
     a.SetbStatut2(a.Statut() == 2);
     a.SetLibTypeArticle(
-        Texte(a.TypeArticle() == 1 ? 5189 : a.TypeArticle() == 2 ? 5190 : 5191).c_str());
+        ResourceText(a.TypeArticle() == 1   ? ids::kTypeCompose
+                     : a.TypeArticle() == 2 ? ids::kTypeForfait
+                                            : ids::kTypeSimple)
+            .c_str());
     if (a.bNonStocke() == 0)
         a.SetOption4(0);
     if (!bSansCalculPrix)
@@ -366,17 +370,17 @@ bool CArticle::IsSupprimable(CWnd* parent, bool signaler, bool boite) {
     kits.SetRangeComposant(code);
     if (kits.GetFirst() >= 0) {
         refuse = true;
-        message.Format(Texte(5941).c_str(), code.c_str(),
+        message.Format(ResourceText(ids::kArticleComposant).c_str(), code.c_str(),
                        std::string(kits.Rec().CodeArticleCompose()).c_str());
     } else if (ArticleLiens* liens = ArticleLiens::Get(); liens && liens->IsMouvemente(code)) {
         refuse = true;
-        message.Format(Texte(5942).c_str(), code.c_str());
+        message.Format(ResourceText(ids::kArticleMouvemente).c_str(), code.c_str());
     }
     if (!refuse)
         return true;
     if (signaler && parent != nullptr) {
         if (boite)
-            TaskMessageBox(parent, Texte(6817), kTaskOk, &message, TaskIcon::Error, 0);
+            TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &message, TaskIcon::Error, 0);
         else
             m_messages += message + "\n";
     }

@@ -2,7 +2,9 @@
 #include "tables/CFamille.h"
 
 #include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/FiltreFamille.h"
+#include "resources/StringIds.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSociete.h"
 #include "tables/CDescArt.h"
@@ -117,11 +119,11 @@ bool CFamille::IsSupprimable(CWnd* parent, bool signaler) {
     if (articles.GetFirst() < 0)
         return true;
     if (parent != nullptr && signaler) {
-        Chaine titre, format, message;
-        titre.LoadString(6817);
-        format.LoadString(5839);
-        message.Format(format.c_str(), reinterpret_cast<const char*>(articles.GetBuffer()));
-        TaskMessageBox(parent, titre, kTaskOk, &message, TaskIcon::Error, 0);
+        Chaine message;
+        message.Format(tx::core::ResourceText(tx::res::ids::kFamilleUtilisee).c_str(),
+                       reinterpret_cast<const char*>(articles.GetBuffer()));
+        TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kSuppressionImpossible),
+                       kTaskOk, &message, TaskIcon::Error, 0);
     }
     return false;
 }

@@ -1,7 +1,8 @@
 // Furniture eco-participation scales and item codes.
 #include "tables/EcoMobilier.h"
 
-#include "core/Chaine.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "tables/RecordCache.h"
 
 #include <cstring>
@@ -11,12 +12,12 @@ namespace {
 
 // The organisation's name into a 31-byte label; another value leaves the label.
 template <class Rec> void LibelleOrganisme(Rec r) {
-    uint32_t id = r.Organisme() == 1 ? 7446 : r.Organisme() == 0 ? 7447 : 0;
-    if (id == 0)
+    if (r.Organisme() > 1)
         return;
-    Chaine name;
-    name.LoadString(id);
-    r.SetLibelleOrganisme(name.c_str());
+    r.SetLibelleOrganisme(tx::core::ResourceText(r.Organisme() == 1
+                                                     ? tx::res::ids::kOrganismeEcoMobilier
+                                                     : tx::res::ids::kOrganismeValdelia)
+                              .c_str());
 }
 
 // Item codes hold their scale's amount in their computed part: a changed scale changes them.
