@@ -33,6 +33,9 @@ struct ArticleSociete {
 
     bool MultiDepot() const { return depots.size() > 2; }
 
+    // Takes the settings from the company record and the warehouse list (entry 0 a placeholder).
+    void Charge(const unsigned char* societe, std::vector<Chaine> listeDepots);
+
     // The application's instance; Install(null) restores the neutral one.
     static ArticleSociete& Get();
     static void Install(ArticleSociete* settings);

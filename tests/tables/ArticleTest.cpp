@@ -1,6 +1,7 @@
 // Items: defaults, computed fields after a read, writes with their side records, the delete
 // check and the satellite cascade.
 #include "core/Cp1252.h"
+#include "dictionary/rec/Societe.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/CArticle.h"
 #include "tables/CComposant.h"
@@ -133,6 +134,44 @@ TEST_F(Article, NewRecordReadsBackWithTheDefaults) {
     EXPECT_EQ(a.PourcMarge(0), 50);
     EXPECT_EQ(a.TauxTVA(2), 5.5);
     EXPECT_EQ(a.QteFormule(), 1);
+}
+
+TEST_F(Article, CompanyRecordGivesTheDefaultsAndRates) {
+    std::vector<unsigned char> buffer(tx::rec::Societe::kBufferLength);
+    tx::rec::Societe r(buffer.data());
+    r.SetTauxTva3(7);
+    r.SetTauxTpf2(1.5);
+    r.SetCoefficient(4, 2.5);
+    r.SetCodeTvaDefaut(4, 3);
+    r.SetCalculTTCAchatCoefDefaut(1);
+    r.SetCompteAchatVente1("C1");
+    r.SetCompteAchatVente3("C3");
+    r.SetCompteAchatVente5("C5");
+    r.SetOption5Defaut(9);
+    r.SetOption2403(12);
+    r.SetNbNiveauxGammes(2);
+    r.SetLongueurGamme(1, 4);
+    r.SetCodeDepotDefaut("MAIN");
+    societe.Charge(buffer.data(), {"", "MAIN", "SIDE"});
+    EXPECT_EQ(societe.tauxTva[3], 7);
+    EXPECT_EQ(societe.tauxTpf[2], 1.5);
+    EXPECT_EQ(societe.longueurCodeAuto, 12);
+    EXPECT_EQ(societe.largeurGamme[1], 4);
+    EXPECT_TRUE(societe.MultiDepot());
+    EXPECT_EQ(std::string(societe.depotDefaut.c_str()), "MAIN");
+    CArticle t;
+    t.InitBuffer();
+    tx::rec::Article a = t.Rec();
+    EXPECT_EQ(a.Coeff(4), 2.5);
+    EXPECT_EQ(a.CodeTVA(4), 3);
+    EXPECT_EQ(a.bCalculTTCAchatCoef(), 1);
+    EXPECT_EQ(a.Arrondi(0), 1); // no kept-including-tax default: the coefficient setting
+    EXPECT_EQ(a.TexteA(3), "C3");
+    EXPECT_EQ(a.Texte(0), "C5");
+    EXPECT_EQ(a.Texte(2), "C1");
+    EXPECT_EQ(a.Option5(), 9);
+    t.CalcExtensions();
+    EXPECT_EQ(a.TauxTVA(4), 7);
 }
 
 TEST_F(Article, PendingPricesApplyFromTheirDate) {
