@@ -16,6 +16,8 @@ public:
     virtual bool SupprimeSatellites(std::string_view code) = 0;
     // Copies the memo and images of item `source` to item `target`; false on failure.
     virtual bool CopieSatellites(std::string_view source, std::string_view target) = 0;
+    // Removes the memo and images of a master item.
+    virtual bool SupprimeSatellitesMaster(std::string_view code) = 0;
     // Removes the statistics, promotion lines, price grids and image of a family.
     virtual bool SupprimeSatellitesFamille(std::string_view code) = 0;
     // Books an entry of `quantite` into stock for the item (its initial stock); false on failure.

@@ -32,6 +32,10 @@ struct FakeLiens final : ArticleLiens {
     bool IsMouvemente(std::string_view code) override { return used.count(std::string(code)); }
     bool SupprimeSatellites(std::string_view code) override {
         removed.emplace_back(code);
+        return !failRemoval && code != failOn;
+    }
+    bool SupprimeSatellitesMaster(std::string_view code) override {
+        removed.emplace_back(code);
         return !failRemoval;
     }
     bool SupprimeSatellitesFamille(std::string_view code) override {
@@ -53,6 +57,7 @@ struct FakeLiens final : ArticleLiens {
     };
     std::set<std::string> used;
     bool failRemoval = false;
+    std::string failOn; // the one item whose removal fails
     std::vector<std::string> removed, copied;
     std::vector<Entry> entries;
 };
