@@ -19,9 +19,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CWnd;
 class CArtFourn;
+
+#pragma pack(push, 1)
+// Range bounds a print or list attaches to the items table; an empty bound is not applied.
+struct sFiltreArticle {
+    char CodeDe[17], CodeA[17];
+    char DesignationDe[81], DesignationA[81];
+    char FamilleDe[9], FamilleA[9];
+    int16_t Statut; // -1: any
+    char Gamme1De[10], Gamme1A[10];
+    char Gamme2De[10], Gamme2A[10];
+    char Gamme3De[10], Gamme3A[10];
+    char CollectionDe[7], CollectionA[7];
+    char ArtMasterDe[8], ArtMasterA[8];
+    char Texte354De[7], Texte354A[7];
+};
+#pragma pack(pop)
 class CArtReappro;
 class CEcoMobilier;
 
@@ -49,7 +66,13 @@ public:
     // shown under `parent` (bBoite) or added to Messages() (else) when `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler, bool boite);
     const Chaine& Messages() const { return m_messages; }
+    // The attached bounds (sFiltreArticle), then the engine's filter kind.
+    bool IsInFilter() override;
     bool IsNonStocke(bool avecForfaits) const;
+    // The distinct non-empty values of range `gamme` (1 to 3) among the variants of `master`
+    // whose other ranges match the non-empty `choisies`, sorted.
+    std::vector<std::string> ListeValeursGamme(std::string_view master,
+                                               const std::string choisies[3], int gamme);
     bool IsArticleGamme() const;
     bool HasComposants(std::string_view code);
     // Copies the family's parafiscal mode and reference-price flags; false when the family is
@@ -96,6 +119,9 @@ public:
                             bool copieSimple);
 
     CFamille& Famille() { return m_famille; }
+
+    const sFiltreArticle* sFiltre = nullptr;
+    bool bMasterObligatoire = false;
 
     bool bSuspendCalc = false;
     bool bAppliquerNouveauxPrix = true;
