@@ -6,6 +6,7 @@
 #include "env/Time.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/CArtFourn.h"
 #include "tables/ArticleSociete.h"
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"

@@ -1,9 +1,8 @@
-// The small tables that hang off an item by its code: supplier links, linked items, inventory
-// dates and replenishment settings per warehouse. Each gives the range of one item's records, so
+// The small tables that hang off an item by its code: linked items, inventory dates and
+// replenishment settings per warehouse (supplier links have their own file). Each gives the range of one item's records, so
 // that the item can copy or remove them.
 #pragma once
 
-#include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtInventaire.h"
 #include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/ArtReappro.h"
@@ -13,13 +12,6 @@
 
 // Limits the walk of `table` to the records whose key `key` begins with `code` on `width` bytes.
 void SetRangeCode(EDataTable& table, int key, std::string_view code, int width);
-
-class CArtFourn : public GDataTable {
-public:
-    CArtFourn() : GDataTable(tx::rec::ArtFourn::kTable) {}
-    tx::rec::ArtFourn Rec() const { return tx::rec::ArtFourn(GetBuffer()); }
-    void SetRangeArticle(std::string_view code) { SetRangeCode(*this, 0, code, 17); }
-};
 
 class CArtLie : public GDataTable {
 public:

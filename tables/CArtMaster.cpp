@@ -10,6 +10,7 @@
 #include "resources/StringIds.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
 #include "tables/CDescArt.h"
 #include "tables/TableTransaction.h"

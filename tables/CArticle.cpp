@@ -10,6 +10,7 @@
 #include "resources/StringIds.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/CArtFourn.h"
 #include "tables/ArticleSociete.h"
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"

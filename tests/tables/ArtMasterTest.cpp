@@ -1,6 +1,7 @@
 // Master items: stock counters of the variants, codes, and the delete and duplication of a
 // master with its variants.
 #include "tables/ArticleSatellites.h"
+#include "tables/CArtFourn.h"
 #include "tables/CArtMaster.h"
 #include "tables/CArticle.h"
 #include "tests/tables/ItemsFixture.h"

@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "dictionary/rec/Societe.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"

@@ -4,6 +4,7 @@
 #include "dictionary/rec/FiltreFamille.h"
 #include "dictionary/rec/Fourn.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
 #include "tables/CDescArt.h"
 #include "tables/CFamille.h"
