@@ -11,6 +11,7 @@
 
 class CArticle;
 struct sFiltreArticle;
+struct Temporaire;
 
 // What a purchase line receives from CArtFourn::CalcPrixAchat.
 struct PrixAchatLigne {
@@ -24,8 +25,6 @@ struct PrixAchatLigne {
 class CArtFourn : public GDataTable {
 public:
     CArtFourn();
-    // The temporary copy an item card edits.
-    struct Temporaire {};
     explicit CArtFourn(Temporaire);
     ~CArtFourn() override;
 

@@ -288,21 +288,8 @@ void CArticle::CalcExtensions() {
 bool CArticle::EcritReappro() {
     tx::rec::Article a = Rec();
     CArtReappro reappro;
-    const Chaine& depot = ArticleSociete::Get().depotDefaut;
-    bool existe = reappro.GetEqualDepot(a.Code(), depot.c_str()) >= 0;
-    bool vide = a.StockMaxi() == 0 && a.StockMini() == 0 && a.MultipleReappro() == 0;
-    if (vide)
-        return !existe || reappro.DeleteOne(-1);
-    if (!existe) {
-        reappro.InitBuffer();
-        reappro.Rec().SetCodeArticleReappro(a.Code());
-        reappro.Rec().SetCodeDepotReappro(depot.c_str());
-    }
-    tx::rec::ArtReappro r = reappro.Rec();
-    r.SetStockMaxiDepot(a.StockMaxi());
-    r.SetStockMiniDepot(a.StockMini());
-    r.SetMultipleDepot(a.MultipleReappro());
-    return existe ? reappro.Update(-1) >= 0 : reappro.Insert() >= 0;
+    return reappro.SetReappro(a.Code(), ArticleSociete::Get().depotDefaut.c_str(), a.StockMaxi(),
+                              a.StockMini(), a.MultipleReappro(), false);
 }
 
 int32_t CArticle::Insert() {

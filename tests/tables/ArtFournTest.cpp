@@ -1,5 +1,6 @@
 // Item-supplier links: future prices, the price of a purchase line, the main supplier and the
 // item filter.
+#include "tables/ArticleSatellites.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
 #include "tests/tables/ItemsFixture.h"
@@ -116,7 +117,7 @@ TEST_F(ArtFourn, ItemFilterOnCodeFamilyAndCollection) {
 }
 
 TEST_F(ArtFourn, TemporaryCopyStaysApart) {
-    CArtFourn copie{CArtFourn::Temporaire{}};
+    CArtFourn copie{Temporaire{}};
     copie.InitBuffer();
     copie.Rec().SetCodeArticle("ITEM");
     copie.Rec().SetCodeFournisseur("F1");
