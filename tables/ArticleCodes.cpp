@@ -3,11 +3,11 @@
 #include "tables/CArticle.h"
 
 #include "core/AppServices.h"
-#include "core/CaseTables.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "resources/StringIds.h"
 #include "tables/ArticleSociete.h"
+#include "tables/TextesCles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -138,9 +138,7 @@ bool CArticle::GenereCodeAuto() {
     designation.MakeUpper();
     std::string prefixe;
     for (size_t i = 0; i < h && i < size_t(designation.GetLength()); ++i) {
-        char c = designation.c_str()[i];
-        bool lettre = ToLowerChar(c) != c || ToUpperChar(c) != c;
-        prefixe += (c >= '0' && c <= '9') || lettre ? c : '0';
+        prefixe += CaractereCode(designation.c_str()[i]);
     }
     prefixe = Complete(prefixe, h);
 

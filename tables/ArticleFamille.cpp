@@ -3,7 +3,6 @@
 #include "tables/CArticle.h"
 
 #include "dictionary/rec/Fourn.h"
-#include "env/Time.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/CArtFourn.h"
@@ -11,25 +10,21 @@
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"
 #include "tables/TableTransaction.h"
+#include "tables/TextesCles.h"
 
 #include <cstring>
 
 namespace {
 
-std::string Cle(std::string_view code, size_t width) {
-    std::string key(code.substr(0, std::min(code.size(), width)));
-    key.resize(width, '\0');
-    return key;
-}
 
 // The family's default supplier gets a link to the item, unless it has one already.
 void LienFournisseur(tx::rec::Article a, std::string_view fournisseur, CArtFourn& artFourn,
                      CArtReappro* reappro) {
     GDataTable fourn(tx::rec::Fourn::kTable);
-    std::string cleFourn = Cle(fournisseur, 11);
+    std::string cleFourn = KeyText(fournisseur, 11);
     if (fourn.GetEqual(0, cleFourn.data(), 11) < 0)
         return;
-    std::string cleLien = Cle(a.Code(), 17) + cleFourn;
+    std::string cleLien = KeyText(a.Code(), 17) + cleFourn;
     if (artFourn.GetEqual(0, cleLien.data(), 28) >= 0)
         return;
     float multiple = a.MultipleReappro();
@@ -66,7 +61,7 @@ bool CopiePlage(GDataTable& table, void (*setCode)(unsigned char*, std::string_v
 void CArticle::AppliqueFamille(const unsigned char* famille, CArtFourn* artFourn,
                                CArtReappro* reappro, const bool g[27]) {
     tx::rec::Article a = Rec();
-    std::string cle = Cle(a.CodeFam(), 9);
+    std::string cle = KeyText(a.CodeFam(), 9);
     m_famille.GetEqual(0, cle.data(), 9);
     tx::rec::Famille f(const_cast<unsigned char*>(famille));
     if (g[0]) {
@@ -157,7 +152,7 @@ void CArticle::AppliqueFamille(const unsigned char* famille, CArtFourn* artFourn
 int32_t CArticle::DupliqueArticle(CWnd*, std::string_view source, std::string_view code,
                                   std::string_view designation, float quantite, const EDate& date,
                                   bool copieSimple) {
-    std::string cleSource = Cle(source, 17);
+    std::string cleSource = KeyText(source, 17);
     if (GetEqual(0, cleSource.data(), 17) < 0)
         return -1;
     tx::rec::Article a = Rec();
@@ -169,9 +164,7 @@ int32_t CArticle::DupliqueArticle(CWnd*, std::string_view source, std::string_vi
     EDate today;
     today.Today();
     a.SetDateModification(today);
-    SystemTime now = LocalSystemTime();
-    a.SetHeureModification(tx::dico::RecTime{uint8_t(now.wMilliseconds / 10), uint8_t(now.wSecond),
-                                             uint8_t(now.wMinute), uint8_t(now.wHour)});
+    a.SetHeureModification(HeureCourante());
     if (copieSimple) {
         a.SetCodeArtMaster("");
         a.SetGamme1("");

@@ -2,29 +2,15 @@
 // values of one range among a master item's variants.
 #include "tables/CArticle.h"
 
-#include "core/CaseTables.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/TextesCles.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-// Case-insensitive order of two texts, as the bounds compare.
-int CompareSansCasse(std::string_view a, std::string_view b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(ToUpperChar(a[i]));
-        unsigned char y = static_cast<unsigned char>(ToUpperChar(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
 
-template <size_t N> std::string_view Borne(const char (&field)[N]) {
-    return std::string_view(field, strnlen(field, N));
-}
 
 template <size_t N>
 bool Dehors(std::string_view value, const char (&low)[N], const char (&high)[N]) {

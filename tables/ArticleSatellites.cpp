@@ -3,6 +3,7 @@
 
 #include "dictionary/rec/Article.h"
 #include "tables/ArticleSociete.h"
+#include "tables/TextesCles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,16 +11,10 @@
 #include <vector>
 
 namespace {
-// `value` cut or zero-padded to `width` bytes, as keys hold it.
-std::string KeyText(std::string_view value, int width) {
-    std::string key(value.substr(0, std::min<size_t>(value.size(), size_t(width))));
-    key.resize(size_t(width), '\0');
-    return key;
-}
 } // namespace
 
 void SetRangeCode(EDataTable& table, int key, std::string_view code, int width) {
-    std::string low = KeyText(code, width);
+    std::string low = KeyText(code, size_t(width));
     table.SetKeyRange(key, low.data(), width, nullptr, 0);
     table.SetCurKey(key);
 }

@@ -1,7 +1,6 @@
 // Item-supplier links.
 #include "tables/CArtFourn.h"
 
-#include "core/CaseTables.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/DEEE.h"
 #include "dossier/AppContext.h"
@@ -9,31 +8,15 @@
 #include "tables/ArticleSociete.h"
 #include "tables/CArticle.h"
 #include "tables/EcoMobilier.h"
+#include "tables/TextesCles.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-std::string Texte(std::string_view value, size_t width) {
-    std::string key(value.substr(0, std::min(value.size(), width)));
-    key.resize(width, '\0');
-    return key;
-}
 
-int CompareSansCasse(std::string_view a, std::string_view b) {
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(ToUpperChar(a[i]));
-        unsigned char y = static_cast<unsigned char>(ToUpperChar(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
 
-template <size_t N> std::string_view Borne(const char (&field)[N]) {
-    return std::string_view(field, strnlen(field, N));
-}
 
 } // namespace
 
@@ -77,7 +60,7 @@ bool CArtFourn::IsInFilter() {
         m_articles = std::make_unique<CArticle>();
         m_articles->bSuspendCalc = true;
     }
-    std::string key = Texte(code, 17);
+    std::string key = KeyText(code, 17);
     if (m_articles->GetEqual(0, key.data(), 17) < 0)
         return true;
     tx::rec::Article a = m_articles->Rec();
@@ -95,15 +78,15 @@ void CArtFourn::SetRangeArticle(std::string_view article) {
 }
 
 void CArtFourn::SetRangeArticleFourn(std::string_view article, std::string_view fournisseur) {
-    std::string low = Texte(article, 17) + Texte(fournisseur, 11);
+    std::string low = KeyText(article, 17) + KeyText(fournisseur, 11);
     SetKeyRange(0, low.data(), 28, nullptr, 0);
     SetCurKey(0);
 }
 
 void CArtFourn::SetRangeLiens(std::string_view articleDe, std::string_view fournDe,
                               std::string_view articleA, std::string_view fournA) {
-    std::string low = Texte(articleDe, 17) + Texte(fournDe, 11);
-    std::string high = Texte(articleA, 17) + Texte(fournA, 11);
+    std::string low = KeyText(articleDe, 17) + KeyText(fournDe, 11);
+    std::string high = KeyText(articleA, 17) + KeyText(fournA, 11);
     SetKeyRange(0, low.data(), 28, high.data(), 28);
     SetCurKey(0);
 }

@@ -6,7 +6,6 @@
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
-#include "env/Time.h"
 #include "resources/StringIds.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
@@ -14,6 +13,7 @@
 #include "tables/CArticle.h"
 #include "tables/CDescArt.h"
 #include "tables/TableTransaction.h"
+#include "tables/TextesCles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,9 +25,7 @@ namespace {
 constexpr size_t kLongueurCode = tx::rec::ArtMaster::kCodeMasterWidth - 1;
 
 std::string Cle(std::string_view code) {
-    std::string key(code.substr(0, std::min(code.size(), size_t(8))));
-    key.resize(8, '\0');
-    return key;
+    return KeyText(code, 8);
 }
 
 // The variants of master `code`, in key order.
@@ -47,9 +45,6 @@ bool LitArticle(CArticle& articles, const std::string& code) {
     return articles.GetEqual(0, key.data(), 17) >= 0;
 }
 
-std::string_view Borne(const char* field, size_t width) {
-    return std::string_view(field, strnlen(field, width));
-}
 
 } // namespace
 
@@ -106,8 +101,8 @@ bool CArtMaster::IsInFilter() {
         return (!low.empty() && value < low) || (!high.empty() && value > high);
     };
     const sFiltreMaster& c = *Criteres;
-    return !dehors(Rec().CodeMaster(), Borne(c.codeDebut, 8), Borne(c.codeFin, 8)) &&
-           !dehors(Rec().LibelleMaster(), Borne(c.libelleDebut, 81), Borne(c.libelleFin, 81));
+    return !dehors(Rec().CodeMaster(), Borne(c.codeDebut), Borne(c.codeFin)) &&
+           !dehors(Rec().LibelleMaster(), Borne(c.libelleDebut), Borne(c.libelleFin));
 }
 
 bool CArtMaster::MajStock(uint8_t kind, double q, double v, bool add, bool nonStocke,
@@ -209,11 +204,8 @@ bool CArtMaster::IsSupprimable(CWnd* parent, bool signaler) {
 
 bool CArtMaster::GenereCode() {
     std::string libelle(Rec().LibelleMaster()), prefixe;
-    for (size_t i = 0; i < 3 && i < libelle.size(); ++i) {
-        char c = ToUpperChar(libelle[i]);
-        bool lettre = ToLowerChar(c) != c || ToUpperChar(c) != c;
-        prefixe += (c >= '0' && c <= '9') || lettre ? c : '0';
-    }
+    for (size_t i = 0; i < 3 && i < libelle.size(); ++i)
+        prefixe += CaractereCode(libelle[i]);
     prefixe.resize(3, '0');
     std::string borne = Cle(prefixe + "999");
     CArtMaster autre;
@@ -258,10 +250,7 @@ int32_t CArtMaster::Duplique(std::string_view source, std::string_view code, CWn
     EDate today;
     today.Today();
     Rec().SetDateModifMaster(today);
-    SystemTime now = LocalSystemTime();
-    Rec().SetHeureModifMaster(tx::dico::RecTime{uint8_t(now.wMilliseconds / 10),
-                                                uint8_t(now.wSecond), uint8_t(now.wMinute),
-                                                uint8_t(now.wHour)});
+    Rec().SetHeureModifMaster(HeureCourante());
     TableTransaction transaction(*this);
     int32_t pos = transaction.Started() ? Insert() : -1;
     bool ok = pos >= 0;

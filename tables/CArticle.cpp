@@ -16,6 +16,7 @@
 #include "tables/CDescArt.h"
 #include "tables/EcoMobilier.h"
 #include "tables/TableTransaction.h"
+#include "tables/TextesCles.h"
 
 #include <cmath>
 #include <cstring>
@@ -36,11 +37,6 @@ double Arrondi(double value, int decimals) {
     return value;
 }
 
-std::string Cle(std::string_view code, size_t width) {
-    std::string key(code.substr(0, std::min(code.size(), width)));
-    key.resize(width, '\0');
-    return key;
-}
 
 } // namespace
 
@@ -120,7 +116,7 @@ bool CArticle::ChargeDefautsFamille() {
     tx::rec::Article a = Rec();
     if (a.CodeFam().empty())
         return false;
-    std::string key = Cle(a.CodeFam(), 9);
+    std::string key = KeyText(a.CodeFam(), 9);
     if (!m_famillesLues.Lire(m_famille, key.data(), 9))
         return false;
     tx::rec::Famille f = m_famille.Rec();
@@ -204,7 +200,7 @@ void CArticle::CalcEcoMobilier() {
             GDataTable composants(tx::rec::Composant::kTable), articles(tx::rec::Article::kTable);
             SetRangeCode(composants, 0, a.Code(), 17);
             for (int32_t pos = composants.GetFirst(); pos >= 0; pos = composants.GetNext()) {
-                std::string key = Cle(tx::rec::Composant(composants.GetBuffer()).CodeArticle(), 17);
+                std::string key = KeyText(tx::rec::Composant(composants.GetBuffer()).CodeArticle(), 17);
                 if (articles.GetEqual(0, key.data(), 17) >= 0)
                     somme += MontantEco(tx::rec::Article(articles.GetBuffer()));
             }
@@ -388,7 +384,7 @@ bool CArticle::IsArticleGamme() const {
 }
 
 bool CArticle::HasComposants(std::string_view code) {
-    std::string key = Cle(code, 17);
+    std::string key = KeyText(code, 17);
     if (GetEqual(0, key.data(), 17) < 0)
         return false;
     CComposant composants;

@@ -1,7 +1,7 @@
 // Descriptions of items and families.
 #include "tables/CDescArt.h"
+#include "tables/TextesCles.h"
 
-#include "env/Time.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,10 +36,8 @@ int32_t CDescArt::SaveDesc(uint8_t kind, std::string_view code, bool supprime) {
     tx::rec::DescArt r = Rec();
     EDate today;
     today.Today();
-    SystemTime now = LocalSystemTime();
     r.SetDateModif(today);
-    r.SetHeureModif(tx::dico::RecTime{uint8_t(now.wMilliseconds / 10), uint8_t(now.wSecond),
-                                      uint8_t(now.wMinute), uint8_t(now.wHour)});
+    r.SetHeureModif(HeureCourante());
     r.SetTypeDesc(kind);
     r.SetCodeDesc(code);
     if (pos >= 0)
