@@ -60,7 +60,8 @@ std::string Complete(std::string_view text, size_t width) {
 
 void SignaleCodeTropLong(const std::string& code) {
     Chaine message;
-    message.Format(tx::core::ResourceText(tx::res::ids::kCodeArticleTropLong).c_str(), code.c_str());
+    message.Format(tx::core::ResourceText(tx::res::ids::kCodeArticleTropLong).c_str(),
+                   code.c_str());
     TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 

@@ -5,8 +5,8 @@
 #include "dictionary/rec/Fourn.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
-#include "tables/CArtFourn.h"
 #include "tables/ArticleSociete.h"
+#include "tables/CArtFourn.h"
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"
 #include "tables/TableTransaction.h"
@@ -15,7 +15,6 @@
 #include <cstring>
 
 namespace {
-
 
 // The family's default supplier gets a link to the item, unless it has one already.
 void LienFournisseur(tx::rec::Article a, std::string_view fournisseur, CArtFourn& artFourn,
@@ -189,21 +188,24 @@ int32_t CArticle::DupliqueArticle(CWnd*, std::string_view source, std::string_vi
         CArtLie lies;
         lies.SetRangeArticle(source);
         CDescArt descriptions;
-        ok = CopiePlage(fournisseurs,
-                        [](unsigned char* r, std::string_view c) {
-                            tx::rec::ArtFourn(r).SetCodeArticle(c);
-                        },
-                        nouveau) &&
-             CopiePlage(composants,
-                        [](unsigned char* r, std::string_view c) {
-                            tx::rec::Composant(r).SetCodeArticleCompose(c);
-                        },
-                        nouveau) &&
-             CopiePlage(lies,
-                        [](unsigned char* r, std::string_view c) {
-                            tx::rec::ArtLie(r).SetCodeArticlePrincipal(c);
-                        },
-                        nouveau) &&
+        ok = CopiePlage(
+                 fournisseurs,
+                 [](unsigned char* r, std::string_view c) {
+                     tx::rec::ArtFourn(r).SetCodeArticle(c);
+                 },
+                 nouveau) &&
+             CopiePlage(
+                 composants,
+                 [](unsigned char* r, std::string_view c) {
+                     tx::rec::Composant(r).SetCodeArticleCompose(c);
+                 },
+                 nouveau) &&
+             CopiePlage(
+                 lies,
+                 [](unsigned char* r, std::string_view c) {
+                     tx::rec::ArtLie(r).SetCodeArticlePrincipal(c);
+                 },
+                 nouveau) &&
              descriptions.Copie(0, source, nouveau) && descriptions.Copie(2, source, nouveau);
         if (ArticleLiens* liens = ArticleLiens::Get(); ok && liens != nullptr)
             ok = liens->CopieSatellites(source, nouveau);

@@ -10,8 +10,6 @@
 
 namespace {
 
-
-
 template <size_t N>
 bool Dehors(std::string_view value, const char (&low)[N], const char (&high)[N]) {
     std::string_view lo = Borne(low), hi = Borne(high);
@@ -43,14 +41,22 @@ bool CArticle::IsInFilter() {
     const char* v = static_cast<const char*>(GetFilterValue());
     auto autreCode = [&] { return v == nullptr || a.Code() != std::string_view(v); };
     switch (GetFilterKind()) {
-    case 1: return v != nullptr && a.TypeArticle() == static_cast<uint8_t>(v[0]);
-    case 2: return autreCode();
-    case 3: return a.bActif() != 0;
-    case 4: return a.TypeArticle() == 0 && autreCode();
-    case 5: return a.TypeArticle() != 2 && a.TypeArticle() != 3 && !IsNonStocke(false);
-    case 6: return a.Statut() != 0;
-    case 8: return a.TypeArticle() == 1;
-    default: return true;
+    case 1:
+        return v != nullptr && a.TypeArticle() == static_cast<uint8_t>(v[0]);
+    case 2:
+        return autreCode();
+    case 3:
+        return a.bActif() != 0;
+    case 4:
+        return a.TypeArticle() == 0 && autreCode();
+    case 5:
+        return a.TypeArticle() != 2 && a.TypeArticle() != 3 && !IsNonStocke(false);
+    case 6:
+        return a.Statut() != 0;
+    case 8:
+        return a.TypeArticle() == 1;
+    default:
+        return true;
     }
 }
 

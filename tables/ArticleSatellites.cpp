@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 void SetRangeCode(EDataTable& table, int key, std::string_view code, int width) {
     std::string low = KeyText(code, size_t(width));
@@ -60,8 +59,8 @@ int32_t CArtInventaire::GetEqualArtDepot(std::string_view code, std::string_view
 }
 
 bool CArtInventaire::EnregistreInventaire(std::string_view code, std::string_view depot,
-                                          const char prefixe[4], int32_t numero,
-                                          const EDate& date, bool remplace) {
+                                          const char prefixe[4], int32_t numero, const EDate& date,
+                                          bool remplace) {
     int32_t pos = GetEqualArtDepot(code, depot, 0);
     if (pos >= 0) {
         tx::rec::ArtInventaire r = Rec();

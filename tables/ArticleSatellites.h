@@ -1,6 +1,6 @@
 // The small tables that hang off an item by its code: linked items, inventory dates and
-// replenishment settings per warehouse (supplier links have their own file). Each gives the range of one item's records, so
-// that the item can copy or remove them.
+// replenishment settings per warehouse (supplier links have their own file). Each gives the range
+// of one item's records, so that the item can copy or remove them.
 #pragma once
 
 #include "dictionary/rec/ArtInventaire.h"

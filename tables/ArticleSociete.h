@@ -18,8 +18,8 @@ struct ArticleSociete {
     uint8_t calculTTCAchatCoef = 0; // coefficients apply to the prices including tax
     std::array<double, 5> coeff{};
     std::array<uint8_t, 5> codeTva{};
-    Chaine texteA, texteB;          // the account pair given to each of the ten VAT codes
-    std::array<Chaine, 4> texte;    // the four further accounts
+    Chaine texteA, texteB;       // the account pair given to each of the ten VAT codes
+    std::array<Chaine, 4> texte; // the four further accounts
     uint8_t option5 = 0;
     // Generated codes: automatic code length (0 or above 16 means 16), ranges in use and widths.
     uint8_t longueurCodeAuto = 0;

@@ -13,12 +13,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-
-
-
-} // namespace
+namespace {} // namespace
 
 CArtFourn::CArtFourn() : GDataTable(tx::rec::ArtFourn::kTable) {}
 

@@ -15,10 +15,10 @@ struct Temporaire;
 
 // What a purchase line receives from CArtFourn::CalcPrixAchat.
 struct PrixAchatLigne {
-    double prix = 0;        // the link's price, or the cost price when lines take costs
-    double prixTTC = 0;     // including the item's purchase VAT
+    double prix = 0;    // the link's price, or the cost price when lines take costs
+    double prixTTC = 0; // including the item's purchase VAT
     double fraisApproche = 0;
-    double prixLigne = 0;   // the line's price: price or cost, including VAT for such documents
+    double prixLigne = 0; // the line's price: price or cost, including VAT for such documents
     double prixUnitaire = 0;
 };
 

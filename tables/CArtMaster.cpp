@@ -45,7 +45,6 @@ bool LitArticle(CArticle& articles, const std::string& code) {
     return articles.GetEqual(0, key.data(), 17) >= 0;
 }
 
-
 } // namespace
 
 CArtMaster::CArtMaster() : GDataTable(tx::rec::ArtMaster::kTable) {}
@@ -78,9 +77,8 @@ void CArtMaster::CalcExtensions() {
     int decimales = AppContext::Get().precisions.quantite;
     double stock = m.QteInventaireMaster() + m.QteEntreesMaster() - m.QteSortiesMaster();
     RoundDecimals(stock, decimales);
-    double valeur = stock == 0 ? 0
-                               : m.ValInventaireMaster() + m.ValEntreesMaster() -
-                                     m.ValSortiesMaster();
+    double valeur =
+        stock == 0 ? 0 : m.ValInventaireMaster() + m.ValEntreesMaster() - m.ValSortiesMaster();
     double virtuel = stock + m.QteCdeFournMaster() - m.QteCdeClientMaster();
     RoundDecimals(virtuel, decimales);
     m.SetStockReelMaster(stock);
@@ -148,22 +146,21 @@ bool CArtMaster::MajStock(uint8_t kind, double q, double v, bool add, bool nonSt
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return Update(pos) >= 0;
 }
 
 void CArtMaster::RazStocks() {
     tx::rec::ArtMaster m = Rec();
-    for (auto set : {&tx::rec::ArtMaster::SetQteEntreesMaster, &tx::rec::ArtMaster::SetValEntreesMaster,
-                     &tx::rec::ArtMaster::SetQteSortiesMaster, &tx::rec::ArtMaster::SetValSortiesMaster,
-                     &tx::rec::ArtMaster::SetQteCdeClientMaster,
-                     &tx::rec::ArtMaster::SetValCdeClientMaster,
-                     &tx::rec::ArtMaster::SetQteCdeFournMaster,
-                     &tx::rec::ArtMaster::SetValCdeFournMaster, &tx::rec::ArtMaster::SetQteVentesTicket,
-                     &tx::rec::ArtMaster::SetValVentesTicket,
-                     &tx::rec::ArtMaster::SetQteInventaireMaster,
-                     &tx::rec::ArtMaster::SetValInventaireMaster})
+    for (auto set :
+         {&tx::rec::ArtMaster::SetQteEntreesMaster, &tx::rec::ArtMaster::SetValEntreesMaster,
+          &tx::rec::ArtMaster::SetQteSortiesMaster, &tx::rec::ArtMaster::SetValSortiesMaster,
+          &tx::rec::ArtMaster::SetQteCdeClientMaster, &tx::rec::ArtMaster::SetValCdeClientMaster,
+          &tx::rec::ArtMaster::SetQteCdeFournMaster, &tx::rec::ArtMaster::SetValCdeFournMaster,
+          &tx::rec::ArtMaster::SetQteVentesTicket, &tx::rec::ArtMaster::SetValVentesTicket,
+          &tx::rec::ArtMaster::SetQteInventaireMaster, &tx::rec::ArtMaster::SetValInventaireMaster})
         (m.*set)(0);
 }
 

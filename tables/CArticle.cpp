@@ -10,8 +10,8 @@
 #include "resources/StringIds.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
-#include "tables/CArtFourn.h"
 #include "tables/ArticleSociete.h"
+#include "tables/CArtFourn.h"
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"
 #include "tables/EcoMobilier.h"
@@ -36,7 +36,6 @@ double Arrondi(double value, int decimals) {
     RoundDecimals(value, decimals);
     return value;
 }
-
 
 } // namespace
 
@@ -200,7 +199,8 @@ void CArticle::CalcEcoMobilier() {
             GDataTable composants(tx::rec::Composant::kTable), articles(tx::rec::Article::kTable);
             SetRangeCode(composants, 0, a.Code(), 17);
             for (int32_t pos = composants.GetFirst(); pos >= 0; pos = composants.GetNext()) {
-                std::string key = KeyText(tx::rec::Composant(composants.GetBuffer()).CodeArticle(), 17);
+                std::string key =
+                    KeyText(tx::rec::Composant(composants.GetBuffer()).CodeArticle(), 17);
                 if (articles.GetEqual(0, key.data(), 17) >= 0)
                     somme += MontantEco(tx::rec::Article(articles.GetBuffer()));
             }
@@ -212,8 +212,8 @@ void CArticle::CalcEcoMobilier() {
     const ArticleSociete& societe = ArticleSociete::Get();
     for (int n = 0; n < 5; ++n)
         if (a.CodeTVA(n) <= 9)
-            a.SetEcoMobilierTTC(n, Arrondi((societe.tauxTva[a.CodeTVA(n)] / 100 + 1) * montant,
-                                           decimales.montant));
+            a.SetEcoMobilierTTC(
+                n, Arrondi((societe.tauxTva[a.CodeTVA(n)] / 100 + 1) * montant, decimales.montant));
 }
 
 void CArticle::CalcPrixDevise(double taux) {
@@ -248,16 +248,15 @@ void CArticle::CalcExtensions() {
     a.SetValeurFixe6(2);
     const ArticleSociete& societe = ArticleSociete::Get();
     for (int n = 0; n < 5; ++n)
-        a.SetArrondi(n, societe.arrondiDefaut != 0 ? societe.arrondiDefaut
-                                                   : a.bCalculTTCAchatCoef());
+        a.SetArrondi(n,
+                     societe.arrondiDefaut != 0 ? societe.arrondiDefaut : a.bCalculTTCAchatCoef());
     AppliqueNouveauxPrix();
     a.SetbActif(a.Statut() != 0 && a.Statut() != 2);
     a.SetbStatut2(a.Statut() == 2);
-    a.SetLibTypeArticle(
-        ResourceText(a.TypeArticle() == 1   ? ids::kTypeCompose
-                     : a.TypeArticle() == 2 ? ids::kTypeForfait
-                                            : ids::kTypeSimple)
-            .c_str());
+    a.SetLibTypeArticle(ResourceText(a.TypeArticle() == 1   ? ids::kTypeCompose
+                                     : a.TypeArticle() == 2 ? ids::kTypeForfait
+                                                            : ids::kTypeSimple)
+                            .c_str());
     if (a.bNonStocke() == 0)
         a.SetOption4(0);
     if (!bSansCalculPrix)
@@ -364,7 +363,8 @@ bool CArticle::IsSupprimable(CWnd* parent, bool signaler, bool boite) {
         return true;
     if (signaler && parent != nullptr) {
         if (boite)
-            TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &message, TaskIcon::Error, 0);
+            TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &message,
+                           TaskIcon::Error, 0);
         else
             m_messages += message + "\n";
     }
@@ -373,8 +373,7 @@ bool CArticle::IsSupprimable(CWnd* parent, bool signaler, bool boite) {
 
 bool CArticle::IsNonStocke(bool avecForfaits) const {
     tx::rec::Article a = Rec();
-    return a.bNonStocke() != 0 ||
-           (avecForfaits && (a.TypeArticle() == 2 || a.TypeArticle() == 3));
+    return a.bNonStocke() != 0 || (avecForfaits && (a.TypeArticle() == 2 || a.TypeArticle() == 3));
 }
 
 bool CArticle::IsArticleGamme() const {

@@ -2,7 +2,6 @@
 #include "tables/CDescArt.h"
 #include "tables/TextesCles.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <string>

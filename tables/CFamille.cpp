@@ -69,7 +69,9 @@ bool CFamille::IsInFilter() {
     Chaine code(std::string(f.CodeFam()).c_str()), lib(std::string(f.LibFam()).c_str());
     auto hors = [](const Chaine& value, std::string_view low, std::string_view high, bool noCase) {
         Chaine lo(std::string(low).c_str()), hi(std::string(high).c_str());
-        auto cmp = [&](const Chaine& b) { return noCase ? value.CompareNoCase(b) : value.Compare(b); };
+        auto cmp = [&](const Chaine& b) {
+            return noCase ? value.CompareNoCase(b) : value.Compare(b);
+        };
         return (!low.empty() && cmp(lo) < 0) || (!high.empty() && cmp(hi) > 0);
     };
     return !hors(code, c.CodeDebut(), c.CodeFin(), false) &&
@@ -98,8 +100,7 @@ bool CFamille::DeleteOne(int32_t pos) {
     bool ok = transaction.Started();
     if (ok) {
         CDescArt descriptions;
-        ok = descriptions.Supprime(4, code) &&
-             descriptions.Supprime(3, code);
+        ok = descriptions.Supprime(4, code) && descriptions.Supprime(3, code);
     }
     if (ok) {
         if (ArticleLiens* liens = ArticleLiens::Get())

@@ -25,23 +25,37 @@ uint8_t CodeValide(uint8_t code) {
 
 void CCalculPrixArticle::AppliqueOperateur(double& value, double operand, uint8_t op) {
     switch (op) {
-    case 0: value += operand; break;
-    case 1: value -= operand; break;
-    case 2: value *= operand; break;
+    case 0:
+        value += operand;
+        break;
+    case 1:
+        value -= operand;
+        break;
+    case 2:
+        value *= operand;
+        break;
     case 3:
         if (operand != 0)
             value /= operand;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 double CCalculPrixArticle::ConvertirPoidsKg(double weight, uint8_t unit) {
     switch (unit) {
-    case 0: weight /= 1000; break;
-    case 2: weight *= 1000; break;
-    case 3: weight /= 1000000; break;
-    default: break;
+    case 0:
+        weight /= 1000;
+        break;
+    case 2:
+        weight *= 1000;
+        break;
+    case 3:
+        weight /= 1000000;
+        break;
+    default:
+        break;
     }
     return Arrondi(weight, &Precisions::poids);
 }
@@ -110,7 +124,9 @@ void CCalculPrixArticle::CalcPrixTTC(int n, bool nouveau) {
         ttc = ht + TaxePoids(t);
         ttc += ttc * v / 100;
         break;
-    default: ttc = ht + t * ht / 100 + v * ht / 100; break;
+    default:
+        ttc = ht + t * ht / 100 + v * ht / 100;
+        break;
     }
     p.SetTTC(n, ttc);
 }

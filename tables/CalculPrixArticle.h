@@ -47,18 +47,16 @@ private:
         double PxAchat() const { return m_nouveau ? r.NouveauPrixAchat() : r.PxAchat(); }
         void SetPxAchat(double v) { m_nouveau ? r.SetNouveauPrixAchat(v) : r.SetPxAchat(v); }
         double PxRevient() const { return m_nouveau ? r.NouveauPrixRevient() : r.PxRevient(); }
-        void SetPxRevient(double v) {
-            m_nouveau ? r.SetNouveauPrixRevient(v) : r.SetPxRevient(v);
-        }
+        void SetPxRevient(double v) { m_nouveau ? r.SetNouveauPrixRevient(v) : r.SetPxRevient(v); }
         void SetFrais(double v) { m_nouveau ? r.SetNouveauFraisApproch(v) : r.SetFraisApproche(v); }
-        void SetPxAchatTTC(double v) {
-            m_nouveau ? r.SetNouveauPxAchatTTC(v) : r.SetPxAchatTTC(v);
-        }
+        void SetPxAchatTTC(double v) { m_nouveau ? r.SetNouveauPxAchatTTC(v) : r.SetPxAchatTTC(v); }
         void SetPxRevientTTC(double v) {
             m_nouveau ? r.SetNouveauPxRevientTTC(v) : r.SetPxRevientTTC(v);
         }
         double HT(int n) const { return m_nouveau ? r.NouveauPxVenteHT(n) : r.PxVenteHT(n); }
-        void SetHT(int n, double v) { m_nouveau ? r.SetNouveauPxVenteHT(n, v) : r.SetPxVenteHT(n, v); }
+        void SetHT(int n, double v) {
+            m_nouveau ? r.SetNouveauPxVenteHT(n, v) : r.SetPxVenteHT(n, v);
+        }
         double TTC(int n) const { return m_nouveau ? r.NouveauPxVenteTTC(n) : r.PxVenteTTC(n); }
         void SetTTC(int n, double v) {
             m_nouveau ? r.SetNouveauPxVenteTTC(n, v) : r.SetPxVenteTTC(n, v);

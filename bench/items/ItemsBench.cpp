@@ -139,8 +139,7 @@ void Walk(benchmark::State& state, bool calc, bool eco) {
         }
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["records/s"] =
-        benchmark::Counter(double(records), benchmark::Counter::kIsRate);
+    state.counters["records/s"] = benchmark::Counter(double(records), benchmark::Counter::kIsRate);
 }
 
 void BM_WalkRaw(benchmark::State& state) {

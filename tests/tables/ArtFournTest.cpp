@@ -56,10 +56,10 @@ TEST_F(ArtFourn, PurchaseLinePrice) {
         double prix, prixTTC, ligne, unitaire;
     } cases[] = {
         {10, 1, 0, false, false, 10, 12, 10, 10},
-        {0, 1, 0, false, false, 8, 9.6, 8, 8},       // no link price: the item's own
-        {10, 12, 0, true, false, 10, 10, 10, 10},    // code 12 reads as code 0
-        {10, 1, 2, true, false, 20, 24, 24, 20},     // a document in another currency
-        {10, 1, 0, false, true, 11, 12, 11, 10},     // lines take cost prices
+        {0, 1, 0, false, false, 8, 9.6, 8, 8},    // no link price: the item's own
+        {10, 12, 0, true, false, 10, 10, 10, 10}, // code 12 reads as code 0
+        {10, 1, 2, true, false, 20, 24, 24, 20},  // a document in another currency
+        {10, 1, 0, false, true, 11, 12, 11, 10},  // lines take cost prices
         {10, 1, 0, true, true, 11, 12, 13.2, 10},
     };
     for (const Case& c : cases) {

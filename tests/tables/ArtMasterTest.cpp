@@ -73,7 +73,7 @@ TEST_F(ArtMaster, StockFromTheVariantsMovements) {
     } cases[] = {
         {{{11, 10, 50, true, false}, {22, 4, 20, true, false}}, 6, 30, 5, 4},
         {{{11, 4, 50, true, false}, {22, 4, 20, true, false}}, 0, 0, 0, 4},
-        {{{22, 4, 20, true, true}}, 0, 0, 0, 0},   // a non-stock delivery moves nothing
+        {{{22, 4, 20, true, true}}, 0, 0, 0, 0},    // a non-stock delivery moves nothing
         {{{23, 4, 20, true, true}}, -4, -20, 0, 4}, // its invoice does
         {{{11, 10, 50, true, false}, {11, 10, 50, false, false}}, 0, 0, 0, 0},
     };
@@ -159,8 +159,8 @@ TEST_F(ArtMaster, DuplicationCopiesTheVariants) {
     ASSERT_TRUE(Exists("POLO000"));
     EXPECT_EQ(m.Rec().LibelleMaster(), "Polo");
     EXPECT_EQ(m.Rec().QteEntreesMaster(), 0);
-    EXPECT_EQ(Items(), (std::vector<std::string>{"POLO000M0", "POLO000S0", "SHIRT00M0",
-                                                 "SHIRT00S0"}));
+    EXPECT_EQ(Items(),
+              (std::vector<std::string>{"POLO000M0", "POLO000S0", "SHIRT00M0", "SHIRT00S0"}));
     EXPECT_EQ(SupplierLinks(), 4);
     // onto an existing master: nothing is written
     EXPECT_EQ(m.Duplique("SHIRT00", "POLO", nullptr, "", false), -1);

@@ -23,8 +23,9 @@ TEST(ArticleCodes, Ean13CheckDigit) {
         const char* code;
         bool valide;
     } cases[] = {
-        {"4006381333931", true},  {"4006381333932", false}, {"3017620422003", true},
-        {"0000000000000", true},  {"400638133393", false},  {"40063813339311", false},
+        {"4006381333931", true},  {"4006381333932", false},
+        {"3017620422003", true},  {"0000000000000", true},
+        {"400638133393", false},  {"40063813339311", false},
         {"40063813339a1", false}, {"", false},
     };
     for (const Case& c : cases)

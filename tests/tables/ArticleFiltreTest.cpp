@@ -40,9 +40,8 @@ TEST_F(ArticleFiltre, RangeBoundsIgnoreCase) {
         int16_t statut, filtreStatut;
         bool passe;
     } cases[] = {
-        {"b100", 1, -1, true}, {"C100", 1, -1, false}, {"C", 1, -1, true},
-        {"A", 1, -1, false},   {"B", 0, -1, true},     {"B", 0, 1, false},
-        {"B", 2, 1, false},    {"B", 1, 1, true},
+        {"b100", 1, -1, true}, {"C100", 1, -1, false}, {"C", 1, -1, true}, {"A", 1, -1, false},
+        {"B", 0, -1, true},    {"B", 0, 1, false},     {"B", 2, 1, false}, {"B", 1, 1, true},
     };
     for (const Case& c : cases) {
         f.Statut = c.filtreStatut;

@@ -227,8 +227,10 @@ TEST_F(Article, StatusTypeAndStockLabels) {
         bool nonStocke;
         const char* libelle;
         bool sansForfaits, avecForfaits;
-    } types[] = {{0, false, "Simple", false, false},  {1, false, "Composé", false, false},
-                 {2, false, "Forfait", false, true},  {3, false, "Simple", false, true},
+    } types[] = {{0, false, "Simple", false, false},
+                 {1, false, "Composé", false, false},
+                 {2, false, "Forfait", false, true},
+                 {3, false, "Simple", false, true},
                  {0, true, "Simple", true, true}};
     for (const Type& c : types) {
         t.Rec().SetTypeArticle(c.type);
@@ -305,7 +307,11 @@ TEST_F(Article, EcoParticipationFromAmountScaleOrComponents) {
     ASSERT_TRUE(Read(t, "KIT"));
     EXPECT_DOUBLE_EQ(t.Rec().EcoMobilier(), 2.0);
     // a changed scale is seen at the next read
-    ASSERT_GE(bareme.GetEqual(0, "\x01" "B1\0\0", 5), 0);
+    ASSERT_GE(bareme.GetEqual(0,
+                              "\x01"
+                              "B1\0\0",
+                              5),
+              0);
     bareme.Rec().SetMontantBareme(4);
     ASSERT_GE(bareme.Update(-1), 0);
     ASSERT_TRUE(Read(t, "P1"));

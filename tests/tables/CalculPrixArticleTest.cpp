@@ -1,7 +1,7 @@
 // The item price arithmetic on a bare record buffer.
+#include "tables/CalculPrixArticle.h"
 #include "dossier/AppContext.h"
 #include "tables/ArticleSociete.h"
-#include "tables/CalculPrixArticle.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,7 @@ protected:
         }
         ASSERT_GE(a.Insert(), 0);
     }
-    void AddComponent(const char* kit, const char* item, double qte,
-                      std::vector<double> pct = {}) {
+    void AddComponent(const char* kit, const char* item, double qte, std::vector<double> pct = {}) {
         c.InitBuffer();
         c.Rec().SetCodeArticleCompose(kit);
         c.Rec().SetCodeArticle(item);

@@ -83,8 +83,8 @@ TEST_F(Famille, FilterOnStockOrBounds) {
         int kind;
         bool dedans;
     } cases[] = {
-        {"C", "Chairs", 0, 0, true},  {"A", "Chairs", 0, 0, false}, {"E", "Chairs", 0, 0, false},
-        {"C", "Bench", 0, 0, false},  {"D", "CHAIR", 0, 0, true},   {"C", "Chairs", 1, 1, false},
+        {"C", "Chairs", 0, 0, true}, {"A", "Chairs", 0, 0, false}, {"E", "Chairs", 0, 0, false},
+        {"C", "Bench", 0, 0, false}, {"D", "CHAIR", 0, 0, true},   {"C", "Chairs", 1, 1, false},
         {"Z", "Bench", 0, 1, true},
     };
     f.Filtre = filtre.data();
@@ -160,7 +160,8 @@ protected:
         a.Rec().SetPxAchat(7);
         a.Rec().SetMultipleReappro(6);
     }
-    std::vector<unsigned char> Apply(std::initializer_list<int> flags, CArtFourn* artFourn = nullptr) {
+    std::vector<unsigned char> Apply(std::initializer_list<int> flags,
+                                     CArtFourn* artFourn = nullptr) {
         bool g[27] = {};
         for (int flag : flags)
             g[flag - 1] = true;
