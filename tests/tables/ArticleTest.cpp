@@ -486,6 +486,21 @@ TEST_F(Article, DuplicationCopiesTheItemWithItsSatellites) {
     EXPECT_EQ(Satellites("COPY"), "111001");
 }
 
+TEST_F(Article, CurrencyCopiesOfThePrices) {
+    CArticle t;
+    t.InitBuffer();
+    tx::rec::Article a = t.Rec();
+    a.SetPxAchat(10.004);
+    a.SetPxVenteHT(2, 7.5);
+    a.SetPxAchatDevise(99);
+    t.CalcPrixDevise(0); // no rate: nothing changes
+    EXPECT_EQ(a.PxAchatDevise(), 99);
+    t.CalcPrixDevise(2);
+    EXPECT_EQ(a.PxAchatDevise(), 20.01);
+    EXPECT_EQ(a.PxVenteHTDevise(2), 15);
+    EXPECT_EQ(a.PxVenteTTCDevise(2), 0);
+}
+
 TEST_F(Article, BoundsOfCodesAndRanges) {
     CArticle t;
     for (const char* code : {"M", "C", "X"})
