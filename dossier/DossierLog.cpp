@@ -26,8 +26,8 @@ void DossierLogFile::Close() {
 
 namespace {
 
-// Date style 229 of the record dates, as the logs show them.
-constexpr int kLogDateStyle = 229;
+// Day, month and year in the short form (the record dates' format 229).
+constexpr int kLogDateStyle = 1;
 
 Chaine LogLine(const char* kind, const Chaine& code, const sDate& date, double amount,
                int decimals, const Chaine& currency) {
