@@ -2,21 +2,12 @@
 #include "platform/os/IniDocument.h"
 
 #include "core/CaseTables.h"
+#include "core/IniText.h"
 
 #include <cstdlib>
 #include <string_view>
 
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
+using tx::core::TrimIniBlanks;
 
 bool IniDocument::Load(const Chaine& path) {
     m_path = path;
@@ -28,17 +19,17 @@ bool IniDocument::Load(const Chaine& path) {
     std::string section;
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        const std::string_view raw = Trimmed(text.substr(0, end));
+        const std::string_view raw = TrimIniBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         Line line{std::string(raw), section, {}};
         if (!raw.empty() && raw[0] == '[') {
             const size_t close = raw.find(']');
             if (close != std::string_view::npos)
-                section = Trimmed(raw.substr(1, close - 1));
+                section = TrimIniBlanks(raw.substr(1, close - 1));
             line.section = section;
         } else if (const size_t equals = raw.find('=');
                    !raw.empty() && raw[0] != ';' && equals != std::string_view::npos) {
-            line.key = Trimmed(raw.substr(0, equals));
+            line.key = TrimIniBlanks(raw.substr(0, equals));
         }
         m_lines.push_back(std::move(line));
     }
@@ -71,7 +62,7 @@ Chaine IniDocument::GetText(const char* section, const char* key, const char* fa
     if (at < 0)
         return Chaine(fallback);
     const std::string& text = m_lines[size_t(at)].text;
-    std::string_view value = Trimmed(std::string_view(text).substr(text.find('=') + 1));
+    std::string_view value = TrimIniBlanks(std::string_view(text).substr(text.find('=') + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     return Chaine(value.data(), static_cast<int>(value.size()));
