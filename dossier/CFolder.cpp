@@ -5,6 +5,7 @@
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
+#include "resources/StringIds.h"
 
 #include <filesystem>
 #include <random>
@@ -25,6 +26,7 @@ int CFolder::GetDataDirectory(Chaine& path, int year) const {
     return !path.IsEmpty() && path.IsExistingDirectory() ? 1 : 0;
 }
 
+namespace ids = tx::res::ids;
 namespace {
 
 uint64_t NewFolderKey() {
@@ -89,7 +91,7 @@ int CFolder::CreerDossier(const Chaine& directory, const Chaine& extension, int,
         return 0;
 
     Chaine software;
-    software.LoadString(32);
+    software.LoadString(ids::kProductName);
     const Chaine prefix = FreeDataPrefix(directory);
     IniDocument file;
     file.SetPath(path);

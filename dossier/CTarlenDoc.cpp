@@ -5,32 +5,30 @@
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/os/CryptPassword.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 
 #include <filesystem>
 #include <system_error>
 
+namespace ids = tx::res::ids;
 using namespace tx::dossier;
 
 namespace {
 
-Chaine Res(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text;
-}
 
 void Refuse(uint32_t message, TaskIcon icon) {
-    TaskMessageBox(nullptr, Res(message), kTaskOk, nullptr, icon, 0);
+    TaskMessageBox(nullptr, tx::core::ResourceText(message), kTaskOk, nullptr, icon, 0);
 }
 
 void RefuseWithError(uint32_t message, int error) {
     Chaine text;
-    text.Format(Res(message).c_str(), error);
+    text.Format(tx::core::ResourceText(message).c_str(), error);
     TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 
 bool SameMaker(const Chaine& software, uint32_t id) {
-    const Chaine maker = Res(id);
+    const Chaine maker = tx::core::ResourceText(id);
     return !maker.IsEmpty() && software.EqualsNoCase(maker.c_str());
 }
 
@@ -65,21 +63,21 @@ int CTarlenDoc::Convertir(const CFolder& folder, CFolder& working, bool pointOfS
         if (const int cut = name.ReverseFind(" ("); cut >= 0)
             name = name.Left(cut);
         Chaine content;
-        content.Format(Res(pointOfSale ? 4541 : 4540).c_str(), name.c_str());
-        if (TaskMessageBox(nullptr, Res(2730), kTaskYes | kTaskNo, &content,
+        content.Format(tx::core::ResourceText(pointOfSale ? ids::kConvertPointOfSale : ids::kConvertStandard).c_str(), name.c_str());
+        if (TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNewDossierTitle), kTaskYes | kTaskNo, &content,
                            TaskIcon::Information, 0) != kResultYes)
             return 0;
         // A dossier made for a newer program is not converted; a dictionary that cannot be
         // read does not stop the conversion.
         if (auto dico = DDicoHandler::Load(folder.GetDataPath(0) + "/tarlen.dic", 1);
             dico != nullptr && dico->GetVersion() > tx::dico::CompiledDictionary().version) {
-            Refuse(2704, TaskIcon::Information);
+            Refuse(ids::kDossierTooNew, TaskIcon::Information);
             return 0;
         }
         path = folder.GetAssociateIniPath(CFolder::kProductCode, kExtension, false);
         if (path.IsEmpty() || !working.CreerDossier(folder.GetDirectory(), kExtension, 1, 0,
                                                     Chaine())) {
-            Refuse(5692, TaskIcon::Error);
+            Refuse(ids::kCreateDossierFailed, TaskIcon::Error);
             return 0;
         }
         // A copy is no new dossier: a protected dossier keeps asking its password.
@@ -91,7 +89,7 @@ int CTarlenDoc::Convertir(const CFolder& folder, CFolder& working, bool pointOfS
         path = working.GetIniPath();
     }
     if (path.FileExists() && !working.OpenAndCheck(path)) {
-        Refuse(64390, TaskIcon::Error);
+        Refuse(ids::kNotCompatible, TaskIcon::Error);
         return 0;
     }
     m_cheminEquivalentValide = 1;
@@ -111,10 +109,10 @@ bool CTarlenDoc::AskPassword(const CFolder& working) {
         // Nobody is there to type it: only a workstation that allows it opens without.
         if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", kBatchWithoutPassword, false))
             return true;
-        Refuse(64402, TaskIcon::Error);
+        Refuse(ids::kPasswordNeededInBatch, TaskIcon::Error);
         return false;
     }
-    return m_shell.AskPassword(Res(64388),
+    return m_shell.AskPassword(tx::core::ResourceText(ids::kPasswordPrompt),
                                [&password](const Chaine& typed) { return password.Matches(typed); });
 }
 
@@ -122,11 +120,11 @@ int CTarlenDoc::PreparerDossier(const CFolder& folder, int year, bool nouveau) {
     m_cheminEquivalentValide = 0;
     const Chaine software = folder.GetSoftware();
     if (software.IsEmpty()) {
-        Refuse(64390, TaskIcon::Error);
+        Refuse(ids::kNotCompatible, TaskIcon::Error);
         return 0;
     }
-    const bool standard = SameMaker(software, 35);
-    const bool pointOfSale = SameMaker(software, 37);
+    const bool standard = SameMaker(software, ids::kStandardEditionMaker);
+    const bool pointOfSale = SameMaker(software, ids::kPointOfSaleMaker);
     CFolder working = folder;
     if ((standard || pointOfSale) && !Convertir(folder, working, pointOfSale))
         return 0;
@@ -150,7 +148,7 @@ int CTarlenDoc::PreparerDossier(const CFolder& folder, int year, bool nouveau) {
     Chaine company;
     Chaine stored;
     if (!working.GetRaisonSociale(company) || !working.GetPassword(stored)) {
-        RefuseWithError(6903, working.GetLastError());
+        RefuseWithError(ids::kCommonInfoUnreadable, working.GetLastError());
         if (nouveau)
             working.SupprimerExercice(year);
         return 0;

@@ -2,7 +2,9 @@
 #include "dossier/DossierTemplate.h"
 
 #include "core/AppServices.h"
+#include "resources/StringIds.h"
 
+namespace ids = tx::res::ids;
 CTarlenDoc* CTarlenMultiDocTemplate::OpenDocumentFile(const Chaine& path) {
     if (path.IsEmpty() || path.FindChar('*') >= 0)
         return nullptr;
@@ -17,7 +19,7 @@ CTarlenDoc* CTarlenMultiDocTemplate::OpenFolder(const CFolder& given, int year, 
     Chaine company;
     if (!folder.GetRaisonSociale(company)) {
         Chaine text;
-        text.LoadString(64401);
+        text.LoadString(ids::kPasswordInfoUnreadable);
         Chaine message;
         message.Format(text.c_str(), folder.GetLastError());
         TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);

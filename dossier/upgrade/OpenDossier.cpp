@@ -13,9 +13,12 @@
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 
 #include <string>
 
+namespace ids = tx::res::ids;
 using namespace tx::dossier;
 
 namespace {
@@ -41,11 +44,6 @@ int RunModeCommand(int mode) {
     }
 }
 
-Chaine Res(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text;
-}
 
 } // namespace
 
@@ -92,9 +90,9 @@ void DossierApp::ReportSchemaError(int result) {
         bool shown;
     };
     static constexpr Entry kTable[] = {
-        {-18, 7334, true}, {-17, 0, false}, {-15, 2710, false}, {-14, 2709, false},
-        {-13, 2708, true}, {-12, 2707, true}, {-10, 2706, true}, {-9, 2705, true},
-        {-8, 2704, true},  {-7, 2703, true},  {-6, 2702, true},  {-5, 2701, true},
+        {-18, ids::kDossierDicoBad, true}, {-17, 0, false}, {-15, ids::kOpenNoSpaceOrRights, false}, {-14, ids::kOpenDatabaseError, false},
+        {-13, ids::kOpenSaveDicoFailed, true}, {-12, ids::kOpenCustomVariables, true}, {-10, ids::kOpenDiskFull, true}, {-9, ids::kOpenByOldVersion, true},
+        {-8, ids::kDossierTooNew, true},  {-7, ids::kOpenBadReferenceDico, true},  {-6, ids::kOpenNewDicoMissing, true},  {-5, ids::kOpenNoReferenceDico, true},
         {-4, 0, true},     {-3, 0, false},    {-2, 0, false},
     };
     Chaine text;
@@ -105,17 +103,17 @@ void DossierApp::ReportSchemaError(int result) {
             known = true;
             shown = e.shown;
             if (e.message != 0)
-                text = Res(e.message);
+                text = tx::core::ResourceText(e.message);
         }
     if (!known) {
-        text = Res(4608);
+        text = tx::core::ResourceText(ids::kOpenFailed);
         text += Chaine().Format("(r\xE9" "f\xE9rence %d)", result);
     } else if (result == -4) {
         const Chaine dicPath = m_dataDirectory + "\\tarlen.dic";
         if (m_lastSystemError == kCorruptFile)
             text.Format("Fichier corrompu: %s", dicPath.c_str());
         else
-            text.Format(Res(5771).c_str(), dicPath.c_str());
+            text.Format(tx::core::ResourceText(ids::kDicoFileNotFound).c_str(), dicPath.c_str());
     }
     const bool quiet = m_shell.GetRunMode() != 0 && m_shell.CommandLineHas("Quiet");
     if (m_shell.IsRecupVariant() && !text.IsEmpty())
@@ -245,7 +243,7 @@ int DossierApp::OpenDossier(const char* path) {
     if (m_dossierOpen) {
         m_shell.CloseAllDocuments();
         if (m_shell.ExchangeServiceBusy()) {
-            TaskMessageBox(nullptr, Res(2917), kTaskOk, nullptr, TaskIcon::Error, 0);
+            TaskMessageBox(nullptr, tx::core::ResourceText(ids::kExchangeBusy), kTaskOk, nullptr, TaskIcon::Error, 0);
             return 0;
         }
         m_shell.DeleteExchangeService();

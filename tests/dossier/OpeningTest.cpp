@@ -11,6 +11,8 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
 #include "platform/os/CryptPassword.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +22,16 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+namespace ids = tx::res::ids;
 using namespace tx::dossier;
 using tx::test::DossierFixture;
 
 namespace {
 
-std::string Res(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text.c_str();
+std::string Text(uint32_t id) {
+    return tx::core::ResourceText(id).c_str();
 }
+
 
 std::string ReadBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -86,7 +88,7 @@ TEST_F(OpeningTest, RefusesADossierMadeForANewerProgram) {
     EXPECT_EQ(Open(path), nullptr);
     EXPECT_FALSE(app->IsOpen());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], Res(2704));
+    EXPECT_EQ(boxes.shown[0], Text(ids::kDossierTooNew));
     EXPECT_EQ(boxes.icons[0], TaskIcon::Information);
     EXPECT_EQ(shell.m_menu, 128);
     EXPECT_NE(std::find(shell.calls.begin(), shell.calls.end(), "PostWelcome"), shell.calls.end());
@@ -145,10 +147,10 @@ TEST_F(OpeningTest, ConvertsADossierOfAnotherEditionByCopy) {
         int answer;
         bool converted;
     } cases[] = {
-        {"Tarlen", 4540, kResultYes, true},
-        {"TARLEN", 4540, kResultYes, true},
-        {"mvl", 4541, kResultYes, true},
-        {"Tarlen", 4540, kResultNo, false},
+        {"Tarlen", ids::kConvertStandard, kResultYes, true},
+        {"TARLEN", ids::kConvertStandard, kResultYes, true},
+        {"mvl", ids::kConvertPointOfSale, kResultYes, true},
+        {"Tarlen", ids::kConvertStandard, kResultNo, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.maker) + (c.converted ? " yes" : " no"));
@@ -166,8 +168,8 @@ TEST_F(OpeningTest, ConvertsADossierOfAnotherEditionByCopy) {
         const std::string copy = root + "/Essai_KRWZ.tdf";
         ASSERT_EQ(boxes.shown.size(), 1u);
         Chaine question;
-        question.Format(Res(c.question).c_str(), GetAppName().c_str());
-        EXPECT_EQ(boxes.shown[0], Res(2730) + " | " + question.c_str());
+        question.Format(Text(c.question).c_str(), GetAppName().c_str());
+        EXPECT_EQ(boxes.shown[0], Text(ids::kNewDossierTitle) + " | " + question.c_str());
         EXPECT_EQ(ReadBytes(path), tdfBefore) << "the original dossier file is untouched";
         EXPECT_EQ(ReadBytes(DataFolder() + "/tarlen.db"), dbBefore);
         EXPECT_EQ(fs::exists(copy), c.converted);
@@ -207,9 +209,9 @@ TEST_F(OpeningTest, PasswordIsAskedOrRefused) {
     } cases[] = {
         {"wrong password", 0, false, false, {"faux"}, false, true, {}},
         {"right after a wrong one", 0, false, false, {"faux", "secret"}, true, true, {}},
-        {"reorganisation, not allowed", 8, false, false, {}, false, false, {Res(64402)}},
+        {"reorganisation, not allowed", 8, false, false, {}, false, false, {Text(ids::kPasswordNeededInBatch)}},
         {"automatic transfer, allowed", 9, false, true, {}, true, false, {}},
-        {"hosted, not allowed", 0, true, false, {"secret"}, false, false, {Res(64402)}},
+        {"hosted, not allowed", 0, true, false, {"secret"}, false, false, {Text(ids::kPasswordNeededInBatch)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
