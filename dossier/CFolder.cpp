@@ -48,8 +48,8 @@ Chaine FreeDataPrefix(const Chaine& directory) {
     }
 }
 
-// The empty database of a new dossier with its dossier record: the account-number modes set
-// and the steps that a new dossier never needs marked done.
+// The empty database of a new dossier with its dictionary: the dossier record's table is
+// created in it; the record itself comes with its class's defaults at the first opening.
 bool CreateDatabase(const Chaine& dataFolder) {
     const Chaine dicPath = dataFolder + "/tarlen.dic";
     if (!DDicoHandler::Create(dicPath, tx::dico::CompiledDictionary()))
@@ -59,17 +59,7 @@ bool CreateDatabase(const Chaine& dataFolder) {
         return false;
     TarlenSchema schema(dico.get());
     schema.InsertPath(0, dataFolder);
-    EDataTable record(int(tx::dossier::kDossierRecordTable), &schema);
-    if (!record.IsOpen())
-        return false;
-    record.InitBuffer();
-    tx::dossier::DossierRecordView view(record.GetBuffer());
-    using tx::dossier::RecordFlag;
-    view.Set(RecordFlag::ModeCompteClient, 2);
-    view.Set(RecordFlag::ModeCompteFourn, 2);
-    view.Set(RecordFlag::MajReapproDepots, 1);
-    view.Set(RecordFlag::MajTextePiedDlg, 1);
-    return record.Insert() >= 0;
+    return EDataTable(int(tx::dossier::kDossierRecordTable), &schema).IsOpen();
 }
 
 } // namespace

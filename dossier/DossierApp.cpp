@@ -22,6 +22,11 @@ std::map<uint32_t, TableClass>& TableClasses() {
     return classes;
 }
 
+DossierApp::RecordReader& DossierRecordReader() {
+    static DossierApp::RecordReader read;
+    return read;
+}
+
 // The order in which the tables of the dossier's data folder are opened (15832 twice).
 constexpr uint32_t kDataTables[] = {
     15321, 23737, 24396, 827,   1097,  1116,  1161,  10596, 22613, 27941, 28045, 19952, 26712,
@@ -56,6 +61,14 @@ DossierApp::~DossierApp() {
 
 void DossierApp::RegisterTableClass(uint32_t number, TableMaker make, bool accountingOnly) {
     TableClasses()[number] = TableClass{std::move(make), accountingOnly};
+}
+
+void DossierApp::SetDossierRecordReader(RecordReader read) {
+    DossierRecordReader() = std::move(read);
+}
+
+int32_t DossierApp::ReadDossierRecord(EDataTable& record) {
+    return DossierRecordReader() ? DossierRecordReader()(record) : record.GetFirst();
 }
 
 std::unique_ptr<EDataTable> DossierApp::AllocTable(uint32_t number) {

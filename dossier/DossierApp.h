@@ -33,6 +33,10 @@ public:
     // A new object of the table's class, owned by the caller: null for 0, a plain table for a
     // number without a class.
     static std::unique_ptr<EDataTable> AllocTable(uint32_t number);
+    // How the dossier record's class reads its record: the position, or -1. Without it, the
+    // first record is read.
+    using RecordReader = std::function<int32_t(EDataTable&)>;
+    static void SetDossierRecordReader(RecordReader read);
     // Deletes the dossier-level objects, closes every file and clears the dossier state.
     void ReleaseTables();
     // True when the table's file, in the linked accounting dossier, opens with the dictionary's
@@ -62,6 +66,7 @@ private:
     // Sets the dossier's schema through the loader; 0 or a negative failure code.
     int SetSchema(int flags);
     void ReportSchemaError(int result);
+    static int32_t ReadDossierRecord(EDataTable& record);
     bool ReadSociete();
     bool WriteSociete();
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when

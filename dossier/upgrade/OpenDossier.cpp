@@ -125,8 +125,8 @@ void DossierApp::ReportSchemaError(int result) {
 
 bool DossierApp::ReadSociete() {
     if (m_societe == nullptr)
-        m_societe = std::make_unique<EDataTable>(int(kDossierRecordTable), m_schema.get());
-    return m_societe->IsOpen() && m_societe->GetFirst() >= 0;
+        m_societe = AllocTable(kDossierRecordTable);
+    return m_societe->IsOpen() && ReadDossierRecord(*m_societe) >= 0;
 }
 
 bool DossierApp::WriteSociete() {

@@ -5,6 +5,7 @@
 #include "dossier/DossierRecord.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
+#include "tables/CSociete.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,9 @@ protected:
         auto dico = DDicoHandler::Load(Chaine((DataFolder() + "/tarlen.dic").c_str()), 1);
         TarlenSchema schema(dico.get());
         schema.InsertPath(0, Chaine(DataFolder().c_str()));
-        EDataTable record(int(kDossierRecordTable), &schema);
-        ASSERT_GE(record.GetFirst(), 0);
+        ESchema::SetCurrent(&schema);
+        CSociete record;
+        ASSERT_GE(record.ReadSociete(), 0);
         DossierRecordView view(record.GetBuffer());
         for (RecordFlag flag : kMarkers)
             view.Set(flag, markers);
@@ -111,6 +113,7 @@ protected:
         view.SetTauxTVA(0, 5.5);
         view.SetTauxTVA(3, 19.6049);
         ASSERT_GE(record.Update(-1), 0);
+        ESchema::SetCurrent(nullptr);
         IniDocument params{Chaine(path.c_str())};
         params.SetInt("Maj", "DateLiv", markers);
         params.SetInt("Contr\xF4le DEEE", "OK", markers);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dossier/DossierTemplate.h"
+#include "tables/DossierTables.h"
 
 #include "core/AppServices.h"
 
@@ -100,6 +101,8 @@ protected:
         shell = RecordingShell();
         settings.values.clear();
         steps = tx::dossier::UpgradeSteps();
+        // The program's own table classes, as the application registers them.
+        tx::tables::RegisterDossierTables(steps);
         previousBoxes = SetMessageBoxHandler(&boxes);
         ASSERT_EQ(created.CreerDossier(Chaine(root.c_str()), ".tdf", 1, 0, "Essai"), 1);
         path = created.GetIniPath().c_str();

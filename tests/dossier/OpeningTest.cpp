@@ -11,6 +11,8 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
 #include "platform/os/CryptPassword.h"
+#include "tables/CLock.h"
+#include "tests/tables/ChildProcess.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
@@ -18,7 +20,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -241,37 +242,37 @@ TEST_F(OpeningTest, ANewDossierIsNotAskedItsPassword) {
     EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "AskPassword"), 0);
 }
 
-TEST_F(OpeningTest, TwoProcessesOpenOneDossierAndKeepTheirLocks) {
-    int toParent[2];
-    int toChild[2];
-    ASSERT_EQ(pipe(toParent), 0);
-    ASSERT_EQ(pipe(toChild), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The other workstation: opens, holds the dossier record, waits, leaves.
-        StartApp();
-        char go = 0;
-        bool ok = Open(path) != nullptr;
-        EDataTable record{int(kDossierRecordTable)};
-        ok = ok && record.GetFirst() >= 0 && record.MultipleLock(-1, false);
-        const char state = ok ? 'y' : 'n';
-        ok = write(toParent[1], &state, 1) == 1 && read(toChild[0], &go, 1) == 1 && ok;
-        _exit(ok ? 0 : 1);
-    }
-    char state = 0;
-    ASSERT_EQ(read(toParent[0], &state, 1), 1);
-    EXPECT_EQ(state, 'y');
+TEST_F(OpeningTest, TwoWorkstationsOpenOneDossierAndKeepTheLiveOnesLocks) {
+    auto piece = [](int32_t number) {
+        sPieceKey key;
+        key.type = 23;
+        key.SetPrefixe("FC");
+        key.numero = number;
+        return key;
+    };
+    // A workstation that opens the dossier and holds document `number`; it stays or leaves.
+    auto station = [&](int32_t number, bool stays) {
+        return std::make_unique<ChildProcess>([&, number, stays](const std::function<void()>& ready) {
+            setsid();
+            AppContext::Get().currentUser = "BOB";
+            if (Open(path) == nullptr || CLock().LockPiece(piece(number)) < 0)
+                return 1;
+            if (!stays)
+                return 0;
+            ready();
+            WaitToBeKilled();
+        });
+    };
+    auto gone = station(1, false);
+    EXPECT_EQ(gone->Wait(), 0);
+    auto live = station(2, true);
+    ASSERT_TRUE(live->WaitReady());
+
     ASSERT_NE(Open(path), nullptr) << "the second workstation opens the same dossier";
-    EDataTable record{int(kDossierRecordTable)};
-    ASSERT_GE(record.GetFirst(), 0);
-    EXPECT_FALSE(record.Lock(-1, false)) << "the live workstation's lock survived the opening";
-    EXPECT_EQ(record.IsError(), tx::engine::kRecordLocked);
-    const char go = 'g';
-    ASSERT_EQ(write(toChild[1], &go, 1), 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
-        close(fd);
+    EDataTable rows{9852};
+    for (auto [number, kept] : {std::pair{1, false}, std::pair{2, true}}) {
+        const sPieceKey key = piece(number);
+        EXPECT_EQ(rows.GetEqual(0, &key, sizeof key) >= 0, kept) << "document " << number;
+    }
+    live->Kill();
 }
