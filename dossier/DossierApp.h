@@ -59,6 +59,8 @@ public:
     EDataTable* GetSociete() const { return m_societe.get(); }
     // The engine's status of the last table that failed to open at the check.
     int GetLastOpenStatus() const { return m_lastOpenStatus; }
+    // The number of table files the check opened.
+    size_t GetOpenFileCount() const { return m_openFiles.size(); }
     // The dictionary version of the tables checked.
     uint32_t GetDicoVersion() const { return m_dicoVersion; }
 

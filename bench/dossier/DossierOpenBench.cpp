@@ -10,6 +10,7 @@
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
+#include "tables/DossierTables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,6 +141,8 @@ Dossier Generate(long documents) {
     TarlenSchema schema(dico.get());
     schema.InsertPath(0, Chaine((folder / "KRWZ.0").c_str()));
     ESchema::SetCurrent(&schema);
+    UpgradeSteps steps;
+    tx::tables::RegisterDossierTables(steps);
     long standInRows = 0;
     for (const Content& c : Contents(documents)) {
         const bool known = dico->GetDico().GetTable(c.table) != nullptr;
@@ -179,6 +182,7 @@ void OpenDossier(benchmark::State& state, const Dossier& dossier, bool cold, con
     ShellServices shell;
     NoSettings settings;
     UpgradeSteps steps;
+    tx::tables::RegisterDossierTables(steps);
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -187,8 +191,10 @@ void OpenDossier(benchmark::State& state, const Dossier& dossier, bool cold, con
             DropFromCache(dossier.database);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        if (app->OpenDossier(dossier.file.c_str()) != 1)
+        if (app->OpenDossier(dossier.file.c_str()) != 1) {
             state.SkipWithError("the dossier did not open");
+            break;
+        }
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         app.reset();
