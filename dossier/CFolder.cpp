@@ -72,7 +72,8 @@ int CFolder::CreerDossier(const Chaine& directory, const Chaine& extension, int,
     if (!name.IsEmpty())
         path = directory + "/" + name + extension;
     else if (IsOpen())
-        path = directory + "/" + GetAssociateIniPath(kProductCode, extension, false).GetFileNamePart();
+        path =
+            directory + "/" + GetAssociateIniPath(kProductCode, extension, false).GetFileNamePart();
     else
         path = directory + "/Dossier" + extension;
     if (!name.IsEmpty() && !name.IsValidFileName())

@@ -2,10 +2,10 @@
 #include "dossier/CTarlenDoc.h"
 
 #include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/os/CryptPassword.h"
-#include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
 #include <filesystem>
@@ -15,7 +15,6 @@ namespace ids = tx::res::ids;
 using namespace tx::dossier;
 
 namespace {
-
 
 void Refuse(uint32_t message, TaskIcon icon) {
     TaskMessageBox(nullptr, tx::core::ResourceText(message), kTaskOk, nullptr, icon, 0);
@@ -63,9 +62,12 @@ int CTarlenDoc::Convertir(const CFolder& folder, CFolder& working, bool pointOfS
         if (const int cut = name.ReverseFind(" ("); cut >= 0)
             name = name.Left(cut);
         Chaine content;
-        content.Format(tx::core::ResourceText(pointOfSale ? ids::kConvertPointOfSale : ids::kConvertStandard).c_str(), name.c_str());
-        if (TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNewDossierTitle), kTaskYes | kTaskNo, &content,
-                           TaskIcon::Information, 0) != kResultYes)
+        content.Format(
+            tx::core::ResourceText(pointOfSale ? ids::kConvertPointOfSale : ids::kConvertStandard)
+                .c_str(),
+            name.c_str());
+        if (TaskMessageBox(nullptr, tx::core::ResourceText(ids::kNewDossierTitle),
+                           kTaskYes | kTaskNo, &content, TaskIcon::Information, 0) != kResultYes)
             return 0;
         // A dossier made for a newer program is not converted; a dictionary that cannot be
         // read does not stop the conversion.
@@ -75,8 +77,8 @@ int CTarlenDoc::Convertir(const CFolder& folder, CFolder& working, bool pointOfS
             return 0;
         }
         path = folder.GetAssociateIniPath(CFolder::kProductCode, kExtension, false);
-        if (path.IsEmpty() || !working.CreerDossier(folder.GetDirectory(), kExtension, 1, 0,
-                                                    Chaine())) {
+        if (path.IsEmpty() ||
+            !working.CreerDossier(folder.GetDirectory(), kExtension, 1, 0, Chaine())) {
             Refuse(ids::kCreateDossierFailed, TaskIcon::Error);
             return 0;
         }
@@ -112,8 +114,9 @@ bool CTarlenDoc::AskPassword(const CFolder& working) {
         Refuse(ids::kPasswordNeededInBatch, TaskIcon::Error);
         return false;
     }
-    return m_shell.AskPassword(tx::core::ResourceText(ids::kPasswordPrompt),
-                               [&password](const Chaine& typed) { return password.Matches(typed); });
+    return m_shell.AskPassword(
+        tx::core::ResourceText(ids::kPasswordPrompt),
+        [&password](const Chaine& typed) { return password.Matches(typed); });
 }
 
 int CTarlenDoc::PreparerDossier(const CFolder& folder, int year, bool nouveau) {

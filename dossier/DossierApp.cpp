@@ -41,7 +41,7 @@ constexpr uint32_t kDataTables[] = {
 static_assert(std::size(kDataTables) == 99);
 
 // Temporary copies, in their order.
-constexpr uint32_t kTempTables[] = {1818, 2005, 1938, 1765, 2838, 1324,
+constexpr uint32_t kTempTables[] = {1818, 2005, 1938,  1765,  2838,  1324,
                                     1412, 1097, 10628, 13610, 13908, 14979};
 
 constexpr uint32_t kDevises = 7392;
@@ -122,9 +122,8 @@ bool DossierApp::OpenTableFile(uint32_t number, int placement) {
     m_dicoVersion = m_dico != nullptr ? m_dico->GetVersion() : 0;
     auto file = std::make_unique<EDataTable>();
     const Chaine path = m_schema->GetPathFile(*table, placement, nullptr);
-    if (path.IsEmpty() ||
-        !file->Open(table, path, placement < 0 ? 0x1000 : 0, false,
-                    AppContext::Get().GetDataFilesOwnerName().c_str())) {
+    if (path.IsEmpty() || !file->Open(table, path, placement < 0 ? 0x1000 : 0, false,
+                                      AppContext::Get().GetDataFilesOwnerName().c_str())) {
         m_lastOpenStatus = path.IsEmpty() ? tx::engine::kBadName : file->IsError();
         return false;
     }

@@ -29,8 +29,8 @@ namespace {
 // Day, month and year in the short form (the record dates' format 229).
 constexpr int kLogDateStyle = 1;
 
-Chaine LogLine(const char* kind, const Chaine& code, const sDate& date, double amount,
-               int decimals, const Chaine& currency) {
+Chaine LogLine(const char* kind, const Chaine& code, const sDate& date, double amount, int decimals,
+               const Chaine& currency) {
     double value = amount;
     Chaine line = "Client ";
     line += code;
@@ -54,7 +54,9 @@ Chaine PaiementLogLine(const Chaine& code, const sDate& date, double amount, int
 
 Chaine EcheanceLogLine(const Chaine& code, const sDate& date, double amount, int decimals,
                        const Chaine& currency) {
-    return LogLine("Ech\xE9" "ance", code, date, amount, decimals, currency);
+    return LogLine("Ech\xE9"
+                   "ance",
+                   code, date, amount, decimals, currency);
 }
 
 void AppendOpenError(const Chaine& dataDirectory, const Chaine& text) {

@@ -23,8 +23,7 @@ enum class SettingsRoot { User, Machine };
 class DossierSettings {
 public:
     virtual ~DossierSettings() = default;
-    virtual bool ReadBool(SettingsRoot root, const char* key, const char* value,
-                          bool fallback) = 0;
+    virtual bool ReadBool(SettingsRoot root, const char* key, const char* value, bool fallback) = 0;
     virtual void WriteBool(SettingsRoot root, const char* key, const char* value, bool on) = 0;
     virtual void WriteText(SettingsRoot root, const char* key, const char* value,
                            const Chaine& text) = 0;

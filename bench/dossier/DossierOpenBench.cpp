@@ -5,7 +5,8 @@
 // same number of rows, and the report says so) and kept in TX_BENCH_DIR (default: the system's
 // temporary folder). TX_BENCH_SCALE scales every count (default 1). Cold: no database of the
 // dossier open in the process and its file dropped from the system's cache before each opening;
-// warm: the same, with the file left in the cache by the previous opening. Prints the large-to-small ratio of each after the table.
+// warm: the same, with the file left in the cache by the previous opening. Prints the
+// large-to-small ratio of each after the table.
 #include "dossier/DossierApp.h"
 
 #include "platform/dictionary/DDico.h"
@@ -41,7 +42,8 @@ constexpr uint32_t kStandIn = 24224; // the event log
 
 // Rows of each business table in a dossier of `documents` documents.
 std::vector<Content> Contents(long documents) {
-    const double scale = std::getenv("TX_BENCH_SCALE") ? std::atof(std::getenv("TX_BENCH_SCALE")) : 1;
+    const double scale =
+        std::getenv("TX_BENCH_SCALE") ? std::atof(std::getenv("TX_BENCH_SCALE")) : 1;
     auto n = [&](long perLarge) { return long(double(perLarge) * documents / 200000 * scale); };
     return {{"items", 1116, n(50000)},
             {"customers", 1190, n(20000)},
@@ -62,8 +64,9 @@ void FillKeys(const DRubricTable& table, unsigned char* record, long row) {
             case tx::dico::FieldType::Text: {
                 const std::string digits = std::to_string(row);
                 const size_t width = v.GetWidth() - 1;
-                std::string text = digits.size() >= width ? digits.substr(digits.size() - width)
-                                                          : std::string(width - digits.size(), '0') + digits;
+                std::string text = digits.size() >= width
+                                       ? digits.substr(digits.size() - width)
+                                       : std::string(width - digits.size(), '0') + digits;
                 std::memcpy(at, text.c_str(), text.size() + 1);
                 break;
             }
@@ -86,7 +89,9 @@ void FillKeys(const DRubricTable& table, unsigned char* record, long row) {
 
 class NoSettings final : public DossierSettings {
 public:
-    bool ReadBool(SettingsRoot, const char*, const char*, bool fallback) override { return fallback; }
+    bool ReadBool(SettingsRoot, const char*, const char*, bool fallback) override {
+        return fallback;
+    }
     void WriteBool(SettingsRoot, const char*, const char*, bool) override {}
     void WriteText(SettingsRoot, const char*, const char*, const Chaine&) override {}
 };
@@ -203,10 +208,18 @@ void OpenDossier(benchmark::State& state, const Dossier& dossier, bool cold, con
     g_seconds[name] = total / double(state.iterations());
 }
 
-void BM_OpenSmallCold(benchmark::State& s) { OpenDossier(s, Small(), true, "small cold"); }
-void BM_OpenSmallWarm(benchmark::State& s) { OpenDossier(s, Small(), false, "small warm"); }
-void BM_OpenLargeCold(benchmark::State& s) { OpenDossier(s, Large(), true, "large cold"); }
-void BM_OpenLargeWarm(benchmark::State& s) { OpenDossier(s, Large(), false, "large warm"); }
+void BM_OpenSmallCold(benchmark::State& s) {
+    OpenDossier(s, Small(), true, "small cold");
+}
+void BM_OpenSmallWarm(benchmark::State& s) {
+    OpenDossier(s, Small(), false, "small warm");
+}
+void BM_OpenLargeCold(benchmark::State& s) {
+    OpenDossier(s, Large(), true, "large cold");
+}
+void BM_OpenLargeWarm(benchmark::State& s) {
+    OpenDossier(s, Large(), false, "large warm");
+}
 
 BENCHMARK(BM_OpenSmallCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSmallWarm)->Unit(benchmark::kMillisecond);

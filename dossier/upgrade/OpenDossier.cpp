@@ -5,15 +5,15 @@
 // there yet, or failed, runs at the next opening.
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
-#include "dossier/DossierRecord.h"
 #include "dossier/DossierLog.h"
+#include "dossier/DossierRecord.h"
 
 #include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
-#include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
 #include <string>
@@ -33,17 +33,23 @@ constexpr int kCorruptFile = 0x20000001;
 int RunModeCommand(int mode) {
     switch (mode) {
     case 1:
-    case 9: return 5755;
-    case 2: return 6227;
-    case 3: return 6315;
+    case 9:
+        return 5755;
+    case 2:
+        return 6227;
+    case 3:
+        return 6315;
     case 4:
-    case 6: return 5541;
-    case 5: return 20714;
-    case 7: return 20726;
-    default: return 0;
+    case 6:
+        return 5541;
+    case 5:
+        return 20714;
+    case 7:
+        return 20726;
+    default:
+        return 0;
     }
 }
-
 
 } // namespace
 
@@ -90,10 +96,21 @@ void DossierApp::ReportSchemaError(int result) {
         bool shown;
     };
     static constexpr Entry kTable[] = {
-        {-18, ids::kDossierDicoBad, true}, {-17, 0, false}, {-15, ids::kOpenNoSpaceOrRights, false}, {-14, ids::kOpenDatabaseError, false},
-        {-13, ids::kOpenSaveDicoFailed, true}, {-12, ids::kOpenCustomVariables, true}, {-10, ids::kOpenDiskFull, true}, {-9, ids::kOpenByOldVersion, true},
-        {-8, ids::kDossierTooNew, true},  {-7, ids::kOpenBadReferenceDico, true},  {-6, ids::kOpenNewDicoMissing, true},  {-5, ids::kOpenNoReferenceDico, true},
-        {-4, 0, true},     {-3, 0, false},    {-2, 0, false},
+        {-18, ids::kDossierDicoBad, true},
+        {-17, 0, false},
+        {-15, ids::kOpenNoSpaceOrRights, false},
+        {-14, ids::kOpenDatabaseError, false},
+        {-13, ids::kOpenSaveDicoFailed, true},
+        {-12, ids::kOpenCustomVariables, true},
+        {-10, ids::kOpenDiskFull, true},
+        {-9, ids::kOpenByOldVersion, true},
+        {-8, ids::kDossierTooNew, true},
+        {-7, ids::kOpenBadReferenceDico, true},
+        {-6, ids::kOpenNewDicoMissing, true},
+        {-5, ids::kOpenNoReferenceDico, true},
+        {-4, 0, true},
+        {-3, 0, false},
+        {-2, 0, false},
     };
     Chaine text;
     bool shown = false;
@@ -107,7 +124,9 @@ void DossierApp::ReportSchemaError(int result) {
         }
     if (!known) {
         text = tx::core::ResourceText(ids::kOpenFailed);
-        text += Chaine().Format("(r\xE9" "f\xE9rence %d)", result);
+        text += Chaine().Format("(r\xE9"
+                                "f\xE9rence %d)",
+                                result);
     } else if (result == -4) {
         const Chaine dicPath = m_dataDirectory + "\\tarlen.dic";
         if (m_lastSystemError == kCorruptFile)
@@ -173,10 +192,13 @@ void DossierApp::RunOneTimeSteps() {
 
 void DossierApp::RunUpgradeLevels() {
     static constexpr UpgradeStep kLevelSteps[] = {
-        UpgradeStep::UpgradeModeReglementPieces, UpgradeStep::UpgradeEcheancesPaiements,
+        UpgradeStep::UpgradeModeReglementPieces,
+        UpgradeStep::UpgradeEcheancesPaiements,
         UpgradeStep::UpgradeModeReglementPieces, // level 2 runs nothing (see below)
-        UpgradeStep::RecalcArticles,             UpgradeStep::UpgradeClientsFactPeriode,
-        UpgradeStep::ImportBaremesEcoMobilier,   UpgradeStep::RebuildStatistiques,
+        UpgradeStep::RecalcArticles,
+        UpgradeStep::UpgradeClientsFactPeriode,
+        UpgradeStep::ImportBaremesEcoMobilier,
+        UpgradeStep::RebuildStatistiques,
         UpgradeStep::AddNouveauxTauxTVA,
     };
     for (;;) {
@@ -243,7 +265,8 @@ int DossierApp::OpenDossier(const char* path) {
     if (m_dossierOpen) {
         m_shell.CloseAllDocuments();
         if (m_shell.ExchangeServiceBusy()) {
-            TaskMessageBox(nullptr, tx::core::ResourceText(ids::kExchangeBusy), kTaskOk, nullptr, TaskIcon::Error, 0);
+            TaskMessageBox(nullptr, tx::core::ResourceText(ids::kExchangeBusy), kTaskOk, nullptr,
+                           TaskIcon::Error, 0);
             return 0;
         }
         m_shell.DeleteExchangeService();

@@ -137,8 +137,8 @@ Chaine EFolder::GetAssociateIniPath(const Chaine& productCode, const Chaine& ext
     if (!m_open || productCode.IsEmpty())
         return Chaine();
     // "<dossier file title>_<product code><extension>" beside the dossier file.
-    Chaine path = GetDirectory() + "/" + GetIniPath().GetFileTitlePart() + "_" + productCode +
-                  extension;
+    Chaine path =
+        GetDirectory() + "/" + GetIniPath().GetFileTitlePart() + "_" + productCode + extension;
     if (mustExist && !path.FileExists())
         return Chaine();
     return path;

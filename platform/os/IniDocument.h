@@ -1,6 +1,7 @@
-// An INI-form file held in memory for reading and writing (IniFile reads single values): sections of "key=value" lines, names
-// compared without regard to case, lines that are neither kept as they stand. Save replaces the
-// file whole (a new file renamed into place), so a reader never sees half a file.
+// An INI-form file held in memory for reading and writing (IniFile reads single values): sections
+// of "key=value" lines, names compared without regard to case, lines that are neither kept as they
+// stand. Save replaces the file whole (a new file renamed into place), so a reader never sees half
+// a file.
 #pragma once
 
 #include "core/Chaine.h"

@@ -67,15 +67,17 @@ Calls Join(std::initializer_list<Calls> parts) {
 
 // What every opening does before the marked steps, interactive.
 const Calls kBefore = {"CloseWelcomeScreen", "AddRecentDossier", "ResetUsageLogNone",
-                       "SetRightsFolder", "LoadListes", "BuildReportLibrary", "PrintCrypt",
-                       "ResetUsageLog", "OpenDossierCompta", "UpdateFrameTitle",
-                       "AddRecentDossier", "SetMenu 159"};
-const Calls kMarked = {"UpgradeStatArticles", "RebuildLignesComposants", "RebuildLiensEcheances",
-                       "UpgradeReglementsEcheances", "UpgradePaiementsEcheances",
-                       "UpgradeAlertesAgenda", "UpgradeFactPeriodeEtTarifs"};
-const Calls kLevels = {"UpgradeModeReglementPieces", "UpgradeEcheancesPaiements",
-                       "RecalcArticles", "UpgradeClientsFactPeriode", "ImportBaremesEcoMobilier",
-                       "RebuildStatistiques", "AddNouveauxTauxTVA"};
+                       "SetRightsFolder",    "LoadListes",       "BuildReportLibrary",
+                       "PrintCrypt",         "ResetUsageLog",    "OpenDossierCompta",
+                       "UpdateFrameTitle",   "AddRecentDossier", "SetMenu 159"};
+const Calls kMarked = {"UpgradeStatArticles",       "RebuildLignesComposants",
+                       "RebuildLiensEcheances",     "UpgradeReglementsEcheances",
+                       "UpgradePaiementsEcheances", "UpgradeAlertesAgenda",
+                       "UpgradeFactPeriodeEtTarifs"};
+const Calls kLevels = {
+    "UpgradeModeReglementPieces", "UpgradeEcheancesPaiements", "RecalcArticles",
+    "UpgradeClientsFactPeriode",  "ImportBaremesEcoMobilier",  "RebuildStatistiques",
+    "AddNouveauxTauxTVA"};
 const Calls kAfter = {"LoadExchangeSettings", "LoadListeDevises", "CleanStaleLocks",
                       "SetPrintLinkFactory", "LoadDepotUtilisateur"};
 
@@ -122,12 +124,18 @@ protected:
     DossierRecordView Record() { return DossierRecordView(app->GetSociete()->GetBuffer()); }
 
     static constexpr RecordFlag kMarkers[] = {
-        RecordFlag::MajStatArticles,        RecordFlag::MajLignesComposants,
-        RecordFlag::MajLiensEcheances,      RecordFlag::MajReglementsEcheances,
-        RecordFlag::MajPaiementsEcheances,  RecordFlag::MajAlertesAgenda,
-        RecordFlag::MajFactPeriodeTarifs,   RecordFlag::MajDevises,
-        RecordFlag::MajTauxTVA,             RecordFlag::MajInventairesDepots,
-        RecordFlag::MajTextePied,           RecordFlag::MajTextePiedDlg,
+        RecordFlag::MajStatArticles,
+        RecordFlag::MajLignesComposants,
+        RecordFlag::MajLiensEcheances,
+        RecordFlag::MajReglementsEcheances,
+        RecordFlag::MajPaiementsEcheances,
+        RecordFlag::MajAlertesAgenda,
+        RecordFlag::MajFactPeriodeTarifs,
+        RecordFlag::MajDevises,
+        RecordFlag::MajTauxTVA,
+        RecordFlag::MajInventairesDepots,
+        RecordFlag::MajTextePied,
+        RecordFlag::MajTextePiedDlg,
         RecordFlag::MajReapproDepots,
     };
 };
@@ -146,10 +154,16 @@ TEST_F(OpeningOrderTest, StepsRunInTheirOrderAndAreMarkedOnlyWhenDone) {
         uint16_t levelAfter;
         std::map<std::string, std::string> requestsAfter;
     } cases[] = {
-        {"new level, everything to run", 0, 0, 0, {},
-         {{"M/Settings/Recalcul", "1"}, {"M/Settings/Correction des v9", "1"},
+        {"new level, everything to run",
+         0,
+         0,
+         0,
+         {},
+         {{"M/Settings/Recalcul", "1"},
+          {"M/Settings/Correction des v9", "1"},
           {"M/Settings/Correction des Lignes Composants", "1"}},
-         Join({kBefore, kMarked,
+         Join({kBefore,
+               kMarked,
                {"InsertStatutsDefaut", "InitClassificationClients", "CopyFichiersDevises",
                 "UpgradeInventairesDepots"},
                kLevels,
@@ -160,15 +174,26 @@ TEST_F(OpeningOrderTest, StepsRunInTheirOrderAndAreMarkedOnlyWhenDone) {
                kAfter,
                {"StartExchangeAndTimers", "HasRight", "PostCommand 20213", "AddRecentDossier"}}),
          8,
-         {{"M/Settings/Recalcul", "0"}, {"M/Settings/Correction des v9", "0"},
+         {{"M/Settings/Recalcul", "0"},
+          {"M/Settings/Correction des v9", "0"},
           {"M/Settings/Correction des Lignes Composants", "0"}}},
-        {"all done: only what every opening does", 9, 1, 0, {}, {},
-         Join({kBefore, {"InsertStatutsDefaut", "LogUsage", "RebuildAgendaIndexes",
-                         "StartAgendaReminders", "ShowNotes", "RegisterConnexion"},
+        {"all done: only what every opening does",
+         9,
+         1,
+         0,
+         {},
+         {},
+         Join({kBefore,
+               {"InsertStatutsDefaut", "LogUsage", "RebuildAgendaIndexes", "StartAgendaReminders",
+                "ShowNotes", "RegisterConnexion"},
                kAfter,
                {"StartExchangeAndTimers", "HasRight", "PostCommand 20213", "AddRecentDossier"}}),
-         9, {}},
-        {"batch run, failing steps stay undone", 3, 1, 9,
+         9,
+         {}},
+        {"batch run, failing steps stay undone",
+         3,
+         1,
+         9,
          {{"RecalcArticles", "false"}, {"CorrigerTypeContacts", "false"}},
          {{"M/Settings/TypeTiers Fourn", "1"}, {"M/Settings/MAJ CA N-1", "1"}},
          Join({{"CloseWelcomeScreen", "AddRecentDossier", "LoadListes", "BuildReportLibrary",
@@ -176,8 +201,10 @@ TEST_F(OpeningOrderTest, StepsRunInTheirOrderAndAreMarkedOnlyWhenDone) {
                 "SetMenu 159", "InsertStatutsDefaut", "RecalcArticles", "LogUsage",
                 "CorrigerTypeContacts", "RebuildAgendaIndexes", "StopAgendaReminders",
                 "RegisterConnexion"},
-               kAfter, {"PostCommand 5755", "AddRecentDossier"}}),
-         3, {{"M/Settings/TypeTiers Fourn", "1"}, {"M/Settings/MAJ CA N-1", "1"}}},
+               kAfter,
+               {"PostCommand 5755", "AddRecentDossier"}}),
+         3,
+         {{"M/Settings/TypeTiers Fourn", "1"}, {"M/Settings/MAJ CA N-1", "1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

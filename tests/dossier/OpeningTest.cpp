@@ -2,6 +2,7 @@
 // opening sequence over a real dossier in a temporary folder, with the outside services doubled.
 #include "tests/dossier/OpeningSupport.h"
 
+#include "core/ResourceText.h"
 #include "dossier/AppContext.h"
 #include "dossier/DossierLog.h"
 #include "dossier/DossierRecord.h"
@@ -11,10 +12,9 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
 #include "platform/os/CryptPassword.h"
+#include "resources/StringIds.h"
 #include "tables/CLock.h"
 #include "tests/tables/ChildProcess.h"
-#include "core/ResourceText.h"
-#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,6 @@ namespace {
 std::string Text(uint32_t id) {
     return tx::core::ResourceText(id).c_str();
 }
-
 
 std::string ReadBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -210,9 +209,23 @@ TEST_F(OpeningTest, PasswordIsAskedOrRefused) {
     } cases[] = {
         {"wrong password", 0, false, false, {"faux"}, false, true, {}},
         {"right after a wrong one", 0, false, false, {"faux", "secret"}, true, true, {}},
-        {"reorganisation, not allowed", 8, false, false, {}, false, false, {Text(ids::kPasswordNeededInBatch)}},
+        {"reorganisation, not allowed",
+         8,
+         false,
+         false,
+         {},
+         false,
+         false,
+         {Text(ids::kPasswordNeededInBatch)}},
         {"automatic transfer, allowed", 9, false, true, {}, true, false, {}},
-        {"hosted, not allowed", 0, true, false, {"secret"}, false, false, {Text(ids::kPasswordNeededInBatch)}},
+        {"hosted, not allowed",
+         0,
+         true,
+         false,
+         {"secret"},
+         false,
+         false,
+         {Text(ids::kPasswordNeededInBatch)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,8 +239,8 @@ TEST_F(OpeningTest, PasswordIsAskedOrRefused) {
         shell.typedPasswords = c.typed;
         shell.calls.clear();
         if (c.allowed)
-            settings.WriteBool(SettingsRoot::Machine, "Settings",
-                               CTarlenDoc::kBatchWithoutPassword, true);
+            settings.WriteBool(SettingsRoot::Machine, "Settings", CTarlenDoc::kBatchWithoutPassword,
+                               true);
         EXPECT_EQ(Open(path) != nullptr, c.opens);
         EXPECT_EQ(app->IsOpen(), c.opens);
         EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "AskPassword"), c.asked);
@@ -252,16 +265,17 @@ TEST_F(OpeningTest, TwoWorkstationsOpenOneDossierAndKeepTheLiveOnesLocks) {
     };
     // A workstation that opens the dossier and holds document `number`; it stays or leaves.
     auto station = [&](int32_t number, bool stays) {
-        return std::make_unique<ChildProcess>([&, number, stays](const std::function<void()>& ready) {
-            setsid();
-            AppContext::Get().currentUser = "BOB";
-            if (Open(path) == nullptr || CLock().LockPiece(piece(number)) < 0)
-                return 1;
-            if (!stays)
-                return 0;
-            ready();
-            WaitToBeKilled();
-        });
+        return std::make_unique<ChildProcess>(
+            [&, number, stays](const std::function<void()>& ready) {
+                setsid();
+                AppContext::Get().currentUser = "BOB";
+                if (Open(path) == nullptr || CLock().LockPiece(piece(number)) < 0)
+                    return 1;
+                if (!stays)
+                    return 0;
+                ready();
+                WaitToBeKilled();
+            });
     };
     auto gone = station(1, false);
     EXPECT_EQ(gone->Wait(), 0);

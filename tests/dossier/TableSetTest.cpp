@@ -29,14 +29,15 @@ class TableSetTest : public DossierFixture {};
 TEST_F(TableSetTest, FactoryGivesTheTableClassOrAPlainTable) {
     ASSERT_NE(Open(path), nullptr);
     DossierApp::RegisterTableClass(2838, [] { return std::make_unique<CSample>(); });
-    DossierApp::RegisterTableClass(24224, [] { return std::make_unique<CSample>(); }, true);
+    DossierApp::RegisterTableClass(
+        24224, [] { return std::make_unique<CSample>(); }, true);
     struct Case {
         uint32_t number;
         int32_t link;
         bool sample;
         bool plain;
     } cases[] = {
-        {0, 0, false, false},    {2838, 0, true, false}, {16014, 0, false, true},
+        {0, 0, false, false},    {2838, 0, true, false},  {16014, 0, false, true},
         {24224, 0, false, true}, {24224, 1, true, false},
     };
     for (const Case& c : cases) {
@@ -59,7 +60,8 @@ TEST_F(TableSetTest, ReleaseTwiceIsHarmless) {
     EXPECT_EQ(app->GetSociete(), nullptr);
     EXPECT_FALSE(app->IsOpen());
     EXPECT_EQ(AppContext::Get().transactionOpen, 0);
-    const auto unregistered = std::count(shell.calls.begin(), shell.calls.end(), "ReleaseDossierObjects");
+    const auto unregistered =
+        std::count(shell.calls.begin(), shell.calls.end(), "ReleaseDossierObjects");
     app->ReleaseTables();
     EXPECT_FALSE(app->IsOpen());
     EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "ReleaseDossierObjects"),
@@ -77,8 +79,8 @@ TEST_F(TableSetTest, CheckTableFileOfTheLinkedDossier) {
     EXPECT_FALSE(std::filesystem::exists(file)) << "the check creates nothing";
     {
         EDataTable table;
-        ASSERT_TRUE(table.Open(app->GetSchema()->GetDico()->GetTable(1540),
-                               Chaine(file.c_str()), 0, false, ""));
+        ASSERT_TRUE(table.Open(app->GetSchema()->GetDico()->GetTable(1540), Chaine(file.c_str()), 0,
+                               false, ""));
     }
     EXPECT_TRUE(app->CheckTableFile(1540));
     std::ofstream(file, std::ios::trunc) << std::string(4096, 'x');
@@ -97,7 +99,8 @@ TEST(DossierLogTest, LinesAreWindows1252EndedByCrLf) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str(), "Client C001 Paiement du 05/03/2024 : 1234.50 EUR\r\n"
-                           "Client F002 Ech\xE9" "ance du 31/12/2023 : -7.000 CHF\r\n");
+                           "Client F002 Ech\xE9"
+                           "ance du 31/12/2023 : -7.000 CHF\r\n");
     DossierLogFile again;
     ASSERT_TRUE(again.Open(Chaine(folder.c_str()), "Paiements.log", false));
     again.Close();

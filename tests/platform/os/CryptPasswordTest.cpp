@@ -15,8 +15,11 @@ TEST(CryptPasswordTest, HashIsSaltedAndMatchesOnlyItsPassword) {
     struct Case {
         const char* typed;
         bool matches;
-    } cases[] = {{"s\xE9same", true}, {"S\xE9same", false}, {"s\xE9sam", false},
-                 {"s\xE9same ", false}, {"", false}};
+    } cases[] = {{"s\xE9same", true},
+                 {"S\xE9same", false},
+                 {"s\xE9sam", false},
+                 {"s\xE9same ", false},
+                 {"", false}};
     for (const Case& c : cases)
         EXPECT_EQ(stored.Matches(c.typed), c.matches) << c.typed;
     EXPECT_TRUE(stored.Exists());

@@ -25,8 +25,10 @@ std::string ReadFile(const std::string& path) {
 } // namespace
 
 TEST(IniDocumentTest, ReadsWhatTheFileSays) {
-    IniDocument ini{Chaine(WriteFile("read.ini", "; note\r\n[KRWZ.0]\r\n Cle = 42 \r\nNom=\"A B\"\r\n"
-                                                "[Maj]\nDateLiv=x\n").c_str())};
+    IniDocument ini{
+        Chaine(WriteFile("read.ini", "; note\r\n[KRWZ.0]\r\n Cle = 42 \r\nNom=\"A B\"\r\n"
+                                     "[Maj]\nDateLiv=x\n")
+                   .c_str())};
     struct Case {
         const char* section;
         const char* key;
@@ -34,7 +36,7 @@ TEST(IniDocumentTest, ReadsWhatTheFileSays) {
         const char* text;
         long number;
     } cases[] = {
-        {"KRWZ.0", "Cle", true, "42", 42}, {"krwz.0", "CLE", true, "42", 42},
+        {"KRWZ.0", "Cle", true, "42", 42},  {"krwz.0", "CLE", true, "42", 42},
         {"KRWZ.0", "Nom", true, "A B", -1}, {"Maj", "DateLiv", true, "x", -1},
         {"Maj", "Cle", false, "", -1},      {"Autre", "Cle", false, "", -1},
     };
