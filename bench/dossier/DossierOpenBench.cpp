@@ -197,7 +197,10 @@ void OpenDossier(benchmark::State& state, const Dossier& dossier, bool cold, con
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         if (app->OpenDossier(dossier.file.c_str()) != 1) {
-            state.SkipWithError("the dossier did not open");
+            const std::string why =
+                "the dossier did not open (engine status " +
+                std::to_string(app->GetLastOpenStatus()) + ")";
+            state.SkipWithError(why.c_str());
             break;
         }
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
