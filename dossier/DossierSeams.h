@@ -55,8 +55,14 @@ public:
     virtual bool SetRightsFolder(EFolder&) { return Called("SetRightsFolder"); }
     // Message 2358: the welcome screen comes back when no dossier is open.
     virtual void PostWelcome() { Called("PostWelcome"); }
-    virtual void PostCommand(int command) { Called("PostCommand"), m_lastCommand = command; }
-    virtual void SetMenu(int menu) { Called("SetMenu"), m_menu = menu; }
+    virtual void PostCommand(int command) {
+        Called("PostCommand");
+        m_lastCommand = command;
+    }
+    virtual void SetMenu(int menu) {
+        Called("SetMenu");
+        m_menu = menu;
+    }
     virtual bool SetExclusive(bool on) { return Called(on ? "ExclusiveOn" : "ExclusiveOff"); }
 
     virtual void ResetUsageLog(const Chaine& dataDirectory, uint64_t folderKey) {
