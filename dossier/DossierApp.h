@@ -92,7 +92,6 @@ private:
     bool m_accountingLink = false;
     bool m_exclusive = false;
     int m_lastOpenStatus = 0;
-    int m_lastSystemError = 0;
     uint32_t m_dicoVersion = 0;
     Chaine m_companyName;
     uint64_t m_folderKey = 0;

@@ -26,8 +26,6 @@ namespace {
 constexpr int kMenuNoDossier = 128;
 constexpr int kMenuDossier = 159;
 constexpr uint32_t kInfosTable = 4017;
-// The data engine's code for a file it cannot read as its own.
-constexpr int kCorruptFile = 0x20000001;
 
 // The menu command that performs a run mode's verb; 0 for none.
 int RunModeCommand(int mode) {
@@ -68,15 +66,9 @@ int DossierApp::SetSchema(int) {
     m_dico.reset();
 
     const Chaine dicPath = m_dataDirectory + "/tarlen.dic";
-    if (m_dataDirectory.IsEmpty() || !dicPath.FileExists()) {
-        m_lastSystemError = 2;
-        return -4;
-    }
     m_dico = m_loader->Load(dicPath);
-    if (m_dico == nullptr) {
-        m_lastSystemError = kCorruptFile;
+    if (m_dico == nullptr)
         return -4;
-    }
     if (m_dico->GetVersion() > tx::dico::CompiledDictionary().version) {
         m_dico.reset();
         return -8;
@@ -128,11 +120,8 @@ void DossierApp::ReportSchemaError(int result) {
                                 "f\xE9rence %d)",
                                 result);
     } else if (result == -4) {
-        const Chaine dicPath = m_dataDirectory + "\\tarlen.dic";
-        if (m_lastSystemError == kCorruptFile)
-            text.Format("Fichier corrompu: %s", dicPath.c_str());
-        else
-            text.Format(tx::core::ResourceText(ids::kDicoFileNotFound).c_str(), dicPath.c_str());
+        // The dictionary's own account of the failure, with the path as the user knows it.
+        text = DDicoHandler::LastErrorText(m_dataDirectory + "\\tarlen.dic");
     }
     const bool quiet = m_shell.GetRunMode() != 0 && m_shell.CommandLineHas("Quiet");
     if (m_shell.IsRecupVariant() && !text.IsEmpty())
