@@ -197,9 +197,8 @@ void OpenDossier(benchmark::State& state, const Dossier& dossier, bool cold, con
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         if (app->OpenDossier(dossier.file.c_str()) != 1) {
-            const std::string why =
-                "the dossier did not open (engine status " +
-                std::to_string(app->GetLastOpenStatus()) + ")";
+            const std::string why = "the dossier did not open (engine status " +
+                                    std::to_string(app->GetLastOpenStatus()) + ")";
             state.SkipWithError(why.c_str());
             break;
         }
