@@ -86,9 +86,18 @@ public:
     virtual int Depth() const = 0;
     // Full check of the storage; kOk when sound.
     virtual int Check() = 0;
+    // Record locks of this connection, keyed by table number and position: taken without
+    // wait (kRecordLocked while another connection holds it) and dropped. They go with the
+    // connection, however its process ends.
+    virtual int TryLockRecord(uint32_t table, int32_t pos) = 0;
+    virtual void UnlockRecord(uint32_t table, int32_t pos) = 0;
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).
 int OpenSqliteDatabase(const std::string& path, bool create, std::unique_ptr<BackendDatabase>& db);
+
+struct PgLocation;
+// The server storage: one schema of a PostgreSQL database, reached through a service name.
+int OpenPgDatabase(const PgLocation& location, bool create, std::unique_ptr<BackendDatabase>& db);
 
 } // namespace tx::engine

@@ -1,6 +1,9 @@
 // Open databases, the process-wide transaction and record locks.
 #include "platform/engine/Session.h"
 
+#include "platform/engine/LockFile.h"
+#include "platform/engine/PgLocation.h"
+
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -19,37 +22,21 @@ std::string Canonical(const std::string& path) {
     return ec ? path : canonical.string();
 }
 
-uint64_t LockOffset(uint32_t table, int32_t pos) {
-    return (uint64_t(table) << 32) | uint32_t(pos);
-}
-} // namespace
-
-namespace {
-// Byte 0 of the lock file marks the database as open; records never use it (table numbers
-// start at 1).
-bool LockOpenMark(int fd, short type) {
-    struct flock fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 1;
-    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+uint64_t LockKey(uint32_t table, int32_t pos) {
+    return RecordLockOffset(table, pos);
 }
 } // namespace
 
 Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend)
-    : path_(std::move(path)), backend_(std::move(backend)) {
-    if (int fd = LockFd(); fd >= 0)
-        LockOpenMark(fd, F_RDLCK);
-}
+    : path_(std::move(path)), backend_(std::move(backend)), openerPid_(getpid()) {}
 
 bool IsDatabaseInUse(const std::string& path) {
     if (Session::Get().IsOpen(Canonical(path)))
         return true;
-    int fd = open((path + ".lck").c_str(), O_RDWR | O_CLOEXEC);
+    int fd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool free = LockOpenMark(fd, F_WRLCK);
+    bool free = LockFileByte(fd, 0, F_WRLCK);
     close(fd);
     return !free;
 }
@@ -62,65 +49,41 @@ bool RemoveDatabaseFiles(const std::string& path) {
     return access(path.c_str(), F_OK) != 0;
 }
 
-Database::~Database() {
-    if (lockFd_ >= 0)
-        close(lockFd_);
-}
-
-int Database::LockFd() {
-    if (lockFd_ < 0)
-        lockFd_ = open((path_ + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    return lockFd_;
-}
+Database::~Database() = default;
 
 int Database::AcquireLock(uint32_t table, int32_t pos, int waitMs) {
-    uint64_t offset = LockOffset(table, pos);
-    int& count = holds_[offset];
+    int& count = holds_[LockKey(table, pos)];
     if (count > 0) {
         ++count;
         return kOk;
     }
-    int fd = LockFd();
-    if (fd < 0) {
-        holds_.erase(offset);
-        return kIoError;
-    }
-    struct flock fl = {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(offset);
-    fl.l_len = 1;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
-        if (fcntl(fd, F_OFD_SETLK, &fl) == 0) {
+        int status = backend_->TryLockRecord(table, pos);
+        if (status == kOk) {
             count = 1;
             return kOk;
         }
-        if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= deadline)
-            break;
+        if (status != kRecordLocked || std::chrono::steady_clock::now() >= deadline) {
+            holds_.erase(LockKey(table, pos));
+            return status;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    holds_.erase(offset);
-    return kRecordLocked;
 }
 
 void Database::ReleaseLock(uint32_t table, int32_t pos) {
-    auto it = holds_.find(LockOffset(table, pos));
+    auto it = holds_.find(LockKey(table, pos));
     if (it == holds_.end())
         return;
     if (--it->second > 0)
         return;
     holds_.erase(it);
-    struct flock fl = {};
-    fl.l_type = F_UNLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(LockOffset(table, pos));
-    fl.l_len = 1;
-    fcntl(lockFd_, F_OFD_SETLK, &fl);
+    backend_->UnlockRecord(table, pos);
 }
 
 int Database::HoldCount(uint32_t table, int32_t pos) const {
-    auto it = holds_.find(LockOffset(table, pos));
+    auto it = holds_.find(LockKey(table, pos));
     return it == holds_.end() ? 0 : it->second;
 }
 
@@ -143,14 +106,19 @@ bool Session::IsOpen(const std::string& path) const {
 }
 
 int Session::OpenDatabase(const std::string& given, bool create, std::shared_ptr<Database>& db) {
-    const std::string path = Canonical(given);
+    PgLocation server;
+    const bool onServer = ParsePgLocation(given, server);
+    if (!onServer && IsPgLocationText(given))
+        return kBadName;
+    const std::string path = onServer ? PgLocationText(server) : Canonical(given);
     auto it = open_.find(path);
-    if (it != open_.end()) {
-        if ((db = it->second.lock()))
-            return kOk;
-    }
+    // A child process never uses the connections it inherited: they are its parent's.
+    if (it != open_.end() && (db = it->second.lock()) && db->OpenerPid() == getpid())
+        return kOk;
     std::unique_ptr<BackendDatabase> backend;
-    if (int status = OpenSqliteDatabase(path, create, backend); status != kOk)
+    if (int status = onServer ? OpenPgDatabase(server, create, backend)
+                              : OpenSqliteDatabase(path, create, backend);
+        status != kOk)
         return status;
     // A database opened inside a transaction joins it at the current depth.
     for (int level = 0; level < depth_; ++level)

@@ -2,13 +2,12 @@
 // it, so two objects over one file see the same records), the transaction that spans all of
 // them, and the record locks of this process.
 //
-// Record locks are byte-range locks (open-file-description locks) on a lock file beside the
-// database ("<database>.lck"): the byte at offset (table number << 32 | position) stands for one
-// record. The system drops them when the process ends, however it ends. Within the process a
-// lock is counted, so several table objects may hold the same record; other processes are
-// refused (status 84) until the count falls back to zero. Every process that has a database
-// open also holds a shared lock on byte 0 of its lock file, so a file in use anywhere on the
-// machine is never deleted as a leftover.
+// Record locks are the storage's own (byte-range locks on a lock file beside an embedded
+// database, advisory locks of the connection on a server), dropped when the process ends,
+// however it ends. Within the process a lock is counted, so several table objects may hold the
+// same record; other processes are refused (status 84) until the count falls back to zero.
+//
+// A database is named by its file path, or by the text form of a server location (PgLocation).
 #pragma once
 
 #include "platform/engine/Backend.h"
@@ -29,6 +28,7 @@ public:
     Database& operator=(const Database&) = delete;
 
     const std::string& Path() const { return path_; }
+    int OpenerPid() const { return openerPid_; }
     BackendDatabase& Backend() { return *backend_; }
 
     // Takes one more hold of a record; kRecordLocked when another process holds it (after
@@ -39,11 +39,9 @@ public:
     bool HasHolds() const { return !holds_.empty(); }
 
 private:
-    int LockFd();
-
     std::string path_;
     std::unique_ptr<BackendDatabase> backend_;
-    int lockFd_ = -1;
+    int openerPid_;
     std::map<uint64_t, int> holds_;
 };
 
@@ -51,7 +49,8 @@ class Session {
 public:
     static Session& Get();
 
-    // The open database at `path`, opening (and when `create`, creating) it when needed.
+    // The open database at `path` (a file path or a server location), opening (and when
+    // `create`, creating) it when needed.
     int OpenDatabase(const std::string& path, bool create, std::shared_ptr<Database>& db);
     // Whether the database at this canonical path is open in this process.
     bool IsOpen(const std::string& path) const;

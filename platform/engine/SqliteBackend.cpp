@@ -9,11 +9,16 @@
 // parameter. The database runs in WAL mode with synchronous=FULL, so a committed transaction
 // survives a crash or a power cut.
 #include "platform/engine/Backend.h"
+#include "platform/engine/LockFile.h"
+#include "platform/engine/ReadAheadCursor.h"
+#include "platform/engine/StatementShapes.h"
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tx::engine {
@@ -130,6 +135,8 @@ public:
     ~SqliteDatabase() override {
         tables_.clear();
         sqlite3_close_v2(db_);
+        if (lockFd_ >= 0)
+            close(lockFd_);
     }
 
     int Open(const std::string& path, bool create);
@@ -140,6 +147,8 @@ public:
     int Rollback() override;
     int Depth() const override { return depth_; }
     int Check() override;
+    int TryLockRecord(uint32_t table, int32_t pos) override;
+    void UnlockRecord(uint32_t table, int32_t pos) override;
 
     sqlite3* Handle() const { return db_; }
     int Exec(const std::string& sql) {
@@ -153,48 +162,27 @@ private:
     int CreateTable(const TableSpec& spec, const std::string& layout);
 
     sqlite3* db_ = nullptr;
+    int lockFd_ = -1;
     int depth_ = 0;
     uint64_t writes_ = 0;
     std::map<uint32_t, std::weak_ptr<SqliteTable>> tables_;
 };
 
-// A walk reads ahead: each execution of its statement reads a batch of rows and is reset at
-// once, so no read transaction stays open between calls (a table object left in the middle of
-// a walk never pins an old snapshot of the database). The batch grows while the walk goes on
-// in the same way; any write through the connection drops what was read ahead, and the walk
-// starts again after the last row it gave.
-class SqliteCursor : public BackendCursor {
+// A walk over one table, reading ahead through one statement per shape.
+class SqliteCursor : public ReadAheadCursor {
 public:
-    explicit SqliteCursor(std::shared_ptr<SqliteTable> table) : table_(std::move(table)) {}
+    explicit SqliteCursor(std::shared_ptr<SqliteTable> table)
+        : ReadAheadCursor(256), table_(std::move(table)) {}
 
-    int Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
-             Row& row) override;
-    void Reset() override {
-        next_ = count_ = 0;
-        continuable_ = false;
-    }
+protected:
+    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
+              size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) override;
+    uint64_t Writes() const override { return table_->Db().Writes(); }
+    size_t KeyCount() const override { return table_->Spec().uniqueKeys.size(); }
 
 private:
-    static constexpr size_t kMaxBatch = 256;
-
-    bool CanContinue(int key, const KeyInterval& interval, Direction dir, const Row* after) const;
-    int Execute(int key, const KeyInterval& interval, Direction dir, const Row* after);
-
     std::shared_ptr<SqliteTable> table_;
     std::map<int, std::unique_ptr<Stmt>> shapes_;
-    // Rows read ahead, from next_ on; their storage is reused batch after batch.
-    std::vector<Row> ahead_;
-    size_t next_ = 0;
-    size_t count_ = 0;
-    bool continuable_ = false;
-    bool exhausted_ = false; // the last batch reached the end of the interval
-    size_t batch_ = 1;
-    int key_ = -1;
-    KeyInterval interval_;
-    Direction dir_ = Direction::Forward;
-    int32_t lastPos_ = -1;
-    std::string lastKey_;
-    uint64_t writes_ = 0;
 };
 
 int SqliteDatabase::Open(const std::string& path, bool create) {
@@ -205,6 +193,9 @@ int SqliteDatabase::Open(const std::string& path, bool create) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK)
         return MapError(rc);
+    lockFd_ = open(LockFilePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lockFd_ >= 0)
+        LockFileByte(lockFd_, 0, F_RDLCK);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 10000);
     Stmt mode;
@@ -232,11 +223,7 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
             return kOk;
         }
     }
-    // Layout: one letter per key (u unique, d duplicates), then the number of long fields.
-    std::string layout;
-    for (bool unique : spec.uniqueKeys)
-        layout += unique ? 'u' : 'd';
-    layout += std::to_string(spec.blobCount);
+    const std::string layout = TableLayout(spec);
 
     Stmt find;
     int rc = find.Prepare(db_, "SELECT reclen, layout FROM tx_tables WHERE number = ?1");
@@ -345,6 +332,17 @@ int SqliteDatabase::Check() {
     if (sqlite3_step(check.get()) != SQLITE_ROW)
         return kNotAValidFile;
     return check.Blob(0) == "ok" ? kOk : kNotAValidFile;
+}
+
+int SqliteDatabase::TryLockRecord(uint32_t table, int32_t pos) {
+    if (lockFd_ < 0)
+        return kIoError;
+    return LockFileByte(lockFd_, RecordLockOffset(table, pos), F_WRLCK) ? kOk : kRecordLocked;
+}
+
+void SqliteDatabase::UnlockRecord(uint32_t table, int32_t pos) {
+    if (lockFd_ >= 0)
+        LockFileByte(lockFd_, RecordLockOffset(table, pos), F_UNLCK);
 }
 
 int SqliteTable::Prepare(Stmt& stmt, const std::string& sql) {
@@ -459,11 +457,6 @@ int SqliteTable::Read(int32_t pos, int key, Row& row) {
 }
 
 namespace {
-// Which of the interval's bounds are given, as a small number (statement shapes differ by it).
-int IntervalShape(const KeyInterval& iv) {
-    return iv.exact ? 4 : (iv.hasLow ? 2 : 0) + (iv.hasHigh ? 1 : 0);
-}
-
 std::string IntervalWhere(const std::string& col, const KeyInterval& iv) {
     std::string where = " WHERE 1";
     if (iv.exact)
@@ -534,15 +527,8 @@ std::unique_ptr<BackendCursor> SqliteTable::NewCursor() {
     return std::make_unique<SqliteCursor>(shared_from_this());
 }
 
-bool SqliteCursor::CanContinue(int key, const KeyInterval& iv, Direction dir,
-                               const Row* after) const {
-    return continuable_ && after != nullptr && key == key_ && dir == dir_ &&
-           writes_ == table_->Db().Writes() && after->pos == lastPos_ && after->key == lastKey_ &&
-           iv.hasLow == interval_.hasLow && iv.hasHigh == interval_.hasHigh &&
-           iv.exact == interval_.exact && iv.low == interval_.low && iv.high == interval_.high;
-}
-
-int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, const Row* after) {
+int SqliteCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                        size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
     bool fwd = dir == Direction::Forward;
     int shape =
         key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr ? 1 : 0);
@@ -569,11 +555,9 @@ int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, c
         stmt->BindInt(4, after->pos);
     }
     int rc = SQLITE_ROW;
-    next_ = count_ = 0;
-    if (ahead_.size() < batch_)
-        ahead_.resize(batch_);
-    while (count_ < batch_ && (rc = sqlite3_step(stmt->get())) == SQLITE_ROW) {
-        Row& row = ahead_[count_++];
+    count = 0;
+    while (count < batch && (rc = sqlite3_step(stmt->get())) == SQLITE_ROW) {
+        Row& row = rows[count++];
         row.pos = int32_t(sqlite3_column_int64(stmt->get(), 0));
         stmt->AssignBlob(1, row.record);
         stmt->AssignBlob(2, row.key);
@@ -581,43 +565,7 @@ int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, c
     stmt->Reset();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return MapError(rc);
-    exhausted_ = rc == SQLITE_DONE;
-    return kOk;
-}
-
-int SqliteCursor::Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
-                       Row& row) {
-    if (key < 0 || size_t(key) >= table_->Spec().uniqueKeys.size())
-        return kBadKeyNumber;
-    if (!CanContinue(key, interval, dir, after)) {
-        next_ = count_ = 0;
-        // A walk from its start or a seek often reads one record only.
-        batch_ = 1;
-        key_ = key;
-        interval_ = interval;
-        dir_ = dir;
-        writes_ = table_->Db().Writes();
-        if (int status = Execute(key, interval, dir, after); status != kOk)
-            return Reset(), status;
-    } else if (next_ == count_ && !exhausted_) {
-        batch_ = std::min(batch_ * 4, kMaxBatch);
-        Row from;
-        from.pos = lastPos_;
-        from.key = lastKey_;
-        if (int status = Execute(key, interval, dir, &from); status != kOk)
-            return Reset(), status;
-    }
-    if (next_ == count_) {
-        Reset();
-        return kEndOfFile;
-    }
-    const Row& next = ahead_[next_++];
-    row.pos = next.pos;
-    row.record.assign(next.record);
-    row.key.assign(next.key);
-    lastPos_ = row.pos;
-    lastKey_ = row.key;
-    continuable_ = true;
+    exhausted = rc == SQLITE_DONE;
     return kOk;
 }
 

@@ -1,0 +1,603 @@
+// The server storage of the record engine over PostgreSQL.
+//
+// A dossier's tables live in one schema. Table t<number> has the columns pos (a 32-bit
+// identity: its own sequence gives each position once, never again, even after a rollback),
+// rec (the stored record), k0..kn (the encoded key values, bytewise ordered bytea, each with a
+// B-tree index: unique keys on the value, others on value then position, so duplicates keep
+// insertion order) and b0..bm (long fields). The catalogue tx_tables keeps each table's record
+// length and key layout so that a schema that does not match the dictionary is refused.
+// SQL text is built from numbers the engine formats itself and from the schema name, which
+// only plain lower-case identifiers pass; every value is a bound parameter.
+//
+// A failed statement inside a server transaction spoils the whole transaction, so the writes
+// that can meet a duplicate key avoid the error: an insert does nothing on conflict, an update
+// checks the unique keys in the same statement.
+//
+// Record locks are session advisory locks keyed by (the table's relation id, position): the
+// server drops them when the connection ends, however the client ends.
+#include "platform/engine/Backend.h"
+#include "platform/engine/PgConnection.h"
+#include "platform/engine/PgLocation.h"
+#include "platform/engine/ReadAheadCursor.h"
+#include "platform/engine/StatementShapes.h"
+
+#include <map>
+
+namespace tx::engine {
+
+namespace {
+
+std::string KeyColumn(int key) {
+    return "k" + std::to_string(key);
+}
+
+// Numbers parameters in the order they are added, as the server wants them.
+class SqlText {
+public:
+    explicit SqlText(std::string text) : m_text(std::move(text)) {}
+    SqlText& operator+=(const std::string& text) {
+        m_text += text;
+        return *this;
+    }
+    std::string Param(const char* cast = "") { return "$" + std::to_string(++m_params) + cast; }
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+    int m_params = 0;
+};
+
+void IntervalWhere(SqlText& sql, const std::string& col, const KeyInterval& iv) {
+    sql += " WHERE true";
+    if (iv.exact) {
+        sql += " AND " + col + " = " + sql.Param("::bytea");
+        return;
+    }
+    if (iv.hasLow)
+        sql += " AND " + col + " >= " + sql.Param("::bytea");
+    if (iv.hasHigh)
+        sql += " AND " + col + " < " + sql.Param("::bytea");
+}
+
+void BindInterval(PgParams& params, const KeyInterval& iv) {
+    if (iv.hasLow || iv.exact)
+        params.Bytes(iv.low);
+    if (iv.hasHigh && !iv.exact)
+        params.Bytes(iv.high);
+}
+
+class PgDatabase;
+
+class PgTable : public BackendTable, public std::enable_shared_from_this<PgTable> {
+public:
+    PgTable(PgDatabase& db, const TableSpec& spec)
+        : m_db(db), m_spec(spec), m_name("t" + std::to_string(spec.number)) {}
+
+    int Insert(std::string_view record, const std::vector<std::string>& keys,
+               int32_t& pos) override;
+    int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) override;
+    int Delete(int32_t pos) override;
+    int Read(int32_t pos, int key, Row& row) override;
+    int Count(int key, const KeyInterval& interval, int64_t& count) override;
+    int CountAll(int64_t& count) override;
+    int ReadBlob(int32_t pos, int blob, std::string& data) override;
+    int WriteBlob(int32_t pos, int blob, std::string_view data) override;
+    std::unique_ptr<BackendCursor> NewCursor() override;
+
+    PgDatabase& Db() const { return m_db; }
+    const std::string& Name() const { return m_name; }
+    const TableSpec& Spec() const { return m_spec; }
+    // Runs the statement of one shape of this table, built by `sql` at its first use.
+    int Run(int shape, const std::function<std::string()>& sql, const PgParams& params,
+            PgResult& result);
+
+private:
+    int Exists(int32_t pos, bool& exists);
+
+    PgDatabase& m_db;
+    TableSpec m_spec;
+    std::string m_name;
+};
+
+class PgDatabase : public BackendDatabase {
+public:
+    int Open(const PgLocation& location, bool create);
+    int OpenTable(const TableSpec& spec, bool create,
+                  std::shared_ptr<BackendTable>& table) override;
+    int Begin() override;
+    int Commit() override;
+    int Rollback() override;
+    int Depth() const override { return m_depth; }
+    int Check() override;
+    int TryLockRecord(uint32_t table, int32_t pos) override;
+    void UnlockRecord(uint32_t table, int32_t pos) override;
+
+    PgConnection& Connection() { return m_conn; }
+    void BeforeWrite() { ++m_writes; }
+    uint64_t Writes() const { return m_writes; }
+
+private:
+    int CreateTable(const TableSpec& spec, const std::string& layout);
+    int CreateCatalogue(bool create);
+    int RelationId(uint32_t table, int32_t& relid);
+    // A server transaction that failed is rolled back whole: its savepoints cannot be kept.
+    int EndFailed();
+
+    PgConnection m_conn;
+    std::string m_schema;
+    int m_depth = 0;
+    uint64_t m_writes = 0;
+    std::map<uint32_t, std::weak_ptr<PgTable>> m_tables;
+    std::map<uint32_t, int32_t> m_relids;
+};
+
+class PgCursor : public ReadAheadCursor {
+public:
+    explicit PgCursor(std::shared_ptr<PgTable> table)
+        : ReadAheadCursor(1024), m_table(std::move(table)) {}
+
+protected:
+    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
+              size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) override;
+    uint64_t Writes() const override { return m_table->Db().Writes(); }
+    size_t KeyCount() const override { return m_table->Spec().uniqueKeys.size(); }
+
+private:
+    std::shared_ptr<PgTable> m_table;
+};
+
+int PgDatabase::Open(const PgLocation& location, bool create) {
+    if (int status = m_conn.Connect(location.service); status != kOk)
+        return status;
+    m_schema = location.schema;
+    PgResult found;
+    if (int status = m_conn.Query("SELECT 1 FROM pg_namespace WHERE nspname = $1",
+                                  {m_schema}, found);
+        status != kOk)
+        return status;
+    const bool existed = found.Rows() > 0;
+    if (!existed && !create)
+        return kFileNotFound;
+    const std::string quoted = "\"" + m_schema + "\"";
+    if (!existed)
+        if (int status = m_conn.Exec("CREATE SCHEMA IF NOT EXISTS " + quoted); status != kOk)
+            return status;
+    if (int status = m_conn.Exec("SET search_path TO " + quoted); status != kOk)
+        return status;
+    return CreateCatalogue(create);
+}
+
+// A schema without the catalogue is not a dossier's (status 30), unless it is empty and the
+// caller creates.
+int PgDatabase::CreateCatalogue(bool create) {
+    PgResult present;
+    if (int status = m_conn.Query(
+            "SELECT to_regclass('tx_tables') IS NOT NULL, (SELECT count(*) FROM pg_class c "
+            "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1)",
+            {m_schema}, present);
+        status != kOk)
+        return status;
+    if (present.Bytes(0, 0) == "t")
+        return kOk;
+    if (!create || present.Bytes(0, 1) != "0")
+        return kNotAValidFile;
+    return m_conn.Exec("CREATE TABLE IF NOT EXISTS tx_tables(number integer PRIMARY KEY, "
+                       "reclen integer NOT NULL, layout text NOT NULL)");
+}
+
+int PgDatabase::OpenTable(const TableSpec& spec, bool create,
+                          std::shared_ptr<BackendTable>& table) {
+    auto known = m_tables.find(spec.number);
+    if (known != m_tables.end()) {
+        if (auto shared = known->second.lock()) {
+            if (shared->Spec().recordLength != spec.recordLength)
+                return kBadRecordLength;
+            table = shared;
+            return kOk;
+        }
+    }
+    const std::string layout = TableLayout(spec);
+    PgResult found;
+    if (int status = m_conn.Query("SELECT reclen, layout FROM tx_tables WHERE number = $1",
+                                  {std::to_string(spec.number)}, found);
+        status != kOk)
+        return status;
+    if (found.Rows() > 0) {
+        if (found.Bytes(0, 0) != std::to_string(spec.recordLength) || found.Bytes(0, 1) != layout)
+            return kBadRecordLength;
+    } else {
+        if (!create)
+            return kFileNotFound;
+        if (int status = CreateTable(spec, layout); status != kOk)
+            return status;
+    }
+    auto created = std::make_shared<PgTable>(*this, spec);
+    m_tables[spec.number] = created;
+    table = created;
+    return kOk;
+}
+
+int PgDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
+    const std::string name = "t" + std::to_string(spec.number);
+    std::string sql = "CREATE TABLE " + name +
+                      "(pos integer GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, "
+                      "rec bytea NOT NULL";
+    for (size_t k = 0; k < spec.uniqueKeys.size(); ++k)
+        sql += ", " + KeyColumn(int(k)) + " bytea NOT NULL";
+    for (int b = 0; b < spec.blobCount; ++b)
+        sql += ", b" + std::to_string(b) + " bytea";
+    sql += ");";
+    for (size_t k = 0; k < spec.uniqueKeys.size(); ++k) {
+        std::string col = KeyColumn(int(k));
+        sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") + "INDEX " + name +
+               "_" + col + " ON " + name + "(" + col + (spec.uniqueKeys[k] ? ")" : ", pos)") +
+               ";";
+    }
+    sql += "INSERT INTO tx_tables(number, reclen, layout) VALUES(" + std::to_string(spec.number) +
+           ", " + std::to_string(spec.recordLength) + ", '" + layout + "')";
+    BeforeWrite();
+    // One statement string runs as one transaction outside an open one; inside, a savepoint
+    // keeps a failed creation from spoiling the caller's transaction.
+    if (m_depth == 0)
+        return m_conn.Exec(sql);
+    int status = m_conn.Exec("SAVEPOINT tx_create");
+    if (status == kOk)
+        status = m_conn.Exec(sql);
+    if (status != kOk) {
+        m_conn.Exec("ROLLBACK TO tx_create");
+        m_conn.Exec("RELEASE tx_create");
+        return status;
+    }
+    return m_conn.Exec("RELEASE tx_create");
+}
+
+int PgDatabase::Begin() {
+    BeforeWrite();
+    int status = m_conn.Exec(m_depth == 0 ? "BEGIN" : "SAVEPOINT s" + std::to_string(m_depth));
+    if (status != kOk)
+        return status;
+    ++m_depth;
+    return kOk;
+}
+
+int PgDatabase::EndFailed() {
+    m_conn.Exec("ROLLBACK");
+    m_depth = 0;
+    return kTransactionError;
+}
+
+int PgDatabase::Commit() {
+    if (m_depth == 0)
+        return kTransactionError;
+    BeforeWrite();
+    if (m_depth > 1) {
+        int status = m_conn.Exec("RELEASE s" + std::to_string(m_depth - 1));
+        if (status != kOk) {
+            Rollback();
+            return status;
+        }
+        --m_depth;
+        return kOk;
+    }
+    // The server answers a commit of a spoiled transaction with a rollback, not an error.
+    PgResult result;
+    int status = m_conn.Query("COMMIT", {}, result);
+    m_depth = 0;
+    if (status != kOk)
+        return status;
+    return result.Command() == "COMMIT" ? kOk : kTransactionError;
+}
+
+int PgDatabase::Rollback() {
+    if (m_depth == 0)
+        return kTransactionError;
+    BeforeWrite();
+    --m_depth;
+    if (m_depth == 0)
+        return m_conn.Exec("ROLLBACK");
+    std::string sp = "s" + std::to_string(m_depth);
+    int status = m_conn.Exec("ROLLBACK TO " + sp);
+    if (status == kOk)
+        status = m_conn.Exec("RELEASE " + sp);
+    return status == kOk ? kOk : EndFailed();
+}
+
+int PgDatabase::Check() {
+    PgResult missing;
+    int status = m_conn.Query("SELECT count(*) FROM tx_tables "
+                              "WHERE to_regclass('t' || number) IS NULL",
+                              {}, missing);
+    if (status != kOk)
+        return status;
+    return missing.Bytes(0, 0) == "0" ? kOk : kNotAValidFile;
+}
+
+int PgDatabase::RelationId(uint32_t table, int32_t& relid) {
+    if (auto it = m_relids.find(table); it != m_relids.end()) {
+        relid = it->second;
+        return kOk;
+    }
+    PgResult found;
+    int status = m_conn.Run(
+        "tx_relid", [] { return "SELECT to_regclass('t' || $1::integer)::oid::integer"; },
+        PgParams().Int32(int32_t(table)), found);
+    if (status != kOk)
+        return status;
+    if (found.Rows() == 0 || found.IsNull(0, 0))
+        return kFileNotFound;
+    relid = m_relids[table] = found.Int32(0, 0);
+    return kOk;
+}
+
+int PgDatabase::TryLockRecord(uint32_t table, int32_t pos) {
+    int32_t relid = 0;
+    if (int status = RelationId(table, relid); status != kOk)
+        return status;
+    PgResult taken;
+    int status = m_conn.Run(
+        "tx_lock", [] { return "SELECT pg_try_advisory_lock($1::integer, $2::integer)"; },
+        PgParams().Int32(relid).Int32(pos), taken);
+    if (status != kOk)
+        return status;
+    return taken.Bool(0, 0) ? kOk : kRecordLocked;
+}
+
+void PgDatabase::UnlockRecord(uint32_t table, int32_t pos) {
+    int32_t relid = 0;
+    if (RelationId(table, relid) != kOk)
+        return;
+    PgResult released;
+    m_conn.Run(
+        "tx_unlock", [] { return "SELECT pg_advisory_unlock($1::integer, $2::integer)"; },
+        PgParams().Int32(relid).Int32(pos), released);
+}
+
+// Statement shapes of a table.
+enum Shape : int {
+    kInsertShape = 1,
+    kUpdateShape,
+    kDeleteShape,
+    kCountAllShape,
+    kExistsShape,
+    kReadShape = 100,       // + key + 1
+    kCountShape = 1000,     // + key * 8 + interval shape
+    kReadBlobShape = 3000,  // + blob
+    kWriteBlobShape = 4000, // + blob
+    kSeekShape = 5000       // + key * 32 + direction, interval and continuation
+};
+
+int PgTable::Run(int shape, const std::function<std::string()>& sql, const PgParams& params,
+                 PgResult& result) {
+    return m_db.Connection().Run(m_name + "_" + std::to_string(shape), sql, params, result);
+}
+
+int PgTable::Insert(std::string_view record, const std::vector<std::string>& keys,
+                    int32_t& pos) {
+    PgParams params;
+    params.Bytes(record);
+    for (const std::string& key : keys)
+        params.Bytes(key);
+    PgResult result;
+    m_db.BeforeWrite();
+    int status = Run(
+        kInsertShape,
+        [&] {
+            SqlText sql("INSERT INTO " + m_name + "(rec");
+            std::string values = sql.Param();
+            for (size_t k = 0; k < keys.size(); ++k) {
+                sql += ", " + KeyColumn(int(k));
+                values += ", " + sql.Param();
+            }
+            sql += ") VALUES(" + values + ") ON CONFLICT DO NOTHING RETURNING pos";
+            return sql.Text();
+        },
+        params, result);
+    if (status != kOk)
+        return status;
+    if (result.Rows() == 0)
+        return kDuplicateKey;
+    pos = result.Int32(0, 0);
+    return kOk;
+}
+
+int PgTable::Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) {
+    PgParams params;
+    params.Bytes(record);
+    for (const std::string& key : keys)
+        params.Bytes(key);
+    params.Int32(pos);
+    PgResult result;
+    m_db.BeforeWrite();
+    int status = Run(
+        kUpdateShape,
+        [&] {
+            SqlText sql("UPDATE " + m_name + " SET rec = ");
+            sql += sql.Param();
+            for (size_t k = 0; k < keys.size(); ++k)
+                sql += ", " + KeyColumn(int(k)) + " = " + sql.Param();
+            std::string at = sql.Param();
+            sql += " WHERE pos = " + at;
+            for (size_t k = 0; k < keys.size(); ++k)
+                if (m_spec.uniqueKeys[k])
+                    sql += " AND NOT EXISTS (SELECT 1 FROM " + m_name + " d WHERE d." +
+                           KeyColumn(int(k)) + " = $" + std::to_string(k + 2) + " AND d.pos <> " +
+                           at + ")";
+            sql += " RETURNING pos";
+            return sql.Text();
+        },
+        params, result);
+    if (status != kOk || result.Rows() > 0)
+        return status;
+    bool exists = false;
+    if (status = Exists(pos, exists); status != kOk)
+        return status;
+    return exists ? kDuplicateKey : kBadPosition;
+}
+
+int PgTable::Exists(int32_t pos, bool& exists) {
+    PgResult result;
+    int status = Run(
+        kExistsShape, [&] { return "SELECT 1 FROM " + m_name + " WHERE pos = $1"; },
+        PgParams().Int32(pos), result);
+    exists = result.Rows() > 0;
+    return status;
+}
+
+int PgTable::Delete(int32_t pos) {
+    PgResult result;
+    m_db.BeforeWrite();
+    int status = Run(
+        kDeleteShape, [&] { return "DELETE FROM " + m_name + " WHERE pos = $1"; },
+        PgParams().Int32(pos), result);
+    if (status == kOk && result.Changed() == 0)
+        return kBadPosition;
+    return status;
+}
+
+int PgTable::Read(int32_t pos, int key, Row& row) {
+    PgResult result;
+    int status = Run(
+        kReadShape + key + 1,
+        [&] {
+            std::string cols = key >= 0 ? ", " + KeyColumn(key) : std::string();
+            return "SELECT pos, rec" + cols + " FROM " + m_name + " WHERE pos = $1";
+        },
+        PgParams().Int32(pos), result);
+    if (status != kOk)
+        return status;
+    if (result.Rows() == 0)
+        return kBadPosition;
+    row.pos = result.Int32(0, 0);
+    row.record.assign(result.Bytes(0, 1));
+    if (key >= 0)
+        row.key.assign(result.Bytes(0, 2));
+    else
+        row.key.clear();
+    return kOk;
+}
+
+int PgTable::Count(int key, const KeyInterval& interval, int64_t& count) {
+    PgParams params;
+    BindInterval(params, interval);
+    PgResult result;
+    int status = Run(
+        kCountShape + key * 8 + IntervalShape(interval),
+        [&] {
+            SqlText sql("SELECT count(*) FROM " + m_name);
+            IntervalWhere(sql, KeyColumn(key), interval);
+            return sql.Text();
+        },
+        params, result);
+    count = status == kOk ? result.Int64(0, 0) : 0;
+    return status;
+}
+
+int PgTable::CountAll(int64_t& count) {
+    PgResult result;
+    int status = Run(
+        kCountAllShape, [&] { return "SELECT count(*) FROM " + m_name; }, PgParams(), result);
+    count = status == kOk ? result.Int64(0, 0) : 0;
+    return status;
+}
+
+int PgTable::ReadBlob(int32_t pos, int blob, std::string& data) {
+    if (blob < 0 || blob >= m_spec.blobCount)
+        return kBadKeyNumber;
+    PgResult result;
+    int status = Run(
+        kReadBlobShape + blob,
+        [&] {
+            return "SELECT b" + std::to_string(blob) + " FROM " + m_name + " WHERE pos = $1";
+        },
+        PgParams().Int32(pos), result);
+    data.clear();
+    if (status != kOk)
+        return status;
+    if (result.Rows() == 0)
+        return kBadPosition;
+    data.assign(result.Bytes(0, 0));
+    return kOk;
+}
+
+int PgTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
+    if (blob < 0 || blob >= m_spec.blobCount)
+        return kBadKeyNumber;
+    PgResult result;
+    m_db.BeforeWrite();
+    int status = Run(
+        kWriteBlobShape + blob,
+        [&] {
+            return "UPDATE " + m_name + " SET b" + std::to_string(blob) +
+                   " = $1 WHERE pos = $2";
+        },
+        PgParams().Bytes(data).Int32(pos), result);
+    if (status == kOk && result.Changed() == 0)
+        return kBadPosition;
+    return status;
+}
+
+std::unique_ptr<BackendCursor> PgTable::NewCursor() {
+    return std::make_unique<PgCursor>(shared_from_this());
+}
+
+int PgCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                    size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
+    const bool fwd = dir == Direction::Forward;
+    const bool unique = m_table->Spec().uniqueKeys[size_t(key)];
+    PgParams params;
+    BindInterval(params, interval);
+    if (after != nullptr) {
+        params.Bytes(after->key);
+        if (!unique)
+            params.Int32(after->pos);
+    }
+    params.Int32(int32_t(batch));
+    int shape = kSeekShape + key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 +
+                (after != nullptr ? 1 : 0);
+    PgResult result;
+    int status = m_table->Run(
+        shape,
+        [&] {
+            const std::string col = KeyColumn(key);
+            SqlText sql("SELECT pos, rec, " + col + " FROM " + m_table->Name());
+            IntervalWhere(sql, col, interval);
+            // A unique key orders by its value alone, duplicates by value then position: the
+            // orders of the key's index, so the server reads the index and stops at the limit.
+            const std::string cmp = fwd ? " > " : " < ";
+            if (after != nullptr) {
+                // Parameters are numbered in the order they are asked for.
+                const std::string afterKey = sql.Param("::bytea");
+                sql += unique ? " AND " + col + cmp + afterKey
+                              : " AND (" + col + ", pos)" + cmp + "(" + afterKey + ", " +
+                                    sql.Param("::integer") + ")";
+            }
+            const std::string desc = fwd ? "" : " DESC";
+            sql += " ORDER BY " + col + desc + (unique ? "" : ", pos" + desc);
+            sql += " LIMIT " + sql.Param("::integer");
+            return sql.Text();
+        },
+        params, result);
+    if (status != kOk)
+        return status;
+    count = size_t(result.Rows());
+    for (size_t i = 0; i < count; ++i) {
+        Row& row = rows[i];
+        row.pos = result.Int32(int(i), 0);
+        row.record.assign(result.Bytes(int(i), 1));
+        row.key.assign(result.Bytes(int(i), 2));
+    }
+    exhausted = count < batch;
+    return kOk;
+}
+
+} // namespace
+
+int OpenPgDatabase(const PgLocation& location, bool create, std::unique_ptr<BackendDatabase>& db) {
+    auto server = std::make_unique<PgDatabase>();
+    if (int status = server->Open(location, create); status != kOk)
+        return status;
+    db = std::move(server);
+    return kOk;
+}
+
+} // namespace tx::engine
