@@ -491,16 +491,6 @@ public:
     // Clipboard memory: its bytes up to the first NUL; empty for no memory.
     Chaine& SetFromGlobalMemory(const void* data, size_t size);
 
-    // ----- Special folders (platform/os, SpecialFolders.cpp) -----
-
-    Chaine& SetSpecialFolderPath(int csidl);
-    Chaine& SetDesktopFolder() { return SetSpecialFolderPath(16); }
-    Chaine& SetStartMenuFolder() { return SetSpecialFolderPath(11); }
-    Chaine& SetAppDataFolder() { return SetSpecialFolderPath(26); }
-    Chaine& SetDocumentsFolder() { return SetSpecialFolderPath(5); }
-    Chaine& SetProgramsFolder() { return SetSpecialFolderPath(2); }
-    Chaine& SetStartupFolder() { return SetSpecialFolderPath(7); }
-
 private:
     BlockHeader* Header() const noexcept { return BlockHeader::FromText(m_text); }
     void SetBlock(BlockHeader* block) noexcept { m_text = block->Text(); }

@@ -1,8 +1,8 @@
 // Identity values in the process dictionary, with each getter's fallback chain.
 #include "env/AppIdentity.h"
 
-#include "core/CaseTables.h"
 #include "core/ChainePath.h"
+#include "core/IniText.h"
 #include "core/ResourceModule.h"
 #include "env/InitObjects.h"
 #include "env/ProcessDico.h"
@@ -76,49 +76,8 @@ void SetOrRemoveOnDash(const char* key, const Chaine& text) {
         ProcessDicoSet(key, text);
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
-namespace tx::env {
-
-Chaine ReadIniValue(const Chaine& path, const char* section, const char* key) {
-    Chaine data;
-    if (!data.ReadFromFile(path))
-        return Chaine();
-    std::string_view text(data.c_str(), static_cast<size_t>(data.GetLength()));
-    bool inSection = false;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty() || line[0] == ';')
-            continue;
-        if (line[0] == '[') {
-            const size_t close = line.find(']');
-            inSection = close != std::string_view::npos &&
-                        EqualsNoCase(Trimmed(line.substr(1, close - 1)), section);
-            continue;
-        }
-        const size_t equals = line.find('=');
-        if (!inSection || equals == std::string_view::npos ||
-            !EqualsNoCase(Trimmed(line.substr(0, equals)), key))
-            continue;
-        std::string_view value = Trimmed(line.substr(equals + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-        return Chaine(value.data(), static_cast<int>(value.size()));
-    }
-    return Chaine();
-}
-
-} // namespace tx::env
 
 void SetAppShortName(const Chaine& text) {
     ProcessDicoSet(kShortName, text);
@@ -199,7 +158,13 @@ Chaine GetAppCountryCode() {
     return Cached(*cache, [] {
         const Chaine program = GetModulePathName();
         const Chaine ini = program.GetDirectoryPart() + program.GetFileTitlePart() + ".ini";
-        const Chaine country = tx::env::ReadIniValue(ini, "Countries", "ISOCountry").Left(4);
+        Chaine text;
+        const Chaine country =
+            text.ReadFromFile(ini)
+                ? tx::core::FindIniValue(std::string_view(text.c_str(), text.GetLength()),
+                                         "Countries", "ISOCountry")
+                      .Left(4)
+                : Chaine();
         return country.IsEmpty() ? ProcessDicoGet(kCountryCode, "FR") : country;
     });
 }

@@ -38,12 +38,3 @@ Chaine GetSiteName();
 Chaine GetFolderSociety();
 Chaine GetAppPackageGuid();
 bool IsKsvActivated();
-
-namespace tx::env {
-
-// The value of key in section of an INI file (sections and keys without regard to case,
-// blanks around them and around the value ignored); empty when the file, section or key is
-// missing.
-Chaine ReadIniValue(const Chaine& path, const char* section, const char* key);
-
-} // namespace tx::env

@@ -3,6 +3,8 @@
 // data folder, the menus and autostart entries where the desktop keeps them. When the user's
 // environment gives nothing, application data falls back to a folder under the system drive,
 // as the program always did; the other folders are then empty.
+#include "platform/os/SpecialFolders.h"
+
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
 
@@ -94,13 +96,13 @@ std::string NativeFolder(int csidl) {
 
 } // namespace
 
-Chaine& Chaine::SetSpecialFolderPath(int csidl) {
+Chaine& SetSpecialFolderPath(Chaine& path, int csidl) {
     const std::string native = NativeFolder(csidl);
     if (!native.empty())
-        return *this = tx::core::NativeToProgramPath(native);
-    Empty();
+        return path = tx::core::NativeToProgramPath(native);
+    path.Empty();
     if (csidl != kAppData)
-        return *this;
+        return path;
     Chaine root;
     root.SetFromEnvironment("systemdrive");
     if (root.IsEmpty())
@@ -111,7 +113,7 @@ Chaine& Chaine::SetSpecialFolderPath(int csidl) {
     // current folder.
     if (root.GetLength() == 2 && root.GetAt(1) == ':')
         root += '\\';
-    return *this = root.GetResolvedPath("Profiles")
+    return path = root.GetResolvedPath("Profiles")
                        .GetResolvedPath(Chaine().SetUserName())
                        .GetResolvedPath("Application Data");
 }

@@ -100,11 +100,9 @@ TEST(AppIdentityTest, CountryFromTheProgramsIniFile) {
     const Chaine ini = program.GetDirectoryPart() + program.GetFileTitlePart() + ".ini";
     ASSERT_TRUE(Chaine("[Other]\nISOCountry=XX\n[ countries ]\n isocountry = CHE-long \n")
                     .WriteToFile(ini));
-    EXPECT_EQ(tx::env::ReadIniValue(ini, "Countries", "ISOCountry"), "CHE-long");
     SetAppCountryCode("FR");
     EXPECT_EQ(GetAppCountryCode(), "CHE-");
     std::filesystem::remove(tx::core::NativePath(ini));
-    EXPECT_EQ(tx::env::ReadIniValue(ini, "Countries", "ISOCountry"), "");
 }
 
 } // namespace

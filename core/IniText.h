@@ -1,0 +1,19 @@
+// Reading INI-form text: "[section]" lines and "key = value" lines, ';' comments. Sections and
+// keys match without regard to case, blanks around names and values are ignored, and a value
+// in double quotes loses its quotes. Pure text: reading and writing the files is the
+// operating-system layer's INI component.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <string_view>
+
+namespace tx::core {
+
+// The value of key in section of the INI text; empty when the section or key is missing.
+Chaine FindIniValue(std::string_view text, std::string_view section, std::string_view key);
+
+// The text without the blanks, tabs and carriage return around it.
+std::string_view TrimIniBlanks(std::string_view text);
+
+} // namespace tx::core
