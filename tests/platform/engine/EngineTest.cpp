@@ -142,6 +142,22 @@ TEST_P(EngineTest, DuplicatesKeepInsertionOrderAndUniqueKeysRefuse) {
     EXPECT_EQ(t.GetNbDatas(false), 4);
 }
 
+TEST_P(EngineTest, RefusedWritesLeaveTheTransactionGoing) {
+    Table t(fx.Schema());
+    ASSERT_TRUE(t.StartTransaction());
+    t.Add("a", 1);
+    int32_t b = t.Add("b", 2);
+    EXPECT_EQ(t.Add("a", 3), -1);
+    EXPECT_EQ(t.IsError(), kDuplicateKey);
+    ASSERT_EQ(t.RePos(b), b);
+    PutText(t.GetBuffer() + kCode, "a", 9);
+    EXPECT_EQ(t.Update(), -1);
+    EXPECT_EQ(t.IsError(), kDuplicateKey);
+    EXPECT_GE(t.Add("c", 4), 0);
+    EXPECT_TRUE(t.CloseTransaction());
+    EXPECT_EQ(t.Walk(), "a b c ");
+}
+
 TEST_P(EngineTest, RangesByPrefixAndByBounds) {
     Table t(fx.Schema());
     for (const char* code : {"AA", "AB1", "AB2", "AC1", "B"})
