@@ -21,6 +21,7 @@
 #include "platform/engine/ReadAheadCursor.h"
 #include "platform/engine/StatementShapes.h"
 
+#include <functional>
 #include <map>
 
 namespace tx::engine {
@@ -97,6 +98,8 @@ private:
     PgDatabase& m_db;
     TableSpec m_spec;
     std::string m_name;
+    // Statement names of the shapes prepared on the connection.
+    std::map<int, std::string> m_prepared;
 };
 
 class PgDatabase : public BackendDatabase {
@@ -117,6 +120,9 @@ public:
     uint64_t Writes() const { return m_writes; }
 
 private:
+    // The database's own statements, prepared at the first use of each.
+    enum Statement { kRelationId, kTryLock, kUnlock, kStatementCount };
+    int Run(Statement statement, const PgParams& params, PgResult& result);
     int CreateTable(const TableSpec& spec, const std::string& layout);
     int CreateCatalogue(bool create);
     int RelationId(uint32_t table, int32_t& relid);
@@ -129,6 +135,7 @@ private:
     uint64_t m_writes = 0;
     std::map<uint32_t, std::weak_ptr<PgTable>> m_tables;
     std::map<uint32_t, int32_t> m_relids;
+    bool m_prepared[kStatementCount] = {};
 };
 
 class PgCursor : public ReadAheadCursor {
@@ -196,6 +203,9 @@ int PgDatabase::OpenTable(const TableSpec& spec, bool create,
             return kOk;
         }
     }
+    // An update binds the record, every key and the position.
+    if (spec.uniqueKeys.size() + 2 > size_t(PgParams::kMax))
+        return kBadKeyNumber;
     const std::string layout = TableLayout(spec);
     PgResult found;
     if (int status = m_conn.Query("SELECT reclen, layout FROM tx_tables WHERE number = $1",
@@ -312,15 +322,28 @@ int PgDatabase::Check() {
     return missing.Bytes(0, 0) == "0" ? kOk : kNotAValidFile;
 }
 
+int PgDatabase::Run(Statement statement, const PgParams& params, PgResult& result) {
+    static const char* const kSql[kStatementCount] = {
+        "SELECT to_regclass('t' || $1::integer)::oid::integer",
+        "SELECT pg_try_advisory_lock($1::integer, $2::integer)",
+        "SELECT pg_advisory_unlock($1::integer, $2::integer)",
+    };
+    const std::string name = "tx_" + std::to_string(int(statement));
+    if (!m_prepared[statement]) {
+        if (int status = m_conn.Prepare(name, kSql[statement]); status != kOk)
+            return status;
+        m_prepared[statement] = true;
+    }
+    return m_conn.Execute(name, params, result);
+}
+
 int PgDatabase::RelationId(uint32_t table, int32_t& relid) {
     if (auto it = m_relids.find(table); it != m_relids.end()) {
         relid = it->second;
         return kOk;
     }
     PgResult found;
-    int status = m_conn.Run(
-        "tx_relid", [] { return "SELECT to_regclass('t' || $1::integer)::oid::integer"; },
-        PgParams().Int32(int32_t(table)), found);
+    int status = Run(kRelationId, PgParams().Int32(int32_t(table)), found);
     if (status != kOk)
         return status;
     if (found.Rows() == 0 || found.IsNull(0, 0))
@@ -334,9 +357,7 @@ int PgDatabase::TryLockRecord(uint32_t table, int32_t pos) {
     if (int status = RelationId(table, relid); status != kOk)
         return status;
     PgResult taken;
-    int status = m_conn.Run(
-        "tx_lock", [] { return "SELECT pg_try_advisory_lock($1::integer, $2::integer)"; },
-        PgParams().Int32(relid).Int32(pos), taken);
+    int status = Run(kTryLock, PgParams().Int32(relid).Int32(pos), taken);
     if (status != kOk)
         return status;
     return taken.Bool(0, 0) ? kOk : kRecordLocked;
@@ -347,9 +368,7 @@ void PgDatabase::UnlockRecord(uint32_t table, int32_t pos) {
     if (RelationId(table, relid) != kOk)
         return;
     PgResult released;
-    m_conn.Run(
-        "tx_unlock", [] { return "SELECT pg_advisory_unlock($1::integer, $2::integer)"; },
-        PgParams().Int32(relid).Int32(pos), released);
+    Run(kUnlock, PgParams().Int32(relid).Int32(pos), released);
 }
 
 // Statement shapes of a table.
@@ -368,7 +387,14 @@ enum Shape : int {
 
 int PgTable::Run(int shape, const std::function<std::string()>& sql, const PgParams& params,
                  PgResult& result) {
-    return m_db.Connection().Run(m_name + "_" + std::to_string(shape), sql, params, result);
+    auto it = m_prepared.find(shape);
+    if (it == m_prepared.end()) {
+        std::string name = m_name + "_" + std::to_string(shape);
+        if (int status = m_db.Connection().Prepare(name, sql()); status != kOk)
+            return status;
+        it = m_prepared.emplace(shape, std::move(name)).first;
+    }
+    return m_db.Connection().Execute(it->second, params, result);
 }
 
 int PgTable::Insert(std::string_view record, const std::vector<std::string>& keys,

@@ -55,20 +55,17 @@ int64_t PgResult::Changed() const {
 
 PgParams& PgParams::Bytes(std::string_view data) {
     // A zero-length value must still be a value, not NULL.
-    m_values.push_back(data.empty() ? "" : data.data());
-    m_lengths.push_back(int(data.size()));
-    m_formats.push_back(1);
+    m_values[m_count] = data.empty() ? "" : data.data();
+    m_lengths[m_count] = int(data.size());
+    m_formats[m_count++] = 1;
     return *this;
 }
 
 PgParams& PgParams::Int32(int32_t value) {
-    auto owned = std::make_unique<char[]>(4);
-    uint32_t net = htonl(uint32_t(value));
-    std::memcpy(owned.get(), &net, 4);
-    m_values.push_back(owned.get());
-    m_owned.push_back(std::move(owned));
-    m_lengths.push_back(4);
-    m_formats.push_back(1);
+    m_ints[m_count] = htonl(uint32_t(value));
+    m_values[m_count] = reinterpret_cast<const char*>(&m_ints[m_count]);
+    m_lengths[m_count] = 4;
+    m_formats[m_count++] = 1;
     return *this;
 }
 
@@ -117,14 +114,12 @@ int PgConnection::Exec(const std::string& sql) {
     return PgStatus(result.Get());
 }
 
-int PgConnection::Run(const std::string& name, const std::function<std::string()>& sql,
-                      const PgParams& params, PgResult& result) {
-    if (m_prepared.count(name) == 0) {
-        PgResult prepared(PQprepare(m_conn, name.c_str(), sql().c_str(), 0, nullptr));
-        if (int status = PgStatus(prepared.Get()); status != kOk)
-            return status;
-        m_prepared.insert(name);
-    }
+int PgConnection::Prepare(const std::string& name, const std::string& sql) {
+    PgResult prepared(PQprepare(m_conn, name.c_str(), sql.c_str(), 0, nullptr));
+    return PgStatus(prepared.Get());
+}
+
+int PgConnection::Execute(const std::string& name, const PgParams& params, PgResult& result) {
     result = PgResult(PQexecPrepared(m_conn, name.c_str(), params.Count(), params.Values(),
                                      params.Lengths(), params.Formats(), 1));
     return PgStatus(result.Get());

@@ -4,11 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 typedef struct pg_conn PGconn;
@@ -39,21 +37,29 @@ private:
     std::unique_ptr<PGresult, Clear> m_result;
 };
 
-// Parameters in the binary format: byte strings as they are, integers in network order.
+// Parameters in the binary format: byte strings as they are, integers in network order. The
+// byte strings must outlive the statement's run; a statement takes at most kMax parameters.
 class PgParams {
 public:
+    static constexpr int kMax = 64;
+
+    PgParams() = default;
+    PgParams(const PgParams&) = delete;
+    PgParams& operator=(const PgParams&) = delete;
+
     PgParams& Bytes(std::string_view data);
     PgParams& Int32(int32_t value);
-    int Count() const { return int(m_values.size()); }
-    const char* const* Values() const { return m_values.data(); }
-    const int* Lengths() const { return m_lengths.data(); }
-    const int* Formats() const { return m_formats.data(); }
+    int Count() const { return m_count; }
+    const char* const* Values() const { return m_values; }
+    const int* Lengths() const { return m_lengths; }
+    const int* Formats() const { return m_formats; }
 
 private:
-    std::vector<const char*> m_values;
-    std::vector<int> m_lengths;
-    std::vector<int> m_formats;
-    std::vector<std::unique_ptr<char[]>> m_owned;
+    int m_count = 0;
+    const char* m_values[kMax];
+    int m_lengths[kMax];
+    int m_formats[kMax];
+    uint32_t m_ints[kMax];
 };
 
 class PgConnection {
@@ -67,15 +73,14 @@ public:
     int Connect(const std::string& service);
     // A command without parameters or results.
     int Exec(const std::string& sql);
-    // Runs the statement named `name`, preparing what `sql` gives at its first use.
-    int Run(const std::string& name, const std::function<std::string()>& sql,
-            const PgParams& params, PgResult& result);
+    int Prepare(const std::string& name, const std::string& sql);
+    // Runs the statement prepared under `name`.
+    int Execute(const std::string& name, const PgParams& params, PgResult& result);
     // A statement run once, with parameters, results in text form.
     int Query(const std::string& sql, const std::vector<std::string>& params, PgResult& result);
 
 private:
     PGconn* m_conn = nullptr;
-    std::unordered_set<std::string> m_prepared;
 };
 
 // The engine status of a finished statement (kOk for commands and rows).

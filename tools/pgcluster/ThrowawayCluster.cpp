@@ -2,6 +2,7 @@
 #include "tools/pgcluster/ThrowawayCluster.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,8 @@ std::string ServerBinaries() {
 // Runs a program (no shell) as the server's user, its output appended to `log`; true when it
 // exits with 0.
 bool RunAsServerUser(const std::vector<std::string>& args, const std::string& log) {
+    // Output still buffered would be written twice: by this process and by the child.
+    std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
@@ -60,17 +63,45 @@ const std::string& ThrowawayCluster::Start() {
     return m_error;
 }
 
-void ThrowawayCluster::Stop() {
+void ThrowawayCluster::TakeDown() {
     if (m_running)
         RunAsServerUser(
             {m_bin + "/pg_ctl", "-D", m_folder + "/data", "-m", "immediate", "-w", "stop"},
             m_folder + "/server.log");
-    m_running = false;
-    if (m_tried)
-        m_error = "the cluster was stopped";
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder);
+}
+
+void ThrowawayCluster::Stop() {
+    TakeDown();
+    m_running = false;
     m_folder.clear();
+    if (m_tried)
+        m_error = "the cluster was stopped";
+    if (m_watchdogPipe >= 0) {
+        close(m_watchdogPipe);
+        m_watchdogPipe = -1;
+        waitpid(m_watchdogPid, nullptr, 0);
+    }
+}
+
+void ThrowawayCluster::StartWatchdog() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[1]);
+        char byte;
+        while (read(ends[0], &byte, 1) > 0) {
+        }
+        TakeDown();
+        _exit(0);
+    }
+    close(ends[0]);
+    m_watchdogPipe = ends[1];
+    m_watchdogPid = pid;
 }
 
 std::string ThrowawayCluster::Launch() {
@@ -96,6 +127,7 @@ std::string ThrowawayCluster::Launch() {
                          log))
         return "the server did not start; see " + log;
     m_running = true;
+    StartWatchdog();
     const std::string services = m_folder + "/pg_service.conf";
     std::ofstream(services) << "[" << kService << "]\nhost=" << m_folder
                             << "\nuser=tarlenix\ndbname=postgres\n";
