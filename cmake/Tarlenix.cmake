@@ -24,16 +24,18 @@ function(tarlenix_library name)
     target_link_libraries(tx_${name} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
 endfunction()
 
-# tarlenix_compile_sources(<output> GENERATOR <tool> GLOB <pattern>... COMMENT <text>)
+# tarlenix_compile_sources(<output> GENERATOR <tool> GLOB <pattern>... [BYPRODUCTS <file>...]
+#                          COMMENT <text>)
 # Runs <tool> <output> <every source matching the patterns, sorted> whenever the tool or a
-# source changes; a source added or removed re-runs the glob. <output> is then a source to list.
+# source changes; a source added or removed re-runs the glob. <output> is then a source to list;
+# BYPRODUCTS names the other files the tool writes (generated headers).
 function(tarlenix_compile_sources output)
-    cmake_parse_arguments(ARG "" "GENERATOR;COMMENT" "GLOB" ${ARGN})
+    cmake_parse_arguments(ARG "" "GENERATOR;COMMENT" "GLOB;BYPRODUCTS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_GLOB})
     list(SORT sources)
     get_filename_component(output_dir ${output} DIRECTORY)
     add_custom_command(
-        OUTPUT ${output}
+        OUTPUT ${output} ${ARG_BYPRODUCTS}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
         COMMAND ${ARG_GENERATOR} ${output} ${sources}
         DEPENDS ${ARG_GENERATOR} ${sources}

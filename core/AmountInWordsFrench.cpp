@@ -92,7 +92,6 @@ Chaine FrenchWholeInWords(double x, int sublanguage, const Chaine& unitText, int
     }
     std::string digits = WholeDigits(x);
     std::string r, s;
-    bool lower = false;
     for (int n = 0; !digits.empty(); ++n) {
         if (n > 5) {
             s = s.empty() ? "billiards" : s + " de billiards";
@@ -113,7 +112,9 @@ Chaine FrenchWholeInWords(double x, int sublanguage, const Chaine& unitText, int
         else if (g == 1 && n >= 2)
             t = std::string("un ") + kGroupSingular[n];
         else
-            t = ToString(FrenchBelowThousand(g, lower, sublanguage, 0)) +
+            // "mille" is a numeral, so "cent" and "vingt" stay bare before it ("deux cent
+            // mille"); "millions" is a noun, so they keep their plural ("deux cents millions").
+            t = ToString(FrenchBelowThousand(g, n == 1, sublanguage, 0)) +
                 (n >= 1 ? std::string(" ") + kGroupPlural[n] : "");
         if (!r.empty())
             r = t + " " + r;
@@ -123,7 +124,6 @@ Chaine FrenchWholeInWords(double x, int sublanguage, const Chaine& unitText, int
             r = t + OfUnit(unit.plural);
         else
             r = t + " " + unit.plural;
-        lower = true;
     }
     return ToChaine(r);
 }

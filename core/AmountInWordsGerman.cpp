@@ -67,8 +67,9 @@ Chaine GermanWholeInWords(double x, int, const Chaine& unitText, int form) {
         if (i == 0) {
             text = ToString(GermanBelowThousand(g, form));
         } else if (i == 1) {
+            // "tausend" takes the bare "ein" (hunderteintausend); "Million" takes "eine".
             if (g != 0)
-                text = (g > 1 ? ToString(GermanBelowThousand(g, 2)) : std::string()) + "tausend" +
+                text = (g > 1 ? ToString(GermanBelowThousand(g, 1)) : std::string()) + "tausend" +
                        text;
         } else if (g != 0) {
             if (i > kMaxScaleGroup) {

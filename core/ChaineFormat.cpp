@@ -2,6 +2,7 @@
 // numbered inserts, system error texts and the messages of failed shell launches.
 #include "core/Chaine.h"
 #include "core/Tableau.h"
+#include "resources/StringIds.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t kShellVerbsId = 64002;
-constexpr uint32_t kNoAssociationId = 64003;
-constexpr uint32_t kNoAnswerId = 64004;
-constexpr uint32_t kDdeFailedId = 64005;
-constexpr uint32_t kApplicationBusyId = 64006;
-constexpr uint32_t kUnknownShellErrorId = 64007;
-constexpr uint32_t kSystemErrorId = 64012;
 
 // Makes the calling thread format in the "C" locale for its lifetime.
 class CLocaleScope {
@@ -265,7 +258,7 @@ Chaine& Chaine::FormatSystemMessage(uint32_t code) {
         if (message.code == code)
             return *this = message.text;
     Chaine fmt;
-    fmt.LoadString(kSystemErrorId);
+    fmt.LoadString(tx::res::ids::kSystemError);
     return Format(fmt, static_cast<int>(code));
 }
 
@@ -273,7 +266,7 @@ Chaine& Chaine::FormatShellExecuteError(int code, const Chaine& file, const Chai
     if (code > 32)
         return Empty();
     Chaine verbs;
-    verbs.LoadString(kShellVerbsId);
+    verbs.LoadString(tx::res::ids::kShellVerbs);
     const PTableau<Chaine> words = verbs.Split(';');
     Chaine verbText = verb;
     if (verb.IsEmpty()) {
@@ -301,18 +294,18 @@ Chaine& Chaine::FormatShellExecuteError(int code, const Chaine& file, const Chai
     default:
         break;
     }
-    uint32_t id = kUnknownShellErrorId;
+    uint32_t id = tx::res::ids::kUnknownShellError;
     if (code == 27 || code == 31)
-        id = kNoAssociationId;
+        id = tx::res::ids::kNoAssociation;
     else if (code == 28)
-        id = kNoAnswerId;
+        id = tx::res::ids::kNoAnswer;
     else if (code == 29)
-        id = kDdeFailedId;
+        id = tx::res::ids::kDdeFailed;
     else if (code == 30)
-        id = kApplicationBusyId;
+        id = tx::res::ids::kApplicationBusy;
     Chaine fmt;
     fmt.LoadString(id);
-    if (id == kUnknownShellErrorId)
+    if (id == tx::res::ids::kUnknownShellError)
         return Format(fmt, code, verbText.c_str(), file.c_str());
     return Format(fmt, verbText.c_str(), file.c_str());
 }

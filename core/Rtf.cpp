@@ -3,16 +3,19 @@
 //
 // The reader makes one pass over the source. It keeps the text of the body, headers, footers
 // and footnotes, writes table rows as fixed-width text columns, shows a hyperlink field as its
-// address and ignores everything else. Unbalanced braces, unknown control words and malformed
-// escapes never stop it; its work is bounded by the size of the source (a "\bin" count only
-// moves forward, and column widths are capped so that a huge "\cellx" cannot blow up a row).
+// address and ignores everything else, skipping whole the ignorable groups it does not know.
+// Unbalanced braces, unknown control words and malformed escapes never stop it; its work is
+// bounded by the size of the source (column widths are capped so that a huge "\cellx" cannot
+// blow up a row).
 #include "core/Chaine.h"
 #include "core/CharTables.h"
 #include "core/HexDigits.h"
+#include "core/RtfTokenizer.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +30,6 @@ constexpr std::string_view kSkippedDestinations =
     ",fonttbl,colortbl,stylesheet,listtable,listoverridetable,info,headerl,headerr,headerf,"
     "footerl,footerr,footerf,pntext,pict,object,ffname,ffdeftext,ffformat,ffhelptext,"
     "ffstattext,ffentrymcr,ffexitmcr,ffl,xe,tc";
-
-constexpr uint32_t kFootnotesTitleId = 64008;
-constexpr uint32_t kFootnoteMarkId = 64009;
 
 // A column wider than any page (about 40 cm) is taken as this wide.
 constexpr int kMaxColumnWidth = 250;
@@ -51,19 +51,13 @@ struct RtfState {
     int savedDestination = kBody;
     int codePage = kAnsi;
     bool upperCase = false;
+    bool skippedWhole = false;
 };
 
 bool IsSkippedDestination(std::string_view word) {
     const std::string key = "," + std::string(word) + ",";
     const std::string list = std::string(kSkippedDestinations) + ",";
     return list.find(key) != std::string::npos;
-}
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 class RtfReader {
@@ -74,93 +68,51 @@ public:
     }
 
     Chaine Read() {
-        size_t i = 0;
-        const size_t n = m_source.size();
-        while (i < n) {
-            const char c = m_source[i];
-            if (c == '\t' || c == '\n' || c == '\r') {
-                ++i;
-            } else if (c == '{') {
+        tx::core::RtfTokenizer tokens(m_source);
+        tx::core::RtfToken token;
+        while (tokens.Next(token)) {
+            const bool afterStar = m_afterStar;
+            m_afterStar = false;
+            if (token.kind == tx::core::RtfToken::kGroupStart) {
                 m_stack.push_back(m_state);
                 if (m_stack.size() == 1)
                     m_state.destination = m_state.savedDestination = kBody;
-                ++i;
-            } else if (c == '}') {
+            } else if (token.kind == tx::core::RtfToken::kGroupEnd) {
                 if (!m_stack.empty()) {
                     if (m_state.destination != m_stack.back().destination)
                         EndDestination();
                     m_state = m_stack.back();
                     m_stack.pop_back();
                 }
-                ++i;
-            } else if (c == '\\') {
-                i = ReadControl(i);
-            } else {
-                Write(std::string_view(&c, 1));
-                ++i;
+            } else if (m_state.skippedWhole) {
+                continue;
+            } else if (token.kind == tx::core::RtfToken::kWord) {
+                // An ignorable destination this reader does not know is skipped with all it
+                // holds, even a header or a footer of another writer's own.
+                if (afterStar && token.word != "fldinst")
+                    m_state.skippedWhole = true;
+                else
+                    HandleWord(token.word, token.parameter);
+            } else if (token.kind == tx::core::RtfToken::kSymbol) {
+                Symbol(token.character);
+            } else if (token.kind == tx::core::RtfToken::kHexByte) {
+                if (token.byte >= 0x21) {
+                    const char byte = static_cast<char>(token.byte);
+                    Write(std::string_view(&byte, 1));
+                }
+            } else if (token.character != '\t') {
+                Write(std::string_view(&token.character, 1));
             }
         }
         return Compose();
     }
 
 private:
-    // Reads the control word or symbol at i (a backslash); returns where reading goes on.
-    size_t ReadControl(size_t i) {
-        const size_t n = m_source.size();
-        if (i + 1 >= n)
-            return n;
-        size_t end = i + 1;
-        while (end < n && IsLetter(m_source[end]))
-            ++end;
-        if (end == i + 1)
-            return ReadSymbol(i);
-        const std::string_view word = m_source.substr(i + 1, end - i - 1);
-        int parameter = 0;
-        bool hasParameter = false;
-        if (end < n && m_source[end] == ' ') {
-            ++end;
-        } else {
-            size_t digits = end;
-            const bool negative = digits < n && m_source[digits] == '-' && digits + 1 < n &&
-                                  IsDigit(m_source[digits + 1]);
-            if (negative)
-                ++digits;
-            long long value = 0;
-            while (digits < n && IsDigit(m_source[digits])) {
-                value = std::min<long long>(value * 10 + (m_source[digits] - '0'), INT_MAX);
-                ++digits;
-                hasParameter = true;
-            }
-            if (hasParameter) {
-                parameter = static_cast<int>(negative ? -value : value);
-                end = digits;
-                if (end < n && m_source[end] == ' ')
-                    ++end;
-            }
-        }
-        const size_t skip = HandleWord(word, parameter, hasParameter);
-        return skip >= n - end ? n : end + skip;
-    }
-
-    size_t ReadSymbol(size_t i) {
-        const char c = m_source[i + 1];
+    void Symbol(char c) {
         switch (c) {
-        case '\'': {
-            int value = 0;
-            for (size_t k = i + 2; k < i + 4 && k < m_source.size(); ++k) {
-                const int digit = tx::core::HexDigitValue(m_source[k]);
-                if (digit < 0)
-                    break;
-                value = value * 16 + digit;
-            }
-            if (value >= 0x21) {
-                const char byte = static_cast<char>(value);
-                Write(std::string_view(&byte, 1));
-            }
-            return i + 4;
-        }
         case '*':
             m_state.destination = kNowhere;
+            m_afterStar = true;
             break;
         case '-':
         case '_':
@@ -174,11 +126,9 @@ private:
             Write(std::string_view(&c, 1));
             break;
         }
-        return i + 2;
     }
 
-    // Acts on one control word; returns the number of bytes of binary data that follow it.
-    size_t HandleWord(std::string_view word, int parameter, bool hasParameter) {
+    void HandleWord(std::string_view word, int parameter) {
         if (IsSkippedDestination(word)) {
             m_state.destination = kNowhere;
         } else if (word == "fldinst") {
@@ -236,10 +186,7 @@ private:
             AddColumn(parameter);
         } else if (word == "intbl") {
             m_inTable = true;
-        } else if (word == "bin" && hasParameter && parameter > 0) {
-            return static_cast<size_t>(parameter);
         }
-        return 0;
     }
 
     void ReturnToSavedDestination() {
@@ -269,15 +216,14 @@ private:
         Deliver(std::string_view(converted.c_str(), static_cast<size_t>(converted.GetLength())));
     }
 
+    // A paragraph mark is written when text follows it in the same destination, so a final one
+    // adds nothing, and one read in hidden text, in the body or in a footer never shows
+    // elsewhere.
     void Deliver(std::string_view text) {
         const int destination = m_state.destination;
-        if (m_breakPending) {
-            m_breakPending = false;
-            if (destination != kNowhere)
-                Entry(destination) += "\r\n";
-        }
         if (destination == kNowhere)
             return;
+        TakeBreak(destination);
         if (destination == kFootnotes)
             Entry(kFootnotes) += text;
         else if (m_inTable)
@@ -286,21 +232,24 @@ private:
             Entry(destination) += text;
     }
 
+    void TakeBreak(int destination) {
+        if (m_breakPending.erase(destination) != 0)
+            Entry(destination) += "\r\n";
+    }
+
     void ParagraphMark() {
-        if (m_breakPending && m_state.destination != kNowhere)
-            Entry(m_state.destination) += "\r\n";
-        m_breakPending = true;
+        if (m_state.destination == kNowhere)
+            return;
+        TakeBreak(m_state.destination);
+        m_breakPending.insert(m_state.destination);
     }
 
     void Footnote() {
         const int number = ++m_footnoteCount;
-        if (m_breakPending) {
-            m_breakPending = false;
-            Entry(kFootnotes) += "\r\n";
-        }
+        TakeBreak(kFootnotes);
         Entry(kFootnotes) += std::to_string(number) + ".__  ";
         Chaine mark;
-        mark.LoadString(kFootnoteMarkId, nullptr);
+        mark.LoadString(tx::res::ids::kFootnoteMark, nullptr);
         const Chaine text = Chaine().Format(mark, number);
         Deliver(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
         m_state.destination = m_state.savedDestination = kFootnotes;
@@ -391,7 +340,7 @@ private:
         result += Entry(kBody);
         if (m_footnoteCount != 0) {
             Chaine title;
-            title.LoadString(kFootnotesTitleId, nullptr);
+            title.LoadString(tx::res::ids::kFootnotesTitle, nullptr);
             result += "\r\n\r\n";
             result.append(title.c_str(), static_cast<size_t>(title.GetLength()));
             result += "\r\n" + Entry(kFootnotes) + "\r\n\r\n";
@@ -412,9 +361,10 @@ private:
     int m_cellIndex = 0;
     int m_columnCount = 0;
     int m_footnoteCount = 0;
-    bool m_breakPending = false;
+    std::set<int> m_breakPending; // the destinations whose last paragraph mark waits
     bool m_hyperlinkWritten = false;
     bool m_inTable = false;
+    bool m_afterStar = false;
 };
 
 } // namespace

@@ -3,14 +3,12 @@
 // filling any gap, and the words accepted and written for true and false.
 #include "core/LanguageInfos.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <initializer_list>
 
 namespace {
-
-constexpr uint32_t kStandardWordsId = 64000;
-constexpr uint32_t kValidationMessagesId = 64001;
 
 // The words of a list separated by ';' (an empty text gives no word).
 PTableau<Chaine> SplitWords(const Chaine& text) {
@@ -54,7 +52,7 @@ int IndexOfExact(const PTableau<Chaine>& list, const Chaine& text) {
 
 const PTableau<Chaine>& LanguageCache::StandardWords() {
     LoadOnce(kStandardWords, [this] {
-        Chaine text = StringInLanguage(kStandardWordsId, LangId());
+        Chaine text = StringInLanguage(tx::res::ids::kStandardWords, LangId());
         m_standardWords = SplitWords(text);
         const PTableau<Chaine>& defaults = DefaultStandardWords();
         for (int i = 0; i < defaults.GetSize(); ++i)
@@ -66,7 +64,7 @@ const PTableau<Chaine>& LanguageCache::StandardWords() {
 
 const PTableau<Chaine>& LanguageCache::ValidationMessages() {
     LoadOnce(kValidationMessages, [this] {
-        Chaine text = StringInLanguage(kValidationMessagesId, LangId());
+        Chaine text = StringInLanguage(tx::res::ids::kValidationMessages, LangId());
         m_validationMessages = SplitWords(text);
     });
     return m_validationMessages;
@@ -102,7 +100,9 @@ int ELanguageInfos::IndexOfStandardWord(const Chaine& text) const {
     return i < 0 ? words.GetSize() : i;
 }
 
-Chaine ELanguageInfos::YesNoWord(bool flag) const { return StandardWord(flag ? 5 : 6); }
+Chaine ELanguageInfos::YesNoWord(bool flag) const {
+    return StandardWord(flag ? 5 : 6);
+}
 
 Chaine ELanguageInfos::ValidationMessage(int index) const {
     return m_cache->ValidationMessages().GetAt(index);

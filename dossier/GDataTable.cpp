@@ -2,14 +2,13 @@
 #include "dossier/GDataTable.h"
 
 #include "dossier/AppContext.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 long GDataTable::NbGDataConstruct = 0;
 long GDataTable::NbGDataReadLinks = 0;
 
-namespace {
-constexpr uint32_t kLongOperationText = 4696;
-}
+namespace {}
 
 CStatusText::CStatusText(const Chaine& text) {
     if (LongOperationUi* ui = AppContext::Get().longOperationUi)
@@ -99,7 +98,7 @@ bool GDataTable::OnLongOperationDetected(int) {
     if (ui != nullptr && ui->InCancellableOperation())
         return true;
     if (!StatusText) {
-        const tx::res::StringEntry* text = tx::res::FindString(kLongOperationText);
+        const tx::res::StringEntry* text = tx::res::FindString(tx::res::ids::kLongOperationText);
         StatusText = std::make_unique<CStatusText>(text != nullptr ? Chaine(text->text) : Chaine());
         if (ui != nullptr)
             ui->BeginWaitCursor();

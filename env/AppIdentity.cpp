@@ -6,6 +6,7 @@
 #include "core/ResourceModule.h"
 #include "env/InitObjects.h"
 #include "env/ProcessDico.h"
+#include "resources/StringIds.h"
 
 #include <string_view>
 
@@ -26,7 +27,6 @@ constexpr const char* kFolderSociety = "Folder.Society";
 constexpr const char* kPackageGuid = "App.PackageGuid";
 constexpr const char* kKsvActivate = "KSVActivate";
 
-constexpr uint32_t kAppTitleId = 57344;
 constexpr uint32_t kBrandSocietyId = 1;
 constexpr uint32_t kBrandSocietyName = 100;
 constexpr uint32_t kBrandSocietyAbrev = 101;
@@ -77,7 +77,6 @@ void SetOrRemoveOnDash(const char* key, const Chaine& text) {
 }
 
 } // namespace
-
 
 void SetAppShortName(const Chaine& text) {
     ProcessDicoSet(kShortName, text);
@@ -149,7 +148,7 @@ Chaine GetAppName() {
     Chaine value;
     if (Lookup(kName, value))
         return value;
-    value.LoadString(kAppTitleId);
+    value.LoadString(tx::res::ids::kAppTitle);
     return value;
 }
 

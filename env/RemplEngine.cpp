@@ -4,10 +4,10 @@
 #include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "core/Tableau.h"
+#include "resources/StringIds.h"
 
 namespace {
 
-constexpr uint32_t kStringUnknownVariable = 64132;
 constexpr int kRtfNameRunLimit = 256;
 
 bool IsLineBreak(char c) {
@@ -158,7 +158,7 @@ Chaine RemplEngine::Variable::Pad(const Chaine& text) const {
 
 Chaine RemplEngine::Variable::Render(void* context) const {
     if (m_handle == nullptr)
-        return tx::core::ResourceText(kStringUnknownVariable) + m_name;
+        return tx::core::ResourceText(tx::res::ids::kUnknownVariable) + m_name;
     Chaine text;
     m_access->GetText(text, m_handle, context, m_formatFlags);
     if (m_decimals != -1)

@@ -4,12 +4,12 @@
 #include "core/ResourceText.h"
 #include "core/Tableau.h"
 #include "env/RemplEngine.h"
+#include "resources/StringIds.h"
 
 #include <utility>
 
 namespace {
 
-constexpr uint32_t kStringNotYetDetermined = 64128;
 constexpr int kPlaceholderRunLimit = 64;
 
 bool IsLetter(char c) {
@@ -195,7 +195,7 @@ Chaine RtfFieldConverter::FinishField() {
     if (m_resultPlaceholder)
         field += "{\\fldrslt {$\\{" + variable + "\\}}}";
     else
-        field += "{\\fldrslt {" + tx::core::ResourceText(kStringNotYetDetermined) + "}}";
+        field += "{\\fldrslt {" + tx::core::ResourceText(tx::res::ids::kNotYetDetermined) + "}}";
     return field;
 }
 

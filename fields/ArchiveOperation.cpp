@@ -3,10 +3,10 @@
 
 #include "fields/DatabaseExport.h"
 #include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
 
 namespace {
 
-constexpr uint32_t kStringCannotArchive = 6581;
 constexpr const char* kLegalExportEvent = "215";
 
 } // namespace
@@ -31,7 +31,7 @@ bool RunArchiveWizard(ArchiveMode mode, IArchiveHost& host, IArchiveWizard& wiza
         return false;
     if (!host.SetExclusive(true)) {
         host.SetDBExclusive(false);
-        host.ShowError(kStringCannotArchive);
+        host.ShowError(tx::res::ids::kCannotArchive);
         return false;
     }
     host.ResetMoveReturn();

@@ -6,15 +6,12 @@
 #include "env/Date.h"
 #include "env/Time.h"
 #include "fields/ValueText.h"
+#include "resources/StringIds.h"
 
 #include <cstring>
 #include <new>
 
 namespace {
-
-constexpr uint32_t kStringMemoSample = 64129;
-constexpr uint32_t kStringRichMemoSample = 64130;
-constexpr uint32_t kStringImageSample = 64131;
 
 Chaine TextUpToNul(const EBlobValue& value) {
     if (value.GetSize() == 0 || value.GetData() == nullptr)
@@ -188,7 +185,7 @@ void ErBufferBlobText::SetMax() {
 }
 
 Chaine ErBufferBlobText::Sample(int, int, int) const {
-    return tx::core::ResourceText(kStringMemoSample);
+    return tx::core::ResourceText(tx::res::ids::kMemoSample);
 }
 
 bool ErBufferBlobText::Add(const ErBuffer& operand) {
@@ -211,7 +208,7 @@ void ErBufferBlobRichText::SetChaine(const Chaine& text) {
 }
 
 Chaine ErBufferBlobRichText::Sample(int, int, int) const {
-    return tx::core::ResourceText(kStringRichMemoSample);
+    return tx::core::ResourceText(tx::res::ids::kRichMemoSample);
 }
 
 Chaine ErBufferBlobRichText::AsChaine() const {
@@ -267,7 +264,7 @@ template <int16_t Code> void ErBufferBlobMedia<Code>::Assign(const ErBuffer& src
 }
 
 template <int16_t Code> Chaine ErBufferBlobMedia<Code>::Sample(int, int, int) const {
-    return Code == 35 ? tx::core::ResourceText(kStringImageSample) : Chaine("XX");
+    return Code == 35 ? tx::core::ResourceText(tx::res::ids::kImageSample) : Chaine("XX");
 }
 
 template class ErBufferBlobMedia<35>;

@@ -12,6 +12,7 @@
 #include "fields/ValueText.h"
 #include "platform/engine/BlobValue.h"
 #include "platform/engine/HandleTable.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,8 +21,6 @@
 using namespace tx::fields;
 
 namespace {
-
-constexpr uint32_t kStringMemoSample = 64129;
 
 tx::engine::HandleTable<Chaine>& Texts() {
     static tx::engine::HandleTable<Chaine> table;
@@ -404,7 +403,7 @@ void ErBufferChaine::SetMax() {
 }
 
 Chaine ErBufferChaine::Sample(int, int, int) const {
-    return tx::core::ResourceText(kStringMemoSample);
+    return tx::core::ResourceText(tx::res::ids::kMemoSample);
 }
 
 Chaine ErBufferChaine::Format(int width, int, int) const {

@@ -114,6 +114,6 @@ Chaine& SetSpecialFolderPath(Chaine& path, int csidl) {
     if (root.GetLength() == 2 && root.GetAt(1) == ':')
         root += '\\';
     return path = root.GetResolvedPath("Profiles")
-                       .GetResolvedPath(Chaine().SetUserName())
-                       .GetResolvedPath("Application Data");
+                      .GetResolvedPath(Chaine().SetUserName())
+                      .GetResolvedPath("Application Data");
 }

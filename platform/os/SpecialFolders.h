@@ -6,9 +6,21 @@
 #include "core/Chaine.h"
 
 Chaine& SetSpecialFolderPath(Chaine& path, int csidl);
-inline Chaine& SetDesktopFolder(Chaine& path) { return SetSpecialFolderPath(path, 16); }
-inline Chaine& SetStartMenuFolder(Chaine& path) { return SetSpecialFolderPath(path, 11); }
-inline Chaine& SetAppDataFolder(Chaine& path) { return SetSpecialFolderPath(path, 26); }
-inline Chaine& SetDocumentsFolder(Chaine& path) { return SetSpecialFolderPath(path, 5); }
-inline Chaine& SetProgramsFolder(Chaine& path) { return SetSpecialFolderPath(path, 2); }
-inline Chaine& SetStartupFolder(Chaine& path) { return SetSpecialFolderPath(path, 7); }
+inline Chaine& SetDesktopFolder(Chaine& path) {
+    return SetSpecialFolderPath(path, 16);
+}
+inline Chaine& SetStartMenuFolder(Chaine& path) {
+    return SetSpecialFolderPath(path, 11);
+}
+inline Chaine& SetAppDataFolder(Chaine& path) {
+    return SetSpecialFolderPath(path, 26);
+}
+inline Chaine& SetDocumentsFolder(Chaine& path) {
+    return SetSpecialFolderPath(path, 5);
+}
+inline Chaine& SetProgramsFolder(Chaine& path) {
+    return SetSpecialFolderPath(path, 2);
+}
+inline Chaine& SetStartupFolder(Chaine& path) {
+    return SetSpecialFolderPath(path, 7);
+}

@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/Wnd.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QComboBox>
@@ -17,14 +18,6 @@
 namespace {
 
 struct ExchangeFailure {};
-
-// Framework prompts of the string table.
-enum : uint32_t {
-    kIdsParseInt = 61712,
-    kIdsParseReal = 61713,
-    kIdsIntRange = 61714,
-    kIdsTooLong = 61716,
-};
 
 std::string Prompt(uint32_t id) {
     const tx::res::StringEntry* e = tx::res::FindString(id);
@@ -51,8 +44,8 @@ void Refuse(CDataExchange* pDX, const std::string& text) {
 // limit goes to the edit the value came from, so the user cannot type past it.
 void MaxChars(CDataExchange* pDX, size_t length, int nChars) {
     if (pDX->m_bSaveAndValidate && length > size_t(std::max(nChars, 0))) {
-        Refuse(pDX, Bytes(Chaine().FormatMessage(Prompt(kIdsTooLong).c_str(),
-                                                  std::to_string(nChars).c_str())));
+        Refuse(pDX, Bytes(Chaine().FormatMessage(Prompt(tx::res::ids::kTooLong).c_str(),
+                                                 std::to_string(nChars).c_str())));
     }
     CWnd* ctrl = pDX->GetLastCtrl();
     if (ctrl && ctrl->GetClassName() == "Edit")
@@ -134,7 +127,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     const char* end = text.c_str() + text.size();
     auto [ptr, ec] = std::from_chars(begin, end, parsed);
     if (text.empty() || ec != std::errc() || ptr != end)
-        Refuse(pDX, Prompt(kIdsParseInt));
+        Refuse(pDX, Prompt(tx::res::ids::kParseInt));
     value = parsed;
 }
 
@@ -163,7 +156,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
     const char* end = text.c_str() + text.size();
     auto [ptr, ec] = std::from_chars(begin, end, parsed);
     if (text.empty() || ec != std::errc() || ptr != end)
-        Refuse(pDX, Prompt(kIdsParseReal));
+        Refuse(pDX, Prompt(tx::res::ids::kParseReal));
     value = parsed;
 }
 
@@ -289,7 +282,7 @@ void DDV_MaxChars(CDataExchange* pDX, const Chaine& value, int nChars) {
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    Refuse(pDX, Bytes(Chaine().FormatMessage(Prompt(kIdsIntRange).c_str(),
-                                              std::to_string(minVal).c_str(),
-                                              std::to_string(maxVal).c_str())));
+    Refuse(pDX, Bytes(Chaine().FormatMessage(Prompt(tx::res::ids::kIntRange).c_str(),
+                                             std::to_string(minVal).c_str(),
+                                             std::to_string(maxVal).c_str())));
 }

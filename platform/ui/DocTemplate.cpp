@@ -3,15 +3,14 @@
 
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-namespace {
-enum : UINT { kIdsUntitled = 61850 }; // the title word of a document that has no name yet
-}
+namespace {}
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
@@ -85,7 +84,7 @@ void CDocTemplate::SetDefaultTitle(CDocument* pDocument) {
             name = fields.substr(start + 1, fields.find('\n', start + 1) - start - 1);
     }
     if (name.empty())
-        if (const tx::res::StringEntry* e = tx::res::FindString(kIdsUntitled))
+        if (const tx::res::StringEntry* e = tx::res::FindString(tx::res::ids::kUntitled))
             name = e->text;
     pDocument->SetTitle((name + std::to_string(m_nUntitledCount + 1)).c_str());
 }

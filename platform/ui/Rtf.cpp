@@ -2,7 +2,7 @@
 #include "platform/ui/Rtf.h"
 
 #include "core/Cp1252.h"
-#include "core/HexDigits.h"
+#include "core/RtfTokenizer.h"
 #include "platform/ui/Text.h"
 
 #include <QTextBlock>
@@ -10,7 +10,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -175,8 +174,9 @@ std::string WriteRtf(const QTextDocument& doc) {
         }
         if (!open.empty())
             body += '}';
-        if (block.next().isValid())
-            body += "\\par\r\n";
+        // Every paragraph ends with its mark, the last one too, so that other readers keep a
+        // final empty paragraph.
+        body += "\\par\r\n";
     }
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     char buf[64];
@@ -225,15 +225,29 @@ public:
         m_stack.push_back(State{});
         m_stack.back().chars.setFontFamilies({m_doc.defaultFont().family()});
         bool ok = true;
-        while (m_pos < m_in.size()) {
-            const char c = m_in[m_pos++];
-            if (c == '{') {
+        bool groupStart = false;
+        tx::core::RtfTokenizer tokens(m_in);
+        tx::core::RtfToken token;
+        while (tokens.Next(token)) {
+            const bool atGroupStart = groupStart;
+            groupStart = false;
+            const bool character = token.kind == tx::core::RtfToken::kText ||
+                                   token.kind == tx::core::RtfToken::kHexByte;
+            // The fallback of a \u escape ends at its count or at anything but a character.
+            if (character && m_fallbackLeft > 0) {
+                --m_fallbackLeft;
+                continue;
+            }
+            m_fallbackLeft = 0;
+            switch (token.kind) {
+            case tx::core::RtfToken::kGroupStart:
                 if (m_stack.size() < size_t(kMaxDepth))
                     m_stack.push_back(m_stack.back());
                 else
                     ++m_overflow;
-                m_groupStart = true;
-            } else if (c == '}') {
+                groupStart = true;
+                break;
+            case tx::core::RtfToken::kGroupEnd:
                 FlushFont();
                 if (m_overflow > 0) {
                     --m_overflow;
@@ -245,17 +259,23 @@ public:
                 } else {
                     ok = false; // unbalanced
                 }
-                m_groupStart = false;
-            } else if (c == '\\') {
-                ControlWord();
-                m_groupStart = false;
-            } else if (c == '\r' || c == '\n') {
-                continue;
-            } else {
-                Char(char32_t(Cp1252ToUnicode(static_cast<unsigned char>(c))));
-                m_groupStart = false;
+                break;
+            case tx::core::RtfToken::kWord:
+                Apply(token.word, std::clamp<long>(token.parameter, -kMaxParam, kMaxParam),
+                      token.hasParameter);
+                break;
+            case tx::core::RtfToken::kSymbol:
+                Symbol(token.character, atGroupStart);
+                break;
+            case tx::core::RtfToken::kHexByte:
+                Char(Cp1252ToUnicode(static_cast<unsigned char>(token.byte)));
+                break;
+            case tx::core::RtfToken::kText:
+                Char(char32_t(Cp1252ToUnicode(static_cast<unsigned char>(token.character))));
+                break;
             }
         }
+        // A paragraph mark ends the last paragraph; it opens no empty one after it.
         Flush();
         return ok && m_stack.size() == 1 && m_overflow == 0;
     }
@@ -263,80 +283,35 @@ public:
 private:
     State& S() { return m_stack.back(); }
 
-    long Number() {
-        bool neg = false;
-        if (m_pos < m_in.size() && m_in[m_pos] == '-') {
-            neg = true;
-            ++m_pos;
-        }
-        long v = 0;
-        bool any = false;
-        while (m_pos < m_in.size() && m_in[m_pos] >= '0' && m_in[m_pos] <= '9') {
-            v = std::min<long>(v * 10 + (m_in[m_pos] - '0'), kMaxParam);
-            ++m_pos;
-            any = true;
-        }
-        if (!any)
-            return LONG_MIN;
-        return neg ? -v : v;
-    }
-
-    void ControlWord() {
-        if (m_pos >= m_in.size())
+    void Symbol(char c, bool atGroupStart) {
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}':
+            Char(char32_t(c));
             return;
-        const char c = m_in[m_pos];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
-            ++m_pos;
-            switch (c) {
-            case '\\':
-            case '{':
-            case '}':
-                Char(char32_t(c));
-                return;
-            case '~':
-                Char(0xA0);
-                return;
-            case '_':
-                Char(0x2011);
-                return;
-            case '-':
-                return;
-            case '*':
-                if (m_groupStart)
-                    S().dest = Dest::Skip;
-                return;
-            case '\'': {
-                int v = 0;
-                for (int k = 0; k < 2 && m_pos < m_in.size(); ++k) {
-                    const int d = tx::core::HexDigitValue(m_in[m_pos]);
-                    if (d < 0)
-                        break;
-                    v = v * 16 + d;
-                    ++m_pos;
-                }
-                Char(Cp1252ToUnicode(static_cast<unsigned char>(v)));
-                return;
-            }
-            default:
-                return;
-            }
+        case '~':
+            Char(0xA0);
+            return;
+        case '_':
+            Char(0x2011);
+            return;
+        case '*':
+            if (atGroupStart)
+                S().dest = Dest::Skip;
+            return;
+        default:
+            return;
         }
-        const size_t start = m_pos;
-        while (m_pos < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in[m_pos])) &&
-               m_pos - start < 32)
-            ++m_pos;
-        const std::string_view word = m_in.substr(start, m_pos - start);
-        const long param = Number();
-        if (m_pos < m_in.size() && m_in[m_pos] == ' ')
-            ++m_pos;
-        Apply(word, param);
     }
 
-    void Apply(std::string_view w, long p) {
-        const bool has = p != LONG_MIN;
+    void Apply(std::string_view w, long p, bool has) {
         const bool on = !has || p != 0;
         State& s = S();
-        if (w == "fonttbl") {
+        // A skipped group stays skipped whatever it holds, even a table of its own.
+        if (s.dest == Dest::Skip) {
+            return;
+        } else if (w == "fonttbl") {
             s.dest = Dest::FontTable;
         } else if (w == "colortbl") {
             // Entry 0, before the first ';', is the automatic colour.
@@ -349,8 +324,6 @@ private:
                    w == "listoverridetable" || w == "rsidtbl" || w == "generator" ||
                    w == "xmlnstbl" || w == "latentstyles" || w == "datastore") {
             s.dest = Dest::Skip;
-        } else if (s.dest == Dest::Skip) {
-            return;
         } else if (s.dest == Dest::ColorTable) {
             if (w == "red")
                 s.red = int(std::clamp(p, 0L, 255L)), s.colorSet = true;
@@ -364,7 +337,12 @@ private:
                 s.fontIndex = int(p);
             }
         } else if (w == "par") {
-            NewParagraph();
+            EndParagraph();
+        } else if (w == "cell") {
+            EndCell();
+        } else if (w == "row") {
+            m_cellEnded = false;
+            EndParagraph();
         } else if (w == "line") {
             Char(0x2028);
         } else if (w == "tab") {
@@ -428,7 +406,7 @@ private:
                 m_highSurrogate = 0;
                 Char(cp);
             }
-            SkipFallback(s.ucSkip);
+            m_fallbackLeft = s.ucSkip;
         } else if (w == "bullet") {
             Char(0x2022);
         } else if (w == "emdash") {
@@ -446,34 +424,17 @@ private:
         }
     }
 
-    // Skips the fallback characters that follow a \u escape.
-    void SkipFallback(int count) {
-        while (count > 0 && m_pos < m_in.size()) {
-            const char c = m_in[m_pos];
-            if (c == '{' || c == '}')
-                return;
-            if (c == '\\') {
-                if (m_pos + 1 < m_in.size() && m_in[m_pos + 1] == '\'') {
-                    m_pos = std::min(m_in.size(), m_pos + 4);
-                } else {
-                    return;
-                }
-            } else {
-                ++m_pos;
-            }
-            --count;
-        }
-    }
-
     void SetAlign(Qt::Alignment a) {
         S().block.setAlignment(a);
         BlockChanged();
     }
 
     // Paragraph properties belong to the whole paragraph they are given in.
+    // A paragraph not opened yet takes them when it opens.
     void BlockChanged() {
         Flush();
-        m_cursor.setBlockFormat(S().block);
+        if (!m_paragraphEnded)
+            m_cursor.setBlockFormat(S().block);
     }
 
     void Char(char32_t cp) {
@@ -497,9 +458,16 @@ private:
         }
         if (cp == 0 || (cp < 0x20 && cp != '\t'))
             return;
-        if (m_pendingFormat != s.chars || m_pendingText.isEmpty()) {
+        OpenParagraph();
+        SeparateCell();
+        Append(cp);
+    }
+
+    // Text of the body, gathered into runs of one format.
+    void Append(char32_t cp) {
+        if (m_pendingFormat != S().chars || m_pendingText.isEmpty()) {
             Flush();
-            m_pendingFormat = s.chars;
+            m_pendingFormat = S().chars;
         }
         m_pendingText.append(QString::fromUcs4(&cp, 1));
     }
@@ -524,24 +492,50 @@ private:
         m_pendingText.clear();
     }
 
-    void NewParagraph() {
+    // A paragraph mark ends the current paragraph; the next one opens with what follows it, so
+    // a final mark leaves no empty paragraph behind.
+    void EndParagraph() {
+        OpenParagraph();
         Flush();
+        m_paragraphEnded = true;
+    }
+
+    void OpenParagraph() {
+        if (!m_paragraphEnded)
+            return;
+        m_paragraphEnded = false;
         m_cursor.insertBlock(S().block, S().chars);
     }
 
+    // Table cells become tab-separated text and each row a paragraph: the tab between two cells
+    // is written when the next cell begins, so the last cell of a row is followed by none.
+    void EndCell() {
+        OpenParagraph();
+        SeparateCell();
+        m_cellEnded = true;
+    }
+
+    void SeparateCell() {
+        if (!m_cellEnded)
+            return;
+        m_cellEnded = false;
+        Append('\t');
+    }
+
     std::string_view m_in;
-    size_t m_pos = 0;
     QTextDocument& m_doc;
     QTextCursor m_cursor;
     std::vector<State> m_stack;
     int m_overflow = 0;
-    bool m_groupStart = false;
     std::map<int, QString> m_fonts;
     QString m_fontName;
     std::vector<QColor> m_colors{QColor()};
     QString m_pendingText;
     QTextCharFormat m_pendingFormat;
     char32_t m_highSurrogate = 0;
+    int m_fallbackLeft = 0;
+    bool m_paragraphEnded = false;
+    bool m_cellEnded = false;
 };
 
 } // namespace

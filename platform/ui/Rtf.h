@@ -1,7 +1,9 @@
 // RTF in and out of a QTextDocument: fonts, sizes, bold, italic, underline, strike-out,
 // colours, paragraph alignment and indents, in the Windows-1252 character set (other
-// characters as \u escapes). The reader takes what the program writes back unchanged and reads
-// hostile input in time linear in its length, ignoring what it does not know.
+// characters as \u escapes). Every paragraph, the last one too, ends with a paragraph mark, and
+// a final mark opens no empty paragraph. The reader takes table rows as paragraphs of
+// tab-separated cells, takes what the program writes back unchanged and reads hostile input in
+// time linear in its length, ignoring what it does not know.
 #pragma once
 
 #include <string>

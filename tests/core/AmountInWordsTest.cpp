@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{kFrench, 0, 2, 3, kEuros, "z\xE9ro euro"},
         WordsCase{kFrench, 200, 0, 3, "", "deux cents"},
         WordsCase{kFrench, 280, 0, 3, "", "deux cent quatre-vingts"},
-        WordsCase{kFrench, 200000, 0, 3, "", "deux cents mille"},
+        WordsCase{kFrench, 200000, 2, 3, kEuros, "deux cent mille euros"},
         WordsCase{kFrench, 200001, 0, 3, "", "deux cent mille un"},
         WordsCase{kFrench, 1000000000, 0, 3, "dollars,dollar", "un milliard de dollars"},
         WordsCase{kFrench, 3000000000.0, 0, 3, "dollars,dollar", "trois milliards de dollars"},
@@ -95,6 +95,30 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{kItalian, 1.05, 2, 3, kEuros, "1 euro,05 centime"},
                       WordsCase{kItalian, -3, 2, 3, kEuros, "-3 euros"},
                       WordsCase{kItalian, 0, 2, 1, kEuros, ""}));
+
+// A group before "mille"/"tausend" against one before "millions"/"Millionen".
+TEST(AmountInWords, GroupsAgreeWithTheScaleWordAfterThem) {
+    const struct {
+        double value;
+        const char* french;
+        const char* german;
+    } cases[] = {
+        {200000, "deux cent mille", "zweihunderttausend"},
+        {600000, "six cent mille", "sechshunderttausend"},
+        {80000, "quatre-vingt mille", "achtzigtausend"},
+        {200000001, "deux cents millions un", "zweihundert Millionen eins"},
+        {80000001, "quatre-vingts millions un", "achtzig Millionen eins"},
+        {101000, "cent un mille", "hunderteintausend"},
+        {201000, "deux cent un mille", "zweihunderteintausend"},
+        {101000000, "cent un millions", "hunderteine Millionen"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(AmountInWords(kFrench, c.value, 0, 3, Chaine(), 0, 0).c_str(), c.french)
+            << c.value;
+        EXPECT_STREQ(AmountInWords(kGerman, c.value, 0, 3, Chaine(), 0, 0).c_str(), c.german)
+            << c.value;
+    }
+}
 
 TEST(AmountInWords, WordListsOfEveryLanguage) {
     const char* french[] = {"un",    "deux",     "trois",    "quatre",   "cinq",

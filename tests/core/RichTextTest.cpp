@@ -38,6 +38,8 @@ TEST_F(RichTextTest, ReaderKeepsTheVisibleText) {
         {"{\\rtf1\\pc \\'82t\\'82}", "\xE9t\xE9"},
         {"{\\rtf1\\mac \\'8e}", "\xE9"},
         {"{\\rtf1 {\\header Top}Body{\\footer Bottom}}", "Top\r\n\r\nBody\r\n\r\nBottom"},
+        {"{\\rtf1 {\\*\\pgdsctbl{\\header Top}}Body}", "Body"},
+        {"{\\rtf1 A\\par{\\pict 01}{\\footer End}B\\par}", "A\r\nB\r\n\r\nEnd"},
         {"{\\rtf1 x\\bin3 }}}y}", "xy"},
         {"{\\rtf1 x\\bin-5 y}", "xy"},
         {"{\\rtf1 x\\bin99999 y}", "x"},

@@ -39,7 +39,7 @@ TEST_F(StringSourceTest, RealTableHasNoClash) {
 }
 
 TEST_F(StringSourceTest, ParsesConvertsAndSorts) {
-    const auto file = Write("a.txt", "# comment\n\n64001\tValeur invalide\n"
+    const auto file = Write("a.txt", "# comment\n\n64001 kInvalidValue\tValeur invalide\n"
                                      "32\tR\xC3\xA9" "el \xE2\x82\xAC\\n\\t\\\\\tSuisse\r\n");
     std::string errors;
     const auto entries = ReadStringSources({file}, errors);
@@ -49,6 +49,8 @@ TEST_F(StringSourceTest, ParsesConvertsAndSorts) {
     EXPECT_EQ((*entries)[0].text, "R\xE9" "el \x80\n\t\\");
     EXPECT_EQ((*entries)[0].swiss, "Suisse");
     EXPECT_EQ((*entries)[1].id, 64001u);
+    EXPECT_EQ((*entries)[1].name, "kInvalidValue");
+    EXPECT_TRUE((*entries)[0].name.empty());
     EXPECT_FALSE((*entries)[1].swiss);
 }
 
@@ -59,6 +61,14 @@ TEST_F(StringSourceTest, RefusesDuplicateIdsAcrossFiles) {
     EXPECT_FALSE(ReadStringSources({a, b}, errors));
     EXPECT_NE(errors.find("b.txt:2"), std::string::npos) << errors;
     EXPECT_NE(errors.find("a.txt:1"), std::string::npos) << errors;
+}
+
+TEST_F(StringSourceTest, RefusesANameGivenTwice) {
+    const auto a = Write("a.txt", "100 kOne\tUn\n");
+    const auto b = Write("b.txt", "200 kOne\tDeux\n");
+    std::string errors;
+    EXPECT_FALSE(ReadStringSources({a, b}, errors));
+    EXPECT_NE(errors.find("b.txt:1: name kOne is already given at"), std::string::npos) << errors;
 }
 
 TEST_F(StringSourceTest, RefusesMalformedLines) {
@@ -73,6 +83,9 @@ TEST_F(StringSourceTest, RefusesMalformedLines) {
         {"12\t\xE4\xB8\xAD\n", "character outside Windows-1252"},
         {"12\t\xC3\n", "truncated UTF-8"},
         {"99999999999\tTrop grand\n", "id out of range"},
+        {"12 Name\tTexte\n", "name not of the form kName"},
+        {"12 kBad-name\tTexte\n", "name with a character outside letters and digits"},
+        {"12 \tTexte\n", "empty name"},
     };
     for (const auto& c : cases) {
         std::string errors;

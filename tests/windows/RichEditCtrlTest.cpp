@@ -4,7 +4,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "windows/controls/ERichEditCtrl.h"
-#include "windows/frames/WindowAppState.h"
+#include "windows/WindowAppState.h"
 
 #include <QApplication>
 #include <QClipboard>

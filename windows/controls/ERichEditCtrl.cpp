@@ -5,8 +5,8 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
-#include "windows/frames/CardView.h"
-#include "windows/frames/WindowAppState.h"
+#include "windows/CardView.h"
+#include "windows/WindowAppState.h"
 
 #include <QApplication>
 #include <QCursor>

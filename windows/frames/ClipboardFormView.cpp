@@ -2,7 +2,7 @@
 #include "windows/frames/ClipboardFormView.h"
 
 #include "platform/ui/WinApp.h"
-#include "windows/frames/CardView.h"
+#include "windows/CardView.h"
 
 namespace tx::windows {
 

@@ -3,8 +3,8 @@
 
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
-#include "windows/frames/CardView.h"
-#include "windows/frames/WindowAppState.h"
+#include "windows/CardView.h"
+#include "windows/WindowAppState.h"
 
 using namespace tx::windows;
 

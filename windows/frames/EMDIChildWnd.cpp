@@ -1,7 +1,7 @@
 // The child frame that keeps its form's size as its minimum tracking size.
 #include "windows/frames/EMDIChildWnd.h"
 
-#include "windows/frames/CardView.h"
+#include "windows/CardView.h"
 
 IMPLEMENT_DYNCREATE(EMDIChildWnd, CMDIChildWnd)
 

@@ -2,7 +2,7 @@
 #include "windows/frames/EPropertyPage.h"
 
 #include "platform/ui/WinApp.h"
-#include "windows/frames/CardView.h"
+#include "windows/CardView.h"
 
 using namespace tx::windows;
 

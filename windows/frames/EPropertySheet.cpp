@@ -1,7 +1,7 @@
 // The card's embedded property sheet.
 #include "windows/frames/EPropertySheet.h"
 
-#include "windows/frames/CardView.h"
+#include "windows/CardView.h"
 
 IMPLEMENT_DYNAMIC(EPropertySheet, CPropertySheet)
 

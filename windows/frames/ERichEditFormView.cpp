@@ -3,7 +3,7 @@
 
 #include "platform/ui/Gdi.h"
 #include "windows/controls/ERichEditCtrl.h"
-#include "windows/frames/CardView.h"
+#include "windows/CardView.h"
 
 #include <cstring>
 

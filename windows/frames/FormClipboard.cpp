@@ -3,7 +3,7 @@
 
 #include "core/CaseTables.h"
 #include "platform/ui/Wnd.h"
-#include "windows/frames/CardView.h"
+#include "windows/CardView.h"
 
 #include <QApplication>
 #include <QClipboard>

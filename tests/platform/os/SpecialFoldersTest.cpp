@@ -76,7 +76,8 @@ TEST_F(SpecialFoldersTest, FoldersOfTheUser) {
     EXPECT_EQ(Folder(SetAppDataFolder), "Z:\\srv\\data");
     ::setenv("XDG_DATA_HOME", "relative", 1);
     EXPECT_EQ(Folder(SetAppDataFolder), Program(m_home + "/.local/share"));
-    EXPECT_EQ(Folder([](Chaine& path) -> Chaine& { return SetSpecialFolderPath(path, 99); }, "x"), "");
+    EXPECT_EQ(Folder([](Chaine& path) -> Chaine& { return SetSpecialFolderPath(path, 99); }, "x"),
+              "");
 }
 
 TEST_F(SpecialFoldersTest, ApplicationDataFallsBackUnderTheSystemDrive) {

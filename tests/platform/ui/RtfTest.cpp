@@ -1,6 +1,7 @@
 // RTF round trips of what the program writes, reading of foreign and hostile RTF, and the
 // rich edit's selection formats and streaming.
 #include "platform/ui/Rtf.h"
+#include "core/Chaine.h"
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Text.h"
 
@@ -85,12 +86,78 @@ TEST(RtfTest, ReadsForeignRtf) {
     QTextDocument doc;
     EXPECT_TRUE(tx::ui::ReadRtf(rtf, doc));
     // Plain text shows the no-break space as a space; the document keeps it.
-    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Bonjour le monde été € fin\nSuite ici\n"));
+    EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Bonjour le monde été € fin\nSuite ici"));
     EXPECT_TRUE(doc.toRawText().contains(QChar(0xA0)));
     const QTextBlock first = doc.begin();
     EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(first.begin().fragment().charFormat().fontFamilies().toStringList().first(),
               "Calibri");
+}
+
+std::string ToText(const Chaine& text) {
+    return std::string(text.c_str(), size_t(text.GetLength()));
+}
+
+std::string CrLf(std::string text) {
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.insert(at, 1, '\r');
+    return text;
+}
+
+// The paragraphs of the document read from rtf, one a line.
+std::string Paragraphs(const std::string& rtf) {
+    QTextDocument doc;
+    tx::ui::ReadRtf(rtf, doc);
+    return doc.toPlainText().toStdString();
+}
+
+std::string PlainText(const std::string& rtf) {
+    return ToText(Chaine(rtf.c_str()).RtfToText());
+}
+
+// The document reader and the plain-text reader on the same sources, then each on what the
+// other side writes: paragraph marks end paragraphs (a final one opens no empty paragraph),
+// table cells stay apart, and an ignorable group the readers do not know is skipped whole.
+TEST(RtfTest, BothReadersAgreeOnParagraphsTablesAndSkippedGroups) {
+    const std::string cell(7, ' ');
+    const struct {
+        std::string rtf;
+        std::string paragraphs; // the document reader's, one a line
+        std::string text;       // the plain-text reader's
+    } cases[] = {
+        {"{\\rtf1\\ansi Hello\\par World\\par}", "Hello\nWorld", "Hello\r\nWorld"},
+        {"{\\rtf1\\ansi Hello\\par World}", "Hello\nWorld", "Hello\r\nWorld"},
+        {"{\\rtf1\\ansi Hello\\par\\par}", "Hello\n", "Hello\r\n"},
+        {"{\\rtf1\\ansi a\\par\\par b\\par}", "a\n\nb", "a\r\n\r\nb"},
+        {"{\\rtf1\\ansi \\par}", "", ""},
+        {"{\\rtf1\\ansi\\pard\\qc A\\par\\pard\\qr\\par}", "A\n", "A\r\n"},
+        {"{\\rtf1 \\trowd\\cellx900\\cellx1800\\intbl A1\\cell B1\\cell\\row"
+         "\\trowd\\cellx900\\cellx1800\\intbl A2\\cell B2\\cell\\row}",
+         "A1\tB1\nA2\tB2",
+         "|A1" + cell + "|B1" + cell + "|\r\n|A2" + cell + "|B2" + cell + "|\r\n"},
+        {"{\\rtf1 \\trowd\\cellx900\\cellx1800\\cellx2700\\intbl\\cell B\\cell\\cell\\row\\pard "
+         "after\\par}",
+         "\tB\t\nafter", "|" + cell + "  |B" + cell + " |" + cell + "  |\r\nafter"},
+        {"{\\rtf1 {\\*\\pgdsctbl{\\pgdsc0{\\header Top}{\\footer End}}}{\\header Top}Body\\par"
+         "{\\footer End}}",
+         "Body", "Top\r\n\r\nBody\r\n\r\nEnd"},
+        {"{\\rtf1 {\\*\\x{\\colortbl;\\red9;}\\par{\\fonttbl{\\f0 F;}}}A\\par {\\pict 01}"
+         "{\\*\\bkmkstart m}B\\par}",
+         "A\nB", "A\r\nB"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Paragraphs(c.rtf), c.paragraphs) << c.rtf;
+        EXPECT_EQ(PlainText(c.rtf), c.text) << c.rtf;
+
+        QTextDocument doc;
+        tx::ui::ReadRtf(c.rtf, doc);
+        const std::string written = tx::ui::WriteRtf(doc);
+        EXPECT_EQ(Paragraphs(written), c.paragraphs) << written;
+        EXPECT_EQ(PlainText(written), CrLf(c.paragraphs)) << written;
+
+        const std::string fromText = ToText(Chaine(c.text.c_str()).SetRtfFromText(""));
+        EXPECT_EQ(CrLf(Paragraphs(fromText)), c.text) << fromText;
+    }
 }
 
 TEST(RtfTest, HostileInputEndsQuicklyWithoutHarm) {

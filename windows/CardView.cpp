@@ -1,5 +1,5 @@
 // Finding the card view above a page or sheet.
-#include "windows/frames/CardView.h"
+#include "windows/CardView.h"
 
 #include "platform/ui/Wnd.h"
 

@@ -1,5 +1,5 @@
 // The one WindowAppState of the process.
-#include "windows/frames/WindowAppState.h"
+#include "windows/WindowAppState.h"
 
 namespace tx::windows {
 

@@ -1,0 +1,65 @@
+// The layer check: includes against folder rules, Qt headers, own-folder and unruled includes.
+#include "LayerRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tx::layercheck::CheckFile;
+using tx::layercheck::ParseRules;
+using tx::layercheck::Rules;
+
+Rules Sample() {
+    Rules rules;
+    std::string error;
+    EXPECT_TRUE(ParseRules("# comment\nresources:\ncore: resources\nplatform/ui: qt core\n"
+                           "platform/engine: core\ntests: *\n",
+                           rules, error))
+        << error;
+    return rules;
+}
+
+TEST(LayerRulesTest, IncludesAgainstTheRules) {
+    const Rules rules = Sample();
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message; // empty: allowed
+    } const cases[] = {
+        {"core/A.cpp", "#include \"core/B.h\"\n#include \"resources/S.h\"\n", ""},
+        {"core/A.cpp", "#include <vector>\n#include \"Local.h\"\n", ""},
+        {"core/A.cpp", "x\n  #  include \"platform/ui/Wnd.h\"\n",
+         "core/A.cpp:2: includes \"platform/ui/Wnd.h\": core may use only resources"},
+        {"core/A.cpp", "#include <QWidget>\n",
+         "core/A.cpp:1: includes <QWidget>: core may use only resources (no Qt)"},
+        {"platform/engine/E.cpp", "#include \"platform/ui/Wnd.h\"\n",
+         "platform/engine/E.cpp:1: includes \"platform/ui/Wnd.h\": platform/engine may use only "
+         "core"},
+        {"platform/ui/W.cpp", "#include <QtCore/QString>\n#include \"core/C.h\"\n", ""},
+        {"resources/R.cpp", "#include \"core/C.h\"\n",
+         "resources/R.cpp:1: includes \"core/C.h\": resources may use no other folder"},
+        {"tests/core/T.cpp", "#include \"platform/ui/Wnd.h\"\n#include <QWidget>\n", ""},
+        {"unruled/X.cpp", "#include \"platform/ui/Wnd.h\"\n", ""},
+    };
+    for (const Case& c : cases) {
+        const auto found = CheckFile(rules, c.file, c.text);
+        if (*c.message == 0) {
+            EXPECT_TRUE(found.empty()) << c.file << ": " << c.text;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << c.text;
+        EXPECT_EQ(found[0].file + ":" + std::to_string(found[0].line) + ": " + found[0].message,
+                  c.message);
+    }
+}
+
+TEST(LayerRulesTest, MalformedRulesAreRefused) {
+    for (const char* text : {"core\n", ": core\n", "core: a\ncore: b\n"}) {
+        Rules rules;
+        std::string error;
+        EXPECT_FALSE(ParseRules(text, rules, error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace

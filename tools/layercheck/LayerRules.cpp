@@ -1,0 +1,147 @@
+// Include checking: each #include of a source file is matched against the rule of the folder
+// holding the file, so a lower layer that reaches up fails the build's tests with the place and
+// the rule it breaks.
+#include "LayerRules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace tx::layercheck {
+namespace {
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool StartsWithFolder(const std::string& path, const std::string& folder) {
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
+}
+
+// The longest rule folder containing path; empty when none does.
+std::string FolderOf(const Rules& rules, const std::string& path) {
+    std::string best;
+    for (const auto& [folder, rule] : rules)
+        if (StartsWithFolder(path, folder) && folder.size() > best.size())
+            best = folder;
+    return best;
+}
+
+std::string Describe(const std::string& folder, const Rule& rule) {
+    std::string text = folder + " may use only";
+    if (rule.uses.empty() && !rule.qt)
+        return folder + " may use no other folder";
+    for (const std::string& use : rule.uses)
+        text += " " + use;
+    if (rule.qt)
+        text += " qt";
+    return text;
+}
+
+bool IsQtHeader(const std::string& name) {
+    return name.size() > 1 && name[0] == 'Q' &&
+           (std::isupper(static_cast<unsigned char>(name[1])) || name.compare(0, 2, "Qt") == 0);
+}
+
+} // namespace
+
+bool ParseRules(const std::string& text, Rules& rules, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = Trim(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t colon = line.find(':');
+        const std::string folder = colon == std::string::npos ? "" : Trim(line.substr(0, colon));
+        if (folder.empty() || rules.count(folder)) {
+            error = "line " + std::to_string(number) +
+                    (folder.empty() ? ": expected \"folder: uses\"" : ": folder ruled twice");
+            return false;
+        }
+        Rule& rule = rules[folder];
+        std::istringstream uses(line.substr(colon + 1));
+        for (std::string use; uses >> use;) {
+            if (use == "qt")
+                rule.qt = true;
+            else if (use == "*")
+                rule.any = true;
+            else
+                rule.uses.insert(use);
+        }
+    }
+    return true;
+}
+
+std::vector<Violation> CheckFile(const Rules& rules, const std::string& path,
+                                 const std::string& text) {
+    std::vector<Violation> found;
+    const std::string folder = FolderOf(rules, path);
+    if (folder.empty())
+        return found;
+    const Rule& rule = rules.at(folder);
+    if (rule.any)
+        return found;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = Trim(line);
+        if (line.compare(0, 1, "#") != 0)
+            continue;
+        line = Trim(line.substr(1));
+        if (line.compare(0, 7, "include") != 0)
+            continue;
+        line = Trim(line.substr(7));
+        if (line.size() < 2)
+            continue;
+        const char close = line[0] == '<' ? '>' : line[0] == '"' ? '"' : 0;
+        const size_t end = close ? line.find(close, 1) : std::string::npos;
+        if (end == std::string::npos)
+            continue;
+        const std::string target = line.substr(1, end - 1);
+        if (close == '>') {
+            if (IsQtHeader(target) && !rule.qt)
+                found.push_back(
+                    {path, number,
+                     "includes <" + target + ">: " + Describe(folder, rule) + " (no Qt)"});
+            continue;
+        }
+        const std::string used = FolderOf(rules, target);
+        if (used.empty() || used == folder || rule.uses.count(used))
+            continue;
+        found.push_back({path, number, "includes \"" + target + "\": " + Describe(folder, rule)});
+    }
+    return found;
+}
+
+std::vector<Violation> CheckTree(const Rules& rules, const std::filesystem::path& root) {
+    std::vector<Violation> found;
+    std::vector<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(root);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name.rfind("build", 0) == 0 || name[0] == '.')) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (it->is_regular_file() && (ext == ".h" || ext == ".cpp" || ext == ".hpp"))
+            files.push_back(std::filesystem::relative(it->path(), root).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        std::ifstream in(root / file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (Violation& v : CheckFile(rules, file, text.str()))
+            found.push_back(std::move(v));
+    }
+    return found;
+}
+
+} // namespace tx::layercheck

@@ -1,0 +1,37 @@
+// The layer rules of the source tree and the check of every include against them.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tx::layercheck {
+
+struct Rule {
+    std::set<std::string> uses; // folders this folder may include
+    bool qt = false;            // may include Qt headers
+    bool any = false;           // may include every folder
+};
+
+using Rules = std::map<std::string, Rule>;
+
+// Reads the rules file; on a malformed line returns false with the reason in error.
+bool ParseRules(const std::string& text, Rules& rules, std::string& error);
+
+// One include going against the rules: "file:line: message".
+struct Violation {
+    std::string file;
+    int line = 0;
+    std::string message;
+};
+
+// Checks one source file (path relative to the tree's root) given its text.
+std::vector<Violation> CheckFile(const Rules& rules, const std::string& path,
+                                 const std::string& text);
+
+// Checks every C++ source of the tree under root (build folders skipped).
+std::vector<Violation> CheckTree(const Rules& rules, const std::filesystem::path& root);
+
+} // namespace tx::layercheck

@@ -1,0 +1,30 @@
+// layercheck <rules file> <source root>: lists every include that goes against the layer rules
+// as "file:line: message" and fails when there is one.
+#include "LayerRules.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: layercheck <rules file> <source root>\n";
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    std::ostringstream text;
+    text << in.rdbuf();
+    tx::layercheck::Rules rules;
+    std::string error;
+    if (!in || !tx::layercheck::ParseRules(text.str(), rules, error)) {
+        std::cerr << argv[1] << ": " << (in ? error : "cannot be read") << "\n";
+        return 2;
+    }
+    const auto violations = tx::layercheck::CheckTree(rules, argv[2]);
+    for (const auto& v : violations)
+        std::cerr << v.file << ":" << v.line << ": " << v.message << "\n";
+    if (!violations.empty())
+        std::cerr << violations.size() << " include(s) against the layer rules of " << argv[1]
+                  << "\n";
+    return violations.empty() ? 0 : 1;
+}
