@@ -22,6 +22,7 @@
 #include "platform/engine/StatementShapes.h"
 
 #include <functional>
+#include <string>
 #include <map>
 
 namespace tx::engine {
@@ -84,6 +85,10 @@ public:
     int ReadBlob(int32_t pos, int blob, std::string& data) override;
     int WriteBlob(int32_t pos, int blob, std::string_view data) override;
     std::unique_ptr<BackendCursor> NewCursor() override;
+    int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) override;
+    int InsertStored(const StoredRow& row) override;
+    int LastPosition(int64_t& last) override;
+    int KeepPositionsAbove(int64_t last) override;
 
     PgDatabase& Db() const { return m_db; }
     const std::string& Name() const { return m_name; }
@@ -112,6 +117,7 @@ public:
     int Rollback() override;
     int Depth() const override { return m_depth; }
     int Check() override;
+    int ListTables(std::vector<TableSpec>& tables) override;
     int TryLockRecord(uint32_t table, int32_t pos) override;
     void UnlockRecord(uint32_t table, int32_t pos) override;
 
@@ -337,6 +343,24 @@ int PgDatabase::Run(Statement statement, const PgParams& params, PgResult& resul
     return m_conn.Execute(name, params, result);
 }
 
+int PgDatabase::ListTables(std::vector<TableSpec>& tables) {
+    PgResult list;
+    if (int status =
+            m_conn.Query("SELECT number, reclen, layout FROM tx_tables ORDER BY number", {}, list);
+        status != kOk)
+        return status;
+    tables.clear();
+    for (int i = 0; i < list.Rows(); ++i) {
+        TableSpec spec;
+        if (!ParseTableLayout(uint32_t(std::stoul(std::string(list.Bytes(i, 0)))),
+                              uint32_t(std::stoul(std::string(list.Bytes(i, 1)))),
+                              std::string(list.Bytes(i, 2)), spec))
+            return kNotAValidFile;
+        tables.push_back(spec);
+    }
+    return kOk;
+}
+
 int PgDatabase::RelationId(uint32_t table, int32_t& relid) {
     if (auto it = m_relids.find(table); it != m_relids.end()) {
         relid = it->second;
@@ -378,6 +402,10 @@ enum Shape : int {
     kDeleteShape,
     kCountAllShape,
     kExistsShape,
+    kScanStoredShape,
+    kInsertStoredShape,
+    kLastPositionShape,
+    kKeepPositionsShape,
     kReadShape = 100,       // + key + 1
     kCountShape = 1000,     // + key * 8 + interval shape
     kReadBlobShape = 3000,  // + blob
@@ -560,6 +588,105 @@ int PgTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     if (status == kOk && result.Changed() == 0)
         return kBadPosition;
     return status;
+}
+
+int PgTable::ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) {
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
+    PgResult result;
+    int status = Run(
+        kScanStoredShape,
+        [&] {
+            std::string sql = "SELECT pos, rec";
+            for (size_t k = 0; k < keys; ++k)
+                sql += ", " + KeyColumn(int(k));
+            for (size_t b = 0; b < blobs; ++b)
+                sql += ", b" + std::to_string(b);
+            return sql + " FROM " + m_name + " WHERE pos > $1 ORDER BY pos LIMIT $2::integer";
+        },
+        PgParams().Int32(after).Int32(int32_t(limit)), result);
+    rows.clear();
+    if (status != kOk)
+        return status;
+    for (int i = 0; i < result.Rows(); ++i) {
+        StoredRow& row = rows.emplace_back();
+        row.pos = result.Int32(i, 0);
+        row.record.assign(result.Bytes(i, 1));
+        for (size_t k = 0; k < keys; ++k)
+            row.keys.emplace_back(result.Bytes(i, int(2 + k)));
+        for (size_t b = 0; b < blobs; ++b) {
+            int col = int(2 + keys + b);
+            if (result.IsNull(i, col))
+                row.blobs.emplace_back();
+            else
+                row.blobs.emplace_back(std::string(result.Bytes(i, col)));
+        }
+    }
+    return kOk;
+}
+
+int PgTable::InsertStored(const StoredRow& row) {
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
+    if (row.keys.size() != keys || row.blobs.size() != blobs ||
+        2 + keys + blobs > size_t(PgParams::kMax))
+        return kBadRecordLength;
+    PgParams params;
+    params.Int32(row.pos).Bytes(row.record);
+    for (const std::string& key : row.keys)
+        params.Bytes(key);
+    for (const auto& blob : row.blobs)
+        blob ? params.Bytes(*blob) : params.Null();
+    PgResult result;
+    m_db.BeforeWrite();
+    return Run(
+        kInsertStoredShape,
+        [&] {
+            SqlText sql("INSERT INTO " + m_name + "(pos, rec");
+            std::string values = sql.Param();
+            values += ", " + sql.Param();
+            for (size_t k = 0; k < keys; ++k) {
+                sql += ", " + KeyColumn(int(k));
+                values += ", " + sql.Param();
+            }
+            for (size_t b = 0; b < blobs; ++b) {
+                sql += ", b" + std::to_string(b);
+                values += ", " + sql.Param("::bytea");
+            }
+            sql += ") VALUES(" + values + ")";
+            return sql.Text();
+        },
+        params, result);
+}
+
+int PgTable::LastPosition(int64_t& last) {
+    PgResult result;
+    int status = Run(
+        kLastPositionShape,
+        [&] {
+            return "SELECT coalesce(s.last_value, 0) FROM pg_sequences s WHERE "
+                   "format('%I.%I', s.schemaname, s.sequencename) = "
+                   "pg_get_serial_sequence('" +
+                   m_name + "', 'pos')";
+        },
+        PgParams(), result);
+    last = status == kOk && result.Rows() > 0 ? result.Int64(0, 0) : 0;
+    return status;
+}
+
+int PgTable::KeepPositionsAbove(int64_t last) {
+    if (last <= 0)
+        return kOk;
+    PgResult result;
+    m_db.BeforeWrite();
+    return Run(
+        kKeepPositionsShape,
+        [&] {
+            return "SELECT setval(pg_get_serial_sequence('" + m_name +
+                   "', 'pos'), greatest($1::bigint, (SELECT coalesce(max(pos), 0) FROM " +
+                   m_name + ")))";
+        },
+        PgParams().Int64(last), result);
 }
 
 std::unique_ptr<BackendCursor> PgTable::NewCursor() {

@@ -62,9 +62,27 @@ PgParams& PgParams::Bytes(std::string_view data) {
 }
 
 PgParams& PgParams::Int32(int32_t value) {
-    m_ints[m_count] = htonl(uint32_t(value));
+    uint32_t net = htonl(uint32_t(value));
+    std::memcpy(&m_ints[m_count], &net, 4);
     m_values[m_count] = reinterpret_cast<const char*>(&m_ints[m_count]);
     m_lengths[m_count] = 4;
+    m_formats[m_count++] = 1;
+    return *this;
+}
+
+PgParams& PgParams::Int64(int64_t value) {
+    auto* bytes = reinterpret_cast<unsigned char*>(&m_ints[m_count]);
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<unsigned char>(uint64_t(value) >> (56 - 8 * i));
+    m_values[m_count] = reinterpret_cast<const char*>(bytes);
+    m_lengths[m_count] = 8;
+    m_formats[m_count++] = 1;
+    return *this;
+}
+
+PgParams& PgParams::Null() {
+    m_values[m_count] = nullptr;
+    m_lengths[m_count] = 0;
     m_formats[m_count++] = 1;
     return *this;
 }

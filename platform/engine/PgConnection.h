@@ -49,6 +49,8 @@ public:
 
     PgParams& Bytes(std::string_view data);
     PgParams& Int32(int32_t value);
+    PgParams& Int64(int64_t value);
+    PgParams& Null();
     int Count() const { return m_count; }
     const char* const* Values() const { return m_values; }
     const int* Lengths() const { return m_lengths; }
@@ -59,7 +61,7 @@ private:
     const char* m_values[kMax];
     int m_lengths[kMax];
     int m_formats[kMax];
-    uint32_t m_ints[kMax];
+    uint64_t m_ints[kMax];
 };
 
 class PgConnection {

@@ -113,6 +113,10 @@ public:
     int ReadBlob(int32_t pos, int blob, std::string& data) override;
     int WriteBlob(int32_t pos, int blob, std::string_view data) override;
     std::unique_ptr<BackendCursor> NewCursor() override;
+    int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) override;
+    int InsertStored(const StoredRow& row) override;
+    int LastPosition(int64_t& last) override;
+    int KeepPositionsAbove(int64_t last) override;
 
     SqliteDatabase& Db() const { return db_; }
     const std::string& Name() const { return name_; }
@@ -147,6 +151,7 @@ public:
     int Rollback() override;
     int Depth() const override { return depth_; }
     int Check() override;
+    int ListTables(std::vector<TableSpec>& tables) override;
     int TryLockRecord(uint32_t table, int32_t pos) override;
     void UnlockRecord(uint32_t table, int32_t pos) override;
 
@@ -334,6 +339,22 @@ int SqliteDatabase::Check() {
     return check.Blob(0) == "ok" ? kOk : kNotAValidFile;
 }
 
+int SqliteDatabase::ListTables(std::vector<TableSpec>& tables) {
+    Stmt list;
+    int rc = list.Prepare(db_, "SELECT number, reclen, layout FROM tx_tables ORDER BY number");
+    if (rc != SQLITE_OK)
+        return MapError(rc);
+    tables.clear();
+    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+        TableSpec spec;
+        if (!ParseTableLayout(uint32_t(sqlite3_column_int64(list.get(), 0)),
+                              uint32_t(sqlite3_column_int64(list.get(), 1)), list.Blob(2), spec))
+            return kNotAValidFile;
+        tables.push_back(spec);
+    }
+    return rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
 int SqliteDatabase::TryLockRecord(uint32_t table, int32_t pos) {
     if (lockFd_ < 0)
         return kIoError;
@@ -355,6 +376,11 @@ enum Shape : int {
     kUpdateShape,
     kDeleteShape,
     kCountAllShape,
+    kScanStoredShape,
+    kInsertStoredShape,
+    kLastPositionShape,
+    kKeepPositionsShape,
+    kAddPositionsShape,
     kReadShape = 100,      // + key + 1
     kCountShape = 1000,    // + key * 8 + interval shape
     kReadBlobShape = 3000, // + blob
@@ -521,6 +547,95 @@ int SqliteTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     if (status == kOk && sqlite3_changes(db_.Handle()) == 0)
         return kBadPosition;
     return status;
+}
+
+int SqliteTable::ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) {
+    const size_t keys = spec_.uniqueKeys.size();
+    const size_t blobs = size_t(spec_.blobCount);
+    Stmt& stmt = Cached(kScanStoredShape, [&] {
+        std::string sql = "SELECT pos, rec";
+        for (size_t k = 0; k < keys; ++k)
+            sql += ", k" + std::to_string(k);
+        for (size_t b = 0; b < blobs; ++b)
+            sql += ", b" + std::to_string(b);
+        return sql + " FROM " + name_ + " WHERE pos > ?1 ORDER BY pos LIMIT ?2";
+    });
+    stmt.BindInt(1, after);
+    stmt.BindInt(2, int64_t(limit));
+    rows.clear();
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        StoredRow& row = rows.emplace_back();
+        row.pos = int32_t(sqlite3_column_int64(stmt.get(), 0));
+        row.record = stmt.Blob(1);
+        for (size_t k = 0; k < keys; ++k)
+            row.keys.push_back(stmt.Blob(int(2 + k)));
+        for (size_t b = 0; b < blobs; ++b) {
+            int col = int(2 + keys + b);
+            if (sqlite3_column_type(stmt.get(), col) == SQLITE_NULL)
+                row.blobs.emplace_back();
+            else
+                row.blobs.emplace_back(stmt.Blob(col));
+        }
+    }
+    stmt.Reset();
+    return rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+int SqliteTable::InsertStored(const StoredRow& row) {
+    const size_t keys = spec_.uniqueKeys.size();
+    const size_t blobs = size_t(spec_.blobCount);
+    if (row.keys.size() != keys || row.blobs.size() != blobs)
+        return kBadRecordLength;
+    Stmt& stmt = Cached(kInsertStoredShape, [&] {
+        std::string sql = "INSERT INTO " + name_ + "(pos, rec";
+        std::string values = "?1, ?2";
+        for (size_t k = 0; k < keys; ++k) {
+            sql += ", k" + std::to_string(k);
+            values += ", ?" + std::to_string(3 + k);
+        }
+        for (size_t b = 0; b < blobs; ++b) {
+            sql += ", b" + std::to_string(b);
+            values += ", ?" + std::to_string(3 + keys + b);
+        }
+        return sql + ") VALUES(" + values + ")";
+    });
+    db_.BeforeWrite();
+    stmt.BindInt(1, row.pos);
+    stmt.BindBlob(2, row.record);
+    for (size_t k = 0; k < keys; ++k)
+        stmt.BindBlob(int(3 + k), row.keys[k]);
+    for (size_t b = 0; b < blobs; ++b)
+        if (row.blobs[b])
+            stmt.BindBlob(int(3 + keys + b), *row.blobs[b]);
+    return Run(stmt);
+}
+
+int SqliteTable::LastPosition(int64_t& last) {
+    Stmt& stmt = Cached(kLastPositionShape,
+                        [] { return "SELECT seq FROM sqlite_sequence WHERE name = ?1"; });
+    sqlite3_bind_text(stmt.get(), 1, name_.c_str(), int(name_.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(stmt.get());
+    last = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
+    stmt.Reset();
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+int SqliteTable::KeepPositionsAbove(int64_t last) {
+    Stmt& raise = Cached(kKeepPositionsShape, [] {
+        return "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1";
+    });
+    db_.BeforeWrite();
+    sqlite3_bind_text(raise.get(), 1, name_.c_str(), int(name_.size()), SQLITE_TRANSIENT);
+    raise.BindInt(2, last);
+    if (int status = Run(raise); status != kOk || sqlite3_changes(db_.Handle()) > 0)
+        return status;
+    Stmt& add = Cached(kAddPositionsShape, [] {
+        return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)";
+    });
+    sqlite3_bind_text(add.get(), 1, name_.c_str(), int(name_.size()), SQLITE_TRANSIENT);
+    add.BindInt(2, last);
+    return Run(add);
 }
 
 std::unique_ptr<BackendCursor> SqliteTable::NewCursor() {
