@@ -1,14 +1,17 @@
 // Command-line entry of tarlenix: until the windows exist, it prints its version and shows the
 // process's text services at work: a string resource in the interface language, today's date,
-// an amount in the format language and the same amount in words.
+// an amount in the format language and the same amount in words. "tarlenix copy-dossier <from>
+// <to>" copies a dossier between storages.
 #include "core/AmountInWords.h"
 #include "core/Chaine.h"
 #include "core/Cp1252.h"
 #include "core/Loc.h"
 #include "env/Date.h"
+#include "shell/CopyDossier.h"
 #include "shell/Version.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -22,7 +25,9 @@ void PrintLine(const char* label, const Chaine& text) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "copy-dossier") == 0)
+        return tx::shell::CopyDossier(argc - 2, argv + 2);
     ELoc& loc = ELoc::Instance();
     loc.InitLanguage();
 
