@@ -68,6 +68,13 @@ void BindInterval(PgParams& params, const KeyInterval& iv) {
         params.Bytes(iv.high);
 }
 
+// The record, then each key value: how inserts and updates begin their parameters.
+void BindRecord(PgParams& params, std::string_view record, const std::vector<std::string>& keys) {
+    params.Bytes(record);
+    for (const std::string& key : keys)
+        params.Bytes(key);
+}
+
 class PgDatabase;
 
 class PgTable : public BackendTable, public std::enable_shared_from_this<PgTable> {
@@ -428,9 +435,7 @@ int PgTable::Run(int shape, const std::function<std::string()>& sql, const PgPar
 int PgTable::Insert(std::string_view record, const std::vector<std::string>& keys,
                     int32_t& pos) {
     PgParams params;
-    params.Bytes(record);
-    for (const std::string& key : keys)
-        params.Bytes(key);
+    BindRecord(params, record, keys);
     PgResult result;
     m_db.BeforeWrite();
     int status = Run(
@@ -456,9 +461,7 @@ int PgTable::Insert(std::string_view record, const std::vector<std::string>& key
 
 int PgTable::Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) {
     PgParams params;
-    params.Bytes(record);
-    for (const std::string& key : keys)
-        params.Bytes(key);
+    BindRecord(params, record, keys);
     params.Int32(pos);
     PgResult result;
     m_db.BeforeWrite();
