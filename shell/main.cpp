@@ -18,8 +18,8 @@ namespace {
 
 // The terminal speaks UTF-8; the program's texts are Windows-1252.
 void PrintLine(const char* label, const Chaine& text) {
-    const std::string utf8 =
-        tx::core::Cp1252ToUtf8(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
+    const std::string utf8 = tx::core::Cp1252ToUtf8(
+        std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
     std::printf("  %-18s %s\n", label, utf8.c_str());
 }
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace tx::dico;
@@ -96,7 +98,7 @@ void EngineWorld::Build(long recordCount, const std::string& placement) {
     EDataTable(102, schema.get());
 }
 
-void RegisterEngineBenchmarks(const std::string& prefix, EngineWorld& (*world)()) {
+void RegisterEngineBenchmarks(const std::string& prefix, EngineWorld& (*world)(), bool realTime) {
     auto walk = [world](benchmark::State& state) {
         EDataTable& t = *world().walked;
         t.SetKeyRange(0, nullptr, 0, nullptr, 0);
@@ -142,13 +144,16 @@ void RegisterEngineBenchmarks(const std::string& prefix, EngineWorld& (*world)()
         t.SetKeyRange(0, nullptr, 0, nullptr, 0);
         state.SetItemsProcessed(state.iterations() * kCounts);
     };
-    benchmark::RegisterBenchmark((prefix + "Walk").c_str(), walk)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark((prefix + "GetEqual").c_str(), getEqual)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark((prefix + "Insert").c_str(), insert)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark((prefix + "RangeCount").c_str(), rangeCount)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (auto [op, run] :
+         {std::pair<const char*, std::function<void(benchmark::State&)>>{"Walk", walk},
+          {"GetEqual", getEqual},
+          {"Insert", insert},
+          {"RangeCount", rangeCount}}) {
+        auto* bench = benchmark::RegisterBenchmark((prefix + op).c_str(), run);
+        bench->Unit(benchmark::kMillisecond);
+        if (realTime)
+            bench->UseRealTime();
+    }
 }
 
 } // namespace enginebench

@@ -42,7 +42,9 @@ struct EngineWorld {
 
 long RecordCount();
 
-// The engine's side of each operation, named <prefix>Walk, GetEqual, Insert and RangeCount.
-void RegisterEngineBenchmarks(const std::string& prefix, EngineWorld& (*world)());
+// The engine's side of each operation, named <prefix>Walk, GetEqual, Insert and RangeCount;
+// timed by the wall clock when `realTime` (a server's work is not this process's processor
+// time), else by this process's processor time.
+void RegisterEngineBenchmarks(const std::string& prefix, EngineWorld& (*world)(), bool realTime);
 
 } // namespace enginebench

@@ -3,8 +3,9 @@
 // point reads by key, inserts in one transaction and range counts. Prints, after Google
 // Benchmark's own table, each engine operation's throughput as a ratio of its raw baseline's
 // (the best of three runs of each side), and the PostgreSQL engine's against the SQLite
-// engine's. TX_BENCH_RECORDS sets the table size (default 1,000,000); TX_BENCH_STORES=sqlite
-// leaves the server out.
+// engine's. The embedded side is timed by processor time, the server side by the wall clock.
+// TX_BENCH_RECORDS sets the table size (default 1,000,000); TX_BENCH_STORES=sqlite leaves the
+// server out.
 #include "BenchTable.h"
 #include "PgBench.h"
 
@@ -148,10 +149,10 @@ public:
 
 } // namespace
 
-BENCHMARK(RawWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RawGetEqual)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RawRangeCount)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawGetEqual)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawRangeCount)->Unit(benchmark::kMillisecond);
 
 namespace {
 void PrintRatios(RatioReporter& reporter, const char* title, const std::string& side,
@@ -175,11 +176,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const char* stores = std::getenv("TX_BENCH_STORES");
     const bool server = stores == nullptr || std::string_view(stores) != "sqlite";
-    RegisterEngineBenchmarks("Engine", SqliteEngine);
+    RegisterEngineBenchmarks("Engine", SqliteEngine, false);
     TheWorld();
     if (server) {
         RegisterRawPgBenchmarks();
-        RegisterEngineBenchmarks("PgEngine", PgEngine);
+        RegisterEngineBenchmarks("PgEngine", PgEngine, true);
         PgEngine();
     }
     RatioReporter reporter;
@@ -187,11 +188,13 @@ int main(int argc, char** argv) {
     PrintRatios(reporter, "Engine throughput as a ratio of raw SQLite (goal 0.70 or more)",
                 "Engine", "Raw");
     if (server) {
-        PrintRatios(reporter, "PostgreSQL engine throughput as a ratio of raw libpq (goal 0.70 "
-                              "or more)",
+        PrintRatios(reporter,
+                    "PostgreSQL engine throughput as a ratio of raw libpq (goal 0.70 "
+                    "or more)",
                     "PgEngine", "PgRaw");
-        PrintRatios(reporter, "PostgreSQL engine throughput as a ratio of the SQLite engine's "
-                              "(walk goal: 0.33 or more, within 3x)",
+        PrintRatios(reporter,
+                    "PostgreSQL engine throughput as a ratio of the SQLite engine's "
+                    "(walk goal: 0.33 or more, within 3x)",
                     "PgEngine", "Engine");
     }
     benchmark::Shutdown();

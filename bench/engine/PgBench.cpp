@@ -57,9 +57,8 @@ PgWorld& World() {
         std::fprintf(stderr, "no PostgreSQL cluster: %s\n", error.c_str());
         std::exit(1);
     }
-    g_world->engine.Build(RecordCount(),
-                          tx::engine::PgLocationText({tx::tools::ThrowawayCluster::kService,
-                                                      "bench"}));
+    g_world->engine.Build(RecordCount(), tx::engine::PgLocationText(
+                                             {tx::tools::ThrowawayCluster::kService, "bench"}));
     const char* keys[] = {"service", nullptr};
     const char* values[] = {tx::tools::ThrowawayCluster::kService, nullptr};
     g_world->raw = PQconnectdbParams(keys, values, 0);
@@ -103,10 +102,12 @@ void RawWalk(benchmark::State& state) {
             if (rows == nullptr || row == PQntuples(rows)) {
                 // The next page after the last row read, or the first page.
                 bool first = rows == nullptr;
-                NetInt num(first ? 0 : int32_t(ntohl(*reinterpret_cast<const uint32_t*>(
-                                           PQgetvalue(rows, PQntuples(rows) - 1, 2)))));
-                NetInt pos(first ? 0 : int32_t(ntohl(*reinterpret_cast<const uint32_t*>(
-                                           PQgetvalue(rows, PQntuples(rows) - 1, 0)))));
+                NetInt num(first ? 0
+                                 : int32_t(ntohl(*reinterpret_cast<const uint32_t*>(
+                                       PQgetvalue(rows, PQntuples(rows) - 1, 2)))));
+                NetInt pos(first ? 0
+                                 : int32_t(ntohl(*reinterpret_cast<const uint32_t*>(
+                                       PQgetvalue(rows, PQntuples(rows) - 1, 0)))));
                 const char* values[] = {num.Data(), pos.Data()};
                 PGresult* next = PQexecPrepared(conn, first ? "first" : "page", first ? 0 : 2,
                                                 values, lengths, formats, 1);
@@ -136,8 +137,7 @@ void RawGetEqual(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& code : World().engine.probeCodes) {
             const char* values[] = {code.data()};
-            PGresult* result =
-                PQexecPrepared(conn, "get", 1, values, lengths, formats, 1);
+            PGresult* result = PQexecPrepared(conn, "get", 1, values, lengths, formats, 1);
             if (PQntuples(result) == 1)
                 std::memcpy(buffer, PQgetvalue(result, 0, 1), 64);
             PQclear(result);
@@ -193,10 +193,18 @@ EngineWorld& PgEngine() {
 }
 
 void RegisterRawPgBenchmarks() {
-    benchmark::RegisterBenchmark("PgRawWalk", RawWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("PgRawGetEqual", RawGetEqual)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("PgRawInsert", RawInsert)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("PgRawRangeCount", RawRangeCount)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("PgRawWalk", RawWalk)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("PgRawGetEqual", RawGetEqual)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("PgRawInsert", RawInsert)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("PgRawRangeCount", RawRangeCount)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 void ReleasePgWorld() {

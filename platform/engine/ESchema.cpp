@@ -126,7 +126,7 @@ Chaine ServerPlace(const tx::engine::PgLocation& server, const Chaine& requested
             char c = requestedName.GetAt(i);
             place.schema += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a')
                             : ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) ? c
-                                                                                  : '_';
+                                                                                 : '_';
         }
     }
     return tx::engine::ParsePgLocation(tx::engine::PgLocationText(place), place)

@@ -22,8 +22,8 @@
 #include "platform/engine/StatementShapes.h"
 
 #include <functional>
-#include <string>
 #include <map>
+#include <string>
 
 namespace tx::engine {
 
@@ -157,8 +157,8 @@ public:
         : ReadAheadCursor(1024), m_table(std::move(table)) {}
 
 protected:
-    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
-              size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) override;
+    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
+              std::vector<Row>& rows, size_t& count, bool& exhausted) override;
     uint64_t Writes() const override { return m_table->Db().Writes(); }
     size_t KeyCount() const override { return m_table->Spec().uniqueKeys.size(); }
 
@@ -171,8 +171,8 @@ int PgDatabase::Open(const PgLocation& location, bool create) {
         return status;
     m_schema = location.schema;
     PgResult found;
-    if (int status = m_conn.Query("SELECT 1 FROM pg_namespace WHERE nspname = $1",
-                                  {m_schema}, found);
+    if (int status =
+            m_conn.Query("SELECT 1 FROM pg_namespace WHERE nspname = $1", {m_schema}, found);
         status != kOk)
         return status;
     const bool existed = found.Rows() > 0;
@@ -253,8 +253,7 @@ int PgDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k) {
         std::string col = KeyColumn(int(k));
         sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") + "INDEX " + name +
-               "_" + col + " ON " + name + "(" + col + (spec.uniqueKeys[k] ? ")" : ", pos)") +
-               ";";
+               "_" + col + " ON " + name + "(" + col + (spec.uniqueKeys[k] ? ")" : ", pos)") + ";";
     }
     sql += "INSERT INTO tx_tables(number, reclen, layout) VALUES(" + std::to_string(spec.number) +
            ", " + std::to_string(spec.recordLength) + ", '" + layout + "')";
@@ -432,8 +431,7 @@ int PgTable::Run(int shape, const std::function<std::string()>& sql, const PgPar
     return m_db.Connection().Execute(it->second, params, result);
 }
 
-int PgTable::Insert(std::string_view record, const std::vector<std::string>& keys,
-                    int32_t& pos) {
+int PgTable::Insert(std::string_view record, const std::vector<std::string>& keys, int32_t& pos) {
     PgParams params;
     BindRecord(params, record, keys);
     PgResult result;
@@ -563,9 +561,7 @@ int PgTable::ReadBlob(int32_t pos, int blob, std::string& data) {
     PgResult result;
     int status = Run(
         kReadBlobShape + blob,
-        [&] {
-            return "SELECT b" + std::to_string(blob) + " FROM " + m_name + " WHERE pos = $1";
-        },
+        [&] { return "SELECT b" + std::to_string(blob) + " FROM " + m_name + " WHERE pos = $1"; },
         PgParams().Int32(pos), result);
     data.clear();
     if (status != kOk)
@@ -584,8 +580,7 @@ int PgTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     int status = Run(
         kWriteBlobShape + blob,
         [&] {
-            return "UPDATE " + m_name + " SET b" + std::to_string(blob) +
-                   " = $1 WHERE pos = $2";
+            return "UPDATE " + m_name + " SET b" + std::to_string(blob) + " = $1 WHERE pos = $2";
         },
         PgParams().Bytes(data).Int32(pos), result);
     if (status == kOk && result.Changed() == 0)
@@ -686,8 +681,8 @@ int PgTable::KeepPositionsAbove(int64_t last) {
         kKeepPositionsShape,
         [&] {
             return "SELECT setval(pg_get_serial_sequence('" + m_name +
-                   "', 'pos'), greatest($1::bigint, (SELECT coalesce(max(pos), 0) FROM " +
-                   m_name + ")))";
+                   "', 'pos'), greatest($1::bigint, (SELECT coalesce(max(pos), 0) FROM " + m_name +
+                   ")))";
         },
         PgParams().Int64(last), result);
 }

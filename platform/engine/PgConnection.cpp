@@ -148,8 +148,8 @@ int PgConnection::Query(const std::string& sql, const std::vector<std::string>& 
     std::vector<const char*> values;
     for (const std::string& p : params)
         values.push_back(p.c_str());
-    result = PgResult(PQexecParams(m_conn, sql.c_str(), int(values.size()), nullptr,
-                                   values.data(), nullptr, nullptr, 0));
+    result = PgResult(PQexecParams(m_conn, sql.c_str(), int(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0));
     return PgStatus(result.Get());
 }
 

@@ -15,8 +15,7 @@ namespace tx::engine {
 
 class ReadAheadCursor : public BackendCursor {
 public:
-    int Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
-             Row& row) final;
+    int Seek(int key, const KeyInterval& interval, Direction dir, const Row* after, Row& row) final;
     void Reset() final {
         m_next = m_count = 0;
         m_continuable = false;

@@ -180,8 +180,8 @@ public:
         : ReadAheadCursor(256), table_(std::move(table)) {}
 
 protected:
-    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
-              size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) override;
+    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
+              std::vector<Row>& rows, size_t& count, bool& exhausted) override;
     uint64_t Writes() const override { return table_->Db().Writes(); }
     size_t KeyCount() const override { return table_->Spec().uniqueKeys.size(); }
 
@@ -630,9 +630,8 @@ int SqliteTable::KeepPositionsAbove(int64_t last) {
     raise.BindInt(2, last);
     if (int status = Run(raise); status != kOk || sqlite3_changes(db_.Handle()) > 0)
         return status;
-    Stmt& add = Cached(kAddPositionsShape, [] {
-        return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)";
-    });
+    Stmt& add = Cached(kAddPositionsShape,
+                       [] { return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)"; });
     sqlite3_bind_text(add.get(), 1, name_.c_str(), int(name_.size()), SQLITE_TRANSIENT);
     add.BindInt(2, last);
     return Run(add);

@@ -2,8 +2,8 @@
 #include "tools/pgcluster/ThrowawayCluster.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>

@@ -13,8 +13,8 @@ public:
     tx::tools::ThrowawayCluster cluster;
 };
 
-ClusterEnvironment* const g_environment = static_cast<ClusterEnvironment*>(
-    ::testing::AddGlobalTestEnvironment(new ClusterEnvironment));
+ClusterEnvironment* const g_environment =
+    static_cast<ClusterEnvironment*>(::testing::AddGlobalTestEnvironment(new ClusterEnvironment));
 
 } // namespace
 

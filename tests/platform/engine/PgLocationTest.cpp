@@ -1,7 +1,7 @@
 // Server locations: what passes as a service and a schema name (the schema goes into SQL
 // text), and where a table's schema lies for a requested file name.
-#include "platform/engine/ESchema.h"
 #include "platform/engine/PgLocation.h"
+#include "platform/engine/ESchema.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,18 @@ TEST(PgLocation, ParsesOnlyPlainNames) {
     const Case cases[] = {
         {"pgsql:office/dossier_1", true, "office", "dossier_1"},
         {"pgsql:Main-Server.2/d", true, "Main-Server.2", "d"},
-        {"pgsql:office/Dossier", false, "", ""},        // upper case would need other quoting
-        {"pgsql:office/x\"; DROP", false, "", ""},      // a quote
-        {"pgsql:office/1dossier", false, "", ""},       // starts with a digit
-        {"pgsql:office/pg_catalog", false, "", ""},     // the server's own
-        {"pgsql:office/a/b", false, "", ""},            // separator in the schema
-        {"pgsql:off ice/a", false, "", ""},             // blank in the service
-        {"pgsql:/a", false, "", ""},                    // no service
-        {"pgsql:office/", false, "", ""},               // no schema
-        {"pgsql:office", false, "", ""},                // no separator
-        {"/data/pgsql:office/a", false, "", ""},        // a file path
-        {"pgsql:office/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false,
-         "", ""}, // 64 characters
+        {"pgsql:office/Dossier", false, "", ""},    // upper case would need other quoting
+        {"pgsql:office/x\"; DROP", false, "", ""},  // a quote
+        {"pgsql:office/1dossier", false, "", ""},   // starts with a digit
+        {"pgsql:office/pg_catalog", false, "", ""}, // the server's own
+        {"pgsql:office/a/b", false, "", ""},        // separator in the schema
+        {"pgsql:off ice/a", false, "", ""},         // blank in the service
+        {"pgsql:/a", false, "", ""},                // no service
+        {"pgsql:office/", false, "", ""},           // no schema
+        {"pgsql:office", false, "", ""},            // no separator
+        {"/data/pgsql:office/a", false, "", ""},    // a file path
+        {"pgsql:office/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false, "",
+         ""}, // 64 characters
     };
     for (const Case& c : cases) {
         PgLocation location;
