@@ -255,6 +255,26 @@ Chaine ELanguageInfos::FormatNumber(double value, int decimals, bool blankIfZero
                           blankIfZero);
 }
 
+Chaine ELanguageInfos::FormatAmount(double value, int decimals) const {
+    const Chaine plain = FormatNumber(value, decimals, false);
+    const char* text = plain.c_str();
+    const int sign = text[0] == '-' ? 1 : 0;
+    int digits = 0;
+    while (text[sign + digits] >= '0' && text[sign + digits] <= '9')
+        ++digits;
+    // A scientific fallback is left as it is.
+    const char next = text[sign + digits];
+    if (next == 'E' || next == 'e' || next == '+')
+        return plain;
+    Chaine out(text, sign);
+    for (int i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0)
+            out += ThousandsSeparator();
+        out += text[sign + i];
+    }
+    return out + Chaine(text + sign + digits);
+}
+
 Chaine ELanguageInfos::FormatInteger(long long value) const {
     return ::FormatNumber(static_cast<double>(value), 0, 32, std::string_view(), false);
 }

@@ -125,6 +125,9 @@ public:
     // Numbers: decimals below -1 take the locale's currency digits.
     Chaine FormatNumber(double value, int decimals, bool blankIfZero) const;
     Chaine FormatInteger(long long value) const;
+    // An amount as the locale writes it: FormatNumber with the integer digits grouped by three
+    // with the thousands separator ("1 234,57" in French, "1'234.57" in Swiss German).
+    Chaine FormatAmount(double value, int decimals) const;
     // True only when the whole text is a number.
     bool ParseDouble(const Chaine& text, double& out) const;
     bool ParseInteger(const Chaine& text, int& out) const;

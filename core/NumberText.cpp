@@ -174,22 +174,22 @@ void ScientificDigits(double value, Digits& out) {
 // Bounded output buffer that counts what would have been written.
 class Sink {
 public:
-    Sink(char* out, size_t capacity) : out_(out), capacity_(capacity) {}
+    Sink(char* out, size_t capacity) : m_out(out), m_capacity(capacity) {}
     void Put(std::string_view s) {
         for (char c : s)
             Put(c);
     }
     void Put(char c) {
-        if (len_ < capacity_)
-            out_[len_] = c;
-        ++len_;
+        if (m_length < m_capacity)
+            m_out[m_length] = c;
+        ++m_length;
     }
-    size_t Length() const { return std::min(len_, capacity_); }
+    size_t Length() const { return std::min(m_length, m_capacity); }
 
 private:
-    char* out_;
-    size_t capacity_;
-    size_t len_ = 0;
+    char* m_out;
+    size_t m_capacity;
+    size_t m_length = 0;
 };
 
 size_t FormatNumberImpl(char* out, size_t capacity, double value, int decimals, int width,

@@ -4,7 +4,9 @@
 // language's thousands separator, and continued-fraction approximation.
 //
 // Decimal rounding is done on the exact decimal expansion of the double, so that an exact binary
-// half (0.125, 2.5) goes away from zero where the C library would round it to even.
+// half (0.125, 2.5) goes away from zero where the C library would round it to even. This
+// rounding serves number text and time arithmetic; commercial amounts, prices and quantities go
+// through RoundDecimals of Rounding.h, which decides on the decimal text of the value.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,12 @@
 // an amount that the binary double holds just below a half (2.675, 1.005) still rounds up, and
 // halves go away from zero. Values beyond +-1e14 are left as they are. Nothing here allocates
 // except the functions returning a text.
+//
+// Which rounding to call: amounts, prices, quantities, rates and every value that is stored in a
+// record or shown as money go through RoundDecimals (and the helpers here). The rounding of
+// NumberText.h (RoundToStep, RoundToDecimals) belongs to number text: formatting a value for
+// display and the date/time arithmetic; it rounds the exact binary value plus one unit in the
+// last place, and is not the commercial rounding.
 #pragma once
 
 #include "core/Chaine.h"

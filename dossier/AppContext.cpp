@@ -20,14 +20,15 @@ void AppContext::Install(AppContext* context) {
 }
 
 Chaine AppContext::StationId() const {
-    // The machine's name and the user: two sessions of one machine differ by their user.
+    // The machine's name and the login session: two sessions of one machine differ.
     char host[64] = {};
     gethostname(host, sizeof host - 1);
-    std::string id = std::string(host).substr(0, 16) + "." + std::to_string(getuid());
+    std::string session = "." + std::to_string(getsid(0));
+    std::string id = std::string(host).substr(0, 26 - session.size()) + session;
     for (char& c : id)
         if (c == '/' || c == '\\')
             c = '_';
-    return Chaine(id.substr(0, 26).c_str());
+    return Chaine(id.c_str());
 }
 
 void AppContext::LoadPrecisions(const DDico& dico) {

@@ -64,8 +64,11 @@ public:
     // "Settings" key) whose default keeps the historical value.
     Chaine dataFilesOwnerName = "WZQN5820";
     bool interne = false;
-    // Identifies this workstation's session among those working on one dossier.
+    // Identifies this workstation's session among those working on one dossier: the host name
+    // and the login session, at most 26 characters.
     Chaine StationId() const;
+    // The code of the user logged in to the dossier.
+    Chaine currentUser;
 
     LongOperationUi* longOperationUi = nullptr;
 

@@ -21,6 +21,40 @@ class ETimeStamp;
 struct sDate;
 struct sTime;
 
+// Type codes of the value buffers, as the data dictionary numbers its variables' types.
+inline constexpr int16_t kTypeRaw = -1;
+inline constexpr int16_t kTypeZString = 0;
+inline constexpr int16_t kTypeInt32 = 1;
+inline constexpr int16_t kTypeDouble = 2;
+inline constexpr int16_t kTypeDate = 4;
+inline constexpr int16_t kTypeTime = 5;
+inline constexpr int16_t kTypeBdBool = 6;
+inline constexpr int16_t kTypeStr = 7;
+inline constexpr int16_t kTypeAutre = 9;
+inline constexpr int16_t kTypeDec32 = 12;
+inline constexpr int16_t kTypeInt8 = 13;
+inline constexpr int16_t kTypeUInt8 = 14;
+inline constexpr int16_t kTypeInt16 = 15;
+inline constexpr int16_t kTypeUInt16 = 16;
+inline constexpr int16_t kTypeUInt32 = 18;
+inline constexpr int16_t kTypeBool = 19;
+inline constexpr int16_t kTypeDec64 = 20;
+inline constexpr int16_t kTypeCharacter = 21;
+inline constexpr int16_t kTypeInt = 22;
+inline constexpr int16_t kTypeFloat = 23;
+inline constexpr int16_t kTypeChaine = 25;
+inline constexpr int16_t kTypeInt64 = 26;
+inline constexpr int16_t kTypeUInt64 = 27;
+inline constexpr int16_t kTypeTimeStamp = 28;
+inline constexpr int16_t kTypeCurrency = 29;
+inline constexpr int16_t kTypeGuid = 30;
+inline constexpr int16_t kTypeBlob = 32;
+inline constexpr int16_t kTypeBlobText = 33;
+inline constexpr int16_t kTypeBlobRichText = 34;
+inline constexpr int16_t kTypeBlobImage = 35;
+inline constexpr int16_t kTypeBlobSound = 36;
+inline constexpr int16_t kTypeBlobVideo = 37;
+
 // Values of Categorie().
 enum TypeCategorie : int16_t {
     kCategoryNone = -1,
@@ -136,7 +170,7 @@ public:
     // Type code of this value op operand (kNoResultType when not possible); size receives the
     // byte size of the result, -1 for the type's default size.
     virtual int16_t ResultType(char op, const ErBuffer& operand, int& size) const = 0;
-    virtual int16_t ArithmeticType() const { return 1; }
+    virtual int16_t ArithmeticType() const { return kTypeInt32; }
     // A new buffer with owned storage holding this value op operand; null when the operation is
     // not possible or fails (a division by zero).
     virtual ErBufferResult Compute(char op, const ErBuffer& operand) const;

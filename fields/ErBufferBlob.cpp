@@ -229,7 +229,7 @@ int16_t ErBufferBlobRichText::ResultType(char op, const ErBuffer&, int& size) co
     if (op != '+')
         return kNoResultType;
     size = 8;
-    return 34;
+    return kTypeBlobRichText;
 }
 
 // ----- Media blobs -----
@@ -255,18 +255,19 @@ template <int16_t Code> void ErBufferBlobMedia<Code>::CopyFrom(const ErBuffer& s
 }
 
 template <int16_t Code> void ErBufferBlobMedia<Code>::Assign(const ErBuffer& src) {
-    if constexpr (Code == 35)
+    if constexpr (Code == kTypeBlobImage)
         src.AsBlobImage(Value());
-    else if constexpr (Code == 36)
+    else if constexpr (Code == kTypeBlobSound)
         src.AsBlobSound(Value());
     else
         src.AsBlobVideo(Value());
 }
 
 template <int16_t Code> Chaine ErBufferBlobMedia<Code>::Sample(int, int, int) const {
-    return Code == 35 ? tx::core::ResourceText(tx::res::ids::kImageSample) : Chaine("XX");
+    return Code == kTypeBlobImage ? tx::core::ResourceText(tx::res::ids::kImageSample)
+                                  : Chaine("XX");
 }
 
-template class ErBufferBlobMedia<35>;
-template class ErBufferBlobMedia<36>;
-template class ErBufferBlobMedia<37>;
+template class ErBufferBlobMedia<kTypeBlobImage>;
+template class ErBufferBlobMedia<kTypeBlobSound>;
+template class ErBufferBlobMedia<kTypeBlobVideo>;

@@ -33,7 +33,7 @@ protected:
 class ErBufferBlob final : public ErBufferBlobStorage<ErBuffer> {
 public:
     using ErBufferBlobStorage::ErBufferBlobStorage;
-    int16_t Type() const override { return 32; }
+    int16_t Type() const override { return kTypeBlob; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override { src.AsBlob(Value()); }
     void SetBlob(const EBlobValue& value) override { CopyBlob(value, Value()); }
@@ -85,7 +85,7 @@ protected:
 class ErBufferBlobText final : public ErBufferBlobTextual {
 public:
     using ErBufferBlobTextual::ErBufferBlobTextual;
-    int16_t Type() const override { return 33; }
+    int16_t Type() const override { return kTypeBlobText; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override { src.AsBlobText(Value()); }
     void SetBlobText(const EBlobValue& value) override { CopyBlob(value, Value()); }
@@ -101,7 +101,7 @@ public:
 class ErBufferBlobRichText final : public ErBufferBlobTextual {
 public:
     using ErBufferBlobTextual::ErBufferBlobTextual;
-    int16_t Type() const override { return 34; }
+    int16_t Type() const override { return kTypeBlobRichText; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override { src.AsBlobRichText(Value()); }
     void SetBlobRichText(const EBlobValue& value) override { CopyBlob(value, Value()); }
@@ -142,6 +142,6 @@ private:
     void GetOwnKind(int16_t kind, EBlobValue& out) const;
 };
 
-using ErBufferBlobImage = ErBufferBlobMedia<35>;
-using ErBufferBlobSound = ErBufferBlobMedia<36>;
-using ErBufferBlobVideo = ErBufferBlobMedia<37>;
+using ErBufferBlobImage = ErBufferBlobMedia<kTypeBlobImage>;
+using ErBufferBlobSound = ErBufferBlobMedia<kTypeBlobSound>;
+using ErBufferBlobVideo = ErBufferBlobMedia<kTypeBlobVideo>;

@@ -117,11 +117,11 @@ bool ErBufferDate::IsEmpty() const {
 }
 
 int16_t ErBufferDate::ResultType(char op, const ErBuffer& operand, int&) const {
-    const bool date = operand.Type() == 4;
+    const bool date = operand.Type() == kTypeDate;
     if (op == '+')
-        return date ? kNoResultType : 4;
+        return date ? kNoResultType : kTypeDate;
     if (op == '-')
-        return date ? 1 : 4;
+        return date ? kTypeInt32 : kTypeDate;
     return kNoResultType;
 }
 
@@ -205,7 +205,7 @@ bool ErBufferTime::IsEmpty() const {
 }
 
 int16_t ErBufferTime::ResultType(char op, const ErBuffer&, int&) const {
-    return op == '+' || op == '-' ? 5 : kNoResultType;
+    return op == '+' || op == '-' ? kTypeTime : kNoResultType;
 }
 
 // ----- ErBufferTimeStamp -----
@@ -219,9 +219,9 @@ void ErBufferTimeStamp::SetTimeStamp(const ETimeStamp& value) {
 
 void ErBufferTimeStamp::Assign(const ErBuffer& src) {
     ETimeStamp ts;
-    if (src.Type() == 4)
+    if (src.Type() == kTypeDate)
         ts.Set(src.AsDate(), sTime(), ETimeZone::Local());
-    else if (src.Type() == 5)
+    else if (src.Type() == kTypeTime)
         ts.Set(sDate(), src.AsTime(), ETimeZone::Local());
     else
         ts = src.AsTimeStamp();
@@ -283,7 +283,7 @@ bool ErBufferTimeStamp::IsEmpty() const {
 }
 
 int ErBufferTimeStamp::Compare(const ErBuffer& other) const {
-    if (other.Type() == 28) {
+    if (other.Type() == kTypeTimeStamp) {
         const ETimeStamp a = AsTimeStamp(), b = other.AsTimeStamp();
         return a < b ? -1 : b < a ? 1 : 0;
     }

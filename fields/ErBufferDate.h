@@ -7,7 +7,7 @@
 class ErBufferDate final : public ErBuffer {
 public:
     using ErBuffer::ErBuffer;
-    int16_t Type() const override { return 4; }
+    int16_t Type() const override { return kTypeDate; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetDate(const sDate& value) override;
@@ -34,7 +34,7 @@ public:
 class ErBufferTime final : public ErBuffer {
 public:
     using ErBuffer::ErBuffer;
-    int16_t Type() const override { return 5; }
+    int16_t Type() const override { return kTypeTime; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetTime(const sTime& value) override;
@@ -65,7 +65,7 @@ private:
 class ErBufferTimeStamp final : public ErBuffer {
 public:
     using ErBuffer::ErBuffer;
-    int16_t Type() const override { return 28; }
+    int16_t Type() const override { return kTypeTimeStamp; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetTimeStamp(const ETimeStamp& value) override;

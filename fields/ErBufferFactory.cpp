@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kLastType = 37;
+constexpr int kLastType = kTypeBlobVideo;
 
 struct CreatorTable {
     std::array<ErBufferCreator, kLastType + 1> creators{};
@@ -34,35 +34,51 @@ template <class T> ErBuffer* Create(int size, bool upperCase) {
 }
 
 const ErBufferRegistrar kRegistrars[] = {
-    {-1, Create<ErBufferRaw>},          {0, Create<ErBufferZString>},
-    {1, Create<ErBufferInt32>},         {2, Create<ErBufferDouble>},
-    {4, Create<ErBufferDate>},          {5, Create<ErBufferTime>},
-    {6, Create<ErBufferbdBool>},        {7, Create<ErBufferStr>},
-    {9, Create<ErBufferAutre>},         {12, Create<ErBufferDec32>},
-    {13, Create<ErBufferInt8>},         {14, Create<ErBufferUInt8>},
-    {15, Create<ErBufferInt16>},        {16, Create<ErBufferUInt16>},
-    {18, Create<ErBufferUInt32>},       {19, Create<ErBufferBool>},
-    {20, Create<ErBufferDec64>},        {21, Create<ErBufferCharacter>},
-    {22, Create<ErBufferInt>},          {23, Create<ErBufferFloat>},
-    {25, Create<ErBufferChaine>},       {26, Create<ErBufferInt64>},
-    {27, Create<ErBufferUInt64>},       {28, Create<ErBufferTimeStamp>},
-    {29, Create<ErBufferCurrency>},     {30, Create<ErBufferGuid>},
-    {32, Create<ErBufferBlob>},         {33, Create<ErBufferBlobText>},
-    {34, Create<ErBufferBlobRichText>}, {35, Create<ErBufferBlobImage>},
-    {36, Create<ErBufferBlobSound>},    {37, Create<ErBufferBlobVideo>},
+    {kTypeRaw, Create<ErBufferRaw>},
+    {kTypeZString, Create<ErBufferZString>},
+    {kTypeInt32, Create<ErBufferInt32>},
+    {kTypeDouble, Create<ErBufferDouble>},
+    {kTypeDate, Create<ErBufferDate>},
+    {kTypeTime, Create<ErBufferTime>},
+    {kTypeBdBool, Create<ErBufferbdBool>},
+    {kTypeStr, Create<ErBufferStr>},
+    {kTypeAutre, Create<ErBufferAutre>},
+    {kTypeDec32, Create<ErBufferDec32>},
+    {kTypeInt8, Create<ErBufferInt8>},
+    {kTypeUInt8, Create<ErBufferUInt8>},
+    {kTypeInt16, Create<ErBufferInt16>},
+    {kTypeUInt16, Create<ErBufferUInt16>},
+    {kTypeUInt32, Create<ErBufferUInt32>},
+    {kTypeBool, Create<ErBufferBool>},
+    {kTypeDec64, Create<ErBufferDec64>},
+    {kTypeCharacter, Create<ErBufferCharacter>},
+    {kTypeInt, Create<ErBufferInt>},
+    {kTypeFloat, Create<ErBufferFloat>},
+    {kTypeChaine, Create<ErBufferChaine>},
+    {kTypeInt64, Create<ErBufferInt64>},
+    {kTypeUInt64, Create<ErBufferUInt64>},
+    {kTypeTimeStamp, Create<ErBufferTimeStamp>},
+    {kTypeCurrency, Create<ErBufferCurrency>},
+    {kTypeGuid, Create<ErBufferGuid>},
+    {kTypeBlob, Create<ErBufferBlob>},
+    {kTypeBlobText, Create<ErBufferBlobText>},
+    {kTypeBlobRichText, Create<ErBufferBlobRichText>},
+    {kTypeBlobImage, Create<ErBufferBlobImage>},
+    {kTypeBlobSound, Create<ErBufferBlobSound>},
+    {kTypeBlobVideo, Create<ErBufferBlobVideo>},
 };
 
 } // namespace
 
 ErBufferRegistrar::ErBufferRegistrar(int16_t type, ErBufferCreator creator) : m_type(type) {
-    if (type == -1)
+    if (type == kTypeRaw)
         Creators().fallback = creator;
     else if (type >= 0 && type <= kLastType)
         Creators().creators[static_cast<size_t>(type)] = creator;
 }
 
 ErBufferRegistrar::~ErBufferRegistrar() {
-    if (m_type == -1)
+    if (m_type == kTypeRaw)
         Creators().fallback = nullptr;
     else if (m_type >= 0 && m_type <= kLastType)
         Creators().creators[static_cast<size_t>(m_type)] = nullptr;
@@ -73,7 +89,7 @@ int DefaultErBufferSize(int16_t type) {
 }
 
 std::unique_ptr<ErBuffer> CreateErBuffer(int16_t type, int size, bool upperCase) {
-    if (type < -1 || type > kLastType)
+    if (type < kTypeRaw || type > kLastType)
         return nullptr;
     if (size < 0)
         size = DefaultErBufferSize(type);

@@ -132,25 +132,25 @@ int16_t ErBufferIntegerT<T, Code>::ResultType(char op, const ErBuffer& operand, 
     case '*':
         return operand.ArithmeticType();
     case '/':
-        return 2;
+        return kTypeDouble;
     default:
         return kNoResultType;
     }
 }
 
 template <class T, int16_t Code> int16_t ErBufferIntegerT<T, Code>::ArithmeticType() const {
-    return sizeof(T) == 8 ? Code : 1;
+    return sizeof(T) == 8 ? Code : kTypeInt32;
 }
 
-template class ErBufferIntegerT<int8_t, 13>;
-template class ErBufferIntegerT<uint8_t, 14>;
-template class ErBufferIntegerT<int16_t, 15>;
-template class ErBufferIntegerT<uint16_t, 16>;
-template class ErBufferIntegerT<int32_t, 1>;
-template class ErBufferIntegerT<int32_t, 22>;
-template class ErBufferIntegerT<uint32_t, 18>;
-template class ErBufferIntegerT<int64_t, 26>;
-template class ErBufferIntegerT<uint64_t, 27>;
+template class ErBufferIntegerT<int8_t, kTypeInt8>;
+template class ErBufferIntegerT<uint8_t, kTypeUInt8>;
+template class ErBufferIntegerT<int16_t, kTypeInt16>;
+template class ErBufferIntegerT<uint16_t, kTypeUInt16>;
+template class ErBufferIntegerT<int32_t, kTypeInt32>;
+template class ErBufferIntegerT<int32_t, kTypeInt>;
+template class ErBufferIntegerT<uint32_t, kTypeUInt32>;
+template class ErBufferIntegerT<int64_t, kTypeInt64>;
+template class ErBufferIntegerT<uint64_t, kTypeUInt64>;
 
 // ----- Booleans -----
 
@@ -190,13 +190,13 @@ int16_t ErBufferBoolT<T, Code>::ResultType(char op, const ErBuffer&, int&) const
     case '+':
     case '-':
     case '*':
-        return 1;
+        return kTypeInt32;
     case '/':
-        return 2;
+        return kTypeDouble;
     default:
         return kNoResultType;
     }
 }
 
-template class ErBufferBoolT<uint8_t, 19>;
-template class ErBufferBoolT<int32_t, 6>;
+template class ErBufferBoolT<uint8_t, kTypeBool>;
+template class ErBufferBoolT<int32_t, kTypeBdBool>;

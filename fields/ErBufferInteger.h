@@ -45,15 +45,15 @@ public:
     static T Read(const ErBuffer& other);
 };
 
-using ErBufferInt8 = ErBufferIntegerT<int8_t, 13>;
-using ErBufferUInt8 = ErBufferIntegerT<uint8_t, 14>;
-using ErBufferInt16 = ErBufferIntegerT<int16_t, 15>;
-using ErBufferUInt16 = ErBufferIntegerT<uint16_t, 16>;
-using ErBufferInt32 = ErBufferIntegerT<int32_t, 1>;
-using ErBufferInt = ErBufferIntegerT<int32_t, 22>;
-using ErBufferUInt32 = ErBufferIntegerT<uint32_t, 18>;
-using ErBufferInt64 = ErBufferIntegerT<int64_t, 26>;
-using ErBufferUInt64 = ErBufferIntegerT<uint64_t, 27>;
+using ErBufferInt8 = ErBufferIntegerT<int8_t, kTypeInt8>;
+using ErBufferUInt8 = ErBufferIntegerT<uint8_t, kTypeUInt8>;
+using ErBufferInt16 = ErBufferIntegerT<int16_t, kTypeInt16>;
+using ErBufferUInt16 = ErBufferIntegerT<uint16_t, kTypeUInt16>;
+using ErBufferInt32 = ErBufferIntegerT<int32_t, kTypeInt32>;
+using ErBufferInt = ErBufferIntegerT<int32_t, kTypeInt>;
+using ErBufferUInt32 = ErBufferIntegerT<uint32_t, kTypeUInt32>;
+using ErBufferInt64 = ErBufferIntegerT<int64_t, kTypeInt64>;
+using ErBufferUInt64 = ErBufferIntegerT<uint64_t, kTypeUInt64>;
 
 // Booleans stored as 0 or 1 in a byte (ErBufferBool) or in a 32-bit integer (ErBufferbdBool);
 // texts are the yes and no words of the interface language.
@@ -92,5 +92,5 @@ public:
     void Store(bool value);
 };
 
-using ErBufferBool = ErBufferBoolT<uint8_t, 19>;
-using ErBufferbdBool = ErBufferBoolT<int32_t, 6>;
+using ErBufferBool = ErBufferBoolT<uint8_t, kTypeBool>;
+using ErBufferbdBool = ErBufferBoolT<int32_t, kTypeBdBool>;

@@ -205,11 +205,11 @@ template <class T, int16_t Code> bool ErBufferFloatingT<T, Code>::Divide(const E
 
 template <class T, int16_t Code>
 int16_t ErBufferFloatingT<T, Code>::ResultType(char op, const ErBuffer&, int&) const {
-    return AmountResultType(op, 2);
+    return AmountResultType(op, kTypeDouble);
 }
 
-template class ErBufferFloatingT<double, 2>;
-template class ErBufferFloatingT<float, 23>;
+template class ErBufferFloatingT<double, kTypeDouble>;
+template class ErBufferFloatingT<float, kTypeFloat>;
 
 // ----- Fixed-point decimal buffers -----
 
@@ -365,13 +365,14 @@ bool ErBufferDecimalT<D, R, Code>::Divide(const ErBuffer& o) {
 template <class D, class R, int16_t Code>
 int16_t ErBufferDecimalT<D, R, Code>::ResultType(char op, const ErBuffer& operand, int&) const {
     if constexpr (kIsDec32<D>)
-        return AmountResultType(op, operand.ArithmeticType() == 2 ? 2 : 20);
+        return AmountResultType(op,
+                                operand.ArithmeticType() == kTypeDouble ? kTypeDouble : kTypeDec64);
     else
-        return AmountResultType(op, 20);
+        return AmountResultType(op, kTypeDec64);
 }
 
-template class ErBufferDecimalT<EDecimal32, int32_t, 12>;
-template class ErBufferDecimalT<EDecimal64, int64_t, 20>;
+template class ErBufferDecimalT<EDecimal32, int32_t, kTypeDec32>;
+template class ErBufferDecimalT<EDecimal64, int64_t, kTypeDec64>;
 
 // ----- ErBufferCurrency -----
 
@@ -492,5 +493,5 @@ bool ErBufferCurrency::Divide(const ErBuffer& o) {
 }
 
 int16_t ErBufferCurrency::ResultType(char op, const ErBuffer&, int&) const {
-    return AmountResultType(op, 20);
+    return AmountResultType(op, kTypeDec64);
 }

@@ -46,15 +46,15 @@ public:
     bool Divide(const ErBuffer& o) override;
     bool IsEmpty() const override { return Value() == 0; }
     int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
-    int16_t ArithmeticType() const override { return 2; }
+    int16_t ArithmeticType() const override { return kTypeDouble; }
 
     T Value() const;
     void Store(T value);
     static T Read(const ErBuffer& other);
 };
 
-using ErBufferDouble = ErBufferFloatingT<double, 2>;
-using ErBufferFloat = ErBufferFloatingT<float, 23>;
+using ErBufferDouble = ErBufferFloatingT<double, kTypeDouble>;
+using ErBufferFloat = ErBufferFloatingT<float, kTypeFloat>;
 
 // Fixed-point decimal buffers: one template over the decimal type D (raw value R). Both sides of
 // a comparison or an operation are read in the class's own type.
@@ -87,7 +87,7 @@ public:
     bool Divide(const ErBuffer& o) override;
     bool IsEmpty() const override { return Raw() == 0; }
     int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
-    int16_t ArithmeticType() const override { return 20; }
+    int16_t ArithmeticType() const override { return kTypeDec64; }
 
     R Raw() const;
     void StoreRaw(R raw);
@@ -99,13 +99,13 @@ private:
     static constexpr int kWidthLimit = sizeof(R) == 4 ? 12 : 15;
 };
 
-using ErBufferDec32 = ErBufferDecimalT<EDecimal32, int32_t, 12>;
-using ErBufferDec64 = ErBufferDecimalT<EDecimal64, int64_t, 20>;
+using ErBufferDec32 = ErBufferDecimalT<EDecimal32, int32_t, kTypeDec32>;
+using ErBufferDec64 = ErBufferDecimalT<EDecimal64, int64_t, kTypeDec64>;
 
 class ErBufferCurrency final : public ErBufferAmount {
 public:
     using ErBufferAmount::ErBufferAmount;
-    int16_t Type() const override { return 29; }
+    int16_t Type() const override { return kTypeCurrency; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetChaine(const Chaine& text) override;
@@ -133,7 +133,7 @@ public:
     bool Divide(const ErBuffer& o) override;
     bool IsEmpty() const override { return Raw() == 0; }
     int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
-    int16_t ArithmeticType() const override { return 20; }
+    int16_t ArithmeticType() const override { return kTypeDec64; }
 
     int64_t Raw() const;
     void StoreRaw(int64_t raw);

@@ -603,7 +603,7 @@ void ErBufferGuid::SetGuid(const EGuid& value) {
 
 // Another identifier buffer gives its bytes; any other buffer is read as GUID text.
 void ErBufferGuid::Assign(const ErBuffer& src) {
-    if (src.Type() == 30)
+    if (src.Type() == kTypeGuid)
         SetGuid(static_cast<const ErBufferGuid&>(src).Value());
     else
         SetGuid(EGuid(src.AsChaine()));
@@ -629,7 +629,7 @@ Chaine ErBufferGuid::AsChaine() const {
 bool ErBufferGuid::IsEqual(const ErBuffer& other) const {
     const EGuid a = Value();
     EGuid b;
-    if (other.Type() == 30)
+    if (other.Type() == kTypeGuid)
         b = static_cast<const ErBufferGuid&>(other).Value();
     else
         b = EGuid(other.AsChaine());

@@ -33,7 +33,7 @@ public:
 
     // "+" joins the texts into an ErBufferZString.
     int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
-    int16_t ArithmeticType() const override { return 2; }
+    int16_t ArithmeticType() const override { return kTypeDouble; }
     int16_t Categorie() const override { return kCategoryText; }
 
     // n with at least two digits ("%.2u").
@@ -51,7 +51,7 @@ protected:
 class ErBufferZString : public ErBufferTextual {
 public:
     using ErBufferTextual::ErBufferTextual;
-    int16_t Type() const override { return 0; }
+    int16_t Type() const override { return kTypeZString; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetChaine(const Chaine& text) override;
@@ -72,14 +72,14 @@ protected:
 class ErBufferAutre final : public ErBufferZString {
 public:
     using ErBufferZString::ErBufferZString;
-    int16_t Type() const override { return 9; }
+    int16_t Type() const override { return kTypeAutre; }
 };
 
 // Fixed-width text: a full-width text has no NUL.
 class ErBufferStr final : public ErBufferZString {
 public:
     using ErBufferZString::ErBufferZString;
-    int16_t Type() const override { return 7; }
+    int16_t Type() const override { return kTypeStr; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetChaine(const Chaine& text) override;
@@ -97,7 +97,7 @@ protected:
 class ErBufferCharacter final : public ErBufferTextual {
 public:
     using ErBufferTextual::ErBufferTextual;
-    int16_t Type() const override { return 21; }
+    int16_t Type() const override { return kTypeCharacter; }
     void CopyFrom(const ErBuffer& src) override;
     void Assign(const ErBuffer& src) override;
     void SetChar(char c) override;
@@ -118,7 +118,7 @@ public:
     }
     bool IsEmpty() const override { return Value() == 0; }
     int16_t ResultType(char op, const ErBuffer& operand, int& size) const override;
-    int16_t ArithmeticType() const override { return 1; }
+    int16_t ArithmeticType() const override { return kTypeInt32; }
 
     signed char Value() const { return static_cast<signed char>(*Bytes()); }
     void Store(int c) { *Bytes() = static_cast<unsigned char>(c); }
@@ -131,7 +131,7 @@ public:
 class ErBufferChaine final : public ErBufferTextual {
 public:
     ErBufferChaine(int size, bool upperCase) : ErBufferTextual(size < 4 ? 4 : size, upperCase) {}
-    int16_t Type() const override { return 25; }
+    int16_t Type() const override { return kTypeChaine; }
     void Allocate() override;
     void Free() override;
     void CopyFrom(const ErBuffer& src) override { StoreText(PrepareText(src.AsChaine())); }
@@ -163,7 +163,7 @@ protected:
 class ErBufferRaw final : public ErBuffer {
 public:
     using ErBuffer::ErBuffer;
-    int16_t Type() const override { return -1; }
+    int16_t Type() const override { return kTypeRaw; }
     void Assign(const ErBuffer& src) override;
     void SetChaine(const Chaine& text) override;
     void SetInt64(int64_t value) override { PutValue(&value, 8); }
@@ -206,7 +206,7 @@ private:
 class ErBufferGuid final : public ErBuffer {
 public:
     using ErBuffer::ErBuffer;
-    int16_t Type() const override { return 30; }
+    int16_t Type() const override { return kTypeGuid; }
     void Allocate() override;
     void CopyFrom(const ErBuffer& src) override { Assign(src); }
     void Assign(const ErBuffer& src) override;

@@ -128,7 +128,7 @@ void ErFieldTable::Bind(const DVariable& variable, int size, void* record, int i
     m_item = &variable;
     m_element = static_cast<uint16_t>(index);
     SetType(ErTypeOfField(variable.GetType()), size, false);
-    m_offset = variable.GetOffset() + static_cast<uint32_t>(index) * static_cast<uint32_t>(size);
+    m_offset = variable.GetElementOffset(index);
     m_dicoRecord = &variable.GetTable();
     SetId(index == 0 ? static_cast<int32_t>(variable.GetAccelerator()) : 0);
     if (record != nullptr)

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const double amount = 1234.565;
     PrintLine("Yes / No:", loc.YesNoWord(true) + " / " + loc.YesNoWord(false));
     PrintLine("Today:", today.ToText(true));
-    PrintLine("Amount:", loc.FormatNumber(amount, 2, false));
+    PrintLine("Amount:", loc.Language().FormatAmount(amount, 2));
     PrintLine("In words:", AmountInWordsText(amount, "euro", "centime", 2, true));
     return 0;
 }

@@ -14,35 +14,40 @@
 
 using namespace tx::dico;
 
-DDico::DDico(const DictionaryDesc& desc) : version_(desc.version) {
-    for (size_t i = 0; i < desc.tableCount; ++i) {
-        auto table = std::make_unique<DRubricTable>(this, desc.tables[i]);
-        byNumber_[table->GetAccelerator()] = table.get();
-        for (const auto& v : table->GetVariables())
-            if (v->GetAccelerator() != 0)
-                byNumber_[v->GetAccelerator()] = v.get();
-        for (const auto& k : table->GetKeys())
-            if (k->GetAccelerator() != 0)
-                byNumber_[k->GetAccelerator()] = k.get();
-        for (const auto& l : table->GetLinks())
-            if (l->GetAccelerator() != 0)
-                byNumber_[l->GetAccelerator()] = l.get();
-        tables_.push_back(std::move(table));
-    }
+DDico::DDico(const DictionaryDesc& desc)
+    : m_version(desc.version), m_defaultPrecision(desc.defaultPrecision) {
+    for (size_t i = 0; i < desc.tableCount; ++i)
+        m_tables.push_back(Register(desc.tables[i], kKindTable));
+    for (size_t i = 0; i < desc.structureCount; ++i)
+        m_structures.push_back(Register(desc.structures[i], kKindStructure));
     for (size_t i = 0; i < desc.precisionCount; ++i)
-        precisions_[Chaine(desc.precisions[i].name)] = desc.precisions[i].decimals;
+        m_precisions[Chaine(desc.precisions[i].name)] = desc.precisions[i].decimals;
+}
+
+std::unique_ptr<DRubricTable> DDico::Register(const TableDesc& desc, int kind) {
+    auto rubric = std::make_unique<DRubricTable>(this, desc, kind);
+    m_byNumber[rubric->GetAccelerator()] = rubric.get();
+    m_byName.emplace(desc.name, rubric.get());
+    for (const auto& v : rubric->GetVariables())
+        if (v->GetAccelerator() != 0)
+            m_byNumber[v->GetAccelerator()] = v.get();
+    for (const auto& k : rubric->GetKeys())
+        if (k->GetAccelerator() != 0)
+            m_byNumber[k->GetAccelerator()] = k.get();
+    for (const auto& l : rubric->GetLinks())
+        if (l->GetAccelerator() != 0)
+            m_byNumber[l->GetAccelerator()] = l.get();
+    return rubric;
 }
 
 DDicoBase* DDico::GetItem(uint32_t number) const {
-    auto it = byNumber_.find(number);
-    return it == byNumber_.end() ? nullptr : it->second;
+    auto it = m_byNumber.find(number);
+    return it == m_byNumber.end() ? nullptr : it->second;
 }
 
 DRubricTable* DDico::FindRubric(const char* name) const {
-    for (const auto& t : tables_)
-        if (std::strcmp(t->GetName().c_str(), name) == 0)
-            return t.get();
-    return nullptr;
+    auto it = m_byName.find(std::string_view(name));
+    return it == m_byName.end() ? nullptr : it->second;
 }
 
 DRubricTable* DDico::GetTable(uint32_t number) const {
@@ -52,34 +57,34 @@ DRubricTable* DDico::GetTable(uint32_t number) const {
 }
 
 uint8_t DDico::GetPrecision(const char* name) const {
-    auto it = precisions_.find(Chaine(name));
-    return it == precisions_.end() ? 255 : it->second;
+    auto it = m_precisions.find(Chaine(name));
+    return it == m_precisions.end() ? 255 : it->second;
 }
 
 void DDico::SetPrecision(const char* name, uint8_t decimals) {
-    uint8_t& slot = precisions_[Chaine(name)];
-    precisionsModified_ = precisionsModified_ || slot != decimals;
+    uint8_t& slot = m_precisions[Chaine(name)];
+    m_precisionsModified = m_precisionsModified || slot != decimals;
     slot = decimals;
 }
 
 bool DDico::IsModified() const {
-    if (precisionsModified_)
+    if (m_precisionsModified)
         return true;
-    for (const auto& [number, item] : byNumber_)
+    for (const auto& [number, item] : m_byNumber)
         if (item->IsModified())
             return true;
     return false;
 }
 
 void DDico::ClearModified() {
-    precisionsModified_ = false;
-    for (const auto& [number, item] : byNumber_)
+    m_precisionsModified = false;
+    for (const auto& [number, item] : m_byNumber)
         item->ClearModified();
 }
 
 void DDico::SetInternalFlag(int bit, bool on) {
     uint32_t mask = 1u << bit;
-    internalFlags_ = on ? (internalFlags_ | mask) : (internalFlags_ & ~mask);
+    m_internalFlags = on ? (m_internalFlags | mask) : (m_internalFlags & ~mask);
 }
 
 namespace {
@@ -115,7 +120,7 @@ std::string Unescape(const std::string& text) {
 } // namespace
 
 DDicoHandler::DDicoHandler(const Chaine& path, const DictionaryDesc& compiled)
-    : path_(path), dico_(std::make_unique<DDico>(compiled)) {}
+    : m_path(path), m_dico(std::make_unique<DDico>(compiled)) {}
 
 std::unique_ptr<DDicoHandler> DDicoHandler::Load(const Chaine& path, int flags) {
     return Load(path, flags, CompiledDictionary());
@@ -126,7 +131,7 @@ std::unique_ptr<DDicoHandler> DDicoHandler::Load(const Chaine& path, int,
     std::unique_ptr<DDicoHandler> handler(new DDicoHandler(path, compiled));
     if (!handler->ReadFile())
         return nullptr;
-    handler->dico_->ClearModified();
+    handler->m_dico->ClearModified();
     return handler;
 }
 
@@ -136,7 +141,7 @@ bool DDicoHandler::Create(const Chaine& path, const DictionaryDesc& compiled) {
 }
 
 bool DDicoHandler::ReadFile() {
-    std::ifstream in(path_.c_str(), std::ios::binary);
+    std::ifstream in(m_path.c_str(), std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line) || line != "tarlen-dictionary 1")
         return false;
@@ -147,18 +152,18 @@ bool DDicoHandler::ReadFile() {
         unsigned long number = 0;
         std::string rest;
         if (verb == "version" && words >> number) {
-            dico_->SetVersion(uint32_t(number));
+            m_dico->SetVersion(uint32_t(number));
         } else if (verb == "userversion" && words >> number) {
-            userVersion_ = uint32_t(number);
+            m_userVersion = uint32_t(number);
         } else if (verb == "dicoflags" && words >> std::hex >> number) {
-            dico_->SetInternalFlags(uint32_t(number));
+            m_dico->SetInternalFlags(uint32_t(number));
         } else if (verb == "precision" && words >> number && number <= 255) {
             words.get();
             std::getline(words, rest);
-            dico_->SetPrecision(Unescape(rest).c_str(), uint8_t(number));
+            m_dico->SetPrecision(Unescape(rest).c_str(), uint8_t(number));
         } else if ((verb == "header" || verb == "description" || verb == "flags") &&
                    words >> number) {
-            DDicoBase* item = dico_->GetItem(uint32_t(number));
+            DDicoBase* item = m_dico->GetItem(uint32_t(number));
             if (item == nullptr)
                 continue; // an entry the program no longer has
             if (verb == "flags") {
@@ -183,10 +188,10 @@ bool DDicoHandler::ReadFile() {
 
 bool DDicoHandler::Save() {
     std::ostringstream out;
-    out << "tarlen-dictionary 1\nversion " << dico_->GetVersion() << "\nuserversion "
-        << userVersion_ << "\ndicoflags " << std::hex << dico_->GetInternalFlags() << std::dec
+    out << "tarlen-dictionary 1\nversion " << m_dico->GetVersion() << "\nuserversion "
+        << m_userVersion << "\ndicoflags " << std::hex << m_dico->GetInternalFlags() << std::dec
         << "\n";
-    for (const auto& [name, decimals] : dico_->GetPrecisions())
+    for (const auto& [name, decimals] : m_dico->GetPrecisions())
         out << "precision " << int(decimals) << " " << Escape(name.c_str()) << "\n";
     auto entry = [&](const DDicoBase& item) {
         out << "header " << item.GetAccelerator() << " " << Escape(item.GetNativeHeader()) << "\n"
@@ -196,16 +201,20 @@ bool DDicoHandler::Save() {
             out << "flags " << item.GetAccelerator() << " " << std::hex << item.GetInternalFlags()
                 << std::dec << "\n";
     };
-    for (const auto& t : dico_->GetTables()) {
-        entry(*t);
-        for (const auto& v : t->GetVariables())
+    auto rubric = [&](const DRubricTable& t) {
+        entry(t);
+        for (const auto& v : t.GetVariables())
             if (v->GetAccelerator() != 0)
                 entry(*v);
-        for (const auto& k : t->GetKeys())
+        for (const auto& k : t.GetKeys())
             if (k->GetAccelerator() != 0)
                 entry(*k);
-    }
-    std::string tmp = std::string(path_.c_str()) + ".tmp";
+    };
+    for (const auto& t : m_dico->GetTables())
+        rubric(*t);
+    for (const auto& t : m_dico->GetStructures())
+        rubric(*t);
+    std::string tmp = std::string(m_path.c_str()) + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (f == nullptr)
         return false;
@@ -213,10 +222,10 @@ bool DDicoHandler::Save() {
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
               fsync(fileno(f)) == 0;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
+    if (!ok || std::rename(tmp.c_str(), m_path.c_str()) != 0) {
         std::remove(tmp.c_str());
         return false;
     }
-    dico_->ClearModified();
+    m_dico->ClearModified();
     return true;
 }

@@ -8,43 +8,57 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class DDico {
 public:
     explicit DDico(const tx::dico::DictionaryDesc& desc);
 
-    uint32_t GetVersion() const { return version_; }
-    void SetVersion(uint32_t version) { version_ = version; }
+    uint32_t GetVersion() const { return m_version; }
+    void SetVersion(uint32_t version) { m_version = version; }
 
     // The entry with this number (table, field, key or link), or nullptr.
     DDicoBase* GetItem(uint32_t number) const;
     DDicoBase* FindRubric(uint32_t number) const { return GetItem(number); }
-    // The table with this name (exact), or nullptr.
+    // The table or structure with this name (exact), or nullptr.
     DRubricTable* FindRubric(const char* name) const;
     DRubricTable* GetTable(uint32_t number) const;
-    const std::vector<std::unique_ptr<DRubricTable>>& GetTables() const { return tables_; }
+    const std::vector<std::unique_ptr<DRubricTable>>& GetTables() const { return m_tables; }
+    // Record layouts with no file, bound by name (print options, key ranges, filters).
+    const std::vector<std::unique_ptr<DRubricTable>>& GetStructures() const {
+        return m_structures;
+    }
 
     // Decimals of a named precision; 255 when the dictionary does not know the name.
     uint8_t GetPrecision(const char* name) const;
+    // Decimals that stand for a precision left undefined (255).
+    uint8_t GetDefaultPrecision() const { return m_defaultPrecision; }
     void SetPrecision(const char* name, uint8_t decimals);
-    const std::map<Chaine, uint8_t>& GetPrecisions() const { return precisions_; }
+    const std::map<Chaine, uint8_t>& GetPrecisions() const { return m_precisions; }
 
     // True when any native text or precision changed since the last load or save.
     bool IsModified() const;
     void ClearModified();
-    bool GetInternalFlag(int bit) const { return (internalFlags_ >> bit) & 1u; }
+    bool GetInternalFlag(int bit) const { return (m_internalFlags >> bit) & 1u; }
     void SetInternalFlag(int bit, bool on);
-    uint32_t GetInternalFlags() const { return internalFlags_; }
-    void SetInternalFlags(uint32_t flags) { internalFlags_ = flags; }
+    uint32_t GetInternalFlags() const { return m_internalFlags; }
+    void SetInternalFlags(uint32_t flags) { m_internalFlags = flags; }
 
 private:
-    uint32_t version_;
-    uint32_t internalFlags_ = 0;
-    bool precisionsModified_ = false;
-    std::vector<std::unique_ptr<DRubricTable>> tables_;
-    std::map<uint32_t, DDicoBase*> byNumber_;
-    std::map<Chaine, uint8_t> precisions_;
+    std::unique_ptr<DRubricTable> Register(const tx::dico::TableDesc& desc, int kind);
+
+    uint32_t m_version;
+    uint8_t m_defaultPrecision;
+    uint32_t m_internalFlags = 0;
+    bool m_precisionsModified = false;
+    std::vector<std::unique_ptr<DRubricTable>> m_tables;
+    std::vector<std::unique_ptr<DRubricTable>> m_structures;
+    std::unordered_map<uint32_t, DDicoBase*> m_byNumber;
+    std::map<std::string, DRubricTable*, std::less<>> m_byName;
+    std::map<Chaine, uint8_t> m_precisions;
 };
 
 class DDicoHandler {
@@ -57,12 +71,12 @@ public:
     // Writes a new dictionary file holding the compiled dictionary alone.
     static bool Create(const Chaine& path, const tx::dico::DictionaryDesc& compiled);
 
-    DDico& GetDico() { return *dico_; }
-    uint32_t GetVersion() const { return dico_->GetVersion(); }
-    DDicoBase* GetItem(uint32_t number) const { return dico_->GetItem(number); }
-    uint32_t GetUserVersion() const { return userVersion_; }
-    void SetUserVersion(uint32_t version) { userVersion_ = version; }
-    const Chaine& GetPath() const { return path_; }
+    DDico& GetDico() { return *m_dico; }
+    uint32_t GetVersion() const { return m_dico->GetVersion(); }
+    DDicoBase* GetItem(uint32_t number) const { return m_dico->GetItem(number); }
+    uint32_t GetUserVersion() const { return m_userVersion; }
+    void SetUserVersion(uint32_t version) { m_userVersion = version; }
+    const Chaine& GetPath() const { return m_path; }
 
     // Writes the dossier's changes back to its file (through a temporary file and a rename);
     // false when the file cannot be written.
@@ -71,15 +85,15 @@ public:
     void CloseFile() {}
 
     // Owner name protecting the data files of the dossier.
-    void SetProtect(const Chaine& ownerName, bool on, bool) { owner_ = on ? ownerName : Chaine(); }
-    const Chaine& GetProtect() const { return owner_; }
+    void SetProtect(const Chaine& ownerName, bool on, bool) { m_owner = on ? ownerName : Chaine(); }
+    const Chaine& GetProtect() const { return m_owner; }
 
 private:
     DDicoHandler(const Chaine& path, const tx::dico::DictionaryDesc& compiled);
     bool ReadFile();
 
-    Chaine path_;
-    std::unique_ptr<DDico> dico_;
-    uint32_t userVersion_ = 0;
-    Chaine owner_;
+    Chaine m_path;
+    std::unique_ptr<DDico> m_dico;
+    uint32_t m_userVersion = 0;
+    Chaine m_owner;
 };

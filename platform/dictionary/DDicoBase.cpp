@@ -9,24 +9,24 @@ Chaine TextOrEmpty(const char* s) {
 
 DDicoBase::DDicoBase(int kind, uint32_t number, const char* name, uint32_t flags,
                      const char* header, const char* description)
-    : kind_(kind), number_(number), name_(TextOrEmpty(name)), flags_(flags),
-      nativeHeader_(TextOrEmpty(header)), nativeDescription_(TextOrEmpty(description)) {}
+    : m_kind(kind), m_number(number), m_name(TextOrEmpty(name)), m_flags(flags),
+      m_nativeHeader(TextOrEmpty(header)), m_nativeDescription(TextOrEmpty(description)) {}
 
 void DDicoBase::SetNativeHeader(const Chaine& text) {
-    if (text == nativeHeader_)
+    if (text == m_nativeHeader)
         return;
-    nativeHeader_ = text;
-    modified_ = true;
+    m_nativeHeader = text;
+    m_modified = true;
 }
 
 void DDicoBase::SetNativeDescription(const Chaine& text) {
-    if (text == nativeDescription_)
+    if (text == m_nativeDescription)
         return;
-    nativeDescription_ = text;
-    modified_ = true;
+    m_nativeDescription = text;
+    m_modified = true;
 }
 
 void DDicoBase::SetInternalFlag(int bit, bool on) {
     uint32_t mask = 1u << bit;
-    internalFlags_ = on ? (internalFlags_ | mask) : (internalFlags_ & ~mask);
+    m_internalFlags = on ? (m_internalFlags | mask) : (m_internalFlags & ~mask);
 }

@@ -15,19 +15,29 @@ class DVariable : public DDicoBase {
 public:
     DVariable(const DRubricTable& table, const tx::dico::FieldDesc& desc);
 
-    const DRubricTable& GetTable() const { return table_; }
-    uint32_t GetOffset() const { return desc_.offset; }
-    uint32_t GetWidth() const { return desc_.width; }
-    tx::dico::FieldType GetType() const { return desc_.type; }
-    int GetCount() const { return desc_.count; }
+    const DRubricTable& GetTable() const { return m_table; }
+    uint32_t GetOffset() const { return m_desc.offset; }
+    // Bytes of all elements together; an array's elements may lie apart (GetStride).
+    uint32_t GetWidth() const { return m_desc.width; }
+    tx::dico::FieldType GetType() const { return m_desc.type; }
+    // Value type code of the field's typed buffer.
+    int GetTypeCode() const { return m_desc.typeCode; }
+    int GetCount() const { return m_desc.count; }
+    uint32_t GetElementWidth() const { return m_desc.width / (m_desc.count > 0 ? m_desc.count : 1); }
+    uint32_t GetStride() const { return m_desc.stride != 0 ? m_desc.stride : GetElementWidth(); }
+    uint32_t GetElementOffset(int index) const {
+        return m_desc.offset + uint32_t(index) * GetStride();
+    }
+    // The program's own variable flags (upper case, list column ...).
+    bool GetOption(uint32_t mask) const { return (m_desc.options & mask) != 0; }
     bool IsComputed() const { return GetFlag(tx::dico::kFieldComputed); }
     bool IsAutoInc() const { return GetFlag(tx::dico::kFieldAutoInc); }
     // The named precision of the field ("Montant", ...), empty when it has none.
     Chaine GetPrecisionName() const;
 
 private:
-    const DRubricTable& table_;
-    const tx::dico::FieldDesc& desc_;
+    const DRubricTable& m_table;
+    const tx::dico::FieldDesc& m_desc;
 };
 
 // One segment of a key or a link: a field, the bytes of it that count, and its order flags.
@@ -41,30 +51,31 @@ class DKey : public DDicoBase {
 public:
     DKey(const DRubricTable& table, const tx::dico::KeyDesc& desc);
 
-    int GetNumber() const { return desc_.number; }
-    bool IsUnique() const { return (desc_.flags & tx::dico::kKeyUnique) != 0; }
-    uint32_t GetLength() const { return desc_.length; }
-    const std::vector<DKeySegment>& GetSegments() const { return segments_; }
+    int GetNumber() const { return m_desc.number; }
+    bool IsUnique() const { return (m_desc.flags & tx::dico::kKeyUnique) != 0; }
+    uint32_t GetLength() const { return m_desc.length; }
+    const std::vector<DKeySegment>& GetSegments() const { return m_segments; }
 
 private:
-    const tx::dico::KeyDesc& desc_;
-    std::vector<DKeySegment> segments_;
+    const tx::dico::KeyDesc& m_desc;
+    std::vector<DKeySegment> m_segments;
 };
 
 class DLink : public DDicoBase {
 public:
     DLink(const DRubricTable& table, const tx::dico::LinkDesc& desc);
 
-    uint32_t GetTargetTable() const { return desc_.targetTable; }
-    int GetTargetKey() const { return desc_.targetKey; }
-    const std::vector<DKeySegment>& GetSegments() const { return segments_; }
+    uint32_t GetTargetTable() const { return m_desc.targetTable; }
+    bool IsHidden() const { return (m_desc.flags & tx::dico::kLinkHidden) != 0; }
+    int GetTargetKey() const { return m_desc.targetKey; }
+    const std::vector<DKeySegment>& GetSegments() const { return m_segments; }
 
 private:
-    const tx::dico::LinkDesc& desc_;
-    std::vector<DKeySegment> segments_;
+    const tx::dico::LinkDesc& m_desc;
+    std::vector<DKeySegment> m_segments;
 };
 
-// A table description, as handed to the engine to open a table.
+// A table or structure description, as handed to the engine to open a table.
 class DRubric : public DDicoBase {
 public:
     using DDicoBase::DDicoBase;
@@ -72,18 +83,20 @@ public:
 
 class DRubricTable : public DRubric {
 public:
-    DRubricTable(const DDico* dico, const tx::dico::TableDesc& desc);
+    DRubricTable(const DDico* dico, const tx::dico::TableDesc& desc,
+                 int kind = tx::dico::kKindTable);
+    bool IsStructure() const { return GetKind() == tx::dico::kKindStructure; }
 
-    const DDico* GetDico() const { return dico_; }
-    const tx::dico::TableDesc& Desc() const { return desc_; }
-    const Chaine& GetFileName() const { return fileName_; }
-    const Chaine& GetClassName() const { return className_; }
-    uint32_t GetRecordLength() const { return desc_.storedLength; }
-    uint32_t GetBufferLength() const { return desc_.bufferLength; }
+    const DDico* GetDico() const { return m_dico; }
+    const tx::dico::TableDesc& Desc() const { return m_desc; }
+    const Chaine& GetFileName() const { return m_fileName; }
+    const Chaine& GetClassName() const { return m_className; }
+    uint32_t GetRecordLength() const { return m_desc.storedLength; }
+    uint32_t GetBufferLength() const { return m_desc.bufferLength; }
 
-    const std::vector<std::unique_ptr<DVariable>>& GetVariables() const { return variables_; }
-    const std::vector<std::unique_ptr<DKey>>& GetKeys() const { return keys_; }
-    const std::vector<std::unique_ptr<DLink>>& GetLinks() const { return links_; }
+    const std::vector<std::unique_ptr<DVariable>>& GetVariables() const { return m_variables; }
+    const std::vector<std::unique_ptr<DKey>>& GetKeys() const { return m_keys; }
+    const std::vector<std::unique_ptr<DLink>>& GetLinks() const { return m_links; }
     // The key with this number, or nullptr.
     const DKey* GetKey(int number) const;
     // The field with this name (exact, case-sensitive), or nullptr.
@@ -94,13 +107,13 @@ public:
 private:
     std::vector<DKeySegment> MakeSegments(uint16_t first, uint16_t count) const;
 
-    const DDico* dico_;
-    const tx::dico::TableDesc& desc_;
-    Chaine fileName_;
-    Chaine className_;
-    std::vector<std::unique_ptr<DVariable>> variables_;
-    std::vector<std::unique_ptr<DKey>> keys_;
-    std::vector<std::unique_ptr<DLink>> links_;
+    const DDico* m_dico;
+    const tx::dico::TableDesc& m_desc;
+    Chaine m_fileName;
+    Chaine m_className;
+    std::vector<std::unique_ptr<DVariable>> m_variables;
+    std::vector<std::unique_ptr<DKey>> m_keys;
+    std::vector<std::unique_ptr<DLink>> m_links;
 
     friend class DKey;
     friend class DLink;

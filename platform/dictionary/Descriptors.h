@@ -29,7 +29,9 @@ enum class FieldType : uint8_t {
 
 // Field flags.
 inline constexpr uint32_t kFieldAutoInc = 0x1;  // inserted as 0, receives the largest value + 1
-inline constexpr uint32_t kFieldComputed = 0x2; // lies after the stored part, filled after reads
+// Filled after each read: lies after the stored part, or inside it where an old layout
+// interleaves computed and stored fields.
+inline constexpr uint32_t kFieldComputed = 0x2;
 inline constexpr uint32_t kFieldOverlap = 0x4;  // may share bytes with another field
 inline constexpr uint32_t kFieldCustom = 0x8;   // added by the dossier's own dictionary
 
@@ -42,21 +44,34 @@ inline constexpr uint8_t kSegNoCase = 0x2;
 
 // Entry kinds, as the dictionary reports them.
 inline constexpr int kKindTable = 1;
-inline constexpr int kKindVariable = 2;
-inline constexpr int kKindKey = 3;
-inline constexpr int kKindLink = 4;
+inline constexpr int kKindStructure = 2; // a record layout with no file: options, ranges ...
+inline constexpr int kKindKey = 10;
+inline constexpr int kKindLink = 11;
+inline constexpr int kKindVariable = 12;
+
+// Table flags.
+inline constexpr uint32_t kTableParentFolder = 0x10000;  // file one folder above the dictionary
+inline constexpr uint32_t kTableCommonFolder = 0x20000;  // file in the common data folder
+inline constexpr uint32_t kTableTempCut7 = 0x100000;     // temporary copy named on 7 characters
+inline constexpr uint32_t kTableTempCut8 = 0x200000;     // temporary copy named on 8 characters
+
+// Link flags.
+inline constexpr uint32_t kLinkHidden = 0x4000;
 
 struct FieldDesc {
     uint32_t number;
     const char* name;
     uint32_t offset;
-    uint32_t width;
+    uint32_t width; // bytes of all elements together
     FieldType type;
     uint16_t count; // elements of an array field (1 for a plain field)
     uint32_t flags;
     const char* precision; // named precision ("Prix", "Montant", ...) or nullptr
     const char* header;
     const char* description;
+    int16_t typeCode = -1; // value type code of the field's typed buffer, -1 raw bytes
+    uint16_t stride = 0;   // distance between two elements; 0 when they follow each other
+    uint32_t options = 0;  // the program's own variable flags (upper case, list column ...)
 };
 
 struct SegmentDesc {
@@ -83,6 +98,7 @@ struct LinkDesc {
     uint16_t targetKey;
     uint16_t firstSegment; // source fields, as segments of this table, in the target key's order
     uint16_t segmentCount;
+    uint32_t flags = 0;
 };
 
 struct TableDesc {
@@ -116,6 +132,11 @@ struct DictionaryDesc {
     size_t tableCount;
     const PrecisionDesc* precisions;
     size_t precisionCount;
+    // Structures: record layouts bound by name (print options, key ranges, filters); their
+    // name is the one the program looks them up by.
+    const TableDesc* structures = nullptr;
+    size_t structureCount = 0;
+    uint8_t defaultPrecision = 2; // decimals of a precision left undefined (255)
 };
 
 // The dictionary compiled into the program (generated).

@@ -6,23 +6,23 @@
 using tx::dico::FieldType;
 
 int64_t EVariant::GetLong() const {
-    if (auto* i = std::get_if<int64_t>(&value_))
+    if (auto* i = std::get_if<int64_t>(&m_value))
         return *i;
-    if (auto* d = std::get_if<double>(&value_))
+    if (auto* d = std::get_if<double>(&m_value))
         return int64_t(*d);
     return 0;
 }
 
 double EVariant::GetDouble() const {
-    if (auto* d = std::get_if<double>(&value_))
+    if (auto* d = std::get_if<double>(&m_value))
         return *d;
-    if (auto* i = std::get_if<int64_t>(&value_))
+    if (auto* i = std::get_if<int64_t>(&m_value))
         return double(*i);
     return 0;
 }
 
 Chaine EVariant::GetText() const {
-    if (auto* s = std::get_if<Chaine>(&value_))
+    if (auto* s = std::get_if<Chaine>(&m_value))
         return *s;
     return Chaine();
 }
@@ -117,83 +117,83 @@ void WriteValue(unsigned char* p, FieldType type, uint32_t width, const EVariant
 } // namespace tx::dico
 
 EVariant EField::GetValue() const {
-    return tx::dico::ReadValue(rec_ + var_->GetOffset(), var_->GetType(), var_->GetWidth());
+    return tx::dico::ReadValue(m_rec + m_var->GetOffset(), m_var->GetType(), m_var->GetWidth());
 }
 
 void EField::SetValue(const EVariant& value) {
-    tx::dico::WriteValue(rec_ + var_->GetOffset(), var_->GetType(), var_->GetWidth(), value);
+    tx::dico::WriteValue(m_rec + m_var->GetOffset(), m_var->GetType(), m_var->GetWidth(), value);
 }
 
 bool EFieldSet::Attach(const DRubricTable* table, void* buffer) {
-    table_ = table;
-    buffer_ = static_cast<unsigned char*>(buffer);
+    m_table = table;
+    m_buffer = static_cast<unsigned char*>(buffer);
     return table != nullptr && buffer != nullptr;
 }
 
 int EFieldSet::GetCount() const {
-    return table_ != nullptr ? int(table_->GetVariables().size()) : 0;
+    return m_table != nullptr ? int(m_table->GetVariables().size()) : 0;
 }
 
 EField EFieldSet::operator[](int index) const {
-    return EField(table_->GetVariables()[size_t(index)].get(), buffer_);
+    return EField(m_table->GetVariables()[size_t(index)].get(), m_buffer);
 }
 
 bool EFieldSet::Has(const char* name) const {
-    return table_ != nullptr && table_->FindVariable(name) != nullptr;
+    return m_table != nullptr && m_table->FindVariable(name) != nullptr;
 }
 
 EField EFieldSet::Field(const char* name) const {
-    return EField(table_->FindVariable(name), buffer_);
+    return EField(m_table->FindVariable(name), m_buffer);
 }
 
 EFieldSet& EFieldSet::operator<<=(const EFieldSet& other) {
-    if (table_ == nullptr || other.table_ == nullptr)
+    if (m_table == nullptr || other.m_table == nullptr)
         return *this;
-    for (const auto& v : table_->GetVariables()) {
+    for (const auto& v : m_table->GetVariables()) {
         if (v->GetName().IsEmpty())
             continue;
-        const DVariable* src = other.table_->FindVariable(v->GetName());
+        const DVariable* src = other.m_table->FindVariable(v->GetName());
         if (src == nullptr || src->GetType() != v->GetType())
             continue;
         uint32_t n = std::min(src->GetWidth(), v->GetWidth());
-        std::memcpy(buffer_ + v->GetOffset(), other.buffer_ + src->GetOffset(), n);
+        std::memcpy(m_buffer + v->GetOffset(), other.m_buffer + src->GetOffset(), n);
         if (n < v->GetWidth())
-            std::memset(buffer_ + v->GetOffset() + n, 0, v->GetWidth() - n);
+            std::memset(m_buffer + v->GetOffset() + n, 0, v->GetWidth() - n);
         if (v->GetType() == FieldType::Text && n > 0 && n == v->GetWidth())
-            buffer_[v->GetOffset() + n - 1] = 0;
+            m_buffer[v->GetOffset() + n - 1] = 0;
     }
     return *this;
 }
 
 bool EFieldKey::Attach(const DKey* key, EFieldSet* fields, bool) {
-    key_ = key;
-    fields_ = fields;
+    m_key = key;
+    m_fields = fields;
     return key != nullptr;
 }
 
 void ESegment::SetValue(const EVariant& value) {
     // A segment may cover only the start of its field: write the whole field, keep its start.
-    std::vector<unsigned char> field(seg_.variable->GetWidth(), 0);
-    tx::dico::WriteValue(field.data(), seg_.variable->GetType(), uint32_t(field.size()), value);
-    std::memcpy(bytes_.data(), field.data(), seg_.width);
+    std::vector<unsigned char> field(m_seg.variable->GetWidth(), 0);
+    tx::dico::WriteValue(field.data(), m_seg.variable->GetType(), uint32_t(field.size()), value);
+    std::memcpy(m_bytes.data(), field.data(), m_seg.width);
 }
 
 EVariant ESegment::GetValue() const {
-    std::vector<unsigned char> field(seg_.variable->GetWidth(), 0);
-    std::memcpy(field.data(), bytes_.data(), seg_.width);
-    return tx::dico::ReadValue(field.data(), seg_.variable->GetType(), uint32_t(field.size()));
+    std::vector<unsigned char> field(m_seg.variable->GetWidth(), 0);
+    std::memcpy(field.data(), m_bytes.data(), m_seg.width);
+    return tx::dico::ReadValue(field.data(), m_seg.variable->GetType(), uint32_t(field.size()));
 }
 
 void ESegmentSet::Init(const DKey& key) {
-    segments_.clear();
+    m_segments.clear();
     for (const DKeySegment& s : key.GetSegments())
-        segments_.emplace_back(s);
+        m_segments.emplace_back(s);
 }
 
 int ESegmentSet::Export(void* buffer, int max) const {
     auto* out = static_cast<unsigned char*>(buffer);
     int written = 0;
-    for (const ESegment& s : segments_) {
+    for (const ESegment& s : m_segments) {
         int n = int(s.Size());
         if (max >= 0 && written + n > max)
             n = max - written;
@@ -207,14 +207,14 @@ int ESegmentSet::Export(void* buffer, int max) const {
 
 uint32_t ESegmentSet::FieldsTotalSize() const {
     uint32_t total = 0;
-    for (const ESegment& s : segments_)
+    for (const ESegment& s : m_segments)
         total += s.Size();
     return total;
 }
 
-EFieldKeyRange::EFieldKeyRange(EFieldKey& key) : key_(key) {
+EFieldKeyRange::EFieldKeyRange(EFieldKey& key) : m_key(key) {
     if (key.Desc() != nullptr) {
-        min_.Init(*key.Desc());
-        max_.Init(*key.Desc());
+        m_min.Init(*key.Desc());
+        m_max.Init(*key.Desc());
     }
 }

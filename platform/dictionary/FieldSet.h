@@ -13,19 +13,19 @@
 class EVariant {
 public:
     EVariant() = default;
-    EVariant(int64_t v) : value_(v) {}
-    EVariant(int v) : value_(int64_t(v)) {}
-    EVariant(double v) : value_(v) {}
-    EVariant(const Chaine& v) : value_(v) {}
-    EVariant(const char* v) : value_(Chaine(v)) {}
+    EVariant(int64_t v) : m_value(v) {}
+    EVariant(int v) : m_value(int64_t(v)) {}
+    EVariant(double v) : m_value(v) {}
+    EVariant(const Chaine& v) : m_value(v) {}
+    EVariant(const char* v) : m_value(Chaine(v)) {}
 
-    bool IsEmpty() const { return value_.index() == 0; }
+    bool IsEmpty() const { return m_value.index() == 0; }
     int64_t GetLong() const;
     double GetDouble() const;
     Chaine GetText() const;
 
 private:
-    std::variant<std::monostate, int64_t, double, Chaine> value_;
+    std::variant<std::monostate, int64_t, double, Chaine> m_value;
 };
 
 namespace tx::dico {
@@ -37,22 +37,22 @@ void WriteValue(unsigned char* p, FieldType type, uint32_t width, const EVariant
 
 class EField {
 public:
-    EField(const DVariable* variable, unsigned char* record) : var_(variable), rec_(record) {}
-    const DVariable& Variable() const { return *var_; }
+    EField(const DVariable* variable, unsigned char* record) : m_var(variable), m_rec(record) {}
+    const DVariable& Variable() const { return *m_var; }
     EVariant GetValue() const;
     void SetValue(const EVariant& value);
 
 private:
-    const DVariable* var_;
-    unsigned char* rec_;
+    const DVariable* m_var;
+    unsigned char* m_rec;
 };
 
 class EFieldSet {
 public:
     // Binds the set to a table's fields over `buffer` (of the table's buffer length).
     bool Attach(const DRubricTable* table, void* buffer);
-    const DRubricTable* GetTable() const { return table_; }
-    unsigned char* GetBuffer() const { return buffer_; }
+    const DRubricTable* GetTable() const { return m_table; }
+    unsigned char* GetBuffer() const { return m_buffer; }
     int GetCount() const;
     EField operator[](int index) const;
     // The field with this name; check with Has first.
@@ -62,61 +62,61 @@ public:
     EFieldSet& operator<<=(const EFieldSet& other);
 
 private:
-    const DRubricTable* table_ = nullptr;
-    unsigned char* buffer_ = nullptr;
+    const DRubricTable* m_table = nullptr;
+    unsigned char* m_buffer = nullptr;
 };
 
 class EFieldKey {
 public:
     bool Attach(const DKey* key, EFieldSet* fields, bool);
-    int16_t KeyID() const { return key_ != nullptr ? int16_t(key_->GetNumber()) : int16_t(-1); }
-    const DKey* Desc() const { return key_; }
-    EFieldSet* Fields() const { return fields_; }
+    int16_t KeyID() const { return m_key != nullptr ? int16_t(m_key->GetNumber()) : int16_t(-1); }
+    const DKey* Desc() const { return m_key; }
+    EFieldSet* Fields() const { return m_fields; }
 
 private:
-    const DKey* key_ = nullptr;
-    EFieldSet* fields_ = nullptr;
+    const DKey* m_key = nullptr;
+    EFieldSet* m_fields = nullptr;
 };
 
 // One segment value of a key, held in record layout.
 class ESegment {
 public:
-    explicit ESegment(const DKeySegment& seg) : seg_(seg), bytes_(seg.width, 0) {}
-    const Chaine& Name() const { return seg_.variable->GetName(); }
-    uint32_t Size() const { return seg_.width; }
+    explicit ESegment(const DKeySegment& seg) : m_seg(seg), m_bytes(seg.width, 0) {}
+    const Chaine& Name() const { return m_seg.variable->GetName(); }
+    uint32_t Size() const { return m_seg.width; }
     void SetValue(const EVariant& value);
     EVariant GetValue() const;
-    const std::vector<unsigned char>& Bytes() const { return bytes_; }
+    const std::vector<unsigned char>& Bytes() const { return m_bytes; }
 
 private:
-    DKeySegment seg_;
-    std::vector<unsigned char> bytes_;
+    DKeySegment m_seg;
+    std::vector<unsigned char> m_bytes;
 };
 
 class ESegmentSet {
 public:
     void Init(const DKey& key);
-    int GetCount() const { return int(segments_.size()); }
-    ESegment& At(int i) { return segments_[size_t(i)]; }
+    int GetCount() const { return int(m_segments.size()); }
+    ESegment& At(int i) { return m_segments[size_t(i)]; }
     // Writes the segment values back to back in key order; `max` < 0 means no limit. Returns
     // the bytes written.
     int Export(void* buffer, int max) const;
     uint32_t FieldsTotalSize() const;
 
 private:
-    std::vector<ESegment> segments_;
+    std::vector<ESegment> m_segments;
 };
 
 class EFieldKeyRange {
 public:
     explicit EFieldKeyRange(EFieldKey& key);
     virtual ~EFieldKeyRange() = default;
-    ESegmentSet& Min() { return min_; }
-    ESegmentSet& Max() { return max_; }
-    EFieldKey& Key() { return key_; }
+    ESegmentSet& Min() { return m_min; }
+    ESegmentSet& Max() { return m_max; }
+    EFieldKey& Key() { return m_key; }
 
 private:
-    EFieldKey& key_;
-    ESegmentSet min_;
-    ESegmentSet max_;
+    EFieldKey& m_key;
+    ESegmentSet m_min;
+    ESegmentSet m_max;
 };

@@ -2,6 +2,7 @@
 // a record buffer, and zero-terminated texts cut or padded to their field width.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -20,12 +21,19 @@ struct RecTime {
 
 class RecordView {
 public:
-    explicit RecordView(void* buffer) : p_(static_cast<unsigned char*>(buffer)) {}
+    explicit RecordView(void* buffer) : m_p(static_cast<unsigned char*>(buffer)) {}
 
-    unsigned char* Data() const { return p_; }
+    unsigned char* Data() const { return m_p; }
 
 protected:
-    unsigned char* At(uint32_t offset) const { return p_ + offset; }
+    unsigned char* At(uint32_t offset) const { return m_p + offset; }
+
+    // Offset of element `i` of an array field; an index outside the array is a caller's fault.
+    static constexpr uint32_t Element(uint32_t offset, uint32_t stride, int count, int i) {
+        assert(i >= 0 && i < count);
+        (void)count;
+        return offset + uint32_t(i) * stride;
+    }
 
     // Scalars are stored little-endian; types with an explicit byte layout (dates, times)
     // are copied as they stand.
@@ -35,10 +43,10 @@ protected:
             using U = std::make_unsigned_t<T>;
             U u = 0;
             for (size_t i = 0; i < sizeof(T); ++i)
-                u = U(u | (U(p_[offset + i]) << (8 * i)));
+                u = U(u | (U(m_p[offset + i]) << (8 * i)));
             value = T(u);
         } else {
-            std::memcpy(&value, p_ + offset, sizeof(T));
+            std::memcpy(&value, m_p + offset, sizeof(T));
         }
         return value;
     }
@@ -48,27 +56,27 @@ protected:
             using U = std::make_unsigned_t<T>;
             U u = U(value);
             for (size_t i = 0; i < sizeof(T); ++i)
-                p_[offset + i] = static_cast<unsigned char>(u >> (8 * i));
+                m_p[offset + i] = static_cast<unsigned char>(u >> (8 * i));
         } else {
-            std::memcpy(p_ + offset, &value, sizeof(T));
+            std::memcpy(m_p + offset, &value, sizeof(T));
         }
     }
 
     // The text up to its terminator, never beyond the field.
     std::string_view Text(uint32_t offset, uint32_t width) const {
-        const char* s = reinterpret_cast<const char*>(p_ + offset);
+        const char* s = reinterpret_cast<const char*>(m_p + offset);
         return std::string_view(s, strnlen(s, width));
     }
 
     // Copies at most width - 1 bytes and fills the rest of the field with zeros.
     void PutText(uint32_t offset, uint32_t width, std::string_view text) {
         size_t n = text.size() < width ? text.size() : width - 1;
-        std::memcpy(p_ + offset, text.data(), n);
-        std::memset(p_ + offset + n, 0, width - n);
+        std::memcpy(m_p + offset, text.data(), n);
+        std::memset(m_p + offset + n, 0, width - n);
     }
 
 private:
-    unsigned char* p_;
+    unsigned char* m_p;
 };
 
 } // namespace tx::dico

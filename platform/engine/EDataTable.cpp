@@ -812,6 +812,10 @@ void EDataTable::UnlockMultiple(int32_t pos) {
     }
 }
 
+int EDataTable::HoldCount(int32_t pos) const {
+    return IsOpen() && pos >= 0 ? db_->HoldCount(GetTableNumber(), pos) : 0;
+}
+
 bool EDataTable::StartTransaction() {
     int status = Session::Get().Begin();
     return status == kOk ? (status_ = kOk, true) : Fail(status);

@@ -206,6 +206,8 @@ public:
     virtual void Unlock();
     virtual bool MultipleLock(int32_t pos = -1, bool wait = true);
     virtual void UnlockMultiple(int32_t pos = -1);
+    // How many holds this process has on a record, through every table object.
+    int HoldCount(int32_t pos) const;
 
     virtual bool StartTransaction();
     virtual bool CloseTransaction();

@@ -7,6 +7,7 @@
 
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
+#include "platform/os/XdgFolders.h"
 
 #include <sys/stat.h>
 
@@ -34,22 +35,13 @@ bool IsFolder(const std::string& native) {
     return ::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// An XDG base folder: the variable when it holds an absolute path, else home + fallback.
-std::string BaseFolder(const char* variable, const char* fallback) {
-    const std::string value = Variable(variable);
-    if (!value.empty() && value[0] == '/')
-        return value;
-    const std::string home = Variable("HOME");
-    return home.empty() ? std::string() : home + fallback;
-}
-
 // A user folder of user-dirs.dirs (XDG_DOCUMENTS_DIR="$HOME/Documents"); else home + fallback
 // when that exists, else home itself, as the desktop does.
 std::string UserFolder(const char* key, const char* fallback) {
     const std::string home = Variable("HOME");
     if (home.empty())
         return std::string();
-    const std::string config = BaseFolder("XDG_CONFIG_HOME", "/.config");
+    const std::string config = tx::os::XdgBaseFolder("XDG_CONFIG_HOME", "/.config");
     Chaine file;
     if (!config.empty() &&
         file.ReadFromFile(tx::core::NativeToProgramPath(config + "/user-dirs.dirs"))) {
@@ -79,14 +71,14 @@ std::string NativeFolder(int csidl) {
     case kDocuments:
         return UserFolder("XDG_DOCUMENTS_DIR", "/Documents");
     case kAppData:
-        return BaseFolder("XDG_DATA_HOME", "/.local/share");
+        return tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");
     case kStartMenu:
     case kPrograms: {
-        const std::string data = BaseFolder("XDG_DATA_HOME", "/.local/share");
+        const std::string data = tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");
         return data.empty() ? data : data + "/applications";
     }
     case kStartup: {
-        const std::string config = BaseFolder("XDG_CONFIG_HOME", "/.config");
+        const std::string config = tx::os::XdgBaseFolder("XDG_CONFIG_HOME", "/.config");
         return config.empty() ? config : config + "/autostart";
     }
     default:
@@ -116,4 +108,12 @@ Chaine& SetSpecialFolderPath(Chaine& path, int csidl) {
     return path = root.GetResolvedPath("Profiles")
                       .GetResolvedPath(Chaine().SetUserName())
                       .GetResolvedPath("Application Data");
+}
+
+std::string tx::os::XdgBaseFolder(const char* variable, const char* fallback) {
+    const std::string value = Variable(variable);
+    if (!value.empty() && value[0] == '/')
+        return value;
+    const std::string home = Variable("HOME");
+    return home.empty() ? std::string() : home + fallback;
 }

@@ -109,6 +109,18 @@ TEST(LocaleTest, NumbersThroughTheLocale) {
     EXPECT_EQ(S(fr.FormatNumber(1234.5, 2, false)), "1234,50");
     EXPECT_EQ(S(ch.FormatNumber(2.675, -2, false)), "2.68"); // currency digits
     EXPECT_EQ(S(fr.FormatInteger(-42)), "-42");
+    ELanguageInfos us(1033);
+    struct Case {
+        const ELanguageInfos& language;
+        double value;
+        const char* text;
+    } const amounts[] = {
+        {fr, 1234.565, "1\xA0" "234,57"}, {ch, -1234567.5, "-1'234'567.50"},
+        {us, 999.5, "999.50"},             {us, 1000, "1,000.00"},
+        {fr, 0, "0,00"},                   {us, -12345678901.0, "-12,345,678,901.00"},
+    };
+    for (const Case& c : amounts)
+        EXPECT_EQ(S(c.language.FormatAmount(c.value, 2)), c.text) << c.value;
     int n = 0;
     EXPECT_TRUE(fr.ParseInteger(Chaine(" -17 "), n));
     EXPECT_EQ(n, -17);

@@ -1,4 +1,5 @@
-// A message-box handler for tests: records the boxes the code would show, answers OK.
+// A message-box handler for tests: records the boxes the code would show and gives the answer
+// it is set to (OK unless told).
 #pragma once
 
 #include "core/AppServices.h"
@@ -15,8 +16,9 @@ public:
         shown.emplace_back(text.c_str());
         lastButtons = buttons;
         lastIcon = icon;
-        return kResultOk;
+        return answer;
     }
+    int answer = kResultOk;
     std::vector<std::string> shown;
     unsigned lastButtons = 0;
     TaskIcon lastIcon = TaskIcon::None;

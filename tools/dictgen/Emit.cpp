@@ -111,11 +111,12 @@ void EmitTable(const Table& t, std::ostringstream& out) {
     out << "constexpr FieldDesc kFields" << id << "[] = {\n";
     for (const Field& f : t.fields) {
         uint32_t flags =
-            (f.autoInc ? 0x1u : 0u) | (f.offset >= t.stored ? 0x2u : 0u) | (f.overlap ? 0x4u : 0u);
+            (f.autoInc ? 0x1u : 0u) | (f.offset >= t.stored || f.computed ? 0x2u : 0u) | (f.overlap ? 0x4u : 0u);
         out << "    {" << f.number << ", " << LiteralOrNull(f.name) << ", " << f.offset << ", "
             << f.width << ", FieldType::" << TypeEnum(f.type) << ", " << f.count << ", " << flags
             << ", " << LiteralOrNull(f.precision) << ", " << LiteralOrNull(f.header) << ", "
-            << LiteralOrNull(f.description) << "},\n";
+            << LiteralOrNull(f.description) << ", " << f.typeCode << ", " << f.stride << ", 0x"
+            << std::hex << f.flags << std::dec << "},\n";
     }
     out << "};\n";
 
@@ -133,7 +134,8 @@ void EmitTable(const Table& t, std::ostringstream& out) {
         uint32_t length = 0;
         EmitSegments(t, l.segments, segs, length);
         links << "    {" << l.number << ", " << Literal(l.name) << ", " << l.targetTable << ", "
-              << l.targetKey << ", " << segIndex << ", " << l.segments.size() << "},\n";
+              << l.targetKey << ", " << segIndex << ", " << l.segments.size() << ", 0x" << std::hex
+              << l.flags << std::dec << "},\n";
         segIndex = uint16_t(segIndex + l.segments.size());
     }
     auto array = [&](const char* type, const char* name, const std::ostringstream& body) {
@@ -158,7 +160,7 @@ void EmitTableEntry(const Table& t, std::ostringstream& out) {
         segCount += k.segments.size();
     for (const Link& l : t.links)
         segCount += l.segments.size();
-    out << "    {" << t.number << ", " << Literal(t.name) << ", " << LiteralOrNull(t.className)
+    out << "    {" << t.number << ", " << Literal(t.dictName) << ", " << LiteralOrNull(t.className)
         << ", " << Literal(t.fileName) << ", " << t.stored << ", " << t.buffer << ", 0x" << std::hex
         << t.flags << std::dec << ", " << LiteralOrNull(t.header) << ", "
         << LiteralOrNull(t.description) << ", " << ref("kFields", t.fields.size()) << ", "
@@ -173,46 +175,55 @@ std::string DescriptorsSource(const Dictionary& dico) {
         << "namespace tx::dico {\nnamespace {\n\n";
     for (const Table& t : dico.tables)
         EmitTable(t, out);
-    out << "constexpr TableDesc kTables[] = {\n";
+    std::ostringstream tables, structures;
     for (const Table& t : dico.tables)
-        EmitTableEntry(t, out);
-    out << "};\n\nconstexpr PrecisionDesc kPrecisions[] = {\n";
+        EmitTableEntry(t, t.structure ? structures : tables);
+    out << "constexpr TableDesc kTables[] = {\n" << tables.str() << "};\n\n";
+    if (!structures.str().empty())
+        out << "constexpr TableDesc kStructures[] = {\n" << structures.str() << "};\n\n";
+    out << "constexpr PrecisionDesc kPrecisions[] = {\n";
     for (const Precision& p : dico.precisions)
         out << "    {" << Literal(p.name) << ", " << p.decimals << "},\n";
     out << "};\n\nconstexpr DictionaryDesc kDictionary = {" << dico.version
-        << ", kTables, std::size(kTables), kPrecisions, std::size(kPrecisions)};\n\n"
+        << ", kTables, std::size(kTables), kPrecisions, std::size(kPrecisions), "
+        << (structures.str().empty() ? "nullptr, 0" : "kStructures, std::size(kStructures)")
+        << ", " << dico.defaultPrecision << "};\n\n"
         << "} // namespace\n\nconst DictionaryDesc& CompiledDictionary() { return kDictionary; "
            "}\n\n"
         << "} // namespace tx::dico\n";
     return out.str();
 }
 
+// Reader and writer of one field; an array field takes the element's index, which must lie in
+// [0, count).
 void EmitAccessors(const Field& f, std::ostringstream& out) {
     const std::string off = std::to_string(f.offset);
-    const std::string width = std::to_string(f.width);
+    const std::string width = std::to_string(f.ElementWidth());
+    const bool array = f.count > 1;
     out << "    static constexpr uint32_t k" << f.name << "Offset = " << off << ";\n";
     out << "    static constexpr uint32_t k" << f.name << "Width = " << width << ";\n";
+    std::string at = off, param, paramComma;
+    if (array) {
+        out << "    static constexpr int k" << f.name << "Count = " << f.count << ";\n"
+            << "    static constexpr uint32_t k" << f.name << "Stride = " << f.Step() << ";\n";
+        at = "Element(" + off + ", " + std::to_string(f.Step()) + ", " + std::to_string(f.count) +
+             ", i)";
+        param = "int i";
+        paramComma = "int i, ";
+    }
     if (f.type == "text") {
-        out << "    std::string_view " << f.name << "() const { return Text(" << off << ", "
-            << width << "); }\n"
-            << "    void Set" << f.name << "(std::string_view v) { PutText(" << off << ", " << width
-            << ", v); }\n";
+        out << "    std::string_view " << f.name << "(" << param << ") const { return Text(" << at
+            << ", " << width << "); }\n"
+            << "    void Set" << f.name << "(" << paramComma << "std::string_view v) { PutText("
+            << at << ", " << width << ", v); }\n";
     } else if (f.type == "bytes") {
-        out << "    unsigned char* " << f.name << "() const { return At(" << off << "); }\n";
+        out << "    unsigned char* " << f.name << "(" << param << ") const { return At(" << at
+            << "); }\n";
     } else if (const char* vt = ValueType(f.type)) {
-        if (f.count == 1) {
-            out << "    " << vt << " " << f.name << "() const { return Get<" << vt << ">(" << off
-                << "); }\n"
-                << "    void Set" << f.name << "(" << vt << " v) { Put<" << vt << ">(" << off
-                << ", v); }\n";
-        } else {
-            const std::string elem = std::to_string(f.width / f.count);
-            out << "    static constexpr int k" << f.name << "Count = " << f.count << ";\n"
-                << "    " << vt << " " << f.name << "(int i) const { return Get<" << vt << ">("
-                << off << " + uint32_t(i) * " << elem << "); }\n"
-                << "    void Set" << f.name << "(int i, " << vt << " v) { Put<" << vt << ">(" << off
-                << " + uint32_t(i) * " << elem << ", v); }\n";
-        }
+        out << "    " << vt << " " << f.name << "(" << param << ") const { return Get<" << vt
+            << ">(" << at << "); }\n"
+            << "    void Set" << f.name << "(" << paramComma << vt << " v) { Put<" << vt << ">("
+            << at << ", v); }\n";
     }
 }
 
@@ -222,12 +233,13 @@ std::string ViewHeader(const Table& t) {
         hasDate = hasDate || f.type == "date";
     std::ostringstream out;
     out << "// Generated by dictgen from " << fs::path(t.source).filename().string()
-        << ": do not edit.\n// Typed view over a record of table " << t.number << " (" << t.name
-        << ").\n#pragma once\n\n#include \"platform/dictionary/RecordView.h\"\n";
+        << ": do not edit.\n// Typed view over a record of " << (t.structure ? "structure " : "table ")
+        << t.number << " (" << t.dictName << ").\n#pragma once\n\n#include \"platform/dictionary/RecordView.h\"\n";
     if (hasDate)
         out << "#include \"platform/engine/EDate.h\"\n";
     out << "\nnamespace tx::rec {\n\nclass " << t.name << " : public tx::dico::RecordView {\n"
         << "public:\n    static constexpr uint32_t kTable = " << t.number << ";\n"
+        << "    static constexpr const char* kName = " << Literal(t.dictName) << ";\n"
         << "    static constexpr uint32_t kStoredLength = " << t.stored << ";\n"
         << "    static constexpr uint32_t kBufferLength = " << t.buffer << ";\n"
         << "    using RecordView::RecordView;\n\n";

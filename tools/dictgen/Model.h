@@ -11,18 +11,29 @@ namespace dictgen {
 
 struct Field {
     uint32_t offset = 0;
-    uint32_t width = 0;
-    std::string type;
+    uint32_t width = 0; // bytes of all elements together (element width times count)
+    std::string type;   // the layout type the descriptors know (text, long, double ...)
+    uint32_t typeWidth = 0; // bytes of one element that the type fixes, 0 when free
+    int typeCode = -1;  // value type code of the field's typed buffer
     uint32_t number = 0;
     std::string name;
     uint32_t count = 1;
+    uint32_t stride = 0; // distance between two elements; 0 when they follow each other
+    uint32_t flags = 0;  // the program's own variable flags (upper case, list column ...)
     bool autoInc = false;
     bool overlap = false;
+    bool computed = false; // filled after each read although it lies in the stored part
     bool reserved = false;
     std::string precision;
     std::string header;
     std::string description;
     int line = 0;
+
+    uint32_t ElementWidth() const { return width / (count != 0 ? count : 1); }
+    uint32_t Step() const { return stride != 0 ? stride : ElementWidth(); }
+    uint32_t ElementOffset(uint32_t i) const { return offset + i * Step(); }
+    // One past the last byte of the last element.
+    uint32_t End() const { return ElementOffset(count - 1) + ElementWidth(); }
 };
 
 struct Segment {
@@ -48,6 +59,7 @@ struct Link {
     std::string name;
     uint32_t targetTable = 0;
     uint32_t targetKey = 0;
+    uint32_t flags = 0;
     std::vector<Segment> segments;
     int line = 0;
 };
@@ -55,7 +67,9 @@ struct Link {
 struct Table {
     std::string source;
     uint32_t number = 0;
-    std::string name;
+    std::string name;     // the view class name, an identifier
+    std::string dictName; // the name the program looks the rubric up by (defaults to name)
+    bool structure = false; // a record layout with no file (print options, ranges ...)
     std::string className;
     std::string fileName;
     std::string header;
@@ -75,13 +89,22 @@ struct Precision {
 
 struct Dictionary {
     uint32_t version = 0;
+    uint32_t defaultPrecision = 2; // decimals of a precision that a dossier leaves undefined
     std::vector<Precision> precisions;
-    std::vector<Table> tables;
+    std::vector<Table> tables; // tables and structures, in number order once read
 };
 
-// Byte width of one element of a field type, 0 for the types whose width is free (text, bytes,
-// reserved), -1 for an unknown type name.
-int TypeWidth(const std::string& type);
+// Element width, stride and type code of the declared type names.
+struct TypeInfo {
+    std::string storage; // the layout type the descriptors know
+    int width;           // bytes of one element, 0 when the declaration gives it
+    int code;            // value type code
+};
+// Nullptr for an unknown type name.
+const TypeInfo* FindType(const std::string& type);
+
+// The dictionary flags that the sources may name instead of giving a number.
+bool TableFlagByName(const std::string& name, uint32_t& flag);
 
 // Reads one source file into `dico`; appends "file:line: message" texts to `errors`.
 void ParseFile(const std::string& path, Dictionary& dico, std::vector<std::string>& errors);

@@ -8,13 +8,37 @@
 
 namespace dictgen {
 
-int TypeWidth(const std::string& type) {
-    static const std::map<std::string, int> widths = {
-        {"text", 0}, {"byte", 1},  {"flag", 1},  {"short", 2}, {"ushort", 2},
-        {"long", 4}, {"ulong", 4}, {"int64", 8}, {"float", 4}, {"double", 8},
-        {"date", 4}, {"time", 4},  {"bytes", 0}, {"blob", 8},  {"reserved", 0}};
-    auto it = widths.find(type);
-    return it == widths.end() ? -1 : it->second;
+const TypeInfo* FindType(const std::string& type) {
+    static const std::map<std::string, TypeInfo> types = {
+        {"text", {"text", 0, 0}},        {"fixedtext", {"text", 0, 7}},
+        {"othertext", {"text", 0, 9}},   {"char", {"byte", 1, 21}},
+        {"sbyte", {"byte", 1, 13}},      {"byte", {"byte", 1, 14}},
+        {"flag", {"flag", 1, 19}},       {"bool32", {"long", 4, 6}},
+        {"short", {"short", 2, 15}},     {"ushort", {"ushort", 2, 16}},
+        {"long", {"long", 4, 1}},        {"int", {"long", 4, 22}},
+        {"ulong", {"ulong", 4, 18}},     {"int64", {"int64", 8, 26}},
+        {"uint64", {"int64", 8, 27}},    {"float", {"float", 4, 23}},
+        {"double", {"double", 8, 2}},    {"date", {"date", 4, 4}},
+        {"time", {"time", 4, 5}},        {"dec32", {"long", 4, 12}},
+        {"dec64", {"int64", 8, 20}},     {"currency", {"int64", 8, 29}},
+        {"timestamp", {"int64", 8, 28}}, {"guid", {"bytes", 16, 30}},
+        {"bytes", {"bytes", 0, -1}},     {"blob", {"blob", 8, 32}},
+        {"blobtext", {"blob", 8, 33}},   {"blobrtf", {"blob", 8, 34}},
+        {"image", {"blob", 8, 35}},      {"sound", {"blob", 8, 36}},
+        {"video", {"blob", 8, 37}},      {"reserved", {"reserved", 0, -1}}};
+    auto it = types.find(type);
+    return it == types.end() ? nullptr : &it->second;
+}
+
+bool TableFlagByName(const std::string& name, uint32_t& flag) {
+    static const std::map<std::string, uint32_t> flags = {
+        {"parentfolder", 0x10000}, {"commonfolder", 0x20000}, {"tempcut7", 0x100000},
+        {"tempcut8", 0x200000}};
+    auto it = flags.find(name);
+    if (it == flags.end())
+        return false;
+    flag = it->second;
+    return true;
 }
 
 namespace {
@@ -96,17 +120,17 @@ bool TakeOption(const std::string& word, const std::string& name, std::string& v
 class Parser {
 public:
     Parser(const std::string& path, Dictionary& dico, std::vector<std::string>& errors)
-        : path_(path), dico_(dico), errors_(errors) {}
+        : m_path(path), m_dico(dico), m_errors(errors) {}
 
     void Run() {
-        std::ifstream in(path_);
+        std::ifstream in(m_path);
         if (!in) {
-            errors_.push_back(path_ + ": cannot be read");
+            m_errors.push_back(m_path + ": cannot be read");
             return;
         }
         std::string line;
         while (std::getline(in, line)) {
-            ++lineNo_;
+            ++m_lineNo;
             size_t start = line.find_first_not_of(" \t\r");
             if (start == std::string::npos || line[start] == '#')
                 continue;
@@ -117,11 +141,21 @@ public:
             }
             Statement(words);
         }
+        if (m_block.open)
+            Fail("block not closed with 'end'");
     }
 
 private:
+    // A block of fields repeated `count` times, `stride` bytes apart, from `offset`.
+    struct Block {
+        bool open = false;
+        uint32_t offset = 0;
+        uint32_t count = 1;
+        uint32_t stride = 0;
+    };
+
     void Fail(const std::string& message) {
-        errors_.push_back(path_ + ":" + std::to_string(lineNo_) + ": " + message);
+        m_errors.push_back(m_path + ":" + std::to_string(m_lineNo) + ": " + message);
     }
 
     bool Number(const std::string& text, uint32_t& value) {
@@ -132,32 +166,34 @@ private:
     }
 
     Table* Current() {
-        if (table_ == nullptr)
+        if (m_table == nullptr)
             Fail("statement before 'table'");
-        return table_;
+        return m_table;
     }
 
     void Statement(const std::vector<std::string>& w) {
         const std::string& verb = w[0];
         if (verb == "version" && w.size() == 2) {
-            Number(w[1], dico_.version);
+            Number(w[1], m_dico.version);
+        } else if (verb == "defaultprecision" && w.size() == 2) {
+            Number(w[1], m_dico.defaultPrecision);
         } else if (verb == "precision" && w.size() == 3) {
             Precision p;
             p.name = w[1];
             if (Number(w[2], p.decimals))
-                dico_.precisions.push_back(p);
-        } else if (verb == "table" && w.size() == 3) {
-            dico_.tables.emplace_back();
-            table_ = &dico_.tables.back();
-            table_->source = path_;
-            table_->name = w[2];
-            Number(w[1], table_->number);
+                m_dico.precisions.push_back(p);
+        } else if ((verb == "table" && w.size() == 3) || (verb == "structure" && w.size() == 4)) {
+            NewTable(w);
         } else if (verb == "field" || verb == "reserved") {
             FieldStatement(w);
+        } else if (verb == "block" || verb == "end") {
+            BlockStatement(w);
         } else if (verb == "key") {
             KeyStatement(w);
         } else if (verb == "link") {
             LinkStatement(w);
+        } else if (verb == "flags" && w.size() >= 2 && Current() != nullptr) {
+            TableFlags(w);
         } else if (w.size() == 2 && Current() != nullptr) {
             TableAttribute(verb, w[1]);
         } else {
@@ -165,32 +201,76 @@ private:
         }
     }
 
+    // table <number> <Name> | structure <number> <ViewName> "<dictionary name>"
+    void NewTable(const std::vector<std::string>& w) {
+        if (m_block.open)
+            Fail("block not closed with 'end'");
+        m_block = Block();
+        m_dico.tables.emplace_back();
+        m_table = &m_dico.tables.back();
+        m_table->source = m_path;
+        m_table->name = w[2];
+        m_table->structure = w[0] == "structure";
+        m_table->dictName = m_table->structure ? w[3] : w[2];
+        Number(w[1], m_table->number);
+    }
+
     void TableAttribute(const std::string& verb, const std::string& value) {
         if (verb == "class")
-            table_->className = value;
+            m_table->className = value;
         else if (verb == "file")
-            table_->fileName = value;
+            m_table->fileName = value;
         else if (verb == "header")
-            table_->header = value;
+            m_table->header = value;
         else if (verb == "description")
-            table_->description = value;
+            m_table->description = value;
         else if (verb == "stored")
-            Number(value, table_->stored);
+            Number(value, m_table->stored);
         else if (verb == "buffer")
-            Number(value, table_->buffer);
-        else if (verb == "flags")
-            Number(value, table_->flags);
-        else
+            Number(value, m_table->buffer);
+        else if (verb == "length") {
+            Number(value, m_table->stored);
+            m_table->buffer = m_table->stored;
+        } else
             Fail("unknown statement: " + verb);
+    }
+
+    // flags <number or flag name>...
+    void TableFlags(const std::vector<std::string>& w) {
+        for (size_t i = 1; i < w.size(); ++i) {
+            uint32_t flag = 0;
+            if (TableFlagByName(w[i], flag) || Number(w[i], flag))
+                m_table->flags |= flag;
+        }
+    }
+
+    // block <offset> <count> <stride> ... end
+    void BlockStatement(const std::vector<std::string>& w) {
+        if (Current() == nullptr)
+            return;
+        if (w[0] == "end") {
+            if (!m_block.open || w.size() != 1)
+                Fail("'end' without a block");
+            m_block = Block();
+            return;
+        }
+        if (m_block.open || w.size() != 4) {
+            Fail("block takes an offset, a count and a stride, and does not nest");
+            return;
+        }
+        if (Number(w[1], m_block.offset) && Number(w[2], m_block.count) &&
+            Number(w[3], m_block.stride))
+            m_block.open = true;
     }
 
     // field <offset> <width> <type> <number> <Name> [options]
     // reserved <offset> <width>
+    // Inside a block the offset is counted from the block's start and the field repeats with it.
     void FieldStatement(const std::vector<std::string>& w) {
         if (Current() == nullptr)
             return;
         Field f;
-        f.line = lineNo_;
+        f.line = m_lineNo;
         if (w[0] == "reserved") {
             if (w.size() != 3) {
                 Fail("reserved takes an offset and a width");
@@ -199,7 +279,7 @@ private:
             f.reserved = true;
             f.type = "reserved";
             if (Number(w[1], f.offset) && Number(w[2], f.width))
-                table_->fields.push_back(f);
+                AddField(f);
             return;
         }
         if (w.size() < 6) {
@@ -208,26 +288,60 @@ private:
         }
         if (!Number(w[1], f.offset) || !Number(w[2], f.width) || !Number(w[4], f.number))
             return;
-        f.type = w[3];
-        f.name = w[5];
-        for (size_t i = 6; i < w.size(); ++i) {
-            std::string value;
-            if (w[i] == "autoinc")
-                f.autoInc = true;
-            else if (w[i] == "overlap")
-                f.overlap = true;
-            else if (TakeOption(w[i], "count", value))
-                Number(value, f.count);
-            else if (TakeOption(w[i], "precision", value))
-                f.precision = value;
-            else if (TakeOption(w[i], "header", value))
-                f.header = value;
-            else if (TakeOption(w[i], "description", value))
-                f.description = value;
-            else
-                Fail("unknown field option: " + w[i]);
+        const TypeInfo* type = FindType(w[3]);
+        if (type == nullptr) {
+            Fail("unknown type: " + w[3]);
+            return;
         }
-        table_->fields.push_back(f);
+        f.type = type->storage;
+        f.typeWidth = uint32_t(type->width);
+        f.typeCode = type->code;
+        f.name = w[5];
+        for (size_t i = 6; i < w.size(); ++i)
+            FieldOption(w[i], f);
+        AddField(f);
+    }
+
+    void FieldOption(const std::string& word, Field& f) {
+        std::string value;
+        uint32_t number = 0;
+        if (word == "autoinc")
+            f.autoInc = true;
+        else if (word == "overlap")
+            f.overlap = true;
+        else if (word == "computed")
+            f.computed = true;
+        else if (TakeOption(word, "count", value))
+            Number(value, f.count);
+        else if (TakeOption(word, "stride", value))
+            Number(value, f.stride);
+        else if (TakeOption(word, "code", value) && Number(value, number))
+            f.typeCode = int(number);
+        else if (TakeOption(word, "flags", value))
+            Number(value, f.flags);
+        else if (TakeOption(word, "precision", value))
+            f.precision = value;
+        else if (TakeOption(word, "header", value))
+            f.header = value;
+        else if (TakeOption(word, "description", value))
+            f.description = value;
+        else
+            Fail("unknown field option: " + word);
+    }
+
+    // The declared width is one element's; the model keeps the bytes of all elements.
+    void AddField(Field f) {
+        if (m_block.open) {
+            if (f.count != 1 || f.stride != 0)
+                Fail("a field of a block takes its count and stride from the block");
+            f.offset += m_block.offset;
+            f.count = m_block.count;
+            f.stride = m_block.count > 1 ? m_block.stride : 0;
+        }
+        if (f.stride != 0 && f.stride == f.width)
+            f.stride = 0;
+        f.width *= f.count;
+        m_table->fields.push_back(f);
     }
 
     // The words after ':' are segments; returns false when there is no ':'.
@@ -254,7 +368,7 @@ private:
         if (Current() == nullptr || w.size() < 2)
             return;
         Key k;
-        k.line = lineNo_;
+        k.line = m_lineNo;
         size_t colon = 0;
         if (!Number(w[1], k.number) || !Segments(w, colon, k.segments))
             return;
@@ -273,30 +387,40 @@ private:
             else
                 Fail("unknown key option: " + w[i]);
         }
-        table_->keys.push_back(k);
+        m_table->keys.push_back(k);
     }
 
-    // link <number> <Name> <target table> <target key> : source fields
+    // link <number> <Name> <target table> <target key> [hidden] [flags=F] : source fields
     void LinkStatement(const std::vector<std::string>& w) {
         if (Current() == nullptr)
             return;
         Link l;
-        l.line = lineNo_;
+        l.line = m_lineNo;
         size_t colon = 0;
-        if (w.size() < 7 || !Segments(w, colon, l.segments) || colon != 5) {
+        if (w.size() < 7 || !Segments(w, colon, l.segments) || colon < 5) {
             Fail("link takes number, name, target table, target key, ':' and fields");
             return;
         }
         l.name = w[2];
+        for (size_t i = 5; i < colon; ++i) {
+            std::string value;
+            if (w[i] == "hidden")
+                l.flags |= 0x4000;
+            else if (TakeOption(w[i], "flags", value))
+                Number(value, l.flags);
+            else
+                Fail("unknown link option: " + w[i]);
+        }
         if (Number(w[1], l.number) && Number(w[3], l.targetTable) && Number(w[4], l.targetKey))
-            table_->links.push_back(l);
+            m_table->links.push_back(l);
     }
 
-    const std::string& path_;
-    Dictionary& dico_;
-    std::vector<std::string>& errors_;
-    Table* table_ = nullptr;
-    int lineNo_ = 0;
+    const std::string& m_path;
+    Dictionary& m_dico;
+    std::vector<std::string>& m_errors;
+    Table* m_table = nullptr;
+    Block m_block;
+    int m_lineNo = 0;
 };
 
 } // namespace

@@ -21,40 +21,51 @@ bool IsIdentifier(const std::string& name) {
     return true;
 }
 
+bool IsInteger(const std::string& type) {
+    return type == "long" || type == "ulong" || type == "short" || type == "ushort" ||
+           type == "int64";
+}
+
 class Checker {
 public:
     Checker(const Dictionary& dico, std::vector<std::string>& errors)
-        : dico_(dico), errors_(errors) {}
+        : m_dico(dico), m_errors(errors) {}
 
     void Run() {
-        if (dico_.version == 0)
-            errors_.push_back("dictionary: no version");
+        if (m_dico.version == 0)
+            m_errors.push_back("dictionary: no version");
+        if (m_dico.defaultPrecision > 9)
+            m_errors.push_back("dictionary: default precision out of range");
         std::set<std::string> precisions;
-        for (const Precision& p : dico_.precisions) {
+        for (const Precision& p : m_dico.precisions) {
             if (!precisions.insert(p.name).second)
-                errors_.push_back("dictionary: precision declared twice: " + p.name);
+                m_errors.push_back("dictionary: precision declared twice: " + p.name);
             if (p.decimals > 9)
-                errors_.push_back("dictionary: precision out of range: " + p.name);
+                m_errors.push_back("dictionary: precision out of range: " + p.name);
         }
-        for (const Table& t : dico_.tables)
+        std::set<std::string> names;
+        for (const Table& t : m_dico.tables) {
             Number(t.number, t.source + ": table " + t.name);
-        for (const Table& t : dico_.tables)
+            if (!names.insert(t.name).second)
+                Fail(t, 0, "table or structure name used twice: " + t.name);
+        }
+        for (const Table& t : m_dico.tables)
             CheckTable(t, precisions);
     }
 
 private:
     void Fail(const Table& t, int line, const std::string& message) {
-        errors_.push_back(t.source + ":" + std::to_string(line) + ": " + message);
+        m_errors.push_back(t.source + ":" + std::to_string(line) + ": " + message);
     }
 
     // Every dictionary number names one entry only.
     void Number(uint32_t number, const std::string& where) {
         if (number == 0)
             return;
-        auto [it, fresh] = numbers_.emplace(number, where);
+        auto [it, fresh] = m_numbers.emplace(number, where);
         if (!fresh)
-            errors_.push_back(where + ": number " + std::to_string(number) + " already used by " +
-                              it->second);
+            m_errors.push_back(where + ": number " + std::to_string(number) + " already used by " +
+                               it->second);
     }
 
     void CheckTable(const Table& t, const std::set<std::string>& precisions) {
@@ -64,9 +75,15 @@ private:
             Fail(t, 0, "table without number");
         if (t.stored == 0 || t.buffer < t.stored)
             Fail(t, 0, "stored length must be positive and not above the buffer length");
-        if (t.fileName.empty() || t.fileName.find_first_of("/\\") != std::string::npos ||
-            t.fileName.find("..") != std::string::npos)
+        if (t.structure) {
+            if (t.dictName.empty())
+                Fail(t, 0, "structure without a dictionary name");
+            if (!t.fileName.empty() || !t.keys.empty() || !t.links.empty())
+                Fail(t, 0, "a structure has no file, key or link");
+        } else if (t.fileName.empty() || t.fileName.find_first_of("/\\") != std::string::npos ||
+                   t.fileName.find("..") != std::string::npos) {
             Fail(t, 0, "table needs a plain file name");
+        }
         CheckFields(t, precisions);
         // The engine finds a key by its number: keys are numbered 0, 1, 2... in order.
         for (size_t i = 0; i < t.keys.size(); ++i) {
@@ -85,6 +102,18 @@ private:
         }
     }
 
+    void CheckFieldShape(const Table& t, const Field& f, const std::set<std::string>& precisions) {
+        if (f.count == 0 || f.width == 0 || f.width % f.count != 0 ||
+            (f.typeWidth > 0 && f.ElementWidth() != f.typeWidth))
+            Fail(t, f.line, "width does not fit the type and count");
+        if (f.stride != 0 && (f.count < 2 || f.stride < f.ElementWidth()))
+            Fail(t, f.line, "stride shorter than an element or without a count");
+        if (!f.precision.empty() && precisions.count(f.precision) == 0)
+            Fail(t, f.line, "unknown precision: " + f.precision);
+        if (f.autoInc && (!IsInteger(f.type) || f.count != 1))
+            Fail(t, f.line, "auto-increment needs an integer field");
+    }
+
     void CheckFields(const Table& t, const std::set<std::string>& precisions) {
         std::set<std::string> names;
         std::vector<int> owner(t.buffer, -1); // which field covers each byte
@@ -97,42 +126,42 @@ private:
                     Fail(t, f.line, "field name declared twice: " + f.name);
                 Number(f.number, t.source + ": field " + f.name);
             }
-            int elem = TypeWidth(f.type);
-            if (elem < 0) {
-                Fail(t, f.line, "unknown type: " + f.type);
+            CheckFieldShape(t, f, precisions);
+            if (f.count == 0 || f.width == 0)
                 continue;
-            }
-            if (f.width == 0 || f.count == 0 || f.width % f.count != 0 ||
-                (elem > 0 && f.width != uint32_t(elem) * f.count))
-                Fail(t, f.line, "width does not fit the type and count");
-            if (!f.precision.empty() && precisions.count(f.precision) == 0)
-                Fail(t, f.line, "unknown precision: " + f.precision);
-            if (f.autoInc && f.type != "long" && f.type != "ulong" && f.type != "short" &&
-                f.type != "ushort" && f.type != "int64")
-                Fail(t, f.line, "auto-increment needs an integer field");
-            uint64_t end = uint64_t(f.offset) + f.width;
-            if (end > t.buffer) {
+            if (uint64_t(f.offset) + uint64_t(f.count - 1) * f.Step() + f.ElementWidth() >
+                t.buffer) {
                 Fail(t, f.line, "field lies beyond the buffer length");
                 continue;
             }
-            if (f.offset < t.stored && end > t.stored)
+            if (f.offset < t.stored && f.End() > t.stored)
                 Fail(t, f.line, "field straddles the end of the stored part");
             if ((f.type == "blob" || f.autoInc) && f.offset >= t.stored)
                 Fail(t, f.line, "blob and auto-increment fields must be stored");
-            for (uint32_t b = f.offset; b < end; ++b) {
-                if (owner[b] >= 0 && !f.overlap && !t.fields[size_t(owner[b])].overlap) {
-                    Fail(t, f.line,
-                         "field overlaps " + t.fields[size_t(owner[b])].name + " at byte " +
-                             std::to_string(b));
-                    break;
-                }
-                owner[b] = int(i);
-            }
+            Cover(t, f, int(i), owner);
         }
         for (uint32_t b = 0; b < t.stored; ++b) {
             if (owner[b] < 0) {
                 Fail(t, 0, "stored byte " + std::to_string(b) + " is neither a field nor reserved");
                 break;
+            }
+        }
+    }
+
+    // Marks the bytes of every element of field `index`; two fields share a byte only when
+    // one of them is declared to overlap.
+    void Cover(const Table& t, const Field& f, int index, std::vector<int>& owner) {
+        for (uint32_t e = 0; e < f.count; ++e) {
+            uint32_t first = f.ElementOffset(e);
+            for (uint32_t b = first; b < first + f.ElementWidth(); ++b) {
+                const int other = owner[b];
+                if (other >= 0 && !f.overlap && !t.fields[size_t(other)].overlap) {
+                    Fail(t, f.line,
+                         "field overlaps " + t.fields[size_t(other)].name + " at byte " +
+                             std::to_string(b));
+                    return;
+                }
+                owner[b] = index;
             }
         }
     }
@@ -153,34 +182,48 @@ private:
                 Fail(t, line, "segment names no field: " + s.field);
                 continue;
             }
-            if (f->offset >= t.stored)
+            if (f->offset >= t.stored || f->computed)
                 Fail(t, line, "segment on a computed field: " + s.field);
-            if (f->type == "blob")
-                Fail(t, line, "segment on a blob field: " + s.field);
+            if (f->type == "blob" || f->count != 1)
+                Fail(t, line, "segment on a blob or array field: " + s.field);
             bool partialOk = f->type == "text" || f->type == "bytes";
             if (s.width != 0 && (s.width > f->width || (!partialOk && s.width != f->width)))
                 Fail(t, line, "segment width does not fit the field: " + s.field);
         }
     }
 
+    uint32_t SegmentWidth(const Table& t, const Segment& s) {
+        const Field* f = FindField(t, s.field);
+        return s.width != 0 ? s.width : (f != nullptr ? f->width : 0);
+    }
+
     uint32_t SegmentsLength(const Table& t, const std::vector<Segment>& segs) {
         uint32_t total = 0;
-        for (const Segment& s : segs) {
-            const Field* f = FindField(t, s.field);
-            total += s.width != 0 ? s.width : (f != nullptr ? f->width : 0);
-        }
+        for (const Segment& s : segs)
+            total += SegmentWidth(t, s);
         return total;
     }
 
+    // A link gives the target key's leading segments, the last one possibly cut short.
     void CheckLinkTarget(const Table& t, const Link& l) {
-        for (const Table& target : dico_.tables) {
-            if (target.number != l.targetTable)
+        for (const Table& target : m_dico.tables) {
+            if (target.number != l.targetTable || target.structure)
                 continue;
             for (const Key& k : target.keys) {
                 if (k.number != l.targetKey)
                     continue;
-                if (SegmentsLength(t, l.segments) > SegmentsLength(target, k.segments))
-                    Fail(t, l.line, "link longer than the target key");
+                if (l.segments.size() > k.segments.size()) {
+                    Fail(t, l.line, "link has more segments than the target key");
+                    return;
+                }
+                for (size_t i = 0; i < l.segments.size(); ++i) {
+                    uint32_t mine = SegmentWidth(t, l.segments[i]);
+                    uint32_t theirs = SegmentWidth(target, k.segments[i]);
+                    bool last = i + 1 == l.segments.size();
+                    if (mine > theirs || (!last && mine != theirs))
+                        Fail(t, l.line, "link segment does not fit the target key: " +
+                                            l.segments[i].field);
+                }
                 return;
             }
             Fail(t, l.line, "link target key does not exist");
@@ -189,9 +232,9 @@ private:
         Fail(t, l.line, "link target table does not exist");
     }
 
-    const Dictionary& dico_;
-    std::vector<std::string>& errors_;
-    std::map<uint32_t, std::string> numbers_;
+    const Dictionary& m_dico;
+    std::vector<std::string>& m_errors;
+    std::map<uint32_t, std::string> m_numbers;
 };
 
 } // namespace

@@ -335,7 +335,7 @@ TEST_P(EngineTest, BadFilesGiveStatusCodes) {
         t.Add("a", 1);
     }
     {
-        Fixture other(Store::Sqlite, OtherLengthDictionary());
+        Fixture other(OtherLengthDictionary());
         EDataTable t(int(kTable), (fx.DatabasePath()).c_str(), 0, 0, false, &other.Schema());
         EXPECT_EQ(t.IsError(), kBadName) << "an absolute path is not a file name";
         ASSERT_TRUE(t.Open(other.Schema().GetDico()->GetTable(kTable), fx.DatabasePath().c_str(), 0,

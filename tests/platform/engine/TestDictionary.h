@@ -35,6 +35,7 @@ class Fixture {
 public:
     explicit Fixture(Store store = Store::Sqlite,
                      const tx::dico::DictionaryDesc& desc = Dictionary());
+    explicit Fixture(const tx::dico::DictionaryDesc& desc) : Fixture(Store::Sqlite, desc) {}
     ~Fixture();
     ESchema& Schema() { return *schema_; }
     std::string Folder() const { return folder_; }

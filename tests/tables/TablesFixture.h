@@ -1,0 +1,26 @@
+// A small dossier in a temporary folder: the compiled dictionary, a schema placing every table
+// in the folder, and the message boxes recorded instead of shown.
+#pragma once
+
+#include "dossier/TarlenSchema.h"
+#include "platform/dictionary/DDico.h"
+#include "tests/support/RecordingMessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class TablesFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Opens the dossier at `folder` (after fork, a child opens the same dossier again).
+    void OpenDossier();
+
+    std::string folder;
+    std::unique_ptr<DDicoHandler> dico;
+    std::unique_ptr<TarlenSchema> schema;
+    tx::test::RecordingMessageBoxes boxes;
+    IMessageBoxHandler* previousBoxes = nullptr;
+};
