@@ -55,7 +55,10 @@ TEST_P(Locks, HeldByAnotherProcessUntilItDies) {
         EXPECT_FALSE(t.Lock(-1, true)) << "a lock with wait gives up in the end";
         Session::Get().SetLockWaitMs(60000);
         KillChild(child);
-        EXPECT_TRUE(t.Lock(-1, false)) << "the lock died with its holder";
+        // A server notices the dead connection a moment later: wait for it, not for ever.
+        Session::Get().SetLockWaitMs(5000);
+        EXPECT_TRUE(t.Lock(-1, true)) << "the lock died with its holder";
+        Session::Get().SetLockWaitMs(60000);
     }
     close(ready[0]);
     close(ready[1]);
