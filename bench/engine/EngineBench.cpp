@@ -169,8 +169,11 @@ void PrintRatios(RatioReporter& reporter, const char* title, const std::string& 
 
 int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
+    // Repetitions run in a random order across the benchmarks, so that a change in the
+    // machine's other load does not favour one side.
     char repetitions[] = "--benchmark_repetitions=3";
-    args.insert(args.begin() + 1, repetitions);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions, interleaving});
     argc = int(args.size());
     argv = args.data();
     benchmark::Initialize(&argc, argv);
