@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
+#include <utility>
 
 namespace enginebench {
 
@@ -193,18 +194,13 @@ EngineWorld& PgEngine() {
 }
 
 void RegisterRawPgBenchmarks() {
-    benchmark::RegisterBenchmark("PgRawWalk", RawWalk)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("PgRawGetEqual", RawGetEqual)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("PgRawInsert", RawInsert)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("PgRawRangeCount", RawRangeCount)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
+        {"PgRawWalk", RawWalk},
+        {"PgRawGetEqual", RawGetEqual},
+        {"PgRawInsert", RawInsert},
+        {"PgRawRangeCount", RawRangeCount}};
+    for (const auto& [name, run] : runs)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 void ReleasePgWorld() {

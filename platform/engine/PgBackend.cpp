@@ -151,10 +151,14 @@ private:
     bool m_prepared[kStatementCount] = {};
 };
 
+// Batches of a walk: 1, 4, 16, ... up to 1024 rows.
+constexpr size_t kMaxBatch = 1024;
+constexpr int kBatchShapes = 2048; // more than kMaxBatch
+
 class PgCursor : public ReadAheadCursor {
 public:
     explicit PgCursor(std::shared_ptr<PgTable> table)
-        : ReadAheadCursor(1024), m_table(std::move(table)) {}
+        : ReadAheadCursor(kMaxBatch), m_table(std::move(table)) {}
 
 protected:
     int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
@@ -416,7 +420,7 @@ enum Shape : int {
     kCountShape = 1000,     // + key * 8 + interval shape
     kReadBlobShape = 3000,  // + blob
     kWriteBlobShape = 4000, // + blob
-    kSeekShape = 5000       // + key * 32 + direction, interval and continuation
+    kSeekShape = 5000       // + (key * 32 + direction, interval, continuation) * 2048 + batch
 };
 
 int PgTable::Run(int shape, const std::function<std::string()>& sql, const PgParams& params,
@@ -702,9 +706,12 @@ int PgCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const R
         if (!unique)
             params.Int32(after->pos);
     }
-    params.Int32(int32_t(batch));
-    int shape = kSeekShape + key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 +
-                (after != nullptr ? 1 : 0);
+    // The batch size is written into the statement: with a parameter instead, the server would
+    // plan every run again (a plan for an unknown limit looks too costly to keep).
+    int shape = kSeekShape +
+                (key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr)) *
+                    kBatchShapes +
+                int(batch);
     PgResult result;
     int status = m_table->Run(
         shape,
@@ -724,7 +731,7 @@ int PgCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const R
             }
             const std::string desc = fwd ? "" : " DESC";
             sql += " ORDER BY " + col + desc + (unique ? "" : ", pos" + desc);
-            sql += " LIMIT " + sql.Param("::integer");
+            sql += " LIMIT " + std::to_string(batch);
             return sql.Text();
         },
         params, result);
