@@ -1,58 +1,192 @@
 // The record engine against raw SQLite prepared statements on the same table of the same
-// database, and on PostgreSQL against raw libpq (PgBench.cpp), in the same run: key-order walk,
-// point reads by key, inserts in one transaction and range counts. Prints, after Google
-// Benchmark's own table, each engine operation's throughput as a ratio of its raw baseline's
-// (the best of three runs of each side), and the PostgreSQL engine's against the SQLite
-// engine's. The embedded side is timed by processor time, the server side by the wall clock.
-// TX_BENCH_RECORDS sets the table size (default 1,000,000); TX_BENCH_STORES=sqlite leaves the
-// server out.
-#include "BenchTable.h"
-#include "PgBench.h"
+// database in the same run: key-order walk, point reads by key, inserts in one transaction and
+// range counts; and, for the reads, against LMDB holding the same records and key indexes.
+// Prints, after Google Benchmark's own table, each engine operation's throughput as a ratio of
+// each reference's (the best of three runs of each side, run in turn).
+// TX_BENCH_RECORDS sets the table size (default 1,000,000).
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/ESchema.h"
+#include "platform/engine/KeyCodec.h"
 
 #include <benchmark/benchmark.h>
+#include <lmdb.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
-#include <string_view>
+#include <random>
 #include <vector>
 
-using namespace enginebench;
+namespace fs = std::filesystem;
+using namespace tx::dico;
 
 namespace {
 
-// The engine on an embedded database, and a raw connection to the same file.
-struct SqliteWorld {
-    EngineWorld engine;
+// Table layout: 0 Code text 12 (key 0, unique), 12 Num long (key 1), 16 Amount double,
+// 24 Name text 40; 64 bytes stored.
+constexpr FieldDesc kFields[] = {
+    {1, "Code", 0, 12, FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
+    {2, "Num", 12, 4, FieldType::Long, 1, 0, nullptr, nullptr, nullptr},
+    {3, "Amount", 16, 8, FieldType::Double, 1, 0, nullptr, nullptr, nullptr},
+    {4, "Name", 24, 40, FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
+};
+constexpr SegmentDesc kSegments[] = {{0, 12, 0}, {1, 4, 0}};
+constexpr KeyDesc kKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 12, nullptr},
+                             {1, 0, "K1", 0, 1, 1, 4, nullptr}};
+constexpr TableDesc kTables[] = {
+    {100, "Walked", nullptr, "W.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2, kKeys,
+     2, nullptr, 0},
+    {101, "EngineInserts", nullptr, "E.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2,
+     kKeys, 2, nullptr, 0},
+    {102, "RawInserts", nullptr, "R.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2,
+     kKeys, 2, nullptr, 0},
+};
+constexpr DictionaryDesc kDictionary = {1, kTables, 3, nullptr, 0};
+
+constexpr int kBatch = 10000;
+constexpr int kCounts = 100;
+constexpr int32_t kNumValues = 100000;
+
+struct World {
+    std::string folder;
+    std::unique_ptr<DDicoHandler> dico;
+    std::unique_ptr<ESchema> schema;
+    std::unique_ptr<EDataTable> walked;
     sqlite3* raw = nullptr;
-    ~SqliteWorld() { sqlite3_close_v2(raw); }
+    long records = 0;
+    std::vector<std::string> probeCodes;
+    std::vector<int32_t> nums; // Num of the record at position i + 1
+    MDB_env* lmdb = nullptr;
+    MDB_dbi byPos = 0, byCode = 0, byNum = 0;
+
+    ~World() {
+        if (lmdb != nullptr)
+            mdb_env_close(lmdb);
+        sqlite3_close_v2(raw);
+        walked.reset();
+        schema.reset();
+        fs::remove_all(folder);
+    }
 };
 
-SqliteWorld& TheWorld() {
-    static SqliteWorld* world = [] {
-        auto* w = new SqliteWorld;
-        w->engine.Build(RecordCount(), std::string());
-        sqlite3_open_v2((w->engine.folder + "/" + ESchema::kDatabaseName).c_str(), &w->raw,
+void MakeRecord(unsigned char* rec, long i, int32_t num) {
+    std::memset(rec, 0, 64);
+    std::snprintf(reinterpret_cast<char*>(rec), 12, "C%09u", unsigned(i % 1000000000));
+    std::memcpy(rec + 12, &num, 4);
+    double amount = double(i) * 0.01;
+    std::memcpy(rec + 16, &amount, 8);
+    std::snprintf(reinterpret_cast<char*>(rec + 24), 40, "Article %u", unsigned(i));
+}
+
+std::string EncodeNum(int32_t n) {
+    tx::engine::KeySpec key;
+    key.segments.push_back({0, 4, FieldType::Long, 0});
+    return tx::engine::EncodeRecordKey(key, reinterpret_cast<const unsigned char*>(&n));
+}
+
+MDB_val Val(const void* data, size_t size) {
+    return MDB_val{size, const_cast<void*>(data)};
+}
+
+// The same records in LMDB: positions to records, codes to positions, and the encoded Num to
+// positions (duplicates sorted by position).
+void LoadLmdb(World& w) {
+    std::string folder = w.folder + "/lmdb";
+    fs::create_directory(folder);
+    mdb_env_create(&w.lmdb);
+    mdb_env_set_maxdbs(w.lmdb, 3);
+    mdb_env_set_mapsize(w.lmdb, size_t(w.records) * 400 + (size_t(64) << 20));
+    mdb_env_open(w.lmdb, folder.c_str(), MDB_NOSYNC, 0600);
+    MDB_txn* txn = nullptr;
+    mdb_txn_begin(w.lmdb, nullptr, 0, &txn);
+    mdb_dbi_open(txn, "records", MDB_CREATE | MDB_INTEGERKEY, &w.byPos);
+    mdb_dbi_open(txn, "code", MDB_CREATE, &w.byCode);
+    mdb_dbi_open(txn, "num", MDB_CREATE | MDB_DUPSORT | MDB_DUPFIXED | MDB_INTEGERDUP, &w.byNum);
+    unsigned char rec[64];
+    for (long i = 0; i < w.records; ++i) {
+        uint32_t pos = uint32_t(i + 1);
+        MakeRecord(rec, i, w.nums[size_t(i)]);
+        MDB_val key = Val(&pos, 4), value = Val(rec, 64);
+        mdb_put(txn, w.byPos, &key, &value, MDB_APPEND);
+        MDB_val code = Val(rec, 12), at = Val(&pos, 4);
+        mdb_put(txn, w.byCode, &code, &at, 0);
+        std::string num = EncodeNum(w.nums[size_t(i)]);
+        MDB_val numKey = Val(num.data(), num.size());
+        mdb_put(txn, w.byNum, &numKey, &at, 0);
+    }
+    mdb_txn_commit(txn);
+    mdb_env_sync(w.lmdb, 1);
+}
+
+World& TheWorld() {
+    static World* world = [] {
+        auto* w = new World;
+        const char* size = std::getenv("TX_BENCH_RECORDS");
+        w->records = size != nullptr ? std::atol(size) : 1000000;
+        std::string pattern = fs::temp_directory_path().string() + "/txbench-XXXXXX";
+        w->folder = mkdtemp(pattern.data());
+        Chaine dic((w->folder + "/tarlen.dic").c_str());
+        DDicoHandler::Create(dic, kDictionary);
+        w->dico = DDicoHandler::Load(dic, 1, kDictionary);
+        w->schema = std::make_unique<ESchema>(w->dico.get());
+        w->schema->InsertPath(0, w->folder.c_str());
+        w->walked = std::make_unique<EDataTable>(100, w->schema.get());
+        std::mt19937 random(7);
+        w->walked->StartTransaction();
+        for (long i = 0; i < w->records; ++i) {
+            w->nums.push_back(int32_t(random() % kNumValues));
+            MakeRecord(w->walked->GetBuffer(), i, w->nums.back());
+            w->walked->Insert();
+        }
+        w->walked->CloseTransaction();
+        // Both sides read through a connection of their own, opened after the load.
+        w->walked = std::make_unique<EDataTable>(100, w->schema.get());
+        for (int i = 0; i < kBatch; ++i) {
+            char code[12] = {};
+            std::snprintf(code, sizeof code, "C%09u", unsigned(random() % unsigned(w->records)));
+            w->probeCodes.emplace_back(code, sizeof code);
+        }
+        LoadLmdb(*w);
+        // Opening the other tables creates them.
+        EDataTable(101, w->schema.get());
+        EDataTable(102, w->schema.get());
+        sqlite3_open_v2((w->folder + "/" + ESchema::kDatabaseName).c_str(), &w->raw,
                         SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_wal_checkpoint_v2(w->raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        // The baseline runs with the engine's settings.
-        sqlite3_exec(w->raw, "PRAGMA synchronous=FULL; PRAGMA cache_size=-16384", nullptr, nullptr,
-                     nullptr);
+        // The baseline runs with the engine's settings: synced commits, reads through a memory
+        // map, a page cache sized to the file.
+        const std::string settings =
+            "PRAGMA synchronous=FULL; PRAGMA mmap_size=2147483648; PRAGMA cache_size=-" +
+            std::to_string(std::clamp<uintmax_t>(
+                fs::file_size(w->folder + "/" + ESchema::kDatabaseName) / 1024 * 5 / 4, 16384,
+                524288));
+        sqlite3_exec(w->raw, settings.c_str(), nullptr, nullptr, nullptr);
         return w;
     }();
     return *world;
-}
-
-EngineWorld& SqliteEngine() {
-    return TheWorld().engine;
 }
 
 sqlite3_stmt* Prepare(const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v3(TheWorld().raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     return stmt;
+}
+
+void EngineWalk(benchmark::State& state) {
+    EDataTable& t = *TheWorld().walked;
+    t.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    t.SetCurKey(1);
+    t.GetFirst();
+    for (auto _ : state)
+        for (int i = 0; i < kBatch; ++i)
+            if (t.GetNext() < 0)
+                t.GetFirst();
+    state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
 void RawWalk(benchmark::State& state) {
@@ -73,11 +207,19 @@ void RawWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+void EngineGetEqual(benchmark::State& state) {
+    EDataTable& t = *TheWorld().walked;
+    for (auto _ : state)
+        for (const std::string& code : TheWorld().probeCodes)
+            benchmark::DoNotOptimize(t.GetEqual(0, code.data(), 12));
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
 void RawGetEqual(benchmark::State& state) {
     sqlite3_stmt* stmt = Prepare("SELECT pos, rec FROM t100 WHERE k0 = ?1");
     unsigned char buffer[64];
     for (auto _ : state) {
-        for (const std::string& code : TheWorld().engine.probeCodes) {
+        for (const std::string& code : TheWorld().probeCodes) {
             sqlite3_bind_blob(stmt, 1, code.data(), 12, SQLITE_STATIC);
             if (sqlite3_step(stmt) == SQLITE_ROW)
                 std::memcpy(buffer, sqlite3_column_blob(stmt, 1), 64);
@@ -89,7 +231,91 @@ void RawGetEqual(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+// A read transaction per batch, as the engine reads each batch afresh.
+struct LmdbRead {
+    MDB_txn* txn = nullptr;
+    LmdbRead() { mdb_txn_begin(TheWorld().lmdb, nullptr, MDB_RDONLY, &txn); }
+    ~LmdbRead() { mdb_txn_abort(txn); }
+};
+
+void LmdbWalk(benchmark::State& state) {
+    World& w = TheWorld();
+    unsigned char buffer[64];
+    LmdbRead read;
+    MDB_cursor* cursor = nullptr;
+    mdb_cursor_open(read.txn, w.byNum, &cursor);
+    MDB_val key, at, value;
+    mdb_cursor_get(cursor, &key, &at, MDB_FIRST);
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            if (mdb_cursor_get(cursor, &key, &at, MDB_NEXT) != 0)
+                mdb_cursor_get(cursor, &key, &at, MDB_FIRST);
+            if (mdb_get(read.txn, w.byPos, &at, &value) == 0)
+                std::memcpy(buffer, value.mv_data, value.mv_size);
+            benchmark::DoNotOptimize(buffer);
+        }
+    }
+    mdb_cursor_close(cursor);
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void LmdbGetEqual(benchmark::State& state) {
+    World& w = TheWorld();
+    unsigned char buffer[64];
+    for (auto _ : state) {
+        LmdbRead read;
+        for (const std::string& code : w.probeCodes) {
+            MDB_val key = Val(code.data(), 12), at, value;
+            if (mdb_get(read.txn, w.byCode, &key, &at) == 0 &&
+                mdb_get(read.txn, w.byPos, &at, &value) == 0)
+                std::memcpy(buffer, value.mv_data, 64);
+            benchmark::DoNotOptimize(buffer);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void LmdbRangeCount(benchmark::State& state) {
+    World& w = TheWorld();
+    int32_t low = 0;
+    for (auto _ : state) {
+        LmdbRead read;
+        MDB_cursor* cursor = nullptr;
+        mdb_cursor_open(read.txn, w.byNum, &cursor);
+        for (int i = 0; i < kCounts; ++i) {
+            low = (low + 997) % (kNumValues - 100);
+            std::string lo = EncodeNum(low), hi = EncodeNum(low + 99);
+            MDB_val key = Val(lo.data(), 4), at;
+            size_t count = 0;
+            int rc = mdb_cursor_get(cursor, &key, &at, MDB_SET_RANGE);
+            while (rc == 0 && std::memcmp(key.mv_data, hi.data(), 4) <= 0) {
+                size_t dups = 0;
+                mdb_cursor_count(cursor, &dups);
+                count += dups;
+                rc = mdb_cursor_get(cursor, &key, &at, MDB_NEXT_NODUP);
+            }
+            benchmark::DoNotOptimize(count);
+        }
+        mdb_cursor_close(cursor);
+    }
+    state.SetItemsProcessed(state.iterations() * kCounts);
+}
+
+long g_engineNext = 0;
 long g_rawNext = 0;
+
+void EngineInsert(benchmark::State& state) {
+    EDataTable t(101, TheWorld().schema.get());
+    for (auto _ : state) {
+        t.StartTransaction();
+        for (int i = 0; i < kBatch; ++i, ++g_engineNext) {
+            MakeRecord(t.GetBuffer(), g_engineNext, int32_t(g_engineNext % kNumValues));
+            t.Insert();
+        }
+        t.CloseTransaction();
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
 
 void RawInsert(benchmark::State& state) {
     sqlite3_stmt* stmt = Prepare("INSERT INTO t102(rec, k0, k1) VALUES(?1, ?2, ?3)");
@@ -110,6 +336,21 @@ void RawInsert(benchmark::State& state) {
     }
     sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void EngineRangeCount(benchmark::State& state) {
+    EDataTable& t = *TheWorld().walked;
+    int32_t low = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kCounts; ++i) {
+            low = (low + 997) % (kNumValues - 100);
+            int32_t high = low + 99;
+            t.SetKeyRange(1, &low, 4, &high, 4);
+            benchmark::DoNotOptimize(t.GetNbRangeDatas());
+        }
+    }
+    t.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    state.SetItemsProcessed(state.iterations() * kCounts);
 }
 
 void RawRangeCount(benchmark::State& state) {
@@ -150,58 +391,40 @@ public:
 } // namespace
 
 BENCHMARK(RawWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(LmdbWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawGetEqual)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineGetEqual)->Unit(benchmark::kMillisecond);
+BENCHMARK(LmdbGetEqual)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRangeCount)->Unit(benchmark::kMillisecond);
-
-namespace {
-void PrintRatios(RatioReporter& reporter, const char* title, const std::string& side,
-                 const std::string& baseline) {
-    std::printf("\n%s (%ld records):\n", title, RecordCount());
-    for (const char* op : {"Walk", "GetEqual", "Insert", "RangeCount"}) {
-        double engine = reporter.rates[side + op];
-        double raw = reporter.rates[baseline + op];
-        if (raw > 0 && engine > 0)
-            std::printf("  %-11s %.2f\n", op, engine / raw);
-    }
-}
-} // namespace
+BENCHMARK(EngineRangeCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(LmdbRangeCount)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
-    // Repetitions run in a random order across the benchmarks, so that a change in the
-    // machine's other load does not favour one side.
     char repetitions[] = "--benchmark_repetitions=3";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions, interleaving});
+    args.insert(args.begin() + 1, repetitions);
     argc = int(args.size());
     argv = args.data();
     benchmark::Initialize(&argc, argv);
-    const char* stores = std::getenv("TX_BENCH_STORES");
-    const bool server = stores == nullptr || std::string_view(stores) != "sqlite";
-    RegisterEngineBenchmarks("Engine", SqliteEngine, false);
     TheWorld();
-    if (server) {
-        RegisterRawPgBenchmarks();
-        RegisterEngineBenchmarks("PgEngine", PgEngine, true);
-        PgEngine();
-    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter, "Engine throughput as a ratio of raw SQLite (goal 0.70 or more)",
-                "Engine", "Raw");
-    if (server) {
-        PrintRatios(reporter,
-                    "PostgreSQL engine throughput as a ratio of raw libpq (goal 0.70 "
-                    "or more)",
-                    "PgEngine", "PgRaw");
-        PrintRatios(reporter,
-                    "PostgreSQL engine throughput as a ratio of the SQLite engine's "
-                    "(walk goal: 0.33 or more, within 3x)",
-                    "PgEngine", "Engine");
+    std::printf("\nEngine throughput as a ratio of each reference's (%ld records):\n",
+                TheWorld().records);
+    std::printf("  %-11s %10s %10s %14s\n", "", "items/s", "raw SQLite", "LMDB");
+    for (const char* op : {"Walk", "GetEqual", "Insert", "RangeCount"}) {
+        double engine = reporter.rates[std::string("Engine") + op];
+        double raw = reporter.rates[std::string("Raw") + op];
+        double lmdb = reporter.rates[std::string("Lmdb") + op];
+        std::printf("  %-11s %10.0f %10.2f", op, engine, raw > 0 ? engine / raw : 0.0);
+        if (lmdb > 0)
+            std::printf(" %14.2f", engine / lmdb);
+        std::printf("\n");
     }
     benchmark::Shutdown();
-    ReleasePgWorld();
     delete &TheWorld();
     return 0;
 }

@@ -112,9 +112,9 @@ int CopyDatabase(const std::string& from, const std::string& to, std::vector<Tab
     if (Session::Get().Depth() > 0)
         return kTransactionError;
     std::shared_ptr<Database> source, target;
-    if (int status = Session::Get().OpenDatabase(from, false, source); status != kOk)
+    if (int status = Session::Get().OpenDatabase(from, OpenMode::ReadOnly, source); status != kOk)
         return status;
-    if (int status = Session::Get().OpenDatabase(to, true, target); status != kOk)
+    if (int status = Session::Get().OpenDatabase(to, OpenMode::Create, target); status != kOk)
         return status;
     if (source == target)
         return kDuplicateKey;
@@ -134,7 +134,7 @@ int CopyDatabase(const std::string& from, const std::string& to, std::vector<Tab
 
 int DigestTable(const std::string& database, uint32_t table, int64_t& records, uint64_t& digest) {
     std::shared_ptr<Database> db;
-    if (int status = Session::Get().OpenDatabase(database, false, db); status != kOk)
+    if (int status = Session::Get().OpenDatabase(database, OpenMode::ReadOnly, db); status != kOk)
         return status;
     std::vector<TableSpec> tables;
     if (int status = db->Backend().ListTables(tables); status != kOk)

@@ -21,8 +21,10 @@
 #include "platform/engine/ReadAheadCursor.h"
 #include "platform/engine/StatementShapes.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 #include <string>
 
 namespace tx::engine {
@@ -90,6 +92,7 @@ public:
     int Count(int key, const KeyInterval& interval, int64_t& count) override;
     int CountAll(int64_t& count) override;
     int ReadBlob(int32_t pos, int blob, std::string& data) override;
+    int ReserveWrites() override;
     int WriteBlob(int32_t pos, int blob, std::string_view data) override;
     std::unique_ptr<BackendCursor> NewCursor() override;
     int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) override;
@@ -116,7 +119,7 @@ private:
 
 class PgDatabase : public BackendDatabase {
 public:
-    int Open(const PgLocation& location, bool create);
+    int Open(const PgLocation& location, OpenMode mode);
     int OpenTable(const TableSpec& spec, bool create,
                   std::shared_ptr<BackendTable>& table) override;
     int Begin() override;
@@ -125,7 +128,7 @@ public:
     int Depth() const override { return m_depth; }
     int Check() override;
     int ListTables(std::vector<TableSpec>& tables) override;
-    int TryLockRecord(uint32_t table, int32_t pos) override;
+    int LockRecord(uint32_t table, int32_t pos, int waitMs) override;
     void UnlockRecord(uint32_t table, int32_t pos) override;
 
     PgConnection& Connection() { return m_conn; }
@@ -170,7 +173,8 @@ private:
     std::shared_ptr<PgTable> m_table;
 };
 
-int PgDatabase::Open(const PgLocation& location, bool create) {
+int PgDatabase::Open(const PgLocation& location, OpenMode mode) {
+    const bool create = mode != OpenMode::ReadOnly;
     if (int status = m_conn.Connect(location.service); status != kOk)
         return status;
     m_schema = location.schema;
@@ -386,15 +390,23 @@ int PgDatabase::RelationId(uint32_t table, int32_t& relid) {
     return kOk;
 }
 
-int PgDatabase::TryLockRecord(uint32_t table, int32_t pos) {
+// A lock with wait asks again and again until its time is up: a blocking request that timed
+// out would be an error, and an error spoils the whole server transaction.
+int PgDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
     int32_t relid = 0;
     if (int status = RelationId(table, relid); status != kOk)
         return status;
-    PgResult taken;
-    int status = Run(kTryLock, PgParams().Int32(relid).Int32(pos), taken);
-    if (status != kOk)
-        return status;
-    return taken.Bool(0, 0) ? kOk : kRecordLocked;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        PgResult taken;
+        if (int status = Run(kTryLock, PgParams().Int32(relid).Int32(pos), taken); status != kOk)
+            return status;
+        if (taken.Bool(0, 0))
+            return kOk;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return kRecordLocked;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void PgDatabase::UnlockRecord(uint32_t table, int32_t pos) {
@@ -576,6 +588,14 @@ int PgTable::ReadBlob(int32_t pos, int blob, std::string& data) {
     return kOk;
 }
 
+// Server transactions do not keep each other's writers out: the table is locked against other
+// writers (readers go on) until the transaction ends.
+int PgTable::ReserveWrites() {
+    if (m_db.Depth() == 0)
+        return kOk;
+    return m_db.Connection().Exec("LOCK TABLE " + m_name + " IN SHARE ROW EXCLUSIVE MODE");
+}
+
 int PgTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     if (blob < 0 || blob >= m_spec.blobCount)
         return kBadKeyNumber;
@@ -750,9 +770,9 @@ int PgCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const R
 
 } // namespace
 
-int OpenPgDatabase(const PgLocation& location, bool create, std::unique_ptr<BackendDatabase>& db) {
+int OpenPgDatabase(const PgLocation& location, OpenMode mode, std::unique_ptr<BackendDatabase>& db) {
     auto server = std::make_unique<PgDatabase>();
-    if (int status = server->Open(location, create); status != kOk)
+    if (int status = server->Open(location, mode); status != kOk)
         return status;
     db = std::move(server);
     return kOk;

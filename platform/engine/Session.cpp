@@ -1,14 +1,11 @@
 // Open databases, the process-wide transaction and record locks.
 #include "platform/engine/Session.h"
 
-#include "platform/engine/LockFile.h"
+#include "platform/engine/FileLock.h"
 #include "platform/engine/PgLocation.h"
 
-#include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
-#include <thread>
 #include <unistd.h>
 
 namespace tx::engine {
@@ -22,13 +19,11 @@ std::string Canonical(const std::string& path) {
     return ec ? path : canonical.string();
 }
 
-uint64_t LockKey(uint32_t table, int32_t pos) {
-    return RecordLockOffset(table, pos);
-}
 } // namespace
 
-Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend)
-    : path_(std::move(path)), backend_(std::move(backend)), openerPid_(getpid()) {}
+Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend, bool readOnly)
+    : m_path(std::move(path)), m_backend(std::move(backend)), m_readOnly(readOnly),
+      m_openerPid(getpid()) {}
 
 bool IsDatabaseInUse(const std::string& path) {
     if (Session::Get().IsOpen(Canonical(path)))
@@ -36,7 +31,7 @@ bool IsDatabaseInUse(const std::string& path) {
     int fd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool free = LockFileByte(fd, 0, F_WRLCK);
+    bool free = LockFileByte(fd, 0, F_WRLCK, 0) == FileLockResult::Taken;
     close(fd);
     return !free;
 }
@@ -52,39 +47,32 @@ bool RemoveDatabaseFiles(const std::string& path) {
 Database::~Database() = default;
 
 int Database::AcquireLock(uint32_t table, int32_t pos, int waitMs) {
-    int& count = holds_[LockKey(table, pos)];
+    int& count = m_holds[RecordLockOffset(table, pos)];
     if (count > 0) {
         ++count;
         return kOk;
     }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-        int status = backend_->TryLockRecord(table, pos);
-        if (status == kOk) {
-            count = 1;
-            return kOk;
-        }
-        if (status != kRecordLocked || std::chrono::steady_clock::now() >= deadline) {
-            holds_.erase(LockKey(table, pos));
-            return status;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    int status = m_backend->LockRecord(table, pos, waitMs);
+    if (status == kOk)
+        count = 1;
+    else
+        m_holds.erase(RecordLockOffset(table, pos));
+    return status;
 }
 
 void Database::ReleaseLock(uint32_t table, int32_t pos) {
-    auto it = holds_.find(LockKey(table, pos));
-    if (it == holds_.end())
+    auto it = m_holds.find(RecordLockOffset(table, pos));
+    if (it == m_holds.end())
         return;
     if (--it->second > 0)
         return;
-    holds_.erase(it);
-    backend_->UnlockRecord(table, pos);
+    m_holds.erase(it);
+    m_backend->UnlockRecord(table, pos);
 }
 
 int Database::HoldCount(uint32_t table, int32_t pos) const {
-    auto it = holds_.find(LockKey(table, pos));
-    return it == holds_.end() ? 0 : it->second;
+    auto it = m_holds.find(RecordLockOffset(table, pos));
+    return it == m_holds.end() ? 0 : it->second;
 }
 
 Session& Session::Get() {
@@ -94,40 +82,41 @@ Session& Session::Get() {
 
 std::vector<std::shared_ptr<Database>> Session::Live() const {
     std::vector<std::shared_ptr<Database>> live;
-    for (const auto& [path, weak] : open_)
+    for (const auto& [path, weak] : m_open)
         if (auto db = weak.lock())
             live.push_back(db);
     return live;
 }
 
 bool Session::IsOpen(const std::string& path) const {
-    auto it = open_.find(path);
-    return it != open_.end() && !it->second.expired();
+    auto it = m_open.find(path);
+    return it != m_open.end() && !it->second.expired();
 }
 
-int Session::OpenDatabase(const std::string& given, bool create, std::shared_ptr<Database>& db) {
+int Session::OpenDatabase(const std::string& given, OpenMode mode, std::shared_ptr<Database>& db) {
     PgLocation server;
     const bool onServer = ParsePgLocation(given, server);
     if (!onServer && IsPgLocationText(given))
         return kBadName;
     const std::string path = onServer ? PgLocationText(server) : Canonical(given);
-    auto it = open_.find(path);
+    auto it = m_open.find(path);
     // A child process never uses the connections it inherited: they are its parent's.
-    if (it != open_.end() && (db = it->second.lock()) && db->OpenerPid() == getpid())
+    if (it != m_open.end() && (db = it->second.lock()) && db->OpenerPid() == getpid() &&
+        (mode == OpenMode::ReadOnly || !db->ReadOnly()))
         return kOk;
     std::unique_ptr<BackendDatabase> backend;
-    if (int status = onServer ? OpenPgDatabase(server, create, backend)
-                              : OpenSqliteDatabase(path, create, backend);
+    if (int status = onServer ? OpenPgDatabase(server, mode, backend)
+                              : OpenSqliteDatabase(path, mode, backend);
         status != kOk)
         return status;
     // A database opened inside a transaction joins it at the current depth.
-    for (int level = 0; level < depth_; ++level)
+    for (int level = 0; level < m_depth; ++level)
         if (int status = backend->Begin(); status != kOk)
             return status;
-    db = std::make_shared<Database>(path, std::move(backend));
-    open_[path] = db;
-    if (depth_ > 0)
-        enrolled_.push_back(db);
+    db = std::make_shared<Database>(path, std::move(backend), mode == OpenMode::ReadOnly);
+    m_open[path] = db;
+    if (m_depth > 0)
+        m_enrolled.push_back(db);
     return kOk;
 }
 
@@ -140,8 +129,8 @@ int Session::Begin() {
             return status;
         }
     }
-    if (depth_++ == 0)
-        enrolled_ = live;
+    if (m_depth++ == 0)
+        m_enrolled = live;
     return kOk;
 }
 
@@ -154,16 +143,34 @@ int Session::Rollback() {
 }
 
 int Session::End(int (BackendDatabase::*finish)()) {
-    if (depth_ == 0)
+    if (m_depth == 0)
         return kTransactionError;
     int result = kOk;
-    for (const auto& db : enrolled_)
-        if (db->Backend().Depth() == depth_)
+    for (const auto& db : m_enrolled)
+        if (db->Backend().Depth() == m_depth)
             if (int status = (db->Backend().*finish)(); status != kOk)
                 result = status;
-    if (--depth_ == 0)
-        enrolled_.clear();
+    if (--m_depth == 0) {
+        m_enrolled.clear();
+        std::vector<HeldLock> held;
+        held.swap(m_heldUntilEnd);
+        for (const HeldLock& lock : held) {
+            lock.db->ReleaseLock(lock.table, lock.pos);
+            Unpin(lock.db);
+        }
+    }
     return result;
+}
+
+void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos) {
+    if (db->HoldCount(table, pos) == 0)
+        return;
+    if (m_depth > 0) {
+        m_heldUntilEnd.push_back({db, table, pos});
+        return;
+    }
+    db->ReleaseLock(table, pos);
+    Unpin(db);
 }
 
 } // namespace tx::engine

@@ -8,13 +8,21 @@
 // All SQL text is built from numbers the engine formats itself; every value is a bound
 // parameter. The database runs in WAL mode with synchronous=FULL, so a committed transaction
 // survives a crash or a power cut.
+//
+// Writers take turns through byte 1 of the lock file beside the database (see Session.h) before
+// SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
+// previous one has committed, instead of polling.
+#include "core/HexDigits.h"
 #include "platform/engine/Backend.h"
-#include "platform/engine/LockFile.h"
+#include "platform/engine/FileLock.h"
 #include "platform/engine/ReadAheadCursor.h"
 #include "platform/engine/StatementShapes.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -57,41 +65,41 @@ public:
     Stmt() = default;
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
-    ~Stmt() { sqlite3_finalize(s_); }
+    ~Stmt() { sqlite3_finalize(m_stmt); }
 
     int Prepare(sqlite3* db, const std::string& sql) {
-        sqlite3_finalize(s_);
-        s_ = nullptr;
-        return sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s_,
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        return sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt,
                                   nullptr);
     }
-    sqlite3_stmt* get() const { return s_; }
+    sqlite3_stmt* get() const { return m_stmt; }
     void Reset() {
-        if (s_ != nullptr) {
-            sqlite3_reset(s_);
-            sqlite3_clear_bindings(s_);
+        if (m_stmt != nullptr) {
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
         }
     }
     void BindBlob(int i, std::string_view data) {
         // A zero-length blob must still be a blob, not NULL.
-        sqlite3_bind_blob(s_, i, data.empty() ? "" : data.data(), int(data.size()),
+        sqlite3_bind_blob(m_stmt, i, data.empty() ? "" : data.data(), int(data.size()),
                           SQLITE_TRANSIENT);
     }
-    void BindInt(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); }
+    void BindInt(int i, int64_t v) { sqlite3_bind_int64(m_stmt, i, v); }
     void AssignBlob(int col, std::string& out) const {
-        const void* p = sqlite3_column_blob(s_, col);
+        const void* p = sqlite3_column_blob(m_stmt, col);
         out.assign(p == nullptr ? "" : static_cast<const char*>(p),
-                   p == nullptr ? 0 : size_t(sqlite3_column_bytes(s_, col)));
+                   p == nullptr ? 0 : size_t(sqlite3_column_bytes(m_stmt, col)));
     }
     std::string Blob(int col) const {
-        const void* p = sqlite3_column_blob(s_, col);
+        const void* p = sqlite3_column_blob(m_stmt, col);
         return p == nullptr ? std::string()
                             : std::string(static_cast<const char*>(p),
-                                          size_t(sqlite3_column_bytes(s_, col)));
+                                          size_t(sqlite3_column_bytes(m_stmt, col)));
     }
 
 private:
-    sqlite3_stmt* s_ = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
 };
 
 class SqliteDatabase;
@@ -101,7 +109,7 @@ class SqliteCursor;
 class SqliteTable : public BackendTable, public std::enable_shared_from_this<SqliteTable> {
 public:
     SqliteTable(SqliteDatabase& db, const TableSpec& spec)
-        : db_(db), spec_(spec), name_("t" + std::to_string(spec.number)) {}
+        : m_db(db), m_spec(spec), m_name("t" + std::to_string(spec.number)) {}
 
     int Insert(std::string_view record, const std::vector<std::string>& keys,
                int32_t& pos) override;
@@ -118,9 +126,9 @@ public:
     int LastPosition(int64_t& last) override;
     int KeepPositionsAbove(int64_t last) override;
 
-    SqliteDatabase& Db() const { return db_; }
-    const std::string& Name() const { return name_; }
-    const TableSpec& Spec() const { return spec_; }
+    SqliteDatabase& Db() const { return m_db; }
+    const std::string& Name() const { return m_name; }
+    const TableSpec& Spec() const { return m_spec; }
     int Prepare(Stmt& stmt, const std::string& sql);
 
 private:
@@ -128,99 +136,234 @@ private:
     // The statement of one shape, prepared at its first use.
     template <class BuildSql> Stmt& Cached(int shape, BuildSql build);
 
-    SqliteDatabase& db_;
-    TableSpec spec_;
-    std::string name_;
-    std::map<int, std::unique_ptr<Stmt>> stmts_;
+    SqliteDatabase& m_db;
+    TableSpec m_spec;
+    std::string m_name;
+    std::map<int, std::unique_ptr<Stmt>> m_stmts;
 };
 
 class SqliteDatabase : public BackendDatabase {
 public:
     ~SqliteDatabase() override {
-        tables_.clear();
-        sqlite3_close_v2(db_);
-        if (lockFd_ >= 0)
-            close(lockFd_);
+        m_tables.clear();
+        sqlite3_close_v2(m_db);
+        if (m_turnFd >= 0)
+            close(m_turnFd);
+        if (m_lockFd >= 0)
+            close(m_lockFd);
     }
 
-    int Open(const std::string& path, bool create);
+    int Open(const std::string& path, OpenMode mode);
     int OpenTable(const TableSpec& spec, bool create,
                   std::shared_ptr<BackendTable>& table) override;
     int Begin() override;
     int Commit() override;
     int Rollback() override;
-    int Depth() const override { return depth_; }
+    int Depth() const override { return m_depth; }
     int Check() override;
     int ListTables(std::vector<TableSpec>& tables) override;
-    int TryLockRecord(uint32_t table, int32_t pos) override;
+    int LockRecord(uint32_t table, int32_t pos, int waitMs) override;
     void UnlockRecord(uint32_t table, int32_t pos) override;
 
-    sqlite3* Handle() const { return db_; }
+    sqlite3* Handle() const { return m_db; }
     int Exec(const std::string& sql) {
-        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
-    void BeforeWrite() { ++writes_; }
-    uint64_t Writes() const { return writes_; }
+    void BeforeWrite() { ++m_writes; }
+    uint64_t Writes() const { return m_writes; }
+    // The writers' turn, counted: taken by the outermost transaction and by each write outside
+    // one.
+    int TakeTurn();
+    void EndTurn();
 
 private:
+    int Connect(const std::string& path, int flags);
+    int Initialise();
+    int CheckCatalogue();
+    int Tune(const std::string& path);
+    int CreateFile(const std::string& path);
     int CreateTable(const TableSpec& spec, const std::string& layout);
 
-    sqlite3* db_ = nullptr;
-    int lockFd_ = -1;
-    int depth_ = 0;
-    uint64_t writes_ = 0;
-    std::map<uint32_t, std::weak_ptr<SqliteTable>> tables_;
+    sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    int m_turnFd = -1;
+    int m_lockFd = -1; // record locks and the in-use mark
+    int m_turns = 0;
+    int m_depth = 0;
+    uint64_t m_writes = 0;
+    std::map<uint32_t, std::weak_ptr<SqliteTable>> m_tables;
 };
 
 // A walk over one table, reading ahead through one statement per shape.
 class SqliteCursor : public ReadAheadCursor {
 public:
     explicit SqliteCursor(std::shared_ptr<SqliteTable> table)
-        : ReadAheadCursor(256), table_(std::move(table)) {}
+        : ReadAheadCursor(256), m_table(std::move(table)) {}
 
 protected:
     int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
               std::vector<Row>& rows, size_t& count, bool& exhausted) override;
-    uint64_t Writes() const override { return table_->Db().Writes(); }
-    size_t KeyCount() const override { return table_->Spec().uniqueKeys.size(); }
+    uint64_t Writes() const override { return m_table->Db().Writes(); }
+    size_t KeyCount() const override { return m_table->Spec().uniqueKeys.size(); }
 
 private:
-    std::shared_ptr<SqliteTable> table_;
-    std::map<int, std::unique_ptr<Stmt>> shapes_;
+    std::shared_ptr<SqliteTable> m_table;
+    std::map<int, std::unique_ptr<Stmt>> m_shapes;
 };
 
-int SqliteDatabase::Open(const std::string& path, bool create) {
-    struct stat st;
-    if (!create && stat(path.c_str(), &st) != 0)
-        return kFileNotFound;
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+namespace {
+constexpr uint64_t kWriterTurnByte = 1;
+constexpr int kBusyWaitMs = 10000;
+} // namespace
+
+// A file name as an SQLite URI that marks the file as never changing.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            uri += '%';
+            uri += tx::core::HexDigitChar(c >> 4, true);
+            uri += tx::core::HexDigitChar(c & 0xF, true);
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+int SqliteDatabase::Connect(const std::string& path, int flags) {
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK)
-        return MapError(rc);
-    lockFd_ = open(LockFilePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (lockFd_ >= 0)
-        LockFileByte(lockFd_, 0, F_RDLCK);
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 10000);
+        return rc == SQLITE_CANTOPEN ? kAccessDenied : MapError(rc);
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
+    return kOk;
+}
+
+// A new database: WAL journal (kept in the file) and the catalogue.
+int SqliteDatabase::Initialise() {
     Stmt mode;
-    rc = mode.Prepare(db_, "PRAGMA journal_mode=WAL");
+    int rc = mode.Prepare(m_db, "PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK)
         rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_OK ? kNotAValidFile : MapError(rc);
-    // A page cache of 16 MB per database keeps a dossier's working set in memory.
-    rc = Exec("PRAGMA synchronous=FULL; PRAGMA cache_size=-16384");
+    return MapError(Exec("CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
+                         "reclen INTEGER NOT NULL, layout TEXT NOT NULL)"));
+}
+
+// Only a database with the engine's catalogue is one of ours: an empty file or another
+// program's database is refused, never set up.
+int SqliteDatabase::CheckCatalogue() {
+    Stmt find;
+    int rc = find.Prepare(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                "name = 'tx_tables'");
     if (rc == SQLITE_OK)
-        rc = Exec("CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
-                  "reclen INTEGER NOT NULL, layout TEXT NOT NULL)");
-    return MapError(rc);
+        rc = sqlite3_step(find.get());
+    if (rc == SQLITE_ROW)
+        return kOk;
+    if (rc == SQLITE_DONE)
+        return kNotAValidFile;
+    return (rc & 0xFF) == SQLITE_CANTOPEN ? kAccessDenied : MapError(rc);
+}
+
+// A new database file appears whole: it is built under a private name and linked into place,
+// so no other process ever meets it half made (if one made it first, its file stays).
+int SqliteDatabase::CreateFile(const std::string& path) {
+    std::string building = path + ".new-XXXXXX";
+    int fd = mkstemp(building.data());
+    if (fd < 0)
+        return errno == ENOSPC ? kDiskFull : kAccessDenied;
+    close(fd);
+    int status = Connect(building, SQLITE_OPEN_READWRITE);
+    if (status == kOk)
+        status = Initialise();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    if (status == kOk && link(building.c_str(), path.c_str()) != 0 && errno != EEXIST)
+        status = kAccessDenied;
+    unlink(building.c_str());
+    return status;
+}
+
+int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
+    struct stat st;
+    bool exists = stat(path.c_str(), &st) == 0;
+    if (!exists && mode != OpenMode::Create)
+        return kFileNotFound;
+    m_readOnly = mode == OpenMode::ReadOnly;
+    int status = kOk;
+    if (mode == OpenMode::Fresh) {
+        status = Connect(path, SQLITE_OPEN_READWRITE);
+        if (status == kOk)
+            status = Initialise();
+    } else {
+        if (!exists)
+            status = CreateFile(path);
+        // Checked through a connection that cannot write, so a refused file stays as it was.
+        if (status == kOk)
+            status = Connect(path, SQLITE_OPEN_READONLY);
+        if (status == kOk)
+            status = CheckCatalogue();
+        // In a folder this process cannot write, a database with nothing left in its journal
+        // is read as a file that nobody changes.
+        if (status == kAccessDenied && m_readOnly && stat((path + "-wal").c_str(), &st) != 0 &&
+            Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == kOk)
+            status = CheckCatalogue();
+        if (status == kOk && !m_readOnly)
+            status = Connect(path, SQLITE_OPEN_READWRITE);
+        if (status == kOk && !m_readOnly && sqlite3_db_readonly(m_db, "main") == 1)
+            status = kAccessDenied;
+    }
+    if (status != kOk)
+        return status;
+    // A reader opens the lock file when it exists and never creates it.
+    m_lockFd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT), 0666);
+    if (m_lockFd >= 0)
+        LockFileByte(m_lockFd, 0, F_RDLCK, 0);
+    if (!m_readOnly) {
+        m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (int rc = Exec("PRAGMA synchronous=FULL"); rc != SQLITE_OK)
+            return MapError(rc);
+    }
+    return Tune(path);
+}
+
+// Reads go through a memory map of the file (writes still go through the journal and are
+// synced as before), and the page cache is sized to the dossier within bounds, so a walk or a
+// seek costs about the same whatever the size of the file.
+int SqliteDatabase::Tune(const std::string& path) {
+    constexpr int64_t kMapBytes = int64_t(1) << 31;
+    constexpr int64_t kMinCacheKb = 16 * 1024, kMaxCacheKb = 512 * 1024;
+    struct stat st;
+    int64_t fileKb = stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) / 1024 : 0;
+    int64_t cacheKb = std::clamp(fileKb + fileKb / 4, kMinCacheKb, kMaxCacheKb);
+    return MapError(Exec("PRAGMA mmap_size=" + std::to_string(kMapBytes) +
+                         "; PRAGMA cache_size=-" + std::to_string(cacheKb)));
+}
+
+int SqliteDatabase::TakeTurn() {
+    if (m_turns++ > 0 || m_turnFd < 0)
+        return kOk;
+    FileLockResult result = LockFileByte(m_turnFd, kWriterTurnByte, F_WRLCK, kBusyWaitMs);
+    if (result == FileLockResult::Taken)
+        return kOk;
+    --m_turns;
+    return result == FileLockResult::Busy ? kFileLocked : kIoError;
+}
+
+void SqliteDatabase::EndTurn() {
+    if (--m_turns == 0 && m_turnFd >= 0)
+        UnlockFileByte(m_turnFd, kWriterTurnByte);
 }
 
 int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
                               std::shared_ptr<BackendTable>& table) {
-    auto known = tables_.find(spec.number);
-    if (known != tables_.end()) {
+    auto known = m_tables.find(spec.number);
+    if (known != m_tables.end()) {
         if (auto shared = known->second.lock()) {
             if (shared->Spec().recordLength != spec.recordLength)
                 return kBadRecordLength;
@@ -231,7 +374,7 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
     const std::string layout = TableLayout(spec);
 
     Stmt find;
-    int rc = find.Prepare(db_, "SELECT reclen, layout FROM tx_tables WHERE number = ?1");
+    int rc = find.Prepare(m_db, "SELECT reclen, layout FROM tx_tables WHERE number = ?1");
     if (rc != SQLITE_OK)
         return MapError(rc);
     find.BindInt(1, spec.number);
@@ -240,16 +383,27 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
         if (uint32_t(sqlite3_column_int64(find.get(), 0)) != spec.recordLength ||
             find.Blob(1) != layout)
             return kBadRecordLength;
+        Stmt held;
+        rc = held.Prepare(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (rc != SQLITE_OK)
+            return MapError(rc);
+        const std::string name = "t" + std::to_string(spec.number);
+        sqlite3_bind_text(held.get(), 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(held.get());
+        if (rc != SQLITE_ROW)
+            return rc == SQLITE_DONE ? kNotAValidFile : MapError(rc);
     } else if (rc == SQLITE_DONE) {
         if (!create)
             return kFileNotFound;
         if (int status = CreateTable(spec, layout); status != kOk)
             return status;
+        // Another process may have made it first: its layout is checked as any other.
+        return OpenTable(spec, false, table);
     } else {
         return MapError(rc);
     }
     auto created = std::make_shared<SqliteTable>(*this, spec);
-    tables_[spec.number] = created;
+    m_tables[spec.number] = created;
     table = created;
     return kOk;
 }
@@ -257,7 +411,7 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
 int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
     const std::string name = "t" + std::to_string(spec.number);
     std::string sql =
-        "CREATE TABLE " + name + "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
+        "CREATE TABLE IF NOT EXISTS " + name + "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k)
         sql += ", k" + std::to_string(k) + " BLOB NOT NULL";
     for (int b = 0; b < spec.blobCount; ++b)
@@ -265,16 +419,20 @@ int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout
     sql += ");";
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k) {
         std::string kn = std::to_string(k);
-        sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") + "INDEX " + name +
+        sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") +
+               "INDEX IF NOT EXISTS " + name +
                "_k" + kn + " ON " + name + "(k" + kn + ");";
     }
     BeforeWrite();
+    if (int status = TakeTurn(); status != kOk)
+        return status;
     int rc = Exec("SAVEPOINT tx_create");
     if (rc == SQLITE_OK)
         rc = Exec(sql);
     if (rc == SQLITE_OK) {
         Stmt add;
-        rc = add.Prepare(db_, "INSERT INTO tx_tables(number, reclen, layout) VALUES(?1, ?2, ?3)");
+        rc = add.Prepare(m_db, "INSERT OR IGNORE INTO tx_tables(number, reclen, layout) "
+                                "VALUES(?1, ?2, ?3)");
         if (rc == SQLITE_OK) {
             add.BindInt(1, spec.number);
             add.BindInt(2, spec.recordLength);
@@ -286,62 +444,67 @@ int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout
     if (rc != SQLITE_OK) {
         Exec("ROLLBACK TO tx_create");
         Exec("RELEASE tx_create");
+        EndTurn();
         return MapError(rc);
     }
-    return MapError(Exec("RELEASE tx_create"));
+    rc = Exec("RELEASE tx_create");
+    EndTurn();
+    return MapError(rc);
 }
 
 int SqliteDatabase::Begin() {
     BeforeWrite();
-    int rc = Exec(depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT s" + std::to_string(depth_));
-    if (rc != SQLITE_OK)
+    if (m_depth == 0 && !m_readOnly)
+        if (int status = TakeTurn(); status != kOk)
+            return status;
+    // A reader's transaction only reads: it takes no write lock.
+    const char* begin = m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE";
+    int rc = Exec(m_depth == 0 ? begin : "SAVEPOINT s" + std::to_string(m_depth));
+    if (rc != SQLITE_OK) {
+        if (m_depth == 0 && !m_readOnly)
+            EndTurn();
         return MapError(rc);
-    ++depth_;
+    }
+    ++m_depth;
     return kOk;
 }
 
 int SqliteDatabase::Commit() {
-    if (depth_ == 0)
+    if (m_depth == 0)
         return kTransactionError;
     BeforeWrite();
-    int rc = Exec(depth_ == 1 ? "COMMIT" : "RELEASE s" + std::to_string(depth_ - 1));
+    int rc = Exec(m_depth == 1 ? "COMMIT" : "RELEASE s" + std::to_string(m_depth - 1));
     if (rc != SQLITE_OK) {
         // A commit that failed leaves nothing half-written: the whole level is undone.
         Rollback();
         return MapError(rc) == kOk ? kTransactionError : MapError(rc);
     }
-    --depth_;
+    if (--m_depth == 0 && !m_readOnly)
+        EndTurn();
     return kOk;
 }
 
 int SqliteDatabase::Rollback() {
-    if (depth_ == 0)
+    if (m_depth == 0)
         return kTransactionError;
     BeforeWrite();
-    --depth_;
-    if (depth_ == 0)
-        return MapError(Exec("ROLLBACK"));
-    std::string sp = "s" + std::to_string(depth_);
+    --m_depth;
+    if (m_depth == 0) {
+        int rc = Exec("ROLLBACK");
+        if (!m_readOnly)
+            EndTurn();
+        return MapError(rc);
+    }
+    std::string sp = "s" + std::to_string(m_depth);
     int rc = Exec("ROLLBACK TO " + sp);
     if (rc == SQLITE_OK)
         rc = Exec("RELEASE " + sp);
     return MapError(rc);
 }
 
-int SqliteDatabase::Check() {
-    BeforeWrite();
-    Stmt check;
-    int rc = check.Prepare(db_, "PRAGMA integrity_check");
-    if (rc != SQLITE_OK)
-        return MapError(rc);
-    if (sqlite3_step(check.get()) != SQLITE_ROW)
-        return kNotAValidFile;
-    return check.Blob(0) == "ok" ? kOk : kNotAValidFile;
-}
-
 int SqliteDatabase::ListTables(std::vector<TableSpec>& tables) {
     Stmt list;
-    int rc = list.Prepare(db_, "SELECT number, reclen, layout FROM tx_tables ORDER BY number");
+    int rc = list.Prepare(m_db, "SELECT number, reclen, layout FROM tx_tables ORDER BY number");
     if (rc != SQLITE_OK)
         return MapError(rc);
     tables.clear();
@@ -355,19 +518,33 @@ int SqliteDatabase::ListTables(std::vector<TableSpec>& tables) {
     return rc == SQLITE_DONE ? kOk : MapError(rc);
 }
 
-int SqliteDatabase::TryLockRecord(uint32_t table, int32_t pos) {
-    if (lockFd_ < 0)
+int SqliteDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
+    if (m_lockFd < 0)
         return kIoError;
-    return LockFileByte(lockFd_, RecordLockOffset(table, pos), F_WRLCK) ? kOk : kRecordLocked;
+    FileLockResult result = LockFileByte(m_lockFd, RecordLockOffset(table, pos), F_WRLCK, waitMs);
+    return result == FileLockResult::Taken  ? kOk
+           : result == FileLockResult::Busy ? kRecordLocked
+                                            : kIoError;
 }
 
 void SqliteDatabase::UnlockRecord(uint32_t table, int32_t pos) {
-    if (lockFd_ >= 0)
-        LockFileByte(lockFd_, RecordLockOffset(table, pos), F_UNLCK);
+    if (m_lockFd >= 0)
+        UnlockFileByte(m_lockFd, RecordLockOffset(table, pos));
+}
+
+int SqliteDatabase::Check() {
+    BeforeWrite();
+    Stmt check;
+    int rc = check.Prepare(m_db, "PRAGMA integrity_check");
+    if (rc != SQLITE_OK)
+        return MapError(rc);
+    if (sqlite3_step(check.get()) != SQLITE_ROW)
+        return kNotAValidFile;
+    return check.Blob(0) == "ok" ? kOk : kNotAValidFile;
 }
 
 int SqliteTable::Prepare(Stmt& stmt, const std::string& sql) {
-    return MapError(stmt.Prepare(db_.Handle(), sql));
+    return MapError(stmt.Prepare(m_db.Handle(), sql));
 }
 
 // Statement shapes of a table.
@@ -388,10 +565,10 @@ enum Shape : int {
 };
 
 template <class BuildSql> Stmt& SqliteTable::Cached(int shape, BuildSql build) {
-    auto& slot = stmts_[shape];
+    auto& slot = m_stmts[shape];
     if (!slot) {
         slot = std::make_unique<Stmt>();
-        slot->Prepare(db_.Handle(), build());
+        slot->Prepare(m_db.Handle(), build());
     }
     slot->Reset();
     return *slot;
@@ -400,16 +577,19 @@ template <class BuildSql> Stmt& SqliteTable::Cached(int shape, BuildSql build) {
 int SqliteTable::Run(Stmt& stmt) {
     if (stmt.get() == nullptr)
         return kIoError;
+    if (int status = m_db.TakeTurn(); status != kOk)
+        return status;
     int rc = sqlite3_step(stmt.get());
     int status = rc == SQLITE_DONE ? kOk : MapError(rc);
     stmt.Reset();
+    m_db.EndTurn();
     return status;
 }
 
 int SqliteTable::Insert(std::string_view record, const std::vector<std::string>& keys,
                         int32_t& pos) {
     Stmt& stmt = Cached(kInsertShape, [&] {
-        std::string sql = "INSERT INTO " + name_ + "(rec";
+        std::string sql = "INSERT INTO " + m_name + "(rec";
         std::string values = "?1";
         for (size_t k = 0; k < keys.size(); ++k) {
             sql += ", k" + std::to_string(k);
@@ -417,18 +597,18 @@ int SqliteTable::Insert(std::string_view record, const std::vector<std::string>&
         }
         return sql + ") VALUES(" + values + ")";
     });
-    db_.BeforeWrite();
+    m_db.BeforeWrite();
     stmt.BindBlob(1, record);
     for (size_t k = 0; k < keys.size(); ++k)
         stmt.BindBlob(int(k + 2), keys[k]);
     int status = Run(stmt);
     if (status != kOk)
         return status;
-    sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_.Handle());
+    sqlite3_int64 rowid = sqlite3_last_insert_rowid(m_db.Handle());
     if (rowid > INT32_MAX) {
         // Positions are 32-bit: a table that has used them all takes no more records.
         Stmt& undo =
-            Cached(kDeleteShape, [&] { return "DELETE FROM " + name_ + " WHERE pos = ?1"; });
+            Cached(kDeleteShape, [&] { return "DELETE FROM " + m_name + " WHERE pos = ?1"; });
         undo.BindInt(1, rowid);
         Run(undo);
         return kDiskFull;
@@ -440,28 +620,28 @@ int SqliteTable::Insert(std::string_view record, const std::vector<std::string>&
 int SqliteTable::Update(int32_t pos, std::string_view record,
                         const std::vector<std::string>& keys) {
     Stmt& stmt = Cached(kUpdateShape, [&] {
-        std::string sql = "UPDATE " + name_ + " SET rec = ?1";
+        std::string sql = "UPDATE " + m_name + " SET rec = ?1";
         for (size_t k = 0; k < keys.size(); ++k)
             sql += ", k" + std::to_string(k) + " = ?" + std::to_string(k + 2);
         return sql + " WHERE pos = ?" + std::to_string(keys.size() + 2);
     });
-    db_.BeforeWrite();
+    m_db.BeforeWrite();
     stmt.BindBlob(1, record);
     for (size_t k = 0; k < keys.size(); ++k)
         stmt.BindBlob(int(k + 2), keys[k]);
     stmt.BindInt(int(keys.size() + 2), pos);
     int status = Run(stmt);
-    if (status == kOk && sqlite3_changes(db_.Handle()) == 0)
+    if (status == kOk && sqlite3_changes(m_db.Handle()) == 0)
         return kBadPosition;
     return status;
 }
 
 int SqliteTable::Delete(int32_t pos) {
-    Stmt& stmt = Cached(kDeleteShape, [&] { return "DELETE FROM " + name_ + " WHERE pos = ?1"; });
-    db_.BeforeWrite();
+    Stmt& stmt = Cached(kDeleteShape, [&] { return "DELETE FROM " + m_name + " WHERE pos = ?1"; });
+    m_db.BeforeWrite();
     stmt.BindInt(1, pos);
     int status = Run(stmt);
-    if (status == kOk && sqlite3_changes(db_.Handle()) == 0)
+    if (status == kOk && sqlite3_changes(m_db.Handle()) == 0)
         return kBadPosition;
     return status;
 }
@@ -469,7 +649,7 @@ int SqliteTable::Delete(int32_t pos) {
 int SqliteTable::Read(int32_t pos, int key, Row& row) {
     Stmt& stmt = Cached(kReadShape + key + 1, [&] {
         std::string cols = key >= 0 ? ", k" + std::to_string(key) : std::string();
-        return "SELECT pos, rec" + cols + " FROM " + name_ + " WHERE pos = ?1";
+        return "SELECT pos, rec" + cols + " FROM " + m_name + " WHERE pos = ?1";
     });
     stmt.BindInt(1, pos);
     int rc = sqlite3_step(stmt.get());
@@ -504,7 +684,7 @@ void BindInterval(Stmt& stmt, const KeyInterval& iv) {
 
 int SqliteTable::Count(int key, const KeyInterval& interval, int64_t& count) {
     Stmt& stmt = Cached(kCountShape + key * 8 + IntervalShape(interval), [&] {
-        return "SELECT count(*) FROM " + name_ + IntervalWhere("k" + std::to_string(key), interval);
+        return "SELECT count(*) FROM " + m_name + IntervalWhere("k" + std::to_string(key), interval);
     });
     BindInterval(stmt, interval);
     int rc = sqlite3_step(stmt.get());
@@ -514,7 +694,7 @@ int SqliteTable::Count(int key, const KeyInterval& interval, int64_t& count) {
 }
 
 int SqliteTable::CountAll(int64_t& count) {
-    Stmt& stmt = Cached(kCountAllShape, [&] { return "SELECT count(*) FROM " + name_; });
+    Stmt& stmt = Cached(kCountAllShape, [&] { return "SELECT count(*) FROM " + m_name; });
     int rc = sqlite3_step(stmt.get());
     count = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
     stmt.Reset();
@@ -522,10 +702,10 @@ int SqliteTable::CountAll(int64_t& count) {
 }
 
 int SqliteTable::ReadBlob(int32_t pos, int blob, std::string& data) {
-    if (blob < 0 || blob >= spec_.blobCount)
+    if (blob < 0 || blob >= m_spec.blobCount)
         return kBadKeyNumber;
     Stmt& stmt = Cached(kReadBlobShape + blob, [&] {
-        return "SELECT b" + std::to_string(blob) + " FROM " + name_ + " WHERE pos = ?1";
+        return "SELECT b" + std::to_string(blob) + " FROM " + m_name + " WHERE pos = ?1";
     });
     stmt.BindInt(1, pos);
     int rc = sqlite3_step(stmt.get());
@@ -535,30 +715,30 @@ int SqliteTable::ReadBlob(int32_t pos, int blob, std::string& data) {
 }
 
 int SqliteTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
-    if (blob < 0 || blob >= spec_.blobCount)
+    if (blob < 0 || blob >= m_spec.blobCount)
         return kBadKeyNumber;
     Stmt& stmt = Cached(kWriteBlobShape + blob, [&] {
-        return "UPDATE " + name_ + " SET b" + std::to_string(blob) + " = ?1 WHERE pos = ?2";
+        return "UPDATE " + m_name + " SET b" + std::to_string(blob) + " = ?1 WHERE pos = ?2";
     });
-    db_.BeforeWrite();
+    m_db.BeforeWrite();
     stmt.BindBlob(1, data);
     stmt.BindInt(2, pos);
     int status = Run(stmt);
-    if (status == kOk && sqlite3_changes(db_.Handle()) == 0)
+    if (status == kOk && sqlite3_changes(m_db.Handle()) == 0)
         return kBadPosition;
     return status;
 }
 
 int SqliteTable::ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) {
-    const size_t keys = spec_.uniqueKeys.size();
-    const size_t blobs = size_t(spec_.blobCount);
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
     Stmt& stmt = Cached(kScanStoredShape, [&] {
         std::string sql = "SELECT pos, rec";
         for (size_t k = 0; k < keys; ++k)
             sql += ", k" + std::to_string(k);
         for (size_t b = 0; b < blobs; ++b)
             sql += ", b" + std::to_string(b);
-        return sql + " FROM " + name_ + " WHERE pos > ?1 ORDER BY pos LIMIT ?2";
+        return sql + " FROM " + m_name + " WHERE pos > ?1 ORDER BY pos LIMIT ?2";
     });
     stmt.BindInt(1, after);
     stmt.BindInt(2, int64_t(limit));
@@ -583,12 +763,12 @@ int SqliteTable::ScanStored(int32_t after, size_t limit, std::vector<StoredRow>&
 }
 
 int SqliteTable::InsertStored(const StoredRow& row) {
-    const size_t keys = spec_.uniqueKeys.size();
-    const size_t blobs = size_t(spec_.blobCount);
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
     if (row.keys.size() != keys || row.blobs.size() != blobs)
         return kBadRecordLength;
     Stmt& stmt = Cached(kInsertStoredShape, [&] {
-        std::string sql = "INSERT INTO " + name_ + "(pos, rec";
+        std::string sql = "INSERT INTO " + m_name + "(pos, rec";
         std::string values = "?1, ?2";
         for (size_t k = 0; k < keys; ++k) {
             sql += ", k" + std::to_string(k);
@@ -600,7 +780,7 @@ int SqliteTable::InsertStored(const StoredRow& row) {
         }
         return sql + ") VALUES(" + values + ")";
     });
-    db_.BeforeWrite();
+    m_db.BeforeWrite();
     stmt.BindInt(1, row.pos);
     stmt.BindBlob(2, row.record);
     for (size_t k = 0; k < keys; ++k)
@@ -614,7 +794,7 @@ int SqliteTable::InsertStored(const StoredRow& row) {
 int SqliteTable::LastPosition(int64_t& last) {
     Stmt& stmt = Cached(kLastPositionShape,
                         [] { return "SELECT seq FROM sqlite_sequence WHERE name = ?1"; });
-    sqlite3_bind_text(stmt.get(), 1, name_.c_str(), int(name_.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(stmt.get());
     last = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
     stmt.Reset();
@@ -625,14 +805,14 @@ int SqliteTable::KeepPositionsAbove(int64_t last) {
     Stmt& raise = Cached(kKeepPositionsShape, [] {
         return "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1";
     });
-    db_.BeforeWrite();
-    sqlite3_bind_text(raise.get(), 1, name_.c_str(), int(name_.size()), SQLITE_TRANSIENT);
+    m_db.BeforeWrite();
+    sqlite3_bind_text(raise.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
     raise.BindInt(2, last);
-    if (int status = Run(raise); status != kOk || sqlite3_changes(db_.Handle()) > 0)
+    if (int status = Run(raise); status != kOk || sqlite3_changes(m_db.Handle()) > 0)
         return status;
     Stmt& add = Cached(kAddPositionsShape,
                        [] { return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)"; });
-    sqlite3_bind_text(add.get(), 1, name_.c_str(), int(name_.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(add.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
     add.BindInt(2, last);
     return Run(add);
 }
@@ -646,11 +826,11 @@ int SqliteCursor::Fetch(int key, const KeyInterval& interval, Direction dir, con
     bool fwd = dir == Direction::Forward;
     int shape =
         key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr ? 1 : 0);
-    auto& stmt = shapes_[shape];
+    auto& stmt = m_shapes[shape];
     if (!stmt) {
         const std::string col = "k" + std::to_string(key);
         std::string sql =
-            "SELECT pos, rec, " + col + " FROM " + table_->Name() + IntervalWhere(col, interval);
+            "SELECT pos, rec, " + col + " FROM " + m_table->Name() + IntervalWhere(col, interval);
         // The first comparison bounds the index range; the second orders equal keys by
         // position.
         if (after != nullptr)
@@ -658,7 +838,7 @@ int SqliteCursor::Fetch(int key, const KeyInterval& interval, Direction dir, con
                        : " AND " + col + " <= ?3 AND (" + col + " < ?3 OR pos < ?4)";
         sql += fwd ? " ORDER BY " + col + ", pos" : " ORDER BY " + col + " DESC, pos DESC";
         stmt = std::make_unique<Stmt>();
-        if (int status = table_->Prepare(*stmt, sql); status != kOk) {
+        if (int status = m_table->Prepare(*stmt, sql); status != kOk) {
             stmt.reset();
             return status;
         }
@@ -685,9 +865,9 @@ int SqliteCursor::Fetch(int key, const KeyInterval& interval, Direction dir, con
 
 } // namespace
 
-int OpenSqliteDatabase(const std::string& path, bool create, std::unique_ptr<BackendDatabase>& db) {
+int OpenSqliteDatabase(const std::string& path, OpenMode mode, std::unique_ptr<BackendDatabase>& db) {
     auto sqlite = std::make_unique<SqliteDatabase>();
-    int status = sqlite->Open(path, create);
+    int status = sqlite->Open(path, mode);
     if (status != kOk)
         return status;
     db = std::move(sqlite);

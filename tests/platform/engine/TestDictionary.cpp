@@ -65,8 +65,9 @@ const DictionaryDesc& OtherLengthDictionary() {
     return kOtherDictionary;
 }
 
-std::string MakeTempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/txengine-XXXXXX";
+std::string MakeTempFolder(const std::string& base) {
+    std::string pattern =
+        (base.empty() ? std::filesystem::temp_directory_path().string() : base) + "/txengine-XXXXXX";
     return mkdtemp(pattern.data());
 }
 
@@ -88,8 +89,8 @@ std::string SchemaOf(const std::string& location) {
 }
 } // namespace
 
-Fixture::Fixture(Store store, const DictionaryDesc& desc)
-    : store_(store), folder_(MakeTempFolder()) {
+Fixture::Fixture(const DictionaryDesc& desc, const std::string& base, Store store)
+    : store_(store), folder_(MakeTempFolder(base)) {
     Chaine path((folder_ + "/tarlen.dic").c_str());
     DDicoHandler::Create(path, desc);
     dico_ = DDicoHandler::Load(path, 1, desc);

@@ -29,13 +29,14 @@ const tx::dico::DictionaryDesc& OtherLengthDictionary();
 enum class Store { Sqlite, Postgres };
 std::string StoreName(const ::testing::TestParamInfo<Store>& info);
 
-// A temporary folder with a dictionary handler and a schema whose placement 0 is the folder,
-// or a fresh server schema (dropped at the end) for Store::Postgres.
+// A temporary folder (in `base`, else the system's temporary folder) with a dictionary handler
+// and a schema whose placement 0 is the folder, or a fresh schema of the test run's cluster for
+// Store::Postgres (it goes with the cluster).
 class Fixture {
 public:
-    explicit Fixture(Store store = Store::Sqlite,
-                     const tx::dico::DictionaryDesc& desc = Dictionary());
-    explicit Fixture(const tx::dico::DictionaryDesc& desc) : Fixture(Store::Sqlite, desc) {}
+    explicit Fixture(const tx::dico::DictionaryDesc& desc = Dictionary(),
+                     const std::string& base = std::string(), Store store = Store::Sqlite);
+    explicit Fixture(Store store) : Fixture(Dictionary(), std::string(), store) {}
     ~Fixture();
     ESchema& Schema() { return *schema_; }
     std::string Folder() const { return folder_; }
@@ -52,6 +53,6 @@ private:
     std::unique_ptr<ESchema> schema_;
 };
 
-std::string MakeTempFolder();
+std::string MakeTempFolder(const std::string& base = std::string());
 
 } // namespace enginetest
