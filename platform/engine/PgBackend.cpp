@@ -24,8 +24,8 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <thread>
 #include <string>
+#include <thread>
 
 namespace tx::engine {
 
@@ -140,6 +140,7 @@ private:
     enum Statement { kRelationId, kTryLock, kUnlock, kStatementCount };
     int Run(Statement statement, const PgParams& params, PgResult& result);
     int CreateTable(const TableSpec& spec, const std::string& layout);
+    int OpenSchema(bool create);
     int CreateCatalogue(bool create);
     int RelationId(uint32_t table, int32_t& relid);
     // A server transaction that failed is rolled back whole: its savepoints cannot be kept.
@@ -174,10 +175,25 @@ private:
 };
 
 int PgDatabase::Open(const PgLocation& location, OpenMode mode) {
-    const bool create = mode != OpenMode::ReadOnly;
     if (int status = m_conn.Connect(location.service); status != kOk)
         return status;
     m_schema = location.schema;
+    if (mode == OpenMode::ReadOnly)
+        return OpenSchema(false);
+    // Workstations that make the same dossier at once take turns, so that none finds it half
+    // made.
+    int status = m_conn.Exec("BEGIN");
+    PgResult turn;
+    if (status == kOk)
+        status = m_conn.Query("SELECT pg_advisory_xact_lock(hashtext($1))",
+                              {"tarlenix schema " + m_schema}, turn);
+    if (status == kOk)
+        status = OpenSchema(true);
+    int end = m_conn.Exec(status == kOk ? "COMMIT" : "ROLLBACK");
+    return status != kOk ? status : end;
+}
+
+int PgDatabase::OpenSchema(bool create) {
     PgResult found;
     if (int status =
             m_conn.Query("SELECT 1 FROM pg_namespace WHERE nspname = $1", {m_schema}, found);
@@ -188,7 +204,7 @@ int PgDatabase::Open(const PgLocation& location, OpenMode mode) {
         return kFileNotFound;
     const std::string quoted = "\"" + m_schema + "\"";
     if (!existed)
-        if (int status = m_conn.Exec("CREATE SCHEMA IF NOT EXISTS " + quoted); status != kOk)
+        if (int status = m_conn.Exec("CREATE SCHEMA " + quoted); status != kOk)
             return status;
     if (int status = m_conn.Exec("SET search_path TO " + quoted); status != kOk)
         return status;
@@ -228,20 +244,28 @@ int PgDatabase::OpenTable(const TableSpec& spec, bool create,
     if (spec.uniqueKeys.size() + 2 > size_t(PgParams::kMax))
         return kBadKeyNumber;
     const std::string layout = TableLayout(spec);
-    PgResult found;
-    if (int status = m_conn.Query("SELECT reclen, layout FROM tx_tables WHERE number = $1",
-                                  {std::to_string(spec.number)}, found);
-        status != kOk)
-        return status;
-    if (found.Rows() > 0) {
-        if (found.Bytes(0, 0) != std::to_string(spec.recordLength) || found.Bytes(0, 1) != layout)
-            return kBadRecordLength;
-    } else {
-        if (!create)
-            return kFileNotFound;
-        if (int status = CreateTable(spec, layout); status != kOk)
+    // The catalogue entry, checked against the dictionary; absent: kFileNotFound.
+    auto check = [&] {
+        PgResult found;
+        if (int status = m_conn.Query("SELECT reclen, layout FROM tx_tables WHERE number = $1",
+                                      {std::to_string(spec.number)}, found);
+            status != kOk)
             return status;
+        if (found.Rows() == 0)
+            return int(kFileNotFound);
+        return found.Bytes(0, 0) == std::to_string(spec.recordLength) && found.Bytes(0, 1) == layout
+                   ? int(kOk)
+                   : int(kBadRecordLength);
+    };
+    int status = check();
+    if (status == kFileNotFound && create) {
+        status = CreateTable(spec, layout);
+        // Another workstation may have made it first: its layout is checked as any other.
+        if (status != kOk && check() == kOk)
+            status = kOk;
     }
+    if (status != kOk)
+        return status;
     auto created = std::make_shared<PgTable>(*this, spec);
     m_tables[spec.number] = created;
     table = created;
@@ -770,7 +794,8 @@ int PgCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const R
 
 } // namespace
 
-int OpenPgDatabase(const PgLocation& location, OpenMode mode, std::unique_ptr<BackendDatabase>& db) {
+int OpenPgDatabase(const PgLocation& location, OpenMode mode,
+                   std::unique_ptr<BackendDatabase>& db) {
     auto server = std::make_unique<PgDatabase>();
     if (int status = server->Open(location, mode); status != kOk)
         return status;
