@@ -158,8 +158,9 @@ TEST_P(AutoIncrements, InsertsOfManyProcessesNeverCollide) {
     EXPECT_EQ(*values.rbegin(), kProcesses * kRounds) << "no value skipped or given twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, AutoIncrements, ::testing::Values(Store::Sqlite, Store::Postgres),
-                         StoreName);
+// Named after the suite so that it runs with the other concurrency tests.
+INSTANTIATE_TEST_SUITE_P(Concurrency, AutoIncrements,
+                         ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
 
 TEST(Concurrency, ALockLetGoInATransactionIsHeldUntilItEnds) {
     struct Case {

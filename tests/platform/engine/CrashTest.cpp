@@ -74,14 +74,14 @@ int64_t Drain(int fd) {
     return n;
 }
 
-class CrashTest : public ::testing::TestWithParam<Store> {
+class KilledWriters : public ::testing::TestWithParam<Store> {
 protected:
     Fixture fx{GetParam()};
 };
 
 } // namespace
 
-TEST_P(CrashTest, KilledWritersLeaveWholeTransactions) {
+TEST_P(KilledWriters, LeaveWholeTransactions) {
     {
         EDataTable t(int(kTable), &fx.Schema());
         Put(t, "counter", 0);
@@ -124,5 +124,6 @@ TEST_P(CrashTest, KilledWritersLeaveWholeTransactions) {
     EXPECT_GT(reached, 0) << "the writer committed nothing in " << kKills << " runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, CrashTest, ::testing::Values(Store::Sqlite, Store::Postgres),
-                         StoreName);
+// Named after the suite so that the crash tests run as a test of their own.
+INSTANTIATE_TEST_SUITE_P(CrashTest, KilledWriters,
+                         ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
