@@ -109,7 +109,11 @@ std::string ThrowawayCluster::Launch() {
     if (m_bin.empty())
         return "PostgreSQL server programs (initdb, pg_ctl) not found under /usr/lib/postgresql: "
                "install them with `make deps`";
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/txpg-XXXXXX";
+    // Under root the server's user must reach the folder: the system's temporary folder, not a
+    // TMPDIR that may lie below a folder closed to others.
+    std::string pattern =
+        (geteuid() == 0 ? std::string("/tmp") : std::filesystem::temp_directory_path().string()) +
+        "/txpg-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
         return "no temporary folder for the cluster";
     m_folder = pattern;
