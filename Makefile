@@ -12,6 +12,7 @@ CMAKE_GEN   := -G Ninja
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
+                postgresql-15 postgresql-client libpq-dev \
                 fonts-dejavu-core xdg-utils ccache
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 

@@ -1,30 +1,34 @@
 // Command-line entry of tarlenix: until the windows exist, it prints its version and shows the
 // process's text services at work: a string resource in the interface language, today's date,
 // an amount in the format language and the same amount in words. The verbs "create" and "open"
-// create and open a dossier.
+// create and open a dossier; "tarlenix copy-dossier <from> <to>" copies a dossier between storages.
 #include "core/AmountInWords.h"
 #include "core/Chaine.h"
 #include "core/Cp1252.h"
 #include "core/Loc.h"
 #include "env/Date.h"
 #include "shell/DossierCommands.h"
+#include "shell/CopyDossier.h"
 #include "shell/Version.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
 
 // The terminal speaks UTF-8; the program's texts are Windows-1252.
 void PrintLine(const char* label, const Chaine& text) {
-    const std::string utf8 =
-        tx::core::Cp1252ToUtf8(std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
+    const std::string utf8 = tx::core::Cp1252ToUtf8(
+        std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
     std::printf("  %-18s %s\n", label, utf8.c_str());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "copy-dossier") == 0)
+        return tx::shell::CopyDossier(argc - 2, argv + 2);
     ELoc& loc = ELoc::Instance();
     loc.InitLanguage();
     if (const int verb = tx::shell::RunDossierVerb(argc, argv); verb >= 0)

@@ -4,6 +4,8 @@
 // Prints, after Google Benchmark's own table, each engine operation's throughput as a ratio of
 // each reference's (the best of three runs of each side, run in turn).
 // TX_BENCH_RECORDS sets the table size (default 1,000,000).
+#include "BenchTable.h"
+
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
@@ -24,33 +26,9 @@
 
 namespace fs = std::filesystem;
 using namespace tx::dico;
+using namespace enginebench;
 
 namespace {
-
-// Table layout: 0 Code text 12 (key 0, unique), 12 Num long (key 1), 16 Amount double,
-// 24 Name text 40; 64 bytes stored.
-constexpr FieldDesc kFields[] = {
-    {1, "Code", 0, 12, FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
-    {2, "Num", 12, 4, FieldType::Long, 1, 0, nullptr, nullptr, nullptr},
-    {3, "Amount", 16, 8, FieldType::Double, 1, 0, nullptr, nullptr, nullptr},
-    {4, "Name", 24, 40, FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
-};
-constexpr SegmentDesc kSegments[] = {{0, 12, 0}, {1, 4, 0}};
-constexpr KeyDesc kKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 12, nullptr},
-                             {1, 0, "K1", 0, 1, 1, 4, nullptr}};
-constexpr TableDesc kTables[] = {
-    {100, "Walked", nullptr, "W.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2, kKeys,
-     2, nullptr, 0},
-    {101, "EngineInserts", nullptr, "E.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2,
-     kKeys, 2, nullptr, 0},
-    {102, "RawInserts", nullptr, "R.btr", 64, 64, 0, nullptr, nullptr, kFields, 4, kSegments, 2,
-     kKeys, 2, nullptr, 0},
-};
-constexpr DictionaryDesc kDictionary = {1, kTables, 3, nullptr, 0};
-
-constexpr int kBatch = 10000;
-constexpr int kCounts = 100;
-constexpr int32_t kNumValues = 100000;
 
 struct World {
     std::string folder;
@@ -73,21 +51,6 @@ struct World {
         fs::remove_all(folder);
     }
 };
-
-void MakeRecord(unsigned char* rec, long i, int32_t num) {
-    std::memset(rec, 0, 64);
-    std::snprintf(reinterpret_cast<char*>(rec), 12, "C%09u", unsigned(i % 1000000000));
-    std::memcpy(rec + 12, &num, 4);
-    double amount = double(i) * 0.01;
-    std::memcpy(rec + 16, &amount, 8);
-    std::snprintf(reinterpret_cast<char*>(rec + 24), 40, "Article %u", unsigned(i));
-}
-
-std::string EncodeNum(int32_t n) {
-    tx::engine::KeySpec key;
-    key.segments.push_back({0, 4, FieldType::Long, 0});
-    return tx::engine::EncodeRecordKey(key, reinterpret_cast<const unsigned char*>(&n));
-}
 
 MDB_val Val(const void* data, size_t size) {
     return MDB_val{size, const_cast<void*>(data)};
@@ -131,8 +94,8 @@ World& TheWorld() {
         std::string pattern = fs::temp_directory_path().string() + "/txbench-XXXXXX";
         w->folder = mkdtemp(pattern.data());
         Chaine dic((w->folder + "/tarlen.dic").c_str());
-        DDicoHandler::Create(dic, kDictionary);
-        w->dico = DDicoHandler::Load(dic, 1, kDictionary);
+        DDicoHandler::Create(dic, Dictionary());
+        w->dico = DDicoHandler::Load(dic, 1, Dictionary());
         w->schema = std::make_unique<ESchema>(w->dico.get());
         w->schema->InsertPath(0, w->folder.c_str());
         w->walked = std::make_unique<EDataTable>(100, w->schema.get());

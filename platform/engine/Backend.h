@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,15 @@ struct KeyInterval {
     bool hasLow = false;
     bool hasHigh = false;
     bool exact = false;
+};
+
+// A row as stored, for copying a database: every key value and long field comes with it (an
+// absent long field is not an empty one).
+struct StoredRow {
+    int32_t pos = -1;
+    std::string record;
+    std::vector<std::string> keys;
+    std::vector<std::optional<std::string>> blobs;
 };
 
 enum class Direction { Forward, Backward };
@@ -74,6 +84,14 @@ public:
     virtual int ReserveWrites() { return kOk; }
     virtual int WriteBlob(int32_t pos, int blob, std::string_view data) = 0;
     virtual std::unique_ptr<BackendCursor> NewCursor() = 0;
+
+    // Copying: up to `limit` rows in position order after position `after`; a row written with
+    // its own position; the highest position ever given (0 for none); and making every position
+    // given from now on higher than `last`.
+    virtual int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) = 0;
+    virtual int InsertStored(const StoredRow& row) = 0;
+    virtual int LastPosition(int64_t& last) = 0;
+    virtual int KeepPositionsAbove(int64_t last) = 0;
 };
 
 // How a database is opened.
@@ -105,9 +123,20 @@ public:
     virtual int Depth() const = 0;
     // Full check of the storage; kOk when sound.
     virtual int Check() = 0;
+    // Every table the database holds, in number order.
+    virtual int ListTables(std::vector<TableSpec>& tables) = 0;
+    // Record locks of this connection, keyed by table number and position: taken, waiting up
+    // to `waitMs` milliseconds (0: no wait) while another connection holds it (then
+    // kRecordLocked), and dropped. They go with the connection, however its process ends.
+    virtual int LockRecord(uint32_t table, int32_t pos, int waitMs) = 0;
+    virtual void UnlockRecord(uint32_t table, int32_t pos) = 0;
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).
 int OpenSqliteDatabase(const std::string& path, OpenMode mode, std::unique_ptr<BackendDatabase>& db);
+
+struct PgLocation;
+// The server storage: one schema of a PostgreSQL database, reached through a service name.
+int OpenPgDatabase(const PgLocation& location, OpenMode mode, std::unique_ptr<BackendDatabase>& db);
 
 } // namespace tx::engine

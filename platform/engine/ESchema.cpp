@@ -2,6 +2,7 @@
 #include "platform/engine/ESchema.h"
 
 #include "platform/dictionary/DDico.h"
+#include "platform/engine/PgLocation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,5 +112,24 @@ Chaine ESchema::GetPathFile(const DRubricTable& table, int placement, const char
     const Chaine& folder = GetPath(placement);
     if (folder.IsEmpty())
         return Chaine();
+    tx::engine::PgLocation server;
+    if (tx::engine::ParsePgLocation(folder.c_str(), server))
+        return ServerPlace(server, requested);
     return JoinPath(folder, requested.IsEmpty() ? Chaine(kDatabaseName) : requested);
+}
+
+Chaine ServerPlace(const tx::engine::PgLocation& server, const Chaine& requestedName) {
+    tx::engine::PgLocation place = server;
+    if (!requestedName.IsEmpty()) {
+        place.schema += "__";
+        for (int i = 0; i < requestedName.GetLength(); ++i) {
+            char c = requestedName.GetAt(i);
+            place.schema += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a')
+                            : ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) ? c
+                                                                                 : '_';
+        }
+    }
+    return tx::engine::ParsePgLocation(tx::engine::PgLocationText(place), place)
+               ? Chaine(tx::engine::PgLocationText(place).c_str())
+               : Chaine();
 }

@@ -3,6 +3,10 @@
 // files (temporary copies, saved filters, the lock table) and the engine places the rest: every
 // table of a placement lives in that placement's one database file.
 //
+// A placement's folder may instead be a server location (the text of a PgLocation): its
+// tables then live in that schema, and a file name asked for in it names a schema of its own
+// beside it ("<schema>__<name>", letters lowered, other characters as '_').
+//
 // Placements: 0 the dossier's data, 1 a linked accounting dossier, 2 the shared currency files,
 // 3 the saved filters, -1 a temporary copy of a table, -2 a temporary table with a new file.
 #pragma once
@@ -59,6 +63,13 @@ private:
     std::map<int, Chaine> m_paths;
     Chaine m_prefixTemp = "KR5";
 };
+
+namespace tx::engine {
+struct PgLocation;
+}
+// The server location of a table of `server`, or of the requested file name beside it; empty
+// when that name makes no valid schema name.
+Chaine ServerPlace(const tx::engine::PgLocation& server, const Chaine& requestedName);
 
 // True when `name` has no path separator and no "..".
 bool IsPlainFileName(const Chaine& name);

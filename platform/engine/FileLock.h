@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tx::engine {
 
@@ -14,5 +15,15 @@ enum class FileLockResult { Taken, Busy, Failed };
 // on as soon as its holder lets it go.
 FileLockResult LockFileByte(int fd, uint64_t offset, short type, int waitMs);
 void UnlockFileByte(int fd, uint64_t offset);
+
+// The lock file beside an embedded database. Byte 0, held shared by every process that has the
+// database open, marks it as in use (a file in use is never deleted as a leftover); the byte at
+// (table number << 32 | position) stands for one record (table numbers start at 1).
+inline std::string LockFilePath(const std::string& database) {
+    return database + ".lck";
+}
+inline uint64_t RecordLockOffset(uint32_t table, int32_t pos) {
+    return (uint64_t(table) << 32) | uint32_t(pos);
+}
 
 } // namespace tx::engine

@@ -2,6 +2,7 @@
 #include "platform/engine/Session.h"
 
 #include "platform/engine/FileLock.h"
+#include "platform/engine/PgLocation.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -18,37 +19,19 @@ std::string Canonical(const std::string& path) {
     return ec ? path : canonical.string();
 }
 
-uint64_t LockOffset(uint32_t table, int32_t pos) {
-    return (uint64_t(table) << 32) | uint32_t(pos);
-}
-} // namespace
-
-namespace {
-// Byte 0 of the lock file marks the database as open; records never use it (table numbers
-// start at 1).
-bool LockOpenMark(int fd, short type) {
-    struct flock fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 1;
-    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
 } // namespace
 
 Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend, bool readOnly)
-    : m_path(std::move(path)), m_backend(std::move(backend)), m_readOnly(readOnly) {
-    if (int fd = LockFd(); fd >= 0)
-        LockOpenMark(fd, F_RDLCK);
-}
+    : m_path(std::move(path)), m_backend(std::move(backend)), m_readOnly(readOnly),
+      m_openerPid(getpid()) {}
 
 bool IsDatabaseInUse(const std::string& path) {
     if (Session::Get().IsOpen(Canonical(path)))
         return true;
-    int fd = open((path + ".lck").c_str(), O_RDWR | O_CLOEXEC);
+    int fd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool free = LockOpenMark(fd, F_WRLCK);
+    bool free = LockFileByte(fd, 0, F_WRLCK, 0) == FileLockResult::Taken;
     close(fd);
     return !free;
 }
@@ -61,52 +44,34 @@ bool RemoveDatabaseFiles(const std::string& path) {
     return access(path.c_str(), F_OK) != 0;
 }
 
-Database::~Database() {
-    if (m_lockFd >= 0)
-        close(m_lockFd);
-}
-
-int Database::LockFd() {
-    // A reader opens the lock file when it exists and never creates it.
-    if (m_lockFd < 0)
-        m_lockFd = open((m_path + ".lck").c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT),
-                        0666);
-    return m_lockFd;
-}
+Database::~Database() = default;
 
 int Database::AcquireLock(uint32_t table, int32_t pos, int waitMs) {
-    uint64_t offset = LockOffset(table, pos);
-    int& count = m_holds[offset];
+    int& count = m_holds[RecordLockOffset(table, pos)];
     if (count > 0) {
         ++count;
         return kOk;
     }
-    int fd = LockFd();
-    if (fd < 0) {
-        m_holds.erase(offset);
-        return kIoError;
-    }
-    FileLockResult result = LockFileByte(fd, offset, F_WRLCK, waitMs);
-    if (result == FileLockResult::Taken) {
+    int status = m_backend->LockRecord(table, pos, waitMs);
+    if (status == kOk)
         count = 1;
-        return kOk;
-    }
-    m_holds.erase(offset);
-    return result == FileLockResult::Busy ? kRecordLocked : kIoError;
+    else
+        m_holds.erase(RecordLockOffset(table, pos));
+    return status;
 }
 
 void Database::ReleaseLock(uint32_t table, int32_t pos) {
-    auto it = m_holds.find(LockOffset(table, pos));
+    auto it = m_holds.find(RecordLockOffset(table, pos));
     if (it == m_holds.end())
         return;
     if (--it->second > 0)
         return;
     m_holds.erase(it);
-    UnlockFileByte(m_lockFd, LockOffset(table, pos));
+    m_backend->UnlockRecord(table, pos);
 }
 
 int Database::HoldCount(uint32_t table, int32_t pos) const {
-    auto it = m_holds.find(LockOffset(table, pos));
+    auto it = m_holds.find(RecordLockOffset(table, pos));
     return it == m_holds.end() ? 0 : it->second;
 }
 
@@ -129,14 +94,20 @@ bool Session::IsOpen(const std::string& path) const {
 }
 
 int Session::OpenDatabase(const std::string& given, OpenMode mode, std::shared_ptr<Database>& db) {
-    const std::string path = Canonical(given);
+    PgLocation server;
+    const bool onServer = ParsePgLocation(given, server);
+    if (!onServer && IsPgLocationText(given))
+        return kBadName;
+    const std::string path = onServer ? PgLocationText(server) : Canonical(given);
     auto it = m_open.find(path);
-    if (it != m_open.end()) {
-        if ((db = it->second.lock()) && (mode == OpenMode::ReadOnly || !db->ReadOnly()))
-            return kOk;
-    }
+    // A child process never uses the connections it inherited: they are its parent's.
+    if (it != m_open.end() && (db = it->second.lock()) && db->OpenerPid() == getpid() &&
+        (mode == OpenMode::ReadOnly || !db->ReadOnly()))
+        return kOk;
     std::unique_ptr<BackendDatabase> backend;
-    if (int status = OpenSqliteDatabase(path, mode, backend); status != kOk)
+    if (int status = onServer ? OpenPgDatabase(server, mode, backend)
+                              : OpenSqliteDatabase(path, mode, backend);
+        status != kOk)
         return status;
     // A database opened inside a transaction joins it at the current depth.
     for (int level = 0; level < m_depth; ++level)

@@ -2,16 +2,15 @@
 // it, so two objects over one file see the same records), the transaction that spans all of
 // them, and the record locks of this process.
 //
-// Record locks are byte-range locks (open-file-description locks) on a lock file beside the
-// database ("<database>.lck"): the byte at offset (table number << 32 | position) stands for one
-// record. The system drops them when the process ends, however it ends. Within the process a
-// lock is counted, so several table objects may hold the same record; other processes are
-// refused (status 84) until the count falls back to zero. A waiting lock waits blocked in the
-// system and is taken as soon as its holder lets it go. A lock let go while a transaction is
+// Record locks are the storage's own (byte-range locks on a lock file beside an embedded
+// database, advisory locks of the connection on a server), dropped when the process ends,
+// however it ends. Within the process a lock is counted, so several table objects may hold the
+// same record; other processes are refused (status 84) until the count falls back to zero. A
+// waiting lock is taken as soon as its holder lets it go. A lock let go while a transaction is
 // open stays held until the transaction ends (commit or abort), so that no other process reads
-// the record before what was written under the lock is committed. Every process that has a database
-// open also holds a shared lock on byte 0 of its lock file, so a file in use anywhere on the
-// machine is never deleted as a leftover.
+// the record before what was written under the lock is committed.
+//
+// A database is named by its file path, or by the text form of a server location (PgLocation).
 #pragma once
 
 #include "platform/engine/Backend.h"
@@ -34,6 +33,7 @@ public:
     const std::string& Path() const { return m_path; }
     BackendDatabase& Backend() { return *m_backend; }
     bool ReadOnly() const { return m_readOnly; }
+    int OpenerPid() const { return m_openerPid; }
 
     // Takes one more hold of a record; kRecordLocked when another process holds it (after
     // waiting up to `waitMs` milliseconds, 0 for no wait).
@@ -43,12 +43,10 @@ public:
     bool HasHolds() const { return !m_holds.empty(); }
 
 private:
-    int LockFd();
-
     std::string m_path;
     std::unique_ptr<BackendDatabase> m_backend;
     bool m_readOnly;
-    int m_lockFd = -1;
+    int m_openerPid;
     std::map<uint64_t, int> m_holds;
 };
 

@@ -15,6 +15,8 @@
 #include "core/HexDigits.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/FileLock.h"
+#include "platform/engine/ReadAheadCursor.h"
+#include "platform/engine/StatementShapes.h"
 
 #include <sqlite3.h>
 
@@ -119,6 +121,10 @@ public:
     int ReadBlob(int32_t pos, int blob, std::string& data) override;
     int WriteBlob(int32_t pos, int blob, std::string_view data) override;
     std::unique_ptr<BackendCursor> NewCursor() override;
+    int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) override;
+    int InsertStored(const StoredRow& row) override;
+    int LastPosition(int64_t& last) override;
+    int KeepPositionsAbove(int64_t last) override;
 
     SqliteDatabase& Db() const { return m_db; }
     const std::string& Name() const { return m_name; }
@@ -143,6 +149,8 @@ public:
         sqlite3_close_v2(m_db);
         if (m_turnFd >= 0)
             close(m_turnFd);
+        if (m_lockFd >= 0)
+            close(m_lockFd);
     }
 
     int Open(const std::string& path, OpenMode mode);
@@ -153,6 +161,9 @@ public:
     int Rollback() override;
     int Depth() const override { return m_depth; }
     int Check() override;
+    int ListTables(std::vector<TableSpec>& tables) override;
+    int LockRecord(uint32_t table, int32_t pos, int waitMs) override;
+    void UnlockRecord(uint32_t table, int32_t pos) override;
 
     sqlite3* Handle() const { return m_db; }
     int Exec(const std::string& sql) {
@@ -177,49 +188,28 @@ private:
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
     int m_turnFd = -1;
+    int m_lockFd = -1; // record locks and the in-use mark
     int m_turns = 0;
     int m_depth = 0;
     uint64_t m_writes = 0;
     std::map<uint32_t, std::weak_ptr<SqliteTable>> m_tables;
 };
 
-// A walk reads ahead: each execution of its statement reads a batch of rows and is reset at
-// once, so no read transaction stays open between calls (a table object left in the middle of
-// a walk never pins an old snapshot of the database). The batch grows while the walk goes on
-// in the same way; any write through the connection drops what was read ahead, and the walk
-// starts again after the last row it gave.
-class SqliteCursor : public BackendCursor {
+// A walk over one table, reading ahead through one statement per shape.
+class SqliteCursor : public ReadAheadCursor {
 public:
-    explicit SqliteCursor(std::shared_ptr<SqliteTable> table) : m_table(std::move(table)) {}
+    explicit SqliteCursor(std::shared_ptr<SqliteTable> table)
+        : ReadAheadCursor(256), m_table(std::move(table)) {}
 
-    int Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
-             Row& row) override;
-    void Reset() override {
-        m_next = m_count = 0;
-        m_continuable = false;
-    }
+protected:
+    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
+              std::vector<Row>& rows, size_t& count, bool& exhausted) override;
+    uint64_t Writes() const override { return m_table->Db().Writes(); }
+    size_t KeyCount() const override { return m_table->Spec().uniqueKeys.size(); }
 
 private:
-    static constexpr size_t kMaxBatch = 256;
-
-    bool CanContinue(int key, const KeyInterval& interval, Direction dir, const Row* after) const;
-    int Execute(int key, const KeyInterval& interval, Direction dir, const Row* after);
-
     std::shared_ptr<SqliteTable> m_table;
     std::map<int, std::unique_ptr<Stmt>> m_shapes;
-    // Rows read ahead, from m_next on; their storage is reused batch after batch.
-    std::vector<Row> m_ahead;
-    size_t m_next = 0;
-    size_t m_count = 0;
-    bool m_continuable = false;
-    bool m_exhausted = false; // the last batch reached the end of the interval
-    size_t m_batch = 1;
-    int m_key = -1;
-    KeyInterval m_interval;
-    Direction m_dir = Direction::Forward;
-    int32_t m_lastPos = -1;
-    std::string m_lastKey;
-    uint64_t m_writes = 0;
 };
 
 namespace {
@@ -330,6 +320,10 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
     }
     if (status != kOk)
         return status;
+    // A reader opens the lock file when it exists and never creates it.
+    m_lockFd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT), 0666);
+    if (m_lockFd >= 0)
+        LockFileByte(m_lockFd, 0, F_RDLCK, 0);
     if (!m_readOnly) {
         m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (int rc = Exec("PRAGMA synchronous=FULL"); rc != SQLITE_OK)
@@ -377,11 +371,7 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
             return kOk;
         }
     }
-    // Layout: one letter per key (u unique, d duplicates), then the number of long fields.
-    std::string layout;
-    for (bool unique : spec.uniqueKeys)
-        layout += unique ? 'u' : 'd';
-    layout += std::to_string(spec.blobCount);
+    const std::string layout = TableLayout(spec);
 
     Stmt find;
     int rc = find.Prepare(m_db, "SELECT reclen, layout FROM tx_tables WHERE number = ?1");
@@ -512,6 +502,36 @@ int SqliteDatabase::Rollback() {
     return MapError(rc);
 }
 
+int SqliteDatabase::ListTables(std::vector<TableSpec>& tables) {
+    Stmt list;
+    int rc = list.Prepare(m_db, "SELECT number, reclen, layout FROM tx_tables ORDER BY number");
+    if (rc != SQLITE_OK)
+        return MapError(rc);
+    tables.clear();
+    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+        TableSpec spec;
+        if (!ParseTableLayout(uint32_t(sqlite3_column_int64(list.get(), 0)),
+                              uint32_t(sqlite3_column_int64(list.get(), 1)), list.Blob(2), spec))
+            return kNotAValidFile;
+        tables.push_back(spec);
+    }
+    return rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+int SqliteDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
+    if (m_lockFd < 0)
+        return kIoError;
+    FileLockResult result = LockFileByte(m_lockFd, RecordLockOffset(table, pos), F_WRLCK, waitMs);
+    return result == FileLockResult::Taken  ? kOk
+           : result == FileLockResult::Busy ? kRecordLocked
+                                            : kIoError;
+}
+
+void SqliteDatabase::UnlockRecord(uint32_t table, int32_t pos) {
+    if (m_lockFd >= 0)
+        UnlockFileByte(m_lockFd, RecordLockOffset(table, pos));
+}
+
 int SqliteDatabase::Check() {
     BeforeWrite();
     Stmt check;
@@ -533,6 +553,11 @@ enum Shape : int {
     kUpdateShape,
     kDeleteShape,
     kCountAllShape,
+    kScanStoredShape,
+    kInsertStoredShape,
+    kLastPositionShape,
+    kKeepPositionsShape,
+    kAddPositionsShape,
     kReadShape = 100,      // + key + 1
     kCountShape = 1000,    // + key * 8 + interval shape
     kReadBlobShape = 3000, // + blob
@@ -638,11 +663,6 @@ int SqliteTable::Read(int32_t pos, int key, Row& row) {
 }
 
 namespace {
-// Which of the interval's bounds are given, as a small number (statement shapes differ by it).
-int IntervalShape(const KeyInterval& iv) {
-    return iv.exact ? 4 : (iv.hasLow ? 2 : 0) + (iv.hasHigh ? 1 : 0);
-}
-
 std::string IntervalWhere(const std::string& col, const KeyInterval& iv) {
     std::string where = " WHERE 1";
     if (iv.exact)
@@ -709,19 +729,100 @@ int SqliteTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     return status;
 }
 
+int SqliteTable::ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) {
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
+    Stmt& stmt = Cached(kScanStoredShape, [&] {
+        std::string sql = "SELECT pos, rec";
+        for (size_t k = 0; k < keys; ++k)
+            sql += ", k" + std::to_string(k);
+        for (size_t b = 0; b < blobs; ++b)
+            sql += ", b" + std::to_string(b);
+        return sql + " FROM " + m_name + " WHERE pos > ?1 ORDER BY pos LIMIT ?2";
+    });
+    stmt.BindInt(1, after);
+    stmt.BindInt(2, int64_t(limit));
+    rows.clear();
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        StoredRow& row = rows.emplace_back();
+        row.pos = int32_t(sqlite3_column_int64(stmt.get(), 0));
+        row.record = stmt.Blob(1);
+        for (size_t k = 0; k < keys; ++k)
+            row.keys.push_back(stmt.Blob(int(2 + k)));
+        for (size_t b = 0; b < blobs; ++b) {
+            int col = int(2 + keys + b);
+            if (sqlite3_column_type(stmt.get(), col) == SQLITE_NULL)
+                row.blobs.emplace_back();
+            else
+                row.blobs.emplace_back(stmt.Blob(col));
+        }
+    }
+    stmt.Reset();
+    return rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+int SqliteTable::InsertStored(const StoredRow& row) {
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
+    if (row.keys.size() != keys || row.blobs.size() != blobs)
+        return kBadRecordLength;
+    Stmt& stmt = Cached(kInsertStoredShape, [&] {
+        std::string sql = "INSERT INTO " + m_name + "(pos, rec";
+        std::string values = "?1, ?2";
+        for (size_t k = 0; k < keys; ++k) {
+            sql += ", k" + std::to_string(k);
+            values += ", ?" + std::to_string(3 + k);
+        }
+        for (size_t b = 0; b < blobs; ++b) {
+            sql += ", b" + std::to_string(b);
+            values += ", ?" + std::to_string(3 + keys + b);
+        }
+        return sql + ") VALUES(" + values + ")";
+    });
+    m_db.BeforeWrite();
+    stmt.BindInt(1, row.pos);
+    stmt.BindBlob(2, row.record);
+    for (size_t k = 0; k < keys; ++k)
+        stmt.BindBlob(int(3 + k), row.keys[k]);
+    for (size_t b = 0; b < blobs; ++b)
+        if (row.blobs[b])
+            stmt.BindBlob(int(3 + keys + b), *row.blobs[b]);
+    return Run(stmt);
+}
+
+int SqliteTable::LastPosition(int64_t& last) {
+    Stmt& stmt = Cached(kLastPositionShape,
+                        [] { return "SELECT seq FROM sqlite_sequence WHERE name = ?1"; });
+    sqlite3_bind_text(stmt.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(stmt.get());
+    last = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
+    stmt.Reset();
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+int SqliteTable::KeepPositionsAbove(int64_t last) {
+    Stmt& raise = Cached(kKeepPositionsShape, [] {
+        return "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1";
+    });
+    m_db.BeforeWrite();
+    sqlite3_bind_text(raise.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
+    raise.BindInt(2, last);
+    if (int status = Run(raise); status != kOk || sqlite3_changes(m_db.Handle()) > 0)
+        return status;
+    Stmt& add = Cached(kAddPositionsShape,
+                       [] { return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)"; });
+    sqlite3_bind_text(add.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
+    add.BindInt(2, last);
+    return Run(add);
+}
+
 std::unique_ptr<BackendCursor> SqliteTable::NewCursor() {
     return std::make_unique<SqliteCursor>(shared_from_this());
 }
 
-bool SqliteCursor::CanContinue(int key, const KeyInterval& iv, Direction dir,
-                               const Row* after) const {
-    return m_continuable && after != nullptr && key == m_key && dir == m_dir &&
-           m_writes == m_table->Db().Writes() && after->pos == m_lastPos && after->key == m_lastKey &&
-           iv.hasLow == m_interval.hasLow && iv.hasHigh == m_interval.hasHigh &&
-           iv.exact == m_interval.exact && iv.low == m_interval.low && iv.high == m_interval.high;
-}
-
-int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, const Row* after) {
+int SqliteCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                        size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
     bool fwd = dir == Direction::Forward;
     int shape =
         key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr ? 1 : 0);
@@ -748,11 +849,9 @@ int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, c
         stmt->BindInt(4, after->pos);
     }
     int rc = SQLITE_ROW;
-    m_next = m_count = 0;
-    if (m_ahead.size() < m_batch)
-        m_ahead.resize(m_batch);
-    while (m_count < m_batch && (rc = sqlite3_step(stmt->get())) == SQLITE_ROW) {
-        Row& row = m_ahead[m_count++];
+    count = 0;
+    while (count < batch && (rc = sqlite3_step(stmt->get())) == SQLITE_ROW) {
+        Row& row = rows[count++];
         row.pos = int32_t(sqlite3_column_int64(stmt->get(), 0));
         stmt->AssignBlob(1, row.record);
         stmt->AssignBlob(2, row.key);
@@ -760,43 +859,7 @@ int SqliteCursor::Execute(int key, const KeyInterval& interval, Direction dir, c
     stmt->Reset();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return MapError(rc);
-    m_exhausted = rc == SQLITE_DONE;
-    return kOk;
-}
-
-int SqliteCursor::Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
-                       Row& row) {
-    if (key < 0 || size_t(key) >= m_table->Spec().uniqueKeys.size())
-        return kBadKeyNumber;
-    if (!CanContinue(key, interval, dir, after)) {
-        m_next = m_count = 0;
-        // A walk from its start or a seek often reads one record only.
-        m_batch = 1;
-        m_key = key;
-        m_interval = interval;
-        m_dir = dir;
-        m_writes = m_table->Db().Writes();
-        if (int status = Execute(key, interval, dir, after); status != kOk)
-            return Reset(), status;
-    } else if (m_next == m_count && !m_exhausted) {
-        m_batch = std::min(m_batch * 4, kMaxBatch);
-        Row from;
-        from.pos = m_lastPos;
-        from.key = m_lastKey;
-        if (int status = Execute(key, interval, dir, &from); status != kOk)
-            return Reset(), status;
-    }
-    if (m_next == m_count) {
-        Reset();
-        return kEndOfFile;
-    }
-    const Row& next = m_ahead[m_next++];
-    row.pos = next.pos;
-    row.record.assign(next.record);
-    row.key.assign(next.key);
-    m_lastPos = row.pos;
-    m_lastKey = row.key;
-    m_continuable = true;
+    exhausted = rc == SQLITE_DONE;
     return kOk;
 }
 

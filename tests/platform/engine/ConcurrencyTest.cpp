@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -111,8 +111,8 @@ bool LockableElsewhere(const Fixture& fx, int32_t pos) {
 } // namespace
 
 TEST(Concurrency, EveryWriterPatternKeepsEveryIncrement) {
-    for (Pattern pattern : {Pattern::LockedReadThenTransaction,
-                            Pattern::TransactionLockReadUpdate, Pattern::LockReadUpdate}) {
+    for (Pattern pattern : {Pattern::LockedReadThenTransaction, Pattern::TransactionLockReadUpdate,
+                            Pattern::LockReadUpdate}) {
         SCOPED_TRACE(int(pattern));
         Fixture fx(Dictionary(), FastFolder());
         int32_t pos = AddCounter(fx.Schema());
@@ -130,8 +130,10 @@ TEST(Concurrency, EveryWriterPatternKeepsEveryIncrement) {
     }
 }
 
-TEST(Concurrency, AutoIncrementInsertsNeverCollide) {
-    Fixture fx(Dictionary(), FastFolder());
+class AutoIncrements : public ::testing::TestWithParam<Store> {};
+
+TEST_P(AutoIncrements, InsertsOfManyProcessesNeverCollide) {
+    Fixture fx(Dictionary(), FastFolder(), GetParam());
     std::vector<pid_t> children;
     for (int p = 0; p < kProcesses; ++p)
         children.push_back(RunChild([&, p] {
@@ -155,6 +157,10 @@ TEST(Concurrency, AutoIncrementInsertsNeverCollide) {
     EXPECT_EQ(*values.begin(), 1);
     EXPECT_EQ(*values.rbegin(), kProcesses * kRounds) << "no value skipped or given twice";
 }
+
+// Named after the suite so that it runs with the other concurrency tests.
+INSTANTIATE_TEST_SUITE_P(Concurrency, AutoIncrements,
+                         ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
 
 TEST(Concurrency, ALockLetGoInATransactionIsHeldUntilItEnds) {
     struct Case {

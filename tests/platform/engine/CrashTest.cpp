@@ -1,6 +1,6 @@
 // Crash safety: a child process runs transactions of inserts and updates and is killed at
 // random moments. After each kill the database must hold every transaction that committed,
-// whole, and nothing of the one that was cut short, and pass SQLite's integrity check.
+// whole, and nothing of the one that was cut short, and pass the storage's integrity check.
 #include "ProcessHelpers.h"
 #include "TestDictionary.h"
 
@@ -74,10 +74,14 @@ int64_t Drain(int fd) {
     return n;
 }
 
+class KilledWriters : public ::testing::TestWithParam<Store> {
+protected:
+    Fixture fx{GetParam()};
+};
+
 } // namespace
 
-TEST(CrashTest, KilledWritersLeaveWholeTransactions) {
-    Fixture fx;
+TEST_P(KilledWriters, LeaveWholeTransactions) {
     {
         EDataTable t(int(kTable), &fx.Schema());
         Put(t, "counter", 0);
@@ -119,3 +123,7 @@ TEST(CrashTest, KilledWritersLeaveWholeTransactions) {
     RecordProperty("transactions", reached);
     EXPECT_GT(reached, 0) << "the writer committed nothing in " << kKills << " runs";
 }
+
+// Named after the suite so that the crash tests run as a test of their own.
+INSTANTIATE_TEST_SUITE_P(CrashTest, KilledWriters,
+                         ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);

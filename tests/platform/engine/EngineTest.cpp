@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,14 +69,15 @@ protected:
     bool IsInFilter() override { return !refuseOdd || Field(kNum) % 2 == 0; }
 };
 
-class EngineTest : public ::testing::Test {
+// Every case runs on each storage.
+class EngineTest : public ::testing::TestWithParam<Store> {
 protected:
-    Fixture fx;
+    Fixture fx{GetParam()};
 };
 
 } // namespace
 
-TEST_F(EngineTest, SeeksWithFullAndPartialKeys) {
+TEST_P(EngineTest, SeeksWithFullAndPartialKeys) {
     Table t(fx.Schema());
     ASSERT_TRUE(t.IsOpen()) << t.IsError();
     for (const char* code : {"AB2", "B", "AC1", "AB1"})
@@ -109,7 +109,7 @@ TEST_F(EngineTest, SeeksWithFullAndPartialKeys) {
     EXPECT_EQ(t.Field(kCalc), 2);
 }
 
-TEST_F(EngineTest, WalksEachKeyInOrderBothWays) {
+TEST_P(EngineTest, WalksEachKeyInOrderBothWays) {
     Table t(fx.Schema());
     t.Add("p", 5, 2.5, "delta", 3);
     t.Add("q", -7, -1e9, "Alpha", 9);
@@ -129,7 +129,7 @@ TEST_F(EngineTest, WalksEachKeyInOrderBothWays) {
     EXPECT_EQ(t.Walk(), "q s r p ");
 }
 
-TEST_F(EngineTest, DuplicatesKeepInsertionOrderAndUniqueKeysRefuse) {
+TEST_P(EngineTest, DuplicatesKeepInsertionOrderAndUniqueKeysRefuse) {
     Table t(fx.Schema());
     for (const char* code : {"c", "a", "b"})
         t.Add(code, 42);
@@ -142,7 +142,23 @@ TEST_F(EngineTest, DuplicatesKeepInsertionOrderAndUniqueKeysRefuse) {
     EXPECT_EQ(t.GetNbDatas(false), 4);
 }
 
-TEST_F(EngineTest, RangesByPrefixAndByBounds) {
+TEST_P(EngineTest, RefusedWritesLeaveTheTransactionGoing) {
+    Table t(fx.Schema());
+    ASSERT_TRUE(t.StartTransaction());
+    t.Add("a", 1);
+    int32_t b = t.Add("b", 2);
+    EXPECT_EQ(t.Add("a", 3), -1);
+    EXPECT_EQ(t.IsError(), kDuplicateKey);
+    ASSERT_EQ(t.RePos(b), b);
+    PutText(t.GetBuffer() + kCode, "a", 9);
+    EXPECT_EQ(t.Update(), -1);
+    EXPECT_EQ(t.IsError(), kDuplicateKey);
+    EXPECT_GE(t.Add("c", 4), 0);
+    EXPECT_TRUE(t.CloseTransaction());
+    EXPECT_EQ(t.Walk(), "a b c ");
+}
+
+TEST_P(EngineTest, RangesByPrefixAndByBounds) {
     Table t(fx.Schema());
     for (const char* code : {"AA", "AB1", "AB2", "AC1", "B"})
         t.Add(code, 1);
@@ -168,7 +184,7 @@ TEST_F(EngineTest, RangesByPrefixAndByBounds) {
     EXPECT_EQ(t.Walk(), "AB2 AC1 B ");
 }
 
-TEST_F(EngineTest, WalksSurviveDeletesAndKeyChanges) {
+TEST_P(EngineTest, WalksSurviveDeletesAndKeyChanges) {
     Table t(fx.Schema());
     for (const char* code : {"A", "B", "C", "D", "E"})
         t.Add(code, 1);
@@ -199,7 +215,7 @@ TEST_F(EngineTest, WalksSurviveDeletesAndKeyChanges) {
     EXPECT_EQ(seen, "Z E A 0C ");
 }
 
-TEST_F(EngineTest, DeleteLoopEmptiesTheRangeOnly) {
+TEST_P(EngineTest, DeleteLoopEmptiesTheRangeOnly) {
     Table t(fx.Schema());
     for (const char* code : {"A1", "A2", "B1", "A3"})
         t.Add(code, 1);
@@ -211,7 +227,7 @@ TEST_F(EngineTest, DeleteLoopEmptiesTheRangeOnly) {
     EXPECT_EQ(t.Walk(), "B1 ");
 }
 
-TEST_F(EngineTest, AutoIncrementFillsZeroWithLargestPlusOne) {
+TEST_P(EngineTest, AutoIncrementFillsZeroWithLargestPlusOne) {
     Table t(fx.Schema());
     t.Put("a", 1);
     ASSERT_GE(t.Insert(), 0);
@@ -226,7 +242,7 @@ TEST_F(EngineTest, AutoIncrementFillsZeroWithLargestPlusOne) {
     EXPECT_EQ(t.Field(kSeq), 11);
 }
 
-TEST_F(EngineTest, PositionsAreNeverReused) {
+TEST_P(EngineTest, PositionsAreNeverReused) {
     Table t(fx.Schema());
     int32_t first = t.Add("a", 1);
     int32_t second = t.Add("b", 1);
@@ -238,7 +254,7 @@ TEST_F(EngineTest, PositionsAreNeverReused) {
     EXPECT_EQ(t.RePos(second), -1);
 }
 
-TEST_F(EngineTest, NestedTransactionsAreSavepoints) {
+TEST_P(EngineTest, NestedTransactionsAreSavepoints) {
     Table t(fx.Schema());
     ASSERT_TRUE(t.StartTransaction());
     t.Add("outer", 1);
@@ -261,7 +277,7 @@ TEST_F(EngineTest, NestedTransactionsAreSavepoints) {
     EXPECT_FALSE(t.CloseTransaction()) << "no transaction is open";
 }
 
-TEST_F(EngineTest, LongFieldsLoadOnlyWhenAsked) {
+TEST_P(EngineTest, LongFieldsLoadOnlyWhenAsked) {
     Table t(fx.Schema());
     t.Put("a", 1);
     t.SetBlob(0, "une longue note");
@@ -281,7 +297,7 @@ TEST_F(EngineTest, LongFieldsLoadOnlyWhenAsked) {
     EXPECT_EQ(std::string(t.GetBlob(0).GetData(), 15), "une longue note");
 }
 
-TEST_F(EngineTest, FilteredWalksSkipRefusedRecords) {
+TEST_P(EngineTest, FilteredWalksSkipRefusedRecords) {
     Table t(fx.Schema());
     for (int i = 1; i <= 6; ++i)
         t.Add(std::string(1, char('a' + i)).c_str(), i);
@@ -296,7 +312,7 @@ TEST_F(EngineTest, FilteredWalksSkipRefusedRecords) {
     EXPECT_EQ(t.Walk(), "b c d e f g ");
 }
 
-TEST_F(EngineTest, BadFilesGiveStatusCodes) {
+TEST_P(EngineTest, BadFilesGiveStatusCodes) {
     {
         // Read-only open of a file that does not exist.
         EDataTable t(int(kTable), "missing.db", 0, 254, false, &fx.Schema());
@@ -309,7 +325,7 @@ TEST_F(EngineTest, BadFilesGiveStatusCodes) {
         EXPECT_EQ(t.IsError(), kBadName);
     }
     {
-        std::ofstream(fx.Folder() + "/corrupt.db") << std::string(8192, 'x');
+        fx.MakeForeignStore("corrupt.db");
         EDataTable t(int(kTable), "corrupt.db", 0, 0, false, &fx.Schema());
         EXPECT_FALSE(t.IsOpen());
         EXPECT_EQ(t.IsError(), kNotAValidFile);
@@ -336,7 +352,7 @@ TEST_F(EngineTest, BadFilesGiveStatusCodes) {
     }
 }
 
-TEST_F(EngineTest, LinksAreReadOnlyWhenAsked) {
+TEST_P(EngineTest, LinksAreReadOnlyWhenAsked) {
     Table t(fx.Schema());
     Table linked(fx.Schema());
     t.Add("parent", 1);
@@ -353,7 +369,8 @@ TEST_F(EngineTest, LinksAreReadOnlyWhenAsked) {
     EXPECT_EQ(linked.Code(), "parent");
 }
 
-TEST_F(EngineTest, TemporaryTablesLiveInAPrivateFolder) {
+TEST(EngineFiles, TemporaryTablesLiveInAPrivateFolder) {
+    Fixture fx;
     Chaine folder = fx.Schema().GetTempFolder(-1);
     struct stat st;
     ASSERT_EQ(lstat(folder.c_str(), &st), 0);
@@ -377,3 +394,6 @@ TEST_F(EngineTest, TemporaryTablesLiveInAPrivateFolder) {
     for (const std::string& path : paths)
         EXPECT_TRUE(tx::engine::RemoveDatabaseFiles(path));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, EngineTest, ::testing::Values(Store::Sqlite, Store::Postgres),
+                         StoreName);

@@ -22,10 +22,14 @@ int32_t AddRecord(ESchema& schema, const char* code) {
     return t.Insert();
 }
 
+class Locks : public ::testing::TestWithParam<Store> {
+protected:
+    Fixture fx{GetParam()};
+};
+
 } // namespace
 
-TEST(Locks, HeldByAnotherProcessUntilItDies) {
-    Fixture fx;
+TEST_P(Locks, HeldByAnotherProcessUntilItDies) {
     int32_t pos = AddRecord(fx.Schema(), "a");
     ASSERT_GE(pos, 0);
     int ready[2];
@@ -51,14 +55,16 @@ TEST(Locks, HeldByAnotherProcessUntilItDies) {
         EXPECT_FALSE(t.Lock(-1, true)) << "a lock with wait gives up in the end";
         Session::Get().SetLockWaitMs(60000);
         KillChild(child);
-        EXPECT_TRUE(t.Lock(-1, false)) << "the lock died with its holder";
+        // A server notices the dead connection a moment later: wait for it, not for ever.
+        Session::Get().SetLockWaitMs(5000);
+        EXPECT_TRUE(t.Lock(-1, true)) << "the lock died with its holder";
+        Session::Get().SetLockWaitMs(60000);
     }
     close(ready[0]);
     close(ready[1]);
 }
 
-TEST(Locks, CountedInTheProcessAndReleasedByUpdate) {
-    Fixture fx;
+TEST_P(Locks, CountedInTheProcessAndReleasedByUpdate) {
     int32_t pos = AddRecord(fx.Schema(), "a");
     EDataTable a(int(kTable), &fx.Schema());
     EDataTable b(int(kTable), &fx.Schema());
@@ -86,8 +92,7 @@ TEST(Locks, CountedInTheProcessAndReleasedByUpdate) {
     EXPECT_EQ(db->HoldCount(kTable, pos), 0);
 }
 
-TEST(Processes, AnIdleWalkHidesNoOtherProcessWrites) {
-    Fixture fx;
+TEST_P(Locks, AnIdleWalkHidesNoOtherProcessWrites) {
     AddRecord(fx.Schema(), "a");
     AddRecord(fx.Schema(), "b");
     EDataTable walking(int(kTable), &fx.Schema());
@@ -101,7 +106,7 @@ TEST(Processes, AnIdleWalkHidesNoOtherProcessWrites) {
     EXPECT_GE(walking.GetNext(), 0) << "the walk sees the new record too";
 }
 
-TEST(Locks, OneFileUnderTwoSpellingsIsOneDatabase) {
+TEST(FileLocks, OneFileUnderTwoSpellingsIsOneDatabase) {
     Fixture fx;
     int32_t pos = AddRecord(fx.Schema(), "a");
     EDataTable a(int(kTable), &fx.Schema());
@@ -111,3 +116,6 @@ TEST(Locks, OneFileUnderTwoSpellingsIsOneDatabase) {
     ASSERT_TRUE(a.Lock(pos, false));
     EXPECT_TRUE(b.Lock(pos, false)) << "not mistaken for another holder";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, Locks, ::testing::Values(Store::Sqlite, Store::Postgres),
+                         StoreName);

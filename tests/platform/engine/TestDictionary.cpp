@@ -1,7 +1,14 @@
 // The engine tests' dictionary.
 #include "TestDictionary.h"
 
+#include "PgCluster.h"
+
+#include "platform/engine/PgConnection.h"
+#include "platform/engine/PgLocation.h"
+#include "platform/engine/Status.h"
+
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace enginetest {
@@ -64,15 +71,55 @@ std::string MakeTempFolder(const std::string& base) {
     return mkdtemp(pattern.data());
 }
 
-Fixture::Fixture(const DictionaryDesc& desc, const std::string& base)
-    : folder_(MakeTempFolder(base)) {
+std::string StoreName(const ::testing::TestParamInfo<Store>& info) {
+    return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
+}
+
+namespace {
+// Runs one command on the test cluster; false when it fails.
+bool OnServer(const std::string& sql) {
+    tx::engine::PgConnection conn;
+    return conn.Connect(kPgService) == tx::engine::kOk && conn.Exec(sql) == tx::engine::kOk;
+}
+
+std::string SchemaOf(const std::string& location) {
+    tx::engine::PgLocation place;
+    tx::engine::ParsePgLocation(location, place);
+    return place.schema;
+}
+} // namespace
+
+Fixture::Fixture(const DictionaryDesc& desc, const std::string& base, Store store)
+    : store_(store), folder_(MakeTempFolder(base)) {
     Chaine path((folder_ + "/tarlen.dic").c_str());
     DDicoHandler::Create(path, desc);
     dico_ = DDicoHandler::Load(path, 1, desc);
     schema_ = std::make_unique<ESchema>(dico_.get());
-    schema_->InsertPath(0, folder_.c_str());
+    database_ = folder_ + "/" + ESchema::kDatabaseName;
+    if (store_ == Store::Sqlite) {
+        schema_->InsertPath(0, folder_.c_str());
+        return;
+    }
+    if (const std::string& error = StartPgCluster(); !error.empty())
+        ADD_FAILURE() << "no PostgreSQL cluster for the test: " << error;
+    static int serial = 0;
+    database_ = tx::engine::PgLocationText(
+        {kPgService, "t" + std::to_string(getpid()) + "_" + std::to_string(++serial)});
+    schema_->InsertPath(0, database_.c_str());
 }
 
+void Fixture::MakeForeignStore(const std::string& name) {
+    Chaine place = schema_->GetPathFile(*schema_->GetDico()->GetTable(kTable), 0, name.c_str());
+    if (store_ == Store::Sqlite) {
+        std::ofstream(place.c_str()) << std::string(8192, 'x');
+        return;
+    }
+    const std::string schema = SchemaOf(place.c_str());
+    EXPECT_TRUE(OnServer("CREATE SCHEMA \"" + schema + "\"; CREATE TABLE \"" + schema +
+                         "\".other(x integer)"));
+}
+
+// Server schemas go with the test run's cluster.
 Fixture::~Fixture() {
     schema_.reset();
     std::filesystem::remove_all(folder_);

@@ -6,6 +6,7 @@
 #include "platform/engine/ESchema.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -23,19 +24,31 @@ const tx::dico::DictionaryDesc& Dictionary();
 // The same table number with another stored length.
 const tx::dico::DictionaryDesc& OtherLengthDictionary();
 
+// Where the tables of a test live: an embedded database file, or a schema of the test run's
+// PostgreSQL cluster.
+enum class Store { Sqlite, Postgres };
+std::string StoreName(const ::testing::TestParamInfo<Store>& info);
+
 // A temporary folder (in `base`, else the system's temporary folder) with a dictionary handler
-// and a schema whose placement 0 is the folder.
+// and a schema whose placement 0 is the folder, or a fresh schema of the test run's cluster for
+// Store::Postgres (it goes with the cluster).
 class Fixture {
 public:
     explicit Fixture(const tx::dico::DictionaryDesc& desc = Dictionary(),
-                     const std::string& base = std::string());
+                     const std::string& base = std::string(), Store store = Store::Sqlite);
+    explicit Fixture(Store store) : Fixture(Dictionary(), std::string(), store) {}
     ~Fixture();
     ESchema& Schema() { return *schema_; }
     std::string Folder() const { return folder_; }
-    std::string DatabasePath() const { return folder_ + "/" + ESchema::kDatabaseName; }
+    // The database of placement 0: a file path or a server location.
+    std::string DatabasePath() const { return database_; }
+    // Makes the store named `name` in placement 0 something that is not a dossier's.
+    void MakeForeignStore(const std::string& name);
 
 private:
+    Store store_;
     std::string folder_;
+    std::string database_;
     std::unique_ptr<DDicoHandler> dico_;
     std::unique_ptr<ESchema> schema_;
 };

@@ -1,0 +1,72 @@
+// Copying a dossier's database from the embedded storage to a server schema and back: the same
+// positions, records and long fields, the same digest on every side, and no position given
+// twice after the move.
+#include "TestDictionary.h"
+
+#include "platform/engine/DatabaseCopy.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/Status.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace enginetest;
+using namespace tx::engine;
+
+namespace {
+
+int32_t Add(EDataTable& t, const char* code, const char* memo = nullptr) {
+    t.InitBuffer();
+    std::strcpy(reinterpret_cast<char*>(t.GetBuffer() + kCode), code);
+    if (memo != nullptr)
+        t.SetBlob(0, memo);
+    return t.Insert();
+}
+
+uint64_t Digest(const std::string& database, int64_t& records) {
+    uint64_t digest = 0;
+    EXPECT_EQ(DigestTable(database, kTable, records, digest), kOk) << database;
+    return digest;
+}
+
+} // namespace
+
+TEST(DatabaseCopy, ToTheServerAndBackRecordForRecord) {
+    Fixture local, server(Store::Postgres), back;
+    int32_t memoPos = -1;
+    {
+        EDataTable t(int(kTable), &local.Schema());
+        Add(t, "a");
+        memoPos = Add(t, "b", "note longue");
+        Add(t, "c");
+        int32_t last = Add(t, "d");
+        ASSERT_TRUE(t.DeleteOne(last)) << "its position stays used";
+    }
+    std::vector<TableCopy> copied;
+    ASSERT_EQ(CopyDatabase(local.DatabasePath(), server.DatabasePath(), copied), kOk);
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0].number, kTable);
+    EXPECT_EQ(copied[0].records, 3);
+    ASSERT_EQ(CopyDatabase(server.DatabasePath(), back.DatabasePath(), copied), kOk);
+
+    int64_t records[3];
+    uint64_t digests[3] = {Digest(local.DatabasePath(), records[0]),
+                           Digest(server.DatabasePath(), records[1]),
+                           Digest(back.DatabasePath(), records[2])};
+    EXPECT_EQ(digests[1], digests[0]);
+    EXPECT_EQ(digests[2], digests[0]);
+    EXPECT_EQ(records[2], 3);
+
+    for (Fixture* copy : {&server, &back}) {
+        EDataTable t(int(kTable), &copy->Schema());
+        t.ReadBlobs(true);
+        ASSERT_EQ(t.RePos(memoPos), memoPos);
+        EXPECT_STREQ(reinterpret_cast<const char*>(t.GetBuffer() + kCode), "b");
+        EXPECT_EQ(std::string(t.GetBlob(0).GetData(), t.GetBlob(0).GetSize()), "note longue");
+        EXPECT_EQ(Add(t, "e"), 5) << "the deleted last position is not given again";
+    }
+
+    EXPECT_EQ(CopyDatabase(local.DatabasePath(), server.DatabasePath(), copied), kDuplicateKey)
+        << "a table that holds records is not overwritten";
+}
