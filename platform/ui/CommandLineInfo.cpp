@@ -1,6 +1,8 @@
 // The framework's reading of the command line.
 #include "platform/ui/CommandLineInfo.h"
 
+#include <filesystem>
+
 void CCommandLineInfo::ParseParam(const char* pszParam, bool bFlag, bool bLast) {
     if (bFlag)
         ParseParamFlag(pszParam);
@@ -46,10 +48,28 @@ void CCommandLineInfo::ParseLast(bool bLast) {
     m_bShowSplash = !m_bRunEmbedded && !m_bRunAutomated;
 }
 
+namespace {
+// "-x" is a flag, and so is "/x" unless it is an absolute path: a further "/" before any ":"
+// ("/reorgfolders:/srv/data" is a flag, "/srv/data/x.tdf" a path), or an existing file.
+bool IsFlag(const std::string& argument) {
+    if (argument.empty())
+        return false;
+    if (argument[0] == '-')
+        return true;
+    if (argument[0] != '/')
+        return false;
+    const size_t slash = argument.find('/', 1);
+    if (slash != std::string::npos && slash < argument.find(':'))
+        return false;
+    std::error_code error;
+    return !std::filesystem::exists(argument, error);
+}
+} // namespace
+
 void ParseCommandLineArguments(const std::vector<std::string>& arguments, CCommandLineInfo& info) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool flag = !argument.empty() && (argument[0] == '/' || argument[0] == '-');
+        const bool flag = IsFlag(argument);
         info.ParseParam(argument.c_str() + (flag ? 1 : 0), flag, i + 1 == arguments.size());
     }
 }

@@ -1,5 +1,6 @@
-// The program's command line as the desktop framework reads it: every argument that begins
-// with "/" or "-" is a flag (passed without that character), every other one a plain argument.
+// The program's command line as the desktop framework reads it: an argument that begins with
+// "-", or with "/" and is no absolute path, is a flag (passed without that character), every
+// other one a plain argument.
 // The first plain argument is the file to open; the flags choose what the shell asks of the
 // program (print, print to a printer, DDE, register, unregister, embedding, automation).
 #pragma once

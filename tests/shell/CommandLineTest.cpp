@@ -36,6 +36,10 @@ constexpr int kNew = CCommandLineInfo::FileNew;
 const Case kCases[] = {
     {"no argument", {}, {}},
     {"dossier only", {"x.tdf"}, {.file = "x.tdf", .shell = kOpen}},
+    {"absolute dossier path is no flag",
+     {"/Transfer", "/srv/data/x.tdf"},
+     {.verb = kRunTransfer, .file = "/srv/data/x.tdf", .shell = kOpen}},
+    {"existing root entry is no flag", {"/tmp"}, {.file = "/tmp", .shell = kOpen}},
     {"verb in lower case", {"/transfer"}, {.verb = kRunTransfer}},
     {"verb in upper case", {"-TRANSFER"}, {.verb = kRunTransfer}},
     {"analysis in exact case only", {"/zqanalyse"}, {}},
