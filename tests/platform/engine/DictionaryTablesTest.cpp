@@ -11,7 +11,7 @@ using namespace enginetest;
 namespace {
 
 // The factory's table numbers, then those of the opening list that the factory lacks (data,
-// temporary copies, currency files, saved filters).
+// temporary copies, currency files, saved filters), then the tables other classes open.
 constexpr uint32_t kTables[] = {
     827,   1097,  1116,  1161,  1190,  1324,  1338,  1349,  1362,  1379,  1412,  1427,  1522,
     1540,  1765,  1818,  1878,  1890,  1902,  1938,  1991,  2005,  2104,  2118,  2132,  2145,
@@ -24,6 +24,9 @@ constexpr uint32_t kTables[] = {
     // opening list only
     19952, 16014, 16573, 8324,  7947,  2079,  9852,  25317, 23004, 15856, 25619, 26769, 26701,
     29110, 29088, 28910, 29065, 2838,  13610, 7001,
+    // work tables of prints and statistics, accounting transfer tables, tables opened by their own
+    // classes
+    3091,  6414,  21436, 5303,  5362,  9999,  14522, 8001,  24209, 17208,
 };
 
 } // namespace
