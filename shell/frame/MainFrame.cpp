@@ -4,6 +4,8 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
 
+#include <QWidget>
+
 namespace {
 constexpr UINT ID_WINDOW_CASCADE = 57650;
 constexpr UINT ID_WINDOW_TILE = 57651;
@@ -31,6 +33,8 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     m_nMenuId = nIDResource;
     if (!m_wndStatusBar.Create(this))
         return FALSE;
+    // The first size of the frame, before the user places it.
+    GetWidget()->resize(1024, 720);
     m_bWorkbookMode = WorkbookSetting().GetBool(true);
     SetTabbedChildren(m_bWorkbookMode);
     return TRUE;
