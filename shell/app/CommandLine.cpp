@@ -140,9 +140,12 @@ bool GCommandLineInfo::ParsePieceArgument(const Chaine& argument) {
             key.prefix[i] = i < argument.GetLength() ? argument.GetAt(i) : 0;
         key.prefix[3] = 0;
         key.number = 1;
+        m_bPieceNumberPending = true;
         return true;
     }
-    if (key.number == 1) {
+    // Pending is its own state: a document number 1 is a number, not "still to read".
+    if (m_bPieceNumberPending) {
+        m_bPieceNumberPending = false;
         // An unsigned number, blanks allowed anywhere.
         unsigned long long number = 0;
         bool digits = false;

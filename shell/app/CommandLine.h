@@ -60,6 +60,7 @@ public:
     Chaine m_strError;
 
 private:
+    bool m_bPieceNumberPending = false;
     bool ParseFlag(const Chaine& flag);
     bool ParseArgument(const Chaine& argument);
     bool ParsePieceArgument(const Chaine& argument);

@@ -5,6 +5,8 @@
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "shell/frame/MainFrame.h"
+#include "shell/users/LoginDlg.h"
+#include "shell/users/UserLogin.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -138,16 +140,22 @@ void CTarlenApp::ParseCommandLine(GCommandLineInfo& info) {
 }
 
 BOOL CTarlenApp::Login() {
-    // Users and their rights come with the users library; until then every start is the
-    // one local user's.
+    // Only the runs that put a window before a user ask for a login.
+    if (m_nRunMode != kRunInteractive && m_nRunMode != kRunCreatePiece &&
+        m_nRunMode != kRunOpenPiece)
+        return TRUE;
+    EUserLogin& login = EUserLogin::Instance();
+    if (!login.IsLoginActive())
+        return TRUE;
+    CLoginDlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    login.SetCurrentUser(dialog.GetUser());
     return TRUE;
 }
 
 BOOL CTarlenApp::RunCommandLine() {
-    // The verbs that open a document window for a user ask for the login as interactive use.
-    if ((m_nRunMode == kRunInteractive || m_nRunMode == kRunCreatePiece ||
-         m_nRunMode == kRunOpenPiece) &&
-        !Login())
+    if (!Login())
         return FALSE;
     if (m_pMainWnd && !m_pMainWnd->IsWindowVisible())
         ShowMainWindow();

@@ -36,7 +36,8 @@ public:
     // Processes the command line once the frame exists: false ends the program.
     virtual BOOL RunCommandLine();
     virtual BOOL OpenStartDossier();
-    // The user's login at the start of interactive use; false ends the program.
+    // The user's login before a user works in a window (interactive use, and the verbs that
+    // open a document window); false ends the program.
     virtual BOOL Login();
 
     // The framework's reading, then a start without dossier opens nothing.

@@ -6,6 +6,8 @@
 #include "platform/ui/TaskDialog.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
+#include "shell/users/LoginDlg.h"
+#include "shell/users/UserLogin.h"
 #include "tests/support/RecordingCmdUI.h"
 
 #include <QApplication>
@@ -259,6 +261,84 @@ TEST_F(TarlenAppTest, ClosingWithModifiedDocumentAsksWhateverTheRights) {
         EXPECT_EQ(app.GetMainFrame()->GetMenuId(), 128u);
         EXPECT_EQ(script.Verify(), "");
     }
+}
+
+// Fills the login dialog and confirms it.
+std::function<int(CWnd&)> LogIn(const char* user, const char* password) {
+    return [user, password](CWnd& d) {
+        d.SetDlgItemText(IDC_LOGIN_USER, user);
+        d.SetDlgItemText(IDC_LOGIN_PASSWORD, password);
+        return IDOK;
+    };
+}
+
+TEST_F(TarlenAppTest, LoginRefusedEndsTheStart) {
+    ASSERT_TRUE(EUserLogin::Instance().SetUser("ADMIN", "s3cret"));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_LOGIN, IDCANCEL);
+    TestApp app({Dossier("x.tdf")});
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(TarlenAppTest, LoginWrongPasswordIsSaidThenTheRightOneIsAccepted) {
+    ASSERT_TRUE(EUserLogin::Instance().SetUser("ADMIN", "s3cret"));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_LOGIN, [](CWnd& d) {
+        LogIn("ADMIN", "wrong")(d);
+        d.SendMessage(WM_COMMAND, IDOK); // refused: the dialog stays
+        EXPECT_TRUE(d.IsWindow());
+        EXPECT_EQ(d.GetDlgItemText(IDC_LOGIN_PASSWORD), "");
+        return LogIn("ADMIN", "s3cret")(d);
+    });
+    script.ExpectMessageBox(IDOK, "incorrect");
+    TestApp app({Dossier("x.tdf")});
+    EXPECT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.IsDossierOpen());
+    EXPECT_STREQ(EUserLogin::Instance().GetCurrentUser().c_str(), "ADMIN");
+    EXPECT_EQ(script.Verify(), "");
+    app.ExitInstance();
+}
+
+TEST_F(TarlenAppTest, VerbsThatOpenADocumentWindowAskForLoginOthersDoNot) {
+    ASSERT_TRUE(EUserLogin::Instance().SetUser("ADMIN", "s3cret"));
+    const std::string dossier = Dossier("x.tdf");
+    {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_LOGIN, IDCANCEL);
+        TestApp app({"/OpenPiece", "Devis", "ABC", "1", dossier});
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(script.Verify(), "");
+    }
+    {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_LOGIN, IDCANCEL);
+        TestApp app({dossier, "/CreatePiece", "Vente", "C1"});
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(script.Verify(), "");
+    }
+    tx::ui::ModalScript script;
+    TestApp app({"/Transfer", dossier});
+    EXPECT_TRUE(app.InitInstance());
+    EXPECT_EQ(script.Verify(), "");
+    app.ExitInstance();
+}
+
+TEST_F(TarlenAppTest, UserPasswordsAreKeptOnlyAsHashes) {
+    EUserLogin& login = EUserLogin::Instance();
+    EXPECT_FALSE(login.IsLoginActive());
+    ASSERT_TRUE(login.SetUser("MARIE", "motdepasse"));
+    EXPECT_TRUE(login.IsLoginActive());
+    EXPECT_TRUE(login.CheckPassword("MARIE", "motdepasse"));
+    EXPECT_FALSE(login.CheckPassword("MARIE", "MOTDEPASSE"));
+    EXPECT_FALSE(login.CheckPassword("PAUL", "motdepasse"));
+    EXPECT_FALSE(login.SetUser("", "x"));
+    EXPECT_FALSE(login.SetUser("UN NOM BIEN TROP LONG", "x"));
+    std::ifstream file(m_folder / "machine.ini");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("MARIE"), std::string::npos);
+    EXPECT_EQ(text.find("motdepasse"), std::string::npos);
 }
 
 struct BoxCase {
