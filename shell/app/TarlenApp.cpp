@@ -4,6 +4,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "shell/app/KRDocManager.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
@@ -56,6 +57,7 @@ END_MESSAGE_MAP()
 
 CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
     theTarlenApp = this;
+    m_pDocManager = new CKRDocManager;
 }
 
 CTarlenApp::~CTarlenApp() {

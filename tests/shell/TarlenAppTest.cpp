@@ -341,6 +341,30 @@ TEST_F(TarlenAppTest, UserPasswordsAreKeptOnlyAsHashes) {
     EXPECT_EQ(text.find("motdepasse"), std::string::npos);
 }
 
+TEST_F(TarlenAppTest, FilesOpenOnlyAsDossiersWhileSaveAndCloseCoverEveryWindow) {
+    TestApp app({});
+    auto* cards = new CMultiDocTemplate(4590, RUNTIME_CLASS(TestDossier), RUNTIME_CLASS(CMDIChildWnd),
+                                        RUNTIME_CLASS(TestView));
+    app.AddDocTemplate(cards);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.m_pDocManager->GetTemplates().size(), 1u);
+    EXPECT_NE(app.m_pDocManager->GetTemplates().front(), cards);
+
+    CDocument* card = cards->OpenDocumentFile(Dossier("card.tdf").c_str());
+    ASSERT_NE(card, nullptr);
+    card->SetModifiedFlag();
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDCANCEL, "Enregistrer");
+        EXPECT_FALSE(app.SaveAllModified());
+        EXPECT_EQ(script.Verify(), "");
+    }
+    card->SetModifiedFlag(FALSE);
+    app.CloseAllDocuments(FALSE);
+    EXPECT_TRUE(cards->GetDocuments().empty());
+    app.ExitInstance();
+}
+
 struct BoxCase {
     int buttons;
     const char* content;
