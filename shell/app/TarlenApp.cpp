@@ -120,6 +120,15 @@ BOOL CTarlenApp::CreateMainFrame() {
         return FALSE;
     m_pMainWnd = frame;
     m_nMenuId = kMenuNoDossier;
+    // Rights are checked when a command runs, whatever showed it enabled.
+    frame->SetCommandGate([this](UINT nID, bool run) {
+        if (EUserLogin::Instance().HasCommandRight(nID))
+            return true;
+        if (run)
+            TaskMessageBox(nullptr, LoadText(tx::res::ids::kNoCommandRight), TDCBF_OK_BUTTON,
+                           nullptr, TD_ERROR_ICON);
+        return false;
+    });
     UpdateFrameTitle();
     return TRUE;
 }

@@ -40,6 +40,18 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     return TRUE;
 }
 
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+    if (m_gate && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) && !pHandlerInfo) {
+        const bool run = nCode == CN_COMMAND;
+        if (!m_gate(nID, run)) {
+            if (!run && pExtra)
+                static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+            return TRUE;
+        }
+    }
+    return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CMainFrame::SwitchMenu(UINT nMenuId) {
     if (nMenuId == m_nMenuId)
         return;

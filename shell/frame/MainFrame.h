@@ -6,6 +6,8 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
 
+#include <functional>
+
 enum : UINT {
     kMenuNoDossier = 128,
     kMenuDossier = 159,
@@ -23,6 +25,12 @@ public:
     UINT GetMenuId() const { return m_nMenuId; }
     bool IsWorkbookMode() const { return m_bWorkbookMode; }
     CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    // Asked before any window sees a command: false refuses it (an update request then shows
+    // it disabled). `run` is false for the update request, true when the command runs.
+    using CommandGate = std::function<bool(UINT nID, bool run)>;
+    void SetCommandGate(CommandGate gate) { m_gate = std::move(gate); }
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
 
 protected:
     void OnWorkbookMode();
@@ -37,4 +45,5 @@ private:
     CStatusBar m_wndStatusBar;
     UINT m_nMenuId = kMenuNoDossier;
     bool m_bWorkbookMode = true;
+    CommandGate m_gate;
 };

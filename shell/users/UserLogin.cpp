@@ -7,6 +7,8 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
+#include <string>
+
 namespace {
 constexpr int kIterations = 100000;
 constexpr int kHashBytes = 32;
@@ -66,4 +68,22 @@ bool EUserLogin::CheckPassword(const Chaine& name, const Chaine& password) const
     for (qsizetype i = 0; i < derived.size(); ++i)
         diff |= static_cast<unsigned char>(derived[i] ^ stored[i]);
     return diff == 0;
+}
+
+bool EUserLogin::SetDeniedCommands(const Chaine& name, const Chaine& commands) {
+    if (!ValidName(name))
+        return false;
+    return ERegValue(ERegKey(ERegKey(kRegAppMachine, kUsersKey), name), "Denied").Set(commands);
+}
+
+bool EUserLogin::HasCommandRight(unsigned nID) const {
+    if (m_current.IsEmpty() || !IsLoginActive())
+        return true;
+    const Chaine denied =
+        ERegValue(ERegKey(ERegKey(kRegAppMachine, kUsersKey), m_current), "Denied").Get("");
+    const Chaine id = Chaine(std::to_string(nID).c_str());
+    for (int i = 0; i < denied.FieldCount(';'); ++i)
+        if (denied.Field(';', i) == id)
+            return false;
+    return true;
 }

@@ -15,6 +15,11 @@ public:
     bool SetUser(const Chaine& name, const Chaine& password);
     bool CheckPassword(const Chaine& name, const Chaine& password) const;
 
+    // The commands `name` may not use, kept as "Denied" ("6262;6197").
+    bool SetDeniedCommands(const Chaine& name, const Chaine& commands);
+    // Whether the current user may use command `nID`; everyone may while the login is off.
+    bool HasCommandRight(unsigned nID) const;
+
     const Chaine& GetCurrentUser() const { return m_current; }
     void SetCurrentUser(const Chaine& name) { m_current = name; }
 

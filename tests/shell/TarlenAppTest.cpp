@@ -109,6 +109,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
         ::setenv("TARLENIX_MACHINE_SETTINGS", (m_folder / "machine.ini").c_str(), 1);
         Opened().clear();
+        EUserLogin::Instance().SetCurrentUser("");
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
@@ -321,6 +322,27 @@ TEST_F(TarlenAppTest, VerbsThatOpenADocumentWindowAskForLoginOthersDoNot) {
     tx::ui::ModalScript script;
     TestApp app({"/Transfer", dossier});
     EXPECT_TRUE(app.InitInstance());
+    EXPECT_EQ(script.Verify(), "");
+    app.ExitInstance();
+}
+
+TEST_F(TarlenAppTest, RightsAreCheckedWhenTheCommandRuns) {
+    EUserLogin& login = EUserLogin::Instance();
+    ASSERT_TRUE(login.SetUser("PAUL", "pw"));
+    ASSERT_TRUE(login.SetDeniedCommands("PAUL", "6197;6262"));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_LOGIN, LogIn("PAUL", "pw"));
+    TestApp app({Dossier("x.tdf")});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.IsDossierOpen());
+    tx::test::RecordingCmdUI ui;
+    ui.m_nID = 6262;
+    ui.DoUpdate(app.GetMainFrame(), TRUE);
+    EXPECT_EQ(ui.enabled, 0);
+    // Sent anyway (a shortcut, a stale toolbar): refused with a message, the dossier stays.
+    script.ExpectMessageBox(IDOK, "pas le droit");
+    app.GetMainFrame()->SendMessage(WM_COMMAND, 6262);
+    EXPECT_TRUE(app.IsDossierOpen());
     EXPECT_EQ(script.Verify(), "");
     app.ExitInstance();
 }
