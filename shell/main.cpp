@@ -1,6 +1,8 @@
-// Entry of tarlenix: the application object runs the program; without a display it runs
-// off-screen once and writes a picture of its main window ($TARLENIX_PICTURE, else
-// "tarlenix.png").
+// Entry of tarlenix: the dossier verbs "create" and "open" run without windows; otherwise the
+// application object runs the program. Without a display it runs off-screen once and writes a
+// picture of its main window ($TARLENIX_PICTURE, else "tarlenix.png").
+#include "core/Loc.h"
+#include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/TarlenApp.h"
 
@@ -9,6 +11,10 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    ELoc::Instance().InitLanguage();
+    if (const int verb = tx::shell::RunDossierVerb(argc, argv); verb >= 0)
+        return verb;
+
     CTarlenApp app;
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
