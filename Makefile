@@ -49,7 +49,7 @@ test:
 
 run: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target tarlenix
-	./$(BUILD)/shell/tarlenix
+	TARLENIX_PICTURE=$(BUILD)/tarlenix.png ./$(BUILD)/shell/tarlenix
 
 # PNG pictures of the windows built so far, drawn off-screen at a fixed size, for review.
 gallery: $(BUILD)/build.ninja

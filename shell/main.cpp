@@ -1,49 +1,30 @@
-// Command-line entry of tarlenix: until the windows exist, it prints its version and shows the
-// process's text services at work: a string resource in the interface language, today's date,
-// an amount in the format language and the same amount in words. The verbs "create" and "open"
-// create and open a dossier; "tarlenix copy-dossier <from> <to>" copies a dossier between storages.
-#include "core/AmountInWords.h"
-#include "core/Chaine.h"
-#include "core/Cp1252.h"
+// Entry of tarlenix: the dossier verbs "create" and "open" and "copy-dossier <from> <to>" (a
+// dossier copied between storages) run without windows; otherwise the application object runs
+// the program. Without a display it runs off-screen once and writes a picture of its main window
+// ($TARLENIX_PICTURE, else "tarlenix.png").
 #include "core/Loc.h"
-#include "env/Date.h"
-#include "shell/DossierCommands.h"
 #include "shell/CopyDossier.h"
-#include "shell/Version.h"
+#include "shell/DossierCommands.h"
+#include "shell/app/OffScreenRun.h"
+#include "shell/app/TarlenApp.h"
 
-#include <cstdio>
+#include <QApplication>
+
+#include <cstdlib>
 #include <cstring>
-#include <string_view>
-
-namespace {
-
-// The terminal speaks UTF-8; the program's texts are Windows-1252.
-void PrintLine(const char* label, const Chaine& text) {
-    const std::string utf8 = tx::core::Cp1252ToUtf8(
-        std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
-    std::printf("  %-18s %s\n", label, utf8.c_str());
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "copy-dossier") == 0)
         return tx::shell::CopyDossier(argc - 2, argv + 2);
-    ELoc& loc = ELoc::Instance();
-    loc.InitLanguage();
+    ELoc::Instance().InitLanguage();
     if (const int verb = tx::shell::RunDossierVerb(argc, argv); verb >= 0)
         return verb;
 
-    Chaine name;
-    name.LoadString(32);
-    std::printf("%s %s\n", name.c_str(), tx::shell::kVersion);
-
-    sDate today;
-    today.Today();
-    const double amount = 1234.565;
-    PrintLine("Yes / No:", loc.YesNoWord(true) + " / " + loc.YesNoWord(false));
-    PrintLine("Today:", today.ToText(true));
-    PrintLine("Amount:", loc.Language().FormatAmount(amount, 2));
-    PrintLine("In words:", AmountInWordsText(amount, "euro", "centime", 2, true));
-    return 0;
+    CTarlenApp app;
+    if (!tx::shell::PrepareOffScreen())
+        return AfxWinMain(argc, argv);
+    QApplication qt(argc, argv);
+    app.SetCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const char* picture = std::getenv("TARLENIX_PICTURE");
+    return tx::shell::RunOffScreen(app, picture ? picture : "tarlenix.png");
 }

@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cstring>
 
 using tx::core::ResourceText;
@@ -17,9 +18,10 @@ const std::vector<InfoDepot>& Liste() {
     return AppTables::Get().ListeDepots;
 }
 
+// At most three characters, the rest of the four bytes zero.
 void CopyPrefixe(char prefixe[4], const Chaine& from) {
     std::memset(prefixe, 0, 4);
-    std::strncpy(prefixe, from.c_str(), 3);
+    std::memcpy(prefixe, from.c_str(), std::min<size_t>(3, std::strlen(from.c_str())));
 }
 
 } // namespace

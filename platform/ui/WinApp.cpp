@@ -1,6 +1,7 @@
 // The application object, its idle rotation and the hook into the toolkit's event loop.
 #include "platform/ui/WinApp.h"
 
+#include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WndBridge.h"
@@ -143,11 +144,36 @@ void CWinApp::OnFileNew() {
         m_pDocManager->OnFileNew();
 }
 
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+    ParseCommandLineArguments(m_arguments, rCmdInfo);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return TRUE;
+    case CCommandLineInfo::FileOpen:
+    case CCommandLineInfo::FileDDE:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // Printing from the shell has no print path here: the document opens for the user.
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::AppRegister:
+    case CCommandLineInfo::AppUnregister:
+        return FALSE;
+    default:
+        return TRUE;
+    }
+}
+
 int AfxWinMain(int argc, char** argv) {
     QApplication* own = qApp ? nullptr : new QApplication(argc, argv);
     CWinApp* app = AfxGetApp();
     int code = -1;
     if (app) {
+        app->SetCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
         HookEventLoop();
         code = app->InitInstance() ? app->Run() : app->ExitInstance();
     }

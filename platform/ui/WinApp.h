@@ -8,7 +8,9 @@
 #include "platform/ui/CmdTarget.h"
 
 #include <string>
+#include <vector>
 
+class CCommandLineInfo;
 class CDocManager;
 class CDocTemplate;
 class CDocument;
@@ -40,6 +42,16 @@ public:
     void CloseAllDocuments(BOOL bEndSession);
     void OnFileNew();
 
+    // The arguments the program was started with, without its own name.
+    void SetCommandLine(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
+    const std::vector<std::string>& GetCommandLine() const { return m_arguments; }
+    // Reads the arguments into `rCmdInfo`.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // Does what the shell command asks: a new document, or opening the named file. Returns
+    // false when the program must end (the file cannot be opened, or registering was asked,
+    // which this platform has no use for).
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
     // One idle pass as the event loop runs it when it has nothing else to do.
     void DoIdleProcessing();
     // A message that ends an idle period arrived (input, timer, posted message).
@@ -53,6 +65,7 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
+    std::vector<std::string> m_arguments;
     LONG m_lIdleCount = 0;
     bool m_bIdle = true;
 };

@@ -7,6 +7,8 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/users/LoginDlg.h"
 #include "trace/TraceFile.h"
 #include "trace/TraceParamsDlg.h"
 #include "trace/TraceReaderDlg.h"
@@ -236,6 +238,27 @@ void TraceWindows() {
     contexts.DestroyWindow();
 }
 
+// The program's main frame without and with a dossier, and the login dialog.
+void ShellWindows() {
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(kMenuNoDossier, WS_CAPTION | WS_SYSMENU, nullptr, nullptr)) {
+        ++failures;
+        return;
+    }
+    frame->SetWindowText("Tarlenix");
+    Save(*frame, "shell-main-128", QSize(900, 560));
+    frame->SwitchMenu(kMenuDossier);
+    frame->SetWindowText("Tarlenix - D\xE9monstration");
+    Save(*frame, "shell-main-159", QSize(900, 560));
+    frame->DestroyWindow();
+
+    CLoginDlg login;
+    login.Create(IDD_LOGIN);
+    login.SetDlgItemText(IDC_LOGIN_USER, "ADMIN");
+    Save(login, "shell-login-64310", login.GetWidget()->size());
+    login.DestroyWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -261,5 +284,6 @@ int main(int argc, char** argv) {
     Sheets();
     MainFrame(app);
     TraceWindows();
+    ShellWindows();
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,57 @@
+// The off-screen start.
+#include "shell/app/OffScreenRun.h"
+
+#include "core/Cp1252.h"
+#include "shell/app/TarlenApp.h"
+#include "platform/ui/Wnd.h"
+#include "shell/Version.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace tx::shell {
+
+namespace {
+std::string Utf8(const Chaine& text) {
+    return tx::core::Cp1252ToUtf8(std::string_view(text.c_str(), size_t(text.GetLength())));
+}
+} // namespace
+
+bool PrepareOffScreen() {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        return false;
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return true;
+}
+
+int RunOffScreen(CTarlenApp& app, const std::string& picturePath) {
+    if (!app.InitInstance()) {
+        const int code = app.ExitInstance();
+        return code != 0 ? code : 1;
+    }
+    // A verb run does its job and ends by itself.
+    if (!app.IsInteractive())
+        return app.Run();
+    QApplication::processEvents();
+    CWnd* main = app.GetMainWnd();
+    const bool saved = main && main->GetWidget()->grab().save(QString::fromStdString(picturePath));
+    std::printf("%s %s\n", Utf8(app.GetTitreApplication()).c_str(), kVersion);
+    if (app.IsDossierOpen())
+        std::printf("  Dossier:  %s\n", Utf8(CTarlenApp::GetLastDossier()).c_str());
+    else
+        std::printf("  Dossier:  none\n");
+    std::printf("  Menu:     %d\n", app.GetMenuId());
+    std::printf("  Picture:  %s\n", saved ? picturePath.c_str() : "not written");
+    if (main)
+        main->DestroyWindow();
+    QApplication::processEvents();
+    const int code = app.ExitInstance();
+    return saved ? code : 1;
+}
+
+} // namespace tx::shell

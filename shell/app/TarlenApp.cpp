@@ -1,0 +1,357 @@
+// Start-up, command-line processing, the first dossier, the message box, closing and exit.
+#include "shell/app/TarlenApp.h"
+
+#include "platform/os/RegKey.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "shell/app/KRDocManager.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/users/LoginDlg.h"
+#include "shell/users/UserLogin.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace {
+CTarlenApp* theTarlenApp = nullptr;
+
+constexpr UINT ID_CLOSE_DOSSIER = 6262;
+
+Chaine LoadText(uint32_t id) {
+    Chaine text;
+    text.LoadString(id);
+    return text;
+}
+
+ERegValue LastDossierSetting() {
+    return ERegValue(ERegKey(kRegAppUser, "Settings"), "LastDoc");
+}
+
+// The dossier files of `folder`, in name order.
+std::vector<std::string> DossierFiles(const Chaine& folder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.c_str(), error))
+        if (entry.is_regular_file(error) && entry.path().extension() == ".tdf")
+            files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+} // namespace
+
+CTarlenApp* TarlenApp() {
+    return theTarlenApp;
+}
+
+IMPLEMENT_DYNAMIC(CTarlenApp, CWinApp)
+
+BEGIN_MESSAGE_MAP(CTarlenApp, CWinApp)
+ON_COMMAND(ID_CLOSE_DOSSIER, OnCloseDossier)
+ON_UPDATE_COMMAND_UI(ID_CLOSE_DOSSIER, OnUpdateDossierCommand)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
+    theTarlenApp = this;
+    m_pDocManager = new CKRDocManager;
+}
+
+CTarlenApp::~CTarlenApp() {
+    if (theTarlenApp == this)
+        theTarlenApp = nullptr;
+}
+
+BOOL CTarlenApp::InitInstance() {
+    CWinApp::InitInstance();
+    if (CheckSingleInstance() != 0)
+        return FALSE;
+    SetRegistryRoot();
+
+    GCommandLineInfo info;
+    ParseCommandLine(info);
+    m_nRunMode = info.m_nVerb;
+    if (!info.m_strError.IsEmpty()) {
+        TaskMessageBox(nullptr, info.m_strError, TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+        return FALSE;
+    }
+    // The package verbs register the program with the system's installer, which has nothing
+    // to register here: they end the program without a window.
+    if (info.m_nPackageVerb != kPackageNone)
+        return FALSE;
+
+    if (!CreateMainFrame())
+        return FALSE;
+    if (m_nRunMode != kRunInteractive)
+        return RunCommandLine();
+    ShowMainWindow();
+    return RunCommandLine();
+}
+
+int CTarlenApp::CheckSingleInstance() {
+    const Chaine shortName = LoadText(32);
+    switch (m_instance.Acquire(SingleInstanceGuard::DefaultPath(shortName.c_str()))) {
+    case SingleInstanceGuard::kAcquired:
+        return 0;
+    case SingleInstanceGuard::kAlreadyRunning: {
+        Chaine text;
+        text.FormatMessageRes(tx::res::ids::kAlreadyRunning, GetTitreApplication().c_str());
+        TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+        return 1;
+    }
+    default:
+        TaskMessageBox(nullptr, LoadText(tx::res::ids::kCannotCheckInstance), TDCBF_OK_BUTTON,
+                       nullptr, TD_ERROR_ICON);
+        return 1;
+    }
+}
+
+void CTarlenApp::SetRegistryRoot() {
+    ERegKey::SetDefaultRoot(GetTitreApplication(), "");
+    m_bRegistryRoot = true;
+}
+
+BOOL CTarlenApp::CreateMainFrame() {
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(kMenuNoDossier, WS_CAPTION | WS_SYSMENU, nullptr, nullptr))
+        return FALSE;
+    m_pMainWnd = frame;
+    m_nMenuId = kMenuNoDossier;
+    // Rights are checked when a command runs, whatever showed it enabled.
+    frame->SetCommandGate([this](UINT nID, bool run) {
+        if (EUserLogin::Instance().HasCommandRight(nID))
+            return true;
+        if (run)
+            TaskMessageBox(nullptr, LoadText(tx::res::ids::kNoCommandRight), TDCBF_OK_BUTTON,
+                           nullptr, TD_ERROR_ICON);
+        return false;
+    });
+    UpdateFrameTitle();
+    return TRUE;
+}
+
+void CTarlenApp::ShowMainWindow() {
+    if (!m_pMainWnd)
+        return;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    UpdateFrameTitle();
+}
+
+CMainFrame* CTarlenApp::GetMainFrame() const {
+    return dynamic_cast<CMainFrame*>(m_pMainWnd);
+}
+
+void CTarlenApp::ParseCommandLine(GCommandLineInfo& info) {
+    CWinApp::ParseCommandLine(info);
+    if (info.m_nShellCommand == CCommandLineInfo::FileNew)
+        info.m_nShellCommand = CCommandLineInfo::FileNothing;
+}
+
+BOOL CTarlenApp::Login() {
+    // Only the runs that put a window before a user ask for a login.
+    if (m_nRunMode != kRunInteractive && m_nRunMode != kRunCreatePiece &&
+        m_nRunMode != kRunOpenPiece)
+        return TRUE;
+    EUserLogin& login = EUserLogin::Instance();
+    if (!login.IsLoginActive())
+        return TRUE;
+    CLoginDlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    login.SetCurrentUser(dialog.GetUser());
+    return TRUE;
+}
+
+BOOL CTarlenApp::RunCommandLine() {
+    if (!Login())
+        return FALSE;
+    if (m_pMainWnd && !m_pMainWnd->IsWindowVisible())
+        ShowMainWindow();
+
+    if (m_nRunMode == kRunReorgFolders || m_nRunMode == kRunTransferFolders) {
+        GCommandLineInfo info;
+        ParseCommandLine(info);
+        const Chaine& folder =
+            m_nRunMode == kRunReorgFolders ? info.m_strReorgFolder : info.m_strTransferFolder;
+        for (const std::string& file : DossierFiles(folder)) {
+            OpenDocumentFile(file.c_str());
+            if (m_nRunMode == kRunTransferFolders && m_pMainWnd)
+                m_pMainWnd->SendMessage(WM_COMMAND, WPARAM(GetVerbCommandForRunMode()));
+            CloseAllDocuments(TRUE);
+            m_bDossierOpen = false;
+        }
+        return FALSE;
+    }
+    return OpenStartDossier();
+}
+
+BOOL CTarlenApp::OpenStartDossier() {
+    GCommandLineInfo info;
+    ParseCommandLine(info);
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileDDE:
+        if (info.m_strFileName.IsEmpty()) {
+            TaskMessageBox(nullptr, LoadText(tx::res::ids::kDdeWithoutDossier), TDCBF_OK_BUTTON,
+                           nullptr, TD_ERROR_ICON);
+            return FALSE;
+        }
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
+        return ProcessShellCommand(info);
+    case CCommandLineInfo::FileOpen:
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+    case CCommandLineInfo::AppUnregister:
+        return ProcessShellCommand(info);
+    case CCommandLineInfo::FileNothing:
+        if (!IsShiftHeld()) {
+            const Chaine last = GetLastDossier();
+            std::error_code error;
+            if (!last.IsEmpty() && std::filesystem::exists(last.c_str(), error))
+                OpenDocumentFile(last);
+        }
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}
+
+bool CTarlenApp::IsShiftHeld() const {
+    return (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+}
+
+Chaine CTarlenApp::GetLastDossier() {
+    return LastDossierSetting().Get("");
+}
+
+BOOL CTarlenApp::ExitCommandLineMode(int exitCode) {
+    if (m_nRunMode == kRunInteractive)
+        return FALSE;
+    m_nExitCode = exitCode;
+    return m_pMainWnd ? m_pMainWnd->PostMessage(WM_CLOSE, WPARAM(exitCode)) : FALSE;
+}
+
+int CTarlenApp::TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content,
+                               UINT icon, int defaultSel) {
+    CWnd* owner = parent;
+    if (!owner) {
+        const QWidget* active = QApplication::activeModalWidget();
+        if (!active)
+            active = QApplication::activeWindow();
+        owner = active ? CWnd::FromHandlePermanent(active) : nullptr;
+        if (!owner)
+            owner = m_pMainWnd;
+    }
+    CXTPTaskDialog dialog(owner);
+    const Chaine title = GetTitreApplication();
+    dialog.SetWindowTitle(title);
+    dialog.EnableCancellation();
+    dialog.UseSystemIcons();
+    if (content) {
+        dialog.SetMainInstruction(text);
+        dialog.SetContent(content);
+    } else {
+        // Without a second text the message shows in the body font.
+        dialog.SetMainInstruction("");
+        dialog.SetContent(text);
+    }
+    if (defaultSel == 8)
+        dialog.SetDefaultButton(IDCANCEL);
+    else if (defaultSel == 4)
+        dialog.SetDefaultButton(IDNO);
+    dialog.SetCommonButtons(buttons);
+    dialog.SetMainIcon(icon);
+    const int result = dialog.DoModal();
+    const bool yesNo = (buttons & TDCBF_YES_BUTTON) && (buttons & TDCBF_NO_BUTTON) &&
+                       !(buttons & TDCBF_CANCEL_BUTTON);
+    return yesNo && result == IDCANCEL ? IDNO : result;
+}
+
+int CTarlenApp::OpenErrorMessageBox(bool silent, CWnd* parent, const char* text, int buttons,
+                                    const char* content, UINT icon, int defaultSel) {
+    if (silent)
+        return IDCANCEL;
+    return TaskMessageBox(parent, text, buttons, content, icon, defaultSel);
+}
+
+Chaine CTarlenApp::GetTitreApplication() const {
+    return LoadText(tx::res::ids::kAppTitle);
+}
+
+void CTarlenApp::UpdateFrameTitle() {
+    if (!m_pMainWnd)
+        return;
+    Chaine title = GetTitreApplication();
+    if (m_bDossierOpen && !m_strDossierPath.IsEmpty())
+        title += Chaine(" - ") +
+                 Chaine(std::filesystem::path(m_strDossierPath.c_str()).stem().string().c_str());
+    m_pMainWnd->SetWindowText(title.c_str());
+}
+
+void CTarlenApp::OnDossierOpened(const char* path) {
+    m_bDossierOpen = true;
+    m_strDossierPath = path;
+    LastDossierSetting().Set(m_strDossierPath);
+    m_nMenuId = kMenuDossier;
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SwitchMenu(kMenuDossier);
+    UpdateFrameTitle();
+    if (m_nRunMode != kRunInteractive && m_pMainWnd && GetVerbCommandForRunMode() != 0)
+        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(GetVerbCommandForRunMode()));
+}
+
+int CTarlenApp::CloseDossier() {
+    if (!SaveAllModified())
+        return 0;
+    CloseAllDocuments(FALSE);
+    m_bDossierOpen = false;
+    m_strDossierPath.Empty();
+    m_nMenuId = kMenuNoDossier;
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SwitchMenu(kMenuNoDossier);
+    UpdateFrameTitle();
+    return 1;
+}
+
+BOOL CTarlenApp::SaveAllModified() {
+    // A modal dialog runs: the program cannot close under it.
+    if (m_pMainWnd && !m_pMainWnd->IsWindowEnabled())
+        return FALSE;
+    if (m_nRunMode != kRunInteractive && m_nRunMode != kRunCreatePiece &&
+        m_nRunMode != kRunOpenPiece)
+        return TRUE;
+    // Every modified document is asked about, whatever the user's rights: closing never
+    // drops unsaved work silently.
+    return CWinApp::SaveAllModified();
+}
+
+CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
+    if (!SaveAllModified())
+        return nullptr;
+    return CWinApp::OpenDocumentFile(lpszFileName);
+}
+
+int CTarlenApp::ExitInstance() {
+    CloseAllDocuments(TRUE);
+    m_bDossierOpen = false;
+    const int result = CWinApp::ExitInstance();
+    m_instance.Release();
+    if (m_nExitCode != 0 || m_nRunMode == kRunZQExport || m_nRunMode == kRunZQAnalyse)
+        return m_nExitCode;
+    return result;
+}
+
+void CTarlenApp::OnCloseDossier() {
+    CloseDossier();
+}
+
+void CTarlenApp::OnUpdateDossierCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bDossierOpen);
+}
+
+void CTarlenApp::OnAppExit() {
+    if (m_pMainWnd)
+        m_pMainWnd->PostMessage(WM_CLOSE);
+}

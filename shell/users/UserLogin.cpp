@@ -1,0 +1,89 @@
+// Users in the machine-wide settings, passwords as salted PBKDF2 hashes.
+#include "shell/users/UserLogin.h"
+
+#include "platform/os/RegKey.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+#include <string>
+
+namespace {
+constexpr int kIterations = 100000;
+constexpr int kHashBytes = 32;
+constexpr int kMaxName = 20;
+
+const Chaine kUsersKey = "Users";
+
+QByteArray Derive(const Chaine& password, const QByteArray& salt) {
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, QByteArray(password.c_str(), password.GetLength()), salt,
+        kIterations, kHashBytes);
+}
+
+Chaine Hex(const QByteArray& bytes) {
+    return Chaine(bytes.toHex().constData());
+}
+
+bool ValidName(const Chaine& name) {
+    return !name.IsEmpty() && name.GetLength() <= kMaxName && name.FindChar('\\') < 0;
+}
+} // namespace
+
+EUserLogin& EUserLogin::Instance() {
+    static EUserLogin login;
+    return login;
+}
+
+bool EUserLogin::IsLoginActive() const {
+    return ERegKey(kRegAppMachine, kUsersKey).GetSubKeyNames().GetSize() > 0;
+}
+
+bool EUserLogin::SetUser(const Chaine& name, const Chaine& password) {
+    if (!ValidName(name))
+        return false;
+    QByteArray salt(16, '\0');
+    for (char& c : salt)
+        c = char(QRandomGenerator::system()->bounded(256));
+    const ERegKey key(ERegKey(kRegAppMachine, kUsersKey), name);
+    return ERegValue(key, "Salt").Set(Hex(salt)) &&
+           ERegValue(key, "Hash").Set(Hex(Derive(password, salt)));
+}
+
+bool EUserLogin::CheckPassword(const Chaine& name, const Chaine& password) const {
+    if (!ValidName(name))
+        return false;
+    const ERegKey key(ERegKey(kRegAppMachine, kUsersKey), name);
+    const Chaine salt = ERegValue(key, "Salt").Get("");
+    const Chaine hash = ERegValue(key, "Hash").Get("");
+    if (salt.IsEmpty() || hash.IsEmpty())
+        return false;
+    const QByteArray derived = Derive(password, QByteArray::fromHex(salt.c_str())).toHex();
+    // Compared in full whatever the first difference, so the time tells nothing.
+    const QByteArray stored(hash.c_str(), hash.GetLength());
+    if (derived.size() != stored.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < derived.size(); ++i)
+        diff |= static_cast<unsigned char>(derived[i] ^ stored[i]);
+    return diff == 0;
+}
+
+bool EUserLogin::SetDeniedCommands(const Chaine& name, const Chaine& commands) {
+    if (!ValidName(name))
+        return false;
+    return ERegValue(ERegKey(ERegKey(kRegAppMachine, kUsersKey), name), "Denied").Set(commands);
+}
+
+bool EUserLogin::HasCommandRight(unsigned nID) const {
+    if (m_current.IsEmpty() || !IsLoginActive())
+        return true;
+    const Chaine denied =
+        ERegValue(ERegKey(ERegKey(kRegAppMachine, kUsersKey), m_current), "Denied").Get("");
+    const Chaine id = Chaine(std::to_string(nID).c_str());
+    for (int i = 0; i < denied.FieldCount(';'); ++i)
+        if (denied.Field(';', i) == id)
+            return false;
+    return true;
+}

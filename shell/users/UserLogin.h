@@ -1,0 +1,28 @@
+// The program's users and the current one: each user is a name and a password kept only as a
+// salted, slow hash (PBKDF2-SHA256) in the machine-wide settings, key "Users\<name>". While no
+// user is declared the login is off and the program runs for the one local user.
+#pragma once
+
+#include "core/Chaine.h"
+
+class EUserLogin {
+public:
+    static EUserLogin& Instance();
+
+    // A login is asked when at least one user is declared.
+    bool IsLoginActive() const;
+    // Declares `name` (at most 20 characters) or changes its password.
+    bool SetUser(const Chaine& name, const Chaine& password);
+    bool CheckPassword(const Chaine& name, const Chaine& password) const;
+
+    // The commands `name` may not use, kept as "Denied" ("6262;6197").
+    bool SetDeniedCommands(const Chaine& name, const Chaine& commands);
+    // Whether the current user may use command `nID`; everyone may while the login is off.
+    bool HasCommandRight(unsigned nID) const;
+
+    const Chaine& GetCurrentUser() const { return m_current; }
+    void SetCurrentUser(const Chaine& name) { m_current = name; }
+
+private:
+    Chaine m_current;
+};
