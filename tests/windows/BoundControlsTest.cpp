@@ -9,12 +9,18 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 #include "windows/CardView.h"
+#include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AmountControls.h"
 #include "windows/controls/DateEdits.h"
+#include "windows/controls/GenericControls.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFont>
+#include <QWidget>
 #include <cstring>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 using tx::ui::ModalScript;
@@ -173,13 +179,16 @@ TEST(BoundBinding, VariableNumberTakesTypeOffsetAndPrecisionAndFollowsTheOrigin)
 
 const int kFrenchProcess = (setenv("LC_ALL", "fr_FR.UTF-8", 1), 0);
 
-// A parent that records the change notices of its controls.
+// A parent that records the change notices and list requests of its controls.
 class NoticeWnd : public CWnd {
 public:
     std::vector<std::pair<UINT, WPARAM>> notices;
+    std::vector<WPARAM> requests;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == tx::windows::kMsgFieldModified || message == tx::windows::kMsgNotifyParent)
             notices.emplace_back(message, wParam);
+        if (message == tx::windows::kMsgOpenList)
+            requests.push_back(wParam);
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -203,7 +212,8 @@ protected:
     template <class Control> void Make(Control& control, int id) {
         ASSERT_TRUE(control.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20),
                                    &parent, UINT(id)));
-        control.SetLanguage(&French());
+        if constexpr (std::is_base_of_v<EControl, Control>)
+            control.SetLanguage(&French());
     }
     CWinApp app;
     CFrameWnd* main = nullptr;
@@ -370,6 +380,88 @@ TEST_F(BoundWindows, YearAndMonthEditsShowPartOfAFullDate) {
     month.InitControl();
     month.ValueInString();
     EXPECT_EQ(month.GetWindowText(), "3/2025 (mars)");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoundWindows, ComboStoresAChangedSelectionOnlyAndSkipsNoValue) {
+    int32_t field = 1;
+    GComboBox combo;
+    Make(combo, 60);
+    for (const char* item : {"Aucun", "Mensuel", "Annuel"})
+        combo.AddString(item);
+    ASSERT_TRUE(combo.Bind(kTypeInt32, &field, 4));
+    combo.ValueInString();
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    parent.notices.clear();
+    EXPECT_TRUE(combo.ValidateOnLeave(nullptr));
+    EXPECT_TRUE(parent.notices.empty()); // unchanged: nothing stored, nothing told
+    combo.SetCurSel(2);
+    EXPECT_TRUE(combo.ValidateOnLeave(nullptr));
+    EXPECT_EQ(field, 2);
+    EXPECT_EQ(parent.notices.size(), 1u);
+
+    field = -1; // no value: the combo keeps its selection
+    combo.ValueInString();
+    EXPECT_EQ(combo.GetCurSel(), 2);
+
+    char label[12] = "Annuel";
+    GComboBox byText;
+    Make(byText, 61);
+    for (const char* item : {"Mensuel", "Annuel"})
+        byText.AddString(item);
+    ASSERT_TRUE(byText.Bind(kTypeZString, label, 12));
+    byText.ValueInString();
+    EXPECT_EQ(byText.GetCurSel(), 1);
+    byText.SetCurSel(0);
+    EXPECT_TRUE(byText.ValidateOnLeave(nullptr));
+    EXPECT_STREQ(label, "Mensuel");
+}
+
+TEST_F(BoundWindows, CheckBoxStoresItsStateAtTheClick) {
+    uint8_t flag = 0;
+    EButton check;
+    Make(check, 62);
+    ASSERT_TRUE(check.Bind(kTypeBool, &flag, 1));
+    flag = 1;
+    check.ValueInString();
+    EXPECT_EQ(check.GetCheck(), 1);
+    parent.notices.clear();
+    check.SetCheck(0);
+    check.TakeCheck();
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(parent.notices.size(), 1u);
+}
+
+TEST_F(BoundWindows, ButtonEditsAskTheirParentForAList) {
+    NoticeWnd& host = parent;
+    GEditTime time;
+    GFileNameEdit file;
+    Make(time, 70);
+    Make(file, 71);
+    time.AfterInit();
+    file.AfterInit();
+    EXPECT_EQ(time.GetButtonBitmap(), 4784u);
+    EXPECT_EQ(file.GetButtonBitmap(), 4736u);
+    time.GetButtonAction()->trigger();
+    file.GetButtonAction()->trigger();
+    EXPECT_EQ(host.requests, (std::vector<WPARAM>{70, 71}));
+
+    GEditTime orphan; // no window, no parent: the button does nothing
+    orphan.OnClicked();
+    EXPECT_EQ(host.requests.size(), 2u);
+}
+
+TEST_F(BoundWindows, StaticFontsAreBoldOrTitle) {
+    GStatic title;
+    Make(title, 63);
+    EXPECT_EQ(title.GetWidget()->font().weight(), QFont::Bold);
+    title.SetTitleFont();
+    EXPECT_EQ(title.GetWidget()->font().family(), "Verdana");
+    EXPECT_EQ(title.GetWidget()->font().weight(), QFont::ExtraBold);
+    EXPECT_EQ(title.GetWidget()->font().pixelSize(), 18);
 }
 
 } // namespace

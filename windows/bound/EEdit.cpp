@@ -5,6 +5,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/TaskDialog.h"
 #include "windows/CardView.h"
+#include "windows/bound/BoundNotify.h"
 
 #include <QLineEdit>
 
@@ -57,8 +58,7 @@ void EEdit::ValueInString() {
 
 void EEdit::OnModifyValue() {
     EControl::OnModifyValue();
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(kMsgFieldModified, WPARAM(GetDlgCtrlID()), LPARAM(this));
+    tx::bound::SendFieldModified(*this);
 }
 
 bool EEdit::TakeWindowText() {

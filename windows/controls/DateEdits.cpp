@@ -14,10 +14,12 @@ IMPLEMENT_DYNAMIC(GDateEdit, EDateEdit)
 IMPLEMENT_DYNAMIC(CDateEdit, GDateEdit)
 IMPLEMENT_DYNAMIC(MonthYearEdit, CDateEdit)
 IMPLEMENT_DYNAMIC(YearEdit, CDateEdit)
+IMPLEMENT_DYNAMIC(GEditTime, EEditBtn)
 
 namespace {
 
 constexpr int kNoticeMs = 1500;
+constexpr UINT kTimeButtonBitmap = 4784;
 
 // Shows text in the main frame's status bar for a moment, with a beep; the interface keeps
 // running meanwhile.
@@ -62,4 +64,9 @@ void MonthYearEdit::InitControl() {
 void YearEdit::InitControl() {
     CDateEdit::InitControl();
     SetDisplayFormat("yyyy");
+}
+
+void GEditTime::AfterInit() {
+    EEditBtn::AfterInit();
+    m_buttonBitmap = kTimeButtonBitmap;
 }

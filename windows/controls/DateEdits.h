@@ -1,10 +1,12 @@
 // The program's date edits: GDateEdit checks and stores the date when the focus leaves (a date
 // outside its limits is told in the status bar; the record and the display keep the stored
 // date), CDateEdit tells its parent of each change, MonthYearEdit and YearEdit show only a
-// month and year or only a year of a full date.
+// month and year or only a year of a full date. GEditTime is the time entry whose button asks
+// the parent to open a list (2128).
 #pragma once
 
 #include "windows/bound/EDateEdit.h"
+#include "windows/bound/EEditBtn.h"
 
 class GDateEdit : public EDateEdit {
     DECLARE_DYNAMIC(GDateEdit)
@@ -29,4 +31,11 @@ class YearEdit : public CDateEdit {
     DECLARE_DYNAMIC(YearEdit)
 public:
     void InitControl() override;
+};
+
+class GEditTime : public EEditBtn {
+    DECLARE_DYNAMIC(GEditTime)
+public:
+    void AfterInit() override;
+    void OnClicked() override { AskParentForList(); }
 };
