@@ -20,8 +20,8 @@
 #include <QFont>
 #include <QWidget>
 #include <cstring>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using tx::ui::ModalScript;
 
@@ -53,8 +53,12 @@ struct ConversionCase {
 
 TEST(BoundText, ParsesAndFormatsInTheControlLanguage) {
     const ConversionCase cases[] = {
-        {kTypeCurrency, 8, French, "1234,5", true, "1\xA0" "234,50"},
-        {kTypeCurrency, 8, French, "1 234,56", true, "1\xA0" "234,56"},
+        {kTypeCurrency, 8, French, "1234,5", true,
+         "1\xA0"
+         "234,50"},
+        {kTypeCurrency, 8, French, "1 234,56", true,
+         "1\xA0"
+         "234,56"},
         {kTypeCurrency, 8, French, "12.5", true, "12,50"},
         {kTypeCurrency, 8, French, "-0,01", true, "-0,01"},
         {kTypeCurrency, 8, French, "", true, "0,00"},
@@ -200,8 +204,8 @@ protected:
         main = new CFrameWnd;
         ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
         app.m_pMainWnd = main;
-        ASSERT_TRUE(parent.Create(nullptr, "host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100),
-                                  main, 1));
+        ASSERT_TRUE(
+            parent.Create(nullptr, "host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), main, 1));
     }
     void TearDown() override {
         parent.DestroyWindow();
@@ -210,8 +214,8 @@ protected:
         QApplication::processEvents();
     }
     template <class Control> void Make(Control& control, int id) {
-        ASSERT_TRUE(control.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20),
-                                   &parent, UINT(id)));
+        ASSERT_TRUE(control.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &parent,
+                                   UINT(id)));
         if constexpr (std::is_base_of_v<EControl, Control>)
             control.SetLanguage(&French());
     }
@@ -249,7 +253,8 @@ TEST_F(BoundWindows, EditStoresAcceptedValuesAndRefusesOthersKeepingTheRecord) {
     }
     EXPECT_EQ(edit.GetWindowText(), "12,50");
     ASSERT_FALSE(parent.notices.empty());
-    EXPECT_EQ(parent.notices.back(), std::make_pair(UINT(tx::windows::kMsgFieldModified), WPARAM(51)));
+    EXPECT_EQ(parent.notices.back(),
+              std::make_pair(UINT(tx::windows::kMsgFieldModified), WPARAM(51)));
 
     field = 3;
     EXPECT_EQ(edit.SendMessage(tx::windows::kMsgRedisplay), 1);
@@ -273,7 +278,8 @@ TEST_F(BoundWindows, ImmediateUpdateConvertsEachChangeButStoresOnLeave) {
     EXPECT_EQ(edit.GetWindowText(), "7,50");
     EXPECT_EQ(parent.notices.size(), 1u); // showing the formatted text is no change
     edit.NotifyParent(9);
-    EXPECT_EQ(parent.notices.back(), std::make_pair(UINT(tx::windows::kMsgNotifyParent), WPARAM(52)));
+    EXPECT_EQ(parent.notices.back(),
+              std::make_pair(UINT(tx::windows::kMsgNotifyParent), WPARAM(52)));
 }
 
 TEST_F(BoundWindows, CurrencyStaticShowsTheSymbolOfTheCurrentRecord) {
@@ -287,10 +293,12 @@ TEST_F(BoundWindows, CurrencyStaticShowsTheSymbolOfTheCurrentRecord) {
     ASSERT_TRUE(total.Bind(kTypeDouble, &amount, 8, 2));
     total.currencySymbol = symbol;
     total.ValueInString();
-    EXPECT_EQ(total.GetWindowText(), "1\xA0" "234,50 EUR");
+    EXPECT_EQ(total.GetWindowText(), "1\xA0"
+                                     "234,50 EUR");
     std::strcpy(symbol, "CHF");
     EXPECT_EQ(total.SendMessage(tx::windows::kMsgRedisplay), 1);
-    EXPECT_EQ(total.GetWindowText(), "1\xA0" "234,50 CHF");
+    EXPECT_EQ(total.GetWindowText(), "1\xA0"
+                                     "234,50 CHF");
 
     char label[8] = "";
     ECurrencyStatic text;

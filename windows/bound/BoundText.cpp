@@ -92,8 +92,8 @@ bool ParseNumber(const Chaine& text, ErBuffer& value, const ELanguageInfos& lang
 } // namespace
 
 bool IsAmountType(int type) {
-    return type == kTypeDouble || type == kTypeFloat || type == kTypeDec32 ||
-           type == kTypeDec64 || type == kTypeCurrency;
+    return type == kTypeDouble || type == kTypeFloat || type == kTypeDec32 || type == kTypeDec64 ||
+           type == kTypeCurrency;
 }
 
 bool IsIntegerType(int type) {

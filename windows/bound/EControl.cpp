@@ -168,6 +168,6 @@ char EControl::ControlChar(char c) const {
     }
     if (type == kTypeDate || type == kTypeTime)
         return digit || c == '/' || c == '.' || c == '-' || c == '+' || c == ':' || c == ' ' ? c
-                                                                                            : 0;
+                                                                                             : 0;
     return c;
 }
