@@ -309,6 +309,10 @@ TEST_F(BoundWindows, CurrencyStaticShowsTheSymbolOfTheCurrentRecord) {
     EXPECT_EQ(text.GetWindowText(), ""); // an empty value has no symbol
 }
 
+void PutDate(unsigned char (&bytes)[4], const sDate& date) {
+    std::memcpy(bytes, &date, 4);
+}
+
 sDate FieldDate(const unsigned char (&bytes)[4]) {
     sDate d;
     std::memcpy(&d, bytes, 4);
@@ -320,7 +324,7 @@ TEST_F(BoundWindows, DateOutsideItsLimitsIsToldInTheStatusBarAndNotStoredNorShow
     ASSERT_TRUE(bar.Create(main));
     unsigned char field[4];
     const sDate start(5, 3, 2024);
-    std::memcpy(field, &start, 4);
+    PutDate(field, start);
     CDateEdit edit;
     Make(edit, 55);
     ASSERT_TRUE(edit.BindDate(field));
@@ -370,7 +374,7 @@ TEST_F(BoundWindows, PlusAndMinusMoveTheDateAndNotifyByPost) {
 TEST_F(BoundWindows, YearAndMonthEditsShowPartOfAFullDate) {
     unsigned char field[4];
     const sDate start(5, 3, 2024);
-    std::memcpy(field, &start, 4);
+    PutDate(field, start);
     YearEdit year;
     Make(year, 57);
     ASSERT_TRUE(year.BindDate(field));

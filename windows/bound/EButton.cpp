@@ -13,14 +13,8 @@ QWidget* EButton::CreateWidget(QWidget* parent) {
 }
 
 void EButton::ValueInString() {
-    if (!IsBound())
-        return;
-    EControl::ValueInString();
-    if (!IsWindow()) {
-        SetInitValue();
-        return;
-    }
-    SetCheck(GetValue()->AsBool() ? 1 : 0);
+    if (ReadForDisplay(IsWindow()))
+        SetCheck(GetValue()->AsBool() ? 1 : 0);
 }
 
 void EButton::TakeCheck() {

@@ -6,13 +6,8 @@
 IMPLEMENT_DYNAMIC(EComboBox, CComboBox)
 
 void EComboBox::ValueInString() {
-    if (!IsBound())
+    if (!ReadForDisplay(IsWindow()))
         return;
-    EControl::ValueInString();
-    if (!IsWindow()) {
-        SetInitValue();
-        return;
-    }
     const bool byIndex = tx::bound::IsIntegerType(GetValue()->Type());
     const int index = byIndex ? int(GetValue()->AsInt64()) : FindStringExact(-1, GetText());
     if (index >= 0 && index < GetCount())

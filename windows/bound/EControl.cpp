@@ -104,6 +104,14 @@ void EControl::ValueInString() {
     FormatString();
 }
 
+bool EControl::ReadForDisplay(bool hasWindow) {
+    if (!m_value)
+        return false;
+    EControl::ValueInString();
+    SetInitValue(!hasWindow);
+    return hasWindow;
+}
+
 bool EControl::StringInValue() {
     return m_value && ParseInto(m_text, *m_value);
 }

@@ -54,6 +54,10 @@ public:
     // ----- Conversions -----
     // Reads the bound field into the value and the value into the text.
     virtual void ValueInString();
+    // For a window's redisplay: reads the bound value into the text, and answers whether the
+    // window can show it now; without a window the text is marked to be shown at creation.
+    // False, nothing read, when unbound.
+    bool ReadForDisplay(bool hasWindow);
     // Converts the text into the value; false (value unchanged) when the text is not a value of
     // the type, does not fit it, or is too long.
     bool StringInValue();

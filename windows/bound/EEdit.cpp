@@ -48,12 +48,8 @@ void EEdit::ShowText(const Chaine& text) {
 }
 
 void EEdit::ValueInString() {
-    EControl::ValueInString();
-    if (!IsWindow()) {
-        SetInitValue();
-        return;
-    }
-    ShowText(GetText());
+    if (ReadForDisplay(IsWindow()))
+        ShowText(GetText());
 }
 
 void EEdit::OnModifyValue() {

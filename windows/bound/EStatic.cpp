@@ -11,14 +11,8 @@ ON_MESSAGE(kMsgRedisplay, OnRedisplay)
 END_MESSAGE_MAP()
 
 void EStatic::ValueInString() {
-    if (!IsBound())
-        return; // an unbound static keeps whatever it shows
-    EControl::ValueInString();
-    if (!IsWindow()) {
-        SetInitValue();
-        return;
-    }
-    SetWindowText(Decorate(GetText()));
+    if (ReadForDisplay(IsWindow())) // an unbound static keeps whatever it shows
+        SetWindowText(Decorate(GetText()));
 }
 
 LRESULT EStatic::OnRedisplay(WPARAM, LPARAM) {
