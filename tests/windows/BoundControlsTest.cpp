@@ -1,6 +1,7 @@
 // Bound controls: text to value and back in French and Swiss German, limits, binding by
 // dictionary variable and origin, the leave-the-control flow of edits (refusals keep the
 // record's value), immediate update, amount statics and the date edits.
+#include "MainFrameTest.h"
 #include "core/LanguageInfos.h"
 #include "env/Date.h"
 #include "platform/dictionary/DDico.h"
@@ -197,21 +198,17 @@ public:
     }
 };
 
-class BoundWindows : public ::testing::Test {
+class BoundWindows : public MainFrameTest {
 protected:
     void SetUp() override {
         (void)kFrenchProcess;
-        main = new CFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
-        app.m_pMainWnd = main;
+        MainFrameTest::SetUp();
         ASSERT_TRUE(
             parent.Create(nullptr, "host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), main, 1));
     }
     void TearDown() override {
         parent.DestroyWindow();
-        if (app.m_pMainWnd)
-            app.m_pMainWnd->DestroyWindow();
-        QApplication::processEvents();
+        MainFrameTest::TearDown();
     }
     template <class Control> void Make(Control& control, int id) {
         ASSERT_TRUE(control.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &parent,
@@ -219,8 +216,6 @@ protected:
         if constexpr (std::is_base_of_v<EControl, Control>)
             control.SetLanguage(&French());
     }
-    CWinApp app;
-    CFrameWnd* main = nullptr;
     NoticeWnd parent;
 };
 

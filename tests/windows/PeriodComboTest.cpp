@@ -1,6 +1,7 @@
 // Period combos: the dates of each named period (a month's year, the month form, custom and
 // inventory dates), the entries offered, the opening period and the kept settings.
 #include "windows/controls/PeriodCombo.h"
+#include "MainFrameTest.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "windows/controls/DateEdits.h"
@@ -51,21 +52,17 @@ TEST(PeriodDates, EachEntryGivesItsDates) {
     EXPECT_EQ(end, inventory);
 }
 
-class PeriodComboTest : public ::testing::Test {
+class PeriodComboTest : public MainFrameTest {
 protected:
     void SetUp() override {
         m_folder =
             std::filesystem::temp_directory_path() / ("tx-period-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
-        main = new CFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
-        app.m_pMainWnd = main;
+        MainFrameTest::SetUp();
     }
     void TearDown() override {
-        if (app.m_pMainWnd)
-            app.m_pMainWnd->DestroyWindow();
-        QApplication::processEvents();
+        MainFrameTest::TearDown();
         ::unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(m_folder);
     }
@@ -78,8 +75,6 @@ protected:
         combo.ApplyPeriod();
     }
     std::filesystem::path m_folder;
-    CWinApp app;
-    CFrameWnd* main = nullptr;
     sDate start, end;
 };
 
