@@ -15,15 +15,6 @@ Chaine SearchValue(const LookupSegment& segment, bool leads, const Chaine& text)
     return value;
 }
 
-bool BeginsNoCase(const Chaine& keyValue, const Chaine& value) {
-    if (keyValue.GetLength() < value.GetLength())
-        return false;
-    for (int i = 0; i < value.GetLength(); ++i)
-        if (ToUpperChar(keyValue.GetAt(i)) != ToUpperChar(value.GetAt(i)))
-            return false;
-    return true;
-}
-
 // A seek that keeps its record only when the record's key value begins with the value. The
 // exact seek includes the value's terminator, so that it matches a whole code, not a prefix.
 int32_t SeekBeginning(EDataTable& table, int key, const Chaine& value, bool exact) {
@@ -33,12 +24,21 @@ int32_t SeekBeginning(EDataTable& table, int key, const Chaine& value, bool exac
     std::memcpy(bytes, static_cast<const char*>(value), size_t(value.GetLength()));
     const int32_t pos = exact ? table.GetEqual(key, bytes, value.GetLength() + 1)
                               : table.GetGreaterEqual(key, bytes, value.GetLength());
-    if (pos < 0 || !BeginsNoCase(CurrentKeyValue(table, key), value))
+    if (pos < 0 || !KeyBeginsWith(CurrentKeyValue(table, key), value))
         return -1;
     return pos;
 }
 
 } // namespace
+
+bool KeyBeginsWith(const Chaine& keyValue, const Chaine& value) {
+    if (keyValue.GetLength() < value.GetLength())
+        return false;
+    for (int i = 0; i < value.GetLength(); ++i)
+        if (ToUpperChar(keyValue.GetAt(i)) != ToUpperChar(value.GetAt(i)))
+            return false;
+    return true;
+}
 
 Chaine CurrentKeyValue(const EDataTable& table, int key) {
     Chaine value;

@@ -29,5 +29,8 @@ struct LookupMatch {
 LookupMatch SearchLookupText(EDataTable& table, int mainKey, int secondKey, const Chaine& text,
                              const LookupSegment& segment);
 
+// True when keyValue begins with value, letter case ignored.
+bool KeyBeginsWith(const Chaine& keyValue, const Chaine& value);
+
 // The key value of `key` in the table's current record buffer (its segments' bytes in order).
 Chaine CurrentKeyValue(const EDataTable& table, int key);

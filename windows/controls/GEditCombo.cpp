@@ -1,6 +1,5 @@
 #include "windows/controls/GEditCombo.h"
 
-#include "core/CaseTables.h"
 #include "platform/engine/EDataTable.h"
 
 #include <cstring>
@@ -72,13 +71,7 @@ void GEditCombo::OnClicked() {
 bool GEditCombo::IsSameValue() const {
     Chaine text;
     GetWindowText(text);
-    const Chaine key = CurrentKeyValue(*m_table, m_key);
-    if (key.GetLength() < text.GetLength())
-        return false;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (ToUpperChar(key.GetAt(i)) != ToUpperChar(text.GetAt(i)))
-            return false;
-    return true;
+    return KeyBeginsWith(CurrentKeyValue(*m_table, m_key), text);
 }
 
 void GEditCombo::CheckOnLeave(CWnd* newFocus) {
