@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -254,6 +255,22 @@ TEST_F(BoundWindows, EditStoresAcceptedValuesAndRefusesOthersKeepingTheRecord) {
     field = 3;
     EXPECT_EQ(edit.SendMessage(tx::windows::kMsgRedisplay), 1);
     EXPECT_EQ(edit.GetWindowText(), "3,00");
+}
+
+TEST_F(BoundWindows, KeyboardCharactersAreFilteredByTheValueType) {
+    double amount = 0;
+    EEdit edit;
+    Make(edit, 59);
+    ASSERT_TRUE(edit.Bind(kTypeDouble, &amount, 8, 2));
+    edit.SetWindowText("");
+    for (const char* key : {"1", "a", ",", "5", "x"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(edit.GetWidget(), &press);
+    }
+    EXPECT_EQ(edit.GetWindowText(), "1,5");
+    edit.SendMessage(WM_CHAR, 'b');
+    edit.SendMessage(WM_CHAR, '0');
+    EXPECT_EQ(edit.GetWindowText(), "1,50");
 }
 
 TEST_F(BoundWindows, ImmediateUpdateConvertsEachChangeButStoresOnLeave) {

@@ -1,5 +1,6 @@
 #include "windows/bound/EEdit.h"
 
+#include "core/Cp1252.h"
 #include "core/Loc.h"
 #include "env/Date.h"
 #include "platform/ui/Frame.h"
@@ -7,6 +8,7 @@
 #include "windows/CardView.h"
 #include "windows/bound/BoundNotify.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 using namespace tx::windows;
@@ -19,10 +21,34 @@ ON_WM_KILLFOCUS()
 ON_MESSAGE(kMsgRedisplay, OnRedisplay)
 END_MESSAGE_MAP()
 
+namespace {
+
+// Hands the characters typed on the keyboard to the edit's filter.
+class TypedCharFilter : public QObject {
+public:
+    TypedCharFilter(EEdit& edit, QObject* parent) : QObject(parent), m_edit(edit) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const std::string text = static_cast<QKeyEvent*>(event)->text().toStdString();
+        std::string typed;
+        if (!tx::core::Utf8ToCp1252(text, typed) || typed.size() != 1)
+            return false;
+        return m_edit.FilterChar(typed[0]);
+    }
+
+private:
+    EEdit& m_edit;
+};
+
+} // namespace
+
 QWidget* EEdit::CreateWidget(QWidget* parent) {
     QWidget* widget = CEdit::CreateWidget(parent);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { OnTextChanged(); });
+        edit->installEventFilter(new TypedCharFilter(*this, edit));
+    }
     return widget;
 }
 
@@ -83,8 +109,7 @@ void EEdit::OnTextChanged() {
     g_LockNotify = false;
 }
 
-void EEdit::OnChar(UINT nChar, UINT, UINT) {
-    const char typed = char(nChar);
+bool EEdit::FilterChar(char typed) {
     if (IsEditDate() && (typed == '+' || typed == '-') && !IsReadOnly()) {
         sDate date = GetValue()->AsDate();
         if (date.IsEmpty())
@@ -96,10 +121,15 @@ void EEdit::OnChar(UINT nChar, UINT, UINT) {
         ShowText(GetText());
         SetSel(0, -1);
         OnModifyValue();
-        return;
+        return true;
     }
-    if (ControlChar(typed) != 0)
-        Default();
+    return ControlChar(typed) == 0;
+}
+
+void EEdit::OnChar(UINT nChar, UINT, UINT) {
+    const char typed = char(nChar);
+    if (!FilterChar(typed))
+        ReplaceSel(Chaine(typed, 1));
 }
 
 void EEdit::Refuse(int index) {

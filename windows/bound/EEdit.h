@@ -19,11 +19,15 @@ public:
     // The kill-focus work: convert, check, store and reformat; false when the value was refused
     // (the user has been told and the focus is back in the control).
     bool ValidateOnLeave(CWnd* newFocus);
+    // A typed character (keyboard or WM_CHAR): '+' and '-' move a date a day, a character the
+    // value refuses is swallowed; true when it was dealt with here, false to type it.
+    bool FilterChar(char typed);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     // The window text changed (typed or pasted).
     virtual void OnTextChanged();
+    // WM_CHAR: the character is filtered, then typed.
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKillFocus(CWnd* pNewWnd);
     LRESULT OnRedisplay(WPARAM, LPARAM);
