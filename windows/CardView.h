@@ -13,8 +13,11 @@ CWnd* CardViewAbove(const CWnd* wnd, int levels);
 // Private window messages of the cards.
 enum : unsigned {
     kMsgFieldModified = 2125,
+    kMsgNotifyParent = 2126,
     kMsgOpenList = 2128,
+    kMsgRedisplay = 2129,
     kMsgRestoreFocus = 2130,
+    kMsgGridFocusLost = 2131,
     kMsgFixMinTrackSize = 2339,
 };
 

@@ -1,5 +1,6 @@
 // Progress dialogs: range scaling and counted steps, cancel by Escape, Enter ignored, owner
 // disabling, a long operation stopped by the user, and the status-bar progress bar.
+#include "MainFrameTest.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
@@ -24,21 +25,7 @@ void Press(CWnd& dlg, Qt::Key key) {
     QApplication::postEvent(dlg.GetWidget(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
 }
 
-class ProgressTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        main = new CFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
-        app.m_pMainWnd = main;
-    }
-    void TearDown() override {
-        if (app.m_pMainWnd)
-            app.m_pMainWnd->DestroyWindow();
-        QApplication::processEvents();
-    }
-    CWinApp app;
-    CFrameWnd* main = nullptr;
-};
+using ProgressTest = MainFrameTest;
 
 TEST_F(ProgressTest, LargeRangesCountSeveralStepsPerStepOfTheBar) {
     CProgressClient dlg;

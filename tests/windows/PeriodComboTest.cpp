@@ -1,0 +1,137 @@
+// Period combos: the dates of each named period (a month's year, the month form, custom and
+// inventory dates), the entries offered, the opening period and the kept settings.
+#include "windows/controls/PeriodCombo.h"
+#include "MainFrameTest.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
+#include "windows/controls/DateEdits.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using tx::period::Entry;
+
+TEST(PeriodDates, EachEntryGivesItsDates) {
+    const sDate today(15, 1, 2025);
+    const sDate inventory(30, 11, 2024);
+    const sDate invalid(31, 2, 2024);
+    const struct {
+        Entry entry;
+        int month;
+        bool monthly;
+        sDate start0, end0; // the dates before
+        sDate start, end;
+    } cases[] = {
+        {Entry::Today, 0, false, {}, {}, today, today},
+        {Entry::Yesterday, 0, false, {}, {}, {14, 1, 2025}, {14, 1, 2025}},
+        {Entry::TwelveMonths, 0, false, {}, {}, {15, 1, 2024}, today},
+        {Entry::CurrentYear, 0, false, {}, {}, {1, 1, 2025}, {31, 12, 2025}},
+        {Entry::Month, 12, false, {}, {}, {1, 12, 2024}, {31, 12, 2024}}, // December in January
+        {Entry::Month, 1, false, {}, {}, {1, 1, 2025}, {31, 1, 2025}},
+        {Entry::Month, 2, false, {}, {}, {1, 2, 2024}, {29, 2, 2024}},
+        {Entry::Custom, 0, false, invalid, {3, 3, 2024}, today, {3, 3, 2024}},
+        {Entry::LastInventory, 0, false, {}, {}, inventory, today},
+        {Entry::TwelveMonths, 0, true, {}, {}, {1, 2, 2024}, {1, 1, 2025}},
+        {Entry::CurrentYear, 0, true, {}, {}, {1, 1, 2025}, {1, 12, 2025}},
+        {Entry::Month, 12, true, {}, {}, {1, 12, 2024}, {1, 12, 2024}},
+    };
+    for (const auto& c : cases) {
+        sDate start = c.start0, end = c.end0;
+        tx::period::ApplyEntry(c.entry, c.month, today, inventory, c.monthly, start, end);
+        EXPECT_EQ(start, c.start) << int(c.entry) << " " << c.month << " " << c.monthly;
+        EXPECT_EQ(end, c.end) << int(c.entry) << " " << c.month << " " << c.monthly;
+    }
+    sDate start, end(1, 1, 2020); // an end before the inventory is raised to it
+    tx::period::ApplyEntry(Entry::LastInventory, 0, sDate(1, 6, 2019), inventory, false, start,
+                           end);
+    EXPECT_EQ(end, inventory);
+}
+
+class PeriodComboTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        m_folder =
+            std::filesystem::temp_directory_path() / ("tx-period-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+        MainFrameTest::SetUp();
+    }
+    void TearDown() override {
+        MainFrameTest::TearDown();
+        ::unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::remove_all(m_folder);
+    }
+    void Make(EComboDefaultDate& combo, const char* subKey, bool inventory = false,
+              int warehouses = 1) {
+        ASSERT_TRUE(combo.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 80));
+        combo.m_notifyAtInit = false;
+        combo.Init(nullptr, nullptr, &start, &end, subKey, inventory, sDate(30, 11, 2024),
+                   warehouses);
+        combo.ApplyPeriod();
+    }
+    std::filesystem::path m_folder;
+    sDate start, end;
+};
+
+TEST_F(PeriodComboTest, OpensOnTodayWithoutSettingsAndOnTwelveMonthsWithThem) {
+    sDate today;
+    today.Today();
+    EComboDefaultDate plain;
+    Make(plain, nullptr);
+    EXPECT_EQ(plain.GetLBText(plain.GetCurSel()), "Aujourd'hui");
+    EXPECT_EQ(start, today);
+    EComboDefaultDate kept;
+    Make(kept, "Tests\\Periode");
+    EXPECT_EQ(kept.GetLBText(kept.GetCurSel()), "Douze derniers mois");
+    EXPECT_EQ(plain.GetCount(), 17); // 2 + 2 + 12 months + custom
+}
+
+TEST_F(PeriodComboTest, InventoryEntryNeedsPermissionFewWarehousesAndADate) {
+    const struct {
+        bool allowed;
+        int warehouses;
+        int count;
+    } cases[] = {{true, 2, 18}, {true, 3, 17}, {false, 1, 17}};
+    for (const auto& c : cases) {
+        EComboDefaultDate combo;
+        Make(combo, nullptr, c.allowed, c.warehouses);
+        EXPECT_EQ(combo.GetCount(), c.count) << c.allowed << c.warehouses;
+        combo.DestroyWindow();
+    }
+}
+
+TEST_F(PeriodComboTest, KeepsThePeriodAndCustomDatesForTheNextOpening) {
+    {
+        EComboDefaultDate combo;
+        Make(combo, "Tests\\Custom");
+        combo.SetCurSel(combo.FindStringExact(-1, "Personnalis\xE9"
+                                                  "e"));
+        start = sDate(2, 3, 2023);
+        end = sDate(4, 5, 2023);
+        ASSERT_TRUE(combo.ApplyPeriod());
+        combo.SaveSettings();
+    }
+    start = end = sDate();
+    EComboDefaultDate again;
+    Make(again, "Tests\\Custom");
+    EXPECT_EQ(again.GetLBText(again.GetCurSel()), "Personnalis\xE9"
+                                                  "e");
+    EXPECT_EQ(start, sDate(2, 3, 2023));
+    EXPECT_EQ(end, sDate(4, 5, 2023));
+}
+
+TEST_F(PeriodComboTest, MonthComboHasTheShortListAndFirstDays) {
+    EComboDefaultMonth month;
+    Make(month, nullptr);
+    EXPECT_EQ(month.GetCount(), 15);
+    EXPECT_EQ(month.GetLBText(0), "Douze derniers mois");
+    EXPECT_EQ(start.day, 1);
+    EXPECT_EQ(end.day, 1);
+}
+
+} // namespace

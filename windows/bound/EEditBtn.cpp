@@ -1,0 +1,27 @@
+#include "windows/bound/EEditBtn.h"
+
+#include "windows/CardView.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+IMPLEMENT_DYNAMIC(EEditBtn, EEdit)
+
+QWidget* EEditBtn::CreateWidget(QWidget* parent) {
+    QWidget* widget = EEdit::CreateWidget(parent);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        m_button = new QAction(QStringLiteral("..."), edit);
+        edit->addAction(m_button, QLineEdit::TrailingPosition);
+        QObject::connect(m_button, &QAction::triggered, edit, [this] { OnClicked(); });
+    }
+    return widget;
+}
+
+void EEditBtn::AfterInit() {
+    InitControl();
+}
+
+void EEditBtn::AskParentForList() {
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(tx::windows::kMsgOpenList, WPARAM(GetDlgCtrlID()), LPARAM(this));
+}

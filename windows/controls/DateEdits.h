@@ -1,0 +1,41 @@
+// The program's date edits: GDateEdit checks and stores the date when the focus leaves (a date
+// outside its limits is told in the status bar; the record and the display keep the stored
+// date), CDateEdit tells its parent of each change, MonthYearEdit and YearEdit show only a
+// month and year or only a year of a full date. GEditTime is the time entry whose button asks
+// the parent to open a list (2128).
+#pragma once
+
+#include "windows/bound/EDateEdit.h"
+#include "windows/bound/EEditBtn.h"
+
+class GDateEdit : public EDateEdit {
+    DECLARE_DYNAMIC(GDateEdit)
+protected:
+    void Refuse(int index) override;
+};
+
+class CDateEdit : public GDateEdit {
+    DECLARE_DYNAMIC(CDateEdit)
+public:
+    // Posts 2125 (control id, 0) to the parent.
+    void OnModifyValue() override;
+};
+
+class MonthYearEdit : public CDateEdit {
+    DECLARE_DYNAMIC(MonthYearEdit)
+public:
+    void InitControl() override;
+};
+
+class YearEdit : public CDateEdit {
+    DECLARE_DYNAMIC(YearEdit)
+public:
+    void InitControl() override;
+};
+
+class GEditTime : public EEditBtn {
+    DECLARE_DYNAMIC(GEditTime)
+public:
+    void AfterInit() override;
+    void OnClicked() override { AskParentForList(); }
+};

@@ -1,0 +1,62 @@
+// GEditCombo: the lookup edit. A code edit with a button, bound to a field of a record buffer
+// and to a table searched on a main key and an optional second key. When the focus leaves
+// after an edit, the typed text is sought (exactly, then as a prefix); a unique match is taken,
+// an unknown or ambiguous text asks the host for the table's list (2128), and an empty text
+// clears the field. The bound field receives the main key's value of the chosen record.
+#pragma once
+
+#include "windows/bound/EEditBtn.h"
+#include "windows/bound/LookupSearch.h"
+
+class EDataTable;
+
+class GEditCombo : public EEditBtn {
+    DECLARE_DYNAMIC(GEditCombo)
+public:
+    // Binds the table searched; second -1 for none. The main key's first field must be the
+    // bound field's type.
+    void AttachTable(EDataTable* table, int key, int second);
+    void SetAlternateTable(EDataTable* table, int key, int second);
+    // Attaches the alternate table, or back the main one.
+    void SwitchTable();
+    EDataTable* GetTable() const { return m_table; }
+    int GetKey() const { return m_key; }
+    int GetSecondKey() const { return m_second; }
+    void SetSegment(const LookupSegment& segment) { m_segment = segment; }
+
+    // The search of the current text (sets the exact-match flag); -1 nothing, 0 when the
+    // lookup check is off.
+    int32_t SearchText();
+    // Takes the record at pos into the bound field and shows it (-1: no record, field zeroed).
+    void SetData(int32_t pos);
+    // Asks the host to open the list on pos (2128).
+    void OpenListe(int32_t pos);
+    void OnClicked() override;
+    // The focus-loss check.
+    void CheckOnLeave(CWnd* newFocus);
+
+    bool m_exactMatch = false;
+    bool m_lookupCheck = true;
+    bool m_listOffered = false;
+    int32_t m_listPosition = -1; // where the last requested list opens
+
+protected:
+    void OnKillFocus(CWnd* pNewWnd);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Binding {
+        EDataTable* table = nullptr;
+        int key = 0;
+        int second = -1;
+    };
+    // True when the table's current record's main key begins with the typed text.
+    bool IsSameValue() const;
+
+    EDataTable* m_table = nullptr;
+    int m_key = 0;
+    int m_second = -1;
+    Binding m_main;
+    Binding m_alternate;
+    LookupSegment m_segment;
+};

@@ -1,0 +1,59 @@
+// The period combos: a list of named periods that sets two dates of the caller and shows them
+// in two date edits, remembers the chosen period and the custom dates per dialog in the
+// settings, and tells its parent of a new period (2125). EComboDefaultMonth is the monthly
+// variant: a shorter list and dates on the first of their month.
+#pragma once
+
+#include "core/Chaine.h"
+#include "env/Date.h"
+#include "platform/ui/Controls.h"
+#include "windows/controls/PeriodDates.h"
+
+class CDateEdit;
+
+class EComboDefaultDate : public CComboBox {
+    DECLARE_DYNAMIC(EComboDefaultDate)
+public:
+    // Fills the list and selects the saved period (or the default); the dates are then
+    // computed as for a choice of the user, through a posted selection change. subKey names
+    // the settings of this dialog (nullptr: nothing kept). The "Dernier Inventaire" entry is
+    // offered when allowed, the warehouse list has at most 2 entries and `lastInventory` is a
+    // valid date.
+    void Init(CDateEdit* startEdit, CDateEdit* endEdit, sDate* start, sDate* end,
+              const char* subKey, bool lastInventoryAllowed, const sDate& lastInventory,
+              int warehouseCount);
+    // Sets the dates for the selected entry; false without dates or selection.
+    virtual bool ApplyPeriod();
+    virtual void OnSelChange();
+    // Writes the period and the valid dates to the settings (when kept).
+    void SaveSettings() const;
+
+    bool m_saveSettings = true;
+    bool m_notifyAtInit = true;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+    // The entry of a list index and, for a month, its month number.
+    tx::period::Entry EntryAt(int index, int& month) const;
+    void ShowDates();
+    // The control id that the change notice carries.
+    int NoticeId() const;
+
+    CDateEdit* m_startEdit = nullptr;
+    CDateEdit* m_endEdit = nullptr;
+    sDate* m_start = nullptr;
+    sDate* m_end = nullptr;
+    Chaine m_subKey;
+    sDate m_lastInventory;
+    bool m_shortList = false;
+    bool m_firstSelection = true;
+};
+
+class EComboDefaultMonth : public EComboDefaultDate {
+    DECLARE_DYNAMIC(EComboDefaultMonth)
+public:
+    EComboDefaultMonth() { m_shortList = true; }
+    void OnSelChange() override;
+};
