@@ -1,7 +1,7 @@
 #include "documents/CCalculLigne.h"
 
 #include "documents/CCalculLignePrivate.h"
-#include "documents/PricingSeams.h"
+#include "documents/DocumentContext.h"
 #include "platform/dictionary/FieldSet.h"
 
 #include <cmath>
@@ -74,7 +74,7 @@ double CCalculLigne::CalcRemiseUnitaire(double taux, bool convertir) {
     Ligne line(m_line);
     const int prix = Prec().prix;
     if (convertir && IsDevise()) {
-        const PricingContext& context = PricingContext::Get();
+        const DocumentContext& context = DocumentContext::Get();
         if (taux == 0.0 && context.rates != nullptr) {
             if (auto rate = context.rates->RateAt(line.CodeDevise(), line.DateLigne()))
                 taux = *rate;
@@ -176,6 +176,6 @@ double CCalculLigne::CalcMontantNetTTC() {
 
 bool CCalculLigne::IsDevise() const {
     const std::string_view code = Ligne(m_line).CodeDevise();
-    const Chaine& dossier = PricingContext::Get().dossierCurrency;
+    const Chaine& dossier = DocumentContext::Get().dossierCurrency;
     return code.empty() || code != std::string_view(dossier.c_str(), size_t(dossier.GetLength()));
 }

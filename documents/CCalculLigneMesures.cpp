@@ -4,7 +4,7 @@
 
 #include "core/FormulaParser.h"
 #include "documents/CCalculLignePrivate.h"
-#include "documents/PricingSeams.h"
+#include "documents/DocumentContext.h"
 
 #include <cmath>
 #include <string_view>
@@ -104,7 +104,7 @@ void CCalculLigne::CalcPrixHTAchat() { Set(kPrixUnitaireHT, Get(kFraisApproche) 
 
 void CCalculLigne::SetLibelleTypePiece() {
     Ligne line(m_line);
-    const PricingContext& context = PricingContext::Get();
+    const DocumentContext& context = DocumentContext::Get();
     const int kind = int8_t(line.TypePiece());
     const std::vector<Chaine>* names = nullptr;
     size_t index = 0;

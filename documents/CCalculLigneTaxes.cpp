@@ -3,7 +3,7 @@
 #include "documents/CCalculLigne.h"
 
 #include "documents/CCalculLignePrivate.h"
-#include "documents/PricingSeams.h"
+#include "documents/DocumentContext.h"
 
 using namespace tx::documents;
 using tx::rec::Ligne;

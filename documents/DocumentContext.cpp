@@ -1,7 +1,7 @@
-#include "documents/PricingSeams.h"
+#include "documents/DocumentContext.h"
 
-PricingContext& PricingContext::Get() {
-    static PricingContext context;
+DocumentContext& DocumentContext::Get() {
+    static DocumentContext context;
     return context;
 }
 
