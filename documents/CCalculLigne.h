@@ -13,8 +13,11 @@
 #include "documents/LineField.h"
 
 #include <array>
+#include <string_view>
 
 class EFieldSet;
+class PricingReader;
+struct PriceInputs;
 
 class CCalculLigne {
 public:
@@ -58,11 +61,36 @@ public:
     bool IsDevise() const;
     void SetLibelleTypePiece();
 
+    // Discount resolution from the document's price grid, the discount codes of the customer
+    // and of the item with their breaks (the last break reached wins); lines with a promotion
+    // are left to it.
+    void CalcRemise(PricingReader& reader, const PriceInputs& item);
+    // One discount found: a rate, or with mode 0 an amount taken off the line's gross amount.
+    void AppliquerRemise(double value, double taux, int mode);
+    // The line's promotion, replacing any discount: its value, or that of the item, its family
+    // or its classification when the promotion names them.
+    void AppliquerPromotion(PricingReader& reader, const PriceInputs& item);
+    bool AppliquerPromoArticle(PricingReader& reader, int promoKind, int target,
+                               std::string_view code);
+
 private:
     double Get(Bound b) const { return m_bound[b].Get(); }
     void Set(Bound b, double v) { m_bound[b].Set(v); }
     bool SaisieTTC() const;
     bool ArrondirNetHTCaisse() const;
+    double TauxEntete() const;
+    bool VenteEntete() const;
+    // The grid line of the item in `grid`, else that of its family; null when neither.
+    const unsigned char* GridLineOf(PricingReader& reader, std::string_view grid,
+                                    const PriceInputs& item) const;
+    // A break threshold on `basis` (0 quantity, 1 turnover) as compared with the line; 0 for a
+    // basis that has no breaks.
+    double Threshold(int basis, double threshold) const;
+    double Compared(int basis) const;
+    // Applies every break of five that the line reaches, in order: the last one wins.
+    void AppliquerPaliers(int basis, const double* thresholds, const double* rates, int mode);
+    // Takes `value` off the unit price (promotions of an amount), then derives the rate.
+    void AppliquerMontantUnitaire(double value);
 
     unsigned char* m_line;
     const unsigned char* m_header;

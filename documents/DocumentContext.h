@@ -34,6 +34,7 @@ struct DocumentContext {
     const ExchangeRates* rates = nullptr;   // null: no currency table to read
     std::vector<Chaine> supplierKindNames;  // kinds 9 to 18
     std::vector<Chaine> customerKindNames;  // kinds 19 and above
+    bool remiseClientPrioritaire = false;   // company option: customer discount codes first
     Chaine defaultWarehouse;                // company record's default warehouse code
     // Set by internal batch updates around their writes: descriptions and history are left
     // as they are.
