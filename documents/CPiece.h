@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class CWnd;
+
 // Document kinds that the document code tests by name.
 namespace tx::documents {
 inline constexpr int kInventaire = 9, kCommandeFournisseur = 10, kReception = 11,
@@ -53,6 +55,14 @@ public:
     // nothing when none is given.
     void SetKeyRangePaiements(EDataTable* payments);
     bool GetExclusiveCursor(bool on = true);
+    // True when the document at `pos` is held by another user; a free document becomes held by
+    // this one (lock row and record lock, released by Unlock). With `report` the answer says
+    // why, in a message box when `show` is set.
+    bool IsPieceLocked(CWnd* parent, int32_t pos, bool report, bool show);
+    // True when no batch operation on documents of this kind runs elsewhere. `own` is the
+    // marker of the caller's own operation (not probed), 0 for none, -1 to skip the closing
+    // and transfer checks of orders. A refusal shows why and unlocks the document.
+    bool CheckOperationsDistantes(CWnd* parent, int own);
     // Releases the document's lock row, then the record lock.
     void Unlock() override;
     // True in the dossier's documents: saving and deleting maintain links to other documents.

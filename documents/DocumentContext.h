@@ -35,6 +35,9 @@ struct DocumentContext {
     std::vector<Chaine> supplierKindNames;  // kinds 9 to 18
     std::vector<Chaine> customerKindNames;  // kinds 19 and above
     bool remiseClientPrioritaire = false;   // company option: customer discount codes first
+    Chaine dossierFolder;                   // where the batch operations' marker files lie
+    // The name of the user with this code, or empty when the user list does not know it.
+    Chaine (*userName)(const Chaine& code) = nullptr;
     Chaine defaultWarehouse;                // company record's default warehouse code
     // Set by internal batch updates around their writes: descriptions and history are left
     // as they are.
