@@ -78,6 +78,10 @@ private:
     void Set(Bound b, double v) { m_bound[b].Set(v); }
     bool SaisieTTC() const;
     bool ArrondirNetHTCaisse() const;
+    // Unit VAT and TPF of `base` (a price excluding tax) by TPF mode, stored on the line;
+    // returns the price including tax. In mode 1 `tvaFirst` takes the VAT on the base and the
+    // TPF on base plus VAT rather than the other way round.
+    double AjouterTaxes(double base, double tva, double tpf, bool tvaFirst);
     double TauxEntete() const;
     bool VenteEntete() const;
     // The grid line of the item in `grid`, else that of its family; null when neither.

@@ -58,67 +58,55 @@ void CCalculLigne::CalcTaxesMontants(const double* tauxTVA, const double* tauxTP
     SetLibelleTypePiece();
 }
 
-void CCalculLigne::CalcPrixTTC(double tva, double tpf) {
+double CCalculLigne::AjouterTaxes(double base, double tva, double tpf, bool tvaFirst) {
     Ligne line(m_line);
-    const double brutHT = Get(kPrixUnitaireHT);
-    double ttc = brutHT;
     const int mode = line.ModeTPF();
+    double ttc = base;
     if (ParPoids(mode)) {
         line.SetTPFUnitaire(CalcTPFPoids(tpf));
         ttc += line.TPFUnitaire();
         line.SetTVAUnitaire(ttc * tva / 100.0);
         ttc += line.TVAUnitaire();
+    } else if (mode == kTPFSurPrix && tvaFirst) {
+        line.SetTVAUnitaire(base * tva / 100.0);
+        ttc += line.TVAUnitaire();
+        line.SetTPFUnitaire(ttc * tpf / 100.0);
+        ttc += line.TPFUnitaire();
     } else if (mode == kTPFSurPrix) {
-        line.SetTPFUnitaire(brutHT * tpf / 100.0);
+        line.SetTPFUnitaire(base * tpf / 100.0);
         ttc += line.TPFUnitaire();
         line.SetTVAUnitaire(ttc * tva / 100.0);
         ttc += line.TVAUnitaire();
     } else if (mode == kTPFEtTVASurPrix) {
-        line.SetTVAUnitaire(brutHT * tva / 100.0);
-        line.SetTPFUnitaire(brutHT * tpf / 100.0);
+        line.SetTVAUnitaire(base * tva / 100.0);
+        line.SetTPFUnitaire(base * tpf / 100.0);
         ttc += line.TPFUnitaire() + line.TVAUnitaire();
     } else {
         // Without a TPF mode the stored unit TPF is kept (0 on a line that never had one).
-        line.SetTVAUnitaire(brutHT * tva / 100.0);
+        line.SetTVAUnitaire(base * tva / 100.0);
         ttc += line.TPFUnitaire() + line.TVAUnitaire();
     }
-    Set(kPrixUnitaireTTC, ttc);
+    return ttc;
+}
+
+void CCalculLigne::CalcPrixTTC(double tva, double tpf) {
+    Set(kPrixUnitaireTTC, AjouterTaxes(Get(kPrixUnitaireHT), tva, tpf, false));
     CalcPrixNetTTC(tva, tpf);
 }
 
 double CCalculLigne::CalcPrixNetTTC(double tva, double tpf) {
     Ligne line(m_line);
-    const int mode = line.ModeTPF();
     if (SaisieTTC()) {
         const double brutTTC = Get(kPrixUnitaireTTC), tauxRemise = Get(kTauxRemise);
         line.SetRemiseUnitaireTTC(tauxRemise * brutTTC / 100.0);
         double net = brutTTC - line.RemiseUnitaireTTC();
         // The TPF by weight is not discounted: what the discount took of it comes back.
-        if (ParPoids(mode))
+        if (ParPoids(line.ModeTPF()))
             net += CalcTPFPoids(tpf) * tauxRemise / 100.0 * (1.0 + tva / 100.0);
         Set(kPrixNetTTC, Rounded(net, Prec().prix));
     } else {
-        const double netHT = Get(kPrixNetHT);
-        double net = netHT;
-        if (ParPoids(mode)) {
-            line.SetTPFUnitaire(CalcTPFPoids(tpf));
-            net += line.TPFUnitaire();
-            line.SetTVAUnitaire(net * tva / 100.0);
-            net += line.TVAUnitaire();
-        } else if (mode == kTPFSurPrix) {
-            line.SetTVAUnitaire(netHT * tva / 100.0);
-            net += line.TVAUnitaire();
-            line.SetTPFUnitaire(net * tpf / 100.0);
-            net += line.TPFUnitaire();
-        } else if (mode == kTPFEtTVASurPrix) {
-            line.SetTVAUnitaire(netHT * tva / 100.0);
-            line.SetTPFUnitaire(netHT * tpf / 100.0);
-            net += line.TPFUnitaire() + line.TVAUnitaire();
-        } else {
-            line.SetTVAUnitaire(netHT * tva / 100.0);
-            net += line.TPFUnitaire() + line.TVAUnitaire();
-        }
-        Set(kPrixNetTTC, net);
+        // The net step takes the VAT first in mode 1: the same price, another split.
+        Set(kPrixNetTTC, AjouterTaxes(Get(kPrixNetHT), tva, tpf, true));
     }
     CalcMontantNetTTC();
     return Get(kPrixNetTTC);

@@ -26,6 +26,26 @@ Chaine KindName(const std::vector<Chaine>& names, size_t index) {
     return index < names.size() ? names[index] : Chaine();
 }
 
+// The markers that exclude work on orders of one side, with the messages of the two that
+// have their own.
+struct OrderMarkers {
+    uint32_t grouping, global, globalMessage, closing, transfer, transferMessage;
+};
+
+// Orders: grouping and global delivery or reception always; closing and transfer unless the
+// caller skips them (-1) or runs one of them itself.
+template <class Held>
+bool CheckCommandes(const OrderMarkers& m, const Chaine& kindName, int own, const Held& held) {
+    if (held(m.grouping, ids::kRegroupementEnCours, kindName) ||
+        held(m.global, m.globalMessage, Chaine()))
+        return false;
+    if (own == -1)
+        return true;
+    if (own != int(m.closing) && held(m.closing, ids::kOperationTypeEnCours, kindName))
+        return false;
+    return own == int(m.transfer) || !held(m.transfer, m.transferMessage, Chaine());
+}
+
 // The document named in messages: its prefix and number.
 Chaine Titre(const sPieceKey& key) {
     Chaine titre;
@@ -83,7 +103,7 @@ bool CPiece::CheckOperationsDistantes(CWnd* parent, int own) {
     const int kind = int8_t(GetBuffer()[0]);
     // Each probe: a held marker refuses with its message (formatted with a kind name when the
     // message has one).
-    const auto held = [&](uint32_t marker, uint32_t content, const Chaine& kindName = Chaine()) {
+    const auto held = [&](uint32_t marker, uint32_t content, const Chaine& kindName) {
         if (int(marker) == own || MarkerFile::IsFree(context.dossierFolder, ResourceText(marker)))
             return false;
         Chaine why;
@@ -95,7 +115,7 @@ bool CPiece::CheckOperationsDistantes(CWnd* parent, int own) {
     switch (kind) {
     case kReception: case kFactureFournisseur: case kEntreeStock: case kBonLivraison:
     case kFacture: case kSortieStock:
-        if (held(ids::kMarqueValidIn, ids::kValidationInventaireEnCours))
+        if (held(ids::kMarqueValidIn, ids::kValidationInventaireEnCours, Chaine()))
             return false;
         break;
     default: break;
@@ -104,34 +124,22 @@ bool CPiece::CheckOperationsDistantes(CWnd* parent, int own) {
     const std::vector<Chaine>& ventes = context.customerKindNames;
     switch (kind) {
     case kCommandeFournisseur:
-        if (held(ids::kMarqueRegCmdF, ids::kRegroupementEnCours, KindName(achats, 1)) ||
-            held(ids::kMarqueRecuglob, ids::kReceptionGlobaleEnCours))
-            return false;
-        if (own == -1)
-            return true;
-        if (own != int(ids::kMarqueClotCmdF) &&
-            held(ids::kMarqueClotCmdF, ids::kOperationTypeEnCours, KindName(achats, 1)))
-            return false;
-        return own == int(ids::kMarqueTransCF) ||
-               !held(ids::kMarqueTransCF, ids::kTransfertCmdFournEnCours);
+        return CheckCommandes({ids::kMarqueRegCmdF, ids::kMarqueRecuglob,
+                               ids::kReceptionGlobaleEnCours, ids::kMarqueClotCmdF,
+                               ids::kMarqueTransCF, ids::kTransfertCmdFournEnCours},
+                              KindName(achats, 1), own, held);
     case kReception:
         return !held(ids::kMarqueRegBR, ids::kRegroupementEnCours, KindName(achats, 2));
     case kFactureFournisseur:
     case kFacture:
-        return !held(ids::kMarqueTransCpt, ids::kTransfertComptaEnCours);
+        return !held(ids::kMarqueTransCpt, ids::kTransfertComptaEnCours, Chaine());
     case kDevis:
         return !held(ids::kMarqueRegDEV, ids::kRegroupementEnCours, KindName(ventes, 1));
     case kCommandeClient:
-        if (held(ids::kMarqueRegCmdC, ids::kRegroupementEnCours, KindName(ventes, 2)) ||
-            held(ids::kMarqueLivrglob, ids::kLivraisonGlobaleEnCours))
-            return false;
-        if (own == -1)
-            return true;
-        if (own != int(ids::kMarqueClotCmdC) &&
-            held(ids::kMarqueClotCmdC, ids::kOperationTypeEnCours, KindName(ventes, 2)))
-            return false;
-        return own == int(ids::kMarqueTransCC) ||
-               !held(ids::kMarqueTransCC, ids::kTransfertCmdClientEnCours);
+        return CheckCommandes({ids::kMarqueRegCmdC, ids::kMarqueLivrglob,
+                               ids::kLivraisonGlobaleEnCours, ids::kMarqueClotCmdC,
+                               ids::kMarqueTransCC, ids::kTransfertCmdClientEnCours},
+                              KindName(ventes, 2), own, held);
     case kBonLivraison:
         return !held(ids::kMarqueRegBL, ids::kRegroupementEnCours, KindName(ventes, 3));
     default:
