@@ -55,6 +55,12 @@ public:
     // nothing when none is given.
     void SetKeyRangePaiements(EDataTable* payments);
     bool GetExclusiveCursor(bool on = true);
+    // Writes complete the record first: write time and versions, eco-contribution options of
+    // a new document, movement date, first payment's method, link to the next document.
+    int32_t Insert() override;
+    int32_t Update(int32_t pos = -1) override;
+    void StampHeure();
+
     // True when the document at `pos` is held by another user; a free document becomes held by
     // this one (lock row and record lock, released by Unlock). With `report` the answer says
     // why, in a message box when `show` is set.
@@ -73,6 +79,14 @@ protected:
 
     bool m_sideEffects = true;
     std::unique_ptr<CLigne> m_lignes;
+
+private:
+    void CompleteDateSeconde();
+    void CopyModeReglPremier();
+    void AjouteLienPiece();
+
+    // The payments read for the first payment's method, created on first need.
+    std::unique_ptr<GDataTable> m_paiements;
 };
 
 class CPieceTemp : public CPiece {

@@ -1,5 +1,9 @@
 #include "documents/DocumentContext.h"
 
+#include "platform/dictionary/Descriptors.h"
+
+uint32_t DefaultDictionaryVersion() { return tx::dico::CompiledDictionary().version; }
+
 DocumentContext& DocumentContext::Get() {
     static DocumentContext context;
     return context;

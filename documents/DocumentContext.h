@@ -28,6 +28,9 @@ public:
     virtual void DeleteHistoLigne(const unsigned char* line) = 0;
 };
 
+// The version of the compiled dictionary.
+uint32_t DefaultDictionaryVersion();
+
 // The settings taken from the open dossier; the dossier's opening fills them.
 struct DocumentContext {
     Chaine dossierCurrency;                 // company record's currency code
@@ -35,6 +38,9 @@ struct DocumentContext {
     std::vector<Chaine> supplierKindNames;  // kinds 9 to 18
     std::vector<Chaine> customerKindNames;  // kinds 19 and above
     bool remiseClientPrioritaire = false;   // company option: customer discount codes first
+    uint32_t dictionaryVersion = DefaultDictionaryVersion();  // of the open dossier
+    // The furniture eco-contribution option of a supplier (0 or 1), -1 when unknown.
+    int (*supplierEcoMobilier)(std::string_view supplier) = nullptr;
     Chaine dossierFolder;                   // where the batch operations' marker files lie
     // The name of the user with this code, or empty when the user list does not know it.
     Chaine (*userName)(const Chaine& code) = nullptr;
