@@ -53,7 +53,9 @@ int CCalculLigne::AttacherChamps(const EFieldSet& fields) {
     return redirected;
 }
 
-bool CCalculLigne::SaisieTTC() const { return Ligne(m_line).PrixTTC() != 0; }
+bool CCalculLigne::SaisieTTC() const {
+    return Ligne(m_line).PrixTTC() != 0;
+}
 
 bool CCalculLigne::ArrondirNetHTCaisse() const {
     if (m_header == nullptr)
@@ -79,8 +81,8 @@ double CCalculLigne::CalcRemiseUnitaire(double taux, bool convertir) {
             if (auto rate = context.rates->RateAt(line.CodeDevise(), line.DateLigne()))
                 taux = *rate;
         }
-        for (Bound b : {kPrixUnitaireHT, kPrixUnitaireTTC, kPrixRevient, kPrixAchat,
-                        kFraisApproche}) {
+        for (Bound b :
+             {kPrixUnitaireHT, kPrixUnitaireTTC, kPrixRevient, kPrixAchat, kFraisApproche}) {
             double v = Get(b);
             DivideRound(v, v, taux, prix);
             Set(b, v);

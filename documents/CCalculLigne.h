@@ -23,8 +23,17 @@ class CCalculLigne {
 public:
     // The fields that may live outside the line record, with their dictionary numbers.
     enum Bound {
-        kQuantite, kPrixUnitaireHT, kPrixUnitaireTTC, kTauxRemise, kCodeTVA, kPrixRevient,
-        kFraisApproche, kPrixAchat, kPrixNetHT, kPrixNetTTC, kBoundCount
+        kQuantite,
+        kPrixUnitaireHT,
+        kPrixUnitaireTTC,
+        kTauxRemise,
+        kCodeTVA,
+        kPrixRevient,
+        kFraisApproche,
+        kPrixAchat,
+        kPrixNetHT,
+        kPrixNetTTC,
+        kBoundCount
     };
 
     CCalculLigne(void* line, const void* header);

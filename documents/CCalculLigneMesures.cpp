@@ -100,7 +100,9 @@ void CCalculLigne::CalcQuantiteFormule() {
     Set(kQuantite, line.CoefficientFormule() * line.QuantiteBase());
 }
 
-void CCalculLigne::CalcPrixHTAchat() { Set(kPrixUnitaireHT, Get(kFraisApproche) + Get(kPrixAchat)); }
+void CCalculLigne::CalcPrixHTAchat() {
+    Set(kPrixUnitaireHT, Get(kFraisApproche) + Get(kPrixAchat));
+}
 
 void CCalculLigne::SetLibelleTypePiece() {
     Ligne line(m_line);

@@ -8,7 +8,9 @@
 
 namespace tx::documents {
 
-inline const Precisions& Prec() { return AppContext::Get().precisions; }
+inline const Precisions& Prec() {
+    return AppContext::Get().precisions;
+}
 
 inline double Rounded(double v, int decimals) {
     RoundDecimals(v, decimals);

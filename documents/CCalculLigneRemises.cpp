@@ -18,7 +18,7 @@ using tx::rec::Piece;
 namespace {
 constexpr int kBreaks = 5;
 enum Basis { kQuantite = 0, kChiffreAffaires = 1 };
-}
+} // namespace
 
 double CCalculLigne::TauxEntete() const {
     return m_header != nullptr ? Piece(const_cast<unsigned char*>(m_header)).TauxDevise() : 0.0;
@@ -80,8 +80,8 @@ void CCalculLigne::CalcRemise(PricingReader& reader, const PriceInputs& item) {
             AppliquerRemise(grid.ValeurRemise(), TauxEntete(), grid.ModeRemise());
         if (!clientPrioritaire || (!item.itemDiscountCode.empty() && Get(kTauxRemise) != 0.0))
             return;
-        const std::string_view code = !item.customerDiscountCode.empty()
-                                          ? item.customerDiscountCode : item.itemDiscountCode;
+        const std::string_view code =
+            !item.customerDiscountCode.empty() ? item.customerDiscountCode : item.itemDiscountCode;
         if (code.empty())
             return;
         if (const unsigned char* byGrid = reader.DiscountByGrid(code, grille)) {
@@ -132,8 +132,8 @@ void CCalculLigne::CalcRemise(PricingReader& reader, const PriceInputs& item) {
         AppliquerPaliers(dc.BaseVente(), thresholds, rates, rg.Mode());
         return;
     }
-    const int list = header.TypePiece() == kTicketCaisse ? line.TarifCaisse()
-                                                         : header.CategoriePrix();
+    const int list =
+        header.TypePiece() == kTicketCaisse ? line.TarifCaisse() : header.CategoriePrix();
     for (int b = 0; b < kBreaks; ++b)
         rates[b] = list < kBreaks ? dc.TauxVente(list * kBreaks + b) : 0.0;
     AppliquerPaliers(dc.BaseVente(), thresholds, rates, dc.ModeVente());

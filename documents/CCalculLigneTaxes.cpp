@@ -9,10 +9,17 @@ using namespace tx::documents;
 using tx::rec::Ligne;
 
 namespace {
-enum ModeTPF { kSansTPF = 0, kTPFSurPrix = 1, kTPFEtTVASurPrix = 2, kTPFPoidsBrut = 3,
-               kTPFPoidsNet = 4 };
+enum ModeTPF {
+    kSansTPF = 0,
+    kTPFSurPrix = 1,
+    kTPFEtTVASurPrix = 2,
+    kTPFPoidsBrut = 3,
+    kTPFPoidsNet = 4
+};
 
-bool ParPoids(int mode) { return mode == kTPFPoidsBrut || mode == kTPFPoidsNet; }
+bool ParPoids(int mode) {
+    return mode == kTPFPoidsBrut || mode == kTPFPoidsNet;
+}
 
 // Rate of `code` in a table of ten rates; a code outside the table has no rate.
 double RateOf(const double* rates, int code) {
@@ -20,8 +27,7 @@ double RateOf(const double* rates, int code) {
 }
 } // namespace
 
-void CCalculLigne::CalcTaxesMontants(const double* tauxTVA, const double* tauxTPF, double,
-                                     bool) {
+void CCalculLigne::CalcTaxesMontants(const double* tauxTVA, const double* tauxTPF, double, bool) {
     Ligne line(m_line);
     const double tva = RateOf(tauxTVA, int(Get(kCodeTVA)));
     const double tpf = RateOf(tauxTPF, line.CodeTPF());

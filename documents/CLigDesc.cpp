@@ -6,7 +6,9 @@ namespace {
 constexpr int kTable = 15217;
 }
 
-CLigDesc::CLigDesc() : GDataTable(kTable) { ReadBlobs(true); }
+CLigDesc::CLigDesc() : GDataTable(kTable) {
+    ReadBlobs(true);
+}
 
 CLigDesc::CLigDesc(int temporary) : GDataTable(kTable, nullptr, temporary, 0, temporary == -2) {
     ReadBlobs(true);

@@ -14,10 +14,14 @@ namespace {
 constexpr int kTable = 1818;
 constexpr int kCommandeFournisseur = 10, kCommandeClient = 21, kTransfert = 27;
 
-bool IsSales(int kind) { return kind >= 20; }
+bool IsSales(int kind) {
+    return kind >= 20;
+}
 
 // Kinds whose stock movement always takes the line date.
-bool MovesAtLineDate(int kind) { return kind == 9 || kind == 13 || kind == 25 || kind == 26; }
+bool MovesAtLineDate(int kind) {
+    return kind == 9 || kind == 13 || kind == 25 || kind == 26;
+}
 
 void RateTables(const unsigned char* header, double (&tva)[10], double (&tpf)[10]) {
     const Piece piece(const_cast<unsigned char*>(header));
@@ -28,7 +32,9 @@ void RateTables(const unsigned char* header, double (&tva)[10], double (&tpf)[10
 }
 } // namespace
 
-CLigne::CLigne() : GDataTable(kTable), m_desc(std::make_unique<CLigDesc>()) { ResetCalcul(); }
+CLigne::CLigne() : GDataTable(kTable), m_desc(std::make_unique<CLigDesc>()) {
+    ResetCalcul();
+}
 
 CLigne::CLigne(int temporary)
     : GDataTable(kTable, nullptr, temporary, 0, temporary == -2), m_temporary(true),
@@ -138,7 +144,9 @@ void CLigne::CalcExtensions() {
     CalcLigne(true);
 }
 
-void CLigne::ResetCalcul() { m_calc = std::make_unique<CCalculLigne>(GetBuffer(), m_header); }
+void CLigne::ResetCalcul() {
+    m_calc = std::make_unique<CCalculLigne>(GetBuffer(), m_header);
+}
 
 void CLigne::CalcMontants(const double* tauxTVA, const double* tauxTPF, double taux,
                           bool convertir) {
@@ -158,8 +166,8 @@ void CLigne::CalcLigne(bool noRebind) {
     Ligne line = Rec();
     const int kind = int8_t(line.TypePiece());
     const int lineKind = line.TypeLigne();
-    if (m_header != nullptr && (lineKind == kArticle || lineKind == kValorisee ||
-                                lineKind == kAbonnement)) {
+    if (m_header != nullptr &&
+        (lineKind == kArticle || lineKind == kValorisee || lineKind == kAbonnement)) {
         double tva[10], tpf[10];
         RateTables(m_header, tva, tpf);
         CalcMontants(tva, tpf, Piece(const_cast<unsigned char*>(m_header)).TauxDevise(), false);
@@ -168,14 +176,15 @@ void CLigne::CalcLigne(bool noRebind) {
         const double q = line.Quantite(), livre = line.QuantiteLivree(),
                      transfert = line.QuantiteALivrer();
         if (kind == kCommandeClient || kind == kCommandeFournisseur) {
-            line.SetQuantiteRestante(std::fabs(q) < std::fabs(transfert + livre)
-                                         ? 0.0 : q - livre - transfert);
+            line.SetQuantiteRestante(
+                std::fabs(q) < std::fabs(transfert + livre) ? 0.0 : q - livre - transfert);
             line.SetMontantLivre(line.PrixNetHT() * livre);
             line.SetMontantRestant(line.QuantiteRestante() * line.PrixNetHT());
         } else {
             const double commande = line.QuantiteCommandee();
             line.SetQuantiteRestante(std::fabs(commande) < std::fabs(transfert + livre)
-                                         ? 0.0 : commande - livre - transfert);
+                                         ? 0.0
+                                         : commande - livre - transfert);
         }
     }
     if (line.Quantite() > -1e10 && line.Quantite() < 1e10)

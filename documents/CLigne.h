@@ -17,8 +17,14 @@
 class CLigne : public GDataTable {
 public:
     // Line kinds.
-    enum TypeLigne { kAucune = 0, kArticle = 1, kTexte = 2, kSousTotal = 3, kValorisee = 4,
-                     kAbonnement = 5 };
+    enum TypeLigne {
+        kAucune = 0,
+        kArticle = 1,
+        kTexte = 2,
+        kSousTotal = 3,
+        kValorisee = 4,
+        kAbonnement = 5
+    };
     // The sort value of a line numbered by the program: the largest finite double.
     static constexpr double kOrdreMax = 1.7976931348623157e308;
     static constexpr int kKeyLength = 21;

@@ -52,7 +52,9 @@ int32_t CPiece::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);
 }
 
-bool CPiece::IsPosValide(int32_t pos) { return RePos(pos) >= 0; }
+bool CPiece::IsPosValide(int32_t pos) {
+    return RePos(pos) >= 0;
+}
 
 bool CPiece::IsEnDevise() const {
     const Chaine& dossier = DocumentContext::Get().dossierCurrency;

@@ -17,13 +17,17 @@ class CWnd;
 // Document kinds that the document code tests by name.
 namespace tx::documents {
 inline constexpr int kInventaire = 9, kCommandeFournisseur = 10, kReception = 11,
-                     kFactureFournisseur = 12, kEntreeStock = 13, kFactureAcompte = 19,
-                     kDevis = 20, kCommandeClient = 21, kBonLivraison = 22, kFacture = 23,
-                     kTicket = 24, kSortieStock = 25, kOrdreFabrication = 26, kTransfert = 27;
+                     kFactureFournisseur = 12, kEntreeStock = 13, kFactureAcompte = 19, kDevis = 20,
+                     kCommandeClient = 21, kBonLivraison = 22, kFacture = 23, kTicket = 24,
+                     kSortieStock = 25, kOrdreFabrication = 26, kTransfert = 27;
 // Kinds up to 18 are on the supplier side, from 19 on the customer side.
-inline bool IsCoteFournisseur(int kind) { return kind <= 18; }
+inline bool IsCoteFournisseur(int kind) {
+    return kind <= 18;
+}
 // The side byte that leads a payment's key: 1 till receipt, 2 supplier side, 0 customer side.
-inline uint8_t SidePaiement(int kind) { return kind == kTicket ? 1 : kind < 19 ? 2 : 0; }
+inline uint8_t SidePaiement(int kind) {
+    return kind == kTicket ? 1 : kind < 19 ? 2 : 0;
+}
 // An invoice or supplier invoice whose total excluding taxes is negative is a credit note.
 inline bool IsAvoir(int kind, double totalHT) {
     return (kind == kFacture || kind == kFactureFournisseur) && totalHT < 0;

@@ -16,8 +16,12 @@ using tx::rec::Piece;
 namespace {
 constexpr uint8_t kUndecided = 0xFF;
 
-bool IsStockAchat(int kind) { return kind >= 9 && kind <= 13; }
-bool MovesAtDocumentDate(int kind) { return kind == 9 || kind == 13 || kind == 25 || kind == 26; }
+bool IsStockAchat(int kind) {
+    return kind >= 9 && kind <= 13;
+}
+bool MovesAtDocumentDate(int kind) {
+    return kind == 9 || kind == 13 || kind == 25 || kind == 26;
+}
 } // namespace
 
 void CPiece::StampHeure() {

@@ -113,12 +113,17 @@ bool CPiece::CheckOperationsDistantes(CWnd* parent, int own) {
         return true;
     };
     switch (kind) {
-    case kReception: case kFactureFournisseur: case kEntreeStock: case kBonLivraison:
-    case kFacture: case kSortieStock:
+    case kReception:
+    case kFactureFournisseur:
+    case kEntreeStock:
+    case kBonLivraison:
+    case kFacture:
+    case kSortieStock:
         if (held(ids::kMarqueValidIn, ids::kValidationInventaireEnCours, Chaine()))
             return false;
         break;
-    default: break;
+    default:
+        break;
     }
     const std::vector<Chaine>& achats = context.supplierKindNames;
     const std::vector<Chaine>& ventes = context.customerKindNames;

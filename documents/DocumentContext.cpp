@@ -2,7 +2,9 @@
 
 #include "platform/dictionary/Descriptors.h"
 
-uint32_t DefaultDictionaryVersion() { return tx::dico::CompiledDictionary().version; }
+uint32_t DefaultDictionaryVersion() {
+    return tx::dico::CompiledDictionary().version;
+}
 
 DocumentContext& DocumentContext::Get() {
     static DocumentContext context;

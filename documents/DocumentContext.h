@@ -33,23 +33,23 @@ uint32_t DefaultDictionaryVersion();
 
 // The settings taken from the open dossier; the dossier's opening fills them.
 struct DocumentContext {
-    Chaine dossierCurrency;                 // company record's currency code
-    const ExchangeRates* rates = nullptr;   // null: no currency table to read
-    std::vector<Chaine> supplierKindNames;  // kinds 9 to 18
-    std::vector<Chaine> customerKindNames;  // kinds 19 and above
-    bool remiseClientPrioritaire = false;   // company option: customer discount codes first
-    uint32_t dictionaryVersion = DefaultDictionaryVersion();  // of the open dossier
+    Chaine dossierCurrency;                // company record's currency code
+    const ExchangeRates* rates = nullptr;  // null: no currency table to read
+    std::vector<Chaine> supplierKindNames; // kinds 9 to 18
+    std::vector<Chaine> customerKindNames; // kinds 19 and above
+    bool remiseClientPrioritaire = false;  // company option: customer discount codes first
+    uint32_t dictionaryVersion = DefaultDictionaryVersion(); // of the open dossier
     // The furniture eco-contribution option of a supplier (0 or 1), -1 when unknown.
     int (*supplierEcoMobilier)(std::string_view supplier) = nullptr;
-    Chaine dossierFolder;                   // where the batch operations' marker files lie
+    Chaine dossierFolder; // where the batch operations' marker files lie
     // The name of the user with this code, or empty when the user list does not know it.
     Chaine (*userName)(const Chaine& code) = nullptr;
-    Chaine defaultWarehouse;                // company record's default warehouse code
+    Chaine defaultWarehouse; // company record's default warehouse code
     // Set by internal batch updates around their writes: descriptions and history are left
     // as they are.
     bool maintenance = false;
-    bool historyOff = false;                // second history flag: no action history
-    LineHistory* history = nullptr;         // action history of lines; null: none kept
+    bool historyOff = false;        // second history flag: no action history
+    LineHistory* history = nullptr; // action history of lines; null: none kept
 
     static DocumentContext& Get();
 };

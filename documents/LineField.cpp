@@ -12,24 +12,35 @@ template <class T> T Load(const unsigned char* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-template <class T> void Store(unsigned char* p, T v) { std::memcpy(p, &v, sizeof v); }
+template <class T> void Store(unsigned char* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
 } // namespace
 
 double LineField::Get() const {
     switch (m_type) {
     case FieldType::Byte:
-    case FieldType::Flag: return double(*m_place);
-    case FieldType::Float: return double(Load<float>(m_place));
-    default: return Load<double>(m_place);
+    case FieldType::Flag:
+        return double(*m_place);
+    case FieldType::Float:
+        return double(Load<float>(m_place));
+    default:
+        return Load<double>(m_place);
     }
 }
 
 void LineField::Set(double value) {
     switch (m_type) {
     case FieldType::Byte:
-    case FieldType::Flag: *m_place = uint8_t(value); break;
-    case FieldType::Float: Store(m_place, float(value)); break;
-    default: Store(m_place, value); break;
+    case FieldType::Flag:
+        *m_place = uint8_t(value);
+        break;
+    case FieldType::Float:
+        Store(m_place, float(value));
+        break;
+    default:
+        Store(m_place, value);
+        break;
     }
 }
 

@@ -12,7 +12,9 @@ std::string PathOf(const Chaine& folder, const Chaine& name) {
 }
 } // namespace
 
-MarkerFile::~MarkerFile() { Release(); }
+MarkerFile::~MarkerFile() {
+    Release();
+}
 
 bool MarkerFile::Hold(const Chaine& folder, const Chaine& name) {
     Release();

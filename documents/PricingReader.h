@@ -24,8 +24,8 @@ public:
 // What the resolution needs of the line's item and of the document's customer (the item and
 // customer tables fill it).
 struct PriceInputs {
-    std::string_view item;                  // item code
-    std::string_view family;                // item family code
+    std::string_view item;   // item code
+    std::string_view family; // item family code
     std::string_view itemDiscountCode;
     std::string_view customerDiscountCode;
 };

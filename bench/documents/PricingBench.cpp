@@ -31,7 +31,9 @@ namespace {
 
 constexpr int kLines = 1000, kItems = 500, kFamilies = 50, kCodes = 20, kPromotions = 200;
 
-std::string Name(const char* stem, int i) { return stem + std::to_string(i); }
+std::string Name(const char* stem, int i) {
+    return stem + std::to_string(i);
+}
 
 struct Dossier {
     std::string folder;
@@ -105,25 +107,29 @@ class CachedReader : public PricingReader {
 public:
     explicit CachedReader(PricingReader& source) : m_source(source) {}
     const unsigned char* GridLine(std::string_view g, int t, std::string_view c) override {
-        return Cached(std::string(g) + '\1' + char('0' + t) + std::string(c),
-                      [&] { return m_source.GridLine(g, t, c); }, tx::rec::GTArtFam::kBufferLength);
+        return Cached(
+            std::string(g) + '\1' + char('0' + t) + std::string(c),
+            [&] { return m_source.GridLine(g, t, c); }, tx::rec::GTArtFam::kBufferLength);
     }
     const unsigned char* DiscountCode(std::string_view c) override {
-        return Cached("R" + std::string(c), [&] { return m_source.DiscountCode(c); },
-                      tx::rec::Remise::kBufferLength);
+        return Cached(
+            "R" + std::string(c), [&] { return m_source.DiscountCode(c); },
+            tx::rec::Remise::kBufferLength);
     }
     const unsigned char* DiscountByGrid(std::string_view c, std::string_view g) override {
-        return Cached("B" + std::string(c) + '\1' + std::string(g),
-                      [&] { return m_source.DiscountByGrid(c, g); }, 64);
+        return Cached(
+            "B" + std::string(c) + '\1' + std::string(g),
+            [&] { return m_source.DiscountByGrid(c, g); }, 64);
     }
     const unsigned char* Promotion(std::string_view c) override {
-        return Cached("P" + std::string(c), [&] { return m_source.Promotion(c); },
-                      tx::rec::Promo::kBufferLength);
+        return Cached(
+            "P" + std::string(c), [&] { return m_source.Promotion(c); },
+            tx::rec::Promo::kBufferLength);
     }
     const unsigned char* PromotionItem(std::string_view p, int t, std::string_view c) override {
-        return Cached("I" + std::string(p) + '\1' + char('0' + t) + std::string(c),
-                      [&] { return m_source.PromotionItem(p, t, c); },
-                      tx::rec::PromItem::kBufferLength);
+        return Cached(
+            "I" + std::string(p) + '\1' + char('0' + t) + std::string(c),
+            [&] { return m_source.PromotionItem(p, t, c); }, tx::rec::PromItem::kBufferLength);
     }
 
 private:
@@ -132,8 +138,10 @@ private:
         auto it = m_records.find(key);
         if (it == m_records.end()) {
             const unsigned char* record = read();
-            it = m_records.emplace(key, record ? std::vector<unsigned char>(record, record + length)
-                                               : std::vector<unsigned char>()).first;
+            it = m_records
+                     .emplace(key, record ? std::vector<unsigned char>(record, record + length)
+                                          : std::vector<unsigned char>())
+                     .first;
         }
         return it->second.empty() ? nullptr : it->second.data();
     }
@@ -198,8 +206,7 @@ void BM_PriceInvoiceEngine(benchmark::State& state) {
         state.ResumeTiming();
         invoice.Price(reader);
     }
-    state.counters["reads_per_line"] =
-        double(reader.Reads()) / double(state.iterations()) / kLines;
+    state.counters["reads_per_line"] = double(reader.Reads()) / double(state.iterations()) / kLines;
 }
 BENCHMARK(BM_PriceInvoiceEngine)->Unit(benchmark::kMillisecond);
 

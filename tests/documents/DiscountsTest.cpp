@@ -155,15 +155,12 @@ TEST_F(DiscountsTest, Resolution) {
              l.H().SetTauxDevise(2); // thresholds 20 / 100 / 200
          },
          false, 5, 0},
-        {"amount_discount",
-         [](Line& l, PriceInputs& in) { Sale(l, in, 4, 25, "AMT"); }, false, 15, 21.25},
-        {"amount_beyond_gross",
-         [](Line& l, PriceInputs& in) {
-             Sale(l, in, 10, 1, "AMT");
-         },
-         false, 100, 0},
-        {"amount_on_zero_quantity",
-         [](Line& l, PriceInputs& in) { Sale(l, in, 0, 25, "AMT"); }, false, 0, 0},
+        {"amount_discount", [](Line& l, PriceInputs& in) { Sale(l, in, 4, 25, "AMT"); }, false, 15,
+         21.25},
+        {"amount_beyond_gross", [](Line& l, PriceInputs& in) { Sale(l, in, 10, 1, "AMT"); }, false,
+         100, 0},
+        {"amount_on_zero_quantity", [](Line& l, PriceInputs& in) { Sale(l, in, 0, 25, "AMT"); },
+         false, 0, 0},
         {"item_code_when_option_off",
          [](Line& l, PriceInputs& in) {
              Sale(l, in, 60, 10, "A");

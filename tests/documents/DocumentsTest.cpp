@@ -43,8 +43,11 @@ TEST(DocumentKinds, SidesAndCreditNotes) {
         int kind;
         uint8_t side;
         bool supplier;
-    } cases[] = {{kTicket, 1, false}, {kFactureFournisseur, 2, true}, {kSortieStock, 0, false},
-                 {kInventaire, 2, true}, {kFactureAcompte, 0, false}};
+    } cases[] = {{kTicket, 1, false},
+                 {kFactureFournisseur, 2, true},
+                 {kSortieStock, 0, false},
+                 {kInventaire, 2, true},
+                 {kFactureAcompte, 0, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(SidePaiement(c.kind), c.side) << c.kind;
         EXPECT_EQ(IsCoteFournisseur(c.kind), c.supplier) << c.kind;

@@ -54,7 +54,7 @@ struct Case {
     std::vector<Expect> expects;
 };
 
-#define FIELD(f) #f, [](Ligne& l) { return double(l.f()); }
+#define FIELD(f) #f, [](Ligne & l) { return double(l.f()); }
 
 void HtLine(Fixture& f, double q, double price, double discount) {
     f.L().SetQuantite(q);
@@ -78,18 +78,27 @@ const std::vector<Case>& GoldenCases() {
     static const std::vector<Case> cases = {
         {"ht_discount_vat",
          [](Fixture& f) { HtLine(f, 3, 10.00, 10); },
-         {{FIELD(RemiseUnitaireHT), 1.00}, {FIELD(PrixNetHT), 9.00}, {FIELD(TVAUnitaire), 1.80},
-          {FIELD(PrixNetTTC), 10.80}, {FIELD(MontantNetHT), 27.00}, {FIELD(MontantNetTTC), 32.40},
-          {FIELD(MontantBrutTTC), 36.00}, {FIELD(MontantBrutHT), 30.00}, {FIELD(TVA), 5.40}}},
+         {{FIELD(RemiseUnitaireHT), 1.00},
+          {FIELD(PrixNetHT), 9.00},
+          {FIELD(TVAUnitaire), 1.80},
+          {FIELD(PrixNetTTC), 10.80},
+          {FIELD(MontantNetHT), 27.00},
+          {FIELD(MontantNetTTC), 32.40},
+          {FIELD(MontantBrutTTC), 36.00},
+          {FIELD(MontantBrutHT), 30.00},
+          {FIELD(TVA), 5.40}}},
         {"footer_and_additional_discount",
          [](Fixture& f) {
              HtLine(f, 3, 10.00, 10);
              f.H().SetRemise1(5);
              f.H().SetRemise2(10);
          },
-         {{FIELD(PartRemise1HT), 1.35}, {FIELD(PartRemise2HT), 2.57},
-          {FIELD(NetHTApresRemises), 23.08}, {FIELD(RemisesHT), 4.92},
-          {FIELD(PartRemise1TTC), 1.62}, {FIELD(NetTTCApresRemises), 27.70}}},
+         {{FIELD(PartRemise1HT), 1.35},
+          {FIELD(PartRemise2HT), 2.57},
+          {FIELD(NetHTApresRemises), 23.08},
+          {FIELD(RemisesHT), 4.92},
+          {FIELD(PartRemise1TTC), 1.62},
+          {FIELD(NetTTCApresRemises), 27.70}}},
         {"no_footer_discount_flag",
          [](Fixture& f) {
              HtLine(f, 3, 10.00, 10);
@@ -97,8 +106,11 @@ const std::vector<Case>& GoldenCases() {
              f.H().SetRemise2(10);
              f.L().SetHorsRemisePied(1);
          },
-         {{FIELD(PartRemise1HT), 0}, {FIELD(PartRemise2HT), 0}, {FIELD(PartRemise1TTC), 0},
-          {FIELD(NetHTApresRemises), 27.00}, {FIELD(NetTTCApresRemises), 32.40}}},
+         {{FIELD(PartRemise1HT), 0},
+          {FIELD(PartRemise2HT), 0},
+          {FIELD(PartRemise1TTC), 0},
+          {FIELD(NetHTApresRemises), 27.00},
+          {FIELD(NetTTCApresRemises), 32.40}}},
         {"ttc_entry_mode0",
          [](Fixture& f) { TtcLine(f, 1, 12.00); },
          {{FIELD(PrixUnitaireHT), 10.00}, {FIELD(TVAUnitaire), 2.00}, {FIELD(PrixNetHT), 10.00}}},
@@ -116,14 +128,17 @@ const std::vector<Case>& GoldenCases() {
              f.L().SetPoidsBrutUnitaire(500.0f);
          },
          {{FIELD(TPFUnitaire), 0.01}}},
-        {"packages_25_by_12", [](Fixture& f) { HtLine(f, 25, 1, 0), f.L().SetConditionnement(12); },
+        {"packages_25_by_12",
+         [](Fixture& f) { HtLine(f, 25, 1, 0), f.L().SetConditionnement(12); },
          {{FIELD(NbColis), 3}}},
         {"packages_negative_quantity",
          [](Fixture& f) { HtLine(f, -5, 1, 0), f.L().SetConditionnement(12); },
          {{FIELD(NbColis), 0}}},
-        {"packages_without_packaging", [](Fixture& f) { HtLine(f, 25, 1, 0); },
+        {"packages_without_packaging",
+         [](Fixture& f) { HtLine(f, 25, 1, 0); },
          {{FIELD(NbColis), 0}}},
-        {"integer_figure", [](Fixture& f) { HtLine(f, 2.7, 1, 0), f.L().SetUniteEntiere(10); },
+        {"integer_figure",
+         [](Fixture& f) { HtLine(f, 2.7, 1, 0), f.L().SetUniteEntiere(10); },
          {{FIELD(ChiffreEntier), 20}}},
         {"margins",
          [](Fixture& f) {
@@ -131,7 +146,9 @@ const std::vector<Case>& GoldenCases() {
              f.L().SetPrixRevient(6.005);
              f.H().SetRemise1(5);
          },
-         {{FIELD(PrixRevient), 6.01}, {FIELD(Marge), 8.97}, {FIELD(MargeApresRemises), 7.62},
+         {{FIELD(PrixRevient), 6.01},
+          {FIELD(Marge), 8.97},
+          {FIELD(MargeApresRemises), 7.62},
           {FIELD(CoutLigne), 18.02}}},
         {"eco_contributions",
          [](Fixture& f) {
@@ -139,31 +156,49 @@ const std::vector<Case>& GoldenCases() {
              f.L().SetDEEEUnitaireTTC(1.20);
              f.L().SetEcoMobilierUnitaireHT(5.00);
          },
-         {{FIELD(DEEEUnitaireHT), 1.00}, {FIELD(DEEETVA), 0.40}, {FIELD(DEEETTC), 2.40},
-          {FIELD(EcoMobilierUnitaireTTC), 6.00}, {FIELD(EcoMobilierTVA), 2.00}}},
+         {{FIELD(DEEEUnitaireHT), 1.00},
+          {FIELD(DEEETVA), 0.40},
+          {FIELD(DEEETTC), 2.40},
+          {FIELD(EcoMobilierUnitaireTTC), 6.00},
+          {FIELD(EcoMobilierTVA), 2.00}}},
         // TPF modes by hand: price 100 excluding tax, VAT 20 %, TPF 5 % (5 per 100 kg by
         // weight, 2 kg gross and 1 kg net a unit).
-        {"ht_mode0", [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 0, 5); },
+        {"ht_mode0",
+         [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 0, 5); },
          {{FIELD(TVAUnitaire), 20}, {FIELD(TPFUnitaire), 0}, {FIELD(PrixNetTTC), 120}}},
-        {"ht_mode1", [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 1, 5); },
-         {{FIELD(TVAUnitaire), 20}, {FIELD(TPFUnitaire), 6}, {FIELD(PrixNetTTC), 126},
+        {"ht_mode1",
+         [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 1, 5); },
+         {{FIELD(TVAUnitaire), 20},
+          {FIELD(TPFUnitaire), 6},
+          {FIELD(PrixNetTTC), 126},
           {FIELD(PrixUnitaireTTC), 126}}},
-        {"ht_mode2", [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 2, 5); },
+        {"ht_mode2",
+         [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 2, 5); },
          {{FIELD(TVAUnitaire), 20}, {FIELD(TPFUnitaire), 5}, {FIELD(PrixNetTTC), 125}}},
-        {"ht_mode3", [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 3, 5); },
+        {"ht_mode3",
+         [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 3, 5); },
          {{FIELD(TVAUnitaire), 20.02}, {FIELD(TPFUnitaire), 0.10}, {FIELD(PrixNetTTC), 120.12}}},
-        {"ht_mode4", [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 4, 5); },
-         {{FIELD(TVAUnitaire), 20.01}, {FIELD(TPFUnitaire), 0.05}, {FIELD(PrixNetTTC), 120.06},
-          {FIELD(TPF), 0.05}, {FIELD(Taxes), 20.06}}},
-        {"ttc_mode0", [](Fixture& f) { TtcLine(f, 1, 120), Weights(f, 0, 5); },
+        {"ht_mode4",
+         [](Fixture& f) { HtLine(f, 1, 100, 0), Weights(f, 4, 5); },
+         {{FIELD(TVAUnitaire), 20.01},
+          {FIELD(TPFUnitaire), 0.05},
+          {FIELD(PrixNetTTC), 120.06},
+          {FIELD(TPF), 0.05},
+          {FIELD(Taxes), 20.06}}},
+        {"ttc_mode0",
+         [](Fixture& f) { TtcLine(f, 1, 120), Weights(f, 0, 5); },
          {{FIELD(PrixUnitaireHT), 100}, {FIELD(TVAUnitaire), 20}}},
-        {"ttc_mode1", [](Fixture& f) { TtcLine(f, 1, 126), Weights(f, 1, 5); },
+        {"ttc_mode1",
+         [](Fixture& f) { TtcLine(f, 1, 126), Weights(f, 1, 5); },
          {{FIELD(PrixUnitaireHT), 100}, {FIELD(TVAUnitaire), 21}, {FIELD(TPFUnitaire), 5}}},
-        {"ttc_mode2", [](Fixture& f) { TtcLine(f, 1, 125), Weights(f, 2, 5); },
+        {"ttc_mode2",
+         [](Fixture& f) { TtcLine(f, 1, 125), Weights(f, 2, 5); },
          {{FIELD(PrixUnitaireHT), 100}, {FIELD(TVAUnitaire), 20}, {FIELD(TPFUnitaire), 5}}},
-        {"ttc_mode3", [](Fixture& f) { TtcLine(f, 1, 120.12), Weights(f, 3, 5); },
+        {"ttc_mode3",
+         [](Fixture& f) { TtcLine(f, 1, 120.12), Weights(f, 3, 5); },
          {{FIELD(PrixUnitaireHT), 100}, {FIELD(TVAUnitaire), 20.02}, {FIELD(TPFUnitaire), 0.10}}},
-        {"ttc_mode4", [](Fixture& f) { TtcLine(f, 1, 120.06), Weights(f, 4, 5); },
+        {"ttc_mode4",
+         [](Fixture& f) { TtcLine(f, 1, 120.06), Weights(f, 4, 5); },
          {{FIELD(PrixUnitaireHT), 100}, {FIELD(TVAUnitaire), 20.01}, {FIELD(TPFUnitaire), 0.05}}},
         {"ttc_discount_weight_tpf_not_discounted",
          [](Fixture& f) {
@@ -194,8 +229,8 @@ TEST(LineCalculator, TillReceiptRoundingByVersion) {
         int kind;
         uint32_t version;
         bool rounded;
-    } cases[] = {{24, 5968, false}, {24, 5969, true}, {24, 5677, true}, {24, 8000, true},
-                 {25, 8000, false}};
+    } cases[] = {
+        {24, 5968, false}, {24, 5969, true}, {24, 5677, true}, {24, 8000, true}, {25, 8000, false}};
     for (const auto& c : cases) {
         Fixture f;
         TtcLine(f, 1, 10.00);
@@ -237,7 +272,9 @@ TEST(LineCalculator, DiscountRateFromPricesAndFromAmount) {
     struct {
         bool ttc;
         double gross, net, unitDiscount, fromPrices, fromAmount;
-    } cases[] = {{false, 10, 9, 1, 10, 10}, {true, 12, 9, 3, 25, 25}, {false, 0, 0, 1, 0, 0},
+    } cases[] = {{false, 10, 9, 1, 10, 10},
+                 {true, 12, 9, 3, 25, 25},
+                 {false, 0, 0, 1, 0, 0},
                  {false, 10, 10, 0, 0, 0}};
     for (const auto& c : cases) {
         Fixture f;

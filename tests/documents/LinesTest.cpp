@@ -160,8 +160,8 @@ TEST_F(LinesTest, RemainingQuantityOfOrderLines) {
     struct {
         int kind;
         double quantity, ordered, delivered, transfer, remaining;
-    } cases[] = {{21, 10, 0, 4, 3, 3}, {21, -10, 0, 4, 7, 0}, {22, 5, 10, 4, 3, 3},
-                 {22, 5, 6, 4, 3, 0}};
+    } cases[] = {
+        {21, 10, 0, 4, 3, 3}, {21, -10, 0, 4, 7, 0}, {22, 5, 10, 4, 3, 3}, {22, 5, 6, 4, 3, 0}};
     CLigne lines;
     for (const auto& c : cases) {
         NewLine(lines, c.kind, 1);

@@ -82,14 +82,22 @@ TEST_F(LockingTest, BatchOperationsRefuseTheirKinds) {
         const char* marker;
         bool allowed;
     } cases[] = {
-        {kEntreeStock, 0, "ValidIn", false}, {kInventaire, 0, "ValidIn", true},
-        {kEntreeStock, 0, "RegBL", true},    {kFacture, 0, "TransCpt", false},
-        {kBonLivraison, 0, "RegBL", false},  {kDevis, 0, "RegDEV", false},
-        {kCommandeClient, -1, "ClotCmdC", true}, {kCommandeClient, -1, "TransCC", true},
-        {kCommandeClient, 0, "ClotCmdC", false}, {kCommandeClient, 4191, "ClotCmdC", false},
-        {kCommandeClient, 4191, "TransCC", true}, {kCommandeClient, 0, "TransCC", false},
-        {kCommandeClient, 4187, "RegCmdC", true}, {kCommandeFournisseur, 0, "Recuglob", false},
-        {kCommandeFournisseur, 4194, "ClotCmdF", true}, {kReception, 0, "RegBR", false},
+        {kEntreeStock, 0, "ValidIn", false},
+        {kInventaire, 0, "ValidIn", true},
+        {kEntreeStock, 0, "RegBL", true},
+        {kFacture, 0, "TransCpt", false},
+        {kBonLivraison, 0, "RegBL", false},
+        {kDevis, 0, "RegDEV", false},
+        {kCommandeClient, -1, "ClotCmdC", true},
+        {kCommandeClient, -1, "TransCC", true},
+        {kCommandeClient, 0, "ClotCmdC", false},
+        {kCommandeClient, 4191, "ClotCmdC", false},
+        {kCommandeClient, 4191, "TransCC", true},
+        {kCommandeClient, 0, "TransCC", false},
+        {kCommandeClient, 4187, "RegCmdC", true},
+        {kCommandeFournisseur, 0, "Recuglob", false},
+        {kCommandeFournisseur, 4194, "ClotCmdF", true},
+        {kReception, 0, "RegBR", false},
     };
     for (const auto& c : cases) {
         MarkerFile running;

@@ -70,9 +70,8 @@ TEST_F(WritingTest, BatchUpdateKeepsRecordedStamps) {
     struct {
         tx::dico::RecTime written;
         bool batch, kept;
-    } cases[] = {{{0, 5, 4, 3}, true, true},
-                 {{99, 0, 0, 0}, true, false},
-                 {{0, 5, 4, 3}, false, false}};
+    } cases[] = {
+        {{0, 5, 4, 3}, true, true}, {{99, 0, 0, 0}, true, false}, {{0, 5, 4, 3}, false, false}};
     int32_t number = 100;
     for (const auto& c : cases) {
         CPiece pieces;
@@ -111,8 +110,7 @@ TEST_F(WritingTest, FirstPaymentMethodAndLinks) {
     rec.SetNumeroSuite(3);
     const int32_t pos = pieces.Insert();
     ASSERT_GE(pos, 0);
-    EXPECT_EQ(std::memcmp(pieces.GetBuffer() + Piece::kCodeModeReglPremierOffset, "CHEQUES", 7),
-              0);
+    EXPECT_EQ(std::memcmp(pieces.GetBuffer() + Piece::kCodeModeReglPremierOffset, "CHEQUES", 7), 0);
     ASSERT_GE(pieces.Update(pos), 0);
     CLiensPieces links;
     EXPECT_TRUE(links.HasLiens(pieces.Key()));
