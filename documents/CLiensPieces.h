@@ -1,0 +1,16 @@
+// Which document was produced from which: one record per pair (a document, the document it was
+// carried over to), keyed by the first document then the second.
+#pragma once
+
+#include "dossier/GDataTable.h"
+#include "tables/PieceKey.h"
+
+class CLiensPieces : public GDataTable {
+public:
+    CLiensPieces();
+    // Records the link from `document` (a document record) to the document it was carried
+    // over to (the key at 2886) unless it exists already; the position, or -1.
+    int32_t AddLien(const unsigned char* document);
+    // True when `key` is the first document of at least one link.
+    bool HasLiens(const sPieceKey& key);
+};

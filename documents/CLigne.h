@@ -1,0 +1,90 @@
+// The lines of commercial documents (one dossier file for every document's lines, ordered by
+// the 21-byte line key: document key, line number, sort value). A line object owns its
+// description table and its calculator, bound to its own record buffer and to the record of the
+// document being edited (the header, set by the document table, never owned).
+#pragma once
+
+#include "dictionary/rec/Ligne.h"
+#include "documents/CCalculLigne.h"
+#include "documents/CLigDesc.h"
+#include "dossier/GDataTable.h"
+#include "tables/PieceKey.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CLigne : public GDataTable {
+public:
+    // Line kinds.
+    enum TypeLigne {
+        kAucune = 0,
+        kArticle = 1,
+        kTexte = 2,
+        kSousTotal = 3,
+        kValorisee = 4,
+        kAbonnement = 5
+    };
+    // The sort value of a line numbered by the program: the largest finite double.
+    static constexpr double kOrdreMax = 1.7976931348623157e308;
+    static constexpr int kKeyLength = 21;
+
+    CLigne();
+    ~CLigne() override;
+
+    tx::rec::Ligne Rec() const { return tx::rec::Ligne(GetBuffer()); }
+    void SetHeader(const unsigned char* header) { m_header = header; }
+    const unsigned char* GetHeader() const { return m_header; }
+    // Descriptions are rewritten by Update only while this is set (the default).
+    void SetWriteDescriptions(bool on) { m_writeDescriptions = on; }
+    // The rich-text description of the current line, kept with the object.
+    const std::string& Description() const { return m_description; }
+    void SetDescription(std::string_view text) { m_description = text; }
+
+    int32_t GetEqualLigne(int kind, std::string_view prefix, int32_t number, int32_t line,
+                          double order);
+    // True when the kind and prefix of `key` have a line of a document numbered above it.
+    bool ExistePieceSuivante(const sPieceKey& key);
+
+    void InitBuffer() override;
+    int32_t Insert() override { return InsertLigne(0); }
+    int32_t InsertLigne(int32_t identifier);
+    int32_t Update(int32_t pos = -1) override;
+    bool DeleteOne(int32_t pos = -1) override;
+    void CalcExtensions() override;
+
+    void ResetCalcul();
+    CCalculLigne& Calcul() { return *m_calc; }
+    void CalcLigne(bool noRebind);
+    void CalcMontants(const double* tauxTVA, const double* tauxTPF, double taux, bool convertir);
+    void CalcTaxesMontants(const double* tauxTVA, const double* tauxTPF, double taux,
+                           bool convertir);
+    // Gives the current line the next free line number of its document and the largest sort
+    // value; `workingCopy` looks among the working copy's lines rather than the dossier's.
+    void NumeroteLigne(bool workingCopy);
+
+protected:
+    // Over the working copy of the lines: temporary file -1, or -2 for the second instance.
+    explicit CLigne(int temporary);
+
+private:
+    void CompleteBeforeWrite();
+    void WriteHistory();
+
+    bool m_writeDescriptions = true;
+    bool m_temporary = false;
+    std::unique_ptr<CLigDesc> m_desc;
+    const unsigned char* m_header = nullptr;
+    std::unique_ptr<CCalculLigne> m_calc;
+    std::string m_description;
+};
+
+// The working copies of document lines: never write any action history.
+class CLigneTemp : public CLigne {
+public:
+    CLigneTemp() : CLigne(-1) {}
+};
+class CLigneTemp1 : public CLigne {
+public:
+    CLigneTemp1() : CLigne(-2) {}
+};

@@ -1,0 +1,99 @@
+#include "documents/CPiece.h"
+
+#include "documents/DocumentContext.h"
+#include "tables/CLock.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+constexpr int kTable = 2005;
+}
+
+CPiece::CPiece() : GDataTable(kTable), m_lignes(std::make_unique<CLigne>()) {
+    m_lignes->SetHeader(GetBuffer());
+}
+
+CPiece::CPiece(int table, const char* file, int placement, int openMode, bool flag)
+    : GDataTable(table, file, placement, openMode, flag) {}
+
+CPiece::~CPiece() = default;
+
+CPieceTemp::CPieceTemp() : CPiece(kTable, nullptr, -1, 0, false) {
+    m_sideEffects = false;
+    m_lignes = std::make_unique<CLigneTemp>();
+    m_lignes->SetHeader(GetBuffer());
+}
+
+sPieceKey CPiece::Key() const {
+    sPieceKey key;
+    std::memcpy(&key, GetBuffer(), sizeof key);
+    return key;
+}
+
+int32_t CPiece::GetEqualPiece(char kind, int32_t prefix, int32_t number) {
+    sPieceKey key;
+    key.type = int8_t(kind);
+    char bytes[4];
+    std::memcpy(bytes, &prefix, sizeof bytes);
+    key.SetPrefixe(std::string_view(bytes, strnlen(bytes, sizeof bytes)));
+    key.numero = number;
+    return GetEqualPiece(key);
+}
+
+int32_t CPiece::GetEqualPiece(const sPieceKey& key) {
+    // The prefix compares as text: what follows its terminator is cleared.
+    sPieceKey clean = key;
+    clean.SetPrefixe(key.Prefixe());
+    return GetEqual(0, &clean, sizeof clean);
+}
+
+int32_t CPiece::GetEqualKey(const void* key, int keyNumber, int keyLength) {
+    return GetEqual(keyNumber, key, keyLength);
+}
+
+bool CPiece::IsPosValide(int32_t pos) {
+    return RePos(pos) >= 0;
+}
+
+bool CPiece::IsEnDevise() const {
+    const Chaine& dossier = DocumentContext::Get().dossierCurrency;
+    return Rec().CodeDevise() != std::string_view(dossier.c_str(), size_t(dossier.GetLength()));
+}
+
+void CPiece::CopyPrefixeNumero(void* area) const {
+    std::memcpy(area, GetBuffer() + 1, 8);
+}
+
+unsigned char* CPiece::SetKeyRangeLignes(bool) {
+    // Component lines join this range once they exist.
+    if (m_lignes != nullptr) {
+        m_lignes->SetKeyRange(0, GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+        m_lignes->SetHeader(GetBuffer());
+    }
+    return GetBuffer();
+}
+
+void CPiece::SetKeyRangePaiements(EDataTable* payments) {
+    if (payments == nullptr)
+        return;
+    unsigned char key[1 + sizeof(sPieceKey)];
+    key[0] = tx::documents::SidePaiement(int8_t(GetBuffer()[0]));
+    std::memcpy(key + 1, GetBuffer(), sizeof(sPieceKey));
+    payments->SetKeyRange(0, key, sizeof key, nullptr, 0);
+}
+
+bool CPiece::GetExclusiveCursor(bool on) {
+    const bool result = GDataTable::GetExclusiveCursor(on);
+    if (m_lignes != nullptr)
+        m_lignes->GetExclusiveCursor(on);
+    return result;
+}
+
+void CPiece::Unlock() {
+    CLock locks;
+    const int32_t pos = locks.GetEqualPiece(Key());
+    if (pos >= 0)
+        locks.DeleteOne(pos);
+    GDataTable::Unlock();
+}

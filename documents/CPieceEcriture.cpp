@@ -1,0 +1,110 @@
+// Every write of a document record completes it first: write time and dictionary versions,
+// the eco-contribution options of a new document, the movement date of stock documents, the
+// payment method of its first payment and the link to the document it was carried over to.
+#include "documents/CPiece.h"
+
+#include "dictionary/rec/Paiement.h"
+#include "documents/CLiensPieces.h"
+#include "documents/DocumentContext.h"
+#include "env/Time.h"
+#include "tables/CSociete.h"
+
+#include <cstring>
+
+using tx::rec::Piece;
+
+namespace {
+constexpr uint8_t kUndecided = 0xFF;
+
+bool IsStockAchat(int kind) {
+    return kind >= 9 && kind <= 13;
+}
+bool MovesAtDocumentDate(int kind) {
+    return kind == 9 || kind == 13 || kind == 25 || kind == 26;
+}
+} // namespace
+
+void CPiece::StampHeure() {
+    const SystemTime now = LocalSystemTime();
+    sTime packed;
+    SystemTimeToBtrTime(now, packed);
+    Rec().SetHeureEcriture({packed.hundredths, packed.seconds, packed.minutes, packed.hours});
+}
+
+void CPiece::CompleteDateSeconde() {
+    Piece rec = Rec();
+    if (!rec.DateSeconde().IsValid() ||
+        (MovesAtDocumentDate(rec.TypePiece()) && !(rec.DateSeconde() == rec.DatePiece())))
+        rec.SetDateSeconde(rec.DatePiece());
+}
+
+void CPiece::CopyModeReglPremier() {
+    if (m_paiements == nullptr) {
+        m_paiements = std::make_unique<GDataTable>(tx::rec::Paiement::kTable);
+        m_paiements->SetReadLinks(false);
+    }
+    SetKeyRangePaiements(m_paiements.get());
+    if (m_paiements->GetFirst() < 0)
+        return;
+    // A code filling the 7 bytes is copied without a terminator.
+    std::memcpy(GetBuffer() + Piece::kCodeModeReglPremierOffset,
+                m_paiements->GetBuffer() + tx::rec::Paiement::kCodeModeReglOffset,
+                Piece::kCodeModeReglPremierWidth);
+}
+
+void CPiece::AjouteLienPiece() {
+    if (!m_sideEffects || Rec().TypePieceSuite() == 0)
+        return;
+    CLiensPieces links;
+    links.AddLien(GetBuffer());
+}
+
+int32_t CPiece::Insert() {
+    const DocumentContext& context = DocumentContext::Get();
+    Piece rec = Rec();
+    StampHeure();
+    rec.SetVersionEcriture(context.dictionaryVersion);
+    const int kind = rec.TypePiece();
+    if (rec.DEEEHorsNet() == kUndecided || rec.EcoMobilierHorsNet() == kUndecided) {
+        CSociete societe;
+        const bool company = societe.ReadSociete() >= 0;
+        const auto option = [&](uint8_t byte) { return uint8_t(company && byte != 0 ? 1 : 0); };
+        if (rec.DEEEHorsNet() == kUndecided)
+            rec.SetDEEEHorsNet(option(IsStockAchat(kind) ? societe.Rec().DefautPiecesAutres()
+                                                         : societe.Rec().DefautPiecesClient()));
+        if (rec.EcoMobilierHorsNet() == kUndecided) {
+            if (!IsStockAchat(kind))
+                rec.SetEcoMobilierHorsNet(option(societe.Rec().DefautBooleenClient()));
+            else if (context.supplierEcoMobilier != nullptr) {
+                // An unknown supplier leaves the option undecided.
+                const int supplier = context.supplierEcoMobilier(rec.CodeTiers());
+                if (supplier >= 0)
+                    rec.SetEcoMobilierHorsNet(uint8_t(supplier != 0 ? 1 : 0));
+            }
+        }
+    }
+    CompleteDateSeconde();
+    CopyModeReglPremier();
+    AjouteLienPiece();
+    return GDataTable::Insert();
+}
+
+int32_t CPiece::Update(int32_t pos) {
+    const DocumentContext& context = DocumentContext::Get();
+    Piece rec = Rec();
+    if (m_sideEffects)
+        CopyModeReglPremier();
+    const tx::dico::RecTime written = rec.HeureEcriture();
+    if ((written.seconds == 0 && written.minutes == 0 && written.hours == 0) ||
+        !context.maintenance) {
+        StampHeure();
+        rec.SetVersionEcriture(context.dictionaryVersion);
+    }
+    if (rec.VersionEcriture() == 0)
+        rec.SetVersionEcriture(context.dictionaryVersion);
+    if (rec.VersionCreation() == 0)
+        rec.SetVersionCreation(context.dictionaryVersion);
+    CompleteDateSeconde();
+    AjouteLienPiece();
+    return GDataTable::Update(pos);
+}

@@ -1,0 +1,20 @@
+#include "documents/DocumentContext.h"
+
+#include "platform/dictionary/Descriptors.h"
+
+uint32_t DefaultDictionaryVersion() {
+    return tx::dico::CompiledDictionary().version;
+}
+
+DocumentContext& DocumentContext::Get() {
+    static DocumentContext context;
+    return context;
+}
+
+double WeightToKg(double weight, int unit) {
+    // Milligrams per unit, divided by those of a kilogram.
+    static constexpr double kMilligrams[] = {1e3, 1e6, 1e9, 1.0};
+    if (unit < 0 || unit > 3)
+        return 0.0;
+    return weight * kMilligrams[unit] / 1e6;
+}

@@ -1,0 +1,59 @@
+// What documents and their pricing take from the open dossier and the application, reached
+// through one small context so that they stay testable on bare records: the exchange rate of a
+// currency at a date, the names of the document kinds, the dossier currency and default
+// warehouse from the company record, and the application flags that change how lines are
+// written.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/engine/EDate.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Rates of the currency table; the dossier installs the one reading its currency records.
+class ExchangeRates {
+public:
+    virtual ~ExchangeRates() = default;
+    // Rate of `currency` at `date`, or nothing when the currency is unknown.
+    virtual std::optional<double> RateAt(std::string_view currency, EDate date) const = 0;
+};
+
+// The action history kept for document lines (written by the history table).
+class LineHistory {
+public:
+    virtual ~LineHistory() = default;
+    virtual void MajHistoLigne(const unsigned char* line, const unsigned char* header) = 0;
+    virtual void DeleteHistoLigne(const unsigned char* line) = 0;
+};
+
+// The version of the compiled dictionary.
+uint32_t DefaultDictionaryVersion();
+
+// The settings taken from the open dossier; the dossier's opening fills them.
+struct DocumentContext {
+    Chaine dossierCurrency;                // company record's currency code
+    const ExchangeRates* rates = nullptr;  // null: no currency table to read
+    std::vector<Chaine> supplierKindNames; // kinds 9 to 18
+    std::vector<Chaine> customerKindNames; // kinds 19 and above
+    bool remiseClientPrioritaire = false;  // company option: customer discount codes first
+    uint32_t dictionaryVersion = DefaultDictionaryVersion(); // of the open dossier
+    // The furniture eco-contribution option of a supplier (0 or 1), -1 when unknown.
+    int (*supplierEcoMobilier)(std::string_view supplier) = nullptr;
+    Chaine dossierFolder; // where the batch operations' marker files lie
+    // The name of the user with this code, or empty when the user list does not know it.
+    Chaine (*userName)(const Chaine& code) = nullptr;
+    Chaine defaultWarehouse; // company record's default warehouse code
+    // Set by internal batch updates around their writes: descriptions and history are left
+    // as they are.
+    bool maintenance = false;
+    bool historyOff = false;        // second history flag: no action history
+    LineHistory* history = nullptr; // action history of lines; null: none kept
+
+    static DocumentContext& Get();
+};
+
+// Kilograms in `weight` expressed in `unit` (0 gram, 1 kilogram, 2 tonne, 3 milligram); 0 for
+// an unknown unit.
+double WeightToKg(double weight, int unit);
