@@ -1,0 +1,77 @@
+// What customers, suppliers, their addresses and contacts share: the kinds of party, the two
+// address blocks of a party record (same 147-byte layout as bytes 12 to 158 of an address),
+// key prefixes built from a party's kind and code, and the modification stamp of a record.
+#pragma once
+
+#include "dictionary/rec/Contacts.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+class EDataTable;
+
+namespace tx::parties {
+
+constexpr uint8_t kClient = 0;
+constexpr uint8_t kFourn = 2;
+constexpr uint8_t kSansTiers = 3;
+
+// The party tables by kind; 0 for a kind that has no table.
+int PartyTable(uint8_t kind);
+
+constexpr int kCodeWidth = 11;
+// Offsets of the billing (order) and delivery (pick-up) blocks in a party record.
+constexpr uint32_t kBlocFact = 63;
+constexpr uint32_t kBlocLiv = 210;
+constexpr int kBlocWidth = 147;
+// The block's text, postcode and city, which tell whether the block is given.
+constexpr int kBlocTextWidth = 101, kBlocPostcodeWidth = 10, kBlocCityWidth = 33;
+bool BlocPresent(const unsigned char* block);
+
+// Bytes 12 to 473 of a contact: the data a party record or a document copies whole.
+constexpr uint32_t kContactDataOffset = tx::rec::Contacts::kDonneesContactOffset;
+constexpr int kContactDataWidth = int(tx::rec::Contacts::kDonneesContactWidth);
+
+// A code as keys store it: zero-padded to the 11 bytes of the field.
+std::array<char, kCodeWidth> CodeKey(std::string_view code);
+
+// Key prefixes: (kind, code) and (kind, code, one more byte).
+struct PartyPrefix {
+    unsigned char bytes[1 + kCodeWidth + 1] = {};
+    int length = 1 + kCodeWidth;
+    PartyPrefix(uint8_t kind, std::string_view code);
+    PartyPrefix(uint8_t kind, std::string_view code, uint8_t extra);
+};
+
+// Today's date and the local time into a record's date and time fields.
+void StampNow(unsigned char* date, unsigned char* time);
+
+// A range of `table` on `key` limited to `prefix`; true when it holds a record.
+bool RangeHasRecord(EDataTable& table, int key, const void* prefix, int length);
+
+// A transaction over every open table, committed by Finish(true), rolled back by Finish(false)
+// or when left unfinished. Inside another transaction it is a nested level of it.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(EDataTable& table);
+    ~WriteTransaction();
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    // False when the transaction could not start (a table held by another workstation): the
+    // caller writes nothing then.
+    bool IsOpen() const { return m_open; }
+    // `ok` when committed; false when rolled back (or the commit failed).
+    bool Finish(bool ok);
+
+private:
+    EDataTable& m_table;
+    bool m_open = false;
+};
+
+// An address in at most three lines of at most 38 characters: cut at its CR LF breaks, or,
+// when that gives more than three lines or a longer one, wrapped again at 38 characters with
+// the breaks read as blanks. A line that does not exist leaves its buffer (39 bytes) as it is.
+void SplitLignesAdresse(std::string_view text, char* lines[3]);
+
+} // namespace tx::parties
