@@ -2,15 +2,14 @@
 #include "tables/CClient.h"
 
 #include "core/AppServices.h"
-#include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/CAdresses.h"
 #include "tables/CSociete.h"
 #include "tables/PartyKeys.h"
+#include "tables/PartyRecord.h"
 
 #include <cstring>
 #include <string>
@@ -42,26 +41,6 @@ const uint32_t kRisques[] = {ids::kRisqueNul, ids::kRisqueFaible, ids::kRisqueRe
 const uint32_t kModesContact[] = {ids::kModeContactEmail, ids::kModeContactCourrier,
                                   ids::kModeContactTelecopie};
 
-// Case-blind or byte comparison of a value with a bound; an empty bound always holds.
-bool Within(std::string_view value, const char* low, size_t lowWidth, const char* high,
-            size_t highWidth, bool noCase) {
-    auto cmp = [noCase](std::string_view a, std::string_view b) {
-        if (!noCase)
-            return a.compare(b);
-        return Chaine(a.data(), int(a.size())).CompareNoCase(Chaine(b.data(), int(b.size())));
-    };
-    const std::string_view lo(low, strnlen(low, lowWidth)), hi(high, strnlen(high, highWidth));
-    return (lo.empty() || cmp(value, lo) >= 0) && (hi.empty() || cmp(value, hi) <= 0);
-}
-
-bool ShowCode(CWnd* parent, uint32_t content, std::string_view code, uint32_t title = 0) {
-    const Chaine text = Chaine().Format(ResourceText(content).c_str(), std::string(code).c_str());
-    if (title == 0)
-        TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
-    else
-        TaskMessageBox(parent, ResourceText(title), kTaskOk, &text, TaskIcon::Error, 0);
-    return true;
-}
 } // namespace
 
 CClient::CClient() : GDataTable(kTable), Contacts(std::make_unique<CContacts>()) {
@@ -82,6 +61,9 @@ void CClient::ReadSociete() {
     for (int i = 0; i < 5; ++i)
         m_societe.tarifs[i] = names[i];
     m_societe.modeStatuts = s.ModeStatutsClient();
+    m_societe.longueurCode = s.Option2401();
+    m_societe.racineCompte = s.CompteDefaut8();
+    m_societe.modeCompte = s.Option2841();
 }
 
 void CClient::InitBuffer() {
@@ -95,34 +77,19 @@ void CClient::InitBuffer() {
 }
 
 bool CClient::IsIBANFrancais(int i) const {
-    EIBAN iban;
-    std::memcpy(&iban, GetBuffer() + kBanqueOffset + kBanqueStride * uint32_t(i) + kIbanInBanque,
-                sizeof iban);
-    return !iban.IsEmpty() && iban.Country() == "FR" && iban.Content().size() == 23;
+    return tx::parties::IsIBANFrancais(GetBuffer() + kBanqueOffset + kBanqueStride * uint32_t(i) +
+                                       kIbanInBanque);
 }
 
 void CClient::CalcExtensions() {
     auto r = Rec();
     if (r.FactureTTC() != 0)
         r.SetTauxEscompte(0);
-    for (int i = 0; i < kBanques; ++i) {
-        const unsigned char* bank = GetBuffer() + kBanqueOffset + kBanqueStride * uint32_t(i);
-        sRIB rib;
-        EIBAN iban;
-        std::memcpy(&iban, bank + kIbanInBanque, sizeof iban);
-        if (IsIBANFrancais(i) && iban.GetRIB(rib)) {
-            r.SetRibCodeBanque(i, rib.banque);
-            r.SetRibCodeGuichet(i, rib.guichet);
-            r.SetRibNumCompte(i, rib.compte);
-            r.SetRibCle(i, rib.cle);
-        }
-        EBIC bic;
-        std::memcpy(&bic, bank, sizeof bic);
-        if (!bic.IsEmpty())
-            bic.GetBIC().CopyPadded(reinterpret_cast<char*>(r.Data()) + r.kBicBanquesOffset +
-                                        r.kBicBanquesStride * uint32_t(i),
-                                    r.kBicBanquesWidth, '\0');
-    }
+    for (int i = 0; i < kBanques; ++i)
+        CalcBanque(GetBuffer() + kBanqueOffset + kBanqueStride * uint32_t(i),
+                   reinterpret_cast<char*>(r.Data()) + r.kRibCodeBanqueOffset + 27 * uint32_t(i),
+                   reinterpret_cast<char*>(r.Data()) + r.kBicBanquesOffset +
+                       r.kBicBanquesStride * uint32_t(i));
     if (r.JourNaissance() != 0 && r.MoisNaissance() != 0) {
         EDate today;
         today.Today();
@@ -148,23 +115,9 @@ void CClient::CalcExtensions() {
         r.SetSiren(tva.substr(tva.size() - 9));
     if (!r.Siret().empty() && r.Siren().size() < 9)
         r.SetSiren(r.Siret().substr(0, 9));
-    const std::string fact(r.AdresseFact()), liv(r.AdresseLiv());
-    for (auto [text, offset] : {std::pair{std::string_view(fact), r.kLignesAdresseFactOffset},
-                                std::pair{std::string_view(liv), r.kLignesAdresseLivOffset}}) {
-        char* base = reinterpret_cast<char*>(r.Data()) + offset;
-        char* lines[3] = {base, base + r.kLignesAdresseFactStride,
-                          base + 2 * r.kLignesAdresseFactStride};
-        SplitLignesAdresse(text, lines);
-    }
-    if (LireContacts != 0 && Contacts) {
-        const std::string code(r.sCliCode());
-        if (Contacts->GetFirstClientIndex8(code) >= 0)
-            std::memcpy(r.ContactFact(), Contacts->GetBuffer() + kContactDataOffset,
-                        r.kContactFactWidth);
-        if (Contacts->GetFirstClientIndex9(code) >= 0)
-            std::memcpy(r.ContactLiv(), Contacts->GetBuffer() + kContactDataOffset,
-                        r.kContactLivWidth);
-    }
+    CalcLignesAdresses(r.Data(), r.kLignesAdresseFactOffset, r.kLignesAdresseLivOffset);
+    if (LireContacts != 0 && Contacts)
+        LitContactsPrincipaux(*Contacts, kClient, r.sCliCode(), r.ContactFact(), r.ContactLiv());
     if (r.ModeContact() >= 1 && r.ModeContact() <= 3)
         r.SetLibelleModeContact(ResourceText(kModesContact[r.ModeContact() - 1]).c_str());
 }
@@ -179,14 +132,14 @@ bool CClient::IsInFilter() {
     const sCriteresClient& c = *Criteres;
     if (m_societe.modeStatuts != 0 && c.statut != 0 && r.Statut() != c.statut)
         return false;
-    return Within(r.sCliCode(), c.codeMin, sizeof c.codeMin, c.codeMax, sizeof c.codeMax, true) &&
-           Within(r.sCliRaisonSoc(), c.raisonSocMin, sizeof c.raisonSocMin, c.raisonSocMax,
+    return WithinBounds(r.sCliCode(), c.codeMin, sizeof c.codeMin, c.codeMax, sizeof c.codeMax, true) &&
+           WithinBounds(r.sCliRaisonSoc(), c.raisonSocMin, sizeof c.raisonSocMin, c.raisonSocMax,
                   sizeof c.raisonSocMax, true) &&
-           Within(r.CodePostalFact(), c.codePostalMin, sizeof c.codePostalMin, c.codePostalMax,
+           WithinBounds(r.CodePostalFact(), c.codePostalMin, sizeof c.codePostalMin, c.codePostalMax,
                   sizeof c.codePostalMax, false) &&
-           Within(r.CodeRepresentant(), c.representantMin, sizeof c.representantMin,
+           WithinBounds(r.CodeRepresentant(), c.representantMin, sizeof c.representantMin,
                   c.representantMax, sizeof c.representantMax, true) &&
-           Within(r.CodeFamille(), c.familleMin, sizeof c.familleMin, c.familleMax,
+           WithinBounds(r.CodeFamille(), c.familleMin, sizeof c.familleMin, c.familleMax,
                   sizeof c.familleMax, false);
 }
 
@@ -203,54 +156,18 @@ int32_t CClient::Insert() {
     WriteTransaction transaction(*this);
     if (!transaction.IsOpen())
         return -1;
-    const bool blocks = BlocPresent(r.Data() + kBlocFact) || BlocPresent(r.Data() + kBlocLiv);
-    if (MajAdressesDefaut != 0 && Contacts && blocks) {
-        CAdresses addresses;
-        addresses.SetPropagation(false);
-        const uint8_t billing = addresses.AssureDefautClient1(r.Data());
-        const uint8_t delivery = addresses.AssureDefautClient0(r.Data());
-        const std::string code(r.sCliCode());
-        if (Contacts->GetFirstClientIndex8(code) >= 0) {
-            Contacts->Rec().SetNumAdresseFact(billing);
-            Contacts->Update();
-        }
-        if (Contacts->GetFirstClientIndex9(code) >= 0 || Contacts->GetFirstClientIndex8(code) >= 0) {
-            Contacts->Rec().SetNumAdresseLiv(delivery);
-            Contacts->Update();
-        }
-    }
+    if (MajAdressesDefaut != 0 && Contacts)
+        AssureAdressesDefaut(r.Data(), kClient, *Contacts);
     const int32_t pos = GDataTable::Insert();
     return transaction.Finish(pos >= 0) ? pos : -1;
-}
-
-void CClient::MajAdresseDefaut(CAdresses& addresses, bool billing) {
-    const unsigned char* block = GetBuffer() + (billing ? kBlocFact : kBlocLiv);
-    const std::string code(Rec().sCliCode());
-    const bool present = BlocPresent(block);
-    if (addresses.GetFirstDefaut(code, kClient, billing ? 1 : 0) >= 0) {
-        unsigned char* stored = addresses.GetBuffer() + tx::rec::Adresses::kAdresseOffset;
-        if (!present) {
-            EDeleteGuard guard(&addresses);
-            addresses.DeleteOne();
-        } else if (std::memcmp(stored, block, kBlocWidth) != 0) {
-            std::memcpy(stored, block, kBlocWidth);
-            addresses.Update();
-        }
-    } else if (present) {
-        addresses.AssureDefaut(GetBuffer(), kClient, billing);
-    }
 }
 
 int32_t CClient::Update(int32_t pos) {
     WriteTransaction transaction(*this);
     if (!transaction.IsOpen())
         return -1;
-    if (MajAdressesDefaut != 0) {
-        CAdresses addresses;
-        addresses.SetPropagation(false);
-        MajAdresseDefaut(addresses, true);
-        MajAdresseDefaut(addresses, false);
-    }
+    if (MajAdressesDefaut != 0)
+        tx::parties::MajAdressesDefaut(GetBuffer(), kClient);
     const int32_t result = GDataTable::Update(pos);
     return transaction.Finish(result >= 0) ? result : -1;
 }
@@ -276,14 +193,7 @@ bool CClient::DeleteOne(int32_t pos) {
         if (images.GetEqual(0, imageKey, int(sizeof imageKey)) >= 0)
             ok = images.DeleteOne() && ok;
         ok = deleteRange(periods, 0, codeKey.data(), kCodeWidth) && ok;
-        if (Contacts) {
-            Contacts->SetRangeClient(code);
-            ok = Contacts->DeleteLoop() && ok;
-        }
-        CAdresses addresses;
-        addresses.SetPropagation(false);
-        addresses.SetRangeClient(code);
-        ok = addresses.DeleteLoop() && ok;
+        ok = SupprimeDependances(kClient, code, Contacts.get()) && ok;
         PartyPrefix prefix(kClient, code);
         ok = deleteRange(periodic, 1, prefix.bytes, prefix.length) && ok;
         if (!ok)
@@ -318,18 +228,18 @@ bool CClient::IsSupprimable(CWnd* parent, bool show) {
         content = ids::kClientRattacheActions;
     }
     if (linked && parent != nullptr && show)
-        ShowCode(parent, content, code, ids::kSuppressionImpossible);
+        MessageCode(parent, content, code, ids::kSuppressionImpossible);
     return !linked;
 }
 
 bool CClient::CheckAvantPiece(CWnd* parent) {
     auto r = Rec();
     if (r.CompteBloque() != 0)
-        return ShowCode(parent, ids::kClientBloque, r.sCliCode());
+        return MessageCode(parent, ids::kClientBloque, r.sCliCode());
     if (r.AdresseFactIncomplete() != 0)
-        return ShowCode(parent, ids::kClientFactIncomplete, r.sCliCode());
+        return MessageCode(parent, ids::kClientFactIncomplete, r.sCliCode());
     if (r.AdresseLivIncomplete() != 0)
-        return ShowCode(parent, ids::kClientLivIncomplete, r.sCliCode());
+        return MessageCode(parent, ids::kClientLivIncomplete, r.sCliCode());
     return false;
 }
 

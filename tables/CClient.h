@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
 #include "dossier/GDataTable.h"
 #include "tables/ChoiceList.h"
 #include "tables/CContacts.h"
@@ -63,6 +64,24 @@ public:
     bool IsIBANFrancais(int i) const;
     void LibereContacts() { Contacts.reset(); }
 
+    // Totals, codes and accounts (the buffer's customer).
+    // Re-reads the customer, locks it and adds (or takes) the amount to its payments total;
+    // the caller unlocks.
+    void UpdateMontantCumule(double amount, bool add);
+    // Clears the totals and the last documents in the buffer.
+    void RazCumuls();
+    // A free code made from the company name into the code.
+    void GenereCode();
+    static bool IsSuffixeNumerique(std::string_view text, int length);
+    // The accounting account from the family's (or the company's) root and mode.
+    void GenereCompte(const tx::rec::FamCli* famille);
+    // What a family gives its customers, each part when asked; the reverse charge always.
+    struct ChoixFamille {
+        bool compte, regime, tarif, remise, escompte, code1, historique, code2, modeles, ttc,
+            option;
+    };
+    void AppliqueFamille(const tx::rec::FamCli& famille, const ChoixFamille& choix);
+
     const sCriteresClient* Criteres = nullptr;
     int LireContacts = 1;
     std::unique_ptr<CContacts> Contacts;
@@ -70,7 +89,6 @@ public:
 
 private:
     void GetBornes(int key, uint32_t offset, uint32_t width, char* low, char* high);
-    void MajAdresseDefaut(class CAdresses& addresses, bool billing);
     void ReadSociete();
 
     // The company record's values a customer reads.
@@ -79,5 +97,8 @@ private:
         std::string devise;
         std::string tarifs[5];
         uint8_t modeStatuts = 0;
+        int longueurCode = 0;
+        std::string racineCompte;
+        uint8_t modeCompte = 0;
     } m_societe;
 };

@@ -1,6 +1,8 @@
 // Party kinds, address blocks and key prefixes.
 #include "tables/PartyKeys.h"
 
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "env/Time.h"
@@ -56,6 +58,27 @@ void StampNow(unsigned char* date, unsigned char* time) {
 bool RangeHasRecord(EDataTable& table, int key, const void* prefix, int length) {
     table.SetCurKey(key);
     return table.SetKeyRange(key, prefix, length, nullptr, 0) && table.GetFirst() >= 0;
+}
+
+bool WithinBounds(std::string_view value, const char* low, size_t lowWidth, const char* high,
+                  size_t highWidth, bool noCase) {
+    auto cmp = [noCase](std::string_view a, std::string_view b) {
+        if (!noCase)
+            return a.compare(b);
+        return Chaine(a.data(), int(a.size())).CompareNoCase(Chaine(b.data(), int(b.size())));
+    };
+    const std::string_view lo(low, strnlen(low, lowWidth)), hi(high, strnlen(high, highWidth));
+    return (lo.empty() || cmp(value, lo) >= 0) && (hi.empty() || cmp(value, hi) <= 0);
+}
+
+bool MessageCode(CWnd* parent, uint32_t content, std::string_view code, uint32_t title) {
+    const Chaine text =
+        Chaine().Format(tx::core::ResourceText(content).c_str(), std::string(code).c_str());
+    if (title == 0)
+        TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+    else
+        TaskMessageBox(parent, tx::core::ResourceText(title), kTaskOk, &text, TaskIcon::Error, 0);
+    return true;
 }
 
 WriteTransaction::WriteTransaction(EDataTable& table) : m_table(table) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+class CWnd;
 class EDataTable;
 
 namespace tx::parties {
@@ -49,6 +50,16 @@ void StampNow(unsigned char* date, unsigned char* time);
 
 // A range of `table` on `key` limited to `prefix`; true when it holds a record.
 bool RangeHasRecord(EDataTable& table, int key, const void* prefix, int length);
+
+// `value` between two zero-terminated bounds of the given widths, compared without regard to
+// case or byte for byte; an empty bound always holds.
+bool WithinBounds(std::string_view value, const char* low, size_t lowWidth, const char* high,
+                  size_t highWidth, bool noCase);
+
+// An error message (resource `content` formatted with the party's code) with an OK button;
+// under the resource title `title` when not 0. Answers true, what the checks that show it
+// return.
+bool MessageCode(CWnd* parent, uint32_t content, std::string_view code, uint32_t title = 0);
 
 // A transaction over every open table, committed by Finish(true), rolled back by Finish(false)
 // or when left unfinished. Inside another transaction it is a nested level of it.
