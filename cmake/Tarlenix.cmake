@@ -43,16 +43,29 @@ function(tarlenix_compile_sources output)
         VERBATIM)
 endfunction()
 
-# tarlenix_test(<name> SOURCES ... DEPS ...)
-# One GoogleTest executable per folder, registered with CTest as one test.
+# tarlenix_test(<name> SOURCES ... DEPS ... [SEPARATE <suite>...])
+# One GoogleTest executable per folder, registered with CTest as one test. Long suites named
+# in SEPARATE run as tests of their own (<name>_<suite>), so CTest runs them beside the rest.
 function(tarlenix_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEPARATE" ${ARGN})
     add_executable(${name}_tests ${ARG_SOURCES})
     target_compile_options(${name}_tests PRIVATE ${TARLENIX_WARNINGS})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    add_test(NAME ${name} COMMAND ${name}_tests)
-    set_tests_properties(${name} PROPERTIES
+    set(rest "")
+    set(tests ${name})
+    foreach(suite IN LISTS ARG_SEPARATE)
+        add_test(NAME ${name}_${suite} COMMAND ${name}_tests --gtest_filter=${suite}.*:${suite}/*)
+        list(APPEND tests ${name}_${suite})
+        string(APPEND rest ":${suite}.*:${suite}/*")
+    endforeach()
+    if(rest)
+        string(SUBSTRING "${rest}" 1 -1 rest)
+        add_test(NAME ${name} COMMAND ${name}_tests --gtest_filter=-${rest})
+    else()
+        add_test(NAME ${name} COMMAND ${name}_tests)
+    endif()
+    set_tests_properties(${tests} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARLENIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 

@@ -1,7 +1,8 @@
 // The record engine against raw SQLite prepared statements on the same table of the same
 // database in the same run: key-order walk, point reads by key, inserts in one transaction and
-// range counts. Prints, after Google Benchmark's own table, each engine operation's throughput
-// as a ratio of the raw baseline's (the best of three runs of each side, run in turn).
+// range counts; and, for the reads, against LMDB holding the same records and key indexes.
+// Prints, after Google Benchmark's own table, each engine operation's throughput as a ratio of
+// each reference's (the best of three runs of each side, run in turn).
 // TX_BENCH_RECORDS sets the table size (default 1,000,000).
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
@@ -9,8 +10,10 @@
 #include "platform/engine/KeyCodec.h"
 
 #include <benchmark/benchmark.h>
+#include <lmdb.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +49,7 @@ constexpr TableDesc kTables[] = {
 constexpr DictionaryDesc kDictionary = {1, kTables, 3, nullptr, 0};
 
 constexpr int kBatch = 10000;
+constexpr int kCounts = 100;
 constexpr int32_t kNumValues = 100000;
 
 struct World {
@@ -56,8 +60,13 @@ struct World {
     sqlite3* raw = nullptr;
     long records = 0;
     std::vector<std::string> probeCodes;
+    std::vector<int32_t> nums; // Num of the record at position i + 1
+    MDB_env* lmdb = nullptr;
+    MDB_dbi byPos = 0, byCode = 0, byNum = 0;
 
     ~World() {
+        if (lmdb != nullptr)
+            mdb_env_close(lmdb);
         sqlite3_close_v2(raw);
         walked.reset();
         schema.reset();
@@ -72,6 +81,46 @@ void MakeRecord(unsigned char* rec, long i, int32_t num) {
     double amount = double(i) * 0.01;
     std::memcpy(rec + 16, &amount, 8);
     std::snprintf(reinterpret_cast<char*>(rec + 24), 40, "Article %u", unsigned(i));
+}
+
+std::string EncodeNum(int32_t n) {
+    tx::engine::KeySpec key;
+    key.segments.push_back({0, 4, FieldType::Long, 0});
+    return tx::engine::EncodeRecordKey(key, reinterpret_cast<const unsigned char*>(&n));
+}
+
+MDB_val Val(const void* data, size_t size) {
+    return MDB_val{size, const_cast<void*>(data)};
+}
+
+// The same records in LMDB: positions to records, codes to positions, and the encoded Num to
+// positions (duplicates sorted by position).
+void LoadLmdb(World& w) {
+    std::string folder = w.folder + "/lmdb";
+    fs::create_directory(folder);
+    mdb_env_create(&w.lmdb);
+    mdb_env_set_maxdbs(w.lmdb, 3);
+    mdb_env_set_mapsize(w.lmdb, size_t(w.records) * 400 + (size_t(64) << 20));
+    mdb_env_open(w.lmdb, folder.c_str(), MDB_NOSYNC, 0600);
+    MDB_txn* txn = nullptr;
+    mdb_txn_begin(w.lmdb, nullptr, 0, &txn);
+    mdb_dbi_open(txn, "records", MDB_CREATE | MDB_INTEGERKEY, &w.byPos);
+    mdb_dbi_open(txn, "code", MDB_CREATE, &w.byCode);
+    mdb_dbi_open(txn, "num", MDB_CREATE | MDB_DUPSORT | MDB_DUPFIXED | MDB_INTEGERDUP, &w.byNum);
+    unsigned char rec[64];
+    for (long i = 0; i < w.records; ++i) {
+        uint32_t pos = uint32_t(i + 1);
+        MakeRecord(rec, i, w.nums[size_t(i)]);
+        MDB_val key = Val(&pos, 4), value = Val(rec, 64);
+        mdb_put(txn, w.byPos, &key, &value, MDB_APPEND);
+        MDB_val code = Val(rec, 12), at = Val(&pos, 4);
+        mdb_put(txn, w.byCode, &code, &at, 0);
+        std::string num = EncodeNum(w.nums[size_t(i)]);
+        MDB_val numKey = Val(num.data(), num.size());
+        mdb_put(txn, w.byNum, &numKey, &at, 0);
+    }
+    mdb_txn_commit(txn);
+    mdb_env_sync(w.lmdb, 1);
 }
 
 World& TheWorld() {
@@ -90,7 +139,8 @@ World& TheWorld() {
         std::mt19937 random(7);
         w->walked->StartTransaction();
         for (long i = 0; i < w->records; ++i) {
-            MakeRecord(w->walked->GetBuffer(), i, int32_t(random() % kNumValues));
+            w->nums.push_back(int32_t(random() % kNumValues));
+            MakeRecord(w->walked->GetBuffer(), i, w->nums.back());
             w->walked->Insert();
         }
         w->walked->CloseTransaction();
@@ -101,15 +151,21 @@ World& TheWorld() {
             std::snprintf(code, sizeof code, "C%09u", unsigned(random() % unsigned(w->records)));
             w->probeCodes.emplace_back(code, sizeof code);
         }
+        LoadLmdb(*w);
         // Opening the other tables creates them.
         EDataTable(101, w->schema.get());
         EDataTable(102, w->schema.get());
         sqlite3_open_v2((w->folder + "/" + ESchema::kDatabaseName).c_str(), &w->raw,
                         SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_wal_checkpoint_v2(w->raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        // The baseline runs with the engine's settings.
-        sqlite3_exec(w->raw, "PRAGMA synchronous=FULL; PRAGMA cache_size=-16384", nullptr, nullptr,
-                     nullptr);
+        // The baseline runs with the engine's settings: synced commits, reads through a memory
+        // map, a page cache sized to the file.
+        const std::string settings =
+            "PRAGMA synchronous=FULL; PRAGMA mmap_size=2147483648; PRAGMA cache_size=-" +
+            std::to_string(std::clamp<uintmax_t>(
+                fs::file_size(w->folder + "/" + ESchema::kDatabaseName) / 1024 * 5 / 4, 16384,
+                524288));
+        sqlite3_exec(w->raw, settings.c_str(), nullptr, nullptr, nullptr);
         return w;
     }();
     return *world;
@@ -119,12 +175,6 @@ sqlite3_stmt* Prepare(const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v3(TheWorld().raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     return stmt;
-}
-
-std::string EncodeNum(int32_t n) {
-    tx::engine::KeySpec key;
-    key.segments.push_back({0, 4, FieldType::Long, 0});
-    return tx::engine::EncodeRecordKey(key, reinterpret_cast<const unsigned char*>(&n));
 }
 
 void EngineWalk(benchmark::State& state) {
@@ -181,6 +231,76 @@ void RawGetEqual(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+// A read transaction per batch, as the engine reads each batch afresh.
+struct LmdbRead {
+    MDB_txn* txn = nullptr;
+    LmdbRead() { mdb_txn_begin(TheWorld().lmdb, nullptr, MDB_RDONLY, &txn); }
+    ~LmdbRead() { mdb_txn_abort(txn); }
+};
+
+void LmdbWalk(benchmark::State& state) {
+    World& w = TheWorld();
+    unsigned char buffer[64];
+    LmdbRead read;
+    MDB_cursor* cursor = nullptr;
+    mdb_cursor_open(read.txn, w.byNum, &cursor);
+    MDB_val key, at, value;
+    mdb_cursor_get(cursor, &key, &at, MDB_FIRST);
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            if (mdb_cursor_get(cursor, &key, &at, MDB_NEXT) != 0)
+                mdb_cursor_get(cursor, &key, &at, MDB_FIRST);
+            if (mdb_get(read.txn, w.byPos, &at, &value) == 0)
+                std::memcpy(buffer, value.mv_data, value.mv_size);
+            benchmark::DoNotOptimize(buffer);
+        }
+    }
+    mdb_cursor_close(cursor);
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void LmdbGetEqual(benchmark::State& state) {
+    World& w = TheWorld();
+    unsigned char buffer[64];
+    for (auto _ : state) {
+        LmdbRead read;
+        for (const std::string& code : w.probeCodes) {
+            MDB_val key = Val(code.data(), 12), at, value;
+            if (mdb_get(read.txn, w.byCode, &key, &at) == 0 &&
+                mdb_get(read.txn, w.byPos, &at, &value) == 0)
+                std::memcpy(buffer, value.mv_data, 64);
+            benchmark::DoNotOptimize(buffer);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void LmdbRangeCount(benchmark::State& state) {
+    World& w = TheWorld();
+    int32_t low = 0;
+    for (auto _ : state) {
+        LmdbRead read;
+        MDB_cursor* cursor = nullptr;
+        mdb_cursor_open(read.txn, w.byNum, &cursor);
+        for (int i = 0; i < kCounts; ++i) {
+            low = (low + 997) % (kNumValues - 100);
+            std::string lo = EncodeNum(low), hi = EncodeNum(low + 99);
+            MDB_val key = Val(lo.data(), 4), at;
+            size_t count = 0;
+            int rc = mdb_cursor_get(cursor, &key, &at, MDB_SET_RANGE);
+            while (rc == 0 && std::memcmp(key.mv_data, hi.data(), 4) <= 0) {
+                size_t dups = 0;
+                mdb_cursor_count(cursor, &dups);
+                count += dups;
+                rc = mdb_cursor_get(cursor, &key, &at, MDB_NEXT_NODUP);
+            }
+            benchmark::DoNotOptimize(count);
+        }
+        mdb_cursor_close(cursor);
+    }
+    state.SetItemsProcessed(state.iterations() * kCounts);
+}
+
 long g_engineNext = 0;
 long g_rawNext = 0;
 
@@ -217,8 +337,6 @@ void RawInsert(benchmark::State& state) {
     sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
-
-constexpr int kCounts = 100;
 
 void EngineRangeCount(benchmark::State& state) {
     EDataTable& t = *TheWorld().walked;
@@ -274,12 +392,15 @@ public:
 
 BENCHMARK(RawWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(LmdbWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawGetEqual)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineGetEqual)->Unit(benchmark::kMillisecond);
+BENCHMARK(LmdbGetEqual)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRangeCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineRangeCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(LmdbRangeCount)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
@@ -291,13 +412,17 @@ int main(int argc, char** argv) {
     TheWorld();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nEngine throughput as a ratio of raw SQLite (%ld records; goal 0.70 or more):\n",
+    std::printf("\nEngine throughput as a ratio of each reference's (%ld records):\n",
                 TheWorld().records);
+    std::printf("  %-11s %10s %10s %14s\n", "", "items/s", "raw SQLite", "LMDB");
     for (const char* op : {"Walk", "GetEqual", "Insert", "RangeCount"}) {
         double engine = reporter.rates[std::string("Engine") + op];
         double raw = reporter.rates[std::string("Raw") + op];
-        if (raw > 0)
-            std::printf("  %-11s %.2f\n", op, engine / raw);
+        double lmdb = reporter.rates[std::string("Lmdb") + op];
+        std::printf("  %-11s %10.0f %10.2f", op, engine, raw > 0 ? engine / raw : 0.0);
+        if (lmdb > 0)
+            std::printf(" %14.2f", engine / lmdb);
+        std::printf("\n");
     }
     benchmark::Shutdown();
     delete &TheWorld();

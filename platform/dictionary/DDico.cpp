@@ -2,12 +2,16 @@
 // bytes, "tarlen-dictionary 1" first, then one statement a line:
 //   version <n> | userversion <n> | dicoflags <hex> | precision <decimals> <name>
 //   header <number> <text> | description <number> <text> | flags <number> <hex>
-// Texts run to the end of the line with \\, \n and \t escaped.
+// Texts run to the end of the line with \\, \n and \t escaped. The last line is "end <crc>":
+// the CRC-32 (8 hex digits) of every byte before it. A file without it, or whose bytes do not
+// match it, was cut or damaged and is refused.
 #include "platform/dictionary/DDico.h"
+#include "resources/StringIds.h"
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -117,6 +121,35 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
+// Why the last Load failed: 0, DDicoHandler::kFileMissing or DDicoHandler::kFileCorrupt.
+uint32_t g_lastError = 0;
+
+uint32_t Crc32(std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string EndLine(std::string_view content) {
+    char line[32];
+    std::snprintf(line, sizeof line, "end %08x\n", unsigned(Crc32(content)));
+    return line;
+}
+
+// The content of a whole file without its end line; false when the end line is missing or
+// does not match.
+bool StripEndLine(const std::string& file, std::string& content) {
+    size_t lineStart = file.size() >= 14 ? file.size() - 13 : std::string::npos;
+    if (lineStart == std::string::npos || file[lineStart - 1] != '\n')
+        return false;
+    content = file.substr(0, lineStart);
+    return file.compare(lineStart, std::string::npos, EndLine(content)) == 0;
+}
+
 } // namespace
 
 DDicoHandler::DDicoHandler(const Chaine& path, const DictionaryDesc& compiled)
@@ -141,9 +174,18 @@ bool DDicoHandler::Create(const Chaine& path, const DictionaryDesc& compiled) {
 }
 
 bool DDicoHandler::ReadFile() {
-    std::ifstream in(m_path.c_str(), std::ios::binary);
+    std::ifstream file(m_path.c_str(), std::ios::binary);
+    if (!file) {
+        g_lastError = kFileMissing;
+        return false;
+    }
+    std::string content;
+    g_lastError = kFileCorrupt;
+    if (!StripEndLine(std::string(std::istreambuf_iterator<char>(file), {}), content))
+        return false;
+    std::istringstream in(content);
     std::string line;
-    if (!in || !std::getline(in, line) || line != "tarlen-dictionary 1")
+    if (!std::getline(in, line) || line != "tarlen-dictionary 1")
         return false;
     while (std::getline(in, line)) {
         std::istringstream words(line);
@@ -183,7 +225,22 @@ bool DDicoHandler::ReadFile() {
             return false;
         }
     }
+    g_lastError = 0;
     return true;
+}
+
+uint32_t DDicoHandler::LastError() {
+    return g_lastError;
+}
+
+Chaine DDicoHandler::LastErrorText(const Chaine& path) {
+    if (g_lastError == 0)
+        return Chaine();
+    Chaine text;
+    Chaine format;
+    format.LoadString(g_lastError == kFileMissing ? tx::res::ids::kFileNotFoundText
+                                                   : tx::res::ids::kCorruptFileText);
+    return text.Format(format, path.c_str());
 }
 
 bool DDicoHandler::Save() {
@@ -218,7 +275,8 @@ bool DDicoHandler::Save() {
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (f == nullptr)
         return false;
-    const std::string text = out.str();
+    std::string text = out.str();
+    text += EndLine(text);
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
               fsync(fileno(f)) == 0;
     ok = std::fclose(f) == 0 && ok;

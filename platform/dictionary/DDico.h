@@ -68,6 +68,14 @@ public:
     static std::unique_ptr<DDicoHandler> Load(const Chaine& path, int flags);
     static std::unique_ptr<DDicoHandler> Load(const Chaine& path, int flags,
                                               const tx::dico::DictionaryDesc& compiled);
+    // Why the last Load gave nullptr, as a system error code: kFileMissing, kFileCorrupt (a file
+    // cut or damaged: its end line or checksum is missing or wrong), 0 after a good load.
+    static constexpr uint32_t kFileMissing = 2;
+    static constexpr uint32_t kFileCorrupt = 0x20000001;
+    static uint32_t LastError();
+    // The message for the last failed Load of the file at `path` ("Fichier corrompu: <path>"),
+    // empty after a good load.
+    static Chaine LastErrorText(const Chaine& path);
     // Writes a new dictionary file holding the compiled dictionary alone.
     static bool Create(const Chaine& path, const tx::dico::DictionaryDesc& compiled);
 

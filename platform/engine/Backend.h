@@ -67,8 +67,24 @@ public:
     virtual int Count(int key, const KeyInterval& interval, int64_t& count) = 0;
     virtual int CountAll(int64_t& count) = 0;
     virtual int ReadBlob(int32_t pos, int blob, std::string& data) = 0;
+    // Called inside a transaction before reading a value that the next write depends on (the
+    // highest auto-increment value): keeps other writers of this table out until the
+    // transaction ends. A storage whose transactions already exclude each other's writers from
+    // their start does nothing.
+    virtual int ReserveWrites() { return kOk; }
     virtual int WriteBlob(int32_t pos, int blob, std::string_view data) = 0;
     virtual std::unique_ptr<BackendCursor> NewCursor() = 0;
+};
+
+// How a database is opened.
+enum class OpenMode {
+    // Reads only: nothing is written to the file or created beside it, whatever is found.
+    ReadOnly,
+    // Reads and writes; a missing file becomes a new database. An existing file must be a
+    // database of the engine (empty or foreign files are refused with kNotAValidFile).
+    Create,
+    // The file was just made, empty, to hold this new database (a temporary table).
+    Fresh,
 };
 
 // One database: the tables of a dossier, or one temporary table. Transactions span every table
@@ -77,9 +93,12 @@ class BackendDatabase {
 public:
     virtual ~BackendDatabase() = default;
     // Opens (and, when `create`, creates) a table; kBadRecordLength when the stored table
-    // has another record length than `spec`.
+    // has another record length than `spec`, kNotAValidFile when the database lists the table
+    // but does not hold it.
     virtual int OpenTable(const TableSpec& spec, bool create,
                           std::shared_ptr<BackendTable>& table) = 0;
+    // Writers are serialized: the outermost Begin waits for the transaction of any other
+    // writer to end.
     virtual int Begin() = 0;
     virtual int Commit() = 0;
     virtual int Rollback() = 0;
@@ -89,6 +108,6 @@ public:
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).
-int OpenSqliteDatabase(const std::string& path, bool create, std::unique_ptr<BackendDatabase>& db);
+int OpenSqliteDatabase(const std::string& path, OpenMode mode, std::unique_ptr<BackendDatabase>& db);
 
 } // namespace tx::engine

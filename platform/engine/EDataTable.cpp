@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 
 using namespace tx::engine;
 using tx::dico::FieldType;
@@ -60,104 +61,104 @@ EData* EData::FromBuffer(const void* buffer) {
 void EData::SetBuffer(unsigned char* buffer, uint32_t size) {
     BufferRegistry& registry = Buffers();
     std::lock_guard<std::mutex> guard(registry.lock);
-    if (auto it = registry.owners.find(buf_); it != registry.owners.end() && it->second == this)
+    if (auto it = registry.owners.find(m_buf); it != registry.owners.end() && it->second == this)
         registry.owners.erase(it);
-    buf_ = buffer;
-    size_ = size;
+    m_buf = buffer;
+    m_size = size;
     if (buffer != nullptr)
         registry.owners[buffer] = this;
 }
 
 void EData::Bind(const DRubricTable* rubric) {
-    rubric_ = rubric;
-    own_.assign(rubric->GetBufferLength(), 0);
-    SetBuffer(own_.data(), rubric->GetBufferLength());
-    blobFields_.clear();
+    m_rubric = rubric;
+    m_own.assign(rubric->GetBufferLength(), 0);
+    SetBuffer(m_own.data(), rubric->GetBufferLength());
+    m_blobFields.clear();
     for (const auto& v : rubric->GetVariables())
         if (v->GetType() == FieldType::Blob)
-            blobFields_.push_back(v.get());
-    blobs_.assign(blobFields_.size(), EBlobValue());
-    savedBlobs_.clear();
-    fields_.Attach(rubric, buf_);
+            m_blobFields.push_back(v.get());
+    m_blobs.assign(m_blobFields.size(), EBlobValue());
+    m_savedBlobs.clear();
+    m_fields.Attach(rubric, m_buf);
 }
 
 void EData::InitBuffer() {
-    if (buf_ != nullptr)
-        std::memset(buf_, 0, size_);
-    for (EBlobValue& b : blobs_)
+    if (m_buf != nullptr)
+        std::memset(m_buf, 0, m_size);
+    for (EBlobValue& b : m_blobs)
         b = EBlobValue();
 }
 
 void EData::AttachBuffer(void* buffer, int size) {
-    if (buffer == nullptr || rubric_ == nullptr || size < int(rubric_->GetBufferLength()))
+    if (buffer == nullptr || m_rubric == nullptr || size < int(m_rubric->GetBufferLength()))
         return; // a buffer too small for the record would be overrun
     SetBuffer(static_cast<unsigned char*>(buffer), uint32_t(size));
-    fields_.Attach(rubric_, buf_);
+    m_fields.Attach(m_rubric, m_buf);
 }
 
 void EData::DetachBuffer() {
-    if (rubric_ == nullptr)
+    if (m_rubric == nullptr)
         return;
-    SetBuffer(own_.data(), uint32_t(own_.size()));
-    fields_.Attach(rubric_, buf_);
+    SetBuffer(m_own.data(), uint32_t(m_own.size()));
+    m_fields.Attach(m_rubric, m_buf);
 }
 
 // The long field values go with the bytes, so that a restored record never meets the values of
 // the record read in between (shared blocks: no bytes are copied).
 void EData::SaveBuffer() {
-    saved_.assign(buf_, buf_ + size_);
-    savedBlobs_ = blobs_;
+    m_saved.assign(m_buf, m_buf + m_size);
+    m_savedBlobs = m_blobs;
 }
 
 void EData::RestoreBuffer() {
-    if (saved_.size() != size_)
+    if (m_saved.size() != m_size)
         return;
-    std::memcpy(buf_, saved_.data(), size_);
+    std::memcpy(m_buf, m_saved.data(), m_size);
     // Element by element: fields hold the addresses of these values.
-    for (size_t b = 0; b < blobs_.size() && b < savedBlobs_.size(); ++b)
-        blobs_[b] = savedBlobs_[b];
+    for (size_t b = 0; b < m_blobs.size() && b < m_savedBlobs.size(); ++b)
+        m_blobs[b] = m_savedBlobs[b];
 }
 
 void EData::SetBlobSlot(int blob, uint32_t flags) {
-    unsigned char* slot = buf_ + blobFields_[size_t(blob)]->GetOffset();
+    unsigned char* slot = m_buf + m_blobFields[size_t(blob)]->GetOffset();
     PutU32(slot, flags);
-    PutU32(slot + 4, blobs_[size_t(blob)].GetSize());
+    PutU32(slot + 4, m_blobs[size_t(blob)].GetSize());
 }
 
 bool EData::SetBlob(int blob, std::string_view data) {
     if (data.size() > EBlobValue::kMaxSize)
         return false;
-    blobs_.at(size_t(blob)).Set(data.data(), uint32_t(data.size()));
+    m_blobs.at(size_t(blob)).Set(data.data(), uint32_t(data.size()));
     SetBlobSlot(blob, kBlobLoaded);
     return true;
 }
 
 EBlobValue* EData::GetBlobAt(uint32_t offset) {
-    for (size_t b = 0; b < blobFields_.size(); ++b)
-        if (blobFields_[b]->GetOffset() == offset)
-            return &blobs_[b];
+    for (size_t b = 0; b < m_blobFields.size(); ++b)
+        if (m_blobFields[b]->GetOffset() == offset)
+            return &m_blobs[b];
     return nullptr;
 }
 
 void EData::SyncBlobSlots() {
-    for (size_t b = 0; b < blobFields_.size(); ++b)
-        if (blobs_[b].IsModified())
+    for (size_t b = 0; b < m_blobFields.size(); ++b)
+        if (m_blobs[b].IsModified())
             SetBlobSlot(int(b), kBlobLoaded);
 }
 
 void EData::AddLink(int linkIndex, EDataTable* table) {
-    if (rubric_ == nullptr || linkIndex < 0 || size_t(linkIndex) >= rubric_->GetLinks().size())
+    if (m_rubric == nullptr || linkIndex < 0 || size_t(linkIndex) >= m_rubric->GetLinks().size())
         return;
-    links_.push_back({rubric_->GetLinks()[size_t(linkIndex)].get(), table});
+    m_links.push_back({m_rubric->GetLinks()[size_t(linkIndex)].get(), table});
 }
 
 void EData::ReadLinks() {
-    for (const LinkDesc& l : links_) {
+    for (const LinkDesc& l : m_links) {
         if (l.LinkedTable == nullptr)
             continue;
         std::vector<unsigned char> image;
         for (const DKeySegment& s : l.Link->GetSegments()) {
-            const unsigned char* p = buf_ + s.variable->GetOffset();
+            const unsigned char* p = m_buf + s.variable->GetOffset();
             image.insert(image.end(), p, p + s.width);
         }
         l.LinkedTable->GetEqual(l.Link->GetTargetKey(), image.data(), int(image.size()));
@@ -179,9 +180,9 @@ EDataTable::EDataTable(int tableNumber, const char* fileName, int placement, int
 
 EDataTable::~EDataTable() {
     ReleaseSingleLock();
-    cursor_.reset();
-    table_.reset();
-    db_.reset();
+    m_cursor.reset();
+    m_table.reset();
+    m_db.reset();
 }
 
 bool EDataTable::OpenNumber(int tableNumber, const char* fileName, int placement, int openMode,
@@ -196,59 +197,67 @@ bool EDataTable::OpenNumber(int tableNumber, const char* fileName, int placement
     Chaine path = schema->GetPathFile(*rubric, placement, fileName);
     if (path.IsEmpty())
         return Fail(kBadName);
+    // A new temporary table's file was made empty for it.
+    struct stat st;
+    if (placement < 0 && stat(path.c_str(), &st) == 0 && st.st_size == 0)
+        return OpenFile(rubric, path, OpenMode::Fresh);
     return Open(rubric, path, openMode, false, nullptr);
 }
 
 bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, bool, const char*) {
-    cursor_.reset();
-    table_.reset();
-    db_.reset();
+    return OpenFile(rubric, path, (openMode & 0xFF) == 254 ? OpenMode::ReadOnly : OpenMode::Create);
+}
+
+bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mode) {
+    m_cursor.reset();
+    m_table.reset();
+    m_db.reset();
     auto* table = dynamic_cast<const DRubricTable*>(rubric);
     if (table == nullptr)
         return Fail(kFileNotFound);
-    if (rubric_ != table)
+    if (m_rubric != table)
         Bind(table);
-    path_ = path;
-    readOnly_ = (openMode & 0xFF) == 254;
-    keys_.clear();
+    m_path = path;
+    m_readOnly = mode == OpenMode::ReadOnly;
+    m_keys.clear();
     TableSpec spec;
     spec.number = table->GetAccelerator();
     spec.recordLength = table->GetRecordLength();
-    spec.blobCount = int(blobFields_.size());
+    spec.blobCount = int(m_blobFields.size());
     for (const auto& k : table->GetKeys()) {
         KeySpec ks;
         ks.unique = k->IsUnique();
         for (const DKeySegment& s : k->GetSegments())
             ks.segments.push_back(
                 {s.variable->GetOffset(), s.width, s.variable->GetType(), s.flags});
-        keys_.push_back(ks);
+        m_keys.push_back(ks);
         spec.uniqueKeys.push_back(ks.unique);
     }
     std::shared_ptr<Database> db;
-    if (int status = Session::Get().OpenDatabase(path.c_str(), !readOnly_, db); status != kOk)
+    if (int status = Session::Get().OpenDatabase(path.c_str(), mode, db); status != kOk)
         return Fail(status);
     std::shared_ptr<BackendTable> bt;
-    if (int status = db->Backend().OpenTable(spec, !readOnly_, bt); status != kOk)
+    if (int status = db->Backend().OpenTable(spec, !m_readOnly, bt); status != kOk)
         return Fail(status);
-    db_ = db;
-    table_ = bt;
-    cursor_ = table_->NewCursor();
-    curPos_ = -1;
-    hasAnchor_ = false;
-    range_ = Range();
-    status_ = kOk;
+    m_db = db;
+    m_table = bt;
+    m_cursor = m_table->NewCursor();
+    m_curPos = -1;
+    m_hasAnchor = false;
+    m_range = Range();
+    m_status = kOk;
     return true;
 }
 
 bool EDataTable::Fail(int status) {
-    status_ = status;
+    m_status = status;
     return false;
 }
 
 bool EDataTable::CheckKey(int key) {
     if (!IsOpen())
         return Fail(kNotOpen);
-    if (key < 0 || size_t(key) >= keys_.size())
+    if (key < 0 || size_t(key) >= m_keys.size())
         return Fail(kBadKeyNumber);
     return true;
 }
@@ -256,7 +265,7 @@ bool EDataTable::CheckKey(int key) {
 bool EDataTable::Writable() {
     if (!IsOpen())
         return Fail(kNotOpen);
-    if (readOnly_)
+    if (m_readOnly)
         return Fail(kAccessDenied);
     return true;
 }
@@ -264,82 +273,82 @@ bool EDataTable::Writable() {
 // ---- reading ------------------------------------------------------------------------------
 
 bool EDataTable::Load(const Row& row, int key) {
-    if (row.record.size() != rubric_->GetRecordLength())
+    if (row.record.size() != m_rubric->GetRecordLength())
         return Fail(kBadRecordLength);
-    std::memcpy(buf_, row.record.data(), row.record.size());
-    std::memset(buf_ + row.record.size(), 0, size_ - row.record.size());
-    for (size_t b = 0; b < blobFields_.size(); ++b) {
-        if (readBlobs_ && LoadBlob(row.pos, b))
+    std::memcpy(m_buf, row.record.data(), row.record.size());
+    std::memset(m_buf + row.record.size(), 0, m_size - row.record.size());
+    for (size_t b = 0; b < m_blobFields.size(); ++b) {
+        if (m_readBlobs && LoadBlob(row.pos, b))
             continue;
-        blobs_[b] = EBlobValue();
-        PutU32(buf_ + blobFields_[b]->GetOffset(), 0);
+        m_blobs[b] = EBlobValue();
+        PutU32(m_buf + m_blobFields[b]->GetOffset(), 0);
     }
-    anchor_.pos = row.pos;
-    anchor_.key = row.key;
-    hasAnchor_ = true;
-    curKey_ = key;
-    status_ = kOk;
+    m_anchor.pos = row.pos;
+    m_anchor.key = row.key;
+    m_hasAnchor = true;
+    m_curKey = key;
+    m_status = kOk;
     CalcExtensions();
-    if (readLinks_)
+    if (m_readLinks)
         ReadLinks();
     return true;
 }
 
 int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bool fromAnchor,
                          bool filtered) {
-    Row& row = scratch_;
+    Row& row = m_scratch;
     const Row* after = nullptr;
     if (fromAnchor) {
-        if (!hasAnchor_) {
+        if (!m_hasAnchor) {
             Fail(kNoCurrentRecord);
             return -1;
         }
-        walkFrom_.pos = anchor_.pos;
-        walkFrom_.key = anchor_.key;
+        m_walkFrom.pos = m_anchor.pos;
+        m_walkFrom.key = m_anchor.key;
         // The walk key changed since the last read: find its value for the anchor record.
-        if (key != curKey_ && table_->Read(anchor_.pos, key, walkFrom_) != kOk) {
+        if (key != m_curKey && m_table->Read(m_anchor.pos, key, m_walkFrom) != kOk) {
             Fail(kNoCurrentRecord);
             return -1;
         }
-        after = &walkFrom_;
+        after = &m_walkFrom;
     }
     // Where the walk stood, for when no record passes the filter.
-    savedAnchor_.pos = anchor_.pos;
-    savedAnchor_.key = anchor_.key;
-    const int keyBefore = curKey_;
-    const bool hadAnchor = hasAnchor_;
+    m_savedAnchor.pos = m_anchor.pos;
+    m_savedAnchor.key = m_anchor.key;
+    const int keyBefore = m_curKey;
+    const bool hadAnchor = m_hasAnchor;
     bool refused = false;
     auto start = std::chrono::steady_clock::now();
     int shown = 0;
     long step = 0;
     for (;;) {
-        int status = cursor_->Seek(key, interval, dir, after, row);
+        int status = m_cursor->Seek(key, interval, dir, after, row);
         if (status == kOk && !Load(row, key))
-            status = status_;
+            status = m_status;
         if (status == kOk && (!filtered || IsInFilter())) {
             if (shown)
                 OnLongOperationEnded();
-            curPos_ = row.pos;
-            return curPos_;
+            m_curPos = row.pos;
+            return m_curPos;
         }
         if (status == kOk && LongOperationStep(start, shown, ++step)) {
             refused = true;
-            walkFrom_.pos = row.pos;
-            walkFrom_.key = row.key;
-            after = &walkFrom_;
+            m_walkFrom.pos = row.pos;
+            m_walkFrom.key = row.key;
+            after = &m_walkFrom;
             continue;
         }
         refused = refused || status == kOk;
         if (shown)
             OnLongOperationEnded();
         if (refused) {
-            anchor_.pos = savedAnchor_.pos;
-            anchor_.key = savedAnchor_.key;
-            curKey_ = keyBefore;
-            hasAnchor_ = hadAnchor;
+            m_anchor.pos = m_savedAnchor.pos;
+            m_anchor.key = m_savedAnchor.key;
+            m_curKey = keyBefore;
+            m_hasAnchor = hadAnchor;
             Row back;
-            if (curPos_ >= 0 && table_->Read(curPos_, -1, back) == kOk)
-                std::memcpy(buf_, back.record.data(), std::min<size_t>(back.record.size(), size_));
+            if (m_curPos >= 0 && m_table->Read(m_curPos, -1, back) == kOk)
+                std::memcpy(m_buf, back.record.data(), std::min<size_t>(back.record.size(), m_size));
             CalcExtensions();
         }
         Fail(status == kOk ? kStopped : status);
@@ -360,7 +369,7 @@ bool EDataTable::LongOperationStep(std::chrono::steady_clock::time_point start, 
 bool EDataTable::SearchImage(int key, const void* value, int length, std::string& image) {
     if (!CheckKey(key) || value == nullptr || length < 0)
         return false;
-    image = EncodeKeyImage(keys_[size_t(key)], static_cast<const unsigned char*>(value),
+    image = EncodeKeyImage(m_keys[size_t(key)], static_cast<const unsigned char*>(value),
                            uint32_t(length));
     return true;
 }
@@ -370,15 +379,15 @@ int32_t EDataTable::GetEqual(int key, const void* value, int length) {
     if (!SearchImage(key, value, length, iv.low))
         return -1;
     iv.hasLow = true;
-    if (iv.low.size() == keys_[size_t(key)].Length()) {
+    if (iv.low.size() == m_keys[size_t(key)].Length()) {
         iv.exact = true;
     } else {
         iv.high = PrefixSuccessor(iv.low);
         iv.hasHigh = !iv.high.empty();
     }
     int32_t pos = Seek(key, iv, Direction::Forward, false, false);
-    if (pos < 0 && status_ == kEndOfFile)
-        status_ = kKeyNotFound;
+    if (pos < 0 && m_status == kEndOfFile)
+        m_status = kKeyNotFound;
     return pos;
 }
 
@@ -410,11 +419,11 @@ int32_t EDataTable::GetLessEqual(int key, const void* value, int length) {
 }
 
 int32_t EDataTable::Walk(bool towardsEnd, bool fromStart) {
-    int key = range_.active ? range_.key : curKey_;
+    int key = m_range.active ? m_range.key : m_curKey;
     if (!CheckKey(key))
         return -1;
-    Direction dir = towardsEnd == forward_ ? Direction::Forward : Direction::Backward;
-    KeyInterval iv = range_.active ? range_.interval : KeyInterval();
+    Direction dir = towardsEnd == m_forward ? Direction::Forward : Direction::Backward;
+    KeyInterval iv = m_range.active ? m_range.interval : KeyInterval();
     return Seek(key, iv, dir, !fromStart, true);
 }
 
@@ -435,17 +444,19 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
     if (!IsOpen())
         return Fail(kNotOpen), -1;
     // A table without keys can still be read by position; its walks need a key.
-    int key = size_t(curKey_) < keys_.size() ? curKey_ : -1;
-    Row row;
-    if (int status = table_->Read(pos, key, row); status != kOk) {
-        Fail(status);
-        return -1;
-    }
-    if (!Load(row, key))
-        return -1;
-    curPos_ = pos;
+    int key = size_t(m_curKey) < m_keys.size() ? m_curKey : -1;
+    // The lock comes first: the record read under it is the one its previous holder left.
+    const bool newLock = lock && m_singleLock != pos;
     if (lock && !Lock(pos, true))
         return -1;
+    Row row;
+    int status = m_table->Read(pos, key, row);
+    if (status != kOk || !Load(row, key)) {
+        if (newLock)
+            ReleaseSingleLock();
+        return Fail(status != kOk ? status : m_status), -1;
+    }
+    m_curPos = pos;
     return pos;
 }
 
@@ -453,30 +464,36 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
 
 std::vector<std::string> EDataTable::RecordKeys() const {
     std::vector<std::string> keys;
-    keys.reserve(keys_.size());
-    for (const KeySpec& k : keys_)
-        keys.push_back(EncodeRecordKey(k, buf_));
+    keys.reserve(m_keys.size());
+    for (const KeySpec& k : m_keys)
+        keys.push_back(EncodeRecordKey(k, m_buf));
     return keys;
 }
 
-void EDataTable::FillAutoIncrements() {
-    for (const auto& v : rubric_->GetVariables()) {
-        if (!v->IsAutoInc() || ReadInteger(buf_ + v->GetOffset(), v->GetType(), v->GetWidth()) != 0)
-            continue;
+std::vector<const DVariable*> EDataTable::AutoIncrementsToFill() const {
+    std::vector<const DVariable*> fields;
+    for (const auto& v : m_rubric->GetVariables())
+        if (v->IsAutoInc() && ReadInteger(m_buf + v->GetOffset(), v->GetType(), v->GetWidth()) == 0)
+            fields.push_back(v.get());
+    return fields;
+}
+
+void EDataTable::FillAutoIncrements(const std::vector<const DVariable*>& fields) {
+    for (const DVariable* v : fields) {
         // The largest value so far: from the key that starts with the field, else by reading
         // every record.
         int64_t largest = 0;
         int byKey = -1;
-        for (size_t k = 0; k < keys_.size(); ++k)
-            if (keys_[k].segments[0].offset == v->GetOffset() &&
-                (keys_[k].segments[0].flags & tx::dico::kSegDescending) == 0)
+        for (size_t k = 0; k < m_keys.size(); ++k)
+            if (m_keys[k].segments[0].offset == v->GetOffset() &&
+                (m_keys[k].segments[0].flags & tx::dico::kSegDescending) == 0)
                 byKey = int(k);
-        auto cursor = table_->NewCursor();
+        auto cursor = m_table->NewCursor();
         Row row;
         const Row* after = nullptr;
         while (cursor->Seek(byKey >= 0 ? byKey : 0, KeyInterval(), Direction::Backward, after,
                             row) == kOk) {
-            if (row.record.size() == rubric_->GetRecordLength())
+            if (row.record.size() == m_rubric->GetRecordLength())
                 largest = std::max(
                     largest, ReadInteger(reinterpret_cast<const unsigned char*>(row.record.data()) +
                                              v->GetOffset(),
@@ -485,43 +502,43 @@ void EDataTable::FillAutoIncrements() {
                 break;
             after = &row;
         }
-        tx::dico::WriteValue(buf_ + v->GetOffset(), v->GetType(), v->GetWidth(),
+        tx::dico::WriteValue(m_buf + v->GetOffset(), v->GetType(), v->GetWidth(),
                              EVariant(largest + 1));
     }
 }
 
 bool EDataTable::SaveBlobs() {
-    if (curPos_ < 0)
+    if (m_curPos < 0)
         return Fail(kNoCurrentRecord);
-    for (size_t b = 0; b < blobFields_.size(); ++b) {
-        const unsigned char* slot = buf_ + blobFields_[b]->GetOffset();
+    for (size_t b = 0; b < m_blobFields.size(); ++b) {
+        const unsigned char* slot = m_buf + m_blobFields[b]->GetOffset();
         if ((slot[0] & kBlobLoaded) == 0)
             continue;
-        const EBlobValue& value = blobs_[b];
+        const EBlobValue& value = m_blobs[b];
         const std::string_view bytes(value.GetData() != nullptr ? value.GetData() : "",
                                      value.GetData() != nullptr ? value.GetSize() : 0);
-        if (int status = table_->WriteBlob(curPos_, int(b), bytes); status != kOk)
+        if (int status = m_table->WriteBlob(m_curPos, int(b), bytes); status != kOk)
             return Fail(status);
-        blobs_[b].ClearModified();
+        m_blobs[b].ClearModified();
     }
     return true;
 }
 
 bool EDataTable::LoadBlob(int32_t pos, size_t blob) {
     std::string bytes;
-    if (int status = table_->ReadBlob(pos, int(blob), bytes); status != kOk)
+    if (int status = m_table->ReadBlob(pos, int(blob), bytes); status != kOk)
         return Fail(status);
     if (!SetBlob(int(blob), bytes))
         return Fail(kBadRecordLength);
-    blobs_[blob].ClearModified();
+    m_blobs[blob].ClearModified();
     return true;
 }
 
 bool EDataTable::LoadBlobs() {
-    if (curPos_ < 0)
+    if (m_curPos < 0)
         return Fail(kNoCurrentRecord);
-    for (size_t b = 0; b < blobFields_.size(); ++b)
-        if (!LoadBlob(curPos_, b))
+    for (size_t b = 0; b < m_blobFields.size(); ++b)
+        if (!LoadBlob(m_curPos, b))
             return false;
     return true;
 }
@@ -529,37 +546,47 @@ bool EDataTable::LoadBlobs() {
 int32_t EDataTable::Insert() {
     if (!Writable())
         return -1;
-    // A record with long fields is written in two steps, which must stand or fall together.
-    bool wrap = !blobFields_.empty();
+    // A record with long fields is written in two steps, which must stand or fall together;
+    // an auto-increment value is chosen and written under one write lock, so no other writer
+    // chooses it too.
+    const std::vector<const DVariable*> autoFields = AutoIncrementsToFill();
+    bool wrap = !m_blobFields.empty() || !autoFields.empty();
     if (wrap && Session::Get().Begin() != kOk)
         return Fail(kTransactionError), -1;
-    FillAutoIncrements();
+    int status = autoFields.empty() ? kOk : m_table->ReserveWrites();
+    if (status == kOk)
+        FillAutoIncrements(autoFields);
     SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
     int32_t pos = -1;
-    int status = table_->Insert(
-        std::string_view(reinterpret_cast<const char*>(buf_), rubric_->GetRecordLength()), keys,
-        pos);
-    if (!FinishWrite(status, pos, wrap))
+    if (status == kOk)
+        status = m_table->Insert(
+            std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()),
+            keys, pos);
+    if (!FinishWrite(status, pos, wrap)) {
+        // The values chosen for a record that was not written are chosen again next time.
+        for (const DVariable* v : autoFields)
+            tx::dico::WriteValue(m_buf + v->GetOffset(), v->GetType(), v->GetWidth(), EVariant(0));
         return -1;
-    anchor_.pos = pos;
-    hasAnchor_ = size_t(curKey_) < keys.size();
-    anchor_.key = hasAnchor_ ? keys[size_t(curKey_)] : std::string();
-    status_ = kOk;
+    }
+    m_anchor.pos = pos;
+    m_hasAnchor = size_t(m_curKey) < keys.size();
+    m_anchor.key = m_hasAnchor ? keys[size_t(m_curKey)] : std::string();
+    m_status = kOk;
     return pos;
 }
 
 bool EDataTable::FinishWrite(int status, int32_t pos, bool wrap) {
-    const int32_t previous = curPos_;
+    const int32_t previous = m_curPos;
     if (status == kOk) {
-        curPos_ = pos;
+        m_curPos = pos;
         if (!SaveBlobs())
-            status = status_;
+            status = m_status;
     }
     if (wrap)
         status == kOk ? Session::Get().Commit() : Session::Get().Rollback();
     if (status != kOk) {
-        curPos_ = previous;
+        m_curPos = previous;
         Fail(status);
         return false;
     }
@@ -568,7 +595,7 @@ bool EDataTable::FinishWrite(int status, int32_t pos, bool wrap) {
 
 int32_t EDataTable::ResolvePos(int32_t pos) {
     if (pos == -1)
-        pos = curPos_;
+        pos = m_curPos;
     if (pos < 0)
         Fail(kNoCurrentRecord);
     return pos;
@@ -577,43 +604,43 @@ int32_t EDataTable::ResolvePos(int32_t pos) {
 int32_t EDataTable::Update(int32_t pos) {
     if (!Writable() || (pos = ResolvePos(pos)) < 0)
         return -1;
-    bool wrap = !blobFields_.empty();
+    bool wrap = !m_blobFields.empty();
     if (wrap && Session::Get().Begin() != kOk)
         return Fail(kTransactionError), -1;
     SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
-    int status = table_->Update(
-        pos, std::string_view(reinterpret_cast<const char*>(buf_), rubric_->GetRecordLength()),
+    int status = m_table->Update(
+        pos, std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()),
         keys);
-    const int32_t previous = curPos_;
+    const int32_t previous = m_curPos;
     if (!FinishWrite(status, pos, wrap))
         return -1;
-    if (singleLock_ == pos)
+    if (m_singleLock == pos)
         ReleaseSingleLock();
-    if ((pos != previous || !hasAnchor_) && size_t(curKey_) < keys.size()) {
+    if ((pos != previous || !m_hasAnchor) && size_t(m_curKey) < keys.size()) {
         // Updating another record than the one the walk stands on moves the walk to it.
-        anchor_.pos = pos;
-        anchor_.key = keys[size_t(curKey_)];
-        hasAnchor_ = true;
+        m_anchor.pos = pos;
+        m_anchor.key = keys[size_t(m_curKey)];
+        m_hasAnchor = true;
     }
-    status_ = kOk;
+    m_status = kOk;
     return pos;
 }
 
 int32_t EDataTable::UpdateOrInsert() {
-    return curPos_ >= 0 ? Update(-1) : Insert();
+    return m_curPos >= 0 ? Update(-1) : Insert();
 }
 
 bool EDataTable::DeleteOne(int32_t pos) {
     if (!Writable() || (pos = ResolvePos(pos)) < 0)
         return false;
-    if (int status = table_->Delete(pos); status != kOk)
+    if (int status = m_table->Delete(pos); status != kOk)
         return Fail(status);
-    if (singleLock_ == pos)
+    if (m_singleLock == pos)
         ReleaseSingleLock();
-    if (pos == curPos_)
-        curPos_ = -1;
-    status_ = kOk;
+    if (pos == m_curPos)
+        m_curPos = -1;
+    m_status = kOk;
     return true;
 }
 
@@ -635,7 +662,7 @@ bool EDataTable::DeleteLoop() {
         OnLongOperationEnded();
     EndDelete();
     if (ok)
-        status_ = kOk;
+        m_status = kOk;
     return ok;
 }
 
@@ -646,13 +673,13 @@ bool EDataTable::SetKeyRange(int key, const void* low, int lowLength, const void
     bool hasLow = low != nullptr && lowLength > 0;
     bool hasHigh = high != nullptr && highLength > 0;
     if (!hasLow && !hasHigh) {
-        range_ = Range();
-        status_ = kOk;
+        m_range = Range();
+        m_status = kOk;
         return true;
     }
     if (!CheckKey(key))
         return false;
-    const KeySpec& spec = keys_[size_t(key)];
+    const KeySpec& spec = m_keys[size_t(key)];
     Range r;
     r.active = true;
     r.key = key;
@@ -667,9 +694,9 @@ bool EDataTable::SetKeyRange(int key, const void* low, int lowLength, const void
                               : r.interval.low;
     r.interval.high = PrefixSuccessor(top);
     r.interval.hasHigh = !r.interval.high.empty();
-    range_ = r;
-    curKey_ = key;
-    status_ = kOk;
+    m_range = r;
+    m_curKey = key;
+    m_status = kOk;
     return true;
 }
 
@@ -693,13 +720,13 @@ bool EDataTable::SetKeyRange(EFieldKeyRange& range) {
 void EDataTable::InitSegment(int key, int segment, const void* low, const void* high) {
     if (!CheckKey(key))
         return;
-    const KeySpec& spec = keys_[size_t(key)];
-    if (segKey_ != key) {
-        segKey_ = key;
-        segLow_.assign(spec.Length(), 0);
-        segHigh_.assign(spec.Length(), 0);
-        segHasLow_.assign(spec.segments.size(), false);
-        segHasHigh_.assign(spec.segments.size(), false);
+    const KeySpec& spec = m_keys[size_t(key)];
+    if (m_segKey != key) {
+        m_segKey = key;
+        m_segLow.assign(spec.Length(), 0);
+        m_segHigh.assign(spec.Length(), 0);
+        m_segHasLow.assign(spec.segments.size(), false);
+        m_segHasHigh.assign(spec.segments.size(), false);
     }
     if (segment < 0 || size_t(segment) >= spec.segments.size())
         return;
@@ -707,18 +734,18 @@ void EDataTable::InitSegment(int key, int segment, const void* low, const void* 
     for (int i = 0; i < segment; ++i)
         at += spec.segments[size_t(i)].width;
     uint32_t width = spec.segments[size_t(segment)].width;
-    segHasLow_[size_t(segment)] = low != nullptr;
-    segHasHigh_[size_t(segment)] = high != nullptr;
+    m_segHasLow[size_t(segment)] = low != nullptr;
+    m_segHasHigh[size_t(segment)] = high != nullptr;
     if (low != nullptr)
-        std::memcpy(segLow_.data() + at, low, width);
+        std::memcpy(m_segLow.data() + at, low, width);
     if (high != nullptr)
-        std::memcpy(segHigh_.data() + at, high, width);
+        std::memcpy(m_segHigh.data() + at, high, width);
 }
 
 bool EDataTable::ApplySegments() {
-    if (segKey_ < 0)
+    if (m_segKey < 0)
         return SetKeyRange(0, nullptr, 0, nullptr, 0);
-    const KeySpec& spec = keys_[size_t(segKey_)];
+    const KeySpec& spec = m_keys[size_t(m_segKey)];
     // Each bound covers its leading segments that were given.
     auto length = [&](const std::vector<bool>& given) {
         int n = 0;
@@ -726,37 +753,37 @@ bool EDataTable::ApplySegments() {
             n += int(spec.segments[i].width);
         return n;
     };
-    int key = segKey_;
-    int lowLength = length(segHasLow_);
-    int highLength = length(segHasHigh_);
-    segKey_ = -1;
-    return SetKeyRange(key, segLow_.data(), lowLength, highLength > 0 ? segHigh_.data() : nullptr,
+    int key = m_segKey;
+    int lowLength = length(m_segHasLow);
+    int highLength = length(m_segHasHigh);
+    m_segKey = -1;
+    return SetKeyRange(key, m_segLow.data(), lowLength, highLength > 0 ? m_segHigh.data() : nullptr,
                        highLength);
 }
 
 bool EDataTable::IsInRange() const {
-    if (!range_.active)
+    if (!m_range.active)
         return true;
-    std::string k = EncodeRecordKey(keys_[size_t(range_.key)], buf_);
-    return (!range_.interval.hasLow || k >= range_.interval.low) &&
-           (!range_.interval.hasHigh || k < range_.interval.high);
+    std::string k = EncodeRecordKey(m_keys[size_t(m_range.key)], m_buf);
+    return (!m_range.interval.hasLow || k >= m_range.interval.low) &&
+           (!m_range.interval.hasHigh || k < m_range.interval.high);
 }
 
 int64_t EDataTable::GetNbDatas(bool) {
     int64_t n = 0;
     if (!IsOpen())
         return Fail(kNotOpen), 0;
-    if (int status = table_->CountAll(n); status != kOk)
+    if (int status = m_table->CountAll(n); status != kOk)
         return Fail(status), 0;
     return n;
 }
 
 int64_t EDataTable::GetNbRangeDatas() {
-    int key = range_.active ? range_.key : curKey_;
+    int key = m_range.active ? m_range.key : m_curKey;
     if (!CheckKey(key))
         return 0;
     int64_t n = 0;
-    if (int status = table_->Count(key, range_.active ? range_.interval : KeyInterval(), n);
+    if (int status = m_table->Count(key, m_range.active ? m_range.interval : KeyInterval(), n);
         status != kOk)
         return Fail(status), 0;
     return n;
@@ -765,9 +792,9 @@ int64_t EDataTable::GetNbRangeDatas() {
 // ---- locks and transactions ----------------------------------------------------------------
 
 void EDataTable::ReleaseSingleLock() {
-    if (singleLock_ >= 0 && db_)
-        db_->ReleaseLock(GetTableNumber(), singleLock_);
-    singleLock_ = -1;
+    if (m_singleLock >= 0 && m_db)
+        Session::Get().ReleaseLock(m_db, GetTableNumber(), m_singleLock);
+    m_singleLock = -1;
 }
 
 bool EDataTable::Lock(int32_t pos, bool wait) {
@@ -775,14 +802,14 @@ bool EDataTable::Lock(int32_t pos, bool wait) {
         return Fail(kNotOpen);
     if ((pos = ResolvePos(pos)) < 0)
         return false;
-    if (singleLock_ == pos)
+    if (m_singleLock == pos)
         return true;
     ReleaseSingleLock();
-    int status = db_->AcquireLock(GetTableNumber(), pos, wait ? Session::Get().LockWaitMs() : 0);
+    int status = m_db->AcquireLock(GetTableNumber(), pos, wait ? Session::Get().LockWaitMs() : 0);
     if (status != kOk)
         return Fail(status);
-    singleLock_ = pos;
-    status_ = kOk;
+    m_singleLock = pos;
+    m_status = kOk;
     return true;
 }
 
@@ -795,40 +822,37 @@ bool EDataTable::MultipleLock(int32_t pos, bool wait) {
         return Fail(kNotOpen);
     if ((pos = ResolvePos(pos)) < 0)
         return false;
-    int status = db_->AcquireLock(GetTableNumber(), pos, wait ? Session::Get().LockWaitMs() : 0);
+    int status = m_db->AcquireLock(GetTableNumber(), pos, wait ? Session::Get().LockWaitMs() : 0);
     if (status != kOk)
         return Fail(status);
-    Session::Get().Pin(db_);
-    status_ = kOk;
+    Session::Get().Pin(m_db);
+    m_status = kOk;
     return true;
 }
 
 void EDataTable::UnlockMultiple(int32_t pos) {
     if (!IsOpen() || (pos = ResolvePos(pos)) < 0)
         return;
-    if (db_->HoldCount(GetTableNumber(), pos) > 0) {
-        db_->ReleaseLock(GetTableNumber(), pos);
-        Session::Get().Unpin(db_);
-    }
+    Session::Get().ReleaseLock(m_db, GetTableNumber(), pos);
 }
 
 int EDataTable::HoldCount(int32_t pos) const {
-    return IsOpen() && pos >= 0 ? db_->HoldCount(GetTableNumber(), pos) : 0;
+    return IsOpen() && pos >= 0 ? m_db->HoldCount(GetTableNumber(), pos) : 0;
 }
 
 bool EDataTable::StartTransaction() {
     int status = Session::Get().Begin();
-    return status == kOk ? (status_ = kOk, true) : Fail(status);
+    return status == kOk ? (m_status = kOk, true) : Fail(status);
 }
 
 bool EDataTable::CloseTransaction() {
     int status = Session::Get().Commit();
-    return status == kOk ? (status_ = kOk, true) : Fail(status);
+    return status == kOk ? (m_status = kOk, true) : Fail(status);
 }
 
 bool EDataTable::AbortTransaction() {
     int status = Session::Get().Rollback();
-    return status == kOk ? (status_ = kOk, true) : Fail(status);
+    return status == kOk ? (m_status = kOk, true) : Fail(status);
 }
 
 bool EDataTable::IsInTransaction() {
@@ -838,7 +862,7 @@ bool EDataTable::IsInTransaction() {
 int EDataTable::CheckFile() {
     if (!IsOpen())
         return kNotOpen;
-    if (cursor_)
-        cursor_->Reset();
-    return db_->Backend().Check();
+    if (m_cursor)
+        m_cursor->Reset();
+    return m_db->Backend().Check();
 }

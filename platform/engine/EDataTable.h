@@ -55,37 +55,37 @@ public:
     // address finds the long field values that go with that record.
     static EData* FromBuffer(const void* buffer);
 
-    int IsError() const { return status_; }
-    const DRubricTable* GetRubric() const { return rubric_; }
+    int IsError() const { return m_status; }
+    const DRubricTable* GetRubric() const { return m_rubric; }
 
-    unsigned char* GetBuffer() const { return buf_; }
-    int GetSizeBuffer() const { return int(size_); }
+    unsigned char* GetBuffer() const { return m_buf; }
+    int GetSizeBuffer() const { return int(m_size); }
     virtual void InitBuffer();
     virtual void AttachBuffer(void* buffer, int size);
     virtual void DetachBuffer();
     virtual void SaveBuffer();
     virtual void RestoreBuffer();
-    const unsigned char* GetSaveBuffer() const { return saved_.empty() ? nullptr : saved_.data(); }
+    const unsigned char* GetSaveBuffer() const { return m_saved.empty() ? nullptr : m_saved.data(); }
     virtual void CalcExtensions() {}
     virtual bool IsInFilter() { return true; }
 
     void SetFilter(void* value, int kind) {
-        filterValue_ = value;
-        filterKind_ = kind;
+        m_filterValue = value;
+        m_filterKind = kind;
     }
-    void* GetFilterValue() const { return filterValue_; }
-    int GetFilterKind() const { return filterKind_; }
+    void* GetFilterValue() const { return m_filterValue; }
+    int GetFilterKind() const { return m_filterKind; }
 
     // Links: read after every read while switched on; SetReadLinks answers the old setting.
     bool SetReadLinks(bool on) {
-        bool old = readLinks_;
-        readLinks_ = on;
+        bool old = m_readLinks;
+        m_readLinks = on;
         return old;
     }
-    bool MustReadLinks() const { return readLinks_; }
+    bool MustReadLinks() const { return m_readLinks; }
     void AddLink(int linkIndex, EDataTable* table);
-    void RemoveLinks() { links_.clear(); }
-    std::vector<LinkDesc>& Links() { return links_; }
+    void RemoveLinks() { m_links.clear(); }
+    std::vector<LinkDesc>& Links() { return m_links; }
     virtual void ReadLinks();
 
     // Long fields: loaded with each read while switched on. A long field's 8-byte slot holds
@@ -93,18 +93,18 @@ public:
     // byte for byte. Its value, with the bytes, is kept here, one per long field, for as long as
     // this object lives. A value written through (marked modified) is saved by the next Insert
     // or Update; a value not loaded is empty and leaves the stored bytes as they are.
-    void ReadBlobs(bool on) { readBlobs_ = on; }
-    bool MustReadBlobs() const { return readBlobs_; }
-    const EBlobValue& GetBlob(int blob) const { return blobs_.at(size_t(blob)); }
+    void ReadBlobs(bool on) { m_readBlobs = on; }
+    bool MustReadBlobs() const { return m_readBlobs; }
+    const EBlobValue& GetBlob(int blob) const { return m_blobs.at(size_t(blob)); }
     // False (nothing changed) for bytes above the size a long field can hold.
     bool SetBlob(int blob, std::string_view data);
-    int GetBlobCount() const { return int(blobFields_.size()); }
+    int GetBlobCount() const { return int(m_blobFields.size()); }
     // The value of the long field at that offset of the record; null when there is none.
     EBlobValue* GetBlobAt(uint32_t offset);
 
-    EFieldSet& Fields() { return fields_; }
+    EFieldSet& Fields() { return m_fields; }
     // Walk direction: false makes GetFirst give the last record and GetNext the previous one.
-    void SetOrder(bool forward) { forward_ = forward; }
+    void SetOrder(bool forward) { m_forward = forward; }
 
     // Called while a long operation runs; returning false stops it.
     virtual bool OnLongOperationDetected(int) { return true; }
@@ -119,22 +119,22 @@ protected:
     // size, so that the record written next carries it and their bytes are saved.
     void SyncBlobSlots();
 
-    int status_ = tx::engine::kOk;
-    const DRubricTable* rubric_ = nullptr;
-    std::vector<unsigned char> own_;
-    std::vector<unsigned char> saved_;
-    unsigned char* buf_ = nullptr;
-    uint32_t size_ = 0;
-    void* filterValue_ = nullptr;
-    int filterKind_ = 0;
-    bool readLinks_ = false;
-    bool readBlobs_ = false;
-    bool forward_ = true;
-    std::vector<LinkDesc> links_;
-    std::vector<const DVariable*> blobFields_;
-    std::vector<EBlobValue> blobs_;
-    std::vector<EBlobValue> savedBlobs_;
-    EFieldSet fields_;
+    int m_status = tx::engine::kOk;
+    const DRubricTable* m_rubric = nullptr;
+    std::vector<unsigned char> m_own;
+    std::vector<unsigned char> m_saved;
+    unsigned char* m_buf = nullptr;
+    uint32_t m_size = 0;
+    void* m_filterValue = nullptr;
+    int m_filterKind = 0;
+    bool m_readLinks = false;
+    bool m_readBlobs = false;
+    bool m_forward = true;
+    std::vector<LinkDesc> m_links;
+    std::vector<const DVariable*> m_blobFields;
+    std::vector<EBlobValue> m_blobs;
+    std::vector<EBlobValue> m_savedBlobs;
+    EFieldSet m_fields;
 };
 
 class EDataTable : public EData {
@@ -154,9 +154,9 @@ public:
     // rights protect it.
     virtual bool Open(const DRubric* rubric, const Chaine& path, int openMode, bool flag,
                       const char* ownerName);
-    bool IsOpen() const { return table_ != nullptr; }
-    const Chaine& GetPathFileName() const { return path_; }
-    uint32_t GetTableNumber() const { return rubric_ != nullptr ? rubric_->GetAccelerator() : 0; }
+    bool IsOpen() const { return m_table != nullptr; }
+    const Chaine& GetPathFileName() const { return m_path; }
+    uint32_t GetTableNumber() const { return m_rubric != nullptr ? m_rubric->GetAccelerator() : 0; }
 
     virtual int32_t GetEqual(int key, const void* value, int length);
     virtual int32_t GetEqualInRange(int key, const void* value, int length);
@@ -167,19 +167,19 @@ public:
     virtual int32_t GetNext();
     virtual int32_t GetPrevious();
     virtual int32_t RePos(int32_t pos, bool lock = false);
-    int32_t GetCurrent() const { return curPos_; }
-    int CurKey() const { return curKey_; }
-    void SetCurKey(int key) { curKey_ = key; }
+    int32_t GetCurrent() const { return m_curPos; }
+    int CurKey() const { return m_curKey; }
+    void SetCurKey(int key) { m_curKey = key; }
 
     virtual int32_t Insert();
     virtual int32_t Update(int32_t pos = -1);
     virtual int32_t UpdateOrInsert();
     virtual bool DeleteOne(int32_t pos = -1);
     virtual bool DeleteLoop();
-    virtual void BeginDelete() { ++deleting_; }
+    virtual void BeginDelete() { ++m_deleting; }
     virtual void EndDelete() {
-        if (deleting_ > 0)
-            --deleting_;
+        if (m_deleting > 0)
+            --m_deleting;
     }
 
     // Key range on one key; a low bound alone is prefix equality; no bounds lift the range.
@@ -192,7 +192,7 @@ public:
     void InitSegment(int key, int segment, const void* low, const void* high);
     bool ApplySegments();
     bool IsInRange() const;
-    bool HasRange() const { return range_.active; }
+    bool HasRange() const { return m_range.active; }
 
     // The engine's own count of the records of the table.
     virtual int64_t GetNbDatas(bool exact);
@@ -202,6 +202,8 @@ public:
     // Record locks. Lock holds one record for this object (a new Lock releases the previous
     // one; Update, DeleteOne and Unlock release it); MultipleLock counts holds in the process
     // until UnlockMultiple. Without wait a record held by another process gives status 84.
+    // A lock let go inside a transaction is held until the transaction ends. RePos with lock
+    // takes the lock before it reads.
     virtual bool Lock(int32_t pos = -1, bool wait = true);
     virtual void Unlock();
     virtual bool MultipleLock(int32_t pos = -1, bool wait = true);
@@ -229,6 +231,7 @@ protected:
 private:
     bool OpenNumber(int tableNumber, const char* fileName, int placement, int openMode,
                     ESchema* schema);
+    bool OpenFile(const DRubric* rubric, const Chaine& path, tx::engine::OpenMode mode);
     bool CheckKey(int key);
     // The stored image of a searched key value; false for a bad key or a missing value.
     bool SearchImage(int key, const void* value, int length, std::string& image);
@@ -242,7 +245,9 @@ private:
     // Reads long field `blob` of the record at pos into its value (loaded, not modified).
     bool LoadBlob(int32_t pos, size_t blob);
     std::vector<std::string> RecordKeys() const;
-    void FillAutoIncrements();
+    // The auto-increment fields left at zero, then each set to the largest value so far plus 1.
+    std::vector<const DVariable*> AutoIncrementsToFill() const;
+    void FillAutoIncrements(const std::vector<const DVariable*>& fields);
     // After the row at pos was written with status: its long fields saved, the transaction
     // opened for them (wrap) closed, and on failure the current record put back. False on
     // failure.
@@ -257,24 +262,24 @@ private:
         tx::engine::KeyInterval interval;
     };
 
-    std::shared_ptr<tx::engine::Database> db_;
-    std::shared_ptr<tx::engine::BackendTable> table_;
-    std::unique_ptr<tx::engine::BackendCursor> cursor_;
-    Chaine path_;
-    std::vector<tx::engine::KeySpec> keys_;
-    bool readOnly_ = false;
-    int32_t curPos_ = -1;
-    int curKey_ = 0;
+    std::shared_ptr<tx::engine::Database> m_db;
+    std::shared_ptr<tx::engine::BackendTable> m_table;
+    std::unique_ptr<tx::engine::BackendCursor> m_cursor;
+    Chaine m_path;
+    std::vector<tx::engine::KeySpec> m_keys;
+    bool m_readOnly = false;
+    int32_t m_curPos = -1;
+    int m_curKey = 0;
     // Kept to reuse their storage from read to read.
-    tx::engine::Row scratch_;
-    tx::engine::Row walkFrom_;
-    tx::engine::Row savedAnchor_;
-    tx::engine::Row anchor_; // where the walk is: key value and position of the last record read
-    bool hasAnchor_ = false;
-    Range range_;
-    int32_t singleLock_ = -1;
-    int deleting_ = 0;
-    std::vector<unsigned char> segLow_, segHigh_;
-    std::vector<bool> segHasLow_, segHasHigh_;
-    int segKey_ = -1;
+    tx::engine::Row m_scratch;
+    tx::engine::Row m_walkFrom;
+    tx::engine::Row m_savedAnchor;
+    tx::engine::Row m_anchor; // where the walk is: key value and position of the last record read
+    bool m_hasAnchor = false;
+    Range m_range;
+    int32_t m_singleLock = -1;
+    int m_deleting = 0;
+    std::vector<unsigned char> m_segLow, m_segHigh;
+    std::vector<bool> m_segHasLow, m_segHasHigh;
+    int m_segKey = -1;
 };

@@ -28,17 +28,17 @@ void ESchema::SetCurrent(ESchema* schema) {
 }
 
 DDico* ESchema::GetDico() const {
-    return dico_ != nullptr ? &dico_->GetDico() : nullptr;
+    return m_dico != nullptr ? &m_dico->GetDico() : nullptr;
 }
 
 DDicoBase* ESchema::GetItem(uint32_t number) const {
-    return dico_ != nullptr ? dico_->GetItem(number) : nullptr;
+    return m_dico != nullptr ? m_dico->GetItem(number) : nullptr;
 }
 
 const Chaine& ESchema::GetPath(int placement) const {
     static const Chaine empty;
-    auto it = paths_.find(placement);
-    return it == paths_.end() ? empty : it->second;
+    auto it = m_paths.find(placement);
+    return it == m_paths.end() ? empty : it->second;
 }
 
 bool IsPlainFileName(const Chaine& name) {
@@ -78,7 +78,7 @@ Chaine ESchema::GetTempFolder(int) {
 Chaine ESchema::NewTempFile(const Chaine& folder) const {
     if (folder.IsEmpty())
         return Chaine();
-    std::string prefix(prefixTemp_.c_str(), std::min(prefixTemp_.GetLength(), 3));
+    std::string prefix(m_prefixTemp.c_str(), std::min(m_prefixTemp.GetLength(), 3));
     for (unsigned attempt = 0; attempt < 1000; ++attempt) {
         char name[32];
         static unsigned counter = 0;

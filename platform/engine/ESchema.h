@@ -21,22 +21,22 @@ public:
     // Name of the database file that holds the tables of one placement's folder.
     static constexpr const char* kDatabaseName = "tarlen.db";
 
-    explicit ESchema(DDicoHandler* dico = nullptr) : dico_(dico) {}
+    explicit ESchema(DDicoHandler* dico = nullptr) : m_dico(dico) {}
     virtual ~ESchema();
 
     // The schema of the open dossier, used by tables built without an explicit schema.
     static ESchema* Current();
     static void SetCurrent(ESchema* schema);
 
-    DDicoHandler* GetDicoHandler() const { return dico_; }
-    void SetDicoHandler(DDicoHandler* dico) { dico_ = dico; }
+    DDicoHandler* GetDicoHandler() const { return m_dico; }
+    void SetDicoHandler(DDicoHandler* dico) { m_dico = dico; }
     DDico* GetDico() const;
     DDicoBase* GetItem(uint32_t number) const;
 
     const Chaine& GetPath(int placement) const;
-    void InsertPath(int placement, const Chaine& folder) { paths_[placement] = folder; }
-    void SetPrefixTemp(const Chaine& prefix) { prefixTemp_ = prefix; }
-    const Chaine& GetPrefixTemp() const { return prefixTemp_; }
+    void InsertPath(int placement, const Chaine& folder) { m_paths[placement] = folder; }
+    void SetPrefixTemp(const Chaine& prefix) { m_prefixTemp = prefix; }
+    const Chaine& GetPrefixTemp() const { return m_prefixTemp; }
 
     // The file of a table: what PlaceTableFile decides, else the requested name in the
     // placement's folder, else the placement's database. Empty when it cannot be placed.
@@ -55,9 +55,9 @@ public:
     void CloseAllFiles() {}
 
 private:
-    DDicoHandler* dico_;
-    std::map<int, Chaine> paths_;
-    Chaine prefixTemp_ = "KR5";
+    DDicoHandler* m_dico;
+    std::map<int, Chaine> m_paths;
+    Chaine m_prefixTemp = "KR5";
 };
 
 // True when `name` has no path separator and no "..".

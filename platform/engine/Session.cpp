@@ -1,11 +1,10 @@
 // Open databases, the process-wide transaction and record locks.
 #include "platform/engine/Session.h"
 
-#include <cerrno>
-#include <chrono>
+#include "platform/engine/FileLock.h"
+
 #include <fcntl.h>
 #include <filesystem>
-#include <thread>
 #include <unistd.h>
 
 namespace tx::engine {
@@ -37,8 +36,8 @@ bool LockOpenMark(int fd, short type) {
 }
 } // namespace
 
-Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend)
-    : path_(std::move(path)), backend_(std::move(backend)) {
+Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend, bool readOnly)
+    : m_path(std::move(path)), m_backend(std::move(backend)), m_readOnly(readOnly) {
     if (int fd = LockFd(); fd >= 0)
         LockOpenMark(fd, F_RDLCK);
 }
@@ -63,65 +62,52 @@ bool RemoveDatabaseFiles(const std::string& path) {
 }
 
 Database::~Database() {
-    if (lockFd_ >= 0)
-        close(lockFd_);
+    if (m_lockFd >= 0)
+        close(m_lockFd);
 }
 
 int Database::LockFd() {
-    if (lockFd_ < 0)
-        lockFd_ = open((path_ + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    return lockFd_;
+    // A reader opens the lock file when it exists and never creates it.
+    if (m_lockFd < 0)
+        m_lockFd = open((m_path + ".lck").c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT),
+                        0666);
+    return m_lockFd;
 }
 
 int Database::AcquireLock(uint32_t table, int32_t pos, int waitMs) {
     uint64_t offset = LockOffset(table, pos);
-    int& count = holds_[offset];
+    int& count = m_holds[offset];
     if (count > 0) {
         ++count;
         return kOk;
     }
     int fd = LockFd();
     if (fd < 0) {
-        holds_.erase(offset);
+        m_holds.erase(offset);
         return kIoError;
     }
-    struct flock fl = {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(offset);
-    fl.l_len = 1;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-        if (fcntl(fd, F_OFD_SETLK, &fl) == 0) {
-            count = 1;
-            return kOk;
-        }
-        if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    FileLockResult result = LockFileByte(fd, offset, F_WRLCK, waitMs);
+    if (result == FileLockResult::Taken) {
+        count = 1;
+        return kOk;
     }
-    holds_.erase(offset);
-    return kRecordLocked;
+    m_holds.erase(offset);
+    return result == FileLockResult::Busy ? kRecordLocked : kIoError;
 }
 
 void Database::ReleaseLock(uint32_t table, int32_t pos) {
-    auto it = holds_.find(LockOffset(table, pos));
-    if (it == holds_.end())
+    auto it = m_holds.find(LockOffset(table, pos));
+    if (it == m_holds.end())
         return;
     if (--it->second > 0)
         return;
-    holds_.erase(it);
-    struct flock fl = {};
-    fl.l_type = F_UNLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(LockOffset(table, pos));
-    fl.l_len = 1;
-    fcntl(lockFd_, F_OFD_SETLK, &fl);
+    m_holds.erase(it);
+    UnlockFileByte(m_lockFd, LockOffset(table, pos));
 }
 
 int Database::HoldCount(uint32_t table, int32_t pos) const {
-    auto it = holds_.find(LockOffset(table, pos));
-    return it == holds_.end() ? 0 : it->second;
+    auto it = m_holds.find(LockOffset(table, pos));
+    return it == m_holds.end() ? 0 : it->second;
 }
 
 Session& Session::Get() {
@@ -131,35 +117,35 @@ Session& Session::Get() {
 
 std::vector<std::shared_ptr<Database>> Session::Live() const {
     std::vector<std::shared_ptr<Database>> live;
-    for (const auto& [path, weak] : open_)
+    for (const auto& [path, weak] : m_open)
         if (auto db = weak.lock())
             live.push_back(db);
     return live;
 }
 
 bool Session::IsOpen(const std::string& path) const {
-    auto it = open_.find(path);
-    return it != open_.end() && !it->second.expired();
+    auto it = m_open.find(path);
+    return it != m_open.end() && !it->second.expired();
 }
 
-int Session::OpenDatabase(const std::string& given, bool create, std::shared_ptr<Database>& db) {
+int Session::OpenDatabase(const std::string& given, OpenMode mode, std::shared_ptr<Database>& db) {
     const std::string path = Canonical(given);
-    auto it = open_.find(path);
-    if (it != open_.end()) {
-        if ((db = it->second.lock()))
+    auto it = m_open.find(path);
+    if (it != m_open.end()) {
+        if ((db = it->second.lock()) && (mode == OpenMode::ReadOnly || !db->ReadOnly()))
             return kOk;
     }
     std::unique_ptr<BackendDatabase> backend;
-    if (int status = OpenSqliteDatabase(path, create, backend); status != kOk)
+    if (int status = OpenSqliteDatabase(path, mode, backend); status != kOk)
         return status;
     // A database opened inside a transaction joins it at the current depth.
-    for (int level = 0; level < depth_; ++level)
+    for (int level = 0; level < m_depth; ++level)
         if (int status = backend->Begin(); status != kOk)
             return status;
-    db = std::make_shared<Database>(path, std::move(backend));
-    open_[path] = db;
-    if (depth_ > 0)
-        enrolled_.push_back(db);
+    db = std::make_shared<Database>(path, std::move(backend), mode == OpenMode::ReadOnly);
+    m_open[path] = db;
+    if (m_depth > 0)
+        m_enrolled.push_back(db);
     return kOk;
 }
 
@@ -172,8 +158,8 @@ int Session::Begin() {
             return status;
         }
     }
-    if (depth_++ == 0)
-        enrolled_ = live;
+    if (m_depth++ == 0)
+        m_enrolled = live;
     return kOk;
 }
 
@@ -186,16 +172,34 @@ int Session::Rollback() {
 }
 
 int Session::End(int (BackendDatabase::*finish)()) {
-    if (depth_ == 0)
+    if (m_depth == 0)
         return kTransactionError;
     int result = kOk;
-    for (const auto& db : enrolled_)
-        if (db->Backend().Depth() == depth_)
+    for (const auto& db : m_enrolled)
+        if (db->Backend().Depth() == m_depth)
             if (int status = (db->Backend().*finish)(); status != kOk)
                 result = status;
-    if (--depth_ == 0)
-        enrolled_.clear();
+    if (--m_depth == 0) {
+        m_enrolled.clear();
+        std::vector<HeldLock> held;
+        held.swap(m_heldUntilEnd);
+        for (const HeldLock& lock : held) {
+            lock.db->ReleaseLock(lock.table, lock.pos);
+            Unpin(lock.db);
+        }
+    }
     return result;
+}
+
+void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos) {
+    if (db->HoldCount(table, pos) == 0)
+        return;
+    if (m_depth > 0) {
+        m_heldUntilEnd.push_back({db, table, pos});
+        return;
+    }
+    db->ReleaseLock(table, pos);
+    Unpin(db);
 }
 
 } // namespace tx::engine

@@ -6,7 +6,10 @@
 // database ("<database>.lck"): the byte at offset (table number << 32 | position) stands for one
 // record. The system drops them when the process ends, however it ends. Within the process a
 // lock is counted, so several table objects may hold the same record; other processes are
-// refused (status 84) until the count falls back to zero. Every process that has a database
+// refused (status 84) until the count falls back to zero. A waiting lock waits blocked in the
+// system and is taken as soon as its holder lets it go. A lock let go while a transaction is
+// open stays held until the transaction ends (commit or abort), so that no other process reads
+// the record before what was written under the lock is committed. Every process that has a database
 // open also holds a shared lock on byte 0 of its lock file, so a file in use anywhere on the
 // machine is never deleted as a leftover.
 #pragma once
@@ -23,67 +26,80 @@ namespace tx::engine {
 
 class Database {
 public:
-    Database(std::string path, std::unique_ptr<BackendDatabase> backend);
+    Database(std::string path, std::unique_ptr<BackendDatabase> backend, bool readOnly);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    const std::string& Path() const { return path_; }
-    BackendDatabase& Backend() { return *backend_; }
+    const std::string& Path() const { return m_path; }
+    BackendDatabase& Backend() { return *m_backend; }
+    bool ReadOnly() const { return m_readOnly; }
 
     // Takes one more hold of a record; kRecordLocked when another process holds it (after
     // waiting up to `waitMs` milliseconds, 0 for no wait).
     int AcquireLock(uint32_t table, int32_t pos, int waitMs);
     void ReleaseLock(uint32_t table, int32_t pos);
     int HoldCount(uint32_t table, int32_t pos) const;
-    bool HasHolds() const { return !holds_.empty(); }
+    bool HasHolds() const { return !m_holds.empty(); }
 
 private:
     int LockFd();
 
-    std::string path_;
-    std::unique_ptr<BackendDatabase> backend_;
-    int lockFd_ = -1;
-    std::map<uint64_t, int> holds_;
+    std::string m_path;
+    std::unique_ptr<BackendDatabase> m_backend;
+    bool m_readOnly;
+    int m_lockFd = -1;
+    std::map<uint64_t, int> m_holds;
 };
 
 class Session {
 public:
     static Session& Get();
 
-    // The open database at `path`, opening (and when `create`, creating) it when needed.
-    int OpenDatabase(const std::string& path, bool create, std::shared_ptr<Database>& db);
+    // The open database at `path`, opening it in `mode` when needed. A database open for reading
+    // only is opened again for writing when a writer asks for it.
+    int OpenDatabase(const std::string& path, OpenMode mode, std::shared_ptr<Database>& db);
     // Whether the database at this canonical path is open in this process.
     bool IsOpen(const std::string& path) const;
 
     int Begin();
     int Commit();
     int Rollback();
-    int Depth() const { return depth_; }
+    int Depth() const { return m_depth; }
+
+    // Lets go one hold of a record lock; inside a transaction, when the transaction ends.
+    void ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos);
 
     // A database on which this process holds counted record locks stays open until the last
     // one is released, even when no table object is left on it.
-    void Pin(const std::shared_ptr<Database>& db) { pinned_.insert(db); }
+    void Pin(const std::shared_ptr<Database>& db) { m_pinned.insert(db); }
     void Unpin(const std::shared_ptr<Database>& db) {
         if (!db->HasHolds())
-            pinned_.erase(db);
+            m_pinned.erase(db);
     }
 
     // How long a lock with wait waits before giving up with status 84.
-    int LockWaitMs() const { return lockWaitMs_; }
-    void SetLockWaitMs(int ms) { lockWaitMs_ = ms; }
+    int LockWaitMs() const { return m_lockWaitMs; }
+    void SetLockWaitMs(int ms) { m_lockWaitMs = ms; }
 
 private:
     std::vector<std::shared_ptr<Database>> Live() const;
     // Ends the innermost level on every enrolled database at that level, with `finish`.
     int End(int (BackendDatabase::*finish)());
 
-    std::map<std::string, std::weak_ptr<Database>> open_;
+    std::map<std::string, std::weak_ptr<Database>> m_open;
     // Databases that take part in the open transaction stay open until it ends.
-    std::vector<std::shared_ptr<Database>> enrolled_;
-    std::set<std::shared_ptr<Database>> pinned_;
-    int depth_ = 0;
-    int lockWaitMs_ = 60000;
+    std::vector<std::shared_ptr<Database>> m_enrolled;
+    std::set<std::shared_ptr<Database>> m_pinned;
+    struct HeldLock {
+        std::shared_ptr<Database> db;
+        uint32_t table;
+        int32_t pos;
+    };
+    // Locks let go during the open transaction, released when it ends.
+    std::vector<HeldLock> m_heldUntilEnd;
+    int m_depth = 0;
+    int m_lockWaitMs = 60000;
 };
 
 // True when a process of this machine (this one included) has the database at `path` open.

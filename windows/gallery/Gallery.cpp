@@ -1,11 +1,15 @@
 // Renders the program's windows off-screen at fixed sizes, in one fixed style and font, and
 // writes one PNG per window into the folder given on the command line.
+#include "core/NativePath.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
+#include "trace/TraceFile.h"
+#include "trace/TraceParamsDlg.h"
+#include "trace/TraceReaderDlg.h"
 #include "windows/controls/ERichEditCtrl.h"
 #include "windows/controls/ProgressBar.h"
 #include "windows/controls/ProgressDialogs.h"
@@ -13,11 +17,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -166,6 +172,70 @@ void MainFrame(CWinApp& app) {
     main->DestroyWindow();
 }
 
+// A small trace of two threads, shown in the trace reader; then the choice of contexts.
+void TraceWindows() {
+    using namespace tx::trace;
+    const Chaine path =
+        tx::core::NativeToProgramPath(QDir(outDir).filePath("trace-sample.txt").toStdString());
+    QFile::remove(QDir(outDir).filePath("trace-sample.txt"));
+    {
+        TraceFile file(path);
+        SystemTime time;
+        time.wDay = 14;
+        time.wMonth = 12;
+        time.wYear = 2026;
+        time.wHour = 9;
+        TraceHeader header;
+        header.m_time = time;
+        header.m_text = "tarlenix";
+        file.WriteRecord(header);
+        const struct {
+            int kind, thread, depth, ms, elapsed;
+            const char* text;
+        } lines[] = {
+            {kTraceBegin, 4121, 1, 12, 0, "CPiece::Valider"},
+            {kTraceBegin, 4121, 2, 15, 0, "CLigne::CalcMontants"},
+            {kTraceComment, 4121, 2, 17, 0,
+             "12 lignes recalcul\xE9"
+             "es"},
+            {kTraceEnd, 4121, 2, 58, 43, "CLigne::CalcMontants"},
+            {kTraceBegin, 4130, 1, 60, 0, "CStock::MajDepot"},
+            {kTraceEnd, 4130, 1, 71, 11, "CStock::MajDepot"},
+            {kTraceEnd, 4121, 1, 90, 78, "CPiece::Valider"},
+        };
+        for (const auto& line : lines) {
+            time.wMilliseconds = uint16_t(line.ms);
+            std::unique_ptr<TraceBase> record;
+            if (line.kind == kTraceEnd) {
+                auto end = std::make_unique<TraceEnd>();
+                end->m_depth = int16_t(line.depth);
+                end->m_elapsed = line.elapsed;
+                record = std::move(end);
+            } else {
+                auto begin = line.kind == kTraceBegin
+                                 ? std::make_unique<TraceBegin>()
+                                 : std::unique_ptr<TraceBegin>(new TraceComment);
+                begin->m_depth = int16_t(line.depth);
+                record = std::move(begin);
+            }
+            record->m_time = time;
+            record->m_threadId = line.thread;
+            record->m_text = line.text;
+            file.WriteRecord(*record);
+        }
+    }
+    CTraceReaderDlg reader(path, false);
+    reader.Create(3900);
+    reader.GetTreeList().GetTree()->expandAll();
+    Save(reader, "trace-reader-3900", QSize(860, 320));
+    reader.DestroyWindow();
+
+    CTraceParamsDlg contexts({{1, "Stock"}, {2, "Documents"}, {4, "Comptabilit\xE9"}});
+    contexts.Create(3906);
+    Save(contexts, "trace-contexts-3906", contexts.GetWidget()->size());
+    contexts.DestroyWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +249,8 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(QFont("DejaVu Sans", 9));
     outDir = QString::fromLocal8Bit(argv[1]);
+    // Windows that remember their place keep it in the gallery's folder, not the user's.
+    qputenv("XDG_CONFIG_HOME", QDir(outDir).absoluteFilePath("config").toLocal8Bit());
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
@@ -188,5 +260,6 @@ int main(int argc, char** argv) {
     ProgressDialogs();
     Sheets();
     MainFrame(app);
+    TraceWindows();
     return failures == 0 ? 0 : 1;
 }

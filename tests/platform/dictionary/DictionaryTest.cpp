@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,52 @@ TEST(Dictionary, DossierFileKeepsRenamesPrecisionsAndVersions) {
     std::ofstream(path.c_str()) << "not a dictionary\n";
     EXPECT_EQ(DDicoHandler::Load(path, 1), nullptr);
     fs::remove_all(dir);
+}
+
+namespace {
+// One small table with a renamed field, so that the file holds a little of everything.
+constexpr tx::dico::FieldDesc kCutFields[] = {
+    {501, "Code", 0, 10, tx::dico::FieldType::Text, 1, 0, nullptr, nullptr, nullptr},
+    {502, "Prix", 10, 8, tx::dico::FieldType::Double, 1, 0, "Prix", nullptr, nullptr},
+};
+constexpr tx::dico::TableDesc kCutTables[] = {
+    {500, "Cut", "CCut", "Cut.btr", 18, 18, 0, "Cut", nullptr, kCutFields, 2, nullptr, 0, nullptr,
+     0, nullptr, 0},
+};
+constexpr tx::dico::PrecisionDesc kCutPrecisions[] = {{"Prix", 2}};
+constexpr tx::dico::DictionaryDesc kCutDictionary = {3, kCutTables, 1, kCutPrecisions, 1};
+} // namespace
+
+TEST(Dictionary, DossierFileCutAnywhereIsRefusedAsCorrupt) {
+    fs::path dir = fs::temp_directory_path() / ("txdicocut-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Chaine path((dir / "tarlen.dic").string().c_str());
+    {
+        ASSERT_TRUE(DDicoHandler::Create(path, kCutDictionary));
+        auto handler = DDicoHandler::Load(path, 1, kCutDictionary);
+        ASSERT_NE(handler, nullptr);
+        handler->GetItem(502)->SetNativeHeader("Renamed");
+        handler->GetDico().SetPrecision("Prix", 4);
+        ASSERT_TRUE(handler->Save());
+    }
+    std::ifstream in(path.c_str(), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(DDicoHandler::Load(path, 1, kCutDictionary), nullptr);
+    EXPECT_EQ(DDicoHandler::LastError(), 0u);
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        std::ofstream(path.c_str(), std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+        ASSERT_EQ(DDicoHandler::Load(path, 1, kCutDictionary), nullptr) << "cut at " << cut;
+        ASSERT_EQ(DDicoHandler::LastError(), DDicoHandler::kFileCorrupt) << "cut at " << cut;
+    }
+    std::string changed = whole;
+    changed[whole.find("Renamed")] = 'r';
+    std::ofstream(path.c_str(), std::ios::binary | std::ios::trunc) << changed;
+    EXPECT_EQ(DDicoHandler::Load(path, 1, kCutDictionary), nullptr) << "a changed byte breaks the checksum";
+    EXPECT_EQ(std::string(DDicoHandler::LastErrorText(path)),
+              "Fichier corrompu: " + std::string(path.c_str()));
+    fs::remove_all(dir);
+    EXPECT_EQ(DDicoHandler::Load(path, 1, kCutDictionary), nullptr);
+    EXPECT_EQ(DDicoHandler::LastError(), DDicoHandler::kFileMissing);
 }
 
 TEST(Dictionary, RecordViewsAndFieldSetsAgreeOnTheLayout) {

@@ -67,7 +67,7 @@ TEST(Locks, CountedInTheProcessAndReleasedByUpdate) {
     ASSERT_TRUE(a.Lock(-1, false));
     ASSERT_TRUE(b.Lock(-1, false)) << "one process may hold a record through two objects";
     std::shared_ptr<Database> db;
-    ASSERT_EQ(Session::Get().OpenDatabase(fx.DatabasePath(), false, db), kOk);
+    ASSERT_EQ(Session::Get().OpenDatabase(fx.DatabasePath(), OpenMode::Create, db), kOk);
     EXPECT_EQ(db->HoldCount(kTable, pos), 2);
     ASSERT_EQ(a.Update(), pos);
     EXPECT_EQ(db->HoldCount(kTable, pos), 1) << "update releases the object's lock";

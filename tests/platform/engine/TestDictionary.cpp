@@ -58,12 +58,14 @@ const DictionaryDesc& OtherLengthDictionary() {
     return kOtherDictionary;
 }
 
-std::string MakeTempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/txengine-XXXXXX";
+std::string MakeTempFolder(const std::string& base) {
+    std::string pattern =
+        (base.empty() ? std::filesystem::temp_directory_path().string() : base) + "/txengine-XXXXXX";
     return mkdtemp(pattern.data());
 }
 
-Fixture::Fixture(const DictionaryDesc& desc) : folder_(MakeTempFolder()) {
+Fixture::Fixture(const DictionaryDesc& desc, const std::string& base)
+    : folder_(MakeTempFolder(base)) {
     Chaine path((folder_ + "/tarlen.dic").c_str());
     DDicoHandler::Create(path, desc);
     dico_ = DDicoHandler::Load(path, 1, desc);

@@ -23,10 +23,12 @@ const tx::dico::DictionaryDesc& Dictionary();
 // The same table number with another stored length.
 const tx::dico::DictionaryDesc& OtherLengthDictionary();
 
-// A temporary folder with a dictionary handler and a schema whose placement 0 is the folder.
+// A temporary folder (in `base`, else the system's temporary folder) with a dictionary handler
+// and a schema whose placement 0 is the folder.
 class Fixture {
 public:
-    explicit Fixture(const tx::dico::DictionaryDesc& desc = Dictionary());
+    explicit Fixture(const tx::dico::DictionaryDesc& desc = Dictionary(),
+                     const std::string& base = std::string());
     ~Fixture();
     ESchema& Schema() { return *schema_; }
     std::string Folder() const { return folder_; }
@@ -38,6 +40,6 @@ private:
     std::unique_ptr<ESchema> schema_;
 };
 
-std::string MakeTempFolder();
+std::string MakeTempFolder(const std::string& base = std::string());
 
 } // namespace enginetest

@@ -1,0 +1,222 @@
+// Several processes on one dossier: read-modify-write through each writer pattern loses no
+// update, auto-increment inserts never collide, a lock let go inside a transaction is held
+// until the transaction ends, and a killed lock holder leaves its lock and nothing else.
+#include "ProcessHelpers.h"
+#include "TestDictionary.h"
+
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/FileLock.h"
+#include "platform/engine/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <set>
+#include <thread>
+#include <vector>
+
+using namespace enginetest;
+using namespace tx::engine;
+
+namespace {
+
+constexpr int kProcesses = 8;
+
+// Thousands of commits: in memory when the system has a memory file system, since what is
+// tested is who sees which write, not the disk.
+std::string FastFolder() {
+    struct stat st;
+    return stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "";
+}
+constexpr int kRounds = 500;
+
+int32_t Value(const EDataTable& t) {
+    int32_t v;
+    std::memcpy(&v, t.GetBuffer() + kNum, 4);
+    return v;
+}
+
+void SetValue(EDataTable& t, int32_t v) {
+    std::memcpy(t.GetBuffer() + kNum, &v, 4);
+}
+
+// A counter record at zero; nothing stays open, so forked children start clean.
+int32_t AddCounter(ESchema& schema) {
+    EDataTable t(int(kTable), &schema);
+    t.InitBuffer();
+    std::strcpy(reinterpret_cast<char*>(t.GetBuffer() + kCode), "counter");
+    return t.Insert();
+}
+
+int32_t ReadCounter(ESchema& schema, int32_t pos) {
+    EDataTable t(int(kTable), &schema);
+    return t.RePos(pos) == pos ? Value(t) : -1;
+}
+
+// Waits for every child; a child still running after `limit` is killed. The exit code of the
+// first child that failed (-1 when killed), 0 when all succeeded.
+int WaitAll(const std::vector<pid_t>& children, std::chrono::seconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    int failure = 0;
+    for (pid_t child : children) {
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                KillChild(child);
+                status = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        int code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (failure == 0)
+            failure = code;
+    }
+    return failure;
+}
+
+enum class Pattern { LockedReadThenTransaction, TransactionLockReadUpdate, LockReadUpdate };
+
+// One increment; false when any step failed.
+bool Increment(EDataTable& t, int32_t pos, Pattern pattern) {
+    bool ok = true;
+    if (pattern == Pattern::TransactionLockReadUpdate)
+        ok = t.StartTransaction();
+    ok = ok && t.RePos(pos, true) == pos;
+    SetValue(t, Value(t) + 1);
+    if (pattern == Pattern::LockedReadThenTransaction)
+        ok = ok && t.StartTransaction();
+    ok = ok && t.Update() == pos;
+    t.Unlock();
+    if (pattern != Pattern::LockReadUpdate)
+        ok = t.CloseTransaction() && ok;
+    return ok;
+}
+
+// Whether another holder could take the lock of the record at pos now: probes its byte of
+// the lock file through an open file of its own, as another process would.
+bool LockableElsewhere(const Fixture& fx, int32_t pos) {
+    int fd = open((fx.DatabasePath() + ".lck").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    uint64_t offset = (uint64_t(kTable) << 32) | uint32_t(pos);
+    bool taken = LockFileByte(fd, offset, F_WRLCK, 0) == FileLockResult::Taken;
+    close(fd);
+    return taken;
+}
+
+} // namespace
+
+TEST(Concurrency, EveryWriterPatternKeepsEveryIncrement) {
+    for (Pattern pattern : {Pattern::LockedReadThenTransaction,
+                            Pattern::TransactionLockReadUpdate, Pattern::LockReadUpdate}) {
+        SCOPED_TRACE(int(pattern));
+        Fixture fx(Dictionary(), FastFolder());
+        int32_t pos = AddCounter(fx.Schema());
+        ASSERT_GE(pos, 0);
+        std::vector<pid_t> children;
+        for (int p = 0; p < kProcesses; ++p)
+            children.push_back(RunChild([&] {
+                EDataTable t(int(kTable), &fx.Schema());
+                for (int i = 0; i < kRounds; ++i)
+                    if (!Increment(t, pos, pattern))
+                        _exit(t.IsError() != kOk ? t.IsError() : 255);
+            }));
+        EXPECT_EQ(WaitAll(children, std::chrono::seconds(240)), 0) << "every step succeeded";
+        EXPECT_EQ(ReadCounter(fx.Schema(), pos), kProcesses * kRounds);
+    }
+}
+
+TEST(Concurrency, AutoIncrementInsertsNeverCollide) {
+    Fixture fx(Dictionary(), FastFolder());
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p)
+        children.push_back(RunChild([&, p] {
+            EDataTable t(int(kTable), &fx.Schema());
+            for (int i = 0; i < kRounds; ++i) {
+                t.InitBuffer();
+                std::snprintf(reinterpret_cast<char*>(t.GetBuffer() + kCode), 10, "p%d-%d", p, i);
+                if (t.Insert() < 0)
+                    _exit(t.IsError());
+            }
+        }));
+    EXPECT_EQ(WaitAll(children, std::chrono::seconds(240)), 0) << "no insert was refused";
+    EDataTable t(int(kTable), &fx.Schema());
+    std::set<int32_t> values;
+    for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext()) {
+        int32_t seq;
+        std::memcpy(&seq, t.GetBuffer() + kSeq, 4);
+        values.insert(seq);
+    }
+    EXPECT_EQ(values.size(), size_t(kProcesses * kRounds));
+    EXPECT_EQ(*values.begin(), 1);
+    EXPECT_EQ(*values.rbegin(), kProcesses * kRounds) << "no value skipped or given twice";
+}
+
+TEST(Concurrency, ALockLetGoInATransactionIsHeldUntilItEnds) {
+    struct Case {
+        bool lockInside; // the lock is taken after StartTransaction
+        bool byUnlock;   // let go by Unlock (else by Update)
+        bool commit;
+    };
+    for (Case c : {Case{false, false, true}, Case{true, false, true}, Case{true, true, true},
+                   Case{false, true, false}, Case{true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.lockInside << c.byUnlock << c.commit);
+        Fixture fx;
+        int32_t pos = AddCounter(fx.Schema());
+        {
+            EDataTable t(int(kTable), &fx.Schema());
+            if (c.lockInside) {
+                ASSERT_TRUE(t.StartTransaction());
+            }
+            ASSERT_EQ(t.RePos(pos, true), pos);
+            if (!c.lockInside) {
+                ASSERT_TRUE(t.StartTransaction());
+            }
+            SetValue(t, 7);
+            ASSERT_EQ(t.Update(), pos);
+            t.Unlock();
+            EXPECT_FALSE(LockableElsewhere(fx, pos)) << "held while the transaction is open";
+            ASSERT_TRUE(c.commit ? t.CloseTransaction() : t.AbortTransaction());
+        }
+        EXPECT_TRUE(LockableElsewhere(fx, pos)) << "released when it ends";
+        EXPECT_EQ(ReadCounter(fx.Schema(), pos), c.commit ? 7 : 0);
+    }
+}
+
+TEST(Concurrency, AKilledHolderFreesItsLockAndLeavesNothing) {
+    Fixture fx;
+    int32_t pos = AddCounter(fx.Schema());
+    int ready[2], seen[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(seen), 0);
+    pid_t holder = RunChild([&] {
+        EDataTable t(int(kTable), &fx.Schema());
+        t.StartTransaction();
+        t.RePos(pos, true);
+        SetValue(t, 99);
+        t.Update();
+        if (write(ready[1], "h", 1) == 1)
+            pause();
+    });
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    // A second process waits for the lock while the holder is alive, then reads.
+    pid_t waiter = RunChild([&] {
+        EDataTable t(int(kTable), &fx.Schema());
+        int32_t value = t.RePos(pos, true) == pos ? Value(t) : -1;
+        _exit(write(seen[1], &value, 4) == 4 ? 0 : 1);
+    });
+    EXPECT_FALSE(LockableElsewhere(fx, pos));
+    KillChild(holder);
+    int32_t value = -1;
+    ASSERT_EQ(read(seen[0], &value, 4), 4);
+    EXPECT_EQ(value, 0) << "the uncommitted update is never seen";
+    EXPECT_EQ(WaitAll({waiter}, std::chrono::seconds(60)), 0);
+    EXPECT_EQ(ReadCounter(fx.Schema(), pos), 0);
+    for (int fd : {ready[0], ready[1], seen[0], seen[1]})
+        close(fd);
+}

@@ -1,0 +1,1 @@
+// A shared module of the trace library: its code comes whole from its static library.

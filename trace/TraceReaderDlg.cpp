@@ -1,0 +1,180 @@
+// The trace reader: a trace file turned into a tree of threads, calls and comments.
+#include "trace/TraceReaderDlg.h"
+
+#include "core/NativePath.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/ToolBar.h"
+#include "resources/StringIds.h"
+#include "trace/TraceFile.h"
+
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
+
+namespace {
+
+enum : UINT {
+    kReaderDialog = 3900,
+    kMenu = 3901,
+    kAccelerators = 3902,
+    kCommentImage = 3903,
+    kCallImage = 3904,
+    kThreadImage = 3905,
+    kFileOpen = 3907,
+    kFileQuit = 3908,
+    kTree = 3909,
+};
+enum : int { kThreadIcon = 0, kCallIcon = 1, kCommentIcon = 2 };
+
+// Where the window's place on the screen is kept between uses.
+ERegValue PlacementValue() {
+    return ERegValue(ERegKey(kRegAppUser, "Vestrel\\Placement"), "Placement");
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CTraceReaderDlg, CDialog)
+ON_COMMAND(kFileOpen, OnFileOpen)
+ON_COMMAND(kFileQuit, OnFileQuit)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CTraceReaderDlg::CTraceReaderDlg(const Chaine& tracePath, bool traceEnabled)
+    : CDialog(kReaderDialog), m_tracePath(tracePath), m_traceEnabled(traceEnabled) {}
+
+BOOL CTraceReaderDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    QWidget* window = GetWidget();
+    m_tree.Attach(kTree, this);
+
+    // Menu bar, tree and status bar stacked; the tree takes what the window grows by.
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* menuBar = new QMenuBar(window);
+    if (m_menu.LoadMenu(kMenu))
+        m_menu.FillMenuBar(menuBar, this);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(m_tree.GetWidget());
+    m_statusBar = new QStatusBar(window);
+    layout->addWidget(m_statusBar);
+    InstallAccelerators();
+    RestorePlacement();
+
+    GetWindowText(m_baseTitle);
+    m_tree.RecalcLayout();
+    m_tree.SetImageList({tx::ui::ImageResource(kThreadImage), tx::ui::ImageResource(kCallImage),
+                         tx::ui::ImageResource(kCommentImage)});
+    const char* headings[] = {"Fonction",
+                              "Heure D\xE9"
+                              "but",
+                              "Heure Fin",
+                              "Temps \xE9"
+                              "coul\xE9 (ms)"};
+    for (int i = 0; i < 4; ++i)
+        m_tree.InsertColumn(i, headings[i], LVCFMT_LEFT, 200);
+    // While tracing runs, the file is still being written: the user opens it when wanted.
+    if (!m_tracePath.IsEmpty() && !m_traceEnabled)
+        LoadTrace(m_tracePath);
+    return TRUE;
+}
+
+void CTraceReaderDlg::InstallAccelerators() {
+    const tx::ui::AcceleratorTable* table = tx::ui::FindAcceleratorTable(kAccelerators);
+    for (size_t i = 0; table != nullptr && i < table->count; ++i) {
+        const UINT command = table->keys[i].command;
+        auto* shortcut =
+            new QShortcut(QKeySequence(QString::fromLatin1(table->keys[i].keys)), GetWidget());
+        QObject::connect(shortcut, &QShortcut::activated,
+                         [this, command] { tx::ui::SendEnabledCommand(this, command); });
+    }
+}
+
+void CTraceReaderDlg::RestorePlacement() {
+    Chaine placement;
+    if (PlacementValue().GetBinary(placement))
+        GetWidget()->restoreGeometry(QByteArray(placement.c_str(), placement.GetLength()));
+}
+
+void CTraceReaderDlg::OnDestroy() {
+    const QByteArray placement = GetWidget()->saveGeometry();
+    PlacementValue().SetBinary(placement.constData(), int(placement.size()));
+    CWnd::OnDestroy();
+}
+
+void CTraceReaderDlg::OnFileOpen() {
+    tx::ui::ModalRequest request;
+    request.text = "Ouvrir";
+    QString chosen;
+    tx::ui::RunModal(request, [&] {
+        chosen = QFileDialog::getOpenFileName(GetWidget(), QString(), QString(), "*.*");
+        return chosen.isEmpty() ? IDCANCEL : IDOK;
+    });
+    // A cancelled choice leaves the tree as it is.
+    if (!chosen.isEmpty())
+        LoadTrace(tx::core::NativeToProgramPath(chosen.toStdString()));
+}
+
+void CTraceReaderDlg::LoadTrace(const Chaine& path) {
+    using namespace tx::trace;
+    TraceFile file(path);
+    m_tree.DeleteAllItems();
+    SetWindowText(m_baseTitle.c_str());
+    // Per thread, the last item inserted at each depth; depth 0 is the thread's own node.
+    std::map<int32_t, std::map<int16_t, HTREEITEM>> levels;
+    const auto itemAt = [&levels](int32_t thread, int16_t depth) -> HTREEITEM {
+        std::map<int16_t, HTREEITEM>& items = levels[thread];
+        const auto it = items.find(depth);
+        return it == items.end() ? nullptr : it->second;
+    };
+    while (const std::unique_ptr<TraceBase> record = file.ReadRecord()) {
+        switch (record->m_kind) {
+        case kTraceHeader:
+            SetWindowText((m_baseTitle + " - " + record->m_text + " " +
+                           FormatSystemTime(record->m_time, kDateTimePattern))
+                              .c_str());
+            break;
+        case kTraceBegin: {
+            const auto& begin = static_cast<const TraceBegin&>(*record);
+            if (levels.count(begin.m_threadId) == 0)
+                levels[begin.m_threadId][0] = m_tree.InsertItem(
+                    Chaine().SetLong(begin.m_threadId).c_str(), kThreadIcon, kThreadIcon);
+            // A call whose caller is unknown (a gap in the depths) goes under its thread's
+            // node, or at the top when the thread has none.
+            HTREEITEM parent = itemAt(begin.m_threadId, int16_t(begin.m_depth - 1));
+            if (parent == nullptr)
+                parent = itemAt(begin.m_threadId, 0);
+            HTREEITEM item = m_tree.InsertItem(begin.m_text.c_str(), kCallIcon, kCallIcon, parent);
+            m_tree.SetItemText(item, 1, FormatSystemTime(begin.m_time, kTimePattern).c_str());
+            levels[begin.m_threadId][begin.m_depth] = item;
+            break;
+        }
+        case kTraceEnd: {
+            const auto& end = static_cast<const TraceEnd&>(*record);
+            if (HTREEITEM item = itemAt(end.m_threadId, end.m_depth)) {
+                m_tree.SetItemText(item, 2, FormatSystemTime(end.m_time, kTimePattern).c_str());
+                m_tree.SetItemText(item, 3, Chaine().SetLong(end.m_elapsed).c_str());
+            }
+            break;
+        }
+        case kTraceComment: {
+            const auto& comment = static_cast<const TraceComment&>(*record);
+            if (HTREEITEM item = itemAt(comment.m_threadId, comment.m_depth))
+                m_tree.InsertItem(comment.m_text.c_str(), kCommentIcon, kCommentIcon, item);
+            break;
+        }
+        }
+    }
+    if (file.HasReadError()) {
+        Chaine message;
+        message.LoadString(tx::res::ids::kTraceReadError);
+        m_statusBar->showMessage(tx::ui::FromCp1252(message.c_str()));
+    }
+}
