@@ -97,20 +97,24 @@ bool IsIBANFrancais(const unsigned char* stored) {
     return !iban.IsEmpty() && iban.Country() == "FR" && iban.Content().size() == 23;
 }
 
-void CalcBanque(const unsigned char* bank, char* ribParts, char* bicText) {
+void CalcRib(const unsigned char* stored, char* ribParts) {
     EIBAN iban;
-    std::memcpy(&iban, bank + kIbanInBank, sizeof iban);
+    std::memcpy(&iban, stored, sizeof iban);
     sRIB rib;
-    if (IsIBANFrancais(bank + kIbanInBank) && iban.GetRIB(rib)) {
-        char* out = ribParts;
-        for (auto [part, width] : {std::pair{rib.banque, sizeof rib.banque},
-                                   std::pair{rib.guichet, sizeof rib.guichet},
-                                   std::pair{rib.compte, sizeof rib.compte},
-                                   std::pair{rib.cle, sizeof rib.cle}}) {
-            std::memcpy(out, part, width);
-            out += width;
-        }
+    if (!IsIBANFrancais(stored) || !iban.GetRIB(rib))
+        return;
+    char* out = ribParts;
+    for (auto [part, width] : {std::pair{rib.banque, sizeof rib.banque},
+                               std::pair{rib.guichet, sizeof rib.guichet},
+                               std::pair{rib.compte, sizeof rib.compte},
+                               std::pair{rib.cle, sizeof rib.cle}}) {
+        std::memcpy(out, part, width);
+        out += width;
     }
+}
+
+void CalcBanque(const unsigned char* bank, char* ribParts, char* bicText) {
+    CalcRib(bank + kIbanInBank, ribParts);
     EBIC bic;
     std::memcpy(&bic, bank, sizeof bic);
     if (!bic.IsEmpty())

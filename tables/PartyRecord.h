@@ -32,6 +32,8 @@ void LitContactsPrincipaux(CContacts& contacts, uint8_t kind, std::string_view c
 // parts (bank 6, branch 6, account 12, key 3, one after the other) when the IBAN is French,
 // the BIC text (12 bytes) when there is a BIC.
 bool IsIBANFrancais(const unsigned char* iban);
+// The French account parts only, from a stored IBAN.
+void CalcRib(const unsigned char* iban, char* ribParts);
 void CalcBanque(const unsigned char* bank, char* ribParts, char* bicText);
 // The party's two address texts into their three computed lines of 39 bytes.
 void CalcLignesAdresses(unsigned char* party, uint32_t linesFact, uint32_t linesLiv);
