@@ -38,7 +38,7 @@ const uint32_t kRegimes[] = {ids::kRegimeNational,     ids::kRegimeUE,
                              ids::kRegimeExonereHorsDeeeMobilier};
 const uint32_t kRisques[] = {ids::kRisqueNul, ids::kRisqueFaible, ids::kRisqueReduit,
                              ids::kRisqueMoyen, ids::kRisqueEleve};
-const uint32_t kModesContact[] = {ids::kModeContactEmail, ids::kModeContactCourrier,
+const uint32_t kModesContact[] = {ids::kModeContactEmail, ids::kTypeActionCourrier,
                                   ids::kModeContactTelecopie};
 
 } // namespace

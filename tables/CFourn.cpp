@@ -37,7 +37,7 @@ std::string TitrePiece(const unsigned char* piece) {
 void FillEtats(ChoiceList& list, bool tous, int16_t value) {
     list.Clear();
     if (tous)
-        list.AddItem(ResourceText(ids::kEtatTous), 2);
+        list.AddItem(ResourceText(ids::kTousLesDepots), 2);
     const int actif = list.AddItem(ResourceText(ids::kEtatActif), 0);
     const int inactif = list.AddItem(ResourceText(ids::kEtatInactif), 1);
     list.SetCurSel(value == 0 ? actif : value == 1 ? inactif : 0);

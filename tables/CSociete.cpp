@@ -3,9 +3,12 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "resources/StringIds.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "resources/StringIds.h"
+#include "tables/AppTables.h"
+#include "tables/CDepot.h"
+#include "tables/CTextes.h"
 #include "tables/SocieteEcriture.h"
 
 #include <algorithm>
@@ -39,8 +42,8 @@ void PutDouble(unsigned char* buffer, uint32_t offset, double v) {
 }
 
 Chaine GetText(const unsigned char* buffer, uint32_t offset, uint32_t width) {
-    return Chaine(reinterpret_cast<const char*>(buffer + offset), int(strnlen(
-        reinterpret_cast<const char*>(buffer + offset), width)));
+    return Chaine(reinterpret_cast<const char*>(buffer + offset),
+                  int(strnlen(reinterpret_cast<const char*>(buffer + offset), width)));
 }
 
 void PutText(unsigned char* buffer, uint32_t offset, uint32_t width, const Chaine& text) {
@@ -106,19 +109,30 @@ void CSociete::InitBuffer() {
         int kind;
         const char* text;
     };
-    for (const Prefixe& p : {Prefixe{20, "DV"}, {22, "BL"}, {23, "FC"}, {12, "AC"}, {21, "CC"},
-                             {10, "CF"}, {13, "BE"}, {25, "BS"}, {11, "BR"}, {26, "OF"},
-                             {27, "BT"}, {0, "RE"}, {9, "INV"}, {19, "FA"}}) {
+    for (const Prefixe& p : {Prefixe{20, "DV"},
+                             {22, "BL"},
+                             {23, "FC"},
+                             {12, "AC"},
+                             {21, "CC"},
+                             {10, "CF"},
+                             {13, "BE"},
+                             {25, "BS"},
+                             {11, "BR"},
+                             {26, "OF"},
+                             {27, "BT"},
+                             {0, "RE"},
+                             {9, "INV"},
+                             {19, "FA"}}) {
         sPieceKey key;
         key.type = int8_t(p.kind);
         key.SetPrefixe(p.text);
         SetCompteur(key, false);
     }
 
-    const uint32_t civilites[] = {ids::kCiviliteSA,       ids::kCiviliteSARL,
-                                   ids::kCiviliteEURL,     ids::kCiviliteAssociation,
-                                   ids::kCiviliteMonsieur, ids::kCiviliteMadame,
-                                   ids::kCiviliteMademoiselle, ids::kCiviliteEIRL};
+    const uint32_t civilites[] = {ids::kCiviliteSA,           ids::kCiviliteSARL,
+                                  ids::kCiviliteEURL,         ids::kCiviliteAssociation,
+                                  ids::kCiviliteMonsieur,     ids::kCiviliteMadame,
+                                  ids::kCiviliteMademoiselle, ids::kCiviliteEIRL};
     for (uint32_t i = 0; i < std::size(civilites); ++i)
         PutText(b, Societe::kCivilite1Offset + i * kCiviliteWidth, kCiviliteWidth,
                 ResourceText(civilites[i]));
@@ -190,13 +204,45 @@ int32_t CSociete::ReadRecord() {
     return GetEqual(0, &kCle, sizeof kCle);
 }
 
+void CSociete::CalcExtensions() {
+    GDataTable::CalcExtensions();
+    const AppTables& app = AppTables::Get();
+    if (!Rec().CodeDevise().empty())
+        for (const InfoDevise& devise : app.ListeDevises)
+            if (devise.code == TexteChamp(Rec().CodeDevise()))
+                Rec().SetLibelleDevise(devise.libelle.c_str());
+    Rec().SetCodeDepotDefaut("");
+    Rec().SetNomDepotDefaut("");
+    for (size_t i = 1; i < app.ListeDepots.size(); ++i) {
+        if (app.ListeDepots[i].principal) {
+            Rec().SetCodeDepotDefaut(app.ListeDepots[i].code.c_str());
+            Rec().SetNomDepotDefaut(app.ListeDepots[i].libelle.c_str());
+            break;
+        }
+    }
+}
+
 int32_t CSociete::ReadSociete(CWnd* parent) {
     int32_t pos = ReadRecord();
+    CTextes textes;
+    textes.InitTextesDefaut();
+    CDepot depots;
     if (pos < 0) {
         InitBuffer();
+        AppTables& app = AppTables::Get();
+        for (int level = 0; level < 3; ++level)
+            app.SetNomGamme(level, ResourceText(ids::kGamme1 + 2 * uint32_t(level)),
+                            ResourceText(ids::kGammes1 + 2 * uint32_t(level)));
+        Rec().SetIdTextePied(textes.GetIdTextePied());
+        if (Rec().IdTextePied() != 0)
+            Rec().SetTextePiedActif(1);
+        Rec().SetIdTexteAutoLiquidation(textes.GetIdTexteAutoLiquidation());
+        if (!app.deviseNouveauDossier.IsEmpty())
+            Rec().SetCodeDevise(app.deviseNouveauDossier.c_str());
         pos = Insert();
         if (pos < 0)
             return -1;
+        depots.CreateDepotPrincipal();
     } else if (Rec().CompteAttente().empty() || BasculesDues()) {
         // Changes are made on a fresh copy read under the record's lock.
         Ecriture write(*this, true);
@@ -210,7 +256,34 @@ int32_t CSociete::ReadSociete(CWnd* parent) {
         if (changed && !write.Commit())
             return -1;
     }
+    CopieDepotDefaut(depots);
     return CheckGammes(parent) ? pos : -1;
+}
+
+bool CSociete::SetIdTextePied(int32_t id) {
+    Ecriture write(*this, true);
+    if (!write.Ok())
+        return false;
+    Rec().SetIdTextePied(id);
+    return write.Commit();
+}
+
+void CSociete::CopieDepotDefaut(CDepot& depots) {
+    // The main warehouse, else the first one; a warehouse without a code is replaced by the
+    // main warehouse, as is a missing one.
+    if (depots.GetDepotPrincipal() < 0) {
+        RangeWholeKey(depots, 0);
+        depots.GetFirst();
+    }
+    if (depots.GetCurrent() >= 0 && depots.Rec().Code().empty())
+        depots.DeleteOne(depots.GetCurrent());
+    if (depots.GetCurrent() < 0) {
+        depots.CreateDepotPrincipal();
+        if (depots.GetDepotPrincipal() < 0)
+            return;
+    }
+    Rec().SetCodeDepotDefaut(depots.Rec().Code());
+    Rec().SetNomDepotDefaut(depots.Rec().Libelle());
 }
 
 bool CSociete::CheckGammes(CWnd* parent) const {
@@ -250,8 +323,7 @@ void CSociete::FillComboTPF(ChoiceList& list, const Chaine& currencyUnit) {
         const double taux = GetDouble(GetBuffer(), Societe::kTauxTpf0Offset + bloc);
         if (taux == 0.0)
             continue;
-        if (GetBuffer()[Societe::kTpfMontant0Offset + bloc] != 0)
-        {
+        if (GetBuffer()[Societe::kTpfMontant0Offset + bloc] != 0) {
             double montant = taux / 100.0;
             RoundDecimals(montant, p.poids);
             list.AddItem(Chaine().Format("%.*f ", p.poids, montant) + currencyUnit, k);
@@ -265,7 +337,9 @@ void CSociete::FillComboTarifs(ChoiceList& list) const {
     for (int i = 0; i < kNbTarifs; ++i) {
         Chaine nom = GetText(GetBuffer(), Societe::kNomTarif1Offset + uint32_t(i) * kTarifWidth,
                              kTarifWidth);
-        list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(ids::kTarifNumero).c_str(), i + 1) : nom, i);
+        list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(ids::kTarifNumero).c_str(), i + 1)
+                                   : nom,
+                     i);
     }
     list.SetCurSel(0);
 }
@@ -298,7 +372,8 @@ bool CSociete::IsRegimeDEBValide(CWnd* parent, bool dispatch, int16_t regime) {
     };
     if (dispatch ? allowed(kExpedition) : allowed(kIntroduction))
         return true;
-    Message(parent, ResourceText(dispatch ? ids::kRegimesExpedition : ids::kRegimesIntroduction), TaskIcon::Information);
+    Message(parent, ResourceText(dispatch ? ids::kRegimesExpedition : ids::kRegimesIntroduction),
+            TaskIcon::Information);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "tables/ChoiceList.h"
 #include "tables/NumerosPieces.h"
 
+class CDepot;
 class CWnd;
 
 class CSociete : public GDataTable {
@@ -20,6 +21,8 @@ public:
 
     void InitBuffer() override;
     int32_t Insert() override;
+    // The dossier currency's label and the default warehouse, from the application's lists.
+    void CalcExtensions() override;
 
     // Reads the record, creating it with its defaults when absent, applies the dated numbering
     // switches and checks the range settings; the record position, or -1.
@@ -41,8 +44,7 @@ public:
     // Numbering. `locked` says the caller already holds the record's lock.
     bool GetNextNumPiece(CWnd* parent, int kind, sNumeroPiece* result, bool update,
                          bool locked = false);
-    bool NumeroterPiece(CWnd* parent, EDataTable& piece, const Chaine& source,
-                        bool locked = false);
+    bool NumeroterPiece(CWnd* parent, EDataTable& piece, const Chaine& source, bool locked = false);
     bool SetCompteurPiece(int kind, const sNumeroPiece& value, bool locked = false);
     bool RewindCompteurPiece(int kind, const char prefixe[4], int32_t numero, bool locked = false);
     bool IsNumeroLibre(sPieceKey& key);
@@ -52,6 +54,8 @@ public:
     bool CheckChronologiePiece(CWnd* parent, int kind, const EDate& date, const Chaine& source,
                                const sPieceChrono* piece, bool unattended);
     int32_t MultipleLockKeepBuffer(int32_t pos, bool wait);
+    // Records the footer text's identifier, on the record as it is on file, under its lock.
+    bool SetIdTextePied(int32_t id);
 
     // The date the defaults of a new record depend on (the rates in force); today by default.
     void SetDateCreation(const EDate& date) { m_dateCreation = date; }
@@ -62,6 +66,9 @@ public:
 private:
     class Ecriture;
     int32_t ReadRecord();
+    // The default warehouse's code and name into the buffer, the main warehouse being created
+    // when the table has none.
+    void CopieDepotDefaut(CDepot& depots);
     bool BasculesDues() const;
     bool AppliqueBascules();
     bool CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const EDate& date,

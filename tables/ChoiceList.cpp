@@ -6,8 +6,8 @@ void ChoiceList::Clear() {
     m_selected = -1;
 }
 
-int ChoiceList::AddItem(const Chaine& text, int32_t data) {
-    m_items.push_back({text, data});
+int ChoiceList::AddItem(const Chaine& text, int32_t data, int icon) {
+    m_items.push_back({text, data, icon});
     return int(m_items.size()) - 1;
 }
 

@@ -12,11 +12,13 @@ public:
     struct Item {
         Chaine text;
         int32_t data = 0;
+        // The image shown before the text (a resource id), 0 for none.
+        int icon = 0;
     };
 
     void Clear();
     // Adds an item at the end and answers its index.
-    int AddItem(const Chaine& text, int32_t data);
+    int AddItem(const Chaine& text, int32_t data, int icon = 0);
     void SetCurSel(int index) { m_selected = index; }
     int GetCurSel() const { return m_selected; }
     // The index of the first item whose text is exactly `text`, or -1.

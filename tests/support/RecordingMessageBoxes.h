@@ -11,15 +11,17 @@ namespace tx::test {
 
 class RecordingMessageBoxes final : public IMessageBoxHandler {
 public:
-    int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine&, TaskIcon icon,
-                       int) override {
+    int TaskMessageBox(CWnd*, const Chaine& text, unsigned buttons, const Chaine& content,
+                       TaskIcon icon, int) override {
         shown.emplace_back(text.c_str());
+        lastContent = content.c_str();
         lastButtons = buttons;
         lastIcon = icon;
         return answer;
     }
     int answer = kResultOk;
     std::vector<std::string> shown;
+    std::string lastContent;
     unsigned lastButtons = 0;
     TaskIcon lastIcon = TaskIcon::None;
 };

@@ -1,12 +1,14 @@
 // A small dossier for the table classes' tests.
 #include "tests/tables/TablesFixture.h"
 
-#include "platform/dictionary/Descriptors.h"
 #include "dossier/AppContext.h"
+#include "platform/dictionary/Descriptors.h"
 #include "platform/engine/ESchema.h"
 
 #include <filesystem>
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -37,4 +39,15 @@ void TablesFixture::TearDown() {
     ESchema::SetCurrent(nullptr);
     schema.reset();
     fs::remove_all(folder);
+}
+
+void TablesFixture::RefuseWrites(int table, const char* operation) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder + "/data/tarlen.db").c_str(), &db), SQLITE_OK);
+    const std::string name = "t" + std::to_string(table);
+    const std::string sql = "CREATE TRIGGER refuse_" + std::string(operation) + "_" + name +
+                            " BEFORE " + operation + " ON " + name +
+                            " BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 }

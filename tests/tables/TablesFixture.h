@@ -17,6 +17,9 @@ protected:
     void TearDown() override;
     // Opens the dossier at `folder` (after fork, a child opens the same dossier again).
     void OpenDossier();
+    // Makes the dossier's file refuse one kind of write ("INSERT", "UPDATE" or "DELETE") on a
+    // table, as a full disk or a damaged file would.
+    void RefuseWrites(int table, const char* operation);
 
     std::string folder;
     std::unique_ptr<DDicoHandler> dico;

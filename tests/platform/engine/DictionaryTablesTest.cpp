@@ -49,6 +49,9 @@ TEST(DictionaryTables, EveryListedTableIsCreatedAndOpenedEmpty) {
         EDataTable again(int(number), &fx.Schema());
         ASSERT_TRUE(again.IsOpen()) << again.IsError();
         EXPECT_EQ(again.GetNbDatas(true), 1);
-        EXPECT_GE(again.GetFirst(), 0) << again.IsError();
+        // A table without keys (a single record reached by position) has no key order to walk.
+        if (!rubric->GetKeys().empty()) {
+            EXPECT_GE(again.GetFirst(), 0) << again.IsError();
+        }
     }
 }

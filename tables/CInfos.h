@@ -1,0 +1,22 @@
+// The dossier's information text, shown over three lines.
+#pragma once
+
+#include "dictionary/rec/Infos.h"
+#include "platform/engine/EDataTable.h"
+
+class CInfos : public EDataTable {
+public:
+    explicit CInfos(ESchema* schema);
+    tx::rec::Infos Rec() const { return tx::rec::Infos(GetBuffer()); }
+
+    // The text spread over the three display lines.
+    void CalcExtensions() override;
+
+    static constexpr int kTable = 4017;
+};
+
+// The same table in the current schema.
+class GInfos : public CInfos {
+public:
+    GInfos();
+};

@@ -1,0 +1,50 @@
+// Standard texts: named rich texts. The document footer and the reverse-charge mention are
+// created with their default wording when the company record is created.
+#pragma once
+
+#include "dictionary/rec/Textes.h"
+#include "dossier/GDataTable.h"
+
+class CSociete;
+
+// Lets the user edit a rich text (the document footer's dialog); false when cancelled.
+class IEditeurTexte {
+public:
+    virtual ~IEditeurTexte() = default;
+    virtual bool Edite(Chaine& rtf) = 0;
+};
+
+class CTextes : public GDataTable {
+public:
+    CTextes();
+
+    tx::rec::Textes Rec() const { return tx::rec::Textes(GetBuffer()); }
+
+    // Positions on the text named by the string (over the name's length); -1 when absent.
+    int32_t GetEqualNom(uint32_t nameId);
+    // The plain text of the text named by the string; empty when absent.
+    Chaine GetTexteNom(uint32_t nameId);
+    // The plain text of the text found by key 0; empty when absent.
+    Chaine GetTexte(const void* key, int keyLength);
+    // Adds a text named by one string with the default wording of another; its identifier,
+    // 0 when it cannot be written.
+    int32_t CreeTexte(uint32_t nameId, uint32_t defaultId);
+    // Creates the footer and reverse-charge texts that do not exist yet.
+    void InitTextesDefaut();
+    // The identifier of the footer (reverse-charge) text this object created; 0 when it
+    // existed already.
+    int32_t GetIdTextePied();
+    int32_t GetIdTexteAutoLiquidation();
+    // Edits the company's footer text, creating it (and recording it in the company record,
+    // in the same transaction) when the company names none; the engine's result, -1 when
+    // cancelled or not written.
+    int32_t EditTextePied(CSociete& societe, IEditeurTexte& editeur);
+
+    static constexpr int kTable = 7933;
+
+private:
+    Chaine TexteCourant() const;
+
+    int32_t m_idTextePied = 0;
+    int32_t m_idTexteAutoLiquidation = 0;
+};

@@ -1,0 +1,205 @@
+// Shipping costs, the rate history, the accounting-transfer history and the connection
+// history.
+#include "tables/CDevises.h"
+#include "tables/CFraisPort.h"
+#include "tables/CHistDev.h"
+#include "tables/CHistUser.h"
+#include "tables/CHistoTransfertsCompta.h"
+
+#include "tests/tables/ReferenceFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Documents by (key, kind, code) with their titles.
+class FakePieces : public IPiecesUtilisatrices {
+public:
+    bool PremierePiece(int key, int kind, const Chaine& code, Chaine& titre) override {
+        asked.push_back(kind);
+        auto it = pieces.find({key, kind, code.c_str()});
+        if (it == pieces.end())
+            return false;
+        titre = it->second.c_str();
+        return true;
+    }
+    std::map<std::tuple<int, int, std::string>, std::string> pieces;
+    std::vector<int> asked;
+};
+
+using PetitesTablesTest = ReferenceFixture;
+
+TEST_F(PetitesTablesTest, ShippingCostLabelsAndVatRate) {
+    CFraisPort frais;
+    frais.InitBuffer();
+    EXPECT_EQ(frais.Rec().Compte3A(), societe->Rec().CompteDivers1());
+    EXPECT_EQ(frais.Rec().Compte2B(), societe->Rec().CompteDivers2());
+    EXPECT_EQ(frais.Rec().UnitePoids(), societe->Rec().UnitePoids());
+    struct Case {
+        uint8_t mode;
+        const char* label;
+    } cases[] = {{0, "Pourcentage du Total HT"},
+                 {1, "Paliers HT en montant fixe"},
+                 {2, "A Saisir"},
+                 {3, "Paliers Poids en montant fixe"},
+                 {4, "Paliers HT en % du montant HT"},
+                 {5, "Paliers Poids en % du montant HT"},
+                 {9, "Pourcentage du Total HT"}};
+    double rate1;
+    std::memcpy(&rate1, societe->GetBuffer() + tx::rec::Societe::kTauxTva0Offset + 73, 8);
+    for (const Case& c : cases) {
+        frais.InitBuffer();
+        frais.Rec().SetCode(Chaine().Format("P%d", c.mode).c_str());
+        frais.Rec().SetMode(c.mode);
+        frais.Rec().SetCodeTVA(c.mode == 9 ? 12 : 1);
+        ASSERT_GE(frais.Insert(), 0);
+        ASSERT_GE(frais.GetEqual(0, Chaine().Format("P%d", c.mode).c_str(), 7), 0);
+        EXPECT_EQ(frais.Rec().LibelleMode(), c.label);
+        EXPECT_EQ(frais.Rec().CodeTVA(), c.mode == 9 ? 0 : 1) << "a code above 9 reads as 0";
+        EXPECT_DOUBLE_EQ(frais.Rec().TauxTVA(), c.mode == 9 ? 0.0 : rate1);
+    }
+}
+
+TEST_F(PetitesTablesTest, CodesUsedByDocumentsCannotBeDeleted) {
+    FakePieces pieces;
+    pieces.pieces[{7, 10, "PORT"}] = "Commande N\xB0 CF12";
+    CFraisPort frais;
+    frais.InitBuffer();
+    frais.Rec().SetCode("PORT");
+    CWnd* parent = reinterpret_cast<CWnd*>(&pieces);
+    EXPECT_FALSE(frais.IsSupprimable(parent, true, pieces));
+    EXPECT_EQ(pieces.asked, (std::vector<int>{20, 21, 22, 23, 10}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], "Suppression impossible !");
+    EXPECT_NE(boxes.lastContent.find("(Premi\xE8re Pi\xE8"
+                                     "ce trouv\xE9"
+                                     "e : Commande N\xB0 CF12)"),
+              std::string::npos);
+    frais.Rec().SetCode("AUTRE");
+    EXPECT_TRUE(frais.IsSupprimable(parent, true, pieces));
+
+    CDevises devises;
+    devises.InitBuffer();
+    devises.Rec().SetCode("USD");
+    pieces.pieces[{8, 24, "USD"}] = "Ticket";
+    pieces.asked.clear();
+    EXPECT_FALSE(devises.IsSupprimable(nullptr, true, pieces));
+    EXPECT_EQ(pieces.asked.back(), 24);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "no parent: no message";
+}
+
+TEST_F(PetitesTablesTest, RateHistoryInitAndSet) {
+    CHistDev h;
+    const Chaine usd("USD");
+    ASSERT_GE(h.SetTaux(usd, EDate(1, 1, 2024), 2.0), 0);
+    ASSERT_GE(h.SetTaux(usd, EDate(1, 1, 2024), 2.5), 0);
+    ASSERT_GE(h.InitTaux(usd), 0);
+    h.SetRangeDevise(usd);
+    EXPECT_EQ(h.GetNbRangeDatas(), 1) << "same date rewritten, InitTaux adds nothing";
+    ASSERT_GE(h.GetEqualDate(usd, EDate(1, 1, 2024)), 0);
+    EXPECT_DOUBLE_EQ(h.Rec().Taux(), 2.5);
+    EXPECT_EQ(h.Rec().CodeDossier(), societe->Rec().CodeDevise());
+
+    const Chaine gbp("GBP");
+    ASSERT_GE(h.InitTaux(gbp), 0);
+    h.SetRangeDevise(gbp);
+    ASSERT_GE(h.GetFirst(), 0);
+    EXPECT_DOUBLE_EQ(h.Rec().Taux(), 1.0);
+    EDate today;
+    today.Today();
+    EXPECT_EQ(h.Rec().DateTaux(), today);
+}
+
+// Accounting tables that delete for real (rows of a table of the same dossier stand for a
+// transfer's entries), and fail on request.
+class FakeCompta : public IComptaTransferee {
+public:
+    bool SupprimeTransfert(Table table, int32_t) override {
+        done.push_back(table);
+        if (table == kEcritures) {
+            CHistUser entries;
+            entries.SetKeyRange(0, nullptr, 0, nullptr, 0);
+            if (!entries.DeleteLoop())
+                return false;
+        }
+        return table != failing;
+    }
+    int failing = -1;
+    std::vector<int> done;
+};
+
+class TransfertsTest : public ReferenceFixture {
+protected:
+    void SetUp() override {
+        ReferenceFixture::SetUp();
+        unsigned char connexion[200] = {};
+        std::strcpy(reinterpret_cast<char*>(connexion + CHistUser::kConnexionUtilisateur), "ADMIN");
+        ASSERT_GE(CHistUser().AddEvent(connexion, 1), 0);
+        settings.parametre1 = 11;
+        settings.options[2] = 3;
+        histo = std::make_unique<CHistoTransfertsCompta>(settings);
+        histo->SetCompta(&compta);
+        pos = histo->AddTransfert(settings);
+        ASSERT_GE(pos, 0);
+    }
+    int64_t Entries() { return CHistUser().GetNbDatas(false); }
+    bool TransferExists() { return CHistoTransfertsCompta().RePos(pos) >= 0; }
+
+    sParamTransfert settings;
+    FakeCompta compta;
+    std::unique_ptr<CHistoTransfertsCompta> histo;
+    int32_t pos = -1;
+};
+
+TEST_F(TransfertsTest, DeleteRemovesTheTransferAndWhatItProduced) {
+    ASSERT_TRUE(histo->RePos(pos) >= 0);
+    EXPECT_EQ(histo->Rec().Parametre1(), 11);
+    EXPECT_EQ(histo->Rec().Option3(), 3);
+    EXPECT_TRUE(histo->DeleteOne(pos));
+    EXPECT_EQ(histo->GetEchec(), CHistoTransfertsCompta::kAucun);
+    EXPECT_EQ(compta.done, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(TransferExists());
+    EXPECT_EQ(Entries(), 0);
+}
+
+TEST_F(TransfertsTest, AFailureIsReportedAndNothingIsDeleted) {
+    struct Case {
+        int failing;
+        CHistoTransfertsCompta::Echec echec;
+    } cases[] = {{IComptaTransferee::kAnalytiques, CHistoTransfertsCompta::kAnalytiques},
+                 {IComptaTransferee::kReglements, CHistoTransfertsCompta::kReglements}};
+    for (const Case& c : cases) {
+        compta.failing = c.failing;
+        EXPECT_FALSE(histo->DeleteOne(pos));
+        EXPECT_EQ(histo->GetEchec(), c.echec);
+        EXPECT_TRUE(TransferExists());
+        EXPECT_EQ(Entries(), 1) << "the entries' delete is rolled back";
+    }
+}
+
+TEST_F(TransfertsTest, WithoutCascadeNothingIsDeletedAndThatIsReported) {
+    CHistoTransfertsCompta plain;
+    plain.SetCompta(&compta);
+    EXPECT_EQ(plain.AddTransfert(settings), -1);
+    EXPECT_FALSE(plain.DeleteOne(pos));
+    EXPECT_EQ(plain.GetEchec(), CHistoTransfertsCompta::kCascadeInactive);
+    EXPECT_TRUE(TransferExists());
+    EXPECT_TRUE(compta.done.empty());
+}
+
+TEST_F(PetitesTablesTest, ConnectionEventsNeedAUser) {
+    unsigned char connexion[200] = {};
+    std::strcpy(reinterpret_cast<char*>(connexion), "POSTE-7");
+    CHistUser users;
+    EXPECT_EQ(users.AddEvent(connexion, 1), -1);
+    std::strcpy(reinterpret_cast<char*>(connexion + CHistUser::kConnexionUtilisateur), "MARIE");
+    ASSERT_GE(users.AddEvent(connexion, 0), 0);
+    ASSERT_GE(users.GetFirst(), 0);
+    EXPECT_EQ(users.Rec().CodeUtilisateur(), "MARIE");
+    EXPECT_EQ(users.Rec().NomOrdinateur(), "POSTE-7");
+    EXPECT_EQ(users.Rec().Evenement(), 0);
+}
+
+} // namespace
