@@ -12,6 +12,9 @@
 #include <string>
 
 using Event = tx::rec::CalendarEvents;
+using tx::parties::DeleteWithDependants;
+using tx::parties::DoInTransaction;
+using tx::parties::WriteInTransaction;
 using tx::dico::RecTime;
 
 namespace {
@@ -89,57 +92,43 @@ void CCalendarEvents::InitBuffer() {
 }
 
 int32_t CCalendarEvents::Insert() {
-    tx::parties::WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return -1;
-    CCalendarIndexes indexes;
-    const int32_t pos = GDataTable::Insert();
-    const bool ok = pos >= 0 && indexes.BuildIndexes(GetBuffer());
-    return transaction.Finish(ok) ? pos : -1;
+    return WriteInTransaction(*this, [&] {
+        CCalendarIndexes indexes;
+        const int32_t pos = GDataTable::Insert();
+        return pos >= 0 && indexes.BuildIndexes(GetBuffer()) ? pos : -1;
+    });
 }
 
 int32_t CCalendarEvents::Update(int32_t pos) {
-    tx::parties::WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return -1;
-    CCalendarIndexes indexes;
-    int32_t result = -1;
-    if (indexes.DeleteIndexes(GetBuffer()) && indexes.BuildIndexes(GetBuffer()))
-        result = GDataTable::Update(pos);
-    return transaction.Finish(result >= 0) ? result : -1;
+    return WriteInTransaction(*this, [&] {
+        CCalendarIndexes indexes;
+        if (!indexes.DeleteIndexes(GetBuffer()) || !indexes.BuildIndexes(GetBuffer()))
+            return -1;
+        return GDataTable::Update(pos);
+    });
 }
 
 bool CCalendarEvents::DeleteOne(int32_t pos) {
-    tx::parties::WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return false;
-    if (pos == -1)
-        pos = GetCurrent();
-    if (pos < 0 || RePos(pos) < 0)
-        return transaction.Finish(false);
-    CCalendarIndexes indexes;
-    const bool ok = indexes.DeleteIndexes(GetBuffer()) && GDataTable::DeleteOne(pos);
-    return transaction.Finish(ok);
+    return DeleteWithDependants(*this, pos, [&] {
+        CCalendarIndexes indexes;
+        return indexes.DeleteIndexes(GetBuffer());
+    });
 }
 
 bool CCalendarEvents::DeleteLoop() {
-    tx::parties::WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return false;
-    return transaction.Finish(GDataTable::DeleteLoop());
+    return DoInTransaction(*this, [&] { return GDataTable::DeleteLoop(); });
 }
 
 bool CCalendarEvents::RebuildIndexes() {
-    tx::parties::WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return false;
-    CCalendarIndexes indexes;
-    SetCurKey(0);
-    SetKeyRange(0, nullptr, 0, nullptr, 0);
-    bool ok = indexes.DeleteLoop();
-    for (int32_t pos = ok ? GetFirst() : -1; ok && pos >= 0; pos = GetNext())
-        ok = indexes.BuildIndexes(GetBuffer());
-    return transaction.Finish(ok);
+    return DoInTransaction(*this, [&] {
+        CCalendarIndexes indexes;
+        SetCurKey(0);
+        SetKeyRange(0, nullptr, 0, nullptr, 0);
+        bool ok = indexes.DeleteLoop();
+        for (int32_t pos = ok ? GetFirst() : -1; ok && pos >= 0; pos = GetNext())
+            ok = indexes.BuildIndexes(GetBuffer());
+        return ok;
+    });
 }
 
 bool CCalendarEvents::IsInFilter() {

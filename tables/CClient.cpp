@@ -7,6 +7,7 @@
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/CMemos.h"
 #include "tables/CSociete.h"
 #include "tables/PartyKeys.h"
 #include "tables/PartyRecord.h"
@@ -53,17 +54,13 @@ void CClient::ReadSociete() {
     CSociete societe;
     if (societe.GetFirst() < 0)
         return;
+    m_societe = LitSocieteTiers(societe.GetBuffer(), kClient);
     auto s = societe.Rec();
-    m_societe.pays = s.PaysDefaut();
-    m_societe.devise = s.CodeDevise();
     const std::string_view names[5] = {s.NomTarif1(), s.NomTarif2(), s.NomTarif3(), s.NomTarif4(),
                                        s.NomTarif5()};
     for (int i = 0; i < 5; ++i)
-        m_societe.tarifs[i] = names[i];
-    m_societe.modeStatuts = s.ModeStatutsClient();
-    m_societe.longueurCode = s.Option2401();
-    m_societe.racineCompte = s.CompteDefaut8();
-    m_societe.modeCompte = s.Option2841();
+        m_tarifs[i] = names[i];
+    m_modeStatuts = s.ModeStatutsClient();
 }
 
 void CClient::InitBuffer() {
@@ -105,7 +102,7 @@ void CClient::CalcExtensions() {
     CheckEncours(false);
     if (r.NumTarif() > 4)
         r.SetNumTarif(0);
-    r.SetLibelleTarif(m_societe.tarifs[r.NumTarif()]);
+    r.SetLibelleTarif(m_tarifs[r.NumTarif()]);
     const uint8_t risque = r.NiveauRisque();
     r.SetLibelleRisque(ResourceText(kRisques[risque <= 4 ? risque : 0]).c_str());
     const uint8_t regime = r.RegimeTaxe();
@@ -130,7 +127,7 @@ bool CClient::IsInFilter() {
         return r.IndicateurFiltre() == (GetFilterValue() != nullptr ? 1 : 0);
     }
     const sCriteresClient& c = *Criteres;
-    if (m_societe.modeStatuts != 0 && c.statut != 0 && r.Statut() != c.statut)
+    if (m_modeStatuts != 0 && c.statut != 0 && r.Statut() != c.statut)
         return false;
     return WithinBounds(r.sCliCode(), c.codeMin, sizeof c.codeMin, c.codeMax, sizeof c.codeMax, true) &&
            WithinBounds(r.sCliRaisonSoc(), c.raisonSocMin, sizeof c.raisonSocMin, c.raisonSocMax,
@@ -153,54 +150,39 @@ int32_t CClient::Insert() {
     r.SetStatutStrategie(kStatutProspect);
     // The default addresses and the contacts pointing to them go with the customer or not at
     // all.
-    WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return -1;
-    if (MajAdressesDefaut != 0 && Contacts)
-        AssureAdressesDefaut(r.Data(), kClient, *Contacts);
-    const int32_t pos = GDataTable::Insert();
-    return transaction.Finish(pos >= 0) ? pos : -1;
+    return WriteInTransaction(*this, [&] {
+        if (MajAdressesDefaut != 0 && Contacts)
+            AssureAdressesDefaut(r.Data(), kClient, *Contacts);
+        return GDataTable::Insert();
+    });
 }
 
 int32_t CClient::Update(int32_t pos) {
-    WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return -1;
-    if (MajAdressesDefaut != 0)
-        tx::parties::MajAdressesDefaut(GetBuffer(), kClient);
-    const int32_t result = GDataTable::Update(pos);
-    return transaction.Finish(result >= 0) ? result : -1;
+    return WriteInTransaction(*this, [&] {
+        if (MajAdressesDefaut != 0)
+            tx::parties::MajAdressesDefaut(GetBuffer(), kClient);
+        return GDataTable::Update(pos);
+    });
 }
 
 bool CClient::DeleteOne(int32_t pos) {
-    WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return false;
-    if (pos == -1)
-        pos = GetCurrent();
-    if (pos >= 0 && RePos(pos) >= 0) {
+    return DeleteWithDependants(*this, pos, [&] {
         const std::string code(Rec().sCliCode());
         const auto codeKey = CodeKey(code);
-        auto deleteRange = [](EDataTable& table, int key, const void* prefix, int length) {
-            table.SetCurKey(key);
-            table.SetKeyRange(key, prefix, length, nullptr, 0);
-            return table.DeleteLoop();
-        };
-        GDataTable stats(kStatCli), periods(kFPeriode), periodic(kFactPeriode), images(kImages);
-        bool ok = deleteRange(stats, 0, codeKey.data(), kCodeWidth);
+        bool ok = DeleteRange(kStatCli, 0, codeKey.data(), kCodeWidth);
+        CMemos memos;
+        if (memos.GetEqualMemo(kClient, Chaine(code.c_str())) >= 0)
+            ok = memos.DeleteOne() && ok;
+        GDataTable images(kImages);
         unsigned char imageKey[kImageCodeWidth + 1] = {kClient};
         std::memcpy(imageKey + 1, code.data(), std::min(code.size(), size_t(kImageCodeWidth - 1)));
         if (images.GetEqual(0, imageKey, int(sizeof imageKey)) >= 0)
             ok = images.DeleteOne() && ok;
-        ok = deleteRange(periods, 0, codeKey.data(), kCodeWidth) && ok;
+        ok = DeleteRange(kFPeriode, 0, codeKey.data(), kCodeWidth) && ok;
         ok = SupprimeDependances(kClient, code, Contacts.get()) && ok;
         PartyPrefix prefix(kClient, code);
-        ok = deleteRange(periodic, 1, prefix.bytes, prefix.length) && ok;
-        if (!ok)
-            return transaction.Finish(false);
-    }
-    const bool deleted = GDataTable::DeleteOne(pos);
-    return transaction.Finish(deleted);
+        return DeleteRange(kFactPeriode, 1, prefix.bytes, prefix.length) && ok;
+    });
 }
 
 bool CClient::IsSupprimable(CWnd* parent, bool show) {

@@ -9,8 +9,10 @@
 #include "dossier/GDataTable.h"
 #include "tables/ChoiceList.h"
 #include "tables/CContacts.h"
+#include "tables/PartyRecord.h"
 
 #include <memory>
+#include <string>
 
 class CWnd;
 
@@ -92,13 +94,7 @@ private:
     void ReadSociete();
 
     // The company record's values a customer reads.
-    struct SocieteDefaults {
-        int16_t pays = 0;
-        std::string devise;
-        std::string tarifs[5];
-        uint8_t modeStatuts = 0;
-        int longueurCode = 0;
-        std::string racineCompte;
-        uint8_t modeCompte = 0;
-    } m_societe;
+    tx::parties::SocieteTiers m_societe;
+    std::string m_tarifs[5];
+    uint8_t m_modeStatuts = 0;
 };

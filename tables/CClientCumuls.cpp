@@ -49,19 +49,9 @@ void CClient::GenereCode() {
 }
 
 void CClient::GenereCompte(const tx::rec::FamCli* famille) {
-    std::string root = m_societe.racineCompte;
-    uint8_t mode = m_societe.modeCompte;
-    if (famille != nullptr) {
-        if (!famille->RacineCompte().empty())
-            root = famille->RacineCompte();
-        if (!famille->CodeFam().empty())
-            mode = famille->ModeCompte();
-    }
     auto r = Rec();
-    const Chaine account =
-        CompteTiers(root, mode, r.sCliCode(), r.sCliRaisonSoc(), LongueurComptesTiers());
-    std::memset(r.Data() + r.kCompteComptableOffset, 0, r.kCompteComptableWidth);
-    r.SetCompteComptable(account.c_str());
+    EcritCompteTiers(reinterpret_cast<char*>(r.Data()) + r.kCompteComptableOffset, m_societe,
+                     famille, r.sCliCode(), r.sCliRaisonSoc());
 }
 
 void CClient::AppliqueFamille(const tx::rec::FamCli& f, const ChoixFamille& choix) {

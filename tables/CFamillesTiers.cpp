@@ -30,13 +30,6 @@ std::array<char, kFamilyWidth> FamilyKey(std::string_view code) {
     return key;
 }
 
-bool DeleteRange(int table, int key, const void* prefix, int length) {
-    GDataTable t(table);
-    t.SetCurKey(key);
-    t.SetKeyRange(key, prefix, length, nullptr, 0);
-    return t.DeleteLoop();
-}
-
 void Refuse(CWnd* parent, const Chaine& text, const Chaine& content) {
     TaskMessageBox(parent, text, kTaskOk, &content, TaskIcon::Error, 0);
 }
@@ -59,17 +52,10 @@ bool CFamilleTiers::IsInFilter() {
 }
 
 bool CFamilleTiers::DeleteOne(int32_t pos) {
-    WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return false;
-    if (pos == -1)
-        pos = GetCurrent();
-    if (pos >= 0 && RePos(pos) >= 0) {
+    return DeleteWithDependants(*this, pos, [&] {
         const char* record = reinterpret_cast<const char*>(GetBuffer());
-        if (!SupprimeDependances(std::string(record, strnlen(record, kFamilyWidth))))
-            return transaction.Finish(false);
-    }
-    return transaction.Finish(GDataTable::DeleteOne(pos));
+        return SupprimeDependances(std::string(record, strnlen(record, kFamilyWidth)));
+    });
 }
 
 Chaine CFamilleTiers::LibelleRegime(uint8_t regime) {

@@ -52,12 +52,7 @@ void CFourn::ReadSociete() {
     CSociete societe;
     if (societe.GetFirst() < 0)
         return;
-    auto s = societe.Rec();
-    m_societe.pays = s.PaysDefaut();
-    m_societe.devise = s.CodeDevise();
-    m_societe.longueurCode = s.Option2402();
-    m_societe.racineCompte = s.CompteDefaut7();
-    m_societe.modeCompte = s.Option2842();
+    m_societe = LitSocieteTiers(societe.GetBuffer(), kFourn);
 }
 
 void CFourn::InitBuffer() {
@@ -114,42 +109,28 @@ int32_t CFourn::Insert() {
     EDate today;
     today.Today();
     Rec().SetDateCreation(today);
-    WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return -1;
-    if (MajAdresses != 0 && Contacts)
-        AssureAdressesDefaut(GetBuffer(), kFourn, *Contacts);
-    const int32_t pos = GDataTable::Insert();
-    return transaction.Finish(pos >= 0) ? pos : -1;
+    return WriteInTransaction(*this, [&] {
+        if (MajAdresses != 0 && Contacts)
+            AssureAdressesDefaut(GetBuffer(), kFourn, *Contacts);
+        return GDataTable::Insert();
+    });
 }
 
 int32_t CFourn::Update(int32_t pos) {
-    WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return -1;
-    if (MajAdresses != 0)
-        MajAdressesDefaut(GetBuffer(), kFourn);
-    const int32_t result = GDataTable::Update(pos);
-    return transaction.Finish(result >= 0) ? result : -1;
+    return WriteInTransaction(*this, [&] {
+        if (MajAdresses != 0)
+            MajAdressesDefaut(GetBuffer(), kFourn);
+        return GDataTable::Update(pos);
+    });
 }
 
 bool CFourn::DeleteOne(int32_t pos) {
-    WriteTransaction transaction(*this);
-    if (!transaction.IsOpen())
-        return false;
-    if (pos == -1)
-        pos = GetCurrent();
-    if (pos >= 0 && RePos(pos) >= 0) {
+    return DeleteWithDependants(*this, pos, [&] {
         const std::string code(Rec().sFrnCode());
-        GDataTable stats(kStatFrn);
         auto key = CodeKey(code);
-        stats.SetCurKey(0);
-        stats.SetKeyRange(0, key.data(), kCodeWidth, nullptr, 0);
-        const bool ok = stats.DeleteLoop();
-        if (!SupprimeDependances(kFourn, code, Contacts.get()) || !ok)
-            return transaction.Finish(false);
-    }
-    return transaction.Finish(GDataTable::DeleteOne(pos));
+        const bool stats = DeleteRange(kStatFrn, 0, key.data(), kCodeWidth);
+        return SupprimeDependances(kFourn, code, Contacts.get()) && stats;
+    });
 }
 
 void CFourn::UpdateMontantCumule(double amount, bool add) {
@@ -183,19 +164,9 @@ bool CFourn::CheckAvantPiece(CWnd* parent) {
 }
 
 void CFourn::CalcCompteComptable(const tx::rec::FamilleFourn* famille) {
-    std::string root = m_societe.racineCompte;
-    uint8_t mode = m_societe.modeCompte;
-    if (famille != nullptr) {
-        if (!famille->RacineCompte().empty())
-            root = famille->RacineCompte();
-        if (!famille->CodeFam().empty())
-            mode = famille->ModeCompte();
-    }
     auto r = Rec();
-    const Chaine account =
-        CompteTiers(root, mode, r.sFrnCode(), r.sFrnRaisonSoc(), LongueurComptesTiers());
-    std::memset(r.Data() + r.kCompteComptableOffset, 0, r.kCompteComptableWidth);
-    r.SetCompteComptable(account.c_str());
+    EcritCompteTiers(reinterpret_cast<char*>(r.Data()) + r.kCompteComptableOffset, m_societe,
+                     famille, r.sFrnCode(), r.sFrnRaisonSoc());
 }
 
 void CFourn::AppliqueFamille(const tx::rec::FamilleFourn& famille, bool rebuildAccount,

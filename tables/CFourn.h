@@ -9,6 +9,7 @@
 #include "dossier/GDataTable.h"
 #include "tables/CContacts.h"
 #include "tables/ChoiceList.h"
+#include "tables/PartyRecord.h"
 
 #include <memory>
 #include <string>
@@ -62,13 +63,7 @@ public:
 private:
     void ReadSociete();
 
-    struct SocieteDefaults {
-        int16_t pays = 0;
-        std::string devise;
-        int longueurCode = 0;
-        std::string racineCompte;
-        uint8_t modeCompte = 0;
-    } m_societe;
+    tx::parties::SocieteTiers m_societe;
 };
 
 // The supplier states for a combo: "Tous" first when asked, then "Actif" and "Inactif".

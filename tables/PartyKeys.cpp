@@ -6,7 +6,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "env/Time.h"
-#include "platform/engine/EDataTable.h"
+#include "dossier/GDataTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,6 +53,13 @@ void StampNow(unsigned char* date, unsigned char* time) {
     sTime now(1);
     const unsigned char parts[4] = {now.hundredths, now.seconds, now.minutes, now.hours};
     std::memcpy(time, parts, sizeof parts);
+}
+
+bool DeleteRange(int table, int key, const void* prefix, int length) {
+    GDataTable t(table);
+    t.SetCurKey(key);
+    t.SetKeyRange(key, prefix, length, nullptr, 0);
+    return t.DeleteLoop();
 }
 
 bool RangeHasRecord(EDataTable& table, int key, const void* prefix, int length) {

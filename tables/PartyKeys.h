@@ -6,6 +6,7 @@
 #include "dictionary/rec/Contacts.h"
 
 #include <array>
+#include <string>
 #include <cstdint>
 #include <string_view>
 
@@ -79,6 +80,38 @@ private:
     EDataTable& m_table;
     bool m_open = false;
 };
+
+// Runs `write` (a record position or -1) in a transaction kept only when it succeeded; -1,
+// nothing written, when the transaction cannot start.
+template <class Write> int32_t WriteInTransaction(EDataTable& table, Write write) {
+    WriteTransaction transaction(table);
+    if (!transaction.IsOpen())
+        return -1;
+    const int32_t result = write();
+    return transaction.Finish(result >= 0) ? result : -1;
+}
+
+// The same for a write that answers whether it succeeded.
+template <class Write> bool DoInTransaction(EDataTable& table, Write write) {
+    WriteTransaction transaction(table);
+    return transaction.IsOpen() && transaction.Finish(write());
+}
+
+// Deletes the records of `table` whose key `key` begins with `prefix`; false when one stays.
+bool DeleteRange(int table, int key, const void* prefix, int length);
+
+// Deletes the record at `pos` (the current one for -1) of a table class with what hangs on it:
+// `dependants()` runs on the re-read record first, and nothing is deleted unless everything is.
+template <class Table, class Dependants>
+bool DeleteWithDependants(Table& table, int32_t pos, Dependants dependants) {
+    return DoInTransaction(table, [&] {
+        if (pos == -1)
+            pos = table.GetCurrent();
+        if (pos >= 0 && table.RePos(pos) >= 0 && !dependants())
+            return false;
+        return table.GDataTable::DeleteOne(pos);
+    });
+}
 
 // An address in at most three lines of at most 38 characters: cut at its CR LF breaks, or,
 // when that gives more than three lines or a longer one, wrapped again at 38 characters with

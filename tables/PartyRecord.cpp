@@ -3,11 +3,13 @@
 
 #include "core/BankIdentifiers.h"
 #include "dictionary/rec/Dossier.h"
+#include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "tables/CAdresses.h"
 #include "tables/CContacts.h"
 #include "tables/PartyKeys.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -187,6 +189,23 @@ Chaine CompteTiers(std::string_view root, uint8_t mode, std::string_view code,
     account.MakeUpper();
     const int keep = limit > 0 ? std::min(limit, kAccountMax) : kAccountMax;
     return account.GetLength() > keep ? account.Left(keep) : account;
+}
+
+void EcritCompte(char* field, const Chaine& account) {
+    std::memset(field, 0, kAccountMax + 1);
+    std::memcpy(field, account.c_str(), size_t(std::min(account.GetLength(), kAccountMax)));
+}
+
+SocieteTiers LitSocieteTiers(const unsigned char* record, uint8_t kind) {
+    tx::rec::Societe s(const_cast<unsigned char*>(record));
+    SocieteTiers out;
+    out.pays = s.PaysDefaut();
+    out.devise = s.CodeDevise();
+    const bool client = kind == kClient;
+    out.longueurCode = client ? s.Option2401() : s.Option2402();
+    out.racineCompte = client ? s.CompteDefaut8() : s.CompteDefaut7();
+    out.modeCompte = client ? s.Option2841() : s.Option2842();
+    return out;
 }
 
 int LongueurComptesTiers() {

@@ -7,6 +7,7 @@
 #include "core/Chaine.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class CContacts;
@@ -52,5 +53,34 @@ Chaine CompteTiers(std::string_view root, uint8_t mode, std::string_view code,
                    std::string_view name, int limit);
 // The length limit of party accounts in the linked accounting dossier; 0 without one.
 int LongueurComptesTiers();
+// The 16 bytes of an account field cleared, then the account.
+void EcritCompte(char* field, const Chaine& account);
+
+// The company record's settings a new customer or supplier (kind) takes.
+struct SocieteTiers {
+    int16_t pays = 0;
+    std::string devise;
+    int longueurCode = 0;
+    std::string racineCompte;
+    uint8_t modeCompte = 0;
+};
+SocieteTiers LitSocieteTiers(const unsigned char* societe, uint8_t kind);
+
+// Writes the account of a party into its 16-byte field: the family's root (when it has one) or
+// the company's, and the family's mode (when it has a code) or the company's.
+template <class Famille>
+void EcritCompteTiers(char* field, const SocieteTiers& societe, const Famille* famille,
+                      std::string_view code, std::string_view name) {
+    std::string_view root = societe.racineCompte;
+    uint8_t mode = societe.modeCompte;
+    if (famille != nullptr) {
+        if (!famille->RacineCompte().empty())
+            root = famille->RacineCompte();
+        if (!famille->CodeFam().empty())
+            mode = famille->ModeCompte();
+    }
+    EcritCompte(field, CompteTiers(root, mode, code, name, LongueurComptesTiers()));
+}
+
 
 } // namespace tx::parties
