@@ -8,6 +8,7 @@
 #include "resources/StringIds.h"
 #include "tables/CSociete.h"
 #include "tables/PartyKeys.h"
+#include "tables/PartyRecord.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,25 @@ std::array<char, kFamilyWidth> FamilyKey(std::string_view code) {
     std::array<char, kFamilyWidth> key{};
     std::memcpy(key.data(), code.data(), std::min(code.size(), size_t(kFamilyWidth - 1)));
     return key;
+}
+
+// A new family of customers or suppliers (kind): the company's account root and mode and its
+// payment terms for that kind of party.
+template <class Famille> void DefautsSociete(Famille r, uint8_t kind) {
+    CSociete societe;
+    if (societe.GetFirst() < 0)
+        return;
+    auto s = societe.Rec();
+    const SocieteTiers tiers = LitSocieteTiers(societe.GetBuffer(), kind);
+    r.SetRacineCompte(tiers.racineCompte);
+    r.SetModeCompte(tiers.modeCompte);
+    const bool client = kind == kClient;
+    r.SetReglNbJours(client ? s.ReglCliNbJours() : s.ReglFournNbJours());
+    r.SetReglValeur1(client ? s.ReglCliValeur1() : s.ReglFournValeur1());
+    r.SetReglJourDuMois(client ? s.ReglCliJourDuMois() : s.ReglFournJourDuMois());
+    r.SetReglCode(client ? s.ReglCliCode() : s.ReglFournCode());
+    r.SetReglValeur2(client ? s.DefautClient() : s.DefautFournisseur());
+    r.SetReglFinMois(client ? s.ReglCliFinMois() : s.ReglFournFinMois());
 }
 
 void Refuse(CWnd* parent, const Chaine& text, const Chaine& content) {
@@ -74,19 +94,7 @@ CFamCli::CFamCli() : CFamilleTiers(int(tx::rec::FamCli::kTable)) {}
 
 void CFamCli::InitBuffer() {
     GDataTable::InitBuffer();
-    CSociete societe;
-    if (societe.GetFirst() < 0)
-        return;
-    auto s = societe.Rec();
-    auto r = Rec();
-    r.SetRacineCompte(s.CompteDefaut8());
-    r.SetModeCompte(s.Option2841());
-    r.SetReglNbJours(s.ReglCliNbJours());
-    r.SetReglValeur1(s.ReglCliValeur1());
-    r.SetReglJourDuMois(s.ReglCliJourDuMois());
-    r.SetReglCode(s.ReglCliCode());
-    r.SetReglValeur2(s.DefautClient());
-    r.SetReglFinMois(s.ReglCliFinMois());
+    DefautsSociete(Rec(), kClient);
 }
 
 void CFamCli::CalcExtensions() {
@@ -123,19 +131,7 @@ CFamilleFourn::CFamilleFourn() : CFamilleTiers(int(tx::rec::FamilleFourn::kTable
 
 void CFamilleFourn::InitBuffer() {
     GDataTable::InitBuffer();
-    CSociete societe;
-    if (societe.GetFirst() < 0)
-        return;
-    auto s = societe.Rec();
-    auto r = Rec();
-    r.SetRacineCompte(s.CompteDefaut7());
-    r.SetModeCompte(s.Option2842());
-    r.SetReglNbJours(s.ReglFournNbJours());
-    r.SetReglValeur1(s.ReglFournValeur1());
-    r.SetReglJourDuMois(s.ReglFournJourDuMois());
-    r.SetReglCode(s.ReglFournCode());
-    r.SetReglValeur2(s.DefautFournisseur());
-    r.SetReglFinMois(s.ReglFournFinMois());
+    DefautsSociete(Rec(), kFourn);
 }
 
 void CFamilleFourn::CalcExtensions() {

@@ -126,63 +126,52 @@ TEST_F(SuppliersTest, FilterBounds) {
     }
 }
 
-TEST_F(SuppliersTest, GeneratedSupplierCodes) {
+TEST_F(SuppliersTest, GeneratedCodes) {
     struct Case {
+        bool supplier;
         int length;
         const char* name;
         std::vector<const char*> existing;
         const char* expected;
     } cases[] = {
-        {6, "AB-CD", {}, "AB0001"},
-        {6, "AB-CD", {"AB0001", "AB0002"}, "AB0003"},
-        {0, "Dupont", {}, "DUPON00001"},
-        {12, "Dupont", {}, "DUPON00001"},
-        {7, "Lumi\xe8re", {"LUM1041"}, "LUM0042"},
-        {6, "AB-CD", {"AB0001", "AB00X2"}, "AB0002"},
-        {6, "AB-CD", {"AB0005", "AB9999"}, "AB0006"},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SetSociete([&](tx::rec::Societe s) { s.SetOption2402(uint8_t(c.length)); });
-        CFourn suppliers;
-        // Each case in its own range of names: the codes of the other cases are out of reach.
-        const std::string tag = std::to_string(n++);
-        for (const char* code : c.existing)
-            ASSERT_GE(NewFourn(suppliers, code), 0);
-        suppliers.InitBuffer();
-        suppliers.Rec().SetsFrnRaisonSoc(c.name);
-        suppliers.GenereCode();
-        EXPECT_EQ(suppliers.Rec().sFrnCode(), c.expected) << tag;
-        GDataTable all(1427);
-        all.SetKeyRange(0, nullptr, 0, nullptr, 0);
-        while (all.GetFirst() >= 0)
-            all.DeleteOne();
-    }
-}
-
-TEST_F(SuppliersTest, GeneratedCustomerCodes) {
-    struct Case {
-        int length;
-        const char* name;
-        std::vector<const char*> existing;
-        const char* expected;
-    } cases[] = {
-        {8, "  Ab-c", {}, "00AB0001"},
-        {10, "", {}, "0000000001"},
-        {0, "", {}, "0000000001"},
-        {8, "  Ab-c", {"00AB0001", "00AB0007"}, "00AB0008"},
-        {4, "Zo", {"ZO98", "ZO99"}, "ZO01"}, // past 99: the first free number
+        {true, 6, "AB-CD", {}, "AB0001"},
+        {true, 6, "AB-CD", {"AB0001", "AB0002"}, "AB0003"},
+        {true, 0, "Dupont", {}, "DUPON00001"},
+        {true, 12, "Dupont", {}, "DUPON00001"},
+        {true, 7, "Lumi\xe8re", {"LUM1041"}, "LUM0042"}, // the last 3 characters count
+        {true, 6, "AB-CD", {"AB0001", "AB00X2"}, "AB0002"},
+        {true, 6, "AB-CD", {"AB0005", "AB9999"}, "AB0006"}, // the probe stops short of AB9999
+        {false, 8, "  Ab-c", {}, "00AB0001"},
+        {false, 10, "", {}, "0000000001"},
+        {false, 0, "", {}, "0000000001"},
+        {false, 8, "  Ab-c", {"00AB0001", "00AB0007"}, "00AB0008"},
+        {false, 4, "Zo", {"ZO98", "ZO99"}, "ZO01"}, // past 99: the first free number
     };
     for (const Case& c : cases) {
-        SetSociete([&](tx::rec::Societe s) { s.SetOption2401(uint8_t(c.length)); });
-        CClient clients;
-        for (const char* code : c.existing)
-            ASSERT_GE(NewClient(clients, code, "", ""), 0);
-        clients.InitBuffer();
-        clients.Rec().SetsCliRaisonSoc(c.name);
-        clients.GenereCode();
-        EXPECT_EQ(clients.Rec().sCliCode(), c.expected) << c.name << " " << c.length;
-        GDataTable all(1190);
+        SetSociete([&](tx::rec::Societe s) {
+            s.SetOption2401(uint8_t(c.length));
+            s.SetOption2402(uint8_t(c.length));
+        });
+        std::string code;
+        if (c.supplier) {
+            CFourn suppliers;
+            for (const char* existing : c.existing)
+                ASSERT_GE(NewFourn(suppliers, existing), 0);
+            suppliers.InitBuffer();
+            suppliers.Rec().SetsFrnRaisonSoc(c.name);
+            suppliers.GenereCode();
+            code = suppliers.Rec().sFrnCode();
+        } else {
+            CClient clients;
+            for (const char* existing : c.existing)
+                ASSERT_GE(NewClient(clients, existing, "", ""), 0);
+            clients.InitBuffer();
+            clients.Rec().SetsCliRaisonSoc(c.name);
+            clients.GenereCode();
+            code = clients.Rec().sCliCode();
+        }
+        EXPECT_EQ(code, c.expected) << c.name << " " << c.length;
+        GDataTable all(c.supplier ? 1427 : 1190);
         while (all.GetFirst() >= 0)
             all.DeleteOne();
     }
