@@ -65,8 +65,14 @@ function(tarlenix_test name)
     else()
         add_test(NAME ${name} COMMAND ${name}_tests)
     endif()
-    set_tests_properties(${tests} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARLENIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    # Each test gets a temporary folder of its own: tests running side by side never meet in the
+    # per-user folder of fixed-name temporary tables.
+    foreach(test IN LISTS tests)
+        set(tmp ${PROJECT_BINARY_DIR}/t/${test})
+        file(MAKE_DIRECTORY ${tmp})
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;TARLENIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TMPDIR=${tmp}")
+    endforeach()
 endfunction()
 
 # tarlenix_bench(<name> SOURCES ... DEPS ...)

@@ -88,22 +88,6 @@ bool MessageCode(CWnd* parent, uint32_t content, std::string_view code, uint32_t
     return true;
 }
 
-WriteTransaction::WriteTransaction(EDataTable& table) : m_table(table) {
-    m_open = m_table.StartTransaction();
-}
-
-WriteTransaction::~WriteTransaction() { Finish(false); }
-
-bool WriteTransaction::Finish(bool ok) {
-    if (!m_open)
-        return false;
-    m_open = false;
-    if (ok)
-        return m_table.CloseTransaction();
-    m_table.AbortTransaction();
-    return false;
-}
-
 namespace {
 constexpr size_t kLineWidth = 38;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dictionary/rec/Contacts.h"
+#include "tables/TableTransaction.h"
 
 #include <array>
 #include <string>
@@ -62,30 +63,11 @@ bool WithinBounds(std::string_view value, const char* low, size_t lowWidth, cons
 // return.
 bool MessageCode(CWnd* parent, uint32_t content, std::string_view code, uint32_t title = 0);
 
-// A transaction over every open table, committed by Finish(true), rolled back by Finish(false)
-// or when left unfinished. Inside another transaction it is a nested level of it.
-class WriteTransaction {
-public:
-    explicit WriteTransaction(EDataTable& table);
-    ~WriteTransaction();
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
-    // False when the transaction could not start (a table held by another workstation): the
-    // caller writes nothing then.
-    bool IsOpen() const { return m_open; }
-    // `ok` when committed; false when rolled back (or the commit failed).
-    bool Finish(bool ok);
-
-private:
-    EDataTable& m_table;
-    bool m_open = false;
-};
-
 // Runs `write` (a record position or -1) in a transaction kept only when it succeeded; -1,
 // nothing written, when the transaction cannot start.
 template <class Write> int32_t WriteInTransaction(EDataTable& table, Write write) {
-    WriteTransaction transaction(table);
-    if (!transaction.IsOpen())
+    TableTransaction transaction(table);
+    if (!transaction.Started())
         return -1;
     const int32_t result = write();
     return transaction.Finish(result >= 0) ? result : -1;
@@ -93,8 +75,8 @@ template <class Write> int32_t WriteInTransaction(EDataTable& table, Write write
 
 // The same for a write that answers whether it succeeded.
 template <class Write> bool DoInTransaction(EDataTable& table, Write write) {
-    WriteTransaction transaction(table);
-    return transaction.IsOpen() && transaction.Finish(write());
+    TableTransaction transaction(table);
+    return transaction.Started() && transaction.Finish(write());
 }
 
 // Deletes the records of `table` whose key `key` begins with `prefix`; false when one stays.

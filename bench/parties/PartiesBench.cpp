@@ -5,6 +5,7 @@
 #include "tables/CClient.h"
 #include "tables/CContacts.h"
 #include "tables/PartyKeys.h"
+#include "tables/TableTransaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ tx::bench::Dossier& Filled() {
         CClient clients;
         clients.MajAdressesDefaut = 0;
         CContacts contacts;
-        tx::parties::WriteTransaction transaction(clients);
+        TableTransaction transaction(clients);
         char code[11];
         for (int i = 0; i < kCustomers; ++i) {
             std::snprintf(code, sizeof code, "C%07d", i);

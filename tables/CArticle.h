@@ -1,0 +1,146 @@
+// Items: one record per article sold, bought or held in stock. Besides reading and writing, the
+// table keeps the computed fields of the current record (prices including tax, margins, rates,
+// labels, the quantity formula, the eco-participation) up to date after every read, fills a new
+// record with the dossier's defaults, refuses to delete an item still in use and removes an
+// item's satellite records with it, in one transaction.
+//
+// Each computation after a read needs the item's family and eco-participation scale: those are
+// read through small caches emptied at the start of every walk and by every write to them.
+#pragma once
+
+#include "core/Chaine.h"
+#include "dictionary/rec/Article.h"
+#include "dossier/GDataTable.h"
+#include "platform/engine/EDate.h"
+#include "tables/CFamille.h"
+#include "tables/CalculPrixArticle.h"
+#include "tables/RecordCache.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CWnd;
+class CArtFourn;
+
+#pragma pack(push, 1)
+// Range bounds a print or list attaches to the items table; an empty bound is not applied.
+struct sFiltreArticle {
+    char CodeDe[17], CodeA[17];
+    char DesignationDe[81], DesignationA[81];
+    char FamilleDe[9], FamilleA[9];
+    int16_t Statut; // -1: any
+    char Gamme1De[10], Gamme1A[10];
+    char Gamme2De[10], Gamme2A[10];
+    char Gamme3De[10], Gamme3A[10];
+    char CollectionDe[7], CollectionA[7];
+    char ArtMasterDe[8], ArtMasterA[8];
+    char Texte354De[7], Texte354A[7];
+};
+#pragma pack(pop)
+class CArtReappro;
+class CEcoMobilier;
+
+class CArticle : public GDataTable {
+public:
+    CArticle();
+    ~CArticle() override;
+
+    tx::rec::Article Rec() const { return tx::rec::Article(GetBuffer()); }
+
+    void InitBuffer() override;
+    void CalcExtensions() override;
+    int32_t GetFirst() override;
+    int32_t GetLast() override;
+    // Sets the creation date and the kept stock quantity, writes the record, then the initial
+    // stock (when asked) and the default warehouse's replenishment settings, in one transaction;
+    // -1 when any of it fails, and then nothing is written.
+    int32_t Insert() override;
+    int32_t Update(int32_t pos = -1) override;
+    // Removes the item's satellites, then the item, in one transaction: when one removal fails
+    // nothing is removed and the result is false. Callers check IsSupprimable first.
+    bool DeleteOne(int32_t pos = -1) override;
+
+    // False when the current item is a kit component or was used in a document; the refusal is
+    // shown under `parent` (bBoite) or added to Messages() (else) when `signaler`.
+    bool IsSupprimable(CWnd* parent, bool signaler, bool boite);
+    const Chaine& Messages() const { return m_messages; }
+    // The attached bounds (sFiltreArticle), then the engine's filter kind.
+    bool IsInFilter() override;
+    bool IsNonStocke(bool avecForfaits) const;
+    // The distinct non-empty values of range `gamme` (1 to 3) among the variants of `master`
+    // whose other ranges match the non-empty `choisies`, sorted.
+    std::vector<std::string> ListeValeursGamme(std::string_view master,
+                                               const std::string choisies[3], int gamme);
+    bool IsArticleGamme() const;
+    bool HasComposants(std::string_view code);
+    // Copies the family's parafiscal mode and reference-price flags; false when the family is
+    // not found.
+    bool ChargeDefautsFamille();
+    void CreeCalculPrix();
+    CCalculPrixArticle* CalculPrix() { return m_calcul.get(); }
+    void RazStocks();
+    void SetRangeBornes(int key, const char* low, const char* high);
+    void GetBornesCode(char first[17], char last[17]);
+    void GetBornesDesignation(char first[81], char last[81]);
+    void GetBornesFamille(char first[9], char last[9]);
+
+    // Prices (forwarded to the calculator).
+    void CalcPrixRevientArticle(bool nouveau) { m_calcul->CalcPrixRevientArticle(nouveau); }
+    void CalcPrixAchatTTC(bool nouveau) { m_calcul->CalcPrixAchatTTC(nouveau); }
+    void CalcPrixVente(int n, bool recalcCoeff, bool nouveau, int direction) {
+        m_calcul->CalcPrixVente(n, recalcCoeff, nouveau, direction);
+    }
+    void CalcPrixTTC(int n, bool nouveau) { m_calcul->CalcPrixTTC(n, nouveau); }
+    void CalcPrixHT(int n, bool recalcCoeff, bool nouveau) {
+        m_calcul->CalcPrixHT(n, recalcCoeff, nouveau);
+    }
+    void CalcPrixDevise(double taux);
+    void CalcQteFormule();
+    void CalcEcoMobilier();
+
+    // Codes and barcodes.
+    static bool IsEAN13Valide(std::string_view code);
+    static int AnalyseCodeBarre(std::string_view code, std::string& prefixe, std::string& reference,
+                                double& prix, double& poids, char& dernier);
+    std::string ChercheCodeBarre(std::string_view code, double& prix, double& poids);
+    // Writes a code built from the designation and a counter; false (and the code unchanged)
+    // when the counter no longer fits the code's width.
+    bool GenereCodeAuto();
+    // Writes the variant code; false (and the code unchanged) when it does not fit the code.
+    bool GenereCodeVariante();
+
+    // Family defaults and duplication. `groupes` holds the 27 group flags in their order.
+    void AppliqueFamille(const unsigned char* famille, CArtFourn* artFourn, CArtReappro* reappro,
+                         const bool groupes[27]);
+    int32_t DupliqueArticle(CWnd* parent, std::string_view source, std::string_view code,
+                            std::string_view designation, float quantite, const EDate& date,
+                            bool copieSimple);
+
+    CFamille& Famille() { return m_famille; }
+
+    const sFiltreArticle* sFiltre = nullptr;
+    bool bMasterObligatoire = false;
+
+    bool bSuspendCalc = false;
+    bool bAppliquerNouveauxPrix = true;
+    bool bSansCalculPrix = false;
+    bool bCalcEco = false;
+    bool bSansCoutParDefaut = false;
+
+private:
+    void AppliqueNouveauxPrix();
+    void CalcEtapesPrix();
+    double MontantEco(const tx::rec::Article& article);
+    bool SupprimeSatellites(const std::string& code);
+    bool EcritReappro();
+    void Bornes(int key, int width, char* first, char* last);
+
+    CFamille m_famille;
+    RecordCache m_famillesLues;
+    RecordCache m_ecoLues;
+    std::unique_ptr<CCalculPrixArticle> m_calcul;
+    std::unique_ptr<CEcoMobilier> m_eco;
+    Chaine m_messages;
+};

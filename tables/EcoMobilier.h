@@ -1,0 +1,36 @@
+// Furniture eco-participation: the scales published by the eco-organisations (amount per unit,
+// by weight or not) and the organisations' item codes that items refer to by number. An item
+// code exposes the amount and by-weight flag of its scale after each read.
+#pragma once
+
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dossier/GDataTable.h"
+
+class CBaremeEcoMobilier : public GDataTable {
+public:
+    CBaremeEcoMobilier() : GDataTable(tx::rec::BaremeEcoMobilier::kTable) {}
+    tx::rec::BaremeEcoMobilier Rec() const { return tx::rec::BaremeEcoMobilier(GetBuffer()); }
+
+    void CalcExtensions() override;
+    // The engine's write, then the scale's organisation given to every item code of the scale.
+    int32_t Insert() override;
+    int32_t Update(int32_t pos = -1) override;
+    void PropageOrganisme();
+};
+
+class CEcoMobilier : public GDataTable {
+public:
+    CEcoMobilier() : GDataTable(tx::rec::EcoMobilier::kTable) {}
+    tx::rec::EcoMobilier Rec() const { return tx::rec::EcoMobilier(GetBuffer()); }
+
+    void CalcExtensions() override;
+    int32_t Insert() override;
+    int32_t Update(int32_t pos = -1) override;
+    bool DeleteOne(int32_t pos = -1) override;
+    double GetMontantBareme() const { return Rec().MontantBareme(); }
+    uint8_t IsBaremeAuPoids() const { return Rec().bBaremeAuPoids(); }
+
+private:
+    CBaremeEcoMobilier m_baremes;
+};

@@ -1,0 +1,58 @@
+// Collections: the list filter and the check before deletion.
+#include "core/Cp1252.h"
+#include "tables/CArticle.h"
+#include "tables/CCollection.h"
+#include "tests/tables/ItemsFixture.h"
+
+#include <cstring>
+#include <string>
+
+namespace tx::test {
+namespace {
+
+using Collection = ItemsFixture;
+
+TEST_F(Collection, FilterBoundsIgnoreCase) {
+    CCollection c;
+    FiltreCollection f;
+    std::memset(&f, 0, sizeof f);
+    std::strcpy(f.libelleFin, "Summer");
+    c.Filtre = &f;
+    struct Case {
+        const char *code, *libelle;
+        bool passe;
+    } cases[] = {{"S1", "SUMMER", true}, {"S2", "Autumn", true}, {"S3", "Winter", false}};
+    for (const Case& k : cases) {
+        c.Rec().SetCodeCollection(k.code);
+        c.Rec().SetLibelleCollection(k.libelle);
+        EXPECT_EQ(c.IsInFilter(), k.passe) << k.libelle;
+    }
+    std::strcpy(f.codeDebut, "s2");
+    c.Rec().SetCodeCollection("S1");
+    c.Rec().SetLibelleCollection("Autumn");
+    EXPECT_FALSE(c.IsInFilter());
+}
+
+TEST_F(Collection, UsedCollectionCannotBeDeleted) {
+    CArticle a;
+    a.InitBuffer();
+    a.Rec().SetCode("ITEM");
+    a.Rec().SetCodeCollection("SUM");
+    ASSERT_GE(a.Insert(), 0);
+    CCollection c;
+    c.Rec().SetCodeCollection("WIN");
+    EXPECT_TRUE(c.IsSupprimable(nullptr, true));
+    c.Rec().SetCodeCollection("SUM");
+    EXPECT_FALSE(c.IsSupprimable(nullptr, true));
+    int parent = 0;
+    EXPECT_FALSE(c.IsSupprimable(reinterpret_cast<CWnd*>(&parent), false));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(c.IsSupprimable(reinterpret_cast<CWnd*>(&parent), true));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(tx::core::Cp1252ToUtf8(boxes.shown[0].second),
+              "Le Code Collection SUM est attaché à un ou plusieurs articles... (Premier article "
+              "trouvé : ITEM) ");
+}
+
+} // namespace
+} // namespace tx::test
