@@ -11,7 +11,7 @@ CMAKE_GEN   := -G Ninja
 # Every Debian package the build, the tests, the benchmarks and the running program need.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libgtest-dev libgmock-dev libbenchmark-dev \
-                qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev \
+                qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
                 fonts-dejavu-core xdg-utils ccache
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 

@@ -12,14 +12,14 @@ EFieldKey& Attached(EFieldKey& key, const DKey& desc, EFieldSet& fields) {
 } // namespace
 
 CDynKeyRange::CDynKeyRange(const DKey& key, const DRubricTable& table, EFieldSet& fields)
-    : EFieldKeyRange(Attached(fieldKey_, key, fields)), table_(table) {}
+    : EFieldKeyRange(Attached(m_fieldKey, key, fields)), m_table(table) {}
 
 Chaine CDynKeyRange::GetSegmentName(int i) {
     return Min().At(i).Name();
 }
 
 uint32_t CDynKeyRange::GetSegmentAccelerator(int i) {
-    const DVariable* v = table_.FindVariable(GetSegmentName(i));
+    const DVariable* v = m_table.FindVariable(GetSegmentName(i));
     return v != nullptr ? v->GetAccelerator() : 0;
 }
 

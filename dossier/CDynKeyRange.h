@@ -7,7 +7,7 @@
 
 // Holds the field key so that it is built before the range that refers to it.
 struct CDynKeyHolder {
-    EFieldKey fieldKey_;
+    EFieldKey m_fieldKey;
 };
 
 class CDynKeyRange : private CDynKeyHolder, public EFieldKeyRange {
@@ -21,5 +21,5 @@ public:
     void GetKeyRange(sKeyRange& range);
 
 private:
-    const DRubricTable& table_;
+    const DRubricTable& m_table;
 };

@@ -51,11 +51,11 @@ private:
 // Brackets a deletion run: BeginDelete now, EndDelete when the scope is left, however it is.
 class EDeleteGuard {
 public:
-    explicit EDeleteGuard(EDataTable* table) : table_(table) { table_->BeginDelete(); }
-    ~EDeleteGuard() { table_->EndDelete(); }
+    explicit EDeleteGuard(EDataTable* table) : m_table(table) { m_table->BeginDelete(); }
+    ~EDeleteGuard() { m_table->EndDelete(); }
     EDeleteGuard(const EDeleteGuard&) = delete;
     EDeleteGuard& operator=(const EDeleteGuard&) = delete;
 
 private:
-    EDataTable* table_;
+    EDataTable* m_table;
 };

@@ -1,11 +1,13 @@
 // Command-line entry of tarlenix: until the windows exist, it prints its version and shows the
 // process's text services at work: a string resource in the interface language, today's date,
-// an amount in the format language and the same amount in words.
+// an amount in the format language and the same amount in words. The verbs "create" and "open"
+// create and open a dossier.
 #include "core/AmountInWords.h"
 #include "core/Chaine.h"
 #include "core/Cp1252.h"
 #include "core/Loc.h"
 #include "env/Date.h"
+#include "shell/DossierCommands.h"
 #include "shell/Version.h"
 
 #include <cstdio>
@@ -22,9 +24,11 @@ void PrintLine(const char* label, const Chaine& text) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     ELoc& loc = ELoc::Instance();
     loc.InitLanguage();
+    if (const int verb = tx::shell::RunDossierVerb(argc, argv); verb >= 0)
+        return verb;
 
     Chaine name;
     name.LoadString(32);

@@ -88,14 +88,14 @@ protected:
     // The application's temporary folder is the fixture's own.
     class TempSchema : public TarlenSchema {
     public:
-        TempSchema(DDicoHandler* d, std::string tmp) : TarlenSchema(d), tmp_(std::move(tmp)) {}
+        TempSchema(DDicoHandler* d, std::string tmp) : TarlenSchema(d), m_tmp(std::move(tmp)) {}
         Chaine GetTempFolder(int placement) override {
             return AppContext::Get().modeClientServeur ? TarlenSchema::GetTempFolder(placement)
-                                                       : Chaine(tmp_.c_str());
+                                                       : Chaine(m_tmp.c_str());
         }
 
     private:
-        std::string tmp_;
+        std::string m_tmp;
     };
 
     const DRubricTable& Table(uint32_t number) { return *dico->GetDico().GetTable(number); }

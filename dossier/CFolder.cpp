@@ -1,0 +1,125 @@
+// Checking, creating and deleting dossiers.
+#include "dossier/CFolder.h"
+
+#include "dossier/DossierRecord.h"
+#include "dossier/TarlenSchema.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/EDataTable.h"
+#include "resources/StringIds.h"
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+int CFolder::OpenAndCheck(const Chaine& path, int versionLimit) {
+    if (path.IsEmpty() || path.FindChar('*') >= 0 || !path.FileExists() || !Open(path))
+        return 0;
+    const int major = GetMajorVersion();
+    return GetQVXKey() != 0 && major != 0 && major <= versionLimit ? 1 : 0;
+}
+
+int CFolder::GetDataDirectory(Chaine& path, int year) const {
+    path = GetDataPath(year);
+    return !path.IsEmpty() && path.IsExistingDirectory() ? 1 : 0;
+}
+
+namespace ids = tx::res::ids;
+namespace {
+
+uint64_t NewFolderKey() {
+    std::random_device device;
+    uint64_t key = 0;
+    while (key == 0)
+        key = (uint64_t(device()) << 32) | device();
+    return key;
+}
+
+// A data prefix whose year-0 folder is free in `directory`.
+Chaine FreeDataPrefix(const Chaine& directory) {
+    for (int n = 0;; ++n) {
+        Chaine prefix = CFolder::kProductCode;
+        if (n > 0)
+            prefix += std::to_string(n).c_str();
+        if (!fs::exists(fs::path(directory.c_str()) / (std::string(prefix.c_str()) + ".0")))
+            return prefix;
+    }
+}
+
+// The empty database of a new dossier with its dictionary: the dossier record's table is
+// created in it; the record itself comes with its class's defaults at the first opening.
+bool CreateDatabase(const Chaine& dataFolder) {
+    const Chaine dicPath = dataFolder + "/tarlen.dic";
+    if (!DDicoHandler::Create(dicPath, tx::dico::CompiledDictionary()))
+        return false;
+    std::unique_ptr<DDicoHandler> dico = DDicoHandler::Load(dicPath, 1);
+    if (dico == nullptr)
+        return false;
+    TarlenSchema schema(dico.get());
+    schema.InsertPath(0, dataFolder);
+    return EDataTable(int(tx::dossier::kDossierRecordTable), &schema).IsOpen();
+}
+
+} // namespace
+
+int CFolder::CreerDossier(const Chaine& directory, const Chaine& extension, int, int,
+                          const Chaine& name) {
+    if (directory.IsEmpty() || !directory.IsExistingDirectory())
+        return 0;
+    Chaine path;
+    if (!name.IsEmpty())
+        path = directory + "/" + name + extension;
+    else if (IsOpen())
+        path =
+            directory + "/" + GetAssociateIniPath(kProductCode, extension, false).GetFileNamePart();
+    else
+        path = directory + "/Dossier" + extension;
+    if (!name.IsEmpty() && !name.IsValidFileName())
+        return 0;
+    if (path.FileExists())
+        return 0;
+
+    Chaine software;
+    software.LoadString(ids::kProductName);
+    const Chaine prefix = FreeDataPrefix(directory);
+    IniDocument file;
+    file.SetPath(path);
+    file.SetText(kSection, "Logiciel", software);
+    file.SetText(kSection, "Cle", Chaine(std::to_string(NewFolderKey()).c_str()));
+    file.SetInt(kSection, "Version", kMajorVersion);
+    file.SetText(kSection, "Donnees", prefix);
+    file.SetInt(kSection, "Exercice", 0);
+    file.SetInt(kSection, "DernierExercice", 0);
+    file.SetText(kSection, "RaisonSociale", name);
+    file.SetText(kSection, "MotDePasse", Chaine());
+
+    const Chaine dataFolder = directory + "/" + prefix + ".0";
+    std::error_code error;
+    bool ok = fs::create_directory(dataFolder.c_str(), error) && CreateDatabase(dataFolder) &&
+              file.Save();
+    if (!ok) {
+        fs::remove_all(dataFolder.c_str(), error);
+        fs::remove(path.c_str(), error);
+        return 0;
+    }
+    Open(path);
+    Nouveau = 1;
+    return 1;
+}
+
+bool CFolder::SupprimerExercice(int year) {
+    const Chaine folder = GetDataPath(year);
+    std::error_code error;
+    return !folder.IsEmpty() && fs::remove_all(folder.c_str(), error) > 0 && !error;
+}
+
+bool CFolder::SupprimerDossier() {
+    if (!IsOpen())
+        return false;
+    std::error_code error;
+    for (int year = 0; year <= GetLastExercice(); ++year)
+        fs::remove_all(GetDataPath(year).c_str(), error);
+    return fs::remove(GetIniPath().c_str(), error) && !error;
+}

@@ -1,0 +1,108 @@
+// The application's side of the open dossier, below the windows: the table factory, the
+// dossier-level objects and their release, the check of a table file, the check of every table
+// at opening and the opening sequence itself (dossier/upgrade/OpenDossier.cpp).
+#pragma once
+
+#include "dossier/CFolder.h"
+#include "dossier/DossierRecord.h"
+#include "dossier/DossierSeams.h"
+#include "dossier/TarlenLoader.h"
+#include "dossier/TarlenSchema.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class EDataTable;
+
+class DossierApp {
+public:
+    using TableMaker = std::function<std::unique_ptr<EDataTable>()>;
+
+    DossierApp(tx::dossier::ShellServices& shell, tx::dossier::DossierSettings& settings,
+               tx::dossier::UpgradeSteps& steps);
+    ~DossierApp();
+    DossierApp(const DossierApp&) = delete;
+    DossierApp& operator=(const DossierApp&) = delete;
+
+    // ---- table set ----
+    // Gives the class of a table number to the factory; `accountingOnly` classes are made only
+    // while the linked accounting dossier is open.
+    static void RegisterTableClass(uint32_t number, TableMaker make, bool accountingOnly = false);
+    // A new object of the table's class, owned by the caller: null for 0, a plain table for a
+    // number without a class.
+    static std::unique_ptr<EDataTable> AllocTable(uint32_t number);
+    // How the dossier record's class reads its record: the position, or -1. Without it, the
+    // first record is read.
+    using RecordReader = std::function<int32_t(EDataTable&)>;
+    static void SetDossierRecordReader(RecordReader read);
+    // Deletes the dossier-level objects, closes every file and clears the dossier state.
+    void ReleaseTables();
+    // True when the table's file, in the linked accounting dossier, opens with the dictionary's
+    // record length, or when the dictionary has no such table.
+    bool CheckTableFile(uint32_t number);
+
+    // ---- opening ----
+    // Makes the dossier file at `path` the current dossier; 1 when it is open, else 0.
+    int OpenDossier(const char* path);
+    // Opens every table of the dossier in its fixed order; non-zero when all opened.
+    int OpenTablesDossier(EFolder& folder);
+    // Opens one table's file with its placement; true when it opened or does not apply.
+    bool OpenTableFile(uint32_t number, int placement);
+
+    bool IsOpen() const { return m_dossierOpen; }
+    const Chaine& GetCompanyName() const { return m_companyName; }
+    uint64_t GetFolderKey() const { return m_folderKey; }
+    const Chaine& GetDataDirectory() const { return m_dataDirectory; }
+    ESchema* GetSchema() const { return m_schema.get(); }
+    EDataTable* GetSociete() const { return m_societe.get(); }
+    // The engine's status of the last table that failed to open at the check.
+    int GetLastOpenStatus() const { return m_lastOpenStatus; }
+    // The number of table files the check opened.
+    size_t GetOpenFileCount() const { return m_openFiles.size(); }
+    // The dictionary version of the tables checked.
+    uint32_t GetDicoVersion() const { return m_dicoVersion; }
+
+private:
+    // Sets the dossier's schema through the loader; 0 or a negative failure code.
+    int SetSchema(int flags);
+    void ReportSchemaError(int result);
+    static int32_t ReadDossierRecord(EDataTable& record);
+    bool ReadSociete();
+    bool WriteSociete();
+    // One marker of the dossier record: runs the step when the marker is 0 and marks it when
+    // the step succeeded.
+    void RunMarkedStep(tx::dossier::RecordFlag flag, tx::dossier::UpgradeStep step);
+    void RunUpgradeLevels();
+    // Runs a machine-wide one-shot request and clears it.
+    void HonourRequest(const char* value, tx::dossier::UpgradeStep step);
+    void RunOneTimeSteps();
+    void RunParameterSteps(CFolder& folder);
+    void ExclusiveOff();
+    void FailAfterSchema();
+    void FailAfterRecord();
+    bool Interactive() const;
+
+    tx::dossier::ShellServices& m_shell;
+    tx::dossier::DossierSettings& m_settings;
+    tx::dossier::UpgradeSteps& m_steps;
+
+    bool m_dossierOpen = false;
+    bool m_accountingLink = false;
+    bool m_exclusive = false;
+    int m_lastOpenStatus = 0;
+    uint32_t m_dicoVersion = 0;
+    Chaine m_companyName;
+    uint64_t m_folderKey = 0;
+    Chaine m_dataDirectory;
+    Chaine m_path;
+    std::unique_ptr<TarlenLoader> m_loader;
+    std::unique_ptr<DDicoHandler> m_dico;
+    std::unique_ptr<TarlenSchema> m_schema;
+    std::unique_ptr<EDataTable> m_infos;
+    std::unique_ptr<EDataTable> m_societe;
+    std::unique_ptr<EDataTable> m_filters;
+    // The files the table check opened, kept open while the dossier is.
+    std::vector<std::unique_ptr<EDataTable>> m_openFiles;
+};

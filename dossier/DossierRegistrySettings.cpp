@@ -1,0 +1,32 @@
+// Opening settings over the settings store.
+#include "dossier/DossierRegistrySettings.h"
+
+#include "platform/os/RegKey.h"
+
+namespace tx::dossier {
+
+namespace {
+
+ERegValue Value(SettingsRoot root, const char* key, const char* value) {
+    return ERegValue(ERegKey(root == SettingsRoot::Machine ? kRegAppMachine : kRegAppUser, key),
+                     value);
+}
+
+} // namespace
+
+bool DossierRegistrySettings::ReadBool(SettingsRoot root, const char* key, const char* value,
+                                       bool fallback) {
+    return Value(root, key, value).GetBool(fallback);
+}
+
+void DossierRegistrySettings::WriteBool(SettingsRoot root, const char* key, const char* value,
+                                        bool on) {
+    Value(root, key, value).SetBool(on);
+}
+
+void DossierRegistrySettings::WriteText(SettingsRoot root, const char* key, const char* value,
+                                        const Chaine& text) {
+    Value(root, key, value).Set(text);
+}
+
+} // namespace tx::dossier

@@ -1,0 +1,171 @@
+// What the opening of a dossier needs from outside the table layer, each behind a small
+// interface that its owner fills: the settings store (per-user and machine-wide values), the
+// application shell (run mode, message posting, menus, dialogs, usage log, print engine, agenda,
+// exchange service, rights), the one-time upgrade steps, and the clean-up of stale locks.
+//
+// The shell's defaults are what a program without windows does: no dialog, nothing posted.
+// Every default call reports itself through Called, so that one can watch the sequence.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class EFolder;
+
+namespace tx::dossier {
+
+// Roots of the application's settings.
+enum class SettingsRoot { User, Machine };
+
+class DossierSettings {
+public:
+    virtual ~DossierSettings() = default;
+    virtual bool ReadBool(SettingsRoot root, const char* key, const char* value, bool fallback) = 0;
+    virtual void WriteBool(SettingsRoot root, const char* key, const char* value, bool on) = 0;
+    virtual void WriteText(SettingsRoot root, const char* key, const char* value,
+                           const Chaine& text) = 0;
+};
+
+// The application shell's side of the opening.
+class ShellServices {
+public:
+    virtual ~ShellServices() = default;
+
+    // 0 interactive, 1 to 9 the command-line verbs.
+    virtual int GetRunMode() { return 0; }
+    virtual bool CommandLineHas(const char*) { return false; }
+    // The product-line variant in which dossiers open only in a command-line run mode.
+    virtual bool IsRecupVariant() { return false; }
+    // Running hosted: no one is there to type a password.
+    virtual bool IsHosted() { return false; }
+
+    // Closes every open document of the dossier being replaced.
+    virtual void CloseAllDocuments() { Called("CloseAllDocuments"); }
+    virtual bool ExchangeServiceBusy() { return false; }
+    virtual void DeleteExchangeService() { Called("DeleteExchangeService"); }
+    // The application's closing of the dossier: save prompt, documents; false when the user
+    // cancelled.
+    virtual bool CloseDossier() { return Called("CloseDossier"); }
+    virtual void CloseWelcomeScreen() { Called("CloseWelcomeScreen"); }
+    // The dossier chooser (menu command 57601).
+    virtual void ChooseDossier() { Called("ChooseDossier"); }
+    virtual bool SetRightsFolder(EFolder&) { return Called("SetRightsFolder"); }
+    // Message 2358: the welcome screen comes back when no dossier is open.
+    virtual void PostWelcome() { Called("PostWelcome"); }
+    virtual void PostCommand(int command) {
+        Called("PostCommand");
+        m_lastCommand = command;
+    }
+    virtual void SetMenu(int menu) {
+        Called("SetMenu");
+        m_menu = menu;
+    }
+    virtual bool SetExclusive(bool on) { return Called(on ? "ExclusiveOn" : "ExclusiveOff"); }
+
+    virtual void ResetUsageLog(const Chaine& dataDirectory, uint64_t folderKey) {
+        Called(dataDirectory.IsEmpty() || folderKey == 0 ? "ResetUsageLogNone" : "ResetUsageLog");
+    }
+    virtual void LogUsage(int event, const char*, const Chaine&) {
+        Called(event != 0 ? "LogUsage" : "LogUsage0");
+    }
+    virtual void AddRecentDossier(const Chaine&) { Called("AddRecentDossier"); }
+    virtual void UpdateFrameTitle() { Called("UpdateFrameTitle"); }
+    virtual void SetPrintDefaults(bool noCrypt) { Called(noCrypt ? "PrintNoCrypt" : "PrintCrypt"); }
+    virtual void SetPrintLinkFactory() { Called("SetPrintLinkFactory"); }
+    virtual void StartAgenda(bool openWindow) {
+        Called(openWindow ? "OpenAgenda" : "StartAgendaReminders");
+    }
+    virtual void StopAgendaReminders() { Called("StopAgendaReminders"); }
+    // The notes of the dossier, shown when their display flag asks for it.
+    virtual void ShowNotesIfWanted(const Chaine&) { Called("ShowNotes"); }
+    virtual void SetCommandLineMode() { Called("SetCommandLineMode"); }
+    virtual void LoadExchangeSettings() { Called("LoadExchangeSettings"); }
+    virtual void StartExchangeAndTimers() { Called("StartExchangeAndTimers"); }
+    virtual bool HasRight(int) { return Called("HasRight"); }
+    virtual void BuildReportLibrary() { Called("BuildReportLibrary"); }
+    virtual void ReleaseDossierObjects() { Called("ReleaseDossierObjects"); }
+
+    // Asks the dossier's password with `prompt` until `matches` accepts it or the user gives
+    // up; true when a matching password was typed.
+    virtual bool AskPassword(const Chaine&, const std::function<bool(const Chaine&)>&) {
+        return false;
+    }
+
+    int m_menu = 128;
+    int m_lastCommand = 0;
+
+protected:
+    // Every default call passes through here; true.
+    virtual bool Called(const char*) { return true; }
+};
+
+// The one-time upgrade and correction steps of the opening, filled by the issues that build
+// them. A step not yet there reports false: its marker stays undone and it runs at the first
+// opening after it has come.
+enum class UpgradeStep {
+    UpgradeStatArticles,
+    RebuildLignesComposants,
+    RebuildLiensEcheances,
+    UpgradeReglementsEcheances,
+    UpgradePaiementsEcheances,
+    UpgradeAlertesAgenda,
+    UpgradeFactPeriodeEtTarifs,
+    InsertStatutsDefaut,
+    InitClassificationClients,
+    CopyFichiersDevises,
+    UpgradeInventairesDepots,
+    UpgradeModeReglementPieces,
+    UpgradeEcheancesPaiements,
+    RecalcArticles,
+    UpgradeClientsFactPeriode,
+    ImportBaremesEcoMobilier,
+    RebuildStatistiques,
+    AddNouveauxTauxTVA,
+    CorrigerEcheancesV9,
+    CorrigerTypeContacts,
+    MajCAClients,
+    UpgradeFamillesTiers,
+    UpgradeDatesLivraison,
+    UpgradeControleDEEE,
+    UpgradeReapproDepots,
+    GetNumTextePied,
+    MajTextePiedDialog,
+    RecalculerDonnees,
+    RebuildAgendaIndexes,
+    LoadListes,
+    LoadListeDevises,
+    RegisterConnexion,
+    UnregisterConnexion,
+    LoadDepotUtilisateur,
+    OpenDossierCompta,
+    // Removes the record locks of this workstation and of workstations that are gone, never
+    // those of another live workstation.
+    CleanStaleLocks,
+};
+
+class UpgradeSteps {
+public:
+    using Step = std::function<bool()>;
+    void Register(UpgradeStep step, Step run) { m_steps[step] = std::move(run); }
+    // Runs the step; false when it is not there or reported failure.
+    bool Run(UpgradeStep step) {
+        auto it = m_steps.find(step);
+        return it != m_steps.end() && it->second();
+    }
+    // A step that answers a number (the document-footer text record).
+    using NumberStep = std::function<bool(int32_t&)>;
+    void RegisterNumber(UpgradeStep step, NumberStep run) { m_numbers[step] = std::move(run); }
+    bool Run(UpgradeStep step, int32_t& number) {
+        auto it = m_numbers.find(step);
+        return it != m_numbers.end() && it->second(number);
+    }
+
+private:
+    std::map<UpgradeStep, Step> m_steps;
+    std::map<UpgradeStep, NumberStep> m_numbers;
+};
+
+} // namespace tx::dossier

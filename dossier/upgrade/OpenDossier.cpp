@@ -1,0 +1,443 @@
+// The dossier opening sequence: close the open dossier, validate the dossier file, set the
+// schema through the dictionary loader, open the dossier record and every table, run the
+// one-time upgrade steps that their markers say have not run, then start the services of an
+// open dossier. A marker is set only after its step returned success, so a step that is not
+// there yet, or failed, runs at the next opening.
+#include "dossier/AppContext.h"
+#include "dossier/DossierApp.h"
+#include "dossier/DossierLog.h"
+#include "dossier/DossierRecord.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "core/Rounding.h"
+#include "env/AppIdentity.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/EDataTable.h"
+#include "resources/StringIds.h"
+
+#include <string>
+
+namespace ids = tx::res::ids;
+using namespace tx::dossier;
+
+namespace {
+
+constexpr int kMenuNoDossier = 128;
+constexpr int kMenuDossier = 159;
+constexpr uint32_t kInfosTable = 4017;
+
+// The menu command that performs a run mode's verb; 0 for none.
+int RunModeCommand(int mode) {
+    switch (mode) {
+    case 1:
+    case 9:
+        return 5755;
+    case 2:
+        return 6227;
+    case 3:
+        return 6315;
+    case 4:
+    case 6:
+        return 5541;
+    case 5:
+        return 20714;
+    case 7:
+        return 20726;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool DossierApp::Interactive() const {
+    return m_shell.GetRunMode() == 0;
+}
+
+int DossierApp::SetSchema(int) {
+    m_openFiles.clear();
+    m_infos.reset();
+    m_societe.reset();
+    m_filters.reset();
+    if (ESchema::Current() == m_schema.get())
+        ESchema::SetCurrent(nullptr);
+    m_schema.reset();
+    m_dico.reset();
+
+    const Chaine dicPath = m_dataDirectory + "/tarlen.dic";
+    m_dico = m_loader->Load(dicPath);
+    if (m_dico == nullptr)
+        return -4;
+    if (m_dico->GetVersion() > tx::dico::CompiledDictionary().version) {
+        m_dico.reset();
+        return -8;
+    }
+    m_schema = std::make_unique<TarlenSchema>(m_dico.get());
+    // The shared currency files and the saved filters live with the dossier's data.
+    for (int placement : {0, 2, 3})
+        m_schema->InsertPath(placement, m_dataDirectory);
+    ESchema::SetCurrent(m_schema.get());
+    return 0;
+}
+
+void DossierApp::ReportSchemaError(int result) {
+    struct Entry {
+        int result;
+        uint32_t message; // 0: none
+        bool shown;
+    };
+    static constexpr Entry kTable[] = {
+        {-18, ids::kDossierDicoBad, true},
+        {-17, 0, false},
+        {-15, ids::kOpenNoSpaceOrRights, false},
+        {-14, ids::kOpenDatabaseError, false},
+        {-13, ids::kOpenSaveDicoFailed, true},
+        {-12, ids::kOpenCustomVariables, true},
+        {-10, ids::kOpenDiskFull, true},
+        {-9, ids::kOpenByOldVersion, true},
+        {-8, ids::kDossierTooNew, true},
+        {-7, ids::kOpenBadReferenceDico, true},
+        {-6, ids::kOpenNewDicoMissing, true},
+        {-5, ids::kOpenNoReferenceDico, true},
+        {-4, 0, true},
+        {-3, 0, false},
+        {-2, 0, false},
+    };
+    Chaine text;
+    bool shown = false;
+    bool known = false;
+    for (const Entry& e : kTable)
+        if (e.result == result) {
+            known = true;
+            shown = e.shown;
+            if (e.message != 0)
+                text = tx::core::ResourceText(e.message);
+        }
+    if (!known) {
+        text = tx::core::ResourceText(ids::kOpenFailed);
+        text += Chaine().Format("(r\xE9"
+                                "f\xE9rence %d)",
+                                result);
+    } else if (result == -4) {
+        // The dictionary's own account of the failure, with the path as the user knows it.
+        text = DDicoHandler::LastErrorText(m_dataDirectory + "\\tarlen.dic");
+    }
+    const bool quiet = m_shell.GetRunMode() != 0 && m_shell.CommandLineHas("Quiet");
+    if (m_shell.IsRecupVariant() && !text.IsEmpty())
+        AppendOpenError(m_dataDirectory, text);
+    if (shown && !quiet && !text.IsEmpty())
+        TaskMessageBox(nullptr, text, kTaskOk, nullptr,
+                       result == -8 ? TaskIcon::Information : TaskIcon::Error, 0);
+}
+
+bool DossierApp::ReadSociete() {
+    if (m_societe == nullptr)
+        m_societe = AllocTable(kDossierRecordTable);
+    return m_societe->IsOpen() && ReadDossierRecord(*m_societe) >= 0;
+}
+
+bool DossierApp::WriteSociete() {
+    return m_societe->Update(-1) >= 0;
+}
+
+void DossierApp::RunMarkedStep(RecordFlag flag, UpgradeStep step) {
+    DossierRecordView record(m_societe->GetBuffer());
+    if (record.Get(flag) != 0 || !m_steps.Run(step))
+        return;
+    // The step may have read the dossier record again: the flag goes on what it left.
+    DossierRecordView(m_societe->GetBuffer()).Set(flag, 1);
+    WriteSociete();
+}
+
+void DossierApp::RunOneTimeSteps() {
+    RunMarkedStep(RecordFlag::MajStatArticles, UpgradeStep::UpgradeStatArticles);
+    RunMarkedStep(RecordFlag::MajLignesComposants, UpgradeStep::RebuildLignesComposants);
+    RunMarkedStep(RecordFlag::MajLiensEcheances, UpgradeStep::RebuildLiensEcheances);
+    RunMarkedStep(RecordFlag::MajReglementsEcheances, UpgradeStep::UpgradeReglementsEcheances);
+    RunMarkedStep(RecordFlag::MajPaiementsEcheances, UpgradeStep::UpgradePaiementsEcheances);
+    RunMarkedStep(RecordFlag::MajAlertesAgenda, UpgradeStep::UpgradeAlertesAgenda);
+    RunMarkedStep(RecordFlag::MajFactPeriodeTarifs, UpgradeStep::UpgradeFactPeriodeEtTarifs);
+    m_steps.Run(UpgradeStep::InsertStatutsDefaut);
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajDevises) == 0 &&
+        m_steps.Run(UpgradeStep::InitClassificationClients) &&
+        m_steps.Run(UpgradeStep::CopyFichiersDevises)) {
+        DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::MajDevises, 1);
+        WriteSociete();
+    }
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajTauxTVA) == 0) {
+        // The ten VAT rates rounded to the "Taxes" precision.
+        DossierRecordView record(m_societe->GetBuffer());
+        for (int entry = 0; entry < kTauxTvaCount; ++entry) {
+            double rate = record.TauxTVA(entry);
+            RoundDecimals(rate, AppContext::Get().precisions.taxes);
+            record.SetTauxTVA(entry, rate);
+        }
+        record.Set(RecordFlag::MajTauxTVA, 1);
+        WriteSociete();
+    }
+    RunMarkedStep(RecordFlag::MajInventairesDepots, UpgradeStep::UpgradeInventairesDepots);
+}
+
+void DossierApp::RunUpgradeLevels() {
+    static constexpr UpgradeStep kLevelSteps[] = {
+        UpgradeStep::UpgradeModeReglementPieces,
+        UpgradeStep::UpgradeEcheancesPaiements,
+        UpgradeStep::UpgradeModeReglementPieces, // level 2 runs nothing (see below)
+        UpgradeStep::RecalcArticles,
+        UpgradeStep::UpgradeClientsFactPeriode,
+        UpgradeStep::ImportBaremesEcoMobilier,
+        UpgradeStep::RebuildStatistiques,
+        UpgradeStep::AddNouveauxTauxTVA,
+    };
+    for (;;) {
+        DossierRecordView record(m_societe->GetBuffer());
+        const uint16_t level = record.NiveauMaj();
+        if (level >= kNiveauMajProgramme)
+            return;
+        // The level is raised in the buffer first, so that the step sees the new one; it is
+        // written only when the step succeeded.
+        record.SetNiveauMaj(uint16_t(level + 1));
+        if (level != 2 && !m_steps.Run(kLevelSteps[level])) {
+            DossierRecordView(m_societe->GetBuffer()).SetNiveauMaj(level);
+            return;
+        }
+        WriteSociete();
+    }
+}
+
+void DossierApp::HonourRequest(const char* value, UpgradeStep step) {
+    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", value, false) && m_steps.Run(step))
+        m_settings.WriteBool(SettingsRoot::Machine, "Settings", value, false);
+}
+
+void DossierApp::RunParameterSteps(CFolder& folder) {
+    // Read again: the file may have been stamped since the folder was checked.
+    folder.Open(folder.GetIniPath());
+    IniDocument& params = folder.OpenFolderParams(false);
+    params.SetInt("CMA", "MinVersion", 4);
+    if (params.GetInt("Maj", "DateLiv", 0) == 0 && m_steps.Run(UpgradeStep::UpgradeDatesLivraison))
+        params.SetInt("Maj", "DateLiv", 1);
+    if (params.GetInt("Contr\xF4le DEEE", "OK", 0) == 0 &&
+        m_steps.Run(UpgradeStep::UpgradeControleDEEE))
+        params.SetInt("Contr\xF4le DEEE", "OK", 1);
+    folder.CloseFolderParams();
+}
+
+void DossierApp::ExclusiveOff() {
+    if (m_exclusive)
+        m_shell.SetExclusive(false);
+    m_exclusive = false;
+}
+
+void DossierApp::FailAfterSchema() {
+    m_shell.CloseDossier();
+    ReleaseTables();
+    m_shell.SetMenu(kMenuNoDossier);
+    if (m_shell.GetRunMode() != 8)
+        m_shell.PostWelcome();
+    if (Interactive())
+        m_shell.ResetUsageLog(Chaine(), 0);
+}
+
+void DossierApp::FailAfterRecord() {
+    ExclusiveOff();
+    m_societe.reset();
+    m_shell.SetMenu(kMenuNoDossier);
+    m_shell.PostWelcome();
+}
+
+int DossierApp::OpenDossier(const char* path) {
+    const int runMode = m_shell.GetRunMode();
+    if (m_shell.IsRecupVariant() && Interactive())
+        return 0;
+    if (m_dossierOpen) {
+        m_shell.CloseAllDocuments();
+        if (m_shell.ExchangeServiceBusy()) {
+            TaskMessageBox(nullptr, tx::core::ResourceText(ids::kExchangeBusy), kTaskOk, nullptr,
+                           TaskIcon::Error, 0);
+            return 0;
+        }
+        m_shell.DeleteExchangeService();
+        // The files of the dossier being replaced close with its table set.
+        ReleaseTables();
+    }
+
+    m_companyName.Empty();
+    m_folderKey = 0;
+    if (Interactive())
+        m_shell.ResetUsageLog(Chaine(), 0);
+
+    m_path = path != nullptr ? Chaine(path) : Chaine();
+    CFolder folder;
+    if (folder.OpenAndCheck(m_path)) {
+        Chaine data;
+        if (folder.GetDataDirectory(data))
+            m_dataDirectory = data;
+        else
+            m_shell.ChooseDossier();
+    } else {
+        m_shell.ChooseDossier();
+    }
+    if (!folder.OpenAndCheck(m_path)) {
+        m_shell.PostWelcome();
+        return 0;
+    }
+    if (Interactive() && !m_shell.SetRightsFolder(folder)) {
+        m_shell.SetMenu(m_shell.m_menu);
+        m_shell.PostWelcome();
+        return 0;
+    }
+
+    folder.GetRaisonSociale(m_companyName);
+    m_folderKey = folder.GetQVXKey();
+    SetFolderSociety(m_companyName);
+
+    m_loader = std::make_unique<TarlenLoader>();
+    const bool interne = m_settings.ReadBool(SettingsRoot::Machine, "Settings", "KRInterne", false);
+    AppContext::Get().interne = interne;
+    int flags = 1;
+    if (runMode != 0 && m_shell.CommandLineHas("Quiet"))
+        flags |= 0x104;
+    if (runMode == 8 || runMode == 9)
+        flags |= 4;
+    if (const int result = SetSchema(flags); result != 0) {
+        ReportSchemaError(result);
+        FailAfterSchema();
+        return 0;
+    }
+    if (m_loader->TakeExclusiveRequest() != 0) {
+        if (!m_shell.SetExclusive(true)) {
+            ReleaseTables();
+            return 0;
+        }
+        m_exclusive = true;
+    }
+    m_loader->SaveDicoUpdates(*m_dico);
+    m_schema->SetPrefixTemp("KR5");
+
+    if (DRubricTable* infos = m_dico->GetDico().GetTable(kInfosTable)) {
+        m_infos = std::make_unique<EDataTable>();
+        if (!m_infos->Open(infos, folder.GetInfosPath(), 0, false,
+                           AppContext::Get().GetDataFilesOwnerName().c_str())) {
+            FailAfterRecord();
+            return 0;
+        }
+        m_infos->GetFirst();
+    }
+    AppContext::Get().LoadPrecisions(m_dico->GetDico());
+    m_societe.reset();
+    if (!ReadSociete()) {
+        FailAfterRecord();
+        return 0;
+    }
+    m_steps.Run(UpgradeStep::LoadListes);
+    m_settings.WriteText(SettingsRoot::User, "Dernier dossier", "Soci\xE9t\xE9", m_path);
+
+    m_dossierOpen = OpenTablesDossier(folder) != 0;
+    AppContext::Get().dossierOpen = m_dossierOpen ? 1 : 0;
+    if (!m_dossierOpen) {
+        ExclusiveOff();
+        m_shell.SetMenu(kMenuNoDossier);
+        ReleaseTables();
+        m_shell.PostWelcome();
+        return 0;
+    }
+
+    ReadSociete();
+    m_shell.SetPrintDefaults(
+        DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::SansCryptage) != 0);
+    if (Interactive())
+        m_shell.ResetUsageLog(m_dataDirectory, m_folderKey);
+    m_steps.Run(UpgradeStep::OpenDossierCompta);
+    m_shell.UpdateFrameTitle();
+    m_shell.AddRecentDossier(m_path);
+    m_shell.SetMenu(kMenuDossier);
+
+    RunOneTimeSteps();
+    RunUpgradeLevels();
+
+    int rates = 0;
+    for (int entry = 1; entry < kTauxTvaCount; ++entry)
+        rates += DossierRecordView(m_societe->GetBuffer()).TauxTVA(entry) != 0.0;
+    m_shell.LogUsage(5000, "Nombre Taux TVA", Chaine(std::to_string(rates).c_str()));
+
+    HonourRequest("Correction des v9", UpgradeStep::CorrigerEcheancesV9);
+    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Correction des Lignes Composants",
+                            false))
+        m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Correction des Lignes Composants",
+                             false);
+
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteClient) == 0 &&
+        m_steps.Run(UpgradeStep::UpgradeFamillesTiers)) {
+        DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::ModeCompteClient, 2);
+        WriteSociete();
+    }
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteFourn) == 0) {
+        DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::ModeCompteFourn, 2);
+        WriteSociete();
+    }
+    if (runMode != 5) {
+        int32_t number = 0;
+        if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajTextePied) == 0 &&
+            m_steps.Run(UpgradeStep::GetNumTextePied, number)) {
+            DossierRecordView record(m_societe->GetBuffer());
+            record.SetNumTextePied(number);
+            record.Set(RecordFlag::MajTextePied, 1);
+            WriteSociete();
+        }
+        RunMarkedStep(RecordFlag::MajTextePiedDlg, UpgradeStep::MajTextePiedDialog);
+    }
+    RunParameterSteps(folder);
+
+    if (Interactive()) {
+        DossierRecordView record(m_societe->GetBuffer());
+        if (record.Get(RecordFlag::PreparerFactPeriode) != 0)
+            m_shell.PostCommand(6267);
+        if (record.Get(RecordFlag::AlertesFactPeriode) != 0)
+            m_shell.PostCommand(20494);
+    }
+    HonourRequest("TypeTiers Fourn", UpgradeStep::CorrigerTypeContacts);
+    if (interne)
+        HonourRequest("MAJ CA N-1", UpgradeStep::MajCAClients);
+
+    m_steps.Run(UpgradeStep::RebuildAgendaIndexes);
+    if (!Interactive())
+        m_shell.StopAgendaReminders();
+    else
+        m_shell.StartAgenda(
+            m_settings.ReadBool(SettingsRoot::User, "Calendrier", "LancerAuDemarrage", false));
+    if (Interactive())
+        m_shell.ShowNotesIfWanted(m_dataDirectory + "/Notes.nts");
+
+    bool recalculated = false;
+    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Recalcul", false) &&
+        m_steps.Run(UpgradeStep::RecalculerDonnees)) {
+        m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Recalcul", false);
+        recalculated = true;
+    }
+    RunMarkedStep(RecordFlag::MajReapproDepots, UpgradeStep::UpgradeReapproDepots);
+    if (!Interactive() && m_shell.CommandLineHas("Recalcul") && !recalculated)
+        m_steps.Run(UpgradeStep::RecalculerDonnees);
+
+    if (runMode >= 4 && runMode <= 7)
+        m_shell.SetCommandLineMode();
+    m_steps.Run(UpgradeStep::RegisterConnexion);
+    m_shell.LoadExchangeSettings();
+    m_steps.Run(UpgradeStep::LoadListeDevises);
+    m_steps.Run(UpgradeStep::CleanStaleLocks);
+    m_settings.WriteText(SettingsRoot::User, "Settings", "LastDoc", m_path);
+    m_shell.SetPrintLinkFactory();
+    ExclusiveOff();
+    m_steps.Run(UpgradeStep::LoadDepotUtilisateur);
+    if (!Interactive()) {
+        if (const int command = RunModeCommand(runMode); command != 0)
+            m_shell.PostCommand(command);
+    } else {
+        m_shell.StartExchangeAndTimers();
+        if (m_shell.HasRight(173) &&
+            m_settings.ReadBool(SettingsRoot::User, "Tableau de bord", "LancerAuDemarrage", true))
+            m_shell.PostCommand(20213);
+    }
+    return 1;
+}

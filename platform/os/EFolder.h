@@ -1,0 +1,78 @@
+// A dossier folder as its dossier file describes it. The dossier file (".tdf") is INI form: the
+// section "KRWZ.0" names the program that made the dossier, its 64-bit key, its major version,
+// the current and last financial year, the company name, the password hash and the last opening
+// and closing; the other sections are the dossier's parameters (OpenFolderParams). The data of
+// financial year n lies in the subfolder "<data prefix>.<n>" beside the dossier file.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/os/IniDocument.h"
+
+#include <cstdint>
+#include <vector>
+
+class EFolder {
+public:
+    static constexpr const char* kSection = "KRWZ.0";
+    // Errors of GetLastError: the file is missing or cannot be read, or a value is missing.
+    static constexpr int kErrFileNotFound = 12;
+    static constexpr int kErrNoValue = 4;
+
+    EFolder() = default;
+    virtual ~EFolder() = default;
+    EFolder(const EFolder&) = default;
+    EFolder& operator=(const EFolder&) = default;
+
+    // Reads the dossier file at `path`; false when it cannot be read.
+    bool Open(const Chaine& path);
+    bool IsOpen() const { return m_open; }
+
+    const Chaine& GetIniPath() const { return m_file.GetPath(); }
+    // The folder that holds the dossier file.
+    Chaine GetDirectory() const;
+    Chaine GetSoftware() const;
+    uint64_t GetQVXKey() const;
+    int GetMajorVersion() const;
+    int GetLastError() const { return m_lastError; }
+
+    // The data folder of financial year `year` (-1: the current one).
+    Chaine GetDataPath(int year = -1) const;
+    int GetCurrentExercice() const;
+    int GetLastExercice() const;
+    // The dossier's information file: the dossier's record database in its data folder.
+    Chaine GetInfosPath() const;
+
+    // False (with GetLastError) when the value cannot be read.
+    bool GetRaisonSociale(Chaine& name);
+    bool GetPassword(Chaine& storedHash);
+    // Stores the hash of the dossier's password (empty: no password) and the company name.
+    bool SetPasswordHash(const Chaine& storedHash);
+    bool SetRaisonSociale(const Chaine& name);
+
+    bool SetLastOpenDate();
+    bool SetLastCloseDate();
+
+    // The dossier's parameters; written back by CloseFolderParams.
+    IniDocument& OpenFolderParams(bool = false) { return m_file; }
+    bool CloseFolderParams() { return m_file.Save(); }
+    // Declares a file or pattern that belongs to the dossier besides its tables: section 0
+    // single files of the data folder, 1 patterns of the dossier folder, 2 subfolders.
+    void AddInclude(int section, const Chaine& pattern);
+    std::vector<Chaine> GetIncludes(int section) const;
+
+    // The dossier file of program `productCode` that goes with this dossier, beside it: when
+    // `mustExist`, empty unless such a file exists.
+    Chaine GetAssociateIniPath(const Chaine& productCode, const Chaine& extension,
+                               bool mustExist) const;
+
+protected:
+    IniDocument& File() { return m_file; }
+    void SetLastError(int error) { m_lastError = error; }
+    bool Stamp(const char* key);
+    bool WriteValue(const char* key, const Chaine& value);
+
+private:
+    IniDocument m_file;
+    bool m_open = false;
+    int m_lastError = 0;
+};

@@ -1,0 +1,114 @@
+// INI-form files read and written whole.
+#include "platform/os/IniDocument.h"
+
+#include "core/CaseTables.h"
+#include "core/IniText.h"
+
+#include <cstdlib>
+#include <string_view>
+
+using tx::core::TrimIniBlanks;
+
+bool IniDocument::Load(const Chaine& path) {
+    m_path = path;
+    m_lines.clear();
+    Chaine data;
+    if (!data.ReadFromFile(path))
+        return false;
+    std::string_view text(data.c_str(), static_cast<size_t>(data.GetLength()));
+    std::string section;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view raw = TrimIniBlanks(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        Line line{std::string(raw), section, {}};
+        if (!raw.empty() && raw[0] == '[') {
+            const size_t close = raw.find(']');
+            if (close != std::string_view::npos)
+                section = TrimIniBlanks(raw.substr(1, close - 1));
+            line.section = section;
+        } else if (const size_t equals = raw.find('=');
+                   !raw.empty() && raw[0] != ';' && equals != std::string_view::npos) {
+            line.key = TrimIniBlanks(raw.substr(0, equals));
+        }
+        m_lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool IniDocument::Save() const {
+    Chaine data;
+    for (const Line& line : m_lines) {
+        data += line.text.c_str();
+        data += "\r\n";
+    }
+    return data.WriteToFile(m_path);
+}
+
+int IniDocument::Find(const char* section, const char* key) const {
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (!m_lines[i].key.empty() && EqualsNoCase(m_lines[i].section, section) &&
+            EqualsNoCase(m_lines[i].key, key))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool IniDocument::HasKey(const char* section, const char* key) const {
+    return Find(section, key) >= 0;
+}
+
+Chaine IniDocument::GetText(const char* section, const char* key, const char* fallback) const {
+    const int at = Find(section, key);
+    if (at < 0)
+        return Chaine(fallback);
+    const std::string& text = m_lines[size_t(at)].text;
+    std::string_view value = TrimIniBlanks(std::string_view(text).substr(text.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return Chaine(value.data(), static_cast<int>(value.size()));
+}
+
+long IniDocument::GetInt(const char* section, const char* key, long fallback) const {
+    if (!HasKey(section, key))
+        return fallback;
+    const Chaine text = GetText(section, key);
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return end == text.c_str() ? fallback : value;
+}
+
+void IniDocument::SetText(const char* section, const char* key, const Chaine& value) {
+    // A value is one line: line breaks would let it write keys of its own.
+    std::string clean(value.c_str());
+    for (char& c : clean)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    std::string text = std::string(key) + "=" + clean;
+    if (const int at = Find(section, key); at >= 0) {
+        m_lines[size_t(at)].text = std::move(text);
+        return;
+    }
+    // After the last line of the section, or in a new section at the end.
+    size_t insertAt = m_lines.size();
+    bool found = false;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (EqualsNoCase(m_lines[i].section, section)) {
+            found = true;
+            if (!m_lines[i].text.empty())
+                insertAt = i + 1;
+        }
+    if (!found) {
+        m_lines.push_back(Line{"[" + std::string(section) + "]", section, {}});
+        insertAt = m_lines.size();
+    }
+    m_lines.insert(m_lines.begin() + long(insertAt), Line{std::move(text), section, key});
+}
+
+void IniDocument::SetInt(const char* section, const char* key, long value) {
+    SetText(section, key, Chaine(std::to_string(value).c_str()));
+}
+
+void IniDocument::RemoveKey(const char* section, const char* key) {
+    if (const int at = Find(section, key); at >= 0)
+        m_lines.erase(m_lines.begin() + at);
+}

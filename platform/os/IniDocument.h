@@ -1,0 +1,41 @@
+// An INI-form file held in memory for reading and writing (IniFile reads single values): sections
+// of "key=value" lines, names compared without regard to case, lines that are neither kept as they
+// stand. Save replaces the file whole (a new file renamed into place), so a reader never sees half
+// a file.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <string>
+#include <vector>
+
+class IniDocument {
+public:
+    IniDocument() = default;
+    explicit IniDocument(const Chaine& path) { Load(path); }
+
+    // Reads the file; false (and an empty document) when it cannot be read.
+    bool Load(const Chaine& path);
+    bool Save() const;
+    const Chaine& GetPath() const { return m_path; }
+    void SetPath(const Chaine& path) { m_path = path; }
+
+    bool HasKey(const char* section, const char* key) const;
+    Chaine GetText(const char* section, const char* key, const char* fallback = "") const;
+    long GetInt(const char* section, const char* key, long fallback = 0) const;
+    void SetText(const char* section, const char* key, const Chaine& value);
+    void SetInt(const char* section, const char* key, long value);
+    void RemoveKey(const char* section, const char* key);
+
+private:
+    // One line of the file; for a key line, where its value starts.
+    struct Line {
+        std::string text;
+        std::string section; // the section the line belongs to
+        std::string key;     // empty for a section header, comment or blank line
+    };
+    int Find(const char* section, const char* key) const;
+
+    Chaine m_path;
+    std::vector<Line> m_lines;
+};

@@ -1,0 +1,292 @@
+// Creating, preparing and opening dossiers: the folder, the document, the template and the
+// opening sequence over a real dossier in a temporary folder, with the outside services doubled.
+#include "tests/dossier/OpeningSupport.h"
+
+#include "core/ResourceText.h"
+#include "dossier/AppContext.h"
+#include "dossier/DossierLog.h"
+#include "dossier/DossierRecord.h"
+#include "dossier/GDataTable.h"
+#include "env/AppIdentity.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/Status.h"
+#include "platform/os/CryptPassword.h"
+#include "resources/StringIds.h"
+#include "tables/CLock.h"
+#include "tests/tables/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+namespace ids = tx::res::ids;
+using namespace tx::dossier;
+using tx::test::DossierFixture;
+
+namespace {
+
+std::string Text(uint32_t id) {
+    return tx::core::ResourceText(id).c_str();
+}
+
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class OpeningTest : public DossierFixture {};
+
+} // namespace
+
+TEST_F(OpeningTest, CreatesOpensClosesAndReopens) {
+    StartApp();
+    ASSERT_NE(tmpl->OpenFolder(created, 0, true), nullptr) << ::testing::PrintToString(boxes.shown);
+    EXPECT_TRUE(app->IsOpen());
+    EXPECT_EQ(AppContext::Get().dossierOpen, 1);
+    EXPECT_STREQ(app->GetCompanyName().c_str(), "Essai");
+    EXPECT_EQ(settings.values["U/Settings/LastDoc"], path);
+    EXPECT_EQ(settings.values["U/Dernier dossier/Soci\xE9t\xE9"], path);
+    IniDocument file{Chaine(path.c_str())};
+    EXPECT_EQ(file.GetInt("CMA", "MinVersion"), 4);
+    EXPECT_TRUE(file.HasKey(EFolder::kSection, "DerniereOuverture"));
+    CFolder folder;
+    ASSERT_TRUE(folder.Open(Chaine(path.c_str())));
+    const std::vector<std::vector<std::string>> includes = {
+        {"Devises.btr", "HistDev.btr"}, {"*.theme", "*.bmp"}, {"Mails\\*.*", "Lettres\\*.*"}};
+    for (int section = 0; section < 3; ++section) {
+        std::vector<std::string> declared;
+        for (const Chaine& pattern : folder.GetIncludes(section))
+            declared.emplace_back(pattern.c_str());
+        EXPECT_EQ(declared, includes[size_t(section)]) << "section " << section;
+    }
+
+    EXPECT_TRUE(tmpl->CloseDossier());
+    EXPECT_FALSE(app->IsOpen());
+    EXPECT_EQ(AppContext::Get().dossierOpen, 0);
+    file.Load(Chaine(path.c_str()));
+    EXPECT_TRUE(file.HasKey(EFolder::kSection, "DerniereFermeture"));
+
+    StartApp();
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_TRUE(app->IsOpen());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
+}
+
+TEST_F(OpeningTest, RefusesADossierMadeForANewerProgram) {
+    const Chaine dic((DataFolder() + "/tarlen.dic").c_str());
+    auto dico = DDicoHandler::Load(dic, 1);
+    ASSERT_NE(dico, nullptr);
+    dico->GetDico().SetVersion(tx::dico::CompiledDictionary().version + 1);
+    ASSERT_TRUE(dico->Save());
+
+    EXPECT_EQ(Open(path), nullptr);
+    EXPECT_FALSE(app->IsOpen());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], Text(ids::kDossierTooNew));
+    EXPECT_EQ(boxes.icons[0], TaskIcon::Information);
+    EXPECT_EQ(shell.m_menu, 128);
+    EXPECT_NE(std::find(shell.calls.begin(), shell.calls.end(), "PostWelcome"), shell.calls.end());
+}
+
+TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
+    enum Damage { MissingDictionary, CorruptDictionary, CorruptDatabase };
+    enum Shown { None, NotFound, Corrupt };
+    struct Case {
+        const char* name;
+        Damage damage;
+        int runMode;
+        std::vector<std::string> words;
+        Shown shown;
+        bool welcome;
+    } cases[] = {
+        {"dictionary missing", MissingDictionary, 0, {}, NotFound, true},
+        {"dictionary corrupt", CorruptDictionary, 0, {}, Corrupt, true},
+        {"quiet command line", MissingDictionary, 3, {"Quiet"}, None, true},
+        {"file reorganisation", MissingDictionary, 8, {}, NotFound, false},
+        {"database corrupt", CorruptDatabase, 0, {}, None, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::string dic = DataFolder() + "/tarlen.dic";
+        if (c.damage == MissingDictionary)
+            fs::remove(dic);
+        else if (c.damage == CorruptDictionary)
+            std::ofstream(dic, std::ios::trunc) << "garbage\n";
+        else
+            std::ofstream(DataFolder() + "/tarlen.db", std::ios::trunc) << std::string(4096, 'x');
+        shell.runMode = c.runMode;
+        shell.words = c.words;
+        StartApp();
+        EXPECT_EQ(app->OpenDossier(path.c_str()), 0);
+        EXPECT_FALSE(app->IsOpen());
+        EXPECT_EQ(AppContext::Get().dossierOpen, 0);
+        const std::string shownDic = DataFolder() + "\\tarlen.dic";
+        std::vector<std::string> expected;
+        if (c.shown == NotFound)
+            expected.push_back("Le fichier " + shownDic + " est introuvable");
+        else if (c.shown == Corrupt)
+            expected.push_back("Fichier corrompu: " + shownDic);
+        EXPECT_EQ(boxes.shown, expected);
+        EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "PostWelcome"), c.welcome);
+        EXPECT_EQ(shell.m_menu, 128);
+    }
+}
+
+TEST_F(OpeningTest, ConvertsADossierOfAnotherEditionByCopy) {
+    struct Case {
+        const char* maker;
+        uint32_t question;
+        int answer;
+        bool converted;
+    } cases[] = {
+        {"Tarlen", ids::kConvertStandard, kResultYes, true},
+        {"TARLEN", ids::kConvertStandard, kResultYes, true},
+        {"mvl", ids::kConvertPointOfSale, kResultYes, true},
+        {"Tarlen", ids::kConvertStandard, kResultNo, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.maker) + (c.converted ? " yes" : " no"));
+        TearDown();
+        SetUp();
+        IniDocument file{Chaine(path.c_str())};
+        file.SetText(EFolder::kSection, "Logiciel", c.maker);
+        file.SetText(EFolder::kSection, "RaisonSociale", "Ancienne");
+        ASSERT_TRUE(file.Save());
+        const std::string tdfBefore = ReadBytes(path);
+        const std::string dbBefore = ReadBytes(DataFolder() + "/tarlen.db");
+        boxes.answer = c.answer;
+
+        CTarlenDoc* doc = Open(path);
+        const std::string copy = root + "/Essai_KRWZ.tdf";
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        Chaine question;
+        question.Format(Text(c.question).c_str(), GetAppName().c_str());
+        EXPECT_EQ(boxes.shown[0], Text(ids::kNewDossierTitle) + " | " + question.c_str());
+        EXPECT_EQ(ReadBytes(path), tdfBefore) << "the original dossier file is untouched";
+        EXPECT_EQ(ReadBytes(DataFolder() + "/tarlen.db"), dbBefore);
+        EXPECT_EQ(fs::exists(copy), c.converted);
+        if (!c.converted) {
+            EXPECT_EQ(doc, nullptr);
+            continue;
+        }
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->m_cheminEquivalentValide, 1);
+        EXPECT_STREQ(doc->m_cheminEquivalent.c_str(), copy.c_str());
+        EXPECT_STREQ(doc->GetPathName().c_str(), copy.c_str());
+        EXPECT_STREQ(app->GetCompanyName().c_str(), "Ancienne");
+        EXPECT_TRUE(app->IsOpen());
+
+        // The second time the copy opens directly.
+        ASSERT_TRUE(tmpl->CloseDossier());
+        boxes.shown.clear();
+        StartApp();
+        doc = Open(path);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_STREQ(doc->GetPathName().c_str(), copy.c_str());
+        EXPECT_EQ(ReadBytes(path), tdfBefore);
+    }
+}
+
+TEST_F(OpeningTest, PasswordIsAskedOrRefused) {
+    struct Case {
+        const char* name;
+        int runMode;
+        bool hosted;
+        bool allowed;
+        std::vector<std::string> typed;
+        bool opens;
+        bool asked;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"wrong password", 0, false, false, {"faux"}, false, true, {}},
+        {"right after a wrong one", 0, false, false, {"faux", "secret"}, true, true, {}},
+        {"reorganisation, not allowed",
+         8,
+         false,
+         false,
+         {},
+         false,
+         false,
+         {Text(ids::kPasswordNeededInBatch)}},
+        {"automatic transfer, allowed", 9, false, true, {}, true, false, {}},
+        {"hosted, not allowed",
+         0,
+         true,
+         false,
+         {"secret"},
+         false,
+         false,
+         {Text(ids::kPasswordNeededInBatch)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Chaine hash = CCryptPassword::Hash("secret");
+        ASSERT_TRUE(created.SetPasswordHash(hash));
+        EXPECT_EQ(ReadBytes(path).find("secret"), std::string::npos) << "never kept in clear";
+        shell.runMode = c.runMode;
+        shell.hosted = c.hosted;
+        shell.typedPasswords = c.typed;
+        shell.calls.clear();
+        if (c.allowed)
+            settings.WriteBool(SettingsRoot::Machine, "Settings", CTarlenDoc::kBatchWithoutPassword,
+                               true);
+        EXPECT_EQ(Open(path) != nullptr, c.opens);
+        EXPECT_EQ(app->IsOpen(), c.opens);
+        EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "AskPassword"), c.asked);
+        EXPECT_EQ(boxes.shown, c.messages);
+    }
+}
+
+TEST_F(OpeningTest, ANewDossierIsNotAskedItsPassword) {
+    ASSERT_TRUE(created.SetPasswordHash(CCryptPassword::Hash("secret")));
+    StartApp();
+    EXPECT_NE(tmpl->OpenFolder(created, 0, true), nullptr);
+    EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "AskPassword"), 0);
+}
+
+TEST_F(OpeningTest, TwoWorkstationsOpenOneDossierAndKeepTheLiveOnesLocks) {
+    auto piece = [](int32_t number) {
+        sPieceKey key;
+        key.type = 23;
+        key.SetPrefixe("FC");
+        key.numero = number;
+        return key;
+    };
+    // A workstation that opens the dossier and holds document `number`; it stays or leaves.
+    auto station = [&](int32_t number, bool stays) {
+        return std::make_unique<ChildProcess>(
+            [&, number, stays](const std::function<void()>& ready) {
+                setsid();
+                AppContext::Get().currentUser = "BOB";
+                if (Open(path) == nullptr || CLock().LockPiece(piece(number)) < 0)
+                    return 1;
+                if (!stays)
+                    return 0;
+                ready();
+                WaitToBeKilled();
+            });
+    };
+    auto gone = station(1, false);
+    EXPECT_EQ(gone->Wait(), 0);
+    auto live = station(2, true);
+    ASSERT_TRUE(live->WaitReady());
+
+    ASSERT_NE(Open(path), nullptr) << "the second workstation opens the same dossier";
+    EDataTable rows{9852};
+    for (auto [number, kept] : {std::pair{1, false}, std::pair{2, true}}) {
+        const sPieceKey key = piece(number);
+        EXPECT_EQ(rows.GetEqual(0, &key, sizeof key) >= 0, kept) << "document " << number;
+    }
+    live->Kill();
+}

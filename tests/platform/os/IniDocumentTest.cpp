@@ -1,0 +1,62 @@
+// INI documents: values read and replaced in place, new keys and sections added, other lines
+// kept, one line per value.
+#include "platform/os/IniDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string WriteFile(const std::string& name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+} // namespace
+
+TEST(IniDocumentTest, ReadsWhatTheFileSays) {
+    IniDocument ini{
+        Chaine(WriteFile("read.ini", "; note\r\n[KRWZ.0]\r\n Cle = 42 \r\nNom=\"A B\"\r\n"
+                                     "[Maj]\nDateLiv=x\n")
+                   .c_str())};
+    struct Case {
+        const char* section;
+        const char* key;
+        bool present;
+        const char* text;
+        long number;
+    } cases[] = {
+        {"KRWZ.0", "Cle", true, "42", 42},  {"krwz.0", "CLE", true, "42", 42},
+        {"KRWZ.0", "Nom", true, "A B", -1}, {"Maj", "DateLiv", true, "x", -1},
+        {"Maj", "Cle", false, "", -1},      {"Autre", "Cle", false, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.HasKey(c.section, c.key), c.present);
+        EXPECT_STREQ(ini.GetText(c.section, c.key).c_str(), c.text);
+        EXPECT_EQ(ini.GetInt(c.section, c.key, -1), c.number);
+    }
+}
+
+TEST(IniDocumentTest, WritesInPlaceAndKeepsTheRest) {
+    const std::string path = WriteFile("write.ini", "; note\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    IniDocument ini{Chaine(path.c_str())};
+    ini.SetInt("a", "X", 5);
+    ini.SetText("A", "z", "deux\r\nlignes");
+    ini.SetInt("C", "w", 7);
+    ini.RemoveKey("B", "y");
+    ASSERT_TRUE(ini.Save());
+    EXPECT_EQ(ReadFile(path),
+              "; note\r\n[A]\r\nX=5\r\nz=deux  lignes\r\n\r\n[B]\r\n[C]\r\nw=7\r\n");
+    EXPECT_FALSE(IniDocument(Chaine((path + ".missing").c_str())).HasKey("A", "x"));
+}
