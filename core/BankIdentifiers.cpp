@@ -32,6 +32,18 @@ void Store(char* field, size_t size, std::string_view text) {
     std::memcpy(field, text.data(), std::min(text.size(), size - 1));
 }
 
+// The remainder modulo 97 after the characters of `part`, letters read as 10 to 35.
+unsigned FeedMod97(unsigned remainder, std::string_view part) {
+    for (char c : part) {
+        const char u = AsciiUpper(c);
+        if (IsAsciiDigit(u))
+            remainder = (remainder * 10 + static_cast<unsigned>(u - '0')) % 97;
+        else
+            remainder = (remainder * 100 + static_cast<unsigned>(u - 'A' + 10)) % 97;
+    }
+    return remainder;
+}
+
 std::string WithoutBlanks(std::string_view text) {
     std::string out;
     for (char c : text)
@@ -72,21 +84,66 @@ bool EIBAN::IsValid() const {
         !All(check, IsAsciiDigit) || account.empty() || account.size() > 30 ||
         !All(account, IsAsciiAlnum))
         return false;
-    // The account part, then the country and the check digits, letters read as 10 to 35.
+    // The account part, then the country and the check digits.
     unsigned remainder = 0;
-    auto feed = [&remainder](std::string_view part) {
-        for (char c : part) {
-            const char u = AsciiUpper(c);
-            if (IsAsciiDigit(u))
-                remainder = (remainder * 10 + static_cast<unsigned>(u - '0')) % 97;
-            else
-                remainder = (remainder * 100 + static_cast<unsigned>(u - 'A' + 10)) % 97;
-        }
-    };
-    feed(account);
-    feed(country);
-    feed(check);
+    for (std::string_view part : {account, country, check})
+        remainder = FeedMod97(remainder, part);
     return remainder == 1;
+}
+
+bool EIBAN::SetFromRIB(const sRIB& rib) {
+    const std::string_view key = Part(rib.cle, sizeof rib.cle);
+    const int expected = RIBKey(Part(rib.banque, sizeof rib.banque),
+                                Part(rib.guichet, sizeof rib.guichet),
+                                Part(rib.compte, sizeof rib.compte));
+    if (expected < 0 || key.size() != 2 || !All(key, IsAsciiDigit) ||
+        (key[0] - '0') * 10 + (key[1] - '0') != expected)
+        return false;
+    std::string account;
+    for (std::string_view part : {Part(rib.banque, sizeof rib.banque),
+                                  Part(rib.guichet, sizeof rib.guichet),
+                                  Part(rib.compte, sizeof rib.compte), key})
+        for (char c : part)
+            account += AsciiUpper(c);
+    const unsigned remainder = FeedMod97(FeedMod97(0, account), "FR00");
+    const unsigned check = 98 - remainder;
+    const char digits[3] = {char('0' + check / 10), char('0' + check % 10), 0};
+    Set("FR", digits, account);
+    return true;
+}
+
+bool EIBAN::GetRIB(sRIB& rib) const {
+    const std::string_view account = Content();
+    if (account.size() != 23)
+        return false;
+    Store(rib.banque, sizeof rib.banque, account.substr(0, 5));
+    Store(rib.guichet, sizeof rib.guichet, account.substr(5, 5));
+    Store(rib.compte, sizeof rib.compte, account.substr(10, 11));
+    Store(rib.cle, sizeof rib.cle, account.substr(21, 2));
+    return true;
+}
+
+int RIBKey(std::string_view bank, std::string_view branch, std::string_view account) {
+    if (bank.size() != 5 || branch.size() != 5 || account.size() != 11)
+        return -1;
+    // Each part as a number modulo 97, letters standing for the digit of their row.
+    unsigned parts[3] = {};
+    const std::string_view texts[3] = {bank, branch, account};
+    for (int i = 0; i < 3; ++i)
+        for (char c : texts[i]) {
+            const char u = AsciiUpper(c);
+            unsigned digit = 0;
+            if (IsAsciiDigit(u))
+                digit = unsigned(u - '0');
+            else if (u >= 'A' && u <= 'R')
+                digit = unsigned(u - 'A') % 9 + 1;
+            else if (u >= 'S' && u <= 'Z')
+                digit = unsigned(u - 'S') + 2;
+            else
+                return -1;
+            parts[i] = (parts[i] * 10 + digit) % 97;
+        }
+    return int(97 - (89 * parts[0] + 15 * parts[1] + 3 * parts[2]) % 97);
 }
 
 bool EIBAN::operator==(const EIBAN& other) const {

@@ -12,6 +12,20 @@
 
 #include <string_view>
 
+// The parts of a French account number (RIB): bank code 5, branch code 5, account number 11,
+// key 2, each zero-terminated.
+struct sRIB {
+    char banque[6] = {};
+    char guichet[6] = {};
+    char compte[12] = {};
+    char cle[3] = {};
+};
+
+// The key of a French account number (97 minus 89 bank + 15 branch + 3 account, modulo 97, with
+// the account's letters read as the digits 1 to 9 by rows A-I, J-R, S-Z); -1 when a part has
+// the wrong length or a character that is neither a letter nor a digit.
+int RIBKey(std::string_view bank, std::string_view branch, std::string_view account);
+
 class EIBAN {
 public:
     EIBAN() = default;
@@ -32,6 +46,12 @@ public:
     bool IsValid() const;
     // The same number, case ignored.
     bool operator==(const EIBAN& other) const;
+
+    // A French account's IBAN with its check digits; false, nothing changed, when the key does
+    // not belong to the other three parts.
+    bool SetFromRIB(const sRIB& rib);
+    // The French account parts of the account part; false unless it has 23 characters.
+    bool GetRIB(sRIB& rib) const;
 
     // Upper-case in groups of four separated by blanks ("FR76 3000 6000 0112 3456 7890 189").
     Chaine GetIBAN_Printable() const;

@@ -1,10 +1,7 @@
 // Document numbering under contention: 8 processes each reserve 500 invoice numbers in one
 // dossier; the wall time and the 99th percentile of one reservation are reported beside the same
 // figures for one process alone (the baseline, measured in the same run).
-#include "dossier/TarlenSchema.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/Descriptors.h"
-#include "platform/engine/ESchema.h"
+#include "bench/tables/BenchDossier.h"
 #include "tables/CSociete.h"
 
 #include <benchmark/benchmark.h>
@@ -18,43 +15,12 @@
 #include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
+using tx::bench::Dossier;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr int kPerProcess = 500;
-
-struct Dossier {
-    std::string folder;
-    std::unique_ptr<DDicoHandler> dico;
-    std::unique_ptr<TarlenSchema> schema;
-
-    Dossier() {
-        std::string pattern = fs::temp_directory_path().string() + "/txbench-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        fs::create_directories(folder + "/data");
-        DDicoHandler::Create(Chaine((folder + "/tarlen.dic").c_str()),
-                             tx::dico::CompiledDictionary());
-        Open();
-        CSociete societe;
-        societe.ReadSociete();
-    }
-    ~Dossier() {
-        ESchema::SetCurrent(nullptr);
-        schema.reset();
-        fs::remove_all(folder);
-    }
-    void Open() {
-        ESchema::SetCurrent(nullptr);
-        schema.reset();
-        dico = DDicoHandler::Load(Chaine((folder + "/tarlen.dic").c_str()), 1);
-        schema = std::make_unique<TarlenSchema>(dico.get());
-        for (int placement : {0, 3})
-            schema->InsertPath(placement, (folder + "/data").c_str());
-        ESchema::SetCurrent(schema.get());
-    }
-};
 
 // Runs `processes` workers; returns the wall time in seconds and every reservation's latency
 // in microseconds.
