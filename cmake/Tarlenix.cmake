@@ -1,11 +1,13 @@
 # Build conventions shared by every folder: one static library per folder, own code warning-free.
 
 set(TARLENIX_WARNINGS -Wall -Wextra -Werror)
-# g++ 12 reports false -Wrestrict overlaps and -Wuse-after-free inside std::string when
-# optimising (GCC bugs 105329, 106199); keep the warnings visible but let them not stop an
-# optimised build. The sanitizer build catches the real faults these warnings look for.
+# g++ 12 reports false -Wrestrict overlaps, -Wuse-after-free and -Wstringop-overflow inside
+# std::string when optimising (GCC bugs 105329, 106199, 105651); keep the warnings visible but
+# let them not stop an optimised build. The sanitizer build catches the real faults these
+# warnings look for.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    list(APPEND TARLENIX_WARNINGS -Wno-error=restrict -Wno-error=use-after-free)
+    list(APPEND TARLENIX_WARNINGS -Wno-error=restrict -Wno-error=use-after-free
+         -Wno-error=stringop-overflow)
 endif()
 
 if(TARLENIX_SANITIZE)

@@ -96,6 +96,8 @@ private:
     Chaine m_companyName;
     uint64_t m_folderKey = 0;
     Chaine m_dataDirectory;
+    // The server location of the dossier's tables ("pgsql:..."), empty for the embedded database.
+    Chaine m_databaseServer;
     Chaine m_path;
     std::unique_ptr<TarlenLoader> m_loader;
     std::unique_ptr<DDicoHandler> m_dico;

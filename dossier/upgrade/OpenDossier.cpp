@@ -14,6 +14,7 @@
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/PgLocation.h"
 #include "resources/StringIds.h"
 
 #include <string>
@@ -74,8 +75,14 @@ int DossierApp::SetSchema(int) {
         return -8;
     }
     m_schema = std::make_unique<TarlenSchema>(m_dico.get());
-    // The shared currency files and the saved filters live with the dossier's data.
-    for (int placement : {0, 2, 3})
+    // The tables live in the data folder's database, or on the server the dossier file names; the
+    // shared currency files and the saved filters live with the dossier's data.
+    const bool onServer = tx::engine::IsPgLocationText(
+        std::string_view(m_databaseServer.c_str(), m_databaseServer.GetLength()));
+    if (!m_databaseServer.IsEmpty() && !onServer)
+        return -14;
+    m_schema->InsertPath(0, onServer ? m_databaseServer : m_dataDirectory);
+    for (int placement : {2, 3})
         m_schema->InsertPath(placement, m_dataDirectory);
     ESchema::SetCurrent(m_schema.get());
     return 0;
@@ -276,6 +283,7 @@ int DossierApp::OpenDossier(const char* path) {
             m_dataDirectory = data;
         else
             m_shell.ChooseDossier();
+        m_databaseServer = folder.GetDatabaseServer();
     } else {
         m_shell.ChooseDossier();
     }

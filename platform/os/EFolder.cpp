@@ -60,6 +60,10 @@ Chaine EFolder::GetInfosPath() const {
     return data.IsEmpty() ? data : data + "/tarlen.db";
 }
 
+Chaine EFolder::GetDatabaseServer() const {
+    return m_open ? m_file.GetText(kSection, "Serveur") : Chaine();
+}
+
 bool EFolder::GetRaisonSociale(Chaine& name) {
     if (!m_open || !m_file.HasKey(kSection, "RaisonSociale")) {
         m_lastError = m_open ? kErrNoValue : kErrFileNotFound;

@@ -41,6 +41,9 @@ public:
     int GetLastExercice() const;
     // The dossier's information file: the dossier's record database in its data folder.
     Chaine GetInfosPath() const;
+    // Where the dossier's tables live when a database server holds them: the value of "Serveur"
+    // ("pgsql:<service>/<schema>"); empty for the embedded database in the data folder.
+    Chaine GetDatabaseServer() const;
 
     // False (with GetLastError) when the value cannot be read.
     bool GetRaisonSociale(Chaine& name);

@@ -12,6 +12,8 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
 #include "platform/os/CryptPassword.h"
+#include "platform/os/EFolder.h"
+#include "platform/os/IniDocument.h"
 #include "resources/StringIds.h"
 #include "tables/CLock.h"
 #include "tests/tables/ChildProcess.h"
@@ -95,7 +97,7 @@ TEST_F(OpeningTest, RefusesADossierMadeForANewerProgram) {
 }
 
 TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
-    enum Damage { MissingDictionary, CorruptDictionary, CorruptDatabase };
+    enum Damage { MissingDictionary, CorruptDictionary, CorruptDatabase, UnknownServer };
     enum Shown { None, NotFound, Corrupt };
     struct Case {
         const char* name;
@@ -110,6 +112,7 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
         {"quiet command line", MissingDictionary, 3, {"Quiet"}, None, true},
         {"file reorganisation", MissingDictionary, 8, {}, NotFound, false},
         {"database corrupt", CorruptDatabase, 0, {}, None, true},
+        {"server location not understood", UnknownServer, 0, {}, None, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +123,13 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
             fs::remove(dic);
         else if (c.damage == CorruptDictionary)
             std::ofstream(dic, std::ios::trunc) << "garbage\n";
-        else
+        else if (c.damage == CorruptDatabase)
             std::ofstream(DataFolder() + "/tarlen.db", std::ios::trunc) << std::string(4096, 'x');
+        else {
+            IniDocument tdf{Chaine(path.c_str())};
+            tdf.SetText(EFolder::kSection, "Serveur", "ftp://elsewhere");
+            ASSERT_TRUE(tdf.Save());
+        }
         shell.runMode = c.runMode;
         shell.words = c.words;
         StartApp();

@@ -58,7 +58,7 @@ bool CanonicalNumber(const Chaine& text, const ELanguageInfos& language, std::st
 bool ParseNumber(const Chaine& text, ErBuffer& value, const ELanguageInfos& language) {
     std::string number;
     if (Trimmed(text).GetLength() == 0)
-        number = "0";
+        number.push_back('0');
     else if (!CanonicalNumber(text, language, number))
         return false;
     const char* first = number.data();

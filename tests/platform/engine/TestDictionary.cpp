@@ -90,27 +90,27 @@ std::string SchemaOf(const std::string& location) {
 } // namespace
 
 Fixture::Fixture(const DictionaryDesc& desc, const std::string& base, Store store)
-    : store_(store), folder_(MakeTempFolder(base)) {
-    Chaine path((folder_ + "/tarlen.dic").c_str());
+    : m_store(store), m_folder(MakeTempFolder(base)) {
+    Chaine path((m_folder + "/tarlen.dic").c_str());
     DDicoHandler::Create(path, desc);
-    dico_ = DDicoHandler::Load(path, 1, desc);
-    schema_ = std::make_unique<ESchema>(dico_.get());
-    database_ = folder_ + "/" + ESchema::kDatabaseName;
-    if (store_ == Store::Sqlite) {
-        schema_->InsertPath(0, folder_.c_str());
+    m_dico = DDicoHandler::Load(path, 1, desc);
+    m_schema = std::make_unique<ESchema>(m_dico.get());
+    m_database = m_folder + "/" + ESchema::kDatabaseName;
+    if (m_store == Store::Sqlite) {
+        m_schema->InsertPath(0, m_folder.c_str());
         return;
     }
     if (const std::string& error = StartPgCluster(); !error.empty())
         ADD_FAILURE() << "no PostgreSQL cluster for the test: " << error;
     static int serial = 0;
-    database_ = tx::engine::PgLocationText(
+    m_database = tx::engine::PgLocationText(
         {kPgService, "t" + std::to_string(getpid()) + "_" + std::to_string(++serial)});
-    schema_->InsertPath(0, database_.c_str());
+    m_schema->InsertPath(0, m_database.c_str());
 }
 
 void Fixture::MakeForeignStore(const std::string& name) {
-    Chaine place = schema_->GetPathFile(*schema_->GetDico()->GetTable(kTable), 0, name.c_str());
-    if (store_ == Store::Sqlite) {
+    Chaine place = m_schema->GetPathFile(*m_schema->GetDico()->GetTable(kTable), 0, name.c_str());
+    if (m_store == Store::Sqlite) {
         std::ofstream(place.c_str()) << std::string(8192, 'x');
         return;
     }
@@ -121,8 +121,8 @@ void Fixture::MakeForeignStore(const std::string& name) {
 
 // Server schemas go with the test run's cluster.
 Fixture::~Fixture() {
-    schema_.reset();
-    std::filesystem::remove_all(folder_);
+    m_schema.reset();
+    std::filesystem::remove_all(m_folder);
 }
 
 } // namespace enginetest

@@ -38,19 +38,19 @@ public:
                      const std::string& base = std::string(), Store store = Store::Sqlite);
     explicit Fixture(Store store) : Fixture(Dictionary(), std::string(), store) {}
     ~Fixture();
-    ESchema& Schema() { return *schema_; }
-    std::string Folder() const { return folder_; }
+    ESchema& Schema() { return *m_schema; }
+    std::string Folder() const { return m_folder; }
     // The database of placement 0: a file path or a server location.
-    std::string DatabasePath() const { return database_; }
+    std::string DatabasePath() const { return m_database; }
     // Makes the store named `name` in placement 0 something that is not a dossier's.
     void MakeForeignStore(const std::string& name);
 
 private:
-    Store store_;
-    std::string folder_;
-    std::string database_;
-    std::unique_ptr<DDicoHandler> dico_;
-    std::unique_ptr<ESchema> schema_;
+    Store m_store;
+    std::string m_folder;
+    std::string m_database;
+    std::unique_ptr<DDicoHandler> m_dico;
+    std::unique_ptr<ESchema> m_schema;
 };
 
 std::string MakeTempFolder(const std::string& base = std::string());
