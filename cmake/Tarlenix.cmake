@@ -9,6 +9,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     list(APPEND TARLENIX_WARNINGS -Wno-error=restrict -Wno-error=use-after-free
          -Wno-error=stringop-overflow)
 endif()
+# Fixed-width record fields are zero-filled copies cut to their width on purpose (strncpy's own
+# job); the optimiser's truncation warning on them stays visible without stopping the build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND TARLENIX_WARNINGS -Wno-error=stringop-truncation)
+endif()
 
 if(TARLENIX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -4,17 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
 
+// Copies text into a zero-filled field, leaving room for its terminator.
+template <size_t N> void Put(char (&field)[N], const char* text) {
+    std::memcpy(field, text, std::min(std::strlen(text), N - 1));
+}
+
 sRIB Rib(const char* bank, const char* branch, const char* account, const char* key) {
-    sRIB rib;
-    std::strncpy(rib.banque, bank, sizeof rib.banque - 1);
-    std::strncpy(rib.guichet, branch, sizeof rib.guichet - 1);
-    std::strncpy(rib.compte, account, sizeof rib.compte - 1);
-    std::strncpy(rib.cle, key, sizeof rib.cle - 1);
+    sRIB rib{};
+    Put(rib.banque, bank);
+    Put(rib.guichet, branch);
+    Put(rib.compte, account);
+    Put(rib.cle, key);
     return rib;
 }
 

@@ -168,7 +168,9 @@ TEST_F(ArtMaster, DuplicationCopiesTheVariants) {
 }
 
 TEST_F(ArtMaster, FilterBounds) {
-    sFiltreMaster f = {};
+    // The table keeps a pointer to its criteria: they outlive the fixture's table.
+    static sFiltreMaster f;
+    f = {};
     std::strcpy(f.codeDebut, "B");
     std::strcpy(f.libelleFin, "M");
     m.Criteres = &f;
