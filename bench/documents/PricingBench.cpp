@@ -2,6 +2,7 @@
 // discount codes with breaks, 200 promotions) and its amounts computed. The engine run reads the
 // dossier's tables through the record engine and reports its reads per line; the baseline
 // prices the same lines from the same records held in memory, measured in the same run.
+#include "bench/support/BenchDossier.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
@@ -11,10 +12,6 @@
 #include "documents/CCalculLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
-#include "dossier/TarlenSchema.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/Descriptors.h"
-#include "platform/engine/ESchema.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +21,6 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
 using tx::rec::Ligne;
 
 namespace {
@@ -35,29 +31,8 @@ std::string Name(const char* stem, int i) {
     return stem + std::to_string(i);
 }
 
-struct Dossier {
-    std::string folder;
-    std::unique_ptr<DDicoHandler> dico;
-    std::unique_ptr<TarlenSchema> schema;
-
-    Dossier() {
-        std::string pattern = fs::temp_directory_path().string() + "/txbench-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        fs::create_directories(folder + "/data");
-        DDicoHandler::Create(Chaine((folder + "/tarlen.dic").c_str()),
-                             tx::dico::CompiledDictionary());
-        dico = DDicoHandler::Load(Chaine((folder + "/tarlen.dic").c_str()), 1);
-        schema = std::make_unique<TarlenSchema>(dico.get());
-        for (int placement : {0, 3})
-            schema->InsertPath(placement, (folder + "/data").c_str());
-        ESchema::SetCurrent(schema.get());
-        Fill();
-    }
-    ~Dossier() {
-        ESchema::SetCurrent(nullptr);
-        schema.reset();
-        fs::remove_all(folder);
-    }
+struct Dossier : tx::bench::Dossier {
+    Dossier() { Fill(); }
     template <class View, class Fill> static void Add(GDataTable& table, const Fill& fill) {
         table.InitBuffer();
         View view(table.GetBuffer());

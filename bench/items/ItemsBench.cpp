@@ -1,10 +1,7 @@
 // Item reads: a key-order walk of 50,000 items with their computed fields (family, prices, rates,
 // quantity formula, and with the eco-participation), against the same walk with the computation
 // suspended (the baseline, measured in the same run); seeks by code and by barcode.
-#include "dossier/TarlenSchema.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/Descriptors.h"
-#include "platform/engine/ESchema.h"
+#include "bench/support/BenchDossier.h"
 #include "tables/ArticleSociete.h"
 #include "tables/CArticle.h"
 #include "tables/CFamille.h"
@@ -19,7 +16,6 @@
 #include <stdlib.h>
 #include <string>
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -46,35 +42,17 @@ std::string Key(const std::string& text) {
 }
 
 // One dossier for the whole run, filled once.
-struct Dossier {
-    std::string folder;
-    std::unique_ptr<DDicoHandler> dico;
-    std::unique_ptr<TarlenSchema> schema;
+struct Dossier : tx::bench::Dossier {
     ArticleSociete societe;
 
     Dossier() {
-        std::string pattern = fs::temp_directory_path().string() + "/txitems-bench-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        fs::create_directories(folder + "/data");
-        DDicoHandler::Create(Chaine((folder + "/tarlen.dic").c_str()),
-                             tx::dico::CompiledDictionary());
-        dico = DDicoHandler::Load(Chaine((folder + "/tarlen.dic").c_str()), 1);
-        schema = std::make_unique<TarlenSchema>(dico.get());
-        for (int placement : {0, 3})
-            schema->InsertPath(placement, (folder + "/data").c_str());
-        ESchema::SetCurrent(schema.get());
         societe.tauxTva = {0, 20, 5.5, 10, 0, 0, 0, 0, 0, 0};
         societe.coeff = {2, 1.8, 1.5, 1.2, 0};
         societe.codeTva = {1, 1, 1, 1, 1};
         ArticleSociete::Install(&societe);
         Fill();
     }
-    ~Dossier() {
-        ArticleSociete::Install(nullptr);
-        ESchema::SetCurrent(nullptr);
-        schema.reset();
-        fs::remove_all(folder);
-    }
+    ~Dossier() { ArticleSociete::Install(nullptr); }
 
     void Fill() {
         CFamille familles;

@@ -1,7 +1,7 @@
 // A walk of 20,000 customers, each with two principal contacts, two address lines and a French
 // bank account: records per second with the computed fields (which read the two contacts) and
 // with the contacts left out.
-#include "bench/tables/BenchDossier.h"
+#include "bench/support/BenchDossier.h"
 #include "tables/CClient.h"
 #include "tables/CContacts.h"
 #include "tables/PartyKeys.h"
