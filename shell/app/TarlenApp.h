@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CMainFrame;
+class DossierSession;
 
 class CTarlenApp : public CWinApp {
     DECLARE_DYNAMIC(CTarlenApp)
@@ -36,6 +38,9 @@ public:
     // Processes the command line once the frame exists: false ends the program.
     virtual BOOL RunCommandLine();
     virtual BOOL OpenStartDossier();
+    // The first run's dossier: the demonstration dossier of the user's data folder, created
+    // and filled when it does not exist yet, then opened.
+    virtual BOOL OpenDemoDossier();
     // The user's login before a user works in a window (interactive use, and the verbs that
     // open a document window); false ends the program.
     virtual BOOL Login();
@@ -60,6 +65,8 @@ public:
 
     // The dossier's document tells the application that it opened or closed.
     void OnDossierOpened(const char* path);
+    // The dossier layer's side of the open dossier (created on first use).
+    DossierSession& GetDossierSession();
     // Closes the dossier and its windows: 1 when closed, 0 when refused.
     int CloseDossier();
     bool IsDossierOpen() const { return m_bDossierOpen; }
@@ -88,6 +95,7 @@ private:
     bool m_bRegistryRoot = false;
     Chaine m_strDossierPath;
     SingleInstanceGuard m_instance;
+    std::unique_ptr<DossierSession> m_dossier;
 };
 
 // The one application object of the process.
