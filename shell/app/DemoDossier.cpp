@@ -4,6 +4,7 @@
 #include "platform/os/XdgFolders.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
+#include "tables/CDepot.h"
 #include "tables/CFamille.h"
 #include "tables/CFourn.h"
 #include "tables/TableTransaction.h"
@@ -49,6 +50,15 @@ constexpr Party kSuppliers[] = {
     {"F0002", "Outils Bertin", "2 rue de l'Industrie", "25000", "Besancon"},
     {"F0003", "Couleurs de France", "90 boulevard Carnot", "21000", "Dijon"},
 };
+
+bool WriteWarehouse() {
+    CDepot warehouses;
+    warehouses.InitBuffer();
+    warehouses.Rec().SetCode("PRIN");
+    warehouses.Rec().SetLibelle("Depot principal");
+    warehouses.Rec().SetbPrincipal(1);
+    return warehouses.Insert() >= 0;
+}
 
 bool WriteFamilies() {
     CFamille families;
@@ -128,7 +138,7 @@ std::string DemoDossierFolder() {
 bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
-    const bool written = WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
+    const bool written = WriteWarehouse() && WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
     return transaction.Finish(written);
 }
 

@@ -11,9 +11,9 @@ std::string DemoDossierFolder();
 // The name of its dossier file, without the extension.
 constexpr const char* kDemoDossierName = "Demonstration";
 
-// Writes the demonstration data into the open dossier in one transaction: families, items
-// with their purchase and sale prices, customers and suppliers with their addresses. False
-// (nothing written) when a record could not be written.
+// Writes the demonstration data into the open dossier in one transaction: the main warehouse,
+// families, items with their purchase and sale prices, customers and suppliers with their
+// addresses. False (nothing written) when a record could not be written.
 bool FillDemoDossier();
 
 } // namespace tx::shell

@@ -11,9 +11,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CMainFrame;
 class DossierSession;
+namespace tx::shell {
+class ListWindows;
+struct EnablingState;
+struct CommandState;
+struct MenuCommand;
+} // namespace tx::shell
 
 class CTarlenApp : public CWinApp {
     DECLARE_DYNAMIC(CTarlenApp)
@@ -75,9 +82,30 @@ public:
     // The dossier the last run opened ("Settings"/"LastDoc").
     static Chaine GetLastDossier();
 
+    // ---- menu commands ----
+    // The application's menu commands answer here after the windows, each through its rule of
+    // availability, which is checked again when the command runs.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // The list windows, installed by the lists library; null until then.
+    static void SetListWindows(tx::shell::ListWindows* windows);
+    tx::shell::EnablingState GetEnablingState(bool fromPanel) const;
+    // True when documents may be entered: the dossier has a main warehouse (else the user is
+    // told and the warehouses list comes).
+    virtual BOOL CheckDocumentPrerequisites();
+    // The dossier file the user chooses; empty when cancelled.
+    virtual Chaine ChooseDossierFile();
+    // Opens the dossier file `path` when it is one; a file that is not is ignored silently.
+    void OpenDossierFile(const Chaine& path);
+    // The list window ends its payments or customer-relation mode: the command may run again.
+    void EndListMode(unsigned command);
+
     int m_nExitCode = 0;
     uint8_t m_nSalesKind = 23, m_nPurchaseKind = 10, m_nOpeningKind = 0, m_nStockKind = 13;
     bool m_bProposeBackup = true;
+    bool m_bAskSalesKind = true, m_bAskPurchaseKind = true, m_bAskStockKind = true;
+    // Parties of the next contacts or addresses list: 0 customers, 2 suppliers.
+    uint8_t m_nContactListMode = 0;
+    bool m_bClosingAll = false;
 
 protected:
     // Whether the Shift key is held at start (the last dossier is then not reopened).
@@ -94,7 +122,18 @@ private:
     bool m_bDossierOpen = false;
     bool m_bRegistryRoot = false;
     Chaine m_strDossierPath;
+    void RunMenuCommand(const tx::shell::MenuCommand& command);
+    void SayCommandWaits(uint32_t part);
+    // The list window of `table`; says the lists wait when they have not come.
+    bool OpenTableList(uint32_t table);
+    bool OpenDocumentList(uint8_t kind);
+    void RunListMode(unsigned command, uint32_t listCommand);
+    void CloseAllWindows();
+    void ShowAbout();
+
     SingleInstanceGuard m_instance;
+    // The commands 5740, 6264 and 20252 whose list is in their mode.
+    std::vector<unsigned> m_pendingListModes;
     std::unique_ptr<DossierSession> m_dossier;
 };
 

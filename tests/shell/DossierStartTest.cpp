@@ -6,24 +6,16 @@
 #include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
+#include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 namespace {
 
-class App : public CTarlenApp {
-public:
-    explicit App(std::vector<std::string> arguments) { SetCommandLine(std::move(arguments)); }
-    ~App() override {
-        if (m_pMainWnd)
-            m_pMainWnd->DestroyWindow();
-        QApplication::processEvents();
-    }
-};
+using App = tx::test::ShellTestApp;
 
 using Counts = std::vector<std::pair<std::string, int64_t>>;
 
