@@ -6,6 +6,7 @@
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
 #include "shell/app/ListWindows.h"
+#include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
@@ -226,4 +227,11 @@ void CTarlenApp::ShowAbout() {
     Chaine text = GetTitreApplication();
     text += Chaine(" ") + Chaine(tx::shell::kVersion);
     TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr, TD_INFORMATION_ICON);
+}
+
+std::unique_ptr<MarkerFile> CTarlenApp::OpenLockFile(int kind, uint32_t stringId) {
+    if (!m_bDossierOpen)
+        return nullptr;
+    return tx::shell::OpenLockFile(GetDossierSession().GetApp().GetDataDirectory(), kind,
+                                   stringId);
 }

@@ -15,6 +15,7 @@
 
 class CMainFrame;
 class DossierSession;
+class MarkerFile;
 namespace tx::shell {
 class ListWindows;
 struct EnablingState;
@@ -96,6 +97,10 @@ public:
     virtual Chaine ChooseDossierFile();
     // Opens the dossier file `path` when it is one; a file that is not is ignored silently.
     void OpenDossierFile(const Chaine& path);
+    // Holds the lock of document kind `kind` (or, for kind 0, of the long operation named by
+    // string `stringId`) in the open dossier's data folder; null when it is held elsewhere or
+    // no dossier is open.
+    std::unique_ptr<MarkerFile> OpenLockFile(int kind, uint32_t stringId);
     // The list window ends its payments or customer-relation mode: the command may run again.
     void EndListMode(unsigned command);
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
+#include "documents/MarkerFile.h"
 #include "shell/app/ListWindows.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/frame/MainFrame.h"
@@ -193,6 +194,19 @@ TEST_F(MenuCommandsTest, OpenCommandTakesOnlyADossierFile) {
     Run(57601);
     EXPECT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(std::string(CTarlenApp::GetLastDossier().c_str()), m_app->chosenFile);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommandsTest, DocumentLocksLiveInTheOpenDossier) {
+    auto sales = m_app->OpenLockFile(23, 0);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(m_app->OpenLockFile(23, 0), nullptr);
+    sales.reset();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    EXPECT_EQ(m_app->OpenLockFile(23, 0), nullptr);
 }
 
 } // namespace
