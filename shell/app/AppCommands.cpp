@@ -10,7 +10,10 @@
 #include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
+#include "tables/AppTables.h"
 #include "tables/CDepot.h"
+#include "tables/CPays.h"
+#include "tables/CSociete.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -234,4 +237,23 @@ std::unique_ptr<MarkerFile> CTarlenApp::OpenLockFile(int kind, uint32_t stringId
         return nullptr;
     return tx::shell::OpenLockFile(GetDossierSession().GetApp().GetDataDirectory(), kind,
                                    stringId);
+}
+
+const InfoPays* CTarlenApp::FindPays(int16_t number) {
+    std::vector<InfoPays>& countries = AppTables::Get().ListePays;
+    if (countries.empty() && m_bDossierOpen)
+        CPays().LoadListePays();
+    const auto find = [&countries](int16_t wanted) -> const InfoPays* {
+        for (const InfoPays& country : countries)
+            if (country.numero == wanted)
+                return &country;
+        return nullptr;
+    };
+    if (const InfoPays* found = find(number))
+        return found;
+    if (!m_bDossierOpen)
+        return nullptr;
+    CSociete company;
+    company.ReadSociete();
+    return find(company.Rec().PaysDefaut());
 }

@@ -11,6 +11,7 @@
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
+#include "tables/AppTables.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -347,6 +348,8 @@ int CTarlenApp::CloseDossier() {
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_strDossierPath.Empty();
+    // The dossier's country list goes with it.
+    AppTables::Get().ListePays.clear();
     m_nMenuId = kMenuNoDossier;
     if (CMainFrame* frame = GetMainFrame())
         frame->SwitchMenu(kMenuNoDossier);

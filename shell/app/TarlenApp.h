@@ -16,6 +16,7 @@
 class CMainFrame;
 class DossierSession;
 class MarkerFile;
+struct InfoPays;
 namespace tx::shell {
 class ListWindows;
 struct EnablingState;
@@ -101,6 +102,9 @@ public:
     // string `stringId`) in the open dossier's data folder; null when it is held elsewhere or
     // no dossier is open.
     std::unique_ptr<MarkerFile> OpenLockFile(int kind, uint32_t stringId);
+    // The entry of country `number` in the application's country list; for a number the list
+    // does not have, the entry of the open dossier's country; null without a dossier.
+    const InfoPays* FindPays(int16_t number);
     // The list window ends its payments or customer-relation mode: the command may run again.
     void EndListMode(unsigned command);
 

@@ -8,6 +8,9 @@
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
 #include "documents/MarkerFile.h"
+#include "tables/AppTables.h"
+#include "tables/CPays.h"
+#include "tables/CSociete.h"
 #include "shell/app/ListWindows.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/frame/MainFrame.h"
@@ -207,6 +210,32 @@ TEST_F(MenuCommandsTest, DocumentLocksLiveInTheOpenDossier) {
     sales.reset();
     ASSERT_EQ(m_app->CloseDossier(), 1);
     EXPECT_EQ(m_app->OpenLockFile(23, 0), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommandsTest, CountryOfANumberElseTheDossiersOwn) {
+    CPays countries;
+    for (const auto& [number, code] : {std::pair<int16_t, const char*>{1, "FR"}, {2, "BE"}}) {
+        countries.InitBuffer();
+        countries.Rec().SetNumPays(number);
+        countries.Rec().SetNomPays(code);
+        countries.Rec().SetCodeIso(code);
+        ASSERT_GE(countries.Insert(), 0);
+    }
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetPaysDefaut(1);
+    ASSERT_GE(company.Update(), 0);
+
+    ASSERT_NE(m_app->FindPays(2), nullptr);
+    EXPECT_STREQ(m_app->FindPays(2)->codeIso.c_str(), "BE");
+    ASSERT_NE(m_app->FindPays(77), nullptr);
+    EXPECT_STREQ(m_app->FindPays(77)->codeIso.c_str(), "FR");
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    EXPECT_EQ(m_app->FindPays(2), nullptr);
 }
 
 } // namespace
