@@ -1,10 +1,12 @@
 // The application's menu commands: routing, availability and the handlers.
+#include "platform/os/ShellOpen.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
+#include "shell/app/Links.h"
 #include "shell/app/ListWindows.h"
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
@@ -256,4 +258,12 @@ const InfoPays* CTarlenApp::FindPays(int16_t number) {
     CSociete company;
     company.ReadSociete();
     return find(company.Rec().PaysDefaut());
+}
+
+bool CTarlenApp::SendMailTo(CWnd* parent, const Chaine& address) {
+    return ShellOpenFile(tx::shell::MailToLink(address).c_str(), parent);
+}
+
+bool CTarlenApp::OpenWebSite(CWnd* parent, const Chaine& address) {
+    return ShellOpenFile(tx::shell::WebSiteLink(address).c_str(), parent);
 }

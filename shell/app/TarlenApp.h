@@ -105,6 +105,10 @@ public:
     // The entry of country `number` in the application's country list; for a number the list
     // does not have, the entry of the open dossier's country; null without a dossier.
     const InfoPays* FindPays(int16_t number);
+    // The e-mail and web buttons of the cards: the address opened as a "mailto:" or "http://"
+    // link with the desktop's opener; false when it could not be opened (the user was told).
+    bool SendMailTo(CWnd* parent, const Chaine& address);
+    bool OpenWebSite(CWnd* parent, const Chaine& address);
     // The list window ends its payments or customer-relation mode: the command may run again.
     void EndListMode(unsigned command);
 
