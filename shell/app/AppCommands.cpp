@@ -3,6 +3,7 @@
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
+#include "shell/app/AccountingCodes.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
@@ -266,4 +267,27 @@ bool CTarlenApp::SendMailTo(CWnd* parent, const Chaine& address) {
 
 bool CTarlenApp::OpenWebSite(CWnd* parent, const Chaine& address) {
     return ShellOpenFile(tx::shell::WebSiteLink(address).c_str(), parent);
+}
+
+bool CTarlenApp::CheckJournalCode(const Chaine& code, bool required, Chaine* message) {
+    const Chaine problem = tx::shell::JournalCodeProblem(code, required);
+    if (problem.IsEmpty())
+        return true;
+    if (message)
+        *message = problem;
+    else
+        TaskMessageBox(nullptr, problem, TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+    return false;
+}
+
+bool CTarlenApp::CheckAccountNumber(const Chaine& account, bool required, bool rootAllowed,
+                                    const Chaine& label, Chaine* message) {
+    const Chaine problem = tx::shell::AccountNumberProblem(account, required, rootAllowed, label);
+    if (problem.IsEmpty())
+        return true;
+    if (message)
+        *message = problem;
+    else
+        TaskMessageBox(nullptr, problem, TDCBF_CANCEL_BUTTON, nullptr, TD_ERROR_ICON);
+    return false;
 }

@@ -109,6 +109,11 @@ public:
     // link with the desktop's opener; false when it could not be opened (the user was told).
     bool SendMailTo(CWnd* parent, const Chaine& address);
     bool OpenWebSite(CWnd* parent, const Chaine& address);
+    // The checks of accounting codes: true when valid. With `message`, the problem goes there;
+    // without, it is shown (a journal code with OK, an account number with Cancel alone).
+    bool CheckJournalCode(const Chaine& code, bool required, Chaine* message = nullptr);
+    bool CheckAccountNumber(const Chaine& account, bool required, bool rootAllowed,
+                            const Chaine& label = Chaine(), Chaine* message = nullptr);
     // The list window ends its payments or customer-relation mode: the command may run again.
     void EndListMode(unsigned command);
 
