@@ -6,6 +6,19 @@ uint32_t DefaultDictionaryVersion() {
     return tx::dico::CompiledDictionary().version;
 }
 
+const Chaine* DocumentContext::KindName(int kind) const {
+    const std::vector<Chaine>* names = nullptr;
+    size_t index = 0;
+    if (kind >= 9 && kind <= 18) {
+        names = &supplierKindNames;
+        index = size_t(kind - 9);
+    } else if (kind >= 19) {
+        names = &customerKindNames;
+        index = size_t(kind - 19);
+    }
+    return names != nullptr && index < names->size() ? &(*names)[index] : nullptr;
+}
+
 DocumentContext& DocumentContext::Get() {
     static DocumentContext context;
     return context;
