@@ -17,6 +17,15 @@ inline double Rounded(double v, int decimals) {
     return v;
 }
 
+// The document's VAT and TPF rate tables, by code.
+inline void HeaderRates(const unsigned char* header, double (&tva)[10], double (&tpf)[10]) {
+    const tx::rec::Piece piece(const_cast<unsigned char*>(header));
+    for (int i = 0; i < 10; ++i) {
+        tva[i] = piece.TauxTVA(i);
+        tpf[i] = piece.TauxTPF(i);
+    }
+}
+
 // Kind of a till receipt.
 inline constexpr int kTicketCaisse = 24;
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+using tx::documents::HeaderRates;
 using tx::documents::Prec;
 using tx::documents::Rounded;
 using tx::rec::LigneComp;
@@ -22,25 +23,13 @@ constexpr int kTPFSurPrix = 1;
 double RateOf(const double* rates, int code) {
     return rates[code <= 9 ? code : 0];
 }
-
-void HeaderRates(const unsigned char* header, double (&tva)[10], double (&tpf)[10]) {
-    const Piece piece(const_cast<unsigned char*>(header));
-    for (int i = 0; i < 10; ++i) {
-        tva[i] = piece.TauxTVA(i);
-        tpf[i] = piece.TauxTPF(i);
-    }
-}
 } // namespace
 
 void CLigneComp::CalcRemise(double taux, bool convertir) {
     LigneComp c = Rec();
     const int prix = Prec().prix;
     if (convertir && IsDevise()) {
-        const DocumentContext& context = DocumentContext::Get();
-        if (taux == 0.0 && context.rates != nullptr) {
-            if (auto rate = context.rates->RateAt(c.CodeDevise(), c.DateLigne()))
-                taux = *rate;
-        }
+        taux = DocumentContext::Get().TauxOuCours(taux, c.CodeDevise(), c.DateLigne());
         double ht = c.PrixUnitaireHT(), ttc = c.PrixUnitaireTTC(), revient = c.PrixRevient(),
                moyen = c.CoutMoyen();
         // A rate of 0 (no currency record) leaves the prices as they are.

@@ -168,10 +168,7 @@ bool CLigneComp::CalculerEtEcrire(const unsigned char* line, const unsigned char
     c.SetPrixTTC(l.PrixTTC());
     c.SetCodeDevise(l.CodeDevise());
     double tva[10], tpf[10];
-    for (int i = 0; i < 10; ++i) {
-        tva[i] = piece.TauxTVA(i);
-        tpf[i] = piece.TauxTPF(i);
-    }
+    tx::documents::HeaderRates(document, tva, tpf);
     CalcTaxes(tva, tpf, piece.TauxDevise(), false);
     return nouveau ? Insert() >= 0 : Update(pos) >= 0;
 }

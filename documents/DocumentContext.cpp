@@ -6,6 +6,12 @@ uint32_t DefaultDictionaryVersion() {
     return tx::dico::CompiledDictionary().version;
 }
 
+double DocumentContext::TauxOuCours(double taux, std::string_view currency, EDate date) const {
+    if (taux != 0.0 || rates == nullptr)
+        return taux;
+    return rates->RateAt(currency, date).value_or(0.0);
+}
+
 const Chaine* DocumentContext::KindName(int kind) const {
     const std::vector<Chaine>* names = nullptr;
     size_t index = 0;

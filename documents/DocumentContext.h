@@ -55,6 +55,8 @@ struct DocumentContext {
     // the weighted average; null: always the average.
     bool (*familleCoutDernierAchat)(std::string_view family) = nullptr;
 
+    // `taux` when it is not 0, else the rate of `currency` at `date` (0 when unknown).
+    double TauxOuCours(double taux, std::string_view currency, EDate date) const;
     // The name of a document kind (kinds 9 to 18 in the first table, 19 on in the second), or
     // null for a kind neither table holds.
     const Chaine* KindName(int kind) const;
