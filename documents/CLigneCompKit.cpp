@@ -22,6 +22,8 @@
 #include <vector>
 
 using tx::documents::Prec;
+using tx::documents::RegimeAvecTVA;
+using tx::documents::TaxesPermises;
 using tx::documents::Rounded;
 using tx::rec::Article;
 using tx::rec::Composant;
@@ -41,20 +43,9 @@ bool IsAchat(const Piece& document) {
     return int8_t(document.TypePiece()) < tx::documents::kDevis;
 }
 
-// The regimes under which purchase components take the item's purchase VAT code.
-bool RegimeAvecTVA(const Piece& document) {
-    return document.RegimeTVA() == 0 || (document.RegimeTVA() == 1 && document.RegimeTVA2() == 0);
-}
-
-// Till receipts say themselves whether they bear VAT; other documents by their tax regime.
-bool TaxesPermises(const Piece& document) {
-    if (int8_t(document.TypePiece()) == tx::documents::kTicket)
-        return document.TicketAvecTVA() != 0;
-    return RegimeAvecTVA(document);
-}
-
-int ListeDePrix(int value) {
-    return value >= 0 && value <= 4 ? value : 0;
+// The document's own price list (components of till receipts too); beyond the fifth, the first.
+int ListeDocument(const Piece& document) {
+    return document.CategoriePrix() <= 4 ? document.CategoriePrix() : 0;
 }
 
 bool UsesLastCost(const Article& item) {
@@ -97,7 +88,7 @@ void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* it
             }
         }
     } else if (fromItem && !IsDevise()) {
-        const int liste = ListeDePrix(piece.CategoriePrix());
+        const int liste = ListeDocument(piece);
         c.SetPrixRevient(a.PUMP());
         c.SetPrixUnitaireHT(a.PxVenteHT(liste));
         c.SetPrixUnitaireTTC(c.CodeTVA() != 0 || c.CodeTPF() != 0 ? a.PxVenteTTC(liste)
@@ -191,8 +182,7 @@ bool CLigneComp::Generer(unsigned char* line, const unsigned char* previous,
     const Piece piece = DocumentOf(document);
 
     const double q = l.Quantite(), f = l.PrixUnitaireHT(), h = l.PrixUnitaireTTC();
-    const bool ticket = int8_t(piece.TypePiece()) == tx::documents::kTicket;
-    const int liste = ListeDePrix(ticket ? l.TarifCaisse() : piece.CategoriePrix());
+    const int liste = tx::documents::ListeDePrix(piece, l);
     CArticle items;
     const bool kitRead = ReadItem(items, l.CodeArticle());
     const int kitKind = kitRead ? items.Rec().TypeArticle() : 0;
