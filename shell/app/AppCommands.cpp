@@ -238,8 +238,7 @@ void CTarlenApp::ShowAbout() {
 std::unique_ptr<MarkerFile> CTarlenApp::OpenLockFile(int kind, uint32_t stringId) {
     if (!m_bDossierOpen)
         return nullptr;
-    return tx::shell::OpenLockFile(GetDossierSession().GetApp().GetDataDirectory(), kind,
-                                   stringId);
+    return tx::shell::OpenLockFile(GetDossierSession().GetApp().GetDataDirectory(), kind, stringId);
 }
 
 const InfoPays* CTarlenApp::FindPays(int16_t number) {

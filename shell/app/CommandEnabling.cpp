@@ -9,6 +9,7 @@ namespace tx::shell {
 namespace {
 
 // The commands that are available exactly while a dossier is open, in increasing order.
+// clang-format off
 constexpr unsigned kDossierCommands[] = {
     2753, 4170, 5541, 5579, 5585, 5586, 5587, 5588, 5589, 5590, 5591, 5592,
     5593, 5595, 5596, 5597, 5601, 5628, 5629, 5738, 5739, 5740, 5748, 5755,
@@ -30,6 +31,7 @@ constexpr unsigned kDossierCommands[] = {
     20588, 20602, 20745, 20783, 20784, 20785, 20786, 20787, 20788, 20789, 20790, 20791,
     20792, 20793, 20794, 20795, 20796, 20802, 20803, 20805, 20807, 20816, 20820, 57609,
 };
+// clang-format on
 static_assert(std::is_sorted(std::begin(kDossierCommands), std::end(kDossierCommands)));
 
 CommandState Enabled(bool on) {

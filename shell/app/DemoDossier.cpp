@@ -26,8 +26,8 @@ constexpr Family kFamilies[] = {
     {"PEINT", "Peinture", 12.90},
     {"JARD", "Jardin", 4.75},
 };
-constexpr const char* kItemNames[] = {"Standard", "Renforce", "Professionnel", "Economique",
-                                      "Compact", "Grand modele", "Lot de 10", "Inox"};
+constexpr const char* kItemNames[] = {"Standard", "Renforce",     "Professionnel", "Economique",
+                                      "Compact",  "Grand modele", "Lot de 10",     "Inox"};
 constexpr double kSalesMargin = 1.6;
 
 struct Party {
@@ -60,16 +60,24 @@ bool WriteWarehouse() {
     return warehouses.Insert() >= 0;
 }
 
-bool WriteFamilies() {
-    CFamille families;
-    for (const Family& family : kFamilies) {
-        families.InitBuffer();
-        families.Rec().SetCodeFam(family.code);
-        families.Rec().SetLibFam(family.label);
-        if (families.Insert() < 0)
+// Writes one record a row, each filled by `fill`; false at the first refused record.
+template <class Table, class Rows, class Fill>
+bool InsertEach(Table& table, const Rows& rows, Fill fill) {
+    for (const auto& row : rows) {
+        table.InitBuffer();
+        fill(table.Rec(), row);
+        if (table.Insert() < 0)
             return false;
     }
     return true;
+}
+
+bool WriteFamilies() {
+    CFamille families;
+    return InsertEach(families, kFamilies, [](tx::rec::Famille record, const Family& family) {
+        record.SetCodeFam(family.code);
+        record.SetLibFam(family.label);
+    });
 }
 
 bool WriteItems() {
@@ -98,34 +106,24 @@ bool WriteItems() {
 bool WriteCustomers() {
     CClient customers;
     customers.MajAdressesDefaut = 0;
-    for (const Party& party : kCustomers) {
-        customers.InitBuffer();
-        tx::rec::Client customer = customers.Rec();
-        customer.SetsCliCode(party.code);
-        customer.SetsCliRaisonSoc(party.name);
-        customer.SetAdresseFact(party.street);
-        customer.SetCodePostalFact(party.postcode);
-        customer.SetVilleFact(party.town);
-        if (customers.Insert() < 0)
-            return false;
-    }
-    return true;
+    return InsertEach(customers, kCustomers, [](tx::rec::Client record, const Party& party) {
+        record.SetsCliCode(party.code);
+        record.SetsCliRaisonSoc(party.name);
+        record.SetAdresseFact(party.street);
+        record.SetCodePostalFact(party.postcode);
+        record.SetVilleFact(party.town);
+    });
 }
 
 bool WriteSuppliers() {
     CFourn suppliers;
-    for (const Party& party : kSuppliers) {
-        suppliers.InitBuffer();
-        tx::rec::Fourn supplier = suppliers.Rec();
-        supplier.SetsFrnCode(party.code);
-        supplier.SetsFrnRaisonSoc(party.name);
-        supplier.SetAdresseCommande(party.street);
-        supplier.SetCodePostalCommande(party.postcode);
-        supplier.SetVilleCommande(party.town);
-        if (suppliers.Insert() < 0)
-            return false;
-    }
-    return true;
+    return InsertEach(suppliers, kSuppliers, [](tx::rec::Fourn record, const Party& party) {
+        record.SetsFrnCode(party.code);
+        record.SetsFrnRaisonSoc(party.name);
+        record.SetAdresseCommande(party.street);
+        record.SetCodePostalCommande(party.postcode);
+        record.SetVilleCommande(party.town);
+    });
 }
 
 } // namespace
@@ -138,7 +136,8 @@ std::string DemoDossierFolder() {
 bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
-    const bool written = WriteWarehouse() && WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
+    const bool written =
+        WriteWarehouse() && WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
     return transaction.Finish(written);
 }
 

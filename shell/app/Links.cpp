@@ -47,9 +47,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 } // namespace
 
 std::string MailToLink(const Chaine& address) {
-    return "mailto:" + Encode(Utf8Of(address), [](unsigned char c) {
-               return IsUnreserved(c) || c == '@';
-           });
+    return "mailto:" +
+           Encode(Utf8Of(address), [](unsigned char c) { return IsUnreserved(c) || c == '@'; });
 }
 
 std::string WebSiteLink(const Chaine& address) {

@@ -11,11 +11,13 @@ struct KindName {
     int kind;
     const char* name;
 };
+// clang-format off
 constexpr KindName kKindNames[] = {
     {9, "Ecart"},  {10, "ComFrn"},  {11, "BR"},      {12, "Achat"},   {13, "Entrees"},
     {20, "Devis"}, {21, "ComCli"},  {22, "BL"},      {23, "Vente"},   {24, "Caisse"},
     {25, "Sorties"}, {26, "OF"},    {27, "TransferInterDepot"},
 };
+// clang-format on
 
 } // namespace
 

@@ -18,13 +18,13 @@ enum class CommandForm : uint8_t {
     NewSalesDocument, // a new sales document, its kind asked
     NewPurchaseDocument,
     NewStockDocument,
-    LineSearch,     // the search on document lines of kind `argument`
-    ListMode,       // a parties list switched to a mode (payments, customer relation)
-    CloseAll,       // "Tout fermer"
-    OpenDossier,    // a dossier file chosen in a file dialog
-    WebPage,        // the maker's web page `argument`
-    About,          // the program's name and version
-    Waits,          // the part of the program it opens has not come yet
+    LineSearch,  // the search on document lines of kind `argument`
+    ListMode,    // a parties list switched to a mode (payments, customer relation)
+    CloseAll,    // "Tout fermer"
+    OpenDossier, // a dossier file chosen in a file dialog
+    WebPage,     // the maker's web page `argument`
+    About,       // the program's name and version
+    Waits,       // the part of the program it opens has not come yet
 };
 
 struct MenuCommand {

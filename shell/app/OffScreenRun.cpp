@@ -2,10 +2,10 @@
 #include "shell/app/OffScreenRun.h"
 
 #include "core/Cp1252.h"
-#include "shell/app/DossierSession.h"
-#include "shell/app/TarlenApp.h"
 #include "platform/ui/Wnd.h"
 #include "shell/Version.h"
+#include "shell/app/DossierSession.h"
+#include "shell/app/TarlenApp.h"
 
 #include <QApplication>
 #include <QWidget>

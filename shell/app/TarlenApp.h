@@ -65,8 +65,8 @@ public:
     // The message box of the program: `text` is the main instruction when `content` is given,
     // else the body; `buttons` the task-dialog common buttons, `icon` a task-dialog icon;
     // `defaultSel` 4 preselects No, 8 Cancel. Escape on a Yes/No question answers No.
-    int TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content,
-                       UINT icon, int defaultSel = 0);
+    int TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content, UINT icon,
+                       int defaultSel = 0);
     // The message box of the dossier opening: nothing shown (IDCANCEL) when `silent`.
     int OpenErrorMessageBox(bool silent, CWnd* parent, const char* text, int buttons,
                             const char* content, UINT icon, int defaultSel = 0);

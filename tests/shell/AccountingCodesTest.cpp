@@ -1,7 +1,7 @@
 // Journal codes and account numbers as they are typed: valid ones pass, the others get the
 // message that names them, ended by the field's label.
-#include "core/Cp1252.h"
 #include "shell/app/AccountingCodes.h"
+#include "core/Cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,8 @@ TEST(Links, WebSiteForcesItsScheme) {
         const char* link;
     } cases[] = {
         {"www.roux.fr", "http://www.roux.fr"},
-        {"www.roux.fr/catalogue?page=2&tri=prix#haut", "http://www.roux.fr/catalogue?page=2&tri=prix#haut"},
+        {"www.roux.fr/catalogue?page=2&tri=prix#haut",
+         "http://www.roux.fr/catalogue?page=2&tri=prix#haut"},
         {"HTTPS://www.roux.fr", "https://www.roux.fr"},
         {"http://www.roux.fr", "http://www.roux.fr"},
         {"javascript:alert(1)", "http://javascript:alert(1)"},

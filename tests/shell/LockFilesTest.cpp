@@ -1,7 +1,7 @@
 // The lock files of documents and long operations: their names, and a lock held once at a time,
 // by a second window of this process as much as by another workstation.
-#include "resources/StringIds.h"
 #include "shell/app/LockFiles.h"
+#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 

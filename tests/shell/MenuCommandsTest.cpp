@@ -2,18 +2,18 @@
 // a handler, and a command whose part of the program has not come says which part; the list
 // commands reach the list windows; a command its rule makes unavailable does not run however
 // it is sent; the dossier opening command; "Tout fermer".
+#include "shell/app/MenuCommands.h"
+#include "documents/MarkerFile.h"
 #include "dossier/CFolder.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
-#include "documents/MarkerFile.h"
+#include "shell/app/ListWindows.h"
+#include "shell/frame/MainFrame.h"
 #include "tables/AppTables.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
-#include "shell/app/ListWindows.h"
-#include "shell/app/MenuCommands.h"
-#include "shell/frame/MainFrame.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 
@@ -146,9 +146,9 @@ TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {
     tx::ui::ModalScript script;
     for (const unsigned id : {5579u, 6214u, 6236u, 5738u, 20186u, 6428u})
         Run(id);
-    EXPECT_EQ(lists.opened, (std::vector<std::string>{"table 1190", "documents 20", "documents 12",
-                                                      "documents 13", "contacts 14979/2",
-                                                      "contacts 14979/0"}));
+    EXPECT_EQ(lists.opened,
+              (std::vector<std::string>{"table 1190", "documents 20", "documents 12",
+                                        "documents 13", "contacts 14979/2", "contacts 14979/0"}));
     EXPECT_EQ(m_app->m_nSalesKind, 20);
     EXPECT_EQ(m_app->m_nPurchaseKind, 12);
     EXPECT_EQ(m_app->m_nStockKind, 13);

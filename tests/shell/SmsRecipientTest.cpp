@@ -36,7 +36,8 @@ TEST(SmsRecipient, NameOfTheContactAndOfItsThirdParty) {
     for (const auto& c : cases) {
         const SmsRecipient recipient = SmsRecipient::FromThirdPartyContact(
             Contact(c.person, c.first, c.last), {Chaine(c.party)}, nullptr, Chaine());
-        EXPECT_STREQ(recipient.name.c_str(), c.shown) << c.person << "/" << c.first << "/" << c.last;
+        EXPECT_STREQ(recipient.name.c_str(), c.shown)
+            << c.person << "/" << c.first << "/" << c.last;
     }
 }
 
