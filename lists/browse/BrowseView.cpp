@@ -1,0 +1,215 @@
+#include "lists/browse/BrowseView.h"
+
+#include "core/ResourceText.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+
+#include <QGridLayout>
+#include <QWidget>
+
+IMPLEMENT_DYNAMIC(CBrowseView, CView)
+
+BEGIN_MESSAGE_MAP(CBrowseView, CView)
+ON_WM_DESTROY()
+ON_COMMAND(ID_GRID_NEW, OnNew)
+ON_COMMAND(ID_GRID_OPEN, OnModify)
+ON_COMMAND(ID_GRID_DELETE, OnDelete)
+ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
+ON_COMMAND(ID_RECORD_FIRST, OnRecordFirst)
+ON_COMMAND(ID_RECORD_LAST, OnRecordLast)
+ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateSelection)
+ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
+ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
+ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
+END_MESSAGE_MAP()
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+
+CBrowseView::CBrowseView() = default;
+CBrowseView::~CBrowseView() = default;
+
+void CBrowseView::SetList(EDataTable* table, const Chaine& listName,
+                          std::vector<uint32_t> columns, std::vector<int> widths) {
+    m_pTable = table;
+    m_settings.SetKeyPath(listName);
+    m_columns = std::move(columns);
+    m_widths = std::move(widths);
+}
+
+std::unique_ptr<CBrowseGridMethod> CBrowseView::CreateMethod() {
+    return std::make_unique<CBrowseGridMethod>(this);
+}
+
+BOOL CBrowseView::Create(CWnd* pParent, CCreateContext* pContext) {
+    if (!CView::Create(pParent, pContext))
+        return FALSE;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    if (!m_search.Create(nullptr, "", style | WS_BORDER, CRect{}, this, IDC_LIST_SEARCH) ||
+        !m_sort.Create(nullptr, "", style, CRect{}, this, IDC_LIST_SORT) ||
+        !m_grid.Create(nullptr, "", style, CRect{}, this, IDC_LIST_GRID))
+        return FALSE;
+    auto* layout = new QGridLayout(GetWidget());
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_search.GetWidget(), 0, 0);
+    layout->addWidget(m_sort.GetWidget(), 0, 1);
+    layout->addWidget(m_grid.GetWidget(), 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(1, 1);
+    return TRUE;
+}
+
+void CBrowseView::OnInitialUpdate() {
+    m_method = CreateMethod();
+    m_method->SetTable(m_pTable);
+    m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
+    FillSortCombo();
+}
+
+void CBrowseView::FillSortCombo() {
+    m_filling = true;
+    m_sort.ResetContent();
+    int selected = 0;
+    for (int key : m_method->GetSortKeys()) {
+        const int index = m_sort.AddString(m_method->GetSortTitle(key).c_str());
+        m_sort.SetItemData(index, DWORD_PTR(key));
+        if (key == m_method->GetSortKey())
+            selected = index;
+    }
+    m_sort.SetCurSel(selected);
+    m_filling = false;
+}
+
+void CBrowseView::SaveLayout() {
+    if (m_method == nullptr || !m_grid.IsWindow())
+        return;
+    m_settings.SaveColumns(m_grid);
+    m_method->SaveOrdre();
+}
+
+void CBrowseView::OnDestroy() {
+    SaveLayout();
+}
+
+void CBrowseView::OnSearchChange() {
+    if (m_method != nullptr && !m_filling) {
+        Chaine text;
+        m_search.GetWindowText(text);
+        m_method->SetSearchText(text);
+    }
+}
+
+void CBrowseView::OnSortChange() {
+    if (m_method == nullptr || m_filling || m_sort.GetCurSel() < 0)
+        return;
+    m_method->SetSortKey(int(m_sort.GetItemData(m_sort.GetCurSel())));
+}
+
+bool CBrowseView::SortByVariable(uint32_t id) {
+    if (m_method == nullptr || !m_method->AddSortVariable(id))
+        return false;
+    FillSortCombo();
+    return true;
+}
+
+void CBrowseView::TypeInSearch(UINT character) {
+    if (!m_search.IsWindow())
+        return;
+    m_search.SetFocus();
+    if (character == VK_BACK) {
+        std::string text = m_search.GetWindowText();
+        if (!text.empty())
+            text.pop_back();
+        m_search.SetWindowText(text);
+    } else {
+        m_search.SetWindowText(m_search.GetWindowText() + char(character));
+    }
+    const int end = m_search.GetWindowTextLength();
+    m_search.SetSel(end, end);
+}
+
+int32_t CBrowseView::CurrentPosition() const {
+    return m_grid.GetGridData()->GetPosition(m_grid.GetCurrentRow());
+}
+
+void CBrowseView::ValidatePick() {
+    const int32_t pos = CurrentPosition();
+    if (pos >= 0 && m_pickHandler)
+        m_pickHandler(pos);
+}
+
+void CBrowseView::OnNew() {
+    if (m_cardOpener && m_pTable != nullptr)
+        m_cardOpener(*m_pTable, -1);
+}
+
+void CBrowseView::OnModify() {
+    if (IsPicking()) {
+        ValidatePick();
+        return;
+    }
+    const int32_t pos = CurrentPosition();
+    if (pos >= 0 && m_cardOpener && m_pTable != nullptr)
+        m_cardOpener(*m_pTable, pos);
+}
+
+bool CBrowseView::CanDelete(int32_t, Chaine&) {
+    return true;
+}
+
+bool CBrowseView::DeleteRecord(int32_t pos) {
+    return m_pTable->DeleteOne(pos);
+}
+
+void CBrowseView::OnDelete() {
+    if (m_pTable == nullptr || m_grid.RefreshSelection() == 0)
+        return;
+    const std::vector<int32_t> positions = m_grid.GetSelectedPositions();
+    const std::vector<long> rows = m_grid.GetSelectedRowNumbers();
+    if (positions.empty())
+        return;
+    if (AfxMessageBox(ResourceText(ids::kConfirmeSuppression).c_str(),
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    std::vector<long> deleted;
+    Chaine refusals;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        Chaine reason;
+        if (CanDelete(positions[i], reason) && DeleteRecord(positions[i])) {
+            deleted.push_back(rows[i]);
+        } else if (!reason.IsEmpty()) {
+            if (!refusals.IsEmpty())
+                refusals += "\n";
+            refusals += reason;
+        }
+    }
+    m_grid.GetGridData()->RemoveRows(deleted);
+    m_grid.RefreshSelection();
+    if (!refusals.IsEmpty()) {
+        Chaine text = ResourceText(ids::kSuppressionImpossible);
+        text += "\n";
+        text += refusals;
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONERROR);
+    }
+}
+
+void CBrowseView::OnRefresh() {
+    m_grid.GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
+}
+
+void CBrowseView::OnRecordFirst() {
+    m_grid.ClearSelection();
+    if (m_pTable != nullptr && m_pTable->GetFirst() >= 0)
+        m_grid.GetGridData()->RefreshRows(m_pTable->GetCurrent(), true);
+}
+
+void CBrowseView::OnRecordLast() {
+    m_grid.ClearSelection();
+    if (m_pTable != nullptr && m_pTable->GetLast() >= 0)
+        m_grid.GetGridData()->RefreshRows(m_pTable->GetCurrent(), true);
+}
+
+void CBrowseView::OnUpdateSelection(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.GetNumberRows() > 0 && CurrentPosition() >= 0);
+}
