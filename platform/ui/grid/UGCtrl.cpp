@@ -147,10 +147,10 @@ void CUGCtrl::GotoRow(long row, bool clearSelection) {
         return;
     const int col = std::max(0, View()->currentIndex().column());
     const QModelIndex target = m_model->index(int(row), col);
-    auto flags = QItemSelectionModel::Current | QItemSelectionModel::Rows;
+    // The row joins the rows already selected unless they are let go.
     View()->selectionModel()->setCurrentIndex(
-        target, clearSelection ? flags | QItemSelectionModel::ClearAndSelect
-                               : flags | QItemSelectionModel::Select);
+        target, QItemSelectionModel::Rows | (clearSelection ? QItemSelectionModel::ClearAndSelect
+                                                            : QItemSelectionModel::Select));
     View()->scrollTo(target);
 }
 

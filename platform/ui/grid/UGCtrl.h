@@ -7,6 +7,8 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <vector>
 
@@ -86,5 +88,5 @@ private:
     tx::ui::UGView* View() const;
 
     CUGDataSource* m_source = nullptr;
-    tx::ui::UGModel* m_model = nullptr;
+    QPointer<tx::ui::UGModel> m_model; // goes with the widget
 };
