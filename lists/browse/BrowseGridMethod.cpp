@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 using tx::dico::FieldType;
@@ -35,9 +36,9 @@ bool IsExactType(FieldType type) {
 
 } // namespace
 
-void CBrowseGridMethod::SetPrefix(const std::string& bytes, int segments) {
+void CBrowseGridMethod::SetPrefix(const std::string& bytes, std::vector<uint32_t> variables) {
     m_prefix = bytes;
-    m_prefixSegments = segments;
+    m_prefixVariables = std::move(variables);
 }
 
 CGridData* CBrowseGridMethod::Data() const {
@@ -73,7 +74,8 @@ bool CBrowseGridMethod::AcceptSortKey(const DKey&) const {
 }
 
 int CBrowseGridMethod::SearchSegment(const DKey& key) const {
-    return size_t(m_prefixSegments) < key.GetSegments().size() ? m_prefixSegments : -1;
+    const size_t count = m_prefixVariables.size();
+    return count < key.GetSegments().size() ? int(count) : -1;
 }
 
 std::vector<int> CBrowseGridMethod::GetSortKeys() const {
@@ -85,10 +87,13 @@ std::vector<int> CBrowseGridMethod::GetSortKeys() const {
         if (SearchSegment(*key) < 0 || !AcceptSortKey(*key))
             continue;
         // With a prefix, the key must begin with the prefix's segments.
+        bool leads = true;
         uint32_t covered = 0;
-        for (int s = 0; s < m_prefixSegments; ++s)
-            covered += key->GetSegments()[size_t(s)].width;
-        if (covered != m_prefix.size())
+        for (size_t s = 0; s < m_prefixVariables.size(); ++s) {
+            leads = leads && key->GetSegments()[s].variable->GetAccelerator() == m_prefixVariables[s];
+            covered += key->GetSegments()[s].width;
+        }
+        if (!leads || covered != m_prefix.size())
             continue;
         keys.push_back(key->GetNumber());
     }

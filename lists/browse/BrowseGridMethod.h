@@ -30,8 +30,9 @@ public:
     // --- before Init ---
     void SetTable(EDataTable* table) { m_pTable = table; }
     EDataTable* GetTable() const { return m_pTable; }
-    // Bytes of the leading key segments every listed record carries; `segments` of them.
-    void SetPrefix(const std::string& bytes, int segments);
+    // Bytes of the leading key segments every listed record carries, and the variables of
+    // those segments in order.
+    void SetPrefix(const std::string& bytes, std::vector<uint32_t> variables);
 
     // Lays out the grid: the settings' saved columns, else `columns` (dictionary variables)
     // with `widths` (0: the grid's default); then the saved sort order. The grid must have
@@ -80,7 +81,7 @@ private:
     CGridCtrl* m_pGrid = nullptr;
     CGridSettings* m_pSettings = nullptr;
     std::string m_prefix;
-    int m_prefixSegments = 0;
+    std::vector<uint32_t> m_prefixVariables;
     int m_sortKey = -1;
     bool m_ascending = true;
     Chaine m_search;
