@@ -1,4 +1,5 @@
 #include "lists/browse/BrowseView.h"
+#include "lists/browse/SearchControls.h"
 
 #include "core/ResourceText.h"
 #include "platform/engine/EDataTable.h"
@@ -68,16 +69,10 @@ void CBrowseView::OnInitialUpdate() {
 }
 
 void CBrowseView::FillSortCombo() {
+    if (!m_sort.IsWindow() || m_method == nullptr)
+        return;
     m_filling = true;
-    m_sort.ResetContent();
-    int selected = 0;
-    for (int key : m_method->GetSortKeys()) {
-        const int index = m_sort.AddString(m_method->GetSortTitle(key).c_str());
-        m_sort.SetItemData(index, DWORD_PTR(key));
-        if (key == m_method->GetSortKey())
-            selected = index;
-    }
-    m_sort.SetCurSel(selected);
+    ::FillSortCombo(m_sort, *m_method);
     m_filling = false;
 }
 
@@ -114,19 +109,7 @@ bool CBrowseView::SortByVariable(uint32_t id) {
 }
 
 void CBrowseView::TypeInSearch(UINT character) {
-    if (!m_search.IsWindow())
-        return;
-    m_search.SetFocus();
-    if (character == VK_BACK) {
-        std::string text = m_search.GetWindowText();
-        if (!text.empty())
-            text.pop_back();
-        m_search.SetWindowText(text);
-    } else {
-        m_search.SetWindowText(m_search.GetWindowText() + char(character));
-    }
-    const int end = m_search.GetWindowTextLength();
-    m_search.SetSel(end, end);
+    TypeIntoSearch(m_search, character);
 }
 
 int32_t CBrowseView::CurrentPosition() const {
