@@ -50,9 +50,13 @@ struct World {
     }
 };
 
-World& WorldOf(long records) {
+std::map<long, std::unique_ptr<World>>& Worlds() {
     static std::map<long, std::unique_ptr<World>> worlds;
-    auto& world = worlds[records];
+    return worlds;
+}
+
+World& WorldOf(long records) {
+    auto& world = Worlds()[records];
     if (!world)
         world = std::make_unique<World>(records);
     return *world;
@@ -85,9 +89,10 @@ struct ListWindow {
         QApplication::processEvents();
     }
     QTableView* Grid() const { return view->Grid().GetView(); }
+    // One paint of whatever changed, the grid's cells at least.
     void Paint() {
+        Grid()->viewport()->update();
         QApplication::processEvents();
-        Grid()->viewport()->repaint();
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Grid(), key, modifiers);
@@ -113,6 +118,46 @@ void BM_PageDown(benchmark::State& state) {
     for (auto _ : state)
         list.Key(Qt::Key_PageDown);
     state.counters["rows"] = double(list.view->Grid().GetNumberRows());
+}
+
+// Page down and up again over rows already read.
+void BM_PageDownUpLoaded(benchmark::State& state) {
+    World& world = WorldOf(state.range(0));
+    ListWindow list(*world.towns);
+    list.Grid()->setFocus();
+    bool down = true;
+    for (auto _ : state) {
+        list.Key(down ? Qt::Key_PageDown : Qt::Key_PageUp);
+        down = !down;
+    }
+}
+
+// Painting the grid again, nothing read: what the toolkit costs.
+void BM_RepaintOnly(benchmark::State& state) {
+    World& world = WorldOf(state.range(0));
+    ListWindow list(*world.towns);
+    for (auto _ : state)
+        list.Paint();
+}
+
+// The same page down without painting: what the list itself costs.
+void BM_PageDownCellsOnly(benchmark::State& state) {
+    World& world = WorldOf(state.range(0));
+    ListWindow list(*world.towns);
+    CGridCtrl& grid = list.view->Grid();
+    CGridData& data = *grid.GetGridData();
+    long top = 0;
+    for (auto _ : state) {
+        top += 40;
+        while (top + 40 > data.GetRowsLoaded() && data.CanHitBottom())
+            grid.FetchMore();
+        for (long row = top; row < top + 40 && row < data.GetRowsLoaded(); ++row)
+            for (int col = 0; col < data.GetNumCols(); ++col) {
+                CUGCell cell;
+                data.GetCell(col, row, cell);
+                benchmark::DoNotOptimize(cell.text.GetLength());
+            }
+    }
 }
 
 void BM_JumpToEnd(benchmark::State& state) {
@@ -154,6 +199,9 @@ void BM_TypeAheadSearch(benchmark::State& state) {
 
 BENCHMARK(BM_OpenList)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDown)->Arg(10000)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageDownUpLoaded)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintOnly)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageDownCellsOnly)->Arg(10000)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JumpToEnd)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByOtherKey)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeAheadSearch)->Arg(10000)->Arg(1000000)->Iterations(50)->Unit(benchmark::kMillisecond);
@@ -165,5 +213,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Worlds().clear();
     return 0;
 }

@@ -31,13 +31,15 @@ QVariant RoleOf(const CUGCell& cell, int role) {
         return cell.hasTextColor ? QVariant(QBrush(ToColor(cell.textColor))) : QVariant();
     case Qt::BackgroundRole:
         return cell.hasBackColor ? QVariant(QBrush(ToColor(cell.backColor))) : QVariant();
-    case Qt::FontRole:
-        if (cell.fontWeight > 0) {
+    case Qt::FontRole: {
+        // One bold font for every bold cell: a font made per cell costs more than the cell.
+        static const QFont bold = [] {
             QFont font;
-            font.setWeight(cell.fontWeight >= 600 ? QFont::Bold : QFont::Normal);
+            font.setBold(true);
             return font;
-        }
-        return {};
+        }();
+        return cell.fontWeight >= 600 ? QVariant(bold) : QVariant();
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(ToAlignment(cell.alignment));
     case Qt::CheckStateRole:
