@@ -10,6 +10,8 @@
 
 struct ListTableInfo;
 
+enum : UINT { ID_LIST_MAIL = 6274, ID_LIST_WEBSITE = 6275 };
+
 class CBrowseViewTarlen : public CBrowseView {
     DECLARE_DYNAMIC(CBrowseViewTarlen)
 public:
@@ -28,9 +30,16 @@ protected:
     bool CanDelete(int32_t pos, Chaine& reason) override;
     bool DeleteRecord(int32_t pos) override;
     void OnUpdateDelete(CCmdUI* pCmdUI);
+    // E-mail (6274) and web site (6275) of the first selected party's main contact.
+    void OnMail();
+    void OnWebSite();
+    void OnUpdateContactLink(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool IsPartyList() const;
+    void OpenContactLink(bool mail);
+
     const ListTableInfo* m_info = nullptr;
     std::unique_ptr<EDataTable> m_table;
     int m_kind = -1; // documents: the kind listed
