@@ -3,6 +3,7 @@
 
 #include "core/ResourceText.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 
@@ -23,6 +24,7 @@ ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateSelection)
 ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
+ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -85,6 +87,16 @@ void CBrowseView::SaveLayout() {
 
 void CBrowseView::OnDestroy() {
     SaveLayout();
+}
+
+LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_GRID_POPUP) || menu.GetSubMenu(0) == nullptr)
+        return 0;
+    CPoint point = lParam != 0 ? *reinterpret_cast<const CPoint*>(lParam) : CPoint{0, 0};
+    m_grid.ClientToScreen(&point);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    return 0;
 }
 
 void CBrowseView::OnSearchChange() {

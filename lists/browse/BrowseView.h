@@ -28,6 +28,7 @@ enum : UINT {
     IDC_LIST_SEARCH = 26085,
     IDC_LIST_SORT = 5538,
     IDC_LIST_GRID = 27207,
+    IDR_GRID_POPUP = 4498,
 };
 
 class CBrowseView : public CView, public IGridOwner {
@@ -82,6 +83,8 @@ protected:
     virtual bool DeleteRecord(int32_t pos);
 
     void OnDestroy();
+    // The grid's popup menu (4498) at the click; the chosen command comes back as WM_COMMAND.
+    LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
     void OnSearchChange();
     void OnSortChange();
     void OnUpdateSelection(CCmdUI* pCmdUI);

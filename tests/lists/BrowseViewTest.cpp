@@ -147,6 +147,18 @@ TEST_F(BrowseViewTest, DoubleClickAndEnterOpenTheRowsCard) {
     EXPECT_EQ(opened[2], -1);
 }
 
+TEST_F(BrowseViewTest, PopupMenuCommandsGoToTheList) {
+    view->Grid().GotoRow(5);
+    ModalScript script;
+    script.ExpectMenu(ID_GRID_OPEN).ExpectMenu(0);
+    view->Grid().OnRClicked(0, 5, CPoint{10, 10});
+    view->Grid().OnRClicked(0, 5, CPoint{10, 10}); // dismissed
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Data().GetPosition(5));
+}
+
 TEST_F(BrowseViewTest, DeletesTheSelectionOnceConfirmed) {
     view->refused = {Code(3)};
     view->Grid().GotoRow(2);
