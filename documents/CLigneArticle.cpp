@@ -11,6 +11,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/ItemReads.h"
 #include "documents/PricingReader.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
@@ -29,7 +30,7 @@ using tx::rec::Ligne;
 using tx::rec::Piece;
 
 namespace {
-constexpr int kCodeLength = 17, kTiersLength = 11;
+constexpr int kTiersLength = 11;
 
 Piece Entete(const unsigned char* document) {
     return Piece(const_cast<unsigned char*>(document));
@@ -46,21 +47,6 @@ bool RegimeDEEE(const Piece& d) {
 }
 bool RegimeEcoMobilier(const Piece& d) {
     return RegimeAvecTVA(d) || d.RegimeTVA() == 5 || d.RegimeTVA() == 6;
-}
-
-bool UsesLastCost(const Article& item) {
-    const auto uses = DocumentContext::Get().familleCoutDernierAchat;
-    return uses != nullptr && uses(item.CodeFam());
-}
-
-bool ReadItem(CArticle& items, std::string_view code) {
-    const std::string key = KeyText(code, kCodeLength);
-    return items.GetEqual(0, key.data(), kCodeLength) >= 0;
-}
-
-bool ReadSupplierItem(CArtFourn& links, std::string_view item, std::string_view supplier) {
-    const std::string key = KeyText(item, kCodeLength) + KeyText(supplier, kTiersLength);
-    return links.GetEqual(0, key.data(), int(key.size())) >= 0;
 }
 
 // The DEEE levy of `scale`: its amount including tax, or nothing when it does not exist.
@@ -190,7 +176,7 @@ void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
         SetEcoMobilier(document, a.CodeEcoMobilier(), nullptr);
 
     if (vente) {
-        const double moyen = UsesLastCost(a) ? (devise ? a.DernierPxAchatDevise() : a.DernierPxAchat())
+        const double moyen = CoutDernierAchat(a) ? (devise ? a.DernierPxAchatDevise() : a.DernierPxAchat())
                                              : (devise ? a.PUMPDevise() : a.PUMP());
         l.SetCoutMoyen(moyen);
         l.SetPrixRevient(moyen);
@@ -231,7 +217,7 @@ void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
 void CLigne::InitFournisseur(const Article& a, const Piece& h) {
     Ligne l = Rec();
     CArtFourn links;
-    if (!ReadSupplierItem(links, a.Code(), h.CodeTiers()))
+    if (!LireArticleFournisseur(links, a.Code(), h.CodeTiers()))
         return;
     const tx::rec::ArtFourn link = links.Rec();
     if (int8_t(h.TypePiece()) == kCommandeFournisseur) {
@@ -281,7 +267,7 @@ void CLigne::CalcCoutKit(std::string_view kit, double taux, bool devise) {
     double cout = 0;
     components.SetRangeArticle(kit);
     for (int32_t pos = components.GetFirst(); pos >= 0; pos = components.GetNext()) {
-        if (!ReadItem(items, components.Rec().CodeArticle()))
+        if (!LireArticle(items, components.Rec().CodeArticle()))
             continue;
         items.CalcPrixDevise(taux);
         const Article c = items.Rec();
@@ -305,7 +291,7 @@ void CLigne::SetEcoMobilier(const unsigned char* document, int scale, CLigneComp
         return;
     Ligne l = Rec();
     CArticle items;
-    if (!ReadItem(items, l.CodeArticle()))
+    if (!LireArticle(items, l.CodeArticle()))
         return;
     const Article item = items.Rec();
     const bool vente = IsVente(h);
@@ -334,12 +320,12 @@ void CLigne::SetEcoMobilier(const unsigned char* document, int scale, CLigneComp
         if (components->RePos(pos) < 0)
             continue;
         tx::rec::LigneComp c = components->Rec();
-        if (!ReadItem(items, c.CodeArticle()))
+        if (!LireArticle(items, c.CodeArticle()))
             continue;
         const Article ci = items.Rec();
         int bareme = ci.CodeEcoMobilier();
         if (!vente && ci.bEcoMobilierFournisseur() != 0 &&
-            ReadSupplierItem(links, ci.Code(), h.CodeTiers()))
+            LireArticleFournisseur(links, ci.Code(), h.CodeTiers()))
             bareme = links.Rec().CodeEcoMobilier();
         if (bareme == 0 || !ReadEcoScale(scales, bareme))
             continue;
