@@ -1,4 +1,5 @@
 // The application's menu commands: routing, availability and the handlers.
+#include "lists/program/ListLinks.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
@@ -7,7 +8,6 @@
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
-#include "shell/app/Links.h"
 #include "shell/app/ListWindows.h"
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
@@ -260,12 +260,21 @@ const InfoPays* CTarlenApp::FindPays(int16_t number) {
     return find(company.Rec().PaysDefaut());
 }
 
+namespace {
+// Opens a link the lists build from record text; nothing for an empty address.
+bool OpenLink(const std::string& link, CWnd* parent) {
+    return !link.empty() && ShellOpenFile(link.c_str(), parent);
+}
+} // namespace
+
 bool CTarlenApp::SendMailTo(CWnd* parent, const Chaine& address) {
-    return ShellOpenFile(tx::shell::MailToLink(address).c_str(), parent);
+    return OpenLink(MailToLink(std::string_view(address.c_str(), size_t(address.GetLength()))),
+                    parent);
 }
 
 bool CTarlenApp::OpenWebSite(CWnd* parent, const Chaine& address) {
-    return ShellOpenFile(tx::shell::WebSiteLink(address).c_str(), parent);
+    return OpenLink(WebSiteLink(std::string_view(address.c_str(), size_t(address.GetLength()))),
+                    parent);
 }
 
 bool CTarlenApp::CheckJournalCode(const Chaine& code, bool required, Chaine* message) {

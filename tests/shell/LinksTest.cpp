@@ -1,6 +1,6 @@
-// E-mail and web links from record text: the scheme is forced and the text cannot add mail
-// headers, recipients or a second link.
-#include "shell/app/Links.h"
+// E-mail and web links from record text, as the cards' buttons and the lists open them: the
+// scheme is forced and the text cannot add mail headers, recipients or a second link.
+#include "lists/program/ListLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@ TEST(Links, MailToEncodesEverythingButTheAddress) {
         const char* link;
     } cases[] = {
         {"contact@roux.fr", "mailto:contact@roux.fr"},
-        {"paul.roux-2_x~y@roux.fr", "mailto:paul.roux-2_x~y@roux.fr"},
+        {"paul.roux-2_x+y@roux.fr", "mailto:paul.roux-2_x+y@roux.fr"},
         {"a@b.fr?bcc=all@x.com", "mailto:a@b.fr%3Fbcc%3Dall@x.com"},
         {"a@b.fr&cc=c@d.fr", "mailto:a@b.fr%26cc%3Dc@d.fr"},
         {"a@b.fr,c@d.fr", "mailto:a@b.fr%2Cc@d.fr"},
         {"a b@c.fr\r\nBcc: x", "mailto:a%20b@c.fr%0D%0ABcc%3A%20x"},
         {"\xe9lise@b.fr", "mailto:%C3%A9lise@b.fr"},
-        {"", "mailto:"},
+        {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tx::shell::MailToLink(Chaine(c.address)), c.link) << c.address;
+        EXPECT_EQ(MailToLink(c.address), c.link) << c.address;
 }
 
 TEST(Links, WebSiteForcesItsScheme) {
@@ -41,7 +41,7 @@ TEST(Links, WebSiteForcesItsScheme) {
         {"-x", "http://-x"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tx::shell::WebSiteLink(Chaine(c.address)), c.link) << c.address;
+        EXPECT_EQ(WebSiteLink(c.address), c.link) << c.address;
 }
 
 } // namespace
