@@ -46,6 +46,8 @@ public:
         return tx::rec::HistoTransfertsCompta(GetBuffer());
     }
     void SetCompta(IComptaTransferee* compta) { m_compta = compta; }
+    // Whether transfers are recorded (the table was opened with its settings).
+    bool Enregistre() const { return m_cascade; }
 
     // Records a transfer dated today with its settings; the insert's result, -1 with the
     // cascade off.
