@@ -264,3 +264,33 @@ TEST_F(FactPeriodeTest, AlertsOfMissingOrBlockedCustomersGo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FactPeriodeTest, FamilyTemplatesBecomeTheCustomers) {
+    CFactPeriode table;
+    ASSERT_GE(NewFactPeriode(table, 1, "FAM", 1), 0);
+    ASSERT_GE(NewFactPeriode(table, 1, "FAM", 2), 0);
+    ASSERT_GE(NewFactPeriode(table, 1, "AUTRE", 3), 0);
+    CFactPeriodeTemp edited;
+    ASSERT_GE(NewFactPeriode(edited, 0, "C1", 9), 0);
+
+    CClient clients;
+    ASSERT_GE(NewClient(clients, "C1", "Lyon", ""), 0);
+    unsigned char family[tx::rec::FamCli::kBufferLength] = {};
+    tx::rec::FamCli f(family);
+    f.SetCodeFam("FAM");
+    clients.AppliqueFamille(f, CClient::ChoixFamille{});
+
+    std::vector<int32_t> models;
+    CFactPeriodeTemp after;
+    after.SetRangeTiers(0, "C1");
+    for (int32_t p = after.GetFirst(); p >= 0; p = after.GetNext()) {
+        models.push_back(after.Rec().PieceNumero());
+        EXPECT_FALSE(after.Rec().DateSuivante().IsEmpty()) << "a customer's dates are computed";
+    }
+    EXPECT_EQ(models, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(CFactPeriode().GetNbDatas(true), 3) << "the family's templates stay";
+}
+
+} // namespace
