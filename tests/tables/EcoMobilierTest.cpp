@@ -98,7 +98,7 @@ TEST_F(EcoMobilier, CodeInUseStays) {
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_FALSE(codes.IsSupprimable(reinterpret_cast<CWnd*>(&parent), true));
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_NE(boxes.lastContent.find("CHAISE"), std::string::npos);
+        EXPECT_NE(boxes.shown[0].second.find("CHAISE"), std::string::npos);
         ++numero;
     }
 }
