@@ -9,12 +9,6 @@ namespace {
 using Rec = tx::rec::AnalytiquesCompta;
 constexpr int kKeyHisto = 0, kKeyLigne = 1;
 
-// The identifier of the history's current transfer: the first long of its record.
-int32_t Identifiant(const CHistoTransfertsCompta& histo) {
-    int32_t id = 0;
-    std::memcpy(&id, histo.GetBuffer(), sizeof id);
-    return id;
-}
 } // namespace
 
 CAnalytiquesCompta::CAnalytiquesCompta() : GDataTable(int(Rec::kTable)) {}
@@ -24,7 +18,7 @@ int32_t CAnalytiquesCompta::Ajoute(const unsigned char* ligne,
     if (!histo.Enregistre())
         return -1;
     auto r = Rec();
-    r.SetIdHistoTransfert(Identifiant(histo));
+    r.SetIdHistoTransfert(histo.IdentifiantCourant());
     std::memcpy(r.LigneAnalytique(), ligne, Rec::kLigneAnalytiqueWidth);
     return Insert();
 }
@@ -38,7 +32,7 @@ void CAnalytiquesCompta::SetRangeHisto(int32_t identifiant) {
 int32_t CAnalytiquesCompta::FindAnalytique(const CHistoTransfertsCompta& histo,
                                            const unsigned char* recherche) {
     unsigned char key[sizeof(int32_t) + kBlocRecherche];
-    const int32_t id = Identifiant(histo);
+    const int32_t id = histo.IdentifiantCourant();
     std::memcpy(key, &id, sizeof id);
     std::memcpy(key + sizeof id, recherche, kBlocRecherche);
     SetCurKey(kKeyLigne);

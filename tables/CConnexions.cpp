@@ -32,14 +32,21 @@ std::function<std::string()> CConnexions::NomOrdinateur = NomSysteme;
 
 CConnexions::CConnexions() : GDataTable(int(Rec::kTable)) {}
 
-int32_t CConnexions::RegisterConnexion() {
-    const std::string poste = NomOrdinateur ? NomOrdinateur() : std::string();
+bool CConnexions::LitPoste(std::string& poste) {
+    poste = NomOrdinateur ? NomOrdinateur() : std::string();
     if (poste.empty())
-        return -1;
+        return false;
     char key[Rec::kNomPosteWidth] = {};
     std::memcpy(key, poste.data(), std::min(poste.size(), sizeof key - 1));
     SetCurKey(0);
-    const bool exists = GetEqual(0, key, int(sizeof key)) >= 0;
+    return GetEqual(0, key, int(sizeof key)) >= 0;
+}
+
+int32_t CConnexions::RegisterConnexion() {
+    std::string poste;
+    const bool exists = LitPoste(poste);
+    if (poste.empty())
+        return -1;
     if (!exists)
         InitBuffer();
     auto r = Rec();
@@ -60,13 +67,8 @@ int32_t CConnexions::RegisterConnexion() {
 }
 
 int32_t CConnexions::UnregisterConnexion() {
-    const std::string poste = NomOrdinateur ? NomOrdinateur() : std::string();
-    if (poste.empty())
-        return -1;
-    char key[Rec::kNomPosteWidth] = {};
-    std::memcpy(key, poste.data(), std::min(poste.size(), sizeof key - 1));
-    SetCurKey(0);
-    if (GetEqual(0, key, int(sizeof key)) < 0)
+    std::string poste;
+    if (!LitPoste(poste))
         return -1;
     auto r = Rec();
     r.SetNbConnexions(int16_t(r.NbConnexions() - 1));

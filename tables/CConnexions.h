@@ -32,4 +32,8 @@ public:
     static std::function<DonneesUtilisateur(const std::string& code)> Annuaire;
     // The computer's name (tests give their own); empty when it cannot be read.
     static std::function<std::string()> NomOrdinateur;
+
+private:
+    // Reads this workstation's record; `poste` is left empty when the name cannot be read.
+    bool LitPoste(std::string& poste);
 };

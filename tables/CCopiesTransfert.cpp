@@ -12,12 +12,6 @@ constexpr int kCompteWidth = 16;
 constexpr int kDebutRecherche = 63;
 constexpr size_t kTexteImage = 182, kTexteRecherche = 54;
 
-int32_t Transfert(const CHistoTransfertsCompta& histo) {
-    int32_t id = 0;
-    std::memcpy(&id, histo.GetBuffer(), sizeof id);
-    return id;
-}
-
 void RangeTransfert(GDataTable& table, int key, int32_t transfert) {
     table.SetCurKey(key);
     table.SetKeyRange(key, &transfert, int(sizeof transfert), nullptr, 0);
@@ -41,7 +35,7 @@ int32_t CEcheancesCompta::AjouteEcheance(const unsigned char* image,
     if (!histo.Enregistre())
         return -1;
     InitBuffer();
-    Rec().SetNumTransfert(Transfert(histo));
+    Rec().SetNumTransfert(histo.IdentifiantCourant());
     std::memcpy(Rec().ImageEcheance(), image, kImage);
     return Insert();
 }
@@ -59,7 +53,7 @@ int32_t CEcrituresCompta::AjouteEcriture(const unsigned char* image,
         return -1;
     InitBuffer();
     Rec().SetNumEcriture(0);
-    Rec().SetNumTransfert(Transfert(histo));
+    Rec().SetNumTransfert(histo.IdentifiantCourant());
     std::memcpy(Rec().ImageEcriture(), image, kImage);
     return Insert();
 }
@@ -80,7 +74,7 @@ void CEcrituresCompta::SetRangeTransfert(int32_t transfert) { RangeTransfert(*th
 int32_t CEcrituresCompta::ChercheEcriture(const CHistoTransfertsCompta& histo,
                                           const unsigned char* recherche) {
     unsigned char key[sizeof(int32_t) + kDebutRecherche];
-    const int32_t transfert = Transfert(histo);
+    const int32_t transfert = histo.IdentifiantCourant();
     std::memcpy(key, &transfert, sizeof transfert);
     std::memcpy(key + sizeof transfert, recherche, kDebutRecherche);
     SetCurKey(2);
