@@ -2,7 +2,9 @@
 #include "tables/ArticleSatellites.h"
 
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Piece.h"
 #include "tables/ArticleSociete.h"
+#include "tables/CDepot.h"
 #include "tables/TextesCles.h"
 
 #include <algorithm>
@@ -151,6 +153,39 @@ void CArtInventaire::ValideInventaireComplet(std::string_view depot) {
         SetRangeCode(*this, 0, d, 5);
         DeleteLoop();
     }
+}
+
+void CArtInventaire::ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) {
+    if (partiel) {
+        ValideInventairePartiel(prefixe, numero);
+        return;
+    }
+    using Piece = tx::rec::Piece;
+    constexpr int8_t kInventaire = 9;
+    unsigned char key[1 + 4 + 4];
+    key[0] = static_cast<unsigned char>(kInventaire);
+    std::memcpy(key + 1, prefixe, 4);
+    std::memcpy(key + 5, &numero, sizeof numero);
+    GDataTable documents(int(Piece::kTable));
+    if (documents.GetEqual(0, key, int(sizeof key)) < 0)
+        return;
+    ValideInventaireComplet(Piece(documents.GetBuffer()).CodeDepot());
+}
+
+EDate CArtInventaire::GetDateInventaire(std::string_view code, std::string_view depot,
+                                        uint8_t valide) {
+    const std::string d(depot);
+    const EDate date = valide != 0 ? CDepot::GetDateDernierInventaireComplet(d.c_str())
+                                   : CDepot::GetDateInventaireEnCours(d.c_str());
+    if (GetEqualArtDepot(code, depot, valide) >= 0 && Rec().DateInventaire() > date)
+        return Rec().DateInventaire();
+    return date;
+}
+
+bool CArtInventaire::IsDateApresInventaire(std::string_view code, std::string_view depot,
+                                           const EDate& d1, const EDate& d2) {
+    const EDate inventaire = GetDateInventaire(code, depot, 1);
+    return (d2.IsValid() ? d2 : d1) >= inventaire;
 }
 
 bool CArtReappro::SetReappro(std::string_view code, const char* depot, float maxi, float mini,

@@ -49,6 +49,16 @@ public:
     // A validated complete inventory of one warehouse (empty: every warehouse of the list)
     // removes the item records of that warehouse.
     void ValideInventaireComplet(std::string_view depot);
+    // A validated inventory document: complete, the item records of the warehouse it names
+    // (every warehouse when none) go; partial, as ValideInventairePartiel. A complete
+    // inventory whose document cannot be read changes nothing.
+    void ValideInventaire(const char prefixe[4], int32_t numero, bool partiel);
+    // The item's inventory date in the warehouse: the warehouse's last validated complete
+    // inventory (or the complete one in progress), or the item's own later one.
+    EDate GetDateInventaire(std::string_view code, std::string_view depot, uint8_t valide);
+    // A movement dated `d1` (or `d2` when given) falls on or after the item's inventory.
+    bool IsDateApresInventaire(std::string_view code, std::string_view depot, const EDate& d1,
+                               const EDate& d2);
 
 private:
     void SetRangeReference(const char prefixe[4], int32_t numero);

@@ -71,6 +71,7 @@ void CClient::InitBuffer() {
     r.SetPaysLiv(m_societe.pays);
     r.SetPaysFact(m_societe.pays);
     r.SetCodeDevise(m_societe.devise);
+    r.SetFactureTTC(m_societe.factureTTC);
 }
 
 bool CClient::IsIBANFrancais(int i) const {

@@ -82,6 +82,8 @@ public:
         bool compte, regime, tarif, remise, escompte, code1, historique, code2, modeles, ttc,
             option;
     };
+    // Applies the chosen defaults of the family; the customer's periodic invoices being edited
+    // (the temporary copy) become the family's.
     void AppliqueFamille(const tx::rec::FamCli& famille, const ChoixFamille& choix);
 
     const sCriteresClient* Criteres = nullptr;
@@ -90,6 +92,7 @@ public:
     int MajAdressesDefaut = 1;
 
 private:
+    static void CopiePeriodesFamille(std::string_view famille, std::string_view client);
     void GetBornes(int key, uint32_t offset, uint32_t width, char* low, char* high);
     void ReadSociete();
 

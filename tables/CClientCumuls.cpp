@@ -1,6 +1,7 @@
 // Customers: payments total, totals cleared, generated code and account, family defaults.
 #include "tables/CClient.h"
 
+#include "tables/CFactPeriode.h"
 #include "tables/PartyKeys.h"
 #include "tables/PartyRecord.h"
 
@@ -54,6 +55,22 @@ void CClient::GenereCompte(const tx::rec::FamCli* famille) {
                      famille, r.sCliCode(), r.sCliRaisonSoc());
 }
 
+void CClient::CopiePeriodesFamille(std::string_view famille, std::string_view client) {
+    constexpr uint8_t kTiersClient = 0, kTiersFamille = 1;
+    CFactPeriodeTemp periodes;
+    periodes.SetRangeTiers(kTiersClient, client);
+    periodes.DeleteLoop();
+    CFactPeriode modeles;
+    modeles.SetRangeTiers(kTiersFamille, famille);
+    for (int32_t p = modeles.GetFirst(); p >= 0; p = modeles.GetNext()) {
+        periodes.InitBuffer();
+        std::memcpy(periodes.GetBuffer(), modeles.GetBuffer(), tx::rec::FactPeriode::kStoredLength);
+        periodes.Rec().SetTypeTiers(kTiersClient);
+        periodes.Rec().SetCodeTiers(client);
+        periodes.Insert();
+    }
+}
+
 void CClient::AppliqueFamille(const tx::rec::FamCli& f, const ChoixFamille& choix) {
     auto r = Rec();
     if (choix.regime)
@@ -77,6 +94,7 @@ void CClient::AppliqueFamille(const tx::rec::FamCli& f, const ChoixFamille& choi
     if (choix.option)
         r.SetOptionIssueFamille2(f.OptionIssue2());
     r.SetAutoLiquidation(f.AutoLiquidation());
+    CopiePeriodesFamille(f.CodeFam(), r.sCliCode());
     if (choix.modeles) {
         for (int i = 0; i < tx::rec::Client::kModelesPiecesCount; ++i)
             r.SetModelesPieces(i, f.ModelesPieces(i));

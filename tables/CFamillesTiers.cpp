@@ -41,6 +41,8 @@ template <class Famille> void DefautsSociete(Famille r, uint8_t kind) {
     const SocieteTiers tiers = LitSocieteTiers(societe.GetBuffer(), kind);
     r.SetRacineCompte(tiers.racineCompte);
     r.SetModeCompte(tiers.modeCompte);
+    if (kind == kClient)
+        r.SetFactureTTC(tiers.factureTTC);
     const bool client = kind == kClient;
     r.SetReglNbJours(client ? s.ReglCliNbJours() : s.ReglFournNbJours());
     r.SetReglValeur1(client ? s.ReglCliValeur1() : s.ReglFournValeur1());

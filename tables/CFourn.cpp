@@ -63,6 +63,7 @@ void CFourn::InitBuffer() {
     r.SetCodeDevise(m_societe.devise);
     r.SetPaysEnlevement(m_societe.pays);
     r.SetPaysCommande(m_societe.pays);
+    r.SetFactureTTC(m_societe.factureTTC);
 }
 
 bool CFourn::IsIBANFrance() const { return IsIBANFrancais(GetBuffer() + kIbanOffset); }

@@ -75,3 +75,9 @@ bool CHistoTransfertsCompta::DeleteOne(int32_t pos) {
         m_echec = kHistorique;
     return ok;
 }
+
+int32_t CHistoTransfertsCompta::IdentifiantCourant() const {
+    int32_t id = 0;
+    std::memcpy(&id, GetBuffer(), sizeof id);
+    return id;
+}

@@ -46,6 +46,10 @@ public:
         return tx::rec::HistoTransfertsCompta(GetBuffer());
     }
     void SetCompta(IComptaTransferee* compta) { m_compta = compta; }
+    // Whether transfers are recorded (the table was opened with its settings).
+    bool Enregistre() const { return m_cascade; }
+    // The identifier of the current transfer: the first long of its record.
+    int32_t IdentifiantCourant() const;
 
     // Records a transfer dated today with its settings; the insert's result, -1 with the
     // cascade off.

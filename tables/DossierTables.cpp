@@ -3,19 +3,41 @@
 
 #include "dossier/DossierApp.h"
 #include "dossier/DossierRecord.h"
+#include "tables/AppTables.h"
+#include "tables/ArticleSociete.h"
+#include "tables/CDepot.h"
 #include "tables/CLock.h"
 #include "tables/CLockRecord.h"
 #include "tables/CSociete.h"
 
 namespace tx::tables {
 
+namespace {
+// The item side's settings follow the company record read at opening, with the warehouses.
+void ChargeArticleSociete(const CSociete& societe) {
+    CDepot depots;
+    depots.LoadListeDepots();
+    std::vector<Chaine> codes;
+    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
+        codes.push_back(depot.code);
+    ArticleSociete::Get().Charge(societe.GetBuffer(), std::move(codes));
+}
+} // namespace
+
+int32_t LitDossierRecord(EDataTable& record) {
+    auto* societe = dynamic_cast<CSociete*>(&record);
+    if (societe == nullptr)
+        return record.GetFirst();
+    const int32_t pos = societe->ReadSociete();
+    if (pos >= 0)
+        ChargeArticleSociete(*societe);
+    return pos;
+}
+
 void RegisterDossierTables(tx::dossier::UpgradeSteps& steps) {
     DossierApp::RegisterTableClass(tx::dossier::kDossierRecordTable,
                                    [] { return std::make_unique<CSociete>(); });
-    DossierApp::SetDossierRecordReader([](EDataTable& record) {
-        auto* societe = dynamic_cast<CSociete*>(&record);
-        return societe != nullptr ? societe->ReadSociete() : record.GetFirst();
-    });
+    DossierApp::SetDossierRecordReader(LitDossierRecord);
     steps.Register(tx::dossier::UpgradeStep::CleanStaleLocks, [] {
         CLock locks;
         const bool documents = locks.DeleteStale();

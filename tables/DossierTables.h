@@ -5,8 +5,15 @@
 
 #include "dossier/DossierSeams.h"
 
+#include <cstdint>
+
+class EDataTable;
+
 namespace tx::tables {
 
 void RegisterDossierTables(tx::dossier::UpgradeSteps& steps);
+// Reads the company record at opening (the first record of another table) and, from it and
+// the warehouses, the item side's settings.
+int32_t LitDossierRecord(EDataTable& record);
 
 } // namespace tx::tables

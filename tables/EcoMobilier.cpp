@@ -3,6 +3,11 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
+#include "tables/PartyKeys.h"
 #include "tables/RecordCache.h"
 
 #include <cstring>
@@ -86,6 +91,27 @@ int32_t CEcoMobilier::Insert() {
 int32_t CEcoMobilier::Update(int32_t pos) {
     EcoModifie();
     return GDataTable::Update(pos);
+}
+
+bool CEcoMobilier::IsSupprimable(CWnd* parent, bool bSignaler) {
+    // Items (key 14), item-supplier links (key 7), document lines (key 16) and component lines
+    // (key 7) all begin a key with the code's number.
+    static constexpr struct {
+        uint32_t table;
+        int key;
+    } kUsers[] = {{tx::rec::Article::kTable, 14}, {tx::rec::ArtFourn::kTable, 7},
+                  {tx::rec::Ligne::kTable, 16}, {tx::rec::LigneComp::kTable, 7}};
+    const int16_t number = Rec().CodeEcoMobilier();
+    for (const auto& user : kUsers) {
+        GDataTable table(int(user.table));
+        if (!tx::parties::RangeHasRecord(table, user.key, &number, int(sizeof number)))
+            continue;
+        if (bSignaler && parent != nullptr)
+            tx::parties::MessageCode(parent, tx::res::ids::kEcoMobilierUtilise, Rec().CodeEco(),
+                                     tx::res::ids::kSuppressionImpossible);
+        return false;
+    }
+    return true;
 }
 
 bool CEcoMobilier::DeleteOne(int32_t pos) {

@@ -19,6 +19,8 @@ public:
     void PropageOrganisme();
 };
 
+class CWnd;
+
 class CEcoMobilier : public GDataTable {
 public:
     CEcoMobilier() : GDataTable(tx::rec::EcoMobilier::kTable) {}
@@ -30,6 +32,9 @@ public:
     bool DeleteOne(int32_t pos = -1) override;
     double GetMontantBareme() const { return Rec().MontantBareme(); }
     uint8_t IsBaremeAuPoids() const { return Rec().bBaremeAuPoids(); }
+    // False when an item, an item-supplier link, a document line or a component line carries
+    // the code's number; the refusal is shown when `bSignaler` is set and a parent is given.
+    bool IsSupprimable(CWnd* parent, bool bSignaler);
 
 private:
     CBaremeEcoMobilier m_baremes;

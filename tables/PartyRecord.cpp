@@ -205,6 +205,7 @@ SocieteTiers LitSocieteTiers(const unsigned char* record, uint8_t kind) {
     out.longueurCode = client ? s.Option2401() : s.Option2402();
     out.racineCompte = client ? s.CompteDefaut8() : s.CompteDefaut7();
     out.modeCompte = client ? s.Option2841() : s.Option2842();
+    out.factureTTC = s.ArrondiTTCDefaut();
     return out;
 }
 

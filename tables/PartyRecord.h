@@ -63,6 +63,8 @@ struct SocieteTiers {
     int longueurCode = 0;
     std::string racineCompte;
     uint8_t modeCompte = 0;
+    // Prices including tax by default (new parties and customer families).
+    uint8_t factureTTC = 0;
 };
 SocieteTiers LitSocieteTiers(const unsigned char* societe, uint8_t kind);
 

@@ -138,3 +138,23 @@ TEST_F(BanksFamiliesTest, FamilyFilter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BanksFamiliesTest, PricesIncludingTaxByDefault) {
+    SetSociete([](tx::rec::Societe s) { s.SetArrondiTTCDefaut(1); });
+    CClient clients;
+    clients.InitBuffer();
+    EXPECT_EQ(clients.Rec().FactureTTC(), 1);
+    CFourn suppliers;
+    suppliers.InitBuffer();
+    EXPECT_EQ(suppliers.Rec().FactureTTC(), 1);
+    CFamCli customerFamilies;
+    customerFamilies.InitBuffer();
+    EXPECT_EQ(customerFamilies.Rec().FactureTTC(), 1);
+    CFamilleFourn supplierFamilies;
+    supplierFamilies.InitBuffer();
+    EXPECT_EQ(supplierFamilies.Rec().FactureTTC(), 0) << "a supplier family has no such default";
+}
+
+} // namespace

@@ -1,8 +1,13 @@
 // Furniture eco-participation: scales, the item codes that read them, and their labels.
 #include "tables/EcoMobilier.h"
 #include "core/Cp1252.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "tests/tables/ItemsFixture.h"
 
+#include <cstring>
 #include <string>
 
 namespace tx::test {
@@ -69,4 +74,33 @@ TEST_F(EcoMobilier, ScaleOrganisationGoesToItsItemCodes) {
 }
 
 } // namespace
+TEST_F(EcoMobilier, CodeInUseStays) {
+    struct User {
+        uint32_t table;
+        uint32_t offset; // of the code's number in the user's record
+    } users[] = {{tx::rec::Article::kTable, tx::rec::Article::kCodeEcoMobilierOffset},
+                 {tx::rec::ArtFourn::kTable, tx::rec::ArtFourn::kCodeEcoMobilierOffset},
+                 {tx::rec::Ligne::kTable, tx::rec::Ligne::kCodeEcoMobilierOffset},
+                 {tx::rec::LigneComp::kTable, tx::rec::LigneComp::kCodeEcoMobilierOffset}};
+    int16_t numero = 10;
+    for (const User& user : users) {
+        AddCode(numero, 0, "B1");
+        codes.Rec().SetCodeEco("CHAISE");
+        ASSERT_GE(codes.Update(), 0);
+        EXPECT_TRUE(codes.IsSupprimable(nullptr, true));
+        GDataTable table(int(user.table));
+        table.InitBuffer();
+        std::memcpy(table.GetBuffer() + user.offset, &numero, sizeof numero);
+        ASSERT_GE(table.Insert(), 0) << user.table;
+        int parent = 0;
+        boxes.shown.clear();
+        EXPECT_FALSE(codes.IsSupprimable(reinterpret_cast<CWnd*>(&parent), false)) << user.table;
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_FALSE(codes.IsSupprimable(reinterpret_cast<CWnd*>(&parent), true));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].second.find("CHAISE"), std::string::npos);
+        ++numero;
+    }
+}
+
 } // namespace tx::test

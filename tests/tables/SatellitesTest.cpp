@@ -2,6 +2,8 @@
 // warehouse, linked items.
 #include "tables/ArticleSatellites.h"
 #include "tables/CArticle.h"
+#include "tables/CDepot.h"
+#include "dictionary/rec/Piece.h"
 #include "tests/tables/ItemsFixture.h"
 
 #include <string>
@@ -72,6 +74,53 @@ TEST_F(Satellites, InventoryLinesEnteredAndValidated) {
     ASSERT_GE(inv.GetFirst(), 0);
     EXPECT_EQ(inv.Rec().CodeArticleInv(), "A");
     EXPECT_LT(inv.GetNext(), 0);
+}
+
+TEST_F(Satellites, InventoryDateOfAnItem) {
+    CDepot depots;
+    for (const char* code : {"D1", "D2"}) {
+        depots.InitBuffer();
+        depots.Rec().SetCode(code);
+        depots.Rec().SetDateDernierInventaireComplet(EDate(31, 1, 2024));
+        ASSERT_GE(depots.Insert(), 0);
+    }
+
+    CArtInventaire inv;
+    EXPECT_EQ(inv.GetDateInventaire("A", "D1", 1), EDate(31, 1, 2024)) << "the warehouse's date";
+    ASSERT_TRUE(inv.EnregistreInventaire("A", "D1", "INV", 7, EDate(15, 3, 2024), false));
+    inv.ValideInventairePartiel("INV", 7);
+    EXPECT_EQ(inv.GetDateInventaire("A", "D1", 1), EDate(15, 3, 2024));
+    EXPECT_EQ(inv.GetDateInventaire("B", "D1", 1), EDate(31, 1, 2024));
+    struct Case {
+        EDate d1, d2;
+        bool after;
+    } cases[] = {
+        {EDate(14, 3, 2024), EDate(), false},
+        {EDate(15, 3, 2024), EDate(), true},
+        {EDate(1, 3, 2024), EDate(15, 3, 2024), true},
+        {EDate(20, 3, 2024), EDate(1, 3, 2024), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(inv.IsDateApresInventaire("A", "D1", c.d1, c.d2), c.after);
+}
+
+TEST_F(Satellites, CompleteInventoryReadFromItsDocument) {
+    CArtInventaire inv;
+    ASSERT_TRUE(inv.EnregistreInventaire("A", "D1", "INV", 1, EDate(1, 1, 2024), false));
+    ASSERT_TRUE(inv.EnregistreInventaire("A", "D2", "INV", 1, EDate(1, 1, 2024), false));
+    inv.ValideInventaire("INV", 8, false);
+    EXPECT_EQ(CArtInventaire().GetNbDatas(true), 2) << "no such document: nothing changes";
+    GDataTable documents(int(tx::rec::Piece::kTable));
+    documents.InitBuffer();
+    tx::rec::Piece d(documents.GetBuffer());
+    d.SetTypePiece(9);
+    d.SetPrefixe("INV");
+    d.SetNumero(8);
+    d.SetCodeDepot("D2");
+    ASSERT_GE(documents.Insert(), 0);
+    inv.ValideInventaire("INV", 8, false);
+    EXPECT_GE(inv.GetEqualArtDepot("A", "D1", 0), 0);
+    EXPECT_LT(inv.GetEqualArtDepot("A", "D2", 0), 0);
 }
 
 TEST_F(Satellites, LinkedItemsHiddenWhenInactive) {

@@ -80,6 +80,11 @@ const TableFact kFacts[] = {
       {3, 9, {"TypePiece", "PiecePrefixe", "PieceNumero"}}}},
     {25619, 36, 56, {}, {{0, 23, {"CodeDepotInv", "CodeArticleInv", "bValide"}}}},
     {28045, 14, 45, {}, {{0, 5, {"Organisme", "CodeBareme"}}}},
+    {21599, 35, 35, {{"Gamme2", 15, 10, FieldType::Text}},
+     {{0, 35, {"CodeArbre", "Gamme1", "Gamme2", "Gamme3"}}, {3, 10, {"Gamme3"}}}},
+    {19435, 59, 59,
+     {{"ReportMontant1", 19, 8, FieldType::Double}, {"ValeurRestauration2", 55, 4, FieldType::Long}},
+     {{0, 19, {"CodeClient", "DateHeureReport"}}}},
     // Documents, lines, payments, due dates, statistics and work tables.
     {2005, 10680, 10680,
      {{"TypePiece", 0, 1, FieldType::Byte},

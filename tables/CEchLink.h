@@ -1,0 +1,30 @@
+// Which payment settles which due date of which document, and for how much: one link per
+// payment and due date (or document, when the document has no due dates).
+#pragma once
+
+#include "dictionary/rec/EchLink.h"
+#include "dossier/GDataTable.h"
+
+#include <string_view>
+
+class CEchLink : public GDataTable {
+public:
+    CEchLink();
+    tx::rec::EchLink Rec() const { return tx::rec::EchLink(GetBuffer()); }
+
+    // The records passed are a payment, a due date and a document as their tables hold them.
+    bool GetEqualLien(uint8_t kind, const unsigned char* paiement, const unsigned char* echeance);
+    bool GetEqualLienPiece(const unsigned char* paiement, const unsigned char* piece);
+    // The links of one payment; the first one's position.
+    int32_t SetRangePaiement(const unsigned char* paiement);
+    // The links of a document (key 1 led by the byte 1); the first one's position.
+    int32_t GetFirstLienPiece(const unsigned char* piece);
+    // A new link; the amounts are the payment's (`montantsPaiement`) or those the due date
+    // had settled.
+    int32_t InsertLien(uint8_t kind, const unsigned char* paiement, const unsigned char* echeance,
+                       bool montantsPaiement);
+    // A link to a document without due dates, for the document's net to pay.
+    int32_t InsertLienPiece(const unsigned char* paiement, const unsigned char* piece);
+    // Removes every link of one party.
+    bool DeleteLiensTiers(uint8_t kind, std::string_view code);
+};
