@@ -196,7 +196,8 @@ int32_t CPaiement::InsertPaiement(bool majAcompte) {
 
 int32_t CPaiement::ReinsertAtEnd(int32_t anciennePos, bool majAcompte) {
     std::vector<unsigned char> copie(GetBuffer(), GetBuffer() + Paiement::kStoredLength);
-    SetNextNumLigne(false);
+    // A working copy numbers among its own payments.
+    SetNextNumLigne(m_temp);
     std::memcpy(copie.data() + Paiement::kNumPaiementOffset,
                 GetBuffer() + Paiement::kNumPaiementOffset, Paiement::kNumPaiementWidth);
     std::memcpy(copie.data() + Paiement::kOrdreOffset, GetBuffer() + Paiement::kOrdreOffset,
