@@ -8,6 +8,7 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
 #include "documents/DateEcheance.h"
+#include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
 #include "tables/CEchLink.h"
 #include "tables/CGEcheance.h"
@@ -137,11 +138,8 @@ bool Genere(CPiece& piece, bool lier) {
     if (!LitTiers(p, *tiers))
         return false;
     const bool stocke = piece.HasSideEffects();
-    std::unique_ptr<CGEcheance> echeances =
-        stocke ? std::make_unique<CGEcheance>() : std::make_unique<CGEcheanceTemp>();
-    std::unique_ptr<GDataTable> paiements =
-        stocke ? std::make_unique<GDataTable>(kTablePaiements)
-               : std::make_unique<GDataTable>(kTablePaiements, nullptr, -1, 0, false);
+    const TableDe<CGEcheance> echeances = EcheancesDe(piece);
+    const TableDe<CPaiement> paiements = PaiementsDe(piece);
     // The working copy keeps no links.
     std::unique_ptr<CEchLink> liens = stocke ? std::make_unique<CEchLink>() : nullptr;
     echeances->SetReadLinks(false);

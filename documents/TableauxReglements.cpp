@@ -6,6 +6,7 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
+#include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
 #include "tables/AppTables.h"
 #include "tables/CDevises.h"
@@ -46,21 +47,19 @@ std::string Libelle(CModeRegl& modes, std::string_view code) {
     return std::string(modes.Rec().Libelle());
 }
 
-std::unique_ptr<CGEcheance> Echeances(const CPiece& piece) {
-    auto e = piece.HasSideEffects() ? std::make_unique<CGEcheance>()
-                                    : std::make_unique<CGEcheanceTemp>();
+TableDe<CGEcheance> Echeances(const CPiece& piece) {
+    TableDe<CGEcheance> e = EcheancesDe(piece);
     e->SetReadLinks(false);
     e->SetCurKey(0);
     e->SetKeyRange(0, piece.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
     return e;
 }
 
-std::unique_ptr<CPaiement> Paiements(CPiece& piece) {
-    auto p = piece.HasSideEffects() ? std::make_unique<CPaiement>()
-                                    : std::make_unique<CPaiementTemp>();
+TableDe<CPaiement> Paiements(CPiece& piece) {
+    TableDe<CPaiement> p = PaiementsDe(piece);
     p->SetReadLinks(false);
     p->SetCurKey(0);
-    piece.SetKeyRangePaiements(p.get());
+    piece.SetKeyRangePaiements(&*p);
     return p;
 }
 
@@ -100,7 +99,7 @@ void LoadReglements(CPiece& piece, bool convertir) {
         p.SetRegMontant(i, 0);
     }
     CModeRegl modes;
-    const std::unique_ptr<CPaiement> paiements = Paiements(piece);
+    const TableDe<CPaiement> paiements = Paiements(piece);
     const Paiement r = paiements->Rec();
     int i = 0;
     for (int32_t pos = paiements->GetFirst(); pos >= 0 && i < kSlots;
@@ -123,7 +122,7 @@ void LoadEcheances(CPiece& piece, bool convertir) {
     if (libelle.empty())
         p.SetCodeModeReglCond("");
     p.SetLibelleModeReglCond(libelle);
-    const std::unique_ptr<CGEcheance> echeances = Echeances(piece);
+    const TableDe<CGEcheance> echeances = Echeances(piece);
     const GEcheance e = echeances->Rec();
     // The share is a percentage of the total due, as the due dates compute it.
     const double total = p.TotalPaiements() + p.NetAPayer();
@@ -145,12 +144,10 @@ void LoadEcheances(CPiece& piece, bool convertir) {
 
 bool CalcTotalEcheances(CPiece& piece, CPiece* autre, bool convertir, bool garderLettrees) {
     Piece p = piece.Rec();
-    const std::unique_ptr<CGEcheance> echeances = Echeances(piece);
+    const TableDe<CGEcheance> echeances = Echeances(piece);
     GEcheance e = echeances->Rec();
-    std::unique_ptr<CGEcheance> copies =
-        autre != nullptr ? (autre->HasSideEffects() ? std::make_unique<CGEcheance>()
-                                                    : std::make_unique<CGEcheanceTemp>())
-                         : nullptr;
+    std::unique_ptr<TableDe<CGEcheance>> copies =
+        autre != nullptr ? std::make_unique<TableDe<CGEcheance>>(EcheancesDe(*autre)) : nullptr;
     CDevises devises;
     p.SetTotalEcheances(0);
     VideEcheances(p);
@@ -170,11 +167,12 @@ bool CalcTotalEcheances(CPiece& piece, CPiece* autre, bool convertir, bool garde
         double montant = e.Montant();
         if (e.NumLettrage() == 0 || garderLettrees) {
             if (copies != nullptr) {
-                copies->InitBuffer();
-                std::memcpy(copies->GetBuffer(), echeances->GetBuffer(), GEcheance::kStoredLength);
-                std::memcpy(copies->GetBuffer(), autre->GetBuffer(), sizeof(sPieceKey));
-                copies->SetTotalPiece(autre);
-                if (copies->Insert() < 0)
+                CGEcheance& copie = **copies;
+                copie.InitBuffer();
+                std::memcpy(copie.GetBuffer(), echeances->GetBuffer(), GEcheance::kStoredLength);
+                std::memcpy(copie.GetBuffer(), autre->GetBuffer(), sizeof(sPieceKey));
+                copie.SetTotalPiece(autre);
+                if (copie.Insert() < 0)
                     return false;
             }
             if (slot < kSlots)
@@ -203,7 +201,7 @@ bool CalcTotalEcheances(CPiece& piece, CPiece* autre, bool convertir, bool garde
     if (!complet || p.NetAPayer() != 0 || ignorees == 0)
         return true;
     // A settled document keeps its matched due dates and its first one; the rest go.
-    EDeleteGuard guard(echeances.get());
+    EDeleteGuard guard(&*echeances);
     bool premiere = true;
     for (int32_t pos = echeances->GetFirst(); pos >= 0; premiere = false) {
         if (e.NumLettrage() == 0 && !premiere) {
@@ -217,7 +215,7 @@ bool CalcTotalEcheances(CPiece& piece, CPiece* autre, bool convertir, bool garde
 
 bool TransferePaiements(CPiece& piece, CPiece& autre, bool effaceTexte, int32_t* pointage,
                         bool* ok) {
-    const std::unique_ptr<CPaiement> paiements = Paiements(piece);
+    const TableDe<CPaiement> paiements = Paiements(piece);
     Paiement r = paiements->Rec();
     int32_t suivant = pointage != nullptr && *pointage != 0 ? *pointage : 10;
     const int kind = autre.Rec().TypePiece();
@@ -247,7 +245,7 @@ bool TransferePaiements(CPiece& piece, CPiece& autre, bool effaceTexte, int32_t*
 }
 
 void CalcTotalPaiements(CPiece& piece) {
-    const std::unique_ptr<CPaiement> paiements = Paiements(piece);
+    const TableDe<CPaiement> paiements = Paiements(piece);
     double total = 0;
     for (int32_t pos = paiements->GetFirst(); pos >= 0; pos = paiements->GetNext())
         total += paiements->Rec().Montant();

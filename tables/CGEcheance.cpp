@@ -12,6 +12,7 @@
 #include "tables/CDevises.h"
 #include "tables/PartyKeys.h"
 #include "tables/PieceKey.h"
+#include "tables/SurLaTable.h"
 
 #include <cfloat>
 #include <climits>
@@ -111,11 +112,7 @@ bool CGEcheance::IsInFilter() {
     return true;
 }
 
-void CGEcheance::SetNextNumLigne(int kind, bool temp) {
-    std::unique_ptr<CGEcheance> recherche =
-        temp ? std::make_unique<CGEcheanceTemp>() : std::make_unique<CGEcheance>();
-    if (!AppContext::Get().transactionOpen)
-        recherche->GetExclusiveCursor(true);
+void CGEcheance::SetNextNumLigne(int kind, bool) {
     GEcheance r = Rec();
     r.SetNumEcheance(1);
     r.SetOrdre(DBL_MAX);
@@ -129,11 +126,27 @@ void CGEcheance::SetNextNumLigne(int kind, bool temp) {
     } cle{int8_t(kind), {}, r.Numero(), INT32_MAX, DBL_MAX};
 #pragma pack(pop)
     std::memcpy(cle.prefixe, GetBuffer() + GEcheance::kPrefixeOffset, sizeof cle.prefixe);
-    if (recherche->GetLessEqual(0, &cle, sizeof cle) < 0)
-        return;
-    const GEcheance trouve = recherche->Rec();
-    if (trouve.Prefixe() == r.Prefixe() && trouve.Numero() == r.Numero()) {
-        r.SetNumEcheance(trouve.NumEcheance() + 1);
+    const std::string prefixe(r.Prefixe());
+    const int32_t numero = r.Numero();
+    const auto cherche = [&](EDataTable& table) -> int32_t {
+        if (table.GetLessEqual(0, &cle, sizeof cle) < 0)
+            return 0;
+        const GEcheance trouve(table.GetBuffer());
+        return trouve.Prefixe() == prefixe && trouve.Numero() == numero ? trouve.NumEcheance() : 0;
+    };
+    // Numbered from the table the due date is written to: a working copy's own due dates are
+    // seen only through this object.
+    int32_t precedent = 0;
+    if (m_temp) {
+        precedent = SurLaTable(*this, cherche);
+    } else {
+        CGEcheance recherche;
+        if (!AppContext::Get().transactionOpen)
+            recherche.GetExclusiveCursor(true);
+        precedent = cherche(recherche);
+    }
+    if (precedent != 0) {
+        r.SetNumEcheance(precedent + 1);
         r.SetOrdre(DBL_MAX);
     }
 }

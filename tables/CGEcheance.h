@@ -43,8 +43,9 @@ public:
     // The filter belongs to the caller, who keeps it alive while attached; null detaches it.
     void SetFiltre(const sFiltreEcheances* filtre) { m_filtre = filtre; }
 
-    // Numbers the due date in the buffer after the last one of its document (kind `kind`,
-    // the buffer's prefix and number) in this table, or in the working copy's with `temp`.
+    // Numbers the due date in the buffer after the last one of its document (kind `kind`) in
+    // the table it is written to: a working copy among its own due dates (`temp` is kept for
+    // the callers' sake: the object itself knows).
     void SetNextNumLigne(int kind, bool temp);
     // The document's total due (net to pay and payments received) into the due date.
     void SetTotalPiece(const GDataTable* piece);

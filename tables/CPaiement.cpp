@@ -13,6 +13,7 @@
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
 #include "tables/PartyKeys.h"
+#include "tables/SurLaTable.h"
 
 #include <cfloat>
 #include <climits>
@@ -71,9 +72,7 @@ int32_t CPaiement::Insert() {
     return GDataTable::Insert();
 }
 
-void CPaiement::SetNextNumLigne(bool temp) {
-    std::unique_ptr<CPaiement> recherche =
-        temp ? std::make_unique<CPaiementTemp>() : std::make_unique<CPaiement>();
+void CPaiement::SetNextNumLigne(bool) {
     Paiement r = Rec();
     r.SetNumPaiement(2);
     r.SetOrdre(DBL_MAX);
@@ -84,11 +83,19 @@ void CPaiement::SetNextNumLigne(bool temp) {
     const double ordre = DBL_MAX;
     std::memcpy(cle + 12, &dernier, 4);
     std::memcpy(cle + 16, &ordre, 8);
-    if (recherche->GetLessEqual(3, cle, sizeof cle) < 0)
-        return;
-    const Paiement trouve = recherche->Rec();
-    if (trouve.Cote() == r.Cote() && trouve.CodeTiers() == r.CodeTiers()) {
-        r.SetNumPaiement(trouve.NumPaiement() + 1);
+    const uint8_t cote = r.Cote();
+    const std::string tiers(r.CodeTiers());
+    const auto cherche = [&](EDataTable& table) -> int32_t {
+        if (table.GetLessEqual(3, cle, sizeof cle) < 0)
+            return 0;
+        const Paiement trouve(table.GetBuffer());
+        return trouve.Cote() == cote && trouve.CodeTiers() == tiers ? trouve.NumPaiement() : 0;
+    };
+    // A working copy numbers among its own payments, which only this object sees.
+    CPaiement recherche;
+    const int32_t precedent = m_temp ? SurLaTable(*this, cherche) : cherche(recherche);
+    if (precedent != 0) {
+        r.SetNumPaiement(precedent + 1);
         r.SetOrdre(DBL_MAX);
     }
 }

@@ -49,7 +49,8 @@ public:
     void CalcExtensions() override;
 
     // The next payment number of the buffer's side and party (the first is 2) and the largest
-    // ordering value; searched in the working copy's table with `temp`.
+    // ordering value; a working copy numbers among its own payments (`temp` is kept for the
+    // callers' sake: the object itself knows).
     void SetNextNumLigne(bool temp);
     // Assigns the payment to the current due date of `echeances` (rewritten, linked); the
     // payment takes the due date's document with `prendrePiece`. The payment is not written.
