@@ -14,6 +14,7 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/CEchLink.h"
+#include "tables/ArrondiMontant.h"
 #include "tables/CGEcheance.h"
 #include "tables/CPaiement.h"
 #include "tables/CSociete.h"
@@ -27,17 +28,14 @@ namespace tx::documents {
 
 namespace {
 
+using tx::montants::Arrondi;
+using tx::montants::Decimales;
 using tx::rec::GEcheance;
 using tx::rec::Paiement;
 using tx::rec::Piece;
 
 constexpr int kTablePieces = 2005;
 constexpr uint32_t kBlocTiers = 13, kFinBlocTiers = 723;
-
-double Arrondi(double value) {
-    RoundDecimals(value, AppContext::Get().precisions.montant);
-    return value;
-}
 
 bool EcheancesGerees(const Piece& p) {
     return (p.TypePiece() == kFacture || p.TypePiece() == kFactureFournisseur) &&
@@ -110,17 +108,6 @@ bool SupprimeEcheances(CPiece& piece) {
     return true;
 }
 
-void InitEcheance(CGEcheance& echeances, const Piece& p) {
-    echeances.InitBuffer();
-    std::memcpy(echeances.GetBuffer(), p.Data(), sizeof(sPieceKey));
-    GEcheance e = echeances.Rec();
-    e.SetDatePiece(p.DatePiece());
-    e.SetCodeTiers(p.CodeTiers());
-    e.SetCote(CoteEcheance(p.TypePiece()));
-    e.SetCodeDevise(p.CodeDevise());
-    echeances.SetNextNumLigne(p.TypePiece(), false);
-}
-
 bool EcritPaiements(CPiece& piece, const DecisionsAcompte& decisions, CPieceTemp& copie) {
     Piece p = piece.Rec();
     p.SetTotalPaiements(0);
@@ -175,16 +162,7 @@ bool EcritPaiements(CPiece& piece, const DecisionsAcompte& decisions, CPieceTemp
             continue;
         if (identites.AddPaiement(paiements.GetBuffer()) < 0)
             return false;
-        InitEcheance(echeances, p);
-        GEcheance e = echeances.Rec();
-        e.SetNumLettrage(r.NumLettrage());
-        e.SetMontant(r.Montant());
-        e.SetRegle(r.Montant());
-        e.SetMontantDevise(r.MontantDevise());
-        e.SetRegleDevise(r.MontantDevise());
-        e.SetDeviseReglement(r.CodeDevise());
-        e.SetCodeModeRegl(r.CodeModeRegl());
-        e.SetDateEcheance(p.DatePiece());
+        EcheanceDuPaiement(echeances, piece, paiements.GetBuffer());
         p.SetTotalEcheances(p.TotalEcheances() + r.Montant());
         if (echeances.InsertPourPiece(&piece) < 0 ||
             liens.InsertLien(cote, paiements.GetBuffer(), echeances.GetBuffer(), true) < 0)
@@ -252,25 +230,8 @@ bool EcritInstalments(CPiece& piece, CPieceTemp& copie) {
     const ConditionReglement cond =
         ConditionReglement::FromBloc(porteur.GetBuffer() + Piece::kCondJoursOffset);
     CGEcheance echeances;
-    double restant = reste;
-    EcheanceCalculee calcul;
-    for (int i = 0; CalcEcheance(cond, i, reste, restant, false, p.TauxDevise(), p.DatePiece(),
-                                 AppContext::Get().precisions.montant, calcul);
-         ++i) {
-        InitEcheance(echeances, p);
-        GEcheance e = echeances.Rec();
-        e.SetCodeModeRegl(cond.codeModeRegl);
-        e.SetFinDeMois(calcul.terme.finDeMois);
-        e.SetNbJours(calcul.terme.jours);
-        e.SetJourDuMois(calcul.terme.jourDuMois);
-        e.SetReglage(calcul.terme.reglage);
-        e.SetMontant(calcul.montant);
-        e.SetMontantDevise(calcul.montantDevise);
-        e.SetDateEcheance(calcul.date);
-        e.SetDeviseReglement(p.CodeDevise());
-        if (echeances.InsertPourPiece(&piece) < 0)
-            return false;
-    }
+    if (!InsereInstalments(echeances, piece, cond, reste, false))
+        return false;
     p.SetMontantEchelonne(p.MontantEchelonne() + reste);
     return true;
 }

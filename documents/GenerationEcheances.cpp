@@ -11,6 +11,7 @@
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
 #include "tables/CEchLink.h"
+#include "tables/ArrondiMontant.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
 #include "tables/PartyKeys.h"
@@ -23,21 +24,14 @@ namespace tx::documents {
 
 namespace {
 
+using tx::montants::Arrondi;
+using tx::montants::Decimales;
 using tx::rec::GEcheance;
 using tx::rec::Paiement;
 using tx::rec::Piece;
 
 constexpr int kTableClients = 1190, kTableFourns = 1427, kTablePaiements = 1938;
 constexpr uint32_t kCondition = Piece::kCondJoursOffset;
-
-int Decimales() {
-    return AppContext::Get().precisions.montant;
-}
-
-double Arrondi(double value) {
-    RoundDecimals(value, Decimales());
-    return value;
-}
 
 // The document's party (supplier below kind 19, else customer), read into `tiers`.
 bool LitTiers(const Piece& p, GDataTable& tiers) {
@@ -70,7 +64,7 @@ void InitEcheance(CGEcheance& echeances, const Piece& p) {
     echeances.SetNextNumLigne(p.TypePiece(), echeances.IsTemp());
 }
 
-void Terme(GEcheance e, const tx::documents::Terme& t) {
+void CopieTerme(GEcheance e, const tx::documents::Terme& t) {
     e.SetReglage(t.reglage);
     e.SetJourDuMois(t.jourDuMois);
     e.SetNbJours(t.jours);
@@ -104,19 +98,11 @@ bool EcheancesDesPaiements(CPiece& piece, CGEcheance& echeances, GDataTable& pai
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         if (pay.Montant() == 0 && pay.MontantDevise() == 0)
             continue;
-        InitEcheance(echeances, p);
+        EcheanceDuPaiement(echeances, piece, paiements.GetBuffer());
         GEcheance e = echeances.Rec();
-        e.SetCodeModeRegl(pay.CodeModeRegl());
-        e.SetDateEcheance(p.DatePiece());
-        e.SetMontant(pay.Montant());
-        e.SetRegle(pay.Montant());
-        e.SetMontantDevise(pay.MontantDevise());
-        e.SetRegleDevise(pay.MontantDevise());
-        e.SetNumLettrage(pay.NumLettrage() != 0 ? pay.NumLettrage() : 1);
-        e.SetDeviseReglement(pay.CodeDevise());
         if (LitModeRegl(modes, pay.CodeModeRegl())) {
             const tx::documents::Terme t = ConditionReglement::FromModeRegl(modes.Rec()).termes[0];
-            Terme(e, t);
+            CopieTerme(e, t);
             e.SetDateEcheance(CalcDateEcheance(p.DatePiece(), t.jours, e.FinDeMois(),
                                                t.jourDuMois, t.reglage != 0));
         }
@@ -156,29 +142,53 @@ bool Genere(CPiece& piece, bool lier) {
     LoadConditionsReglement(piece, false);
     const ConditionReglement condition =
         ConditionReglement::FromBloc(piece.GetBuffer() + kCondition);
-    double reste = aEchelonner;
+    if (!InsereInstalments(*echeances, piece, condition, aEchelonner, aEchelonner < 0))
+        return false;
+    p.SetTotalEcheances(Arrondi(p.TotalEcheances() + aEchelonner));
+    return true;
+}
+
+} // namespace
+
+void EcheanceDuPaiement(CGEcheance& echeances, const CPiece& piece,
+                        const unsigned char* paiement) {
+    const Piece p = piece.Rec();
+    const Paiement pay(const_cast<unsigned char*>(paiement));
+    InitEcheance(echeances, p);
+    GEcheance e = echeances.Rec();
+    e.SetCodeModeRegl(pay.CodeModeRegl());
+    e.SetDateEcheance(p.DatePiece());
+    e.SetMontant(pay.Montant());
+    e.SetRegle(pay.Montant());
+    e.SetMontantDevise(pay.MontantDevise());
+    e.SetRegleDevise(pay.MontantDevise());
+    e.SetNumLettrage(pay.NumLettrage() != 0 ? pay.NumLettrage() : 1);
+    e.SetDeviseReglement(pay.CodeDevise());
+}
+
+bool InsereInstalments(CGEcheance& echeances, CPiece& piece, const ConditionReglement& condition,
+                       double total, bool negatif) {
+    const Piece p = piece.Rec();
+    double reste = total;
     EcheanceCalculee calcul;
-    for (int i = 0; CalcEcheance(condition, i, aEchelonner, reste, aEchelonner < 0,
-                                 p.TauxDevise(), p.DatePiece(), Decimales(), calcul);
+    for (int i = 0; CalcEcheance(condition, i, total, reste, negatif, p.TauxDevise(),
+                                 p.DatePiece(), Decimales(), calcul);
          ++i) {
-        InitEcheance(*echeances, p);
-        GEcheance e = echeances->Rec();
+        InitEcheance(echeances, p);
+        GEcheance e = echeances.Rec();
         if (calcul.avecTerme) {
-            Terme(e, calcul.terme);
+            CopieTerme(e, calcul.terme);
             e.SetCodeModeRegl(condition.codeModeRegl);
         }
         e.SetMontant(calcul.montant);
         e.SetMontantDevise(calcul.montantDevise);
         e.SetDateEcheance(calcul.date);
         e.SetDeviseReglement(p.CodeDevise());
-        if (echeances->InsertPourPiece(&piece) < 0)
+        if (echeances.InsertPourPiece(&piece) < 0)
             return false;
     }
-    p.SetTotalEcheances(Arrondi(p.TotalEcheances() + aEchelonner));
     return true;
 }
-
-} // namespace
 
 bool EcheancesPiece::GenereEcheances(CPiece& piece, bool liens) {
     // A failure puts the document's buffer back with the due dates the rollback restores.

@@ -5,6 +5,7 @@
 
 #include "documents/ConditionReglement.h"
 
+class CGEcheance;
 class CPiece;
 
 namespace tx::documents {
@@ -31,5 +32,13 @@ public:
 // condition or method; without `force` a condition already there stays. False when it could
 // not be loaded (no party, or a party that does not exist).
 bool LoadConditionsReglement(CPiece& piece, bool force);
+
+// In `echeances`' buffer: the settled due date of the document for a payment record, numbered
+// after the document's last one in that table.
+void EcheanceDuPaiement(CGEcheance& echeances, const CPiece& piece, const unsigned char* paiement);
+// Inserts the instalments of `condition` for `total` (`negatif`: one, without term); false when
+// one cannot be inserted.
+bool InsereInstalments(CGEcheance& echeances, CPiece& piece, const ConditionReglement& condition,
+                       double total, bool negatif);
 
 } // namespace tx::documents

@@ -9,6 +9,7 @@
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
 #include "tables/AppTables.h"
+#include "tables/ArrondiMontant.h"
 #include "tables/CDevises.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
@@ -22,15 +23,13 @@ namespace tx::documents {
 
 namespace {
 
+using tx::montants::Arrondi;
+using tx::montants::Decimales;
 using tx::rec::GEcheance;
 using tx::rec::Paiement;
 using tx::rec::Piece;
 
 constexpr int kSlots = 24;
-
-int Decimales() {
-    return AppContext::Get().precisions.montant;
-}
 
 double Converti(double montant, double taux) {
     double out = montant;

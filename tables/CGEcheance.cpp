@@ -9,6 +9,7 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/AppTables.h"
+#include "tables/ArrondiMontant.h"
 #include "tables/CDevises.h"
 #include "tables/PartyKeys.h"
 #include "tables/PieceKey.h"
@@ -18,6 +19,8 @@
 #include <climits>
 #include <cstring>
 
+using tx::montants::Arrondi;
+using tx::montants::Decimales;
 using tx::rec::GEcheance;
 using tx::rec::Piece;
 
@@ -26,15 +29,6 @@ namespace {
 constexpr int kTablePieces = 2005;
 constexpr int kTableStatEch = 15856;
 constexpr int kFacture = 23, kFactureFournisseur = 12, kTicket = 24;
-
-int Decimales() {
-    return AppContext::Get().precisions.montant;
-}
-
-double Arrondi(double value) {
-    RoundDecimals(value, Decimales());
-    return value;
-}
 
 // The document's total due: net to pay plus the payments received.
 double TotalDu(const Piece& piece) {

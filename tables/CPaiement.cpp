@@ -8,6 +8,7 @@
 #include "dossier/AppContext.h"
 #include "env/Time.h"
 #include "tables/AppTables.h"
+#include "tables/ArrondiMontant.h"
 #include "tables/CDevises.h"
 #include "tables/CEchLink.h"
 #include "tables/CGEcheance.h"
@@ -19,15 +20,13 @@
 #include <climits>
 #include <cstring>
 
+using tx::montants::Arrondi;
+using tx::montants::Decimales;
 using tx::rec::Paiement;
 
 namespace {
 
 constexpr int kTablePieces = 2005;
-
-int Decimales() {
-    return AppContext::Get().precisions.montant;
-}
 
 Chaine Texte(std::string_view field) {
     return Chaine(field.data(), int(field.size()));
