@@ -54,6 +54,8 @@ public:
     int closeAll = 0;
     uint8_t RecalculEnCours = 0;
     uint8_t RecalculEnCours2 = 0;
+    // Set by the batch updates that rewrite due dates (assignment, repair, upgrade steps).
+    uint8_t traitementLot = 0;
     uint8_t filesNotShared = 0;
     Precisions precisions;
 

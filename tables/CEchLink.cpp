@@ -120,6 +120,23 @@ int32_t CEchLink::InsertLienPiece(const unsigned char* paiement, const unsigned 
     return EDataTable::Insert();
 }
 
+bool CEchLink::DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
+                                int32_t numero) {
+    // Key 1: side, party, then the document's prefix and number.
+    unsigned char key[1 + tx::parties::kCodeWidth + 8] = {kind};
+    const auto code = tx::parties::CodeKey(codeTiers);
+    std::memcpy(key + 1, code.data(), code.size());
+    std::memcpy(key + 1 + tx::parties::kCodeWidth, prefixe, 4);
+    std::memcpy(key + 1 + tx::parties::kCodeWidth + 4, &numero, 4);
+    SetCurKey(kKeyPiece);
+    SetKeyRange(kKeyPiece, key, int(sizeof key), nullptr, 0);
+    EDeleteGuard guard(this);
+    for (int32_t pos = GetFirst(); pos >= 0; pos = GetFirst())
+        if (!DeleteOne(pos))
+            return false;
+    return true;
+}
+
 bool CEchLink::DeleteLiensTiers(uint8_t kind, std::string_view code) {
     PartyPrefix prefix(kind, code);
     SetCurKey(kKeyLien);

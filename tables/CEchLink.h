@@ -9,6 +9,8 @@
 
 class CEchLink : public GDataTable {
 public:
+    static constexpr int kTable = 10596;
+
     CEchLink();
     tx::rec::EchLink Rec() const { return tx::rec::EchLink(GetBuffer()); }
 
@@ -27,4 +29,7 @@ public:
     int32_t InsertLienPiece(const unsigned char* paiement, const unsigned char* piece);
     // Removes every link of one party.
     bool DeleteLiensTiers(uint8_t kind, std::string_view code);
+    // Deletes every link to the due dates of one document of a party; false when one stays.
+    bool DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
+                          int32_t numero);
 };

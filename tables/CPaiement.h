@@ -1,0 +1,105 @@
+// Payments received from customers, paid to suppliers or taken at the till, each tied to its
+// party, usually to the document it settles, and to due dates through its matching number. A
+// payment made on an order may have produced a deposit invoice: the two are kept in step, and
+// deleting the payment deletes its deposit invoice in the same transaction, or neither.
+#pragma once
+
+#include "dictionary/rec/Paiement.h"
+#include "dossier/GDataTable.h"
+#include "tables/PieceKey.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CDevises;
+class CGEcheance;
+
+// What deleting a deposit invoice needs of the documents, which live above the tables: the
+// document layer installs it when the dossier opens.
+class FacturesAcompte {
+public:
+    virtual ~FacturesAcompte() = default;
+    // Deletes the document with its lines and what hangs on it; false when it cannot be.
+    virtual bool SupprimePiece(const sPieceKey& key) = 0;
+    // Recomputes the net to pay of a document record after its down payments changed.
+    virtual void CalcNetAPayer(unsigned char* piece) = 0;
+
+    // The installed one; null until the document layer installs it.
+    static FacturesAcompte*& Installees();
+};
+
+class CPaiement : public GDataTable {
+public:
+    CPaiement();
+    ~CPaiement() override;
+
+    tx::rec::Paiement Rec() const { return tx::rec::Paiement(GetBuffer()); }
+    bool IsTemp() const { return m_temp; }
+
+    // A new payment is dated today at rate 1.
+    void InitBuffer() override;
+    // Stamps the creation time; the engine gives the identifier.
+    int32_t Insert() override;
+    // Deletes the payment and, outside a working copy, the deposit invoice it produced with the
+    // corrections of the documents that invoice came from, all or nothing. A payment whose
+    // deposit invoice was remitted to the bank is not deleted.
+    bool DeleteOne(int32_t pos = -1) override;
+    // Unassigned amounts, conversions, texts, deposit VAT split, amount in words, kind label.
+    void CalcExtensions() override;
+
+    // The next payment number of the buffer's side and party (the first is 2) and the largest
+    // ordering value; a working copy numbers among its own payments (`temp` is kept for the
+    // callers' sake: the object itself knows).
+    void SetNextNumLigne(bool temp);
+    // Assigns the payment to the current due date of `echeances` (rewritten, linked); the
+    // payment takes the due date's document with `prendrePiece`. The payment is not written.
+    bool AffecteEcheance(CGEcheance& echeances, bool prendrePiece);
+    int32_t InsertPaiement(bool majAcompte);
+    // Moves the payment to the end of its party's payments under a new number.
+    int32_t ReinsertAtEnd(int32_t anciennePos, bool majAcompte);
+    // Writes the payment's identifier into the deposit invoice it produced.
+    void UpdateFactureAcompte();
+    // True when a payment of the current range produced a deposit invoice and was remitted.
+    bool IsAcompteRemisEnBanque();
+    // The deposit invoices (prefix, number) of the payments of the current range.
+    void GetFacturesAcompte(std::vector<std::pair<std::string, int32_t>>& liste);
+
+    static constexpr int kTable = 1938;
+
+protected:
+    CPaiement(int table, const char* file, int placement, int openMode, bool flag);
+
+    bool m_temp = false;
+
+private:
+    bool AFactureAcompte() const;
+    // Deletes the deposit invoice (found at its key) and corrects its origin documents.
+    bool SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& facture);
+
+    std::unique_ptr<CDevises> m_devises;
+};
+
+// The key of the deposit invoice (kind 19) a payment produced.
+sPieceKey CleFactureAcompte(const tx::rec::Paiement& paiement);
+
+class CPaiementTemp : public CPaiement {
+public:
+    CPaiementTemp();
+};
+
+// Identities of the payments that document operations created.
+class CPaiementID : public GDataTable {
+public:
+    CPaiementID();
+    // The 32-byte identity of a payment record: kind, prefix, number, payment number, ordering
+    // value, party code.
+    static void MakeKey(unsigned char* out, const unsigned char* paiement);
+    int32_t GetEqualPaiement(const unsigned char* paiement);
+    int32_t AddPaiement(const unsigned char* paiement);
+    // -1 when the identity is not registered, else whether it was deleted.
+    int32_t DeletePaiement(const unsigned char* paiement);
+
+    static constexpr int kTable = 8324;
+    static constexpr int kKeyLength = 32;
+};

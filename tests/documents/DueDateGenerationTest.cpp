@@ -1,0 +1,202 @@
+// A document's due dates built from its payments and its payment condition.
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Paiement.h"
+#include "documents/CPiece.h"
+#include "documents/GenerationEcheances.h"
+#include "tables/CGEcheance.h"
+#include "tables/CModeRegl.h"
+#include "tests/tables/TablesFixture.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace tx::documents;
+
+namespace {
+
+struct Attendue {
+    int32_t numero;
+    double montant, regle;
+    EDate date;
+};
+
+class DueDateGenerationTest : public TablesFixture {
+protected:
+    void SetUp() override {
+        TablesFixture::SetUp();
+        Mode("CHQ", {});
+        Mode("TRT", {{0, 0, 0, 30, 0}, {30, 1, 0, 70, 0}});
+        Client("C1", "TRT");
+        pieces = std::make_unique<CPiece>();
+        pieces->InitBuffer();
+        Piece r = pieces->Rec();
+        r.SetTypePiece(kFacture);
+        r.SetPrefixe("FA");
+        r.SetNumero(1);
+        r.SetDatePiece(EDate(15, 1, 2026));
+        r.SetCodeTiers("C1");
+        r.SetNetAPayer(1000);
+        ASSERT_GE(pieces->GDataTable::Insert(), 0);
+    }
+    void TearDown() override {
+        pieces.reset();
+        TablesFixture::TearDown();
+    }
+    using Piece = tx::rec::Piece;
+
+    static void Mode(const char* code, std::vector<Terme> termes) {
+        CModeRegl modes;
+        modes.InitBuffer();
+        modes.Rec().SetCodeModeRegl(code);
+        for (size_t i = 0; i < termes.size(); ++i) {
+            modes.Rec().SetNbJours(int(i), termes[i].jours);
+            modes.Rec().SetTypeEcheance(int(i), termes[i].finDeMois);
+            modes.Rec().SetPourcentage(int(i), termes[i].pourcentage);
+        }
+        ASSERT_GE(modes.Insert(), 0);
+    }
+    static void Client(const char* code, const char* mode) {
+        GDataTable clients(1190);
+        clients.InitBuffer();
+        tx::rec::Client c(clients.GetBuffer());
+        c.SetsCliCode(code);
+        c.SetModeReglement(mode);
+        ASSERT_GE(clients.Insert(), 0);
+    }
+    void Paiement(double montant) {
+        GDataTable paiements(1938);
+        paiements.InitBuffer();
+        tx::rec::Paiement p(paiements.GetBuffer());
+        p.SetCodeTiers("C1");
+        p.SetNumPaiement(++m_paiements);
+        p.SetCodeModeRegl("CHQ");
+        p.SetTypePiece(kFacture);
+        p.SetPrefixe("FA");
+        p.SetNumero(1);
+        p.SetMontant(montant);
+        p.SetMontantDevise(montant);
+        ASSERT_GE(paiements.Insert(), 0);
+    }
+    std::vector<Attendue> Echeances() {
+        std::vector<Attendue> lues;
+        CGEcheance e;
+        e.SetCurKey(0);
+        e.SetKeyRange(0, pieces->GetBuffer(), 9, nullptr, 0);
+        for (int32_t pos = e.GetFirst(); pos >= 0; pos = e.GetNext())
+            lues.push_back({e.Rec().NumEcheance(), e.Rec().Montant(), e.Rec().Regle(),
+                            e.Rec().DateEcheance()});
+        return lues;
+    }
+    static void Compare(const std::vector<Attendue>& got, const std::vector<Attendue>& expected) {
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].numero, expected[i].numero) << i;
+            EXPECT_DOUBLE_EQ(got[i].montant, expected[i].montant) << i;
+            EXPECT_DOUBLE_EQ(got[i].regle, expected[i].regle) << i;
+            EXPECT_EQ(got[i].date, expected[i].date) << i;
+        }
+    }
+
+    std::unique_ptr<CPiece> pieces;
+    EcheancesPiece echeancier;
+    int32_t m_paiements = 1;
+};
+
+TEST_F(DueDateGenerationTest, PaymentThenInstalmentsOfTheCondition) {
+    Paiement(200);
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, true));
+    const std::vector<Attendue> expected = {{1, 200, 200, EDate(15, 1, 2026)},
+                                            {2, 300, 0, EDate(15, 1, 2026)},
+                                            {3, 700, 0, EDate(28, 2, 2026)}};
+    Compare(Echeances(), expected);
+    EXPECT_DOUBLE_EQ(pieces->Rec().TotalPaiements(), 200);
+    EXPECT_DOUBLE_EQ(pieces->Rec().TotalEcheances(), 1200);
+    EXPECT_EQ(pieces->Rec().CodeModeReglCond(), "TRT");
+    GDataTable liens(10596);
+    EXPECT_EQ(liens.GetNbDatas(true), 1);
+    // Generating again gives the same due dates, numbered from 1, and the same link.
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, true));
+    Compare(Echeances(), expected);
+    EXPECT_EQ(liens.GetNbDatas(true), 1);
+    EXPECT_DOUBLE_EQ(pieces->Rec().TotalEcheances(), 1200);
+}
+
+TEST_F(DueDateGenerationTest, PaidInFullGetsOnlyThePaymentDueDates) {
+    pieces->Rec().SetNetAPayer(0);
+    Paiement(400);
+    Paiement(600);
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, false));
+    Compare(Echeances(),
+            {{1, 400, 400, EDate(15, 1, 2026)}, {2, 600, 600, EDate(15, 1, 2026)}});
+    GDataTable liens(10596);
+    EXPECT_EQ(liens.GetNbDatas(true), 0);
+}
+
+TEST_F(DueDateGenerationTest, CreditNoteIsOneDueDateWithoutTerm) {
+    pieces->Rec().SetNetAPayer(-480);
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, false));
+    Compare(Echeances(), {{1, -480, 0, EDate(15, 1, 2026)}});
+}
+
+TEST_F(DueDateGenerationTest, MissingPartyChangesNothing) {
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, false));
+    pieces->Rec().SetCodeTiers("NOBODY");
+    pieces->Rec().SetNetAPayer(50);
+    EXPECT_FALSE(echeancier.GenereEcheances(*pieces, false));
+    EXPECT_EQ(Echeances().size(), 2u);
+    EXPECT_DOUBLE_EQ(pieces->Rec().NetAPayer(), 50);
+}
+
+TEST_F(DueDateGenerationTest, FailedInsertLeavesTheOldDueDates) {
+    Paiement(200);
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, true));
+    const auto avant = Echeances();
+    RefuseWrites(1765, "INSERT");
+    pieces->Rec().SetNetAPayer(5000);
+    EXPECT_FALSE(echeancier.GenereEcheances(*pieces, true));
+    Compare(Echeances(), avant);
+    EXPECT_DOUBLE_EQ(pieces->Rec().TotalEcheances(), 1200) << "the buffer is put back";
+    GDataTable liens(10596);
+    EXPECT_EQ(liens.GetNbDatas(true), 1);
+}
+
+TEST_F(DueDateGenerationTest, ConditionFromMethodPartyOrNothing) {
+    struct {
+        const char* methodeClient;
+        bool blocClient;
+        const char* codeCondition;
+        int share0, share1;
+        const char* expectedCode;
+    } cases[] = {
+        {"TRT", false, "", 30, 70, "TRT"},
+        {"TRT", true, "", 100, 0, ""},      // the customer's own block, with its own code
+        {"GONE", false, "", 100, 0, ""},    // a method that no longer exists: paid at once
+        {"", false, "", 0, 0, ""},          // no method: all zero, one instalment
+        {"", false, "TRT", 30, 70, "TRT"},  // the document's condition code is read first
+    };
+    for (const auto& c : cases) {
+        GDataTable clients(1190);
+        ASSERT_GE(clients.GetEqual(0, "C1\0\0\0\0\0\0\0\0\0", 11), 0);
+        tx::rec::Client cl(clients.GetBuffer());
+        cl.SetModeReglement(c.methodeClient);
+        cl.SetEcheancePourcentage(0, c.blocClient ? 100 : 0);
+        cl.SetEcheanceJours(0, 45);
+        ASSERT_GE(clients.Update(), 0);
+        std::memset(pieces->GetBuffer() + Piece::kCondJoursOffset, 0, 67);
+        pieces->Rec().SetCodeModeReglCond(c.codeCondition);
+        pieces->Rec().SetCodeModeRegl("");
+        LoadConditionsReglement(*pieces, false);
+        EXPECT_EQ(pieces->Rec().CondPourcentage(0), c.share0) << c.methodeClient;
+        EXPECT_EQ(pieces->Rec().CondPourcentage(1), c.share1) << c.methodeClient;
+        EXPECT_EQ(pieces->Rec().CodeModeReglCond(), c.expectedCode) << c.methodeClient;
+    }
+    // Without force a loaded condition stays.
+    pieces->Rec().SetCondPourcentage(0, 55);
+    LoadConditionsReglement(*pieces, false);
+    EXPECT_EQ(pieces->Rec().CondPourcentage(0), 55);
+}
+
+} // namespace
