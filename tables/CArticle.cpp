@@ -262,6 +262,9 @@ void CArticle::CalcExtensions() {
     if (!bSansCalculPrix)
         CalcEtapesPrix();
     CalcQteFormule();
+    CalcStocks();
+    CalcPUMP();
+    CalcReapproDefaut();
     if (a.TypeArticle() == 2 || a.TypeArticle() == 3) {
         a.SetStockReel(0);
         a.SetValStockReel(0);
