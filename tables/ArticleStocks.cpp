@@ -17,7 +17,8 @@ double Arrondi(double v, int decimals) {
 }
 
 // Stock = inventory + entries - exits; stock after orders adds supplier orders and takes off
-// customer orders. A value whose stock is 0 keeps what `valeur` held.
+// customer orders. No stock is worth nothing: the value of a stock of 0 is 0 rather than what
+// an earlier read left, so that the record depends on its counters only.
 struct Figures {
     double stock, valeur, virtuel, valeurVirtuel;
 };
@@ -26,12 +27,11 @@ void Calcule(Figures& f, double qteInv, double valInv, double qteEnt, double val
              double qteSor, double valSor, double qteFrn, double valFrn, double qteCli,
              double valCli) {
     const int q = AppContext::Get().precisions.quantite;
+    const int m = AppContext::Get().precisions.montant;
     f.stock = Arrondi(qteInv + qteEnt - qteSor, q);
-    if (f.stock != 0)
-        f.valeur = valInv + valEnt - valSor;
+    f.valeur = f.stock != 0 ? Arrondi(valInv + valEnt - valSor, m) : 0;
     f.virtuel = Arrondi(f.stock + qteFrn - qteCli, q);
-    if (f.virtuel != 0)
-        f.valeurVirtuel = f.valeur + valFrn - valCli;
+    f.valeurVirtuel = f.virtuel != 0 ? Arrondi(f.valeur + valFrn - valCli, m) : 0;
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void CArticle::CalcStocks() {
     tx::rec::Article a = Rec();
     if (ArticleSociete::Get().MultiDepot()) {
         for (int k = 0; k < 5 && !a.StockDepotCode(k).empty(); ++k) {
-            Figures f{0, a.ValStockDepot(k), 0, a.ValStockVirtuelDepot(k)};
+            Figures f{};
             Calcule(f, a.StockDepotQteInventaire(k), a.StockDepotValInventaire(k),
                     a.StockDepotQteEntrees(k), a.StockDepotValEntrees(k),
                     a.StockDepotQteSorties(k), a.StockDepotValSorties(k),
@@ -52,7 +52,7 @@ void CArticle::CalcStocks() {
             a.SetValStockVirtuelDepot(k, f.valeurVirtuel);
         }
     }
-    Figures f{0, a.ValStockReel(), 0, a.ValStockVirtuel()};
+    Figures f{};
     Calcule(f, a.QteInventaire(), a.ValInventaire(), a.QteEntrees(), a.ValEntrees(),
             a.QteSorties(), a.ValSorties(), a.QteCdeFourn(), a.ValCdeFourn(), a.QteCdeClient(),
             a.ValCdeClient());
@@ -62,6 +62,12 @@ void CArticle::CalcStocks() {
     a.SetValStockVirtuel(f.valeurVirtuel);
     a.SetQteVentesMag(a.QteVentesTickets());
     a.SetValVentesMag(a.ValVentesTickets());
+}
+
+void CArticle::CalcFiguresStock() {
+    CalcStocks();
+    CalcPUMP();
+    CalcReapproDefaut();
 }
 
 double CArticle::CoutMoyen(double valeur, double stock) const {

@@ -262,9 +262,7 @@ void CArticle::CalcExtensions() {
     if (!bSansCalculPrix)
         CalcEtapesPrix();
     CalcQteFormule();
-    CalcStocks();
-    CalcPUMP();
-    CalcReapproDefaut();
+    CalcFiguresStock();
     if (a.TypeArticle() == 2 || a.TypeArticle() == 3) {
         a.SetStockReel(0);
         a.SetValStockReel(0);

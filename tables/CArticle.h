@@ -84,6 +84,8 @@ public:
 
     // Stock figures from the counters (and per warehouse block in multi-warehouse mode).
     void CalcStocks();
+    // Every figure derived from the counters: stocks, average cost, replenishment proposal.
+    void CalcFiguresStock();
     // The average cost: the last purchase price when the family asks for it, else stock value
     // over stock (both above 0), else the cost price unless bSansCoutParDefaut.
     void CalcPUMP();

@@ -71,8 +71,7 @@ void CStatAnnee::Cumule(int offset, double value, int decimals, bool add) {
     if (offset < 0)
         return;
     double total = LitDouble(GetBuffer(), offset);
-    total = add ? total + value : total - value;
-    RoundDecimals(total, decimals);
+    ApplyAmount(total, add ? kAmountAdd : kAmountSubtract, value, decimals, true);
     EcritDouble(GetBuffer(), offset, total);
 }
 

@@ -14,10 +14,10 @@ namespace tx::stats {
 
 namespace {
 
-// value +- amount, rounded: taking off what was added gives back the same bits.
+// total +- amount, both on the decimals' grid: taking off what was added gives back the same
+// bits.
 void Ajoute(double& total, double amount, bool add, int decimals) {
-    total = add ? total + amount : total - amount;
-    RoundDecimals(total, decimals);
+    ApplyAmount(total, add ? kAmountAdd : kAmountSubtract, amount, decimals, true);
 }
 
 struct Reference {
@@ -174,6 +174,8 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
             a.SetDateInventaire(ligne.DateLigne());
             a.SetPrefixeInventaire(ligne.Prefixe());
             a.SetNumeroInventaire(ligne.Numero());
+        } else {
+            MajDernierInventaire(ligne);
         }
         break;
     case 11:
@@ -221,49 +223,52 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
     default:
         break;
     }
+    // The record keeps the figures its counters give, the stock kept first since the
+    // replenishment proposal of a multi-warehouse dossier starts from it.
     articles.CalcStocks();
+    a.SetQteStock(a.StockReel());
+    articles.CalcFiguresStock();
     return articles.Update(pos) >= 0;
+}
+
+bool SArticleStock::DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree) {
+    const std::string low = KeyText(articles.Rec().Code(), 17) + char(kind);
+    m_lignes.SetCurKey(7);
+    m_lignes.SetKeyRange(7, low.data(), int(low.size()), low.data(), int(low.size()));
+    bool found = false;
+    for (int32_t pos = m_lignes.GetLast(); !found && pos >= 0; pos = m_lignes.GetPrevious()) {
+        const tx::rec::Ligne autre(m_lignes.GetBuffer());
+        found = !(autre.Prefixe() == retiree.Prefixe() && autre.Numero() == retiree.Numero());
+    }
+    m_lignes.SetKeyRange(7, nullptr, 0, nullptr, 0);
+    return found;
 }
 
 void SArticleStock::MajDernierAchat(const tx::rec::Ligne& ligne, double quantite, bool add) {
     tx::rec::Article a = articles.Rec();
     const int kind = ligne.TypePiece();
+    auto ecrit = [&](const tx::rec::Ligne* l, double q) {
+        a.SetTypeDernierAchat(uint8_t(l != nullptr ? kind : 0));
+        a.SetDateDernierAchat(l != nullptr ? l->DateLigne() : EDate());
+        a.SetPrefixeDernierAchat(l != nullptr ? l->Prefixe() : "");
+        a.SetNumeroDernierAchat(l != nullptr ? l->Numero() : 0);
+        a.SetQteDernierAchat(q);
+        // Without purchase the item shows its cost price as last purchase price.
+        a.SetDernierPxAchat(l != nullptr ? l->PrixRevient() : a.PxRevient());
+    };
     if (add) {
         const Reference dernier{a.DateDernierAchat(), std::string(a.PrefixeDernierAchat()),
                                 a.NumeroDernierAchat()};
-        if (!Apres(ReferenceLigne(ligne), dernier) && a.TypeDernierAchat() == kind)
-            return;
-        a.SetTypeDernierAchat(uint8_t(kind));
-        a.SetDateDernierAchat(ligne.DateLigne());
-        a.SetPrefixeDernierAchat(ligne.Prefixe());
-        a.SetNumeroDernierAchat(ligne.Numero());
-        a.SetQteDernierAchat(quantite);
-        a.SetDernierPxAchat(ligne.PrixRevient());
+        if (Apres(ReferenceLigne(ligne), dernier) || a.TypeDernierAchat() != kind)
+            ecrit(&ligne, quantite);
         return;
     }
-    a.SetTypeDernierAchat(0);
-    a.SetDateDernierAchat(EDate());
-    a.SetPrefixeDernierAchat("");
-    a.SetNumeroDernierAchat(0);
-    a.SetQteDernierAchat(0);
-    a.SetDernierPxAchat(0);
-    // The latest line of the same kind left once this document is gone.
-    const std::string low = KeyText(a.Code(), 17) + char(kind);
-    m_lignes.SetCurKey(7);
-    m_lignes.SetKeyRange(7, low.data(), int(low.size()), low.data(), int(low.size()));
-    for (int32_t pos = m_lignes.GetLast(); pos >= 0; pos = m_lignes.GetPrevious()) {
+    if (DerniereAutreLigne(kind, ligne)) {
         const tx::rec::Ligne autre(m_lignes.GetBuffer());
-        if (autre.Prefixe() == ligne.Prefixe() && autre.Numero() == ligne.Numero())
-            continue;
-        a.SetTypeDernierAchat(uint8_t(kind));
-        a.SetDateDernierAchat(autre.DateLigne());
-        a.SetPrefixeDernierAchat(autre.Prefixe());
-        a.SetNumeroDernierAchat(autre.Numero());
-        a.SetQteDernierAchat(autre.Quantite());
-        a.SetDernierPxAchat(autre.PrixRevient());
-        break;
+        ecrit(&autre, autre.Quantite());
+    } else {
+        ecrit(nullptr, 0);
     }
-    m_lignes.SetKeyRange(7, nullptr, 0, nullptr, 0);
 }
 
 void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
@@ -290,18 +295,20 @@ void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
             ecrit(ReferenceLigne(ligne));
         return;
     }
-    ecrit(Reference{EDate(), std::string(), 0});
-    const std::string low = KeyText(a.Code(), 17) + char(ligne.TypePiece());
-    m_lignes.SetCurKey(7);
-    m_lignes.SetKeyRange(7, low.data(), int(low.size()), low.data(), int(low.size()));
-    for (int32_t pos = m_lignes.GetLast(); pos >= 0; pos = m_lignes.GetPrevious()) {
-        const tx::rec::Ligne autre(m_lignes.GetBuffer());
-        if (autre.Prefixe() == ligne.Prefixe() && autre.Numero() == ligne.Numero())
-            continue;
-        ecrit(ReferenceLigne(autre));
-        break;
-    }
-    m_lignes.SetKeyRange(7, nullptr, 0, nullptr, 0);
+    ecrit(DerniereAutreLigne(ligne.TypePiece(), ligne)
+              ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+              : Reference{EDate(), std::string(), 0});
+}
+
+// Taking a count off gives the item back the reference of the latest other count of it.
+void SArticleStock::MajDernierInventaire(const tx::rec::Ligne& ligne) {
+    tx::rec::Article a = articles.Rec();
+    const Reference r = DerniereAutreLigne(9, ligne)
+                            ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+                            : Reference{EDate(), std::string(), 0};
+    a.SetDateInventaire(r.date);
+    a.SetPrefixeInventaire(r.prefixe);
+    a.SetNumeroInventaire(r.numero);
 }
 
 } // namespace tx::stats

@@ -48,6 +48,10 @@ private:
                    bool add, bool avecMontants, bool reception);
     void MajDernierAchat(const tx::rec::Ligne& ligne, double quantite, bool add);
     void MajDerniereVente(const tx::rec::Ligne& ligne, bool add);
+    void MajDernierInventaire(const tx::rec::Ligne& ligne);
+    // Positions the lines on the latest line of the item of that kind that does not belong to
+    // the document of `retiree`; false when there is none.
+    bool DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree);
     void PosteMaster(const tx::rec::Ligne& ligne, int kind, double q, double v, bool add);
     bool ApresInventaire(const tx::rec::Ligne& ligne, std::string_view depot);
 
