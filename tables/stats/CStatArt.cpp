@@ -4,6 +4,7 @@
 #include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatCollection.h"
 #include "dictionary/rec/StatFamArt.h"
+#include "tables/ArticleSociete.h"
 #include "tables/TextesCles.h"
 #include "tables/stats/Inventaire.h"
 
@@ -120,6 +121,70 @@ bool CStatArt::MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article&
         if (side != nullptr && side->Position() >= 0)
             side->Poste(m, add);
     return true;
+}
+
+StatPeriode CStatArt::CalcStat(std::string_view article, std::string_view depot,
+                               const EDate& debut, const EDate& fin) {
+    const StatPeriode p = CalculePeriode(*this, article, depot, debut, fin);
+    InitBuffer();
+    tx::rec::StatArt r = Rec();
+    const StatFigures f = p.Fin();
+    r.SetFinEntreesQte(f.entrees.qte);
+    r.SetFinEntreesVal(f.entrees.val);
+    r.SetFinSortiesQte(f.sorties.qte);
+    r.SetFinSortiesVal(f.sorties.val);
+    r.SetFinVentesQte(f.ventes.qte);
+    r.SetFinVentesVal(f.ventes.val);
+    r.SetFinCdeCliQte(f.cdeClients.qte);
+    r.SetFinCdeCliVal(f.cdeClients.val);
+    r.SetFinCdeFrnQte(f.cdeFourn.qte);
+    r.SetFinCdeFrnVal(f.cdeFourn.val);
+    r.SetFinVentesNetHT(f.netHT);
+    r.SetFinVentesMarge(f.marge);
+    r.SetPerEntreesQte(p.periode.entrees.qte);
+    r.SetPerEntreesVal(p.periode.entrees.val);
+    r.SetPerSortiesQte(p.periode.sorties.qte);
+    r.SetPerSortiesVal(p.periode.sorties.val);
+    r.SetPerVentesQte(p.periode.ventes.qte);
+    r.SetPerVentesVal(p.periode.ventes.val);
+    r.SetInventaireQteAppliquee(p.inventaire.qte);
+    r.SetInventaireValAppliquee(p.inventaire.val);
+    r.SetStockFinQte(p.stock.qte);
+    r.SetStockFinVal(p.stock.val);
+    r.SetStockVirtuelQte(p.stockVirtuel.qte);
+    r.SetStockVirtuelVal(p.stockVirtuel.val);
+    return p;
+}
+
+StatPeriode CStatArt::CalcStatCumul(std::string_view article, const EDate& debut,
+                                    const EDate& fin) {
+    StatPeriode total;
+    const auto& depots = ArticleSociete::Get().depots;
+    for (size_t i = 1; i < depots.size(); ++i) {
+        const StatPeriode p = CalculePeriode(*this, article, depots[i].c_str(), debut, fin);
+        total.trouve = total.trouve || p.trouve;
+        for (auto [t, o] : {std::pair{&total.ouverture, &p.ouverture},
+                            std::pair{&total.periode, &p.periode}}) {
+            for (auto [a, b] : {std::pair{&t->entrees, &o->entrees},
+                                std::pair{&t->sorties, &o->sorties},
+                                std::pair{&t->ventes, &o->ventes},
+                                std::pair{&t->cdeClients, &o->cdeClients},
+                                std::pair{&t->cdeFourn, &o->cdeFourn},
+                                std::pair{&t->caisse, &o->caisse}}) {
+                a->qte += b->qte;
+                a->val += b->val;
+            }
+            t->netHT += o->netHT;
+            t->marge += o->marge;
+        }
+        for (auto [a, b] : {std::pair{&total.inventaire, &p.inventaire},
+                            std::pair{&total.stock, &p.stock},
+                            std::pair{&total.stockVirtuel, &p.stockVirtuel}}) {
+            a->qte += b->qte;
+            a->val += b->val;
+        }
+    }
+    return total;
 }
 
 } // namespace tx::stats

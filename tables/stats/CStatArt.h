@@ -8,6 +8,7 @@
 #include "dictionary/rec/StatArt.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/stats/CStatMouvements.h"
+#include "tables/stats/StatPeriode.h"
 
 #include <memory>
 
@@ -59,6 +60,19 @@ public:
     // The movement the line makes in the statistics of `depot`.
     StatMouvement Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
                             const PostageLigne& p, std::string_view depot);
+
+    // The item's figures in one warehouse over a period, also set in the computed area of the
+    // buffer (figures to the end, stock and virtual stock at the end, inventory base that
+    // applies, period totals).
+    StatPeriode CalcStat(std::string_view article, std::string_view depot, const EDate& debut,
+                         const EDate& fin);
+    // The same summed over every warehouse of the dossier, each computed from scratch.
+    StatPeriode CalcStatCumul(std::string_view article, const EDate& debut, const EDate& fin);
+    // The stock of the item in the warehouse at the end of `date`, read from copies of the
+    // year records: nothing is written or locked.
+    double StockALaDate(std::string_view article, std::string_view depot, const EDate& date) {
+        return CalculePeriode(*this, article, depot, date, date).stock.qte;
+    }
 
     CStatFamArt* Familles() { return m_familles.get(); }
     CStatCollection* Collections() { return m_collections.get(); }
