@@ -87,6 +87,11 @@ public:
     bool MajStockLignes(bool apply);
     // Takes every line of the current document off the stock and statistics.
     void AnnuleStockPiece();
+    // Before sales documents are copied, transferred or grouped: true when the items they take
+    // out are in stock, or when the user chooses to go on although some are short. The current
+    // document with `courante`, else every document of the range; `negation` turns the
+    // quantities into returns. Nothing is written.
+    bool CheckRuptureStock(bool courante, bool negation);
     // True in the dossier's documents: saving and deleting maintain links to other documents.
     bool HasSideEffects() const { return m_sideEffects; }
 

@@ -38,10 +38,10 @@ CStatArtMaster::CStatArtMaster()
     : CStatMouvements(tx::rec::StatArtMaster::kTable, LayoutCode<tx::rec::StatArtMaster>(),
                       kReglesSansTest) {}
 
-CStatArt::CStatArt(int table)
+CStatArt::CStatArt(int table, bool tablesLiees)
     : CStatMouvements(table != 0 ? table : int(tx::rec::StatArt::kTable),
                       LayoutCode<tx::rec::StatArt>(), kReglesArticle) {
-    if (table == kTableTravail)
+    if (table == kTableTravail || !tablesLiees)
         return;
     m_collections = std::make_unique<CStatCollection>();
     m_masters = std::make_unique<CStatArtMaster>();

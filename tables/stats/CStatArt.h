@@ -42,8 +42,9 @@ class CStatArt : public CStatMouvements {
 public:
     static constexpr int kTableTravail = 25933;
 
-    // The item statistics (table 0: the dossier's own); the work table has no side tables.
-    explicit CStatArt(int table = 0);
+    // The item statistics (table 0: the dossier's own); the work table has no side tables,
+    // nor has a reader that asks for none (`tablesLiees` false).
+    explicit CStatArt(int table = 0, bool tablesLiees = true);
     ~CStatArt() override;
 
     tx::rec::StatArt Rec() const { return tx::rec::StatArt(GetBuffer()); }
