@@ -103,18 +103,25 @@ void BM_InvoicePostAndTakeOff(benchmark::State& state) {
     piece.InitBuffer();
     piece.Rec().SetTypePiece(23);
     tx::stats::SArticleStock stock;
+    // Arg 1: each pass in one transaction, as a document's save runs; 0: a commit per write.
+    const bool transaction = state.range(0) != 0;
     for (auto _ : state) {
-        for (bool apply : {true, false})
+        for (bool apply : {true, false}) {
+            if (transaction)
+                stock.articles.StartTransaction();
             for (auto& l : lignes) {
                 std::memcpy(piece.Lignes()->GetBuffer(), l.data(), l.size());
                 piece.MajStockLigne(stock, apply, true);
                 std::memcpy(l.data(), piece.Lignes()->GetBuffer(), l.size());
             }
+            if (transaction)
+                stock.articles.CloseTransaction();
+        }
     }
     state.counters["lines"] = benchmark::Counter(2000.0 * double(state.iterations()),
                                                  benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_InvoicePostAndTakeOff)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InvoicePostAndTakeOff)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Replay100000Lines(benchmark::State& state) {
     Shared();
