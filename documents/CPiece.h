@@ -14,6 +14,9 @@
 #include <memory>
 
 class CWnd;
+namespace tx::stats {
+struct SArticleStock;
+}
 
 // Document kinds that the document code tests by name.
 namespace tx::documents {
@@ -78,6 +81,20 @@ public:
     bool CheckOperationsDistantes(CWnd* parent, int own);
     // Releases the document's lock row, then the record lock.
     void Unlock() override;
+    // Posts (apply) or takes off the current line of Lignes() into the item's stock and
+    // statistics; with `marge` its margin also goes into the document's margin total. A line
+    // is taken off with the costs it was posted with. False when the item does not exist.
+    bool MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool marge);
+    // Posts (or takes off) every item line of the current document, with their margins, and
+    // rewrites the lines with the costs they were posted at; false when a rewrite fails.
+    bool MajStockLignes(bool apply);
+    // Takes every line of the current document off the stock and statistics.
+    void AnnuleStockPiece();
+    // Before sales documents are copied, transferred or grouped: true when the items they take
+    // out are in stock, or when the user chooses to go on although some are short. The current
+    // document with `courante`, else every document of the range; `negation` turns the
+    // quantities into returns. Nothing is written.
+    bool CheckRuptureStock(bool courante, bool negation);
     // True in the dossier's documents: saving and deleting maintain links to other documents.
     bool HasSideEffects() const { return m_sideEffects; }
 

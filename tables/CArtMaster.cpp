@@ -103,31 +103,44 @@ bool CArtMaster::IsInFilter() {
            !dehors(Rec().LibelleMaster(), Borne(c.libelleDebut), Borne(c.libelleFin));
 }
 
+// Each counter is rounded to its decimals, and a removal takes off everything its posting
+// added (values of a non-stock variant included), so that removing gives back the same bits.
 bool CArtMaster::MajStock(uint8_t kind, double q, double v, bool add, bool nonStocke,
                           double ticket) {
     int32_t pos = GetCurrent();
     if (pos < 0 || !Lock(pos))
         return false;
-    tx::rec::ArtMaster m = Rec();
-    double s = add ? 1 : -1;
+    using M = tx::rec::ArtMaster;
+    M m = Rec();
+    const Precisions& p = AppContext::Get().precisions;
+    auto ajoute = [&](double (M::*get)() const, void (M::*set)(double), double x, int decimals) {
+        double total = (m.*get)();
+        ApplyAmount(total, add ? kAmountAdd : kAmountSubtract, x, decimals, true);
+        (m.*set)(total);
+    };
+    auto paire = [&](double (M::*gq)() const, void (M::*sq)(double), double (M::*gv)() const,
+                     void (M::*sv)(double)) {
+        ajoute(gq, sq, q, p.quantite);
+        ajoute(gv, sv, v, p.montant);
+    };
     switch (kind) {
     case 9:
-        m.SetQteInventaireMaster(m.QteInventaireMaster() + s * q);
-        m.SetValInventaireMaster(m.ValInventaireMaster() + s * v);
+        paire(&M::QteInventaireMaster, &M::SetQteInventaireMaster, &M::ValInventaireMaster,
+              &M::SetValInventaireMaster);
         break;
     case 10:
-        m.SetQteCdeFournMaster(m.QteCdeFournMaster() + s * q);
-        m.SetValCdeFournMaster(m.ValCdeFournMaster() + s * v);
+        paire(&M::QteCdeFournMaster, &M::SetQteCdeFournMaster, &M::ValCdeFournMaster,
+              &M::SetValCdeFournMaster);
         break;
     case 11:
     case 12:
     case 13:
-        m.SetQteEntreesMaster(m.QteEntreesMaster() + s * q);
-        m.SetValEntreesMaster(m.ValEntreesMaster() + s * v);
+        paire(&M::QteEntreesMaster, &M::SetQteEntreesMaster, &M::ValEntreesMaster,
+              &M::SetValEntreesMaster);
         break;
     case 21:
-        m.SetQteCdeClientMaster(m.QteCdeClientMaster() + s * q);
-        m.SetValCdeClientMaster(m.ValCdeClientMaster() + s * v);
+        paire(&M::QteCdeClientMaster, &M::SetQteCdeClientMaster, &M::ValCdeClientMaster,
+              &M::SetValCdeClientMaster);
         break;
     case 22:
     case 23:
@@ -135,15 +148,12 @@ bool CArtMaster::MajStock(uint8_t kind, double q, double v, bool add, bool nonSt
     case 25: {
         bool facture = kind == 23 || kind == 24;
         if (kind == 24) {
-            m.SetQteVentesTicket(m.QteVentesTicket() + s * q);
-            if (add || !nonStocke)
-                m.SetValVentesTicket(m.ValVentesTicket() + s * ticket);
+            ajoute(&M::QteVentesTicket, &M::SetQteVentesTicket, q, p.quantite);
+            ajoute(&M::ValVentesTicket, &M::SetValVentesTicket, ticket, p.montant);
         }
-        if (!nonStocke || facture) {
-            m.SetQteSortiesMaster(m.QteSortiesMaster() + s * q);
-            if (add || !nonStocke)
-                m.SetValSortiesMaster(m.ValSortiesMaster() + s * v);
-        }
+        if (!nonStocke || facture)
+            paire(&M::QteSortiesMaster, &M::SetQteSortiesMaster, &M::ValSortiesMaster,
+                  &M::SetValSortiesMaster);
         break;
     }
     default:

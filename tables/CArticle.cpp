@@ -266,6 +266,7 @@ void CArticle::CalcExtensions() {
     if (!bSansCalculPrix)
         CalcEtapesPrix();
     CalcQteFormule();
+    CalcFiguresStock();
     if (a.TypeArticle() == 2 || a.TypeArticle() == 3) {
         a.SetStockReel(0);
         a.SetValStockReel(0);

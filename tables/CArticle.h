@@ -85,6 +85,28 @@ public:
         return m_calcul.get();
     }
     void RazStocks();
+
+    // Stock figures from the counters (and per warehouse block in multi-warehouse mode).
+    void CalcStocks();
+    // Every figure derived from the counters: stocks, average cost, replenishment proposal.
+    void CalcFiguresStock();
+    // The average cost: the last purchase price when the family asks for it, else stock value
+    // over stock (both above 0), else the cost price unless bSansCoutParDefaut.
+    void CalcPUMP();
+    // The unit cost of the item's movements: the last purchase price when its family says so,
+    // else the average cost.
+    double CoutUnitaire() const {
+        return CoutDernierAchat() ? Rec().DernierPxAchat() : Rec().PUMP();
+    }
+    // What the replenishment proposal starts from, once the caller has projected the stock.
+    struct Reappro {
+        double stock = 0, deduction = 0;
+        double commandesFourn = 0, commandesClients = 0, consommation = 0;
+        double mini = 0, maxi = 0, multiple = 0;
+    };
+    // QteAReapprovisionner: maximum - projected stock once the projected stock has fallen to
+    // the minimum (and is below the maximum), rounded up to a whole multiple; else 0.
+    void CalcQteReappro(const Reappro& r);
     void SetRangeBornes(int key, const char* low, const char* high);
     void GetBornesCode(char first[17], char last[17]);
     void GetBornesDesignation(char first[81], char last[81]);
@@ -140,6 +162,9 @@ private:
     bool SupprimeSatellites(const std::string& code);
     bool EcritReappro();
     void Bornes(int key, int width, char* first, char* last);
+    double CoutMoyen(double valeur, double stock) const;
+    bool CoutDernierAchat() const;
+    void CalcReapproDefaut();
 
     CFamille m_famille;
     RecordCache m_famillesLues;

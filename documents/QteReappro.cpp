@@ -1,0 +1,46 @@
+// Outstanding quantities of open orders, cached per kind group.
+#include "documents/QteReappro.h"
+
+#include "tables/TextesCles.h"
+
+namespace tx::documents {
+
+namespace {
+
+std::string_view Texte(std::string_view field) {
+    return field.substr(0, field.find('\0'));
+}
+
+} // namespace
+
+void CArticleQteReappro::Construit(Cache& cache, int kind, const char* depot) {
+    cache.quantites.clear();
+    cache.valide = true;
+    // Documents not yet transferred, of the kind (key 4: transfer state, kind).
+    const unsigned char cle[2] = {0, static_cast<unsigned char>(kind)};
+    m_pieces.SetCurKey(4);
+    m_pieces.SetKeyRange(4, cle, 2, cle, 2);
+    for (int32_t pos = m_pieces.GetFirst(); pos >= 0; pos = m_pieces.GetNext()) {
+        m_pieces.SetKeyRangeLignes(false);
+        CLigne& lignes = *m_pieces.Lignes();
+        for (int32_t l = lignes.GetFirst(); l >= 0; l = lignes.GetNext()) {
+            const tx::rec::Ligne r = lignes.Rec();
+            if (depot != nullptr && Texte(r.CodeDepot()) != depot)
+                continue;
+            const double reste = r.Quantite() - r.QuantiteLivree();
+            if (reste != 0)
+                cache.quantites[std::string(Texte(r.CodeArticle()))] += reste;
+        }
+    }
+    m_pieces.SetKeyRange(4, nullptr, 0, nullptr, 0);
+}
+
+double CArticleQteReappro::CalcQteEnCours(std::string_view article, int kind, const char* depot) {
+    Cache& cache = m_caches[kind == kCommandeClient ? 0 : 1];
+    if (!cache.valide)
+        Construit(cache, kind, depot);
+    auto it = cache.quantites.find(std::string(Texte(article)));
+    return it != cache.quantites.end() ? it->second : 0;
+}
+
+} // namespace tx::documents

@@ -1,0 +1,63 @@
+// The year record that every statistics table is made of: one stored record per code (and
+// warehouse) and year, monthly accumulators behind the key. A table opens the record of a year
+// (creating it with zero accumulators when asked), locks it, adds or subtracts figures into the
+// month's elements and writes it back at once. Each accumulator is rounded to its decimals
+// after every change, so that taking off what was added gives back the same bits whatever
+// happened in between.
+#pragma once
+
+#include "dossier/GDataTable.h"
+#include "tables/stats/StatLayout.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tx::stats {
+
+class CStatAnnee : public GDataTable {
+public:
+    CStatAnnee(int table, const StatLayout& layout);
+
+    const StatLayout& Layout() const { return m_layout; }
+    // Positions on the record of (code, warehouse, year); with `create` a missing record is
+    // inserted with zero accumulators. False (and no record open) when there is none.
+    bool OpenStat(std::string_view code, std::string_view depot, int year, bool create);
+    int32_t Position() const { return m_pos; }
+    void CloseStat() { m_pos = -1; }
+    // Locks the open record for a change; false when none is open or the lock fails.
+    bool LockStat();
+    // Writes the open record at its position; -1 (and no record open) when the write fails.
+    virtual int32_t WriteStat(int32_t pos);
+    // Opens the record of another year of the same code and warehouse and locks it; the
+    // current record is written first when `write` (else only let go).
+    bool SwitchYear(int year, bool write);
+
+    // Element m-1 (month m, 1 to 12) of a monthly array of doubles at `offset`.
+    void CumuleMois(int offset, int month, double value, int decimals, bool add);
+    // The (quantity, value) pair of month m of a monthly array of pairs.
+    void CumulePaire(int offset, int month, double quantity, double value, bool add);
+    // One double at `offset`.
+    void Cumule(int offset, double value, int decimals, bool add);
+
+    // The stored records of one code and warehouse up to `lastYear`, index 0 = lastYear, one
+    // element a year down to the oldest record on file; a year without record is all zeros
+    // carrying its year. Empty when the code has no record up to that year.
+    std::vector<std::vector<unsigned char>> ChargeAnnees(std::string_view code,
+                                                         std::string_view depot, int lastYear);
+    // The key range of one code (and warehouse when the table has one).
+    bool SetRangeCode(std::string_view code, std::string_view depot);
+
+protected:
+    std::string KeyOf(std::string_view code, std::string_view depot, int year) const;
+
+    StatLayout m_layout;
+    int32_t m_pos = -1;
+    std::string m_code, m_depot;
+};
+
+// Reads and writes a double of a record copy (statistics buffers are unaligned).
+double LitDouble(const unsigned char* record, int offset);
+void EcritDouble(unsigned char* record, int offset, double value);
+
+} // namespace tx::stats

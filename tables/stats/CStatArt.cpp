@@ -1,0 +1,190 @@
+// Item statistics and their side tables.
+#include "tables/stats/CStatArt.h"
+
+#include "dictionary/rec/StatArtMaster.h"
+#include "dictionary/rec/StatCollection.h"
+#include "dictionary/rec/StatFamArt.h"
+#include "tables/ArticleSociete.h"
+#include "tables/TextesCles.h"
+#include "tables/stats/Inventaire.h"
+
+namespace tx::stats {
+
+namespace {
+
+constexpr StatRegles kReglesArticle{true, StatRegles::kArticle, false};
+// The side tables sum their items: counts add up, sales amounts always post.
+constexpr StatRegles kReglesFamille{false, StatRegles::kFamille, true};
+constexpr StatRegles kReglesSansTest{false, StatRegles::kAucun, true};
+
+template <class R>
+StatLayout LayoutCode() {
+    return ItemSideLayout<R>(0, R::kAnneeOffset - 5, R::kAnneeOffset - 5);
+}
+
+std::string_view Texte(std::string_view field) {
+    return field.substr(0, field.find('\0'));
+}
+
+} // namespace
+
+CStatFamArt::CStatFamArt()
+    : CStatMouvements(tx::rec::StatFamArt::kTable, LayoutCode<tx::rec::StatFamArt>(),
+                      kReglesFamille) {}
+CStatCollection::CStatCollection()
+    : CStatMouvements(tx::rec::StatCollection::kTable, LayoutCode<tx::rec::StatCollection>(),
+                      kReglesSansTest) {}
+CStatArtMaster::CStatArtMaster()
+    : CStatMouvements(tx::rec::StatArtMaster::kTable, LayoutCode<tx::rec::StatArtMaster>(),
+                      kReglesSansTest) {}
+
+CStatArt::CStatArt(int table, bool tablesLiees)
+    : CStatMouvements(table != 0 ? table : int(tx::rec::StatArt::kTable),
+                      LayoutCode<tx::rec::StatArt>(), kReglesArticle) {
+    if (table == kTableTravail || !tablesLiees)
+        return;
+    m_collections = std::make_unique<CStatCollection>();
+    m_masters = std::make_unique<CStatArtMaster>();
+    m_familles = std::make_unique<CStatFamArt>();
+}
+
+CStatArt::~CStatArt() = default;
+
+bool CStatArt::OpenStat(const tx::rec::Article& article, std::string_view depot, int year,
+                        bool create) {
+    if (!CStatAnnee::OpenStat(Texte(article.Code()), depot, year, create))
+        return false;
+    const std::pair<CStatAnnee*, std::string_view> sides[] = {
+        {m_familles.get(), Texte(article.CodeFam())},
+        {m_collections.get(), Texte(article.CodeCollection())},
+        // The generic-item code is read at its own width, never into the next field.
+        {m_masters.get(), Texte(article.CodeArtMaster())},
+    };
+    for (auto [side, code] : sides) {
+        if (side == nullptr)
+            continue;
+        if (code.empty())
+            side->CloseStat();
+        else
+            side->OpenStat(code, depot, year, create);
+    }
+    return true;
+}
+
+std::string DepotPoste(const tx::rec::Ligne& ligne, bool reception) {
+    return std::string(Texte(ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination()
+                                                                  : ligne.CodeDepot()));
+}
+
+StatMouvement CStatArt::Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
+                                  const PostageLigne& p, std::string_view depot) {
+    StatMouvement m;
+    m.kind = ligne.TypePiece();
+    m.quantite = p.quantite;
+    m.valeur = p.valeur;
+    if (m.kind == 26) {
+        // A plain item consumed by a manufacturing order goes out; a manufactured one comes in.
+        if (article.TypeArticle() == 0) {
+            m.kind = 25;
+            m.quantite = -m.quantite;
+            m.valeur = -m.valeur;
+        } else {
+            m.kind = 13;
+        }
+    } else if (m.kind == 27) {
+        m.kind = p.reception ? 13 : 25;
+    }
+    m.dateLigne = ligne.DateLigne();
+    m.dateMouvement = ligne.DateLivraison();
+    m.quantiteBase = ligne.QuantiteBase();
+    m.netHT = ligne.NetHTApresRemises();
+    m.netTTC = ligne.NetTTCApresRemises();
+    m.marge = p.marge;
+    m.avecMontants = p.avecMontants;
+    m.articleStocke = article.bNonStocke() == 0;
+    m.familleStocke = p.familleStocke;
+    m.apresInventaire = IsDateApresInventaire(m_inventaires, Texte(article.Code()), depot,
+                                              m.dateLigne, m.dateMouvement);
+    return m;
+}
+
+bool CStatArt::MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
+                            const PostageLigne& p, bool add) {
+    if (Position() < 0)
+        return false;
+    const StatMouvement m = Mouvement(ligne, article, p, DepotPoste(ligne, p.reception));
+    if (!Poste(m, add))
+        return false;
+    for (CStatMouvements* side : {static_cast<CStatMouvements*>(m_familles.get()),
+                                  static_cast<CStatMouvements*>(m_collections.get()),
+                                  static_cast<CStatMouvements*>(m_masters.get())})
+        if (side != nullptr && side->Position() >= 0)
+            side->Poste(m, add);
+    return true;
+}
+
+StatPeriode CStatArt::CalcStat(std::string_view article, std::string_view depot,
+                               const EDate& debut, const EDate& fin) {
+    const StatPeriode p = CalculePeriode(*this, article, depot, debut, fin);
+    InitBuffer();
+    tx::rec::StatArt r = Rec();
+    const StatFigures f = p.Fin();
+    r.SetFinEntreesQte(f.entrees.qte);
+    r.SetFinEntreesVal(f.entrees.val);
+    r.SetFinSortiesQte(f.sorties.qte);
+    r.SetFinSortiesVal(f.sorties.val);
+    r.SetFinVentesQte(f.ventes.qte);
+    r.SetFinVentesVal(f.ventes.val);
+    r.SetFinCdeCliQte(f.cdeClients.qte);
+    r.SetFinCdeCliVal(f.cdeClients.val);
+    r.SetFinCdeFrnQte(f.cdeFourn.qte);
+    r.SetFinCdeFrnVal(f.cdeFourn.val);
+    r.SetFinVentesNetHT(f.netHT);
+    r.SetFinVentesMarge(f.marge);
+    r.SetPerEntreesQte(p.periode.entrees.qte);
+    r.SetPerEntreesVal(p.periode.entrees.val);
+    r.SetPerSortiesQte(p.periode.sorties.qte);
+    r.SetPerSortiesVal(p.periode.sorties.val);
+    r.SetPerVentesQte(p.periode.ventes.qte);
+    r.SetPerVentesVal(p.periode.ventes.val);
+    r.SetInventaireQteAppliquee(p.inventaire.qte);
+    r.SetInventaireValAppliquee(p.inventaire.val);
+    r.SetStockFinQte(p.stock.qte);
+    r.SetStockFinVal(p.stock.val);
+    r.SetStockVirtuelQte(p.stockVirtuel.qte);
+    r.SetStockVirtuelVal(p.stockVirtuel.val);
+    return p;
+}
+
+StatPeriode CStatArt::CalcStatCumul(std::string_view article, const EDate& debut,
+                                    const EDate& fin) {
+    StatPeriode total;
+    const auto& depots = ArticleSociete::Get().depots;
+    for (size_t i = 1; i < depots.size(); ++i) {
+        const StatPeriode p = CalculePeriode(*this, article, depots[i].c_str(), debut, fin);
+        total.trouve = total.trouve || p.trouve;
+        for (auto [t, o] : {std::pair{&total.ouverture, &p.ouverture},
+                            std::pair{&total.periode, &p.periode}}) {
+            for (auto [a, b] : {std::pair{&t->entrees, &o->entrees},
+                                std::pair{&t->sorties, &o->sorties},
+                                std::pair{&t->ventes, &o->ventes},
+                                std::pair{&t->cdeClients, &o->cdeClients},
+                                std::pair{&t->cdeFourn, &o->cdeFourn},
+                                std::pair{&t->caisse, &o->caisse}}) {
+                a->qte += b->qte;
+                a->val += b->val;
+            }
+            t->netHT += o->netHT;
+            t->marge += o->marge;
+        }
+        for (auto [a, b] : {std::pair{&total.inventaire, &p.inventaire},
+                            std::pair{&total.stock, &p.stock},
+                            std::pair{&total.stockVirtuel, &p.stockVirtuel}}) {
+            a->qte += b->qte;
+            a->val += b->val;
+        }
+    }
+    return total;
+}
+
+} // namespace tx::stats

@@ -1,0 +1,92 @@
+// Item statistics: one year record per item and warehouse. Every line posted for an item is
+// handed on to the records of its family, its collection and its generic item for the same
+// warehouse and year, so that those tables always hold the sum of their items.
+#pragma once
+
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/StatArt.h"
+#include "tables/ArticleSatellites.h"
+#include "tables/stats/CStatMouvements.h"
+#include "tables/stats/StatPeriode.h"
+
+#include <memory>
+
+namespace tx::stats {
+
+// The item's family, its collection and its generic item.
+class CStatFamArt : public CStatMouvements {
+public:
+    CStatFamArt();
+};
+class CStatCollection : public CStatMouvements {
+public:
+    CStatCollection();
+};
+class CStatArtMaster : public CStatMouvements {
+public:
+    CStatArtMaster();
+};
+
+// How a posting is asked for: the figures of the line and what the caller knows of the item.
+struct PostageLigne {
+    double quantite = 0;
+    double valeur = 0;
+    double marge = 0;
+    bool avecMontants = false;
+    bool reception = false;     // the receiving side of a transfer
+    bool familleStocke = true;  // the item's family manages stock
+};
+
+class CStatArt : public CStatMouvements {
+public:
+    static constexpr int kTableTravail = 25933;
+
+    // The item statistics (table 0: the dossier's own); the work table has no side tables,
+    // nor has a reader that asks for none (`tablesLiees` false).
+    explicit CStatArt(int table = 0, bool tablesLiees = true);
+    ~CStatArt() override;
+
+    tx::rec::StatArt Rec() const { return tx::rec::StatArt(GetBuffer()); }
+
+    // Opens (creating when asked) the record of the item, warehouse and year, then those of
+    // the side tables; false when the item's own record is not open.
+    bool OpenStat(const tx::rec::Article& article, std::string_view depot, int year, bool create);
+    // Posts or takes off one document line into the open records. Manufacturing orders post
+    // as an entry (manufactured items) or as an exit of the negated figures (plain items);
+    // transfers as an exit, or as an entry on the receiving side.
+    bool MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
+                      const PostageLigne& p, bool add);
+
+    // The movement the line makes in the statistics of `depot`.
+    StatMouvement Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
+                            const PostageLigne& p, std::string_view depot);
+
+    // The item's figures in one warehouse over a period, also set in the computed area of the
+    // buffer (figures to the end, stock and virtual stock at the end, inventory base that
+    // applies, period totals).
+    StatPeriode CalcStat(std::string_view article, std::string_view depot, const EDate& debut,
+                         const EDate& fin);
+    // The same summed over every warehouse of the dossier, each computed from scratch.
+    StatPeriode CalcStatCumul(std::string_view article, const EDate& debut, const EDate& fin);
+    // The stock of the item in the warehouse at the end of `date`, read from copies of the
+    // year records: nothing is written or locked.
+    double StockALaDate(std::string_view article, std::string_view depot, const EDate& date) {
+        return CalculePeriode(*this, article, depot, date, date).stock.qte;
+    }
+
+    CStatFamArt* Familles() { return m_familles.get(); }
+    CStatCollection* Collections() { return m_collections.get(); }
+    CStatArtMaster* Masters() { return m_masters.get(); }
+
+private:
+    std::unique_ptr<CStatCollection> m_collections;
+    std::unique_ptr<CStatArtMaster> m_masters;
+    std::unique_ptr<CStatFamArt> m_familles;
+    CArtInventaire m_inventaires;
+};
+
+// The warehouse a line posts into: the destination of a transfer on its receiving side.
+std::string DepotPoste(const tx::rec::Ligne& ligne, bool reception);
+
+} // namespace tx::stats

@@ -1,0 +1,314 @@
+// Stock posting of document lines on the item side.
+#include "tables/stats/SArticleStock.h"
+
+#include "core/Rounding.h"
+#include "dictionary/rec/ArtDepot.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dossier/AppContext.h"
+#include "tables/TextesCles.h"
+#include "tables/stats/Inventaire.h"
+
+#include <cstring>
+
+namespace tx::stats {
+
+namespace {
+
+// total +- amount, both on the decimals' grid: taking off what was added gives back the same
+// bits.
+void Ajoute(double& total, double amount, bool add, int decimals) {
+    ApplyAmount(total, add ? kAmountAdd : kAmountSubtract, amount, decimals, true);
+}
+
+struct Reference {
+    EDate date;
+    std::string prefixe;
+    int32_t numero;
+};
+
+bool Apres(const Reference& a, const Reference& b) {
+    if (!(a.date == b.date))
+        return b.date < a.date;
+    if (a.prefixe != b.prefixe)
+        return a.prefixe > b.prefixe;
+    return a.numero > b.numero;
+}
+
+Reference ReferenceLigne(const tx::rec::Ligne& l) {
+    return {l.DateLigne(), std::string(l.Prefixe()), l.Numero()};
+}
+
+} // namespace
+
+CArtDepot::CArtDepot() : GDataTable(tx::rec::ArtDepot::kTable) {}
+
+bool CArtDepot::GetOrCreate(std::string_view article, std::string_view depot) {
+    const std::string key = KeyText(article, 17) + KeyText(depot, 5);
+    if (GetEqual(0, key.data(), int(key.size())) >= 0)
+        return true;
+    InitBuffer();
+    tx::rec::ArtDepot r(GetBuffer());
+    r.SetCodeArticleAD(article);
+    r.SetCodeDepotAD(depot);
+    return Insert() >= 0;
+}
+
+SArticleStock::SArticleStock() : m_lignes(tx::rec::Ligne::kTable) {}
+
+bool SArticleStock::LitArticle(std::string_view code) {
+    const std::string key = KeyText(code, 17);
+    return articles.GetEqual(0, key.data(), 17) >= 0;
+}
+
+bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
+    if (!LitArticle(ligne.CodeArticle()) ||
+        !artDepots.GetOrCreate(ligne.CodeArticle(), ligne.CodeDepot()))
+        return false;
+    if (articles.IsNonStocke(false))
+        return true;
+    const Precisions& p = AppContext::Get().precisions;
+    if (add) {
+        double cout = articles.CoutUnitaire();
+        RoundDecimals(cout, p.prix);
+        ligne.SetCoutMoyen(cout);
+    }
+    // Counts and purchases come in at their own cost (what moves the weighted average cost);
+    // everything else goes out at the cost the line kept.
+    const int kind = ligne.TypePiece();
+    const bool entree = kind == 9 || (kind >= 11 && kind <= 13);
+    const double unitaire = entree ? ligne.PrixRevient() : ligne.CoutMoyen();
+    double valeur = ligne.Quantite() * unitaire;
+    RoundDecimals(valeur, p.montant);
+    return PosteLigne(ligne, ligne.Quantite(), valeur, 0, add, false);
+}
+
+bool SArticleStock::PosteLigne(const tx::rec::Ligne& ligne, double quantite, double valeur,
+                               double marge, bool add, bool avecMontants) {
+    bool ok = PosteCote(ligne, quantite, valeur, marge, add, avecMontants, false);
+    if (ligne.TypePiece() == 27)
+        ok = PosteCote(ligne, quantite, valeur, marge, add, avecMontants, true) && ok;
+    return ok;
+}
+
+bool SArticleStock::PosteCote(const tx::rec::Ligne& ligne, double quantite, double valeur,
+                              double marge, bool add, bool avecMontants, bool reception) {
+    const std::string depot = DepotPoste(ligne, reception);
+    const tx::rec::Article a = articles.Rec();
+    if (!artDepots.GetOrCreate(a.Code(), depot))
+        return false;
+    const EDate mouvement = ligne.DateLivraison();
+    const int year = mouvement.IsValid() ? mouvement.year : ligne.DateLigne().year;
+    if (!stats.OpenStat(a, depot, year, true))
+        return false;
+    if (ligne.HorsStatistiques() != 0 && ligne.TypePiece() != 26)
+        return true;
+    // A till line of type 3 moves nothing (the transfer's receiving side is never one).
+    if (!reception && ligne.TypePiece() == 24 && ligne.TypeCaisse() == 3)
+        return true;
+    const tx::rec::Famille f = articles.Famille().Rec();
+    PostageLigne p;
+    p.quantite = quantite;
+    p.valeur = valeur;
+    p.marge = marge;
+    p.avecMontants = avecMontants;
+    p.reception = reception;
+    p.familleStocke = !(f.CodeFam() == a.CodeFam() && f.bNonStocke() != 0);
+    stats.MajStatLigne(ligne, a, p, add);
+    return MajStockLigne(ligne, quantite, valeur, add, reception);
+}
+
+bool SArticleStock::ApresInventaire(const tx::rec::Ligne& ligne, std::string_view depot) {
+    return IsDateApresInventaire(m_inventaires, articles.Rec().Code(), depot, ligne.DateLigne(),
+                                 ligne.DateLivraison());
+}
+
+void SArticleStock::PosteMaster(const tx::rec::Ligne& ligne, int kind, double q, double v,
+                                bool add) {
+    if (ligne.CodeArtMaster().empty() ||
+        (ligne.Gamme1().empty() && ligne.Gamme2().empty() && ligne.Gamme3().empty()))
+        return;
+    const std::string key = KeyText(ligne.CodeArtMaster(), tx::rec::ArtMaster::kCodeMasterWidth);
+    if (m_masters.GetEqual(0, key.data(), int(key.size())) >= 0)
+        m_masters.MajStock(uint8_t(kind), q, v, add, articles.Rec().bNonStocke() != 0,
+                           ligne.NetTTCApresRemises());
+}
+
+bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double v, bool add,
+                                  bool destination) {
+    const int32_t pos = articles.GetCurrent();
+    if (pos < 0 || !articles.Lock(pos))
+        return false;
+    tx::rec::Article a = articles.Rec();
+    const Precisions& p = AppContext::Get().precisions;
+    const int dq = p.quantite, dv = p.montant;
+    int kind = ligne.TypePiece();
+    if (kind == 26) {
+        if (a.TypeArticle() != 0) {
+            kind = 13;
+        } else {
+            kind = 25;
+            q = -q;
+            v = -v;
+        }
+    } else if (kind == 27) {
+        kind = destination ? 13 : 25;
+    }
+    const bool stocke = a.bNonStocke() == 0;
+    const bool apres = ApresInventaire(ligne, DepotPoste(ligne, destination));
+    auto paire = [&](double (tx::rec::Article::*lq)() const, void (tx::rec::Article::*sq)(double),
+                     double (tx::rec::Article::*lv)() const, void (tx::rec::Article::*sv)(double)) {
+        double tq = (a.*lq)(), tv = (a.*lv)();
+        Ajoute(tq, q, add, dq);
+        Ajoute(tv, v, add, dv);
+        (a.*sq)(tq);
+        (a.*sv)(tv);
+    };
+    using A = tx::rec::Article;
+    switch (kind) {
+    case 9:
+        if (!stocke)
+            break;
+        PosteMaster(ligne, kind, q, v, add);
+        paire(&A::QteInventaire, &A::SetQteInventaire, &A::ValInventaire, &A::SetValInventaire);
+        if (add) {
+            a.SetDateInventaire(ligne.DateLigne());
+            a.SetPrefixeInventaire(ligne.Prefixe());
+            a.SetNumeroInventaire(ligne.Numero());
+        } else {
+            MajDernierInventaire(ligne);
+        }
+        break;
+    case 11:
+    case 12:
+    case 13:
+        if (stocke && apres) {
+            PosteMaster(ligne, kind, q, v, add);
+            paire(&A::QteEntrees, &A::SetQteEntrees, &A::ValEntrees, &A::SetValEntrees);
+        }
+        if (kind != 13)
+            MajDernierAchat(ligne, q, add);
+        break;
+    case 10:
+    case 21:
+        if (!stocke)
+            break;
+        PosteMaster(ligne, kind, q, v, add);
+        if (kind == 10)
+            paire(&A::QteCdeFourn, &A::SetQteCdeFourn, &A::ValCdeFourn, &A::SetValCdeFourn);
+        else
+            paire(&A::QteCdeClient, &A::SetQteCdeClient, &A::ValCdeClient, &A::SetValCdeClient);
+        break;
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+        if (!apres)
+            break;
+        PosteMaster(ligne, kind, q, v, add);
+        // A non-stock item counts its invoiced and till-receipt sales only; what a posting
+        // added, the removal takes off again, values included.
+        if (stocke || kind == 23 || kind == 24) {
+            if (kind == 24) {
+                double tq = a.QteVentesTickets(), tv = a.ValVentesTickets();
+                Ajoute(tq, q, add, dq);
+                Ajoute(tv, ligne.NetTTCApresRemises(), add, dv);
+                a.SetQteVentesTickets(tq);
+                a.SetValVentesTickets(tv);
+            }
+            paire(&A::QteSorties, &A::SetQteSorties, &A::ValSorties, &A::SetValSorties);
+        }
+        if (kind == 23 || kind == 24)
+            MajDerniereVente(ligne, add);
+        break;
+    default:
+        break;
+    }
+    // The record keeps the figures its counters give, the stock kept first since the
+    // replenishment proposal of a multi-warehouse dossier starts from it.
+    articles.CalcStocks();
+    a.SetQteStock(a.StockReel());
+    articles.CalcFiguresStock();
+    return articles.Update(pos) >= 0;
+}
+
+bool SArticleStock::DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree) {
+    const std::string low = KeyText(articles.Rec().Code(), 17) + char(kind);
+    m_lignes.SetCurKey(7);
+    m_lignes.SetKeyRange(7, low.data(), int(low.size()), low.data(), int(low.size()));
+    bool found = false;
+    for (int32_t pos = m_lignes.GetLast(); !found && pos >= 0; pos = m_lignes.GetPrevious()) {
+        const tx::rec::Ligne autre(m_lignes.GetBuffer());
+        found = !(autre.Prefixe() == retiree.Prefixe() && autre.Numero() == retiree.Numero());
+    }
+    m_lignes.SetKeyRange(7, nullptr, 0, nullptr, 0);
+    return found;
+}
+
+void SArticleStock::MajDernierAchat(const tx::rec::Ligne& ligne, double quantite, bool add) {
+    tx::rec::Article a = articles.Rec();
+    const int kind = ligne.TypePiece();
+    auto ecrit = [&](const tx::rec::Ligne* l, double q) {
+        a.SetTypeDernierAchat(uint8_t(l != nullptr ? kind : 0));
+        a.SetDateDernierAchat(l != nullptr ? l->DateLigne() : EDate());
+        a.SetPrefixeDernierAchat(l != nullptr ? l->Prefixe() : "");
+        a.SetNumeroDernierAchat(l != nullptr ? l->Numero() : 0);
+        a.SetQteDernierAchat(q);
+        // Without purchase the item shows its cost price as last purchase price.
+        a.SetDernierPxAchat(l != nullptr ? l->PrixRevient() : a.PxRevient());
+    };
+    if (add) {
+        const Reference dernier{a.DateDernierAchat(), std::string(a.PrefixeDernierAchat()),
+                                a.NumeroDernierAchat()};
+        if (Apres(ReferenceLigne(ligne), dernier) || a.TypeDernierAchat() != kind)
+            ecrit(&ligne, quantite);
+        return;
+    }
+    if (DerniereAutreLigne(kind, ligne)) {
+        const tx::rec::Ligne autre(m_lignes.GetBuffer());
+        ecrit(&autre, autre.Quantite());
+    } else {
+        ecrit(nullptr, 0);
+    }
+}
+
+void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
+    tx::rec::Article a = articles.Rec();
+    const bool ticket = ligne.TypePiece() == 24;
+    auto ecrit = [&](const Reference& r) {
+        if (ticket) {
+            a.SetDateDernierTicket(r.date);
+            a.SetPrefixeDernierTicket(r.prefixe);
+            a.SetNumeroDernierTicket(r.numero);
+        } else {
+            a.SetDateDerniereFacture(r.date);
+            a.SetPrefixeDerniereFacture(r.prefixe);
+            a.SetNumeroDerniereFacture(r.numero);
+        }
+    };
+    if (add) {
+        const Reference actuelle =
+            ticket ? Reference{a.DateDernierTicket(), std::string(a.PrefixeDernierTicket()),
+                               a.NumeroDernierTicket()}
+                   : Reference{a.DateDerniereFacture(), std::string(a.PrefixeDerniereFacture()),
+                               a.NumeroDerniereFacture()};
+        if (Apres(ReferenceLigne(ligne), actuelle))
+            ecrit(ReferenceLigne(ligne));
+        return;
+    }
+    ecrit(DerniereAutreLigne(ligne.TypePiece(), ligne)
+              ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+              : Reference{EDate(), std::string(), 0});
+}
+
+// Taking a count off gives the item back the reference of the latest other count of it.
+void SArticleStock::MajDernierInventaire(const tx::rec::Ligne& ligne) {
+    tx::rec::Article a = articles.Rec();
+    const Reference r = DerniereAutreLigne(9, ligne)
+                            ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+                            : Reference{EDate(), std::string(), 0};
+    a.SetDateInventaire(r.date);
+    a.SetPrefixeInventaire(r.prefixe);
+    a.SetNumeroInventaire(r.numero);
+}
+
+} // namespace tx::stats

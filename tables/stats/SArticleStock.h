@@ -1,0 +1,63 @@
+// The stock posting of document lines on the item side: one set of cursors (items,
+// item-warehouse pairs, item statistics, document lines) that a walk over a document reuses
+// for every line. Posting a line adds its quantity and cost value to the item's counters and
+// to its monthly statistics (both warehouses of a transfer); the same call with the add flag
+// clear takes off exactly what was added, using the unit cost the line kept when it was posted.
+#pragma once
+
+#include "dictionary/rec/Ligne.h"
+#include "tables/CArtMaster.h"
+#include "tables/CArticle.h"
+#include "tables/stats/CStatArt.h"
+
+namespace tx::stats {
+
+// Item-warehouse pairs: a posting makes sure the pair exists.
+class CArtDepot : public GDataTable {
+public:
+    CArtDepot();
+    bool GetOrCreate(std::string_view article, std::string_view depot);
+};
+
+struct SArticleStock {
+    SArticleStock();
+
+    // Reads the line's item by code; false when it does not exist.
+    bool LitArticle(std::string_view code);
+    // Posts one line as a document of kinds 9 to 27 does when it is saved or removed: reads
+    // the item, and unless it is not stock-managed, writes the unit cost used into the line
+    // (posting; removal keeps the cost written then), values the line and posts it.
+    bool MajStatsLigne(tx::rec::Ligne ligne, bool add);
+    // Posts quantity and value into the statistics (with the line's amounts and margin when
+    // `avecMontants`) and into the item's counters, for both sides of a transfer. The item is
+    // the current record of Articles(). False when the item-warehouse pair or the statistics
+    // record cannot be had (nothing of that side is posted).
+    bool PosteLigne(const tx::rec::Ligne& ligne, double quantite, double valeur, double marge,
+                    bool add, bool avecMontants);
+    // The item's counters for one line (the receiving side of a transfer with `destination`),
+    // written under the item's record lock.
+    bool MajStockLigne(const tx::rec::Ligne& ligne, double quantite, double valeur, bool add,
+                       bool destination);
+
+    CArticle articles;
+    CArtDepot artDepots;
+    CStatArt stats;
+
+private:
+    bool PosteCote(const tx::rec::Ligne& ligne, double quantite, double valeur, double marge,
+                   bool add, bool avecMontants, bool reception);
+    void MajDernierAchat(const tx::rec::Ligne& ligne, double quantite, bool add);
+    void MajDerniereVente(const tx::rec::Ligne& ligne, bool add);
+    void MajDernierInventaire(const tx::rec::Ligne& ligne);
+    // Positions the lines on the latest line of the item of that kind that does not belong to
+    // the document of `retiree`; false when there is none.
+    bool DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree);
+    void PosteMaster(const tx::rec::Ligne& ligne, int kind, double q, double v, bool add);
+    bool ApresInventaire(const tx::rec::Ligne& ligne, std::string_view depot);
+
+    CArtInventaire m_inventaires;
+    GDataTable m_lignes;
+    CArtMaster m_masters;
+};
+
+} // namespace tx::stats

@@ -1,0 +1,62 @@
+// Item statistics over a period: opening figures, period totals, stock at a date.
+#include "tests/tables/stats/StockFixture.h"
+
+namespace tx::test {
+namespace {
+
+class StatPeriode : public StockFixture {
+protected:
+    StatPeriode() { societe.depots = {"", "D1", "D2"}; }
+    void Poste(int kind, double q, double cout, const EDate& date, const char* depot = "D1") {
+        LigneTest l(kind, "A", q, date, depot);
+        l.Rec().SetPrixRevient(cout);
+        ASSERT_TRUE(stock.MajStatsLigne(l.Rec(), true));
+    }
+};
+
+TEST_F(StatPeriode, PeriodOverTheYearEndAndStockAtPastDates) {
+    AddItem("A", 2);
+    Poste(13, 10, 2, EDate(10, 11, 2023));
+    Poste(22, 3, 0, EDate(5, 12, 2023));
+    Poste(13, 5, 2, EDate(20, 1, 2024));
+    Poste(23, 4, 0, EDate(2, 2, 2024));
+    Poste(13, 100, 2, EDate(2, 3, 2024), "D2");
+    // December to January: the November entry opens, the rest falls in the period.
+    const tx::stats::StatPeriode p =
+        stock.stats.CalcStat("A", "D1", EDate(1, 12, 2023), EDate(31, 1, 2024));
+    EXPECT_TRUE(p.trouve);
+    EXPECT_DOUBLE_EQ(p.ouverture.entrees.qte, 10);
+    EXPECT_DOUBLE_EQ(p.periode.entrees.qte, 5);
+    EXPECT_DOUBLE_EQ(p.periode.sorties.qte, 3);
+    EXPECT_DOUBLE_EQ(stock.stats.Rec().StockFinQte(), 12);
+    EXPECT_DOUBLE_EQ(stock.stats.Rec().StockFinVal(), 24);
+    struct Case {
+        EDate date;
+        double stock;
+    } cases[] = {{EDate(30, 10, 2023), 0}, {EDate(30, 11, 2023), 10}, {EDate(31, 12, 2023), 7},
+                 {EDate(28, 2, 2024), 8}, {EDate(1, 1, 2030), 8}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(stock.stats.StockALaDate("A", "D1", c.date), c.stock) << c.date.year;
+    // Summed over the warehouses, each from scratch: D2 adds its own entry only.
+    const tx::stats::StatPeriode t =
+        stock.stats.CalcStatCumul("A", EDate(1, 1, 2024), EDate(31, 3, 2024));
+    EXPECT_DOUBLE_EQ(t.stock.qte, 108);
+    EXPECT_DOUBLE_EQ(t.periode.entrees.qte, 105);
+    EXPECT_DOUBLE_EQ(t.ouverture.entrees.qte, 10);
+}
+
+TEST_F(StatPeriode, InventoryBaseAppliesFromItsYear) {
+    AddItem("A", 2);
+    Poste(13, 10, 2, EDate(10, 3, 2023));
+    Poste(9, 4, 2, EDate(1, 1, 2024));
+    AddInventaireValide("A", "D1", EDate(1, 1, 2024));
+    Poste(22, 1, 0, EDate(5, 12, 2023)); // before the count: no exit
+    Poste(22, 1, 0, EDate(5, 2, 2024));
+    const tx::stats::StatPeriode p =
+        stock.stats.CalcStat("A", "D1", EDate(1, 1, 2024), EDate(31, 12, 2024));
+    EXPECT_DOUBLE_EQ(p.inventaire.qte, 4);
+    EXPECT_DOUBLE_EQ(p.periode.sorties.qte, 1);
+}
+
+} // namespace
+} // namespace tx::test
