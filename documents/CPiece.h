@@ -10,7 +10,11 @@
 #include "dossier/GDataTable.h"
 #include "tables/PieceKey.h"
 
+#include <map>
 #include <memory>
+#include <vector>
+
+class CLiensPieces;
 
 class CWnd;
 
@@ -75,6 +79,20 @@ public:
     bool CheckOperationsDistantes(CWnd* parent, int own);
     // Releases the document's lock row, then the record lock.
     void Unlock() override;
+    // True when nothing downstream stops the document's deletion (messages on `parent`).
+    bool CheckSuppression(CWnd* parent);
+    // Invoices and deposit invoices are deleted from the last number of their prefix back.
+    bool CheckChronologieSuppression(CWnd* parent, bool report);
+    // Deletes the document with its lines, their postings and links, its due dates and
+    // payments, in one transaction: any failed write leaves everything as it was. The
+    // documents it came from get back their quantities and are relinked.
+    bool DeleteOne(int32_t pos = -1) override;
+    // Gives each listed document (positions) its remaining next document, or clears its
+    // transferred state; false when one cannot be rewritten.
+    bool MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& positions);
+    // Carries the current document over (or copies it) into a new document of another kind;
+    // the target's position, or -1 with nothing written and no number taken.
+    int32_t TransferePiece(CPiece& target, const struct sTransfert& how);
     // True in the dossier's documents: saving and deleting maintain links to other documents.
     bool HasSideEffects() const { return m_sideEffects; }
 
@@ -91,6 +109,16 @@ private:
 
     // The payments read for the first payment's method, created on first need.
     std::unique_ptr<GDataTable> m_paiements;
+};
+
+// How a document is carried over or copied.
+struct sTransfert {
+    int kind = 0;
+    bool copie = false; // a copy: the source is left as it is
+    bool essai = false; // a trial run: everything is rolled back, no number is taken
+    // Quantity to carry for a source line (by line number); lines not given carry what is left
+    // of them, and a quantity of 0 leaves the line out.
+    std::map<int32_t, double> quantites;
 };
 
 class CPieceTemp : public CPiece {
