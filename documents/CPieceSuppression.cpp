@@ -8,6 +8,9 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/LiensPieces.h"
+#include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/PieceID.h"
+#include "dictionary/rec/PieceTxt.h"
 #include "resources/StringIds.h"
 #include "tables/TableTransaction.h"
 
@@ -37,8 +40,10 @@ void AddOnce(std::vector<int32_t>& positions, int32_t pos) {
         positions.push_back(pos);
 }
 
-// Gives the origin line of a deleted line back the quantity it had passed on.
-bool DelieLigneOrigine(const tx::rec::Ligne& deleted) {
+// Gives the origin line of a deleted line back the quantity it had passed on; the origin's
+// document joins `origins`. A delivery note or goods reception is carried over whole: its
+// lines keep their figures.
+bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& origins) {
     const int type = deleted.TypeLigne();
     const int32_t origin = deleted.IdLigneOrigine();
     if ((type != CLigne::kArticle && type != CLigne::kAbonnement) || origin == 0)
@@ -47,19 +52,30 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted) {
     if (lines.GetEqual(13, &origin, sizeof origin) < 0)
         return true;
     GDataTable documents(Piece::kTable);
-    if (documents.GetEqual(0, lines.GetBuffer(), sizeof(sPieceKey)) < 0 ||
-        !ConsommeLignes(Piece(documents.GetBuffer()).TypePiece()))
+    if (documents.GetEqual(0, lines.GetBuffer(), sizeof(sPieceKey)) < 0)
+        return true;
+    AddOnce(origins, documents.GetCurrent());
+    const int kind = Piece(documents.GetBuffer()).TypePiece();
+    if (type != CLigne::kArticle || kind == kBonLivraison || kind == kReception)
         return true;
     PieceEffets& effects = PieceEffets::Get();
     const int32_t pos = lines.GetCurrent();
-    if (!lines.Lock(pos, true) || !effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), false))
+    if (!lines.Lock(pos, true) ||
+        !effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), false))
         return false;
     tx::rec::Ligne line = lines.Rec();
     line.SetQuantiteLivree(std::max(0.0, line.QuantiteLivree() - deleted.Quantite()));
     line.SetQuantiteALivrer(0);
-    lines.SetWriteDescriptions(false);
     return effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), true) &&
            lines.GDataTable::Update(pos) >= 0;
+}
+
+// Deletes the records of `table` whose key `keyNumber` starts with the document key.
+bool DeleteRange(int table, int keyNumber, const sPieceKey& key) {
+    GDataTable records(table);
+    records.SetKeyRange(keyNumber, &key, sizeof key, nullptr, 0);
+    EDeleteGuard bracket(&records);
+    return records.GetFirst() < 0 || records.DeleteLoop();
 }
 
 } // namespace
@@ -131,6 +147,7 @@ bool CPiece::MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& p
     for (const int32_t pos : positions) {
         if (document.RePos(pos, true) < 0)
             continue;
+        EffaceEtatTransfert(document);
         Piece rec = document.Rec();
         const bool linked = links.HasLiens(document.Key());
         if (linked) {
@@ -143,7 +160,6 @@ bool CPiece::MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& p
             rec.SetPrefixeSuite("");
             rec.SetNumeroSuite(0);
         }
-        MajEtatLivraison(document, linked);
         if (document.Update(pos) < 0)
             return false;
     }
@@ -154,27 +170,28 @@ bool CPiece::DeleteOne(int32_t pos) {
     if (RePos(pos < 0 ? GetCurrent() : pos) < 0)
         return false;
     const int32_t self = GetCurrent();
+    const sPieceKey key = Key();
     TableTransaction transaction(*this);
     if (!transaction.Started())
         return false;
     PieceEffets& effects = PieceEffets::Get();
-    const bool post = m_sideEffects && Rec().EtatTransfert() == 0;
     bool ok = true;
+    std::vector<int32_t> origins;
     SetKeyRangeLignes(false);
     while (ok && m_lignes->GetFirst() >= 0) {
         if (m_sideEffects) {
-            ok = (!post || effects.PosteLigne(m_lignes->GetBuffer(), GetBuffer(), false)) &&
-                 DelieLigneOrigine(m_lignes->Rec());
+            ok = effects.PosteLigne(m_lignes->GetBuffer(), GetBuffer(), false) &&
+                 DelieLigneOrigine(m_lignes->Rec(), origins);
         }
         ok = ok && m_lignes->DeleteOne(m_lignes->GetCurrent());
     }
     m_lignes->SetKeyRange(0, nullptr, 0, nullptr, 0);
+    // Component lines: the working copy has none of its own yet.
+    ok = ok && (!m_sideEffects || DeleteRange(tx::rec::LigneComp::kTable, 0, key));
     CLiensPieces links;
-    std::vector<int32_t> origins;
     if (ok && m_sideEffects) {
         ok = effects.SupprimeEcheancesReglements(*this);
         // The documents this one came from: their links to it go with it.
-        const sPieceKey key = Key();
         links.SetKeyRange(1, &key, sizeof key, nullptr, 0);
         CPiece source;
         for (int32_t link = links.GetFirst(); ok && link >= 0; link = links.GetNext()) {
@@ -190,6 +207,10 @@ bool CPiece::DeleteOne(int32_t pos) {
         links.SetKeyRange(0, nullptr, 0, nullptr, 0);
     }
     ok = ok && RePos(self) >= 0 && GDataTable::DeleteOne(self);
+    // The document's identifier and text.
+    if (ok && m_sideEffects)
+        ok = DeleteRange(tx::rec::PieceID::kTable, 1, key) &&
+             DeleteRange(tx::rec::PieceTxt::kTable, 0, key);
     if (ok && m_sideEffects)
         ok = MajLiensOrigines(links, origins);
     return transaction.Finish(ok);

@@ -9,7 +9,9 @@ class CPiece;
 class PieceEffets {
 public:
     virtual ~PieceEffets() = default;
-    // Posts (apply) or unposts one line of the document `header` into stock and statistics.
+    // Posts (apply) or takes back one line of the document `header` into stock and statistics,
+    // with the line's figures as they stand: a line whose figures change is taken back before
+    // and posted again after.
     virtual bool PosteLigne(const unsigned char*, const unsigned char*, bool) { return true; }
     // Recomputes the totals of the document in the buffer before it is written.
     virtual bool RecalculeTotaux(CPiece&) { return true; }
@@ -17,6 +19,10 @@ public:
     virtual bool GenereEcheances(CPiece&) { return true; }
     // Deletes the due dates and payments of a document being deleted.
     virtual bool SupprimeEcheancesReglements(CPiece&) { return true; }
+    // False when the stock is short for the document in the buffer and the user stops.
+    virtual bool CheckRuptureStock(CPiece&, bool) { return true; }
+    // Moves the payments of a transferred document to the document it became.
+    virtual bool TransferePaiements(CPiece&, CPiece&) { return true; }
     // False when a payment is matched to one of the document's due dates (with messages).
     virtual bool CheckReglementsPointes(CPiece&, bool) { return true; }
 

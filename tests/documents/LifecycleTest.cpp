@@ -25,11 +25,45 @@ public:
     bool RecalculeTotaux(CPiece&) override { return Step(); }
     bool GenereEcheances(CPiece&) override { return Step(); }
     bool SupprimeEcheancesReglements(CPiece&) override { return Step(); }
+    bool CheckRuptureStock(CPiece&, bool) override { return Step(); }
+    bool TransferePaiements(CPiece&, CPiece&) override { return Step(); }
     int calls = 0;
     int failAt = -1;
 
 private:
     bool Step() { return calls++ != failAt; }
+};
+
+// Stock as the postings left it: each line's effect (what is left to deliver of an order line,
+// the quantity of any other) added when posted and taken back when unposted.
+class RecordingEffects : public PieceEffets {
+public:
+    bool PosteLigne(const unsigned char* line, const unsigned char*, bool apply) override {
+        posted[Key(line)] += apply ? Effect(line) : -Effect(line);
+        return true;
+    }
+    static std::string Key(const unsigned char* line) {
+        return std::string(reinterpret_cast<const char*>(line), 13);
+    }
+    static double Effect(const unsigned char* line) {
+        const tx::rec::Ligne l(const_cast<unsigned char*>(line));
+        const bool order = l.TypePiece() == kCommandeClient;
+        return l.TypeLigne() != CLigne::kArticle ? 0
+               : order                           ? l.Quantite() - l.QuantiteLivree()
+                                                 : l.Quantite();
+    }
+    // Every line of the dossier is posted with its current figures, and nothing else is.
+    void ExpectMatchesLines() const {
+        std::map<std::string, double> expected;
+        CLigne lines;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+            expected[Key(lines.GetBuffer())] = Effect(lines.GetBuffer());
+        for (const auto& [key, value] : posted)
+            EXPECT_EQ(value, expected.count(key) ? expected[key] : 0.0);
+        for (const auto& [key, value] : expected)
+            EXPECT_TRUE(value == 0 || posted.count(key)) << "a line never posted";
+    }
+    std::map<std::string, double> posted;
 };
 
 class LifecycleTest : public TablesFixture {
@@ -61,6 +95,7 @@ protected:
             ligne->Rec().SetTypeLigne(uint8_t(l.type));
             ligne->Rec().SetQuantite(l.quantity);
             EXPECT_GE(ligne->InsertLigne(0), 0);
+            PieceEffets::Get().PosteLigne(ligne->GetBuffer(), pieces.GetBuffer(), true);
         }
         return pos;
     }
@@ -106,40 +141,52 @@ sTransfert Vers(int kind, std::map<int32_t, double> quantities = {}) {
     how.quantites = std::move(quantities);
     return how;
 }
+int32_t Transfer(CPiece& source, CPiece& target, const sTransfert& how) {
+    source.PrepareTransfert(target, how.kind);
+    return source.TransferePiece(target, how);
+}
 bool Same(const sPieceKey& a, const sPieceKey& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 TEST_F(LifecycleTest, QuoteOrderTwoDeliveriesInvoiceAndBack) {
+    RecordingEffects stock;
+    PieceEffets::Install(&stock);
     CPiece quote, order, delivery1, delivery2, invoice;
     ASSERT_GE(quote.RePos(Quote()), 0);
-    ASSERT_GE(quote.TransferePiece(order, Vers(kCommandeClient)), 0);
+    ASSERT_GE(Transfer(quote, order, Vers(kCommandeClient)), 0);
     const sPieceKey orderKey = order.Key();
     EXPECT_EQ(Quantities(orderKey), (Q{10, 5}));
     Read(quote, quote.Key());
     EXPECT_EQ(quote.Rec().EtatTransfert(), 1);
     EXPECT_TRUE(Same(Suite(quote), orderKey));
+    EXPECT_EQ(Quantities(quote.Key(), true), (Q{0, 0})) << "a quote is not delivered";
+    stock.ExpectMatchesLines();
 
-    const sTransfert partial = Vers(kBonLivraison, {{1, 4}, {3, 0}});
-    ASSERT_GE(order.TransferePiece(delivery1, partial), 0);
+    const sTransfert partial = Vers(kBonLivraison, {{2, 4}, {4, 0}});
+    ASSERT_GE(Transfer(order, delivery1, partial), 0);
     EXPECT_EQ(Quantities(delivery1.Key()), (Q{4}));
     Read(order, orderKey);
     EXPECT_EQ(Quantities(orderKey, true), (Q{4, 0}));
     EXPECT_EQ(order.Rec().EtatTransfert(), 0);
     EXPECT_EQ(order.Rec().PartiellementLivre(), 1);
+    EXPECT_TRUE(Same(Suite(order), delivery1.Key()));
+    stock.ExpectMatchesLines();
 
-    ASSERT_GE(order.TransferePiece(delivery2, Vers(kBonLivraison)), 0);
+    ASSERT_GE(Transfer(order, delivery2, Vers(kBonLivraison)), 0);
     EXPECT_EQ(Quantities(delivery2.Key()), (Q{6, 5})) << "what was left of each line";
     Read(order, orderKey);
     EXPECT_EQ(Quantities(orderKey, true), (Q{10, 5}));
     EXPECT_EQ(order.Rec().EtatTransfert(), 1);
     EXPECT_TRUE(Same(Suite(order), delivery2.Key()));
+    stock.ExpectMatchesLines();
 
-    ASSERT_GE(delivery2.TransferePiece(invoice, Vers(kFacture)), 0);
+    ASSERT_GE(Transfer(delivery2, invoice, Vers(kFacture)), 0);
     EXPECT_EQ(Quantities(invoice.Key()), (Q{6, 5}));
     Read(delivery2, delivery2.Key());
     EXPECT_EQ(delivery2.Rec().EtatTransfert(), 1);
     EXPECT_EQ(Quantities(delivery2.Key(), true), (Q{0, 0})) << "a delivery is carried whole";
+    stock.ExpectMatchesLines();
 
     // Deleting the invoice frees the delivery note.
     EXPECT_FALSE(delivery2.CheckSuppression(nullptr));
@@ -148,6 +195,7 @@ TEST_F(LifecycleTest, QuoteOrderTwoDeliveriesInvoiceAndBack) {
     EXPECT_EQ(delivery2.Rec().EtatTransfert(), 0);
     EXPECT_EQ(delivery2.Rec().TypePieceSuite(), 0);
     EXPECT_TRUE(delivery2.CheckSuppression(nullptr));
+    stock.ExpectMatchesLines();
 
     // Deleting the second delivery gives the order its quantities back and relinks it to the
     // first delivery.
@@ -158,15 +206,16 @@ TEST_F(LifecycleTest, QuoteOrderTwoDeliveriesInvoiceAndBack) {
     EXPECT_EQ(order.Rec().PartiellementLivre(), 1);
     EXPECT_TRUE(Same(Suite(order), delivery1.Key()));
     EXPECT_EQ(Quantities(delivery2.Key()), Q{}) << "its lines went with it";
+    stock.ExpectMatchesLines();
 }
 
 TEST_F(LifecycleTest, InvoicesAreDeletedFromTheLastNumberBack) {
     CPiece quote, order, invoice1, invoice2;
     ASSERT_GE(quote.RePos(Quote()), 0);
-    ASSERT_GE(quote.TransferePiece(order, Vers(kCommandeClient)), 0);
-    const sTransfert part = Vers(kFacture, {{1, 1}});
-    ASSERT_GE(order.TransferePiece(invoice1, part), 0);
-    ASSERT_GE(order.TransferePiece(invoice2, part), 0);
+    ASSERT_GE(Transfer(quote, order, Vers(kCommandeClient)), 0);
+    const sTransfert part = Vers(kFacture, {{2, 1}});
+    ASSERT_GE(Transfer(order, invoice1, part), 0);
+    ASSERT_GE(Transfer(order, invoice2, part), 0);
     ASSERT_GE(Read(invoice1, invoice1.Key()).GetCurrent(), 0);
     EXPECT_FALSE(invoice1.CheckSuppression(reinterpret_cast<CWnd*>(1)));
     EXPECT_EQ(boxes.shown.size(), 1u);
@@ -176,7 +225,7 @@ TEST_F(LifecycleTest, InvoicesAreDeletedFromTheLastNumberBack) {
 TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
     CPiece quote, order;
     ASSERT_GE(quote.RePos(Quote()), 0);
-    ASSERT_GE(quote.TransferePiece(order, Vers(kCommandeClient)), 0);
+    ASSERT_GE(Transfer(quote, order, Vers(kCommandeClient)), 0);
     const sPieceKey orderKey = order.Key();
     const int32_t counter = Counter(kBonLivraison);
     const int64_t documents = Count(Piece::kTable), lines = Count(tx::rec::Ligne::kTable),
@@ -188,7 +237,7 @@ TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
         effects.failAt = step;
         CPiece delivery;
         Read(order, orderKey);
-        const int32_t result = order.TransferePiece(delivery, Vers(kBonLivraison));
+        const int32_t result = Transfer(order, delivery, Vers(kBonLivraison));
         if (effects.calls <= step) {
             // Every step went through: the last run succeeded. Undo it by deleting.
             ASSERT_GE(result, 0);
@@ -207,8 +256,9 @@ TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
     // A write the file refuses, as a full disk would.
     RefuseWrites(tx::rec::LiensPieces::kTable, "INSERT");
     CPiece delivery;
-    EXPECT_LT(Read(order, orderKey).TransferePiece(delivery, Vers(kFacture)), 0);
-    EXPECT_EQ(Counter(kFacture), 0) << "no invoice number burned";
+    const int32_t invoices = Counter(kFacture);
+    EXPECT_LT(Transfer(Read(order, orderKey), delivery, Vers(kFacture)), 0);
+    EXPECT_EQ(Counter(kFacture), invoices) << "no invoice number burned";
     EXPECT_EQ(Quantities(orderKey, true), (Q{10, 5})) << "as the last run left them";
 }
 
