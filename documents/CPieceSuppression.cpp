@@ -2,15 +2,14 @@
 // one transaction, and the documents it came from given back their quantities and relinked.
 #include "documents/CLiensPieces.h"
 #include "documents/CPiece.h"
+#include "documents/CPieceID.h"
+#include "documents/CPieceTxt.h"
 #include "documents/PieceEffets.h"
 #include "documents/PieceLivraison.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/LiensPieces.h"
-#include "dictionary/rec/LigneComp.h"
-#include "dictionary/rec/PieceID.h"
-#include "dictionary/rec/PieceTxt.h"
 #include "resources/StringIds.h"
 #include "tables/TableTransaction.h"
 
@@ -68,14 +67,6 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& orig
     line.SetQuantiteALivrer(0);
     return effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), true) &&
            lines.GDataTable::Update(pos) >= 0;
-}
-
-// Deletes the records of `table` whose key `keyNumber` starts with the document key.
-bool DeleteRange(int table, int keyNumber, const sPieceKey& key) {
-    GDataTable records(table);
-    records.SetKeyRange(keyNumber, &key, sizeof key, nullptr, 0);
-    EDeleteGuard bracket(&records);
-    return records.GetFirst() < 0 || records.DeleteLoop();
 }
 
 } // namespace
@@ -186,8 +177,11 @@ bool CPiece::DeleteOne(int32_t pos) {
         ok = ok && m_lignes->DeleteOne(m_lignes->GetCurrent());
     }
     m_lignes->SetKeyRange(0, nullptr, 0, nullptr, 0);
-    // Component lines: the working copy has none of its own yet.
-    ok = ok && (!m_sideEffects || DeleteRange(tx::rec::LigneComp::kTable, 0, key));
+    if (ok) {
+        EDeleteGuard bracket(m_lignesComp.get());
+        ok = m_lignesComp->GetFirst() < 0 || m_lignesComp->DeleteLoop();
+    }
+    m_lignesComp->SetKeyRange(0, nullptr, 0, nullptr, 0);
     CLiensPieces links;
     if (ok && m_sideEffects) {
         ok = effects.SupprimeEcheancesReglements(*this);
@@ -208,9 +202,12 @@ bool CPiece::DeleteOne(int32_t pos) {
     }
     ok = ok && RePos(self) >= 0 && GDataTable::DeleteOne(self);
     // The document's identifier and text.
-    if (ok && m_sideEffects)
-        ok = DeleteRange(tx::rec::PieceID::kTable, 1, key) &&
-             DeleteRange(tx::rec::PieceTxt::kTable, 0, key);
+    if (ok && m_sideEffects) {
+        CPieceID ids;
+        CPieceTxt texts;
+        ok = ids.DeletePiece(key) != 0 &&
+             (texts.GetEqualPiece(key) < 0 || texts.DeleteOne(texts.GetCurrent()));
+    }
     if (ok && m_sideEffects)
         ok = MajLiensOrigines(links, origins);
     return transaction.Finish(ok);

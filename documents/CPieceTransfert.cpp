@@ -7,11 +7,11 @@
 #include "documents/PieceEffets.h"
 #include "documents/PieceTransfertLignes.h"
 
-#include "dictionary/rec/LigneComp.h"
-#include "dictionary/rec/PieceTxt.h"
+#include "documents/CPieceTxt.h"
 #include "tables/CSociete.h"
 #include "tables/TableTransaction.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -54,15 +54,9 @@ void Negate(Piece rec, const Piece& source) {
 
 // The document's text, written again under the target's key.
 bool CopieTexte(const CPiece& source, const CPiece& target) {
-    GDataTable texts(tx::rec::PieceTxt::kTable);
-    texts.ReadBlobs(true);
-    if (texts.GetEqual(0, source.GetBuffer(), sizeof(sPieceKey)) < 0)
-        return true;
-    const EBlobValue& blob = texts.GetBlob(0);
-    const std::string text(blob.GetData() != nullptr ? blob.GetData() : "", blob.GetSize());
-    std::memcpy(texts.GetBuffer(), target.GetBuffer(), sizeof(sPieceKey));
-    texts.SetBlob(0, text);
-    return texts.Insert() >= 0;
+    CPieceTxt texts;
+    return texts.GetEqualPiece(source.Key()) < 0 ||
+           texts.CopiePiece(source.Key(), target.Key()) >= 0;
 }
 
 } // namespace

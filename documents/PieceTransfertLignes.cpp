@@ -3,7 +3,6 @@
 
 #include "documents/PieceEffets.h"
 
-#include "dictionary/rec/LigneComp.h"
 #include "tables/CSociete.h"
 
 #include <cmath>
@@ -159,23 +158,23 @@ bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
 bool TransfertLignes::Components(const unsigned char* sourceLine,
                                  const unsigned char* targetLine) {
     using tx::rec::LigneComp;
-    GDataTable sources(LigneComp::kTable), targets(LigneComp::kTable);
-    sources.SetKeyRange(0, sourceLine, CLigne::kKeyLength, nullptr, 0);
+    CLigneComp sources;
+    CLigneComp* targets = m_target.LignesComp();
     const Piece cible = m_target.Rec();
-    for (int32_t pos = sources.GetFirst(); pos >= 0; pos = sources.GetNext()) {
-        targets.InitBuffer();
-        std::memcpy(targets.GetBuffer(), sources.GetBuffer(), LigneComp::kStoredLength);
-        LigneComp comp(targets.GetBuffer());
+    for (int32_t pos = sources.GetFirstForLigne(sourceLine); pos >= 0; pos = sources.GetNext()) {
+        targets->InitBuffer();
+        std::memcpy(targets->GetBuffer(), sources.GetBuffer(), LigneComp::kStoredLength);
+        LigneComp comp = targets->Rec();
         std::memcpy(comp.Data(), targetLine, CLigne::kKeyLength);
         comp.SetQuantiteCommandee(0);
         comp.SetQuantiteLivree(0);
         comp.SetQuantiteALivrer(0);
         comp.SetDateLigne(cible.DatePiece());
-        if (!comp.DateLivraison().IsValid())
+        if (m_how.copie || !comp.DateLivraison().IsValid())
             comp.SetDateLivraison(cible.DateSeconde());
         if (m_how.negatif)
             comp.SetQuantite(-comp.Quantite());
-        if (targets.Insert() < 0)
+        if (targets->Insert() < 0)
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // names the source, the stock check, trial runs, negated copies and deleting the source.
 #include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
+#include "documents/CPieceTxt.h"
 #include "documents/PieceEffets.h"
 #include "tables/CSociete.h"
 #include "tests/tables/TablesFixture.h"
@@ -221,6 +222,61 @@ TEST_F(TransferTest, NegatedDuplicateAndDeletedSourceWithItsNumberGivenBack) {
     EXPECT_LT(check.GetEqualPiece(orderKey), 0) << "the order went";
     EXPECT_EQ(Counter(kCommandeClient), orderKey.numero - 1) << "its number given back";
     EXPECT_EQ(Lines(delivery.Key())[1][1], 5);
+}
+
+TEST_F(TransferTest, ComponentsAndTextFollowAndGoWithTheDocument) {
+    CPiece source, target;
+    Source(source, kBonLivraison, 2, 0);
+    CLigne lines;
+    lines.SetKeyRange(0, source.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    ASSERT_GE(lines.GetLast(), 0);
+    CLigneComp comps;
+    comps.InitBuffer();
+    std::memcpy(comps.GetBuffer(), lines.GetBuffer(), CLigne::kKeyLength);
+    comps.Rec().SetQuantite(3);
+    comps.Rec().SetQuantiteLivree(1);
+    ASSERT_GE(comps.Insert(), 0);
+    CPieceTxt texts;
+    texts.SetBlob(0, "Livrer au quai 3");
+    ASSERT_GE(texts.UpdateOrInsertPiece(source.Key()), 0);
+
+    sTransfert how;
+    how.kind = kFacture;
+    source.PrepareTransfert(target, kFacture);
+    ASSERT_GE(source.TransferePiece(target, how), 0);
+    CLigne targetLines;
+    targetLines.SetKeyRange(0, target.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    ASSERT_GE(targetLines.GetLast(), 0);
+    CLigneComp copied;
+    ASSERT_GE(copied.GetFirstForLigne(targetLines.GetBuffer()), 0);
+    EXPECT_EQ(copied.Rec().Quantite(), 3);
+    EXPECT_EQ(copied.Rec().QuantiteLivree(), 0);
+    ASSERT_GE(texts.GetEqualPiece(target.Key()), 0);
+    EXPECT_EQ(std::string(texts.GetBlob(0).GetData(), texts.GetBlob(0).GetSize()),
+              "Livrer au quai 3");
+
+    ASSERT_GE(target.GetEqualPiece(target.Key()), 0);
+    ASSERT_TRUE(target.DeleteOne());
+    EXPECT_LT(copied.GetFirstForLigne(targetLines.GetBuffer()), 0);
+    EXPECT_LT(texts.GetEqualPiece(target.Key()), 0);
+    EXPECT_GE(texts.GetEqualPiece(source.Key()), 0) << "the source keeps its own";
+}
+
+TEST_F(TransferTest, WorkingCopyDeletesOnlyItsOwnRecords) {
+    CPiece order, delivery;
+    Source(order, kCommandeClient, 5, 0);
+    sTransfert how;
+    how.kind = kBonLivraison;
+    order.PrepareTransfert(delivery, kBonLivraison);
+    ASSERT_GE(order.TransferePiece(delivery, how), 0);
+    CPieceTemp copy;
+    copy.InitBuffer();
+    std::memcpy(copy.GetBuffer(), delivery.GetBuffer(), size_t(delivery.GetSizeBuffer()));
+    ASSERT_GE(copy.Insert(), 0);
+    ASSERT_TRUE(copy.DeleteOne());
+    ASSERT_GE(order.GetEqualPiece(order.Key()), 0);
+    EXPECT_EQ(order.Rec().EtatTransfert(), 1) << "the dossier's order is left alone";
+    EXPECT_EQ(Lines(order.Key())[1][2], 5);
 }
 
 } // namespace
