@@ -42,6 +42,7 @@ TransfertLignes::TransfertLignes(CPiece& source, CPiece& target, const sTransfer
                  source.Rec().TypePiece() == kCommandeFournisseur)) {}
 
 bool TransfertLignes::Run() {
+    m_nextId = NextIdLigne();
     if (!m_how.copie && !HeaderLine())
         return false;
     CLigne sources;
@@ -75,7 +76,7 @@ bool TransfertLignes::HeaderLine() {
     line.SetCodeDevise(source.CodeDevise());
     line.SetCodeDepot(source.CodeDepot());
     lines->SetDescription("");
-    return lines->InsertLigne(NextIdLigne()) >= 0;
+    return lines->InsertLigne(m_nextId++) >= 0;
 }
 
 bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
@@ -124,7 +125,7 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     // The source line gets its identifier the first time it is carried over, and an order line
     // counts what it passed on whether or not the target keeps the line.
     if (!m_how.copie && source.IdLigne() == 0) {
-        source.SetIdLigne(NextIdLigne());
+        source.SetIdLigne(m_nextId++);
         if (sources.GDataTable::Update(pos) < 0)
             return false;
     }
@@ -136,10 +137,10 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     if (!write)
         return true;
     line.SetIdLigneOrigine(m_how.copie ? 0 : source.IdLigne());
-    CLigDesc descriptions;
-    lines->SetDescription(descriptions.GetEqualLigne(source.Data()) >= 0 ? descriptions.Text()
-                                                                          : std::string());
-    return lines->InsertLigne(NextIdLigne()) >= 0 && Components(source.Data(), line.Data()) &&
+    lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0
+                              ? m_descriptions.Text()
+                              : std::string());
+    return lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data()) &&
            effects.PosteLigne(line.Data(), m_target.GetBuffer(), true);
 }
 
@@ -158,12 +159,12 @@ bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
 bool TransfertLignes::Components(const unsigned char* sourceLine,
                                  const unsigned char* targetLine) {
     using tx::rec::LigneComp;
-    CLigneComp sources;
     CLigneComp* targets = m_target.LignesComp();
     const Piece cible = m_target.Rec();
-    for (int32_t pos = sources.GetFirstForLigne(sourceLine); pos >= 0; pos = sources.GetNext()) {
+    for (int32_t pos = m_components.GetFirstForLigne(sourceLine); pos >= 0;
+         pos = m_components.GetNext()) {
         targets->InitBuffer();
-        std::memcpy(targets->GetBuffer(), sources.GetBuffer(), LigneComp::kStoredLength);
+        std::memcpy(targets->GetBuffer(), m_components.GetBuffer(), LigneComp::kStoredLength);
         LigneComp comp = targets->Rec();
         std::memcpy(comp.Data(), targetLine, CLigne::kKeyLength);
         comp.SetQuantiteCommandee(0);

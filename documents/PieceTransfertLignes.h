@@ -29,6 +29,11 @@ private:
     const sTransfert& m_how;
     bool m_consume;
     int32_t m_count = 0;
+    // The next free line identifier: every line written here takes the next one.
+    int32_t m_nextId = 0;
+    // Readers of the source lines' descriptions and component lines, opened once.
+    CLigDesc m_descriptions;
+    CLigneComp m_components;
 };
 
 } // namespace tx::documents

@@ -6,6 +6,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/PieceEffets.h"
 #include "tables/CSociete.h"
+#include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
 
 #include <cstring>
@@ -113,13 +114,6 @@ protected:
         EXPECT_GE(pieces.GetEqualPiece(key), 0);
         return pieces;
     }
-    static int32_t Counter(int kind) {
-        CSociete societe;
-        sNumeroPiece counter;
-        EXPECT_GE(societe.ReadSociete(), 0);
-        societe.GetCompteur(kind, counter);
-        return counter.numero;
-    }
     static sPieceKey Suite(const CPiece& piece) {
         sPieceKey key;
         key.type = int8_t(piece.Rec().TypePieceSuite());
@@ -135,16 +129,6 @@ protected:
 
 using Q = std::vector<double>;
 
-sTransfert Vers(int kind, std::map<int32_t, double> quantities = {}) {
-    sTransfert how;
-    how.kind = kind;
-    how.quantites = std::move(quantities);
-    return how;
-}
-int32_t Transfer(CPiece& source, CPiece& target, const sTransfert& how) {
-    source.PrepareTransfert(target, how.kind);
-    return source.TransferePiece(target, how);
-}
 bool Same(const sPieceKey& a, const sPieceKey& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }

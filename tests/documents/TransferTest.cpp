@@ -5,6 +5,7 @@
 #include "documents/CPieceTxt.h"
 #include "documents/PieceEffets.h"
 #include "tables/CSociete.h"
+#include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
 
 #include <cstring>
@@ -81,13 +82,6 @@ protected:
         lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
         return lines.GetFirst() >= 0 ? std::string(lines.Rec().Designation()) : std::string();
     }
-    static int32_t Counter(int kind) {
-        CSociete societe;
-        sNumeroPiece counter;
-        EXPECT_GE(societe.ReadSociete(), 0);
-        societe.GetCompteur(kind, counter);
-        return counter.numero;
-    }
 
     CountingEffects effects;
     int32_t m_number = 0;
@@ -117,11 +111,9 @@ TEST_F(TransferTest, QuantitiesByKindOfSourceAndTarget) {
     for (const auto& c : cases) {
         CPiece source, target;
         Source(source, c.from, c.quantity, c.delivered);
-        sTransfert how;
-        how.kind = c.to;
+        sTransfert how = Vers(c.to);
         how.garderZero = c.keepZero;
-        source.PrepareTransfert(target, c.to);
-        ASSERT_GE(source.TransferePiece(target, how), 0) << c.from << ">" << c.to;
+        ASSERT_GE(Transfer(source, target, how), 0) << c.from << ">" << c.to;
         EXPECT_EQ(Lines(target.Key()), c.target) << c.from << ">" << c.to;
         EXPECT_EQ(Lines(source.Key())[1][2], c.afterDelivered) << c.from << ">" << c.to;
         EXPECT_EQ(Lines(source.Key())[1][3], 0) << "nothing left being passed on";
@@ -131,16 +123,13 @@ TEST_F(TransferTest, QuantitiesByKindOfSourceAndTarget) {
 TEST_F(TransferTest, TextLineNamesTheSourceOnlyInATransfer) {
     CPiece source, transferred, copied;
     Source(source, kBonLivraison, 1, 0);
-    sTransfert how;
-    how.kind = kFacture;
-    source.PrepareTransfert(transferred, kFacture);
-    ASSERT_GE(source.TransferePiece(transferred, how), 0);
+    sTransfert how = Vers(kFacture);
+    ASSERT_GE(Transfer(source, transferred, how), 0);
     EXPECT_EQ(FirstLabel(transferred.Key()), "Pi\xE8" "ce d'origine S 1 du 03/02/2026");
     how.copie = true;
     how.copierTextes = true;
     ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
-    source.PrepareTransfert(copied, kFacture);
-    ASSERT_GE(source.TransferePiece(copied, how), 0);
+    ASSERT_GE(Transfer(source, copied, how), 0);
     EXPECT_EQ(FirstLabel(copied.Key()), "texte") << "a copy starts with the source's own lines";
     ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
     EXPECT_EQ(source.Rec().TypePieceSuite(), kFacture) << "the copy did not relink the source";
@@ -160,11 +149,9 @@ TEST_F(TransferTest, StockCheckedExceptFromDeliveryToInvoice) {
         CPiece source, target;
         Source(source, c.from, 1, 0);
         effects.stockChecks = 0;
-        sTransfert how;
-        how.kind = c.to;
+        sTransfert how = Vers(c.to);
         how.copie = c.copie;
-        source.PrepareTransfert(target, c.to);
-        ASSERT_GE(source.TransferePiece(target, how), 0);
+        ASSERT_GE(Transfer(source, target, how), 0);
         EXPECT_EQ(effects.stockChecks, c.checks) << c.from << ">" << c.to << " " << c.copie;
     }
 }
@@ -175,11 +162,9 @@ TEST_F(TransferTest, TrialRunWritesNothingAndTakesNoNumber) {
     const int32_t counter = Counter(kFacture);
     GDataTable all(Piece::kTable), lines(Ligne::kTable);
     const int64_t documents = all.GetNbDatas(false), lineCount = lines.GetNbDatas(false);
-    sTransfert how;
-    how.kind = kFacture;
+    sTransfert how = Vers(kFacture);
     how.essai = true;
-    source.PrepareTransfert(target, kFacture);
-    EXPECT_GE(source.TransferePiece(target, how), 0) << "the result of the target's write";
+    EXPECT_GE(Transfer(source, target, how), 0) << "the result of the target's write";
     EXPECT_EQ(all.GetNbDatas(false), documents);
     EXPECT_EQ(lines.GetNbDatas(false), lineCount);
     EXPECT_EQ(Counter(kFacture), counter);
@@ -191,12 +176,10 @@ TEST_F(TransferTest, TrialRunWritesNothingAndTakesNoNumber) {
 TEST_F(TransferTest, NegatedDuplicateAndDeletedSourceWithItsNumberGivenBack) {
     CPiece source, credit;
     Source(source, kFacture, 4, 0);
-    sTransfert how;
-    how.kind = kFacture;
+    sTransfert how = Vers(kFacture);
     how.copie = true;
     how.negatif = true;
-    source.PrepareTransfert(credit, kFacture);
-    ASSERT_GE(source.TransferePiece(credit, how), 0);
+    ASSERT_GE(Transfer(source, credit, how), 0);
     EXPECT_EQ(Lines(credit.Key()), (V{{1, -4, 0, 0, 0, -4}}));
     EXPECT_EQ(credit.Rec().MontantPortHT(), -12.5);
     EXPECT_EQ(effects.dueDates, 1) << "an invoice gets its due dates";
@@ -212,12 +195,10 @@ TEST_F(TransferTest, NegatedDuplicateAndDeletedSourceWithItsNumberGivenBack) {
         next.numero = orderKey.numero;
         ASSERT_TRUE(societe.SetCompteurPiece(kCommandeClient, next));
     }
-    sTransfert move;
-    move.kind = kBonLivraison;
+    sTransfert move = Vers(kBonLivraison);
     move.supprimeSource = true;
     move.rembobine = true;
-    order.PrepareTransfert(delivery, kBonLivraison);
-    ASSERT_GE(order.TransferePiece(delivery, move), 0);
+    ASSERT_GE(Transfer(order, delivery, move), 0);
     CPiece check;
     EXPECT_LT(check.GetEqualPiece(orderKey), 0) << "the order went";
     EXPECT_EQ(Counter(kCommandeClient), orderKey.numero - 1) << "its number given back";
@@ -240,10 +221,8 @@ TEST_F(TransferTest, ComponentsAndTextFollowAndGoWithTheDocument) {
     texts.SetBlob(0, "Livrer au quai 3");
     ASSERT_GE(texts.UpdateOrInsertPiece(source.Key()), 0);
 
-    sTransfert how;
-    how.kind = kFacture;
-    source.PrepareTransfert(target, kFacture);
-    ASSERT_GE(source.TransferePiece(target, how), 0);
+    sTransfert how = Vers(kFacture);
+    ASSERT_GE(Transfer(source, target, how), 0);
     CLigne targetLines;
     targetLines.SetKeyRange(0, target.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
     ASSERT_GE(targetLines.GetLast(), 0);
@@ -265,10 +244,8 @@ TEST_F(TransferTest, ComponentsAndTextFollowAndGoWithTheDocument) {
 TEST_F(TransferTest, WorkingCopyDeletesOnlyItsOwnRecords) {
     CPiece order, delivery;
     Source(order, kCommandeClient, 5, 0);
-    sTransfert how;
-    how.kind = kBonLivraison;
-    order.PrepareTransfert(delivery, kBonLivraison);
-    ASSERT_GE(order.TransferePiece(delivery, how), 0);
+    sTransfert how = Vers(kBonLivraison);
+    ASSERT_GE(Transfer(order, delivery, how), 0);
     CPieceTemp copy;
     copy.InitBuffer();
     std::memcpy(copy.GetBuffer(), delivery.GetBuffer(), size_t(delivery.GetSizeBuffer()));
