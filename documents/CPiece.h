@@ -11,7 +11,11 @@
 #include "dossier/GDataTable.h"
 #include "tables/PieceKey.h"
 
+#include <map>
 #include <memory>
+#include <vector>
+
+class CLiensPieces;
 
 class CWnd;
 namespace tx::stats {
@@ -37,6 +41,22 @@ inline bool IsAvoir(int kind, double totalHT) {
     return (kind == kFacture || kind == kFactureFournisseur) && totalHT < 0;
 }
 } // namespace tx::documents
+
+// How a document is carried over or copied.
+struct sTransfert {
+    int kind = 0;
+    bool copie = false;          // a copy: the source is left as it is
+    bool essai = false;          // a trial run: everything is rolled back, no number is taken
+    bool supprimeSource = false; // the source is deleted once carried over
+    bool rembobine = false;      // ... and its number given back to its counter
+    bool negatif = false;        // quantities and amounts change sign (a credit document)
+    bool garderZero = false;     // item lines left with no quantity are written all the same
+    bool copierTextes = false;   // text lines are written too
+    bool numeroter = true;       // the target takes the next number of its kind
+    // Quantity to carry for an order line (by line number): at most what is left of it, and 0
+    // leaves the line out; lines not given carry what is left of them.
+    std::map<int32_t, double> quantites;
+};
 
 class CPiece : public GDataTable {
 public:
@@ -95,6 +115,24 @@ public:
     // document with `courante`, else every document of the range; `negation` turns the
     // quantities into returns. Nothing is written.
     bool CheckRuptureStock(bool courante, bool negation);
+    // True when nothing downstream stops the document's deletion (messages on `parent`).
+    bool CheckSuppression(CWnd* parent);
+    // Invoices and deposit invoices are deleted from the last number of their prefix back.
+    bool CheckChronologieSuppression(CWnd* parent, bool report);
+    // Deletes the document with its lines, their postings and links, its due dates and
+    // payments, in one transaction: any failed write leaves everything as it was. The
+    // documents it came from get back their quantities and are relinked.
+    bool DeleteOne(int32_t pos = -1) override;
+    // Gives each listed document (positions) its remaining next document, its transfer flags
+    // cleared (an order stays partly delivered while a line shows a delivered quantity);
+    // false when one cannot be rewritten.
+    bool MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& positions);
+    // Carries the current document over (or copies it) into a new document of another kind;
+    // the target's position, or -1 with nothing written and no number taken.
+    int32_t TransferePiece(CPiece& target, const sTransfert& how);
+    // Puts the header of a new document of `kind` made from the current one into `target`, as
+    // the callers of a transfer prepare it.
+    void PrepareTransfert(CPiece& target, int kind) const;
     // True in the dossier's documents: saving and deleting maintain links to other documents.
     bool HasSideEffects() const { return m_sideEffects; }
 

@@ -56,6 +56,8 @@ public:
     int32_t AddTransfert(const sParamTransfert& settings);
     bool DeleteOne(int32_t pos = -1) override;
     Echec GetEchec() const { return m_echec; }
+    // Whether the table was opened to add and delete transfers (with its settings).
+    bool HasCascade() const { return m_cascade; }
 
     static constexpr int kTable = 29011;
 

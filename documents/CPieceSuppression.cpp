@@ -1,0 +1,214 @@
+// Deleting a document: the checks before, then the document with everything hanging on it in
+// one transaction, and the documents it came from given back their quantities and relinked.
+#include "documents/CLiensPieces.h"
+#include "documents/CPiece.h"
+#include "documents/CPieceID.h"
+#include "documents/CPieceTxt.h"
+#include "documents/PieceEffets.h"
+#include "documents/PieceLivraison.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/LiensPieces.h"
+#include "resources/StringIds.h"
+#include "tables/TableTransaction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+using namespace tx::documents;
+using tx::core::ResourceText;
+using tx::rec::Piece;
+namespace ids = tx::res::ids;
+
+namespace {
+
+void Refuse(CWnd* parent, const Chaine& content) {
+    if (parent != nullptr)
+        TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossibleExclamation), kTaskOk,
+                       &content, TaskIcon::Error, 0);
+}
+
+std::string Prefixe(const Piece& rec) {
+    return std::string(rec.Prefixe());
+}
+
+void AddOnce(std::vector<int32_t>& positions, int32_t pos) {
+    if (std::find(positions.begin(), positions.end(), pos) == positions.end())
+        positions.push_back(pos);
+}
+
+// Gives the origin line of a deleted line back the quantity it had passed on; the origin's
+// document joins `origins`. A delivery note or goods reception is carried over whole: its
+// lines keep their figures.
+bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& origins) {
+    const int type = deleted.TypeLigne();
+    const int32_t origin = deleted.IdLigneOrigine();
+    if ((type != CLigne::kArticle && type != CLigne::kAbonnement) || origin == 0)
+        return true;
+    CLigne lines;
+    if (lines.GetEqual(13, &origin, sizeof origin) < 0)
+        return true;
+    GDataTable documents(Piece::kTable);
+    if (documents.GetEqual(0, lines.GetBuffer(), sizeof(sPieceKey)) < 0)
+        return true;
+    AddOnce(origins, documents.GetCurrent());
+    const int kind = Piece(documents.GetBuffer()).TypePiece();
+    if (type != CLigne::kArticle || kind == kBonLivraison || kind == kReception)
+        return true;
+    PieceEffets& effects = PieceEffets::Get();
+    const int32_t pos = lines.GetCurrent();
+    if (!lines.Lock(pos, true) ||
+        !effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), false))
+        return false;
+    tx::rec::Ligne line = lines.Rec();
+    line.SetQuantiteLivree(std::max(0.0, line.QuantiteLivree() - deleted.Quantite()));
+    line.SetQuantiteALivrer(0);
+    return effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), true) &&
+           lines.GDataTable::Update(pos) >= 0;
+}
+
+} // namespace
+
+bool CPiece::CheckChronologieSuppression(CWnd* parent, bool report) {
+    const Piece rec = Rec();
+    if (rec.TypePiece() != kFacture && rec.TypePiece() != kFactureAcompte)
+        return true;
+    CPiece last;
+    unsigned char range[5];
+    std::memcpy(range, GetBuffer(), sizeof range);
+    last.SetKeyRange(0, range, sizeof range, nullptr, 0);
+    if (last.GetLast() < 0)
+        return true;
+    const Piece other = last.Rec();
+    if (other.Numero() <= rec.Numero())
+        return true;
+    if (other.PrefixeSuite() == rec.PrefixeSuite() && other.NumeroSuite() == rec.NumeroSuite() &&
+        rec.TypePiece() == kFactureAcompte)
+        return true;
+    if (report) {
+        Chaine content;
+        content.Format(ResourceText(ids::kSuppressionDepuisDernier).c_str(), Prefixe(rec).c_str(),
+                       (unsigned long)rec.Numero(), Prefixe(other).c_str(),
+                       (unsigned long)other.Numero());
+        Refuse(parent, content);
+    }
+    return false;
+}
+
+bool CPiece::CheckSuppression(CWnd* parent) {
+    const Piece rec = Rec();
+    Chaine content;
+    if (rec.Validee() != 0 || rec.EtatTransfert() != 0 || rec.PartiellementLivre() != 0) {
+        if (rec.TypePiece() == kFacture) {
+            content.Format(ResourceText(rec.EtatTransfert() != 0 ? ids::kPieceComptabilisee
+                                                                 : ids::kFactureValidee)
+                               .c_str(),
+                           Prefixe(rec).c_str(), rec.Numero());
+            Refuse(parent, content);
+            return false;
+        }
+        if (rec.TypePieceSuite() != 0 && (!rec.PrefixeSuite().empty() || rec.NumeroSuite() != 0)) {
+            CPiece linked;
+            sPieceKey key;
+            key.type = int8_t(rec.TypePieceSuite());
+            key.SetPrefixe(rec.PrefixeSuite());
+            key.numero = rec.NumeroSuite();
+            if (linked.GetEqualPiece(key) >= 0) {
+                const uint32_t id = rec.PartiellementLivre() != 0 && rec.EtatTransfert() == 0
+                                        ? ids::kPieceLivreePartiellement
+                                        : ids::kPieceTransferee;
+                Chaine title;
+                title.Format("%s %d", std::string(key.Prefixe()).c_str(), key.numero);
+                content.Format(ResourceText(id).c_str(), Prefixe(rec).c_str(), rec.Numero(),
+                               title.c_str());
+                Refuse(parent, content);
+                return false;
+            }
+        }
+    }
+    if (!PieceEffets::Get().CheckReglementsPointes(*this, true))
+        return false;
+    return CheckChronologieSuppression(parent, parent != nullptr);
+}
+
+bool CPiece::MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& positions) {
+    CPiece document;
+    for (const int32_t pos : positions) {
+        if (document.RePos(pos, true) < 0)
+            continue;
+        EffaceEtatTransfert(document);
+        Piece rec = document.Rec();
+        const bool linked = links.HasLiens(document.Key());
+        if (linked) {
+            const tx::rec::LiensPieces link(links.GetBuffer());
+            rec.SetTypePieceSuite(link.TypePiece2());
+            rec.SetPrefixeSuite(link.Prefixe2());
+            rec.SetNumeroSuite(link.Numero2());
+        } else {
+            rec.SetTypePieceSuite(0);
+            rec.SetPrefixeSuite("");
+            rec.SetNumeroSuite(0);
+        }
+        if (document.Update(pos) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool CPiece::DeleteOne(int32_t pos) {
+    if (RePos(pos < 0 ? GetCurrent() : pos) < 0)
+        return false;
+    const int32_t self = GetCurrent();
+    const sPieceKey key = Key();
+    TableTransaction transaction(*this);
+    if (!transaction.Started())
+        return false;
+    PieceEffets& effects = PieceEffets::Get();
+    bool ok = true;
+    std::vector<int32_t> origins;
+    SetKeyRangeLignes(false);
+    while (ok && m_lignes->GetFirst() >= 0) {
+        if (m_sideEffects) {
+            ok = effects.PosteLigne(m_lignes->GetBuffer(), GetBuffer(), false) &&
+                 DelieLigneOrigine(m_lignes->Rec(), origins);
+        }
+        ok = ok && m_lignes->DeleteOne(m_lignes->GetCurrent());
+    }
+    m_lignes->SetKeyRange(0, nullptr, 0, nullptr, 0);
+    if (ok) {
+        EDeleteGuard bracket(m_lignesComp.get());
+        ok = m_lignesComp->GetFirst() < 0 || m_lignesComp->DeleteLoop();
+    }
+    m_lignesComp->SetKeyRange(0, nullptr, 0, nullptr, 0);
+    CLiensPieces links;
+    if (ok && m_sideEffects) {
+        ok = effects.SupprimeEcheancesReglements(*this);
+        // The documents this one came from: their links to it go with it.
+        links.SetKeyRange(1, &key, sizeof key, nullptr, 0);
+        CPiece source;
+        for (int32_t link = links.GetFirst(); ok && link >= 0; link = links.GetNext()) {
+            const int32_t found = source.GetEqual(0, links.GetBuffer(), sizeof(sPieceKey));
+            if (found >= 0)
+                AddOnce(origins, found);
+            ok = links.GDataTable::DeleteOne(link);
+        }
+        links.SetKeyRange(1, nullptr, 0, nullptr, 0);
+        // And its own links to later documents.
+        links.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        ok = ok && (links.GetFirst() < 0 || links.DeleteLoop());
+        links.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    }
+    ok = ok && RePos(self) >= 0 && GDataTable::DeleteOne(self);
+    // The document's identifier and text.
+    if (ok && m_sideEffects) {
+        CPieceID ids;
+        CPieceTxt texts;
+        ok = ids.DeletePiece(key) != 0 &&
+             (texts.GetEqualPiece(key) < 0 || texts.DeleteOne(texts.GetCurrent()));
+    }
+    if (ok && m_sideEffects)
+        ok = MajLiensOrigines(links, origins);
+    return transaction.Finish(ok);
+}

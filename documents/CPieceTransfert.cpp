@@ -1,0 +1,161 @@
+// Carrying a document over to its next stage (quote, order, delivery note, invoice), in part or
+// whole, or copying it. Everything happens in one transaction, the new document's number
+// included: a failed step (a line, the source's rewrite, its deletion, the due dates) fails the
+// transfer and leaves both documents and the counters as they were.
+#include "documents/CLiensPieces.h"
+#include "documents/CPiece.h"
+#include "documents/PieceEffets.h"
+#include "documents/PieceTransfertLignes.h"
+
+#include "documents/CPieceTxt.h"
+#include "tables/CSociete.h"
+#include "tables/TableTransaction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+using namespace tx::documents;
+using tx::rec::Piece;
+
+namespace {
+
+// Pairs of kinds whose transfer marks the source as carried over.
+bool MarqueTransferee(int from, int to) {
+    return from == kCommandeFournisseur || (from == kReception && to == kFactureFournisseur) ||
+           (from == kDevis && (to == kCommandeClient || to == kBonLivraison || to == kFacture)) ||
+           (from == kCommandeClient && (to == kBonLivraison || to == kFacture)) ||
+           (from == kBonLivraison && to == kFacture);
+}
+
+void ResetEtat(Piece rec) {
+    rec.SetEtatTransfert(0);
+    rec.SetEtatTransfertSuite(0);
+    rec.SetEtatTransfertSuite2(0);
+    rec.SetPartiellementLivre(0);
+    rec.SetTypePieceSuite(0);
+    rec.SetPrefixeSuite("");
+    rec.SetNumeroSuite(0);
+    rec.SetValidee(0);
+}
+
+void Negate(Piece rec, const Piece& source) {
+    rec.SetMontantDiversTTC(-rec.MontantDiversTTC());
+    rec.SetAcomptesFactures(-rec.AcomptesFactures());
+    rec.SetMontantPortHT(-rec.MontantPortHT());
+    rec.SetMontantRemise1(-rec.MontantRemise1());
+    rec.SetMontantRemiseTTC(-rec.MontantRemiseTTC());
+    rec.SetMontantRemise2(-rec.MontantRemise2());
+    if (source.DEEEParCodeTVA() == 0)
+        rec.SetTotalDEEE(-rec.TotalDEEE());
+    if (source.EcoMobilierParCodeTVA() == 0)
+        rec.SetTotalEcoMobilier(-rec.TotalEcoMobilier());
+}
+
+// The document's text, written again under the target's key.
+bool CopieTexte(const CPiece& source, const CPiece& target) {
+    CPieceTxt texts;
+    return texts.GetEqualPiece(source.Key()) < 0 ||
+           texts.CopiePiece(source.Key(), target.Key()) >= 0;
+}
+
+} // namespace
+
+void CPiece::PrepareTransfert(CPiece& target, int kind) const {
+    target.InitBuffer();
+    std::memcpy(target.GetBuffer(), GetBuffer(), size_t(GetSizeBuffer()));
+    target.Rec().SetTypePiece(int8_t(kind));
+}
+
+int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
+    const int32_t sourcePos = GetCurrent();
+    if (sourcePos < 0 || RePos(sourcePos) < 0)
+        return -1;
+    PieceEffets& effects = PieceEffets::Get();
+    const int from = Rec().TypePiece(), to = how.kind;
+    Piece cible = target.Rec();
+    cible.SetTypePiece(int8_t(to));
+    ResetEtat(cible);
+    const bool checkStock = from >= kFactureAcompte && to >= kFactureAcompte && to != kDevis &&
+                            (how.copie || !(from == kBonLivraison && to == kFacture));
+    if (!how.essai && checkStock && !effects.CheckRuptureStock(target, how.negatif))
+        return -1;
+    // The number is taken inside the transaction: a failed transfer gives it back.
+    TableTransaction transaction(*this);
+    if (!transaction.Started())
+        return -1;
+    if (how.essai || !how.numeroter) {
+        if (how.essai)
+            cible.SetNumero(CSociete::kNumeroMax);
+    } else {
+        CSociete societe;
+        if (societe.ReadSociete() < 0 || !societe.NumeroterPiece(nullptr, target, Chaine("TRS")))
+            return -1;
+    }
+    cible.SetTotalMarge(0);
+    if (cible.CodeTiers() != Rec().CodeTiers() || Rec().EtatTransfert() != 0 ||
+        Rec().PartiellementLivre() != 0)
+        cible.SetAcomptesFactures(0);
+
+    TransfertLignes lines(*this, target, how);
+    bool ok = lines.Run();
+    if (ok && how.negatif)
+        Negate(cible, Rec());
+    ok = ok && CopieTexte(*this, target);
+    const bool carried = !how.copie && from < to;
+    ok = ok && (!carried || effects.TransferePaiements(*this, target));
+
+    Piece source = Rec();
+    if (ok && !how.supprimeSource && !how.copie) {
+        // Carried over as a whole or, for an order delivered in part, partly.
+        if (lines.Consumed()) {
+            const bool all = lines.AllDelivered();
+            source.SetEtatTransfert(all ? 1 : 0);
+            source.SetPartiellementLivre(all ? 0 : 1);
+        } else if (source.EtatTransfert() == 0 && MarqueTransferee(from, to)) {
+            source.SetEtatTransfert(1);
+        }
+        if ((source.EtatTransfert() != 0 || source.PartiellementLivre() != 0) && from < to) {
+            source.SetTypePieceSuite(uint8_t(to));
+            source.SetPrefixeSuite(cible.Prefixe());
+            source.SetNumeroSuite(cible.Numero());
+            CLiensPieces links;
+            ok = links.AddLien(GetBuffer()) >= 0;
+        }
+        if (from == kDevis)
+            source.SetEtatDevis(2);
+        ok = ok && Update(sourcePos) >= 0;
+    }
+    if (how.copie) {
+        cible.SetEtatDevis(0);
+        cible.SetCommentaireEtatDevis("");
+    }
+    ok = ok && effects.RecalculeTotaux(target);
+    const int32_t result = ok ? target.Insert() : -1;
+    ok = result >= 0;
+    const bool invoice = to == kFacture || to == kFactureFournisseur;
+    if (ok && !how.essai && source.EcheancesFigees() == 0 && invoice)
+        ok = effects.GenereEcheances(target);
+    if (ok && how.supprimeSource) {
+        const sPieceKey key = Key();
+        // A source carried over into a later stage goes without undoing what it passed on.
+        const bool sideEffects = m_sideEffects;
+        if (carried)
+            m_sideEffects = false;
+        ok = RePos(sourcePos) >= 0 && DeleteOne(sourcePos);
+        m_sideEffects = sideEffects;
+        if (ok && how.rembobine) {
+            CSociete societe;
+            const std::string prefix(key.Prefixe());
+            char bytes[4] = {};
+            std::memcpy(bytes, prefix.data(), std::min<size_t>(prefix.size(), 3));
+            ok = societe.ReadSociete() >= 0 &&
+                 societe.RewindCompteurPiece(key.type, bytes, key.numero);
+        }
+    }
+    if (how.essai) {
+        transaction.Finish(false);
+        return ok ? result : -1;
+    }
+    return transaction.Finish(ok) ? result : -1;
+}

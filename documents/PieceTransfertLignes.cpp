@@ -1,0 +1,194 @@
+// Lines of a transfer.
+#include "documents/PieceTransfertLignes.h"
+
+#include "documents/PieceEffets.h"
+
+#include "tables/CSociete.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+using tx::rec::Ligne;
+using tx::rec::Piece;
+
+namespace tx::documents {
+
+namespace {
+
+constexpr uint32_t kOctetNonUtilise = 425;
+
+// The next free line identifier of the dossier.
+int32_t NextIdLigne() {
+    CLigne lines;
+    lines.SetCurKey(13);
+    return lines.GetLast() >= 0 ? lines.Rec().IdLigne() + 1 : 1;
+}
+
+bool IsItem(const Ligne& line) {
+    return line.TypeLigne() == CLigne::kArticle || line.TypeLigne() == CLigne::kAbonnement;
+}
+
+void SetTargetKey(unsigned char* record, const CPiece& target) {
+    std::memcpy(record, target.GetBuffer(), sizeof(sPieceKey));
+}
+
+} // namespace
+
+TransfertLignes::TransfertLignes(CPiece& source, CPiece& target, const sTransfert& how)
+    : m_source(source), m_target(target), m_how(how),
+      m_consume(!how.copie && how.kind != kDevis &&
+                (source.Rec().TypePiece() == kCommandeClient ||
+                 source.Rec().TypePiece() == kCommandeFournisseur)) {}
+
+bool TransfertLignes::Run() {
+    m_nextId = NextIdLigne();
+    if (!m_how.copie && !HeaderLine())
+        return false;
+    CLigne sources;
+    sources.SetKeyRange(0, m_source.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    for (int32_t pos = sources.GetFirst(); pos >= 0; pos = sources.GetNext())
+        if (!Line(sources, pos))
+            return false;
+    return true;
+}
+
+bool TransfertLignes::HeaderLine() {
+    CSociete societe;
+    if (societe.ReadSociete() < 0)
+        return false;
+    const tx::rec::Societe company = societe.Rec();
+    const Piece source = m_source.Rec();
+    std::string label(company.LibellePieceOrigine());
+    if (company.Option2546() != 0)
+        label += std::string(source.Prefixe()) + " " + std::to_string(source.Numero()) + " ";
+    label += std::string(company.LibelleDu());
+    if (company.Option2547() != 0)
+        label += source.DatePiece().FormatStyle(3).c_str(); // day/month/year
+    CLigne* lines = m_target.Lignes();
+    lines->InitBuffer();
+    SetTargetKey(lines->GetBuffer(), m_target);
+    Ligne line = lines->Rec();
+    line.SetOrdre(CLigne::kOrdreMax);
+    line.SetNumLigne(++m_count);
+    line.SetTypeLigne(CLigne::kTexte);
+    line.SetDesignation(label.substr(0, 80));
+    line.SetCodeDevise(source.CodeDevise());
+    line.SetCodeDepot(source.CodeDepot());
+    lines->SetDescription("");
+    return lines->InsertLigne(m_nextId++) >= 0;
+}
+
+bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
+    PieceEffets& effects = PieceEffets::Get();
+    Ligne source = sources.Rec();
+    const Piece cible = m_target.Rec();
+    CLigne* lines = m_target.Lignes();
+    lines->InitBuffer();
+    std::memcpy(lines->GetBuffer(), sources.GetBuffer(), Ligne::kStoredLength);
+    Ligne line = lines->Rec();
+    line.Data()[kOctetNonUtilise] = 0;
+    SetTargetKey(line.Data(), m_target);
+    line.SetDateLigne(cible.DatePiece());
+    if (m_how.copie || !line.DateLivraison().IsValid())
+        line.SetDateLivraison(cible.DateSeconde());
+    const bool item = IsItem(source);
+    // What the order line passes on (all that is left of it, or the caller's part of it) and
+    // what the target gets of it: nothing from a line delivered beyond its quantity.
+    double passed = 0, carried = 0;
+    if (item && m_consume) {
+        passed = source.Quantite() - source.QuantiteLivree();
+        carried = std::fabs(source.Quantite()) < std::fabs(source.QuantiteLivree()) ? 0 : passed;
+        if (const auto given = m_how.quantites.find(source.NumLigne());
+            given != m_how.quantites.end() && std::fabs(given->second) <= std::fabs(carried))
+            passed = carried = given->second;
+        line.SetQuantiteCommandee(source.Quantite());
+        line.SetQuantiteALivrer(carried);
+        line.SetQuantite(carried);
+    } else {
+        line.SetQuantiteCommandee(0);
+        line.SetQuantiteALivrer(0);
+    }
+    line.SetQuantiteLivree(0);
+    line.SetCodeTiers(cible.CodeTiers());
+    if (line.CodeRepresentant().empty())
+        line.SetCodeRepresentant(cible.CodeRepresentant());
+    if (line.CodeDevise().empty())
+        line.SetCodeDevise(m_source.Rec().CodeDevise());
+    line.SetPrixTTC(cible.ModeTTC());
+    if (m_how.negatif) {
+        line.SetQuantite(-line.Quantite());
+        line.SetQuantiteBase(-line.QuantiteBase());
+    }
+    line.SetOrdre(CLigne::kOrdreMax);
+    line.SetNumLigne(++m_count);
+    // The source line gets its identifier the first time it is carried over, and an order line
+    // counts what it passed on whether or not the target keeps the line.
+    if (!m_how.copie && source.IdLigne() == 0) {
+        source.SetIdLigne(m_nextId++);
+        if (sources.GDataTable::Update(pos) < 0)
+            return false;
+    }
+    if (item && m_consume && !PasseLigne(sources, pos, passed))
+        return false;
+    const bool write = source.TypeLigne() == CLigne::kTexte
+                           ? m_how.copierTextes
+                           : !item || m_how.copie || m_how.garderZero || line.Quantite() != 0;
+    if (!write)
+        return true;
+    line.SetIdLigneOrigine(m_how.copie ? 0 : source.IdLigne());
+    lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0
+                              ? m_descriptions.Text()
+                              : std::string());
+    return lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data()) &&
+           effects.PosteLigne(line.Data(), m_target.GetBuffer(), true);
+}
+
+bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
+    // Its posting follows its new figures.
+    PieceEffets& effects = PieceEffets::Get();
+    Ligne source = sources.Rec();
+    if (!effects.PosteLigne(source.Data(), m_source.GetBuffer(), false))
+        return false;
+    source.SetQuantiteLivree(source.QuantiteLivree() + passed);
+    source.SetQuantiteALivrer(0);
+    return effects.PosteLigne(source.Data(), m_source.GetBuffer(), true) &&
+           sources.GDataTable::Update(pos) >= 0;
+}
+
+bool TransfertLignes::Components(const unsigned char* sourceLine,
+                                 const unsigned char* targetLine) {
+    using tx::rec::LigneComp;
+    CLigneComp* targets = m_target.LignesComp();
+    const Piece cible = m_target.Rec();
+    for (int32_t pos = m_components.GetFirstForLigne(sourceLine); pos >= 0;
+         pos = m_components.GetNext()) {
+        targets->InitBuffer();
+        std::memcpy(targets->GetBuffer(), m_components.GetBuffer(), LigneComp::kStoredLength);
+        LigneComp comp = targets->Rec();
+        std::memcpy(comp.Data(), targetLine, CLigne::kKeyLength);
+        comp.SetQuantiteCommandee(0);
+        comp.SetQuantiteLivree(0);
+        comp.SetQuantiteALivrer(0);
+        comp.SetDateLigne(cible.DatePiece());
+        if (m_how.copie || !comp.DateLivraison().IsValid())
+            comp.SetDateLivraison(cible.DateSeconde());
+        if (m_how.negatif)
+            comp.SetQuantite(-comp.Quantite());
+        if (targets->Insert() < 0)
+            return false;
+    }
+    return true;
+}
+
+bool TransfertLignes::AllDelivered() const {
+    CLigne lines;
+    lines.SetKeyRange(0, m_source.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+        if (IsItem(lines.Rec()) &&
+            std::fabs(lines.Rec().QuantiteLivree()) < std::fabs(lines.Rec().Quantite()))
+            return false;
+    return true;
+}
+
+} // namespace tx::documents

@@ -1,0 +1,97 @@
+// The customer-relations history: one record per action with a customer (call, appointment,
+// note, e-mail, letter, sale, sales line, SMS). Calls and appointments are mirrored in the
+// agenda: their record is written only when the agenda accepted the event, and a change
+// replaces the agenda's event and the record together or not at all. Sales are kept only for
+// customers whose history switch is on. Letters and mail attachments are archived in the
+// dossier's "Lettres" and "Mails" folders.
+#pragma once
+
+#include "dictionary/rec/HistAction.h"
+#include "dossier/GDataTable.h"
+
+#include <string_view>
+#include <vector>
+
+// The agenda's side of calls and appointments; the agenda installs it. It keeps its events in
+// the dossier's tables, so that they change inside the history's transaction: a refused or
+// failed change leaves the old event. Without one, no call or appointment can be recorded.
+class AgendaHistorique {
+public:
+    virtual ~AgendaHistorique() = default;
+    // Removes the event of a history record (no effect when it has none).
+    virtual bool RemoveEvent(const unsigned char* record) = 0;
+    // Writes the event of a history record; false when the agenda refuses it.
+    virtual bool WriteEvent(const unsigned char* record) = 0;
+    static AgendaHistorique*& Get();
+};
+
+// A letter sent to customers.
+struct sDemandeLettres {
+    std::vector<int32_t> clients; // customer record positions
+    Chaine titre;
+    Chaine texte;   // the letter's text
+    Chaine fichier; // the generated letter file
+    Chaine codeAffaire, objet; // of the letter model
+    int typeAction = 6;
+    bool nomDate = false; // archive as "title code date.ext"
+};
+
+// A received mail.
+struct sPieceJointe {
+    Chaine nom;     // the name the mail gives it (not trusted)
+    Chaine fichier; // where the attachment was saved
+    bool garder = false;
+};
+struct sDemandeMail {
+    Chaine client;
+    EDate dateReception;
+    tx::dico::RecTime heureReception{};
+    Chaine expediteurNom, expediteurAdresse;
+    Chaine objet, texte;
+    std::vector<sPieceJointe> piecesJointes;
+    Chaine codeAffaire;
+};
+
+class CHistAction : public GDataTable {
+public:
+    static constexpr int kTable = 16045;
+    enum Type { kAppel = 1, kTache = 2, kEmailEntrant = 5, kVente = 7, kLigneVente = 8 };
+
+    CHistAction();
+    tx::rec::HistAction Rec() const { return tx::rec::HistAction(GetBuffer()); }
+
+    // Off when the agenda writes the history of its own events.
+    void SetSynchroAgenda(bool on) { m_synchroAgenda = on; }
+
+    void InitBuffer() override;
+    void CalcExtensions() override;
+    int32_t Insert() override;
+    int32_t Update(int32_t pos = -1) override;
+    bool DeleteOne(int32_t pos = -1) override;
+    // The next sequence number of the buffer's customer (2 for the first action).
+    void SetNextNum();
+
+    int32_t MajHistoLigne(const unsigned char* line, const unsigned char* document);
+    int32_t MajHistoPiece(const unsigned char* document);
+    int32_t MajHistoVente(const unsigned char* document, std::string_view code,
+                          std::string_view objet, int32_t lineNumber, double lineOrder);
+    int32_t DeleteHistoPiece(const unsigned char* document);
+    int32_t DeleteVentesPiece(const unsigned char* document);
+    int32_t DeleteHistoLigne(const unsigned char* line);
+    int32_t AddLettres(const sDemandeLettres& request);
+    int32_t AddMails(const sDemandeMail& request);
+
+    // The label of an action kind.
+    static Chaine LibelleType(int type);
+
+private:
+    int32_t WriteMirrored(int32_t pos);
+    bool RangePiece(const unsigned char* document);
+    int32_t FindLigne(int32_t lineNumber, double lineOrder);
+    Chaine DossierArchive(const char* name) const;
+
+    bool m_synchroAgenda = true;
+};
+
+// True when `code` names a customer whose action-history switch is on.
+bool ClientHistorise(std::string_view code);

@@ -1,0 +1,249 @@
+// A quote carried to an order, delivered in two parts and invoiced; deleting documents gives
+// their origins back their quantities and links; a failure at any step changes nothing.
+#include "dictionary/rec/LiensPieces.h"
+#include "documents/CLiensPieces.h"
+#include "documents/CPiece.h"
+#include "documents/DocumentContext.h"
+#include "documents/PieceEffets.h"
+#include "tables/CSociete.h"
+#include "tests/documents/TransferSupport.h"
+#include "tests/tables/TablesFixture.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace tx::documents;
+using tx::rec::Piece;
+
+namespace {
+
+// Effects that count their calls and fail at one of them.
+class FailingEffects : public PieceEffets {
+public:
+    bool PosteLigne(const unsigned char*, const unsigned char*, bool) override { return Step(); }
+    bool RecalculeTotaux(CPiece&) override { return Step(); }
+    bool GenereEcheances(CPiece&) override { return Step(); }
+    bool SupprimeEcheancesReglements(CPiece&) override { return Step(); }
+    bool CheckRuptureStock(CPiece&, bool) override { return Step(); }
+    bool TransferePaiements(CPiece&, CPiece&) override { return Step(); }
+    int calls = 0;
+    int failAt = -1;
+
+private:
+    bool Step() { return calls++ != failAt; }
+};
+
+// Stock as the postings left it: each line's effect (what is left to deliver of an order line,
+// the quantity of any other) added when posted and taken back when unposted.
+class RecordingEffects : public PieceEffets {
+public:
+    bool PosteLigne(const unsigned char* line, const unsigned char*, bool apply) override {
+        posted[Key(line)] += apply ? Effect(line) : -Effect(line);
+        return true;
+    }
+    static std::string Key(const unsigned char* line) {
+        return std::string(reinterpret_cast<const char*>(line), 13);
+    }
+    static double Effect(const unsigned char* line) {
+        const tx::rec::Ligne l(const_cast<unsigned char*>(line));
+        const bool order = l.TypePiece() == kCommandeClient;
+        return l.TypeLigne() != CLigne::kArticle ? 0
+               : order                           ? l.Quantite() - l.QuantiteLivree()
+                                                 : l.Quantite();
+    }
+    // Every line of the dossier is posted with its current figures, and nothing else is.
+    void ExpectMatchesLines() const {
+        std::map<std::string, double> expected;
+        CLigne lines;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+            expected[Key(lines.GetBuffer())] = Effect(lines.GetBuffer());
+        for (const auto& [key, value] : posted)
+            EXPECT_EQ(value, expected.count(key) ? expected[key] : 0.0);
+        for (const auto& [key, value] : expected)
+            EXPECT_TRUE(value == 0 || posted.count(key)) << "a line never posted";
+    }
+    std::map<std::string, double> posted;
+};
+
+class LifecycleTest : public TablesFixture {
+protected:
+    void TearDown() override {
+        PieceEffets::Install(nullptr);
+        TablesFixture::TearDown();
+    }
+    // A quote with two item lines (10 and 5) around a text line.
+    int32_t Quote() {
+        CPiece pieces;
+        pieces.InitBuffer();
+        Piece rec = pieces.Rec();
+        rec.SetTypePiece(kDevis);
+        rec.SetPrefixe("DE");
+        rec.SetNumero(1);
+        rec.SetDatePiece(EDate(3, 2, 2026));
+        const int32_t pos = pieces.Insert();
+        const struct {
+            int type;
+            double quantity;
+        } lines[] = {{CLigne::kArticle, 10}, {CLigne::kTexte, 0}, {CLigne::kArticle, 5}};
+        int number = 0;
+        for (const auto& l : lines) {
+            CLigne* ligne = pieces.Lignes();
+            ligne->InitBuffer();
+            std::memcpy(ligne->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
+            ligne->Rec().SetNumLigne(++number);
+            ligne->Rec().SetTypeLigne(uint8_t(l.type));
+            ligne->Rec().SetQuantite(l.quantity);
+            EXPECT_GE(ligne->InsertLigne(0), 0);
+            PieceEffets::Get().PosteLigne(ligne->GetBuffer(), pieces.GetBuffer(), true);
+        }
+        return pos;
+    }
+    // Item quantities (delivered quantities with `delivered`) of a document, in line order.
+    static std::vector<double> Quantities(const sPieceKey& key, bool delivered = false) {
+        CLigne lines;
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        std::vector<double> q;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+            if (lines.Rec().TypeLigne() == CLigne::kArticle)
+                q.push_back(delivered ? lines.Rec().QuantiteLivree() : lines.Rec().Quantite());
+        return q;
+    }
+    static CPiece& Read(CPiece& pieces, const sPieceKey& key) {
+        EXPECT_GE(pieces.GetEqualPiece(key), 0);
+        return pieces;
+    }
+    static sPieceKey Suite(const CPiece& piece) {
+        sPieceKey key;
+        key.type = int8_t(piece.Rec().TypePieceSuite());
+        key.SetPrefixe(piece.Rec().PrefixeSuite());
+        key.numero = piece.Rec().NumeroSuite();
+        return key;
+    }
+    static int64_t Count(int table) {
+        GDataTable t(table);
+        return t.GetNbDatas(false);
+    }
+};
+
+using Q = std::vector<double>;
+
+bool Same(const sPieceKey& a, const sPieceKey& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(LifecycleTest, QuoteOrderTwoDeliveriesInvoiceAndBack) {
+    RecordingEffects stock;
+    PieceEffets::Install(&stock);
+    CPiece quote, order, delivery1, delivery2, invoice;
+    ASSERT_GE(quote.RePos(Quote()), 0);
+    ASSERT_GE(Transfer(quote, order, Vers(kCommandeClient)), 0);
+    const sPieceKey orderKey = order.Key();
+    EXPECT_EQ(Quantities(orderKey), (Q{10, 5}));
+    Read(quote, quote.Key());
+    EXPECT_EQ(quote.Rec().EtatTransfert(), 1);
+    EXPECT_TRUE(Same(Suite(quote), orderKey));
+    EXPECT_EQ(Quantities(quote.Key(), true), (Q{0, 0})) << "a quote is not delivered";
+    stock.ExpectMatchesLines();
+
+    const sTransfert partial = Vers(kBonLivraison, {{2, 4}, {4, 0}});
+    ASSERT_GE(Transfer(order, delivery1, partial), 0);
+    EXPECT_EQ(Quantities(delivery1.Key()), (Q{4}));
+    Read(order, orderKey);
+    EXPECT_EQ(Quantities(orderKey, true), (Q{4, 0}));
+    EXPECT_EQ(order.Rec().EtatTransfert(), 0);
+    EXPECT_EQ(order.Rec().PartiellementLivre(), 1);
+    EXPECT_TRUE(Same(Suite(order), delivery1.Key()));
+    stock.ExpectMatchesLines();
+
+    ASSERT_GE(Transfer(order, delivery2, Vers(kBonLivraison)), 0);
+    EXPECT_EQ(Quantities(delivery2.Key()), (Q{6, 5})) << "what was left of each line";
+    Read(order, orderKey);
+    EXPECT_EQ(Quantities(orderKey, true), (Q{10, 5}));
+    EXPECT_EQ(order.Rec().EtatTransfert(), 1);
+    EXPECT_TRUE(Same(Suite(order), delivery2.Key()));
+    stock.ExpectMatchesLines();
+
+    ASSERT_GE(Transfer(delivery2, invoice, Vers(kFacture)), 0);
+    EXPECT_EQ(Quantities(invoice.Key()), (Q{6, 5}));
+    Read(delivery2, delivery2.Key());
+    EXPECT_EQ(delivery2.Rec().EtatTransfert(), 1);
+    EXPECT_EQ(Quantities(delivery2.Key(), true), (Q{0, 0})) << "a delivery is carried whole";
+    stock.ExpectMatchesLines();
+
+    // Deleting the invoice frees the delivery note.
+    EXPECT_FALSE(delivery2.CheckSuppression(nullptr));
+    ASSERT_TRUE(Read(invoice, invoice.Key()).DeleteOne());
+    Read(delivery2, delivery2.Key());
+    EXPECT_EQ(delivery2.Rec().EtatTransfert(), 0);
+    EXPECT_EQ(delivery2.Rec().TypePieceSuite(), 0);
+    EXPECT_TRUE(delivery2.CheckSuppression(nullptr));
+    stock.ExpectMatchesLines();
+
+    // Deleting the second delivery gives the order its quantities back and relinks it to the
+    // first delivery.
+    ASSERT_TRUE(delivery2.DeleteOne());
+    Read(order, orderKey);
+    EXPECT_EQ(Quantities(orderKey, true), (Q{4, 0}));
+    EXPECT_EQ(order.Rec().EtatTransfert(), 0);
+    EXPECT_EQ(order.Rec().PartiellementLivre(), 1);
+    EXPECT_TRUE(Same(Suite(order), delivery1.Key()));
+    EXPECT_EQ(Quantities(delivery2.Key()), Q{}) << "its lines went with it";
+    stock.ExpectMatchesLines();
+}
+
+TEST_F(LifecycleTest, InvoicesAreDeletedFromTheLastNumberBack) {
+    CPiece quote, order, invoice1, invoice2;
+    ASSERT_GE(quote.RePos(Quote()), 0);
+    ASSERT_GE(Transfer(quote, order, Vers(kCommandeClient)), 0);
+    const sTransfert part = Vers(kFacture, {{2, 1}});
+    ASSERT_GE(Transfer(order, invoice1, part), 0);
+    ASSERT_GE(Transfer(order, invoice2, part), 0);
+    ASSERT_GE(Read(invoice1, invoice1.Key()).GetCurrent(), 0);
+    EXPECT_FALSE(invoice1.CheckSuppression(reinterpret_cast<CWnd*>(1)));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(Read(invoice2, invoice2.Key()).CheckSuppression(nullptr));
+}
+
+TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
+    CPiece quote, order;
+    ASSERT_GE(quote.RePos(Quote()), 0);
+    ASSERT_GE(Transfer(quote, order, Vers(kCommandeClient)), 0);
+    const sPieceKey orderKey = order.Key();
+    const int32_t counter = Counter(kBonLivraison);
+    const int64_t documents = Count(Piece::kTable), lines = Count(tx::rec::Ligne::kTable),
+                  links = Count(tx::rec::LiensPieces::kTable);
+    FailingEffects effects;
+    PieceEffets::Install(&effects);
+    for (int step = 0;; ++step) {
+        effects.calls = 0;
+        effects.failAt = step;
+        CPiece delivery;
+        Read(order, orderKey);
+        const int32_t result = Transfer(order, delivery, Vers(kBonLivraison));
+        if (effects.calls <= step) {
+            // Every step went through: the last run succeeded. Undo it by deleting.
+            ASSERT_GE(result, 0);
+            ASSERT_GE(step, 3) << "lines, totals at least";
+            break;
+        }
+        EXPECT_LT(result, 0) << step;
+        EXPECT_EQ(Counter(kBonLivraison), counter) << "no number burned at step " << step;
+        EXPECT_EQ(Count(Piece::kTable), documents) << step;
+        EXPECT_EQ(Count(tx::rec::Ligne::kTable), lines) << step;
+        EXPECT_EQ(Count(tx::rec::LiensPieces::kTable), links) << step;
+        EXPECT_EQ(Quantities(orderKey, true), (Q{0, 0})) << step;
+        EXPECT_EQ(Read(order, orderKey).Rec().EtatTransfert(), 0) << step;
+    }
+    PieceEffets::Install(nullptr);
+    // A write the file refuses, as a full disk would.
+    RefuseWrites(tx::rec::LiensPieces::kTable, "INSERT");
+    CPiece delivery;
+    const int32_t invoices = Counter(kFacture);
+    EXPECT_LT(Transfer(Read(order, orderKey), delivery, Vers(kFacture)), 0);
+    EXPECT_EQ(Counter(kFacture), invoices) << "no invoice number burned";
+    EXPECT_EQ(Quantities(orderKey, true), (Q{10, 5})) << "as the last run left them";
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// Carrying one document line over: quantities by kind of source and target, the text line that
+// names the source, the stock check, trial runs, negated copies and deleting the source.
+#include "dictionary/rec/Ligne.h"
+#include "documents/CPiece.h"
+#include "documents/CPieceTxt.h"
+#include "documents/PieceEffets.h"
+#include "tables/CSociete.h"
+#include "tests/documents/TransferSupport.h"
+#include "tests/tables/TablesFixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace tx::documents;
+using tx::rec::Ligne;
+using tx::rec::Piece;
+
+namespace {
+
+class CountingEffects : public PieceEffets {
+public:
+    bool CheckRuptureStock(CPiece&, bool) override {
+        ++stockChecks;
+        return true;
+    }
+    bool GenereEcheances(CPiece&) override {
+        ++dueDates;
+        return true;
+    }
+    int stockChecks = 0, dueDates = 0;
+};
+
+class TransferTest : public TablesFixture {
+protected:
+    void SetUp() override {
+        TablesFixture::SetUp();
+        PieceEffets::Install(&effects);
+    }
+    void TearDown() override {
+        PieceEffets::Install(nullptr);
+        TablesFixture::TearDown();
+    }
+    // A document of `kind` with one item line (quantity, delivered) after a text line.
+    void Source(CPiece& pieces, int kind, double quantity, double delivered) {
+        pieces.InitBuffer();
+        Piece rec = pieces.Rec();
+        rec.SetTypePiece(int8_t(kind));
+        rec.SetPrefixe("S");
+        rec.SetNumero(++m_number);
+        rec.SetDatePiece(EDate(3, 2, 2026));
+        rec.SetMontantPortHT(12.5);
+        ASSERT_GE(pieces.Insert(), 0);
+        CLigne* lines = pieces.Lignes();
+        for (int n : {1, 2}) {
+            lines->InitBuffer();
+            std::memcpy(lines->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
+            Ligne line = lines->Rec();
+            line.SetNumLigne(n);
+            line.SetTypeLigne(n == 1 ? CLigne::kTexte : CLigne::kArticle);
+            line.SetDesignation(n == 1 ? "texte" : "article");
+            line.SetQuantite(n == 1 ? 0 : quantity);
+            line.SetQuantiteLivree(n == 1 ? 0 : delivered);
+            line.SetQuantiteBase(n == 1 ? 0 : quantity);
+            ASSERT_GE(lines->InsertLigne(0), 0);
+        }
+        ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+    }
+    static std::vector<std::vector<double>> Lines(const sPieceKey& key) {
+        CLigne lines;
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        std::vector<std::vector<double>> all;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            const Ligne l = lines.Rec();
+            all.push_back({double(l.TypeLigne()), l.Quantite(), l.QuantiteLivree(),
+                           l.QuantiteALivrer(), l.QuantiteCommandee(), l.QuantiteBase()});
+        }
+        return all;
+    }
+    static std::string FirstLabel(const sPieceKey& key) {
+        CLigne lines;
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        return lines.GetFirst() >= 0 ? std::string(lines.Rec().Designation()) : std::string();
+    }
+
+    CountingEffects effects;
+    int32_t m_number = 0;
+};
+
+using V = std::vector<std::vector<double>>;
+
+TEST_F(TransferTest, QuantitiesByKindOfSourceAndTarget) {
+    struct {
+        int from, to;
+        double quantity, delivered;
+        bool keepZero;
+        V target;        // kind, quantity, delivered, transfer, ordered, base of each line
+        double afterDelivered; // the source item line's delivered quantity afterwards
+    } cases[] = {
+        // An order line of 10 with 4 delivered carries 6 and ends delivered in full.
+        {kCommandeClient, kBonLivraison, 10, 4, false, {{2, 0, 0, 0, 0, 0}, {1, 6, 0, 6, 10, 10}}, 10},
+        // Delivered beyond its quantity: nothing to carry, written only when kept.
+        {kCommandeClient, kBonLivraison, 10, 12, false, {{2, 0, 0, 0, 0, 0}}, 10},
+        {kCommandeClient, kBonLivraison, 10, 12, true, {{2, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 10, 10}}, 10},
+        // Into a quote the order's figures stay and the target starts afresh.
+        {kCommandeClient, kDevis, 10, 4, false, {{2, 0, 0, 0, 0, 0}, {1, 10, 0, 0, 0, 10}}, 4},
+        // A delivery note is carried whole into its invoice.
+        {kBonLivraison, kFacture, 7, 0, false, {{2, 0, 0, 0, 0, 0}, {1, 7, 0, 0, 0, 7}}, 0},
+        {kCommandeFournisseur, kReception, 3, 0, false, {{2, 0, 0, 0, 0, 0}, {1, 3, 0, 3, 3, 3}}, 3},
+    };
+    for (const auto& c : cases) {
+        CPiece source, target;
+        Source(source, c.from, c.quantity, c.delivered);
+        sTransfert how = Vers(c.to);
+        how.garderZero = c.keepZero;
+        ASSERT_GE(Transfer(source, target, how), 0) << c.from << ">" << c.to;
+        EXPECT_EQ(Lines(target.Key()), c.target) << c.from << ">" << c.to;
+        EXPECT_EQ(Lines(source.Key())[1][2], c.afterDelivered) << c.from << ">" << c.to;
+        EXPECT_EQ(Lines(source.Key())[1][3], 0) << "nothing left being passed on";
+    }
+}
+
+TEST_F(TransferTest, TextLineNamesTheSourceOnlyInATransfer) {
+    CPiece source, transferred, copied;
+    Source(source, kBonLivraison, 1, 0);
+    sTransfert how = Vers(kFacture);
+    ASSERT_GE(Transfer(source, transferred, how), 0);
+    EXPECT_EQ(FirstLabel(transferred.Key()), "Pi\xE8" "ce d'origine S 1 du 03/02/2026");
+    how.copie = true;
+    how.copierTextes = true;
+    ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
+    ASSERT_GE(Transfer(source, copied, how), 0);
+    EXPECT_EQ(FirstLabel(copied.Key()), "texte") << "a copy starts with the source's own lines";
+    ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
+    EXPECT_EQ(source.Rec().TypePieceSuite(), kFacture) << "the copy did not relink the source";
+}
+
+TEST_F(TransferTest, StockCheckedExceptFromDeliveryToInvoice) {
+    struct {
+        int from, to;
+        bool copie;
+        int checks;
+    } cases[] = {{kBonLivraison, kFacture, false, 0},
+                 {kBonLivraison, kFacture, true, 1},
+                 {kCommandeClient, kBonLivraison, false, 1},
+                 {kCommandeClient, kDevis, false, 0},
+                 {kCommandeFournisseur, kReception, false, 0}};
+    for (const auto& c : cases) {
+        CPiece source, target;
+        Source(source, c.from, 1, 0);
+        effects.stockChecks = 0;
+        sTransfert how = Vers(c.to);
+        how.copie = c.copie;
+        ASSERT_GE(Transfer(source, target, how), 0);
+        EXPECT_EQ(effects.stockChecks, c.checks) << c.from << ">" << c.to << " " << c.copie;
+    }
+}
+
+TEST_F(TransferTest, TrialRunWritesNothingAndTakesNoNumber) {
+    CPiece source, target;
+    Source(source, kBonLivraison, 2, 0);
+    const int32_t counter = Counter(kFacture);
+    GDataTable all(Piece::kTable), lines(Ligne::kTable);
+    const int64_t documents = all.GetNbDatas(false), lineCount = lines.GetNbDatas(false);
+    sTransfert how = Vers(kFacture);
+    how.essai = true;
+    EXPECT_GE(Transfer(source, target, how), 0) << "the result of the target's write";
+    EXPECT_EQ(all.GetNbDatas(false), documents);
+    EXPECT_EQ(lines.GetNbDatas(false), lineCount);
+    EXPECT_EQ(Counter(kFacture), counter);
+    EXPECT_EQ(effects.dueDates, 0);
+    ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
+    EXPECT_EQ(source.Rec().EtatTransfert(), 0);
+}
+
+TEST_F(TransferTest, NegatedDuplicateAndDeletedSourceWithItsNumberGivenBack) {
+    CPiece source, credit;
+    Source(source, kFacture, 4, 0);
+    sTransfert how = Vers(kFacture);
+    how.copie = true;
+    how.negatif = true;
+    ASSERT_GE(Transfer(source, credit, how), 0);
+    EXPECT_EQ(Lines(credit.Key()), (V{{1, -4, 0, 0, 0, -4}}));
+    EXPECT_EQ(credit.Rec().MontantPortHT(), -12.5);
+    EXPECT_EQ(effects.dueDates, 1) << "an invoice gets its due dates";
+
+    CPiece order, delivery;
+    Source(order, kCommandeClient, 5, 0);
+    const sPieceKey orderKey = order.Key();
+    {
+        CSociete societe;
+        ASSERT_GE(societe.ReadSociete(), 0);
+        sNumeroPiece next{};
+        std::memcpy(next.prefixe, "S", 2);
+        next.numero = orderKey.numero;
+        ASSERT_TRUE(societe.SetCompteurPiece(kCommandeClient, next));
+    }
+    sTransfert move = Vers(kBonLivraison);
+    move.supprimeSource = true;
+    move.rembobine = true;
+    ASSERT_GE(Transfer(order, delivery, move), 0);
+    CPiece check;
+    EXPECT_LT(check.GetEqualPiece(orderKey), 0) << "the order went";
+    EXPECT_EQ(Counter(kCommandeClient), orderKey.numero - 1) << "its number given back";
+    EXPECT_EQ(Lines(delivery.Key())[1][1], 5);
+}
+
+TEST_F(TransferTest, ComponentsAndTextFollowAndGoWithTheDocument) {
+    CPiece source, target;
+    Source(source, kBonLivraison, 2, 0);
+    CLigne lines;
+    lines.SetKeyRange(0, source.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    ASSERT_GE(lines.GetLast(), 0);
+    CLigneComp comps;
+    comps.InitBuffer();
+    std::memcpy(comps.GetBuffer(), lines.GetBuffer(), CLigne::kKeyLength);
+    comps.Rec().SetQuantite(3);
+    comps.Rec().SetQuantiteLivree(1);
+    ASSERT_GE(comps.Insert(), 0);
+    CPieceTxt texts;
+    texts.SetBlob(0, "Livrer au quai 3");
+    ASSERT_GE(texts.UpdateOrInsertPiece(source.Key()), 0);
+
+    sTransfert how = Vers(kFacture);
+    ASSERT_GE(Transfer(source, target, how), 0);
+    CLigne targetLines;
+    targetLines.SetKeyRange(0, target.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    ASSERT_GE(targetLines.GetLast(), 0);
+    CLigneComp copied;
+    ASSERT_GE(copied.GetFirstForLigne(targetLines.GetBuffer()), 0);
+    EXPECT_EQ(copied.Rec().Quantite(), 3);
+    EXPECT_EQ(copied.Rec().QuantiteLivree(), 0);
+    ASSERT_GE(texts.GetEqualPiece(target.Key()), 0);
+    EXPECT_EQ(std::string(texts.GetBlob(0).GetData(), texts.GetBlob(0).GetSize()),
+              "Livrer au quai 3");
+
+    ASSERT_GE(target.GetEqualPiece(target.Key()), 0);
+    ASSERT_TRUE(target.DeleteOne());
+    EXPECT_LT(copied.GetFirstForLigne(targetLines.GetBuffer()), 0);
+    EXPECT_LT(texts.GetEqualPiece(target.Key()), 0);
+    EXPECT_GE(texts.GetEqualPiece(source.Key()), 0) << "the source keeps its own";
+}
+
+TEST_F(TransferTest, WorkingCopyDeletesOnlyItsOwnRecords) {
+    CPiece order, delivery;
+    Source(order, kCommandeClient, 5, 0);
+    sTransfert how = Vers(kBonLivraison);
+    ASSERT_GE(Transfer(order, delivery, how), 0);
+    CPieceTemp copy;
+    copy.InitBuffer();
+    std::memcpy(copy.GetBuffer(), delivery.GetBuffer(), size_t(delivery.GetSizeBuffer()));
+    ASSERT_GE(copy.Insert(), 0);
+    ASSERT_TRUE(copy.DeleteOne());
+    ASSERT_GE(order.GetEqualPiece(order.Key()), 0);
+    EXPECT_EQ(order.Rec().EtatTransfert(), 1) << "the dossier's order is left alone";
+    EXPECT_EQ(Lines(order.Key())[1][2], 5);
+}
+
+} // namespace

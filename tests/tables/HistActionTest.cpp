@@ -1,0 +1,201 @@
+// Customer-relations history: numbering, the agenda mirror, sales history and the archive.
+#include "core/NativePath.h"
+#include "tables/ArchiveFichiers.h"
+#include "tables/CClient.h"
+#include "tables/CHistAction.h"
+#include "tables/CMemos.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+
+#include "tests/tables/ReferenceFixture.h"
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An agenda that keeps its events in the dossier (as memos of their subject), so that they
+// change inside the history's transaction; it accepts or refuses new events.
+class FakeAgenda : public AgendaHistorique {
+public:
+    bool RemoveEvent(const unsigned char* record) override {
+        memos.WriteMemo(kKind, Objet(record), true);
+        return true;
+    }
+    bool WriteEvent(const unsigned char* record) override {
+        if (refuse)
+            return false;
+        memos.InitBuffer();
+        return memos.WriteMemo(kKind, Objet(record), false) >= 0;
+    }
+    std::set<std::string> Events() {
+        std::set<std::string> events;
+        for (int32_t pos = memos.GetFirst(); pos >= 0; pos = memos.GetNext())
+            events.insert(std::string(memos.Rec().Code()));
+        return events;
+    }
+    bool refuse = false;
+
+private:
+    static constexpr int kKind = 99;
+    static Chaine Objet(const unsigned char* record) {
+        return Chaine(std::string(tx::rec::HistAction(const_cast<unsigned char*>(record)).Objet()).c_str());
+    }
+    CMemos memos;
+};
+
+class HistActionTest : public ReferenceFixture {
+protected:
+    void SetUp() override {
+        ReferenceFixture::SetUp();
+        AddClient("C1", 1);
+    }
+    void TearDown() override {
+        AgendaHistorique::Get() = nullptr;
+        ReferenceFixture::TearDown();
+    }
+    void AddClient(const char* code, uint8_t historise) {
+        GDataTable clients(1190);
+        clients.InitBuffer();
+        tx::rec::Client c(clients.GetBuffer());
+        c.SetsCliCode(code);
+        c.SetHistoriserPieces(historise);
+        ASSERT_GE(clients.Insert(), 0);
+    }
+    static void SetHistorise(const char* code, uint8_t on) {
+        CClient clients;
+        char key[11] = {};
+        std::strncpy(key, code, 10);
+        ASSERT_GE(clients.GetEqualKey(key, 0, sizeof key), 0);
+        clients.Rec().SetHistoriserPieces(on);
+        ASSERT_GE(clients.Update(), 0);
+    }
+    int32_t Action(CHistAction& history, int type, const char* objet) {
+        history.InitBuffer();
+        history.Rec().SetCodeClient("C1");
+        history.SetNextNum();
+        history.Rec().SetTypeAction(int16_t(type));
+        history.Rec().SetObjet(objet);
+        return history.Insert();
+    }
+};
+
+TEST_F(HistActionTest, NumberingStartsAtTwoPerCustomer) {
+    CHistAction history;
+    ASSERT_GE(Action(history, 3, "note 1"), 0);
+    EXPECT_EQ(history.Rec().NumAction(), 2);
+    ASSERT_GE(Action(history, 3, "note 2"), 0);
+    EXPECT_EQ(history.Rec().NumAction(), 3);
+    history.InitBuffer();
+    history.Rec().SetCodeClient("C2");
+    history.SetNextNum();
+    EXPECT_EQ(history.Rec().NumAction(), 2) << "another customer starts again";
+}
+
+TEST_F(HistActionTest, CallsAreWrittenOnlyWhenTheAgendaAcceptsThem) {
+    CHistAction history;
+    EXPECT_LT(Action(history, CHistAction::kAppel, "appel"), 0) << "no agenda";
+    EXPECT_EQ(history.GetNbDatas(false), 0);
+    FakeAgenda agenda;
+    AgendaHistorique::Get() = &agenda;
+    const int32_t pos = Action(history, CHistAction::kAppel, "appel");
+    ASSERT_GE(pos, 0);
+    EXPECT_EQ(agenda.Events(), std::set<std::string>{"appel"});
+
+    // A refused change leaves the old event and the old record.
+    agenda.refuse = true;
+    history.Rec().SetObjet("rappel");
+    EXPECT_LT(history.Update(pos), 0);
+    EXPECT_EQ(agenda.Events(), std::set<std::string>{"appel"}) << "the old event stays";
+    ASSERT_GE(history.RePos(pos), 0);
+    EXPECT_EQ(history.Rec().Objet(), "appel");
+
+    agenda.refuse = false;
+    history.Rec().SetObjet("rappel");
+    ASSERT_GE(history.Update(pos), 0);
+    EXPECT_EQ(agenda.Events(), std::set<std::string>{"rappel"});
+    EXPECT_TRUE(history.DeleteOne(pos));
+    EXPECT_TRUE(agenda.Events().empty());
+}
+
+TEST_F(HistActionTest, SalesLineHistoryFollowsTheCustomerSwitch) {
+    unsigned char piece[tx::rec::Piece::kBufferLength] = {};
+    tx::rec::Piece p(piece);
+    p.SetTypePiece(23);
+    p.SetPrefixe("FA");
+    p.SetNumero(5);
+    p.SetCodeTiers("C1");
+    unsigned char ligne[tx::rec::Ligne::kBufferLength] = {};
+    std::memcpy(ligne, piece, 9);
+    tx::rec::Ligne l(ligne);
+    l.SetNumLigne(3);
+    l.SetOrdre(7.5);
+    l.SetCodeTiers("C1");
+    CHistAction history;
+    ASSERT_GE(history.MajHistoLigne(ligne, piece), 0);
+    ASSERT_GE(history.MajHistoLigne(ligne, piece), 0);
+    EXPECT_EQ(history.GetNbDatas(false), 1) << "a line saved twice leaves one record";
+    ASSERT_GE(history.GetFirst(), 0);
+    EXPECT_EQ(history.Rec().TypeAction(), CHistAction::kLigneVente);
+    EXPECT_EQ(history.Rec().TitrePiece(), "FA 5");
+    ASSERT_GE(history.MajHistoPiece(piece), 0);
+    EXPECT_EQ(history.GetNbDatas(false), 2);
+
+    SetHistorise("C1", 0);
+    history.MajHistoLigne(ligne, piece);
+    EXPECT_EQ(history.GetNbDatas(false), 1) << "switch off: the line's record goes";
+    SetHistorise("C1", 1);
+    EXPECT_EQ(history.DeleteHistoPiece(piece), 0);
+    EXPECT_EQ(history.GetNbDatas(false), 0);
+}
+
+TEST_F(HistActionTest, AttachmentNamesStayInsideTheArchiveFolder) {
+    const std::string source = folder + "/recu.bin";
+    std::ofstream(source) << "contenu";
+    const Chaine archive((folder + "/Mails").c_str());
+    const char* names[] = {"../../x",  "..\\..\\x", "/etc/passwd", "C:\\Windows\\x.txt",
+                           "sous/dossier/x.txt", "..", "x.txt", "x.txt"};
+    std::set<std::string> targets;
+    for (const char* name : names) {
+        const Chaine target = ArchiveFichier(archive, Chaine(source.c_str()), Chaine(name));
+        ASSERT_FALSE(target.IsEmpty()) << name;
+        const fs::path native(tx::core::NativePath(target));
+        EXPECT_EQ(fs::weakly_canonical(native.parent_path()),
+                  fs::weakly_canonical(folder + "/Mails"))
+            << name;
+        EXPECT_TRUE(targets.insert(native.filename().string()).second) << "never overwritten";
+    }
+    EXPECT_TRUE(targets.count("x 2.txt"));
+    EXPECT_FALSE(fs::exists(folder + "/x"));
+}
+
+TEST_F(HistActionTest, MailGivesOneRecordPerKeptAttachment) {
+    const std::string a = folder + "/a.pdf", b = folder + "/b.pdf";
+    std::ofstream(a) << "a";
+    std::ofstream(b) << "b";
+    sDemandeMail mail;
+    mail.client = "C1";
+    mail.dateReception = EDate(4, 5, 2026);
+    mail.expediteurAdresse = "x@example.org";
+    mail.objet = "Commande";
+    mail.piecesJointes = {{"../a.pdf", a.c_str(), true}, {"b.pdf", b.c_str(), false},
+                          {"a.pdf", a.c_str(), true}};
+    CHistAction history;
+    ASSERT_GE(history.AddMails(mail), 0);
+    EXPECT_EQ(history.GetNbDatas(false), 2);
+    std::set<std::string> files;
+    for (int32_t pos = history.GetFirst(); pos >= 0; pos = history.GetNext())
+        files.insert(std::string(history.Rec().Fichier()));
+    EXPECT_EQ(files.size(), 2u);
+    mail.piecesJointes.clear();
+    ASSERT_GE(history.AddMails(mail), 0);
+    EXPECT_EQ(history.GetNbDatas(false), 3);
+    ASSERT_GE(history.GetLast(), 0);
+}
+
+} // namespace
