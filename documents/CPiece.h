@@ -7,12 +7,14 @@
 
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
+#include "documents/TotauxPiece.h"
 #include "dossier/GDataTable.h"
 #include "tables/PieceKey.h"
 
 #include <memory>
 
 class CWnd;
+class IProgressDlg;
 
 // Document kinds that the document code tests by name.
 namespace tx::documents {
@@ -78,16 +80,47 @@ public:
     // True in the dossier's documents: saving and deleting maintain links to other documents.
     bool HasSideEffects() const { return m_sideEffects; }
 
+    // The totals of the document in the buffer and the accumulators of its lines.
+    TotauxPiece& Totaux() { return *m_totaux; }
+    // The payments of the document's side (the working copy's own for a working copy).
+    GDataTable& Paiements();
+
+    // Walks the lines in key order, rewrites those that need it and adds each into the totals;
+    // with a target, copies them (re-keyed to the target when asked) into the target's lines.
+    // False when the user cancelled or a line could not be written.
+    bool CalcLignes(CPiece* target, IProgressDlg* progress, bool refresh, bool keyFromTarget,
+                    int count, bool forceCurrency);
+    bool CalcLignesDefaut();
+    // Recomputes every total of the document; `convertir` brings a foreign-currency document
+    // into the dossier currency.
+    void CalcTotaux(bool convertir);
+    // Payments total, first payment's method and deducted down payments; with a target the
+    // payments are copied into it. False when a copy could not be written.
+    bool CalcReglements(CPiece* target, bool convertir);
+    // Copies the document, its payments, due dates and lines into `target` (the working copy).
+    // True only for stock documents once complete; false when cancelled and for other kinds.
+    bool CopiePiece(CPiece& target, IProgressDlg* progress, int count);
+    // Recalculates and writes the document (insert or update) with its effects in one
+    // transaction: the write's position, or -1 when any step failed, every step then undone
+    // (when this call started the transaction; a caller's transaction is the caller's to end).
+    int32_t CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count);
+    void InitBuffer() override;
+
 protected:
     CPiece(int table, const char* file, int placement, int openMode, bool flag);
 
     bool m_sideEffects = true;
+    bool m_temporaire = false;
     std::unique_ptr<CLigne> m_lignes;
+    std::unique_ptr<TotauxPiece> m_totaux;
 
 private:
     void CompleteDateSeconde();
     void CopyModeReglPremier();
     void AjouteLienPiece();
+    // One line of CalcLignes; false when it could not be written.
+    bool CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency);
+    bool CopieLigne(CPiece& target, bool keyFromTarget);
 
     // The payments read for the first payment's method, created on first need.
     std::unique_ptr<GDataTable> m_paiements;

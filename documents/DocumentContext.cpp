@@ -18,3 +18,8 @@ double WeightToKg(double weight, int unit) {
         return 0.0;
     return weight * kMilligrams[unit] / 1e6;
 }
+
+bool IsDeviseEtrangere(std::string_view currency) {
+    const Chaine& dossier = DocumentContext::Get().dossierCurrency;
+    return currency != std::string_view(dossier.c_str(), size_t(dossier.GetLength()));
+}

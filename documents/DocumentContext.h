@@ -50,9 +50,14 @@ struct DocumentContext {
     bool maintenance = false;
     bool historyOff = false;        // second history flag: no action history
     LineHistory* history = nullptr; // action history of lines; null: none kept
+    Chaine currentUser;             // code of the user logged in
+    uint8_t weightUnit = 1;         // company record's weight unit of new documents
 
     static DocumentContext& Get();
 };
+
+// True when `currency` is not the dossier currency.
+bool IsDeviseEtrangere(std::string_view currency);
 
 // Kilograms in `weight` expressed in `unit` (0 gram, 1 kilogram, 2 tonne, 3 milligram); 0 for
 // an unknown unit.

@@ -1,0 +1,113 @@
+// Copying a document into its working copy, writing a recalculated document, and the defaults
+// of a new document record.
+#include "documents/CPiece.h"
+
+#include "documents/DocumentContext.h"
+#include "documents/DocumentEffects.h"
+#include "dossier/AppContext.h"
+#include "tables/CNumTemp.h"
+
+#include <cstring>
+
+using namespace tx::documents;
+using tx::rec::Piece;
+
+namespace {
+bool IsStock(int kind) {
+    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
+           kind == kOrdreFabrication || kind == kTransfert;
+}
+
+// Deletes every record of `table` in its current range.
+bool Vider(EDataTable& table) {
+    EDeleteGuard guard(&table);
+    bool ok = true;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetFirst())
+        if (!table.DeleteOne(pos)) {
+            ok = false;
+            break;
+        }
+    return ok;
+}
+} // namespace
+
+bool CPiece::CopiePiece(CPiece& target, IProgressDlg* progress, int count) {
+    const sPieceKey key = Key();
+    if (target.GetEqualPiece(key) >= 0) {
+        const bool effects = target.m_sideEffects;
+        target.m_sideEffects = false;
+        target.DeleteOne();
+        target.m_sideEffects = effects;
+    }
+    std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
+    target.SetKeyRangeLignes(false);
+    target.SetKeyRangePaiements(&target.Paiements());
+    if (!Vider(*target.m_lignes) || !Vider(target.Paiements()) || target.Insert() < 0)
+        return false;
+    const int kind = Rec().TypePiece();
+    const bool stock = IsStock(kind);
+    if (!stock)
+        CalcReglements(&target, false);
+    DocumentEffects::Get().CopieEcheances(*this, target);
+    if (kind != kFactureAcompte && !CalcLignes(&target, progress, false, false, count, false))
+        return false;
+    std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
+    m_totaux->CopieCumuls(*target.m_totaux);
+    target.SetKeyRangeLignes(false);
+    CNumTemp numbers;
+    numbers.InitCompteur(key.numero);
+    return stock;
+}
+
+int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count) {
+    Rec().SetMontantEchelonne(0.0);
+    const bool started = AppContext::Get().transactionOpen == 0;
+    if (started && !StartTransaction())
+        return -1;
+    DocumentEffects& effects = DocumentEffects::Get();
+    int32_t pos = -1;
+    bool ok = CalcLignes(nullptr, progress, false, false, count, false) &&
+              effects.MajStockLignes(*this, progress, count);
+    if (ok) {
+        CalcReglements(nullptr, false);
+        m_totaux->CalcNetAPayer();
+        if (insert) {
+            Rec().SetCodeUtilisateur(DocumentContext::Get().currentUser.c_str());
+            pos = Insert();
+        } else {
+            pos = Update(-1);
+        }
+        ok = pos >= 0 && effects.ApresEcriture(*this, chiffres);
+    }
+    // A step that failed undoes them all: no header without its lines, no half-posted stock.
+    if (!ok) {
+        if (started)
+            AbortTransaction();
+        return -1;
+    }
+    if (started && !CloseTransaction())
+        return -1;
+    return pos;
+}
+
+void CPiece::InitBuffer() {
+    GDataTable::InitBuffer();
+    const DocumentContext& context = DocumentContext::Get();
+    Piece piece = Rec();
+    piece.SetDEEEParCodeTVA(1);
+    piece.SetEcoMobilierParCodeTVA(1);
+    EDate today;
+    today.Today();
+    piece.SetDatePiece(today);
+    piece.SetVersionEcriture(context.dictionaryVersion);
+    if (piece.VersionCreation() == 0)
+        piece.SetVersionCreation(context.dictionaryVersion);
+    piece.SetDateSeconde(piece.DatePiece());
+    piece.SetEchDate(0, piece.DatePiece());
+    piece.SetUnitePoids(context.weightUnit);
+    piece.SetCodeDevise(context.dossierCurrency.c_str());
+    piece.SetDEEEHorsNet(0xFF);
+    piece.SetEcoMobilierHorsNet(0xFF);
+    piece.SetCodeDepot(context.defaultWarehouse.c_str());
+    m_totaux->ResetTotaux();
+}
