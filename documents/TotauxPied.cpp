@@ -4,6 +4,7 @@
 // precision whatever the document's currency (TTC mode skips the intermediate roundings).
 #include "documents/TotauxPiece.h"
 
+#include "documents/CCalculLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/TotauxPrivate.h"
 
@@ -320,8 +321,8 @@ double TotauxPiece::CalcMarges() {
     const double nc = piece.NetCommercialHT();
     piece.SetMargeApresRemises(RoundedMontant(nc - (piece.TotalHT() - piece.TotalMarge())));
     piece.SetTauxMargeNet(nc == 0.0 ? 0.0 : piece.MargeApresRemises() / nc * 100.0);
-    if (piece.TotalHT() != 0.0)
-        piece.SetTauxMarge(piece.TotalMarge() / piece.TotalHT() * 100.0);
+    // Without HT there is no margin rate: a rate left from lines since removed would be wrong.
+    piece.SetTauxMarge(QuotientOrZero(piece.TotalMarge(), piece.TotalHT()) * 100.0);
     return CalcNetTTC() - piece.AcomptesFactures();
 }
 
