@@ -1,6 +1,7 @@
 #include "documents/CPiece.h"
 
 #include "documents/DocumentContext.h"
+#include "tables/CFraisPort.h"
 #include "tables/CLock.h"
 
 #include <cstring>

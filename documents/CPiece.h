@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CFraisPort;
 class CWnd;
 class IProgressDlg;
 
@@ -106,6 +107,19 @@ public:
     int32_t CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count);
     void InitBuffer() override;
 
+    // Shipping costs from the document's shipping-cost record (read into FraisPort()): the
+    // amount, by the record's mode, when the reload flag of the totals is set.
+    double CalcFraisPort();
+    // As CalcFraisPort, then the record's code, and with the reload flag its VAT code and
+    // VAT exemption.
+    void ChargeFraisPort();
+    void RecalcFraisPort();
+    CFraisPort& FraisPort();
+    // Adds the totals of document `source` (a record) into `destination` for journal prints;
+    // CumulAcompte adds a down payment (a payment record).
+    static void CumulTotaux(unsigned char* destination, const unsigned char* source);
+    static void CumulAcompte(unsigned char* destination, const unsigned char* payment);
+
 protected:
     CPiece(int table, const char* file, int placement, int openMode, bool flag);
 
@@ -113,6 +127,7 @@ protected:
     bool m_temporaire = false;
     std::unique_ptr<CLigne> m_lignes;
     std::unique_ptr<TotauxPiece> m_totaux;
+    std::unique_ptr<CFraisPort> m_fraisPort;
 
 private:
     void CompleteDateSeconde();

@@ -9,6 +9,7 @@
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
 #include "tables/CDevises.h"
+#include "tables/CFraisPort.h"
 
 #include <cstring>
 
@@ -80,6 +81,7 @@ bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFr
                         int count, bool forceCurrency) {
     SetKeyRangeLignes(false);
     m_totaux->ResetTotaux();
+    FraisPort().InitBuffer();
     if (progress != nullptr && count > 0) {
         progress->SetPos(0);
         progress->ShowProgressBar(true, count);
@@ -94,6 +96,7 @@ bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFr
             return false;
     }
     m_totaux->CalcTaxes();
+    ChargeFraisPort();
     m_totaux->CalcNetAPayer();
     return true;
 }

@@ -62,3 +62,5 @@ bool IsDeviseEtrangere(std::string_view currency);
 // Kilograms in `weight` expressed in `unit` (0 gram, 1 kilogram, 2 tonne, 3 milligram); 0 for
 // an unknown unit.
 double WeightToKg(double weight, int unit);
+// What one unit `from` weighs in unit `to`; 0 when either unit is unknown.
+double RapportUnitesPoids(int from, int to);

@@ -13,13 +13,6 @@ using tx::rec::Ligne;
 using tx::rec::Piece;
 
 namespace {
-// Milligram ratio between two weight units (0 gram, 1 kilogram, 2 tonne, 3 milligram); 0 when
-// either is unknown.
-double RapportUnitesPoids(int from, int to) {
-    if (from < 0 || from > 3 || to < 0 || to > 3)
-        return 0.0;
-    return QuotientOrZero(WeightToKg(1.0, from), WeightToKg(1.0, to));
-}
 // Lines that carry amounts into the totals: item, valued and subscription lines.
 bool EntreDansTotaux(int kind) {
     return kind == CLigne::kArticle || kind == CLigne::kValorisee || kind == CLigne::kAbonnement;
