@@ -98,8 +98,9 @@ public:
     // Payments total, first payment's method and deducted down payments; with a target the
     // payments are copied into it. False when a copy could not be written.
     bool CalcReglements(CPiece* target, bool convertir);
-    // Copies the document, its payments, due dates and lines into `target` (the working copy).
-    // True only for stock documents once complete; false when cancelled and for other kinds.
+    // Copies the document, its payments, due dates and lines into `target` (the working copy),
+    // in one transaction undone when a step fails or the user cancels. True only for stock
+    // documents once complete; false when cancelled, failed and for other kinds.
     bool CopiePiece(CPiece& target, IProgressDlg* progress, int count);
     // Recalculates and writes the document (insert or update) with its effects in one
     // transaction: the write's position, or -1 when any step failed, every step then undone
@@ -136,6 +137,8 @@ private:
     // One line of CalcLignes; false when it could not be written.
     bool CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency);
     bool CopieLigne(CPiece& target, bool keyFromTarget);
+    // The steps of CopiePiece; `complete` tells whether every one of them succeeded.
+    bool Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete);
 
     // The payments read for the first payment's method, created on first need.
     std::unique_ptr<GDataTable> m_paiements;

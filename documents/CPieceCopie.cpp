@@ -32,12 +32,25 @@ bool Vider(EDataTable& table) {
 } // namespace
 
 bool CPiece::CopiePiece(CPiece& target, IProgressDlg* progress, int count) {
+    // One transaction for the whole copy: a copy that fails or is cancelled half-way is not
+    // left behind, and the lines are not committed one by one.
+    const bool started = AppContext::Get().transactionOpen == 0 && StartTransaction();
+    bool complete = false;
+    const bool result = Copie(target, progress, count, complete);
+    if (started)
+        complete ? CloseTransaction() : AbortTransaction();
+    return result;
+}
+
+bool CPiece::Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete) {
     const sPieceKey key = Key();
     if (target.GetEqualPiece(key) >= 0) {
         const bool effects = target.m_sideEffects;
         target.m_sideEffects = false;
-        target.DeleteOne();
+        const bool deleted = target.DeleteOne();
         target.m_sideEffects = effects;
+        if (!deleted)
+            return false;
     }
     std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
     target.SetKeyRangeLignes(false);
@@ -46,16 +59,19 @@ bool CPiece::CopiePiece(CPiece& target, IProgressDlg* progress, int count) {
         return false;
     const int kind = Rec().TypePiece();
     const bool stock = IsStock(kind);
-    if (!stock)
-        CalcReglements(&target, false);
-    DocumentEffects::Get().CopieEcheances(*this, target);
+    if (!stock && !CalcReglements(&target, false))
+        return false;
+    if (!DocumentEffects::Get().CopieEcheances(*this, target))
+        return false;
     if (kind != kFactureAcompte && !CalcLignes(&target, progress, false, false, count, false))
         return false;
     std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
     m_totaux->CopieCumuls(*target.m_totaux);
     target.SetKeyRangeLignes(false);
     CNumTemp numbers;
-    numbers.InitCompteur(key.numero);
+    if (numbers.InitCompteur(key.numero) < 0)
+        return false;
+    complete = true;
     return stock;
 }
 
