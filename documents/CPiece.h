@@ -12,8 +12,10 @@
 #include "tables/PieceKey.h"
 
 #include <memory>
+#include <string_view>
 
 class CFraisPort;
+class ChoiceList;
 class CWnd;
 class IProgressDlg;
 
@@ -120,6 +122,27 @@ public:
     // CumulAcompte adds a down payment (a payment record).
     static void CumulTotaux(unsigned char* destination, const unsigned char* source);
     static void CumulAcompte(unsigned char* destination, const unsigned char* payment);
+
+    // The dossier's VAT and TPF rates (codes 1 to 9) with their flags, all of them or only
+    // where the document has none.
+    void CopyTauxTVATPF();
+    void CompleteTauxTVATPF();
+    // Gives every VAT rate of the dossier a slot among the document's codes (its own code's
+    // slot); false when that slot already holds another rate.
+    bool CompleteTauxTVA();
+    // False for a validated invoice, a transferred document, an accepted or refused quote, and
+    // a quote in progress unless the company keeps those modifiable.
+    bool IsModifiable() const;
+    // Quote statuses: in progress from new; accepted or refused from new or in progress.
+    bool SetEtatDevis(uint8_t etat);
+    bool SetEtatDevisCommentaire(uint8_t etat, std::string_view commentaire);
+    void InitOptionsEco();
+    // Prepares a duplicated document: no link, transfer, validation or copy states.
+    void ResetEtatPiece();
+    // Footer and line discounts, excluding and including tax.
+    void CalcTotalRemises();
+    // The document's VAT (mode 0) or TPF (mode 1) rates, entry 0 the exemption.
+    void FillComboTaux(ChoiceList& list, int mode) const;
 
 protected:
     CPiece(int table, const char* file, int placement, int openMode, bool flag);
