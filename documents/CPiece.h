@@ -109,6 +109,9 @@ public:
     // (when this call started the transaction; a caller's transaction is the caller's to end).
     int32_t CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count);
     void InitBuffer() override;
+    // After each read: display copies of the date and number, the status text, margins, net
+    // amounts, the user's name and the summaries by rate.
+    void CalcExtensions() override;
 
     // Shipping costs from the document's shipping-cost record (read into FraisPort()): the
     // amount, by the record's mode, when the reload flag of the totals is set.
@@ -157,6 +160,7 @@ private:
     void CompleteDateSeconde();
     void CopyModeReglPremier();
     void AjouteLienPiece();
+    void StatutTexte();
     // One line of CalcLignes; false when it could not be written.
     bool CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency);
     bool CopieLigne(CPiece& target, bool keyFromTarget);

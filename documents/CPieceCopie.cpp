@@ -1,16 +1,21 @@
-// Copying a document into its working copy, writing a recalculated document, and the defaults
-// of a new document record.
+// Copying a document into its working copy, writing a recalculated document, the defaults of
+// a new document record and the fields computed after each read.
 #include "documents/CPiece.h"
 
+#include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
+#include "documents/TotauxPrivate.h"
+#include "resources/StringIds.h"
 #include "dossier/AppContext.h"
 #include "tables/CNumTemp.h"
 
 #include <cstring>
 
 using namespace tx::documents;
+using tx::core::ResourceText;
 using tx::rec::Piece;
+namespace ids = tx::res::ids;
 
 namespace {
 bool IsStock(int kind) {
@@ -126,4 +131,58 @@ void CPiece::InitBuffer() {
     piece.SetEcoMobilierHorsNet(0xFF);
     piece.SetCodeDepot(context.defaultWarehouse.c_str());
     m_totaux->ResetTotaux();
+}
+
+void CPiece::CalcExtensions() {
+    Piece piece = Rec();
+    piece.SetDateCopie(piece.DatePiece());
+    GDataTable::CalcExtensions();
+    if (TicketNouvelleRegle(piece) && piece.RemiseSurTTC() != 0) {
+        piece.SetRemise2(0.0);
+        piece.SetMontantRemise2(0.0);
+    }
+    if (piece.CategoriePrix() > 4)
+        piece.SetCategoriePrix(0);
+    piece.SetTicketNumero1(piece.Numero() / 10000);
+    piece.SetTicketNumero2(uint16_t(piece.Numero() % 10000));
+    StatutTexte();
+    m_totaux->CalcMarges();
+    m_totaux->CalcRemiseTTC(false);
+    const DocumentContext& context = DocumentContext::Get();
+    if (!piece.CodeUtilisateur().empty() && context.userName != nullptr) {
+        const std::string_view code = piece.CodeUtilisateur();
+        const Chaine name = context.userName(Chaine(code.data(), int(code.size())));
+        if (!name.IsEmpty())
+            piece.SetNomUtilisateur(name.c_str());
+    }
+    if (piece.TotalPaiements() > 0.0 && piece.CodeModeReglPremier().empty()) {
+        piece.SetCodeModeReglPremier(piece.CodeModeRegl());
+        CopyModeReglPremier();
+    }
+    m_totaux->CalcSumupTaxes();
+}
+
+void CPiece::StatutTexte() {
+    Piece piece = Rec();
+    const int kind = piece.TypePiece();
+    const bool facture = kind == kFacture || kind == kFactureFournisseur;
+    if (!facture) {
+        const int suite = int8_t(piece.TypePieceSuite());
+        if (suite == 0 || (piece.NumeroSuite() == 0 && piece.PrefixeSuite().empty()))
+            return;
+        const DocumentContext& context = DocumentContext::Get();
+        const auto& words = suite >= 19 ? context.customerKindNames : context.supplierKindNames;
+        const size_t index = size_t(suite >= 19 ? suite - 19 : suite - 9);
+        const Chaine word = suite >= 9 && index < words.size() ? words[index] : Chaine();
+        const std::string_view prefix = piece.PrefixeSuite();
+        piece.SetStatutTexte(Chaine()
+                                 .Format(ResourceText(ids::kDocumentTransfere).c_str(),
+                                         word.c_str(), std::string(prefix).c_str(),
+                                         long(piece.NumeroSuite()))
+                                 .c_str());
+    } else if (piece.EtatTransfert() != 0) {
+        piece.SetStatutTexte(ResourceText(ids::kDocumentComptabilise).c_str());
+    } else if (piece.Validee() != 0) {
+        piece.SetStatutTexte(ResourceText(ids::kDocumentValide).c_str());
+    }
 }

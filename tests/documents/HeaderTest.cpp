@@ -1,8 +1,10 @@
 // Header services of a document: quote statuses, whether it may change, rates from the
 // dossier, the lists of its rates and the total of its discounts.
+#include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
+#include "resources/StringIds.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
 #include "tables/ChoiceList.h"
@@ -139,6 +141,35 @@ TEST_F(HeaderTest, TotalOfTheDiscounts) {
     EXPECT_DOUBLE_EQ(h.TotalRemises(), 9 + 10); // footer 10 % of 90, line 10 % of 100
     // Footer 10 % of 108; line 10 % of 100 (at VAT code 0 its price including tax is 50).
     EXPECT_DOUBLE_EQ(h.TotalRemisesTTC(), 10.8 + 10);
+}
+
+// What a read computes: the status text of an invoice (accounted wins over validated), a
+// price list out of range read as 0.
+TEST_F(HeaderTest, ComputedAfterRead) {
+    struct {
+        uint8_t transfert, validee;
+        int statut; // string id, 0 for none
+    } cases[] = {{1, 1, tx::res::ids::kDocumentComptabilise},
+                 {0, 1, tx::res::ids::kDocumentValide},
+                 {0, 0, 0}};
+    int32_t number = 0;
+    for (const auto& c : cases) {
+        CPiece pieces;
+        pieces.InitBuffer();
+        Piece h = pieces.Rec();
+        h.SetTypePiece(kFacture);
+        h.SetPrefixe("FC");
+        h.SetNumero(++number);
+        h.SetEtatTransfert(c.transfert);
+        h.SetValidee(c.validee);
+        h.SetCategoriePrix(7);
+        ASSERT_GE(pieces.Insert(), 0);
+        CPiece read;
+        ASSERT_GE(read.GetEqualPiece(pieces.Key()), 0);
+        const Chaine expected = c.statut != 0 ? tx::core::ResourceText(c.statut) : Chaine();
+        EXPECT_EQ(read.Rec().StatutTexte(), std::string_view(expected.c_str()));
+        EXPECT_EQ(read.Rec().CategoriePrix(), 0);
+    }
 }
 
 } // namespace
