@@ -13,8 +13,10 @@ constexpr int kTable = 2005;
 
 CPiece::CPiece()
     : GDataTable(kTable), m_lignes(std::make_unique<CLigne>()),
-      m_totaux(std::make_unique<TotauxPiece>(GetBuffer())) {
+      m_totaux(std::make_unique<TotauxPiece>(GetBuffer())),
+      m_lignesComp(std::make_unique<CLigneComp>()) {
     m_lignes->SetHeader(GetBuffer());
+    m_lignesComp->SetHeader(GetBuffer());
 }
 
 CPiece::CPiece(int table, const char* file, int placement, int openMode, bool flag)
@@ -28,6 +30,8 @@ CPieceTemp::CPieceTemp() : CPiece(kTable, nullptr, -1, 0, false) {
     m_temporaire = true;
     m_lignes = std::make_unique<CLigneTemp>();
     m_lignes->SetHeader(GetBuffer());
+    m_lignesComp = std::make_unique<CLigneCompTemp>();
+    m_lignesComp->SetHeader(GetBuffer());
 }
 
 sPieceKey CPiece::Key() const {
@@ -69,11 +73,14 @@ void CPiece::CopyPrefixeNumero(void* area) const {
     std::memcpy(area, GetBuffer() + 1, 8);
 }
 
-unsigned char* CPiece::SetKeyRangeLignes(bool) {
-    // Component lines join this range once they exist.
+unsigned char* CPiece::SetKeyRangeLignes(bool lignesSeules) {
     if (m_lignes != nullptr) {
         m_lignes->SetKeyRange(0, GetBuffer(), sizeof(sPieceKey), nullptr, 0);
         m_lignes->SetHeader(GetBuffer());
+    }
+    if (!lignesSeules && m_lignesComp != nullptr) {
+        m_lignesComp->SetKeyRange(0, GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+        m_lignesComp->SetHeader(GetBuffer());
     }
     return GetBuffer();
 }
@@ -91,6 +98,8 @@ bool CPiece::GetExclusiveCursor(bool on) {
     const bool result = GDataTable::GetExclusiveCursor(on);
     if (m_lignes != nullptr)
         m_lignes->GetExclusiveCursor(on);
+    if (m_lignesComp != nullptr)
+        m_lignesComp->GetExclusiveCursor(on);
     return result;
 }
 
