@@ -166,7 +166,8 @@ private:
     void AjouteLienPiece();
     void StatutTexte();
     // One line of CalcLignes; false when it could not be written.
-    bool CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency);
+    bool CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget, bool forceCurrency);
+    static void InitSousTotal(CLigne& sousTotal);
     bool CopieLigne(CPiece& target, bool keyFromTarget);
     // The steps of CopiePiece; `complete` tells whether every one of them succeeded.
     bool Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete);

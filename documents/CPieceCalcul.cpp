@@ -34,7 +34,8 @@ bool CPiece::CopieLigne(CPiece& target, bool keyFromTarget) {
     return to.InsertLigne(0) >= 0;
 }
 
-bool CPiece::CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency) {
+bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget,
+                       bool forceCurrency) {
     CLigne& lignes = *m_lignes;
     Ligne line = lignes.Rec();
     const Piece piece = Rec();
@@ -46,6 +47,7 @@ bool CPiece::CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency) {
     }
     if (line.TypeLigne() == CLigne::kArticle) {
         m_totaux->MajLigne(lignes.GetBuffer(), nullptr);
+        sousTotal.CumulSousTotal(lignes.GetBuffer(), true);
         if (line.CodeDepot().empty() || !line.DateLigne().IsValid() || forceCurrency ||
             line.CodeDevise() != piece.CodeDevise()) {
             line.SetCodeDevise(piece.CodeDevise());
@@ -66,6 +68,11 @@ bool CPiece::CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency) {
         if (kind == kTicket && piece.TicketAvecTVA() == 0)
             rewrite = true;
     } else if (line.TypeLigne() == CLigne::kSousTotal) {
+        // The subtotal receives what the lines since the previous one added up.
+        sousTotal.Rec().SetCumulQuantites(line.CumulQuantites());
+        sousTotal.Rec().SetCumulQuantitesBase(line.CumulQuantitesBase());
+        lignes.CopierSousTotal(sousTotal.GetBuffer());
+        InitSousTotal(sousTotal);
         line.SetCodeDevise(piece.CodeDevise());
         Rec().SetNbSousTotaux(int16_t(piece.NbSousTotaux() + 1));
         rewrite = true;
@@ -77,6 +84,13 @@ bool CPiece::CalcLigne(CPiece* target, bool keyFromTarget, bool forceCurrency) {
     return target == nullptr || CopieLigne(*target, keyFromTarget);
 }
 
+// An empty subtotal that adds up quantities too.
+void CPiece::InitSousTotal(CLigne& sousTotal) {
+    sousTotal.InitBuffer();
+    sousTotal.Rec().SetTypeLigne(CLigne::kSousTotal);
+    sousTotal.Rec().SetCumulQuantites(1);
+}
+
 bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFromTarget,
                         int count, bool forceCurrency) {
     SetKeyRangeLignes(false);
@@ -86,13 +100,15 @@ bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFr
         progress->SetPos(0);
         progress->ShowProgressBar(true, count);
     }
+    CLigne sousTotal;
+    InitSousTotal(sousTotal);
     for (int32_t pos = m_lignes->GetFirst(); pos >= 0; pos = m_lignes->GetNext()) {
         if (progress != nullptr) {
             if (progress->IsCancelled())
                 return false;
             progress->StepIt();
         }
-        if (!CalcLigne(target, keyFromTarget, forceCurrency))
+        if (!CalcLigne(sousTotal, target, keyFromTarget, forceCurrency))
             return false;
     }
     m_totaux->CalcTaxes();

@@ -170,10 +170,8 @@ void CPiece::StatutTexte() {
         const int suite = int8_t(piece.TypePieceSuite());
         if (suite == 0 || (piece.NumeroSuite() == 0 && piece.PrefixeSuite().empty()))
             return;
-        const DocumentContext& context = DocumentContext::Get();
-        const auto& words = suite >= 19 ? context.customerKindNames : context.supplierKindNames;
-        const size_t index = size_t(suite >= 19 ? suite - 19 : suite - 9);
-        const Chaine word = suite >= 9 && index < words.size() ? words[index] : Chaine();
+        const Chaine* name = DocumentContext::Get().KindName(suite);
+        const Chaine word = name != nullptr ? *name : Chaine();
         const std::string_view prefix = piece.PrefixeSuite();
         piece.SetStatutTexte(Chaine()
                                  .Format(ResourceText(ids::kDocumentTransfere).c_str(),

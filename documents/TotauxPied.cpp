@@ -405,10 +405,8 @@ void TotauxPiece::ResetTotaux() {
 
 double TotauxPiece::TauxDevise() {
     Piece piece(m_header);
-    const DocumentContext& context = DocumentContext::Get();
-    if (piece.TauxDevise() == 0.0 && context.rates != nullptr)
-        if (auto rate = context.rates->RateAt(piece.CodeDevise(), piece.DatePiece()))
-            piece.SetTauxDevise(*rate);
+    piece.SetTauxDevise(DocumentContext::Get().TauxOuCours(piece.TauxDevise(), piece.CodeDevise(),
+                                                           piece.DatePiece()));
     return piece.TauxDevise();
 }
 

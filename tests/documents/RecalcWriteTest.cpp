@@ -226,6 +226,38 @@ TEST_F(StoredDocumentTest, RecalculatedOrderForgetsDeliveredQuantities) {
     EXPECT_EQ(lines.Rec().QuantiteLivree(), 0.0);
 }
 
+// Each subtotal line receives what the item lines since the previous subtotal added up.
+TEST_F(StoredDocumentTest, SubtotalsOfTheLinesAboveThem) {
+    CPiece pieces;
+    Store(pieces, true);
+    CLigne& lines = *pieces.Lignes();
+    const struct {
+        int kind;
+        double q, price;
+    } more[] = {{CLigne::kSousTotal, 0, 0}, {CLigne::kArticle, 1, 5}, {CLigne::kSousTotal, 0, 0}};
+    int32_t number = 2;
+    for (const auto& m : more) {
+        lines.InitBuffer();
+        std::memcpy(lines.GetBuffer(), pieces.GetBuffer(), 9);
+        Ligne l = lines.Rec();
+        l.SetTypeLigne(uint8_t(m.kind));
+        l.SetNumLigne(++number);
+        l.SetQuantite(m.q);
+        l.SetPrixUnitaireHT(m.price);
+        l.SetDateLigne(EDate(3, 2, 2026));
+        ASSERT_GE(lines.Insert(), 0);
+    }
+    pieces.CalcTotaux(false);
+    EXPECT_EQ(pieces.Rec().NbSousTotaux(), 2);
+    EXPECT_DOUBLE_EQ(pieces.Rec().TotalHT(), 60);
+    std::vector<double> subtotals;
+    pieces.SetKeyRangeLignes(false);
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+        if (lines.Rec().TypeLigne() == CLigne::kSousTotal)
+            subtotals.push_back(lines.Rec().MontantNetHT());
+    EXPECT_EQ(subtotals, (std::vector<double>{55, 5}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, RecalcWriteTest,
                          ::testing::Values(kNone, kLineRewrite, kStock, kHeaderUpdate,
                                            kHeaderInsert, kAfterWrite));
