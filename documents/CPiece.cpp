@@ -1,6 +1,7 @@
 #include "documents/CPiece.h"
 
 #include "documents/DocumentContext.h"
+#include "tables/CFraisPort.h"
 #include "tables/CLock.h"
 
 #include <cstring>
@@ -12,18 +13,21 @@ constexpr int kTable = 2005;
 
 CPiece::CPiece()
     : GDataTable(kTable), m_lignes(std::make_unique<CLigne>()),
+      m_totaux(std::make_unique<TotauxPiece>(GetBuffer())),
       m_lignesComp(std::make_unique<CLigneComp>()) {
     m_lignes->SetHeader(GetBuffer());
     m_lignesComp->SetHeader(GetBuffer());
 }
 
 CPiece::CPiece(int table, const char* file, int placement, int openMode, bool flag)
-    : GDataTable(table, file, placement, openMode, flag) {}
+    : GDataTable(table, file, placement, openMode, flag),
+      m_totaux(std::make_unique<TotauxPiece>(GetBuffer())) {}
 
 CPiece::~CPiece() = default;
 
 CPieceTemp::CPieceTemp() : CPiece(kTable, nullptr, -1, 0, false) {
     m_sideEffects = false;
+    m_temporaire = true;
     m_lignes = std::make_unique<CLigneTemp>();
     m_lignes->SetHeader(GetBuffer());
     m_lignesComp = std::make_unique<CLigneCompTemp>();
@@ -62,8 +66,7 @@ bool CPiece::IsPosValide(int32_t pos) {
 }
 
 bool CPiece::IsEnDevise() const {
-    const Chaine& dossier = DocumentContext::Get().dossierCurrency;
-    return Rec().CodeDevise() != std::string_view(dossier.c_str(), size_t(dossier.GetLength()));
+    return IsDeviseEtrangere(Rec().CodeDevise());
 }
 
 void CPiece::CopyPrefixeNumero(void* area) const {

@@ -8,16 +8,20 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
+#include "documents/TotauxPiece.h"
 #include "dossier/GDataTable.h"
 #include "tables/PieceKey.h"
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+class CFraisPort;
+class ChoiceList;
 class CLiensPieces;
-
 class CWnd;
+class IProgressDlg;
 namespace tx::stats {
 struct SArticleStock;
 }
@@ -136,17 +140,91 @@ public:
     // True in the dossier's documents: saving and deleting maintain links to other documents.
     bool HasSideEffects() const { return m_sideEffects; }
 
+    // The totals of the document in the buffer and the accumulators of its lines.
+    TotauxPiece& Totaux() { return *m_totaux; }
+    // The payments of the document's side (the working copy's own for a working copy).
+    GDataTable& Paiements();
+
+    // Walks the lines in key order, rewrites those that need it and adds each into the totals;
+    // with a target, copies them (re-keyed to the target when asked) into the target's lines.
+    // False when the user cancelled or a line could not be written.
+    bool CalcLignes(CPiece* target, IProgressDlg* progress, bool refresh, bool keyFromTarget,
+                    int count, bool forceCurrency);
+    bool CalcLignesDefaut();
+    // Recomputes every total of the document; `convertir` brings a foreign-currency document
+    // into the dossier currency.
+    void CalcTotaux(bool convertir);
+    // Payments total, first payment's method and deducted down payments; with a target the
+    // payments are copied into it. False when a copy could not be written.
+    bool CalcReglements(CPiece* target, bool convertir);
+    // Copies the document, its payments, due dates and lines into `target` (the working copy),
+    // in one transaction undone when a step fails or the user cancels. True only for stock
+    // documents once complete; false when cancelled, failed and for other kinds.
+    bool CopiePiece(CPiece& target, IProgressDlg* progress, int count);
+    // Recalculates and writes the document (insert or update) with its effects in one
+    // transaction: the write's position, or -1 when any step failed, every step then undone
+    // (when this call started the transaction; a caller's transaction is the caller's to end).
+    int32_t CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count);
+    void InitBuffer() override;
+    // After each read: display copies of the date and number, the status text, margins, net
+    // amounts, the user's name and the summaries by rate.
+    void CalcExtensions() override;
+
+    // Shipping costs from the document's shipping-cost record (read into FraisPort()): the
+    // amount, by the record's mode, when the reload flag of the totals is set.
+    double CalcFraisPort();
+    // As CalcFraisPort, then the record's code, and with the reload flag its VAT code and
+    // VAT exemption.
+    void ChargeFraisPort();
+    void RecalcFraisPort();
+    CFraisPort& FraisPort();
+    // Adds the totals of document `source` (a record) into `destination` for journal prints;
+    // CumulAcompte adds a down payment (a payment record).
+    static void CumulTotaux(unsigned char* destination, const unsigned char* source);
+    static void CumulAcompte(unsigned char* destination, const unsigned char* payment);
+
+    // The dossier's VAT and TPF rates (codes 1 to 9) with their flags, all of them or only
+    // where the document has none.
+    void CopyTauxTVATPF();
+    void CompleteTauxTVATPF();
+    // Gives every VAT rate of the dossier a slot among the document's codes (its own code's
+    // slot); false when that slot already holds another rate.
+    bool CompleteTauxTVA();
+    // False for a validated invoice, a transferred document, an accepted or refused quote, and
+    // a quote in progress unless the company keeps those modifiable.
+    bool IsModifiable() const;
+    // Quote statuses: in progress from new; accepted or refused from new or in progress.
+    bool SetEtatDevis(uint8_t etat);
+    bool SetEtatDevisCommentaire(uint8_t etat, std::string_view commentaire);
+    void InitOptionsEco();
+    // Prepares a duplicated document: no link, transfer, validation or copy states.
+    void ResetEtatPiece();
+    // Footer and line discounts, excluding and including tax.
+    void CalcTotalRemises();
+    // The document's VAT (mode 0) or TPF (mode 1) rates, entry 0 the exemption.
+    void FillComboTaux(ChoiceList& list, int mode) const;
+
 protected:
     CPiece(int table, const char* file, int placement, int openMode, bool flag);
 
     bool m_sideEffects = true;
+    bool m_temporaire = false;
     std::unique_ptr<CLigne> m_lignes;
+    std::unique_ptr<TotauxPiece> m_totaux;
+    std::unique_ptr<CFraisPort> m_fraisPort;
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
     void CompleteDateSeconde();
     void CopyModeReglPremier();
     void AjouteLienPiece();
+    void StatutTexte();
+    // One line of CalcLignes; false when it could not be written.
+    bool CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget, bool forceCurrency);
+    static void InitSousTotal(CLigne& sousTotal);
+    bool CopieLigne(CPiece& target, bool keyFromTarget);
+    // The steps of CopiePiece; `complete` tells whether every one of them succeeded.
+    bool Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete);
 
     // The payments read for the first payment's method, created on first need.
     std::unique_ptr<GDataTable> m_paiements;

@@ -39,17 +39,24 @@ void CPiece::CompleteDateSeconde() {
 }
 
 void CPiece::CopyModeReglPremier() {
-    if (m_paiements == nullptr) {
-        m_paiements = std::make_unique<GDataTable>(tx::rec::Paiement::kTable);
-        m_paiements->SetReadLinks(false);
-    }
-    SetKeyRangePaiements(m_paiements.get());
-    if (m_paiements->GetFirst() < 0)
+    GDataTable& paiements = Paiements();
+    SetKeyRangePaiements(&paiements);
+    if (paiements.GetFirst() < 0)
         return;
     // A code filling the 7 bytes is copied without a terminator.
     std::memcpy(GetBuffer() + Piece::kCodeModeReglPremierOffset,
-                m_paiements->GetBuffer() + tx::rec::Paiement::kCodeModeReglOffset,
+                paiements.GetBuffer() + tx::rec::Paiement::kCodeModeReglOffset,
                 Piece::kCodeModeReglPremierWidth);
+}
+
+GDataTable& CPiece::Paiements() {
+    if (m_paiements == nullptr) {
+        m_paiements = m_temporaire ? std::make_unique<GDataTable>(tx::rec::Paiement::kTable,
+                                                                  nullptr, -1, 0, false)
+                                   : std::make_unique<GDataTable>(tx::rec::Paiement::kTable);
+        m_paiements->SetReadLinks(false);
+    }
+    return *m_paiements;
 }
 
 void CPiece::AjouteLienPiece() {

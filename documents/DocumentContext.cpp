@@ -37,3 +37,14 @@ double WeightToKg(double weight, int unit) {
         return 0.0;
     return weight * kMilligrams[unit] / 1e6;
 }
+
+double RapportUnitesPoids(int from, int to) {
+    if (from < 0 || from > 3 || to < 0 || to > 3)
+        return 0.0;
+    return WeightToKg(1.0, from) / WeightToKg(1.0, to);
+}
+
+bool IsDeviseEtrangere(std::string_view currency) {
+    const Chaine& dossier = DocumentContext::Get().dossierCurrency;
+    return currency != std::string_view(dossier.c_str(), size_t(dossier.GetLength()));
+}

@@ -50,6 +50,8 @@ struct DocumentContext {
     bool maintenance = false;
     bool historyOff = false;        // second history flag: no action history
     LineHistory* history = nullptr; // action history of lines; null: none kept
+    Chaine currentUser;             // code of the user logged in
+    uint8_t weightUnit = 1;         // company record's weight unit of new documents
     bool tpfHorsRegime = false;     // company option: parafiscal tax outside the normal regime
     bool achatsPrixRevient = false; // company option: purchase documents priced at cost
     // The document entry grid shows the supplier-reference column.
@@ -67,6 +69,11 @@ struct DocumentContext {
     static DocumentContext& Get();
 };
 
+// True when `currency` is not the dossier currency.
+bool IsDeviseEtrangere(std::string_view currency);
+
 // Kilograms in `weight` expressed in `unit` (0 gram, 1 kilogram, 2 tonne, 3 milligram); 0 for
 // an unknown unit.
 double WeightToKg(double weight, int unit);
+// What one unit `from` weighs in unit `to`; 0 when either unit is unknown.
+double RapportUnitesPoids(int from, int to);

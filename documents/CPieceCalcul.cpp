@@ -1,0 +1,199 @@
+// Recalculating a document from its lines, copying it into its working copy, and writing it
+// recalculated, with every table it touches, in one transaction.
+#include "documents/CPiece.h"
+
+#include "core/AppServices.h"
+#include "core/Rounding.h"
+#include "dictionary/rec/Paiement.h"
+#include "documents/DocumentContext.h"
+#include "documents/DocumentEffects.h"
+#include "documents/TotauxPrivate.h"
+#include "tables/CDevises.h"
+#include "tables/CFraisPort.h"
+
+#include <cstring>
+
+using namespace tx::documents;
+using tx::rec::Ligne;
+using tx::rec::Paiement;
+using tx::rec::Piece;
+
+bool CPiece::CopieLigne(CPiece& target, bool keyFromTarget) {
+    CLigne& from = *m_lignes;
+    CLigne& to = *target.m_lignes;
+    // The whole line goes across: a working copy never loses a field of its lines.
+    std::memcpy(to.GetBuffer(), from.GetBuffer(), Ligne::kBufferLength);
+    if (keyFromTarget)
+        std::memcpy(to.GetBuffer() + 1, target.GetBuffer() + 1, 8);
+    unsigned char saved[Ligne::kBufferLength];
+    std::memcpy(saved, to.GetBuffer(), sizeof saved);
+    if (to.GetEqual(0, saved, CLigne::kKeyLength) >= 0 && !to.DeleteOne())
+        return false;
+    std::memcpy(to.GetBuffer(), saved, sizeof saved);
+    to.SetDescription(from.Description());
+    return to.InsertLigne(0) >= 0;
+}
+
+bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget,
+                       bool forceCurrency) {
+    CLigne& lignes = *m_lignes;
+    Ligne line = lignes.Rec();
+    const Piece piece = Rec();
+    const int kind = piece.TypePiece();
+    bool rewrite = false;
+    if (line.TypeLigne() == CLigne::kTexte && !line.CodeArticle().empty()) {
+        line.SetTypeLigne(CLigne::kArticle);
+        rewrite = true;
+    }
+    if (line.TypeLigne() == CLigne::kArticle) {
+        m_totaux->MajLigne(lignes.GetBuffer(), nullptr);
+        sousTotal.CumulSousTotal(lignes.GetBuffer(), true);
+        if (line.CodeDepot().empty() || !line.DateLigne().IsValid() || forceCurrency ||
+            line.CodeDevise() != piece.CodeDevise()) {
+            line.SetCodeDevise(piece.CodeDevise());
+            if (!line.DateLigne().IsValid() || forceCurrency)
+                line.SetDateLigne(piece.DatePiece());
+            if (line.CodeDepot().empty())
+                line.SetCodeDepot(piece.CodeDepot());
+            rewrite = true;
+        }
+        const bool suivie = piece.EtatTransfert() != 0 || piece.TypePieceSuite() != 0 ||
+                            !piece.PrefixeSuite().empty() || piece.NumeroSuite() != 0;
+        if ((kind == kCommandeClient || kind == kCommandeFournisseur) && !suivie &&
+            piece.PartiellementLivre() == 0 && line.QuantiteLivree() != 0.0) {
+            line.SetQuantiteLivree(0.0);
+            line.SetQuantiteALivrer(0.0);
+            rewrite = true;
+        }
+        if (kind == kTicket && piece.TicketAvecTVA() == 0)
+            rewrite = true;
+    } else if (line.TypeLigne() == CLigne::kSousTotal) {
+        // The subtotal receives what the lines since the previous one added up.
+        sousTotal.Rec().SetCumulQuantites(line.CumulQuantites());
+        sousTotal.Rec().SetCumulQuantitesBase(line.CumulQuantitesBase());
+        lignes.CopierSousTotal(sousTotal.GetBuffer());
+        InitSousTotal(sousTotal);
+        line.SetCodeDevise(piece.CodeDevise());
+        Rec().SetNbSousTotaux(int16_t(piece.NbSousTotaux() + 1));
+        rewrite = true;
+    } else if (line.TypeLigne() == CLigne::kValorisee || line.TypeLigne() == CLigne::kAbonnement) {
+        m_totaux->MajLigne(lignes.GetBuffer(), nullptr);
+    }
+    if (rewrite && lignes.Update() < 0)
+        return false;
+    return target == nullptr || CopieLigne(*target, keyFromTarget);
+}
+
+// An empty subtotal that adds up quantities too.
+void CPiece::InitSousTotal(CLigne& sousTotal) {
+    sousTotal.InitBuffer();
+    sousTotal.Rec().SetTypeLigne(CLigne::kSousTotal);
+    sousTotal.Rec().SetCumulQuantites(1);
+}
+
+bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFromTarget,
+                        int count, bool forceCurrency) {
+    SetKeyRangeLignes(false);
+    m_totaux->ResetTotaux();
+    FraisPort().InitBuffer();
+    if (progress != nullptr && count > 0) {
+        progress->SetPos(0);
+        progress->ShowProgressBar(true, count);
+    }
+    CLigne sousTotal;
+    InitSousTotal(sousTotal);
+    for (int32_t pos = m_lignes->GetFirst(); pos >= 0; pos = m_lignes->GetNext()) {
+        if (progress != nullptr) {
+            if (progress->IsCancelled())
+                return false;
+            progress->StepIt();
+        }
+        if (!CalcLigne(sousTotal, target, keyFromTarget, forceCurrency))
+            return false;
+    }
+    m_totaux->CalcTaxes();
+    ChargeFraisPort();
+    m_totaux->CalcNetAPayer();
+    return true;
+}
+
+bool CPiece::CalcLignesDefaut() {
+    return CalcLignes(this, nullptr, true, false, 0, false);
+}
+
+void CPiece::CalcTotaux(bool convertir) {
+    TotauxPiece& totaux = *m_totaux;
+    totaux.ResetCumuls();
+    CalcLignes(nullptr, nullptr, false, false, 0, false);
+    totaux.CalcTotalTTC();
+    Piece piece = Rec();
+    if (convertir && IsEnDevise()) {
+        const double taux = totaux.TauxDevise();
+        double ttc = piece.TotalTTCBrut(), marge = piece.TotalMarge();
+        DivideRound(ttc, ttc, taux, Prec().montant);
+        DivideRound(marge, marge, taux, Prec().montant);
+        piece.SetTotalTTCBrut(ttc);
+        piece.SetTotalMarge(marge);
+    }
+    totaux.ConvertDevise(convertir, false, 0.0);
+    totaux.CalcTaxes();
+    CalcReglements(nullptr, convertir);
+    DocumentEffects::Get().CalcTotalEcheances(*this, convertir);
+    totaux.CalcNetAPayer();
+    double echeances = piece.TotalEcheances();
+    piece.SetEchMontantTexte(0, FormatDecimal(echeances, Prec().montant, false).c_str());
+}
+
+bool CPiece::CalcReglements(CPiece* target, bool convertir) {
+    Piece piece = Rec();
+    const int kind = piece.TypePiece();
+    piece.SetTotalPaiements(0.0);
+    piece.SetAcomptesHT(0.0);
+    piece.SetAcomptesTVA(0.0);
+    for (int i = 0; i < 10; ++i)
+        piece.SetAcomptesTVAParCode(i, 0.0);
+    piece.SetNetFinancierHTHorsAcomptes(piece.NetFinancierHT());
+    piece.SetTVAHorsAcomptes(m_totaux->CalcTVAFraisPort(true) + piece.TotalTVA());
+    GDataTable& paiements = Paiements();
+    SetKeyRangePaiements(&paiements);
+    const Chaine dossier = DocumentContext::Get().dossierCurrency;
+    bool ok = true;
+    int n = 0;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
+        const Paiement p(paiements.GetBuffer());
+        if (piece.CodeModeReglPremier().empty() || (++n == 1 && kind == kTicket)) {
+            if (!p.CodeModeRegl().empty()) {
+                piece.SetCodeModeReglPremier(p.CodeModeRegl());
+                if (kind == kTicket)
+                    piece.SetCodeModeRegl(piece.CodeModeReglPremier());
+            } else {
+                piece.SetCodeModeReglPremier(piece.CodeModeReglCond());
+            }
+        }
+        if (target != nullptr) {
+            GDataTable& copies = target->Paiements();
+            std::memcpy(copies.GetBuffer(), p.Data(), Paiement::kStoredLength);
+            ok = copies.Insert() >= 0 && ok;
+        }
+        double montant = p.Montant();
+        if (convertir) {
+            CDevises devises;
+            montant = 0.0;
+            DivideRound(p.MontantDevise(), montant,
+                        devises.GetTauxConversion(Chaine(p.CodeDevise().data(), int(p.CodeDevise().size())), dossier,
+                                                  piece.DatePiece(), false),
+                        Prec().montant);
+        }
+        piece.SetTotalPaiements(piece.TotalPaiements() + montant);
+        if (p.Acompte() != 0) {
+            const int code = CodeIndex(p.CodeTVAAcompte());
+            piece.SetAcomptesHT(piece.AcomptesHT() + p.AcompteHT());
+            piece.SetAcomptesTVA(piece.AcomptesTVA() + p.TVAAcompte());
+            piece.SetAcomptesTVAParCode(code, piece.AcomptesTVAParCode(code) + p.TVAAcompte());
+            piece.SetNetFinancierHTHorsAcomptes(piece.NetFinancierHTHorsAcomptes() - p.AcompteHT());
+            piece.SetTVAHorsAcomptes(piece.TVAHorsAcomptes() - p.TVAAcompte());
+        }
+    }
+    piece.SetTotalPaiements(piece.TotalPaiements() - piece.RenduMonnaie());
+    return ok;
+}

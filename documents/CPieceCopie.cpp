@@ -1,0 +1,186 @@
+// Copying a document into its working copy, writing a recalculated document, the defaults of
+// a new document record and the fields computed after each read.
+#include "documents/CPiece.h"
+
+#include "core/ResourceText.h"
+#include "documents/DocumentContext.h"
+#include "documents/DocumentEffects.h"
+#include "documents/TotauxPrivate.h"
+#include "resources/StringIds.h"
+#include "dossier/AppContext.h"
+#include "tables/CNumTemp.h"
+
+#include <cstring>
+
+using namespace tx::documents;
+using tx::core::ResourceText;
+using tx::rec::Piece;
+namespace ids = tx::res::ids;
+
+namespace {
+bool IsStock(int kind) {
+    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
+           kind == kOrdreFabrication || kind == kTransfert;
+}
+
+// Deletes every record of `table` in its current range.
+bool Vider(EDataTable& table) {
+    EDeleteGuard guard(&table);
+    bool ok = true;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetFirst())
+        if (!table.DeleteOne(pos)) {
+            ok = false;
+            break;
+        }
+    return ok;
+}
+} // namespace
+
+bool CPiece::CopiePiece(CPiece& target, IProgressDlg* progress, int count) {
+    // One transaction for the whole copy: a copy that fails or is cancelled half-way is not
+    // left behind, and the lines are not committed one by one.
+    const bool started = AppContext::Get().transactionOpen == 0 && StartTransaction();
+    bool complete = false;
+    const bool result = Copie(target, progress, count, complete);
+    if (started)
+        complete ? CloseTransaction() : AbortTransaction();
+    return result;
+}
+
+bool CPiece::Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete) {
+    const sPieceKey key = Key();
+    if (target.GetEqualPiece(key) >= 0) {
+        const bool effects = target.m_sideEffects;
+        target.m_sideEffects = false;
+        const bool deleted = target.DeleteOne();
+        target.m_sideEffects = effects;
+        if (!deleted)
+            return false;
+    }
+    std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
+    target.SetKeyRangeLignes(false);
+    target.SetKeyRangePaiements(&target.Paiements());
+    if (!Vider(*target.m_lignes) || !Vider(target.Paiements()) || target.Insert() < 0)
+        return false;
+    const int kind = Rec().TypePiece();
+    const bool stock = IsStock(kind);
+    if (!stock && !CalcReglements(&target, false))
+        return false;
+    if (!DocumentEffects::Get().CopieEcheances(*this, target))
+        return false;
+    if (kind != kFactureAcompte && !CalcLignes(&target, progress, false, false, count, false))
+        return false;
+    std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
+    m_totaux->CopieCumuls(*target.m_totaux);
+    target.SetKeyRangeLignes(false);
+    CNumTemp numbers;
+    if (numbers.InitCompteur(key.numero) < 0)
+        return false;
+    complete = true;
+    return stock;
+}
+
+int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count) {
+    Rec().SetMontantEchelonne(0.0);
+    const bool started = AppContext::Get().transactionOpen == 0;
+    if (started && !StartTransaction())
+        return -1;
+    DocumentEffects& effects = DocumentEffects::Get();
+    int32_t pos = -1;
+    bool ok = CalcLignes(nullptr, progress, false, false, count, false) &&
+              effects.MajStockLignes(*this, progress, count);
+    if (ok) {
+        CalcReglements(nullptr, false);
+        m_totaux->CalcNetAPayer();
+        if (insert) {
+            Rec().SetCodeUtilisateur(DocumentContext::Get().currentUser.c_str());
+            pos = Insert();
+        } else {
+            pos = Update(-1);
+        }
+        ok = pos >= 0 && effects.ApresEcriture(*this, chiffres);
+    }
+    // A step that failed undoes them all: no header without its lines, no half-posted stock.
+    if (!ok) {
+        if (started)
+            AbortTransaction();
+        return -1;
+    }
+    if (started && !CloseTransaction())
+        return -1;
+    return pos;
+}
+
+void CPiece::InitBuffer() {
+    GDataTable::InitBuffer();
+    const DocumentContext& context = DocumentContext::Get();
+    Piece piece = Rec();
+    piece.SetDEEEParCodeTVA(1);
+    piece.SetEcoMobilierParCodeTVA(1);
+    EDate today;
+    today.Today();
+    piece.SetDatePiece(today);
+    piece.SetVersionEcriture(context.dictionaryVersion);
+    if (piece.VersionCreation() == 0)
+        piece.SetVersionCreation(context.dictionaryVersion);
+    piece.SetDateSeconde(piece.DatePiece());
+    piece.SetEchDate(0, piece.DatePiece());
+    piece.SetUnitePoids(context.weightUnit);
+    piece.SetCodeDevise(context.dossierCurrency.c_str());
+    piece.SetDEEEHorsNet(0xFF);
+    piece.SetEcoMobilierHorsNet(0xFF);
+    piece.SetCodeDepot(context.defaultWarehouse.c_str());
+    m_totaux->ResetTotaux();
+}
+
+void CPiece::CalcExtensions() {
+    Piece piece = Rec();
+    piece.SetDateCopie(piece.DatePiece());
+    GDataTable::CalcExtensions();
+    if (TicketNouvelleRegle(piece) && piece.RemiseSurTTC() != 0) {
+        piece.SetRemise2(0.0);
+        piece.SetMontantRemise2(0.0);
+    }
+    if (piece.CategoriePrix() > 4)
+        piece.SetCategoriePrix(0);
+    piece.SetTicketNumero1(piece.Numero() / 10000);
+    piece.SetTicketNumero2(uint16_t(piece.Numero() % 10000));
+    StatutTexte();
+    m_totaux->CalcMarges();
+    m_totaux->CalcRemiseTTC(false);
+    const DocumentContext& context = DocumentContext::Get();
+    if (!piece.CodeUtilisateur().empty() && context.userName != nullptr) {
+        const std::string_view code = piece.CodeUtilisateur();
+        const Chaine name = context.userName(Chaine(code.data(), int(code.size())));
+        if (!name.IsEmpty())
+            piece.SetNomUtilisateur(name.c_str());
+    }
+    if (piece.TotalPaiements() > 0.0 && piece.CodeModeReglPremier().empty()) {
+        piece.SetCodeModeReglPremier(piece.CodeModeRegl());
+        CopyModeReglPremier();
+    }
+    m_totaux->CalcSumupTaxes();
+}
+
+void CPiece::StatutTexte() {
+    Piece piece = Rec();
+    const int kind = piece.TypePiece();
+    const bool facture = kind == kFacture || kind == kFactureFournisseur;
+    if (!facture) {
+        const int suite = int8_t(piece.TypePieceSuite());
+        if (suite == 0 || (piece.NumeroSuite() == 0 && piece.PrefixeSuite().empty()))
+            return;
+        const Chaine* name = DocumentContext::Get().KindName(suite);
+        const Chaine word = name != nullptr ? *name : Chaine();
+        const std::string_view prefix = piece.PrefixeSuite();
+        piece.SetStatutTexte(Chaine()
+                                 .Format(ResourceText(ids::kDocumentTransfere).c_str(),
+                                         word.c_str(), std::string(prefix).c_str(),
+                                         long(piece.NumeroSuite()))
+                                 .c_str());
+    } else if (piece.EtatTransfert() != 0) {
+        piece.SetStatutTexte(ResourceText(ids::kDocumentComptabilise).c_str());
+    } else if (piece.Validee() != 0) {
+        piece.SetStatutTexte(ResourceText(ids::kDocumentValide).c_str());
+    }
+}

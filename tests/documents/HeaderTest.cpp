@@ -1,0 +1,175 @@
+// Header services of a document: quote statuses, whether it may change, rates from the
+// dossier, the lists of its rates and the total of its discounts.
+#include "core/ResourceText.h"
+#include "documents/CPiece.h"
+#include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
+#include "resources/StringIds.h"
+#include "tables/AppTables.h"
+#include "tables/CSociete.h"
+#include "tables/ChoiceList.h"
+#include "tests/tables/TablesFixture.h"
+
+#include <cstring>
+
+using namespace tx::documents;
+using tx::rec::Piece;
+
+namespace {
+
+class HeaderTest : public TablesFixture {
+protected:
+    void TearDown() override {
+        DocumentContext::Get() = DocumentContext();
+        TablesFixture::TearDown();
+    }
+    // Dossier VAT rates: code 1 20 %, code 2 5.5 %, code 3 10 %.
+    static void DossierRates(uint8_t devisModifiables) {
+        CSociete societe;
+        ASSERT_GE(societe.ReadSociete(), 0);
+        const double rates[] = {0, 20, 5.5, 10};
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(societe.GetBuffer() + tx::rec::Societe::kTauxTva0Offset + 73 * k,
+                        &rates[k], sizeof(double));
+        societe.Rec().SetDevisModifiables(devisModifiables);
+        ASSERT_GE(societe.Update(), 0);
+    }
+};
+
+TEST_F(HeaderTest, QuoteStatusRequestsFollowTheQuoteLife) {
+    struct {
+        int kind;
+        uint8_t from, to;
+        bool accepted;
+    } cases[] = {{kDevis, 0, 1, true},  {kDevis, 1, 1, false}, {kDevis, 2, 3, false},
+                 {kDevis, 1, 3, true},  {kDevis, 0, 2, true},  {kDevis, 3, 0, false},
+                 {kCommandeClient, 0, 1, false}};
+    for (const auto& c : cases) {
+        CPiece pieces;
+        pieces.Rec().SetTypePiece(uint8_t(c.kind));
+        pieces.Rec().SetEtatDevis(c.from);
+        EXPECT_EQ(pieces.SetEtatDevisCommentaire(c.to, "Vu avec le client"), c.accepted)
+            << int(c.from) << "->" << int(c.to);
+        EXPECT_EQ(pieces.Rec().EtatDevis(), c.accepted ? c.to : c.from);
+        EXPECT_EQ(pieces.Rec().CommentaireEtatDevis() == "Vu avec le client", c.accepted);
+    }
+}
+
+TEST_F(HeaderTest, ModifiableDocuments) {
+    struct {
+        int kind;
+        uint8_t etat, validee, transfert, option;
+        bool modifiable;
+    } cases[] = {{kDevis, 1, 0, 0, 1, true},       {kDevis, 1, 0, 0, 0, false},
+                 {kDevis, 2, 0, 0, 1, false},      {kDevis, 0, 0, 0, 0, true},
+                 {kFacture, 0, 1, 0, 1, false},    {kBonLivraison, 0, 1, 0, 1, true},
+                 {kBonLivraison, 0, 0, 1, 1, false}};
+    for (const auto& c : cases) {
+        DossierRates(c.option);
+        CPiece pieces;
+        Piece h = pieces.Rec();
+        h.SetTypePiece(uint8_t(c.kind));
+        h.SetEtatDevis(c.etat);
+        h.SetValidee(c.validee);
+        h.SetEtatTransfert(c.transfert);
+        EXPECT_EQ(pieces.IsModifiable(), c.modifiable) << c.kind << " " << int(c.etat);
+    }
+}
+
+TEST_F(HeaderTest, RatesFromTheDossier) {
+    DossierRates(0);
+    CPiece pieces;
+    Piece h = pieces.Rec();
+    h.SetTauxTVA(1, 19.6); // an older rate kept by the document
+    pieces.CompleteTauxTVATPF();
+    EXPECT_EQ(h.TauxTVA(1), 19.6);
+    EXPECT_EQ(h.TauxTVA(2), 5.5);
+    EXPECT_EQ(h.TauxTVA(3), 10);
+
+    // 20 % has no slot: its own code's slot holds 19.6.
+    EXPECT_FALSE(pieces.CompleteTauxTVA());
+    h.SetTauxTVA(1, 0);
+    h.SetTauxTVA(4, 20);
+    EXPECT_TRUE(pieces.CompleteTauxTVA()) << "20 % already present under code 4";
+    EXPECT_EQ(h.TauxTVA(1), 0.0);
+}
+
+TEST_F(HeaderTest, RateLists) {
+    AppTables::Get().ListeDevises.push_back({"EUR", "Euro", 0, "EUR", 1, -1});
+    DocumentContext::Get().dossierCurrency = "EUR";
+    CPiece pieces;
+    Piece h = pieces.Rec();
+    h.SetTauxTVA(1, 20);
+    h.SetTauxTVA(2, 5.5);
+    h.SetTauxTPF(1, 150);
+    h.SetTPFForfaitaire(1, 1);
+    h.SetTauxTPF(2, 0.37);
+    ChoiceList vat, tpf;
+    pieces.FillComboTaux(vat, 0);
+    pieces.FillComboTaux(tpf, 1);
+    AppTables::Get().ListeDevises.clear();
+    ASSERT_EQ(vat.Items().size(), 3u) << "code 3 at 0 % has no entry";
+    EXPECT_STREQ(vat.Items()[0].text.c_str(), "Exo.");
+    EXPECT_STREQ(vat.Items()[2].text.c_str(), "  5.50");
+    EXPECT_EQ(vat.Items()[2].data, 2);
+    ASSERT_EQ(tpf.Items().size(), 3u);
+    EXPECT_STREQ(tpf.Items()[1].text.c_str(), " 1.500 EUR") << "weight decimals";
+    EXPECT_STREQ(tpf.Items()[2].text.c_str(), "  0.37 %");
+}
+
+TEST_F(HeaderTest, TotalOfTheDiscounts) {
+    CPiece pieces;
+    pieces.InitBuffer();
+    Piece h = pieces.Rec();
+    h.SetTypePiece(kFacture);
+    h.SetPrefixe("FC");
+    h.SetNumero(1);
+    h.SetRemise1(10);
+    h.SetTotalHT(90);
+    h.SetTotalTTCBrut(108);
+    ASSERT_GE(pieces.Insert(), 0);
+    CLigne& lines = *pieces.Lignes();
+    lines.InitBuffer();
+    std::memcpy(lines.GetBuffer(), pieces.GetBuffer(), 9);
+    tx::rec::Ligne l = lines.Rec();
+    l.SetNumLigne(1);
+    l.SetQuantite(2);
+    l.SetPrixUnitaireHT(50);
+    l.SetTauxRemise(10);
+    ASSERT_GE(lines.Insert(), 0);
+    pieces.CalcTotalRemises();
+    EXPECT_DOUBLE_EQ(h.TotalRemises(), 9 + 10); // footer 10 % of 90, line 10 % of 100
+    // Footer 10 % of 108; line 10 % of 100 (at VAT code 0 its price including tax is 50).
+    EXPECT_DOUBLE_EQ(h.TotalRemisesTTC(), 10.8 + 10);
+}
+
+// What a read computes: the status text of an invoice (accounted wins over validated), a
+// price list out of range read as 0.
+TEST_F(HeaderTest, ComputedAfterRead) {
+    struct {
+        uint8_t transfert, validee;
+        int statut; // string id, 0 for none
+    } cases[] = {{1, 1, tx::res::ids::kDocumentComptabilise},
+                 {0, 1, tx::res::ids::kDocumentValide},
+                 {0, 0, 0}};
+    int32_t number = 0;
+    for (const auto& c : cases) {
+        CPiece pieces;
+        pieces.InitBuffer();
+        Piece h = pieces.Rec();
+        h.SetTypePiece(kFacture);
+        h.SetPrefixe("FC");
+        h.SetNumero(++number);
+        h.SetEtatTransfert(c.transfert);
+        h.SetValidee(c.validee);
+        h.SetCategoriePrix(7);
+        ASSERT_GE(pieces.Insert(), 0);
+        CPiece read;
+        ASSERT_GE(read.GetEqualPiece(pieces.Key()), 0);
+        const Chaine expected = c.statut != 0 ? tx::core::ResourceText(c.statut) : Chaine();
+        EXPECT_EQ(read.Rec().StatutTexte(), std::string_view(expected.c_str()));
+        EXPECT_EQ(read.Rec().CategoriePrix(), 0);
+    }
+}
+
+} // namespace
