@@ -111,7 +111,8 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
     std::vector<Chaine> header;
     if (settings.text.header && reader.Next(line))
         header = line.fields;
-    m_aux.Record().Attach(m_table.GetRubric(), m_table.GetBuffer(), 0);
+    // The computed part too: some columns fill fields that hooks read there (contact areas).
+    m_aux.Record().Attach(m_table.GetRubric(), m_table.GetBuffer(), kFillKeepTemporary);
     if (!BuildRecord(header, report.stopReason) || !m_table.InitImporte(*m_record, m_aux))
         return report;
     const int batchSize = settings.batchSize > 0 ? settings.batchSize : 1;

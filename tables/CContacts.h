@@ -44,6 +44,7 @@ public:
     bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
     int32_t OnImporteSeek(ErFieldComposite& record, EAuxImport& aux) override;
     bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
+    void EndImporte(EAuxImport&) override { SetCheckPrincipal(false); }
 
 protected:
     CContacts(const char* fileName, int placement, int openMode, bool flag);
