@@ -10,16 +10,6 @@
 #include "tables/ImportOptions.h"
 #include "tables/TextesCles.h"
 
-namespace {
-
-const ECatalogueFournisseurAuxImport& OptionsOf(const EAuxImport& aux) {
-    static const ECatalogueFournisseurAuxImport none;
-    const auto* options = dynamic_cast<const ECatalogueFournisseurAuxImport*>(&aux);
-    return options != nullptr ? *options : none;
-}
-
-} // namespace
-
 bool CArtFourn::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
     m_importAux = &aux;
     m_importExiste = exists;
@@ -84,8 +74,8 @@ bool CArtFourn::OnVerifyImporte() {
 }
 
 void CArtFourn::ReporteSurArticle(const std::string& fournisseur, double prix) {
-    static const ECatalogueFournisseurAuxImport none;
-    const ECatalogueFournisseurAuxImport& o = m_importAux != nullptr ? OptionsOf(*m_importAux) : none;
+    const ECatalogueFournisseurAuxImport& o =
+        ImportOptionsOf<ECatalogueFournisseurAuxImport>(*m_importAux);
     CArticle& article = ArticleImport();
     tx::rec::Article a = article.Rec();
     if (o.RecopiePxAchat) {

@@ -52,13 +52,6 @@ int RateIndex(const std::array<double, 10>& rates, double value) {
     return -1;
 }
 
-// The default item options, for a run without options of its own.
-const EArticleAuxImport& OptionsOf(const EAuxImport& aux) {
-    static const EArticleAuxImport none;
-    const auto* options = dynamic_cast<const EArticleAuxImport*>(&aux);
-    return options != nullptr ? *options : none;
-}
-
 const bool kTousLesGroupes[27] = {true, true, true, true, true, true, true, true, true,
                                   true, true, true, true, true, true, true, true, true,
                                   true, true, true, true, true, true, true, true, true};
@@ -162,19 +155,18 @@ void CArticle::ImporteTextes(const ErFieldComposite& record) {
         uint8_t type;
     } descriptions[] = {{tx::res::ids::kColDescCourteWeb, 2}, {tx::res::ids::kColDescLongue, 0}};
     for (const auto& d : descriptions) {
-        Chaine texte = ImportedText(record, Res(d.colonne));
-        if (texte.IsEmpty())
+        const std::string rtf = tx::imports::ImportedRtf(record, Res(d.colonne));
+        if (rtf.empty())
             continue;
-        texte.SetRtfFromText(Chaine());
         CDescArt desc;
         desc.InitBuffer();
-        desc.SetBlob(0, std::string_view(texte.c_str(), static_cast<size_t>(texte.GetLength())));
+        desc.SetBlob(0, rtf);
         desc.SaveDesc(d.type, code, false);
     }
 }
 
 bool CArticle::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
-    const EArticleAuxImport& options = OptionsOf(aux);
+    const EArticleAuxImport& options = ImportOptionsOf<EArticleAuxImport>(aux);
     if (!CodesInRange(record)) {
         aux.m_text = Res(tx::res::ids::kImportCodeHorsBornes);
         return false;

@@ -43,12 +43,6 @@ const char* const kSecondContact[] = {"ContactLivCivilite", "ContactLivInterlocu
                                       "ContactLivFonction", "ContactLivNom", "ContactLivPrenom",
                                       "ContactLivTelephone", "ContactLivEmail"};
 
-const EClientAuxImport& OptionsOf(const EAuxImport& aux) {
-    static const EClientAuxImport none;
-    const auto* options = dynamic_cast<const EClientAuxImport*>(&aux);
-    return options != nullptr ? *options : none;
-}
-
 } // namespace
 
 bool CClient::InitImporte(ErFieldComposite&, EAuxImport&) {
@@ -60,7 +54,7 @@ bool CClient::OnVerifyImporte() {
 }
 
 bool CClient::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
-    const EClientAuxImport& options = OptionsOf(aux);
+    const EClientAuxImport& options = ImportOptionsOf<EClientAuxImport>(aux);
     const bool copie = tx::imports::PrepareAdresses(record, kShape, options.CopieAdresse);
     if (HasImported(record, "NiveauRisque")) {
         double risque = -1;

@@ -16,12 +16,6 @@ namespace {
 
 constexpr uint8_t kSansTiers = 3;
 
-const EContactAuxImport& OptionsOf(const EAuxImport& aux) {
-    static const EContactAuxImport none;
-    const auto* options = dynamic_cast<const EContactAuxImport*>(&aux);
-    return options != nullptr ? *options : none;
-}
-
 bool Egal(const Chaine& imported, std::string_view stored) {
     return imported.IsEqualNoCase(Chaine(std::string(stored).c_str()));
 }
@@ -30,7 +24,7 @@ bool Egal(const Chaine& imported, std::string_view stored) {
 
 bool CContacts::InitImporte(ErFieldComposite& fields, EAuxImport& aux) {
     const bool ok = GDataTable::InitImporte(fields, aux);
-    const EContactAuxImport& o = OptionsOf(aux);
+    const EContactAuxImport& o = ImportOptionsOf<EContactAuxImport>(aux);
     if (!o.ImportAuto) {
         if (o.DoublonNomPrenom || o.DoublonInterlocuteur || o.DoublonEMail)
             aux.SetSeekKey(10, 12); // every contact of the same owner
@@ -42,7 +36,7 @@ bool CContacts::InitImporte(ErFieldComposite& fields, EAuxImport& aux) {
 }
 
 int32_t CContacts::OnImporteSeek(ErFieldComposite& record, EAuxImport& aux) {
-    const EContactAuxImport& o = OptionsOf(aux);
+    const EContactAuxImport& o = ImportOptionsOf<EContactAuxImport>(aux);
     if (o.ImportAuto)
         return GDataTable::OnImporteSeek(record, aux);
     const std::vector<unsigned char> value = ImporteSeekValue(record, aux);
@@ -92,7 +86,7 @@ int32_t CContacts::OnImporteSeek(ErFieldComposite& record, EAuxImport& aux) {
 }
 
 bool CContacts::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
-    const EContactAuxImport& o = OptionsOf(aux);
+    const EContactAuxImport& o = ImportOptionsOf<EContactAuxImport>(aux);
     if (o.ImportAuto) {
         const Chaine kind = ImportedText(record, "TypeTiers");
         if (kind == "C" || kind == "P" || kind == "c" || kind == "p")

@@ -33,12 +33,6 @@ const tx::imports::PartyImportShape kShape = {
     {Rec::kAdresseCommandeIncompleteOffset, Rec::kAdresseEnlevementIncompleteOffset},
 };
 
-const EFournisseurAuxImport& OptionsOf(const EAuxImport& aux) {
-    static const EFournisseurAuxImport none;
-    const auto* options = dynamic_cast<const EFournisseurAuxImport*>(&aux);
-    return options != nullptr ? *options : none;
-}
-
 } // namespace
 
 bool CFourn::InitImporte(ErFieldComposite&, EAuxImport&) {
@@ -50,7 +44,7 @@ bool CFourn::OnVerifyImporte() {
 }
 
 bool CFourn::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
-    const EFournisseurAuxImport& options = OptionsOf(aux);
+    const EFournisseurAuxImport& options = ImportOptionsOf<EFournisseurAuxImport>(aux);
     const bool copie = tx::imports::PrepareAdresses(record, kShape, options.CopieAdresse);
     if (!GDataTable::OnImporteFieldsInBuffer(record, aux, exists))
         return false;

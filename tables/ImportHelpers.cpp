@@ -29,15 +29,22 @@ std::string StoredCode(uint32_t table, std::string_view code, size_t width) {
     return std::string(stored, strnlen(stored, width));
 }
 
-void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t kind,
-                std::string_view code) {
+std::string ImportedRtf(const ErFieldComposite& record, const Chaine& caption) {
     Chaine text = tx::fields::ImportedText(record, caption);
     if (text.IsEmpty())
-        return;
+        return std::string();
     text.SetRtfFromText(Chaine());
+    return std::string(text.c_str(), static_cast<size_t>(text.GetLength()));
+}
+
+void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t kind,
+                std::string_view code) {
+    const std::string rtf = ImportedRtf(record, caption);
+    if (rtf.empty())
+        return;
     CMemos memos;
     memos.InitBuffer();
-    memos.SetBlob(0, std::string_view(text.c_str(), static_cast<size_t>(text.GetLength())));
+    memos.SetBlob(0, rtf);
     memos.WriteMemo(kind, Chaine(std::string(code).c_str()), false);
 }
 

@@ -21,6 +21,10 @@ void SetImported(ErFieldComposite& record, const Chaine& name, const Chaine& val
 // bytes), or an empty text when there is none.
 std::string StoredCode(uint32_t table, std::string_view code, size_t width);
 
+// The text of the column of that caption as a rich text document; empty when the column is not
+// imported or empty.
+std::string ImportedRtf(const ErFieldComposite& record, const Chaine& caption);
+
 // The column of that caption, when imported with a text, becomes the memo of that kind of the
 // record (as a rich text document). A failed write does not refuse the record.
 void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t kind,

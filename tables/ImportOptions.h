@@ -65,3 +65,10 @@ class EEcoMobilierAuxImport : public EAuxImport {
 public:
     uint8_t OrganismeEco = 0; // 0 and 1: the bodies of the eco-participation
 };
+
+// The options of that kind the import runs with; the defaults when it was given none.
+template <class Options> const Options& ImportOptionsOf(const EAuxImport& aux) {
+    static const Options none;
+    const auto* options = dynamic_cast<const Options*>(&aux);
+    return options != nullptr ? *options : none;
+}

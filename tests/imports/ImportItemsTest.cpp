@@ -4,6 +4,7 @@
 
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
+#include "tables/CDescArt.h"
 #include "tables/CFamille.h"
 #include "tables/CFourn.h"
 #include "tables/CMemos.h"
@@ -118,8 +119,9 @@ TEST_F(ImportItems, MainSupplierLinkAndMemo) {
     CArticle items;
     EArticleAuxImport options;
     const auto report = Import(items, options,
-                               "Code;PxAchat;CodeFourn;R\xE9" "f\xE9rence Fournisseur;Infos.\n"
-                               "B1;7.5;F1;REF-1;Fragile\n");
+                               "Code;PxAchat;CodeFourn;R\xE9" "f\xE9rence Fournisseur;Infos.;"
+                               "Description longue\n"
+                               "B1;7.5;F1;REF-1;Fragile;\"Solid oak;\nvarnished\"\n");
     ASSERT_EQ(report.created, 1u);
     CFourn suppliers;
     const std::string supplier = KeyText("F1", 11);
@@ -135,6 +137,9 @@ TEST_F(ImportItems, MainSupplierLinkAndMemo) {
     EXPECT_EQ(items.Rec().RefFourn(), "REF-1");
     CMemos memos;
     EXPECT_GE(memos.GetEqualMemo(4, "B1"), 0);
+    CDescArt descriptions;
+    EXPECT_GE(descriptions.GetEqualDesc(0, "B1"), 0);
+    EXPECT_LT(descriptions.GetEqualDesc(2, "B1"), 0) << "no short description column";
 }
 
 TEST_F(ImportItems, ARefusedLineLeavesNoSideRecord) {
