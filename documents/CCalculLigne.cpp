@@ -76,11 +76,7 @@ double CCalculLigne::CalcRemiseUnitaire(double taux, bool convertir) {
     Ligne line(m_line);
     const int prix = Prec().prix;
     if (convertir && IsDevise()) {
-        const DocumentContext& context = DocumentContext::Get();
-        if (taux == 0.0 && context.rates != nullptr) {
-            if (auto rate = context.rates->RateAt(line.CodeDevise(), line.DateLigne()))
-                taux = *rate;
-        }
+        taux = DocumentContext::Get().TauxOuCours(taux, line.CodeDevise(), line.DateLigne());
         for (Bound b :
              {kPrixUnitaireHT, kPrixUnitaireTTC, kPrixRevient, kPrixAchat, kFraisApproche}) {
             double v = Get(b);

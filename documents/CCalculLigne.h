@@ -15,6 +15,7 @@
 #include <array>
 #include <string_view>
 
+class CArticle;
 class EFieldSet;
 class PricingReader;
 struct PriceInputs;
@@ -70,6 +71,21 @@ public:
     bool IsDevise() const;
     void SetLibelleTypePiece();
 
+    // Initial prices of the line from its item (`items` positioned on it): on sales documents
+    // the item's price list with its discounts and the customer's grid, on purchase and stock
+    // documents the supplier's price or the item's purchase or cost price. Without `fromItem`
+    // only the VAT code is taken (with `codesOnly`). The reference price ends rounded.
+    void InitPrix(PricingReader& reader, CArticle& items, const PriceInputs& item, bool fromItem,
+                  bool codesOnly);
+    // The document's price grid applied to the line: tax codes, prices from the grid line or
+    // the item, then the discounts. False when the document has no grid or the grid has no
+    // line for the item or its family (the line then resolves without a grid until rebound).
+    bool AppliquerGrilleTarif(PricingReader& reader, const unsigned char* itemRecord,
+                              const PriceInputs& item);
+    // After a change of currency or exchange rate (`taux`): prices re-derived or converted when
+    // `verifierPrix`, costs always. True when the prices were not examined.
+    bool ControlerPrixDevise(CArticle& items, bool verifierPrix, double taux, int liste);
+
     // Discount resolution from the document's price grid, the discount codes of the customer
     // and of the item with their breaks (the last break reached wins); lines with a promotion
     // are left to it.
@@ -107,6 +123,8 @@ private:
 
     unsigned char* m_line;
     const unsigned char* m_header;
+    // Set when the document turned out to have no grid: the line's grid code is then ignored.
+    bool m_sansGrille = false;
     std::array<LineField, kBoundCount> m_bound;
 };
 

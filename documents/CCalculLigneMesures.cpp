@@ -106,17 +106,6 @@ void CCalculLigne::CalcPrixHTAchat() {
 
 void CCalculLigne::SetLibelleTypePiece() {
     Ligne line(m_line);
-    const DocumentContext& context = DocumentContext::Get();
-    const int kind = int8_t(line.TypePiece());
-    const std::vector<Chaine>* names = nullptr;
-    size_t index = 0;
-    if (kind >= 9 && kind <= 18) {
-        names = &context.supplierKindNames;
-        index = size_t(kind - 9);
-    } else if (kind >= 19) {
-        names = &context.customerKindNames;
-        index = size_t(kind - 19);
-    }
-    if (names != nullptr && index < names->size())
-        line.SetLibelleTypePiece((*names)[index].c_str());
+    if (const Chaine* name = DocumentContext::Get().KindName(int8_t(line.TypePiece())))
+        line.SetLibelleTypePiece(name->c_str());
 }

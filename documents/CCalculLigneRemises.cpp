@@ -65,7 +65,7 @@ void CCalculLigne::CalcRemise(PricingReader& reader, const PriceInputs& item) {
     line.SetMarqueRemise(0);
     const bool vente = VenteEntete();
     const bool clientPrioritaire = DocumentContext::Get().remiseClientPrioritaire;
-    const std::string_view grille = line.CodeGrille();
+    const std::string_view grille = m_sansGrille ? std::string_view() : line.CodeGrille();
     double thresholds[kBreaks], rates[kBreaks];
 
     if (!grille.empty() && vente) {
@@ -132,10 +132,9 @@ void CCalculLigne::CalcRemise(PricingReader& reader, const PriceInputs& item) {
         AppliquerPaliers(dc.BaseVente(), thresholds, rates, rg.Mode());
         return;
     }
-    const int list =
-        header.TypePiece() == kTicketCaisse ? line.TarifCaisse() : header.CategoriePrix();
+    const int list = ListeDePrix(header, line);
     for (int b = 0; b < kBreaks; ++b)
-        rates[b] = list < kBreaks ? dc.TauxVente(list * kBreaks + b) : 0.0;
+        rates[b] = dc.TauxVente(list * kBreaks + b);
     AppliquerPaliers(dc.BaseVente(), thresholds, rates, dc.ModeVente());
 }
 

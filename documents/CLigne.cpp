@@ -2,6 +2,7 @@
 
 #include "core/Durations.h"
 #include "dictionary/rec/Piece.h"
+#include "documents/CCalculLignePrivate.h"
 #include "documents/DocumentContext.h"
 
 #include <cmath>
@@ -23,13 +24,6 @@ bool MovesAtLineDate(int kind) {
     return kind == 9 || kind == 13 || kind == 25 || kind == 26;
 }
 
-void RateTables(const unsigned char* header, double (&tva)[10], double (&tpf)[10]) {
-    const Piece piece(const_cast<unsigned char*>(header));
-    for (int i = 0; i < 10; ++i) {
-        tva[i] = piece.TauxTVA(i);
-        tpf[i] = piece.TauxTPF(i);
-    }
-}
 } // namespace
 
 CLigne::CLigne() : GDataTable(kTable), m_desc(std::make_unique<CLigDesc>()) {
@@ -169,7 +163,7 @@ void CLigne::CalcLigne(bool noRebind) {
     if (m_header != nullptr &&
         (lineKind == kArticle || lineKind == kValorisee || lineKind == kAbonnement)) {
         double tva[10], tpf[10];
-        RateTables(m_header, tva, tpf);
+        tx::documents::HeaderRates(m_header, tva, tpf);
         CalcMontants(tva, tpf, Piece(const_cast<unsigned char*>(m_header)).TauxDevise(), false);
     }
     if (lineKind == kArticle) {

@@ -11,6 +11,10 @@
 #include "tables/PieceKey.h"
 
 #include <memory>
+
+class CArticle;
+class PricingReader;
+struct PriceInputs;
 #include <string>
 #include <string_view>
 
@@ -59,6 +63,30 @@ public:
     void CalcMontants(const double* tauxTVA, const double* tauxTPF, double taux, bool convertir);
     void CalcTaxesMontants(const double* tauxTVA, const double* tauxTPF, double taux,
                            bool convertir);
+    // Initial prices from the item `items` is positioned on (a fresh calculator first); see
+    // CCalculLigne::InitPrix. InitPrixArticle takes the VAT code alone when not `fromItem`.
+    void InitPrix(PricingReader& reader, CArticle& items, const PriceInputs& item, bool fromItem,
+                  bool codesOnly);
+    void InitPrixArticle(PricingReader& reader, CArticle& items, const PriceInputs& item,
+                         bool fromItem) {
+        InitPrix(reader, items, item, fromItem, true);
+    }
+
+    // Tax codes and eco-contributions of the current buffer cleared.
+    void ZeroTaxesEco();
+    // Running totals for subtotals, prints and statistics, kept in this buffer.
+    void ZeroMontants();
+    // Adds line `other`; its quantity and cost are subtracted on delivery notes, invoices, till
+    // receipts and stock exits unless `ajouterToujours`.
+    void CumulLigne(const unsigned char* other, bool ajouterToujours);
+    // Adds component line `component` the same way.
+    void CumulComposant(const unsigned char* component, bool ajouterToujours);
+    // On a subtotal line: adds (or subtracts) line `other`, or copies a running subtotal.
+    void CumulSousTotal(const unsigned char* other, bool ajouter);
+    void CopierSousTotal(const unsigned char* other);
+    // Converts the amounts of a foreign line at `taux` (0: the currency's rate at the line date).
+    void ConvertirMontantsDevise(bool convertir, double taux);
+
     // Gives the current line the next free line number of its document and the largest sort
     // value; `workingCopy` looks among the working copy's lines rather than the dossier's.
     void NumeroteLigne(bool workingCopy);

@@ -10,8 +10,11 @@ namespace {
 constexpr int kTable = 2005;
 }
 
-CPiece::CPiece() : GDataTable(kTable), m_lignes(std::make_unique<CLigne>()) {
+CPiece::CPiece()
+    : GDataTable(kTable), m_lignes(std::make_unique<CLigne>()),
+      m_lignesComp(std::make_unique<CLigneComp>()) {
     m_lignes->SetHeader(GetBuffer());
+    m_lignesComp->SetHeader(GetBuffer());
 }
 
 CPiece::CPiece(int table, const char* file, int placement, int openMode, bool flag)
@@ -23,6 +26,8 @@ CPieceTemp::CPieceTemp() : CPiece(kTable, nullptr, -1, 0, false) {
     m_sideEffects = false;
     m_lignes = std::make_unique<CLigneTemp>();
     m_lignes->SetHeader(GetBuffer());
+    m_lignesComp = std::make_unique<CLigneCompTemp>();
+    m_lignesComp->SetHeader(GetBuffer());
 }
 
 sPieceKey CPiece::Key() const {
@@ -65,11 +70,14 @@ void CPiece::CopyPrefixeNumero(void* area) const {
     std::memcpy(area, GetBuffer() + 1, 8);
 }
 
-unsigned char* CPiece::SetKeyRangeLignes(bool) {
-    // Component lines join this range once they exist.
+unsigned char* CPiece::SetKeyRangeLignes(bool lignesSeules) {
     if (m_lignes != nullptr) {
         m_lignes->SetKeyRange(0, GetBuffer(), sizeof(sPieceKey), nullptr, 0);
         m_lignes->SetHeader(GetBuffer());
+    }
+    if (!lignesSeules && m_lignesComp != nullptr) {
+        m_lignesComp->SetKeyRange(0, GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+        m_lignesComp->SetHeader(GetBuffer());
     }
     return GetBuffer();
 }
@@ -87,6 +95,8 @@ bool CPiece::GetExclusiveCursor(bool on) {
     const bool result = GDataTable::GetExclusiveCursor(on);
     if (m_lignes != nullptr)
         m_lignes->GetExclusiveCursor(on);
+    if (m_lignesComp != nullptr)
+        m_lignesComp->GetExclusiveCursor(on);
     return result;
 }
 

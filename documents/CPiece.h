@@ -7,6 +7,7 @@
 
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
+#include "documents/CLigneComp.h"
 #include "dossier/GDataTable.h"
 #include "tables/PieceKey.h"
 
@@ -53,7 +54,9 @@ public:
     void CopyPrefixeNumero(void* area) const;
 
     CLigne* Lignes() const { return m_lignes.get(); }
-    // Restricts the lines to the current document and hands them its buffer as header.
+    CLigneComp* LignesComp() const { return m_lignesComp.get(); }
+    // Restricts the lines (and, unless `lignesSeules`, the component lines) to the current
+    // document and hands them its buffer as header.
     unsigned char* SetKeyRangeLignes(bool lignesSeules);
     // Restricts `payments` (key 0: side byte, then the document key) to the current document;
     // nothing when none is given.
@@ -83,6 +86,7 @@ protected:
 
     bool m_sideEffects = true;
     std::unique_ptr<CLigne> m_lignes;
+    std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
     void CompleteDateSeconde();

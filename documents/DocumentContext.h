@@ -50,6 +50,17 @@ struct DocumentContext {
     bool maintenance = false;
     bool historyOff = false;        // second history flag: no action history
     LineHistory* history = nullptr; // action history of lines; null: none kept
+    bool tpfHorsRegime = false;     // company option: parafiscal tax outside the normal regime
+    bool achatsPrixRevient = false; // company option: purchase documents priced at cost
+    // True when the items of `family` are costed at their last purchase price rather than at
+    // the weighted average; null: always the average.
+    bool (*familleCoutDernierAchat)(std::string_view family) = nullptr;
+
+    // `taux` when it is not 0, else the rate of `currency` at `date` (0 when unknown).
+    double TauxOuCours(double taux, std::string_view currency, EDate date) const;
+    // The name of a document kind (kinds 9 to 18 in the first table, 19 on in the second), or
+    // null for a kind neither table holds.
+    const Chaine* KindName(int kind) const;
 
     static DocumentContext& Get();
 };

@@ -10,6 +10,7 @@
 #include "documents/CCalculLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
+#include "tests/documents/StoreRecord.h"
 #include "tests/tables/TablesFixture.h"
 
 #include <cmath>
@@ -19,14 +20,6 @@
 using tx::rec::Ligne;
 
 namespace {
-
-template <class View> void Store(const std::function<void(View&)>& fill) {
-    GDataTable table(View::kTable);
-    table.InitBuffer();
-    View view(table.GetBuffer());
-    fill(view);
-    ASSERT_GE(table.Insert(), 0);
-}
 
 // Discount code `code` with sales breaks on `basis` at 10 / 50 / 100 and rates 5 / 8 / 10 %
 // for price list 0 (2 / 3 / 4 % for list 1).
