@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dossier/GDataTable.h"
 #include "fields/EAuxImport.h"
+#include "fields/ERecord.h"
 #include "fields/ImportValue.h"
 #include "resources/StringIds.h"
 
@@ -51,10 +52,11 @@ std::vector<unsigned char> GDataTable::ImporteSeekValue(ErFieldComposite& record
     SaveBuffer();
     InitBuffer();
     const ErFieldComposite& fields = aux.Record().Fields();
+    const ErFieldSubRecord& segments = keyFields->GetSegments();
     for (int i = 0; i < record.GetCount(); ++i) {
         const int dest = aux.DestinationOf(record, i);
         Chaine ignored;
-        if (dest >= 0)
+        if (dest >= 0 && segments.FindField(fields.GetAt(dest).GetName()) >= 0)
             tx::fields::ImportValue(record.GetAt(i).GetBuffer()->AsChaine(), fields.GetAt(dest),
                                     ignored);
     }

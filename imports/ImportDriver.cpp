@@ -109,8 +109,13 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
     DelimitedReader reader(in, settings.text);
     DelimitedRecord line;
     std::vector<Chaine> header;
-    if (settings.text.header && reader.Next(line))
+    if (settings.text.header && reader.Next(line)) {
+        if (!line.error.IsEmpty()) {
+            report.stopReason = line.error;
+            return report;
+        }
         header = line.fields;
+    }
     // The computed part too: some columns fill fields that hooks read there (contact areas).
     m_aux.Record().Attach(m_table.GetRubric(), m_table.GetBuffer(), kFillKeepTemporary);
     if (!BuildRecord(header, report.stopReason) || !m_table.InitImporte(*m_record, m_aux))

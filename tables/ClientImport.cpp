@@ -2,6 +2,7 @@
 // billing address copied into an empty delivery address on request, and for a new customer
 // its status, default payment method and representative, code, account, family and the
 // contacts of its two contact areas; the memo for every customer.
+#include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/ModeRegl.h"
@@ -77,6 +78,15 @@ bool CClient::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux,
         CompleteNouveauClient(options);
     tx::imports::CompleteAdresses(record, kShape, GetBuffer(), copie);
     tx::imports::ImportMemo(record, tx::core::ResourceText(ids::kColInfos), 0, r.sCliCode());
+    for (int i = 0; i < 4; ++i) {
+        EIBAN iban;
+        if (tx::imports::IbanDepuisRib(r.RibCodeBanque(i), r.RibCodeGuichet(i), r.RibNumCompte(i),
+                                       r.RibCle(i), iban)) {
+            r.SetBanqueIBANPays(i, iban.Country());
+            r.SetBanqueIBANCle(i, iban.CheckDigits());
+            r.SetBanqueIBANCompte(i, iban.Content());
+        }
+    }
     if (!exists && Contacts)
         ContactsImportes(secondContactAbsent);
     return true;

@@ -1,6 +1,7 @@
 // Import of suppliers: as for customers (countries by name, extra address lines, the order
 // address copied into an empty pick-up address), and for a new supplier its default payment
 // method, code, account, family and the contact of its contact area; the memo for every one.
+#include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/ModeRegl.h"
@@ -53,6 +54,14 @@ bool CFourn::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, 
     tx::imports::CompleteAdresses(record, kShape, GetBuffer(), copie);
     const std::string code(Rec().sFrnCode());
     tx::imports::ImportMemo(record, tx::core::ResourceText(ids::kColInfos), 1, code);
+    auto r = Rec();
+    EIBAN iban;
+    if (tx::imports::IbanDepuisRib(r.RibCodeBanque(), r.RibCodeGuichet(), r.RibNumCompte(),
+                                   r.RibCle(), iban)) {
+        r.SetIBANPays(iban.Country());
+        r.SetIBANCle(iban.CheckDigits());
+        r.SetIBANCompte(iban.Content());
+    }
     if (!exists && Contacts && tx::imports::ZoneContactRemplie(Rec().ContactPrincipal1())) {
         int32_t existant = -1;
         tx::imports::ContactDepuisZone(*Contacts, tx::parties::kFourn, code, Rec().ContactPrincipal1(), 1,

@@ -6,6 +6,7 @@
 #include "fields/ImportValue.h"
 #include "tables/CMemos.h"
 #include "tables/CPays.h"
+#include "tables/CSociete.h"
 #include "tables/TextesCles.h"
 
 namespace tx::imports {
@@ -51,7 +52,11 @@ void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t k
 int32_t CountryFromName(const Chaine& name) {
     Chaine cut(name.c_str(), name.GetLength() < 60 ? name.GetLength() : 60);
     CPays pays;
-    return pays.GetOrInsertPays(cut);
+    const int32_t number = pays.GetOrInsertPays(cut);
+    if (number >= 0)
+        return number;
+    CSociete societe;
+    return societe.GetFirst() >= 0 ? societe.Rec().PaysDefaut() : 0;
 }
 
 } // namespace tx::imports

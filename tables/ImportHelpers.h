@@ -31,7 +31,8 @@ void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t k
                 std::string_view code);
 
 // The country number of an imported country name (upper-cased, cut to 60 characters), the
-// country being created when the dossier does not have it; -1 when neither works.
+// country being created when the dossier does not have it; the company's default country when
+// it can be neither found nor created.
 int32_t CountryFromName(const Chaine& name);
 
 } // namespace tx::imports

@@ -1,6 +1,7 @@
 // What the customer and supplier imports share (see PartyImport.h).
 #include "tables/PartyImport.h"
 
+#include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "fields/ErFieldComposite.h"
 #include "fields/ImportValue.h"
@@ -74,6 +75,25 @@ void CompleteAdresses(const ErFieldComposite& record, const PartyImportShape& sh
     std::memcpy(party + shape.secondeAdresse, party + shape.premiereAdresse, kBlocAdresse);
     std::memcpy(party + shape.paysOffset[1], party + shape.paysOffset[0], 2);
     party[shape.incompleteOffset[1]] = party[shape.incompleteOffset[0]];
+}
+
+bool IbanDepuisRib(std::string_view banque, std::string_view guichet, std::string_view compte,
+                   std::string_view cle, EIBAN& iban) {
+    sRIB rib;
+    const struct {
+        std::string_view part;
+        char* field;
+        size_t size;
+    } parts[] = {{banque, rib.banque, sizeof rib.banque},
+                 {guichet, rib.guichet, sizeof rib.guichet},
+                 {compte, rib.compte, sizeof rib.compte},
+                 {cle, rib.cle, sizeof rib.cle}};
+    for (const auto& p : parts) {
+        if (p.part.empty() || p.part.size() >= p.size)
+            return false;
+        std::memcpy(p.field, p.part.data(), p.part.size());
+    }
+    return iban.SetFromRIB(rib);
 }
 
 bool ZoneContactRemplie(const unsigned char* area) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class CContacts;
+class EIBAN;
 class ErFieldComposite;
 
 namespace tx::imports {
@@ -36,6 +37,10 @@ void ResoutCode(ErFieldComposite& record, const char* column, uint32_t table, si
 // After the copy: the country captions, then the address copy decided before.
 void CompleteAdresses(const ErFieldComposite& record, const PartyImportShape& shape,
                       unsigned char* party, bool copie);
+// The IBAN of a French account given by its four parts; false (iban unchanged) when a part is
+// missing or the key does not belong to the others.
+bool IbanDepuisRib(std::string_view banque, std::string_view guichet, std::string_view compte,
+                   std::string_view cle, EIBAN& iban);
 // Whether a contact area holds anything (the first byte of any of its texts).
 bool ZoneContactRemplie(const unsigned char* area);
 // The contact of the area for the party (kind and code) unless one with its interlocutor is

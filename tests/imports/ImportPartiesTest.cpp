@@ -3,6 +3,7 @@
 // contacts made from its contact areas.
 #include "tests/imports/ImportFixture.h"
 
+#include "core/BankIdentifiers.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Representant.h"
 #include "tables/CClient.h"
@@ -12,6 +13,8 @@
 #include "tables/CPays.h"
 #include "tables/ImportOptions.h"
 #include "tables/TextesCles.h"
+
+#include <cstdio>
 
 namespace tx::test {
 namespace {
@@ -113,6 +116,27 @@ TEST_F(ImportParties, AutomaticCodesAndRefusals) {
     EXPECT_EQ(ProblemLines(report), std::vector<size_t>{3}) << "a city longer than its field";
     ASSERT_GE(customers.GetFirst(), 0);
     EXPECT_FALSE(customers.Rec().sCliCode().empty());
+}
+
+TEST_F(ImportParties, FrenchAccountsBecomeIbans) {
+    const int key = RIBKey("30006", "00001", "12345678901");
+    ASSERT_GE(key, 0);
+    char good[4], bad[4];
+    std::snprintf(good, sizeof good, "%02d", key);
+    std::snprintf(bad, sizeof bad, "%02d", (key + 1) % 100);
+    CClient customers;
+    EClientAuxImport options;
+    const std::string header =
+        "sCliCode;RibCodeBanque1;RibCodeGuichet1;RibNumCompte1;RibCle1\n";
+    const auto report = Import(customers, options,
+                               header + "K1;30006;00001;12345678901;" + good + "\n" +
+                                   "K2;30006;00001;12345678901;" + bad + "\n");
+    EXPECT_EQ(report.created, 2u) << "a wrong key refuses nothing";
+    ASSERT_TRUE(Read(customers, "K1"));
+    EXPECT_EQ(customers.Rec().BanqueIBANPays(1), "FR");
+    EXPECT_EQ(customers.Rec().BanqueIBANCompte(1), std::string("3000600001123456789") + "01" + good);
+    ASSERT_TRUE(Read(customers, "K2"));
+    EXPECT_EQ(customers.Rec().BanqueIBANPays(1), "") << "the account with a wrong key gets no IBAN";
 }
 
 TEST_F(ImportParties, NewSupplierTakesTheDefaultPaymentMethod) {
