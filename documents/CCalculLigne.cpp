@@ -43,7 +43,7 @@ CCalculLigne::CCalculLigne(void* line, const void* header)
     : m_line(static_cast<unsigned char*>(line)),
       m_header(static_cast<const unsigned char*>(header)) {
     for (int i = 0; i < kBoundCount; ++i)
-        m_bound[size_t(i)] = LineField(m_line + kBoundFields[i].offset, kBoundFields[i].type);
+        m_bound[size_t(i)] = FieldRef(m_line + kBoundFields[i].offset, kBoundFields[i].type);
 }
 
 int CCalculLigne::AttacherChamps(const EFieldSet& fields) {

@@ -10,7 +10,7 @@
 // precisions; a division by zero gives 0, so no record ever holds an infinity or a NaN.
 #pragma once
 
-#include "documents/LineField.h"
+#include "platform/dictionary/FieldRef.h"
 
 #include <array>
 #include <string_view>
@@ -125,7 +125,7 @@ private:
     const unsigned char* m_header;
     // Set when the document turned out to have no grid: the line's grid code is then ignored.
     bool m_sansGrille = false;
-    std::array<LineField, kBoundCount> m_bound;
+    std::array<FieldRef, kBoundCount> m_bound;
 };
 
 // a / b, or 0 when b is 0 or the quotient is not finite.

@@ -6,24 +6,16 @@
 #include "dictionary/rec/GTArtFam.h"
 #include "documents/CCalculLignePrivate.h"
 #include "documents/DocumentContext.h"
+#include "documents/ItemReads.h"
 #include "documents/PricingReader.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
-#include "tables/TextesCles.h"
 
 using namespace tx::documents;
 using tx::rec::Article;
 using tx::rec::Ligne;
 using tx::rec::Piece;
 
-namespace {
-constexpr int kCodeLength = 17, kTiersLength = 11;
-
-bool CoutDernierAchat(const Article& item) {
-    const auto uses = DocumentContext::Get().familleCoutDernierAchat;
-    return uses != nullptr && uses(item.CodeFam());
-}
-} // namespace
 
 void CCalculLigne::InitPrix(PricingReader& reader, CArticle& items, const PriceInputs& item,
                             bool fromItem, bool codesOnly) {
@@ -53,9 +45,7 @@ void CCalculLigne::InitPrix(PricingReader& reader, CArticle& items, const PriceI
         if (devise)
             items.CalcPrixDevise(TauxEntete());
         CArtFourn supplierItems;
-        const std::string key =
-            KeyText(a.Code(), kCodeLength) + KeyText(header.CodeTiers(), kTiersLength);
-        if (supplierItems.GetEqual(0, key.data(), int(key.size())) >= 0) {
+        if (LireArticleFournisseur(supplierItems, a.Code(), header.CodeTiers())) {
             // The supplier's price, or its cost through the item's cost operations.
             const PrixAchatLigne p = supplierItems.CalcPrixAchat(
                 items, devise ? TauxEntete() : 0.0, SaisieTTC(), context.achatsPrixRevient);
@@ -137,8 +127,7 @@ bool CCalculLigne::AppliquerGrilleTarif(PricingReader& reader, const unsigned ch
 bool CCalculLigne::ControlerPrixDevise(CArticle& items, bool verifierPrix, double taux,
                                        int liste) {
     Ligne line(m_line);
-    const std::string key = KeyText(line.CodeArticle(), kCodeLength);
-    const bool found = items.GetEqual(0, key.data(), kCodeLength) >= 0;
+    const bool found = LireArticle(items, line.CodeArticle());
     if (found)
         items.CalcPrixDevise(taux);
     const Article a = items.Rec();

@@ -4,6 +4,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CCalculLignePrivate.h"
 #include "documents/DocumentContext.h"
+#include "documents/PricingReader.h"
 
 #include <cmath>
 #include <cstring>

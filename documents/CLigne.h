@@ -13,7 +13,12 @@
 #include <memory>
 
 class CArticle;
+class CLigneComp;
 class PricingReader;
+namespace tx::rec {
+class Article;
+class Piece;
+} // namespace tx::rec
 struct PriceInputs;
 #include <string>
 #include <string_view>
@@ -72,6 +77,17 @@ public:
         InitPrix(reader, items, item, fromItem, true);
     }
 
+    // Fills the current line from the item `items` is positioned on and from `document` (which
+    // becomes the line's header): tax codes, costs, prices and discounts, quantity, measures,
+    // texts, eco-contributions, the supplier's data on purchases and a kit's cost.
+    void InitFromArticle(CArticle& items, const unsigned char* document);
+    // The DEEE levy and the furniture contribution of `scale` when the document's regime takes
+    // them; with `components`, a kit's contribution is that of its component lines.
+    void SetDEEE(const unsigned char* document, int scale);
+    void SetEcoMobilier(const unsigned char* document, int scale, CLigneComp* components);
+    // Where prices, grids, discounts and promotions are read from (the dossier's tables).
+    PricingReader& Tarifs();
+
     // Tax codes and eco-contributions of the current buffer cleared.
     void ZeroTaxesEco();
     // Running totals for subtotals, prints and statistics, kept in this buffer.
@@ -97,6 +113,11 @@ protected:
 
 private:
     void CompleteBeforeWrite();
+    void InitFournisseur(const tx::rec::Article& item, const tx::rec::Piece& document);
+    // The supplier reference of an item that has exactly one supplier.
+    void InitReferenceUnique(std::string_view item);
+    // A kit's unit cost: the sum of its components' average costs.
+    void CalcCoutKit(std::string_view kit, double taux, bool devise);
     void WriteHistory();
 
     bool m_writeDescriptions = true;
@@ -105,6 +126,7 @@ private:
     const unsigned char* m_header = nullptr;
     std::unique_ptr<CCalculLigne> m_calc;
     std::string m_description;
+    std::unique_ptr<PricingReader> m_tarifs;
 };
 
 // The working copies of document lines: never write any action history.

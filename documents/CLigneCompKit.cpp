@@ -9,6 +9,7 @@
 #include "documents/CCalculLignePrivate.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/ItemReads.h"
 #include "tables/ArticleSociete.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
@@ -21,6 +22,9 @@
 #include <cmath>
 #include <vector>
 
+using tx::documents::CoutDernierAchat;
+using tx::documents::LireArticle;
+using tx::documents::LireArticleFournisseur;
 using tx::documents::Prec;
 using tx::documents::RegimeAvecTVA;
 using tx::documents::TaxesPermises;
@@ -48,16 +52,6 @@ int ListeDocument(const Piece& document) {
     return document.CategoriePrix() <= 4 ? document.CategoriePrix() : 0;
 }
 
-bool UsesLastCost(const Article& item) {
-    const auto uses = DocumentContext::Get().familleCoutDernierAchat;
-    return uses != nullptr && uses(item.CodeFam());
-}
-
-bool ReadItem(CArticle& items, std::string_view code) {
-    const std::string key = KeyText(code, kCodeLength);
-    return items.GetEqual(0, key.data(), kCodeLength) >= 0;
-}
-
 // The definition entry of `component` in kit `kit` (key 1: component, then kit).
 bool ReadDefinition(CComposant& definition, std::string_view component, std::string_view kit) {
     const std::string key = KeyText(component, kCodeLength) + KeyText(kit, kCodeLength);
@@ -75,8 +69,7 @@ void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* it
         c.SetPrixUnitaireTTC(0);
         if (!IsDevise()) {
             CArtFourn supplierItems;
-            const std::string key = KeyText(a.Code(), kCodeLength) + KeyText(piece.CodeTiers(), 11);
-            if (supplierItems.GetEqual(0, key.data(), int(key.size())) >= 0) {
+            if (LireArticleFournisseur(supplierItems, a.Code(), piece.CodeTiers())) {
                 const double ht = supplierItems.Rec().PxAchatFourn();
                 const int code = a.TVAAchat() <= 9 ? a.TVAAchat() : 0;
                 c.SetPrixUnitaireHT(ht);
@@ -130,7 +123,7 @@ void CLigneComp::InitFromArticle(CArticle& items, const unsigned char* document)
     c.SetCodeArticle(a.Code());
     c.SetDesignation(a.Designation());
     c.SetCodeRepresentant(piece.CodeRepresentant());
-    const bool last = UsesLastCost(a);
+    const bool last = CoutDernierAchat(a);
     if (!IsDevise())
         c.SetCoutMoyen(last ? a.DernierPxAchat() : a.PUMP());
     else
@@ -184,7 +177,7 @@ bool CLigneComp::Generer(unsigned char* line, const unsigned char* previous,
     const double q = l.Quantite(), f = l.PrixUnitaireHT(), h = l.PrixUnitaireTTC();
     const int liste = tx::documents::ListeDePrix(piece, l);
     CArticle items;
-    const bool kitRead = ReadItem(items, l.CodeArticle());
+    const bool kitRead = LireArticle(items, l.CodeArticle());
     const int kitKind = kitRead ? items.Rec().TypeArticle() : 0;
 
     std::vector<int32_t> existing;
@@ -231,7 +224,7 @@ bool CLigneComp::Generer(unsigned char* line, const unsigned char* previous,
             for (auto& buffer : entries) {
                 const Composant entry(buffer.data());
                 // A component whose item is gone cannot be filled: it is left out.
-                if (!ReadItem(items, entry.CodeArticle()))
+                if (!LireArticle(items, entry.CodeArticle()))
                     continue;
                 InitBuffer();
                 InitFromArticle(items, document);

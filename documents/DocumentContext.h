@@ -52,6 +52,8 @@ struct DocumentContext {
     LineHistory* history = nullptr; // action history of lines; null: none kept
     bool tpfHorsRegime = false;     // company option: parafiscal tax outside the normal regime
     bool achatsPrixRevient = false; // company option: purchase documents priced at cost
+    // The document entry grid shows the supplier-reference column.
+    bool colonneRefFournisseur = false;
     // True when the items of `family` are costed at their last purchase price rather than at
     // the weighted average; null: always the average.
     bool (*familleCoutDernierAchat)(std::string_view family) = nullptr;

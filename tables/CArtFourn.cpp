@@ -100,11 +100,11 @@ int32_t CArtFourn::RetireFournPrincipal(std::string_view article, std::string_vi
 PrixAchatLigne CArtFourn::CalcPrixAchat(CArticle& article, double tauxChange, bool documentTTC,
                                         bool avecCout) {
     tx::rec::Article a = article.Rec();
-    CCalculPrixArticle* calcul = article.CalculPrix();
+    CCalculPrix* calcul = article.CalculPrix();
     double prixLien = Rec().PxAchatFourn();
     double p = prixLien != 0 ? prixLien : a.PxAchat();
     double c = 0, frais = 0;
-    calcul->CalcPrixRevient(p, c, frais);
+    calcul->CalcRevient(p, c, frais);
     a.SetFraisApproche(frais);
     if (a.TVAAchat() > 9)
         a.SetTVAAchat(0);
@@ -119,7 +119,7 @@ PrixAchatLigne CArtFourn::CalcPrixAchat(CArticle& article, double tauxChange, bo
     out.prixTTC = pt;
     if (avecCout) {
         double cout = 0, fraisLien = 0;
-        calcul->CalcPrixRevient(prixLien, cout, fraisLien);
+        calcul->CalcRevient(prixLien, cout, fraisLien);
         out.prix = cout;
         out.fraisApproche = a.FraisApproche();
     }

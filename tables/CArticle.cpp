@@ -48,7 +48,10 @@ CArticle::CArticle()
 CArticle::~CArticle() = default;
 
 void CArticle::CreeCalculPrix() {
-    m_calcul = std::make_unique<CCalculPrixArticle>(GetBuffer());
+    if (m_calcul == nullptr)
+        m_calcul = std::make_unique<CCalculPrix>();
+    // The cost operators are copied when binding: bound again before each use.
+    m_calcul->AttacherArticle(GetBuffer());
 }
 
 void CArticle::InitBuffer() {
@@ -129,8 +132,9 @@ void CArticle::CalcEtapesPrix() {
     tx::rec::Article a = Rec();
     const ArticleSociete& societe = ArticleSociete::Get();
     ChargeDefautsFamille();
+    CreeCalculPrix();
     for (bool nouveau : {false, true}) {
-        m_calcul->CalcPrixRevientArticle(nouveau);
+        m_calcul->CalcPrixRevient(nouveau);
         m_calcul->CalcPrixAchatTTC(nouveau);
     }
     for (int n = 0; n < 5; ++n) {
@@ -180,7 +184,7 @@ double CArticle::MontantEco(const tx::rec::Article& article) {
     tx::rec::EcoMobilier bareme = m_eco->Rec();
     double montant = bareme.MontantBareme();
     if (bareme.bBaremeAuPoids() != 0)
-        montant = Arrondi(montant * CCalculPrixArticle::ConvertirPoidsKg(article.PoidsNet(),
+        montant = Arrondi(montant * CCalculPrix::ConvertirPoidsKg(article.PoidsNet(),
                                                                          article.UnitePoids()),
                           AppContext::Get().precisions.poids);
     return montant;

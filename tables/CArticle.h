@@ -13,7 +13,7 @@
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
 #include "tables/CFamille.h"
-#include "tables/CalculPrixArticle.h"
+#include "tables/CCalculPrix.h"
 #include "tables/RecordCache.h"
 
 #include <memory>
@@ -85,7 +85,11 @@ public:
     // not found.
     bool ChargeDefautsFamille();
     void CreeCalculPrix();
-    CCalculPrixArticle* CalculPrix() { return m_calcul.get(); }
+    // The calculator bound to the current record, with its cost operators as they are now.
+    CCalculPrix* CalculPrix() {
+        CreeCalculPrix();
+        return m_calcul.get();
+    }
     void RazStocks();
     void SetRangeBornes(int key, const char* low, const char* high);
     void GetBornesCode(char first[17], char last[17]);
@@ -93,14 +97,14 @@ public:
     void GetBornesFamille(char first[9], char last[9]);
 
     // Prices (forwarded to the calculator).
-    void CalcPrixRevientArticle(bool nouveau) { m_calcul->CalcPrixRevientArticle(nouveau); }
-    void CalcPrixAchatTTC(bool nouveau) { m_calcul->CalcPrixAchatTTC(nouveau); }
+    void CalcPrixRevientArticle(bool nouveau) { CalculPrix()->CalcPrixRevient(nouveau); }
+    void CalcPrixAchatTTC(bool nouveau) { CalculPrix()->CalcPrixAchatTTC(nouveau); }
     void CalcPrixVente(int n, bool recalcCoeff, bool nouveau, int direction) {
-        m_calcul->CalcPrixVente(n, recalcCoeff, nouveau, direction);
+        CalculPrix()->CalcPrixVente(n, recalcCoeff, nouveau, direction);
     }
-    void CalcPrixTTC(int n, bool nouveau) { m_calcul->CalcPrixTTC(n, nouveau); }
+    void CalcPrixTTC(int n, bool nouveau) { CalculPrix()->CalcPrixTTC(n, nouveau); }
     void CalcPrixHT(int n, bool recalcCoeff, bool nouveau) {
-        m_calcul->CalcPrixHT(n, recalcCoeff, nouveau);
+        CalculPrix()->CalcPrixHT(n, recalcCoeff, nouveau);
     }
     void CalcPrixDevise(double taux);
     void CalcQteFormule();
@@ -158,7 +162,7 @@ private:
     CFamille m_famille;
     RecordCache m_famillesLues;
     RecordCache m_ecoLues;
-    std::unique_ptr<CCalculPrixArticle> m_calcul;
+    std::unique_ptr<CCalculPrix> m_calcul;
     std::unique_ptr<CEcoMobilier> m_eco;
     Chaine m_messages;
     int32_t m_masqueGammes = 0; // ranges of the item being imported (2, 4, 8 or-ed)

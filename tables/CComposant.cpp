@@ -135,22 +135,20 @@ bool CComposant::CalcTarifCompose(unsigned char* kitBuffer, bool parAchat, bool 
     int derniereListe = liste == 0 ? 4 : std::min(liste - 1, 4);
     if (parAchat) {
         a.SetPxAchat(total[0]);
-        m_article.CreeCalculPrix();
         m_article.CalcPrixRevientArticle(false);
         m_article.CalcPrixRevientArticle(true);
     } else {
-        m_article.CreeCalculPrix();
         for (int n = premiereListe; n <= derniereListe; ++n) {
             if (parHT) {
                 a.SetPxVenteHT(n, total[size_t(n)]);
                 m_article.CalcPrixVente(n, true, false, a.bCalculTTCAchatCoef() != 0 ? 2 : 0);
-                m_article.CalculPrix()->ArrondiPrix(n, false);
+                m_article.CalculPrix()->ArrondirPrix(n, false);
             } else if (parTTC) {
                 a.SetPxVenteTTC(n, total[size_t(n)]);
                 if (liste == 0) {
                     m_article.CalcPrixHT(n, true, false);
                     m_article.CalcPrixVente(n, true, false, 0);
-                    m_article.CalculPrix()->ArrondiPrix(n, false);
+                    m_article.CalculPrix()->ArrondirPrix(n, false);
                 } else {
                     m_article.CalcPrixVente(n, true, false, 0);
                 }

@@ -1,5 +1,8 @@
-// The item price arithmetic on a bare record buffer.
-#include "tables/CalculPrixArticle.h"
+// The item price arithmetic on a bare record buffer and on a field set's variables.
+#include "tables/CCalculPrix.h"
+#include "dictionary/rec/Article.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/FieldSet.h"
 #include "dossier/AppContext.h"
 #include "tables/ArticleSociete.h"
 
@@ -22,13 +25,14 @@ protected:
             rec.SetOperateur(k, k % 2 == 0 ? 2 : 0);
         rec.SetColisage(1);
         rec.SetCodeTVA(0, 1);
+        calcul.AttacherArticle(buffer.data());
     }
     void TearDown() override { ArticleSociete::Install(nullptr); }
 
     ArticleSociete societe;
     std::vector<unsigned char> buffer = std::vector<unsigned char>(tx::rec::Article::kBufferLength);
     tx::rec::Article rec{buffer.data()};
-    CCalculPrixArticle calcul{buffer.data()};
+    CCalculPrix calcul;
 };
 
 TEST_F(CalculPrix, CostOperationsChainFromThePurchasePrice) {
@@ -55,7 +59,8 @@ TEST_F(CalculPrix, CostOperationsChainFromThePurchasePrice) {
         rec.SetPoidsUnite(c.poids);
         rec.SetColisage(c.colisage);
         rec.SetPxAchat(c.achat);
-        calcul.CalcPrixRevientArticle(false);
+        calcul.AttacherArticle(buffer.data()); // operators are taken when binding
+        calcul.CalcPrixRevient(false);
         EXPECT_DOUBLE_EQ(rec.PxRevient(), c.revient) << c.revient;
         EXPECT_DOUBLE_EQ(rec.FraisApproche(), c.frais) << c.revient;
     }
@@ -145,7 +150,7 @@ TEST_F(CalculPrix, ZeroDivisorsLeaveTheirTargetFinite) {
     for (int n = 0; n < 5; ++n)
         rec.SetCoeff(n, 0);
     rec.SetPxAchat(5);
-    calcul.CalcRevientDepuisVente(false);
+    calcul.CalcRevientDepuisCoeff(false);
     EXPECT_EQ(rec.PxRevient(), 0);
     EXPECT_EQ(rec.PxAchat(), 0);
     for (int n = 0; n < 5; ++n) {
@@ -181,7 +186,7 @@ TEST_F(CalculPrix, MarginsGiveThePriceOrTheCost) {
     rec.SetCoeff(0, 0);
     rec.SetCoeff(1, 2);
     rec.SetPxVenteHT(1, 30);
-    calcul.CalcRevientDepuisVente(false);
+    calcul.CalcRevientDepuisCoeff(false);
     EXPECT_DOUBLE_EQ(rec.PxRevient(), 15);
 }
 
@@ -190,7 +195,7 @@ TEST_F(CalculPrix, PendingPricesAreComputedApart) {
     rec.SetNouveauPrixAchat(12);
     rec.SetNouveauCoeff(0, 2);
     rec.SetNouveauCodeTVA(0, 1);
-    calcul.CalcPrixRevientArticle(true);
+    calcul.CalcPrixRevient(true);
     calcul.CalcPrixVente(0, false, true, 0);
     EXPECT_DOUBLE_EQ(rec.NouveauPrixRevient(), 12);
     EXPECT_DOUBLE_EQ(rec.NouveauPxVenteHT(0), 24);
@@ -206,7 +211,64 @@ TEST_F(CalculPrix, WeightsConvertToKilograms) {
         double kg;
     } cases[] = {{1500, 0, 1.5}, {2, 1, 2}, {0.25, 2, 250}, {2500000, 3, 2.5}, {7, 9, 7}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(CCalculPrixArticle::ConvertirPoidsKg(c.poids, c.unite), c.kg);
+        EXPECT_DOUBLE_EQ(CCalculPrix::ConvertirPoidsKg(c.poids, c.unite), c.kg);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalculPrix, CostFormulaResultFollowsTheApproachCosts) {
+    struct {
+        double achat;
+        uint8_t op0;
+        double operande0;
+        double revient, frais;
+        bool ok;
+    } cases[] = {
+        {100, 2, 1.1, 110, 10, true}, // above the purchase price
+        {100, 2, 0.9, 90, -10, false}, // below it
+        {100, 2, 0, 0, 0, true},       // a formula giving nothing
+        {100, 3, 0, 100, 0, true},     // a division by 0 leaves the price
+        {0, 2, 1, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        for (int k = 0; k < 6; ++k)
+            rec.SetOperateur(k, 9);
+        rec.SetOperateur(0, c.op0);
+        rec.SetOperande(0, c.operande0);
+        calcul.AttacherArticle(buffer.data());
+        double revient = -1, frais = -1;
+        EXPECT_EQ(calcul.CalcRevient(c.achat, revient, frais), c.ok) << c.revient;
+        EXPECT_DOUBLE_EQ(revient, c.revient);
+        EXPECT_DOUBLE_EQ(frais, c.frais);
+    }
+}
+
+// A window's field set with the item's variable names drives the same arithmetic on its own
+// storage; an unbound calculator changes nothing.
+TEST_F(CalculPrix, FieldSetBindingAndUnboundCalculator) {
+    DDico dico(tx::dico::CompiledDictionary());
+    std::vector<unsigned char> card(tx::rec::Article::kBufferLength);
+    EFieldSet fields;
+    ASSERT_TRUE(fields.Attach(dico.GetTable(tx::rec::Article::kTable), card.data()));
+    tx::rec::Article c(card.data());
+    c.SetCoeff(0, 1.5);
+    c.SetPxRevient(10);
+    c.SetCodeTVA(0, 12); // no such code: read and kept as 0
+    CCalculPrix bound;
+    ASSERT_TRUE(bound.AttacherChamps(fields));
+    bound.CalcPrixVente(0, false, false, 0);
+    EXPECT_DOUBLE_EQ(c.PxVenteHT(0), 15);
+    EXPECT_DOUBLE_EQ(c.PxVenteTTC(0), 15);
+    EXPECT_EQ(c.CodeTVA(0), 0);
+    EXPECT_DOUBLE_EQ(c.Marge(0), 5);
+
+    CCalculPrix unbound;
+    EXPECT_FALSE(unbound.IsAttache());
+    unbound.CalcPrixVente(0, true, false, 1);
+    double revient = 0, frais = 0;
+    EXPECT_FALSE(unbound.CalcRevient(10, revient, frais));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "documents/ItemReads.h"
+
+#include "dictionary/rec/Article.h"
+#include "documents/DocumentContext.h"
+#include "tables/CArtFourn.h"
+#include "tables/CArticle.h"
+#include "tables/TextesCles.h"
+
+#include <string>
+
+namespace tx::documents {
+
+namespace {
+constexpr int kCodeLength = 17, kTiersLength = 11;
+}
+
+bool LireArticle(CArticle& items, std::string_view code) {
+    const std::string key = KeyText(code, kCodeLength);
+    return items.GetEqual(0, key.data(), kCodeLength) >= 0;
+}
+
+bool LireArticleFournisseur(CArtFourn& links, std::string_view item, std::string_view supplier) {
+    const std::string key = KeyText(item, kCodeLength) + KeyText(supplier, kTiersLength);
+    return links.GetEqual(0, key.data(), int(key.size())) >= 0;
+}
+
+bool CoutDernierAchat(const tx::rec::Article& item) {
+    const auto uses = DocumentContext::Get().familleCoutDernierAchat;
+    return uses != nullptr && uses(item.CodeFam());
+}
+
+} // namespace tx::documents
