@@ -85,7 +85,7 @@ void CArtFourn::ReporteSurArticle(const std::string& fournisseur, double prix) {
             if (!o.RecalcCoeff && !o.RecalcPxVenteHT)
                 continue;
             article.CalcPrixVente(n, o.RecalcCoeff, false, 0);
-            article.CalculPrix()->ArrondiPrix(n, false);
+            article.CalculPrix()->ArrondirPrix(n, false);
         }
     }
     a.SetCodeFourn(fournisseur);

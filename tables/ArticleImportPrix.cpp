@@ -7,7 +7,7 @@
 #include "tables/ArticleSociete.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
-#include "tables/CalculPrixArticle.h"
+#include "tables/CCalculPrix.h"
 #include "tables/ImportHelpers.h"
 #include "tables/ImportOptions.h"
 
@@ -41,52 +41,52 @@ int RateIndex(const std::array<double, 10>& rates, double value) {
 } // namespace
 
 void CArticle::RegleTarif(int n, bool nouveau, const EArticleAuxImport& o) {
-    CCalculPrixArticle& c = *m_calcul;
+    CCalculPrix& c = *CalculPrix();
     if (o.RecalcCoeff && o.ImportPxAchat) {
         c.CalcCoeff(n, nouveau);
         return;
     }
     if (o.RecalcPxVenteHT && !o.ImportCoeff) {
-        c.ArrondiPrix(n, nouveau);
+        c.ArrondirPrix(n, nouveau);
         return;
     }
     if (o.ImportPxVenteTTC) {
         const bool recalcCoeff = o.RecalcCoeff && !o.RecalcPxVenteHT;
         c.CalcPrixHT(n, recalcCoeff, nouveau);
         if (!o.RecalcPxVenteHT && !o.RecalcCoeff)
-            c.CalcRevientDepuisVente(nouveau);
-        c.ArrondiPrix(n, nouveau);
+            c.CalcRevientDepuisCoeff(nouveau);
+        c.ArrondirPrix(n, nouveau);
         return;
     }
     if (o.ImportPxVenteHT) {
         if (!nouveau)
             c.CalcPrixTTC(n, false);
         if (o.RecalcPxAchat)
-            c.CalcRevientDepuisVente(nouveau);
+            c.CalcRevientDepuisCoeff(nouveau);
         c.CalcPrixVente(n, o.RecalcCoeff, nouveau, 0);
-        c.ArrondiPrix(n, nouveau);
+        c.ArrondirPrix(n, nouveau);
         return;
     }
     if (o.ImportCoeff) {
         c.CalcPrixVente(n, false, nouveau, 0);
-        c.ArrondiPrix(n, nouveau);
+        c.ArrondirPrix(n, nouveau);
     }
 }
 
 void CArticle::ImporteTarifs(const ErFieldComposite& record, const EArticleAuxImport& o,
                              const std::vector<unsigned char>& avant, bool exists) {
     tx::rec::Article a = Rec();
-    CCalculPrixArticle& c = *m_calcul;
+    CCalculPrix& c = *CalculPrix();
     if (!exists) {
         for (int n = 0; n < 5; ++n) {
             if (a.PxAchat() != 0) {
-                c.CalcPrixRevientArticle(false);
+                c.CalcPrixRevient(false);
                 if (a.PxVenteHT(n) == 0 && a.PxVenteTTC(n) != 0)
                     c.CalcPrixHT(n, false, false);
                 else
                     c.CalcPrixVente(n, a.Coeff(n) == 0, false, 0);
             }
-            c.ArrondiPrix(n, false);
+            c.ArrondirPrix(n, false);
         }
         return;
     }
@@ -128,9 +128,9 @@ void CArticle::ImporteTarifs(const ErFieldComposite& record, const EArticleAuxIm
             if (a.NouveauCodeTVA(n) >= 10)
                 a.SetNouveauCodeTVA(n, a.CodeTVA(n));
         }
-        c.CalcPrixRevientArticle(true);
+        c.CalcPrixRevient(true);
         if (!o.ImportPxAchat && o.ImportCoeff && !o.RecalcPxVenteHT)
-            c.CalcRevientDepuisVente(true);
+            c.CalcRevientDepuisCoeff(true);
         for (int n = premier; n <= dernier; ++n)
             RegleTarif(n, true, o);
     }
@@ -138,11 +138,11 @@ void CArticle::ImporteTarifs(const ErFieldComposite& record, const EArticleAuxIm
         if (!o.RazCoeff && (a.PxVenteHT(n) != 0 || a.PxVenteTTC(n) != 0) && a.Coeff(n) == 0)
             a.SetCoeff(n, 1);
     if (o.ImportPxAchat) {
-        c.CalcPrixRevientArticle(false);
+        c.CalcPrixRevient(false);
         if (o.RecopiePxAchatFournPrincipal)
             RecopiePxAchatLiensPrincipaux();
     } else if (o.ImportCoeff && !o.RecalcPxVenteHT) {
-        c.CalcRevientDepuisVente(false);
+        c.CalcRevientDepuisCoeff(false);
     }
     for (int n = premier; n <= dernier; ++n)
         RegleTarif(n, false, o);
