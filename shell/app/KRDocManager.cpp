@@ -30,3 +30,11 @@ void CKRDocManager::CloseAllDocuments(BOOL bEndSession) {
     for (CDocTemplate* t : m_privateTemplates)
         t->CloseAllDocuments(bEndSession);
 }
+
+void CKRDocManager::CloseWindowDocuments() {
+    for (CDocTemplate* t : m_templateList)
+        if (t->GetResourceId() != IDR_DOSSIER_TEMPLATE)
+            t->CloseAllDocuments(FALSE);
+    for (CDocTemplate* t : m_privateTemplates)
+        t->CloseAllDocuments(FALSE);
+}

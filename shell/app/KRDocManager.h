@@ -15,6 +15,8 @@ public:
     void AddDocTemplate(CDocTemplate* pTemplate) override;
     BOOL SaveAllModified() override;
     void CloseAllDocuments(BOOL bEndSession) override;
+    // Closes every document but the dossier's: the windows go, the dossier stays open.
+    void CloseWindowDocuments();
 
 private:
     std::vector<CDocTemplate*> m_privateTemplates;

@@ -2,9 +2,10 @@
 #include "shell/app/OffScreenRun.h"
 
 #include "core/Cp1252.h"
-#include "shell/app/TarlenApp.h"
 #include "platform/ui/Wnd.h"
 #include "shell/Version.h"
+#include "shell/app/DossierSession.h"
+#include "shell/app/TarlenApp.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -41,10 +42,17 @@ int RunOffScreen(CTarlenApp& app, const std::string& picturePath) {
     CWnd* main = app.GetMainWnd();
     const bool saved = main && main->GetWidget()->grab().save(QString::fromStdString(picturePath));
     std::printf("%s %s\n", Utf8(app.GetTitreApplication()).c_str(), kVersion);
-    if (app.IsDossierOpen())
+    if (app.IsDossierOpen()) {
+        const DossierApp& dossier = app.GetDossierSession().GetApp();
         std::printf("  Dossier:  %s\n", Utf8(CTarlenApp::GetLastDossier()).c_str());
-    else
+        std::printf("  Company:  %s\n", Utf8(dossier.GetCompanyName()).c_str());
+        std::printf("  Tables:   %zu open\n", dossier.GetOpenFileCount());
+        for (const DossierSession::TableCount& count : app.GetDossierSession().CountRecords())
+            std::printf("    %-10s %lld records\n", count.name.c_str(),
+                        static_cast<long long>(count.records));
+    } else {
         std::printf("  Dossier:  none\n");
+    }
     std::printf("  Menu:     %d\n", app.GetMenuId());
     std::printf("  Picture:  %s\n", saved ? picturePath.c_str() : "not written");
     if (main)

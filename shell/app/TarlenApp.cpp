@@ -4,10 +4,14 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "shell/app/DemoDossier.h"
+#include "shell/app/DossierDocument.h"
+#include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
+#include "tables/AppTables.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -61,6 +65,8 @@ CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
 }
 
 CTarlenApp::~CTarlenApp() {
+    // The dossier goes before the application it reports to.
+    m_dossier.reset();
     if (theTarlenApp == this)
         theTarlenApp = nullptr;
 }
@@ -82,6 +88,9 @@ BOOL CTarlenApp::InitInstance() {
     // to register here: they end the program without a window.
     if (info.m_nPackageVerb != kPackageNone)
         return FALSE;
+    // Files open through the dossier template unless a program registered its own.
+    if (m_pDocManager->GetTemplates().empty())
+        AddDocTemplate(new CDossierDocTemplate);
 
     if (!CreateMainFrame())
         return FALSE;
@@ -211,11 +220,42 @@ BOOL CTarlenApp::OpenStartDossier() {
             std::error_code error;
             if (!last.IsEmpty() && std::filesystem::exists(last.c_str(), error))
                 OpenDocumentFile(last);
+            else
+                OpenDemoDossier();
         }
         return TRUE;
     default:
         return TRUE;
     }
+}
+
+BOOL CTarlenApp::OpenDemoDossier() {
+    const std::string folder = tx::shell::DemoDossierFolder();
+    if (folder.empty())
+        return FALSE;
+    const std::string path = folder + "/" + tx::shell::kDemoDossierName + CTarlenDoc::kExtension;
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return OpenDocumentFile(path.c_str()) != nullptr;
+    std::filesystem::create_directories(folder, error);
+    CFolder created;
+    if (!created.CreerDossier(folder.c_str(), CTarlenDoc::kExtension, 1, 0,
+                              tx::shell::kDemoDossierName))
+        return FALSE;
+    if (OpenDocumentFile(path.c_str()) == nullptr)
+        return FALSE;
+    if (tx::shell::FillDemoDossier())
+        return TRUE;
+    // A half-filled demonstration is no demonstration: it goes, and the next run tries again.
+    CloseDossier();
+    created.SupprimerDossier();
+    return FALSE;
+}
+
+DossierSession& CTarlenApp::GetDossierSession() {
+    if (!m_dossier)
+        m_dossier = std::make_unique<DossierSession>(*this);
+    return *m_dossier;
 }
 
 bool CTarlenApp::IsShiftHeld() const {
@@ -308,6 +348,8 @@ int CTarlenApp::CloseDossier() {
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_strDossierPath.Empty();
+    // The dossier's country list goes with it.
+    AppTables::Get().ListePays.clear();
     m_nMenuId = kMenuNoDossier;
     if (CMainFrame* frame = GetMainFrame())
         frame->SwitchMenu(kMenuNoDossier);
@@ -328,7 +370,8 @@ BOOL CTarlenApp::SaveAllModified() {
 }
 
 CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
-    if (!SaveAllModified())
+    // Another dossier leaves the dossier state first: its documents close, its tables go.
+    if (m_bDossierOpen ? !CloseDossier() : !SaveAllModified())
         return nullptr;
     return CWinApp::OpenDocumentFile(lpszFileName);
 }

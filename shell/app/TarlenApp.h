@@ -10,8 +10,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CMainFrame;
+class DossierSession;
+class MarkerFile;
+struct InfoPays;
+namespace tx::shell {
+class ListWindows;
+struct EnablingState;
+struct CommandState;
+struct MenuCommand;
+} // namespace tx::shell
 
 class CTarlenApp : public CWinApp {
     DECLARE_DYNAMIC(CTarlenApp)
@@ -36,6 +47,9 @@ public:
     // Processes the command line once the frame exists: false ends the program.
     virtual BOOL RunCommandLine();
     virtual BOOL OpenStartDossier();
+    // The first run's dossier: the demonstration dossier of the user's data folder, created
+    // and filled when it does not exist yet, then opened.
+    virtual BOOL OpenDemoDossier();
     // The user's login before a user works in a window (interactive use, and the verbs that
     // open a document window); false ends the program.
     virtual BOOL Login();
@@ -51,8 +65,8 @@ public:
     // The message box of the program: `text` is the main instruction when `content` is given,
     // else the body; `buttons` the task-dialog common buttons, `icon` a task-dialog icon;
     // `defaultSel` 4 preselects No, 8 Cancel. Escape on a Yes/No question answers No.
-    int TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content,
-                       UINT icon, int defaultSel = 0);
+    int TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content, UINT icon,
+                       int defaultSel = 0);
     // The message box of the dossier opening: nothing shown (IDCANCEL) when `silent`.
     int OpenErrorMessageBox(bool silent, CWnd* parent, const char* text, int buttons,
                             const char* content, UINT icon, int defaultSel = 0);
@@ -60,6 +74,8 @@ public:
 
     // The dossier's document tells the application that it opened or closed.
     void OnDossierOpened(const char* path);
+    // The dossier layer's side of the open dossier (created on first use).
+    DossierSession& GetDossierSession();
     // Closes the dossier and its windows: 1 when closed, 0 when refused.
     int CloseDossier();
     bool IsDossierOpen() const { return m_bDossierOpen; }
@@ -68,9 +84,46 @@ public:
     // The dossier the last run opened ("Settings"/"LastDoc").
     static Chaine GetLastDossier();
 
+    // ---- menu commands ----
+    // The application's menu commands answer here after the windows, each through its rule of
+    // availability, which is checked again when the command runs.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // The list windows, installed by the lists library; null until then.
+    static void SetListWindows(tx::shell::ListWindows* windows);
+    tx::shell::EnablingState GetEnablingState(bool fromPanel) const;
+    // True when documents may be entered: the dossier has a main warehouse (else the user is
+    // told and the warehouses list comes).
+    virtual BOOL CheckDocumentPrerequisites();
+    // The dossier file the user chooses; empty when cancelled.
+    virtual Chaine ChooseDossierFile();
+    // Opens the dossier file `path` when it is one; a file that is not is ignored silently.
+    void OpenDossierFile(const Chaine& path);
+    // Holds the lock of document kind `kind` (or, for kind 0, of the long operation named by
+    // string `stringId`) in the open dossier's data folder; null when it is held elsewhere or
+    // no dossier is open.
+    std::unique_ptr<MarkerFile> OpenLockFile(int kind, uint32_t stringId);
+    // The entry of country `number` in the application's country list; for a number the list
+    // does not have, the entry of the open dossier's country; null without a dossier.
+    const InfoPays* FindPays(int16_t number);
+    // The e-mail and web buttons of the cards: the address opened as a "mailto:" or "http://"
+    // link with the desktop's opener; false when it could not be opened (the user was told).
+    bool SendMailTo(CWnd* parent, const Chaine& address);
+    bool OpenWebSite(CWnd* parent, const Chaine& address);
+    // The checks of accounting codes: true when valid. With `message`, the problem goes there;
+    // without, it is shown (a journal code with OK, an account number with Cancel alone).
+    bool CheckJournalCode(const Chaine& code, bool required, Chaine* message = nullptr);
+    bool CheckAccountNumber(const Chaine& account, bool required, bool rootAllowed,
+                            const Chaine& label = Chaine(), Chaine* message = nullptr);
+    // The list window ends its payments or customer-relation mode: the command may run again.
+    void EndListMode(unsigned command);
+
     int m_nExitCode = 0;
     uint8_t m_nSalesKind = 23, m_nPurchaseKind = 10, m_nOpeningKind = 0, m_nStockKind = 13;
     bool m_bProposeBackup = true;
+    bool m_bAskSalesKind = true, m_bAskPurchaseKind = true, m_bAskStockKind = true;
+    // Parties of the next contacts or addresses list: 0 customers, 2 suppliers.
+    uint8_t m_nContactListMode = 0;
+    bool m_bClosingAll = false;
 
 protected:
     // Whether the Shift key is held at start (the last dossier is then not reopened).
@@ -87,7 +140,19 @@ private:
     bool m_bDossierOpen = false;
     bool m_bRegistryRoot = false;
     Chaine m_strDossierPath;
+    void RunMenuCommand(const tx::shell::MenuCommand& command);
+    void SayCommandWaits(uint32_t part);
+    // The list window of `table`; says the lists wait when they have not come.
+    bool OpenTableList(uint32_t table);
+    bool OpenDocumentList(uint8_t kind);
+    void RunListMode(unsigned command, uint32_t listCommand);
+    void CloseAllWindows();
+    void ShowAbout();
+
     SingleInstanceGuard m_instance;
+    // The commands 5740, 6264 and 20252 whose list is in their mode.
+    std::vector<unsigned> m_pendingListModes;
+    std::unique_ptr<DossierSession> m_dossier;
 };
 
 // The one application object of the process.

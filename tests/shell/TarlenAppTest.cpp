@@ -8,6 +8,7 @@
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
+#include "tests/shell/ShellTestFolder.h"
 #include "tests/support/RecordingCmdUI.h"
 
 #include <QApplication>
@@ -76,7 +77,13 @@ public:
         ExitCommandLineMode(7);
     }
     bool IsShiftHeld() const override { return m_shift; }
+    // The demonstration dossier needs the real dossier template; here it is only counted.
+    BOOL OpenDemoDossier() override {
+        ++demoAsked;
+        return TRUE;
+    }
     int transfers = 0;
+    int demoAsked = 0;
 
 private:
     bool m_shift;
@@ -98,28 +105,19 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-class TarlenAppTest : public ::testing::Test {
+class TarlenAppTest : public tx::test::ShellTestFolder {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("tarlenix-app-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "dossiers");
-        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        ::setenv("TARLENIX_MACHINE_SETTINGS", (m_folder / "machine.ini").c_str(), 1);
+        ShellTestFolder::SetUp();
         Opened().clear();
         EUserLogin::Instance().SetCurrentUser("");
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     std::string Dossier(const std::string& name) {
         const fs::path path = m_folder / "dossiers" / name;
         std::ofstream(path) << "[General]\n";
         return path.string();
     }
-
-    fs::path m_folder;
 };
 
 TEST_F(TarlenAppTest, StartsWithoutDossierOnMenu128) {
@@ -156,12 +154,13 @@ TEST_F(TarlenAppTest, StartsWithNamedDossierOnMenu159AndReopensItNextTime) {
         TestApp app({}, /*shift=*/true);
         ASSERT_TRUE(app.InitInstance());
         EXPECT_FALSE(app.IsDossierOpen());
+        EXPECT_EQ(app.demoAsked, 0);
         app.ExitInstance();
     }
     EXPECT_EQ(Opened(), (std::vector<std::string>{path, path}));
 }
 
-TEST_F(TarlenAppTest, LastDossierGoneOpensNothing) {
+TEST_F(TarlenAppTest, LastDossierGoneTurnsToTheDemonstration) {
     const std::string path = Dossier("gone.tdf");
     {
         TestApp app({path});
@@ -172,6 +171,7 @@ TEST_F(TarlenAppTest, LastDossierGoneOpensNothing) {
     TestApp app({});
     ASSERT_TRUE(app.InitInstance());
     EXPECT_FALSE(app.IsDossierOpen());
+    EXPECT_EQ(app.demoAsked, 1);
     app.ExitInstance();
 }
 

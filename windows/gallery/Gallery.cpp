@@ -29,6 +29,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The list windows (ListsGallery.cpp).
+void ListWindows(void (*save)(CWnd&, const char*, QSize));
+
 namespace {
 
 QString outDir;
@@ -285,5 +288,6 @@ int main(int argc, char** argv) {
     MainFrame(app);
     TraceWindows();
     ShellWindows();
+    ListWindows(&Save);
     return failures == 0 ? 0 : 1;
 }

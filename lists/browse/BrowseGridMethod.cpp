@@ -1,0 +1,229 @@
+#include "lists/browse/BrowseGridMethod.h"
+
+#include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridSettings.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "windows/bound/EControl.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+using tx::dico::FieldType;
+
+namespace {
+
+// The stored bytes of `text` as a value of `variable`; false when it is no such value.
+bool ValueBytes(const DVariable& variable, const Chaine& text, std::string& bytes) {
+    std::vector<unsigned char> buffer(variable.GetElementWidth() + 1, 0);
+    EControl control;
+    if (!control.Bind(int16_t(variable.GetTypeCode()), buffer.data(),
+                      int(variable.GetElementWidth())))
+        return false;
+    control.SetText(text);
+    if (!control.StringInValue())
+        return false;
+    control.StoreValue();
+    bytes.assign(reinterpret_cast<const char*>(buffer.data()), variable.GetElementWidth());
+    return true;
+}
+
+bool IsExactType(FieldType type) {
+    return type == FieldType::Date || type == FieldType::Time || type == FieldType::Flag;
+}
+
+} // namespace
+
+void CBrowseGridMethod::SetPrefix(const std::string& bytes, std::vector<uint32_t> variables) {
+    m_prefix = bytes;
+    m_prefixVariables = std::move(variables);
+}
+
+CGridData* CBrowseGridMethod::Data() const {
+    return m_pGrid != nullptr ? m_pGrid->GetGridData() : nullptr;
+}
+
+bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
+                             const std::vector<uint32_t>& columns, const std::vector<int>& widths) {
+    if (grid == nullptr || grid->GetGridData() == nullptr || m_pTable == nullptr ||
+        m_pTable->GetRubric() == nullptr)
+        return false;
+    m_pGrid = grid;
+    m_pSettings = settings;
+    CGridData* data = grid->GetGridData();
+    data->SetData(m_pTable);
+    data->RemoveAllColumns();
+    int added = 0;
+    if (settings != nullptr) {
+        settings->Load(*grid);
+        added = settings->LoadColumns(*grid);
+    }
+    if (added == 0)
+        for (size_t i = 0; i < columns.size(); ++i)
+            data->AddVariableColumn(columns[i], i < widths.size() ? widths[i] : 0);
+    grid->OnSetup();
+    grid->ApplyColumnWidths();
+    LoadOrdre();
+    return true;
+}
+
+bool CBrowseGridMethod::AcceptSortKey(const DKey&) const {
+    return true;
+}
+
+int CBrowseGridMethod::SearchSegment(const DKey& key) const {
+    const size_t count = m_prefixVariables.size();
+    return count < key.GetSegments().size() ? int(count) : -1;
+}
+
+std::vector<int> CBrowseGridMethod::GetSortKeys() const {
+    std::vector<int> keys;
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
+        return keys;
+    const DRubricTable* rubric = m_pTable->GetRubric();
+    for (const auto& key : rubric->GetKeys()) {
+        if (SearchSegment(*key) < 0 || !AcceptSortKey(*key))
+            continue;
+        // With a prefix, the key must begin with the prefix's segments.
+        bool leads = true;
+        uint32_t covered = 0;
+        for (size_t s = 0; s < m_prefixVariables.size(); ++s) {
+            leads = leads && key->GetSegments()[s].variable->GetAccelerator() == m_prefixVariables[s];
+            covered += key->GetSegments()[s].width;
+        }
+        if (!leads || covered != m_prefix.size())
+            continue;
+        keys.push_back(key->GetNumber());
+    }
+    return keys;
+}
+
+Chaine CBrowseGridMethod::GetSortTitle(int number) const {
+    const DKey* key = m_pTable != nullptr ? m_pTable->GetRubric()->GetKey(number) : nullptr;
+    const int segment = key != nullptr ? SearchSegment(*key) : -1;
+    if (segment < 0)
+        return Chaine();
+    const DVariable* variable = key->GetSegments()[size_t(segment)].variable;
+    return variable->GetHeader().IsEmpty() ? variable->GetName() : variable->GetHeader();
+}
+
+uint32_t CBrowseGridMethod::GetSearchVariable() const {
+    const DKey* key = m_pTable != nullptr && m_sortKey >= 0
+                          ? m_pTable->GetRubric()->GetKey(m_sortKey)
+                          : nullptr;
+    const int segment = key != nullptr ? SearchSegment(*key) : -1;
+    return segment >= 0 ? key->GetSegments()[size_t(segment)].variable->GetAccelerator() : 0;
+}
+
+bool CBrowseGridMethod::SetSortKey(int key) {
+    const std::vector<int> keys = GetSortKeys();
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        return false;
+    m_sortKey = key;
+    m_pTable->SetCurKey(key);
+    if (CGridData* data = Data())
+        data->SetSortVariable(GetSearchVariable());
+    RefreshGrid(true);
+    return true;
+}
+
+bool CBrowseGridMethod::AddSortVariable(uint32_t id) {
+    for (int key : GetSortKeys()) {
+        const DKey* k = m_pTable->GetRubric()->GetKey(key);
+        if (k->GetSegments()[size_t(SearchSegment(*k))].variable->GetAccelerator() == id)
+            return SetSortKey(key);
+    }
+    return false;
+}
+
+void CBrowseGridMethod::SetAscending(bool ascending) {
+    m_ascending = ascending;
+    if (CGridData* data = Data())
+        data->SetOrder(ascending);
+    else if (m_pTable != nullptr)
+        m_pTable->SetOrder(ascending);
+}
+
+void CBrowseGridMethod::SetSearchText(const Chaine& text) {
+    m_search = text;
+    RefreshGrid(true);
+}
+
+int32_t CBrowseGridMethod::SetSearchRange() {
+    if (m_pTable == nullptr || m_sortKey < 0)
+        return -1;
+    const DKey* key = m_pTable->GetRubric()->GetKey(m_sortKey);
+    const int segment = SearchSegment(*key);
+    std::string low = m_prefix;
+    auto applyPrefixOnly = [&] {
+        if (low.empty()) {
+            m_pTable->SetKeyRange(m_sortKey, nullptr, 0, nullptr, 0);
+            m_pTable->SetCurKey(m_sortKey);
+        } else {
+            m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+        }
+    };
+    if (segment < 0 || m_search.IsEmpty()) {
+        applyPrefixOnly();
+        return -1;
+    }
+    const DKeySegment& part = key->GetSegments()[size_t(segment)];
+    const DVariable& variable = *part.variable;
+    if (variable.GetType() == FieldType::Text) {
+        // A prefix of the typed text; the text is cut to what the key holds of the field.
+        const size_t room = std::min<size_t>(part.width, variable.GetElementWidth() - 1);
+        low.append(m_search.c_str(), std::min<size_t>(size_t(m_search.GetLength()), room));
+        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+        return -1;
+    }
+    std::string bytes;
+    if (!ValueBytes(variable, m_search, bytes)) {
+        applyPrefixOnly();
+        return -1;
+    }
+    low.append(bytes, 0, std::min<size_t>(bytes.size(), part.width));
+    if (IsExactType(variable.GetType())) {
+        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+        return -1;
+    }
+    // Numbers: the list stays whole and shows the first record from the value on.
+    applyPrefixOnly();
+    const int32_t pos = m_ascending ? m_pTable->GetGreaterEqual(m_sortKey, low.data(), int(low.size()))
+                                    : m_pTable->GetLessEqual(m_sortKey, low.data(), int(low.size()));
+    return pos >= 0 && m_pTable->IsInRange() ? pos : -1;
+}
+
+void CBrowseGridMethod::RefreshGrid(bool fromStart) {
+    CGridData* data = Data();
+    if (data == nullptr)
+        return;
+    const int32_t current = fromStart ? -1 : data->GetPosition(m_pGrid->GetCurrentRow());
+    const int32_t first = SetSearchRange();
+    data->RefreshRows(first >= 0 ? first : current, true);
+}
+
+void CBrowseGridMethod::LoadOrdre() {
+    int key = -1;
+    if (m_pSettings != nullptr && !m_pSettings->GetKeyPath().IsEmpty()) {
+        SetAscending(ERegValue(m_pSettings->Key(), "Ordre").Get(1) != 0);
+        const Chaine saved = ERegValue(m_pSettings->Key(), "DynKey").Get("");
+        if (!saved.IsEmpty())
+            key = std::atoi(saved.c_str());
+    } else {
+        SetAscending(true);
+    }
+    const std::vector<int> keys = GetSortKeys();
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        key = keys.empty() ? -1 : keys.front();
+    if (key >= 0)
+        SetSortKey(key);
+}
+
+void CBrowseGridMethod::SaveOrdre() {
+    if (m_pSettings == nullptr || m_pSettings->GetKeyPath().IsEmpty() || m_sortKey < 0)
+        return;
+    ERegValue(m_pSettings->Key(), "Ordre").Set(int32_t(m_ascending ? 1 : 0));
+    ERegValue(m_pSettings->Key(), "DynKey").Set(Chaine(std::to_string(m_sortKey).c_str()));
+}

@@ -1,0 +1,210 @@
+#include "lists/browse/BrowseView.h"
+#include "lists/browse/SearchControls.h"
+
+#include "core/ResourceText.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+
+#include <QGridLayout>
+#include <QWidget>
+
+IMPLEMENT_DYNAMIC(CBrowseView, CView)
+
+BEGIN_MESSAGE_MAP(CBrowseView, CView)
+ON_WM_DESTROY()
+ON_COMMAND(ID_GRID_NEW, OnNew)
+ON_COMMAND(ID_GRID_OPEN, OnModify)
+ON_COMMAND(ID_GRID_DELETE, OnDelete)
+ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
+ON_COMMAND(ID_RECORD_FIRST, OnRecordFirst)
+ON_COMMAND(ID_RECORD_LAST, OnRecordLast)
+ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateSelection)
+ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
+ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
+ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
+ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
+END_MESSAGE_MAP()
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+
+CBrowseView::CBrowseView() = default;
+CBrowseView::~CBrowseView() = default;
+
+void CBrowseView::SetList(EDataTable* table, const Chaine& listName,
+                          std::vector<uint32_t> columns, std::vector<int> widths) {
+    m_pTable = table;
+    m_settings.SetKeyPath(listName);
+    m_columns = std::move(columns);
+    m_widths = std::move(widths);
+}
+
+std::unique_ptr<CBrowseGridMethod> CBrowseView::CreateMethod() {
+    return std::make_unique<CBrowseGridMethod>(this);
+}
+
+BOOL CBrowseView::Create(CWnd* pParent, CCreateContext* pContext) {
+    if (!CView::Create(pParent, pContext))
+        return FALSE;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    if (!m_search.Create(nullptr, "", style | WS_BORDER, CRect{}, this, IDC_LIST_SEARCH) ||
+        !m_sort.Create(nullptr, "", style, CRect{}, this, IDC_LIST_SORT) ||
+        !m_grid.Create(nullptr, "", style, CRect{}, this, IDC_LIST_GRID))
+        return FALSE;
+    auto* layout = new QGridLayout(GetWidget());
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_search.GetWidget(), 0, 0);
+    layout->addWidget(m_sort.GetWidget(), 0, 1);
+    layout->addWidget(m_grid.GetWidget(), 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(1, 1);
+    return TRUE;
+}
+
+void CBrowseView::OnInitialUpdate() {
+    m_method = CreateMethod();
+    m_method->SetTable(m_pTable);
+    m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
+    FillSortCombo();
+}
+
+void CBrowseView::FillSortCombo() {
+    if (!m_sort.IsWindow() || m_method == nullptr)
+        return;
+    m_filling = true;
+    ::FillSortCombo(m_sort, *m_method);
+    m_filling = false;
+}
+
+void CBrowseView::SaveLayout() {
+    if (m_method == nullptr || !m_grid.IsWindow())
+        return;
+    m_settings.SaveColumns(m_grid);
+    m_method->SaveOrdre();
+}
+
+void CBrowseView::OnDestroy() {
+    SaveLayout();
+}
+
+LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_GRID_POPUP) || menu.GetSubMenu(0) == nullptr)
+        return 0;
+    CPoint point = lParam != 0 ? *reinterpret_cast<const CPoint*>(lParam) : CPoint{0, 0};
+    m_grid.ClientToScreen(&point);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    return 0;
+}
+
+void CBrowseView::OnSearchChange() {
+    if (m_method != nullptr && !m_filling) {
+        Chaine text;
+        m_search.GetWindowText(text);
+        m_method->SetSearchText(text);
+    }
+}
+
+void CBrowseView::OnSortChange() {
+    if (m_method == nullptr || m_filling || m_sort.GetCurSel() < 0)
+        return;
+    m_method->SetSortKey(int(m_sort.GetItemData(m_sort.GetCurSel())));
+}
+
+bool CBrowseView::SortByVariable(uint32_t id) {
+    if (m_method == nullptr || !m_method->AddSortVariable(id))
+        return false;
+    FillSortCombo();
+    return true;
+}
+
+void CBrowseView::TypeInSearch(UINT character) {
+    TypeIntoSearch(m_search, character);
+}
+
+int32_t CBrowseView::CurrentPosition() const {
+    return m_grid.GetGridData()->GetPosition(m_grid.GetCurrentRow());
+}
+
+void CBrowseView::ValidatePick() {
+    const int32_t pos = CurrentPosition();
+    if (pos >= 0 && m_pickHandler)
+        m_pickHandler(pos);
+}
+
+void CBrowseView::OnNew() {
+    if (m_cardOpener && m_pTable != nullptr)
+        m_cardOpener(*m_pTable, -1);
+}
+
+void CBrowseView::OnModify() {
+    if (IsPicking()) {
+        ValidatePick();
+        return;
+    }
+    const int32_t pos = CurrentPosition();
+    if (pos >= 0 && m_cardOpener && m_pTable != nullptr)
+        m_cardOpener(*m_pTable, pos);
+}
+
+bool CBrowseView::CanDelete(int32_t, Chaine&) {
+    return true;
+}
+
+bool CBrowseView::DeleteRecord(int32_t pos) {
+    return m_pTable->DeleteOne(pos);
+}
+
+void CBrowseView::OnDelete() {
+    if (m_pTable == nullptr || m_grid.RefreshSelection() == 0)
+        return;
+    const std::vector<int32_t> positions = m_grid.GetSelectedPositions();
+    const std::vector<long> rows = m_grid.GetSelectedRowNumbers();
+    if (positions.empty())
+        return;
+    if (AfxMessageBox(ResourceText(ids::kConfirmeSuppression).c_str(),
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    std::vector<long> deleted;
+    Chaine refusals;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        Chaine reason;
+        if (CanDelete(positions[i], reason) && DeleteRecord(positions[i])) {
+            deleted.push_back(rows[i]);
+        } else if (!reason.IsEmpty()) {
+            if (!refusals.IsEmpty())
+                refusals += "\n";
+            refusals += reason;
+        }
+    }
+    m_grid.GetGridData()->RemoveRows(deleted);
+    m_grid.RefreshSelection();
+    if (!refusals.IsEmpty()) {
+        Chaine text = ResourceText(ids::kSuppressionImpossible);
+        text += "\n";
+        text += refusals;
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONERROR);
+    }
+}
+
+void CBrowseView::OnRefresh() {
+    m_grid.GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
+}
+
+void CBrowseView::OnRecordFirst() {
+    m_grid.ClearSelection();
+    if (m_pTable != nullptr && m_pTable->GetFirst() >= 0)
+        m_grid.GetGridData()->RefreshRows(m_pTable->GetCurrent(), true);
+}
+
+void CBrowseView::OnRecordLast() {
+    m_grid.ClearSelection();
+    if (m_pTable != nullptr && m_pTable->GetLast() >= 0)
+        m_grid.GetGridData()->RefreshRows(m_pTable->GetCurrent(), true);
+}
+
+void CBrowseView::OnUpdateSelection(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.GetNumberRows() > 0 && CurrentPosition() >= 0);
+}

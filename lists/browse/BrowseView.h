@@ -1,0 +1,108 @@
+// The list window: a view with a search box, a sort choice and the grid of one table, through
+// its controller. Its commands go the framework's way (view, document, frame, application):
+// new (5582, Insert), open (5581, Enter or double click), delete (5580, Delete: the selected
+// records after one confirmation; the ones a check refuses are told in one message), refresh
+// (2761, F5), first and last record (59648, 59649). A list opened to pick a record for a
+// field answers the pick instead of opening the record. The layout (columns, widths, heights,
+// sort order) is saved per user when the window goes.
+#pragma once
+
+#include "lists/browse/BrowseGridMethod.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridOwner.h"
+#include "lists/grid/GridSettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Document.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class EDataTable;
+
+enum : UINT {
+    ID_LIST_DUPLICATE = 6171,
+    ID_LIST_REFRESH = 2761,
+    ID_RECORD_FIRST = 59648,
+    ID_RECORD_LAST = 59649,
+    IDC_LIST_SEARCH = 26085,
+    IDC_LIST_SORT = 5538,
+    IDC_LIST_GRID = 27207,
+    IDR_GRID_POPUP = 4498,
+};
+
+class CBrowseView : public CView, public IGridOwner {
+    DECLARE_DYNAMIC(CBrowseView)
+public:
+    // Opens a record's card: its position, -1 for a new record.
+    using CardOpener = std::function<void(EDataTable& table, int32_t pos)>;
+    using PickHandler = std::function<void(int32_t pos)>;
+
+    CBrowseView();
+    ~CBrowseView() override;
+
+    // Before the window is created: the table, the list's name (its settings key) and its
+    // default columns.
+    void SetList(EDataTable* table, const Chaine& listName, std::vector<uint32_t> columns,
+                 std::vector<int> widths = {});
+    void SetCardOpener(CardOpener opener) { m_cardOpener = std::move(opener); }
+    // The list picks one record and hands it to `handler` instead of opening it.
+    void SetPickHandler(PickHandler handler) { m_pickHandler = std::move(handler); }
+
+    BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
+    void OnInitialUpdate() override;
+    // Saves columns, heights and sort order for the next opening.
+    void SaveLayout();
+
+    CGridCtrl& Grid() { return m_grid; }
+    CBrowseGridMethod* Method() const { return m_method.get(); }
+    CEdit& SearchBox() { return m_search; }
+    CComboBox& SortCombo() { return m_sort; }
+    EDataTable* GetTable() const { return m_pTable; }
+
+    // --- IGridOwner ---
+    Kind GetGridOwnerKind() const override { return kListView; }
+    bool IsPicking() const override { return static_cast<bool>(m_pickHandler); }
+    void ValidatePick() override;
+    bool SortByVariable(uint32_t id) override;
+    void TypeInSearch(UINT character) override;
+
+    // --- commands ---
+    void OnNew();
+    void OnModify();
+    void OnDelete();
+    void OnRefresh();
+    void OnRecordFirst();
+    void OnRecordLast();
+
+protected:
+    // The controller of the list; a table's list gives its own.
+    virtual std::unique_ptr<CBrowseGridMethod> CreateMethod();
+    // Whether the record at pos may be deleted; `reason` says why not.
+    virtual bool CanDelete(int32_t pos, Chaine& reason);
+    virtual bool DeleteRecord(int32_t pos);
+
+    void OnDestroy();
+    // The grid's popup menu (4498) at the click; the chosen command comes back as WM_COMMAND.
+    LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
+    void OnSearchChange();
+    void OnSortChange();
+    void OnUpdateSelection(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int32_t CurrentPosition() const;
+    void FillSortCombo();
+
+    EDataTable* m_pTable = nullptr;
+    std::vector<uint32_t> m_columns;
+    std::vector<int> m_widths;
+    CGridSettings m_settings;
+    CGridCtrl m_grid;
+    CEdit m_search;
+    CComboBox m_sort;
+    std::unique_ptr<CBrowseGridMethod> m_method;
+    CardOpener m_cardOpener;
+    PickHandler m_pickHandler;
+    bool m_filling = false;
+};

@@ -1,0 +1,52 @@
+#include "lists/grid/GridCol.h"
+
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/ui/grid/UGCell.h"
+
+using tx::dico::FieldType;
+
+CGridCol::CGridCol(const DVariable& variable, unsigned char* record, int width, int alignment)
+    : m_variable(&variable), m_id(variable.GetAccelerator()), m_width(width),
+      m_alignment(alignment), m_checkBox(variable.GetType() == FieldType::Flag) {
+    BindVariable(*variable.GetTable().GetDico(), m_id, record);
+    if (m_alignment == 0 && IsNumber())
+        m_alignment = CUGCell::kRight;
+}
+
+CGridCol::CGridCol(const Chaine& heading, int16_t type, void* value, int size, int decimals,
+                   int width, int alignment)
+    : m_heading(heading), m_width(width), m_alignment(alignment) {
+    Bind(type, value, size, decimals);
+}
+
+Chaine CGridCol::GetHeading() const {
+    if (m_variable == nullptr)
+        return m_heading;
+    // A variable without a header is known by its name.
+    return m_variable->GetHeader().IsEmpty() ? m_variable->GetName() : m_variable->GetHeader();
+}
+
+bool CGridCol::IsNumber() const {
+    if (m_variable == nullptr)
+        return false;
+    switch (m_variable->GetType()) {
+    case FieldType::Double:
+    case FieldType::Float:
+    case FieldType::Short:
+    case FieldType::UShort:
+    case FieldType::Long:
+    case FieldType::ULong:
+    case FieldType::Int64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Chaine CGridCol::Format() {
+    if (!IsBound())
+        return Chaine();
+    ValueInString();
+    return GetText();
+}

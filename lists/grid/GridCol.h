@@ -1,0 +1,41 @@
+// One column of a grid: the field control that formats its value as text, bound either to a
+// dictionary variable of the grid's table (in its record buffer) or to a value the grid's owner
+// keeps; its heading, initial width, alignment and whether it shows a check box.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/dictionary/Descriptors.h"
+#include "windows/bound/EControl.h"
+
+#include <cstdint>
+
+class DVariable;
+
+class CGridCol : public EControl {
+public:
+    // A column over a dictionary variable of the record at `record`.
+    CGridCol(const DVariable& variable, unsigned char* record, int width, int alignment);
+    // A column over an owner's value; `heading` is its text.
+    CGridCol(const Chaine& heading, int16_t type, void* value, int size, int decimals, int width,
+             int alignment);
+
+    const DVariable* GetVariable() const { return m_variable; }
+    // The dictionary number of the variable; 0 for an owner's value.
+    uint32_t GetId() const { return m_id; }
+    Chaine GetHeading() const;
+    int GetWidth() const { return m_width; }
+    void SetWidth(int width) { m_width = width; }
+    int GetAlignment() const { return m_alignment; }
+    bool IsCheckBox() const { return m_checkBox; }
+    bool IsNumber() const;
+    // The text of the value now in the bound field.
+    Chaine Format();
+
+private:
+    const DVariable* m_variable = nullptr;
+    uint32_t m_id = 0;
+    Chaine m_heading;
+    int m_width = 0;
+    int m_alignment = 0;
+    bool m_checkBox = false;
+};

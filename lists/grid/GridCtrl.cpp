@@ -1,0 +1,255 @@
+#include "lists/grid/GridCtrl.h"
+
+#include "lists/grid/GridOwner.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Gdi.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CGridCtrl, CUGCtrl)
+
+namespace {
+
+sLineStyle DefaultStyle(COLORREF text, COLORREF back, int height, int weight) {
+    sLineStyle style;
+    style.textColor = text;
+    style.backColor = back;
+    style.font.lfHeight = height;
+    style.font.lfWeight = weight;
+    std::strncpy(style.font.lfFaceName, "Sans Serif", sizeof style.font.lfFaceName - 1);
+    return style;
+}
+
+} // namespace
+
+CGridCtrl::CGridCtrl() : m_ownedData(std::make_unique<CGridData>()) {
+    m_pGridData = m_ownedData.get();
+    m_pGridData->SetGridCtrl(this);
+    SetDataSource(m_pGridData);
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    m_aStyles = {DefaultStyle(text, face, -11, 700),   DefaultStyle(text, face, -11, 400),
+                 DefaultStyle(text, window, -11, 400), DefaultStyle(text, window, -11, 400),
+                 DefaultStyle(window, text, -11, 400), DefaultStyle(text, window, 12, 600),
+                 DefaultStyle(text, window, 12, 600)};
+}
+
+CGridCtrl::~CGridCtrl() {
+    SetDataSource(nullptr);
+}
+
+void CGridCtrl::SetGridData(CGridData* data) {
+    m_ownedData.reset();
+    m_pGridData = data;
+    if (data != nullptr)
+        data->SetGridCtrl(this);
+    SetDataSource(data);
+}
+
+void CGridCtrl::SetStyle(int type, const sLineStyle& style) {
+    if (type >= 0 && type < kStyles)
+        m_aStyles[size_t(type)] = style;
+}
+
+long CGridCtrl::RefreshSelection() {
+    m_aSelectedPos.clear();
+    m_aSelectedRows.clear();
+    if (GetNumberRows() == 0 || m_pGridData == nullptr)
+        return 0;
+    for (long row : GetSelectedRows()) {
+        const int32_t pos = m_pGridData->GetPosition(row);
+        if (pos == CGridData::kPlaceholder)
+            continue;
+        m_aSelectedPos.push_back(pos);
+        m_aSelectedRows.push_back(row);
+    }
+    return GetNumberRows();
+}
+
+int CGridCtrl::ApplyColumnWidths() {
+    ResetColumns();
+    const int count = GetNumberCols();
+    for (int i = 0; i < count; ++i) {
+        const CGridCol* column = m_pGridData->GetColumn(i);
+        if (column != nullptr && column->GetWidth() > 0)
+            SetColWidth(i, column->GetWidth());
+    }
+    return count;
+}
+
+void CGridCtrl::RemoveAllColumns() {
+    if (m_pGridData != nullptr)
+        m_pGridData->RemoveAllColumns();
+    ResetColumns();
+}
+
+std::vector<int> CGridCtrl::GetColumnOrder() const {
+    std::vector<int> order;
+    for (int place = 0; place < GetNumberCols(); ++place)
+        order.push_back(GetColumnAtPlace(place));
+    return order;
+}
+
+void CGridCtrl::OnSetup() {
+    if (m_nRowHeight > 0)
+        SetRowHeight(m_nRowHeight);
+    else
+        m_nRowHeight = GetRowHeight();
+    SetSideHeadingWidth(m_nSideHeadingWidth);
+    SetTopHeadingHeight(m_nTopHeadingHeight);
+}
+
+CGridCtrl::Parent CGridCtrl::ParentKind() const {
+    CWnd* parent = GetParent();
+    if (parent == nullptr)
+        return Parent::None;
+    if (auto* owner = dynamic_cast<IGridOwner*>(parent))
+        return owner->GetGridOwnerKind() == IGridOwner::kListView ? Parent::ListView
+                                                                 : Parent::Lookup;
+    if (dynamic_cast<CView*>(parent) != nullptr)
+        return Parent::View;
+    if (dynamic_cast<CDialog*>(parent) != nullptr)
+        return Parent::Dialog;
+    return Parent::Other;
+}
+
+void CGridCtrl::PostCommand(UINT id) {
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_COMMAND, id, 0);
+}
+
+void CGridCtrl::OpenRow() {
+    switch (ParentKind()) {
+    case Parent::ListView: {
+        auto* owner = dynamic_cast<IGridOwner*>(GetParent());
+        if (owner->IsPicking())
+            owner->ValidatePick();
+        else
+            PostCommand(ID_GRID_OPEN);
+        break;
+    }
+    case Parent::View:
+        PostCommand(ID_GRID_OPEN);
+        break;
+    case Parent::Lookup:
+    case Parent::Dialog:
+        if (!m_bNoDialogDefault) {
+            PostCommand(IDOK);
+            break;
+        }
+        [[fallthrough]];
+    case Parent::Other:
+        GetParent()->PostMessage(WM_GRID_OPEN, 0, LPARAM(this));
+        break;
+    case Parent::None:
+        break;
+    }
+}
+
+void CGridCtrl::OnDClicked(int col, long row) {
+    if (col >= 0 && row >= 0)
+        OpenRow();
+}
+
+void CGridCtrl::OnTH_DClicked(int col) {
+    const CGridCol* column = m_pGridData != nullptr ? m_pGridData->GetColumn(col) : nullptr;
+    if (column == nullptr || m_pGridData->GetTable() == nullptr)
+        return;
+    if (column->GetId() == m_pGridData->GetSortVariable()) {
+        m_pGridData->SetOrder(!m_pGridData->GetOrder());
+        m_pGridData->RefreshRows(CGridData::kPlaceholder, true);
+        return;
+    }
+    if (m_pGridData->GetSortVariable() == 0 || column->GetId() == 0)
+        return;
+    if (auto* owner = dynamic_cast<IGridOwner*>(GetParent()))
+        owner->SortByVariable(column->GetId());
+    else if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_GRID_SORTBYVARIABLE, column->GetId(), 0);
+}
+
+void CGridCtrl::OnRClicked(int, long, CPoint point) {
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_GRID_CONTEXTMENU, 0, LPARAM(&point));
+}
+
+void CGridCtrl::GoToEnd(bool last) {
+    ClearSelection();
+    EDataTable* table = m_pGridData != nullptr ? m_pGridData->GetTable() : nullptr;
+    if (table == nullptr)
+        return;
+    const int32_t pos = last ? table->GetLast() : table->GetFirst();
+    if (pos >= 0)
+        m_pGridData->RefreshRows(pos, true);
+}
+
+bool CGridCtrl::OnKeyDown(UINT key) {
+    const Parent parent = ParentKind();
+    const bool view = parent == Parent::ListView || parent == Parent::View;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    switch (key) {
+    case VK_INSERT:
+        if (view)
+            PostCommand(ID_GRID_NEW);
+        return view;
+    case VK_DELETE:
+        if (view)
+            PostCommand(ID_GRID_DELETE);
+        return view;
+    case VK_F1 + 4: // F5
+        if (m_pGridData != nullptr)
+            m_pGridData->RefreshRows(CGridData::kPlaceholder, true);
+        if (view && GetParent() != nullptr)
+            GetParent()->SendMessage(WM_GRID_ROWCHANGED, 0, LPARAM(this));
+        return true;
+    case VK_END:
+    case VK_HOME:
+        if (!ctrl)
+            return false;
+        GoToEnd(key == VK_END);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CGridCtrl::OnCharDown(UINT character) {
+    const Parent parent = ParentKind();
+    switch (character) {
+    case VK_RETURN:
+        OpenRow();
+        return true;
+    case VK_ESCAPE:
+        if (GetParent() != nullptr)
+            GetParent()->PostMessage(WM_CLOSE);
+        return true;
+    case VK_TAB:
+        return false;
+    default:
+        if (parent != Parent::ListView && parent != Parent::Lookup)
+            return false;
+        dynamic_cast<IGridOwner*>(GetParent())->TypeInSearch(character);
+        return true;
+    }
+}
+
+void CGridCtrl::OnRowChange(long, long newRow) {
+    const Parent parent = ParentKind();
+    if (newRow >= 0 && GetParent() != nullptr &&
+        (parent == Parent::ListView || parent == Parent::View))
+        GetParent()->SendMessage(WM_GRID_ROWCHANGED, WPARAM(newRow), LPARAM(this));
+}
+
+void CGridCtrl::OnColSwapped(int from, int to) {
+    if (GetParent() != nullptr)
+        GetParent()->SendMessage(WM_GRID_COLUMNSSWAPPED, WPARAM(GetDlgCtrlID()),
+                                 LPARAM(MAKELONG(WORD(from), WORD(to))));
+}
+
+void CGridCtrl::OnColSized(int col, int width) {
+    if (width <= 0)
+        SetColWidth(col, 1);
+}

@@ -1,0 +1,106 @@
+// The program's grid: the kit's control over a CGridData, with seven line styles, the commands
+// and notifications it sends to the window that holds it, and sorting by a heading.
+//
+// Double click or Enter opens the row (command 5581; a list picking a record validates the
+// pick; a dialog gets IDOK unless m_bNoDialogDefault); Insert and Delete send 5582 and 5580 to a
+// view; F5 reads the rows again from the first record; Ctrl+Home and Ctrl+End go to the first
+// and the last record without reading what lies between; a typed character goes to the search
+// box of a list or lookup; a double click on the heading of the sort column reverses the
+// order, on another heading asks for that column's key.
+#pragma once
+
+#include "lists/grid/GridData.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/grid/UGCtrl.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CGridSettings;
+
+struct sLineStyle {
+    COLORREF textColor = 0;
+    COLORREF backColor = 0xFFFFFF;
+    LOGFONT font;
+    int32_t reserved1 = 0;
+    int32_t reserved2 = 0;
+};
+
+// Window messages of the grid to its parent.
+enum : UINT {
+    WM_GRID_ROWCHANGED = 0x0872,
+    WM_GRID_CONTEXTMENU = 0x093F,
+    WM_GRID_SORTBYVARIABLE = 0x0940,
+    WM_GRID_COLUMNSSWAPPED = 0x0941,
+    WM_GRID_OPEN = 0x15CD,
+};
+
+// Grid commands shared by every list.
+enum : UINT {
+    ID_GRID_DELETE = 5580,
+    ID_GRID_OPEN = 5581,
+    ID_GRID_NEW = 5582,
+};
+
+class CGridCtrl : public CUGCtrl {
+    DECLARE_DYNAMIC(CGridCtrl)
+public:
+    static constexpr int kStyles = 7;
+
+    CGridCtrl();
+    ~CGridCtrl() override;
+
+    // The control keeps using `data` without owning it; the caller keeps it alive.
+    void SetGridData(CGridData* data);
+    CGridData* GetGridData() const { return m_pGridData; }
+
+    const sLineStyle& GetStyle(int type) const { return m_aStyles[size_t(type)]; }
+    void SetStyle(int type, const sLineStyle& style);
+
+    // Fills m_aSelectedPos and m_aSelectedRows from the selection (the current row when none);
+    // answers the grid's number of rows.
+    long RefreshSelection();
+    const std::vector<int32_t>& GetSelectedPositions() const { return m_aSelectedPos; }
+    const std::vector<long>& GetSelectedRowNumbers() const { return m_aSelectedRows; }
+
+    // Columns of the data source shown again with their widths; answers the column count.
+    int ApplyColumnWidths();
+    void RemoveAllColumns();
+    // The data source's columns in display order.
+    std::vector<int> GetColumnOrder() const;
+
+    CGridSettings* GetSettings() const { return m_pSettings; }
+    void SetSettings(CGridSettings* settings) { m_pSettings = settings; }
+
+    int m_nRowHeight = 0;
+    int m_nSideHeadingWidth = 0;
+    int m_nTopHeadingHeight = 0;
+    bool m_bNoDialogDefault = false;
+
+    // --- kit notifications ---
+    void OnSetup() override;
+    void OnDClicked(int col, long row) override;
+    void OnTH_DClicked(int col) override;
+    void OnRClicked(int col, long row, CPoint point) override;
+    bool OnKeyDown(UINT key) override;
+    bool OnCharDown(UINT character) override;
+    void OnRowChange(long oldRow, long newRow) override;
+    void OnColSwapped(int from, int to) override;
+    void OnColSized(int col, int width) override;
+
+private:
+    // What kind of window holds the grid.
+    enum class Parent { None, ListView, Lookup, View, Dialog, Other };
+    Parent ParentKind() const;
+    void PostCommand(UINT id);
+    void OpenRow();
+    void GoToEnd(bool last);
+
+    std::unique_ptr<CGridData> m_ownedData;
+    CGridData* m_pGridData = nullptr;
+    std::array<sLineStyle, kStyles> m_aStyles;
+    std::vector<int32_t> m_aSelectedPos;
+    std::vector<long> m_aSelectedRows;
+    CGridSettings* m_pSettings = nullptr;
+};

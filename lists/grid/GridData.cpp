@@ -1,0 +1,367 @@
+#include "lists/grid/GridData.h"
+
+#include "lists/grid/GridCtrl.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+
+#include <algorithm>
+
+using tx::dico::FieldType;
+
+namespace {
+
+// Reading linked records is of no use while positions are collected.
+class NoLinks {
+public:
+    explicit NoLinks(EDataTable* table) : m_table(table), m_old(table->SetReadLinks(false)) {}
+    ~NoLinks() { m_table->SetReadLinks(m_old); }
+    NoLinks(const NoLinks&) = delete;
+    NoLinks& operator=(const NoLinks&) = delete;
+
+private:
+    EDataTable* m_table;
+    bool m_old;
+};
+
+} // namespace
+
+CGridData::CGridData() = default;
+CGridData::~CGridData() = default;
+
+unsigned char* CGridData::SetData(EDataTable* table) {
+    m_pTable = table;
+    m_aPositions.clear();
+    m_bEndReached = false;
+    m_bufferPos = -1;
+    if (table != nullptr)
+        table->SetOrder(m_bForward);
+    return table != nullptr ? table->GetBuffer() : nullptr;
+}
+
+bool CGridData::AddVariableColumn(uint32_t id, int width, int alignment) {
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
+        return false;
+    for (const auto& variable : m_pTable->GetRubric()->GetVariables()) {
+        if (variable->GetAccelerator() != id)
+            continue;
+        const FieldType type = variable->GetType();
+        if (type == FieldType::Blob || type == FieldType::Reserved || type == FieldType::Bytes)
+            return false;
+        auto column =
+            std::make_unique<CGridCol>(*variable, m_pTable->GetBuffer(), width, alignment);
+        if (!column->IsBound())
+            return false;
+        m_aColumns.push_back(std::move(column));
+        return true;
+    }
+    return false;
+}
+
+void CGridData::AddColumn(const Chaine& heading, int16_t type, void* value, int size,
+                          int decimals, int width, int alignment) {
+    m_aColumns.push_back(
+        std::make_unique<CGridCol>(heading, type, value, size, decimals, width, alignment));
+}
+
+CGridCol* CGridData::GetColumn(int index) const {
+    return index >= 0 && size_t(index) < m_aColumns.size() ? m_aColumns[size_t(index)].get()
+                                                          : nullptr;
+}
+
+int CGridData::FindColumn(uint32_t id) const {
+    for (size_t i = 0; i < m_aColumns.size(); ++i)
+        if (m_aColumns[i]->GetId() == id)
+            return int(i);
+    return -1;
+}
+
+int32_t CGridData::GetPosition(long row) const {
+    return row >= 0 && size_t(row) < m_aPositions.size() ? m_aPositions[size_t(row)]
+                                                          : kPlaceholder;
+}
+
+void CGridData::SetOrder(bool forward) {
+    m_bForward = forward;
+    if (m_pTable != nullptr)
+        m_pTable->SetOrder(forward);
+}
+
+Chaine CGridData::GetColName(int col) const {
+    const CGridCol* column = GetColumn(col);
+    return column != nullptr ? column->GetHeading() : Chaine();
+}
+
+// ---- reading ------------------------------------------------------------------------------
+
+void CGridData::ReadForward(bool fromFirst, int count, std::vector<int32_t>& out) {
+    m_bufferPos = -1;
+    int32_t pos = fromFirst ? m_pTable->GetFirst() : m_pTable->GetNext();
+    for (int read = 0; pos >= 0;) {
+        out.push_back(pos);
+        if (++read >= count)
+            return;
+        pos = m_pTable->GetNext();
+    }
+    m_bEndReached = true;
+}
+
+void CGridData::ReadBackward(bool fromLast, int count, std::vector<int32_t>& out) {
+    m_bufferPos = -1;
+    int32_t pos = fromLast ? m_pTable->GetLast() : m_pTable->GetPrevious();
+    for (int read = 0; pos >= 0 && read < count; ++read) {
+        out.push_back(pos);
+        if (read + 1 < count)
+            pos = m_pTable->GetPrevious();
+    }
+}
+
+bool CGridData::HasPrevious(int32_t pos) {
+    m_bufferPos = -1;
+    return m_pTable->RePos(pos) >= 0 && m_pTable->GetPrevious() >= 0;
+}
+
+bool CGridData::SeekLastLoaded() {
+    m_bufferPos = -1;
+    for (size_t i = m_aPositions.size(); i-- > 0;) {
+        if (m_aPositions[i] == kPlaceholder)
+            break;
+        if (m_pTable->RePos(m_aPositions[i]) >= 0) {
+            m_aPositions.resize(i + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+long CGridData::OnHitBottom() {
+    if (m_aColumns.empty() || m_pTable == nullptr || m_bEndReached)
+        return 0;
+    NoLinks noLinks(m_pTable);
+    std::vector<int32_t> page;
+    const bool hasReal = std::any_of(m_aPositions.begin(), m_aPositions.end(),
+                                     [](int32_t p) { return p != kPlaceholder; });
+    if (hasReal && SeekLastLoaded()) {
+        ReadForward(false, m_nPageSize, page);
+    } else {
+        // Every loaded record went away: the list starts again from the first record.
+        m_aPositions.clear();
+        ReadForward(true, m_nPageSize, page);
+    }
+    m_aPositions.insert(m_aPositions.end(), page.begin(), page.end());
+    return long(page.size());
+}
+
+bool CGridData::CanHitBottom() const {
+    return !m_bEndReached && m_pTable != nullptr && !m_aColumns.empty();
+}
+
+bool CGridData::LoadPreviousPage() {
+    if (m_bLoadingPrevious || m_pTable == nullptr || m_aColumns.empty())
+        return false;
+    m_bLoadingPrevious = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_bLoadingPrevious};
+
+    const auto firstReal = std::find_if(m_aPositions.begin(), m_aPositions.end(),
+                                        [](int32_t p) { return p != kPlaceholder; });
+    if (firstReal == m_aPositions.end())
+        return false;
+    const size_t placeholders = size_t(firstReal - m_aPositions.begin());
+    // The first loaded record that still exists is where the reading goes back from.
+    size_t from = placeholders;
+    m_bufferPos = -1;
+    while (from < m_aPositions.size() && m_pTable->RePos(m_aPositions[from]) < 0)
+        ++from;
+    if (from == m_aPositions.size())
+        return false;
+
+    std::vector<int32_t> before;
+    {
+        NoLinks noLinks(m_pTable);
+        ReadBackward(false, m_nPageSize, before);
+    }
+    std::reverse(before.begin(), before.end());
+    const size_t keep = before.size() < size_t(m_nPageSize) ? 0 : placeholders;
+    std::vector<int32_t> rows(keep, kPlaceholder);
+    rows.insert(rows.end(), before.begin(), before.end());
+    // Rows of records deleted since they were read, in front of `from`, go.
+    rows.insert(rows.end(), m_aPositions.begin() + long(from), m_aPositions.end());
+    m_aPositions.swap(rows);
+    SetKitRows();
+    const long current = long(keep + before.size()) - 1;
+    if (m_pGridCtrl != nullptr && current >= 0)
+        m_pGridCtrl->GotoRow(current);
+    return !before.empty() || keep != placeholders;
+}
+
+long CGridData::FindRow(int32_t pos, bool goTo) {
+    if (pos == kPlaceholder)
+        return -1;
+    const auto it = std::find(m_aPositions.begin(), m_aPositions.end(), pos);
+    if (it == m_aPositions.end())
+        return -1;
+    const long row = long(it - m_aPositions.begin());
+    if (goTo && m_pGridCtrl != nullptr) {
+        if (m_pGridCtrl->GetNumberRows() != GetRowsLoaded())
+            SetKitRows();
+        m_pGridCtrl->GotoRow(row);
+    }
+    return row;
+}
+
+void CGridData::RemoveRows(std::vector<long> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it >= 0 && size_t(*it) < m_aPositions.size())
+            m_aPositions.erase(m_aPositions.begin() + *it);
+    if (m_pGridCtrl != nullptr)
+        m_pGridCtrl->ClearSelection();
+    SetKitRows();
+}
+
+long CGridData::RefreshRows(int32_t pos, bool force) {
+    if (m_pTable == nullptr || m_aColumns.empty())
+        return -1;
+    if (pos != kPlaceholder) {
+        const long row = FindRow(pos, false);
+        if (row >= 0)
+            return row;
+        m_bufferPos = -1;
+        // A record that the walks skip is no row of this list.
+        if (m_pTable->RePos(pos) < 0 || !m_pTable->IsInRange() || !m_pTable->IsInFilter())
+            return -1;
+        // A record added just before a shown one joins the rows at its place.
+        const int32_t next = m_pTable->GetNext();
+        const long nextRow = next >= 0 ? FindRow(next, false) : -1;
+        if (nextRow >= 0) {
+            m_aPositions.insert(m_aPositions.begin() + nextRow, pos);
+            if (m_pGridCtrl != nullptr) {
+                m_pGridCtrl->InsertRows(nextRow, 1);
+                m_pGridCtrl->GotoRow(nextRow);
+            }
+            return nextRow;
+        }
+    } else if (!m_aPositions.empty() && !force) {
+        return -1;
+    }
+    Reload(pos);
+    if (pos == kPlaceholder) {
+        if (m_pGridCtrl != nullptr && !m_aPositions.empty())
+            m_pGridCtrl->GotoRow(0);
+        return m_aPositions.empty() ? -1 : 0;
+    }
+    return FindRow(pos, true);
+}
+
+void CGridData::Reload(int32_t pos) {
+    m_aPositions.clear();
+    m_bEndReached = false;
+    NoLinks noLinks(m_pTable);
+    std::vector<int32_t> page;
+    bool fromFirst = true;
+    if (pos != kPlaceholder) {
+        std::vector<int32_t> before;
+        if (m_pTable->RePos(pos) >= 0)
+            ReadBackward(false, m_nPageSize / 3, before);
+        if (before.size() == size_t(m_nPageSize / 3)) {
+            fromFirst = false;
+            page.assign(before.rbegin(), before.rend());
+            page.push_back(pos);
+            m_pTable->RePos(pos);
+            ReadForward(false, m_nPageSize - int(page.size()), page);
+        }
+    }
+    if (fromFirst)
+        ReadForward(true, m_nPageSize, page);
+    if (!fromFirst && m_bEndReached && page.size() < size_t(m_nPageSize)) {
+        // Near the end: the last page, so that the page is full.
+        std::vector<int32_t> last;
+        ReadBackward(true, m_nPageSize, last);
+        page.assign(last.rbegin(), last.rend());
+    }
+    if (!fromFirst && !page.empty() && HasPrevious(page.front()))
+        m_aPositions.assign(kPlaceholders, kPlaceholder);
+    m_aPositions.insert(m_aPositions.end(), page.begin(), page.end());
+    SetKitRows();
+}
+
+void CGridData::SetKitRows() {
+    m_bufferPos = -1;
+    if (m_pGridCtrl != nullptr)
+        m_pGridCtrl->SetNumberRows(GetRowsLoaded());
+}
+
+// ---- cells --------------------------------------------------------------------------------
+
+bool CGridData::ReadRow(long row) {
+    const int32_t pos = GetPosition(row);
+    if (pos == kPlaceholder)
+        return false;
+    if (m_bufferPos == pos && m_pTable->GetCurrent() == pos)
+        return true;
+    m_bufferPos = m_pTable->RePos(pos);
+    return m_bufferPos >= 0;
+}
+
+void CGridData::GetCellColors(int col, long row, CUGCell& cell) {
+    if (m_pGridCtrl == nullptr)
+        return;
+    const bool sortColumn = m_nSortVariable != 0 && m_aColumns[size_t(col)]->GetId() == m_nSortVariable;
+    const int type = sortColumn ? (row % 2 == 0 ? 6 : 5) : (row % 2 == 0 ? 3 : 2);
+    const sLineStyle& style = m_pGridCtrl->GetStyle(type);
+    cell.SetTextColor(style.textColor);
+    cell.SetBackColor(style.backColor);
+    cell.fontWeight = style.font.lfWeight;
+}
+
+void CGridData::GetCell(int col, long row, CUGCell& cell) {
+    if (col < 0) {
+        if (row >= 0 && m_pGridCtrl != nullptr) {
+            cell.SetTextColor(m_pGridCtrl->GetStyle(1).textColor);
+            cell.SetBackColor(m_pGridCtrl->GetStyle(1).backColor);
+        }
+        return;
+    }
+    const CGridCol* column = GetColumn(col);
+    if (column == nullptr)
+        return;
+    if (row < 0) {
+        cell.text = GetColumnHeading(col);
+        cell.alignment = column->GetAlignment();
+        if (m_pTable != nullptr && column->GetId() == m_nSortVariable && m_nSortVariable != 0)
+            cell.extendedStyle = m_bForward ? CUGCell::kSortUp : CUGCell::kSortDown;
+        if (m_pGridCtrl != nullptr) {
+            cell.SetTextColor(m_pGridCtrl->GetStyle(0).textColor);
+            cell.SetBackColor(m_pGridCtrl->GetStyle(0).backColor);
+        }
+        return;
+    }
+    if (m_pTable == nullptr || size_t(row) >= m_aPositions.size())
+        return;
+    if (m_aPositions[size_t(row)] == kPlaceholder) {
+        // The rows in front are read once the view has finished asking for cells.
+        if (m_pGridCtrl != nullptr && !m_bLoadingPrevious && !m_previousPending) {
+            m_previousPending = true;
+            m_pGridCtrl->PostTask([this] {
+                m_previousPending = false;
+                LoadPreviousPage();
+            });
+        }
+        return;
+    }
+    if (!ReadRow(row))
+        return;
+    GetCellColors(col, row, cell);
+    cell.alignment = column->GetAlignment();
+    if (column->IsCheckBox()) {
+        cell.checkBox = true;
+        const auto* field = static_cast<const unsigned char*>(column->GetField());
+        cell.checked = field != nullptr && *field != 0;
+        cell.alignment = CUGCell::kCentre;
+        return;
+    }
+    cell.text = GetCellText(col);
+}

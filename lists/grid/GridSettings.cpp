@@ -1,0 +1,188 @@
+#include "lists/grid/GridSettings.h"
+
+#include "lists/grid/GridCtrl.h"
+#include "platform/ui/Gdi.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const kStyleNames[CGridCtrl::kStyles] = {
+    "StyleHeader",      "StyleSelector",     "StyleLineOdd",      "StyleLineEven",
+    "StyleCurrentLine", "StyleIndexLineOdd", "StyleIndexLineEven"};
+
+Chaine ColumnName(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Column%d", n);
+    return Chaine(name);
+}
+
+// The defaults of a grid without saved styles.
+sLineStyle DefaultStyle(int type) {
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF grey = RGB(228, 228, 228);
+    struct Entry {
+        COLORREF text, back;
+        int height, weight;
+    };
+    const Entry entries[CGridCtrl::kStyles] = {
+        {text, face, -11, 700},   {text, face, -11, 400}, {text, grey, -11, 400},
+        {text, window, -11, 400}, {window, text, -11, 400}, {text, grey, 12, 600},
+        {text, window, 12, 600}};
+    const Entry& e = entries[type];
+    sLineStyle style;
+    style.textColor = e.text;
+    style.backColor = e.back;
+    style.font.lfHeight = e.height;
+    style.font.lfWeight = e.weight;
+    std::strncpy(style.font.lfFaceName, "Sans Serif", sizeof style.font.lfFaceName - 1);
+    return style;
+}
+
+} // namespace
+
+void CGridSettings::SetKeyPath(const Chaine& keyPath) {
+    m_keyPath = keyPath;
+    Chaine registryPath;
+    for (int i = 0; i < keyPath.GetLength(); ++i)
+        registryPath += keyPath.c_str()[i] == '/' ? '\\' : keyPath.c_str()[i];
+    m_key = ERegKey();
+    if (IsSet())
+        m_key.SetKey(kRegAppUser, registryPath);
+}
+
+int32_t CGridSettings::GetColumnCount() const {
+    return IsSet() ? ERegValue(m_key, "#Columns").Get(0) : 0;
+}
+
+int32_t CGridSettings::GetRowsHeight() const {
+    return IsSet() ? ERegValue(m_key, "RowsHeight").Get(0) : 0;
+}
+
+bool CGridSettings::Load(CGridCtrl& ctrl) {
+    if (!IsSet())
+        return false;
+    ctrl.SetSettings(this);
+    if (const int32_t height = GetRowsHeight(); height > 0)
+        ctrl.m_nRowHeight = height;
+    if (const int32_t width = ERegValue(m_key, "SizeHeader").Get(0); width > 0)
+        ctrl.m_nSideHeadingWidth = width;
+    if (const int32_t height = ERegValue(m_key, "SizeSelector").Get(0); height > 0)
+        ctrl.m_nTopHeadingHeight = height;
+    for (int type = 0; type < CGridCtrl::kStyles; ++type) {
+        sLineStyle style;
+        if (!ReadStyle(type, style))
+            style = DefaultStyle(type);
+        ctrl.SetStyle(type, style);
+    }
+    return GetRowsHeight() != 0;
+}
+
+int CGridSettings::LoadColumns(CGridCtrl& ctrl) {
+    CGridData* data = ctrl.GetGridData();
+    if (!IsSet() || data == nullptr)
+        return 0;
+    const int32_t count = GetColumnCount();
+    int added = 0;
+    for (int n = 1; n <= count; ++n) {
+        const Chaine text = ERegValue(m_key, ColumnName(n)).Get("");
+        unsigned id = 0, width = 0, third = 0, fourth = 0, links = 0;
+        const bool read = std::sscanf(text.c_str(), "%u,%u,%u,%u,%u", &id, &width, &third,
+                                      &fourth, &links) == 5;
+        // Columns reached through links are not listed: the grid shows its own table.
+        if (read && links == 0 && data->AddVariableColumn(id, int(width))) {
+            ++added;
+            continue;
+        }
+        ERegKey(m_key).DeleteValue(ColumnName(n));
+    }
+    return added;
+}
+
+void CGridSettings::ClearColumns() {
+    const int32_t count = GetColumnCount();
+    for (int n = 1; n <= count; ++n)
+        m_key.DeleteValue(ColumnName(n));
+}
+
+void CGridSettings::SaveColumns(CGridCtrl& ctrl) {
+    CGridData* data = ctrl.GetGridData();
+    if (!IsSet() || data == nullptr)
+        return;
+    ClearColumns();
+    int n = 0;
+    for (int col : ctrl.GetColumnOrder()) {
+        const CGridCol* column = data->GetColumn(col);
+        if (column == nullptr || column->GetId() == 0)
+            continue;
+        char text[64];
+        std::snprintf(text, sizeof text, "%u,%u,%u,%u,%ul", unsigned(column->GetId()),
+                      unsigned(ctrl.GetColWidth(col)), 0u, 4294967295u, 0u);
+        ERegValue(m_key, ColumnName(++n)).Set(text);
+    }
+    ERegValue(m_key, "#Columns").Set(int32_t(n));
+    ERegValue(m_key, "RowsHeight").Set(int32_t(ctrl.GetRowHeight()));
+    if (ctrl.m_nSideHeadingWidth > 0)
+        ERegValue(m_key, "SizeHeader").Set(int32_t(ctrl.m_nSideHeadingWidth));
+    if (ctrl.m_nTopHeadingHeight > 0)
+        ERegValue(m_key, "SizeSelector").Set(int32_t(ctrl.m_nTopHeadingHeight));
+}
+
+Chaine CGridSettings::FormatStyle(const sLineStyle& style) {
+    char face[32] = {};
+    std::strncpy(face, style.font.lfFaceName, sizeof face - 1);
+    for (char& c : face)
+        if (c == ' ')
+            c = '@';
+    char text[160];
+    std::snprintf(text, sizeof text, "%d %d, %d %d, %ld %ld %ld %ld %ld %d %d %d %d %d %d %d %d %s",
+                  style.reserved1, style.reserved2, int32_t(style.backColor),
+                  int32_t(style.textColor), long(style.font.lfHeight), 0L, 0L, 0L,
+                  long(style.font.lfWeight), style.font.lfItalic, style.font.lfUnderline,
+                  style.font.lfStrikeOut, style.font.lfCharSet, 0, 0, 0, 0,
+                  face[0] != 0 ? face : "@");
+    return Chaine(text);
+}
+
+bool CGridSettings::ParseStyle(const Chaine& text, sLineStyle& style) {
+    int r1 = 0, r2 = 0, back = 0, fore = 0;
+    long height = 0, width = 0, escapement = 0, orientation = 0, weight = 0;
+    int italic = 0, underline = 0, strike = 0, charset = 0, out = 0, clip = 0, quality = 0,
+        pitch = 0;
+    char face[32] = {};
+    if (std::sscanf(text.c_str(), "%d %d, %d %d, %ld %ld %ld %ld %ld %d %d %d %d %d %d %d %d %31s",
+                    &r1, &r2, &back, &fore, &height, &width, &escapement, &orientation, &weight,
+                    &italic, &underline, &strike, &charset, &out, &clip, &quality, &pitch,
+                    face) != 18)
+        return false;
+    for (char& c : face)
+        if (c == '@')
+            c = ' ';
+    style.reserved1 = r1;
+    style.reserved2 = r2;
+    style.backColor = COLORREF(back);
+    style.textColor = COLORREF(fore);
+    style.font.lfHeight = LONG(height);
+    style.font.lfWeight = LONG(weight);
+    style.font.lfItalic = BYTE(italic);
+    style.font.lfUnderline = BYTE(underline);
+    style.font.lfStrikeOut = BYTE(strike);
+    style.font.lfCharSet = BYTE(charset);
+    std::memcpy(style.font.lfFaceName, face, sizeof face);
+    return true;
+}
+
+bool CGridSettings::ReadStyle(int type, sLineStyle& style) const {
+    if (!IsSet() || type < 0 || type >= CGridCtrl::kStyles)
+        return false;
+    const Chaine text = ERegValue(m_key, kStyleNames[type]).Get("");
+    return !text.IsEmpty() && ParseStyle(text, style);
+}
+
+void CGridSettings::WriteStyle(int type, const sLineStyle& style) {
+    if (IsSet() && type >= 0 && type < CGridCtrl::kStyles)
+        ERegValue(m_key, kStyleNames[type]).Set(FormatStyle(style));
+}

@@ -1,0 +1,56 @@
+// The saved layout of one grid, per user, under the application's settings key: its columns
+// (dictionary variable and width, in display order), its row height, row-selector width,
+// heading height and line styles. Values:
+//   "#Columns"            number of saved columns
+//   "Column<n>"           "<variable>,<width>,0,4294967295,<links>l", n from 1 in display order
+//   "RowsHeight", "SizeHeader" (row-selector width), "SizeSelector" (heading height)
+//   "StyleHeader", "StyleSelector", "StyleLineOdd", "StyleLineEven", "StyleCurrentLine",
+//   "StyleIndexLineOdd", "StyleIndexLineEven": the seven line styles in the style format
+//   "<r1> <r2>, <back> <text>, <height> <width> <esc> <orient> <weight> <italic> <underline>
+//    <strike> <charset> <outprec> <clipprec> <quality> <pitch> <face>" (spaces of the face
+//   written as '@').
+// With an empty key path every operation does nothing and reads give 0.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/os/RegKey.h"
+
+#include <cstdint>
+
+class CGridCtrl;
+struct sLineStyle;
+
+class CGridSettings {
+public:
+    CGridSettings() = default;
+    explicit CGridSettings(const Chaine& keyPath) { SetKeyPath(keyPath); }
+
+    // "Listes/Client": the grid's key below the application's per-user key.
+    void SetKeyPath(const Chaine& keyPath);
+    const Chaine& GetKeyPath() const { return m_keyPath; }
+    const ERegKey& Key() const { return m_key; }
+
+    // Heights and styles to the control (stored, else the defaults); answers whether a layout
+    // was saved before.
+    bool Load(CGridCtrl& ctrl);
+    // Adds the saved columns to the control's data source; a saved column whose variable the
+    // table no longer has is dropped from the layout. Answers the columns added.
+    int LoadColumns(CGridCtrl& ctrl);
+    // Saves the columns in display order with their widths, and the heights.
+    void SaveColumns(CGridCtrl& ctrl);
+
+    bool ReadStyle(int type, sLineStyle& style) const;
+    void WriteStyle(int type, const sLineStyle& style);
+    static Chaine FormatStyle(const sLineStyle& style);
+    static bool ParseStyle(const Chaine& text, sLineStyle& style);
+
+    int32_t GetColumnCount() const;
+    int32_t GetRowsHeight() const;
+
+private:
+    bool IsSet() const { return !m_keyPath.IsEmpty(); }
+    void ClearColumns();
+
+    Chaine m_keyPath;
+    ERegKey m_key;
+};

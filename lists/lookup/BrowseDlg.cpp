@@ -1,0 +1,144 @@
+#include "lists/lookup/BrowseDlg.h"
+
+#include "lists/browse/BrowseView.h"
+#include "lists/browse/SearchControls.h"
+#include "lists/program/ListTables.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "windows/controls/GEditCombo.h"
+
+#include <QWidget>
+
+IMPLEMENT_DYNAMIC(CBrowseDlg, CDialog)
+
+BEGIN_MESSAGE_MAP(CBrowseDlg, CDialog)
+ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
+ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
+END_MESSAGE_MAP()
+
+namespace {
+
+std::vector<uint32_t> ColumnsOf(const ListTableInfo& info, const EDataTable& table) {
+    std::vector<uint32_t> columns;
+    for (const char* name : info.columns)
+        if (const DVariable* variable = table.GetRubric()->FindVariable(name))
+            columns.push_back(variable->GetAccelerator());
+    return columns;
+}
+
+} // namespace
+
+CBrowseDlg::CBrowseDlg(uint32_t table, CWnd* parent) : CDialog(IDD_BROWSE, parent) {
+    const ListTableInfo* info = FindListTable(table);
+    if (info == nullptr)
+        return;
+    m_ownedTable = info->open();
+    if (m_ownedTable == nullptr || !m_ownedTable->IsOpen())
+        return;
+    m_pTable = m_ownedTable.get();
+    m_listName = info->listName;
+    m_columns = ColumnsOf(*info, *m_pTable);
+}
+
+CBrowseDlg::CBrowseDlg(GEditCombo* field, CWnd* parent)
+    : CDialog(IDD_BROWSE, parent), m_pTable(field->GetTable()), m_field(field) {
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
+        return;
+    if (const ListTableInfo* info = FindListTable(m_pTable->GetTableNumber())) {
+        m_listName = info->listName;
+        m_columns = ColumnsOf(*info, *m_pTable);
+        return;
+    }
+    // A table without a list of its own: the fields of the field's key.
+    m_listName = Chaine("Listes/") + m_pTable->GetRubric()->GetName();
+    if (const DKey* key = m_pTable->GetRubric()->GetKey(field->GetKey()))
+        for (const DKeySegment& segment : key->GetSegments())
+            m_columns.push_back(segment.variable->GetAccelerator());
+}
+
+CBrowseDlg::~CBrowseDlg() = default;
+
+BOOL CBrowseDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_search.SubclassDlgItem(IDC_LIST_SEARCH, this);
+    m_sort.SubclassDlgItem(IDC_LIST_SORT, this);
+    if (m_pTable == nullptr)
+        return TRUE;
+    CWnd* place = GetDlgItem(IDC_LIST_GRID);
+    const QRect r = place != nullptr ? place->GetWidget()->geometry() : QRect(4, 30, 600, 300);
+    if (place != nullptr)
+        place->ShowWindow(SW_HIDE);
+    m_grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                  CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, this, IDC_LIST_GRID);
+    m_settings.SetKeyPath(m_listName);
+    m_method = std::make_unique<CBrowseGridMethod>(this);
+    m_method->SetTable(m_pTable);
+    m_method->Init(&m_grid, &m_settings, m_columns, {});
+    if (m_field != nullptr) {
+        m_method->SetSortKey(m_field->GetKey());
+        // The search starts from what the field holds.
+        m_search.SetWindowText(m_field->GetWindowText());
+    }
+    FillSortCombo();
+    return TRUE;
+}
+
+void CBrowseDlg::FillSortCombo() {
+    if (!m_sort.IsWindow() || m_method == nullptr)
+        return;
+    m_filling = true;
+    ::FillSortCombo(m_sort, *m_method);
+    m_filling = false;
+}
+
+void CBrowseDlg::OnSearchChange() {
+    if (m_method != nullptr && !m_filling)
+        m_method->SetSearchText(Chaine(m_search.GetWindowText().c_str()));
+}
+
+void CBrowseDlg::OnSortChange() {
+    if (m_method == nullptr || m_filling || m_sort.GetCurSel() < 0)
+        return;
+    m_method->SetSortKey(int(m_sort.GetItemData(m_sort.GetCurSel())));
+}
+
+bool CBrowseDlg::SortByVariable(uint32_t id) {
+    if (m_method == nullptr || !m_method->AddSortVariable(id))
+        return false;
+    FillSortCombo();
+    return true;
+}
+
+void CBrowseDlg::TypeInSearch(UINT character) {
+    TypeIntoSearch(m_search, character);
+}
+
+void CBrowseDlg::Finish() {
+    if (m_method != nullptr && m_grid.IsWindow()) {
+        m_settings.SaveColumns(m_grid);
+        m_method->SaveOrdre();
+    }
+    if (m_field != nullptr && m_field->IsWindow())
+        if (CWnd* parent = m_field->GetParent())
+            parent->PostMessage(WM_FOCUS_BACK, WPARAM(m_field->GetWidget()), 0);
+}
+
+void CBrowseDlg::OnOK() {
+    const int32_t pos = m_method != nullptr
+                            ? m_grid.GetGridData()->GetPosition(m_grid.GetCurrentRow())
+                            : -1;
+    // Nothing to pick: the dialog stays.
+    if (pos < 0 || m_pTable->RePos(pos) < 0)
+        return;
+    m_picked = pos;
+    if (m_field != nullptr)
+        m_field->SetData(pos);
+    Finish();
+    CDialog::OnOK();
+}
+
+void CBrowseDlg::OnCancel() {
+    m_picked = -1;
+    Finish();
+    CDialog::OnCancel();
+}

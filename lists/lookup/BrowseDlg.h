@@ -1,0 +1,71 @@
+// The lookup dialog: the records of one table in the program's grid, searched, sorted and
+// picked. Built for a table (the caller reads the picked record from the table afterwards) or
+// for a code field (the field takes the picked record, searching starts from the field's text,
+// and the field's parent gets message 2130 to give the field its focus back). Enter, a double
+// click or OK picks the current row; Escape or Cancel picks nothing.
+#pragma once
+
+#include "lists/browse/BrowseGridMethod.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridOwner.h"
+#include "lists/grid/GridSettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class EDataTable;
+class GEditCombo;
+
+enum : UINT { IDD_BROWSE = 4036, WM_FOCUS_BACK = 0x852 };
+
+class CBrowseDlg : public CDialog, public IGridOwner {
+    DECLARE_DYNAMIC(CBrowseDlg)
+public:
+    // A lookup over one of the program's tables (dictionary id).
+    CBrowseDlg(uint32_t table, CWnd* parent);
+    // A lookup for a code field, over its table and key.
+    CBrowseDlg(GEditCombo* field, CWnd* parent);
+    ~CBrowseDlg() override;
+
+    // The table shown (after IDOK its current record is the picked one); null when the table
+    // has no list.
+    EDataTable* GetTable() const { return m_pTable; }
+    int32_t GetPicked() const { return m_picked; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    CGridCtrl& Grid() { return m_grid; }
+    CBrowseGridMethod* Method() const { return m_method.get(); }
+
+    // --- IGridOwner ---
+    Kind GetGridOwnerKind() const override { return kLookupDialog; }
+    bool SortByVariable(uint32_t id) override;
+    void TypeInSearch(UINT character) override;
+
+protected:
+    void OnSearchChange();
+    void OnSortChange();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillSortCombo();
+    void Finish();
+
+    std::unique_ptr<EDataTable> m_ownedTable;
+    EDataTable* m_pTable = nullptr;
+    GEditCombo* m_field = nullptr;
+    Chaine m_listName;
+    std::vector<uint32_t> m_columns;
+    CGridSettings m_settings;
+    CGridCtrl m_grid;
+    CEdit m_search;
+    CComboBox m_sort;
+    std::unique_ptr<CBrowseGridMethod> m_method;
+    int32_t m_picked = -1;
+    bool m_filling = false;
+};

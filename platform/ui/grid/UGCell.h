@@ -1,0 +1,35 @@
+// One cell as the grid kit draws it: the text, its colours, its font weight and alignment, and
+// whether it shows a check box. A data source fills it when the kit asks for a cell.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/ui/UiTypes.h"
+
+struct CUGCell {
+    // Alignment flags: left is 0.
+    static constexpr int kRight = 0x2;
+    static constexpr int kCentre = 0x24;
+    // Extended style: the sort arrow of a heading, pointing up or down.
+    static constexpr int kSortUp = 16;
+    static constexpr int kSortDown = 32;
+
+    Chaine text;
+    bool hasTextColor = false;
+    COLORREF textColor = 0;
+    bool hasBackColor = false;
+    COLORREF backColor = 0xFFFFFF;
+    int fontWeight = 0; // 0: the grid's font
+    int alignment = 0;
+    int extendedStyle = 0;
+    bool checkBox = false;
+    bool checked = false;
+
+    void SetTextColor(COLORREF c) {
+        textColor = c;
+        hasTextColor = true;
+    }
+    void SetBackColor(COLORREF c) {
+        backColor = c;
+        hasBackColor = true;
+    }
+};

@@ -1,0 +1,244 @@
+#include "platform/ui/grid/UGCtrl.h"
+
+#include "platform/ui/WndBridge.h"
+#include "platform/ui/grid/UGDataSource.h"
+#include "platform/ui/grid/UGModel.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+IMPLEMENT_DYNAMIC(CUGCtrl, CWnd)
+
+namespace tx::ui {
+
+// The table view of the kit: forwards its events to the control's notifications.
+class UGView : public QTableView {
+public:
+    UGView(CUGCtrl* ctrl, QWidget* parent) : QTableView(parent), m_ctrl(ctrl) {
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        setWordWrap(false);
+        horizontalHeader()->setSectionsMovable(true);
+        horizontalHeader()->setHighlightSections(false);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        verticalHeader()->setDefaultSectionSize(20);
+        verticalHeader()->setFixedWidth(20);
+        connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                [this](int col) { m_ctrl->OnTH_DClicked(col); });
+        connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
+                [this](int, int from, int to) { m_ctrl->OnColSwapped(from, to); });
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this](int col, int, int width) { m_ctrl->OnColSized(col, width); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        SetKeyModifiers(event->modifiers() & Qt::ControlModifier,
+                        event->modifiers() & Qt::ShiftModifier,
+                        event->modifiers() & Qt::AltModifier);
+        QPointer<UGView> alive(this);
+        const UINT vk = VirtualKeyOf(event);
+        if (vk != 0 && m_ctrl->OnKeyDown(vk))
+            return;
+        if (!alive)
+            return;
+        const QString text = event->text();
+        UINT ch = 0;
+        if (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_BACK || vk == VK_TAB)
+            ch = vk;
+        else if (text.size() == 1 && text[0].isPrint() &&
+                 !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            ch = UINT(static_cast<unsigned char>(text[0].toLatin1()));
+        if (ch != 0 && m_ctrl->OnCharDown(ch))
+            return;
+        if (alive)
+            QTableView::keyPressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        QTableView::mouseDoubleClickEvent(event);
+        if (index.isValid())
+            m_ctrl->OnDClicked(index.column(), index.row());
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+        const QPoint p = event->pos();
+        m_ctrl->OnRClicked(index.isValid() ? index.column() : -1,
+                           index.isValid() ? index.row() : -1, CPoint{p.x(), p.y()});
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        QTableView::currentChanged(current, previous);
+        if (current.row() != previous.row())
+            m_ctrl->OnRowChange(previous.isValid() ? previous.row() : -1,
+                                current.isValid() ? current.row() : -1);
+    }
+
+private:
+    CUGCtrl* m_ctrl;
+};
+
+} // namespace tx::ui
+
+using tx::ui::UGView;
+
+CUGCtrl::CUGCtrl() = default;
+CUGCtrl::~CUGCtrl() = default;
+
+QWidget* CUGCtrl::CreateWidget(QWidget* parent) {
+    auto* view = new UGView(this, parent);
+    m_model = new tx::ui::UGModel(view);
+    m_model->SetSource(m_source);
+    view->setModel(m_model);
+    OnSetup();
+    return view;
+}
+
+UGView* CUGCtrl::View() const {
+    return static_cast<UGView*>(GetWidget());
+}
+
+QTableView* CUGCtrl::GetView() const {
+    return View();
+}
+
+void CUGCtrl::SetDataSource(CUGDataSource* source) {
+    m_source = source;
+    if (m_model)
+        m_model->SetSource(source);
+}
+
+long CUGCtrl::GetNumberRows() const {
+    return m_model ? m_model->rowCount() : 0;
+}
+
+void CUGCtrl::SetNumberRows(long rows) {
+    if (m_model)
+        m_model->Reset(rows);
+}
+
+void CUGCtrl::InsertRows(long row, long count) {
+    if (m_model)
+        m_model->RowsInserted(row, count);
+}
+
+long CUGCtrl::GetCurrentRow() const {
+    if (!View())
+        return -1;
+    const QModelIndex current = View()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void CUGCtrl::GotoRow(long row, bool clearSelection) {
+    if (!View() || row < 0 || row >= GetNumberRows())
+        return;
+    const int col = std::max(0, View()->currentIndex().column());
+    const QModelIndex target = m_model->index(int(row), col);
+    // The row joins the rows already selected unless they are let go.
+    View()->selectionModel()->setCurrentIndex(
+        target, QItemSelectionModel::Rows | (clearSelection ? QItemSelectionModel::ClearAndSelect
+                                                            : QItemSelectionModel::Select));
+    View()->scrollTo(target);
+}
+
+void CUGCtrl::ClearSelection() {
+    if (View())
+        View()->clearSelection();
+}
+
+std::vector<long> CUGCtrl::GetSelectedRows() const {
+    std::vector<long> rows;
+    if (!View())
+        return rows;
+    std::set<long> unique;
+    for (const QModelIndex& index : View()->selectionModel()->selectedRows())
+        unique.insert(index.row());
+    rows.assign(unique.begin(), unique.end());
+    if (rows.empty() && GetCurrentRow() >= 0)
+        rows.push_back(GetCurrentRow());
+    return rows;
+}
+
+long CUGCtrl::GetVisibleRows() const {
+    if (!View())
+        return 0;
+    const int height = View()->verticalHeader()->defaultSectionSize();
+    return height > 0 ? View()->viewport()->height() / height : 0;
+}
+
+void CUGCtrl::FetchMore() {
+    if (m_model && m_model->canFetchMore(QModelIndex()))
+        m_model->fetchMore(QModelIndex());
+}
+
+void CUGCtrl::RedrawAll() {
+    if (!m_model)
+        return;
+    m_model->Redraw();
+    if (View())
+        View()->viewport()->update();
+}
+
+void CUGCtrl::PostTask(std::function<void()> task) {
+    if (GetWidget())
+        QTimer::singleShot(0, GetWidget(), std::move(task));
+}
+
+int CUGCtrl::GetNumberCols() const {
+    return m_model ? m_model->columnCount() : 0;
+}
+
+void CUGCtrl::ResetColumns() {
+    if (m_model)
+        m_model->Reset(m_source ? m_source->GetRowsLoaded() : 0);
+}
+
+int CUGCtrl::GetColWidth(int col) const {
+    return View() ? View()->horizontalHeader()->sectionSize(col) : 0;
+}
+
+void CUGCtrl::SetColWidth(int col, int width) {
+    if (View())
+        View()->horizontalHeader()->resizeSection(col, width);
+}
+
+int CUGCtrl::GetColumnAtPlace(int place) const {
+    return View() ? View()->horizontalHeader()->logicalIndex(place) : place;
+}
+
+void CUGCtrl::MoveColumn(int from, int to) {
+    if (View())
+        View()->horizontalHeader()->moveSection(from, to);
+}
+
+void CUGCtrl::SetRowHeight(int height) {
+    if (View() && height > 0)
+        View()->verticalHeader()->setDefaultSectionSize(height);
+}
+
+int CUGCtrl::GetRowHeight() const {
+    return View() ? View()->verticalHeader()->defaultSectionSize() : 0;
+}
+
+void CUGCtrl::SetSideHeadingWidth(int width) {
+    if (View() && width > 0)
+        View()->verticalHeader()->setFixedWidth(width);
+}
+
+void CUGCtrl::SetTopHeadingHeight(int height) {
+    if (View() && height > 0)
+        View()->horizontalHeader()->setFixedHeight(height);
+}

@@ -1,0 +1,92 @@
+// The grid kit's control: a table view over a data source that pages its rows. The control
+// keeps its own row count, asks the source for more rows when the user scrolls past the last
+// one, and turns the view's mouse and keyboard events into notifications that a derived grid
+// overrides (the kit's defaults do nothing). Rows and columns count from 0; a column index is
+// the source's column, whatever place the user dragged it to.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class CUGDataSource;
+class QTableView;
+
+namespace tx::ui {
+class UGModel;
+class UGView;
+} // namespace tx::ui
+
+class CUGCtrl : public CWnd {
+    DECLARE_DYNAMIC(CUGCtrl)
+public:
+    CUGCtrl();
+    ~CUGCtrl() override;
+
+    // The source must outlive the control or be replaced before it goes.
+    void SetDataSource(CUGDataSource* source);
+    CUGDataSource* GetDataSource() const { return m_source; }
+
+    // --- rows ---
+    long GetNumberRows() const;
+    // Takes the source's rows as they are now and shows them again.
+    void SetNumberRows(long rows);
+    // The source put `count` rows in front of `row`.
+    void InsertRows(long row, long count);
+    long GetCurrentRow() const;
+    // Makes row current and shows it; with clearSelection the other selected rows are let go.
+    void GotoRow(long row, bool clearSelection = true);
+    void ClearSelection();
+    // The selected rows in increasing order; the current row when none is selected.
+    std::vector<long> GetSelectedRows() const;
+    // Rows the view shows in full between its top and bottom edge.
+    long GetVisibleRows() const;
+    // Asks the source for rows past the loaded ones, as a scroll to the bottom does.
+    void FetchMore();
+    // The cells changed; redraws them.
+    void RedrawAll();
+    // Runs `task` once the event being handled is over (a source may not change its rows while
+    // the view reads a cell).
+    void PostTask(std::function<void()> task);
+
+    // --- columns ---
+    int GetNumberCols() const;
+    // The columns of the source, as they are now.
+    void ResetColumns();
+    int GetColWidth(int col) const;
+    void SetColWidth(int col, int width);
+    // The source column shown at display place `place`.
+    int GetColumnAtPlace(int place) const;
+    // Moves the column shown at place `from` to place `to`.
+    void MoveColumn(int from, int to);
+    void SetRowHeight(int height);
+    int GetRowHeight() const;
+    void SetSideHeadingWidth(int width);
+    void SetTopHeadingHeight(int height);
+
+    QTableView* GetView() const;
+
+    // --- notifications ---
+    virtual void OnSetup() {}
+    virtual void OnDClicked(int /*col*/, long /*row*/) {}
+    virtual void OnTH_DClicked(int /*col*/) {}
+    virtual void OnRClicked(int /*col*/, long /*row*/, CPoint /*point*/) {}
+    // True when the key was handled and the view must not see it.
+    virtual bool OnKeyDown(UINT /*key*/) { return false; }
+    virtual bool OnCharDown(UINT /*character*/) { return false; }
+    virtual void OnRowChange(long /*oldRow*/, long /*newRow*/) {}
+    virtual void OnColSwapped(int /*from*/, int /*to*/) {}
+    virtual void OnColSized(int /*col*/, int /*width*/) {}
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    tx::ui::UGView* View() const;
+
+    CUGDataSource* m_source = nullptr;
+    QPointer<tx::ui::UGModel> m_model; // goes with the widget
+};

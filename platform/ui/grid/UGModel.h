@@ -1,0 +1,47 @@
+// Internal to the grid kit: the item model the kit's table view shows. It keeps the kit's own
+// row count (the rows the view knows), asks the data source for one cell at a time and keeps
+// the last cell it was given, since the view asks each role of a cell in turn.
+#pragma once
+
+#include "platform/ui/grid/UGCell.h"
+
+#include <QAbstractTableModel>
+
+class CUGDataSource;
+
+namespace tx::ui {
+
+class UGModel : public QAbstractTableModel {
+public:
+    explicit UGModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void SetSource(CUGDataSource* source);
+    CUGDataSource* Source() const { return m_source; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // Rows and columns as the source now holds them, shown again from scratch.
+    void Reset(long rows);
+    // The source put `count` rows in front of row `row`.
+    void RowsInserted(long row, long count);
+    // The source's cells changed; rows and columns stay.
+    void Redraw();
+    // Forget the cell kept from the last request (the source's record moved).
+    void Forget() { m_cachedRow = -2; }
+
+private:
+    const CUGCell& Cell(int col, long row) const;
+
+    CUGDataSource* m_source = nullptr;
+    long m_rows = 0;
+    mutable long m_cachedRow = -2;
+    mutable int m_cachedCol = -2;
+    mutable CUGCell m_cached;
+};
+
+} // namespace tx::ui

@@ -1,0 +1,301 @@
+// The application's menu commands: routing, availability and the handlers.
+#include "lists/program/ListLinks.h"
+#include "platform/os/ShellOpen.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "shell/Version.h"
+#include "shell/app/AccountingCodes.h"
+#include "shell/app/CommandEnabling.h"
+#include "shell/app/DossierSession.h"
+#include "shell/app/KRDocManager.h"
+#include "shell/app/ListWindows.h"
+#include "shell/app/LockFiles.h"
+#include "shell/app/MenuCommands.h"
+#include "shell/app/TarlenApp.h"
+#include "shell/users/UserLogin.h"
+#include "tables/AppTables.h"
+#include "tables/CDepot.h"
+#include "tables/CPays.h"
+#include "tables/CSociete.h"
+
+#include <QAction>
+#include <QFileDialog>
+
+#include <algorithm>
+
+namespace ids = tx::res::ids;
+using tx::shell::CommandForm;
+
+namespace {
+
+tx::shell::ListWindows* theListWindows = nullptr;
+
+constexpr unsigned kWarehousesList = 20520;
+
+Chaine LoadText(uint32_t id) {
+    Chaine text;
+    text.LoadString(id);
+    return text;
+}
+
+void Apply(CCmdUI& ui, const tx::shell::CommandState& state) {
+    if (state.enabled)
+        ui.Enable(*state.enabled);
+    if (state.checked)
+        ui.SetCheck(*state.checked ? 1 : 0);
+    if (state.shown && ui.m_pAction)
+        ui.m_pAction->setVisible(*state.shown);
+}
+
+} // namespace
+
+void CTarlenApp::SetListWindows(tx::shell::ListWindows* windows) {
+    theListWindows = windows;
+}
+
+tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
+    const EUserLogin& login = EUserLogin::Instance();
+    tx::shell::EnablingState state;
+    state.dossierOpen = m_bDossierOpen;
+    state.loginActive = login.IsLoginActive();
+    state.userNamed = !login.GetCurrentUser().IsEmpty();
+    state.fromPanel = fromPanel;
+    return state;
+}
+
+BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+    const bool update = nCode == CN_UPDATE_COMMAND_UI;
+    if (!update && nCode != CN_COMMAND)
+        return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    const std::optional<tx::shell::CommandState> state =
+        CommandStateOf(nID, GetEnablingState(false));
+    if (update && state && pExtra && !pHandlerInfo) {
+        // The rule answers; a handler of the message map may still refine the item.
+        Apply(*static_cast<CCmdUI*>(pExtra), *state);
+        CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        return TRUE;
+    }
+    // A command its rule makes unavailable does not run, however it was sent; asked only
+    // whether it has a handler, it still has one.
+    if (!update && !pHandlerInfo && state && state->enabled == false)
+        return TRUE;
+    // The program's own commands come before the framework's standard handlers of the same
+    // numbers (new and open file).
+    const tx::shell::MenuCommand* command = tx::shell::FindMenuCommand(nID);
+    if (!command || update)
+        return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (!pHandlerInfo)
+        RunMenuCommand(*command);
+    return TRUE;
+}
+
+void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
+    if (command.checkPrerequisites && !CheckDocumentPrerequisites())
+        return;
+    switch (command.form) {
+    case CommandForm::TableList:
+        OpenTableList(command.argument);
+        return;
+    case CommandForm::ContactList:
+        m_nContactListMode = uint8_t(command.argument % 10);
+        if (theListWindows)
+            theListWindows->OpenContactList(command.argument / 10, m_nContactListMode);
+        else
+            SayCommandWaits(ids::kWaitsTableLists);
+        return;
+    case CommandForm::SalesList:
+        m_nSalesKind = m_nOpeningKind = uint8_t(command.argument);
+        OpenDocumentList(uint8_t(command.argument));
+        return;
+    case CommandForm::PurchaseList:
+        m_nPurchaseKind = m_nOpeningKind = uint8_t(command.argument);
+        OpenDocumentList(uint8_t(command.argument));
+        return;
+    case CommandForm::StockList:
+        m_nStockKind = uint8_t(command.argument);
+        OpenDocumentList(uint8_t(command.argument));
+        return;
+    case CommandForm::NewDocument:
+        m_bAskSalesKind = m_bAskPurchaseKind = false;
+        m_nSalesKind = m_nOpeningKind = uint8_t(command.argument);
+        break;
+    case CommandForm::NewSalesDocument:
+        m_bAskSalesKind = true;
+        m_bAskPurchaseKind = false;
+        break;
+    case CommandForm::NewPurchaseDocument:
+        m_bAskSalesKind = false;
+        m_bAskPurchaseKind = true;
+        break;
+    case CommandForm::NewStockDocument:
+        m_bAskStockKind = true;
+        break;
+    case CommandForm::ListMode:
+        RunListMode(command.id, command.argument);
+        return;
+    case CommandForm::CloseAll:
+        CloseAllWindows();
+        return;
+    case CommandForm::OpenDossier:
+        if (const Chaine path = ChooseDossierFile(); !path.IsEmpty())
+            OpenDossierFile(path);
+        return;
+    case CommandForm::About:
+        ShowAbout();
+        return;
+    case CommandForm::LineSearch:
+    case CommandForm::WebPage:
+    case CommandForm::Waits:
+        break;
+    }
+    SayCommandWaits(command.waitsFor);
+}
+
+void CTarlenApp::SayCommandWaits(uint32_t part) {
+    Chaine text;
+    text.FormatMessageRes(ids::kCommandWaits, LoadText(part).c_str());
+    TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr, TD_INFORMATION_ICON);
+}
+
+bool CTarlenApp::OpenTableList(uint32_t table) {
+    if (!theListWindows) {
+        SayCommandWaits(ids::kWaitsTableLists);
+        return false;
+    }
+    return theListWindows->OpenTableList(table);
+}
+
+bool CTarlenApp::OpenDocumentList(uint8_t kind) {
+    if (!theListWindows) {
+        SayCommandWaits(ids::kWaitsDocumentLists);
+        return false;
+    }
+    return theListWindows->OpenDocumentList(kind);
+}
+
+void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
+    if (std::find(m_pendingListModes.begin(), m_pendingListModes.end(), command) !=
+        m_pendingListModes.end())
+        return;
+    const tx::shell::MenuCommand* list = tx::shell::FindMenuCommand(listCommand);
+    if (list->checkPrerequisites && !CheckDocumentPrerequisites())
+        return;
+    // Only a list that opened can end the mode again: a list that did not open leaves the
+    // command free.
+    if (!OpenTableList(list->argument))
+        return;
+    const unsigned mode =
+        command == 20252 ? tx::shell::kCustomerRelationMode : tx::shell::kPaymentsMode;
+    if (m_pMainWnd)
+        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(mode));
+    m_pendingListModes.push_back(command);
+}
+
+void CTarlenApp::EndListMode(unsigned command) {
+    std::erase(m_pendingListModes, command);
+}
+
+void CTarlenApp::CloseAllWindows() {
+    m_bClosingAll = true;
+    if (SaveAllModified())
+        static_cast<CKRDocManager*>(m_pDocManager)->CloseWindowDocuments();
+    m_bClosingAll = false;
+}
+
+BOOL CTarlenApp::CheckDocumentPrerequisites() {
+    CDepot warehouses;
+    for (int32_t pos = warehouses.GetFirst(); pos >= 0; pos = warehouses.GetNext())
+        if (warehouses.Rec().bPrincipal() != 0)
+            return TRUE;
+    TaskMessageBox(nullptr, LoadText(ids::kNoMainWarehouse), TDCBF_OK_BUTTON, nullptr,
+                   TD_ERROR_ICON);
+    if (m_pMainWnd)
+        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(kWarehousesList));
+    return FALSE;
+}
+
+Chaine CTarlenApp::ChooseDossierFile() {
+    const QString chosen = QFileDialog::getOpenFileName(
+        nullptr, QString(), QString(), QStringLiteral("Dossiers (*.tdf *.tdc *.mvl)"));
+    return Chaine(chosen.toLocal8Bit().constData());
+}
+
+void CTarlenApp::OpenDossierFile(const Chaine& path) {
+    // A file without the dossier's key (the folder's check reads it), or a dossier that
+    // cannot be used, is passed over without a word.
+    CFolder folder;
+    if (!folder.OpenAndCheck(path) || folder.GetInfosPath().IsEmpty())
+        return;
+    OpenDocumentFile(path);
+}
+
+void CTarlenApp::ShowAbout() {
+    Chaine text = GetTitreApplication();
+    text += Chaine(" ") + Chaine(tx::shell::kVersion);
+    TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr, TD_INFORMATION_ICON);
+}
+
+std::unique_ptr<MarkerFile> CTarlenApp::OpenLockFile(int kind, uint32_t stringId) {
+    if (!m_bDossierOpen)
+        return nullptr;
+    return tx::shell::OpenLockFile(GetDossierSession().GetApp().GetDataDirectory(), kind, stringId);
+}
+
+const InfoPays* CTarlenApp::FindPays(int16_t number) {
+    std::vector<InfoPays>& countries = AppTables::Get().ListePays;
+    if (countries.empty() && m_bDossierOpen)
+        CPays().LoadListePays();
+    const auto find = [&countries](int16_t wanted) -> const InfoPays* {
+        for (const InfoPays& country : countries)
+            if (country.numero == wanted)
+                return &country;
+        return nullptr;
+    };
+    if (const InfoPays* found = find(number))
+        return found;
+    if (!m_bDossierOpen)
+        return nullptr;
+    CSociete company;
+    company.ReadSociete();
+    return find(company.Rec().PaysDefaut());
+}
+
+namespace {
+// Opens a link the lists build from record text; nothing for an empty address.
+bool OpenLink(const std::string& link, CWnd* parent) {
+    return !link.empty() && ShellOpenFile(link.c_str(), parent);
+}
+} // namespace
+
+bool CTarlenApp::SendMailTo(CWnd* parent, const Chaine& address) {
+    return OpenLink(MailToLink(std::string_view(address.c_str(), size_t(address.GetLength()))),
+                    parent);
+}
+
+bool CTarlenApp::OpenWebSite(CWnd* parent, const Chaine& address) {
+    return OpenLink(WebSiteLink(std::string_view(address.c_str(), size_t(address.GetLength()))),
+                    parent);
+}
+
+bool CTarlenApp::CheckJournalCode(const Chaine& code, bool required, Chaine* message) {
+    const Chaine problem = tx::shell::JournalCodeProblem(code, required);
+    if (problem.IsEmpty())
+        return true;
+    if (message)
+        *message = problem;
+    else
+        TaskMessageBox(nullptr, problem, TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+    return false;
+}
+
+bool CTarlenApp::CheckAccountNumber(const Chaine& account, bool required, bool rootAllowed,
+                                    const Chaine& label, Chaine* message) {
+    const Chaine problem = tx::shell::AccountNumberProblem(account, required, rootAllowed, label);
+    if (problem.IsEmpty())
+        return true;
+    if (message)
+        *message = problem;
+    else
+        TaskMessageBox(nullptr, problem, TDCBF_CANCEL_BUTTON, nullptr, TD_ERROR_ICON);
+    return false;
+}

@@ -1,0 +1,144 @@
+// The demonstration data set.
+#include "shell/app/DemoDossier.h"
+
+#include "platform/os/XdgFolders.h"
+#include "tables/CArticle.h"
+#include "tables/CClient.h"
+#include "tables/CDepot.h"
+#include "tables/CFamille.h"
+#include "tables/CFourn.h"
+#include "tables/TableTransaction.h"
+
+#include <cstdio>
+
+namespace tx::shell {
+
+namespace {
+
+struct Family {
+    const char* code;
+    const char* label;
+    double firstPrice;
+};
+constexpr Family kFamilies[] = {
+    {"QUINC", "Quincaillerie", 1.20},
+    {"OUTIL", "Outillage", 8.50},
+    {"PEINT", "Peinture", 12.90},
+    {"JARD", "Jardin", 4.75},
+};
+constexpr const char* kItemNames[] = {"Standard", "Renforce",     "Professionnel", "Economique",
+                                      "Compact",  "Grand modele", "Lot de 10",     "Inox"};
+constexpr double kSalesMargin = 1.6;
+
+struct Party {
+    const char* code;
+    const char* name;
+    const char* street;
+    const char* postcode;
+    const char* town;
+};
+constexpr Party kCustomers[] = {
+    {"C0001", "Boulangerie Marchand", "3 place de l'Eglise", "69002", "Lyon"},
+    {"C0002", "Garage des Alpes", "118 route de Grenoble", "38500", "Voiron"},
+    {"C0003", "Menuiserie Roux", "7 impasse des Artisans", "42000", "Saint-Etienne"},
+    {"C0004", "Hotel du Lac", "1 quai du Lac", "74000", "Annecy"},
+    {"C0005", "Mairie de Brignais", "28 rue du Onze Novembre", "69530", "Brignais"},
+    {"C0006", "Paysages Durand", "54 chemin des Vignes", "26000", "Valence"},
+};
+constexpr Party kSuppliers[] = {
+    {"F0001", "Metallerie du Rhone", "15 avenue Jean Jaures", "69007", "Lyon"},
+    {"F0002", "Outils Bertin", "2 rue de l'Industrie", "25000", "Besancon"},
+    {"F0003", "Couleurs de France", "90 boulevard Carnot", "21000", "Dijon"},
+};
+
+bool WriteWarehouse() {
+    CDepot warehouses;
+    warehouses.InitBuffer();
+    warehouses.Rec().SetCode("PRIN");
+    warehouses.Rec().SetLibelle("Depot principal");
+    warehouses.Rec().SetbPrincipal(1);
+    return warehouses.Insert() >= 0;
+}
+
+// Writes one record a row, each filled by `fill`; false at the first refused record.
+template <class Table, class Rows, class Fill>
+bool InsertEach(Table& table, const Rows& rows, Fill fill) {
+    for (const auto& row : rows) {
+        table.InitBuffer();
+        fill(table.Rec(), row);
+        if (table.Insert() < 0)
+            return false;
+    }
+    return true;
+}
+
+bool WriteFamilies() {
+    CFamille families;
+    return InsertEach(families, kFamilies, [](tx::rec::Famille record, const Family& family) {
+        record.SetCodeFam(family.code);
+        record.SetLibFam(family.label);
+    });
+}
+
+bool WriteItems() {
+    CArticle items;
+    int number = 0;
+    for (const Family& family : kFamilies) {
+        double price = family.firstPrice;
+        for (const char* name : kItemNames) {
+            char code[17];
+            std::snprintf(code, sizeof code, "%s%03d", family.code, ++number);
+            items.InitBuffer();
+            tx::rec::Article item = items.Rec();
+            item.SetCode(code);
+            item.SetDesignation(std::string(family.label) + " " + name);
+            item.SetCodeFam(family.code);
+            item.SetPxAchat(price);
+            item.SetPxVenteHT(0, double(int64_t(price * kSalesMargin * 100 + 0.5)) / 100);
+            if (items.Insert() < 0)
+                return false;
+            price += 1.35;
+        }
+    }
+    return true;
+}
+
+bool WriteCustomers() {
+    CClient customers;
+    customers.MajAdressesDefaut = 0;
+    return InsertEach(customers, kCustomers, [](tx::rec::Client record, const Party& party) {
+        record.SetsCliCode(party.code);
+        record.SetsCliRaisonSoc(party.name);
+        record.SetAdresseFact(party.street);
+        record.SetCodePostalFact(party.postcode);
+        record.SetVilleFact(party.town);
+    });
+}
+
+bool WriteSuppliers() {
+    CFourn suppliers;
+    return InsertEach(suppliers, kSuppliers, [](tx::rec::Fourn record, const Party& party) {
+        record.SetsFrnCode(party.code);
+        record.SetsFrnRaisonSoc(party.name);
+        record.SetAdresseCommande(party.street);
+        record.SetCodePostalCommande(party.postcode);
+        record.SetVilleCommande(party.town);
+    });
+}
+
+} // namespace
+
+std::string DemoDossierFolder() {
+    const std::string data = tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");
+    return data.empty() ? data : data + "/tarlenix/" + kDemoDossierName;
+}
+
+bool FillDemoDossier() {
+    CFamille anchor;
+    TableTransaction transaction(anchor);
+    const bool written =
+        WriteWarehouse() && WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
+    return transaction.Finish(written);
+}
+
+} // namespace tx::shell

@@ -1,0 +1,19 @@
+// The demonstration dossier of the first run: where it lives (the user's data folder) and the
+// small coherent data set it is filled with once created.
+#pragma once
+
+#include <string>
+
+namespace tx::shell {
+
+// The folder that holds the demonstration dossier file; empty when the user has no data folder.
+std::string DemoDossierFolder();
+// The name of its dossier file, without the extension.
+constexpr const char* kDemoDossierName = "Demonstration";
+
+// Writes the demonstration data into the open dossier in one transaction: the main warehouse,
+// families, items with their purchase and sale prices, customers and suppliers with their
+// addresses. False (nothing written) when a record could not be written.
+bool FillDemoDossier();
+
+} // namespace tx::shell

@@ -1,0 +1,67 @@
+// The application's dossier: the dossier layer's objects and the bridge to the shell.
+#include "shell/app/DossierSession.h"
+
+#include "platform/ui/Wnd.h"
+#include "shell/app/TarlenApp.h"
+#include "tables/CArticle.h"
+#include "tables/CClient.h"
+#include "tables/CFamille.h"
+#include "tables/CFourn.h"
+#include "tables/DossierTables.h"
+
+// What the dossier layer asks of the shell. The application closes its own documents (and
+// asks about their changes) before it lets the dossier go, so the dossier's closing never asks
+// again; the frame's menu and title follow the application's own state.
+class DossierSession::Bridge final : public tx::dossier::ShellServices {
+public:
+    explicit Bridge(CTarlenApp& app) : m_app(app) {}
+    int GetRunMode() override { return m_app.GetRunMode(); }
+    void CloseAllDocuments() override {}
+    bool CloseDossier() override { return true; }
+    void SetMenu(int menu) override { m_menu = menu; }
+    void PostCommand(int command) override {
+        m_lastCommand = command;
+        if (CWnd* main = m_app.GetMainWnd())
+            main->PostMessage(WM_COMMAND, WPARAM(command));
+    }
+
+private:
+    CTarlenApp& m_app;
+};
+
+DossierSession::DossierSession(CTarlenApp& app)
+    : m_bridge(std::make_unique<Bridge>(app)), m_app(*m_bridge, m_settings, m_steps),
+      m_template(m_app, *m_bridge, m_settings) {
+    tx::tables::RegisterDossierTables(m_steps);
+}
+
+DossierSession::~DossierSession() {
+    Close();
+}
+
+bool DossierSession::Open(const Chaine& path) {
+    return m_template.OpenDocumentFile(path) != nullptr;
+}
+
+bool DossierSession::OpenNew(const CFolder& folder) {
+    return m_template.OpenFolder(folder, 0, true) != nullptr;
+}
+
+void DossierSession::Close() {
+    if (m_app.IsOpen() || m_template.GetDocument() != nullptr)
+        m_template.CloseDossier();
+}
+
+std::vector<DossierSession::TableCount> DossierSession::CountRecords() const {
+    std::vector<TableCount> counts;
+    if (!m_app.IsOpen())
+        return counts;
+    const auto add = [&counts](const char* name, EDataTable&& table) {
+        counts.push_back({name, table.IsOpen() ? table.GetNbDatas(true) : 0});
+    };
+    add("Families", CFamille());
+    add("Items", CArticle());
+    add("Customers", CClient());
+    add("Suppliers", CFourn());
+    return counts;
+}

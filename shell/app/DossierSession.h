@@ -1,0 +1,46 @@
+// The open dossier as the application holds it: the dossier layer's objects (settings, upgrade
+// steps, the dossier application state and the dossier template) and the bridge through which
+// that layer reaches the application shell.
+#pragma once
+
+#include "dossier/DossierRegistrySettings.h"
+#include "dossier/DossierTemplate.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CTarlenApp;
+
+class DossierSession {
+public:
+    explicit DossierSession(CTarlenApp& app);
+    ~DossierSession();
+    DossierSession(const DossierSession&) = delete;
+    DossierSession& operator=(const DossierSession&) = delete;
+
+    // Opens the dossier file at `path`; false when it was refused (the user has been told).
+    bool Open(const Chaine& path);
+    // Opens a dossier folder this run has just created.
+    bool OpenNew(const CFolder& folder);
+    // Releases the dossier's tables; nothing when none is open.
+    void Close();
+    bool IsOpen() const { return m_app.IsOpen(); }
+    const DossierApp& GetApp() const { return m_app; }
+
+    // The record count of each table that says most about a dossier, in a fixed order.
+    struct TableCount {
+        std::string name;
+        int64_t records;
+    };
+    std::vector<TableCount> CountRecords() const;
+
+private:
+    class Bridge;
+    std::unique_ptr<Bridge> m_bridge;
+    tx::dossier::DossierRegistrySettings m_settings;
+    tx::dossier::UpgradeSteps m_steps;
+    DossierApp m_app;
+    CTarlenMultiDocTemplate m_template;
+};

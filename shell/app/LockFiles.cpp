@@ -1,0 +1,48 @@
+// Lock names by document kind.
+#include "shell/app/LockFiles.h"
+
+#include <cstdio>
+
+namespace tx::shell {
+
+namespace {
+
+struct KindName {
+    int kind;
+    const char* name;
+};
+// clang-format off
+constexpr KindName kKindNames[] = {
+    {9, "Ecart"},  {10, "ComFrn"},  {11, "BR"},      {12, "Achat"},   {13, "Entrees"},
+    {20, "Devis"}, {21, "ComCli"},  {22, "BL"},      {23, "Vente"},   {24, "Caisse"},
+    {25, "Sorties"}, {26, "OF"},    {27, "TransferInterDepot"},
+};
+// clang-format on
+
+} // namespace
+
+Chaine LockFileName(int kind, uint32_t stringId) {
+    for (const KindName& entry : kKindNames)
+        if (entry.kind == kind)
+            return Chaine(entry.name);
+    if (kind == 0) {
+        Chaine text;
+        if (stringId != 0)
+            text.LoadString(stringId);
+        return text;
+    }
+    // The kinds without a name of their own (deposit invoices among them) each get one: a
+    // name shared between kinds would make unrelated work wait on each other.
+    char name[16];
+    std::snprintf(name, sizeof name, "Kind%d", kind);
+    return Chaine(name);
+}
+
+std::unique_ptr<MarkerFile> OpenLockFile(const Chaine& folder, int kind, uint32_t stringId) {
+    auto lock = std::make_unique<MarkerFile>();
+    if (!lock->Hold(folder, LockFileName(kind, stringId)))
+        return nullptr;
+    return lock;
+}
+
+} // namespace tx::shell

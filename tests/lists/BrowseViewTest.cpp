@@ -1,0 +1,211 @@
+// The list window off-screen: pages as the grid scrolls, goes to the last record at once, sorts
+// by a column heading, narrows to the typed search, opens a card on double click, deletes the
+// selection after one confirmation (refusals told together) and keeps its layout from one
+// opening to the next.
+#include "lists/browse/BrowseView.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/lists/ListsFixture.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+#include <set>
+
+using tx::ui::ModalScript;
+
+namespace {
+
+// A list that refuses to delete the customers whose code is in `refused`.
+class ClientList : public CBrowseView {
+public:
+    std::set<std::string> refused;
+
+protected:
+    bool CanDelete(int32_t pos, Chaine& reason) override {
+        auto* clients = static_cast<CClient*>(GetTable());
+        if (clients->RePos(pos) < 0)
+            return false;
+        const std::string code(clients->Rec().sCliCode());
+        if (refused.count(code) == 0)
+            return true;
+        reason = ("Client " + code + " en compte").c_str();
+        return false;
+    }
+};
+
+class BrowseViewTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        table = std::make_unique<CClient>();
+        AddClients(*table, 120);
+        ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 600, 500}, nullptr, 0));
+        top.GetWidget()->show();
+        Open();
+    }
+    void TearDown() override {
+        Close();
+        top.DestroyWindow();
+        QApplication::processEvents();
+        table.reset();
+        ListsTest::TearDown();
+    }
+    void Open() {
+        view = new ClientList;
+        const auto* rubric = table->GetRubric();
+        view->SetList(table.get(), "Listes/Clients",
+                      {rubric->FindVariable("sCliCode")->GetAccelerator(),
+                       rubric->FindVariable("sCliRaisonSoc")->GetAccelerator()});
+        view->SetCardOpener([this](EDataTable&, int32_t pos) { opened.push_back(pos); });
+        ASSERT_TRUE(view->Create(&top, nullptr));
+        view->GetWidget()->setGeometry(0, 0, 600, 500);
+        view->OnInitialUpdate();
+        QApplication::processEvents();
+    }
+    void Close() {
+        if (view != nullptr)
+            view->DestroyWindow();
+        view = nullptr;
+        QApplication::processEvents();
+    }
+    CGridData& Data() { return *view->Grid().GetGridData(); }
+    std::vector<std::string> Rows() { return Codes(Data(), *table); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view->Grid().GetView(), Qt::Key(key), modifiers);
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<CClient> table;
+    CWnd top;
+    ClientList* view = nullptr;
+    std::vector<int32_t> opened;
+};
+
+TEST_F(BrowseViewTest, ScrollsPageByPageAndJumpsToTheEnd) {
+    EXPECT_EQ(Data().GetRowsLoaded(), 50);
+    EXPECT_EQ(view->Grid().GetNumberRows(), 50);
+    view->Grid().FetchMore();
+    EXPECT_EQ(view->Grid().GetNumberRows(), 100);
+    EXPECT_EQ(Rows(), Range(0, 100));
+
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Rows().back(), Code(119));
+    EXPECT_EQ(Data().GetPosition(view->Grid().GetCurrentRow()), table->GetLast());
+    EXPECT_EQ(Rows().front(), "-"); // what lies before is not read
+
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Rows().front(), Code(0));
+    EXPECT_EQ(view->Grid().GetCurrentRow(), 0);
+}
+
+TEST_F(BrowseViewTest, HeadingSortsAndSearchNarrows) {
+    // The name heading: the names run against the codes.
+    view->Grid().OnTH_DClicked(1);
+    EXPECT_EQ(view->Method()->GetSortKey(), 1);
+    EXPECT_EQ(Rows().front(), Code(119));
+    // The sort column's heading again: the order turns round.
+    view->Grid().OnTH_DClicked(1);
+    EXPECT_EQ(Rows().front(), Code(0));
+    view->Grid().OnTH_DClicked(1);
+
+    // Typing in the grid goes to the search box and narrows the list to the names so begun.
+    for (char c : std::string("Nom 9990"))
+        view->TypeInSearch(UINT(c));
+    QApplication::processEvents();
+    EXPECT_EQ(view->SearchBox().GetWindowText(), "Nom 9990");
+    std::vector<std::string> expected;
+    for (int n = 99; n >= 90; --n)
+        expected.push_back(Code(n));
+    EXPECT_EQ(Rows(), expected);
+
+    view->SearchBox().SetWindowText("Pas de nom");
+    QApplication::processEvents();
+    EXPECT_EQ(Data().GetRowsLoaded(), 0);
+
+    view->SearchBox().SetWindowText("");
+    QApplication::processEvents();
+    EXPECT_EQ(Data().GetRowsLoaded(), 50);
+}
+
+TEST_F(BrowseViewTest, DoubleClickAndEnterOpenTheRowsCard) {
+    QTableView* grid = view->Grid().GetView();
+    const QRect cell = grid->visualRect(grid->model()->index(3, 0));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Data().GetPosition(3));
+
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], Data().GetPosition(4));
+
+    Key(Qt::Key_Insert);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2], -1);
+}
+
+TEST_F(BrowseViewTest, PopupMenuCommandsGoToTheList) {
+    view->Grid().GotoRow(5);
+    ModalScript script;
+    script.ExpectMenu(ID_GRID_OPEN).ExpectMenu(0);
+    view->Grid().OnRClicked(0, 5, CPoint{10, 10});
+    view->Grid().OnRClicked(0, 5, CPoint{10, 10}); // dismissed
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Data().GetPosition(5));
+}
+
+TEST_F(BrowseViewTest, DeletesTheSelectionOnceConfirmed) {
+    view->refused = {Code(3)};
+    view->Grid().GotoRow(2);
+    view->Grid().GotoRow(3, false);
+    view->Grid().GotoRow(4, false);
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDNO, "Confirmez-vous la suppression");
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(Rows(), Range(0, 50));
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDYES, "Confirmez-vous la suppression")
+            .ExpectMessageBox(IDOK, "Client C00003 en compte");
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    std::vector<std::string> expected = Range(0, 50);
+    expected.erase(expected.begin() + 4);
+    expected.erase(expected.begin() + 2);
+    EXPECT_EQ(Rows(), expected);
+    CClient check;
+    EXPECT_LT(check.GetEqual(0, Code(2).c_str(), 6), 0);
+    EXPECT_GE(check.GetEqual(0, Code(3).c_str(), 6), 0);
+}
+
+TEST_F(BrowseViewTest, LayoutAndSortOrderSurviveARestart) {
+    view->Grid().SetColWidth(0, 140);
+    view->Grid().MoveColumn(1, 0); // the name first
+    view->Grid().OnTH_DClicked(0);
+    EXPECT_EQ(view->Method()->GetSortKey(), 0);
+    view->SortCombo().SetCurSel(1);
+    view->SendMessage(WM_COMMAND, MAKELONG(IDC_LIST_SORT, CBN_SELCHANGE),
+                      LPARAM(view->SortCombo().GetWidget()));
+    EXPECT_EQ(view->Method()->GetSortKey(), 1);
+    Close();
+
+    Open();
+    CGridData& data = Data();
+    ASSERT_EQ(data.GetNumCols(), 2);
+    EXPECT_EQ(std::string(data.GetColumn(0)->GetVariable()->GetName().c_str()), "sCliRaisonSoc");
+    EXPECT_EQ(std::string(data.GetColumn(1)->GetVariable()->GetName().c_str()), "sCliCode");
+    EXPECT_EQ(view->Grid().GetColWidth(1), 140);
+    EXPECT_EQ(view->Method()->GetSortKey(), 1);
+    EXPECT_EQ(Rows().front(), Code(119));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The grid's data source over a table: pages read forward as the grid scrolls, the last page
+// reached without reading what lies before it, the previous page read in place of the
+// placeholders, records added or deleted while the list is shown, the table's filter, and
+// cells formatted from the records.
+#include "lists/grid/GridData.h"
+#include "tests/lists/ListsFixture.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class GridDataTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        table = std::make_unique<CClient>();
+        data.SetPageSize(20);
+        data.SetData(&clients());
+        ASSERT_TRUE(data.AddVariableColumn(clients().GetRubric()->FindVariable("sCliCode")->GetAccelerator()));
+        ASSERT_TRUE(data.AddVariableColumn(clients().GetRubric()->FindVariable("sCliRaisonSoc")->GetAccelerator()));
+    }
+    void TearDown() override {
+        data.SetData(nullptr);
+        table.reset();
+        ListsTest::TearDown();
+    }
+    std::unique_ptr<CClient> table;
+    CClient& clients() { return *table; }
+    CGridData data;
+};
+
+TEST_F(GridDataTest, EmptyTableHasNoRowsAndAsksForNoMore) {
+    EXPECT_EQ(data.RefreshRows(CGridData::kPlaceholder, true), -1);
+    EXPECT_EQ(data.GetRowsLoaded(), 0);
+    EXPECT_FALSE(data.CanHitBottom());
+    EXPECT_EQ(data.OnHitBottom(), 0);
+}
+
+TEST_F(GridDataTest, PagesForwardUntilTheEndInKeyOrder) {
+    AddClients(clients(), 45);
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    EXPECT_EQ(Codes(data, clients()), Range(0, 20));
+    EXPECT_EQ(data.OnHitBottom(), 20);
+    EXPECT_EQ(data.OnHitBottom(), 5);
+    EXPECT_FALSE(data.CanHitBottom());
+    EXPECT_EQ(data.OnHitBottom(), 0);
+    EXPECT_EQ(Codes(data, clients()), Range(0, 45));
+}
+
+TEST_F(GridDataTest, OtherKeyAndReversedOrder) {
+    AddClients(clients(), 30);
+    clients().SetCurKey(1); // names run against the codes
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    data.OnHitBottom();
+    std::vector<std::string> expected = Range(0, 30);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(Codes(data, clients()), expected);
+
+    data.SetOrder(false);
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    data.OnHitBottom();
+    EXPECT_EQ(Codes(data, clients()), Range(0, 30));
+}
+
+TEST_F(GridDataTest, LastRecordShowsTheLastPageBehindPlaceholders) {
+    AddClients(clients(), 100);
+    const int32_t last = clients().GetLast();
+    EXPECT_EQ(data.RefreshRows(last, true), CGridData::kPlaceholders + 19);
+    std::vector<std::string> expected(CGridData::kPlaceholders, "-");
+    for (const auto& code : Range(80, 100))
+        expected.push_back(code);
+    EXPECT_EQ(Codes(data, clients()), expected);
+    EXPECT_FALSE(data.CanHitBottom());
+
+    // Scrolling onto the placeholders reads the page before, placeholders still in front.
+    ASSERT_TRUE(data.LoadPreviousPage());
+    expected.assign(CGridData::kPlaceholders, "-");
+    for (const auto& code : Range(60, 100))
+        expected.push_back(code);
+    EXPECT_EQ(Codes(data, clients()), expected);
+    // Back to the first record: the placeholders go.
+    while (data.GetPosition(0) == CGridData::kPlaceholder && data.LoadPreviousPage()) {
+    }
+    EXPECT_EQ(Codes(data, clients()), Range(0, 100));
+}
+
+TEST_F(GridDataTest, RecordInTheMiddleIsShownAfterAThirdOfAPage) {
+    AddClients(clients(), 100);
+    ASSERT_GE(clients().GetEqual(0, Code(50).c_str(), 6), 0);
+    const int32_t pos = clients().GetCurrent();
+    const long row = data.RefreshRows(pos, true);
+    EXPECT_EQ(row, CGridData::kPlaceholders + 20 / 3);
+    std::vector<std::string> expected(CGridData::kPlaceholders, "-");
+    for (const auto& code : Range(50 - 20 / 3, 50 - 20 / 3 + 20))
+        expected.push_back(code);
+    EXPECT_EQ(Codes(data, clients()), expected);
+    // Already shown: its row, nothing reloaded.
+    EXPECT_EQ(data.RefreshRows(pos, false), row);
+    EXPECT_EQ(Codes(data, clients()), expected);
+}
+
+TEST_F(GridDataTest, RecordAddedBeforeAShownOneJoinsAtItsPlace) {
+    AddClients(clients(), 10);
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    const int32_t added = AddClient(clients(), "C00004A", 4);
+    ASSERT_GE(added, 0);
+    EXPECT_EQ(data.RefreshRows(added, false), 5);
+    std::vector<std::string> expected = Range(0, 10);
+    expected.insert(expected.begin() + 5, "C00004A");
+    EXPECT_EQ(Codes(data, clients()), expected);
+}
+
+TEST_F(GridDataTest, PagingGoesOnAfterTheLastShownRecordWasDeleted) {
+    AddClients(clients(), 50);
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    // Another user deletes the last two records shown and adds one after them.
+    CClient other;
+    for (int n : {18, 19}) {
+        ASSERT_GE(other.GetEqual(0, Code(n).c_str(), 6), 0);
+        ASSERT_TRUE(other.DeleteOne());
+    }
+    ASSERT_GE(AddClient(other, "C00019A", 19), 0);
+    data.OnHitBottom();
+    std::vector<std::string> expected = Range(0, 18);
+    expected.push_back("C00019A");
+    for (const auto& code : Range(20, 39))
+        expected.push_back(code);
+    EXPECT_EQ(Codes(data, clients()), expected);
+}
+
+TEST_F(GridDataTest, TableFilterDecidesTheRows) {
+    AddClients(clients(), 30);
+    clients().SetFilter(reinterpret_cast<void*>(1), 2); // the marked customers only
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    std::vector<std::string> expected;
+    for (int n = 0; n < 30; n += 3)
+        expected.push_back(Code(n));
+    EXPECT_EQ(Codes(data, clients()), expected);
+    // A record the filter refuses is no row.
+    ASSERT_GE(clients().GetEqual(0, Code(1).c_str(), 6), 0);
+    EXPECT_EQ(data.RefreshRows(clients().GetCurrent(), false), -1);
+}
+
+TEST_F(GridDataTest, CellsAreTheFormattedFieldsOfTheRowsRecord) {
+    AddClients(clients(), 3);
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    const struct {
+        int col;
+        long row;
+        const char* text;
+    } cases[] = {{0, 0, "C00000"}, {1, 0, "Nom 99999"}, {0, 2, "C00002"}, {1, 1, "Nom 99998"},
+                 {0, 3, ""},       {2, 0, ""}};
+    for (const auto& c : cases) {
+        CUGCell cell;
+        data.GetCell(c.col, c.row, cell);
+        EXPECT_EQ(std::string(cell.text.c_str()), c.text) << c.col << "," << c.row;
+    }
+    CUGCell heading;
+    data.GetCell(0, -1, heading);
+    EXPECT_EQ(std::string(heading.text.c_str()), "sCliCode"); // no header: the name
+}
+
+} // namespace

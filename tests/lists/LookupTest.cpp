@@ -1,0 +1,118 @@
+// The lookup dialog, scripted: a customer found by code and by name, nothing picked on Cancel
+// or when the search leaves no row, and a code field that takes the picked customer's code.
+#include "lists/lookup/BrowseDlg.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/lists/ListsFixture.h"
+#include "windows/controls/GEditCombo.h"
+
+#include <QApplication>
+#include <functional>
+
+using tx::ui::ModalScript;
+
+namespace {
+
+class LookupTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        CClient clients;
+        AddClients(clients, 60);
+    }
+    // Runs the dialog with `act` working it, answering `answer`.
+    int Run(CBrowseDlg& dlg, std::function<void(CBrowseDlg&)> act, int answer) {
+        ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, [&](CWnd& wnd) {
+            auto& shown = dynamic_cast<CBrowseDlg&>(wnd);
+            act(shown);
+            QApplication::processEvents();
+            return answer;
+        });
+        const int result = int(dlg.DoModal());
+        EXPECT_EQ(script.Verify(), "");
+        return result;
+    }
+    static void Search(CBrowseDlg& dlg, const char* text) {
+        for (const char* c = text; *c != 0; ++c)
+            dlg.TypeInSearch(UINT(static_cast<unsigned char>(*c)));
+        QApplication::processEvents();
+    }
+    static std::string PickedCode(CBrowseDlg& dlg) {
+        auto* clients = static_cast<CClient*>(dlg.GetTable());
+        return dlg.GetPicked() >= 0 && clients->RePos(dlg.GetPicked()) >= 0
+                   ? std::string(clients->Rec().sCliCode())
+                   : "-";
+    }
+};
+
+TEST_F(LookupTest, FindsByCodeAndByName) {
+    const struct {
+        int key;
+        const char* typed;
+        long row;
+        int answer;
+        const char* picked;
+    } cases[] = {
+        {0, "C0001", 2, IDOK, "C00012"},     // code prefix, third row
+        {1, "Nom 99950", 0, IDOK, "C00049"}, // the name
+        {0, "C0002", 0, IDCANCEL, "-"},      // cancelled
+        {0, "X", 0, IDCANCEL, "-"},          // no row: OK would pick nothing
+    };
+    for (const auto& c : cases) {
+        CBrowseDlg dlg(1190, nullptr);
+        const int result = Run(
+            dlg,
+            [&](CBrowseDlg& shown) {
+                shown.Method()->SetSortKey(c.key);
+                Search(shown, c.typed);
+                shown.Grid().GotoRow(c.row);
+            },
+            c.answer);
+        EXPECT_EQ(result, c.answer) << c.typed;
+        EXPECT_EQ(PickedCode(dlg), c.picked) << c.typed;
+    }
+}
+
+TEST_F(LookupTest, OkWithoutARowKeepsTheDialogOpen) {
+    CBrowseDlg dlg(1190, nullptr);
+    ModalScript script;
+    script.ExpectDialog(IDD_BROWSE, [](CWnd& wnd) {
+        auto& shown = dynamic_cast<CBrowseDlg&>(wnd);
+        Search(shown, "X");
+        shown.OnOK(); // nothing to pick: stays
+        EXPECT_EQ(shown.GetPicked(), -1);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(LookupTest, CodeFieldTakesThePickedCodeAndGetsItsFocusBack) {
+    CClient clients;
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
+    GEditCombo edit;
+    char field[11] = "";
+    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 90));
+    ASSERT_TRUE(edit.Bind(kTypeZString, field, sizeof field));
+    edit.AttachTable(&clients, 0, 1);
+    edit.SetWindowText("C0003");
+    {
+        CBrowseDlg dlg(&edit, &host);
+        const int result = Run(
+            dlg,
+            [](CBrowseDlg& shown) {
+                // The search starts from the field's text.
+                EXPECT_EQ(shown.Grid().GetGridData()->GetRowsLoaded(), 10);
+                shown.Grid().GotoRow(4);
+            },
+            IDOK);
+        EXPECT_EQ(result, IDOK);
+    }
+    EXPECT_STREQ(field, "C00034");
+    edit.DestroyWindow();
+    host.DestroyWindow();
+    QApplication::processEvents();
+}
+
+} // namespace

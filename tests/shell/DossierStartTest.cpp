@@ -1,0 +1,89 @@
+// The application over the real dossier template: the demonstration dossier of the first run,
+// reopened by the next; another dossier replacing the open one; a file that is not a dossier.
+#include "dossier/CFolder.h"
+#include "dossier/CTarlenDoc.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/DossierSession.h"
+#include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
+#include "tests/shell/ShellTestApp.h"
+#include "tests/shell/ShellTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using App = tx::test::ShellTestApp;
+
+using Counts = std::vector<std::pair<std::string, int64_t>>;
+
+Counts CountsOf(CTarlenApp& app) {
+    Counts counts;
+    for (const DossierSession::TableCount& count : app.GetDossierSession().CountRecords())
+        counts.emplace_back(count.name, count.records);
+    return counts;
+}
+
+class DossierStartTest : public tx::test::ShellTestFolder {
+protected:
+    std::string NewDossier(const char* name) {
+        CFolder folder;
+        const std::string directory = (m_folder / "dossiers").string();
+        EXPECT_TRUE(folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, name));
+        return directory + "/" + name + CTarlenDoc::kExtension;
+    }
+};
+
+TEST_F(DossierStartTest, FirstStartFillsTheDemonstrationAndTheNextReopensIt) {
+    Counts first;
+    {
+        tx::ui::ModalScript script;
+        App app({});
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_TRUE(app.IsDossierOpen());
+        EXPECT_EQ(app.GetMainFrame()->GetMenuId(), 159u);
+        first = CountsOf(app);
+        ASSERT_FALSE(first.empty());
+        for (const auto& [table, records] : first)
+            EXPECT_GT(records, 0) << table;
+        app.ExitInstance();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    const std::string demo = CTarlenApp::GetLastDossier().c_str();
+    EXPECT_EQ(demo, (m_folder / "data/tarlenix/Demonstration/Demonstration.tdf").string());
+    App app({});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.IsDossierOpen());
+    // Reopened as it was, not created and filled a second time.
+    EXPECT_EQ(CountsOf(app), first);
+    app.ExitInstance();
+}
+
+TEST_F(DossierStartTest, AnotherDossierReplacesTheOpenOne) {
+    const std::string first = NewDossier("Premier");
+    const std::string second = NewDossier("Second");
+    App app({first});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.IsDossierOpen());
+    ASSERT_NE(app.OpenDocumentFile(second.c_str()), nullptr);
+    EXPECT_TRUE(app.IsDossierOpen());
+    EXPECT_STREQ(CTarlenApp::GetLastDossier().c_str(), second.c_str());
+    EXPECT_STREQ(app.GetDossierSession().GetApp().GetCompanyName().c_str(), "Second");
+    app.ExitInstance();
+}
+
+TEST_F(DossierStartTest, AFileThatIsNotADossierOpensNothing) {
+    const std::string path = (m_folder / "dossiers/faux.tdf").string();
+    std::ofstream(path) << "[General]\n";
+    tx::ui::ModalScript script;
+    App app({path});
+    app.InitInstance();
+    EXPECT_FALSE(app.IsDossierOpen());
+    EXPECT_EQ(app.GetMenuId(), 128);
+    EXPECT_EQ(script.Verify(), "");
+    app.ExitInstance();
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The commands of the main menus off-screen, over the demonstration dossier: every item reaches
+// a handler, and a command whose part of the program has not come says which part; the list
+// commands reach the list windows; a command its rule makes unavailable does not run however
+// it is sent; the dossier opening command; "Tout fermer".
+#include "shell/app/MenuCommands.h"
+#include "documents/MarkerFile.h"
+#include "dossier/CFolder.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
+#include "shell/app/CommandEnabling.h"
+#include "shell/app/ListWindows.h"
+#include "shell/frame/MainFrame.h"
+#include "tables/AppTables.h"
+#include "tables/CPays.h"
+#include "tables/CSociete.h"
+#include "tests/shell/ShellTestApp.h"
+#include "tests/shell/ShellTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::shell::CommandForm;
+
+std::string Text(uint32_t id) {
+    Chaine text;
+    text.LoadString(id);
+    return text.c_str();
+}
+
+void CollectCommands(CMenu& menu, std::vector<unsigned>& ids) {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        const int id = menu.GetMenuItemID(i);
+        if (id == -1)
+            CollectCommands(*menu.GetSubMenu(i), ids);
+        else if (id > 0)
+            ids.push_back(unsigned(id));
+    }
+}
+
+std::vector<unsigned> MenuItems(UINT menuId) {
+    CMenu menu;
+    EXPECT_TRUE(menu.LoadMenu(menuId));
+    std::vector<unsigned> ids;
+    CollectCommands(menu, ids);
+    return ids;
+}
+
+// The part of the program named when the command cannot do its work yet; empty when the
+// command works (or is a window's own).
+std::string WaitsFor(unsigned id) {
+    const tx::shell::MenuCommand* command = tx::shell::FindMenuCommand(id);
+    if (!command)
+        return {};
+    switch (command->form) {
+    case CommandForm::TableList:
+    case CommandForm::ContactList:
+    case CommandForm::ListMode:
+        return Text(ids::kWaitsTableLists);
+    case CommandForm::SalesList:
+    case CommandForm::PurchaseList:
+    case CommandForm::StockList:
+        return Text(ids::kWaitsDocumentLists);
+    case CommandForm::CloseAll:
+    case CommandForm::OpenDossier:
+    case CommandForm::About:
+        return {};
+    default:
+        return Text(command->waitsFor);
+    }
+}
+
+struct FakeLists final : tx::shell::ListWindows {
+    bool OpenTableList(uint32_t table) override {
+        opened.push_back("table " + std::to_string(table));
+        return true;
+    }
+    bool OpenContactList(uint32_t table, int parties) override {
+        opened.push_back("contacts " + std::to_string(table) + "/" + std::to_string(parties));
+        return true;
+    }
+    bool OpenDocumentList(uint8_t kind) override {
+        opened.push_back("documents " + std::to_string(kind));
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+class MenuCommandsTest : public tx::test::ShellTestFolder {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->IsDossierOpen());
+    }
+    void TearDown() override {
+        CTarlenApp::SetListWindows(nullptr);
+        m_app->ExitInstance();
+        m_app.reset();
+        ShellTestFolder::TearDown();
+    }
+    // Sends the command as a menu, a shortcut or a toolbar would.
+    void Run(unsigned id) { m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+
+    std::unique_ptr<tx::test::ShellTestApp> m_app;
+};
+
+// Every item of both menus has a handler; run, it works or says which part it waits for.
+TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
+    const unsigned kLeaving[] = {ID_APP_EXIT, 6262};
+    for (const UINT menuId : {159u, 128u}) {
+        if (menuId == 128u) {
+            ASSERT_EQ(m_app->CloseDossier(), 1);
+        }
+        const tx::shell::EnablingState state = m_app->GetEnablingState(false);
+        for (const unsigned id : MenuItems(menuId)) {
+            int probe = 0;
+            EXPECT_TRUE(m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, &probe))
+                << "menu " << menuId << " item " << id << " has no handler";
+            if (std::find(std::begin(kLeaving), std::end(kLeaving), id) != std::end(kLeaving))
+                continue;
+            const auto rule = tx::shell::CommandStateOf(id, state);
+            const bool runs = !rule || rule->enabled != false;
+            const std::string waits = runs ? WaitsFor(id) : std::string();
+            tx::ui::ModalScript script;
+            if (!waits.empty())
+                script.ExpectMessageBox(IDOK, waits);
+            else if (runs && id == 57664)
+                script.ExpectMessageBox(IDOK, "Tarlenix");
+            Run(id);
+            EXPECT_EQ(script.Verify(), "") << "menu " << menuId << " item " << id;
+        }
+    }
+}
+
+TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {
+    FakeLists lists;
+    CTarlenApp::SetListWindows(&lists);
+    tx::ui::ModalScript script;
+    for (const unsigned id : {5579u, 6214u, 6236u, 5738u, 20186u, 6428u})
+        Run(id);
+    EXPECT_EQ(lists.opened,
+              (std::vector<std::string>{"table 1190", "documents 20", "documents 12",
+                                        "documents 13", "contacts 14979/2", "contacts 14979/0"}));
+    EXPECT_EQ(m_app->m_nSalesKind, 20);
+    EXPECT_EQ(m_app->m_nPurchaseKind, 12);
+    EXPECT_EQ(m_app->m_nStockKind, 13);
+    EXPECT_EQ(m_app->m_nContactListMode, 0);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+// "Règlements Clients" chosen twice while the customers list is in payments mode: the second
+// time nothing happens, until the list leaves the mode.
+TEST_F(MenuCommandsTest, PaymentsModeRunsOnceUntilTheListEndsIt) {
+    FakeLists lists;
+    CTarlenApp::SetListWindows(&lists);
+    Run(5740);
+    Run(5740);
+    EXPECT_EQ(lists.opened, (std::vector<std::string>{"table 1190"}));
+    m_app->EndListMode(5740);
+    Run(5740);
+    EXPECT_EQ(lists.opened.size(), 2u);
+}
+
+TEST_F(MenuCommandsTest, ACommandNeedingADossierDoesNotRunWithoutOne) {
+    FakeLists lists;
+    CTarlenApp::SetListWindows(&lists);
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    tx::ui::ModalScript script;
+    for (const unsigned id : {5579u, 6214u, 6290u})
+        Run(id);
+    EXPECT_TRUE(lists.opened.empty());
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(MenuCommandsTest, OpenCommandTakesOnlyADossierFile) {
+    const std::string notDossier = (m_folder / "dossiers/faux.tdf").string();
+    std::ofstream(notDossier) << "[General]\nNom=faux\n";
+    const std::string demo = CTarlenApp::GetLastDossier().c_str();
+    m_app->chosenFile = notDossier;
+    Run(57601);
+    EXPECT_EQ(m_app->chooserShown, 1);
+    EXPECT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(std::string(CTarlenApp::GetLastDossier().c_str()), demo);
+
+    CFolder other;
+    const std::string folder = (m_folder / "dossiers").string();
+    ASSERT_TRUE(other.CreerDossier(folder.c_str(), ".tdf", 1, 0, "Autre"));
+    m_app->chosenFile = folder + "/Autre.tdf";
+    Run(57601);
+    EXPECT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(std::string(CTarlenApp::GetLastDossier().c_str()), m_app->chosenFile);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommandsTest, DocumentLocksLiveInTheOpenDossier) {
+    auto sales = m_app->OpenLockFile(23, 0);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(m_app->OpenLockFile(23, 0), nullptr);
+    sales.reset();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    EXPECT_EQ(m_app->OpenLockFile(23, 0), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommandsTest, CountryOfANumberElseTheDossiersOwn) {
+    CPays countries;
+    for (const auto& [number, code] : {std::pair<int16_t, const char*>{1, "FR"}, {2, "BE"}}) {
+        countries.InitBuffer();
+        countries.Rec().SetNumPays(number);
+        countries.Rec().SetNomPays(code);
+        countries.Rec().SetCodeIso(code);
+        ASSERT_GE(countries.Insert(), 0);
+    }
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetPaysDefaut(1);
+    ASSERT_GE(company.Update(), 0);
+
+    ASSERT_NE(m_app->FindPays(2), nullptr);
+    EXPECT_STREQ(m_app->FindPays(2)->codeIso.c_str(), "BE");
+    ASSERT_NE(m_app->FindPays(77), nullptr);
+    EXPECT_STREQ(m_app->FindPays(77)->codeIso.c_str(), "FR");
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    EXPECT_EQ(m_app->FindPays(2), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// The application object over the real dossier template, as a test runs it: its main window
+// goes with it, and the dossier file it would ask the user for is the one the test names.
+#pragma once
+
+#include "shell/app/TarlenApp.h"
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+namespace tx::test {
+
+class ShellTestApp : public CTarlenApp {
+public:
+    explicit ShellTestApp(std::vector<std::string> arguments) {
+        SetCommandLine(std::move(arguments));
+    }
+    ~ShellTestApp() override {
+        if (m_pMainWnd)
+            m_pMainWnd->DestroyWindow();
+        QApplication::processEvents();
+    }
+    Chaine ChooseDossierFile() override {
+        ++chooserShown;
+        return Chaine(chosenFile.c_str());
+    }
+    std::string chosenFile;
+    int chooserShown = 0;
+};
+
+} // namespace tx::test
