@@ -8,6 +8,10 @@
 #include "platform/engine/EDataTable.h"
 
 #include <memory>
+#include <vector>
+
+class EAuxImport;
+class ErFieldComposite;
 
 // The status-bar text shown while a long operation runs; removed when destroyed.
 class CStatusText {
@@ -36,10 +40,28 @@ public:
     bool OnLongOperationDetected(int) override;
     void OnLongOperationEnded() override;
 
+    // Import of one source file, called by the import driver: InitImporte once, then for each
+    // source record OnImporte (OnImporteSeek, OnImporteFieldsInBuffer with whether a stored
+    // record was found, OnVerifyImporte, then the insert or update), then EndImporte once.
+    // The auxiliary record is attached to this table's buffer before InitImporte. A false
+    // result of the fill or the check refuses the record: nothing of it is written, and the
+    // reason is left in the auxiliary record's text. The auxiliary record's first four
+    // counters count the records created, updated, refused and failed to write.
+    virtual bool InitImporte(ErFieldComposite& fields, EAuxImport& aux);
+    virtual bool OnVerifyImporte() { return true; }
+    virtual bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists);
+    virtual bool OnImporte(ErFieldComposite& record, EAuxImport& aux);
+    virtual int32_t OnImporteSeek(ErFieldComposite& record, EAuxImport& aux);
+    virtual void EndImporte(EAuxImport&) {}
+
     static long NbGDataConstruct;
     static long NbGDataReadLinks;
 
 protected:
+    // The value of the import's seek key taken from the imported record (the key's length);
+    // empty without a seek key.
+    std::vector<unsigned char> ImporteSeekValue(ErFieldComposite& record, EAuxImport& aux);
+
     std::unique_ptr<CStatusText> StatusText;
     int LongOperationMode = 1;
     int InitBufferOnAttach = 1;

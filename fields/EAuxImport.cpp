@@ -26,3 +26,12 @@ void EAuxImport::SetSeekKey(int32_t index, int32_t length) {
     EKey* key = index >= 0 ? m_record.GetKey(index) : nullptr;
     m_seekKeyLength = key != nullptr ? key->GetTotalLength() : -1;
 }
+
+int EAuxImport::DestinationOf(const ErFieldComposite& record, int column) {
+    if (m_destinations.size() != static_cast<size_t>(record.GetCount())) {
+        m_destinations.clear();
+        for (int i = 0; i < record.GetCount(); ++i)
+            m_destinations.push_back(m_record.Fields().FindField(record.GetAt(i).GetName()));
+    }
+    return m_destinations[static_cast<size_t>(column)];
+}

@@ -6,6 +6,12 @@
 #include "fields/ERecord.h"
 
 #include <map>
+#include <vector>
+
+class ErFieldComposite;
+
+// What the counters of an import count (the data engine's import keeps them).
+enum ImportCounter : int { kImportCreated, kImportUpdated, kImportRefused, kImportWriteFailed };
 
 class EAuxImport {
 public:
@@ -23,6 +29,10 @@ public:
     int32_t GetSeekKeyLength();
     void SetSeekKey(int32_t index, int32_t length);
 
+    // The destination field of each imported column, by name (-1 for a column that only a
+    // hook reads by its caption); worked out on first use for the columns of `record`.
+    int DestinationOf(const ErFieldComposite& record, int column);
+
     int32_t m_counters[4] = {};
     std::map<Chaine, Chaine, ERecord::NoCaseLess> m_texts;
     int32_t m_counter5 = 0;
@@ -32,4 +42,5 @@ private:
     ERecord m_record;
     int32_t m_seekKeyIndex = -1;
     int32_t m_seekKeyLength = -1;
+    std::vector<int> m_destinations;
 };

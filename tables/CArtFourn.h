@@ -7,6 +7,7 @@
 #include "dossier/GDataTable.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 class CArticle;
@@ -45,8 +46,18 @@ public:
     PrixAchatLigne CalcPrixAchat(CArticle& article, double tauxChange, bool documentTTC,
                                  bool avecCout);
 
+    // Import hooks (ArtFournImport.cpp).
+    bool OnVerifyImporte() override;
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
+
     const sFiltreArticle* sFiltre = nullptr;
 
 private:
+    CArticle& ArticleImport();
+    void ReporteSurArticle(const std::string& fournisseur, double prix);
+
     std::unique_ptr<CArticle> m_articles;
+    std::unique_ptr<CArticle> m_articleImport; // the item of the imported link
+    EAuxImport* m_importAux = nullptr; // the import running, while one runs
+    bool m_importExiste = false;       // the imported link updates a stored one
 };

@@ -40,6 +40,8 @@ public:
     bool MajStock(uint8_t kind, double q, double v, bool add, bool nonStocke, double ticket);
     void RazStocks();
     bool IsSupprimable(CWnd* parent, bool signaler);
+    // Import hook (MastersImport.cpp): the master code must leave room for the range codes.
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
     // Writes a free code built from the label; false (and the code unchanged) when the counter
     // of that label's prefix is used up.
     bool GenereCode();

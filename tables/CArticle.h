@@ -41,6 +41,7 @@ struct sFiltreArticle {
 #pragma pack(pop)
 class CArtReappro;
 class CEcoMobilier;
+class EArticleAuxImport;
 
 class CArticle : public GDataTable {
 public:
@@ -61,6 +62,11 @@ public:
     // Removes the item's satellites, then the item, in one transaction: when one removal fails
     // nothing is removed and the result is false. Callers check IsSupprimable first.
     bool DeleteOne(int32_t pos = -1) override;
+
+    // Import hooks (ArticleImport*.cpp): no preparation; an item without code is refused.
+    bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
+    bool OnVerifyImporte() override;
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 
     // False when the current item is a kit component or was used in a document; the refusal is
     // shown under `parent` (bBoite) or added to Messages() (else) when `signaler`.
@@ -165,6 +171,18 @@ private:
     double CoutMoyen(double valeur, double stock) const;
     bool CoutDernierAchat() const;
     void CalcReapproDefaut();
+    // Steps of the import of one item.
+    bool ImporteEco(ErFieldComposite& record, const EArticleAuxImport& options);
+    void ImporteFamille(ErFieldComposite& record);
+    void ChangeFamille(const std::string& code);
+    bool ImporteGammes(ErFieldComposite& record, bool exists);
+    void CreeGammes(const ErFieldComposite& record);
+    void ImporteFournisseur(const ErFieldComposite& record);
+    void ImporteTarifs(const ErFieldComposite& record, const EArticleAuxImport& options,
+                       const std::vector<unsigned char>& avant, bool exists);
+    void RegleTarif(int n, bool nouveau, const EArticleAuxImport& options);
+    void RecopiePxAchatLiensPrincipaux();
+    void ImporteTextes(const ErFieldComposite& record);
 
     CFamille m_famille;
     RecordCache m_famillesLues;
@@ -172,4 +190,5 @@ private:
     std::unique_ptr<CCalculPrix> m_calcul;
     std::unique_ptr<CEcoMobilier> m_eco;
     Chaine m_messages;
+    int32_t m_masqueGammes = 0; // ranges of the item being imported (2, 4, 8 or-ed)
 };

@@ -34,6 +34,8 @@ struct sCriteresClient {
 #pragma pack(pop)
 static_assert(sizeof(sCriteresClient) == 146, "the customers list hands this layout over");
 
+class EClientAuxImport;
+
 class CClient : public GDataTable {
 public:
     CClient();
@@ -47,6 +49,10 @@ public:
     void InitBuffer() override;
     void CalcExtensions() override;
     bool IsInFilter() override;
+    // Import hooks (ClientImport.cpp): no preparation; a customer without code is refused.
+    bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
+    bool OnVerifyImporte() override;
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 
     int32_t GetEqualKey(const void* key, int keyNumber, int keyLength) {
         return GetEqual(keyNumber, key, keyLength);
@@ -95,6 +101,8 @@ private:
     static void CopiePeriodesFamille(std::string_view famille, std::string_view client);
     void GetBornes(int key, uint32_t offset, uint32_t width, char* low, char* high);
     void ReadSociete();
+    void CompleteNouveauClient(const EClientAuxImport& options);
+    void ContactsImportes(bool secondContactAbsent);
 
     // The company record's values a customer reads.
     tx::parties::SocieteTiers m_societe;

@@ -39,6 +39,13 @@ public:
     // Whether writes keep a single principal contact per party (set by imports).
     void SetCheckPrincipal(bool on) { m_checkPrincipal = on; }
 
+    // Import hooks (ContactsImport.cpp): the duplicate options choose the stored contact an
+    // imported one updates; the owner is checked.
+    bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
+    int32_t OnImporteSeek(ErFieldComposite& record, EAuxImport& aux) override;
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
+    void EndImporte(EAuxImport&) override { SetCheckPrincipal(false); }
+
 protected:
     CContacts(const char* fileName, int placement, int openMode, bool flag);
 

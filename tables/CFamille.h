@@ -27,6 +27,9 @@ public:
     // True when no item belongs to the current family; else tells so under `parent` when
     // `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler);
+    // Import hooks (MastersImport.cpp): codes within their ranges, a family without code refused.
+    bool OnVerifyImporte() override;
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 
     // Caller-owned criteria record (FiltreFamille), null for none.
     void* Filtre = nullptr;

@@ -50,6 +50,8 @@ public:
     void InitBuffer() override;
     void CalcExtensions() override;
     bool IsSupprimable(CWnd* parent, bool report);
+    // Import hook (MastersImport.cpp): a family code of more than 6 characters is refused.
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 
 private:
     bool SupprimeDependances(std::string_view code) override;

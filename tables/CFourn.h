@@ -32,6 +32,8 @@ struct FiltreFourn {
 #pragma pack(pop)
 static_assert(sizeof(FiltreFourn) == 132, "the suppliers list hands this layout over");
 
+class EFournisseurAuxImport;
+
 class CFourn : public GDataTable {
 public:
     CFourn();
@@ -45,6 +47,10 @@ public:
     void InitBuffer() override;
     void CalcExtensions() override;
     bool IsInFilter() override;
+    // Import hooks (FournImport.cpp): no preparation; a supplier without code is refused.
+    bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
+    bool OnVerifyImporte() override;
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 
     void UpdateMontantCumule(double amount, bool add);
     void RazCumuls();
@@ -62,6 +68,7 @@ public:
 
 private:
     void ReadSociete();
+    void CompleteNouveauFourn(const EFournisseurAuxImport& options);
 
     tx::parties::SocieteTiers m_societe;
 };

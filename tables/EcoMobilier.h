@@ -17,6 +17,8 @@ public:
     int32_t Insert() override;
     int32_t Update(int32_t pos = -1) override;
     void PropageOrganisme();
+    // Import hook (MastersImport.cpp): a new scale takes the body chosen for the import.
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 };
 
 class CWnd;
@@ -30,6 +32,10 @@ public:
     int32_t Insert() override;
     int32_t Update(int32_t pos = -1) override;
     bool DeleteOne(int32_t pos = -1) override;
+    // Import hooks (MastersImport.cpp): stored codes are found by body and code; a new code
+    // takes the body chosen for the import.
+    bool InitImporte(ErFieldComposite& fields, EAuxImport& aux) override;
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
     double GetMontantBareme() const { return Rec().MontantBareme(); }
     uint8_t IsBaremeAuPoids() const { return Rec().bBaremeAuPoids(); }
     // False when an item, an item-supplier link, a document line or a component line carries

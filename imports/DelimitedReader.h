@@ -1,0 +1,70 @@
+// Reader of delimited text files (one record a line, fields between separators, quoted fields
+// that may hold separators, quotes doubled and line breaks): each record comes back with the
+// line it starts on and its fields in Windows-1252, or with the reason it cannot be read. A
+// bad record never stops the reading: the reader goes on at the next line. Memory stays
+// bounded whatever the input (a record is at most `maxRecordBytes`).
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tx::imports {
+
+enum class TextEncoding {
+    Detect, // UTF-8 when the file opens with its byte order mark, else Windows-1252
+    Cp1252,
+    Utf8,
+};
+
+struct DelimitedOptions {
+    char separator = ';';
+    char quote = '"';
+    bool header = true; // the first record names the columns
+    TextEncoding encoding = TextEncoding::Detect;
+    size_t maxRecordBytes = size_t(1) << 20;
+};
+
+struct DelimitedRecord {
+    std::vector<Chaine> fields;
+    size_t line = 0; // first line of the record, from 1
+    Chaine error;    // why the record cannot be read; empty when it was read
+};
+
+class DelimitedReader {
+public:
+    DelimitedReader(std::istream& in, const DelimitedOptions& options);
+    ~DelimitedReader();
+    DelimitedReader(const DelimitedReader&) = delete;
+    DelimitedReader& operator=(const DelimitedReader&) = delete;
+
+    // The next record; false at the end of the input.
+    bool Next(DelimitedRecord& out);
+    // Bytes of the input consumed so far.
+    uint64_t BytesRead() const { return m_bytesRead; }
+
+    struct Parser;
+
+private:
+    // One physical line, its line break included, into m_line; false at the end. A line longer
+    // than the record limit is read whole but kept only up to the limit (m_lineTooLong).
+    bool ReadLine();
+    void Fail(DelimitedRecord& out, const Chaine& why, size_t line);
+
+    std::istream& m_in;
+    DelimitedOptions m_options;
+    std::unique_ptr<Parser> m_parser;
+    std::string m_line;
+    bool m_lineTooLong = false;
+    bool m_utf8 = false;
+    bool m_started = false;
+    bool m_ended = false;
+    size_t m_lineNumber = 0;
+    uint64_t m_bytesRead = 0;
+};
+
+} // namespace tx::imports

@@ -1,0 +1,116 @@
+// Import of items, ranges: when an imported item names its master item and range elements
+// (within their widths), the codes are normalised, a new item takes the variant code, and the
+// missing range elements and the master item are created with it.
+#include "core/CaseTables.h"
+#include "dossier/GDataTable.h"
+#include "fields/ImportValue.h"
+#include "tables/ArticleSociete.h"
+#include "tables/CArtMaster.h"
+#include "tables/CArticle.h"
+#include "tables/ImportHelpers.h"
+#include "tables/TextesCles.h"
+
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
+
+using tx::fields::ImportedText;
+using tx::imports::HasImported;
+using tx::imports::SetImported;
+
+namespace {
+
+const char* const kGammes[3] = {"Gamme1", "Gamme2", "Gamme3"};
+const uint32_t kTablesGammes[3] = {tx::rec::Gamme1::kTable, tx::rec::Gamme2::kTable,
+                                   tx::rec::Gamme3::kTable};
+
+// Upper case, padded on the right with the digit 0 to the width.
+std::string Normalise(std::string code, size_t width) {
+    for (char& c : code)
+        c = ToUpperChar(c);
+    if (code.size() < width)
+        code.append(width - code.size(), '0');
+    return code;
+}
+
+std::string Text(const Chaine& text) {
+    return std::string(text.c_str(), static_cast<size_t>(text.GetLength()));
+}
+
+// The number of ranges in use (at most 3); range 1 always counts.
+int RangesInUse() {
+    const int n = ArticleSociete::Get().nbGammes;
+    return n < 1 ? 1 : n > 3 ? 3 : n;
+}
+
+} // namespace
+
+bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists) {
+    const ArticleSociete& societe = ArticleSociete::Get();
+    const int ranges = RangesInUse();
+    Chaine valeurs[3];
+    bool dansLesLargeurs = true;
+    for (int r = 0; r < 3; ++r) {
+        valeurs[r] = ImportedText(record, kGammes[r]);
+        if (r < ranges && (r == 0 || HasImported(record, kGammes[r])) &&
+            valeurs[r].GetLength() > societe.largeurGamme[static_cast<size_t>(r)])
+            dansLesLargeurs = false;
+    }
+    const Chaine master = ImportedText(record, "CodeArtMaster");
+    const bool on = (HasImported(record, kGammes[0]) || HasImported(record, kGammes[1])) &&
+                    HasImported(record, "CodeArtMaster") && dansLesLargeurs && !master.IsEmpty();
+    m_masqueGammes = 0;
+    if (!on) {
+        for (const char* name : {"CodeArtMaster", "Gamme1", "Gamme2", "Gamme3"})
+            SetImported(record, name, Chaine());
+        return false;
+    }
+    tx::rec::Article a = Rec();
+    a.SetCodeArtMaster(Text(master));
+    for (int r = 0; r < ranges; ++r) {
+        if (valeurs[r].IsEmpty())
+            continue;
+        m_masqueGammes |= 2 << r;
+        const std::string brut = Text(valeurs[r]);
+        r == 0 ? a.SetGamme1(brut) : r == 1 ? a.SetGamme2(brut) : a.SetGamme3(brut);
+        const std::string code =
+            Normalise(brut, static_cast<size_t>(societe.largeurGamme[static_cast<size_t>(r)]));
+        SetImported(record, kGammes[r], Chaine(code.c_str()));
+    }
+    if (!exists)
+        GenereCodeVariante();
+    SetImported(record, "CodeArtMaster", Chaine(Normalise(Text(master).substr(0, 8), 7).c_str()));
+    SetImported(record, "Code", Chaine(std::string(a.Code()).c_str()));
+    return true;
+}
+
+void CArticle::CreeGammes(const ErFieldComposite&) {
+    tx::rec::Article a = Rec();
+    const std::string_view valeurs[3] = {a.Gamme1(), a.Gamme2(), a.Gamme3()};
+    for (int r = 0; r < RangesInUse(); ++r) {
+        if (valeurs[r].empty())
+            continue;
+        GDataTable gamme(static_cast<int>(kTablesGammes[r]));
+        const std::string cle = KeyText(valeurs[r], 10);
+        if (!gamme.IsOpen() || gamme.GetEqual(0, cle.data(), 10) >= 0)
+            continue;
+        gamme.InitBuffer();
+        tx::rec::Gamme1 g(gamme.GetBuffer()); // the three range tables share their layout
+        g.SetCode(valeurs[r]);
+        g.SetLibelle(valeurs[r]);
+        gamme.Insert();
+    }
+    CArtMaster master;
+    master.Rec().SetCodeMaster(a.CodeArtMaster());
+    master.NormaliseCode();
+    const std::string code(master.Rec().CodeMaster());
+    const std::string cle = KeyText(code, 8);
+    const int32_t pos = master.GetEqual(0, cle.data(), 8);
+    if (pos < 0) {
+        master.InitBuffer();
+        master.Rec().SetCodeMaster(code);
+        master.Rec().SetLibelleMaster(code);
+    }
+    master.Rec().SetNumeroMaster(m_masqueGammes);
+    pos < 0 ? master.Insert() : master.Update(pos);
+}

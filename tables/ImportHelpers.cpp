@@ -1,0 +1,62 @@
+// What the import hooks of the master tables share (see ImportHelpers.h).
+#include "tables/ImportHelpers.h"
+
+#include "dossier/GDataTable.h"
+#include "fields/ErFieldComposite.h"
+#include "fields/ImportValue.h"
+#include "tables/CMemos.h"
+#include "tables/CPays.h"
+#include "tables/CSociete.h"
+#include "tables/TextesCles.h"
+
+namespace tx::imports {
+
+bool HasImported(const ErFieldComposite& record, const Chaine& name) {
+    return record.FindField(name) >= 0;
+}
+
+void SetImported(ErFieldComposite& record, const Chaine& name, const Chaine& value) {
+    const int i = record.FindField(name);
+    if (i >= 0)
+        record.GetAt(i).SetChaine(value);
+}
+
+std::string StoredCode(uint32_t table, std::string_view code, size_t width) {
+    GDataTable reference(static_cast<int>(table));
+    const std::string key = KeyText(code, width);
+    if (!reference.IsOpen() || reference.GetEqual(0, key.data(), static_cast<int>(width)) < 0)
+        return std::string();
+    const char* stored = reinterpret_cast<const char*>(reference.GetBuffer());
+    return std::string(stored, strnlen(stored, width));
+}
+
+std::string ImportedRtf(const ErFieldComposite& record, const Chaine& caption) {
+    Chaine text = tx::fields::ImportedText(record, caption);
+    if (text.IsEmpty())
+        return std::string();
+    text.SetRtfFromText(Chaine());
+    return std::string(text.c_str(), static_cast<size_t>(text.GetLength()));
+}
+
+void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t kind,
+                std::string_view code) {
+    const std::string rtf = ImportedRtf(record, caption);
+    if (rtf.empty())
+        return;
+    CMemos memos;
+    memos.InitBuffer();
+    memos.SetBlob(0, rtf);
+    memos.WriteMemo(kind, Chaine(std::string(code).c_str()), false);
+}
+
+int32_t CountryFromName(const Chaine& name) {
+    Chaine cut(name.c_str(), name.GetLength() < 60 ? name.GetLength() : 60);
+    CPays pays;
+    const int32_t number = pays.GetOrInsertPays(cut);
+    if (number >= 0)
+        return number;
+    CSociete societe;
+    return societe.GetFirst() >= 0 ? societe.Rec().PaysDefaut() : 0;
+}
+
+} // namespace tx::imports

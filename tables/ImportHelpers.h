@@ -1,0 +1,38 @@
+// What the import hooks of the master tables share: reading and changing the imported
+// columns by name, looking a code up in a reference table, and storing an imported text as the
+// memo of a record.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ErFieldComposite;
+
+namespace tx::imports {
+
+bool HasImported(const ErFieldComposite& record, const Chaine& name);
+// Sets the column's value when the column is imported.
+void SetImported(ErFieldComposite& record, const Chaine& name, const Chaine& value);
+
+// The stored code of the record of that table whose key 0 begins with `code` (over `width`
+// bytes), or an empty text when there is none.
+std::string StoredCode(uint32_t table, std::string_view code, size_t width);
+
+// The text of the column of that caption as a rich text document; empty when the column is not
+// imported or empty.
+std::string ImportedRtf(const ErFieldComposite& record, const Chaine& caption);
+
+// The column of that caption, when imported with a text, becomes the memo of that kind of the
+// record (as a rich text document). A failed write does not refuse the record.
+void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t kind,
+                std::string_view code);
+
+// The country number of an imported country name (upper-cased, cut to 60 characters), the
+// country being created when the dossier does not have it; the company's default country when
+// it can be neither found nor created.
+int32_t CountryFromName(const Chaine& name);
+
+} // namespace tx::imports

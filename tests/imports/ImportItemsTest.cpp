@@ -1,0 +1,178 @@
+// Import of items from delimited text: lines refused whole with their reason, the rerun of a
+// file, codes, families, VAT rates, prices, the main supplier and the memo.
+#include "tests/imports/ImportFixture.h"
+
+#include "tables/CArtFourn.h"
+#include "tables/CArticle.h"
+#include "tables/CDescArt.h"
+#include "tables/CFamille.h"
+#include "tables/CFourn.h"
+#include "tables/CMemos.h"
+#include "tables/ImportOptions.h"
+#include "tables/TextesCles.h"
+
+namespace tx::test {
+namespace {
+
+using tx::rec::Article;
+
+class ImportItems : public ImportFixture {
+protected:
+    // The stored item of that code; false when there is none.
+    bool Read(CArticle& items, const char* code) {
+        const std::string key = KeyText(code, 17);
+        return items.GetEqual(0, key.data(), 17) >= 0;
+    }
+};
+
+const std::string kItems = "Code;Designation;PxAchat;CodeTVA0;PxVenteHT0;Coeff0\n"
+                           "A1;Chair;10;1;25;0\n"                     // line 2
+                           "A2;Table;abc;1;0;0\n"                     // bad number
+                           "A3;Lamp;5;10;0;0\n"                       // VAT code out of range
+                           "A4;" + std::string(81, 'x') + ";1;1;0;0\n" // designation too long
+                           "A5;Short\n"                               // column count
+                           ";No code;1;1;0;0\n"                       // no code
+                           "A6;Desk;0;1;12.345;0\n";
+
+TEST_F(ImportItems, BadLinesAreRefusedWholeWithTheirLine) {
+    CArticle items;
+    EArticleAuxImport options;
+    const auto report = Import(items, options, kItems);
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(report.created, 2u);
+    EXPECT_EQ(report.refused, 5u);
+    EXPECT_EQ(ProblemLines(report), (std::vector<size_t>{3, 4, 5, 6, 7}));
+    for (const auto& line : report.problems)
+        EXPECT_FALSE(line.reason.IsEmpty()) << line.line;
+    EXPECT_EQ(Count(Article::kTable), 2);
+    for (const char* code : {"A2", "A3", "A4", "A5"})
+        EXPECT_FALSE(Read(items, code)) << code;
+    ASSERT_TRUE(Read(items, "A1"));
+    EXPECT_EQ(items.Rec().Designation(), "Chair");
+    // A new item's coefficient comes from its price and cost, then its price including tax.
+    EXPECT_DOUBLE_EQ(items.Rec().Coeff(0), 2.5);
+    EXPECT_DOUBLE_EQ(items.Rec().PxVenteTTC(0), 30);
+    ASSERT_TRUE(Read(items, "A6"));
+    EXPECT_DOUBLE_EQ(items.Rec().PxVenteHT(0), 12.35) << "purchase price 0: only rounded";
+}
+
+TEST_F(ImportItems, RerunUpdatesWithoutDuplicatesAndKeepsPricesUnlessAsked) {
+    CArticle items;
+    EArticleAuxImport options;
+    Import(items, options, kItems);
+    const auto again = Import(items, options,
+                              "Code;Designation;PxAchat;CodeTVA0;PxVenteHT0;Coeff0\n"
+                              "A1;Big chair;99;2;50;3\n");
+    EXPECT_EQ(again.updated, 1u);
+    EXPECT_EQ(again.created, 0u);
+    EXPECT_EQ(Count(Article::kTable), 2);
+    ASSERT_TRUE(Read(items, "A1"));
+    EXPECT_EQ(items.Rec().Designation(), "Big chair");
+    EXPECT_DOUBLE_EQ(items.Rec().PxAchat(), 10);
+    EXPECT_DOUBLE_EQ(items.Rec().PxVenteHT(0), 25);
+    EXPECT_DOUBLE_EQ(items.Rec().Coeff(0), 2.5);
+    EXPECT_EQ(items.Rec().CodeTVA(0), 1);
+}
+
+TEST_F(ImportItems, VatRatesBecomeTheirCodes) {
+    CArticle items;
+    EArticleAuxImport options;
+    // Company rates: 0, 20, 5.5, 10, 2.1, then zeros.
+    const struct {
+        const char* rate;
+        int code;
+    } cases[] = {{"5.5", 2}, {"5,5", 2}, {"20", 1}, {"7", 1 /* the default, unchanged */},
+                 {"0", 0 /* the first of the equal rates */}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string code = "T" + std::to_string(++n);
+        Import(items, options, std::string("Code;TauxTVA0\n") + code + ";" + c.rate + "\n");
+        ASSERT_TRUE(Read(items, code.c_str())) << c.rate;
+        EXPECT_EQ(items.Rec().CodeTVA(0), c.code) << c.rate;
+    }
+}
+
+TEST_F(ImportItems, AutomaticCodesFamiliesAndDefaultFamily) {
+    CFamille families;
+    families.InitBuffer();
+    families.Rec().SetCodeFam("MEUBLE");
+    ASSERT_GE(families.Insert(), 0);
+    CArticle items;
+    EArticleAuxImport options;
+    options.CodeAuto = true;
+    options.CodeFamilleDefaut = "MEUBLE";
+    const auto report =
+        Import(items, options, "Designation;CodeFam\nSofa;\nBench;NOPE\nStool;MEUBLE\n");
+    EXPECT_EQ(report.created, 3u);
+    std::vector<std::string> codes;
+    for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
+        EXPECT_FALSE(items.Rec().Code().empty());
+        EXPECT_EQ(items.Rec().CodeFam(), "MEUBLE") << "unknown or missing family: the default";
+        codes.emplace_back(items.Rec().Code());
+    }
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_NE(codes[0], codes[1]);
+    EXPECT_NE(codes[1], codes[2]);
+}
+
+TEST_F(ImportItems, MainSupplierLinkAndMemo) {
+    CArticle items;
+    EArticleAuxImport options;
+    const auto report = Import(items, options,
+                               "Code;PxAchat;CodeFourn;R\xE9" "f\xE9rence Fournisseur;Infos.;"
+                               "Description longue\n"
+                               "B1;7.5;F1;REF-1;Fragile;\"Solid oak;\nvarnished\"\n");
+    ASSERT_EQ(report.created, 1u);
+    CFourn suppliers;
+    const std::string supplier = KeyText("F1", 11);
+    EXPECT_GE(suppliers.GetEqual(0, supplier.data(), 11), 0) << "the unknown supplier is created";
+    CArtFourn links;
+    links.SetRangeArticle("B1");
+    ASSERT_GE(links.GetFirst(), 0);
+    EXPECT_EQ(links.Rec().CodeFournisseur(), "F1");
+    EXPECT_EQ(links.Rec().RefFournisseur(), "REF-1");
+    EXPECT_EQ(links.Rec().FournPrincipal(), 1);
+    EXPECT_DOUBLE_EQ(links.Rec().PxAchatFourn(), 7.5);
+    ASSERT_TRUE(Read(items, "B1"));
+    EXPECT_EQ(items.Rec().RefFourn(), "REF-1");
+    CMemos memos;
+    EXPECT_GE(memos.GetEqualMemo(4, "B1"), 0);
+    CDescArt descriptions;
+    EXPECT_GE(descriptions.GetEqualDesc(0, "B1"), 0);
+    EXPECT_LT(descriptions.GetEqualDesc(2, "B1"), 0) << "no short description column";
+}
+
+TEST_F(ImportItems, ARefusedLineLeavesNoSideRecord) {
+    CArticle items;
+    EArticleAuxImport options;
+    // No code: the item is refused after its supplier and link were written.
+    const auto report = Import(items, options, "Designation;CodeFourn\nOrphan;F9\n");
+    EXPECT_EQ(report.refused, 1u);
+    EXPECT_EQ(Count(tx::rec::Fourn::kTable), 0);
+    EXPECT_EQ(Count(tx::rec::ArtFourn::kTable), 0);
+}
+
+TEST_F(ImportItems, InterruptedImportResumesAfterItsLastCommittedLine) {
+    std::string text = "Code;Designation\n";
+    for (int i = 1; i <= 7; ++i)
+        text += "C" + std::to_string(i) + ";Item\n";
+    CArticle items;
+    EArticleAuxImport options;
+    tx::imports::ImportSettings settings;
+    settings.batchSize = 3;
+    settings.progress = [](uint64_t) { return false; };
+    const auto first = Import(items, options, text, settings);
+    EXPECT_FALSE(first.complete);
+    EXPECT_FALSE(first.stopReason.IsEmpty());
+    EXPECT_EQ(first.lastCommittedLine, 4u);
+    EXPECT_EQ(Count(Article::kTable), 3);
+    settings.progress = nullptr;
+    settings.resumeAfterLine = first.lastCommittedLine;
+    const auto rest = Import(items, options, text, settings);
+    EXPECT_TRUE(rest.complete);
+    EXPECT_EQ(rest.created, 4u);
+    EXPECT_EQ(Count(Article::kTable), 7);
+}
+
+} // namespace
+} // namespace tx::test
