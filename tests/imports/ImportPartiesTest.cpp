@@ -145,11 +145,11 @@ TEST_F(ImportParties, NewSupplierTakesTheDefaultPaymentMethod) {
     options.CodeModeReglDefaut = "CHQ";
     options.CopieAdresse = true;
     const auto report =
-        Import(suppliers, options, "sFrnCode;CodeModeRegl;VilleCommande\nF1;VIR;Lille\n");
+        Import(suppliers, options, "sFrnCode;ModeReglement;VilleCommande\nF1;VIR;Lille\n");
     ASSERT_EQ(report.created, 1u);
     const std::string key = KeyText("F1", 11);
     ASSERT_GE(suppliers.GetEqual(0, key.data(), 11), 0);
-    EXPECT_EQ(suppliers.Rec().CodeModeRegl(), "CHQ") << "filled or not, the default replaces it";
+    EXPECT_EQ(suppliers.Rec().ModeReglement(), "CHQ") << "filled or not, the default replaces it";
     EXPECT_EQ(suppliers.Rec().VilleEnlevement(), "Lille");
 }
 
