@@ -174,7 +174,7 @@ bool CCalculLigne::ControlerPrixDevise(CArticle& items, bool verifierPrix, doubl
     if (!found)
         return !examine;
     const bool vente = VenteEntete();
-    const bool dernier = CoutDernierAchat(a);
+    const bool dernier = items.CoutDernierAchat();
     if (devise) {
         if (items.IsNonStocke(false)) {
             if (taux != 0)

@@ -176,7 +176,7 @@ void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
         SetEcoMobilier(document, a.CodeEcoMobilier(), nullptr);
 
     if (vente) {
-        const double moyen = CoutDernierAchat(a) ? (devise ? a.DernierPxAchatDevise() : a.DernierPxAchat())
+        const double moyen = items.CoutDernierAchat() ? (devise ? a.DernierPxAchatDevise() : a.DernierPxAchat())
                                              : (devise ? a.PUMPDevise() : a.PUMP());
         l.SetCoutMoyen(moyen);
         l.SetPrixRevient(moyen);

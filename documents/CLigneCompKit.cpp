@@ -22,7 +22,6 @@
 #include <cmath>
 #include <vector>
 
-using tx::documents::CoutDernierAchat;
 using tx::documents::LireArticle;
 using tx::documents::LireArticleFournisseur;
 using tx::documents::Prec;
@@ -123,7 +122,7 @@ void CLigneComp::InitFromArticle(CArticle& items, const unsigned char* document)
     c.SetCodeArticle(a.Code());
     c.SetDesignation(a.Designation());
     c.SetCodeRepresentant(piece.CodeRepresentant());
-    const bool last = CoutDernierAchat(a);
+    const bool last = items.CoutDernierAchat();
     if (!IsDevise())
         c.SetCoutMoyen(last ? a.DernierPxAchat() : a.PUMP());
     else

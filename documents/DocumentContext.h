@@ -56,9 +56,6 @@ struct DocumentContext {
     bool achatsPrixRevient = false; // company option: purchase documents priced at cost
     // The document entry grid shows the supplier-reference column.
     bool colonneRefFournisseur = false;
-    // True when the items of `family` are costed at their last purchase price rather than at
-    // the weighted average; null: always the average.
-    bool (*familleCoutDernierAchat)(std::string_view family) = nullptr;
 
     // `taux` when it is not 0, else the rate of `currency` at `date` (0 when unknown).
     double TauxOuCours(double taux, std::string_view currency, EDate date) const;

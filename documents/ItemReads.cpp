@@ -1,7 +1,5 @@
 #include "documents/ItemReads.h"
 
-#include "dictionary/rec/Article.h"
-#include "documents/DocumentContext.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
 #include "tables/TextesCles.h"
@@ -22,11 +20,6 @@ bool LireArticle(CArticle& items, std::string_view code) {
 bool LireArticleFournisseur(CArtFourn& links, std::string_view item, std::string_view supplier) {
     const std::string key = KeyText(item, kCodeLength) + KeyText(supplier, kTiersLength);
     return links.GetEqual(0, key.data(), int(key.size())) >= 0;
-}
-
-bool CoutDernierAchat(const tx::rec::Article& item) {
-    const auto uses = DocumentContext::Get().familleCoutDernierAchat;
-    return uses != nullptr && uses(item.CodeFam());
 }
 
 } // namespace tx::documents

@@ -1,14 +1,10 @@
-// How document code reads items and their supplier links by code, and which cost an item's
-// movements take.
+// How document code reads items and their supplier links by code.
 #pragma once
 
 #include <string_view>
 
 class CArticle;
 class CArtFourn;
-namespace tx::rec {
-class Article;
-}
 
 namespace tx::documents {
 
@@ -16,7 +12,5 @@ namespace tx::documents {
 bool LireArticle(CArticle& items, std::string_view code);
 // Positions `links` on the link of `item` with `supplier`; false when there is none.
 bool LireArticleFournisseur(CArtFourn& links, std::string_view item, std::string_view supplier);
-// True when the item's family costs its movements at the last purchase price.
-bool CoutDernierAchat(const tx::rec::Article& item);
 
 } // namespace tx::documents

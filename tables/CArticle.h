@@ -99,6 +99,8 @@ public:
     // The average cost: the last purchase price when the family asks for it, else stock value
     // over stock (both above 0), else the cost price unless bSansCoutParDefaut.
     void CalcPUMP();
+    // True when the item's family (as last read) costs its movements at the last purchase price.
+    bool CoutDernierAchat() const;
     // The unit cost of the item's movements: the last purchase price when its family says so,
     // else the average cost.
     double CoutUnitaire() const {
@@ -169,7 +171,6 @@ private:
     bool EcritReappro();
     void Bornes(int key, int width, char* first, char* last);
     double CoutMoyen(double valeur, double stock) const;
-    bool CoutDernierAchat() const;
     void CalcReapproDefaut();
     // Steps of the import of one item.
     bool ImporteEco(ErFieldComposite& record, const EArticleAuxImport& options);
