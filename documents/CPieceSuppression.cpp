@@ -4,7 +4,7 @@
 #include "documents/CPiece.h"
 #include "documents/CPieceID.h"
 #include "documents/CPieceTxt.h"
-#include "documents/PieceEffets.h"
+#include "documents/DocumentEffects.h"
 #include "documents/PieceLivraison.h"
 
 #include "core/AppServices.h"
@@ -57,7 +57,7 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& orig
     const int kind = Piece(documents.GetBuffer()).TypePiece();
     if (type != CLigne::kArticle || kind == kBonLivraison || kind == kReception)
         return true;
-    PieceEffets& effects = PieceEffets::Get();
+    DocumentEffects& effects = DocumentEffects::Get();
     const int32_t pos = lines.GetCurrent();
     if (!lines.Lock(pos, true) ||
         !effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), false))
@@ -128,7 +128,7 @@ bool CPiece::CheckSuppression(CWnd* parent) {
             }
         }
     }
-    if (!PieceEffets::Get().CheckReglementsPointes(*this, true))
+    if (!DocumentEffects::Get().CheckReglementsPointes(*this, true))
         return false;
     return CheckChronologieSuppression(parent, parent != nullptr);
 }
@@ -165,7 +165,7 @@ bool CPiece::DeleteOne(int32_t pos) {
     TableTransaction transaction(*this);
     if (!transaction.Started())
         return false;
-    PieceEffets& effects = PieceEffets::Get();
+    DocumentEffects& effects = DocumentEffects::Get();
     bool ok = true;
     std::vector<int32_t> origins;
     SetKeyRangeLignes(false);

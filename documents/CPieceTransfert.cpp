@@ -4,7 +4,7 @@
 // transfer and leaves both documents and the counters as they were.
 #include "documents/CLiensPieces.h"
 #include "documents/CPiece.h"
-#include "documents/PieceEffets.h"
+#include "documents/DocumentEffects.h"
 #include "documents/PieceTransfertLignes.h"
 
 #include "documents/CPieceTxt.h"
@@ -71,7 +71,7 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
     const int32_t sourcePos = GetCurrent();
     if (sourcePos < 0 || RePos(sourcePos) < 0)
         return -1;
-    PieceEffets& effects = PieceEffets::Get();
+    DocumentEffects& effects = DocumentEffects::Get();
     const int from = Rec().TypePiece(), to = how.kind;
     Piece cible = target.Rec();
     cible.SetTypePiece(int8_t(to));

@@ -1,8 +1,9 @@
-// What totalling and writing a document reach in tables that other parts of the program keep:
-// the document's due dates, the stock posting of its lines, its customer's or supplier's
-// running figures and the document identifiers. The program installs the implementations as
-// they exist; the default one does nothing and succeeds. Every step answers false when it could
-// not write, so that the write of the document can be undone as a whole.
+// What totalling, writing, deleting and transferring a document reach in tables that other parts
+// of the program keep: the document's due dates and payments, the stock posting of its lines,
+// its customer's or supplier's running figures and the document identifiers. The program
+// installs the implementations as they exist; the default one does nothing and succeeds. Every
+// step answers false when it could not write, so that the document operation is undone as a
+// whole.
 #pragma once
 
 class CPiece;
@@ -23,6 +24,23 @@ public:
     // After the document was written: registers its key among the document identifiers and
     // passes it to its customer's or supplier's running figures.
     virtual bool ApresEcriture(CPiece& piece, bool chiffres);
+
+    // Posts (apply) or takes back one line of the document `header` into stock and statistics,
+    // with the line's figures as they stand: a line whose figures change is taken back before
+    // and posted again after.
+    virtual bool PosteLigne(const unsigned char*, const unsigned char*, bool) { return true; }
+    // Recomputes the totals of the document in the buffer before it is written.
+    virtual bool RecalculeTotaux(CPiece&) { return true; }
+    // Generates the due dates of a new invoice.
+    virtual bool GenereEcheances(CPiece&) { return true; }
+    // Deletes the due dates and payments of a document being deleted.
+    virtual bool SupprimeEcheancesReglements(CPiece&) { return true; }
+    // False when the stock is short for the document in the buffer and the user stops.
+    virtual bool CheckRuptureStock(CPiece&, bool) { return true; }
+    // Moves the payments of a transferred document to the document it became.
+    virtual bool TransferePaiements(CPiece&, CPiece&) { return true; }
+    // False when a payment is matched to one of the document's due dates (with messages).
+    virtual bool CheckReglementsPointes(CPiece&, bool) { return true; }
 
     static DocumentEffects& Get();
     // Makes `effects` the program's (null restores the default); returns the one replaced.

@@ -1,7 +1,7 @@
 // Lines of a transfer.
 #include "documents/PieceTransfertLignes.h"
 
-#include "documents/PieceEffets.h"
+#include "documents/DocumentEffects.h"
 
 #include "tables/CSociete.h"
 
@@ -80,7 +80,7 @@ bool TransfertLignes::HeaderLine() {
 }
 
 bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
-    PieceEffets& effects = PieceEffets::Get();
+    DocumentEffects& effects = DocumentEffects::Get();
     Ligne source = sources.Rec();
     const Piece cible = m_target.Rec();
     CLigne* lines = m_target.Lignes();
@@ -146,7 +146,7 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
 
 bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
     // Its posting follows its new figures.
-    PieceEffets& effects = PieceEffets::Get();
+    DocumentEffects& effects = DocumentEffects::Get();
     Ligne source = sources.Rec();
     if (!effects.PosteLigne(source.Data(), m_source.GetBuffer(), false))
         return false;

@@ -4,7 +4,7 @@
 #include "documents/CLiensPieces.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "documents/PieceEffets.h"
+#include "documents/DocumentEffects.h"
 #include "tables/CSociete.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
@@ -20,7 +20,7 @@ using tx::rec::Piece;
 namespace {
 
 // Effects that count their calls and fail at one of them.
-class FailingEffects : public PieceEffets {
+class FailingEffects : public DocumentEffects {
 public:
     bool PosteLigne(const unsigned char*, const unsigned char*, bool) override { return Step(); }
     bool RecalculeTotaux(CPiece&) override { return Step(); }
@@ -37,7 +37,7 @@ private:
 
 // Stock as the postings left it: each line's effect (what is left to deliver of an order line,
 // the quantity of any other) added when posted and taken back when unposted.
-class RecordingEffects : public PieceEffets {
+class RecordingEffects : public DocumentEffects {
 public:
     bool PosteLigne(const unsigned char* line, const unsigned char*, bool apply) override {
         posted[Key(line)] += apply ? Effect(line) : -Effect(line);
@@ -70,7 +70,7 @@ public:
 class LifecycleTest : public TablesFixture {
 protected:
     void TearDown() override {
-        PieceEffets::Install(nullptr);
+        DocumentEffects::Install(nullptr);
         TablesFixture::TearDown();
     }
     // A quote with two item lines (10 and 5) around a text line.
@@ -96,7 +96,7 @@ protected:
             ligne->Rec().SetTypeLigne(uint8_t(l.type));
             ligne->Rec().SetQuantite(l.quantity);
             EXPECT_GE(ligne->InsertLigne(0), 0);
-            PieceEffets::Get().PosteLigne(ligne->GetBuffer(), pieces.GetBuffer(), true);
+            DocumentEffects::Get().PosteLigne(ligne->GetBuffer(), pieces.GetBuffer(), true);
         }
         return pos;
     }
@@ -135,7 +135,7 @@ bool Same(const sPieceKey& a, const sPieceKey& b) {
 
 TEST_F(LifecycleTest, QuoteOrderTwoDeliveriesInvoiceAndBack) {
     RecordingEffects stock;
-    PieceEffets::Install(&stock);
+    DocumentEffects::Install(&stock);
     CPiece quote, order, delivery1, delivery2, invoice;
     ASSERT_GE(quote.RePos(Quote()), 0);
     ASSERT_GE(Transfer(quote, order, Vers(kCommandeClient)), 0);
@@ -215,7 +215,7 @@ TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
     const int64_t documents = Count(Piece::kTable), lines = Count(tx::rec::Ligne::kTable),
                   links = Count(tx::rec::LiensPieces::kTable);
     FailingEffects effects;
-    PieceEffets::Install(&effects);
+    DocumentEffects::Install(&effects);
     for (int step = 0;; ++step) {
         effects.calls = 0;
         effects.failAt = step;
@@ -236,7 +236,7 @@ TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
         EXPECT_EQ(Quantities(orderKey, true), (Q{0, 0})) << step;
         EXPECT_EQ(Read(order, orderKey).Rec().EtatTransfert(), 0) << step;
     }
-    PieceEffets::Install(nullptr);
+    DocumentEffects::Install(nullptr);
     // A write the file refuses, as a full disk would.
     RefuseWrites(tx::rec::LiensPieces::kTable, "INSERT");
     CPiece delivery;

@@ -3,7 +3,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
 #include "documents/CPieceTxt.h"
-#include "documents/PieceEffets.h"
+#include "documents/DocumentEffects.h"
 #include "tables/CSociete.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
@@ -18,7 +18,7 @@ using tx::rec::Piece;
 
 namespace {
 
-class CountingEffects : public PieceEffets {
+class CountingEffects : public DocumentEffects {
 public:
     bool CheckRuptureStock(CPiece&, bool) override {
         ++stockChecks;
@@ -35,10 +35,10 @@ class TransferTest : public TablesFixture {
 protected:
     void SetUp() override {
         TablesFixture::SetUp();
-        PieceEffets::Install(&effects);
+        DocumentEffects::Install(&effects);
     }
     void TearDown() override {
-        PieceEffets::Install(nullptr);
+        DocumentEffects::Install(nullptr);
         TablesFixture::TearDown();
     }
     // A document of `kind` with one item line (quantity, delivered) after a text line.
