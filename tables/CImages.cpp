@@ -2,14 +2,10 @@
 #include "tables/CImages.h"
 
 #include "core/ChainePath.h"
-#include "core/NativePath.h"
 #include "tables/TableTransaction.h"
 #include "tables/TextesCles.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using tx::rec::Images;
@@ -132,13 +128,10 @@ int32_t CImages::ReplaceImage(int kind, std::string_view code) {
 }
 
 bool CImages::LoadFromFile(const Chaine& path) {
-    std::ifstream file(tx::core::NativePath(path), std::ios::binary);
-    if (!file)
+    Chaine read;
+    if (!read.ReadFromFile(path))
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    if (file.bad())
-        return false;
+    const std::string bytes(read.c_str(), size_t(read.GetLength()));
     const Format format = FormatImage(bytes);
     if (format == kInconnu || !SetBlob(0, bytes))
         return false;
@@ -177,20 +170,9 @@ Chaine CImages::ExportFichierTemp(const Chaine& sizeWord) const {
         path = CombinePath(GetTempDirectory(), GetNomFichier(sizeWord));
     }
     // Written under another name, then renamed: a reader never sees half a picture.
-    const std::string native = tx::core::NativePath(path);
-    const std::string partial = native + ".part";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        const std::string_view bytes = Bytes();
-        if (!file || !file.write(bytes.data(), std::streamsize(bytes.size())) || !file.flush())
-            return Chaine();
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, native, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
+    const std::string_view bytes = Bytes();
+    if (!Chaine(bytes.data(), int(bytes.size())).WriteToFile(path))
         return Chaine();
-    }
     return path;
 }
 
