@@ -8,6 +8,7 @@
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/RemiseGrille.h"
 #include "documents/CCalculLignePrivate.h"
+#include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
 
@@ -25,7 +26,7 @@ double CCalculLigne::TauxEntete() const {
 }
 
 bool CCalculLigne::VenteEntete() const {
-    return m_header != nullptr && int8_t(m_header[0]) >= 20;
+    return m_header != nullptr && IsVente(int8_t(m_header[0]));
 }
 
 const unsigned char* CCalculLigne::GridLineOf(PricingReader& reader, std::string_view grid,

@@ -3,6 +3,7 @@
 #include "core/Durations.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CCalculLignePrivate.h"
+#include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
 
@@ -16,9 +17,6 @@ namespace {
 constexpr int kTable = 1818;
 constexpr int kCommandeFournisseur = 10, kCommandeClient = 21, kTransfert = 27;
 
-bool IsSales(int kind) {
-    return kind >= 20;
-}
 
 // Kinds whose stock movement always takes the line date.
 bool MovesAtLineDate(int kind) {
@@ -188,7 +186,7 @@ void CLigne::CalcLigne(bool noRebind) {
     if (line.TypePiece() != 0 && (!line.Prefixe().empty() || line.Numero() != 0) &&
         m_desc->GetEqualLigne(GetBuffer()) >= 0)
         m_description = m_desc->Text();
-    if (IsSales(kind)) {
+    if (tx::documents::IsVente(kind)) {
         line.SetCodeFournisseur("");
         line.SetCodeClient(line.CodeTiers());
     } else {

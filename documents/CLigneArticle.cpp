@@ -36,10 +36,6 @@ Piece Entete(const unsigned char* document) {
     return Piece(const_cast<unsigned char*>(document));
 }
 
-bool IsVente(const Piece& document) {
-    return int8_t(document.TypePiece()) >= kDevis;
-}
-
 // The regimes under which a line takes the DEEE levy, and those under which it takes the
 // furniture contribution.
 bool RegimeDEEE(const Piece& d) {
@@ -90,7 +86,7 @@ void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
     const Article a = items.Rec();
     const DocumentContext& context = DocumentContext::Get();
     const int kind = int8_t(h.TypePiece());
-    const bool vente = IsVente(h);
+    const bool vente = IsVente(int8_t(h.TypePiece()));
     const bool avecCout = context.achatsPrixRevient;
     Ligne l = Rec();
 
@@ -294,7 +290,7 @@ void CLigne::SetEcoMobilier(const unsigned char* document, int scale, CLigneComp
     if (!LireArticle(items, l.CodeArticle()))
         return;
     const Article item = items.Rec();
-    const bool vente = IsVente(h);
+    const bool vente = IsVente(int8_t(h.TypePiece()));
     if (!vente && item.Option5() == 0)
         return;
     CEcoMobilier scales;

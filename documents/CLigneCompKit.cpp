@@ -41,11 +41,6 @@ Piece DocumentOf(const unsigned char* document) {
     return Piece(const_cast<unsigned char*>(document));
 }
 
-// Purchase and stock documents price components at purchase prices.
-bool IsAchat(const Piece& document) {
-    return int8_t(document.TypePiece()) < tx::documents::kDevis;
-}
-
 // The document's own price list (components of till receipts too); beyond the fifth, the first.
 int ListeDocument(const Piece& document) {
     return document.CategoriePrix() <= 4 ? document.CategoriePrix() : 0;
@@ -63,7 +58,7 @@ void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* it
     LigneComp c = Rec();
     const Piece piece = DocumentOf(document);
     const Article a(const_cast<unsigned char*>(item));
-    if (fromItem && IsAchat(piece)) {
+    if (fromItem && !tx::documents::IsVente(int8_t(piece.TypePiece()))) {
         c.SetPrixUnitaireHT(0);
         c.SetPrixUnitaireTTC(0);
         if (!IsDevise()) {
@@ -103,7 +98,7 @@ void CLigneComp::InitFromArticle(CArticle& items, const unsigned char* document)
     items.CalcPrixDevise(piece.TauxDevise());
     if (!piece.CodeDepot().empty())
         c.SetCodeDepot(piece.CodeDepot());
-    if (!IsAchat(piece)) {
+    if (tx::documents::IsVente(int8_t(piece.TypePiece()))) {
         if (TaxesPermises(piece) && a.CodeTVA(0) <= 9)
             c.SetCodeTVA(a.CodeTVA(0));
         if ((piece.RegimeTVA() == 0 || DocumentContext::Get().tpfHorsRegime) && a.CodeTPF() <= 9)

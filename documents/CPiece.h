@@ -32,6 +32,11 @@ inline constexpr int kInventaire = 9, kCommandeFournisseur = 10, kReception = 11
                      kFactureFournisseur = 12, kEntreeStock = 13, kFactureAcompte = 19, kDevis = 20,
                      kCommandeClient = 21, kBonLivraison = 22, kFacture = 23, kTicket = 24,
                      kSortieStock = 25, kOrdreFabrication = 26, kTransfert = 27;
+// Quotes and the kinds after them are sales documents; the kinds before, purchase and stock
+// documents (a deposit invoice, 19, is on the customer side without being a sale).
+inline bool IsVente(int kind) {
+    return kind >= kDevis;
+}
 // Kinds up to 18 are on the supplier side, from 19 on the customer side.
 inline bool IsCoteFournisseur(int kind) {
     return kind <= 18;
