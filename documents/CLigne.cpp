@@ -5,6 +5,7 @@
 #include "documents/CCalculLignePrivate.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
 #include "documents/PricingReader.h"
 
 #include <cmath>
@@ -89,7 +90,7 @@ void CLigne::CompleteBeforeWrite() {
 
 void CLigne::WriteHistory() {
     const DocumentContext& context = DocumentContext::Get();
-    if (context.maintenance || context.historyOff || m_temporary || m_header == nullptr ||
+    if (AppContext::Get().traitementLot || context.historyOff || m_temporary || m_header == nullptr ||
         context.history == nullptr)
         return;
     context.history->MajHistoLigne(GetBuffer(), m_header);
@@ -98,7 +99,7 @@ void CLigne::WriteHistory() {
 int32_t CLigne::InsertLigne(int32_t identifier) {
     CompleteBeforeWrite();
     // A batch rewrite leaves the description it found: it has not read it into this object.
-    if (!DocumentContext::Get().maintenance)
+    if (!AppContext::Get().traitementLot)
         m_desc->WriteLigne(GetBuffer(), m_description);
     WriteHistory();
     Rec().SetIdLigne(identifier);
@@ -112,7 +113,7 @@ int32_t CLigne::InsertLigne(int32_t identifier) {
 
 int32_t CLigne::Update(int32_t pos) {
     CompleteBeforeWrite();
-    if (m_writeDescriptions && !DocumentContext::Get().maintenance)
+    if (m_writeDescriptions && !AppContext::Get().traitementLot)
         m_desc->UpdateLigne(GetBuffer(), m_description);
     WriteHistory();
     return GDataTable::Update(pos);
@@ -122,7 +123,7 @@ bool CLigne::DeleteOne(int32_t pos) {
     if (RePos(pos < 0 ? GetCurrent() : pos) >= 0) {
         m_desc->DeleteLigne(GetBuffer());
         const DocumentContext& context = DocumentContext::Get();
-        if (!context.maintenance && !context.historyOff && !m_temporary &&
+        if (!AppContext::Get().traitementLot && !context.historyOff && !m_temporary &&
             context.history != nullptr)
             context.history->DeleteHistoLigne(GetBuffer());
     }

@@ -6,6 +6,7 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/CLiensPieces.h"
 #include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
 #include "env/Time.h"
 #include "tables/CSociete.h"
 
@@ -103,7 +104,7 @@ int32_t CPiece::Update(int32_t pos) {
         CopyModeReglPremier();
     const tx::dico::RecTime written = rec.HeureEcriture();
     if ((written.seconds == 0 && written.minutes == 0 && written.hours == 0) ||
-        !context.maintenance) {
+        !AppContext::Get().traitementLot) {
         StampHeure();
         rec.SetVersionEcriture(context.dictionaryVersion);
     }

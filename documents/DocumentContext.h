@@ -45,9 +45,6 @@ struct DocumentContext {
     // The name of the user with this code, or empty when the user list does not know it.
     Chaine (*userName)(const Chaine& code) = nullptr;
     Chaine defaultWarehouse; // company record's default warehouse code
-    // Set by internal batch updates around their writes: descriptions and history are left
-    // as they are.
-    bool maintenance = false;
     bool historyOff = false;        // second history flag: no action history
     LineHistory* history = nullptr; // action history of lines; null: none kept
     Chaine currentUser;             // code of the user logged in

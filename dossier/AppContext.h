@@ -54,7 +54,8 @@ public:
     int closeAll = 0;
     uint8_t RecalculEnCours = 0;
     uint8_t RecalculEnCours2 = 0;
-    // Set by the batch updates that rewrite due dates (assignment, repair, upgrade steps).
+    // Set by internal batch updates around their writes (due-date assignment, repairs, upgrade
+    // steps, line rewrites): descriptions, history and side effects are left as they are.
     uint8_t traitementLot = 0;
     uint8_t filesNotShared = 0;
     Precisions precisions;

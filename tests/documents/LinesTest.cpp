@@ -2,6 +2,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
 #include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
 #include "tests/tables/TablesFixture.h"
 
 #include <vector>
@@ -96,7 +97,7 @@ TEST_F(LinesTest, DescriptionsFollowTheLine) {
     EXPECT_EQ(reader.Description(), "{\\rtf1 notes}") << "read back with the line";
 
     // A batch rewrite keeps the description it did not read.
-    DocumentContext::Get().maintenance = true;
+    AppContext::Get().traitementLot = 1;
     CLigne batch;
     NewLine(batch, 23, 2);
     ASSERT_GE(batch.Insert(), 0);
@@ -104,7 +105,7 @@ TEST_F(LinesTest, DescriptionsFollowTheLine) {
     batch.SetDescription("");
     ASSERT_GE(batch.Update(), 0);
     EXPECT_GE(descriptions.GetEqualLigne(lines.GetBuffer()), 0);
-    DocumentContext::Get().maintenance = false;
+    AppContext::Get().traitementLot = 0;
 
     lines.SetDescription("");
     ASSERT_GE(lines.Update(pos), 0);

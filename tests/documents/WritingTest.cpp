@@ -4,6 +4,7 @@
 #include "documents/CLiensPieces.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
 #include "tables/CSociete.h"
 #include "tests/tables/TablesFixture.h"
 
@@ -80,10 +81,10 @@ TEST_F(WritingTest, BatchUpdateKeepsRecordedStamps) {
         ASSERT_GE(pos, 0);
         pieces.Rec().SetHeureEcriture(c.written);
         pieces.Rec().SetVersionEcriture(1234);
-        DocumentContext::Get().maintenance = c.batch;
+        AppContext::Get().traitementLot = c.batch ? 1 : 0;
         DocumentContext::Get().dictionaryVersion = 9000;
         ASSERT_GE(pieces.Update(pos), 0);
-        DocumentContext::Get().maintenance = false;
+        AppContext::Get().traitementLot = 0;
         EXPECT_EQ(pieces.Rec().VersionEcriture() == 1234, c.kept);
         EXPECT_EQ(pieces.Rec().HeureEcriture() == c.written, c.kept);
     }
