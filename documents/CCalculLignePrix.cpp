@@ -197,7 +197,7 @@ bool CCalculLigne::ControlerPrixDevise(CArticle& items, bool verifierPrix, doubl
     } else if (items.IsNonStocke(false)) {
         divide(kPrixRevient);
     } else if (vente) {
-        line.SetCoutMoyen(dernier ? a.DernierPxAchat() : a.PUMP());
+        line.SetCoutMoyen(items.CoutUnitaire());
         Set(kPrixRevient, line.CoutMoyen());
     } else {
         Set(kPrixRevient, avecCout ? a.PxRevient() : a.PxAchat());

@@ -172,8 +172,9 @@ void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
         SetEcoMobilier(document, a.CodeEcoMobilier(), nullptr);
 
     if (vente) {
-        const double moyen = items.CoutDernierAchat() ? (devise ? a.DernierPxAchatDevise() : a.DernierPxAchat())
-                                             : (devise ? a.PUMPDevise() : a.PUMP());
+        const double moyen =
+            !devise ? items.CoutUnitaire()
+                    : (items.CoutDernierAchat() ? a.DernierPxAchatDevise() : a.PUMPDevise());
         l.SetCoutMoyen(moyen);
         l.SetPrixRevient(moyen);
     }

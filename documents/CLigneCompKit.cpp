@@ -117,11 +117,10 @@ void CLigneComp::InitFromArticle(CArticle& items, const unsigned char* document)
     c.SetCodeArticle(a.Code());
     c.SetDesignation(a.Designation());
     c.SetCodeRepresentant(piece.CodeRepresentant());
-    const bool last = items.CoutDernierAchat();
     if (!IsDevise())
-        c.SetCoutMoyen(last ? a.DernierPxAchat() : a.PUMP());
+        c.SetCoutMoyen(items.CoutUnitaire());
     else
-        c.SetCoutMoyen(last ? a.PxRevientDevise() : a.PUMPDevise());
+        c.SetCoutMoyen(items.CoutDernierAchat() ? a.PxRevientDevise() : a.PUMPDevise());
     c.SetPrixRevient(c.CoutMoyen());
     CalcRemise(piece.TauxDevise(), false);
     CalcLigneComp();
