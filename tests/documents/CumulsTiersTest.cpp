@@ -8,6 +8,7 @@
 #include "dossier/AppContext.h"
 #include "tables/CFourn.h"
 #include "tables/PartyKeys.h"
+#include "tables/stats/CStatCli.h"
 #include "tests/tables/PartiesFixture.h"
 
 #include <vector>
@@ -128,6 +129,29 @@ TEST_F(CumulsTiers, TillReceiptCountersNeverGoBelowZero) {
     EXPECT_EQ(Rec(c).NbTickets(), 1);
     EXPECT_DOUBLE_EQ(Rec(c).TotalTickets(), 20);
     EXPECT_EQ(Rec(c).NumDernierTicket(), 3u);
+}
+
+TEST_F(CumulsTiers, FlaggedTillReceiptTakesBackWhatItAdded) {
+    auto ticket = Piece(kTicket, "TK", 5, EDate(1, 2, 2024), 20, 5);
+    tx::rec::Piece(ticket.data()).SetEcheancesFigees(1);
+    ASSERT_TRUE(MajClientDepuisPiece(ticket.data(), true, true));
+    ASSERT_TRUE(MajClientDepuisPiece(ticket.data(), false, true));
+    auto c = Client();
+    EXPECT_DOUBLE_EQ(Rec(c).TotalFacture(), 0);
+    EXPECT_DOUBLE_EQ(Rec(c).TotalRegle(), 0);
+}
+
+TEST_F(CumulsTiers, PreviousYearSalesAreTheWholeCalendarYear) {
+    int32_t number = 0;
+    for (const EDate& d : {EDate(1, 1, 2023), EDate(31, 12, 2023), EDate(1, 1, 2024)}) {
+        auto facture = Piece(kFacture, "FA", ++number, d, 12, 0);
+        ASSERT_TRUE(MajClientDepuisPiece(facture.data(), true, false));
+    }
+    auto c = Client();
+    tx::stats::MajCAAnneePrecedente(Rec(c), EDate(15, 6, 2024));
+    EXPECT_DOUBLE_EQ(Rec(c).CAAnneePrecedente(), 20);
+    tx::stats::MajCAAnneePrecedente(Rec(c), EDate(15, 6, 2026));
+    EXPECT_DOUBLE_EQ(Rec(c).CAAnneePrecedente(), 0);
 }
 
 TEST_F(CumulsTiers, TransferredTillReceiptsAndUnknownCustomersChangeNothing) {
