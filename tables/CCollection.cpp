@@ -5,6 +5,7 @@
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/CArtMaster.h"
 #include "tables/CArticle.h"
 #include "tables/TextesCles.h"
 
@@ -23,18 +24,28 @@ bool CCollection::IsInFilter() {
 }
 
 bool CCollection::IsSupprimable(CWnd* parent, bool signaler) {
+    const std::string code(Rec().CodeCollection());
+    // The first item, then the first master item, that carries the collection.
+    std::string utilisateur;
+    int message = tx::res::ids::kCollectionUtilisee;
     CArticle articles;
     articles.bSuspendCalc = true;
-    std::string code(Rec().CodeCollection());
     SetRangeCode(articles, 7, code, 7);
-    if (articles.GetFirst() < 0)
-        return true;
+    if (articles.GetFirst() >= 0) {
+        utilisateur = articles.Rec().Code();
+    } else {
+        CArtMaster masters;
+        SetRangeCode(masters, 1, code, 7);
+        if (masters.GetFirst() < 0)
+            return true;
+        utilisateur = masters.Rec().CodeMaster();
+        message = tx::res::ids::kCollectionUtiliseeMaster;
+    }
     if (parent != nullptr && signaler) {
-        Chaine message;
-        message.Format(tx::core::ResourceText(tx::res::ids::kCollectionUtilisee).c_str(),
-                       code.c_str(), std::string(articles.Rec().Code()).c_str());
+        Chaine texte;
+        texte.Format(tx::core::ResourceText(message).c_str(), code.c_str(), utilisateur.c_str());
         TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kSuppressionImpossible),
-                       kTaskOk, &message, TaskIcon::Error, 0);
+                       kTaskOk, &texte, TaskIcon::Error, 0);
     }
     return false;
 }

@@ -24,7 +24,8 @@ public:
     tx::rec::Collection Rec() const { return tx::rec::Collection(GetBuffer()); }
 
     bool IsInFilter() override;
-    // False when an item carries the collection; says so under `parent` when `signaler`.
+    // False when an item or a master item carries the collection; says so under `parent`
+    // when `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler);
 
     const FiltreCollection* Filtre = nullptr;

@@ -1,5 +1,6 @@
 // Collections: the list filter and the check before deletion.
 #include "core/Cp1252.h"
+#include "tables/CArtMaster.h"
 #include "tables/CArticle.h"
 #include "tables/CCollection.h"
 #include "tests/tables/ItemsFixture.h"
@@ -52,6 +53,22 @@ TEST_F(Collection, UsedCollectionCannotBeDeleted) {
     EXPECT_EQ(tx::core::Cp1252ToUtf8(boxes.shown[0].second),
               "Le Code Collection SUM est attaché à un ou plusieurs articles... (Premier article "
               "trouvé : ITEM) ");
+}
+
+TEST_F(Collection, CollectionOfAMasterItemCannotBeDeleted) {
+    CArtMaster m;
+    m.InitBuffer();
+    m.Rec().SetCodeMaster("TSHIRTS");
+    m.Rec().SetCodeCollectionMaster("WIN");
+    ASSERT_GE(m.Insert(), 0);
+    CCollection c;
+    c.Rec().SetCodeCollection("WIN");
+    int parent = 0;
+    EXPECT_FALSE(c.IsSupprimable(reinterpret_cast<CWnd*>(&parent), true));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(tx::core::Cp1252ToUtf8(boxes.shown[0].second),
+              "Le Code Collection WIN est attaché à un ou plusieurs articles collectifs... "
+              "(Premier article collectif trouvé : TSHIRTS) ");
 }
 
 } // namespace
