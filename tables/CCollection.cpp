@@ -4,6 +4,10 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
+#include "dictionary/rec/StatCollection.h"
+#include "dossier/DicoLibelles.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/ESchema.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/CArtMaster.h"
 #include "tables/CArticle.h"
@@ -48,4 +52,34 @@ bool CCollection::IsSupprimable(CWnd* parent, bool signaler) {
                        kTaskOk, &texte, TaskIcon::Error, 0);
     }
     return false;
+}
+
+void CCollection::RenommerCollection(const Chaine& pluriel, const Chaine& singulier) {
+    ESchema* schema = ESchema::Current();
+    DDicoHandler* dico = schema != nullptr ? schema->GetDicoHandler() : nullptr;
+    if (dico == nullptr || pluriel.IsEmpty() || singulier.IsEmpty())
+        return;
+    using tx::core::ResourceText;
+    namespace ids = tx::res::ids;
+    const Chaine rien;
+    RenommerRubrique(*dico, tx::rec::Collection::kTable, pluriel, singulier);
+    for (uint32_t rubrique : {20043u, 21347u, 20044u, 21350u})
+        RenommerRubrique(*dico, rubrique, singulier, rien);
+    RenommerCle(*dico, tx::rec::Article::kTable, 7, singulier, rien);
+    RenommerCle(*dico, tx::rec::ArtMaster::kTable, 1, singulier, rien);
+    RenommerRubrique(*dico, 21436, ResourceText(ids::kCumulsStat) + " " + singulier, rien);
+    RenommerRubrique(*dico, tx::rec::StatCollection::kTable,
+                     ResourceText(ids::kStatistiques) + " " + singulier, rien);
+    // The lower and upper bounds of the selections by collection.
+    constexpr uint32_t kBornes[18][2] = {
+        {21226, 21247}, {21220, 21241}, {21221, 21242}, {21218, 21239}, {21219, 21240},
+        {21227, 21248}, {21229, 21250}, {21230, 21251}, {21231, 21252}, {21232, 21253},
+        {21233, 21254}, {21234, 21255}, {21235, 21256}, {21236, 21257}, {21237, 21258},
+        {21223, 21244}, {21225, 21246}, {21224, 21245}};
+    const Chaine debut = singulier + ResourceText(ids::kSuffixeDebut);
+    const Chaine fin = singulier + ResourceText(ids::kSuffixeFin);
+    for (const auto& paire : kBornes) {
+        RenommerRubrique(*dico, paire[0], debut, rien);
+        RenommerRubrique(*dico, paire[1], fin, rien);
+    }
 }

@@ -28,5 +28,9 @@ public:
     // when `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler);
 
+    // The dossier calls its collections by other words: every dictionary text that names them
+    // follows (in memory; the caller saves the dictionary). Nothing without both words.
+    static void RenommerCollection(const Chaine& pluriel, const Chaine& singulier);
+
     const FiltreCollection* Filtre = nullptr;
 };
