@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class CArticle;
 class CFraisPort;
 class ChoiceList;
 class CLiensPieces;
@@ -119,6 +120,11 @@ public:
     bool MajStockLignes(bool apply);
     // Takes every line of the current document off the stock and statistics.
     void AnnuleStockPiece();
+    // For an item line taken from an order line (its origin identifier): moves the line's
+    // quantity into (apply) or out of the order line's delivered quantity, the order line's
+    // stock posting taken off before and posted again after with what then remains of it.
+    // `origine` is positioned on the order. False when the order line could not be rewritten.
+    bool MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, bool apply);
     // Before sales documents are copied, transferred or grouped: true when the items they take
     // out are in stock, or when the user chooses to go on although some are short. The current
     // document with `courante`, else every document of the range; `negation` turns the
@@ -220,6 +226,13 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
+    // The unit cost of the item `articles` holds, in the document's currency.
+    double CoutArticle(CArticle& articles) const;
+    void AjouteMarge(double part, bool apply);
+    // Posts (or takes off) the component lines of the current line, whose item has type
+    // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.
+    void MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
+                            bool marge);
     void CompleteDateSeconde();
     void CopyModeReglPremier();
     void AjouteLienPiece();

@@ -112,7 +112,10 @@ bool CStatArt::MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article&
                             const PostageLigne& p, bool add) {
     if (Position() < 0)
         return false;
-    const StatMouvement m = Mouvement(ligne, article, p, DepotPoste(ligne, p.reception));
+    return PosteAvecCotes(Mouvement(ligne, article, p, DepotPoste(ligne, p.reception)), add);
+}
+
+bool CStatArt::PosteAvecCotes(const StatMouvement& m, bool add) {
     if (!Poste(m, add))
         return false;
     for (CStatMouvements* side : {static_cast<CStatMouvements*>(m_familles.get()),
@@ -121,6 +124,73 @@ bool CStatArt::MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article&
         if (side != nullptr && side->Position() >= 0)
             side->Poste(m, add);
     return true;
+}
+
+// A component moves the stock on its own only for stock entries and exits (and manufacturing
+// orders, read as exits); orders, deliveries and sales go through it only when its kit is sold
+// in its components' place. Entries and exits into the movement date's month test the last
+// inventory against the component's line date alone.
+std::optional<StatMouvement> CStatArt::MouvementComp(const tx::rec::LigneComp& comp,
+                                                     const tx::rec::Article& article,
+                                                     double quantite, double valeur,
+                                                     int typeKit) {
+    StatMouvement m;
+    m.kind = comp.TypePiece();
+    m.quantite = quantite;
+    m.valeur = valeur;
+    m.dateLigne = comp.DateLigne();
+    m.dateMouvement = comp.DateLivraison();
+    m.netHT = comp.NetHTApresRemises();
+    m.netTTC = comp.NetTTCApresRemises();
+    m.marge = comp.Marge();
+    m.avecMontants = true;
+    const std::string_view code = Texte(article.Code());
+    const std::string_view depot = Texte(comp.CodeDepot());
+    auto apres = [&](const EDate& mouvement) {
+        return IsDateApresInventaire(m_inventaires, code, depot, m.dateLigne, mouvement);
+    };
+    const bool kit = typeKit == 2 || typeKit == 3;
+    if (m.kind == 26) {
+        m.kind = 25;
+        m.quantite = -m.quantite;
+        m.valeur = -m.valeur;
+    }
+    switch (m.kind) {
+    case 13:
+        // A manufactured kit's components come in; any other kit's go back out, negated (the
+        // value with its quantity, so that the exit pair stays one valued movement).
+        m.apresInventaire = apres(EDate());
+        if (typeKit != 1) {
+            m.kind = 25;
+            m.quantite = -m.quantite;
+            m.valeur = -m.valeur;
+        }
+        return m;
+    case 21:
+        if (!kit)
+            return std::nullopt;
+        return m;
+    case 22:
+    case 23:
+    case 24:
+        if (!kit)
+            return std::nullopt;
+        m.apresInventaire = apres(m.dateMouvement);
+        return m;
+    case 25:
+        m.apresInventaire = apres(EDate()) && article.bNonStocke() == 0;
+        return m;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CStatArt::MajStatLigneComp(const tx::rec::LigneComp& comp, const tx::rec::Article& article,
+                                double quantite, double valeur, int typeKit, bool add) {
+    if (Position() < 0)
+        return false;
+    const std::optional<StatMouvement> m = MouvementComp(comp, article, quantite, valeur, typeKit);
+    return !m || PosteAvecCotes(*m, add);
 }
 
 StatPeriode CStatArt::CalcStat(std::string_view article, std::string_view depot,

@@ -5,12 +5,14 @@
 
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/StatArt.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/stats/CStatMouvements.h"
 #include "tables/stats/StatPeriode.h"
 
 #include <memory>
+#include <optional>
 
 namespace tx::stats {
 
@@ -58,6 +60,12 @@ public:
     bool MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
                       const PostageLigne& p, bool add);
 
+    // Posts or takes off one component line of a kit line whose item type is `typeKit` (2 and
+    // 3: a kit sold in its components' place, whose components then carry its orders,
+    // deliveries and sales); `article` is the component's item.
+    bool MajStatLigneComp(const tx::rec::LigneComp& comp, const tx::rec::Article& article,
+                          double quantite, double valeur, int typeKit, bool add);
+
     // The movement the line makes in the statistics of `depot`.
     StatMouvement Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
                             const PostageLigne& p, std::string_view depot);
@@ -80,6 +88,13 @@ public:
     CStatArtMaster* Masters() { return m_masters.get(); }
 
 private:
+    // Posts into the open record, then into the open records of the side tables.
+    bool PosteAvecCotes(const StatMouvement& m, bool add);
+    // The movement a component makes; none when its kind posts nothing for this kit.
+    std::optional<StatMouvement> MouvementComp(const tx::rec::LigneComp& comp,
+                                               const tx::rec::Article& article, double quantite,
+                                               double valeur, int typeKit);
+
     std::unique_ptr<CStatCollection> m_collections;
     std::unique_ptr<CStatArtMaster> m_masters;
     std::unique_ptr<CStatFamArt> m_familles;
