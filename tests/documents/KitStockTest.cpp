@@ -169,6 +169,37 @@ TEST_F(KitStock, ReturnedKitTurnsItsComponentsBack) {
     EXPECT_DOUBLE_EQ(Item("C2").QteSorties(), -4);
 }
 
+// Deleting a manufacturing order takes its components back out of their items' stock.
+TEST_F(KitStock, DeletedManufacturingOrderTakesItsComponentsBack) {
+    Store<tx::rec::Piece>([](tx::rec::Piece& p) {
+        p.SetTypePiece(kOrdreFabrication);
+        p.SetPrefixe("OF");
+        p.SetNumero(3);
+    });
+    Store<tx::rec::LigneComp>([](tx::rec::LigneComp& c) {
+        c.SetTypePiece(kOrdreFabrication);
+        c.SetPrefixe("OF");
+        c.SetNumero(3);
+        c.SetNumComposant(1);
+        c.SetCodeArticle("C1");
+        c.SetQuantite(-3); // consumed by an assembly
+        c.SetDateLigne(kDate);
+        c.SetCodeDepot("D1");
+    });
+    CLigneComp comps;
+    ASSERT_GE(comps.GetFirst(), 0);
+    ASSERT_TRUE(stock.MajStatsLigneComp(comps.Rec(), comps.Rec().Quantite(), 0, true));
+    ASSERT_GE(comps.Update(), 0); // with the cost it was posted at
+    EXPECT_DOUBLE_EQ(Item("C1").QteSorties(), 3);
+    EXPECT_DOUBLE_EQ(Item("C1").ValSorties(), 9);
+    CPiece piece;
+    ASSERT_GE(piece.GetFirst(), 0);
+    ASSERT_TRUE(piece.DeleteOne());
+    EXPECT_EQ(Item("C1").QteSorties(), 0);
+    EXPECT_EQ(Item("C1").ValSorties(), 0);
+    EXPECT_TRUE(Stats().empty());
+}
+
 // A delivered line moves its order line's delivered quantity; the order's remaining quantity
 // stays posted as the customer orders of the item.
 TEST_F(KitStock, DeliveredLineMovesItsOrderLine) {
