@@ -4,6 +4,7 @@
 #include "documents/CPieceStockPrivate.h"
 
 #include "documents/CCalculLigne.h"
+#include "tables/TextesCles.h"
 
 #include <cmath>
 #include <cstring>
@@ -13,10 +14,6 @@ using namespace tx::documents;
 using tx::rec::LigneComp;
 
 namespace {
-
-std::string_view Texte(std::string_view field) {
-    return field.substr(0, field.find('\0'));
-}
 
 // What an order's component still has to post (its quantity elsewhere): the quantity being
 // passed on, at most the remainder, or the remainder itself.
@@ -56,7 +53,7 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
     std::vector<unsigned char> copie(LigneComp::kBufferLength);
     for (int32_t pos = comps.GetFirstForLigne(ligne); pos >= 0; pos = comps.GetNext()) {
         LigneComp c = comps.Rec();
-        if (Texte(c.CodeDevise()).empty()) {
+        if (TexteChampZ(c.CodeDevise()).empty()) {
             c.SetCodeDevise(doc.CodeDevise());
             if (HasSideEffects())
                 comps.Update(pos);
@@ -72,11 +69,11 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
         // A component follows its kit line: the document's currency, the line's date, a
         // warehouse, and the sign of a returned kit.
         const bool negatif = l.Quantite() < 0 && c.Quantite() > 0;
-        if (Texte(c.CodeDepot()).empty() || Texte(c.CodeDevise()) != Texte(doc.CodeDevise()) ||
+        if (TexteChampZ(c.CodeDepot()).empty() || TexteChampZ(c.CodeDevise()) != TexteChampZ(doc.CodeDevise()) ||
             negatif || !(c.DateLigne() == l.DateLigne())) {
             c.SetCodeDevise(doc.CodeDevise());
             c.SetDateLigne(l.DateLigne());
-            if (Texte(c.CodeDepot()).empty())
+            if (TexteChampZ(c.CodeDepot()).empty())
                 c.SetCodeDepot(doc.CodeDepot());
             if (negatif)
                 c.SetQuantite(-c.Quantite());

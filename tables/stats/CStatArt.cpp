@@ -22,10 +22,6 @@ StatLayout LayoutCode() {
     return ItemSideLayout<R>(0, R::kAnneeOffset - 5, R::kAnneeOffset - 5);
 }
 
-std::string_view Texte(std::string_view field) {
-    return field.substr(0, field.find('\0'));
-}
-
 } // namespace
 
 CStatFamArt::CStatFamArt()
@@ -52,13 +48,13 @@ CStatArt::~CStatArt() = default;
 
 bool CStatArt::OpenStat(const tx::rec::Article& article, std::string_view depot, int year,
                         bool create) {
-    if (!CStatAnnee::OpenStat(Texte(article.Code()), depot, year, create))
+    if (!CStatAnnee::OpenStat(TexteChampZ(article.Code()), depot, year, create))
         return false;
     const std::pair<CStatAnnee*, std::string_view> sides[] = {
-        {m_familles.get(), Texte(article.CodeFam())},
-        {m_collections.get(), Texte(article.CodeCollection())},
+        {m_familles.get(), TexteChampZ(article.CodeFam())},
+        {m_collections.get(), TexteChampZ(article.CodeCollection())},
         // The generic-item code is read at its own width, never into the next field.
-        {m_masters.get(), Texte(article.CodeArtMaster())},
+        {m_masters.get(), TexteChampZ(article.CodeArtMaster())},
     };
     for (auto [side, code] : sides) {
         if (side == nullptr)
@@ -72,7 +68,7 @@ bool CStatArt::OpenStat(const tx::rec::Article& article, std::string_view depot,
 }
 
 std::string DepotPoste(const tx::rec::Ligne& ligne, bool reception) {
-    return std::string(Texte(ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination()
+    return std::string(TexteChampZ(ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination()
                                                                   : ligne.CodeDepot()));
 }
 
@@ -103,7 +99,7 @@ StatMouvement CStatArt::Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Ar
     m.avecMontants = p.avecMontants;
     m.articleStocke = article.bNonStocke() == 0;
     m.familleStocke = p.familleStocke;
-    m.apresInventaire = IsDateApresInventaire(m_inventaires, Texte(article.Code()), depot,
+    m.apresInventaire = IsDateApresInventaire(m_inventaires, TexteChampZ(article.Code()), depot,
                                               m.dateLigne, m.dateMouvement);
     return m;
 }
@@ -144,8 +140,8 @@ std::optional<StatMouvement> CStatArt::MouvementComp(const tx::rec::LigneComp& c
     m.netTTC = comp.NetTTCApresRemises();
     m.marge = comp.Marge();
     m.avecMontants = true;
-    const std::string_view code = Texte(article.Code());
-    const std::string_view depot = Texte(comp.CodeDepot());
+    const std::string_view code = TexteChampZ(article.Code());
+    const std::string_view depot = TexteChampZ(comp.CodeDepot());
     auto apres = [&](const EDate& mouvement) {
         return IsDateApresInventaire(m_inventaires, code, depot, m.dateLigne, mouvement);
     };

@@ -5,16 +5,13 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "tables/TextesCles.h"
 #include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
 
 namespace tx::stats {
 
 namespace {
-
-std::string_view Texte(std::string_view field) {
-    return field.substr(0, field.find('\0'));
-}
 
 bool EstKit(int typeKit) {
     return typeKit == 2 || typeKit == 3;
@@ -23,8 +20,8 @@ bool EstKit(int typeKit) {
 } // namespace
 
 bool SArticleStock::ApresInventaire(const tx::rec::LigneComp& comp) {
-    return IsDateApresInventaire(m_inventaires, Texte(articles.Rec().Code()),
-                                 Texte(comp.CodeDepot()), comp.DateLigne(),
+    return IsDateApresInventaire(m_inventaires, TexteChampZ(articles.Rec().Code()),
+                                 TexteChampZ(comp.CodeDepot()), comp.DateLigne(),
                                  comp.DateLivraison());
 }
 
@@ -47,7 +44,7 @@ bool SArticleStock::MajStatsLigneComp(tx::rec::LigneComp comp, double quantite, 
 bool SArticleStock::PosteLigneComp(const tx::rec::LigneComp& comp, double quantite,
                                    double valeur, int typeKit, bool add) {
     const tx::rec::Article a = articles.Rec();
-    const std::string_view depot = Texte(comp.CodeDepot());
+    const std::string_view depot = TexteChampZ(comp.CodeDepot());
     if (!artDepots.GetOrCreate(a.Code(), depot))
         return false;
     const EDate mouvement = comp.DateLivraison();
