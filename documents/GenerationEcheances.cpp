@@ -202,6 +202,31 @@ bool EcheancesPiece::GenereEcheances(CPiece& piece, bool liens) {
     return ok;
 }
 
+bool TiersExiste(const CPiece& piece) {
+    const Piece p = piece.Rec();
+    return LitTiers(p, *TableTiers(p));
+}
+
+} // namespace tx::documents
+
+bool CPiece::GetModeReglementTiers(char (&code)[7]) const {
+    using namespace tx::documents;
+    std::memset(code, 0, sizeof code);
+    const Piece p = Rec();
+    const std::unique_ptr<GDataTable> tiers = TableTiers(p);
+    if (!LitTiers(p, *tiers))
+        return false;
+    // The method code sits 60 bytes into the party's condition block, as in the document's.
+    constexpr uint32_t kCodeDansCondition = 60;
+    const uint32_t bloc = IsCoteFournisseur(p.TypePiece())
+                              ? tx::rec::Fourn::kConditionReglementOffset
+                              : tx::rec::Client::kEcheanceJoursOffset;
+    std::memcpy(code, tiers->GetBuffer() + bloc + kCodeDansCondition, sizeof code);
+    return true;
+}
+
+namespace tx::documents {
+
 bool LoadConditionsReglement(CPiece& piece, bool force) {
     Piece p = piece.Rec();
     unsigned char* bloc = piece.GetBuffer() + kCondition;

@@ -28,6 +28,8 @@ public:
     bool GenereEcheances(CPiece& piece, bool liens) override;
 };
 
+// Whether the document's customer (or supplier) exists: without one no due date is generated.
+bool TiersExiste(const CPiece& piece);
 // Loads the document's payment condition from its method code, else from its party's own
 // condition or method; without `force` a condition already there stays. False when it could
 // not be loaded (no party, or a party that does not exist).
