@@ -209,6 +209,23 @@ public:
     // The payment-method code of the own payment conditions of the document's customer or
     // supplier into `code`; false, with `code` zeroed, when the party does not exist.
     bool GetModeReglementTiers(char (&code)[7]) const;
+    // Whether the document it was carried over to (2886) still exists; when it is gone, the
+    // document (at `pos`) loses its link and, for a quote, its transfer status, rewritten
+    // under its lock (`verrouille`: the caller holds it and keeps it).
+    bool VerifiePieceLiee(int32_t pos, bool verrouille);
+    // Whether the customer (orders, delivery notes, invoices, till receipts; quotes with
+    // `devis`), the supplier (orders, receptions, invoices) or the representative (sales
+    // documents) has a document: any, or with a valid `depuis`, one in the dossier currency
+    // dated from then to today (the representative's in any currency).
+    static bool ExistePiecesClient(std::string_view code, const EDate& depuis, bool devis);
+    static bool ExistePiecesFournisseur(std::string_view code, const EDate& depuis);
+    static bool ExistePiecesRepresentant(std::string_view code, const EDate& depuis);
+    // Reads the last document of `kind` into this table; true when `autre` is another document
+    // dated before it.
+    bool IsAnterieurDernierePiece(int kind, const CPiece* autre);
+    // False when a delivery note's, reception's or invoice's item line is delivered after
+    // `date`; other kinds answer true.
+    bool IsLivraisonApres(const EDate& date);
     // The document's title ("Facture N° FA  12"; "Nouvelle Facture" while it is being created),
     // also kept in the record.
     Chaine GetTitre(bool creation);
