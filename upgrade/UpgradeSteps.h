@@ -27,6 +27,8 @@ bool UpgradeStatArticles();
 // The rates 10 and 20 written into free entries of the VAT rate table of the dossier record
 // buffer (not written: the opening writes it), and the user told; `quiet` shows nothing.
 bool AddNouveauxTauxTVA(unsigned char* dossierRecord, bool quiet);
+// Payments and their due dates linked again from their group numbers.
+bool RebuildLiensEcheances();
 // Warehouses get the dates and number of their latest inventories; every payment is rewritten.
 bool UpgradeInventairesDepots();
 // Customer and supplier families without an account-number mode get mode 2.

@@ -21,12 +21,12 @@
 #include "platform/engine/EDataTable.h"
 #include "tables/CSociete.h"
 
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace tx::test {
 
@@ -53,12 +53,19 @@ private:
     TarlenSchema m_schema;
 };
 
+// The generator serves tests and benchmarks alike: a write that fails throws.
+void Require(bool ok, const std::string& what) {
+    if (!ok)
+        throw std::runtime_error("old dossier: " + what);
+}
+
 // Inserts one record of `View`'s table, filled by `fill`, with the engine's plain insert (an
 // old version's records, not the table class's rules).
 template <class View> void Add(EDataTable& table, const std::function<void(View)>& fill) {
     table.InitBuffer();
     fill(View(table.GetBuffer()));
-    ASSERT_GE(table.EDataTable::Insert(), 0) << View::kName << " status " << table.IsError();
+    Require(table.EDataTable::Insert() >= 0,
+            std::string(View::kName) + " status " + std::to_string(table.IsError()));
 }
 
 std::string Code(const char* prefix, int i) {
@@ -186,7 +193,7 @@ void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
     OpenSchema schema(dataFolder);
     // A dossier just created has its record made, with a new dossier's defaults, when read.
     CSociete record;
-    ASSERT_GE(record.ReadSociete(), 0);
+    Require(record.ReadSociete() >= 0, "dossier record");
     DossierRecordView view(record.GetBuffer());
     for (RecordFlag flag :
          {RecordFlag::MajStatArticles, RecordFlag::MajLignesComposants,
@@ -201,7 +208,7 @@ void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
     const double rates[] = {0, 19.6, 7.0, 5.5, 0, 0, 0, 0, 0, 0};
     for (int entry = 0; entry < tx::dossier::kTauxTvaCount; ++entry)
         view.SetTauxTVA(entry, rates[entry]);
-    ASSERT_GE(record.EDataTable::Update(-1), 0);
+    Require(record.EDataTable::Update(-1) >= 0, "dossier record update");
 }
 
 void FillOldDossier(const std::string& dataFolder, int scale, uint16_t level) {

@@ -4,6 +4,9 @@
 
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Paiement.h"
 #include "dossier/DossierRecord.h"
 #include "tables/EcoMobilier.h"
 
@@ -109,6 +112,76 @@ TEST_F(EcoFilesTest, MissingFilesAreNothingToImport) {
     ASSERT_TRUE(tx::upgrade::ImportBaremesEcoMobilier(Chaine(folder.c_str())));
     EXPECT_EQ(CBaremeEcoMobilier().GetNbDatas(true), 0);
     EXPECT_EQ(CEcoMobilier().GetNbDatas(true), 0);
+}
+
+} // namespace
+
+namespace {
+
+class LiensTest : public TablesFixture {};
+
+TEST_F(LiensTest, PaymentsAndDueDatesAreLinkedAgainFromTheirGroupNumbers) {
+    struct Row {
+        const char* code;
+        int32_t groupe;
+        double paiement;     // the payment's amount, 0: no payment
+        double echeance;     // the due date's amount, 0: no due date
+        double regle;        // paid on the due date before
+        double regleApres;   // after
+        int32_t groupeApres; // the payment's group number after
+    } rows[] = {
+        {"C1", 5, 100, 200, 150, 150, 5}, // a smaller payment keeps what was paid
+        {"C1", 6, 300, 200, 50, 200, 6},  // a larger payment pays the due date in full
+        {"C1", 7, 80, 80, 0, 80, 7},      // nothing paid yet: paid in full
+        {"C2", 9, 40, 0, 0, 0, 0},        // no due date of its group: the group is dropped
+    };
+    EDataTable payments(tx::rec::Paiement::kTable), echeances(tx::rec::GEcheance::kTable);
+    int number = 2;
+    for (const Row& r : rows) {
+        payments.InitBuffer();
+        tx::rec::Paiement p(payments.GetBuffer());
+        p.SetCodeTiers(r.code);
+        p.SetNumPaiement(number);
+        p.SetNumLettrage(r.groupe);
+        p.SetMontant(r.paiement);
+        p.SetMontantDevise(r.paiement);
+        ASSERT_GE(payments.EDataTable::Insert(), 0);
+        if (r.echeance == 0)
+            continue;
+        echeances.InitBuffer();
+        tx::rec::GEcheance e(echeances.GetBuffer());
+        e.SetTypePiece(23);
+        e.SetPrefixe("FA");
+        e.SetNumero(number++);
+        e.SetCodeTiers(r.code);
+        e.SetNumLettrage(r.groupe);
+        e.SetMontant(r.echeance);
+        e.SetMontantDevise(r.echeance);
+        e.SetRegle(r.regle);
+        e.SetRegleDevise(r.regle);
+        ASSERT_GE(echeances.EDataTable::Insert(), 0);
+    }
+    // Twice: the second run makes the same links again and changes nothing.
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(tx::upgrade::RebuildLiensEcheances());
+        EXPECT_EQ(EDataTable(tx::rec::EchLink::kTable).GetNbDatas(true), 3);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.code) + " " + std::to_string(r.groupe));
+            bool found = false;
+            for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext())
+                if (tx::rec::Paiement(payments.GetBuffer()).Montant() == r.paiement) {
+                    found = true;
+                    EXPECT_EQ(tx::rec::Paiement(payments.GetBuffer()).NumLettrage(), r.groupeApres);
+                }
+            EXPECT_TRUE(found);
+            for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
+                const tx::rec::GEcheance e(echeances.GetBuffer());
+                if (e.NumLettrage() == r.groupe) {
+                    EXPECT_EQ(e.Regle(), r.regleApres);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
