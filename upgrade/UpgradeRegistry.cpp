@@ -12,6 +12,7 @@ using tx::dossier::UpgradeStep;
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
     steps.Register(UpgradeStep::UpgradeStatArticles, UpgradeStatArticles);
     steps.Register(UpgradeStep::RebuildLiensEcheances, RebuildLiensEcheances);
+    steps.Register(UpgradeStep::UpgradeControleDEEE, UpgradeControleDEEE);
     steps.Register(UpgradeStep::UpgradeInventairesDepots, UpgradeInventairesDepots);
     steps.Register(UpgradeStep::UpgradeModeReglementPieces, UpgradeModeReglementPieces);
     steps.Register(UpgradeStep::RecalcArticles, RecalcArticles);

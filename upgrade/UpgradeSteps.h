@@ -29,6 +29,8 @@ bool UpgradeStatArticles();
 bool AddNouveauxTauxTVA(unsigned char* dossierRecord, bool quiet);
 // Payments and their due dates linked again from their group numbers.
 bool RebuildLiensEcheances();
+// Documents with an electrical eco-tax on a line and none in their total are flagged.
+bool UpgradeControleDEEE();
 // Warehouses get the dates and number of their latest inventories; every payment is rewritten.
 bool UpgradeInventairesDepots();
 // Customer and supplier families without an account-number mode get mode 2.

@@ -11,6 +11,7 @@
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
@@ -146,7 +147,27 @@ void FillRecords(int scale) {
             p.SetCodeDepot(inv.depot);
             p.SetEtatTransfert(inv.valide);
         });
+    EDataTable lignes(tx::rec::Ligne::kTable);
+    // An electrical eco-tax on a line of every fifth invoice; the first of them also has the
+    // tax in its total already. A stock entry (13) with such a line is never looked at.
+    const auto ligne = [&](uint8_t kind, int numero) {
+        Add<tx::rec::Ligne>(lignes, [&](tx::rec::Ligne l) {
+            l.SetTypePiece(kind);
+            l.SetPrefixe("FA");
+            l.SetNumero(numero);
+            l.SetNumLigne(1);
+            l.SetDEEEUnitaireTTC(1.5);
+        });
+    };
+    Add<tx::rec::Piece>(pieces, [&](tx::rec::Piece p) {
+        p.SetTypePiece(13);
+        p.SetPrefixe("FA");
+        p.SetNumero(1);
+    });
+    ligne(13, 1);
     for (int i = 0; i < scale / 2 + 2; ++i) {
+        if (i % 5 == 1)
+            ligne(kFacture, i + 1);
         // Every third invoice already has a payment mode; every fourth has no payment.
         Add<tx::rec::Piece>(pieces, [&](tx::rec::Piece p) {
             p.SetTypePiece(kFacture);
@@ -156,6 +177,8 @@ void FillRecords(int scale) {
             p.SetCodeTiers(Code("C", i % (scale / 4 + 2)));
             if (i % 3 == 0)
                 p.SetCodeModeReglPremier("VIR");
+            if (i == 1)
+                p.SetTotalDEEE(3);
         });
         if (i % 4 != 3)
             Add<tx::rec::Paiement>(paiements, [&](tx::rec::Paiement r) {
@@ -244,7 +267,8 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
           << " " << d.NumDernierInventaireComplet();
     });
     DumpTable<tx::rec::Piece>(out, [](std::ostringstream& o, tx::rec::Piece p) {
-        o << int(p.TypePiece()) << p.Prefixe() << p.Numero() << " " << p.CodeModeReglPremier();
+        o << int(p.TypePiece()) << p.Prefixe() << p.Numero() << " " << p.CodeModeReglPremier()
+          << " " << int(p.DEEEHorsNet());
     });
     DumpTable<tx::rec::Paiement>(out, [](std::ostringstream& o, tx::rec::Paiement p) {
         o << p.CodeTiers() << " " << p.NumPaiement() << " " << p.Montant();

@@ -27,6 +27,11 @@ protected:
     static bool Has(const std::string& dump, const std::string& line) {
         return dump.find("\n" + line + "\n") != std::string::npos;
     }
+    // The line that begins with `start`; empty when there is none.
+    static std::string Line(const std::string& dump, const std::string& start) {
+        const size_t at = dump.find("\n" + start);
+        return at == std::string::npos ? "" : dump.substr(at + 1, dump.find('\n', at + 1) - at - 1);
+    }
 };
 
 } // namespace
@@ -43,11 +48,15 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     EXPECT_TRUE(Has(dump, "B 3/1/2019 3/1/2019 0/0/0 IN 3")) << dump;
     // Level 0: invoices without a payment mode take their payment's; one without payment and
     // one that had a mode keep theirs.
-    EXPECT_TRUE(Has(dump, "23FA2 CB")) << dump;
-    EXPECT_TRUE(Has(dump, "23FA3 CHQ")) << dump;
-    EXPECT_TRUE(Has(dump, "23FA4 VIR")) << dump;
-    EXPECT_TRUE(Has(dump, "23FA1 VIR")) << dump;
-    EXPECT_TRUE(Has(dump, "23FA8 ")) << dump;
+    EXPECT_TRUE(Has(dump, "23FA3 CHQ 0")) << dump;
+    EXPECT_TRUE(Has(dump, "23FA4 VIR 0")) << dump;
+    EXPECT_TRUE(Has(dump, "23FA1 VIR 0")) << dump;
+    EXPECT_TRUE(Has(dump, "23FA8  0")) << dump;
+    // The eco-tax check: flagged when a line has the tax and the total has none (FA7), not when
+    // the total has it (FA2), nor for a stock entry.
+    // (The document's own update may give it its payment's mode: only the flag is looked at.)
+    EXPECT_TRUE(Line(dump, "23FA7 ").ends_with(" 1") && Has(dump, "23FA2 CB 0")) << dump;
+    EXPECT_TRUE(Has(dump, "13FA1  0")) << dump;
     // Families without a mode get 2, a mode of 3 stays; the old supplier contacts are kind 2.
     EXPECT_TRUE(Has(dump, "FC0 2") && Has(dump, "FC1 3") && Has(dump, "FF2 2")) << dump;
     EXPECT_EQ(dump.find("\n3 T"), std::string::npos) << dump;

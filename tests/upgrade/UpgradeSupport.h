@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/dossier/OpeningSupport.h"
+#include "platform/os/IniDocument.h"
 #include "tests/upgrade/OldDossier.h"
 #include "upgrade/UpgradeSteps.h"
 
@@ -18,6 +19,10 @@ protected:
         // The request for the contacts' correction is honoured once.
         settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", "TypeTiers Fourn",
                            true);
+        // The check of the electrical eco-tax has not run on the old dossier.
+        IniDocument params{Chaine(path.c_str())};
+        params.SetInt("Contr\xF4le DEEE", "OK", 0);
+        ASSERT_TRUE(params.Save());
     }
     // Opens the dossier with a new application, as a new run of the program would, and closes
     // it again; true when it opened.
