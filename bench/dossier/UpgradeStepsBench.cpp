@@ -51,15 +51,17 @@ public:
         m_schema = std::make_unique<TarlenSchema>(m_dico.get());
         m_schema->InsertPath(0, Chaine(data.c_str()));
         ESchema::SetCurrent(m_schema.get());
-        m_record.ReadSociete();
+        // Made once the schema is current: a table opens in the current schema.
+        m_record = std::make_unique<CSociete>();
+        m_record->ReadSociete();
     }
-    CSociete& Record() { return m_record; }
+    CSociete& Record() { return *m_record; }
 
 private:
     fs::path m_root;
     std::unique_ptr<DDicoHandler> m_dico;
     std::unique_ptr<TarlenSchema> m_schema;
-    CSociete m_record;
+    std::unique_ptr<CSociete> m_record;
 };
 
 LargeOldDossier& Dossier() {
@@ -79,6 +81,10 @@ void RunStep(benchmark::State& state, const std::function<bool()>& step) {
 }
 
 void BM_UpgradeStatArticles(benchmark::State& s) { RunStep(s, tx::upgrade::UpgradeStatArticles); }
+void BM_RebuildLiensEcheances(benchmark::State& s) {
+    RunStep(s, tx::upgrade::RebuildLiensEcheances);
+}
+void BM_UpgradeControleDEEE(benchmark::State& s) { RunStep(s, tx::upgrade::UpgradeControleDEEE); }
 void BM_UpgradeInventairesDepots(benchmark::State& s) {
     RunStep(s, tx::upgrade::UpgradeInventairesDepots);
 }
@@ -103,6 +109,8 @@ void BM_AddNouveauxTauxTVA(benchmark::State& s) {
 } // namespace
 
 BENCHMARK(BM_UpgradeStatArticles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RebuildLiensEcheances)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeControleDEEE)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeInventairesDepots)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeModeReglementPieces)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RecalcArticles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -236,8 +236,12 @@ void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
 
 void FillOldDossier(const std::string& dataFolder, int scale, uint16_t level) {
     {
+        // One transaction: the records are made in one write of the file, not one each.
         OpenSchema schema(dataFolder);
+        EDataTable anyTable(tx::rec::Article::kTable);
+        Require(anyTable.StartTransaction(), "transaction");
         FillRecords(scale);
+        Require(anyTable.CloseTransaction(), "commit");
     }
     ResetOldRecord(dataFolder, level);
 }
