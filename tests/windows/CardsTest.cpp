@@ -19,6 +19,7 @@
 #include "windows/frames/SyncButton.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <cstring>
 #include <string>
 
@@ -37,10 +38,14 @@ struct Registrar {
 } registrar;
 
 // The list of the table: the document's first view.
-class TermsList : public CFichiersView {
+class TermsList : public CFichiersView, public tx::windows::IRequestedList {
     DECLARE_DYNCREATE(TermsList)
 public:
     TermsList() : CFichiersView(kForm) {}
+    void SetRequestingCombo(CWnd* combo) override { requester = combo; }
+    void ServeRequester(bool seek) override { served.push_back(seek); }
+    CWnd* requester = nullptr;
+    std::vector<bool> served;
     std::vector<UINT> commands;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override {
         if (nCode == CN_COMMAND && nID >= ID_CARD_FIRST && nID <= ID_CARD_PREV)
@@ -394,6 +399,29 @@ TEST_F(CardsTest, CardAskedWhileTheListIsOpenBringsTheListForward) {
     ASSERT_NE(list, nullptr);
     EXPECT_NE(list, cardDoc);
     EXPECT_FALSE(list->openedAsCard);
+}
+
+TEST_F(CardsTest, ListAskedForALookupComesBackRestoredWithItsRequester) {
+    auto* doc = dynamic_cast<CFichiersDoc*>(tmpl->OpenListe("CondLiv.btr", nullptr));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->openedForLookup);
+    auto* list = dynamic_cast<TermsList*>(doc->GetViews().front());
+    ASSERT_NE(list, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(list->GetParentFrame()->GetWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showMinimized();
+
+    CEdit requester;
+    ASSERT_TRUE(requester.Create(nullptr, "", WS_CHILD, CRect(0, 0, 50, 20), main, 77));
+    const size_t documents = tmpl->GetDocuments().size();
+    EXPECT_EQ(tmpl->OpenListe("condliv.btr", &requester), doc) << "letter case does not count";
+    EXPECT_EQ(tmpl->GetDocuments().size(), documents);
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(list->requester, &requester);
+    EXPECT_EQ(list->served.size(), 2u);
+    EXPECT_EQ(tmpl->requestingCombo, nullptr);
+    EXPECT_TRUE(tmpl->notInOpenListe);
+    EXPECT_EQ(tmpl->OpenListe("Inconnu.btr", &requester), nullptr);
 }
 
 } // namespace

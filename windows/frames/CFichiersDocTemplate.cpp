@@ -89,7 +89,9 @@ CDocument* CFichiersDocTemplate::OpenListe(const char* lpszDDFName, CWnd* pReque
     auto* list = dynamic_cast<tx::windows::IRequestedList*>(view);
     if (list)
         list->SetRequestingCombo(pRequester);
-    if (CFrameWnd* frame = view && view->IsWindowVisible() ? view->GetParentFrame() : nullptr) {
+    // The frame's own state: the toolkit hides the view of a minimised frame.
+    CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
+    if (frame && frame->GetWidget() && !frame->GetWidget()->isHidden()) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(frame->GetWidget()); sub && sub->isMinimized())
             sub->showNormal();
         frame->ActivateFrame(-1);

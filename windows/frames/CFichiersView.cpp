@@ -152,9 +152,12 @@ void CFichiersView::OnInitialUpdate() {
         m_position = -1;
     }
     if (m_baseTitle.IsEmpty()) {
+        // The table's description, or its header when it has none.
         const DRubric* rubric = table->GetRubric();
-        m_baseTitle.FormatRes(tx::res::ids::kCardTitle,
-                              rubric ? rubric->GetDescription().c_str() : "");
+        const Chaine name = !rubric                               ? Chaine()
+                             : rubric->GetDescription().IsEmpty() ? rubric->GetHeader()
+                                                                   : rubric->GetDescription();
+        m_baseTitle.FormatRes(tx::res::ids::kCardTitle, name.c_str());
     }
     SetControlsOrigin();
     RefreshControls();
