@@ -25,6 +25,7 @@ public:
     void SetAlternateTable(EDataTable* table, int key, int second);
     // Attaches the alternate table, or back the main one.
     void SwitchTable();
+    bool IsOnAlternateTable() const { return m_alternate.table && m_table == m_alternate.table; }
     EDataTable* GetTable() const { return m_table; }
     int GetKey() const { return m_key; }
     int GetSecondKey() const { return m_second; }
@@ -38,7 +39,7 @@ public:
 
     // The search of the current text (sets the exact-match flag); -1 nothing, 0 when the
     // lookup check is off.
-    int32_t SearchText();
+    virtual int32_t SearchText();
     // Takes the record at pos into the bound field and shows it (-1: no record, field zeroed).
     void SetData(int32_t pos);
     // Asks the host to open the list on pos (2128).
