@@ -33,6 +33,8 @@
 void ListWindows(void (*save)(CWnd&, const char*, QSize));
 // A card and the bound controls (CardsGallery.cpp).
 void CardWindows(void (*save)(CWnd&, const char*, QSize));
+// The shared controls (ControlsGallery.cpp).
+void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 
 namespace {
 
@@ -292,5 +294,6 @@ int main(int argc, char** argv) {
     ShellWindows();
     ListWindows(&Save);
     CardWindows(&Save);
+    ControlWindows(&Save);
     return failures == 0 ? 0 : 1;
 }
