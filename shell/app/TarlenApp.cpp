@@ -388,6 +388,12 @@ BOOL CTarlenApp::SaveAllModified() {
     return CWinApp::SaveAllModified();
 }
 
+BOOL CTarlenApp::OnIdle(LONG lCount) {
+    const BOOL framework = CWinApp::OnIdle(lCount);
+    const bool more = m_idle.Step(lCount, m_bDossierOpen);
+    return framework || more;
+}
+
 CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
     // Another dossier leaves the dossier state first: its documents close, its tables go.
     if (m_bDossierOpen ? !CloseDossier() : !SaveAllModified())

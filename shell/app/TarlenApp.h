@@ -6,6 +6,7 @@
 #include "core/Chaine.h"
 #include "platform/ui/WinApp.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/IdleRotation.h"
 #include "shell/app/SingleInstance.h"
 
 #include <cstdint>
@@ -34,6 +35,10 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     BOOL SaveAllModified() override;
+    // The framework's idle work, then the background task whose turn it is.
+    BOOL OnIdle(LONG lCount) override;
+    // Where the services install their idle task.
+    tx::shell::IdleRotation& GetIdleRotation() { return m_idle; }
     CDocument* OpenDocumentFile(const char* lpszFileName) override;
 
     // 0 when this instance may run, 1 when the program must end (the user has been told).
@@ -183,6 +188,7 @@ private:
     void ShowAbout();
 
     SingleInstanceGuard m_instance;
+    tx::shell::IdleRotation m_idle;
     // The commands 5740, 6264 and 20252 whose list is in their mode.
     std::vector<unsigned> m_pendingListModes;
     std::unique_ptr<DossierSession> m_dossier;
