@@ -146,6 +146,7 @@ BOOL CTarlenApp::CreateMainFrame() {
                            nullptr, TD_ERROR_ICON);
         return false;
     });
+    frame->SetStatusSource([this] { return GetStatusState(); });
     UpdateFrameTitle();
     return TRUE;
 }

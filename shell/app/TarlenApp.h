@@ -16,6 +16,7 @@
 #include <vector>
 
 class CMainFrame;
+struct StatusState;
 class DossierSession;
 class MarkerFile;
 struct InfoPays;
@@ -115,6 +116,8 @@ public:
     // Recomputes the current user's default warehouse of the open dossier.
     void UpdateDefaultDepot();
     const Chaine& GetDepotDefaut() const { return m_szDepotDefaut; }
+    // What the main frame's status bar shows now.
+    StatusState GetStatusState() const;
 
     // ---- menu commands ----
     // The application's menu commands answer here after the windows, each through its rule of
