@@ -102,6 +102,14 @@ bool EFolder::SetRaisonSociale(const Chaine& name) {
     return WriteValue("RaisonSociale", name);
 }
 
+bool EFolder::IsDemo() const {
+    return m_open && m_file.GetInt(kSection, "Demo") != 0;
+}
+
+bool EFolder::SetDemo(bool demo) {
+    return WriteValue("Demo", Chaine(demo ? "1" : "0"));
+}
+
 bool EFolder::SetLastOpenDate() {
     return Stamp("DerniereOuverture");
 }
