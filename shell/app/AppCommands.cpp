@@ -98,9 +98,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::ContactList:
         m_nContactListMode = uint8_t(command.argument % 10);
-        if (theListWindows)
-            theListWindows->OpenContactList(command.argument / 10, m_nContactListMode);
-        else
+        if (!theListWindows ||
+            !theListWindows->OpenContactList(command.argument / 10, m_nContactListMode))
             SayCommandWaits(ids::kWaitsTableLists);
         return;
     case CommandForm::SalesList:
@@ -157,20 +156,19 @@ void CTarlenApp::SayCommandWaits(uint32_t part) {
     TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr, TD_INFORMATION_ICON);
 }
 
+// A list that could not open (no list windows yet, or none for that table) says so.
 bool CTarlenApp::OpenTableList(uint32_t table) {
-    if (!theListWindows) {
-        SayCommandWaits(ids::kWaitsTableLists);
-        return false;
-    }
-    return theListWindows->OpenTableList(table);
+    if (theListWindows && theListWindows->OpenTableList(table))
+        return true;
+    SayCommandWaits(ids::kWaitsTableLists);
+    return false;
 }
 
 bool CTarlenApp::OpenDocumentList(uint8_t kind) {
-    if (!theListWindows) {
-        SayCommandWaits(ids::kWaitsDocumentLists);
-        return false;
-    }
-    return theListWindows->OpenDocumentList(kind);
+    if (theListWindows && theListWindows->OpenDocumentList(kind))
+        return true;
+    SayCommandWaits(ids::kWaitsDocumentLists);
+    return false;
 }
 
 void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
