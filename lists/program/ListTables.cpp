@@ -116,6 +116,28 @@ std::map<uint32_t, CBrowseView::CardOpener>& Cards() {
 
 } // namespace
 
+ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubric) {
+    ListLayout layout;
+    if (info != nullptr)
+        for (const char* name : info->columns)
+            if (const DVariable* variable = rubric.FindVariable(name))
+                layout.columns.push_back(variable->GetAccelerator());
+    if (layout.columns.empty())
+        layout.columns = DefaultListColumns(rubric);
+    layout.name = info != nullptr && info->listName != nullptr
+                      ? Chaine(info->listName)
+                      : Chaine("Listes/") + rubric.GetName();
+    return layout;
+}
+
+std::unique_ptr<EDataTable> OpenListTable(uint32_t table) {
+    const ListTableInfo* info = FindListTable(table);
+    std::unique_ptr<EDataTable> opened = info != nullptr ? info->open() : DossierApp::AllocTable(table);
+    if (opened == nullptr || !opened->IsOpen() || opened->GetRubric() == nullptr)
+        return nullptr;
+    return opened;
+}
+
 std::vector<uint32_t> DefaultListColumns(const DRubricTable& rubric) {
     constexpr size_t kColumns = 4;
     std::vector<uint32_t> columns;

@@ -29,6 +29,18 @@ struct ListTableInfo {
 // families, ranges, ...); null for the others.
 const ListTableInfo* FindListTable(uint32_t table);
 
+// The settings key ("Listes/...") and default columns of a table's list, `info` its entry (null
+// for a table listed through its dictionary).
+struct ListLayout {
+    Chaine name;
+    std::vector<uint32_t> columns;
+};
+ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubric);
+
+// A new object of a table to list: its table class when it has an entry, else the dossier's
+// table factory; null when the table cannot be opened.
+std::unique_ptr<EDataTable> OpenListTable(uint32_t table);
+
 // The columns of a table that has no list of its own: the fields of its first key, then its
 // first text fields, four at most (fields repeated in arrays and computed ones left out).
 std::vector<uint32_t> DefaultListColumns(const DRubricTable& rubric);

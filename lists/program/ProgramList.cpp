@@ -9,7 +9,6 @@
 #include "tables/CContacts.h"
 #include "tables/CLockRecord.h"
 #include "tables/PartyKeys.h"
-#include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 
@@ -33,23 +32,11 @@ constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDocuments = 2005;
 } // namespace
 
 CBrowseViewTarlen::CBrowseViewTarlen(uint32_t table)
-    : m_tableId(table), m_info(FindListTable(table)) {
-    m_table = m_info != nullptr ? m_info->open() : DossierApp::AllocTable(table);
-    if (m_table == nullptr || !m_table->IsOpen() || m_table->GetRubric() == nullptr) {
-        m_table.reset();
+    : m_tableId(table), m_info(FindListTable(table)), m_table(OpenListTable(table)) {
+    if (m_table == nullptr)
         return;
-    }
-    const DRubricTable& rubric = *m_table->GetRubric();
-    std::vector<uint32_t> columns;
-    if (m_info != nullptr)
-        for (const char* name : m_info->columns)
-            if (const DVariable* variable = rubric.FindVariable(name))
-                columns.push_back(variable->GetAccelerator());
-    if (columns.empty())
-        columns = DefaultListColumns(rubric);
-    const bool named = m_info != nullptr && m_info->listName != nullptr;
-    SetList(m_table.get(), named ? Chaine(m_info->listName) : Chaine("Listes/") + rubric.GetName(),
-            std::move(columns));
+    ListLayout layout = DefaultListLayout(m_info, *m_table->GetRubric());
+    SetList(m_table.get(), layout.name, std::move(layout.columns));
     SetCardOpener(FindListCard(table));
 }
 
