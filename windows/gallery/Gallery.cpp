@@ -31,6 +31,8 @@
 
 // The list windows (ListsGallery.cpp).
 void ListWindows(void (*save)(CWnd&, const char*, QSize));
+// The shared controls (ControlsGallery.cpp).
+void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 
 namespace {
 
@@ -289,5 +291,6 @@ int main(int argc, char** argv) {
     TraceWindows();
     ShellWindows();
     ListWindows(&Save);
+    ControlWindows(&Save);
     return failures == 0 ? 0 : 1;
 }
