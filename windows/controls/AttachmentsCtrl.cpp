@@ -3,10 +3,10 @@
 #include "core/Cp1252.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Text.h"
+#include "windows/controls/KeyFilter.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QListWidget>
 
 #include <cstdio>
@@ -18,23 +18,6 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kIconSide = 16;
-
-// The Delete key drops the selected rows.
-class DeleteKeyFilter : public QObject {
-public:
-    DeleteKeyFilter(QObject* parent, CAttachementsCtrl& ctrl) : QObject(parent), m_ctrl(ctrl) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-            m_ctrl.DeleteSelected();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    CAttachementsCtrl& m_ctrl;
-};
 
 std::filesystem::path NativePath(const Chaine& path) {
     return std::filesystem::path(tx::core::Cp1252ToUtf8(path.c_str()));
@@ -64,7 +47,12 @@ QWidget* CAttachementsCtrl::CreateWidget(QWidget* parent) {
     m_list = new QListWidget(parent);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setIconSize(QSize(kIconSide, kIconSide));
-    m_list->installEventFilter(new DeleteKeyFilter(m_list, *this));
+    new KeyFilter(m_list, QEvent::KeyPress, [this](int key) {
+        if (key != Qt::Key_Delete)
+            return false;
+        DeleteSelected();
+        return true;
+    });
     QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list,
                      [this](QListWidgetItem* item) { OpenRow(m_list->row(item)); });
     return m_list;

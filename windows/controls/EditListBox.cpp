@@ -1,35 +1,15 @@
 #include "windows/controls/EditListBox.h"
 
 #include "platform/ui/Text.h"
+#include "windows/controls/KeyFilter.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 IMPLEMENT_DYNAMIC(EListBox, CWnd)
 
-namespace {
-
-// The Insert key adds an item as the New button does.
-class InsertKeyFilter : public QObject {
-public:
-    InsertKeyFilter(QObject* parent, EListBox& box) : QObject(parent), m_box(box) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
-            m_box.OnNewItem();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    EListBox& m_box;
-};
-
-} // namespace
 
 QWidget* EListBox::CreateWidget(QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -39,7 +19,13 @@ QWidget* EListBox::CreateWidget(QWidget* parent) {
     layout->addLayout(buttons);
     m_list = new QListWidget(box);
     layout->addWidget(m_list);
-    m_list->installEventFilter(new InsertKeyFilter(m_list, *this));
+    // The Insert key (on its release) adds an item as the New button does.
+    new KeyFilter(m_list, QEvent::KeyRelease, [this](int key) {
+        if (key != Qt::Key_Insert)
+            return false;
+        OnNewItem();
+        return true;
+    });
     const auto button = [&](const char* text, void (EListBox::*action)()) {
         auto* b = new QPushButton(QString::fromUtf8(text), box);
         buttons->addWidget(b);

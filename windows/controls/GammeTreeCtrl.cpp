@@ -5,9 +5,9 @@
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/CGamme.h"
+#include "windows/controls/KeyFilter.h"
 #include "windows/controls/ProgressDialogs.h"
 
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -44,21 +44,6 @@ std::vector<char> KeyImage(const Chaine& code, int width) {
 
 } // namespace
 
-// Insert and Delete keys of the tree.
-class GammeTreeKeys : public QObject {
-public:
-    GammeTreeKeys(QObject* parent, GGammeDataTreeCtrl& tree) : QObject(parent), m_tree(tree) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            m_tree.OnKeyDown(static_cast<QKeyEvent*>(event)->key()))
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    GGammeDataTreeCtrl& m_tree;
-};
-
 GGammeDataTreeCtrl::Wizard GGammeDataTreeCtrl::SetWizard(Wizard wizard) {
     std::swap(g_wizard, wizard);
     return wizard;
@@ -77,7 +62,7 @@ GGammeDataTreeCtrl::~GGammeDataTreeCtrl() = default;
 QWidget* GGammeDataTreeCtrl::CreateWidget(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
-    tree->installEventFilter(new GammeTreeKeys(tree, *this));
+    new KeyFilter(tree, QEvent::KeyPress, [this](int key) { return OnKeyDown(key); });
     return tree;
 }
 

@@ -104,7 +104,6 @@ protected:
     virtual bool OnKeyDown(int key);
 
 private:
-    friend class GammeTreeKeys;
     QTreeWidget* Tree() const;
     std::vector<int> ShownRanges() const;
     // The ranges and codes of the selected node's levels.

@@ -15,8 +15,10 @@ bool IsAlnum(unsigned char c) {
            c >= 0xC0; // accented letters of the code page
 }
 
+// The address punctuation, less what would end an address or start a parameter of a link
+// ('?', '&', '=', '%', '/').
 bool IsLocalChar(unsigned char c) {
-    return IsAlnum(c) || std::strchr("!#$%&'*+/=?^_`{|}~-", c) != nullptr;
+    return IsAlnum(c) || std::strchr("!#$'*+^_`{|}~-", c) != nullptr;
 }
 
 // Dot-separated non-empty runs of `allowed` characters; `labels` counts them.

@@ -14,7 +14,8 @@ public:
 
     static UINT ValidateMessage();
     // A single address: a local part of letters, digits and the address punctuation, one '@',
-    // and a domain of two or more labels; no blank, control character, quote or list separator.
+    // and a domain of two or more labels; no blank, control character, quote, list separator,
+    // or character that would start a parameter of a link ('?', '&', '=', '%', '/').
     static bool IsMailAddress(const Chaine& text);
 
     // The edit always offers to complete from the addresses known.

@@ -42,73 +42,67 @@ void AddRecords() {
             Put(combis, {{"CodeArbre", "T1"}, {"Gamme1", size}, {"Gamme2", colour}});
 }
 
+const CRect kArea{0, 0, 360, 240};
+
+// Runs `build` with a throw-away top window for its controls.
+template <class Build> void InTop(Build build) {
+    CWnd top;
+    top.Create(nullptr, "", 0, kArea, nullptr, 0);
+    build(top);
+    top.DestroyWindow();
+}
+
 } // namespace
 
 void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     AddRecords();
-    const CRect area{0, 0, 360, 240};
-    {
-        CWnd top;
-        top.Create(nullptr, "", 0, area, nullptr, 0);
+    InTop([&](CWnd& top) {
         EDataTable stats(2738);
         EDataListCtrl list;
-        list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, area, &top, 100);
+        list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 100);
         list.SetColumns(&stats, "CodeClient,Client.sCliRaisonSoc,Annee,NetHT");
         list.CheckAll(true);
         list.Fill();
         save(list, "controls-data-list", QSize(360, 200));
-        top.DestroyWindow();
-    }
-    {
-        CWnd top;
-        top.Create(nullptr, "", 0, area, nullptr, 0);
+    });
+    InTop([&](CWnd& top) {
         ECategoryEditorCtrl editor;
-        editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, area, &top, 101);
+        editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 101);
         editor.Load(dossier.dico.get());
         save(editor, "controls-decimals-editor", QSize(320, 260));
-        top.DestroyWindow();
-    }
-    {
-        CWnd top;
-        top.Create(nullptr, "", 0, area, nullptr, 0);
+    });
+    InTop([&](CWnd& top) {
         COptionsCumulListBox cumul;
-        cumul.Create(nullptr, "", WS_CHILD | WS_VISIBLE, area, &top, 102);
+        cumul.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 102);
         for (uint32_t table : {19744u, 20002u, 20009u, 1427u})
             cumul.AddOption({0, table});
         cumul.SetCheck(1, true);
         save(cumul, "controls-cumulative-options", QSize(220, 120));
-        top.DestroyWindow();
-    }
-    {
-        CWnd top;
-        top.Create(nullptr, "", 0, area, nullptr, 0);
+    });
+    InTop([&](CWnd& top) {
         CCheckOptionTreeCtrl options;
-        options.Create(nullptr, "", WS_CHILD | WS_VISIBLE, area, &top, 103);
+        options.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 103);
         auto* group = options.AddGroup(1, "Message du 12/03", nullptr, TRUE, nullptr);
         options.AddCheckItem(2, "Facture FA00042", group, 0, 0, nullptr, 1);
         options.AddCheckItem(3, "Avoir AV00007", group, 0, 0, nullptr, 1);
         options.SetCheck(2, true);
         save(options, "controls-option-tree", QSize(240, 120));
         EListBox edits;
-        edits.Create(nullptr, "", WS_CHILD | WS_VISIBLE, area, &top, 104);
+        edits.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 104);
         for (const char* text : {"Commande", "Livraison", "Facture"})
             edits.AddString(text);
         save(edits, "controls-edit-list", QSize(240, 160));
-        top.DestroyWindow();
-    }
-    {
-        CWnd top;
-        top.Create(nullptr, "", 0, area, nullptr, 0);
+    });
+    InTop([&](CWnd& top) {
         EDataTable combis(21599);
         GGammeDataTreeCtrl tree(3);
-        tree.Create(nullptr, "", WS_CHILD | WS_VISIBLE, area, &top, 27575);
+        tree.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 27575);
         tree.InitGammeTree(&combis);
         tree.SetGammeMask((1u << 1) | (1u << 2));
         tree.SetPrefix("CodeArbre", "T1");
         tree.Refill();
         save(tree, "controls-combinations-tree", QSize(240, 260));
-        top.DestroyWindow();
-    }
+    });
     QApplication::processEvents();
 }

@@ -129,6 +129,10 @@ TEST(MailAddress, OnlySingleWellFormedAddresses) {
         {"a@b.fr,c@d.fr", false},
         {"a@b.fr;c@d.fr", false},
         {"a@b.fr?cc=x@y.fr", false},
+        {"a&b@c.fr", false},
+        {"a?subject=x@c.fr", false},
+        {"100%@c.fr", false},
+        {"o'brien@c.fr", true},
         {"", false},
     };
     for (const auto& c : cases)
