@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class CArticle;
 class CFraisPort;
 class ChoiceList;
 class CLiensPieces;
@@ -62,6 +63,10 @@ struct sTransfert {
     bool garderZero = false;     // item lines left with no quantity are written all the same
     bool copierTextes = false;   // text lines are written too
     bool numeroter = true;       // the target takes the next number of its kind
+    bool rechargerTiers = false; // the target's customer or supplier is read again
+    bool datesCible = false;     // movement dates from the target's date
+    bool depotTiers = false;     // the warehouse of the target's customer or supplier
+    bool repriser = false;       // item lines priced again from their items
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
@@ -122,6 +127,11 @@ public:
     bool PosteStock() const;
     // Takes every line of the current document off the stock and statistics.
     void AnnuleStockPiece();
+    // For an item line taken from an order line (its origin identifier): moves the line's
+    // quantity into (apply) or out of the order line's delivered quantity, the order line's
+    // stock posting taken off before and posted again after with what then remains of it.
+    // `origine` is positioned on the order. False when the order line could not be rewritten.
+    bool MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, bool apply);
     // Before sales documents are copied, transferred or grouped: true when the items they take
     // out are in stock, or when the user chooses to go on although some are short. The current
     // document with `courante`, else every document of the range; `negation` turns the
@@ -254,6 +264,13 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
+    // The unit cost of the item `articles` holds, in the document's currency.
+    double CoutArticle(CArticle& articles) const;
+    void AjouteMarge(double part, bool apply);
+    // Posts (or takes off) the component lines of the current line, whose item has type
+    // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.
+    void MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
+                            bool marge);
     void CompleteDateSeconde();
     void CopyModeReglPremier();
     void AjouteLienPiece();
