@@ -18,8 +18,8 @@ static_assert(sizeof(EDate) == 4, "a key holds the record's 4-byte date");
 
 // The key of (kind, code[, currency], date) on the key whose segments follow those record
 // fields, `code` padded to `width`.
-std::vector<unsigned char> Cle(int kind, std::string_view code, uint32_t width,
-                               const char* devise, const EDate& date) {
+std::vector<unsigned char> Cle(int kind, std::string_view code, uint32_t width, const char* devise,
+                               const EDate& date) {
     std::vector<unsigned char> key(1 + width + (devise != nullptr ? Piece::kCodeDeviseWidth : 0) +
                                    sizeof(EDate));
     key[0] = uint8_t(kind);
@@ -36,8 +36,8 @@ std::vector<unsigned char> Cle(int kind, std::string_view code, uint32_t width,
 
 // True when one of `kinds` has a document of the party on `keyNumber`; with a valid date only
 // those dated from then to today (in the dossier currency when `devise`).
-bool Existe(int keyNumber, std::initializer_list<int> kinds, std::string_view code,
-            uint32_t width, const EDate& depuis, bool devise) {
+bool Existe(int keyNumber, std::initializer_list<int> kinds, std::string_view code, uint32_t width,
+            const EDate& depuis, bool devise) {
     CPiece pieces;
     pieces.SetReadLinks(false);
     const Chaine& dossier = DocumentContext::Get().dossierCurrency;

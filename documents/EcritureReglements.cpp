@@ -11,6 +11,7 @@
 #include "documents/DateEcheance.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/ReglementsCopie.h"
+#include "documents/SuppressionReglements.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/CEchLink.h"
@@ -87,24 +88,6 @@ bool SupprimePaiements(CPiece& piece, CPieceTemp& copie) {
         if (!paiements.GDataTable::DeleteOne(pos))
             return false;
     }
-    return true;
-}
-
-// The document's due dates go with their payment links.
-bool SupprimeEcheances(CPiece& piece) {
-    const Piece p = piece.Rec();
-    CEchLink liens;
-    if (!liens.DeleteLiensPiece(CoteEcheance(p.TypePiece()), p.CodeTiers(), p.Prefixe().data(),
-                                p.Numero()))
-        return false;
-    CGEcheance echeances;
-    echeances.SetReadLinks(false);
-    echeances.SetCurKey(0);
-    echeances.SetKeyRange(0, piece.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
-    EDeleteGuard guard(&echeances);
-    for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetFirst())
-        if (!echeances.DeleteOne(pos))
-            return false;
     return true;
 }
 
@@ -239,7 +222,7 @@ bool Ecrit(CPiece& piece, CPieceTemp& copie, bool existe, const DecisionsAcompte
     p.SetTotalEcheances(0);
     p.SetMontantEchelonne(0);
     if (existe && (!SupprimePaiements(piece, copie) ||
-                   (p.TypePiece() != kTicket && !SupprimeEcheances(piece))))
+                   (p.TypePiece() != kTicket && !SupprimeEcheancesPiece(piece))))
         return false;
     if (!EcritPaiements(piece, decisions, copie))
         return false;

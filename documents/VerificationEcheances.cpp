@@ -51,7 +51,8 @@ double CPiece::CalcReglementsEcheances() {
             if (lien.NumEcheance() != e.NumEcheance() || lien.OrdreEcheance() != e.Ordre())
                 continue;
             // The document's own payments are in 3705 already.
-            if (paiements.GetEqual(kClePaiementTiers, liens.GetBuffer(), kLargeurClePaiement) >= 0 &&
+            if (paiements.GetEqual(kClePaiementTiers, liens.GetBuffer(), kLargeurClePaiement) >=
+                    0 &&
                 pay.TypePiece() == 0 && pay.Prefixe().empty() && pay.Numero() == 0)
                 total += pay.Montant();
         }

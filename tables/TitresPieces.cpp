@@ -21,21 +21,36 @@ uint32_t IdMot(int kind, bool avoir) {
     if (avoir && kind == kFactureFournisseur)
         return ids::kTitreAvoirFournisseur;
     switch (kind) {
-    case 9: return ids::kTitreInventaire;
-    case 10: return ids::kTitreCommandeFournisseur;
-    case 11: return ids::kTitreReception;
-    case 12: return ids::kTitreFactureFournisseur;
-    case 13: return ids::kTitreEntreeStock;
-    case 19: return ids::kTitreFactureAcompte;
-    case 20: return ids::kTitreDevis;
-    case 21: return ids::kTitreCommandeClient;
-    case 22: return ids::kTitreBonLivraison;
-    case 23: return ids::kTitreFacture;
-    case 24: return ids::kTitreTicket;
-    case 25: return ids::kTitreSortieStock;
-    case 26: return ids::kTitreOrdreFabrication;
-    case 27: return ids::kTitreTransfert;
-    default: return 0;
+    case 9:
+        return ids::kTitreInventaire;
+    case 10:
+        return ids::kTitreCommandeFournisseur;
+    case 11:
+        return ids::kTitreReception;
+    case 12:
+        return ids::kTitreFactureFournisseur;
+    case 13:
+        return ids::kTitreEntreeStock;
+    case 19:
+        return ids::kTitreFactureAcompte;
+    case 20:
+        return ids::kTitreDevis;
+    case 21:
+        return ids::kTitreCommandeClient;
+    case 22:
+        return ids::kTitreBonLivraison;
+    case 23:
+        return ids::kTitreFacture;
+    case 24:
+        return ids::kTitreTicket;
+    case 25:
+        return ids::kTitreSortieStock;
+    case 26:
+        return ids::kTitreOrdreFabrication;
+    case 27:
+        return ids::kTitreTransfert;
+    default:
+        return 0;
     }
 }
 

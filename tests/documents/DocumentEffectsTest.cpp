@@ -2,6 +2,7 @@
 // posts its lines into stock and statistics, registers its identifier and (as its save does)
 // generates its due dates from its payments and its customer's payment condition; deleting it
 // gives every counter, due date, link, payment and identifier back exactly.
+#include "documents/DocumentEffects.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
@@ -11,7 +12,6 @@
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "documents/DocumentEffects.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
 #include "tests/tables/stats/StockFixture.h"
