@@ -5,12 +5,6 @@
 #include <ctime>
 #include <string>
 
-namespace {
-
-constexpr const char* kSection = EFolder::kSection;
-
-} // namespace
-
 bool EFolder::Open(const Chaine& path) {
     m_open = !path.IsEmpty() && m_file.Load(path);
     m_lastError = m_open ? 0 : kErrFileNotFound;

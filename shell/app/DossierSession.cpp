@@ -12,6 +12,7 @@
 #include "tables/CFourn.h"
 #include "tables/CSociete.h"
 #include "tables/DossierTables.h"
+#include "upgrade/UpgradeSteps.h"
 
 // What the dossier layer asks of the shell. The application closes its own documents (and
 // asks about their changes) before it lets the dossier go, so the dossier's closing never asks
@@ -42,6 +43,9 @@ DossierSession::DossierSession(CTarlenApp& app)
     : m_bridge(std::make_unique<Bridge>(app)), m_app(*m_bridge, m_settings, m_steps),
       m_template(m_app, *m_bridge, m_settings) {
     tx::tables::RegisterDossierTables(m_steps);
+    tx::upgrade::RegisterUpgradeSteps(
+        m_steps, {[this] { return m_app.GetSociete(); },
+                  [this] { return m_bridge->GetRunMode() != 0 && m_bridge->CommandLineHas("Quiet"); }});
     // This workstation's connection to the dossier, under the current user.
     using tx::dossier::UpgradeStep;
     m_steps.Register(UpgradeStep::RegisterConnexion,

@@ -164,6 +164,8 @@ public:
     // Parties of the next contacts or addresses list: 0 customers, 2 suppliers.
     uint8_t m_nContactListMode = 0;
     bool m_bClosingAll = false;
+    // The customer record the next new sales document takes ("CreatePiece"); empty when none.
+    std::vector<unsigned char> m_newPieceCustomer;
 
 protected:
     // Whether the Shift key is held at start (the last dossier is then not reopened).
@@ -182,11 +184,15 @@ private:
     int m_nRunMode = kRunInteractive;
     int m_nMenuId = 128;
     bool m_bDossierOpen = false;
+    bool m_bPieceVerbRun = false; // "CreatePiece" / "OpenPiece" has run its command
     bool m_bRegistryRoot = false;
     bool m_bDemoDossier = false;
     Chaine m_strDossierPath;
     Chaine m_szDepotDefaut;
     void RunMenuCommand(const tx::shell::MenuCommand& command);
+    // The new sales document of "CreatePiece" and "OpenPiece": the customer or document the
+    // command line names; false, the run ended, when there is none.
+    bool PrepareCommandLinePiece();
     void SayCommandWaits(uint32_t part);
     // The list window of `table`; says the lists wait when they have not come.
     bool OpenTableList(uint32_t table);

@@ -1,0 +1,212 @@
+// Combinations tree: a distribution tree's combinations by level in the chosen order, codes or
+// labels, the actions each depth allows, deleting, appending a batch under a node, the wizard's
+// seam, importing another tree's combinations into an empty tree, and saving.
+#include "windows/controls/GammeTreeCtrl.h"
+
+#include "platform/engine/EDataTable.h"
+#include "tests/windows/controls/ControlsFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+class Host : public CWnd {
+public:
+    int modified = 0;
+    int sortChanged = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == GGammeDataTreeCtrl::kMsgModified)
+            ++modified;
+        if (message == WM_COMMAND && (wParam >> 16) == GGammeDataTreeCtrl::kNotifySortChanged)
+            ++sortChanged;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+constexpr uint32_t kTwoRanges = (1u << 1) | (1u << 2);
+
+class GammeTreeTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        combis = std::make_unique<EDataTable>(21599);
+        for (auto [range, code, label] : {std::tuple{1, "S", "Small"}, {1, "M", "Medium"},
+                                          {2, "Rouge", "Rouge vif"}, {2, "Bleu", "Azur"},
+                                          {2, "Vert", "Vert"}})
+            AddValue(range, code, label);
+        for (auto [tree, size, colour] : {std::tuple{"A1", "S", "Rouge"}, {"A1", "S", "Bleu"},
+                                          {"A1", "M", "Rouge"}, {"B2", "M", "Vert"},
+                                          {"B2", "X", "Bleu"}})
+            AddCombination(tree, size, colour);
+        ASSERT_TRUE(host.Create(nullptr, "", WS_CHILD, CRect(0, 0, 300, 300), main, 1));
+        tree = std::make_unique<GGammeDataTreeCtrl>(3);
+        ASSERT_TRUE(tree->Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 200), &host, 27575));
+        ASSERT_TRUE(tree->InitGammeTree(combis.get()));
+        tree->SetGammeMask(kTwoRanges);
+        Open("A1");
+    }
+    void TearDown() override {
+        tree.reset();
+        combis.reset();
+        host.DestroyWindow();
+        ControlsTest::TearDown();
+    }
+    void Open(const char* code) {
+        tree->SetPrefix("CodeArbre", code);
+        tree->Refill();
+    }
+    void AddValue(int range, const char* code, const char* label) {
+        EDataTable values(20002 + 7 * (range - 1));
+        values.InitBuffer();
+        values.Fields().Field("Code").SetValue(code);
+        values.Fields().Field("Libelle").SetValue(label);
+        ASSERT_GE(values.Insert(), 0);
+    }
+    void AddCombination(const char* code, const char* size, const char* colour) {
+        combis->InitBuffer();
+        combis->Fields().Field("CodeArbre").SetValue(code);
+        combis->Fields().Field("Gamme1").SetValue(size);
+        combis->Fields().Field("Gamme2").SetValue(colour);
+        ASSERT_GE(combis->Insert(), 0);
+    }
+    int32_t AddDistributionTree(const char* code, int32_t mask) {
+        EDataTable trees(21606);
+        trees.InitBuffer();
+        trees.Fields().Field("CodeArbre").SetValue(code);
+        trees.Fields().Field("ParametreArbre").SetValue(int64_t(mask));
+        return trees.Insert();
+    }
+    using Lines = std::vector<std::string>;
+
+    std::unique_ptr<EDataTable> combis;
+    Host host;
+    std::unique_ptr<GGammeDataTreeCtrl> tree;
+};
+
+TEST_F(GammeTreeTest, LevelsInOrderWithCodesOrLabels) {
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "  Rouge", "S", "  Bleu", "  Rouge"}));
+    tree->SetDisplay(GGammeDataTreeCtrl::kShowLabel, true);
+    tree->SetCompareSource(GGammeDataTreeCtrl::kByLabel, true);
+    EXPECT_EQ(tree->Outline(), (Lines{"Medium", "  Rouge vif", "Small", "  Azur", "  Rouge vif"}));
+    tree->SetDisplay(GGammeDataTreeCtrl::kShowCode, true);
+    tree->SetGammeOrder("2;1;3", true);
+    EXPECT_EQ(tree->Outline(), (Lines{"Bleu", "  S", "Rouge", "  M", "  S"}));
+    tree->SetGammeMask(1u << 1);
+    tree->ApplyHideFlags(true);
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "S"}));
+}
+
+TEST_F(GammeTreeTest, ActionsByDepthAndReadOnly) {
+    using T = GGammeDataTreeCtrl;
+    const struct {
+        std::vector<Chaine> path;
+        bool add, moveDown, moveUp;
+    } cases[] = {
+        {{}, true, false, false},
+        {{"S"}, true, true, false},
+        {{"S", "Bleu"}, false, false, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tree->SelectPath(c.path));
+        EXPECT_EQ(tree->CanDoAction(T::kAdd), c.add) << c.path.size();
+        EXPECT_EQ(tree->CanDoAction(T::kMoveDown), c.moveDown) << c.path.size();
+        EXPECT_EQ(tree->CanDoAction(T::kMoveUp), c.moveUp) << c.path.size();
+        EXPECT_TRUE(tree->CanDoAction(T::kDelete));
+        EXPECT_FALSE(tree->CanDoAction(T::kImport)); // not empty, not allowed
+    }
+    tree->SetReadOnly(true);
+    tree->SelectPath({"S"});
+    for (int action : {T::kAdd, T::kDelete, T::kImport})
+        EXPECT_FALSE(tree->CanDoAction(action)) << action;
+    EXPECT_TRUE(tree->CanDoAction(T::kMoveDown));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(static_cast<QObject*>(tree->GetWidget()), &del);
+    EXPECT_EQ(tree->Outline().size(), 5u);
+    tree->OnTreeCommand(T::ID_SHOW_LABEL);
+    QApplication::processEvents();
+    EXPECT_EQ(host.modified, 0);
+    EXPECT_TRUE(tree->OnTreeCommand(T::ID_MOVE_DOWN));
+    EXPECT_EQ(std::string(tree->GetGammeOrder().c_str()), "2;1;3");
+    EXPECT_EQ(host.sortChanged, 1);
+}
+
+TEST_F(GammeTreeTest, DeleteAppendAndSave) {
+    tree->SelectPath({"S"});
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(static_cast<QObject*>(tree->GetWidget()), &del);
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "  Rouge"}));
+
+    // Two new combinations under M: one with a colour, one without.
+    tree->SelectPath({"M"});
+    GammeBatch batch;
+    batch[2].push_back(std::make_unique<GammeValue>(GammeValue{"Vert", "Vert"}));
+    batch[2].push_back(nullptr);
+    EXPECT_TRUE(tree->AppendCombinations(batch, nullptr));
+    EXPECT_TRUE(batch.empty());
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "  ", "  Rouge", "  Vert"}));
+    ASSERT_TRUE(tree->SaveChanges());
+    QApplication::processEvents();
+    EXPECT_EQ(host.modified, 1);
+
+    Open("A1");
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "  ", "  Rouge", "  Vert"}));
+    Open("B2"); // the other tree was left alone
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "  Vert", "X", "  Bleu"}));
+}
+
+TEST_F(GammeTreeTest, WizardGetsTheRangesBelowTheSelection) {
+    std::vector<int> given;
+    uint32_t givenMask = 0;
+    auto previous = GGammeDataTreeCtrl::SetWizard(
+        [&](GGammeDataTreeCtrl& t, const std::vector<int>& ranges, uint32_t mask, bool adding) {
+            given = ranges;
+            givenMask = mask;
+            EXPECT_TRUE(adding);
+            GammeBatch batch;
+            batch[2].push_back(std::make_unique<GammeValue>(GammeValue{"Vert", "Vert"}));
+            return t.AppendCombinations(batch, nullptr);
+        });
+    tree->SelectPath({"S"});
+    EXPECT_TRUE(tree->OnTreeCommand(GGammeDataTreeCtrl::ID_ADD));
+    GGammeDataTreeCtrl::SetWizard(previous);
+    EXPECT_EQ(given, std::vector<int>{2});
+    EXPECT_EQ(givenMask, 1u << 2);
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "  Rouge", "S", "  Bleu", "  Rouge", "  Vert"}));
+    QApplication::processEvents();
+    EXPECT_EQ(host.modified, 1);
+}
+
+TEST_F(GammeTreeTest, ImportIntoAnEmptyTree) {
+    const int32_t b2 = AddDistributionTree("B2", int32_t(kTwoRanges));
+    ASSERT_GE(b2, 0);
+    int32_t chosen = b2;
+    bool confirm = true;
+    auto previous = GGammeDataTreeCtrl::SetTreePicker([&](int32_t& position) {
+        position = chosen;
+        return confirm;
+    });
+    tree->SetImportAllowed(true);
+    EXPECT_FALSE(tree->ImportCombinations()); // A1 has combinations
+    Open("C3");
+    EXPECT_TRUE(tree->IsEmpty());
+    EXPECT_EQ(tree->GetGammeMask(), GGammeDataTreeCtrl::kEmptiedMask);
+    EXPECT_TRUE(tree->CanDoAction(GGammeDataTreeCtrl::kImport));
+    confirm = false;
+    EXPECT_TRUE(tree->ImportCombinations());
+    EXPECT_TRUE(tree->IsEmpty());
+    confirm = true;
+    EXPECT_TRUE(tree->ImportCombinations());
+    GGammeDataTreeCtrl::SetTreePicker(previous);
+    EXPECT_EQ(tree->GetGammeMask(), kTwoRanges);
+    // "X" is no size: the combination comes without one.
+    EXPECT_EQ(tree->Outline(), (Lines{"", "  Bleu", "M", "  Vert"}));
+    ASSERT_TRUE(tree->SaveChanges());
+    Open("C3");
+    EXPECT_EQ(tree->Outline().size(), 4u);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// Image list: grey levels, a strip cut into masked images, grey drawing of a pixel, colour
+// depth chosen from the display or kept as asked.
+#include "windows/controls/GreyImageList.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GreyImageList, GreyLevels) {
+    const struct {
+        int r, g, b, level;
+    } cases[] = {{255, 255, 255, 255}, {255, 0, 0, 147}, {0, 0, 0, 0}, {10, 20, 30, 21},
+                 {192, 192, 192, 192}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UTImageList::GreyLevel(c.r, c.g, c.b), c.level) << c.r << "," << c.g << "," << c.b;
+}
+
+TEST(GreyImageList, PicturesOfEachDepthTurnGrey) {
+    QImage indexed(2, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(255, 255, 255)});
+    indexed.setPixel(0, 0, 0);
+    indexed.setPixel(1, 0, 1);
+    const QImage greyIndexed = UTImageList::GreyBitmapCopy(indexed);
+    EXPECT_EQ(greyIndexed.pixel(0, 0), qRgb(147, 147, 147));
+    EXPECT_EQ(greyIndexed.pixel(1, 0), qRgb(255, 255, 255));
+
+    QImage five(1, 1, QImage::Format_RGB555);
+    five.fill(QColor(255, 0, 0)); // red 31 << 3 = 248: level 143, 17 in five bits
+    const QRgb fiveGrey = UTImageList::GreyBitmapCopy(five).pixel(0, 0);
+    for (int channel : {qRed(fiveGrey), qGreen(fiveGrey), qBlue(fiveGrey)})
+        EXPECT_EQ(channel >> 3, 17);
+
+    QImage argb(1, 1, QImage::Format_ARGB32);
+    argb.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    EXPECT_EQ(UTImageList::GreyBitmapCopy(argb).pixel(0, 0), qRgba(147, 147, 147, 255));
+}
+
+QImage Strip() {
+    // Four 16 by 16 images; the top-left pixel of each is the mask colour.
+    QImage strip(64, 16, QImage::Format_RGB32);
+    strip.fill(qRgb(255, 0, 0));
+    for (int i = 0; i < 4; ++i)
+        strip.setPixel(i * 16, 0, qRgb(192, 192, 192));
+    return strip;
+}
+
+TEST(GreyImageList, StripCutIntoMaskedImages) {
+    UTImageList list;
+    ASSERT_TRUE(list.CreateFromBitmap(Strip(), 0xC0C0C0, UTImageList::ILC_MASK, 16, 0));
+    EXPECT_EQ(list.GetImageCount(), 4);
+    EXPECT_EQ(list.GetCx(), 16);
+    EXPECT_EQ(list.GetCy(), 16);
+    EXPECT_EQ(list.GetFlags() & UTImageList::kColourBits, UTImageList::ILC_COLOR32);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(qAlpha(list.GetImage(i).pixel(0, 0)), 0) << i;
+        EXPECT_EQ(list.GetImage(i).pixel(1, 0), qRgb(255, 0, 0)) << i;
+    }
+    // A mask taken from the corner pixel.
+    UTImageList corner;
+    ASSERT_TRUE(corner.CreateFromBitmap(Strip(), UTImageList::kMaskFromCorner,
+                                        UTImageList::ILC_MASK, 16, 0));
+    EXPECT_EQ(qAlpha(corner.GetImage(3).pixel(0, 0)), 0);
+}
+
+TEST(GreyImageList, DrawsGreyOnlyWhenAsked) {
+    UTImageList list;
+    ASSERT_TRUE(list.CreateFromBitmap(Strip(), 0xC0C0C0, UTImageList::ILC_MASK, 16, 0));
+    const struct {
+        uint32_t state;
+        QRgb pixel;
+    } cases[] = {{UTImageList::kStateGrey, qRgb(147, 147, 147)}, {0, qRgb(255, 0, 0)}};
+    for (const auto& c : cases) {
+        QImage canvas(32, 32, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        EXPECT_TRUE(list.DrawIcon(1, painter, QRect(0, 0, 16, 16), c.state));
+        EXPECT_FALSE(list.DrawIcon(4, painter, QRect(0, 0, 16, 16), c.state));
+        painter.end();
+        EXPECT_EQ(canvas.pixel(5, 5), c.pixel) << c.state;
+        EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 255, 255)) << "the masked pixel shows through";
+    }
+    UTImageList grey;
+    ASSERT_TRUE(grey.CreateGreyCopy(list));
+    EXPECT_EQ(grey.GetImageCount(), 4);
+    EXPECT_EQ(grey.GetImage(2).pixel(3, 3), qRgb(147, 147, 147));
+    UTImageList empty;
+    EXPECT_TRUE(grey.CreateGreyCopy(empty));
+    EXPECT_EQ(grey.GetImageCount(), 0);
+}
+
+TEST(GreyImageList, ColourDepthFromDisplayOrAsked) {
+    UTImageList list;
+    ASSERT_TRUE(list.Create(16, 16, 0, 1, 1));
+    EXPECT_EQ(list.GetFlags() & UTImageList::kColourBits, UTImageList::ILC_COLOR32);
+    ASSERT_TRUE(list.Create(16, 16, UTImageList::ILC_COLOR8, 1, 1));
+    EXPECT_EQ(list.GetFlags() & UTImageList::kColourBits, UTImageList::ILC_COLOR8);
+}
+
+TEST(GreyImageList, GreyIcon) {
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(qRgb(255, 0, 0));
+    IconObject icon{QIcon(QPixmap::fromImage(red))};
+    HICON grey = CreateGreyIcon(&icon);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->icon.pixmap(16, 16).toImage().pixel(4, 4), qRgb(147, 147, 147));
+    DestroyIcon(grey);
+    EXPECT_EQ(CreateGreyIcon(nullptr), nullptr);
+}
+
+} // namespace

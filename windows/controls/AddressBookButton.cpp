@@ -1,0 +1,89 @@
+#include "windows/controls/AddressBookButton.h"
+
+#include "core/Tableau.h"
+
+#include <QPushButton>
+
+IMPLEMENT_DYNAMIC(CButtonAdrBook, CButton)
+
+namespace {
+constexpr int kIconSide = 32;
+IAddressBook* g_book = nullptr;
+} // namespace
+
+IAddressBook* CButtonAdrBook::SetAddressBook(IAddressBook* book) {
+    IAddressBook* previous = g_book;
+    g_book = book;
+    return previous;
+}
+
+QWidget* CButtonAdrBook::CreateWidget(QWidget* parent) {
+    auto* button = static_cast<QPushButton*>(CButton::CreateWidget(parent));
+    button->setIcon(tx::ui::ImageResource(kIcon));
+    button->setIconSize(QSize(kIconSide, kIconSide));
+    QObject::connect(button, &QPushButton::clicked, button, [this] { OnClicked(); });
+    return button;
+}
+
+const MailRecipient* CButtonAdrBook::Find(const std::vector<Entry>& entries, const Chaine& key) {
+    for (const Entry& e : entries)
+        if (e.first.CompareNoCase(key) == 0)
+            return &e.second;
+    return nullptr;
+}
+
+std::vector<MailRecipient> CButtonAdrBook::GetRecipients() const {
+    std::vector<MailRecipient> recipients;
+    for (const Entry& e : m_recipients)
+        recipients.push_back(e.second);
+    return recipients;
+}
+
+void CButtonAdrBook::SetRecipients(const std::vector<MailRecipient>& list) {
+    std::vector<Entry> held;
+    Chaine keys;
+    for (const MailRecipient& r : list) {
+        const Chaine key = Find(held, r.name) ? r.address : r.name;
+        bool replaced = false;
+        for (Entry& e : held)
+            if (e.first.CompareNoCase(key) == 0) {
+                e.second = r;
+                replaced = true;
+            }
+        if (!replaced)
+            held.emplace_back(key, r);
+        if (!keys.IsEmpty())
+            keys += ";";
+        keys += key;
+    }
+    std::vector<Entry> result;
+    const PTableau<Chaine> parts = keys.Split(';');
+    for (int i = 0; i < parts.GetSize(); ++i) {
+        const Chaine& part = parts[i];
+        if (part.IsEmpty() || Find(result, part))
+            continue;
+        MailRecipient r;
+        if (const MailRecipient* known = Find(held, part)) {
+            r = *known;
+        } else {
+            // A part of a name holding ';': looked up in the address book.
+            if (g_book != nullptr)
+                r = g_book->FindRecipient(part);
+            if (g_book == nullptr || !r.resolved)
+                r = {part, Chaine(), false};
+        }
+        result.emplace_back(part, r);
+    }
+    m_recipients = std::move(result);
+}
+
+void CButtonAdrBook::OnClicked() {
+    if (g_book == nullptr)
+        return;
+    std::vector<MailRecipient> chosen = GetRecipients();
+    if (!g_book->SelectRecipients(chosen, GetParent()))
+        return;
+    SetRecipients(chosen);
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_COMMAND, kCmdRecipientsChosen, 0);
+}

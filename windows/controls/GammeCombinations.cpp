@@ -1,0 +1,181 @@
+#include "windows/controls/GammeCombinations.h"
+
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/Status.h"
+#include "windows/controls/ProgressDlg.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+Chaine RangeField(int range) {
+    return Chaine(("Gamme" + std::to_string(range)).c_str());
+}
+
+} // namespace
+
+GammeCombinations::GammeCombinations(EDataTable& table, int rangeCount)
+    : m_table(table), m_rangeCount(rangeCount) {}
+
+void GammeCombinations::SetPrefix(const Chaine& field, const Chaine& value) {
+    m_prefixField = field;
+    m_prefixValue = value;
+}
+
+GammeCombinations::Codes GammeCombinations::Read() const {
+    Codes codes;
+    EFieldSet& fields = m_table.Fields();
+    for (int n = 1; n <= m_rangeCount; ++n) {
+        const Chaine name = RangeField(n);
+        codes.push_back(fields.Has(name) ? fields.Field(name).GetValue().GetText() : Chaine());
+    }
+    return codes;
+}
+
+void GammeCombinations::Load() {
+    m_rows.clear();
+    EFieldSet& fields = m_table.Fields();
+    const bool prefixed = !m_prefixField.IsEmpty() && fields.Has(m_prefixField);
+    for (int32_t pos = m_table.GetFirst(); pos != -1; pos = m_table.GetNext()) {
+        if (prefixed && fields.Field(m_prefixField).GetValue().GetText() != m_prefixValue)
+            continue;
+        m_rows.push_back({Read(), pos, State::Stored, {}});
+    }
+}
+
+bool GammeCombinations::IsEmpty() const {
+    return std::none_of(m_rows.begin(), m_rows.end(),
+                        [](const Row& r) { return r.state != State::Deleted; });
+}
+
+bool GammeCombinations::IsDirty() const {
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const Row& r) { return r.state != State::Stored; });
+}
+
+std::vector<GammeCombinations::Codes> GammeCombinations::Current() const {
+    std::vector<Codes> current;
+    for (const Row& r : m_rows)
+        if (r.state != State::Deleted)
+            current.push_back(r.codes);
+    return current;
+}
+
+void GammeCombinations::Stamp(const Codes& codes) {
+    m_table.InitBuffer();
+    EFieldSet& fields = m_table.Fields();
+    if (!m_prefixField.IsEmpty() && fields.Has(m_prefixField))
+        fields.Field(m_prefixField).SetValue(m_prefixValue);
+    for (int n = 1; n <= m_rangeCount && size_t(n) <= codes.size(); ++n) {
+        const Chaine name = RangeField(n);
+        if (fields.Has(name))
+            fields.Field(name).SetValue(codes[size_t(n - 1)]);
+    }
+}
+
+int GammeCombinations::Append(const Codes& codes, const std::function<void(EFieldSet&)>& fill) {
+    for (const Row& r : m_rows)
+        if (r.state != State::Deleted && r.codes == codes)
+            return tx::engine::kDuplicateKey;
+    Stamp(codes);
+    if (fill)
+        fill(m_table.Fields());
+    const unsigned char* buffer = m_table.GetBuffer();
+    m_rows.push_back({codes, -1, State::Appended,
+                      std::vector<unsigned char>(buffer, buffer + m_table.GetSizeBuffer())});
+    return 0;
+}
+
+bool GammeCombinations::Matches(const Row& row, const std::vector<int>& ranges,
+                                const Codes& path) const {
+    for (size_t j = 0; j < path.size() && j < ranges.size(); ++j) {
+        const int range = ranges[j];
+        if (range < 1 || size_t(range) > row.codes.size() || row.codes[size_t(range - 1)] != path[j])
+            return false;
+    }
+    return true;
+}
+
+int GammeCombinations::Delete(const std::vector<int>& ranges, const Codes& path) {
+    int deleted = 0;
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if (it->state == State::Deleted || !Matches(*it, ranges, path)) {
+            ++it;
+            continue;
+        }
+        ++deleted;
+        if (it->state == State::Appended) {
+            it = m_rows.erase(it);
+            continue;
+        }
+        it->state = State::Deleted;
+        ++it;
+    }
+    return deleted;
+}
+
+int GammeCombinations::Save() {
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if (it->state != State::Deleted) {
+            ++it;
+            continue;
+        }
+        if (m_table.RePos(it->position) == -1 || !m_table.DeleteOne(it->position))
+            return m_table.IsError() != 0 ? m_table.IsError() : tx::engine::kIoError;
+        it = m_rows.erase(it);
+    }
+    for (Row& r : m_rows) {
+        if (r.state != State::Appended)
+            continue;
+        std::memcpy(m_table.GetBuffer(), r.record.data(),
+                    std::min(r.record.size(), size_t(m_table.GetSizeBuffer())));
+        const int32_t pos = m_table.Insert();
+        if (pos == -1)
+            return m_table.IsError() != 0 ? m_table.IsError() : tx::engine::kIoError;
+        r.position = pos;
+        r.state = State::Stored;
+        r.record.clear();
+    }
+    return 0;
+}
+
+void GammeCombinations::AppendBatch(const std::vector<int>& nodeRanges, const Codes& nodeCodes,
+                                    GammeBatch& batch, IProgressDlg* progress,
+                                    const std::function<void(EFieldSet&)>& fill) {
+    size_t count = 0;
+    for (int n = 1; n <= m_rangeCount && count == 0; ++n) {
+        auto it = batch.find(n);
+        if (it != batch.end())
+            count = it->second.size();
+    }
+    if (progress) {
+        progress->SetRange(0, int(count));
+        progress->SetStep(1);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        Codes codes(static_cast<size_t>(m_rangeCount));
+        for (int n = 1; n <= m_rangeCount; ++n) {
+            const auto own = std::find(nodeRanges.begin(), nodeRanges.end(), n);
+            if (own != nodeRanges.end()) {
+                const size_t level = size_t(own - nodeRanges.begin());
+                if (level < nodeCodes.size())
+                    codes[size_t(n - 1)] = nodeCodes[level];
+                continue;
+            }
+            auto values = batch.find(n);
+            if (values != batch.end() && k < values->second.size() && values->second[k])
+                codes[size_t(n - 1)] = values->second[k]->code;
+        }
+        if (progress && progress->IsCancelled())
+            break;
+        Append(codes, fill);
+        if (progress) {
+            progress->StepIt();
+            if (progress->IsCancelled())
+                break;
+        }
+    }
+    batch.clear();
+}

@@ -1,0 +1,80 @@
+// The combinations of one record (a master item, a distribution tree): the records of the listed
+// table whose prefix field holds the owner's code, one per combination of range values (the
+// fields "Gamme1" .. "GammeN"). Changes are held here until the owner saves its record; then
+// the appended combinations are inserted with the prefix stamped in, and the deleted ones are
+// removed.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class EDataTable;
+class EFieldSet;
+class IProgressDlg;
+
+// A range value: its code and the label shown for it.
+struct GammeValue {
+    Chaine code;
+    Chaine label;
+};
+
+// The values of a batch of new combinations, by range number: one entry per combination, null
+// for a combination without a value for that range.
+using GammeBatch = std::map<int, std::vector<std::unique_ptr<GammeValue>>>;
+
+class GammeCombinations {
+public:
+    // The codes of one combination, range 1 first; an empty code for a range without value.
+    using Codes = std::vector<Chaine>;
+
+    GammeCombinations(EDataTable& table, int rangeCount);
+
+    // The field that ties a record to the owner, and the owner's code.
+    void SetPrefix(const Chaine& field, const Chaine& value);
+    // Reads the owner's combinations again; held changes are dropped.
+    void Load();
+    bool IsEmpty() const;
+    bool IsDirty() const;
+    // Every combination held now (appended ones included, deleted ones left out).
+    std::vector<Codes> Current() const;
+
+    // 0, or 5 (duplicate) when the combination is already held; `fill` completes the new
+    // record's other fields.
+    int Append(const Codes& codes, const std::function<void(EFieldSet&)>& fill = {});
+    // Deletes the combinations whose first codes are `path` (range numbers `ranges`, level by
+    // level); the number deleted.
+    int Delete(const std::vector<int>& ranges, const Codes& path);
+    // Writes the changes; 0, or the engine's status of the write that failed (the changes not
+    // written stay held).
+    int Save();
+
+    // Appends one combination per entry of `batch` under the selected node: the node's value
+    // for each range of its own levels (`nodeRanges`, `nodeCodes`), the batch's values for the
+    // other ranges, an empty code where neither gives one. Stops when `progress` is cancelled;
+    // what was appended stays. The batch's values are consumed.
+    void AppendBatch(const std::vector<int>& nodeRanges, const Codes& nodeCodes, GammeBatch& batch,
+                     IProgressDlg* progress, const std::function<void(EFieldSet&)>& fill);
+
+private:
+    enum class State { Stored, Appended, Deleted };
+    struct Row {
+        Codes codes;
+        int32_t position;
+        State state;
+        std::vector<unsigned char> record; // an appended combination's record, filled
+    };
+    bool Matches(const Row& row, const std::vector<int>& ranges, const Codes& path) const;
+    void Stamp(const Codes& codes);
+    Codes Read() const;
+
+    EDataTable& m_table;
+    int m_rangeCount;
+    Chaine m_prefixField;
+    Chaine m_prefixValue;
+    std::vector<Row> m_rows;
+};

@@ -1,0 +1,83 @@
+#include "windows/controls/MailEdit.h"
+
+#include "platform/ui/RegisteredMessage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+IMPLEMENT_DYNAMIC(ETarlenMailEdit, CEdit)
+
+namespace {
+
+bool IsAlnum(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           c >= 0xC0; // accented letters of the code page
+}
+
+bool IsLocalChar(unsigned char c) {
+    return IsAlnum(c) || std::strchr("!#$%&'*+/=?^_`{|}~-", c) != nullptr;
+}
+
+// Dot-separated non-empty runs of `allowed` characters; `labels` counts them.
+template <class Pred> bool DotAtoms(std::string_view text, Pred allowed, int& labels) {
+    labels = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t dot = std::min(text.find('.', start), text.size());
+        const std::string_view atom = text.substr(start, dot - start);
+        if (atom.empty())
+            return false;
+        for (unsigned char c : atom)
+            if (c == 0 || !allowed(c))
+                return false;
+        ++labels;
+        start = dot + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+UINT ETarlenMailEdit::ValidateMessage() {
+    static const UINT message = RegisterWindowMessage("QVKRValidate");
+    return message;
+}
+
+bool ETarlenMailEdit::IsMailAddress(const Chaine& text) {
+    const std::string_view address(text.c_str(), size_t(text.GetLength()));
+    const size_t at = address.find('@');
+    if (at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos)
+        return false;
+    int labels = 0;
+    if (!DotAtoms(address.substr(0, at), IsLocalChar, labels))
+        return false;
+    const std::string_view domain = address.substr(at + 1);
+    const auto domainChar = [](unsigned char c) { return IsAlnum(c) || c == '-'; };
+    if (!DotAtoms(domain, domainChar, labels) || labels < 2)
+        return false;
+    // A label neither begins nor ends with a hyphen.
+    for (size_t i = 0; i < domain.size(); ++i)
+        if (domain[i] == '-' && (i == 0 || i + 1 == domain.size() || domain[i - 1] == '.' ||
+                                 domain[i + 1] == '.'))
+            return false;
+    return true;
+}
+
+ETarlenMailEdit::State ETarlenMailEdit::Validate(const Chaine& text) {
+    const State state = text.IsEmpty() ? kEmpty : (IsMailAddress(text) ? kValid : kInvalid);
+    if (m_validating)
+        return state;
+    m_validating = true;
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(ValidateMessage(), WPARAM(GetDlgCtrlID()),
+                           text.IsEmpty() ? 0 : LPARAM(&text));
+    m_validating = false;
+    return state;
+}
+
+ETarlenMailEdit::State ETarlenMailEdit::ValidateText() {
+    Chaine text;
+    GetWindowText(text);
+    return Validate(text);
+}

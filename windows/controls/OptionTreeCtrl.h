@@ -1,0 +1,43 @@
+// CCheckOptionTreeCtrl: a tree of option items grouped under group nodes and addressed by
+// numeric identifiers (the exchange-mail import list: one group per message, one check item
+// per document). Every identifier names one node; option kind 1 is a check box.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+#include <map>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CCheckOptionTreeCtrl : public CWnd {
+    DECLARE_DYNAMIC(CCheckOptionTreeCtrl)
+public:
+    using HTREEITEM = QTreeWidgetItem*;
+    static constexpr int kGroup = 0;
+    static constexpr int kCheckBox = 1;
+
+    // A group node under `parent` (nullptr: the root) after `insertAfter` (nullptr: last).
+    HTREEITEM AddGroup(UINT id, const char* text, HTREEITEM parent, BOOL expanded,
+                       HTREEITEM insertAfter);
+    // nullptr, nothing added, when `id` is 0 or already names a node.
+    HTREEITEM AddCheckItem(UINT id, const char* text, HTREEITEM parent, int selectedImage,
+                           int image, HTREEITEM insertAfter, int kind);
+
+    HTREEITEM GetItemFromId(UINT id) const;
+    // The option kind of a node, -1 for a node of no option.
+    int GetOptionKind(HTREEITEM item) const;
+    bool GetCheck(UINT id) const;
+    void SetCheck(UINT id, bool checked);
+    int GetCount() const;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    HTREEITEM Insert(const char* text, HTREEITEM parent, HTREEITEM insertAfter);
+    QTreeWidget* Tree() const;
+
+    std::map<UINT, HTREEITEM> m_ids;
+    std::map<HTREEITEM, int> m_kinds;
+};
