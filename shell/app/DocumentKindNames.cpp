@@ -21,17 +21,17 @@ void DocumentKindNames::Declare() {
     Append(purchasePlurals,
            {ids::kKindInventaires, ids::kKindCommandesFournisseur, ids::kKindBonsReception,
             ids::kKindFacturesFournisseur, ids::kKindEntrees});
-    Append(salesPlurals, {ids::kKindFacturesAcompte, ids::kKindDevis, ids::kKindCommandesClient,
+    Append(salesPlurals, {ids::kKindFacturesAcompte, ids::kTitreDevis, ids::kKindCommandesClient,
                           ids::kKindBonsLivraison, ids::kKindFactures, ids::kKindTicketsCaisse,
                           ids::kKindSorties, ids::kKindOrdresFabrication, ids::kKindTransferts});
-    Append(salesTitles, {ids::kTitleFactureAcompte, ids::kKindDevis, ids::kTitleCommandeClient,
-                         ids::kTitleBonLivraison, ids::kTitleFacture, ids::kTitleAvoir,
-                         ids::kTitleTicketCaisse});
+    Append(salesTitles,
+           {ids::kTitreFactureAcompte, ids::kTitreDevis, ids::kTitreCommandeClient,
+            ids::kTitreBonLivraison, ids::kTitreFacture, ids::kTitreAvoir, ids::kTitreTicket});
     Append(purchaseTitles,
-           {ids::kTitleInventaire, ids::kTitleCommandeFournisseur, ids::kTitleBonReception,
-            ids::kTitleFactureFournisseur, ids::kTitleAvoirFournisseur});
-    Append(stockTitles, {ids::kTitleEntreeStock, ids::kTitleSortieStock,
-                         ids::kTitleOrdreFabrication, ids::kTitleTransfert});
+           {ids::kTitreInventaire, ids::kTitreCommandeFournisseur, ids::kTitreReception,
+            ids::kTitreFactureFournisseur, ids::kTitreAvoirFournisseur});
+    Append(stockTitles, {ids::kTitreEntreeStock, ids::kTitreSortieStock,
+                         ids::kTitreOrdreFabrication, ids::kTitreTransfert});
 }
 
 } // namespace tx::shell
