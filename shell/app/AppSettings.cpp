@@ -1,5 +1,6 @@
-// The settings the application itself reads and writes.
+// The settings the application itself reads and writes, and the names it declares at start.
 #include "core/ResourceText.h"
+#include "documents/DocumentContext.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
@@ -54,4 +55,11 @@ std::pair<bool, bool> CTarlenApp::ReadInterneSettings() {
 
 Chaine CTarlenApp::GetToolbarsKey() {
     return Chaine("ToolBarsCJv") + GetLayoutVersion() + "\\ToolBars";
+}
+
+void CTarlenApp::DeclareDocumentKindNames() {
+    m_kindNames.Declare();
+    DocumentContext& documents = DocumentContext::Get();
+    documents.supplierKindNames = m_kindNames.purchasePlurals;
+    documents.customerKindNames = m_kindNames.salesPlurals;
 }

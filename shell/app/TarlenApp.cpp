@@ -96,6 +96,7 @@ BOOL CTarlenApp::InitInstance() {
     // to register here: they end the program without a window.
     if (info.m_nPackageVerb != kPackageNone)
         return FALSE;
+    DeclareDocumentKindNames();
     // Files open through the dossier template unless a program registered its own.
     if (m_pDocManager->GetTemplates().empty())
         AddDocTemplate(new CDossierDocTemplate);

@@ -6,6 +6,7 @@
 #include "core/Chaine.h"
 #include "platform/ui/WinApp.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/DocumentKindNames.h"
 #include "shell/app/IdleRotation.h"
 #include "shell/app/SingleInstance.h"
 
@@ -109,6 +110,10 @@ public:
     static Chaine GetToolbarsKey();
     static Chaine GetLayoutVersion() { return "19"; }
 
+    // Fills the document kinds' names, and gives the document tables their list titles.
+    virtual void DeclareDocumentKindNames();
+    const tx::shell::DocumentKindNames& GetDocumentKindNames() const { return m_kindNames; }
+
     // ---- users ----
     // After the current user changed from `previous`: the dossier's user, the default
     // warehouse.
@@ -198,6 +203,7 @@ private:
 
     SingleInstanceGuard m_instance;
     tx::shell::IdleRotation m_idle;
+    tx::shell::DocumentKindNames m_kindNames;
     // The commands 5740, 6264 and 20252 whose list is in their mode.
     std::vector<unsigned> m_pendingListModes;
     std::unique_ptr<DossierSession> m_dossier;

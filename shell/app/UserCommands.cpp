@@ -1,5 +1,6 @@
 // The users' commands: change of user, password, administration, default warehouse; what
 // follows a change of user.
+#include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "shell/app/DefaultWarehouse.h"
 #include "shell/app/TarlenApp.h"
@@ -12,6 +13,7 @@
 void CTarlenApp::OnUserChanged(const Chaine&) {
     // The tables stamp their records (locks, history, connections) with this user.
     AppContext::Get().currentUser = EUserLogin::Instance().GetCurrentUser();
+    DocumentContext::Get().currentUser = EUserLogin::Instance().GetCurrentUser();
     UpdateDefaultDepot();
 }
 

@@ -2,6 +2,7 @@
 // goes with it, and the dossier file it would ask the user for is the one the test names.
 #pragma once
 
+#include "platform/ui/Wnd.h"
 #include "shell/app/TarlenApp.h"
 
 #include <QApplication>
