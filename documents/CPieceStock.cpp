@@ -87,12 +87,8 @@ bool CPiece::MajStockLignes(bool apply) {
     const bool readLinks = m_lignes->MustReadLinks();
     m_lignes->SetReadLinks(false);
     tx::stats::SArticleStock stock;
-    const int kind = int8_t(GetBuffer()[0]);
-    const bool transferee = Rec().EtatTransfert() != 0;
-    const bool garde = !transferee || kind == kFacture || kind == kFactureFournisseur ||
-                       (kind == kTicket && Rec().TypePieceSuite() == 0);
     const bool sideEffects = m_sideEffects;
-    m_sideEffects = sideEffects && garde;
+    m_sideEffects = sideEffects && PosteStock();
     bool ok = true;
     for (int32_t pos = m_lignes->GetFirst(); ok && pos >= 0; pos = m_lignes->GetNext()) {
         if (m_lignes->Rec().TypeLigne() != CLigne::kArticle)
@@ -105,6 +101,12 @@ bool CPiece::MajStockLignes(bool apply) {
     m_sideEffects = sideEffects;
     m_lignes->SetReadLinks(readLinks);
     return ok;
+}
+
+bool CPiece::PosteStock() const {
+    const int kind = int8_t(GetBuffer()[0]);
+    return Rec().EtatTransfert() == 0 || kind == kFacture || kind == kFactureFournisseur ||
+           (kind == kTicket && Rec().TypePieceSuite() == 0);
 }
 
 void CPiece::AnnuleStockPiece() {

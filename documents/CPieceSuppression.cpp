@@ -121,8 +121,7 @@ bool CPiece::CheckSuppression(CWnd* parent) {
                 const uint32_t id = rec.PartiellementLivre() != 0 && rec.EtatTransfert() == 0
                                         ? ids::kPieceLivreePartiellement
                                         : ids::kPieceTransferee;
-                Chaine title;
-                title.Format("%s %d", std::string(key.Prefixe()).c_str(), key.numero);
+                const Chaine title = linked.GetTitre(false);
                 content.Format(ResourceText(id).c_str(), Prefixe(rec).c_str(), rec.Numero(),
                                title.c_str());
                 Refuse(parent, content);

@@ -65,7 +65,7 @@ bool TransfertLignes::HeaderLine() {
     const Piece source = m_source.Rec();
     std::string label(company.LibellePieceOrigine());
     if (company.Option2546() != 0)
-        label += std::string(source.Prefixe()) + " " + std::to_string(source.Numero()) + " ";
+        label += std::string(m_source.GetTitre(false).c_str()) + " ";
     label += std::string(company.LibelleDu());
     if (company.Option2547() != 0)
         label += source.DatePiece().FormatStyle(3).c_str(); // day/month/year
@@ -153,8 +153,9 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0
                               ? m_descriptions.Text()
                               : std::string());
-    return lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data()) &&
-           effects.PosteLigne(line.Data(), m_target.GetBuffer(), true);
+    // Posted before it is written, so that it is stored with the costs it was posted with.
+    return effects.PosteLigne(line.Data(), m_target.GetBuffer(), true) &&
+           lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data());
 }
 
 // Priced again from the item (with the caller's flag), or filled again from it when the price

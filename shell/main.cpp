@@ -1,11 +1,13 @@
 // Entry of tarlenix: the dossier verbs "create" and "open" and "copy-dossier <from> <to>" (a
 // dossier copied between storages) run without windows; otherwise the application object runs
-// the program. Without a display it runs off-screen once and writes a picture of its main window
-// ($TARLENIX_PICTURE, else "tarlenix.png").
+// the program, its list commands opening the program's list windows. Without a display it runs
+// off-screen once and writes a picture of its main window ($TARLENIX_PICTURE, else
+// "tarlenix.png").
 #include "core/Loc.h"
 #include "shell/CopyDossier.h"
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
+#include "shell/app/ProgramListWindows.h"
 #include "shell/app/TarlenApp.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         return verb;
 
     CTarlenApp app;
+    tx::shell::InstallProgramListWindows(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -17,6 +17,7 @@ ON_WM_DESTROY()
 ON_COMMAND(ID_GRID_NEW, OnNew)
 ON_COMMAND(ID_GRID_OPEN, OnModify)
 ON_COMMAND(ID_GRID_DELETE, OnDelete)
+ON_COMMAND(ID_LIST_DUPLICATE, OnDuplicate)
 ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
 ON_COMMAND(ID_RECORD_FIRST, OnRecordFirst)
 ON_COMMAND(ID_RECORD_LAST, OnRecordLast)
@@ -149,12 +150,49 @@ void CBrowseView::OnModify() {
         m_cardOpener(*m_pTable, pos);
 }
 
+bool CBrowseView::DuplicateRecord() {
+    return false;
+}
+
+void CBrowseView::OnDuplicate() {
+    if (m_pTable != nullptr && SelectionCount() == 1 && DuplicateRecord())
+        OnModify();
+}
+
+long CBrowseView::SelectionCount() {
+    m_grid.RefreshSelection();
+    return long(m_grid.GetSelectedPositions().size());
+}
+
 bool CBrowseView::CanDelete(int32_t, Chaine&) {
     return true;
 }
 
 bool CBrowseView::DeleteRecord(int32_t pos) {
     return m_pTable->DeleteOne(pos);
+}
+
+Chaine CBrowseView::GetRecordCode(int32_t) {
+    return Chaine();
+}
+
+bool CBrowseView::ConfirmDeleteSelection(const std::vector<Chaine>& codes,
+                                         const std::vector<int32_t>&) {
+    Chaine content;
+    for (const Chaine& code : codes)
+        if (!code.IsEmpty()) {
+            content += code;
+            content += "\n";
+        }
+    if (!content.IsEmpty())
+        content = ResourceText(ids::kListSupprimer) + " \n" + content;
+    CXTPTaskDialog dialog(this);
+    dialog.SetMainInstruction(ResourceText(ids::kConfirmeSuppression).c_str());
+    dialog.SetContent(content.c_str());
+    dialog.SetCommonButtons(TDCBF_YES_BUTTON | TDCBF_NO_BUTTON);
+    dialog.SetMainIcon(TD_INFORMATION_ICON);
+    dialog.SetDefaultButton(IDNO);
+    return dialog.DoModal() == IDYES;
 }
 
 void CBrowseView::OnDelete() {
@@ -164,8 +202,10 @@ void CBrowseView::OnDelete() {
     const std::vector<long> rows = m_grid.GetSelectedRowNumbers();
     if (positions.empty())
         return;
-    if (AfxMessageBox(ResourceText(ids::kConfirmeSuppression).c_str(),
-                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    std::vector<Chaine> codes;
+    for (const int32_t pos : positions)
+        codes.push_back(GetRecordCode(pos));
+    if (!ConfirmDeleteSelection(codes, positions))
         return;
     std::vector<long> deleted;
     Chaine refusals;

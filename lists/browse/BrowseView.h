@@ -2,7 +2,7 @@
 // its controller. Its commands go the framework's way (view, document, frame, application):
 // new (5582, Insert), open (5581, Enter or double click), delete (5580, Delete: the selected
 // records after one confirmation; the ones a check refuses are told in one message), refresh
-// (2761, F5), first and last record (59648, 59649). A list opened to pick a record for a
+// (2761, F5), first and last record (59648, 59649), duplicate (6171). A list opened to pick a record for a
 // field answers the pick instead of opening the record. The layout (columns, widths, heights,
 // sort order) is saved per user when the window goes.
 #pragma once
@@ -71,6 +71,8 @@ public:
     void OnNew();
     void OnModify();
     void OnDelete();
+    // A copy of the selected record (DuplicateRecord), then its card.
+    void OnDuplicate();
     void OnRefresh();
     void OnRecordFirst();
     void OnRecordLast();
@@ -81,6 +83,18 @@ protected:
     // Whether the record at pos may be deleted; `reason` says why not.
     virtual bool CanDelete(int32_t pos, Chaine& reason);
     virtual bool DeleteRecord(int32_t pos);
+    // Makes the copy of the selected record the list's current one: false when nothing was
+    // copied. The base copies nothing.
+    virtual bool DuplicateRecord();
+    bool HasCard() const { return static_cast<bool>(m_cardOpener); }
+    // The selected records (the current one when none is), counted afresh.
+    long SelectionCount();
+    // The text naming the record at pos in the deletion's confirmation; empty when none.
+    virtual Chaine GetRecordCode(int32_t pos);
+    // Asked once before the selected records are deleted ("Confirmez-vous la suppression ?",
+    // the codes listed under it, No by default): true to go on.
+    virtual bool ConfirmDeleteSelection(const std::vector<Chaine>& codes,
+                                        const std::vector<int32_t>& positions);
 
     void OnDestroy();
     // The grid's popup menu (4498) at the click; the chosen command comes back as WM_COMMAND.

@@ -16,42 +16,30 @@ ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
 END_MESSAGE_MAP()
 
-namespace {
-
-std::vector<uint32_t> ColumnsOf(const ListTableInfo& info, const EDataTable& table) {
-    std::vector<uint32_t> columns;
-    for (const char* name : info.columns)
-        if (const DVariable* variable = table.GetRubric()->FindVariable(name))
-            columns.push_back(variable->GetAccelerator());
-    return columns;
-}
-
-} // namespace
-
-CBrowseDlg::CBrowseDlg(uint32_t table, CWnd* parent) : CDialog(IDD_BROWSE, parent) {
-    const ListTableInfo* info = FindListTable(table);
-    if (info == nullptr)
-        return;
-    m_ownedTable = info->open();
-    if (m_ownedTable == nullptr || !m_ownedTable->IsOpen())
+CBrowseDlg::CBrowseDlg(uint32_t table, CWnd* parent)
+    : CDialog(IDD_BROWSE, parent), m_ownedTable(OpenListTable(table)) {
+    if (m_ownedTable == nullptr)
         return;
     m_pTable = m_ownedTable.get();
-    m_listName = info->listName;
-    m_columns = ColumnsOf(*info, *m_pTable);
+    ListLayout layout = DefaultListLayout(FindListTable(table), *m_pTable->GetRubric());
+    m_listName = layout.name;
+    m_columns = std::move(layout.columns);
 }
 
 CBrowseDlg::CBrowseDlg(GEditCombo* field, CWnd* parent)
     : CDialog(IDD_BROWSE, parent), m_pTable(field->GetTable()), m_field(field) {
     if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
         return;
+    const DRubricTable& rubric = *m_pTable->GetRubric();
     if (const ListTableInfo* info = FindListTable(m_pTable->GetTableNumber())) {
-        m_listName = info->listName;
-        m_columns = ColumnsOf(*info, *m_pTable);
+        ListLayout layout = DefaultListLayout(info, rubric);
+        m_listName = layout.name;
+        m_columns = std::move(layout.columns);
         return;
     }
     // A table without a list of its own: the fields of the field's key.
-    m_listName = Chaine("Listes/") + m_pTable->GetRubric()->GetName();
-    if (const DKey* key = m_pTable->GetRubric()->GetKey(field->GetKey()))
+    m_listName = DefaultListLayout(nullptr, rubric).name;
+    if (const DKey* key = rubric.GetKey(field->GetKey()))
         for (const DKeySegment& segment : key->GetSegments())
             m_columns.push_back(segment.variable->GetAccelerator());
 }

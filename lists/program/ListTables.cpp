@@ -1,10 +1,25 @@
 #include "lists/program/ListTables.h"
 
+#include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "dossier/DossierApp.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "tables/CAdresses.h"
+#include "tables/CAffaire.h"
+#include "tables/CArtMaster.h"
+#include "tables/CCollection.h"
+#include "tables/CFamille.h"
+#include "tables/CFamillesTiers.h"
+#include "tables/CGamme.h"
+#include "tables/EcoMobilier.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
 #include "tables/CFourn.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -13,12 +28,14 @@ template <class Table> std::unique_ptr<EDataTable> Open() {
     return std::make_unique<Table>();
 }
 
-bool CanDeleteClient(EDataTable& table, CWnd* parent, Chaine&) {
-    return static_cast<CClient&>(table).IsSupprimable(parent, true);
+// A table whose class has nothing a list needs.
+template <uint32_t table> std::unique_ptr<EDataTable> OpenPlain() {
+    return DossierApp::AllocTable(table);
 }
 
-bool CanDeleteFourn(EDataTable& table, CWnd* parent, Chaine&) {
-    return static_cast<CFourn&>(table).IsSupprimable(parent, true);
+// The table class's own check on its current record, showing its messages.
+template <class Table> bool CanDelete(EDataTable& table, CWnd* parent, Chaine&) {
+    return static_cast<Table&>(table).IsSupprimable(parent, true);
 }
 
 bool CanDeleteArticle(EDataTable& table, CWnd* parent, Chaine& reason) {
@@ -29,18 +46,68 @@ bool CanDeleteArticle(EDataTable& table, CWnd* parent, Chaine& reason) {
     return false;
 }
 
+bool CanDeleteAdresse(EDataTable& table, CWnd* parent, Chaine&) {
+    return static_cast<CAdresses&>(table).IsSupprimable(parent, true, false);
+}
+
+// A price grid has no check of its own: the user is warned that customers or customer families
+// may use it, No by default.
+bool CanDeleteGrilleTarifs(EDataTable& table, CWnd* parent, Chaine&) {
+    const uint32_t length = table.GetRubric()->GetRecordLength();
+    Chaine content;
+    content.Format(tx::core::ResourceText(tx::res::ids::kListGrilleTarifs).c_str(),
+                   ListRecordCode(table.GetRubric()->GetAccelerator(), table.GetBuffer(), length)
+                       .c_str());
+    CXTPTaskDialog dialog(parent);
+    dialog.SetMainInstruction(tx::core::ResourceText(tx::res::ids::kListGrilleTarifsAttention).c_str());
+    dialog.SetContent(content.c_str());
+    dialog.SetCommonButtons(TDCBF_YES_BUTTON | TDCBF_NO_BUTTON);
+    dialog.SetMainIcon(TD_WARNING_ICON);
+    dialog.SetDefaultButton(IDNO);
+    return dialog.DoModal() == IDYES;
+}
+
+bool NoCheck(EDataTable&, CWnd*, Chaine&) {
+    return true;
+}
+
+constexpr uint32_t kDeletedWithoutCard[] = {16094, 16128, 16473, 16967, 24520, 27505};
+
 const ListTableInfo kTables[] = {
     {1190, "Listes/Clients", {"sCliCode", "sCliRaisonSoc", "CodePostalFact", "VilleFact"},
-     &Open<CClient>, &CanDeleteClient},
+     &Open<CClient>, &CanDelete<CClient>},
     {1427, "Listes/Fournisseurs",
      {"sFrnCode", "sFrnRaisonSoc", "CodePostalCommande", "VilleCommande"}, &Open<CFourn>,
-     &CanDeleteFourn},
+     &CanDelete<CFourn>},
     {1116, "Listes/Articles", {"Code", "Designation", "CodeFam", "PxAchat"}, &Open<CArticle>,
      &CanDeleteArticle},
     // Deleting a document undoes its effects on stock and accounts: not from a plain list.
     {2005, "Listes/Pieces", {"Prefixe", "Numero", "DatePiece", "CodeTiers", "NomTiers"},
      &Open<CPiece>, nullptr},
+    {1379, nullptr, {}, &Open<CFamille>, &CanDelete<CFamille>},
+    {4761, nullptr, {}, &Open<CFamCli>, &CanDelete<CFamCli>},
+    {10059, nullptr, {}, &Open<CFamilleFourn>, &CanDelete<CFamilleFourn>},
+    {16020, nullptr, {}, &Open<CAffaire>, &CanDelete<CAffaire>},
+    {19744, nullptr, {}, &Open<CArtMaster>, &CanDelete<CArtMaster>},
+    {20002, nullptr, {}, &Open<CGamme1>, &CanDelete<CGamme1>},
+    {20009, nullptr, {}, &Open<CGamme2>, &CanDelete<CGamme2>},
+    {20016, nullptr, {}, &Open<CGamme3>, &CanDelete<CGamme3>},
+    {20023, nullptr, {}, &Open<CCollection>, &CanDelete<CCollection>},
+    {22765, nullptr, {}, &Open<CAdresses>, &CanDeleteAdresse},
+    {27941, nullptr, {}, &Open<CEcoMobilier>, &CanDelete<CEcoMobilier>},
+    {16654, nullptr, {}, &OpenPlain<16654>, &CanDeleteGrilleTarifs},
+    {16094, nullptr, {}, &OpenPlain<16094>, &NoCheck},
+    {16128, nullptr, {}, &OpenPlain<16128>, &NoCheck},
+    {16473, nullptr, {}, &OpenPlain<16473>, &NoCheck},
+    {16967, nullptr, {}, &OpenPlain<16967>, &NoCheck},
+    {24520, nullptr, {}, &OpenPlain<24520>, &NoCheck},
+    {27505, nullptr, {}, &OpenPlain<27505>, &NoCheck},
 };
+
+std::map<uint32_t, ListDuplicator>& Duplicators() {
+    static std::map<uint32_t, ListDuplicator> duplicators;
+    return duplicators;
+}
 
 std::map<uint32_t, CBrowseView::CardOpener>& Cards() {
     static std::map<uint32_t, CBrowseView::CardOpener> cards;
@@ -48,6 +115,73 @@ std::map<uint32_t, CBrowseView::CardOpener>& Cards() {
 }
 
 } // namespace
+
+ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubric) {
+    ListLayout layout;
+    if (info != nullptr)
+        for (const char* name : info->columns)
+            if (const DVariable* variable = rubric.FindVariable(name))
+                layout.columns.push_back(variable->GetAccelerator());
+    if (layout.columns.empty())
+        layout.columns = DefaultListColumns(rubric);
+    layout.name = info != nullptr && info->listName != nullptr
+                      ? Chaine(info->listName)
+                      : Chaine("Listes/") + rubric.GetName();
+    return layout;
+}
+
+std::unique_ptr<EDataTable> OpenListTable(uint32_t table) {
+    const ListTableInfo* info = FindListTable(table);
+    std::unique_ptr<EDataTable> opened = info != nullptr ? info->open() : DossierApp::AllocTable(table);
+    if (opened == nullptr || !opened->IsOpen() || opened->GetRubric() == nullptr)
+        return nullptr;
+    return opened;
+}
+
+std::vector<uint32_t> DefaultListColumns(const DRubricTable& rubric) {
+    constexpr size_t kColumns = 4;
+    std::vector<uint32_t> columns;
+    const auto add = [&columns](const DVariable* variable) {
+        if (columns.size() < kColumns && !variable->IsComputed() && variable->GetCount() <= 1 &&
+            std::find(columns.begin(), columns.end(), variable->GetAccelerator()) == columns.end())
+            columns.push_back(variable->GetAccelerator());
+    };
+    if (!rubric.GetKeys().empty())
+        for (const DKeySegment& segment : rubric.GetKeys().front()->GetSegments())
+            add(segment.variable);
+    for (const auto& variable : rubric.GetVariables())
+        if (variable->GetType() == tx::dico::FieldType::Text)
+            add(variable.get());
+    return columns;
+}
+
+Chaine ListRecordCode(uint32_t table, const unsigned char* record, uint32_t length) {
+    struct CodeAt {
+        uint32_t offset;
+        std::initializer_list<uint32_t> tables;
+    };
+    static const CodeAt kCodes[] = {
+        {0, {1116, 1161, 1190, 1338, 1349, 1379, 1427, 1522, 1878, 1902, 2104, 2118, 2132, 2145,
+             4761, 7392, 15431, 16020, 19744, 28045}},
+        {2, {1991, 9034, 16094, 22613}},
+        {4, {7933, 9006, 16128, 16559}},
+        {6, {14086}},
+        {7, {16654}},
+        {11, {15023}},
+        {15, {27941}},
+        {22, {16473}},
+        {33, {14979}},
+    };
+    for (const CodeAt& code : kCodes) {
+        if (std::find(code.tables.begin(), code.tables.end(), table) == code.tables.end())
+            continue;
+        if (code.offset >= length)
+            return Chaine();
+        const char* text = reinterpret_cast<const char*>(record + code.offset);
+        return Chaine(text, int(length - code.offset), true);
+    }
+    return Chaine();
+}
 
 const ListTableInfo* FindListTable(uint32_t table) {
     for (const ListTableInfo& info : kTables)
@@ -63,4 +197,33 @@ void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener) {
 CBrowseView::CardOpener FindListCard(uint32_t table) {
     const auto it = Cards().find(table);
     return it != Cards().end() ? it->second : CBrowseView::CardOpener();
+}
+
+bool IsDeletedWithoutCard(uint32_t table) {
+    return std::find(std::begin(kDeletedWithoutCard), std::end(kDeletedWithoutCard), table) !=
+           std::end(kDeletedWithoutCard);
+}
+
+const DVariable* ListCodeVariable(const DRubricTable& rubric) {
+    static const std::map<uint32_t, uint32_t> kCodes = {
+        {1116, 1121},   {1190, 1196},   {1379, 1384},   {1427, 1433},
+        {2104, 2109},   {2118, 2123},   {4761, 4771},   {15023, 15029},
+        {16654, 16660}, {19744, 19750}, {21606, 21613},
+    };
+    const auto it = kCodes.find(rubric.GetAccelerator());
+    if (it == kCodes.end())
+        return nullptr;
+    for (const auto& variable : rubric.GetVariables())
+        if (variable->GetAccelerator() == it->second)
+            return variable.get();
+    return nullptr;
+}
+
+void RegisterListDuplicator(uint32_t table, ListDuplicator duplicator) {
+    Duplicators()[table] = std::move(duplicator);
+}
+
+ListDuplicator FindListDuplicator(uint32_t table) {
+    const auto it = Duplicators().find(table);
+    return it != Duplicators().end() ? it->second : ListDuplicator();
 }

@@ -6,24 +6,60 @@
 #include "lists/browse/BrowseView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CWnd;
+class DRubricTable;
+class DVariable;
 class EDataTable;
 
 struct ListTableInfo {
     uint32_t table;
-    const char* listName;
-    std::vector<const char*> columns; // field names
+    const char* listName;             // null: "Listes/" and the table's name
+    std::vector<const char*> columns; // field names; none: DefaultListColumns
     std::unique_ptr<EDataTable> (*open)();
     // The table class's check on its current record; when it refuses, it has told the user or
     // left its reason in `reason`. Null: records are not deleted from this list.
     bool (*canDelete)(EDataTable& table, CWnd* parent, Chaine& reason);
 };
 
-// Customers, suppliers, items and documents.
+// The tables listed through their table class (customers, suppliers, items, documents,
+// families, ranges, ...); null for the others.
 const ListTableInfo* FindListTable(uint32_t table);
+
+// The settings key ("Listes/...") and default columns of a table's list, `info` its entry (null
+// for a table listed through its dictionary).
+struct ListLayout {
+    Chaine name;
+    std::vector<uint32_t> columns;
+};
+ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubric);
+
+// A new object of a table to list: its table class when it has an entry, else the dossier's
+// table factory; null when the table cannot be opened.
+std::unique_ptr<EDataTable> OpenListTable(uint32_t table);
+
+// The columns of a table that has no list of its own: the fields of its first key, then its
+// first text fields, four at most (fields repeated in arrays and computed ones left out).
+std::vector<uint32_t> DefaultListColumns(const DRubricTable& rubric);
+
+// The text that names a record of `table` in a deletion's confirmation (its code, read from
+// the record buffer); empty for a table whose records have no such text.
+Chaine ListRecordCode(uint32_t table, const unsigned char* record, uint32_t length);
+
+// The tables whose records a list deletes without a card (deal states, objects, shortcuts...).
+bool IsDeletedWithoutCard(uint32_t table);
+
+// The field of a table that the list sorts by to show a record's copy; null when none.
+const DVariable* ListCodeVariable(const DRubricTable& rubric);
+
+// The copy of a record, as the table's code entry makes it (the cards register it): the copy's
+// position, or -1 when the user cancelled.
+using ListDuplicator = std::function<int32_t(EDataTable& table, int32_t pos)>;
+void RegisterListDuplicator(uint32_t table, ListDuplicator duplicator);
+ListDuplicator FindListDuplicator(uint32_t table);
 
 // The card of a table's records, as the cards subsystems register it.
 void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener);

@@ -2,8 +2,12 @@
 
 #include "lists/program/ListLinks.h"
 #include "lists/program/ListTables.h"
+#include "core/ResourceText.h"
 #include "platform/os/ShellOpen.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
 #include "tables/CContacts.h"
+#include "tables/CLockRecord.h"
 #include "tables/PartyKeys.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -11,37 +15,45 @@
 IMPLEMENT_DYNAMIC(CBrowseViewTarlen, CBrowseView)
 
 BEGIN_MESSAGE_MAP(CBrowseViewTarlen, CBrowseView)
+ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
+ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateModify)
 ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateDelete)
+ON_UPDATE_COMMAND_UI(ID_LIST_DUPLICATE, OnUpdateDuplicate)
 ON_COMMAND(ID_LIST_MAIL, OnMail)
 ON_COMMAND(ID_LIST_WEBSITE, OnWebSite)
 ON_UPDATE_COMMAND_UI(ID_LIST_MAIL, OnUpdateContactLink)
 ON_UPDATE_COMMAND_UI(ID_LIST_WEBSITE, OnUpdateContactLink)
 END_MESSAGE_MAP()
 
+namespace ids = tx::res::ids;
+
 namespace {
 constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDocuments = 2005;
 } // namespace
 
-CBrowseViewTarlen::CBrowseViewTarlen(uint32_t table) : m_info(FindListTable(table)) {
-    if (m_info == nullptr)
+CBrowseViewTarlen::CBrowseViewTarlen(uint32_t table)
+    : m_tableId(table), m_info(FindListTable(table)), m_table(OpenListTable(table)) {
+    if (m_table == nullptr)
         return;
-    m_table = m_info->open();
-    if (m_table == nullptr || !m_table->IsOpen() || m_table->GetRubric() == nullptr) {
-        m_table.reset();
-        return;
-    }
-    std::vector<uint32_t> columns;
-    for (const char* name : m_info->columns)
-        if (const DVariable* variable = m_table->GetRubric()->FindVariable(name))
-            columns.push_back(variable->GetAccelerator());
-    SetList(m_table.get(), m_info->listName, std::move(columns));
+    ListLayout layout = DefaultListLayout(m_info, *m_table->GetRubric());
+    SetList(m_table.get(), layout.name, std::move(layout.columns));
     SetCardOpener(FindListCard(table));
 }
 
-CBrowseViewTarlen* CBrowseViewTarlen::DocumentList(uint8_t kind) {
-    auto* view = new CBrowseViewTarlen(kDocuments);
+CBrowseViewTarlen* CBrowseViewTarlen::KindList(uint32_t table, const char* kindField,
+                                                uint8_t kind) {
+    auto* view = new CBrowseViewTarlen(table);
     view->m_kind = kind;
+    view->m_kindField = kindField;
     return view;
+}
+
+CBrowseViewTarlen* CBrowseViewTarlen::DocumentList(uint8_t kind) {
+    return KindList(kDocuments, "TypePiece", kind);
+}
+
+CBrowseViewTarlen* CBrowseViewTarlen::PartyList(uint32_t table, uint8_t parties) {
+    return KindList(table, "TypeTiers", parties);
 }
 
 CBrowseViewTarlen::~CBrowseViewTarlen() = default;
@@ -53,11 +65,11 @@ void CBrowseViewTarlen::OnInitialUpdate() {
 
 std::unique_ptr<CBrowseGridMethod> CBrowseViewTarlen::CreateMethod() {
     auto method = CBrowseView::CreateMethod();
-    if (m_kind >= 0) {
-        // Every key offered begins with the kind; the searched segment follows it.
-        const DVariable* kind = m_table->GetRubric()->FindVariable("TypePiece");
+    const DVariable* kind =
+        m_kind >= 0 ? m_table->GetRubric()->FindVariable(m_kindField) : nullptr;
+    // Every key offered begins with the kind; the searched segment follows it.
+    if (kind != nullptr)
         method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
-    }
     return method;
 }
 
@@ -75,12 +87,63 @@ bool CBrowseViewTarlen::DeleteRecord(int32_t pos) {
     return CanDeleteRecords() && CBrowseView::DeleteRecord(pos);
 }
 
+Chaine CBrowseViewTarlen::GetRecordCode(int32_t pos) {
+    if (!IsReady() || m_table->RePos(pos) < 0)
+        return Chaine();
+    return ListRecordCode(m_tableId, m_table->GetBuffer(), m_table->GetRubric()->GetRecordLength());
+}
+
+bool CBrowseViewTarlen::ConfirmDeleteSelection(const std::vector<Chaine>& codes,
+                                               const std::vector<int32_t>& positions) {
+    for (const int32_t pos : positions)
+        if (CLockRecord::IsRecordLocked(int32_t(m_tableId), pos)) {
+            AfxMessageBox(tx::core::ResourceText(ids::kEnregistrementConsulte).c_str(),
+                          MB_OK | MB_ICONERROR);
+            return false;
+        }
+    return CBrowseView::ConfirmDeleteSelection(codes, positions);
+}
+
+bool CBrowseViewTarlen::DuplicateRecord() {
+    const ListDuplicator duplicator = FindListDuplicator(m_tableId);
+    if (!duplicator || SelectionCount() != 1 || Grid().GetSelectedPositions().empty())
+        return false;
+    const int32_t copy = duplicator(*m_table, Grid().GetSelectedPositions().front());
+    if (copy < 0 || m_table->RePos(copy) < 0)
+        return false;
+    // The copy is found by its code, in the code's order.
+    if (const DVariable* code = ListCodeVariable(*m_table->GetRubric()))
+        SortByVariable(code->GetAccelerator());
+    SearchBox().SetWindowText(GetRecordCode(copy).c_str());
+    return true;
+}
+
+void CBrowseViewTarlen::OnUpdateNew(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(HasCard());
+}
+
+void CBrowseViewTarlen::OnUpdateModify(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsPicking() ? Grid().GetNumberRows() > 0 : HasCard() && SelectionCount() == 1);
+}
+
 void CBrowseViewTarlen::OnUpdateDelete(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(CanDeleteRecords() && Grid().GetNumberRows() > 0);
+    pCmdUI->Enable(CanDeleteRecords() && (HasCard() || IsDeletedWithoutCard(m_tableId)) &&
+                   SelectionCount() > 0);
+}
+
+void CBrowseViewTarlen::OnUpdateDuplicate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(HasCard() && FindListDuplicator(m_tableId) && SelectionCount() == 1);
+}
+
+Chaine CBrowseViewTarlen::GetListTitle() const {
+    if (!IsReady())
+        return Chaine();
+    const DRubricTable& rubric = *m_table->GetRubric();
+    return rubric.GetHeader().IsEmpty() ? rubric.GetName() : rubric.GetHeader();
 }
 
 bool CBrowseViewTarlen::IsPartyList() const {
-    return IsReady() && (m_info->table == kCustomers || m_info->table == kSuppliers);
+    return IsReady() && m_info != nullptr && (m_info->table == kCustomers || m_info->table == kSuppliers);
 }
 
 void CBrowseViewTarlen::OnUpdateContactLink(CCmdUI* pCmdUI) {

@@ -13,7 +13,9 @@
 #include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
+#include "documents/CPiece.h"
 #include "tables/AppTables.h"
+#include "tables/CClient.h"
 #include "tables/CDepot.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
@@ -22,6 +24,8 @@
 #include <QFileDialog>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace ids = tx::res::ids;
 using tx::shell::CommandForm;
@@ -120,6 +124,15 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         m_nSalesKind = m_nOpeningKind = uint8_t(command.argument);
         break;
     case CommandForm::NewSalesDocument:
+        if (m_nRunMode == kRunCreatePiece || m_nRunMode == kRunOpenPiece) {
+            // The run's one document: a command arriving after it has ended does nothing.
+            if (std::exchange(m_bPieceVerbRun, true) || !PrepareCommandLinePiece())
+                return;
+            // No document window opens to end the run when it closes.
+            SayCommandWaits(command.waitsFor);
+            ExitCommandLineMode(0);
+            return;
+        }
         m_bAskSalesKind = true;
         m_bAskPurchaseKind = false;
         break;
@@ -149,6 +162,45 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         break;
     }
     SayCommandWaits(command.waitsFor);
+}
+
+bool CTarlenApp::PrepareCommandLinePiece() {
+    GCommandLineInfo info;
+    ParseCommandLine(info);
+    const GPieceKey& key = info.m_pieceKey;
+    const auto refuse = [this](uint32_t message) {
+        if (message != 0)
+            TaskMessageBox(nullptr, LoadText(message), TDCBF_OK_BUTTON, nullptr,
+                           TD_INFORMATION_ICON);
+        ExitCommandLineMode(0);
+        return false;
+    };
+    if (key.kind == 0)
+        return refuse(ids::kPieceTypeNonSupporte);
+    if (m_nRunMode == kRunCreatePiece) {
+        CClient customers;
+        char code[11] = {};
+        std::strncpy(code, info.m_strTiers.c_str(), sizeof code - 1);
+        if (customers.GetEqual(0, code, sizeof code) < 0)
+            return refuse(ids::kCodeInconnu);
+        const unsigned char* record = customers.GetBuffer();
+        m_newPieceCustomer.assign(record, record + customers.GetRubric()->GetRecordLength());
+        // A blocked account or an incomplete address has been told; a credit limit the user
+        // chose not to exceed ends the run as well.
+        if (customers.CheckAvantPiece(nullptr) || customers.CheckEncours(true)) {
+            m_newPieceCustomer.clear();
+            return refuse(0);
+        }
+    } else {
+        int32_t prefix = 0;
+        std::memcpy(&prefix, key.prefix, sizeof prefix);
+        CPiece pieces;
+        if (pieces.GetEqualPiece(char(key.kind), prefix, int32_t(key.number)) < 0)
+            return refuse(ids::kAucunePieceTrouvee);
+    }
+    m_bAskSalesKind = m_bAskPurchaseKind = false;
+    m_nSalesKind = m_nOpeningKind = key.kind;
+    return true;
 }
 
 void CTarlenApp::SayCommandWaits(uint32_t part) {

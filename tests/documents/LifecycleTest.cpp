@@ -25,7 +25,7 @@ namespace {
 // Effects that count their calls and fail at one of them.
 class FailingEffects : public DocumentEffects {
 public:
-    bool PosteLigne(const unsigned char*, const unsigned char*, bool) override { return Step(); }
+    bool PosteLigne(unsigned char*, const unsigned char*, bool) override { return Step(); }
     bool RecalculeTotaux(CPiece&) override { return Step(); }
     bool GenereEcheances(CPiece&) override { return Step(); }
     bool SupprimeEcheancesReglements(CPiece&) override { return Step(); }
@@ -42,7 +42,7 @@ private:
 // the quantity of any other) added when posted and taken back when unposted.
 class RecordingEffects : public DocumentEffects {
 public:
-    bool PosteLigne(const unsigned char* line, const unsigned char*, bool apply) override {
+    bool PosteLigne(unsigned char* line, const unsigned char*, bool apply) override {
         posted[Key(line)] += apply ? Effect(line) : -Effect(line);
         return true;
     }

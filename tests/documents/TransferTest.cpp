@@ -130,7 +130,8 @@ TEST_F(TransferTest, TextLineNamesTheSourceOnlyInATransfer) {
     Source(source, kBonLivraison, 1, 0);
     sTransfert how = Vers(kFacture);
     ASSERT_GE(Transfer(source, transferred, how), 0);
-    EXPECT_EQ(FirstLabel(transferred.Key()), "Pi\xE8" "ce d'origine S 1 du 03/02/2026");
+    EXPECT_EQ(FirstLabel(transferred.Key()),
+              "Pi\xE8" "ce d'origine Bon de livraison N\xB0 S   1 du 03/02/2026");
     how.copie = true;
     how.copierTextes = true;
     ASSERT_GE(source.GetEqualPiece(source.Key()), 0);

@@ -6,10 +6,15 @@
 #include "platform/engine/EDataTable.h"
 #include "tests/lists/ListsFixture.h"
 
+#include "platform/ui/ModalRunner.h"
+#include "tables/CLockRecord.h"
+
 #include <QApplication>
 #include <cstring>
 
 namespace {
+
+using tx::ui::ModalScript;
 
 class ProgramListTest : public ListsTest {
 protected:
@@ -34,6 +39,15 @@ protected:
         std::strncpy(reinterpret_cast<char*>(rec + 1), prefix, 3);
         std::memcpy(rec + 5, &number, sizeof number);
         ASSERT_GE(pieces.Insert(), 0);
+    }
+    bool Enabled(UINT command) {
+        struct Probe : CCmdUI {
+            void Enable(BOOL on) override { enabled = on; }
+            BOOL enabled = FALSE;
+        } probe;
+        probe.m_nID = command;
+        view->OnCmdMsg(command, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+        return probe.enabled;
     }
     Chaine Cell(int col, long row) {
         CUGCell cell;
@@ -93,6 +107,102 @@ TEST_F(ProgramListTest, DocumentsListShowsOneKind) {
         EXPECT_NE(view->Method()->GetSortTitle(key), "TypePiece");
     view->Method()->SetSearchText("FA");
     EXPECT_EQ(view->Grid().GetGridData()->GetRowsLoaded(), 2);
+}
+
+// A table without a list of its own is listed through its dictionary: the key's field first,
+// titled with the table's name, no card and nothing deleted.
+TEST_F(ProgramListTest, OtherTablesAreListedThroughTheDictionary) {
+    {
+        EDataTable methods(1902);
+        ASSERT_TRUE(methods.IsOpen());
+        for (const char* code : {"VIR", "CHQ"}) {
+            methods.InitBuffer();
+            std::strcpy(reinterpret_cast<char*>(methods.GetBuffer()), code);
+            ASSERT_GE(methods.Insert(), 0);
+        }
+    }
+    Show(new CBrowseViewTarlen(1902));
+    ASSERT_TRUE(view->IsReady());
+    EXPECT_EQ(std::string(view->GetListTitle().c_str()), "Modes de r\xE8glement");
+    EXPECT_EQ(std::string(Cell(0, 0).c_str()), "CHQ");
+    EXPECT_EQ(std::string(Cell(0, 1).c_str()), "VIR");
+    EXPECT_FALSE(view->CanDeleteRecords());
+    EXPECT_FALSE(Enabled(ID_GRID_NEW));
+    EXPECT_FALSE(Enabled(ID_GRID_DELETE));
+}
+
+// New, open, duplicate and delete follow the card: none of them without one.
+TEST_F(ProgramListTest, RecordCommandsNeedTheCard) {
+    {
+        CClient clients;
+        AddClients(clients, 3);
+    }
+    Show(new CBrowseViewTarlen(1190));
+    view->Grid().GotoRow(1);
+    for (const UINT command : {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE), UINT(ID_LIST_DUPLICATE)})
+        EXPECT_FALSE(Enabled(command)) << command;
+    view->SetCardOpener([](EDataTable&, int32_t) {});
+    for (const UINT command : {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE)})
+        EXPECT_TRUE(Enabled(command)) << command;
+    // A copy needs the table's code entry, which the cards bring.
+    EXPECT_FALSE(Enabled(ID_LIST_DUPLICATE));
+    view->Grid().GotoRow(2, false);
+    EXPECT_FALSE(Enabled(ID_GRID_OPEN));
+    EXPECT_TRUE(Enabled(ID_GRID_DELETE));
+}
+
+// The confirmation names the selected records; a record whose card is open stops the deletion
+// of the whole selection.
+TEST_F(ProgramListTest, DeletionNamesTheRecordsAndSparesALockedSelection) {
+    CClient other;
+    AddClients(other, 4);
+    Show(new CBrowseViewTarlen(1190));
+    view->SetCardOpener([](EDataTable&, int32_t) {});
+    view->Grid().GotoRow(1);
+    view->Grid().GotoRow(2, false);
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDNO, "Supprimer : \nC00001\nC00002");
+        view->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    const int32_t shown = view->Grid().GetGridData()->GetPosition(2);
+    CLockRecord::LockRecord(1190, shown);
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, "en cours de consultation sur d'autres postes");
+        view->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    CLockRecord::UnlockRecord(1190, shown);
+    EXPECT_EQ(view->Grid().GetGridData()->GetRowsLoaded(), 4);
+}
+
+// Duplicate: the table's code entry makes the copy; the list shows it found by its code and
+// opens its card.
+TEST_F(ProgramListTest, DuplicateShowsTheCopyAndOpensItsCard) {
+    {
+        CClient clients;
+        AddClients(clients, 5);
+    }
+    std::vector<int32_t> opened;
+    RegisterListDuplicator(1190, [this](EDataTable&, int32_t pos) -> int32_t {
+        CClient clients;
+        if (clients.RePos(pos) < 0)
+            return -1;
+        clients.Rec().SetsCliCode("D0001");
+        return clients.Insert();
+    });
+    Show(new CBrowseViewTarlen(1190));
+    view->SetCardOpener([&](EDataTable&, int32_t pos) { opened.push_back(pos); });
+    view->Grid().GotoRow(3);
+    EXPECT_TRUE(Enabled(ID_LIST_DUPLICATE));
+    view->SendMessage(WM_COMMAND, ID_LIST_DUPLICATE);
+    RegisterListDuplicator(1190, nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(view->Grid().GetGridData()->GetRowsLoaded(), 1);
+    EXPECT_EQ(std::string(Cell(0, 0).c_str()), "D0001");
+    EXPECT_EQ(opened[0], view->Grid().GetGridData()->GetPosition(0));
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "shell/app/ProgramListWindows.h"
+
+#include "lists/program/ListWindow.h"
+#include "lists/program/ProgramList.h"
+#include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
+
+#include <memory>
+
+namespace tx::shell {
+
+bool ProgramListWindows::Open(CBrowseViewTarlen* view) {
+    CMDIFrameWnd* frame = TarlenApp() ? TarlenApp()->GetMainFrame() : nullptr;
+    return OpenListWindow(m_template, frame, view) != nullptr;
+}
+
+bool ProgramListWindows::OpenTableList(uint32_t table) {
+    return Open(new CBrowseViewTarlen(table));
+}
+
+bool ProgramListWindows::OpenContactList(uint32_t table, int parties) {
+    return Open(CBrowseViewTarlen::PartyList(table, uint8_t(parties)));
+}
+
+bool ProgramListWindows::OpenDocumentList(uint8_t kind) {
+    return Open(CBrowseViewTarlen::DocumentList(kind));
+}
+
+void InstallProgramListWindows(CTarlenApp& app) {
+    CDocTemplate* listTemplate = NewListTemplate();
+    app.AddDocTemplate(listTemplate); // the document manager owns it
+    static std::unique_ptr<ProgramListWindows> windows;
+    windows = std::make_unique<ProgramListWindows>(*listTemplate);
+    CTarlenApp::SetListWindows(windows.get());
+}
+
+} // namespace tx::shell

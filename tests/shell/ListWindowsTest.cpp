@@ -1,0 +1,101 @@
+// The list commands with the program's list windows installed, over the demonstration dossier:
+// each list opens in a child window of the main frame showing its table's records, and the
+// lists close with the dossier.
+#include "lists/grid/GridData.h"
+#include "lists/program/ProgramList.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramListWindows.h"
+#include "shell/frame/MainFrame.h"
+#include "tests/shell/ShellTestApp.h"
+#include "tests/shell/ShellTestFolder.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListWindowsTest : public tx::test::ShellTestFolder {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
+        tx::shell::InstallProgramListWindows(*m_app);
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->IsDossierOpen());
+    }
+    void TearDown() override {
+        CTarlenApp::SetListWindows(nullptr);
+        m_app->ExitInstance();
+        m_app.reset();
+        ShellTestFolder::TearDown();
+    }
+    void Run(unsigned id) {
+        m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+    }
+    int ChildCount() const {
+        return int(m_app->GetMainFrame()->GetMdiArea()->subWindowList().size());
+    }
+    CBrowseViewTarlen* ActiveList() const {
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        return child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    }
+    static std::string Cell(CBrowseViewTarlen& list, int col, long row) {
+        CUGCell cell;
+        list.Grid().GetGridData()->GetCell(col, row, cell);
+        return cell.text.c_str();
+    }
+
+    std::unique_ptr<tx::test::ShellTestApp> m_app;
+};
+
+TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {
+    struct Case {
+        unsigned command;
+        long rows;
+        const char* firstCode;
+    };
+    // Customers and suppliers with their own lists; families and warehouses listed through
+    // the dictionary.
+    const Case cases[] = {
+        {5579, 6, "C0001"}, {5595, 3, "F0001"}, {5592, 4, "JARD"}, {20520, 2, "1"}};
+    int opened = 0;
+    for (const Case& c : cases) {
+        tx::ui::ModalScript script;
+        Run(c.command);
+        EXPECT_EQ(script.Verify(), "") << c.command;
+        ASSERT_EQ(ChildCount(), ++opened) << c.command;
+        CBrowseViewTarlen* list = ActiveList();
+        ASSERT_NE(list, nullptr) << c.command;
+        EXPECT_EQ(list->Grid().GetGridData()->GetRowsLoaded(), c.rows) << c.command;
+        EXPECT_EQ(Cell(*list, 0, 0), c.firstCode) << c.command;
+        EXPECT_FALSE(list->GetListTitle().IsEmpty()) << c.command;
+        EXPECT_EQ(m_app->GetMainFrame()->MDIGetActive()->GetWindowText(),
+                  std::string(list->GetListTitle().c_str()));
+    }
+}
+
+TEST_F(ListWindowsTest, ADocumentListShowsItsKindAndAContactListItsParties) {
+    Run(6214); // sales quotes: none in the demonstration dossier
+    CBrowseViewTarlen* quotes = ActiveList();
+    ASSERT_NE(quotes, nullptr);
+    EXPECT_EQ(quotes->Grid().GetGridData()->GetRowsLoaded(), 0);
+    Run(20186); // suppliers' contacts
+    ASSERT_NE(ActiveList(), nullptr);
+    EXPECT_NE(ActiveList(), quotes);
+    EXPECT_EQ(ChildCount(), 2);
+}
+
+TEST_F(ListWindowsTest, ListsCloseWithTheDossier) {
+    Run(5579);
+    Run(5596);
+    ASSERT_EQ(ChildCount(), 2);
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(ChildCount(), 0);
+}
+
+} // namespace
