@@ -84,6 +84,10 @@ public:
     // becomes the line's header): tax codes, costs, prices and discounts, quantity, measures,
     // texts, eco-contributions, the supplier's data on purchases and a kit's cost.
     void InitFromArticle(CArticle& items, const unsigned char* document);
+    // Fills a stock line (count, entry, exit...) of `kind` from the item `items` is positioned
+    // on: its unit cost (an entry's is the item's cost price), for a count the stock on record
+    // in the line's warehouse, its description, label, texts and measures.
+    void InitFromArticleStock(CArticle& items, int kind);
     // The DEEE levy and the furniture contribution of `scale` when the document's regime takes
     // them; with `components`, a kit's contribution is that of its component lines.
     void SetDEEE(const unsigned char* document, int scale);
@@ -116,6 +120,8 @@ protected:
 
 private:
     void CompleteBeforeWrite();
+    // The item's description becomes the line's (none when the item has none).
+    void ChargeDescription(std::string_view item);
     void InitFournisseur(const tx::rec::Article& item, const tx::rec::Piece& document);
     // The supplier reference of an item that has exactly one supplier.
     void InitReferenceUnique(std::string_view item);

@@ -74,6 +74,16 @@ double EcoMobilierUnitaire(const Article& item, const CEcoMobilier& scale, doubl
 
 } // namespace
 
+void CLigne::ChargeDescription(std::string_view item) {
+    CDescArt descriptions;
+    m_description.clear();
+    if (descriptions.GetEqualDesc(0, item) >= 0) {
+        const EBlobValue& text = descriptions.GetBlob(0);
+        if (text.GetData() != nullptr)
+            m_description.assign(text.GetData(), text.GetSize());
+    }
+}
+
 PricingReader& CLigne::Tarifs() {
     if (m_tarifs == nullptr)
         m_tarifs = std::make_unique<DossierPricingReader>();
@@ -189,13 +199,7 @@ void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
     if (l.CoefficientFormule() != 0 && l.QuantiteBase() != 0)
         m_calc->CalcQuantiteFormule();
 
-    CDescArt descriptions;
-    m_description.clear();
-    if (descriptions.GetEqualDesc(0, a.Code()) >= 0) {
-        const EBlobValue& text = descriptions.GetBlob(0);
-        if (text.GetData() != nullptr)
-            m_description.assign(text.GetData(), text.GetSize());
-    }
+    ChargeDescription(a.Code());
 
     l.SetFormuleParam1(a.Dim1());
     l.SetFormuleParam2(a.Dim2());

@@ -200,6 +200,37 @@ TEST_F(KitStock, DeletedManufacturingOrderTakesItsComponentsBack) {
     EXPECT_TRUE(Stats().empty());
 }
 
+// A stock line takes its cost by kind and, for a count, the stock on record in its warehouse
+// (the default warehouse when it has none).
+TEST_F(KitStock, StockLineFromItem) {
+    DocumentContext::Get().defaultWarehouse = "D1";
+    LigneTest reception(kEntreeStock, "A", 10, kDate);
+    reception.Rec().SetPrixRevient(6);
+    ASSERT_TRUE(stock.MajStatsLigne(reception.Rec(), true));
+    struct Case {
+        int kind;
+        const char* depot;
+        double cout, stockFichier;
+    } cases[] = {
+        {kEntreeStock, "D1", 4, 0}, // an entry at the item's cost price
+        {kInventaire, "D1", 6, 10}, // a count at the average cost, with the stock on record
+        {kInventaire, "", 6, 10},
+        {kInventaire, "D2", 6, 0},
+        {kSortieStock, "D1", 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " [" << c.depot << "]");
+        ASSERT_TRUE(stock.LitArticle("A"));
+        CLigne lines;
+        lines.InitBuffer();
+        lines.Rec().SetCodeDepot(c.depot);
+        lines.InitFromArticleStock(stock.articles, c.kind);
+        EXPECT_DOUBLE_EQ(lines.Rec().PrixRevient(), c.cout);
+        EXPECT_DOUBLE_EQ(lines.Rec().StockTheorique(), c.stockFichier);
+        EXPECT_EQ(std::string(lines.Rec().Designation()), "Item A");
+    }
+}
+
 // A delivered line moves its order line's delivered quantity; the order's remaining quantity
 // stays posted as the customer orders of the item.
 TEST_F(KitStock, DeliveredLineMovesItsOrderLine) {
