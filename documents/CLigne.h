@@ -77,6 +77,9 @@ public:
         InitPrix(reader, items, item, fromItem, true);
     }
 
+    // Prices the current line again from the item `items` is positioned on, with the item's and
+    // the header's customer's discount codes.
+    void RepriseArticle(CArticle& items, bool fromItem);
     // Fills the current line from the item `items` is positioned on and from `document` (which
     // becomes the line's header): tax codes, costs, prices and discounts, quantity, measures,
     // texts, eco-contributions, the supplier's data on purchases and a kit's cost.

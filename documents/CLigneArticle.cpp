@@ -80,6 +80,21 @@ PricingReader& CLigne::Tarifs() {
     return *m_tarifs;
 }
 
+void CLigne::RepriseArticle(CArticle& items, bool fromItem) {
+    const Piece h = Entete(GetHeader());
+    const Article a = items.Rec();
+    std::string remiseClient;
+    if (IsVente(int8_t(h.TypePiece()))) {
+        GDataTable customers(tx::rec::Client::kTable);
+        const std::string key = KeyText(h.CodeTiers(), kTiersLength);
+        if (customers.GetEqual(0, key.data(), kTiersLength) >= 0)
+            remiseClient = tx::rec::Client(customers.GetBuffer()).CodeIssuFamille1();
+    }
+    const std::string code(a.Code()), famille(a.CodeFam()), remiseArticle(a.TexteFam1());
+    InitPrixArticle(Tarifs(), items, PriceInputs{code, famille, remiseArticle, remiseClient},
+                    fromItem);
+}
+
 void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
     SetHeader(document);
     const Piece h = Entete(document);
@@ -127,16 +142,7 @@ void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
     }
     l.SetDateLivraison(h.DateSeconde());
 
-    std::string remiseClient;
-    if (vente) {
-        GDataTable customers(tx::rec::Client::kTable);
-        const std::string key = KeyText(h.CodeTiers(), kTiersLength);
-        if (customers.GetEqual(0, key.data(), kTiersLength) >= 0)
-            remiseClient = tx::rec::Client(customers.GetBuffer()).CodeIssuFamille1();
-    }
-    const std::string code(a.Code()), famille(a.CodeFam()), remiseArticle(a.TexteFam1());
-    InitPrixArticle(Tarifs(), items, PriceInputs{code, famille, remiseArticle, remiseClient},
-                    true);
+    RepriseArticle(items, true);
 
     l.SetModeTPF(a.CalculTPF());
     double quantite = a.QuantiteDefaut();

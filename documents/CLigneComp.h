@@ -61,6 +61,10 @@ public:
     // null. One transaction: false, with nothing written, when a component could not be.
     bool GenererComposants(unsigned char* line, const unsigned char* previous,
                            const unsigned char* document, bool recalculer, bool arrondir);
+    // When the components of kit line `line` no longer add up to its price (by more than 1),
+    // each one found in the kit definition takes its share of the line's gross price for the
+    // document's price list; false when a rewrite fails.
+    bool AjusterPrixAuKit(const unsigned char* line, const unsigned char* document);
     // Rounds the gross unit prices of every component of `line` and writes them back.
     bool ArrondirPrixComposants(const unsigned char* line);
 

@@ -319,3 +319,22 @@ bool CLigneComp::ArrondirPrixComposants(const unsigned char* line) {
     }
     return true;
 }
+
+bool CLigneComp::AjusterPrixAuKit(const unsigned char* line, const unsigned char* document) {
+    const Ligne l(const_cast<unsigned char*>(line));
+    double somme = 0;
+    for (int32_t pos = GetFirstForLigne(line); pos >= 0; pos = GetNext())
+        somme += Rec().Quantite() * Rec().PrixUnitaireHT();
+    if (std::fabs(somme - l.Quantite() * l.PrixUnitaireHT()) <= 1)
+        return true;
+    CComposant definition;
+    const int liste = ListeDocument(DocumentOf(document));
+    for (int32_t pos = GetFirstForLigne(line); pos >= 0; pos = GetNext()) {
+        if (!ReadDefinition(definition, Rec().CodeArticle(), l.CodeArticle()))
+            continue;
+        Rec().SetPrixUnitaireHT(definition.Rec().PctPrix(liste) * l.PrixUnitaireHT() / 100.0);
+        if (Update(pos) < 0)
+            return false;
+    }
+    return true;
+}

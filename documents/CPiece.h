@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class CArticle;
 class CFraisPort;
 class ChoiceList;
 class CLiensPieces;
@@ -62,6 +63,10 @@ struct sTransfert {
     bool garderZero = false;     // item lines left with no quantity are written all the same
     bool copierTextes = false;   // text lines are written too
     bool numeroter = true;       // the target takes the next number of its kind
+    bool rechargerTiers = false; // the target's customer or supplier is read again
+    bool datesCible = false;     // movement dates from the target's date
+    bool depotTiers = false;     // the warehouse of the target's customer or supplier
+    bool repriser = false;       // item lines priced again from their items
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
@@ -117,8 +122,16 @@ public:
     // Posts (or takes off) every item line of the current document, with their margins, and
     // rewrites the lines with the costs they were posted at; false when a rewrite fails.
     bool MajStockLignes(bool apply);
+    // Whether the lines of the document in the buffer move stock: those of a document carried
+    // over do not, except an invoice's and a till receipt's with no next document.
+    bool PosteStock() const;
     // Takes every line of the current document off the stock and statistics.
     void AnnuleStockPiece();
+    // For an item line taken from an order line (its origin identifier): moves the line's
+    // quantity into (apply) or out of the order line's delivered quantity, the order line's
+    // stock posting taken off before and posted again after with what then remains of it.
+    // `origine` is positioned on the order. False when the order line could not be rewritten.
+    bool MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, bool apply);
     // Before sales documents are copied, transferred or grouped: true when the items they take
     // out are in stock, or when the user chooses to go on although some are short. The current
     // document with `courante`, else every document of the range; `negation` turns the
@@ -162,6 +175,14 @@ public:
     // Payments total, first payment's method and deducted down payments; with a target the
     // payments are copied into it. False when a copy could not be written.
     bool CalcReglements(CPiece* target, bool convertir);
+    // For an invoice or supplier invoice: gives each due date the document's total due and
+    // the document the due dates' total and common payment method; true while the amounts
+    // paid on the due dates are explained by the document's payments. Otherwise the due dates
+    // go, with their payment links (false). Other kinds answer true.
+    bool VerifieEcheances();
+    // The payments received with the document (3705) plus the payments attached to no
+    // document that settle one of its due dates.
+    double CalcReglementsEcheances();
     // Copies the document, its payments, due dates and lines into `target` (the working copy),
     // in one transaction undone when a step fails or the user cancels. True only for stock
     // documents once complete; false when cancelled, failed and for other kinds.
@@ -195,6 +216,29 @@ public:
     // Gives every VAT rate of the dossier a slot among the document's codes (its own code's
     // slot); false when that slot already holds another rate.
     bool CompleteTauxTVA();
+    // The payment-method code of the own payment conditions of the document's customer or
+    // supplier into `code`; false, with `code` zeroed, when the party does not exist.
+    bool GetModeReglementTiers(char (&code)[7]) const;
+    // Whether the document it was carried over to (2886) still exists; when it is gone, the
+    // document (at `pos`) loses its link and, for a quote, its transfer status, rewritten
+    // under its lock (`verrouille`: the caller holds it and keeps it).
+    bool VerifiePieceLiee(int32_t pos, bool verrouille);
+    // Whether the customer (orders, delivery notes, invoices, till receipts; quotes with
+    // `devis`), the supplier (orders, receptions, invoices) or the representative (sales
+    // documents) has a document: any, or with a valid `depuis`, one in the dossier currency
+    // dated from then to today (the representative's in any currency).
+    static bool ExistePiecesClient(std::string_view code, const EDate& depuis, bool devis);
+    static bool ExistePiecesFournisseur(std::string_view code, const EDate& depuis);
+    static bool ExistePiecesRepresentant(std::string_view code, const EDate& depuis);
+    // Reads the last document of `kind` into this table; true when `autre` is another document
+    // dated before it.
+    bool IsAnterieurDernierePiece(int kind, const CPiece* autre);
+    // False when a delivery note's, reception's or invoice's item line is delivered after
+    // `date`; other kinds answer true.
+    bool IsLivraisonApres(const EDate& date);
+    // The document's title ("Facture N° FA  12"; "Nouvelle Facture" while it is being created),
+    // also kept in the record.
+    Chaine GetTitre(bool creation);
     // False for a validated invoice, a transferred document, an accepted or refused quote, and
     // a quote in progress unless the company keeps those modifiable.
     bool IsModifiable() const;
@@ -220,6 +264,13 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
+    // The unit cost of the item `articles` holds, in the document's currency.
+    double CoutArticle(CArticle& articles) const;
+    void AjouteMarge(double part, bool apply);
+    // Posts (or takes off) the component lines of the current line, whose item has type
+    // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.
+    void MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
+                            bool marge);
     void CompleteDateSeconde();
     void CopyModeReglPremier();
     void AjouteLienPiece();

@@ -145,6 +145,7 @@ void CPiece::CalcExtensions() {
         piece.SetCategoriePrix(0);
     piece.SetTicketNumero1(piece.Numero() / 10000);
     piece.SetTicketNumero2(uint16_t(piece.Numero() % 10000));
+    GetTitre(false);
     StatutTexte();
     m_totaux->CalcMarges();
     m_totaux->CalcRemiseTTC(false);

@@ -11,6 +11,7 @@
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
 #include "tables/ChoiceList.h"
+#include "tables/TitresPieces.h"
 
 #include <cstring>
 
@@ -108,6 +109,14 @@ bool CPiece::CompleteTauxTVA() {
         }
     });
     return ok;
+}
+
+Chaine CPiece::GetTitre(bool creation) {
+    Piece piece = Rec();
+    const Chaine titre = tx::pieces::TitrePiece(piece.TypePiece(), piece.Prefixe(), piece.Numero(),
+                                                piece.TotalHT(), creation);
+    piece.SetTitre(titre.c_str());
+    return titre;
 }
 
 bool CPiece::IsModifiable() const {

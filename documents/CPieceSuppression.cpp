@@ -6,11 +6,13 @@
 #include "documents/CPieceTxt.h"
 #include "documents/DocumentEffects.h"
 #include "documents/PieceLivraison.h"
+#include "documents/PieceSuppressionSuites.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/LiensPieces.h"
 #include "resources/StringIds.h"
+#include "tables/ArticleSatellites.h"
 #include "tables/TableTransaction.h"
 
 #include <algorithm>
@@ -119,8 +121,7 @@ bool CPiece::CheckSuppression(CWnd* parent) {
                 const uint32_t id = rec.PartiellementLivre() != 0 && rec.EtatTransfert() == 0
                                         ? ids::kPieceLivreePartiellement
                                         : ids::kPieceTransferee;
-                Chaine title;
-                title.Format("%s %d", std::string(key.Prefixe()).c_str(), key.numero);
+                const Chaine title = linked.GetTitre(false);
                 content.Format(ResourceText(id).c_str(), Prefixe(rec).c_str(), rec.Numero(),
                                title.c_str());
                 Refuse(parent, content);
@@ -177,6 +178,8 @@ bool CPiece::DeleteOne(int32_t pos) {
         ok = ok && m_lignes->DeleteOne(m_lignes->GetCurrent());
     }
     m_lignes->SetKeyRange(0, nullptr, 0, nullptr, 0);
+    if (ok && m_sideEffects && Rec().TypePiece() == kOrdreFabrication)
+        RetireComposantsFabrication(*m_lignesComp);
     if (ok) {
         EDeleteGuard bracket(m_lignesComp.get());
         ok = m_lignesComp->GetFirst() < 0 || m_lignesComp->DeleteLoop();
@@ -200,13 +203,26 @@ bool CPiece::DeleteOne(int32_t pos) {
         ok = ok && (links.GetFirst() < 0 || links.DeleteLoop());
         links.SetKeyRange(0, nullptr, 0, nullptr, 0);
     }
-    ok = ok && RePos(self) >= 0 && GDataTable::DeleteOne(self);
-    // The document's identifier and text.
+    ok = ok && RePos(self) >= 0;
+    std::vector<unsigned char> supprimee(GetBuffer(), GetBuffer() + Piece::kStoredLength);
+    ok = ok && GDataTable::DeleteOne(self);
+    // The document's identifier and text; what its customer or supplier, or its counted items,
+    // kept of it.
     if (ok && m_sideEffects) {
         CPieceID ids;
         CPieceTxt texts;
         ok = ids.DeletePiece(key) != 0 &&
              (texts.GetEqualPiece(key) < 0 || texts.DeleteOne(texts.GetCurrent()));
+        const Piece rec(supprimee.data());
+        const int kind = rec.TypePiece();
+        if (kind == kFacture || kind == kTicket || kind == kFactureFournisseur)
+            ok = ok && MajDerniereFactureTiers(rec);
+        if (kind == kInventaire) {
+            CArtInventaire inventaires;
+            char prefixe[4];
+            std::memcpy(prefixe, supprimee.data() + 1, sizeof prefixe);
+            ok = ok && inventaires.DeleteInventaire(prefixe, rec.Numero());
+        }
     }
     if (ok && m_sideEffects)
         ok = MajLiensOrigines(links, origins);

@@ -5,6 +5,7 @@
 #include "documents/CLiensPieces.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentEffects.h"
+#include "documents/PieceTransfertEntete.h"
 #include "documents/PieceTransfertLignes.h"
 
 #include "documents/CPieceTxt.h"
@@ -76,6 +77,8 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
     Piece cible = target.Rec();
     cible.SetTypePiece(int8_t(to));
     ResetEtat(cible);
+    if (!PrepareEnteteTransfert(*this, target, how))
+        return -1;
     const bool checkStock = from >= kFactureAcompte && to >= kFactureAcompte && to != kDevis &&
                             (how.copie || !(from == kBonLivraison && to == kFacture));
     if (!how.essai && checkStock && !effects.CheckRuptureStock(target, how.negatif))
@@ -130,6 +133,7 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
         cible.SetEtatDevis(0);
         cible.SetCommentaireEtatDevis("");
     }
+    TermineEnteteTransfert(target, how);
     ok = ok && effects.RecalculeTotaux(target);
     const int32_t result = ok ? target.Insert() : -1;
     ok = result >= 0;

@@ -1,6 +1,7 @@
 // Whether a document may be worked on: held by another user (lock row and record lock), or
 // excluded by a batch operation running on another workstation (marker files).
 #include "documents/CPiece.h"
+#include "tables/TitrePiece.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -46,11 +47,9 @@ bool CheckCommandes(const OrderMarkers& m, const Chaine& kindName, int own, cons
     return own == int(m.transfer) || !held(m.transfer, m.transferMessage, Chaine());
 }
 
-// The document named in messages: its prefix and number.
+// The document named in messages: its title.
 Chaine Titre(const sPieceKey& key) {
-    Chaine titre;
-    titre.Format("%s %d", std::string(key.Prefixe()).c_str(), key.numero);
-    return titre;
+    return tx::tables::TitrePiece(uint8_t(key.type), key.Prefixe(), key.numero);
 }
 } // namespace
 

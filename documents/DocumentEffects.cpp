@@ -1,8 +1,9 @@
 #include "documents/DocumentEffects.h"
 
+#include "documents/EffetsDossier.h"
+
 namespace {
-DocumentEffects g_default;
-DocumentEffects* g_current = &g_default;
+DocumentEffects* g_installed = nullptr;
 } // namespace
 
 bool DocumentEffects::CalcTotalEcheances(CPiece&, bool) {
@@ -19,11 +20,11 @@ bool DocumentEffects::ApresEcriture(CPiece&, bool) {
 }
 
 DocumentEffects& DocumentEffects::Get() {
-    return *g_current;
+    return g_installed != nullptr ? *g_installed : tx::documents::EffetsDossier::Instance();
 }
 
 DocumentEffects* DocumentEffects::Install(DocumentEffects* effects) {
-    DocumentEffects* previous = g_current == &g_default ? nullptr : g_current;
-    g_current = effects != nullptr ? effects : &g_default;
+    DocumentEffects* previous = g_installed;
+    g_installed = effects;
     return previous;
 }

@@ -1,7 +1,8 @@
 // What totalling, writing, deleting and transferring a document reach in tables that other parts
 // of the program keep: the document's due dates and payments, the stock posting of its lines,
-// its customer's or supplier's running figures and the document identifiers. The program
-// installs the implementations as they exist; the default one does nothing and succeeds. Every
+// its customer's or supplier's running figures and the document identifiers. The documents
+// library's own implementation (EffetsDossier) is in force unless another is installed; this
+// base does nothing and succeeds, so that a test overrides only the steps it watches. Every
 // step answers false when it could not write, so that the document operation is undone as a
 // whole.
 #pragma once
@@ -27,8 +28,9 @@ public:
 
     // Posts (apply) or takes back one line of the document `header` into stock and statistics,
     // with the line's figures as they stand: a line whose figures change is taken back before
-    // and posted again after.
-    virtual bool PosteLigne(const unsigned char*, const unsigned char*, bool) { return true; }
+    // and posted again after. Posting leaves in `line` the costs it was posted with; a caller
+    // that keeps the line writes it with them, so that taking it back is an exact mirror.
+    virtual bool PosteLigne(unsigned char*, const unsigned char*, bool) { return true; }
     // Recomputes the totals of the document in the buffer before it is written.
     virtual bool RecalculeTotaux(CPiece&) { return true; }
     // Generates the due dates of a new invoice.
@@ -43,6 +45,7 @@ public:
     virtual bool CheckReglementsPointes(CPiece&, bool) { return true; }
 
     static DocumentEffects& Get();
-    // Makes `effects` the program's (null restores the default); returns the one replaced.
+    // Makes `effects` the program's (null restores the library's own); returns the one
+    // replaced, null for the library's own.
     static DocumentEffects* Install(DocumentEffects* effects);
 };

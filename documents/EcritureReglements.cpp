@@ -136,11 +136,9 @@ bool EcritPaiements(CPiece& piece, const DecisionsAcompte& decisions, CPieceTemp
         } else if (p.RefExterne1() != 0 || p.RefExterne2() != 0) {
             r.SetTexte(p.TextePaiement());
         } else if (r.Texte().empty() && p.EcheancesFigees() == 0) {
-            Chaine titre(std::string(p.Prefixe()).c_str());
-            titre += Chaine().Format(" %d", p.Numero());
             r.SetTexte(Chaine()
                            .Format(tx::core::ResourceText(tx::res::ids::kAcompteSur).c_str(),
-                                   titre.c_str())
+                                   piece.GetTitre(false).c_str())
                            .c_str());
         }
         if (AttendFacture(r) &&

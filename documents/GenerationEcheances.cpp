@@ -190,17 +190,81 @@ bool InsereInstalments(CGEcheance& echeances, CPiece& piece, const ConditionRegl
     return true;
 }
 
-bool EcheancesPiece::GenereEcheances(CPiece& piece, bool liens) {
-    // A failure puts the document's buffer back with the due dates the rollback restores.
+bool EcritProtege(CPiece& piece, const std::function<bool()>& ecrit) {
     const std::vector<unsigned char> avant(piece.GetBuffer(),
                                            piece.GetBuffer() + piece.GetSizeBuffer());
-    const bool ok = piece.HasSideEffects()
-                        ? tx::parties::DoInTransaction(piece, [&] { return Genere(piece, liens); })
-                        : Genere(piece, liens);
+    const bool ok =
+        piece.HasSideEffects() ? tx::parties::DoInTransaction(piece, [&] { return ecrit(); })
+                               : ecrit();
     if (!ok)
         std::memcpy(piece.GetBuffer(), avant.data(), avant.size());
     return ok;
 }
+
+bool EcheancesPiece::GenereEcheances(CPiece& piece, bool liens) {
+    return EcritProtege(piece, [&] { return Genere(piece, liens); });
+}
+
+bool GenereEcheancesReglements(CPiece& piece, bool lier, bool garderImpayees) {
+    return EcritProtege(piece, [&] {
+        Piece p = piece.Rec();
+        const TableDe<CGEcheance> echeances = EcheancesDe(piece);
+        const TableDe<CPaiement> paiements = PaiementsDe(piece);
+        std::unique_ptr<CEchLink> liens =
+            piece.HasSideEffects() ? std::make_unique<CEchLink>() : nullptr;
+        echeances->SetReadLinks(false);
+        paiements->SetReadLinks(false);
+        double impayees = 0;
+        if (garderImpayees) {
+            // Only due dates made from payments carry links.
+            if (liens != nullptr &&
+                !liens->DeleteLiensPiece(IsCoteFournisseur(p.TypePiece()) ? 2 : 0, p.CodeTiers(),
+                                         p.Prefixe().data(), p.Numero()))
+                return false;
+            echeances->SetCurKey(0);
+            echeances->SetKeyRange(0, p.Data(), sizeof(sPieceKey), nullptr, 0);
+            EDeleteGuard guard(&*echeances);
+            const GEcheance e = echeances->Rec();
+            for (int32_t pos = echeances->GetFirst(); pos >= 0; pos = echeances->GetNext()) {
+                if (e.Regle() == 0)
+                    impayees += e.Montant();
+                else if (!echeances->DeleteOne(pos))
+                    return false;
+            }
+        } else if (!SupprimeEcheances(*echeances, liens.get(), p)) {
+            return false;
+        }
+        if (!EcheancesDesPaiements(piece, *echeances, *paiements, lier ? liens.get() : nullptr))
+            return false;
+        p.SetTotalEcheances(Arrondi(p.TotalEcheances() + impayees));
+        return true;
+    });
+}
+
+bool TiersExiste(const CPiece& piece) {
+    const Piece p = piece.Rec();
+    return LitTiers(p, *TableTiers(p));
+}
+
+} // namespace tx::documents
+
+bool CPiece::GetModeReglementTiers(char (&code)[7]) const {
+    using namespace tx::documents;
+    std::memset(code, 0, sizeof code);
+    const Piece p = Rec();
+    const std::unique_ptr<GDataTable> tiers = TableTiers(p);
+    if (!LitTiers(p, *tiers))
+        return false;
+    // The method code sits 60 bytes into the party's condition block, as in the document's.
+    constexpr uint32_t kCodeDansCondition = 60;
+    const uint32_t bloc = IsCoteFournisseur(p.TypePiece())
+                              ? tx::rec::Fourn::kConditionReglementOffset
+                              : tx::rec::Client::kEcheanceJoursOffset;
+    std::memcpy(code, tiers->GetBuffer() + bloc + kCodeDansCondition, sizeof code);
+    return true;
+}
+
+namespace tx::documents {
 
 bool LoadConditionsReglement(CPiece& piece, bool force) {
     Piece p = piece.Rec();

@@ -5,6 +5,8 @@
 
 #include "documents/ConditionReglement.h"
 
+#include <functional>
+
 class CGEcheance;
 class CPiece;
 
@@ -28,6 +30,20 @@ public:
     bool GenereEcheances(CPiece& piece, bool liens) override;
 };
 
+// The due dates made from the document's payments, rebuilt on their own (settled due dates,
+// linked to their payments with `liens`); with `garderImpayees` the due dates nothing was paid
+// on stay. The payment grid calls it after a payment was written or deleted.
+bool GenereEcheancesReglements(CPiece& piece, bool liens, bool garderImpayees);
+// After an invoice's (or supplier invoice's) payments changed: its due dates built again, one
+// settled due date per payment under a new matching number, instalments of its condition for
+// the rest. A document whose due dates are fixed, or of another kind, is left alone. False,
+// with the document's buffer as it was and nothing written, when a write fails.
+bool RegenereEcheancesFacture(CPiece& piece);
+// Runs `ecrit` in one transaction for a stored document; a failure puts the document's buffer
+// back, the rollback its records.
+bool EcritProtege(CPiece& piece, const std::function<bool()>& ecrit);
+// Whether the document's customer (or supplier) exists: without one no due date is generated.
+bool TiersExiste(const CPiece& piece);
 // Loads the document's payment condition from its method code, else from its party's own
 // condition or method; without `force` a condition already there stays. False when it could
 // not be loaded (no party, or a party that does not exist).

@@ -3,11 +3,15 @@
 
 #include "documents/DocumentEffects.h"
 
+#include "documents/CCalculLignePrivate.h"
+#include "documents/DocumentContext.h"
 #include "tables/CSociete.h"
+#include "tables/TextesCles.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using tx::rec::Ligne;
 using tx::rec::Piece;
@@ -61,7 +65,7 @@ bool TransfertLignes::HeaderLine() {
     const Piece source = m_source.Rec();
     std::string label(company.LibellePieceOrigine());
     if (company.Option2546() != 0)
-        label += std::string(source.Prefixe()) + " " + std::to_string(source.Numero()) + " ";
+        label += std::string(m_source.GetTitre(false).c_str()) + " ";
     label += std::string(company.LibelleDu());
     if (company.Option2547() != 0)
         label += source.DatePiece().FormatStyle(3).c_str(); // day/month/year
@@ -90,8 +94,11 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     line.Data()[kOctetNonUtilise] = 0;
     SetTargetKey(line.Data(), m_target);
     line.SetDateLigne(cible.DatePiece());
-    if (m_how.copie || !line.DateLivraison().IsValid())
+    if (m_how.copie || m_how.datesCible || !line.DateLivraison().IsValid())
         line.SetDateLivraison(cible.DateSeconde());
+    // A third party read again may bear no VAT.
+    if (m_how.rechargerTiers && !TaxesPermises(cible))
+        lines->ZeroTaxesEco();
     const bool item = IsItem(source);
     // What the order line passes on (all that is left of it, or the caller's part of it) and
     // what the target gets of it: nothing from a line delivered beyond its quantity.
@@ -113,9 +120,15 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     line.SetCodeTiers(cible.CodeTiers());
     if (line.CodeRepresentant().empty())
         line.SetCodeRepresentant(cible.CodeRepresentant());
+    if (m_how.depotTiers)
+        line.SetCodeDepot(cible.CodeDepot());
+    if (line.CodeDepot().empty())
+        line.SetCodeDepot(DocumentContext::Get().defaultWarehouse.c_str());
     if (line.CodeDevise().empty())
         line.SetCodeDevise(m_source.Rec().CodeDevise());
     line.SetPrixTTC(cible.ModeTTC());
+    if (source.TypeLigne() == CLigne::kArticle)
+        Reprise(*lines);
     if (m_how.negatif) {
         line.SetQuantite(-line.Quantite());
         line.SetQuantiteBase(-line.QuantiteBase());
@@ -140,8 +153,34 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0
                               ? m_descriptions.Text()
                               : std::string());
-    return lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data()) &&
-           effects.PosteLigne(line.Data(), m_target.GetBuffer(), true);
+    // Posted before it is written, so that it is stored with the costs it was posted with.
+    return effects.PosteLigne(line.Data(), m_target.GetBuffer(), true) &&
+           lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data());
+}
+
+// Priced again from the item (with the caller's flag), or filled again from it when the price
+// list changed, keeping the quantity, and the line as it was when the item gives no price.
+void TransfertLignes::Reprise(CLigne& lines) {
+    const bool listeChangee = m_target.Rec().CategoriePrix() != m_source.Rec().CategoriePrix();
+    if (!m_how.repriser && !listeChangee)
+        return;
+    const std::string key = KeyText(lines.Rec().CodeArticle(), 17);
+    if (m_articles.GetEqual(0, key.data(), 17) < 0)
+        return;
+    lines.SetHeader(m_target.GetBuffer());
+    Ligne line = lines.Rec();
+    if (m_how.repriser) {
+        lines.ResetCalcul();
+        lines.RepriseArticle(m_articles, true);
+    }
+    if (!listeChangee)
+        return;
+    std::vector<unsigned char> avant(lines.GetBuffer(), lines.GetBuffer() + Ligne::kBufferLength);
+    const Ligne copie(avant.data());
+    lines.InitFromArticle(m_articles, m_target.GetBuffer());
+    if (line.PrixUnitaireHT() == 0 && line.PrixUnitaireTTC() == 0)
+        std::memcpy(lines.GetBuffer(), avant.data(), avant.size());
+    line.SetQuantite(copie.Quantite());
 }
 
 bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
@@ -171,8 +210,12 @@ bool TransfertLignes::Components(const unsigned char* sourceLine,
         comp.SetQuantiteLivree(0);
         comp.SetQuantiteALivrer(0);
         comp.SetDateLigne(cible.DatePiece());
-        if (m_how.copie || !comp.DateLivraison().IsValid())
+        if (m_how.copie || m_how.datesCible || !comp.DateLivraison().IsValid())
             comp.SetDateLivraison(cible.DateSeconde());
+        if (m_how.depotTiers)
+            comp.SetCodeDepot(cible.CodeDepot());
+        if (comp.CodeDepot().empty())
+            comp.SetCodeDepot(DocumentContext::Get().defaultWarehouse.c_str());
         if (m_how.negatif)
             comp.SetQuantite(-comp.Quantite());
         if (targets->Insert() < 0)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "documents/CPiece.h"
+#include "tables/CArticle.h"
 
 namespace tx::documents {
 
@@ -21,6 +22,7 @@ private:
     bool HeaderLine();
     bool Line(CLigne& sources, int32_t pos);
     // The order line at `pos` of `sources` has passed on `passed` more.
+    void Reprise(CLigne& lines);
     bool PasseLigne(CLigne& sources, int32_t pos, double passed);
     bool Components(const unsigned char* sourceLine, const unsigned char* targetLine);
 
@@ -34,6 +36,7 @@ private:
     // Readers of the source lines' descriptions and component lines, opened once.
     CLigDesc m_descriptions;
     CLigneComp m_components;
+    CArticle m_articles;
 };
 
 } // namespace tx::documents

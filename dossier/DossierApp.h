@@ -71,9 +71,16 @@ private:
     static int32_t ReadDossierRecord(EDataTable& record);
     bool ReadSociete();
     bool WriteSociete();
+    // Runs `step` in one transaction of the dossier; when it succeeded, `mark` sets its marker
+    // in the dossier record, which is written in the same transaction. On failure everything
+    // is rolled back and the record read again; true when committed.
+    bool RunInTransaction(const std::function<bool()>& step,
+                          const std::function<void(tx::dossier::DossierRecordView)>& mark);
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when
     // the step succeeded.
     void RunMarkedStep(tx::dossier::RecordFlag flag, tx::dossier::UpgradeStep step);
+    // A step whose marker lies outside the dossier's tables, in one transaction of its own.
+    bool RunUnmarked(tx::dossier::UpgradeStep step);
     void RunUpgradeLevels();
     // Runs a machine-wide one-shot request and clears it.
     void HonourRequest(const char* value, tx::dossier::UpgradeStep step);

@@ -7,6 +7,7 @@
 #include "dossier/DossierRegistrySettings.h"
 #include "dossier/DossierTemplate.h"
 #include "tables/DossierTables.h"
+#include "upgrade/UpgradeSteps.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -86,6 +87,8 @@ int RunDossierVerb(int argc, char** argv) {
     tx::dossier::UpgradeSteps steps;
     tx::tables::RegisterDossierTables(steps);
     DossierApp app(shell, settings, steps);
+    tx::upgrade::RegisterUpgradeSteps(steps, {[&app] { return app.GetSociete(); },
+                                              [] { return false; }});
     CTarlenMultiDocTemplate dossiers(app, shell, settings);
     CTarlenDoc* document = nullptr;
     if (create) {

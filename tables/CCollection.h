@@ -24,8 +24,13 @@ public:
     tx::rec::Collection Rec() const { return tx::rec::Collection(GetBuffer()); }
 
     bool IsInFilter() override;
-    // False when an item carries the collection; says so under `parent` when `signaler`.
+    // False when an item or a master item carries the collection; says so under `parent`
+    // when `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler);
+
+    // The dossier calls its collections by other words: every dictionary text that names them
+    // follows (in memory; the caller saves the dictionary). Nothing without both words.
+    static void RenommerCollection(const Chaine& pluriel, const Chaine& singulier);
 
     const FiltreCollection* Filtre = nullptr;
 };

@@ -120,7 +120,7 @@ int32_t CEchLink::InsertLienPiece(const unsigned char* paiement, const unsigned 
     return EDataTable::Insert();
 }
 
-bool CEchLink::DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
+int32_t CEchLink::SetRangePiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                                 int32_t numero) {
     // Key 1: side, party, then the document's prefix and number.
     unsigned char key[1 + tx::parties::kCodeWidth + 8] = {kind};
@@ -130,6 +130,12 @@ bool CEchLink::DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const 
     std::memcpy(key + 1 + tx::parties::kCodeWidth + 4, &numero, 4);
     SetCurKey(kKeyPiece);
     SetKeyRange(kKeyPiece, key, int(sizeof key), nullptr, 0);
+    return GetFirst();
+}
+
+bool CEchLink::DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
+                                int32_t numero) {
+    SetRangePiece(kind, codeTiers, prefixe, numero);
     EDeleteGuard guard(this);
     for (int32_t pos = GetFirst(); pos >= 0; pos = GetFirst())
         if (!DeleteOne(pos))

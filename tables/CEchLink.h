@@ -29,6 +29,9 @@ public:
     int32_t InsertLienPiece(const unsigned char* paiement, const unsigned char* piece);
     // Removes every link of one party.
     bool DeleteLiensTiers(uint8_t kind, std::string_view code);
+    // Restricts the links to the due dates of one document of a party; the first one's position.
+    int32_t SetRangePiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
+                          int32_t numero);
     // Deletes every link to the due dates of one document of a party; false when one stays.
     bool DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                           int32_t numero);

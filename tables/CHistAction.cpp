@@ -1,5 +1,6 @@
 // Customer-relations history.
 #include "tables/CHistAction.h"
+#include "tables/TitrePiece.h"
 
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
@@ -88,7 +89,7 @@ void CHistAction::CalcExtensions() {
     HistAction rec = Rec();
     Chaine titre;
     if (rec.TypePiece() != 0 && (!rec.Prefixe().empty() || rec.Numero() != 0))
-        titre.Format("%s %d", std::string(rec.Prefixe()).c_str(), rec.Numero());
+        titre = tx::tables::TitrePiece(uint8_t(rec.TypePiece()), rec.Prefixe(), rec.Numero());
     rec.SetTitrePiece(titre.c_str());
     rec.SetLibelleType(LibelleType(rec.TypeAction()).c_str());
 }

@@ -78,7 +78,7 @@ void CLockRecord::UnlockRecord(int32_t table, int32_t pos) {
     locks.DeleteOne(row);
 }
 
-bool CLockRecord::IsRecordLocked(int32_t table, int32_t pos) {
+bool CLockRecord::IsRecordLocked(int32_t table, int32_t pos, uint32_t ownUses) {
     if (pos == -1)
         return false;
     CLockRecord locks;
@@ -90,8 +90,11 @@ bool CLockRecord::IsRecordLocked(int32_t table, int32_t pos) {
     PaddedPoste poste;
     for (int32_t row = locks.GetFirst(); row >= 0; row = locks.GetNext()) {
         if (std::memcmp(locks.GetBuffer() + LockRecord::kPosteIdOffset, poste.bytes,
-                        kPosteWidth) == 0)
-            return true;
+                        kPosteWidth) == 0) {
+            if (locks.Rec().NbUtilisations() > ownUses)
+                return true;
+            continue;
+        }
         if (!locks.MultipleLock(row, false))
             return true;
         locks.UnlockMultiple(row);

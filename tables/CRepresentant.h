@@ -7,6 +7,8 @@
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
 
+class CWnd;
+
 // What a commission was computed on, and the date of the payment that triggered it.
 struct ResultatCommission {
     double base = 0;
@@ -23,6 +25,9 @@ public:
 
     tx::rec::Representant Rec() const { return tx::rec::Representant(GetBuffer()); }
 
+    // False, with the reason in a message box on `parent` when `report`, while a customer or
+    // a sales document names the representative.
+    bool IsSupprimable(CWnd* parent, bool report);
     // A new representative has its seven switches on.
     void InitBuffer() override;
     void CalcExtensions() override;

@@ -65,7 +65,7 @@ bool CClient::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux,
     }
     tx::imports::ResoutCode(record, "CodeFamille", tx::rec::FamCli::kTable, 7);
     tx::imports::ResoutCode(record, "CodeRepresentant", tx::rec::Representant::kTable, 7);
-    tx::imports::ResoutCode(record, "CodeModeRegl", tx::rec::ModeRegl::kTable, 7);
+    tx::imports::ResoutCode(record, "ModeReglement", tx::rec::ModeRegl::kTable, 7);
     bool secondContactAbsent = true;
     for (const char* name : kSecondContact)
         secondContactAbsent = secondContactAbsent && ImportedText(record, name).IsEmpty();
@@ -95,11 +95,11 @@ bool CClient::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux,
 void CClient::CompleteNouveauClient(const EClientAuxImport& options) {
     auto r = Rec();
     r.SetStatut(options.Classification);
-    if (!options.CodeModeReglDefaut.empty() && r.CodeModeRegl().empty()) {
+    if (!options.CodeModeReglDefaut.empty() && r.ModeReglement().empty()) {
         const std::string code =
             tx::imports::StoredCode(tx::rec::ModeRegl::kTable, options.CodeModeReglDefaut, 7);
         if (!code.empty())
-            r.SetCodeModeRegl(code);
+            r.SetModeReglement(code);
     }
     if (!options.CodeRepresentantDefaut.empty() && r.CodeRepresentant().empty()) {
         const std::string code = tx::imports::StoredCode(tx::rec::Representant::kTable,

@@ -12,6 +12,11 @@
 // `value` cut or zero-padded to `width` bytes, as keys hold it.
 std::string KeyText(std::string_view value, size_t width);
 
+// The text of a zero-terminated record field, without the zeros that pad it.
+inline std::string_view TexteChampZ(std::string_view field) {
+    return field.substr(0, field.find('\0'));
+}
+
 // The text of a zero-terminated bound field of a filter record.
 template <size_t N> std::string_view Borne(const char (&field)[N]) {
     return std::string_view(field, strnlen(field, N));

@@ -1,5 +1,10 @@
-// The installed document title hook.
+// The installed document title hook; without one, the title is made from the stored document.
 #include "tables/TitrePiece.h"
+
+#include "dictionary/rec/Piece.h"
+#include "dossier/GDataTable.h"
+#include "tables/PieceKey.h"
+#include "tables/TitresPieces.h"
 
 #include <utility>
 
@@ -14,7 +19,19 @@ TitrePieceFn& Hook() {
 void InstallTitrePiece(TitrePieceFn titre) { Hook() = std::move(titre); }
 
 Chaine TitrePiece(uint8_t kind, std::string_view prefix, int32_t number) {
-    return Hook() ? Hook()(kind, prefix, number) : Chaine();
+    if (Hook())
+        return Hook()(kind, prefix, number);
+    // A credit note is told by its total: the stored document's, when it is there.
+    sPieceKey key;
+    key.type = int8_t(kind);
+    key.SetPrefixe(prefix);
+    key.numero = number;
+    GDataTable pieces(tx::rec::Piece::kTable);
+    pieces.SetReadLinks(false);
+    const double totalHT = pieces.GetEqual(0, &key, sizeof key) >= 0
+                               ? tx::rec::Piece(pieces.GetBuffer()).TotalHT()
+                               : 0.0;
+    return tx::pieces::TitrePiece(kind, prefix, number, totalHT, false);
 }
 
 } // namespace tx::tables

@@ -1,6 +1,5 @@
-// The title of a document ("Facture N° ..."), which the documents layer knows how to make: the
-// table classes that show a document they refer to ask it through this hook. Without an
-// installed hook the title is empty.
+// The title of a document ("Facture N° ...") that the table classes show for a document they
+// refer to: made from the stored document unless a hook is installed in its place.
 #pragma once
 
 #include "core/Chaine.h"

@@ -1,8 +1,9 @@
 // The dossier opening sequence: close the open dossier, validate the dossier file, set the
 // schema through the dictionary loader, open the dossier record and every table, run the
 // one-time upgrade steps that their markers say have not run, then start the services of an
-// open dossier. A marker is set only after its step returned success, so a step that is not
-// there yet, or failed, runs at the next opening.
+// open dossier. Each step runs in one transaction of the dossier with its marker, which is set
+// only when the step returned success: a step that is not there yet, failed, or was cut short
+// by the end of the program leaves nothing of itself and runs again at the next opening.
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierLog.h"
@@ -148,13 +149,28 @@ bool DossierApp::WriteSociete() {
     return m_societe->Update(-1) >= 0;
 }
 
+bool DossierApp::RunInTransaction(const std::function<bool()>& step,
+                                  const std::function<void(DossierRecordView)>& mark) {
+    if (!m_societe->StartTransaction())
+        return false;
+    if (step()) {
+        // The step may have read the dossier record again: the marker goes on what it left.
+        mark(DossierRecordView(m_societe->GetBuffer()));
+        if (WriteSociete() && m_societe->CloseTransaction())
+            return true;
+    }
+    m_societe->AbortTransaction();
+    // The buffer may hold what was rolled back (a raised level, a marker): read the record as
+    // it is stored.
+    ReadSociete();
+    return false;
+}
+
 void DossierApp::RunMarkedStep(RecordFlag flag, UpgradeStep step) {
-    DossierRecordView record(m_societe->GetBuffer());
-    if (record.Get(flag) != 0 || !m_steps.Run(step))
+    if (DossierRecordView(m_societe->GetBuffer()).Get(flag) != 0)
         return;
-    // The step may have read the dossier record again: the flag goes on what it left.
-    DossierRecordView(m_societe->GetBuffer()).Set(flag, 1);
-    WriteSociete();
+    RunInTransaction([&] { return m_steps.Run(step); },
+                     [flag](DossierRecordView record) { record.Set(flag, 1); });
 }
 
 void DossierApp::RunOneTimeSteps() {
@@ -166,12 +182,13 @@ void DossierApp::RunOneTimeSteps() {
     RunMarkedStep(RecordFlag::MajAlertesAgenda, UpgradeStep::UpgradeAlertesAgenda);
     RunMarkedStep(RecordFlag::MajFactPeriodeTarifs, UpgradeStep::UpgradeFactPeriodeEtTarifs);
     m_steps.Run(UpgradeStep::InsertStatutsDefaut);
-    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajDevises) == 0 &&
-        m_steps.Run(UpgradeStep::InitClassificationClients) &&
-        m_steps.Run(UpgradeStep::CopyFichiersDevises)) {
-        DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::MajDevises, 1);
-        WriteSociete();
-    }
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajDevises) == 0)
+        RunInTransaction(
+            [&] {
+                return m_steps.Run(UpgradeStep::InitClassificationClients) &&
+                       m_steps.Run(UpgradeStep::CopyFichiersDevises);
+            },
+            [](DossierRecordView record) { record.Set(RecordFlag::MajDevises, 1); });
     if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajTauxTVA) == 0) {
         // The ten VAT rates rounded to the "Taxes" precision.
         DossierRecordView record(m_societe->GetBuffer());
@@ -203,18 +220,23 @@ void DossierApp::RunUpgradeLevels() {
         if (level >= kNiveauMajProgramme)
             return;
         // The level is raised in the buffer first, so that the step sees the new one; it is
-        // written only when the step succeeded.
-        record.SetNiveauMaj(uint16_t(level + 1));
-        if (level != 2 && !m_steps.Run(kLevelSteps[level])) {
-            DossierRecordView(m_societe->GetBuffer()).SetNiveauMaj(level);
+        // written with the step's records, in its transaction, only when the step succeeded.
+        const auto raise = [level](DossierRecordView view) {
+            view.SetNiveauMaj(uint16_t(level + 1));
+        };
+        raise(record);
+        if (!RunInTransaction([&] { return level == 2 || m_steps.Run(kLevelSteps[level]); },
+                              raise))
             return;
-        }
-        WriteSociete();
     }
 }
 
+bool DossierApp::RunUnmarked(UpgradeStep step) {
+    return RunInTransaction([&] { return m_steps.Run(step); }, [](DossierRecordView) {});
+}
+
 void DossierApp::HonourRequest(const char* value, UpgradeStep step) {
-    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", value, false) && m_steps.Run(step))
+    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", value, false) && RunUnmarked(step))
         m_settings.WriteBool(SettingsRoot::Machine, "Settings", value, false);
 }
 
@@ -223,10 +245,10 @@ void DossierApp::RunParameterSteps(CFolder& folder) {
     folder.Open(folder.GetIniPath());
     IniDocument& params = folder.OpenFolderParams(false);
     params.SetInt("CMA", "MinVersion", 4);
-    if (params.GetInt("Maj", "DateLiv", 0) == 0 && m_steps.Run(UpgradeStep::UpgradeDatesLivraison))
+    if (params.GetInt("Maj", "DateLiv", 0) == 0 && RunUnmarked(UpgradeStep::UpgradeDatesLivraison))
         params.SetInt("Maj", "DateLiv", 1);
     if (params.GetInt("Contr\xF4le DEEE", "OK", 0) == 0 &&
-        m_steps.Run(UpgradeStep::UpgradeControleDEEE))
+        RunUnmarked(UpgradeStep::UpgradeControleDEEE))
         params.SetInt("Contr\xF4le DEEE", "OK", 1);
     folder.CloseFolderParams();
 }
@@ -376,11 +398,11 @@ int DossierApp::OpenDossier(const char* path) {
         m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Correction des Lignes Composants",
                              false);
 
-    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteClient) == 0 &&
-        m_steps.Run(UpgradeStep::UpgradeFamillesTiers)) {
-        DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::ModeCompteClient, 2);
-        WriteSociete();
-    }
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteClient) == 0)
+        RunInTransaction([&] { return m_steps.Run(UpgradeStep::UpgradeFamillesTiers); },
+                         [](DossierRecordView record) {
+                             record.Set(RecordFlag::ModeCompteClient, 2);
+                         });
     if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteFourn) == 0) {
         DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::ModeCompteFourn, 2);
         WriteSociete();

@@ -99,6 +99,9 @@ public:
     const std::vector<std::unique_ptr<DLink>>& GetLinks() const { return m_links; }
     // The key with this number, or nullptr.
     const DKey* GetKey(int number) const;
+    DKey* GetKey(int number) {
+        return const_cast<DKey*>(static_cast<const DRubricTable*>(this)->GetKey(number));
+    }
     // The field with this name (exact, case-sensitive), or nullptr.
     const DVariable* FindVariable(const char* name) const;
     // Index of a field among GetVariables(), or -1.

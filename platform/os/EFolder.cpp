@@ -5,12 +5,6 @@
 #include <ctime>
 #include <string>
 
-namespace {
-
-constexpr const char* kSection = EFolder::kSection;
-
-} // namespace
-
 bool EFolder::Open(const Chaine& path) {
     m_open = !path.IsEmpty() && m_file.Load(path);
     m_lastError = m_open ? 0 : kErrFileNotFound;
@@ -106,6 +100,14 @@ bool EFolder::SetPasswordHash(const Chaine& storedHash) {
 
 bool EFolder::SetRaisonSociale(const Chaine& name) {
     return WriteValue("RaisonSociale", name);
+}
+
+bool EFolder::IsDemo() const {
+    return m_open && m_file.GetInt(kSection, "Demo") != 0;
+}
+
+bool EFolder::SetDemo(bool demo) {
+    return WriteValue("Demo", Chaine(demo ? "1" : "0"));
 }
 
 bool EFolder::SetLastOpenDate() {

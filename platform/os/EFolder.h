@@ -52,6 +52,10 @@ public:
     bool SetPasswordHash(const Chaine& storedHash);
     bool SetRaisonSociale(const Chaine& name);
 
+    // A demonstration dossier ("Demo" = 1): no backup is proposed when it closes.
+    bool IsDemo() const;
+    bool SetDemo(bool demo);
+
     bool SetLastOpenDate();
     bool SetLastCloseDate();
 

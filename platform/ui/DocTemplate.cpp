@@ -29,13 +29,18 @@ CDocument* CDocTemplate::CreateNewDocument() {
 }
 
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
+    return CreateFrameWithView(pDoc, pOther, m_pViewClass);
+}
+
+CFrameWnd* CDocTemplate::CreateFrameWithView(CDocument* pDoc, CFrameWnd* pOther,
+                                             const CRuntimeClass* pViewClass) {
     auto* frame = dynamic_cast<CFrameWnd*>(m_pFrameClass ? m_pFrameClass->CreateObject() : nullptr);
     if (!frame)
         return nullptr;
     CCreateContext context;
     context.m_pCurrentFrame = pOther;
     context.m_pCurrentDoc = pDoc;
-    context.m_pNewViewClass = m_pViewClass;
+    context.m_pNewViewClass = pViewClass;
     context.m_pNewDocTemplate = this;
     if (!frame->LoadFrame(m_nIDResource, WS_VISIBLE, AfxGetMainWnd(), &context)) {
         delete frame;

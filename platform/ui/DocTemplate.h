@@ -19,6 +19,9 @@ public:
     virtual CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE);
     virtual CDocument* CreateNewDocument();
     virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);
+    // A new frame of the template's frame class whose view is of `pViewClass`.
+    CFrameWnd* CreateFrameWithView(CDocument* pDoc, CFrameWnd* pOther,
+                                   const CRuntimeClass* pViewClass);
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
     // Gives a new document its default title: the document name of the template's resource
     // string (its second '\n' field), or the framework's untitled word, followed by the

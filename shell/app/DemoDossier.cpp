@@ -51,13 +51,11 @@ constexpr Party kSuppliers[] = {
     {"F0003", "Couleurs de France", "90 boulevard Carnot", "21000", "Dijon"},
 };
 
+// The opening of a dossier gives it its main warehouse; the demonstration adds none of its own.
 bool WriteWarehouse() {
     CDepot warehouses;
-    warehouses.InitBuffer();
-    warehouses.Rec().SetCode("PRIN");
-    warehouses.Rec().SetLibelle("Depot principal");
-    warehouses.Rec().SetbPrincipal(1);
-    return warehouses.Insert() >= 0;
+    warehouses.CreateDepotPrincipal();
+    return warehouses.GetDepotPrincipal() >= 0;
 }
 
 // Writes one record a row, each filled by `fill`; false at the first refused record.

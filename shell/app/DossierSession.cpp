@@ -3,11 +3,16 @@
 
 #include "platform/ui/Wnd.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/users/DossierPasswordDlg.h"
+#include "tables/AppTables.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
+#include "tables/CConnexions.h"
 #include "tables/CFamille.h"
 #include "tables/CFourn.h"
+#include "tables/CSociete.h"
 #include "tables/DossierTables.h"
+#include "upgrade/UpgradeSteps.h"
 
 // What the dossier layer asks of the shell. The application closes its own documents (and
 // asks about their changes) before it lets the dossier go, so the dossier's closing never asks
@@ -19,6 +24,11 @@ public:
     void CloseAllDocuments() override {}
     bool CloseDossier() override { return true; }
     void SetMenu(int menu) override { m_menu = menu; }
+    bool AskPassword(const Chaine& prompt,
+                     const std::function<bool(const Chaine&)>& matches) override {
+        CDossierPasswordDlg dialog(prompt, matches);
+        return dialog.DoModal() == IDOK;
+    }
     void PostCommand(int command) override {
         m_lastCommand = command;
         if (CWnd* main = m_app.GetMainWnd())
@@ -33,6 +43,15 @@ DossierSession::DossierSession(CTarlenApp& app)
     : m_bridge(std::make_unique<Bridge>(app)), m_app(*m_bridge, m_settings, m_steps),
       m_template(m_app, *m_bridge, m_settings) {
     tx::tables::RegisterDossierTables(m_steps);
+    tx::upgrade::RegisterUpgradeSteps(
+        m_steps, {[this] { return m_app.GetSociete(); },
+                  [this] { return m_bridge->GetRunMode() != 0 && m_bridge->CommandLineHas("Quiet"); }});
+    // This workstation's connection to the dossier, under the current user.
+    using tx::dossier::UpgradeStep;
+    m_steps.Register(UpgradeStep::RegisterConnexion,
+                     [] { return CConnexions().RegisterConnexion() >= 0; });
+    m_steps.Register(UpgradeStep::UnregisterConnexion,
+                     [] { return CConnexions().UnregisterConnexion() >= 0; });
 }
 
 DossierSession::~DossierSession() {
@@ -40,14 +59,30 @@ DossierSession::~DossierSession() {
 }
 
 bool DossierSession::Open(const Chaine& path) {
-    return m_template.OpenDocumentFile(path) != nullptr;
+    if (m_template.OpenDocumentFile(path) == nullptr)
+        return false;
+    ShareCompany();
+    return true;
+}
+
+void DossierSession::ShareCompany() {
+    // The company record was read before the warehouses were listed: its default warehouse
+    // is worked out again now that they are.
+    auto* company = dynamic_cast<CSociete*>(m_app.GetSociete());
+    AppTables::Get().societe = company;
+    if (company)
+        company->CalcExtensions();
 }
 
 bool DossierSession::OpenNew(const CFolder& folder) {
-    return m_template.OpenFolder(folder, 0, true) != nullptr;
+    if (m_template.OpenFolder(folder, 0, true) == nullptr)
+        return false;
+    ShareCompany();
+    return true;
 }
 
 void DossierSession::Close() {
+    AppTables::Get().societe = nullptr;
     if (m_app.IsOpen() || m_template.GetDocument() != nullptr)
         m_template.CloseDossier();
 }

@@ -37,6 +37,9 @@ public:
     std::vector<TableCount> CountRecords() const;
 
 private:
+    // Gives the tables the open dossier's company record.
+    void ShareCompany();
+
     class Bridge;
     std::unique_ptr<Bridge> m_bridge;
     tx::dossier::DossierRegistrySettings m_settings;

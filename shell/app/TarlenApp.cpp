@@ -1,6 +1,7 @@
 // Start-up, command-line processing, the first dossier, the message box, closing and exit.
 #include "shell/app/TarlenApp.h"
 
+#include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
@@ -24,6 +25,8 @@ namespace {
 CTarlenApp* theTarlenApp = nullptr;
 
 constexpr UINT ID_CLOSE_DOSSIER = 6262;
+constexpr UINT ID_CHANGE_PASSWORD = 6284, ID_CHANGE_USER = 6285, ID_USERS = 6286,
+               ID_USERS_OF_DOSSIER = 6287, ID_DEFAULT_WAREHOUSE = 20725;
 
 Chaine LoadText(uint32_t id) {
     Chaine text;
@@ -57,6 +60,11 @@ BEGIN_MESSAGE_MAP(CTarlenApp, CWinApp)
 ON_COMMAND(ID_CLOSE_DOSSIER, OnCloseDossier)
 ON_UPDATE_COMMAND_UI(ID_CLOSE_DOSSIER, OnUpdateDossierCommand)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_COMMAND(ID_CHANGE_USER, OnChangeUser)
+ON_COMMAND(ID_CHANGE_PASSWORD, OnChangePassword)
+ON_COMMAND(ID_USERS, OnUsersAdministration)
+ON_COMMAND(ID_USERS_OF_DOSSIER, OnUsersAdministration)
+ON_COMMAND(ID_DEFAULT_WAREHOUSE, OnChooseDefaultDepot)
 END_MESSAGE_MAP()
 
 CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
@@ -138,6 +146,7 @@ BOOL CTarlenApp::CreateMainFrame() {
                            nullptr, TD_ERROR_ICON);
         return false;
     });
+    frame->SetStatusSource([this] { return GetStatusState(); });
     UpdateFrameTitle();
     return TRUE;
 }
@@ -167,10 +176,12 @@ BOOL CTarlenApp::Login() {
     EUserLogin& login = EUserLogin::Instance();
     if (!login.IsLoginActive())
         return TRUE;
+    const Chaine previous = login.GetCurrentUser();
     CLoginDlg dialog;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     login.SetCurrentUser(dialog.GetUser());
+    OnUserChanged(previous);
     return TRUE;
 }
 
@@ -242,10 +253,16 @@ BOOL CTarlenApp::OpenDemoDossier() {
     if (!created.CreerDossier(folder.c_str(), CTarlenDoc::kExtension, 1, 0,
                               tx::shell::kDemoDossierName))
         return FALSE;
-    if (OpenDocumentFile(path.c_str()) == nullptr)
+    EFolder demo;
+    if (!demo.Open(path.c_str()) || !demo.SetDemo(true) ||
+        OpenDocumentFile(path.c_str()) == nullptr) {
+        created.SupprimerDossier();
         return FALSE;
-    if (tx::shell::FillDemoDossier())
+    }
+    if (tx::shell::FillDemoDossier()) {
+        UpdateDefaultDepot();
         return TRUE;
+    }
     // A half-filled demonstration is no demonstration: it goes, and the next run tries again.
     CloseDossier();
     created.SupprimerDossier();
@@ -332,8 +349,9 @@ void CTarlenApp::UpdateFrameTitle() {
 
 void CTarlenApp::OnDossierOpened(const char* path) {
     m_bDossierOpen = true;
-    m_strDossierPath = path;
+    SetLastDossier(path);
     LastDossierSetting().Set(m_strDossierPath);
+    UpdateDefaultDepot();
     m_nMenuId = kMenuDossier;
     if (CMainFrame* frame = GetMainFrame())
         frame->SwitchMenu(kMenuDossier);
@@ -347,7 +365,9 @@ int CTarlenApp::CloseDossier() {
         return 0;
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
+    m_bDemoDossier = false;
     m_strDossierPath.Empty();
+    m_szDepotDefaut.Empty();
     // The dossier's country list goes with it.
     AppTables::Get().ListePays.clear();
     m_nMenuId = kMenuNoDossier;
@@ -367,6 +387,12 @@ BOOL CTarlenApp::SaveAllModified() {
     // Every modified document is asked about, whatever the user's rights: closing never
     // drops unsaved work silently.
     return CWinApp::SaveAllModified();
+}
+
+BOOL CTarlenApp::OnIdle(LONG lCount) {
+    const BOOL framework = CWinApp::OnIdle(lCount);
+    const bool more = m_idle.Step(lCount, m_bDossierOpen);
+    return framework || more;
 }
 
 CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {

@@ -6,15 +6,18 @@
 #include "core/Chaine.h"
 #include "platform/ui/WinApp.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/IdleRotation.h"
 #include "shell/app/SingleInstance.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CMainFrame;
 class CMenu;
+struct StatusState;
 class DossierSession;
 class MarkerFile;
 struct InfoPays;
@@ -34,6 +37,10 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     BOOL SaveAllModified() override;
+    // The framework's idle work, then the background task whose turn it is.
+    BOOL OnIdle(LONG lCount) override;
+    // Where the services install their idle task.
+    tx::shell::IdleRotation& GetIdleRotation() { return m_idle; }
     CDocument* OpenDocumentFile(const char* lpszFileName) override;
 
     // 0 when this instance may run, 1 when the program must end (the user has been told).
@@ -84,6 +91,34 @@ public:
     CMainFrame* GetMainFrame() const;
     // The dossier the last run opened ("Settings"/"LastDoc").
     static Chaine GetLastDossier();
+
+    // ---- settings ----
+    // The open dossier: its path, whether it is a demonstration dossier (no backup is then
+    // proposed at closing); the path is also kept as "Dernier dossier"/"Société".
+    void SetLastDossier(const Chaine& path);
+    Chaine GetDossierPath() const { return m_strDossierPath; }
+    bool IsDemoDossier() const { return m_bDemoDossier; }
+    // "Client-Serveur"/"Mode": written as 0 the first time it is read.
+    static int GetClientServerMode();
+    static void SetClientServerMode(int mode);
+    // "Préférences"/"Sauvegarder Imprimante": the printer list is restored at start.
+    static int GetSavePrinterList();
+    static void SetSavePrinterList(int flag);
+    // The two internal flags of the machine-wide settings: "KRInterne", "Compta Interne".
+    static std::pair<bool, bool> ReadInterneSettings();
+    // Where the command bars keep their state.
+    static Chaine GetToolbarsKey();
+    static Chaine GetLayoutVersion() { return "19"; }
+
+    // ---- users ----
+    // After the current user changed from `previous`: the dossier's user, the default
+    // warehouse.
+    void OnUserChanged(const Chaine& previous);
+    // Recomputes the current user's default warehouse of the open dossier.
+    void UpdateDefaultDepot();
+    const Chaine& GetDepotDefaut() const { return m_szDepotDefaut; }
+    // What the main frame's status bar shows now.
+    StatusState GetStatusState() const;
 
     // ---- menu commands ----
     // The application's menu commands answer here after the windows, each through its rule of
@@ -138,6 +173,10 @@ protected:
     void OnCloseDossier();
     void OnUpdateDossierCommand(CCmdUI* pCmdUI);
     void OnAppExit();
+    void OnChangeUser();
+    void OnChangePassword();
+    void OnUsersAdministration();
+    void OnChooseDefaultDepot();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -147,7 +186,9 @@ private:
     bool m_bPieceVerbRun = false; // "CreatePiece" / "OpenPiece" has run its command
     bool m_bPopupMenuTracking = false;
     bool m_bRegistryRoot = false;
+    bool m_bDemoDossier = false;
     Chaine m_strDossierPath;
+    Chaine m_szDepotDefaut;
     void RunMenuCommand(const tx::shell::MenuCommand& command);
     // The new sales document of "CreatePiece" and "OpenPiece": the customer or document the
     // command line names; false, the run ended, when there is none.
@@ -161,6 +202,7 @@ private:
     void ShowAbout();
 
     SingleInstanceGuard m_instance;
+    tx::shell::IdleRotation m_idle;
     // The commands 5740, 6264 and 20252 whose list is in their mode.
     std::vector<unsigned> m_pendingListModes;
     std::unique_ptr<DossierSession> m_dossier;

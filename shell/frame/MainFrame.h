@@ -4,8 +4,10 @@
 #pragma once
 
 #include "platform/ui/Frame.h"
-#include "platform/ui/StatusBar.h"
+#include "shell/frame/GStatusBar.h"
+#include "shell/frame/StatusPanes.h"
 
+#include <cstdint>
 #include <functional>
 
 enum : UINT {
@@ -13,11 +15,28 @@ enum : UINT {
     kMenuDossier = 159,
     ID_VIEW_WORKBOOK = 20082,
     ID_VIEW_STATUS_BAR = 59393,
+    ID_PANE_USER = 6112,
+    ID_PANE_STATUS = 6059,
+    ID_PANE_BACKUP = 6880,
+    ID_PANE_EXCHANGE = 7293,
+    kStatusTimer = 2002,
+};
+
+// What the status bar shows, as the application sees it at an update.
+struct StatusState {
+    Chaine user;
+    tx::shell::StatusSources sources;
+    // A backup of the open dossier is recommended (and the frame is not restricted).
+    bool backupDue = false;
+    // The partner file exchange exists, with the colour of its last event.
+    bool exchangeShown = false;
+    COLORREF exchangeColor = CLR_DEFAULT;
 };
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
+    CMainFrame() : m_wndStatusBar(*this) {}
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                    CCreateContext* pContext) override;
     // Shows menu `nMenuId` in the menu bar.
@@ -25,6 +44,11 @@ public:
     UINT GetMenuId() const { return m_nMenuId; }
     bool IsWorkbookMode() const { return m_bWorkbookMode; }
     CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    // Where the status panes take their contents; without it they stay as they are.
+    void SetStatusSource(std::function<StatusState()> source) { m_status = std::move(source); }
+    // Brings the panes up to date (`nowMs` the clock in milliseconds); run by the frame's
+    // 100-ms timer.
+    void UpdateStatusPanes(uint64_t nowMs);
     // Asked before any window sees a command: false refuses it (an update request then shows
     // it disabled). `run` is false for the update request, true when the command runs.
     using CommandGate = std::function<bool(UINT nID, bool run)>;
@@ -39,10 +63,14 @@ protected:
     void OnUpdateStatusBar(CCmdUI* pCmdUI);
     void OnWindowCascade() { MDICascade(); }
     void OnWindowTile() { MDITile(); }
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnBackupPane();
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStatusBar m_wndStatusBar;
+    GStatusBar m_wndStatusBar;
+    std::function<StatusState()> m_status;
+    tx::shell::ScrollingText m_backupReminder;
     UINT m_nMenuId = kMenuNoDossier;
     bool m_bWorkbookMode = true;
     CommandGate m_gate;

@@ -7,6 +7,7 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -17,19 +18,23 @@ constexpr int kMaxName = 20;
 const Chaine kUsersKey = "Users";
 
 QByteArray Derive(const Chaine& password, const QByteArray& salt) {
-    return QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, QByteArray(password.c_str(), password.GetLength()), salt,
-        kIterations, kHashBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                              QByteArray(password.c_str(), password.GetLength()),
+                                              salt, kIterations, kHashBytes);
 }
 
 Chaine Hex(const QByteArray& bytes) {
     return Chaine(bytes.toHex().constData());
 }
 
-bool ValidName(const Chaine& name) {
-    return !name.IsEmpty() && name.GetLength() <= kMaxName && name.FindChar('\\') < 0;
+ERegKey UserKey(const Chaine& name) {
+    return ERegKey(ERegKey(kRegAppMachine, kUsersKey), name);
 }
 } // namespace
+
+bool EUserLogin::IsValidName(const Chaine& name) {
+    return !name.IsEmpty() && name.GetLength() <= kMaxName && name.FindChar('\\') < 0;
+}
 
 EUserLogin& EUserLogin::Instance() {
     static EUserLogin login;
@@ -41,20 +46,20 @@ bool EUserLogin::IsLoginActive() const {
 }
 
 bool EUserLogin::SetUser(const Chaine& name, const Chaine& password) {
-    if (!ValidName(name))
+    if (!IsValidName(name))
         return false;
     QByteArray salt(16, '\0');
     for (char& c : salt)
         c = char(QRandomGenerator::system()->bounded(256));
-    const ERegKey key(ERegKey(kRegAppMachine, kUsersKey), name);
+    const ERegKey key = UserKey(name);
     return ERegValue(key, "Salt").Set(Hex(salt)) &&
            ERegValue(key, "Hash").Set(Hex(Derive(password, salt)));
 }
 
 bool EUserLogin::CheckPassword(const Chaine& name, const Chaine& password) const {
-    if (!ValidName(name))
+    if (!IsValidName(name))
         return false;
-    const ERegKey key(ERegKey(kRegAppMachine, kUsersKey), name);
+    const ERegKey key = UserKey(name);
     const Chaine salt = ERegValue(key, "Salt").Get("");
     const Chaine hash = ERegValue(key, "Hash").Get("");
     if (salt.IsEmpty() || hash.IsEmpty())
@@ -70,17 +75,41 @@ bool EUserLogin::CheckPassword(const Chaine& name, const Chaine& password) const
     return diff == 0;
 }
 
-bool EUserLogin::SetDeniedCommands(const Chaine& name, const Chaine& commands) {
-    if (!ValidName(name))
+std::vector<Chaine> EUserLogin::GetUsers() const {
+    const PTableau<Chaine> names = ERegKey(kRegAppMachine, kUsersKey).GetSubKeyNames();
+    std::vector<Chaine> users;
+    for (int i = 0; i < names.GetSize(); ++i)
+        users.push_back(names[i]);
+    std::sort(users.begin(), users.end(),
+              [](const Chaine& a, const Chaine& b) { return std::string(a.c_str()) < b.c_str(); });
+    return users;
+}
+
+bool EUserLogin::UserExists(const Chaine& name) const {
+    return IsValidName(name) && ERegValue(UserKey(name), "Hash").Exists();
+}
+
+bool EUserLogin::DeleteUser(const Chaine& name) {
+    if (!UserExists(name))
         return false;
-    return ERegValue(ERegKey(ERegKey(kRegAppMachine, kUsersKey), name), "Denied").Set(commands);
+    ERegKey key = UserKey(name);
+    return key.Delete();
+}
+
+bool EUserLogin::SetDeniedCommands(const Chaine& name, const Chaine& commands) {
+    if (!IsValidName(name))
+        return false;
+    return ERegValue(UserKey(name), "Denied").Set(commands);
+}
+
+Chaine EUserLogin::GetDeniedCommands(const Chaine& name) const {
+    return IsValidName(name) ? ERegValue(UserKey(name), "Denied").Get("") : Chaine();
 }
 
 bool EUserLogin::HasCommandRight(unsigned nID) const {
     if (m_current.IsEmpty() || !IsLoginActive())
         return true;
-    const Chaine denied =
-        ERegValue(ERegKey(ERegKey(kRegAppMachine, kUsersKey), m_current), "Denied").Get("");
+    const Chaine denied = GetDeniedCommands(m_current);
     const Chaine id = Chaine(std::to_string(nID).c_str());
     for (int i = 0; i < denied.FieldCount(';'); ++i)
         if (denied.Field(';', i) == id)

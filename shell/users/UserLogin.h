@@ -5,18 +5,29 @@
 
 #include "core/Chaine.h"
 
+#include <vector>
+
 class EUserLogin {
 public:
     static EUserLogin& Instance();
+
+    // A user name: 1 to 20 characters, no backslash.
+    static bool IsValidName(const Chaine& name);
 
     // A login is asked when at least one user is declared.
     bool IsLoginActive() const;
     // Declares `name` (at most 20 characters) or changes its password.
     bool SetUser(const Chaine& name, const Chaine& password);
     bool CheckPassword(const Chaine& name, const Chaine& password) const;
+    // The declared users, in name order.
+    std::vector<Chaine> GetUsers() const;
+    bool UserExists(const Chaine& name) const;
+    // Removes `name` and its rights; the last user removed turns the login off.
+    bool DeleteUser(const Chaine& name);
 
     // The commands `name` may not use, kept as "Denied" ("6262;6197").
     bool SetDeniedCommands(const Chaine& name, const Chaine& commands);
+    Chaine GetDeniedCommands(const Chaine& name) const;
     // Whether the current user may use command `nID`; everyone may while the login is off.
     bool HasCommandRight(unsigned nID) const;
 

@@ -22,10 +22,6 @@ StatLayout LayoutCode() {
     return ItemSideLayout<R>(0, R::kAnneeOffset - 5, R::kAnneeOffset - 5);
 }
 
-std::string_view Texte(std::string_view field) {
-    return field.substr(0, field.find('\0'));
-}
-
 } // namespace
 
 CStatFamArt::CStatFamArt()
@@ -52,13 +48,13 @@ CStatArt::~CStatArt() = default;
 
 bool CStatArt::OpenStat(const tx::rec::Article& article, std::string_view depot, int year,
                         bool create) {
-    if (!CStatAnnee::OpenStat(Texte(article.Code()), depot, year, create))
+    if (!CStatAnnee::OpenStat(TexteChampZ(article.Code()), depot, year, create))
         return false;
     const std::pair<CStatAnnee*, std::string_view> sides[] = {
-        {m_familles.get(), Texte(article.CodeFam())},
-        {m_collections.get(), Texte(article.CodeCollection())},
+        {m_familles.get(), TexteChampZ(article.CodeFam())},
+        {m_collections.get(), TexteChampZ(article.CodeCollection())},
         // The generic-item code is read at its own width, never into the next field.
-        {m_masters.get(), Texte(article.CodeArtMaster())},
+        {m_masters.get(), TexteChampZ(article.CodeArtMaster())},
     };
     for (auto [side, code] : sides) {
         if (side == nullptr)
@@ -72,7 +68,7 @@ bool CStatArt::OpenStat(const tx::rec::Article& article, std::string_view depot,
 }
 
 std::string DepotPoste(const tx::rec::Ligne& ligne, bool reception) {
-    return std::string(Texte(ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination()
+    return std::string(TexteChampZ(ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination()
                                                                   : ligne.CodeDepot()));
 }
 
@@ -103,7 +99,7 @@ StatMouvement CStatArt::Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Ar
     m.avecMontants = p.avecMontants;
     m.articleStocke = article.bNonStocke() == 0;
     m.familleStocke = p.familleStocke;
-    m.apresInventaire = IsDateApresInventaire(m_inventaires, Texte(article.Code()), depot,
+    m.apresInventaire = IsDateApresInventaire(m_inventaires, TexteChampZ(article.Code()), depot,
                                               m.dateLigne, m.dateMouvement);
     return m;
 }
@@ -112,7 +108,10 @@ bool CStatArt::MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article&
                             const PostageLigne& p, bool add) {
     if (Position() < 0)
         return false;
-    const StatMouvement m = Mouvement(ligne, article, p, DepotPoste(ligne, p.reception));
+    return PosteAvecCotes(Mouvement(ligne, article, p, DepotPoste(ligne, p.reception)), add);
+}
+
+bool CStatArt::PosteAvecCotes(const StatMouvement& m, bool add) {
     if (!Poste(m, add))
         return false;
     for (CStatMouvements* side : {static_cast<CStatMouvements*>(m_familles.get()),
@@ -121,6 +120,73 @@ bool CStatArt::MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article&
         if (side != nullptr && side->Position() >= 0)
             side->Poste(m, add);
     return true;
+}
+
+// A component moves the stock on its own only for stock entries and exits (and manufacturing
+// orders, read as exits); orders, deliveries and sales go through it only when its kit is sold
+// in its components' place. Entries and exits into the movement date's month test the last
+// inventory against the component's line date alone.
+std::optional<StatMouvement> CStatArt::MouvementComp(const tx::rec::LigneComp& comp,
+                                                     const tx::rec::Article& article,
+                                                     double quantite, double valeur,
+                                                     int typeKit) {
+    StatMouvement m;
+    m.kind = comp.TypePiece();
+    m.quantite = quantite;
+    m.valeur = valeur;
+    m.dateLigne = comp.DateLigne();
+    m.dateMouvement = comp.DateLivraison();
+    m.netHT = comp.NetHTApresRemises();
+    m.netTTC = comp.NetTTCApresRemises();
+    m.marge = comp.Marge();
+    m.avecMontants = true;
+    const std::string_view code = TexteChampZ(article.Code());
+    const std::string_view depot = TexteChampZ(comp.CodeDepot());
+    auto apres = [&](const EDate& mouvement) {
+        return IsDateApresInventaire(m_inventaires, code, depot, m.dateLigne, mouvement);
+    };
+    const bool kit = typeKit == 2 || typeKit == 3;
+    if (m.kind == 26) {
+        m.kind = 25;
+        m.quantite = -m.quantite;
+        m.valeur = -m.valeur;
+    }
+    switch (m.kind) {
+    case 13:
+        // A manufactured kit's components come in; any other kit's go back out, negated (the
+        // value with its quantity, so that the exit pair stays one valued movement).
+        m.apresInventaire = apres(EDate());
+        if (typeKit != 1) {
+            m.kind = 25;
+            m.quantite = -m.quantite;
+            m.valeur = -m.valeur;
+        }
+        return m;
+    case 21:
+        if (!kit)
+            return std::nullopt;
+        return m;
+    case 22:
+    case 23:
+    case 24:
+        if (!kit)
+            return std::nullopt;
+        m.apresInventaire = apres(m.dateMouvement);
+        return m;
+    case 25:
+        m.apresInventaire = apres(EDate()) && article.bNonStocke() == 0;
+        return m;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CStatArt::MajStatLigneComp(const tx::rec::LigneComp& comp, const tx::rec::Article& article,
+                                double quantite, double valeur, int typeKit, bool add) {
+    if (Position() < 0)
+        return false;
+    const std::optional<StatMouvement> m = MouvementComp(comp, article, quantite, valeur, typeKit);
+    return !m || PosteAvecCotes(*m, add);
 }
 
 StatPeriode CStatArt::CalcStat(std::string_view article, std::string_view depot,

@@ -5,12 +5,15 @@
 
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/StatArt.h"
 #include "tables/ArticleSatellites.h"
+#include "tables/CArticle.h"
 #include "tables/stats/CStatMouvements.h"
 #include "tables/stats/StatPeriode.h"
 
 #include <memory>
+#include <optional>
 
 namespace tx::stats {
 
@@ -58,6 +61,21 @@ public:
     bool MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
                       const PostageLigne& p, bool add);
 
+    // Posts or takes off one component line of a kit line whose item type is `typeKit` (2 and
+    // 3: a kit sold in its components' place, whose components then carry its orders,
+    // deliveries and sales); `article` is the component's item.
+    bool MajStatLigneComp(const tx::rec::LigneComp& comp, const tx::rec::Article& article,
+                          double quantite, double valeur, int typeKit, bool add);
+
+    // An inventory becomes the new base of the stock of the item `articles` holds in the
+    // line's warehouse: the entries and exits up to the month of the line (all of earlier
+    // years) leave the year records, the family's and collection's records and the item's
+    // counters, the inventory base of the month is zeroed and the line posted empty in its
+    // movement year. The item record is rewritten; false when a write fails.
+    bool PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const EDate& date);
+    // The same in every warehouse of the dossier.
+    bool PurgeStatDepots(const tx::rec::Ligne& ligne, CArticle& articles, const EDate& date);
+
     // The movement the line makes in the statistics of `depot`.
     StatMouvement Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
                             const PostageLigne& p, std::string_view depot);
@@ -80,6 +98,21 @@ public:
     CStatArtMaster* Masters() { return m_masters.get(); }
 
 private:
+    // What a purge takes off the family's and collection's records of the item (not created
+    // when missing): the open record's inventory base, the month's entries and exits, its
+    // sales and purchases.
+    struct ZonesPurgees {
+        bool base, mouvements, ventesAchats;
+    };
+    void RetireCotes(const tx::rec::Article& article, std::string_view depot, int year,
+                     int month, const ZonesPurgees& zones);
+    // Posts into the open record, then into the open records of the side tables.
+    bool PosteAvecCotes(const StatMouvement& m, bool add);
+    // The movement a component makes; none when its kind posts nothing for this kit.
+    std::optional<StatMouvement> MouvementComp(const tx::rec::LigneComp& comp,
+                                               const tx::rec::Article& article, double quantite,
+                                               double valeur, int typeKit);
+
     std::unique_ptr<CStatCollection> m_collections;
     std::unique_ptr<CStatArtMaster> m_masters;
     std::unique_ptr<CStatFamArt> m_familles;

@@ -35,6 +35,11 @@ StatLayout LayoutTableauBord() {
     return CleTiers(2, tx::rec::TableauBord::kAnneeOffset, tx::rec::TableauBord::kStoredLength);
 }
 
+StatLayout LayoutStatCli() {
+    using R = tx::rec::StatCli;
+    return CleTiers(R::kCodeClientWidth, R::kAnneeOffset, R::kStoredLength);
+}
+
 StatMontants MontantsTableauBord() {
     using R = tx::rec::TableauBord;
     return {R::kMontantHTOffset, R::kMargeOffset, R::kMontantTTCOffset};
@@ -95,9 +100,7 @@ bool CStatEch::Poste(double netHT, double netTTC, bool add) {
 }
 
 CStatCli::CStatCli()
-    : CStatMontantsAnnee(tx::rec::StatCli::kTable,
-                         CleTiers(tx::rec::StatCli::kCodeClientWidth, tx::rec::StatCli::kAnneeOffset,
-                                tx::rec::StatCli::kStoredLength),
+    : CStatMontantsAnnee(tx::rec::StatCli::kTable, LayoutStatCli(),
                          {tx::rec::StatCli::kNetHTOffset, tx::rec::StatCli::kMargeOffset,
                           tx::rec::StatCli::kNetTTCOffset}),
       m_tableauBord(CTableauBord::kTable, LayoutTableauBord(), MontantsTableauBord()),
@@ -132,6 +135,17 @@ bool CStatCli::MajStat(const EDate& date, double netHT, double netTTC, double ma
         if (t->Position() >= 0)
             ok = t->Poste(date.month, netHT, netTTC, marge, add) && ok;
     return m_echeances.Poste(netHT, netTTC, add) && ok;
+}
+
+void MajCAAnneePrecedente(tx::rec::Client client, const EDate& today) {
+    using R = tx::rec::StatCli;
+    CStatAnnee stats(R::kTable, LayoutStatCli());
+    double ventes = 0;
+    if (stats.OpenStat(Texte(client.sCliCode()), "", today.year - 1, false))
+        for (int m = 0; m < R::kNetHTCount; ++m)
+            ventes += LitDouble(stats.GetBuffer(), int(R::kNetHTOffset + m * R::kNetHTStride));
+    RoundDecimals(ventes, AppContext::Get().precisions.montant);
+    client.SetCAAnneePrecedente(ventes);
 }
 
 CStatFrn::CStatFrn()

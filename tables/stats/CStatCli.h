@@ -55,6 +55,10 @@ private:
     CStatEch m_echeances;
 };
 
+// The customer's sales excluding tax of the calendar year before `today` into its
+// previous-year sales (the record is not written); 0 without statistics for that year.
+void MajCAAnneePrecedente(tx::rec::Client client, const EDate& today);
+
 class CStatFrn : public CStatMontantsAnnee {
 public:
     CStatFrn();

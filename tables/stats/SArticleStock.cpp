@@ -6,6 +6,7 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dossier/AppContext.h"
 #include "tables/TextesCles.h"
+#include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
 
 #include <cstring>
@@ -13,12 +14,6 @@
 namespace tx::stats {
 
 namespace {
-
-// total +- amount, both on the decimals' grid: taking off what was added gives back the same
-// bits.
-void Ajoute(double& total, double amount, bool add, int decimals) {
-    ApplyAmount(total, add ? kAmountAdd : kAmountSubtract, amount, decimals, true);
-}
 
 struct Reference {
     EDate date;
@@ -37,6 +32,7 @@ bool Apres(const Reference& a, const Reference& b) {
 Reference ReferenceLigne(const tx::rec::Ligne& l) {
     return {l.DateLigne(), std::string(l.Prefixe()), l.Numero()};
 }
+
 
 } // namespace
 
@@ -139,8 +135,6 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
     if (pos < 0 || !articles.Lock(pos))
         return false;
     tx::rec::Article a = articles.Rec();
-    const Precisions& p = AppContext::Get().precisions;
-    const int dq = p.quantite, dv = p.montant;
     int kind = ligne.TypePiece();
     if (kind == 26) {
         if (a.TypeArticle() != 0) {
@@ -155,21 +149,13 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
     }
     const bool stocke = a.bNonStocke() == 0;
     const bool apres = ApresInventaire(ligne, DepotPoste(ligne, destination));
-    auto paire = [&](double (tx::rec::Article::*lq)() const, void (tx::rec::Article::*sq)(double),
-                     double (tx::rec::Article::*lv)() const, void (tx::rec::Article::*sv)(double)) {
-        double tq = (a.*lq)(), tv = (a.*lv)();
-        Ajoute(tq, q, add, dq);
-        Ajoute(tv, v, add, dv);
-        (a.*sq)(tq);
-        (a.*sv)(tv);
-    };
-    using A = tx::rec::Article;
+    auto paire = [&](const Compteur& c) { Cumule(a, c, q, v, add); };
     switch (kind) {
     case 9:
         if (!stocke)
             break;
         PosteMaster(ligne, kind, q, v, add);
-        paire(&A::QteInventaire, &A::SetQteInventaire, &A::ValInventaire, &A::SetValInventaire);
+        paire(kInventaire);
         if (add) {
             a.SetDateInventaire(ligne.DateLigne());
             a.SetPrefixeInventaire(ligne.Prefixe());
@@ -183,7 +169,7 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
     case 13:
         if (stocke && apres) {
             PosteMaster(ligne, kind, q, v, add);
-            paire(&A::QteEntrees, &A::SetQteEntrees, &A::ValEntrees, &A::SetValEntrees);
+            paire(kEntrees);
         }
         if (kind != 13)
             MajDernierAchat(ligne, q, add);
@@ -194,9 +180,9 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
             break;
         PosteMaster(ligne, kind, q, v, add);
         if (kind == 10)
-            paire(&A::QteCdeFourn, &A::SetQteCdeFourn, &A::ValCdeFourn, &A::SetValCdeFourn);
+            paire(kCdeFourn);
         else
-            paire(&A::QteCdeClient, &A::SetQteCdeClient, &A::ValCdeClient, &A::SetValCdeClient);
+            paire(kCdeClient);
         break;
     case 22:
     case 23:
@@ -208,14 +194,9 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
         // A non-stock item counts its invoiced and till-receipt sales only; what a posting
         // added, the removal takes off again, values included.
         if (stocke || kind == 23 || kind == 24) {
-            if (kind == 24) {
-                double tq = a.QteVentesTickets(), tv = a.ValVentesTickets();
-                Ajoute(tq, q, add, dq);
-                Ajoute(tv, ligne.NetTTCApresRemises(), add, dv);
-                a.SetQteVentesTickets(tq);
-                a.SetValVentesTickets(tv);
-            }
-            paire(&A::QteSorties, &A::SetQteSorties, &A::ValSorties, &A::SetValSorties);
+            if (kind == 24)
+                Cumule(a, kVentesTickets, q, ligne.NetTTCApresRemises(), add);
+            paire(kSorties);
         }
         if (kind == 23 || kind == 24)
             MajDerniereVente(ligne, add);
@@ -223,10 +204,14 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
     default:
         break;
     }
-    // The record keeps the figures its counters give, the stock kept first since the
-    // replenishment proposal of a multi-warehouse dossier starts from it.
+    return EcritArticle(pos);
+}
+
+// The record keeps the figures its counters give, the stock kept first since the
+// replenishment proposal of a multi-warehouse dossier starts from it.
+bool SArticleStock::EcritArticle(int32_t pos) {
     articles.CalcStocks();
-    a.SetQteStock(a.StockReel());
+    articles.Rec().SetQteStock(articles.Rec().StockReel());
     articles.CalcFiguresStock();
     return articles.Update(pos) >= 0;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "tables/CArtMaster.h"
 #include "tables/CArticle.h"
 #include "tables/stats/CStatArt.h"
@@ -39,6 +40,22 @@ struct SArticleStock {
     bool MajStockLigne(const tx::rec::Ligne& ligne, double quantite, double valeur, bool add,
                        bool destination);
 
+    // Posts one component line of a kit line whose item type is `typeKit`, `quantite` of it:
+    // reads its item (the item-warehouse pair is created when missing), writes the item's unit
+    // cost into the component when posting (the removal keeps it) and values the component's
+    // quantity at it. False when the item or the pair cannot be had (nothing posted).
+    bool MajStatsLigneComp(tx::rec::LigneComp comp, double quantite, int typeKit, bool add);
+    // Posts a valued component into the statistics and the item's counters; the item is the
+    // current record of `articles`. False when the pair or the statistics record cannot be had.
+    bool PosteLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
+                        int typeKit, bool add);
+    // The item's counters for one component, written under the item's record lock.
+    bool MajStockLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
+                           int typeKit, bool add);
+    // True when the component's dates fall on or after the last inventory of its item (the
+    // current record of `articles`) in its warehouse.
+    bool ApresInventaire(const tx::rec::LigneComp& comp);
+
     CArticle articles;
     CArtDepot artDepots;
     CStatArt stats;
@@ -54,6 +71,7 @@ private:
     bool DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree);
     void PosteMaster(const tx::rec::Ligne& ligne, int kind, double q, double v, bool add);
     bool ApresInventaire(const tx::rec::Ligne& ligne, std::string_view depot);
+    bool EcritArticle(int32_t pos);
 
     CArtInventaire m_inventaires;
     GDataTable m_lignes;

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace tx::documents;
@@ -197,6 +198,52 @@ TEST_F(DueDateGenerationTest, ConditionFromMethodPartyOrNothing) {
     pieces->Rec().SetCondPourcentage(0, 55);
     LoadConditionsReglement(*pieces, false);
     EXPECT_EQ(pieces->Rec().CondPourcentage(0), 55);
+}
+
+} // namespace
+
+namespace {
+
+// After the invoice's payments changed, its due dates are built again: one settled due date
+// per payment under a new matching number, then the condition's instalments for the rest; the
+// payment grid's rebuild keeps what nothing was paid on.
+TEST_F(DueDateGenerationTest, PaymentsChangedAfterTheDueDatesWereMade) {
+    Paiement(200);
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, true));
+    Paiement(100);
+    pieces->CalcReglements(nullptr, false);
+    ASSERT_TRUE(RegenereEcheancesFacture(*pieces));
+    Compare(Echeances(), {{1, 200, 200, EDate(15, 1, 2026)},
+                          {2, 100, 100, EDate(15, 1, 2026)},
+                          {3, 300, 0, EDate(15, 1, 2026)},
+                          {4, 700, 0, EDate(28, 2, 2026)}});
+    EXPECT_DOUBLE_EQ(pieces->Rec().TotalEcheances(), 1300);
+    GDataTable liens(10596);
+    EXPECT_EQ(liens.GetNbDatas(true), 2);
+    std::set<int32_t> pointages;
+    GDataTable paiements(1938);
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
+        pointages.insert(tx::rec::Paiement(paiements.GetBuffer()).NumLettrage());
+    EXPECT_EQ(pointages.size(), 2u) << "each payment its own matching number";
+    EXPECT_EQ(pointages.count(0), 0u);
+
+    Paiement(50);
+    ASSERT_TRUE(GenereEcheancesReglements(*pieces, true, true));
+    Compare(Echeances(), {{3, 300, 0, EDate(15, 1, 2026)},
+                          {4, 700, 0, EDate(28, 2, 2026)},
+                          {5, 200, 200, EDate(15, 1, 2026)},
+                          {6, 100, 100, EDate(15, 1, 2026)},
+                          {7, 50, 50, EDate(15, 1, 2026)}});
+    EXPECT_DOUBLE_EQ(pieces->Rec().TotalPaiements(), 350);
+    EXPECT_DOUBLE_EQ(pieces->Rec().TotalEcheances(), 1350);
+    EXPECT_EQ(liens.GetNbDatas(true), 3);
+
+    // A fixed schedule, or another kind, is left alone.
+    pieces->Rec().SetEcheancesFigees(1);
+    Paiement(10);
+    pieces->CalcReglements(nullptr, false);
+    ASSERT_TRUE(RegenereEcheancesFacture(*pieces));
+    EXPECT_EQ(Echeances().size(), 5u);
 }
 
 } // namespace

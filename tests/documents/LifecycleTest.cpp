@@ -6,6 +6,9 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "tables/CSociete.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
 
@@ -22,7 +25,7 @@ namespace {
 // Effects that count their calls and fail at one of them.
 class FailingEffects : public DocumentEffects {
 public:
-    bool PosteLigne(const unsigned char*, const unsigned char*, bool) override { return Step(); }
+    bool PosteLigne(unsigned char*, const unsigned char*, bool) override { return Step(); }
     bool RecalculeTotaux(CPiece&) override { return Step(); }
     bool GenereEcheances(CPiece&) override { return Step(); }
     bool SupprimeEcheancesReglements(CPiece&) override { return Step(); }
@@ -39,7 +42,7 @@ private:
 // the quantity of any other) added when posted and taken back when unposted.
 class RecordingEffects : public DocumentEffects {
 public:
-    bool PosteLigne(const unsigned char* line, const unsigned char*, bool apply) override {
+    bool PosteLigne(unsigned char* line, const unsigned char*, bool apply) override {
         posted[Key(line)] += apply ? Effect(line) : -Effect(line);
         return true;
     }
@@ -244,6 +247,61 @@ TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
     EXPECT_LT(Transfer(Read(order, orderKey), delivery, Vers(kFacture)), 0);
     EXPECT_EQ(Counter(kFacture), invoices) << "no invoice number burned";
     EXPECT_EQ(Quantities(orderKey, true), (Q{10, 5})) << "as the last run left them";
+}
+
+} // namespace
+
+namespace {
+
+// Deleting an invoice, a till receipt or a supplier invoice gives its customer or supplier the
+// reference of their last remaining one of that kind; with none left they keep the deleted one.
+TEST_F(LifecycleTest, DeletingALastInvoiceGivesTheThirdPartyItsPreviousOne) {
+    Store<tx::rec::Client>([](tx::rec::Client& c) { c.SetsCliCode("T1"); });
+    Store<tx::rec::Fourn>([](tx::rec::Fourn& f) { f.SetsFrnCode("T1"); });
+    struct Reference {
+        EDate date;
+        std::string prefixe;
+        int64_t numero;
+        bool operator==(const Reference&) const = default;
+    };
+    auto reference = [](int kind) {
+        GDataTable tiers(IsCoteFournisseur(kind) ? int(tx::rec::Fourn::kTable)
+                                                 : int(tx::rec::Client::kTable));
+        const std::string code("T1\0\0\0\0\0\0\0\0\0", 11);
+        EXPECT_GE(tiers.GetEqual(0, code.data(), 11), 0);
+        if (IsCoteFournisseur(kind)) {
+            const tx::rec::Fourn f(tiers.GetBuffer());
+            return Reference{f.DateDerniereFacture(), std::string(f.PrefixeDerniereFacture()).c_str(),
+                             f.NumDerniereFacture()};
+        }
+        const tx::rec::Client c(tiers.GetBuffer());
+        if (kind == kTicket)
+            return Reference{c.DateDernierTicket(), std::string(c.PrefixeDernierTicket()).c_str(),
+                             c.NumDernierTicket()};
+        return Reference{c.DateDerniereFacture(), std::string(c.PrefixeDerniereFacture()).c_str(),
+                         c.NumDerniereFacture()};
+    };
+    for (int kind : {kFacture, kTicket, kFactureFournisseur}) {
+        SCOPED_TRACE(kind);
+        std::vector<int32_t> positions;
+        for (int n : {1, 2}) {
+            CPiece pieces;
+            pieces.InitBuffer();
+            Piece rec = pieces.Rec();
+            rec.SetTypePiece(int8_t(kind));
+            rec.SetPrefixe("P");
+            rec.SetNumero(n);
+            rec.SetCodeTiers("T1");
+            rec.SetDatePiece(EDate(n, 4, 2026));
+            positions.push_back(pieces.Insert());
+            ASSERT_GE(positions.back(), 0);
+        }
+        CPiece pieces;
+        ASSERT_TRUE(pieces.DeleteOne(positions[1]));
+        EXPECT_EQ(reference(kind), (Reference{EDate(1, 4, 2026), "P", 1}));
+        ASSERT_TRUE(pieces.DeleteOne(positions[0]));
+        EXPECT_EQ(reference(kind), (Reference{EDate(1, 4, 2026), "P", 1}));
+    }
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
 #include "documents/CPieceTxt.h"
+#include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "tables/CSociete.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
 
@@ -39,6 +43,7 @@ protected:
     }
     void TearDown() override {
         DocumentEffects::Install(nullptr);
+        DocumentContext::Get() = DocumentContext();
         TablesFixture::TearDown();
     }
     // A document of `kind` with one item line (quantity, delivered) after a text line.
@@ -125,7 +130,8 @@ TEST_F(TransferTest, TextLineNamesTheSourceOnlyInATransfer) {
     Source(source, kBonLivraison, 1, 0);
     sTransfert how = Vers(kFacture);
     ASSERT_GE(Transfer(source, transferred, how), 0);
-    EXPECT_EQ(FirstLabel(transferred.Key()), "Pi\xE8" "ce d'origine S 1 du 03/02/2026");
+    EXPECT_EQ(FirstLabel(transferred.Key()),
+              "Pi\xE8" "ce d'origine Bon de livraison N\xB0 S   1 du 03/02/2026");
     how.copie = true;
     how.copierTextes = true;
     ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
@@ -254,6 +260,115 @@ TEST_F(TransferTest, WorkingCopyDeletesOnlyItsOwnRecords) {
     ASSERT_GE(order.GetEqualPiece(order.Key()), 0);
     EXPECT_EQ(order.Rec().EtatTransfert(), 1) << "the dossier's order is left alone";
     EXPECT_EQ(Lines(order.Key())[1][2], 5);
+}
+
+} // namespace
+
+namespace {
+
+// Movement dates from the target's date, the warehouse of the target's customer, who must
+// exist when the transfer asks for them.
+TEST_F(TransferTest, MovementDatesAndWarehouseTakenFromTheTarget) {
+    Store<tx::rec::Client>([](tx::rec::Client& c) {
+        c.SetsCliCode("T1");
+        c.SetCodeDepot("D9");
+    });
+    const EDate seconde(5, 2, 2026), cibleDate(10, 3, 2026);
+    struct Case {
+        bool datesCible, depotTiers;
+        const char* tiers;
+        bool ok;
+        const char *depot, *depotLignes;
+        EDate mouvement;
+    } cases[] = {
+        // Lines keep their own warehouse (the default one when they have none).
+        {false, false, "T1", true, "S1", "", seconde},
+        {true, true, "T1", true, "D9", "D9", cibleDate},
+        {false, true, "ABSENT", false, "", "", EDate()},
+        {true, false, "ABSENT", true, "S1", "", cibleDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.datesCible << c.depotTiers << c.tiers);
+        CPiece source, target;
+        Source(source, kCommandeClient, 10, 0);
+        source.Rec().SetCodeDepot("S1");
+        source.Rec().SetDateSeconde(seconde);
+        ASSERT_GE(source.Update(source.GetCurrent()), 0);
+        sTransfert how = Vers(kBonLivraison);
+        how.datesCible = c.datesCible;
+        how.depotTiers = c.depotTiers;
+        source.PrepareTransfert(target, how.kind);
+        target.Rec().SetCodeTiers(c.tiers);
+        target.Rec().SetDatePiece(cibleDate);
+        const int32_t pos = source.TransferePiece(target, how);
+        ASSERT_EQ(pos >= 0, c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(Lines(source.Key()), (V{{2, 0, 0, 0, 0, 0}, {1, 10, 0, 0, 0, 10}}))
+                << "nothing carried over";
+            continue;
+        }
+        EXPECT_EQ(std::string(target.Rec().CodeDepot()), c.depot);
+        CLigne lines;
+        const sPieceKey key = target.Key();
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        for (int32_t p = lines.GetFirst(); p >= 0; p = lines.GetNext()) {
+            if (lines.Rec().TypeLigne() != CLigne::kArticle)
+                continue;
+            EXPECT_EQ(std::string(lines.Rec().CodeDepot()), c.depotLignes);
+            EXPECT_TRUE(lines.Rec().DateLivraison() == c.mouvement);
+        }
+    }
+}
+
+// Repricing takes the item's price of the document's list; a copied quote gets its validity;
+// with automatic validation an invoice made by transfer is validated.
+TEST_F(TransferTest, RepricedValidatedAndValidUntil) {
+    Store<tx::rec::Article>([](tx::rec::Article& a) {
+        a.SetCode("A");
+        a.SetPxVenteHT(0, 12);
+    });
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(), 0);
+    societe.Rec().SetValidationAutoFactures(1);
+    societe.Rec().SetOption3372(30);
+    ASSERT_GE(societe.Update(societe.GetCurrent()), 0);
+
+    DocumentContext::Get().dossierCurrency = "EUR";
+    CPiece source, invoice, quote;
+    Source(source, kBonLivraison, 2, 0);
+    source.Rec().SetCodeDevise("EUR");
+    ASSERT_GE(source.Update(source.GetCurrent()), 0);
+    CLigne* lines = source.Lignes();
+    for (int32_t p = lines->GetFirst(); p >= 0; p = lines->GetNext()) {
+        lines->Rec().SetCodeArticle("A");
+        lines->Rec().SetCodeDevise("EUR");
+        lines->Rec().SetPrixUnitaireHT(5);
+        ASSERT_GE(lines->Update(p), 0);
+    }
+    ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
+    sTransfert how = Vers(kFacture);
+    how.repriser = true;
+    ASSERT_GE(Transfer(source, invoice, how), 0);
+    EXPECT_EQ(invoice.Rec().Validee(), 1);
+    CLigne read;
+    const sPieceKey key = invoice.Key();
+    read.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+    bool seen = false;
+    for (int32_t p = read.GetFirst(); p >= 0; p = read.GetNext()) {
+        if (read.Rec().TypeLigne() != CLigne::kArticle)
+            continue;
+        seen = true;
+        EXPECT_DOUBLE_EQ(read.Rec().PrixUnitaireHT(), 12);
+        EXPECT_DOUBLE_EQ(read.Rec().Quantite(), 2);
+    }
+    EXPECT_TRUE(seen);
+
+    ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
+    sTransfert copy = Vers(kDevis);
+    copy.copie = true;
+    ASSERT_GE(Transfer(source, quote, copy), 0);
+    EXPECT_EQ(quote.Rec().Validee(), 0);
+    EXPECT_TRUE(quote.Rec().DateValidite() == EDate(5, 3, 2026)) << "30 days after 3 February";
 }
 
 } // namespace

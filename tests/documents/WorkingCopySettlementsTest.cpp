@@ -41,6 +41,7 @@ class WorkingCopySettlementsTest : public TablesFixture {
 protected:
     void SetUp() override {
         TablesFixture::SetUp();
+        m_facturesAvant = FacturesAcompte::Installees();
         FacturesAcompte::Installees() = &m_suppression;
         CModeRegl modes;
         modes.InitBuffer();
@@ -57,7 +58,7 @@ protected:
         ASSERT_GE(clients.Insert(), 0);
     }
     void TearDown() override {
-        FacturesAcompte::Installees() = nullptr;
+        FacturesAcompte::Installees() = m_facturesAvant;
         reglements.reset();
         piece.reset();
         copie.reset();
@@ -123,6 +124,7 @@ protected:
     std::unique_ptr<ReglementsCopie> reglements;
     Question question;
     Suppression m_suppression;
+    FacturesAcompte* m_facturesAvant = nullptr;
 };
 
 TEST_F(WorkingCopySettlementsTest, InvoicePaymentsThenInstalmentsForTheRest) {

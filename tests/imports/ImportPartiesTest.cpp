@@ -76,19 +76,19 @@ TEST_F(ImportParties, NewCustomerDefaultsAndFirstContact) {
     options.CodeRepresentantDefaut = "REP1";
     options.CodeFamilleDefaut = "PRO";
     const auto report = Import(customers, options,
-                               "sCliCode;CodeModeRegl;ContactFactNom;ContactFactInterlocuteur\n"
+                               "sCliCode;ModeReglement;ContactFactNom;ContactFactInterlocuteur\n"
                                "N1;;Dupont;M. Dupont\n"
                                "N2;VIR;;\n");
     ASSERT_EQ(report.created, 2u);
     ASSERT_TRUE(Read(customers, "N1"));
     auto c = customers.Rec();
     EXPECT_EQ(c.Statut(), 51);
-    EXPECT_EQ(c.CodeModeRegl(), "CHQ");
+    EXPECT_EQ(c.ModeReglement(), "CHQ");
     EXPECT_EQ(c.CodeRepresentant(), "REP1");
     EXPECT_EQ(c.CodeFamille(), "PRO");
     EXPECT_EQ(c.RegimeTaxe(), 2) << "the default family's defaults";
     ASSERT_TRUE(Read(customers, "N2"));
-    EXPECT_EQ(customers.Rec().CodeModeRegl(), "VIR") << "the file's own payment method stays";
+    EXPECT_EQ(customers.Rec().ModeReglement(), "VIR") << "the file's own payment method stays";
     CContacts contacts;
     contacts.SetRangeClient("N1");
     ASSERT_GE(contacts.GetFirst(), 0);

@@ -1,5 +1,8 @@
 // Collections: the list filter and the check before deletion.
 #include "core/Cp1252.h"
+#include "dictionary/rec/StatCollection.h"
+#include "platform/dictionary/DDico.h"
+#include "tables/CArtMaster.h"
 #include "tables/CArticle.h"
 #include "tables/CCollection.h"
 #include "tests/tables/ItemsFixture.h"
@@ -52,6 +55,46 @@ TEST_F(Collection, UsedCollectionCannotBeDeleted) {
     EXPECT_EQ(tx::core::Cp1252ToUtf8(boxes.shown[0].second),
               "Le Code Collection SUM est attaché à un ou plusieurs articles... (Premier article "
               "trouvé : ITEM) ");
+}
+
+TEST_F(Collection, CollectionOfAMasterItemCannotBeDeleted) {
+    CArtMaster m;
+    m.InitBuffer();
+    m.Rec().SetCodeMaster("TSHIRTS");
+    m.Rec().SetCodeCollectionMaster("WIN");
+    ASSERT_GE(m.Insert(), 0);
+    CCollection c;
+    c.Rec().SetCodeCollection("WIN");
+    int parent = 0;
+    EXPECT_FALSE(c.IsSupprimable(reinterpret_cast<CWnd*>(&parent), true));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(tx::core::Cp1252ToUtf8(boxes.shown[0].second),
+              "Le Code Collection WIN est attaché à un ou plusieurs articles collectifs... "
+              "(Premier article collectif trouvé : TSHIRTS) ");
+}
+
+TEST_F(Collection, RenamingFollowsTheDossiersWords) {
+    DDico& d = dico->GetDico();
+    const Chaine before = d.GetItem(tx::rec::Collection::kTable)->GetNativeHeader();
+    CCollection::RenommerCollection("", "Saison");
+    EXPECT_EQ(d.GetItem(tx::rec::Collection::kTable)->GetNativeHeader(), before);
+    EXPECT_EQ(dico->GetUserVersion(), 0u);
+
+    CCollection::RenommerCollection("Saisons", "Saison");
+    struct {
+        uint32_t number;
+        const char* header;
+    } cases[] = {{tx::rec::Collection::kTable, "Saisons"},
+                 {21436, "Cumuls Stat Saison"},
+                 {tx::rec::StatCollection::kTable, "Statistiques Saison"}};
+    for (const auto& k : cases)
+        EXPECT_EQ(d.GetItem(k.number)->GetNativeHeader(), k.header);
+    EXPECT_EQ(d.GetItem(tx::rec::Collection::kTable)->GetNativeDescription(), "Saison");
+    const DKey* cle = d.GetTable(tx::rec::Article::kTable)->GetKey(7);
+    ASSERT_NE(cle, nullptr);
+    EXPECT_EQ(cle->GetNativeHeader(), "Saison");
+    EXPECT_TRUE(d.GetTable(tx::rec::Article::kTable)->GetInternalFlag(25));
+    EXPECT_EQ(dico->GetUserVersion(), 1u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Commissions of representatives: formulas on a document, bounds, fixed amounts, documents paid
 // within a period, and formulas reused across documents in another currency.
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
@@ -143,6 +144,44 @@ TEST_F(PaidCommissionsTest, WholeDocumentPaidWithinThePeriod) {
     r.CalcCommissionPiece(formule(5, 2, 10), m_piece.data(), false, m_mars, resultat);
     EXPECT_DOUBLE_EQ(r.Rec().Commission(), 40);
     EXPECT_DOUBLE_EQ(resultat.base, 400);
+}
+
+} // namespace
+
+namespace {
+
+// A representative named by a customer, or by a sales document, stays; the refusal names the
+// first one found, a document by its title.
+TEST_F(CommissionsTest, RepresentantNamedByACustomerOrADocumentStays) {
+    CRepresentant r;
+    r.InitBuffer();
+    r.Rec().SetCodeRepresentant("R1");
+    CWnd* parent = reinterpret_cast<CWnd*>(1);
+    EXPECT_TRUE(r.IsSupprimable(parent, true));
+    GDataTable pieces(Piece::kTable);
+    pieces.InitBuffer();
+    Piece p(pieces.GetBuffer());
+    p.SetTypePiece(22);
+    p.SetPrefixe("BL");
+    p.SetNumero(4);
+    p.SetCodeRepresentant("R1");
+    ASSERT_GE(pieces.Insert(), 0);
+    EXPECT_FALSE(r.IsSupprimable(parent, true));
+    EXPECT_EQ(boxes.lastContent, "Ce code commercial est rattach\xE9 \xE0 une ou plusieurs "
+                                 "pi\xE8" "ces... (Premi\xE8re pi\xE8" "ce trouv\xE9" "e : Bon de "
+                                 "livraison N\xB0 BL  4)");
+    GDataTable clients(1190);
+    clients.InitBuffer();
+    tx::rec::Client client(clients.GetBuffer());
+    client.SetsCliCode("C7");
+    client.SetCodeRepresentant("R1");
+    ASSERT_GE(clients.Insert(), 0);
+    EXPECT_FALSE(r.IsSupprimable(parent, true));
+    EXPECT_EQ(boxes.lastContent, "Il existe un ou plusieurs clients rattach\xE9s \xE0 ce "
+                                 "commercial... (Premier code client trouv\xE9 : C7)");
+    const size_t shown = boxes.shown.size();
+    EXPECT_FALSE(r.IsSupprimable(parent, false));
+    EXPECT_EQ(boxes.shown.size(), shown) << "no report asked";
 }
 
 } // namespace

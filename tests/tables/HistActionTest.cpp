@@ -142,7 +142,7 @@ TEST_F(HistActionTest, SalesLineHistoryFollowsTheCustomerSwitch) {
     EXPECT_EQ(history.GetNbDatas(false), 1) << "a line saved twice leaves one record";
     ASSERT_GE(history.GetFirst(), 0);
     EXPECT_EQ(history.Rec().TypeAction(), CHistAction::kLigneVente);
-    EXPECT_EQ(history.Rec().TitrePiece(), "FA 5");
+    EXPECT_EQ(history.Rec().TitrePiece(), "Facture N\xB0 FA  5");
     ASSERT_GE(history.MajHistoPiece(piece), 0);
     EXPECT_EQ(history.GetNbDatas(false), 2);
 

@@ -56,8 +56,10 @@ TEST_F(LocksTest, CardsOfOneStationCountTheirHolds) {
     CLockRecord::LockRecord(kTable, 7);
     EXPECT_EQ(Count(7, me), 2u);
     EXPECT_TRUE(CLockRecord::IsRecordLocked(kTable, 7)) << "shown on this station";
+    EXPECT_TRUE(CLockRecord::IsRecordLocked(kTable, 7, 1)) << "by a card besides the asking one";
     CLockRecord::UnlockRecord(kTable, 7);
     EXPECT_EQ(Count(7, me), 1u);
+    EXPECT_FALSE(CLockRecord::IsRecordLocked(kTable, 7, 1)) << "by the asking card only";
     CLockRecord::UnlockRecord(kTable, 7);
     EXPECT_EQ(Count(7, me), 0u) << "the row goes with the last card";
     EXPECT_FALSE(CLockRecord::IsRecordLocked(kTable, 7));

@@ -12,7 +12,7 @@ public:
     void ValueInString() override;
     void OnModifyValue() override;
     // Converts the current selection into the value; false when it is not one.
-    bool TakeSelection();
+    virtual bool TakeSelection();
     int GetLastStoredSel() const { return m_lastSel; }
 
 protected:

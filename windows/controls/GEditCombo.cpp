@@ -10,6 +10,14 @@ BEGIN_MESSAGE_MAP(GEditCombo, EEditBtn)
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
+GEditCombo::GEditCombo() = default;
+GEditCombo::~GEditCombo() = default;
+
+void GEditCombo::AdoptTable(std::unique_ptr<EDataTable> table, int key, int second) {
+    AttachTable(table.get(), key, second);
+    m_ownedTable = std::move(table);
+}
+
 void GEditCombo::AttachTable(EDataTable* table, int key, int second) {
     Binding& kept = table && table == m_alternate.table ? m_alternate : m_main;
     kept = {table, key, second};
@@ -43,10 +51,15 @@ void GEditCombo::SetData(int32_t pos) {
     if (!IsBound())
         return;
     if (pos >= 0 && m_table->RePos(pos) >= 0) {
-        const Chaine key = CurrentKeyValue(*m_table, m_key);
         GetValue()->Zero();
-        std::memcpy(GetValue()->GetData(), static_cast<const char*>(key),
-                    size_t(std::min(key.GetLength(), GetValue()->GetSize())));
+        if (m_shownWidth > 0 && m_shownOffset + m_shownWidth <= uint32_t(m_table->GetSizeBuffer())) {
+            std::memcpy(GetValue()->GetData(), m_table->GetBuffer() + m_shownOffset,
+                        size_t(std::min(int(m_shownWidth), GetValue()->GetSize())));
+        } else {
+            const Chaine key = CurrentKeyValue(*m_table, m_key);
+            std::memcpy(GetValue()->GetData(), static_cast<const char*>(key),
+                        size_t(std::min(key.GetLength(), GetValue()->GetSize())));
+        }
     } else {
         GetValue()->Zero();
     }

@@ -8,25 +8,38 @@
 #include "windows/bound/EEditBtn.h"
 #include "windows/bound/LookupSearch.h"
 
+#include <memory>
+
 class EDataTable;
 
 class GEditCombo : public EEditBtn {
     DECLARE_DYNAMIC(GEditCombo)
 public:
+    GEditCombo();
+    ~GEditCombo() override;
     // Binds the table searched; second -1 for none. The main key's first field must be the
     // bound field's type.
     void AttachTable(EDataTable* table, int key, int second);
+    // The same with a table object the edit owns until it is bound again or destroyed.
+    void AdoptTable(std::unique_ptr<EDataTable> table, int key, int second);
     void SetAlternateTable(EDataTable* table, int key, int second);
     // Attaches the alternate table, or back the main one.
     void SwitchTable();
+    bool IsOnAlternateTable() const { return m_alternate.table && m_table == m_alternate.table; }
     EDataTable* GetTable() const { return m_table; }
     int GetKey() const { return m_key; }
     int GetSecondKey() const { return m_second; }
     void SetSegment(const LookupSegment& segment) { m_segment = segment; }
+    // The record field a chosen record gives the bound field, instead of its main key's value
+    // (a key that begins with something else, such as a country).
+    void SetShownField(uint32_t offset, uint32_t width) {
+        m_shownOffset = offset;
+        m_shownWidth = width;
+    }
 
     // The search of the current text (sets the exact-match flag); -1 nothing, 0 when the
     // lookup check is off.
-    int32_t SearchText();
+    virtual int32_t SearchText();
     // Takes the record at pos into the bound field and shows it (-1: no record, field zeroed).
     void SetData(int32_t pos);
     // Asks the host to open the list on pos (2128).
@@ -59,4 +72,7 @@ private:
     Binding m_main;
     Binding m_alternate;
     LookupSegment m_segment;
+    std::unique_ptr<EDataTable> m_ownedTable;
+    uint32_t m_shownOffset = 0;
+    uint32_t m_shownWidth = 0; // 0: the main key's value
 };

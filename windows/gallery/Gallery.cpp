@@ -31,6 +31,8 @@
 
 // The list windows (ListsGallery.cpp).
 void ListWindows(void (*save)(CWnd&, const char*, QSize));
+// A card and the bound controls (CardsGallery.cpp).
+void CardWindows(void (*save)(CWnd&, const char*, QSize));
 // The shared controls (ControlsGallery.cpp).
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 
@@ -291,6 +293,7 @@ int main(int argc, char** argv) {
     TraceWindows();
     ShellWindows();
     ListWindows(&Save);
+    CardWindows(&Save);
     ControlWindows(&Save);
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,137 @@
+// Stock effects that reach beyond the line itself: the component lines of a kit line, posted in
+// their own items' stock and statistics, and the order line a delivered line came from, whose
+// delivered quantity and remaining stock posting follow the line.
+#include "documents/CPieceStockPrivate.h"
+
+#include "documents/CCalculLigne.h"
+#include "tables/TextesCles.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+using namespace tx::documents;
+using tx::rec::LigneComp;
+
+namespace {
+
+// What an order's component still has to post (its quantity elsewhere): the quantity being
+// passed on, at most the remainder, or the remainder itself.
+double QuantiteComposantAPoster(const LigneComp& c, int kind, bool type3) {
+    if (type3 || (kind != kCommandeClient && kind != kCommandeFournisseur))
+        return c.Quantite();
+    const double restante = c.Quantite() - c.QuantiteLivree();
+    if (c.QuantiteALivrer() != 0)
+        return c.QuantiteALivrer() > restante ? restante : c.QuantiteALivrer();
+    return std::fabs(c.Quantite()) >= std::fabs(c.QuantiteLivree()) ? restante : 0;
+}
+
+} // namespace
+
+void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
+                                bool marge) {
+    tx::rec::Ligne l = m_lignes->Rec();
+    const unsigned char* ligne = m_lignes->GetBuffer();
+    CLigneComp& comps = *m_lignesComp;
+    comps.SetHeader(GetBuffer());
+    if (comps.GetFirstForLigne(ligne) < 0)
+        return;
+    if (AppContext::Get().traitementLot != 0 && HasSideEffects())
+        comps.AjusterPrixAuKit(ligne, GetBuffer());
+    const tx::rec::Piece doc = Rec();
+    const int kind = l.TypePiece();
+    const bool kit = typeArticle == 2 || typeArticle == 3;
+    const bool type3 = IsCaisseType3(l);
+    const bool devise = IsEnDevise();
+    const Precisions& p = Prec();
+    double tva[10], tpf[10];
+    HeaderRates(GetBuffer(), tva, tpf);
+    if (kit) {
+        l.SetCoutMoyen(0);
+        l.SetPrixRevient(0);
+    }
+    std::vector<unsigned char> copie(LigneComp::kBufferLength);
+    for (int32_t pos = comps.GetFirstForLigne(ligne); pos >= 0; pos = comps.GetNext()) {
+        LigneComp c = comps.Rec();
+        if (TexteChampZ(c.CodeDevise()).empty()) {
+            c.SetCodeDevise(doc.CodeDevise());
+            if (HasSideEffects())
+                comps.Update(pos);
+        }
+        const bool existe = stock.LitArticle(c.CodeArticle());
+        const bool stocke = existe && !stock.articles.IsNonStocke(false);
+        if (existe && apply) {
+            c.SetCoutMoyen(CoutArticle(stock.articles));
+            if (stocke && kind > 19)
+                c.SetPrixRevient(c.CoutMoyen());
+        }
+        comps.CalcComposant(tva, tpf, 0, false);
+        // A component follows its kit line: the document's currency, the line's date, a
+        // warehouse, and the sign of a returned kit.
+        const bool negatif = l.Quantite() < 0 && c.Quantite() > 0;
+        if (TexteChampZ(c.CodeDepot()).empty() || TexteChampZ(c.CodeDevise()) != TexteChampZ(doc.CodeDevise()) ||
+            negatif || !(c.DateLigne() == l.DateLigne())) {
+            c.SetCodeDevise(doc.CodeDevise());
+            c.SetDateLigne(l.DateLigne());
+            if (TexteChampZ(c.CodeDepot()).empty())
+                c.SetCodeDepot(doc.CodeDepot());
+            if (negatif)
+                c.SetQuantite(-c.Quantite());
+        }
+        // The document-currency figures are kept aside; the posting uses the dossier's.
+        std::memcpy(copie.data(), comps.GetBuffer(), copie.size());
+        const LigneComp enDevise(copie.data());
+        if (devise)
+            comps.CalcComposant(tva, tpf, doc.TauxDevise(), true);
+        const double q = c.Quantite();
+        const double cout = Rounded(q * (stocke ? c.CoutMoyen() : c.PrixRevient()), p.montant);
+        const double coutPiece = Rounded(q * enDevise.PrixRevient(), p.montant);
+        if (!type3) {
+            if (kit) {
+                l.SetCoutMoyen(l.CoutMoyen() + QuotientOrZero(cout, l.Quantite()));
+                l.SetPrixRevient(l.PrixRevient() + QuotientOrZero(coutPiece, l.Quantite()));
+            }
+            if (marge)
+                AjouteMarge(enDevise.Marge(), apply);
+            // Like the line, a till line of type 3 moves nothing.
+            if (HasSideEffects() && existe && stock.ApresInventaire(c))
+                stock.PosteLigneComp(c, QuantiteComposantAPoster(c, kind, type3), cout,
+                                     typeArticle, apply);
+        }
+        std::memcpy(comps.GetBuffer(), copie.data(), copie.size());
+        if (HasSideEffects())
+            comps.Update(pos);
+    }
+}
+
+bool CPiece::MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, bool apply) {
+    const tx::rec::Ligne l = m_lignes->Rec();
+    const int32_t id = l.IdLigneOrigine();
+    if (l.TypeLigne() != CLigne::kArticle || id == 0 || Rec().TypePiece() == kDevis)
+        return true;
+    CLigne& lignes = *origine.Lignes();
+    lignes.SetKeyRange(13, nullptr, 0, nullptr, 0);
+    if (lignes.GetEqual(13, &id, sizeof id) < 0)
+        return true;
+    const int kind = lignes.Rec().TypePiece();
+    if (kind != kCommandeClient && kind != kCommandeFournisseur)
+        return true;
+    sPieceKey key;
+    std::memcpy(&key, lignes.GetBuffer(), sizeof key);
+    // The order is read first (its reading may move its lines), then its line again.
+    if (origine.GetEqual(0, &key, sizeof key) < 0 || lignes.GetEqual(13, &id, sizeof id) < 0)
+        return true;
+    const int32_t pos = lignes.GetCurrent();
+    if (!lignes.Lock(pos, true))
+        return false;
+    lignes.SetHeader(origine.GetBuffer());
+    // The order line is posted with what remains of it: taken off at the old remainder, posted
+    // again at the new one, whichever way the line's quantity moves.
+    origine.MajStockLigne(stock, false, false);
+    tx::rec::Ligne commande = lignes.Rec();
+    const double livree = commande.QuantiteLivree();
+    commande.SetQuantiteLivree(Rounded(apply ? livree + l.Quantite() : livree - l.Quantite(),
+                                       Prec().quantite));
+    origine.MajStockLigne(stock, true, false);
+    return lignes.Update(pos) >= 0;
+}

@@ -1,0 +1,274 @@
+// A document's postings into its customer or supplier.
+#include "documents/CumulsTiers.h"
+
+#include "core/Rounding.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
+#include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
+#include "tables/CClient.h"
+#include "tables/CFourn.h"
+#include "tables/CHistAction.h"
+#include "tables/CSociete.h"
+#include "tables/PartyKeys.h"
+#include "tables/stats/CStatCli.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace tx::documents {
+
+using tx::rec::Piece;
+
+StrategieStatut*& StrategieStatut::Get() {
+    static StrategieStatut* strategie = nullptr;
+    return strategie;
+}
+
+namespace {
+
+// The figures a posting takes from the document, in the dossier currency.
+struct MontantsPiece {
+    double net = 0, acomptes = 0, netHT = 0, netTTC = 0, marge = 0, ticket = 0;
+};
+
+// A foreign-currency document's totals are recomputed into the dossier currency on a copy, its
+// net to pay being its own divided by its rate.
+MontantsPiece LitMontants(const unsigned char* record) {
+    std::vector<unsigned char> copie(record, record + Piece::kBufferLength);
+    Piece p(copie.data());
+    if (IsDeviseEtrangere(p.CodeDevise())) {
+        const double net = p.NetAPayer(), taux = p.TauxDevise();
+        CPiece travail;
+        std::memcpy(travail.GetBuffer(), record, Piece::kBufferLength);
+        travail.CalcTotaux(true);
+        std::memcpy(copie.data(), travail.GetBuffer(), Piece::kBufferLength);
+        double converti = net;
+        DivideRound(net, converti, taux, AppContext::Get().precisions.montant);
+        p.SetNetAPayer(converti);
+    }
+    return {p.NetAPayer(),      p.TotalPaiements(),    p.NetCommercialHT(),
+            p.NetTTCAvantPort(), p.MargeApresRemises(), p.NetTTC()};
+}
+
+// A document reference: date, prefix, number.
+struct RefPiece {
+    EDate date;
+    std::string prefixe;
+    uint32_t numero = 0;
+};
+
+RefPiece RefDe(const Piece& p) {
+    return {p.DatePiece(), std::string(p.Prefixe()), uint32_t(p.Numero())};
+}
+
+// Whether `piece` comes after the recorded last document: a later date (or none recorded),
+// or the same date and, with the same prefix, a number not below (`egalOk`) or above the
+// recorded one, or (`prefixeAvant`) a recorded prefix sorting first.
+bool EstPlusRecente(const RefPiece& derniere, const RefPiece& piece, bool egalOk,
+                    bool prefixeAvant) {
+    if (!derniere.date.IsValid() || derniere.date < piece.date)
+        return true;
+    if (!(derniere.date == piece.date))
+        return false;
+    if (derniere.prefixe == piece.prefixe)
+        return egalOk ? derniere.numero <= piece.numero : derniere.numero < piece.numero;
+    return prefixeAvant && derniere.prefixe < piece.prefixe;
+}
+
+// The party's last document of `kind` other than `piece` (documents key 2: kind, party code,
+// read from the end); an empty reference when there is none.
+RefPiece DernierePieceRestante(int kind, std::string_view code, const unsigned char* piece) {
+    GDataTable pieces(int(Piece::kTable));
+    unsigned char key[1 + tx::parties::kCodeWidth];
+    key[0] = uint8_t(kind);
+    const auto codeKey = tx::parties::CodeKey(code);
+    std::memcpy(key + 1, codeKey.data(), codeKey.size());
+    pieces.SetKeyRange(2, key, int(sizeof key), nullptr, 0);
+    for (int32_t pos = pieces.GetLast(); pos >= 0; pos = pieces.GetPrevious())
+        if (std::memcmp(pieces.GetBuffer() + 1, piece + 1, 8) != 0)
+            return RefDe(Piece(pieces.GetBuffer()));
+    return {};
+}
+
+bool Recalcul() {
+    return AppContext::Get().RecalculEnCours != 0;
+}
+
+// The customer's status after a document (status modes 1 and 2 of the company record).
+void MajStatut(tx::rec::Client c, const unsigned char* record) {
+    constexpr int16_t kNeutre = 50, kActif = 51, kClient = 52, kProspect = 53;
+    CSociete societe;
+    const uint8_t mode = societe.GetFirst() >= 0 ? societe.Rec().ModeStatutsClient() : 0;
+    StrategieStatut* strategie = StrategieStatut::Get();
+    if (mode == 0 || (mode == 2 && (strategie == nullptr || !strategie->Lit())))
+        return;
+    const int kind = Piece(const_cast<unsigned char*>(record)).TypePiece();
+    if (kind >= kCommandeClient && kind <= kTicket) {
+        c.SetStatutStrategie(kNeutre);
+        if (mode == 2) {
+            strategie->MajStatut(c.Data(), record);
+        } else {
+            c.SetStatutStrategie(kClient);
+            if (c.Statut() == kActif || c.Statut() == kProspect)
+                c.SetStatut(kClient);
+        }
+    } else if (c.Statut() == kProspect) {
+        c.SetStatut(kActif);
+        c.SetStatutStrategie(kActif);
+    }
+}
+
+// The totals, last documents and statistics of a customer for an invoice or till receipt.
+bool PosteVente(CClient& clients, const unsigned char* record, const MontantsPiece& m, bool add) {
+    tx::rec::Client c = clients.Rec();
+    const Piece p(const_cast<unsigned char*>(record));
+    const bool ticket = p.TypePiece() == kTicket;
+    tx::stats::CStatCli stats;
+    if (stats.OpenStat(c, p.DatePiece(), true) &&
+        !stats.MajStat(p.DatePiece(), m.netHT, m.netTTC, m.marge, add))
+        return false;
+    // What the invoiced total takes: the net alone for a till receipt during a recalculation,
+    // else down payments and net unless the document is flagged.
+    double facture = 0;
+    if (ticket && Recalcul())
+        facture = m.net;
+    else if (p.EcheancesFigees() == 0 && !Recalcul())
+        facture = m.acomptes + m.net;
+    const RefPiece ref = RefDe(p);
+    if (add) {
+        if (ticket) {
+            c.SetTotalTickets(c.TotalTickets() + m.ticket);
+            c.SetNbTickets(c.NbTickets() + 1);
+            const RefPiece dernier{c.DateDernierTicket(), std::string(c.PrefixeDernierTicket()),
+                                   c.NumDernierTicket()};
+            if (EstPlusRecente(dernier, ref, false, false)) {
+                c.SetDateDernierTicket(ref.date);
+                c.SetPrefixeDernierTicket(ref.prefixe);
+                c.SetNumDernierTicket(ref.numero);
+            }
+        } else {
+            const RefPiece derniere{c.DateDerniereFacture(),
+                                    std::string(c.PrefixeDerniereFacture()),
+                                    c.NumDerniereFacture()};
+            if (EstPlusRecente(derniere, ref, true, true)) {
+                c.SetDateDerniereFacture(ref.date);
+                c.SetPrefixeDerniereFacture(ref.prefixe);
+                c.SetNumDerniereFacture(ref.numero);
+            }
+        }
+        c.SetTotalFacture(c.TotalFacture() + facture);
+        return true;
+    }
+    c.SetTotalFacture(c.TotalFacture() - facture);
+    const RefPiece restante = DernierePieceRestante(p.TypePiece(), p.CodeTiers(), record);
+    if (ticket) {
+        c.SetTotalTickets(c.TotalTickets() - m.ticket);
+        c.SetNbTickets(c.NbTickets() - 1);
+        if (c.NbTickets() < 0) {
+            c.SetNbTickets(0);
+            if (c.TotalTickets() < 0)
+                c.SetTotalTickets(0);
+        }
+        c.SetDateDernierTicket(restante.date);
+        c.SetPrefixeDernierTicket(restante.prefixe);
+        c.SetNumDernierTicket(restante.numero);
+    } else {
+        c.SetDateDerniereFacture(restante.date);
+        c.SetPrefixeDerniereFacture(restante.prefixe);
+        c.SetNumDerniereFacture(restante.numero);
+    }
+    if (p.EcheancesFigees() != 0 && c.CompteurPiecesMarquees() > 0)
+        c.SetCompteurPiecesMarquees(int16_t(c.CompteurPiecesMarquees() - 1));
+    return true;
+}
+
+} // namespace
+
+bool MajClientDepuisPiece(const unsigned char* record, bool add, bool payes) {
+    const Piece p(const_cast<unsigned char*>(record));
+    if (p.TypePiece() == kTicket && p.TypePieceSuite() != 0)
+        return true;
+    CClient clients;
+    clients.LireContacts = 0;
+    clients.MajAdressesDefaut = 0;
+    clients.SetReadLinks(false);
+    const auto code = tx::parties::CodeKey(p.CodeTiers());
+    if (clients.GetEqualKey(code.data(), 0, tx::parties::kCodeWidth) < 0)
+        return true;
+    if (!clients.Lock())
+        return false;
+    const MontantsPiece m = LitMontants(record);
+    bool ok = true;
+    if (p.TypePiece() == kFacture || p.TypePiece() == kTicket)
+        ok = PosteVente(clients, record, m, add);
+    tx::rec::Client c = clients.Rec();
+    MajStatut(c, record);
+    if (payes && p.EcheancesFigees() == 0 && !Recalcul())
+        c.SetTotalRegle(c.TotalRegle() + (add ? m.acomptes : -m.acomptes));
+    ok = ok && clients.Update() >= 0;
+    clients.Unlock();
+    const AppContext& app = AppContext::Get();
+    if (ok && app.RecalculEnCours == 0 && app.RecalculEnCours2 == 0) {
+        // A sale is recorded only for a customer who keeps its history; otherwise the
+        // history answers -1 without a failed write.
+        CHistAction historique;
+        if (!add)
+            ok = historique.DeleteHistoPiece(record) >= 0;
+        else if (historique.MajHistoPiece(record) < 0)
+            ok = !IsVente(p.TypePiece()) || c.HistoriserPieces() == 0;
+    }
+    return ok;
+}
+
+bool MajFournDepuisPiece(const unsigned char* record, bool add, bool acomptes) {
+    const Piece p(const_cast<unsigned char*>(record));
+    CFourn fournisseurs;
+    fournisseurs.LireContacts = 0;
+    fournisseurs.MajAdresses = 0;
+    fournisseurs.SetReadLinks(false);
+    const auto code = tx::parties::CodeKey(p.CodeTiers());
+    if (fournisseurs.GetEqual(0, code.data(), tx::parties::kCodeWidth) < 0)
+        return true;
+    if (!fournisseurs.Lock())
+        return false;
+    const MontantsPiece m = LitMontants(record);
+    tx::rec::Fourn f = fournisseurs.Rec();
+    bool ok = true;
+    if (p.TypePiece() == kFactureFournisseur) {
+        tx::stats::CStatFrn stats;
+        if (stats.OpenStat(f, p.DatePiece().year, true) &&
+            !stats.MajAchats(p.DatePiece().month, m.netHT, add))
+            ok = false;
+        const RefPiece ref = RefDe(p);
+        if (add) {
+            const RefPiece derniere{f.DateDerniereFacture(),
+                                    std::string(f.PrefixeDerniereFacture()),
+                                    uint32_t(f.NumDerniereFacture())};
+            if (EstPlusRecente(derniere, ref, true, true)) {
+                f.SetDateDerniereFacture(ref.date);
+                f.SetPrefixeDerniereFacture(ref.prefixe);
+                f.SetNumDerniereFacture(int32_t(ref.numero));
+            }
+        }
+        if (!Recalcul())
+            f.SetTotalFacture(f.TotalFacture() + (add ? 1 : -1) * (m.acomptes + m.net));
+        if (!add) {
+            const RefPiece restante = DernierePieceRestante(kFactureFournisseur, p.CodeTiers(),
+                                                            record);
+            f.SetDateDerniereFacture(restante.date);
+            f.SetPrefixeDerniereFacture(restante.prefixe);
+            f.SetNumDerniereFacture(int32_t(restante.numero));
+        }
+    }
+    if (add && f.Etat() == 1)
+        f.SetEtat(0);
+    if (!Recalcul() && acomptes)
+        f.SetTotalRegle(f.TotalRegle() + (add ? m.acomptes : -m.acomptes));
+    ok = ok && fournisseurs.Update() >= 0;
+    fournisseurs.Unlock();
+    return ok;
+}
+
+} // namespace tx::documents

@@ -1,0 +1,111 @@
+// The documents library's own effects of a document on the dossier.
+#include "documents/EffetsDossier.h"
+
+#include "documents/CPiece.h"
+#include "documents/CPieceID.h"
+#include "documents/GenerationEcheances.h"
+#include "documents/SuppressionReglements.h"
+#include "documents/TableauxReglements.h"
+#include "tables/CPaiement.h"
+#include "tables/stats/SArticleStock.h"
+
+#include <cstring>
+
+namespace tx::documents {
+
+namespace {
+
+// Deposit invoices deleted and recomputed for the payments table, which lives below the
+// documents.
+class FacturesDesPieces : public FacturesAcompte {
+public:
+    bool SupprimePiece(const sPieceKey& key) override {
+        CPiece pieces;
+        return pieces.GetEqualPiece(key) < 0 || pieces.DeleteOne();
+    }
+    void CalcNetAPayer(unsigned char* record) override {
+        CPiece piece;
+        std::memcpy(piece.GetBuffer(), record, size_t(piece.GetSizeBuffer()));
+        piece.Totaux().CalcNetAPayer();
+        std::memcpy(record, piece.GetBuffer(), size_t(piece.GetSizeBuffer()));
+    }
+};
+
+FacturesDesPieces g_factures;
+
+// In force as soon as the documents are part of the program, unless a test put its own.
+const bool g_facturesInstallees = [] {
+    if (FacturesAcompte::Installees() == nullptr)
+        FacturesAcompte::Installees() = &g_factures;
+    return true;
+}();
+
+} // namespace
+
+EffetsDossier& EffetsDossier::Instance() {
+    static EffetsDossier effets;
+    return effets;
+}
+
+bool EffetsDossier::CalcTotalEcheances(CPiece& piece, bool convertir) {
+    return tx::documents::CalcTotalEcheances(piece, nullptr, convertir, false);
+}
+
+bool EffetsDossier::CopieEcheances(CPiece& piece, CPiece& target) {
+    return tx::documents::CalcTotalEcheances(piece, &target, false, true);
+}
+
+bool EffetsDossier::MajStockLignes(CPiece& piece, IProgressDlg*, int) {
+    return piece.MajStockLignes(true);
+}
+
+bool EffetsDossier::ApresEcriture(CPiece& piece, bool) {
+    if (!piece.HasSideEffects())
+        return true;
+    CPieceID ids;
+    return ids.AddPiece(piece.Key()) >= 0;
+}
+
+bool EffetsDossier::PosteLigne(unsigned char* line, const unsigned char* header, bool apply) {
+    CPiece piece;
+    std::memcpy(piece.GetBuffer(), header, size_t(piece.GetSizeBuffer()));
+    CLigne& lignes = *piece.Lignes();
+    const size_t taille = size_t(lignes.GetSizeBuffer());
+    std::memcpy(lignes.GetBuffer(), line, taille);
+    if (lignes.Rec().TypeLigne() != CLigne::kArticle || !piece.PosteStock())
+        return true;
+    // A line whose item is gone posts nothing, whichever way.
+    tx::stats::SArticleStock stock;
+    if (piece.MajStockLigne(stock, apply, false))
+        std::memcpy(line, lignes.GetBuffer(), taille);
+    return true;
+}
+
+bool EffetsDossier::RecalculeTotaux(CPiece& piece) {
+    piece.CalcTotaux(false);
+    return true;
+}
+
+bool EffetsDossier::GenereEcheances(CPiece& piece) {
+    // Without its customer or supplier a document gets no due date; that stops nothing.
+    if (!TiersExiste(piece))
+        return true;
+    EcheancesPiece echeancier;
+    return echeancier.GenereEcheances(piece, true) && piece.Update(-1) >= 0;
+}
+
+bool EffetsDossier::SupprimeEcheancesReglements(CPiece& piece) {
+    return tx::documents::SupprimeEcheancesReglements(piece);
+}
+
+bool EffetsDossier::CheckRuptureStock(CPiece& piece, bool negation) {
+    return piece.CheckRuptureStock(true, negation);
+}
+
+bool EffetsDossier::TransferePaiements(CPiece& piece, CPiece& target) {
+    bool ok = true;
+    tx::documents::TransferePaiements(piece, target, false, nullptr, &ok);
+    return ok;
+}
+
+} // namespace tx::documents

@@ -1,0 +1,57 @@
+// The settings the application itself reads and writes.
+#include "core/ResourceText.h"
+#include "platform/os/EFolder.h"
+#include "platform/os/RegKey.h"
+#include "resources/StringIds.h"
+#include "shell/app/TarlenApp.h"
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+
+namespace {
+ERegValue ClientServerMode() {
+    return ERegValue(ERegKey(kRegAppUser, ResourceText(ids::kSettingClientServerKey)), "Mode");
+}
+
+ERegValue SavePrinterList() {
+    return ERegValue(ERegKey(kRegAppUser, ResourceText(ids::kSettingPreferencesKey)),
+                     "Sauvegarder Imprimante");
+}
+} // namespace
+
+void CTarlenApp::SetLastDossier(const Chaine& path) {
+    m_strDossierPath = path;
+    EFolder folder;
+    m_bDemoDossier = folder.Open(path) && folder.IsDemo();
+    ERegValue(ERegKey(kRegAppUser, ResourceText(ids::kSettingLastDossierKey)),
+              ResourceText(ids::kSettingLastDossierValue))
+        .Set(path);
+}
+
+int CTarlenApp::GetClientServerMode() {
+    if (ClientServerMode().Get(-1) == -1)
+        ClientServerMode().Set(0);
+    return ClientServerMode().Get(0);
+}
+
+void CTarlenApp::SetClientServerMode(int mode) {
+    ClientServerMode().Set(mode);
+}
+
+int CTarlenApp::GetSavePrinterList() {
+    return SavePrinterList().Get(0);
+}
+
+void CTarlenApp::SetSavePrinterList(int flag) {
+    SavePrinterList().Set(flag);
+}
+
+std::pair<bool, bool> CTarlenApp::ReadInterneSettings() {
+    const ERegKey settings(kRegAppMachine, "Settings");
+    return {ERegValue(settings, "KRInterne").GetBool(false),
+            ERegValue(settings, "Compta Interne").GetBool(false)};
+}
+
+Chaine CTarlenApp::GetToolbarsKey() {
+    return Chaine("ToolBarsCJv") + GetLayoutVersion() + "\\ToolBars";
+}

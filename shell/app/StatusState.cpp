@@ -1,0 +1,25 @@
+// What the status bar shows: the user, the dossier's currency and the default warehouse. The
+// index manager, the SMS sending, the print engine, the backup check and the partner exchange
+// do not exist yet: they report nothing running and nothing due.
+#include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/users/UserLogin.h"
+#include "tables/AppTables.h"
+#include "tables/CDepotUser.h"
+#include "tables/CSociete.h"
+
+StatusState CTarlenApp::GetStatusState() const {
+    StatusState state;
+    state.user = EUserLogin::Instance().GetCurrentUser();
+    tx::shell::StatusSources& s = state.sources;
+    s.dossierOpen = m_bDossierOpen;
+    const AppTables& tables = AppTables::Get();
+    if (!m_bDossierOpen || !tables.societe)
+        return state;
+    s.currencyName = TexteChamp(tables.societe->Rec().LibelleDevise());
+    s.warehouses = tables.ListeDepots.empty() ? 0 : int(tables.ListeDepots.size()) - 1;
+    s.mainWarehouse = tables.DepotDefaut();
+    s.defaultWarehouse = m_szDepotDefaut;
+    s.defaultWarehouseName = GetLibelleDepot(m_szDepotDefaut.c_str());
+    return state;
+}

@@ -1,0 +1,105 @@
+// Stock posting of the component lines of kit lines on the item side. A component posts in its
+// own warehouse and period like a line; which counters it moves depends on whether its kit is
+// sold in its components' place (kit types 2 and 3).
+#include "tables/stats/SArticleStock.h"
+
+#include "core/Rounding.h"
+#include "dossier/AppContext.h"
+#include "tables/TextesCles.h"
+#include "tables/stats/CompteursArticle.h"
+#include "tables/stats/Inventaire.h"
+
+namespace tx::stats {
+
+namespace {
+
+bool EstKit(int typeKit) {
+    return typeKit == 2 || typeKit == 3;
+}
+
+} // namespace
+
+bool SArticleStock::ApresInventaire(const tx::rec::LigneComp& comp) {
+    return IsDateApresInventaire(m_inventaires, TexteChampZ(articles.Rec().Code()),
+                                 TexteChampZ(comp.CodeDepot()), comp.DateLigne(),
+                                 comp.DateLivraison());
+}
+
+bool SArticleStock::MajStatsLigneComp(tx::rec::LigneComp comp, double quantite, int typeKit,
+                                      bool add) {
+    if (!LitArticle(comp.CodeArticle()) ||
+        !artDepots.GetOrCreate(comp.CodeArticle(), comp.CodeDepot()))
+        return false;
+    const Precisions& p = AppContext::Get().precisions;
+    if (add) {
+        double cout = articles.CoutUnitaire();
+        RoundDecimals(cout, p.prix);
+        comp.SetCoutMoyen(cout);
+    }
+    double valeur = comp.Quantite() * comp.CoutMoyen();
+    RoundDecimals(valeur, p.montant);
+    return PosteLigneComp(comp, quantite, valeur, typeKit, add);
+}
+
+bool SArticleStock::PosteLigneComp(const tx::rec::LigneComp& comp, double quantite,
+                                   double valeur, int typeKit, bool add) {
+    const tx::rec::Article a = articles.Rec();
+    const std::string_view depot = TexteChampZ(comp.CodeDepot());
+    if (!artDepots.GetOrCreate(a.Code(), depot))
+        return false;
+    const EDate mouvement = comp.DateLivraison();
+    const int year = mouvement.IsValid() ? mouvement.year : comp.DateLigne().year;
+    if (!stats.OpenStat(a, depot, year, true))
+        return false;
+    stats.MajStatLigneComp(comp, a, quantite, valeur, typeKit, add);
+    return MajStockLigneComp(comp, quantite, valeur, typeKit, add);
+}
+
+bool SArticleStock::MajStockLigneComp(const tx::rec::LigneComp& comp, double q, double v,
+                                      int typeKit, bool add) {
+    const int32_t pos = articles.GetCurrent();
+    if (pos < 0 || !articles.Lock(pos))
+        return false;
+    tx::rec::Article a = articles.Rec();
+    int kind = comp.TypePiece();
+    if (kind == 26) {
+        kind = 25;
+        q = -q;
+        v = -v;
+    }
+    const bool stocke = a.bNonStocke() == 0;
+    const bool apres = ApresInventaire(comp);
+    switch (kind) {
+    case 13:
+        if (apres && stocke)
+            Cumule(a, kEntrees, q, v, add);
+        break;
+    case 21:
+        // Only a kit sold in its components' place has its orders carried by them.
+        if (!EstKit(typeKit) || !stocke) {
+            articles.Unlock();
+            return true;
+        }
+        Cumule(a, kCdeClient, q, v, add);
+        break;
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+        if (kind != 25 && !EstKit(typeKit) && stocke) {
+            articles.Unlock();
+            return true;
+        }
+        if (!apres || (!stocke && kind != 23 && kind != 24))
+            break;
+        if (kind == 24)
+            Cumule(a, kVentesTickets, q, comp.NetTTCApresRemises(), add);
+        Cumule(a, kSorties, q, v, add);
+        break;
+    default:
+        break;
+    }
+    return EcritArticle(pos);
+}
+
+} // namespace tx::stats

@@ -1,0 +1,221 @@
+// The documents' own effects, in force when nothing else is installed: writing an invoice
+// posts its lines into stock and statistics, registers its identifier and (as its save does)
+// generates its due dates from its payments and its customer's payment condition; deleting it
+// gives every counter, due date, link, payment and identifier back exactly.
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/PieceID.h"
+#include "dictionary/rec/StatArt.h"
+#include "documents/CPiece.h"
+#include "documents/DocumentContext.h"
+#include "documents/DocumentEffects.h"
+#include "tables/CGEcheance.h"
+#include "tables/CModeRegl.h"
+#include "tests/tables/stats/StockFixture.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+using namespace tx::documents;
+using tx::rec::Piece;
+
+namespace tx::test {
+namespace {
+
+// Every stored record of a table; with `zeroIsMissing` a record whose bytes after its first
+// `keyLength` are all zero counts as absent (a statistics year opened and emptied again).
+std::multiset<std::string> Records(int table, uint32_t stored, uint32_t keyLength = 0,
+                                   bool zeroIsMissing = false) {
+    GDataTable t{table};
+    std::multiset<std::string> records;
+    for (int32_t pos = t.GetFirst(); pos >= 0; pos = t.GetNext()) {
+        const char* b = reinterpret_cast<const char*>(t.GetBuffer());
+        if (zeroIsMissing && std::all_of(b + keyLength, b + stored, [](char c) { return c == 0; }))
+            continue;
+        records.emplace(b, stored);
+    }
+    return records;
+}
+
+class DocumentEffectsTest : public StockFixture {
+protected:
+    DocumentEffectsTest() {
+        societe.depots = {"", "D1"};
+        DocumentContext::Get() = DocumentContext();
+    }
+    ~DocumentEffectsTest() override { DocumentContext::Get() = DocumentContext(); }
+
+    void SetUp() override {
+        StockFixture::SetUp();
+        AddItem("A", 4);
+        AddItem("B", 2.5);
+        CModeRegl modes;
+        modes.InitBuffer();
+        modes.Rec().SetCodeModeRegl("TRT");
+        modes.Rec().SetPourcentage(0, 30);
+        modes.Rec().SetNbJours(1, 30);
+        modes.Rec().SetPourcentage(1, 70);
+        ASSERT_GE(modes.Insert(), 0);
+        modes.InitBuffer();
+        modes.Rec().SetCodeModeRegl("CHQ");
+        ASSERT_GE(modes.Insert(), 0);
+        GDataTable clients(tx::rec::Client::kTable);
+        clients.InitBuffer();
+        tx::rec::Client c(clients.GetBuffer());
+        c.SetsCliCode("C1");
+        c.SetModeReglement("TRT");
+        ASSERT_GE(clients.Insert(), 0);
+    }
+
+    // Invoice FA 7 of customer C1 at 20 %: 3 x A at 10.00 and 2 x B at 12.50, 66.00 to pay.
+    void Facture(CPiece& pieces) {
+        pieces.InitBuffer();
+        Piece r = pieces.Rec();
+        r.SetTypePiece(kFacture);
+        r.SetPrefixe("FA");
+        r.SetNumero(7);
+        r.SetDatePiece(EDate(10, 3, 2026));
+        r.SetCodeTiers("C1");
+        r.SetTauxTVA(1, 20);
+        r.SetCodeDepot("D1");
+        CLigne& lines = *pieces.Lignes();
+        const struct {
+            const char* item;
+            double q, price;
+        } specs[] = {{"A", 3, 10}, {"B", 2, 12.5}};
+        int32_t number = 0;
+        for (const auto& s : specs) {
+            lines.InitBuffer();
+            tx::rec::Ligne l = lines.Rec();
+            std::memcpy(l.Data(), pieces.GetBuffer(), sizeof(sPieceKey));
+            l.SetNumLigne(++number);
+            l.SetOrdre(CLigne::kOrdreMax);
+            l.SetTypeLigne(CLigne::kArticle);
+            l.SetCodeArticle(s.item);
+            l.SetQuantite(s.q);
+            l.SetPrixUnitaireHT(s.price);
+            l.SetCodeTVA(1);
+            l.SetCodeDepot("D1");
+            l.SetDateLigne(EDate(10, 3, 2026));
+            ASSERT_GE(lines.Insert(), 0);
+        }
+    }
+    void Paiement(double montant) {
+        GDataTable paiements(tx::rec::Paiement::kTable);
+        paiements.InitBuffer();
+        tx::rec::Paiement p(paiements.GetBuffer());
+        p.SetCodeTiers("C1");
+        p.SetNumPaiement(2);
+        p.SetCodeModeRegl("CHQ");
+        p.SetTypePiece(kFacture);
+        p.SetPrefixe("FA");
+        p.SetNumero(7);
+        p.SetMontant(montant);
+        p.SetMontantDevise(montant);
+        ASSERT_GE(paiements.Insert(), 0);
+    }
+
+    // What a document's effects reach besides its own record and lines.
+    std::map<std::string, std::multiset<std::string>> Effects() {
+        using namespace tx::rec;
+        return {{"items", Records(Article::kTable, Article::kStoredLength)},
+                {"statistics", Records(StatArt::kTable, StatArt::kStoredLength, 24, true)},
+                {"due dates", Records(GEcheance::kTable, GEcheance::kStoredLength)},
+                {"links", Records(EchLink::kTable, EchLink::kStoredLength)},
+                {"payments", Records(tx::rec::Paiement::kTable, tx::rec::Paiement::kStoredLength)},
+                {"identifiers", Records(PieceID::kTable, PieceID::kStoredLength)}};
+    }
+    struct Due {
+        double montant, regle;
+        EDate date;
+    };
+    std::vector<Due> DueDates(const CPiece& pieces) {
+        CGEcheance e;
+        e.SetCurKey(0);
+        e.SetKeyRange(0, pieces.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+        std::vector<Due> dues;
+        for (int32_t pos = e.GetFirst(); pos >= 0; pos = e.GetNext())
+            dues.push_back({e.Rec().Montant(), e.Rec().Regle(), e.Rec().DateEcheance()});
+        return dues;
+    }
+};
+
+TEST_F(DocumentEffectsTest, WritingAnInvoicePostsItAndDeletingItGivesEverythingBack) {
+    const auto empty = Effects();
+    // The first pass leaves the items with the figures the stock code keeps in their records;
+    // every pass after it must leave every record exactly as it found it.
+    std::map<std::string, std::multiset<std::string>> before;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        CPiece pieces;
+        Facture(pieces);
+        Paiement(20);
+        ASSERT_GE(pieces.CalcAndWrite(true, true, nullptr, 0), 0);
+        // The save generates the due dates once the document is written.
+        ASSERT_TRUE(DocumentEffects::Get().GenereEcheances(pieces));
+
+        ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+        EXPECT_DOUBLE_EQ(pieces.Rec().NetTTC(), 66);
+        EXPECT_DOUBLE_EQ(pieces.Rec().TotalPaiements(), 20);
+        EXPECT_DOUBLE_EQ(pieces.Rec().TotalEcheances(), 66);
+        EXPECT_DOUBLE_EQ(pieces.Rec().TotalMarge(), 55 - 3 * 4 - 2 * 2.5);
+        // The payment settles a due date of its own; 30 % and 70 % of the 46.00 left follow.
+        const std::vector<Due> dues = DueDates(pieces);
+        ASSERT_EQ(dues.size(), 3u);
+        EXPECT_DOUBLE_EQ(dues[0].montant, 20);
+        EXPECT_DOUBLE_EQ(dues[0].regle, 20);
+        EXPECT_DOUBLE_EQ(dues[1].montant, 13.8);
+        EXPECT_EQ(dues[1].date, EDate(10, 3, 2026));
+        EXPECT_DOUBLE_EQ(dues[2].montant, 32.2);
+        EXPECT_EQ(dues[2].date, EDate(9, 4, 2026));
+        EXPECT_EQ(Records(tx::rec::EchLink::kTable, tx::rec::EchLink::kStoredLength).size(), 1u);
+        EXPECT_DOUBLE_EQ(Item("A").QteSorties(), 3);
+        EXPECT_DOUBLE_EQ(Item("B").QteSorties(), 2);
+        // March's sales: quantity then value, month by month.
+        constexpr uint32_t kMars = tx::rec::StatArt::kVentesOffset + 2 * 2 * 8;
+        EXPECT_DOUBLE_EQ(Stat(stock.stats, "A", "D1", 2026, kMars), 3);
+        EXPECT_DOUBLE_EQ(Stat(stock.stats, "A", "D1", 2026, kMars + 8), 12);
+        EXPECT_EQ(Records(tx::rec::PieceID::kTable, tx::rec::PieceID::kStoredLength).size(), 1u);
+
+        ASSERT_TRUE(pieces.DeleteOne());
+        const auto after = Effects();
+        for (const auto& [name, records] : empty) {
+            SCOPED_TRACE(name);
+            if (name == "items")
+                EXPECT_TRUE(pass == 0 || after.at(name) == before.at(name));
+            else
+                EXPECT_TRUE(after.at(name) == records);
+        }
+        before = after;
+    }
+}
+
+// A line carried into another document is stored with the costs it was posted with, so that
+// taking it off later moves the statistics back by the very same value.
+TEST_F(DocumentEffectsTest, APostedLineKeepsTheCostsItWasPostedWith) {
+    const auto before = Effects();
+    CPiece pieces;
+    Facture(pieces);
+    pieces.SetKeyRangeLignes(false);
+    CLigne& lines = *pieces.Lignes();
+    ASSERT_GE(lines.GetFirst(), 0);
+    DocumentEffects& effects = DocumentEffects::Get();
+    ASSERT_TRUE(effects.PosteLigne(lines.GetBuffer(), pieces.GetBuffer(), true));
+    EXPECT_DOUBLE_EQ(lines.Rec().CoutMoyen(), 4);
+    // The item's cost moves before the line is taken off.
+    CArticle& articles = stock.articles;
+    ASSERT_TRUE(stock.LitArticle("A"));
+    ASSERT_TRUE(articles.Lock(articles.GetCurrent(), true));
+    articles.Rec().SetPxRevient(9);
+    ASSERT_GE(articles.Update(-1), 0);
+    ASSERT_TRUE(effects.PosteLigne(lines.GetBuffer(), pieces.GetBuffer(), false));
+    const auto after = Effects();
+    EXPECT_TRUE(after.at("statistics") == before.at("statistics"));
+}
+
+} // namespace
+} // namespace tx::test

@@ -1,0 +1,70 @@
+// The purge at an inventory: the entries and exits up to the inventory's month leave the item's
+// statistics, its family's and its counters; later movements stay.
+#include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatFamArt.h"
+#include "tests/tables/stats/StockFixture.h"
+
+namespace tx::test {
+namespace {
+
+using tx::rec::StatArt;
+using tx::rec::StatFamArt;
+
+class StatPurge : public StockFixture {
+protected:
+    void Poste(int kind, double q, double cout, const EDate& date, const char* depot = "D1") {
+        LigneTest l(kind, "A", q, date, depot);
+        l.Rec().SetPrixRevient(cout);
+        l.Rec().SetPrefixe("M");
+        ASSERT_TRUE(stock.MajStatsLigne(l.Rec(), true));
+    }
+    // Month m's quantity of the pair array at `offset`.
+    double Qte(tx::stats::CStatAnnee& table, const char* code, int offset, int year, int m,
+               const char* depot = "D1") {
+        return Stat(table, code, depot, year, offset + 16 * (m - 1));
+    }
+};
+
+TEST_F(StatPurge, MovementsUpToTheInventoryLeaveStatisticsFamilyAndCounters) {
+    AddFamille("F1");
+    AddItem("A", 2, "F1");
+    const EDate inventaire(15, 3, 2025);
+    Poste(13, 2, 2, EDate(10, 12, 2024));  // earlier year: goes whole
+    Poste(13, 10, 2, EDate(5, 1, 2025));
+    Poste(22, 3, 0, EDate(8, 2, 2025));
+    Poste(12, 4, 2, EDate(20, 3, 2025));   // the inventory's month: purchases go too
+    Poste(13, 5, 2, EDate(2, 6, 2025));    // after: stays
+    Poste(13, 7, 2, EDate(2, 6, 2025), "D2"); // another warehouse: stays
+    LigneTest compte(9, "A", 20, inventaire);
+    compte.Rec().SetPrefixe("INV");
+    compte.Rec().SetNumero(4);
+    ASSERT_TRUE(stock.MajStatsLigne(compte.Rec(), true));
+    ASSERT_TRUE(stock.LitArticle("A"));
+    ASSERT_TRUE(stock.stats.PurgeStat(compte.Rec(), stock.articles, inventaire));
+
+    tx::stats::CStatArt& s = stock.stats;
+    struct Case {
+        int offset, year, month;
+        double qte;
+    } cases[] = {
+        {StatArt::kEntreesOffset, 2024, 12, 0}, {StatArt::kEntreesOffset, 2025, 1, 0},
+        {StatArt::kSortiesOffset, 2025, 2, 0},  {StatArt::kEntreesOffset, 2025, 3, 0},
+        {StatArt::kAchatsOffset, 2025, 3, 0},   {StatArt::kEntreesOffset, 2025, 6, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "/" << c.month);
+        EXPECT_EQ(Qte(s, "A", c.offset, c.year, c.month), c.qte);
+        const int famille = c.offset - StatArt::kEntreesOffset + StatFamArt::kEntreesOffset;
+        EXPECT_EQ(Qte(*s.Familles(), "F1", famille, c.year, c.month), c.qte);
+    }
+    EXPECT_EQ(Qte(s, "A", StatArt::kEntreesOffset, 2025, 6, "D2"), 7);
+    EXPECT_EQ(Stat(s, "A", "D1", 2025, StatArt::kInventaireQuantiteOffset), 0);
+    EXPECT_EQ(Stat(*s.Familles(), "F1", "D1", 2025, StatFamArt::kInventaireQuantiteOffset), 0);
+    const tx::rec::Article a = Item("A");
+    EXPECT_DOUBLE_EQ(a.QteEntrees(), 12) << "June in both warehouses";
+    EXPECT_DOUBLE_EQ(a.QteSorties(), 0);
+    EXPECT_DOUBLE_EQ(a.QteInventaire(), 0) << "the count applied at the date is taken off";
+}
+
+} // namespace
+} // namespace tx::test

@@ -1,0 +1,306 @@
+// The generator of old dossiers and the dump of what the upgrade steps write.
+#include "tests/upgrade/OldDossier.h"
+
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/ArtReappro.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Societe.h"
+#include "dictionary/rec/StatArt.h"
+#include "dossier/DossierRecord.h"
+#include "dossier/TarlenSchema.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/EDataTable.h"
+#include "tables/CSociete.h"
+
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace tx::test {
+
+namespace {
+
+using tx::dossier::DossierRecordView;
+using tx::dossier::RecordFlag;
+
+// The dossier's schema made current for the life of the object.
+class OpenSchema {
+public:
+    explicit OpenSchema(const std::string& dataFolder)
+        : m_dico(DDicoHandler::Load(Chaine((dataFolder + "/tarlen.dic").c_str()), 1)),
+          m_schema(m_dico.get()) {
+        m_schema.InsertPath(0, Chaine(dataFolder.c_str()));
+        ESchema::SetCurrent(&m_schema);
+    }
+    ~OpenSchema() { ESchema::SetCurrent(nullptr); }
+    OpenSchema(const OpenSchema&) = delete;
+    OpenSchema& operator=(const OpenSchema&) = delete;
+
+private:
+    std::unique_ptr<DDicoHandler> m_dico;
+    TarlenSchema m_schema;
+};
+
+// The generator serves tests and benchmarks alike: a write that fails throws.
+void Require(bool ok, const std::string& what) {
+    if (!ok)
+        throw std::runtime_error("old dossier: " + what);
+}
+
+// Inserts one record of `View`'s table, filled by `fill`, with the engine's plain insert (an
+// old version's records, not the table class's rules).
+template <class View> void Add(EDataTable& table, const std::function<void(View)>& fill) {
+    table.InitBuffer();
+    fill(View(table.GetBuffer()));
+    Require(table.EDataTable::Insert() >= 0,
+            std::string(View::kName) + " status " + std::to_string(table.IsError()));
+}
+
+std::string Code(const char* prefix, int i) {
+    return prefix + std::to_string(i);
+}
+
+constexpr uint8_t kFacture = 23;
+constexpr uint8_t kInventaire = 9;
+
+void FillRecords(int scale) {
+    EDataTable stats(tx::rec::StatArt::kTable), articles(tx::rec::Article::kTable);
+    for (int i = 0; i < scale; ++i) {
+        Add<tx::rec::Article>(articles, [&](tx::rec::Article a) {
+            a.SetCode(Code("ART", i));
+            a.SetDesignation("Article");
+            // One item in three has replenishment settings of its own.
+            a.SetStockMini(i % 3 == 0 ? 5.0f : 0.0f);
+            a.SetStockMaxi(i % 3 == 0 ? float(i % 7) : 0.0f);
+        });
+        Add<tx::rec::StatArt>(stats, [&](tx::rec::StatArt s) {
+            s.SetCodeArticle(Code("ART", i));
+            s.SetCodeDepot("A");
+            s.SetAnnee(2019);
+            s.SetEntrees(0, 2);
+            s.SetAchats(0, 5 + i % 4);
+            s.SetSorties(3, 1);
+            s.SetVentes(3, 0.5 * (i % 5));
+        });
+    }
+    EDataTable clients(tx::rec::Client::kTable), periodiques(tx::rec::FactPeriode::kTable);
+    EDataTable contacts(tx::rec::Contacts::kTable);
+    for (int i = 0; i < scale / 4 + 2; ++i) {
+        Add<tx::rec::Client>(clients, [&](tx::rec::Client c) { c.SetsCliCode(Code("C", i)); });
+        if (i % 2 == 0)
+            Add<tx::rec::FactPeriode>(periodiques, [&](tx::rec::FactPeriode f) {
+                f.SetTypeTiers(0);
+                f.SetCodeTiers(Code("C", i));
+                f.SetFrequence(1);
+            });
+        // Kinds 0, 2 and the old supplier kind 3.
+        Add<tx::rec::Contacts>(contacts, [&](tx::rec::Contacts c) {
+            c.SetTypeTiers(uint8_t(i % 3 == 0 ? 0 : i % 3 + 1));
+            c.SetCodeTiers(Code("T", i));
+            c.SetNom(Code("Nom", i));
+        });
+    }
+    EDataTable famCli(tx::rec::FamCli::kTable), famFourn(tx::rec::FamilleFourn::kTable);
+    for (uint8_t mode : {0, 3, 0}) {
+        Add<tx::rec::FamCli>(famCli, [&](tx::rec::FamCli f) {
+            f.SetCodeFam(Code("FC", famCli.GetNbDatas(true)));
+            f.SetModeCompte(mode);
+        });
+        Add<tx::rec::FamilleFourn>(famFourn, [&](tx::rec::FamilleFourn f) {
+            f.SetCodeFam(Code("FF", famFourn.GetNbDatas(true)));
+            f.SetModeCompte(mode);
+        });
+    }
+    EDataTable depots(tx::rec::Depot::kTable);
+    for (const char* code : {"A", "B"})
+        Add<tx::rec::Depot>(depots, [&](tx::rec::Depot d) {
+            d.SetCode(code);
+            d.SetLibelle(code);
+        });
+    EDataTable pieces(tx::rec::Piece::kTable), paiements(tx::rec::Paiement::kTable);
+    // Inventories, oldest first: B validated, A validated, A pending.
+    struct Inventaire {
+        const char* depot;
+        uint8_t valide;
+        int day;
+    };
+    for (const Inventaire& inv : {Inventaire{"B", 1, 3}, Inventaire{"A", 1, 4},
+                                  Inventaire{"A", 0, 5}})
+        Add<tx::rec::Piece>(pieces, [&](tx::rec::Piece p) {
+            p.SetTypePiece(kInventaire);
+            p.SetPrefixe("IN");
+            p.SetNumero(inv.day);
+            p.SetDatePiece(EDate(inv.day, 1, 2019));
+            p.SetCodeDepot(inv.depot);
+            p.SetEtatTransfert(inv.valide);
+        });
+    EDataTable lignes(tx::rec::Ligne::kTable);
+    // An electrical eco-tax on a line of every fifth invoice; the first of them also has the
+    // tax in its total already. A stock entry (13) with such a line is never looked at.
+    const auto ligne = [&](uint8_t kind, int numero) {
+        Add<tx::rec::Ligne>(lignes, [&](tx::rec::Ligne l) {
+            l.SetTypePiece(kind);
+            l.SetPrefixe("FA");
+            l.SetNumero(numero);
+            l.SetNumLigne(1);
+            l.SetDEEEUnitaireTTC(1.5);
+        });
+    };
+    Add<tx::rec::Piece>(pieces, [&](tx::rec::Piece p) {
+        p.SetTypePiece(13);
+        p.SetPrefixe("FA");
+        p.SetNumero(1);
+    });
+    ligne(13, 1);
+    for (int i = 0; i < scale / 2 + 2; ++i) {
+        if (i % 5 == 1)
+            ligne(kFacture, i + 1);
+        // Every third invoice already has a payment mode; every fourth has no payment.
+        Add<tx::rec::Piece>(pieces, [&](tx::rec::Piece p) {
+            p.SetTypePiece(kFacture);
+            p.SetPrefixe("FA");
+            p.SetNumero(i + 1);
+            p.SetDatePiece(EDate(1 + i % 28, 3, 2019));
+            p.SetCodeTiers(Code("C", i % (scale / 4 + 2)));
+            if (i % 3 == 0)
+                p.SetCodeModeReglPremier("VIR");
+            if (i == 1)
+                p.SetTotalDEEE(3);
+        });
+        if (i % 4 != 3)
+            Add<tx::rec::Paiement>(paiements, [&](tx::rec::Paiement r) {
+                r.SetCodeTiers(Code("C", i % (scale / 4 + 2)));
+                r.SetNumPaiement(i + 2);
+                r.SetTypePiece(kFacture);
+                r.SetPrefixe("FA");
+                r.SetNumero(i + 1);
+                r.SetCodeModeRegl(i % 2 == 0 ? "CHQ" : "CB");
+                r.SetDatePaiement(EDate(1 + i % 28, 3, 2019));
+                r.SetMontant(10.0 * (i + 1));
+                r.SetMontantDevise(10.0 * (i + 1));
+            });
+    }
+}
+
+// Each record of a table as the text `show` makes of it, in key 0 order.
+template <class View>
+void DumpTable(std::ostringstream& out, const std::function<void(std::ostringstream&, View)>& show) {
+    EDataTable table(View::kTable);
+    out << View::kName << " " << table.GetNbDatas(true) << "\n";
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
+        show(out, View(table.GetBuffer()));
+        out << "\n";
+    }
+}
+
+std::string DateText(const EDate& d) {
+    return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
+}
+
+} // namespace
+
+void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
+    OpenSchema schema(dataFolder);
+    // A dossier just created has its record made, with a new dossier's defaults, when read.
+    CSociete record;
+    Require(record.ReadSociete() >= 0, "dossier record");
+    DossierRecordView view(record.GetBuffer());
+    for (RecordFlag flag :
+         {RecordFlag::MajStatArticles, RecordFlag::MajLignesComposants,
+          RecordFlag::MajLiensEcheances, RecordFlag::MajReglementsEcheances,
+          RecordFlag::MajPaiementsEcheances, RecordFlag::MajAlertesAgenda,
+          RecordFlag::MajFactPeriodeTarifs, RecordFlag::MajDevises, RecordFlag::MajTauxTVA,
+          RecordFlag::MajInventairesDepots, RecordFlag::MajReapproDepots,
+          RecordFlag::ModeCompteClient})
+        view.Set(flag, 0);
+    view.SetNiveauMaj(level);
+    // Rates of an older time: 10 and 20 are missing, entries 4 to 9 are free.
+    const double rates[] = {0, 19.6, 7.0, 5.5, 0, 0, 0, 0, 0, 0};
+    for (int entry = 0; entry < tx::dossier::kTauxTvaCount; ++entry)
+        view.SetTauxTVA(entry, rates[entry]);
+    Require(record.EDataTable::Update(-1) >= 0, "dossier record update");
+}
+
+void FillOldDossier(const std::string& dataFolder, int scale, uint16_t level) {
+    {
+        // One transaction: the records are made in one write of the file, not one each.
+        OpenSchema schema(dataFolder);
+        EDataTable anyTable(tx::rec::Article::kTable);
+        Require(anyTable.StartTransaction(), "transaction");
+        FillRecords(scale);
+        Require(anyTable.CloseTransaction(), "commit");
+    }
+    ResetOldRecord(dataFolder, level);
+}
+
+std::string DumpUpgradedFields(const std::string& dataFolder) {
+    OpenSchema schema(dataFolder);
+    std::ostringstream out;
+    DumpTable<tx::rec::Societe>(out, [](std::ostringstream& o, tx::rec::Societe s) {
+        DossierRecordView view(s.Data());
+        o << view.NiveauMaj() << " " << int(view.Get(RecordFlag::MajStatArticles))
+          << int(view.Get(RecordFlag::MajInventairesDepots))
+          << int(view.Get(RecordFlag::MajReapproDepots))
+          << int(view.Get(RecordFlag::ModeCompteClient));
+        for (int entry = 1; entry < tx::dossier::kTauxTvaCount; ++entry)
+            o << " " << view.TauxTVA(entry);
+    });
+    DumpTable<tx::rec::StatArt>(out, [](std::ostringstream& o, tx::rec::StatArt s) {
+        o << s.CodeArticle();
+        for (int i = 0; i < tx::rec::StatArt::kEntreesCount; ++i)
+            o << " " << s.Entrees(i) << "/" << s.Sorties(i) << "/" << s.Achats(i) << "/"
+              << s.Ventes(i);
+    });
+    DumpTable<tx::rec::Depot>(out, [](std::ostringstream& o, tx::rec::Depot d) {
+        o << d.Code() << " " << DateText(d.DateDernierInventaireValide()) << " "
+          << DateText(d.DateDernierInventaireComplet()) << " "
+          << DateText(d.DateInventaireEnCours()) << " " << d.PrefixeDernierInventaireComplet()
+          << " " << d.NumDernierInventaireComplet();
+    });
+    DumpTable<tx::rec::Piece>(out, [](std::ostringstream& o, tx::rec::Piece p) {
+        o << int(p.TypePiece()) << p.Prefixe() << p.Numero() << " " << p.CodeModeReglPremier()
+          << " " << int(p.DEEEHorsNet());
+    });
+    DumpTable<tx::rec::Paiement>(out, [](std::ostringstream& o, tx::rec::Paiement p) {
+        o << p.CodeTiers() << " " << p.NumPaiement() << " " << p.Montant();
+    });
+    DumpTable<tx::rec::FamCli>(out, [](std::ostringstream& o, tx::rec::FamCli f) {
+        o << f.CodeFam() << " " << int(f.ModeCompte());
+    });
+    DumpTable<tx::rec::FamilleFourn>(out, [](std::ostringstream& o, tx::rec::FamilleFourn f) {
+        o << f.CodeFam() << " " << int(f.ModeCompte());
+    });
+    DumpTable<tx::rec::Contacts>(out, [](std::ostringstream& o, tx::rec::Contacts c) {
+        o << int(c.TypeTiers()) << " " << c.CodeTiers();
+    });
+    DumpTable<tx::rec::Client>(out, [](std::ostringstream& o, tx::rec::Client c) {
+        o << c.sCliCode() << " " << int(c.FactPeriodique());
+    });
+    DumpTable<tx::rec::ArtReappro>(out, [](std::ostringstream& o, tx::rec::ArtReappro r) {
+        o << r.CodeArticleReappro() << " " << r.CodeDepotReappro() << " " << r.StockMaxiDepot()
+          << " " << r.StockMiniDepot() << " " << r.MultipleDepot();
+    });
+    DumpTable<tx::rec::BaremeEcoMobilier>(
+        out, [](std::ostringstream& o, tx::rec::BaremeEcoMobilier b) {
+            o << b.CodeBareme() << " " << int(b.Organisme()) << " " << b.MontantBareme();
+        });
+    DumpTable<tx::rec::EcoMobilier>(out, [](std::ostringstream& o, tx::rec::EcoMobilier e) {
+        o << e.CodeEco() << " " << int(e.Organisme()) << " " << e.CodeBareme();
+    });
+    return out.str();
+}
+
+} // namespace tx::test

@@ -1,0 +1,22 @@
+// A dossier as an older version left it, made by the tests (no binary fixture): records shaped
+// before the upgrade steps, and the dossier record back at an upgrade level with every marker of
+// the steps cleared. `scale` sets how many records of each kind are made.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tx::test {
+
+// Fills the dossier whose dictionary and database lie in `dataFolder` (the dossier was just
+// created there) and sets its record to `level`.
+void FillOldDossier(const std::string& dataFolder, int scale, uint16_t level);
+
+// Puts the dossier record back at `level` with the step markers cleared.
+void ResetOldRecord(const std::string& dataFolder, uint16_t level);
+
+// Every field the built steps write, table by table, as text: two dossiers that went through
+// the same upgrade give the same text.
+std::string DumpUpgradedFields(const std::string& dataFolder);
+
+} // namespace tx::test

@@ -1,0 +1,38 @@
+// A dossier created in a temporary folder, filled as an older version left it, and opened
+// through the opening sequence with the program's table classes and upgrade steps.
+#pragma once
+
+#include "tests/dossier/OpeningSupport.h"
+#include "platform/os/IniDocument.h"
+#include "tests/upgrade/OldDossier.h"
+#include "upgrade/UpgradeSteps.h"
+
+namespace tx::test {
+
+class UpgradeFixture : public DossierFixture {
+protected:
+    void SetUp() override {
+        DossierFixture::SetUp();
+        tx::upgrade::RegisterUpgradeSteps(
+            steps, {[this] { return app != nullptr ? app->GetSociete() : nullptr; },
+                    [] { return true; }});
+        // The request for the contacts' correction is honoured once.
+        settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", "TypeTiers Fourn",
+                           true);
+        // The check of the electrical eco-tax has not run on the old dossier.
+        IniDocument params{Chaine(path.c_str())};
+        params.SetInt("Contr\xF4le DEEE", "OK", 0);
+        ASSERT_TRUE(params.Save());
+    }
+    // Opens the dossier with a new application, as a new run of the program would, and closes
+    // it again; true when it opened.
+    bool OpenOnce() {
+        app.reset();
+        StartApp();
+        const bool open = app->OpenDossier(path.c_str()) == 1;
+        app->ReleaseTables();
+        return open;
+    }
+};
+
+} // namespace tx::test

@@ -1,0 +1,37 @@
+// Documents that carry an electrical eco-tax on a line while their own eco-tax total is 0 are
+// flagged for the check of that tax. Stock entries (13) and deposit invoices (19) have no such
+// tax and are not looked at.
+#include "upgrade/UpgradeSteps.h"
+
+#include "documents/CLigne.h"
+#include "documents/CPiece.h"
+#include "upgrade/StepSupport.h"
+
+namespace tx::upgrade {
+
+bool UpgradeControleDEEE() {
+    CPiece pieces;
+    pieces.SetCurKey(0);
+    for (uint8_t kind = 10; kind <= 23; ++kind) {
+        if (kind == 13 || kind == 19)
+            continue;
+        pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
+        const bool ok = ForEachRecord(pieces, [&] {
+            if (pieces.Rec().DEEEHorsNet() != 0 || pieces.Rec().TotalDEEE() != 0)
+                return true;
+            pieces.SetKeyRangeLignes(true);
+            CLigne& lignes = *pieces.Lignes();
+            for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext())
+                if (lignes.Rec().DEEEUnitaireTTC() != 0) {
+                    pieces.Rec().SetDEEEHorsNet(1);
+                    return Written(pieces.Update(-1));
+                }
+            return true;
+        });
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace tx::upgrade

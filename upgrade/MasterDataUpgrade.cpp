@@ -1,0 +1,98 @@
+// Master data brought to the program's level: families' account-number mode, the supplier
+// kind of contacts, items rewritten through their own rules, customers' periodic-invoicing
+// flag and the items' replenishment settings moved to the default warehouse.
+#include "upgrade/UpgradeSteps.h"
+
+#include "tables/ArticleSatellites.h"
+#include "tables/CArticle.h"
+#include "tables/CClient.h"
+#include "tables/CContacts.h"
+#include "tables/CFactPeriode.h"
+#include "tables/CFamillesTiers.h"
+#include "upgrade/StepSupport.h"
+
+#include <cstring>
+#include <vector>
+
+namespace tx::upgrade {
+
+namespace {
+
+constexpr uint8_t kModeCompteDefaut = 2;
+constexpr uint8_t kContactFournAncien = 3;
+constexpr uint8_t kContactFourn = 2;
+
+// Every family rewritten, changed or not; a family without a mode gets the default one.
+template <class Familles> bool ModeCompteFamilles() {
+    Familles familles;
+    return ForEachRecord(familles, [&] {
+        if (familles.Rec().ModeCompte() == 0)
+            familles.Rec().SetModeCompte(kModeCompteDefaut);
+        return Written(familles.EDataTable::Update(-1));
+    });
+}
+
+} // namespace
+
+bool UpgradeFamillesTiers() {
+    return ModeCompteFamilles<CFamCli>() && ModeCompteFamilles<CFamilleFourn>();
+}
+
+bool CorrigerTypeContacts() {
+    // The walk's own key changes under it: the contacts are found first, then rewritten.
+    CContacts contacts;
+    contacts.SetCurKey(0);
+    contacts.SetKeyRange(0, &kContactFournAncien, 1, nullptr, 0);
+    std::vector<int32_t> positions;
+    ForEachRecord(contacts, [&] {
+        positions.push_back(contacts.GetCurrent());
+        return true;
+    });
+    contacts.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    for (int32_t pos : positions) {
+        if (contacts.RePos(pos) < 0)
+            return false;
+        contacts.Rec().SetTypeTiers(kContactFourn);
+        if (!Written(contacts.Update(pos)))
+            return false;
+    }
+    return true;
+}
+
+bool RecalcArticles() {
+    CArticle articles;
+    return ForEachRecord(articles, [&] {
+        const int32_t pos = articles.GetCurrent();
+        return articles.Lock(pos) && Written(articles.Update(pos));
+    });
+}
+
+bool UpgradeClientsFactPeriode() {
+    CClient clients;
+    CFactPeriode factures;
+    return ForEachRecord(clients, [&] {
+        unsigned char key[12] = {};
+        const std::string_view code = clients.Rec().sCliCode();
+        std::memcpy(key + 1, code.data(), code.size());
+        factures.SetCurKey(1);
+        factures.SetKeyRange(1, key, sizeof key, nullptr, 0);
+        if (factures.GetFirst() < 0)
+            return true;
+        clients.Rec().SetFactPeriodique(1);
+        return Written(clients.Update(-1));
+    });
+}
+
+bool UpgradeReapproDepots(const Chaine& depot) {
+    CArticle articles;
+    CArtReappro reappro;
+    return ForEachRecord(articles, [&] {
+        const tx::rec::Article a = articles.Rec();
+        if (a.StockMaxi() == 0 && a.StockMini() == 0 && a.MultipleReappro() == 0)
+            return true;
+        return reappro.SetReappro(a.Code(), depot.c_str(), a.StockMaxi(), a.StockMini(),
+                                  a.MultipleReappro(), false);
+    });
+}
+
+} // namespace tx::upgrade

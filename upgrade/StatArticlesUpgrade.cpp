@@ -1,0 +1,23 @@
+// The item statistics of an older version kept purchases and sales in two further blocks of
+// monthly pairs; they are folded into the entries and the exits. The folded blocks keep their
+// values, so the fold must never run twice: the opening commits it with its marker.
+#include "upgrade/UpgradeSteps.h"
+
+#include "tables/stats/CStatArt.h"
+#include "upgrade/StepSupport.h"
+
+namespace tx::upgrade {
+
+bool UpgradeStatArticles() {
+    tx::stats::CStatArt stats(0, false);
+    return ForEachRecord(stats, [&] {
+        tx::rec::StatArt rec = stats.Rec();
+        for (int i = 0; i < tx::rec::StatArt::kEntreesCount; ++i) {
+            rec.SetEntrees(i, rec.Entrees(i) + rec.Achats(i));
+            rec.SetSorties(i, rec.Sorties(i) + rec.Ventes(i));
+        }
+        return Written(stats.EDataTable::Update(-1));
+    });
+}
+
+} // namespace tx::upgrade

@@ -1,0 +1,69 @@
+// The item-code lookup edit.
+#include "windows/controls/ItemCodeEdit.h"
+
+#include "dossier/DossierApp.h"
+#include "platform/engine/EDataTable.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(ERaccourciCodeArticle, GEditCombo)
+
+namespace {
+
+constexpr uint32_t kItems = 1116, kMasterItems = 19744;
+constexpr int kMasterCodeLength = 8;
+constexpr int kItemCodeLength = 17;
+constexpr int kItemsByMaster = 8;   // items key on their master item's code
+constexpr int kItemMasterField = 144;
+
+} // namespace
+
+void ERaccourciCodeArticle::OnClicked() {
+    if (EDataTable* table = GetTable())
+        table->SetKeyRange(GetKey(), nullptr, 0, nullptr, 0);
+    GEditCombo::OnClicked();
+}
+
+bool ERaccourciCodeArticle::SwitchToMasterItem() {
+    if (IsOnAlternateTable())
+        SwitchTable();
+    Chaine text;
+    GetWindowText(text);
+    if (text.IsEmpty() || text.GetLength() >= kMasterCodeLength)
+        return false;
+    std::unique_ptr<EDataTable> masters = DossierApp::AllocTable(kMasterItems);
+    char master[kMasterCodeLength + 1] = {};
+    std::strncpy(master, text.c_str(), kMasterCodeLength);
+    if (masters->GetEqual(0, master, kMasterCodeLength) < 0 &&
+        masters->GetGreaterEqual(0, master, kMasterCodeLength) < 0)
+        return false;
+    // Only a master code that begins with the text: any code after it in order is no match.
+    const char* found = reinterpret_cast<const char*>(masters->GetBuffer());
+    if (std::strncmp(found, text.c_str(), size_t(text.GetLength())) != 0)
+        return false;
+    std::memcpy(master, found, kMasterCodeLength);
+    std::unique_ptr<EDataTable> items = DossierApp::AllocTable(kItems);
+    char code[kItemCodeLength + 1] = {};
+    std::strncpy(code, text.c_str(), kItemCodeLength);
+    if (items->GetEqual(0, code, kItemCodeLength) >= 0)
+        return false; // an item's own code
+    if (!items->SetKeyRange(kItemsByMaster, master, kMasterCodeLength, nullptr, 0) ||
+        items->GetFirst() < 0)
+        return false;
+    char first[kMasterCodeLength] = {};
+    std::memcpy(first, items->GetBuffer() + kItemMasterField, kMasterCodeLength);
+    if (items->GetLast() >= 0 &&
+        std::memcmp(first, items->GetBuffer() + kItemMasterField, kMasterCodeLength) != 0)
+        return false;
+    SwitchTable();
+    return true;
+}
+
+int32_t ERaccourciCodeArticle::SearchText() {
+    if (IsOnAlternateTable())
+        SwitchTable();
+    const int32_t pos = GEditCombo::SearchText();
+    if (m_exactMatch || !m_lookupCheck || !SwitchToMasterItem())
+        return pos;
+    return GEditCombo::SearchText();
+}

@@ -1,0 +1,60 @@
+// The document of a master table's windows: it owns one table object (never a file on disk)
+// and its views are the table's list and the cards opened from it. Opening a table whose list
+// window is already open brings that window forward instead of opening a second document.
+#pragma once
+
+#include "platform/ui/Document.h"
+
+#include <memory>
+
+class DRubricTable;
+class EDataTable;
+class CFichiersView;
+
+class CFichiersDoc : public CDocument {
+    DECLARE_DYNCREATE(CFichiersDoc)
+public:
+    CFichiersDoc();
+    ~CFichiersDoc() override;
+
+    void SetPathName(const char* lpszPathName, BOOL bAddToMRU = TRUE) override;
+    // The cards keep their own captions.
+    void SetTitle(const char* title) override;
+    BOOL OnNewDocument() override { return FALSE; }
+    BOOL OnOpenDocument(const char* lpszPathName) override;
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
+    BOOL SaveModified() override;
+
+    // Replaces the table object by a new one of the table's class; returns it.
+    virtual EDataTable* CreateTable(UINT nTableId);
+    // The same by the table's data-file name in the current dossier's dictionary.
+    virtual BOOL OpenTable(const char* lpszDDFName);
+    virtual void ExtraHook() {}
+
+    EDataTable* GetTable() const { return m_table.get(); }
+    // The first view of that class, or nullptr.
+    CView* FindView(const CRuntimeClass* viewClass) const;
+    int GetViewCount() const { return int(m_viewList.size()); }
+    // Whether a card of that class follows the document's current record.
+    BOOL HasSynchronisedView(const CRuntimeClass* viewClass) const;
+
+    BOOL openedAsCard = FALSE;
+    BOOL duplicateRequested = FALSE;
+    BOOL openedForLookup = FALSE;
+
+private:
+    std::unique_ptr<EDataTable> m_table;
+};
+
+namespace tx::windows {
+
+// The table of the current dossier's dictionary whose data file is `fileName` (letter case
+// ignored), or nullptr.
+const DRubricTable* FindTableByFileName(const char* fileName);
+
+// Dictionary numbers the documents treat alike: a request for the items list is served by an
+// open list of generic items.
+constexpr unsigned kItemsTable = 1116;
+constexpr unsigned kGenericItemsTable = 19744;
+
+} // namespace tx::windows

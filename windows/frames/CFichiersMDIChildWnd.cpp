@@ -1,0 +1,26 @@
+// The caption of master-table frames.
+#include "windows/frames/CFichiersMDIChildWnd.h"
+
+#include "windows/frames/CFichiersView.h"
+
+IMPLEMENT_DYNCREATE(CFichiersMDIChildWnd, EMDIChildWnd)
+
+std::string CFichiersMDIChildWnd::CaptionText() const {
+    CView* view = GetActiveView();
+    if (!view && GetWidget())
+        for (QWidget* child : GetWidget()->findChildren<QWidget*>())
+            if ((view = dynamic_cast<CView*>(CWnd::FromHandlePermanent(child))))
+                break;
+    const CDocument* doc = view ? view->GetDocument() : nullptr;
+    if (!doc)
+        return GetWindowText();
+    if (const auto* card = dynamic_cast<const CFichiersView*>(view);
+        card && !card->GetTitle().IsEmpty())
+        return card->GetTitle().c_str();
+    return doc->GetTitle();
+}
+
+void CFichiersMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    if (bAddToTitle)
+        SetWindowText(CaptionText());
+}

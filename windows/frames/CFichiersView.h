@@ -1,0 +1,159 @@
+// The card of one record of a master table, and the base of the table's list window. The card
+// works on its own copy of the record, to which the form's bound controls are attached; saving
+// copies it back into the document's table and writes it. While the user edits an existing
+// record the card holds the engine's lock on it, and while it shows one it registers its use
+// in the dossier's record-use table, which deletion consults. A card next to its list follows
+// the list's current record while it is synchronised (the button in its top-left corner).
+#pragma once
+
+#include "core/Chaine.h"
+#include "windows/frames/EFormView.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class CFichiersDoc;
+class EDataTable;
+class QVX_Button;
+
+// Commands of the cards.
+enum : UINT {
+    ID_CARD_RESTORE = 5735,
+    ID_CARD_DELETE = 5580,
+    ID_CARD_MODIFY = 5581,
+    ID_CARD_NEW = 5582,
+    ID_CARD_SAVE_AND_NEW = 5627,
+    ID_CARD_DUPLICATE = 6171,
+    ID_CARD_SAVE = 57603,
+    ID_CARD_PRINT = 57607,
+    ID_CARD_FIRST = 59648,
+    ID_CARD_LAST = 59649,
+    ID_CARD_NEXT = 59650,
+    ID_CARD_PREV = 59651,
+    ID_CARD_FOCUS_REQUEST = 2315,
+};
+
+class CFichiersView : public EFormView {
+    DECLARE_DYNAMIC(CFichiersView)
+public:
+    explicit CFichiersView(UINT templateId);
+    ~CFichiersView() override;
+
+    BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
+    virtual void SetModified(BOOL bModified);
+    virtual void UpdateTitle();
+    // After a record was saved or discarded because the user leaves it.
+    virtual BOOL OnLeaveRecord() { return TRUE; }
+    // Shows the record copy; cards show it in their controls and call the base.
+    virtual void RefreshControls() { UpdateTitle(); }
+    virtual BOOL CanLeave() { return TRUE; }
+    virtual BOOL CanDelete() { return TRUE; }
+    virtual BOOL OnDeleted() { return TRUE; }
+    virtual BOOL ConfirmDelete();
+    // The save question when there are changes; FALSE on Cancel.
+    virtual BOOL QuerySave(BOOL bLeaveHook);
+    virtual BOOL AskSave();
+    virtual void ReturnSelection() {}
+    virtual BOOL ValidateRecord() { return TRUE; }
+    // Writes or discards the changes as the save question decided; TRUE on success.
+    virtual BOOL SaveRecord();
+    virtual void OnRecordSaved() {}
+    virtual void OnRecordChosen(long, CFichiersView*) {}
+    virtual void RefreshChildren();
+    // The user's right to modify.
+    virtual BOOL CanModify() { return TRUE; }
+    virtual void InitLayout() {}
+    virtual void RestoreRecord();
+    virtual void DeleteRecord();
+    virtual void NewRecord();
+    virtual void OnRecordFirst() { Navigate(ID_CARD_FIRST); }
+    virtual void OnRecordLast() { Navigate(ID_CARD_LAST); }
+    virtual void OnRecordNext() { Navigate(ID_CARD_NEXT); }
+    virtual void OnRecordPrev() { Navigate(ID_CARD_PREV); }
+    virtual void OnSave();
+    virtual void OnModify() {}
+    virtual void OnDuplicate() {}
+    virtual void OnFilePrint() {}
+
+    // Posts the closing of the card's frame and gives the focus back to the lookup edit that
+    // had opened the list, when there is one.
+    void CloseCard();
+    // The focus to the first editable edit in tab order from `start` (nullptr: the first child).
+    void GiveFirstFocus(CWnd* start);
+    // Releases the card's use of the record it shows.
+    void ReleaseRecordUse();
+
+    CFichiersDoc* GetDocument() const;
+    EDataTable* GetTable() const;
+    BOOL IsModified() const { return m_modified; }
+    bool IsSynchronised() const { return m_synchronised; }
+    void SetSynchronised(bool on) { m_synchronised = on; }
+    long GetPosition() const { return m_position; }
+    unsigned char* GetRecordBuffer() { return m_record.empty() ? nullptr : m_record.data(); }
+    const Chaine& GetTitle() const { return m_title; }
+    QVX_Button* GetSyncButton() const { return m_syncButton; }
+    BOOL IsDuplicating() const { return m_duplicating; }
+    // For a list view: the window its requester lives in.
+    void SetRequestingWindow(CWnd* pWnd);
+
+protected:
+    LRESULT OnOpenList(WPARAM, LPARAM lParam);
+    LRESULT OnSaveRequest(WPARAM, LPARAM);
+    LRESULT OnModification(WPARAM, LPARAM);
+    LRESULT OnRestoreFocus(WPARAM wParam, LPARAM);
+    void OnUpdateNew(CCmdUI* pCmdUI);
+    void OnUpdateSave(CCmdUI* pCmdUI);
+    void OnUpdateDelete(CCmdUI* pCmdUI);
+    void OnUpdateDisabled(CCmdUI* pCmdUI);
+    void OnUpdateFocusRequest(CCmdUI* pCmdUI);
+    void OnSyncClicked();
+    DECLARE_MESSAGE_MAP()
+
+    // Set by derived views.
+    bool m_saveAndNewKey = true;
+    bool m_lockRecords = true;
+    UINT m_firstFieldId = 0;
+    Chaine m_baseTitle;
+    const char* m_keyText = nullptr;
+    int m_saveMode = IDYES;
+    CWnd* m_requestingWindow = nullptr;
+    QPointer<QWidget> m_requesterHwnd; // gone with the requester's window
+
+private:
+    void Navigate(UINT command);
+    // The table's freshly initialised record into the copy, the table's buffer left as it was.
+    void LoadInitialisedRecord();
+    // Loads the record `pos` of the table (-1: a new record) into the copy and shows it.
+    void ShowRecord(long pos);
+    // Shows the copy as the record `pos`.
+    void Display(long pos);
+    // Points every bound control of the form at the record copy.
+    void SetControlsOrigin();
+    void RegisterRecordUse();
+    // Takes the engine's lock on the shown record for an edit; false when another station
+    // holds it (the user has been told, the stored record is shown).
+    bool LockForEdit();
+    void UnlockEdit();
+    // Writes the copy; false when refused (the user has been told).
+    bool WriteRecord();
+
+    QVX_Button* m_syncButton = nullptr;
+    BOOL m_listRequested = FALSE;
+    std::vector<unsigned char> m_record;
+    long m_position = -1;
+    long m_usedPosition = -1;   // the record whose use is registered, -1 for none
+    long m_lockedPosition = -1; // the record locked for the edit, -1 for none
+    BOOL m_active = FALSE;
+    bool m_synchronised = false;
+    BOOL m_modified = FALSE;
+    BOOL m_duplicating = FALSE;
+    Chaine m_title;
+    bool m_focusDone = false;
+    bool m_focusRequest = false;
+};

@@ -1,0 +1,207 @@
+// The card view's work on its record: edit mode and the record's lock, the save question,
+// saving, restoring, a new record, deletion and moving to another record.
+#include "windows/frames/CFichiersView.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dossier/DossierApp.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/engine/Status.h"
+#include "platform/ui/Frame.h"
+#include "resources/StringIds.h"
+#include "tables/CLockRecord.h"
+#include "windows/frames/CFichiersDoc.h"
+
+#include <cstring>
+
+namespace {
+
+int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon, int defaultChoice = 0) {
+    const Chaine text = tx::core::ResourceText(id);
+    return TaskMessageBox(parent, text, buttons, nullptr, icon, defaultChoice);
+}
+
+} // namespace
+
+// ---- edit mode and lock ----
+
+bool CFichiersView::LockForEdit() {
+    EDataTable* table = GetTable();
+    if (table->MultipleLock(int32_t(m_position), false)) {
+        m_lockedPosition = m_position;
+        return true;
+    }
+    const int answer = Ask(this, tx::res::ids::kCardInUseElsewhere, kTaskRetry | kTaskCancel,
+                           TaskIcon::Information);
+    // Either way the latest stored values are shown and the card stays out of edit mode.
+    const bool locked = answer == kResultRetry && table->MultipleLock(int32_t(m_position), true);
+    table->RePos(int32_t(m_position), false);
+    ShowRecord(m_position);
+    if (locked)
+        table->UnlockMultiple(int32_t(m_position));
+    return false;
+}
+
+void CFichiersView::UnlockEdit() {
+    if (m_lockedPosition == -1)
+        return;
+    if (EDataTable* table = GetTable())
+        table->UnlockMultiple(int32_t(m_lockedPosition));
+    m_lockedPosition = -1;
+}
+
+void CFichiersView::SetModified(BOOL bModified) {
+    if (!CanModify() || bModified == m_modified)
+        return;
+    if (bModified && m_position != -1 && m_lockRecords && !LockForEdit())
+        return;
+    m_modified = bModified;
+    UpdateTitle();
+}
+
+// ---- the save question and saving ----
+
+BOOL CFichiersView::QuerySave(BOOL bLeaveHook) {
+    if (!m_modified)
+        return TRUE;
+    if (!CanLeave() || !AskSave())
+        return FALSE;
+    return bLeaveHook ? OnLeaveRecord() : TRUE;
+}
+
+BOOL CFichiersView::AskSave() {
+    m_saveMode = CanModify() ? Ask(this, tx::res::ids::kCardAskSave,
+                                   kTaskYes | kTaskNo | kTaskCancel, TaskIcon::Information)
+                             : IDNO;
+    if (m_saveMode == IDCANCEL) {
+        m_saveMode = IDYES;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool CFichiersView::WriteRecord() {
+    EDataTable* table = GetTable();
+    if (m_position != -1) {
+        table->RePos(int32_t(m_position), false);
+        std::memcpy(table->GetBuffer(), m_record.data(), m_record.size());
+        if (table->Update(int32_t(m_position)) != m_position) {
+            Ask(this, tx::res::ids::kCardUpdateFailed, kTaskOk, TaskIcon::Error);
+            return false;
+        }
+        OnRecordSaved();
+    } else {
+        std::memcpy(table->GetBuffer(), m_record.data(), m_record.size());
+        const int32_t pos = table->Insert();
+        // The table may have completed the record (a generated number, for example).
+        std::memcpy(m_record.data(), table->GetBuffer(), m_record.size());
+        if (pos == -1) {
+            if (table->IsError() == tx::engine::kDuplicateKey) {
+                Chaine text;
+                text.FormatRes(tx::res::ids::kCardAlreadyExists, m_keyText ? m_keyText : "");
+                TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+            } else {
+                Ask(this, tx::res::ids::kCardInsertFailed, kTaskOk, TaskIcon::Error);
+            }
+            return false;
+        }
+        OnRecordSaved();
+        m_position = pos;
+        RefreshControls();
+        RegisterRecordUse();
+    }
+    GetDocument()->UpdateAllViews(this, m_position, nullptr);
+    return true;
+}
+
+BOOL CFichiersView::SaveRecord() {
+    if (!m_modified)
+        return TRUE;
+    if (m_saveMode == IDYES) {
+        if (!ValidateRecord() || !WriteRecord())
+            return FALSE;
+    } else {
+        m_modified = FALSE;
+        if (m_position != -1)
+            GetTable()->RePos(int32_t(m_position), false);
+        ShowRecord(m_position);
+        m_saveMode = IDYES;
+    }
+    m_modified = FALSE;
+    UpdateTitle();
+    UnlockEdit();
+    return TRUE;
+}
+
+void CFichiersView::OnSave() {
+    if (SaveRecord())
+        m_focusRequest = true;
+}
+
+// ---- restore, new, delete, move ----
+
+void CFichiersView::RestoreRecord() {
+    if (m_position != -1) {
+        UnlockEdit();
+        // A cursor of its own, so that the document's table keeps its position and buffer.
+        EDataTable* table = GetTable();
+        std::unique_ptr<EDataTable> stored = DossierApp::AllocTable(table->GetTableNumber());
+        if (stored && stored->RePos(int32_t(m_position), false) >= 0)
+            std::memcpy(m_record.data(), stored->GetBuffer(), m_record.size());
+        m_modified = FALSE;
+        UpdateTitle();
+        Display(m_position);
+    } else {
+        m_modified = FALSE;
+        ShowRecord(-1);
+    }
+    CWnd* firstField = m_firstFieldId ? GetDlgItem(int(m_firstFieldId)) : nullptr;
+    GiveFirstFocus(firstField);
+    m_focusRequest = true;
+}
+
+void CFichiersView::NewRecord() {
+    if (!CanModify())
+        return;
+    // A refused save keeps the card on its changes.
+    if (m_modified && (!AskSave() || !SaveRecord()))
+        return;
+    ReleaseRecordUse();
+    ShowRecord(-1);
+    if (CWnd* firstField = m_firstFieldId ? GetDlgItem(int(m_firstFieldId)) : nullptr)
+        firstField->SetFocus();
+    else
+        GiveFirstFocus(nullptr);
+    UpdateTitle();
+}
+
+BOOL CFichiersView::ConfirmDelete() {
+    // The card's own use of the record does not count against it.
+    const uint32_t ownUses = m_usedPosition == m_position ? 1 : 0;
+    if (CLockRecord::IsRecordLocked(int32_t(GetTable()->GetTableNumber()), int32_t(m_position),
+                                    ownUses)) {
+        Ask(nullptr, tx::res::ids::kEnregistrementConsulte, kTaskOk, TaskIcon::Information);
+        return FALSE;
+    }
+    return Ask(this, tx::res::ids::kConfirmeSuppression, kTaskYes | kTaskNo,
+               TaskIcon::Information, 4) == IDYES;
+}
+
+void CFichiersView::DeleteRecord() {
+    if (m_position == -1) {
+        RestoreRecord();
+        return;
+    }
+    if (CanDelete() && ConfirmDelete() && GetTable()->DeleteOne(int32_t(m_position)))
+        OnDeleted();
+}
+
+void CFichiersView::Navigate(UINT command) {
+    if (m_modified && (!AskSave() || !SaveRecord()))
+        return;
+    m_saveMode = IDYES;
+    const CDocument* doc = GetDocument();
+    CView* first = doc && !doc->GetViews().empty() ? doc->GetViews().front() : nullptr;
+    if (first && first != this)
+        first->SendMessage(WM_COMMAND, command, 0);
+}

@@ -1,0 +1,56 @@
+// The card's synchronisation button.
+#include "windows/frames/SyncButton.h"
+
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Text.h"
+#include "resources/StringIds.h"
+#include "windows/frames/CFichiersDoc.h"
+#include "windows/frames/CFichiersView.h"
+
+#include <QPushButton>
+
+IMPLEMENT_DYNAMIC(QVX_Button, CButton)
+
+QWidget* QVX_Button::CreateWidget(QWidget* parent) {
+    QWidget* widget = CButton::CreateWidget(parent);
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        button->setCheckable(true);
+    return widget;
+}
+
+BOOL QVX_Button::CreateOn(CFichiersView& view) {
+    m_view = &view;
+    if (!Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(1, 1, 20, 20), &view, kSyncButtonId))
+        return FALSE;
+    const CFichiersDoc* doc = view.GetDocument();
+    view.SetSynchronised(!doc || !doc->HasSynchronisedView(RUNTIME_CLASS(CFichiersView)));
+    UpdateLook();
+    return TRUE;
+}
+
+void QVX_Button::UpdateLook() {
+    if (!m_view || !GetWidget())
+        return;
+    const bool synced = m_view->IsSynchronised();
+    GetWidget()->setToolTip(tx::ui::LoadText(synced ? tx::res::ids::kCardDesynchronise
+                                                     : tx::res::ids::kCardSynchronise));
+    SetCheck(synced ? 1 : 0);
+    Invalidate();
+}
+
+void QVX_Button::OnClicked() {
+    if (!m_view->QuerySave(TRUE)) {
+        if (CFrameWnd* frame = m_view->GetParentFrame())
+            frame->ActivateFrame(-1);
+    } else if (m_view->SaveRecord()) {
+        const bool synced = !m_view->IsSynchronised();
+        m_view->SetSynchronised(synced);
+        m_view->SendMessage(kMsgSyncChanged, WPARAM(synced), LPARAM(this));
+        if (synced)
+            if (EDataTable* table = m_view->GetTable())
+                m_view->OnUpdate(m_view, table->GetCurrent(), nullptr);
+    }
+    UpdateLook();
+    SetFocus();
+}
