@@ -1,6 +1,7 @@
 #include "shell/app/RangeLabels.h"
 
 #include "core/ResourceText.h"
+#include "dossier/DicoLibelles.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
@@ -52,15 +53,9 @@ void SetDicoLabel(DDicoHandler& dico, DDicoBase& item, const Chaine& header,
                   const Chaine& description) {
     const bool itemChanged = item.GetInternalFlag(kChangedFlag);
     const bool dicoChanged = dico.GetDico().GetInternalFlag(kChangedFlag);
-    item.SetNativeHeader(header);
-    if (!description.IsEmpty())
-        item.SetNativeDescription(description);
-    if (item.GetKind() == tx::dico::kKindTable)
-        item.SetInternalFlag(kRenamedTableFlag, true);
+    RenommerEntree(dico, item, header, description);
     item.SetInternalFlag(kChangedFlag, itemChanged);
     dico.GetDico().SetInternalFlag(kChangedFlag, dicoChanged);
-    if (dico.GetUserVersion() == 0)
-        dico.SetUserVersion(1);
 }
 
 void RenameRangeLabels(DDicoHandler& dico, int n, const Chaine& singular, const Chaine& plural) {

@@ -11,9 +11,9 @@ class DDicoHandler;
 
 namespace tx::shell {
 
-// Sets an item's header, and its description when `description` is not empty, leaving the
-// "changed" flag (24) of the item and of the dictionary as they were; a table is marked
-// renamed (flag 25). The dictionary's user version becomes at least 1.
+// The dossier's renaming of one entry (header, description when given, a table marked renamed,
+// user version at least 1), leaving the "changed" flag (24) of the item and of the dictionary
+// as they were.
 void SetDicoLabel(DDicoHandler& dico, DDicoBase& item, const Chaine& header,
                   const Chaine& description);
 // Range `n` (0 to 2) gets `singular` and `plural`; items the dictionary lacks are skipped.
