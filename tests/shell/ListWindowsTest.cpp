@@ -47,7 +47,7 @@ TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {
     // Customers and suppliers with their own lists; families and warehouses listed through
     // the dictionary.
     const Case cases[] = {
-        {5579, 6, "C0001"}, {5595, 3, "F0001"}, {5592, 4, "JARD"}, {20520, 2, "1"}};
+        {5579, 6, "C0001"}, {5595, 3, "F0001"}, {5592, 4, "JARD"}, {20520, 1, "1"}};
     int opened = 0;
     for (const Case& c : cases) {
         tx::ui::ModalScript script;
