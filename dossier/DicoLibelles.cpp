@@ -8,8 +8,10 @@ namespace {
 // The internal flag of a table whose texts (or whose keys' texts) the dossier renamed.
 constexpr int kTableRenommee = 25;
 
-void SetLibellesDico(DDicoHandler& dico, DDicoBase& item, const Chaine& header,
-                     const Chaine& description) {
+} // namespace
+
+void RenommerEntree(DDicoHandler& dico, DDicoBase& item, const Chaine& header,
+                    const Chaine& description) {
     item.SetNativeHeader(header);
     if (!description.IsEmpty())
         item.SetNativeDescription(description);
@@ -19,14 +21,12 @@ void SetLibellesDico(DDicoHandler& dico, DDicoBase& item, const Chaine& header,
         dico.SetUserVersion(1);
 }
 
-} // namespace
-
 bool RenommerRubrique(DDicoHandler& dico, uint32_t number, const Chaine& header,
                       const Chaine& description) {
     DDicoBase* item = dico.GetItem(number);
     if (item == nullptr)
         return false;
-    SetLibellesDico(dico, *item, header, description);
+    RenommerEntree(dico, *item, header, description);
     return true;
 }
 
@@ -36,7 +36,7 @@ bool RenommerCle(DDicoHandler& dico, uint32_t table, int key, const Chaine& head
     DKey* k = t != nullptr ? t->GetKey(key) : nullptr;
     if (k == nullptr)
         return false;
-    SetLibellesDico(dico, *k, header, description);
+    RenommerEntree(dico, *k, header, description);
     t->SetInternalFlag(kTableRenommee, true);
     return true;
 }

@@ -7,7 +7,12 @@
 
 #include <cstdint>
 
+class DDicoBase;
 class DDicoHandler;
+
+// The entry takes the header, and the description when one is given; a table is marked renamed.
+void RenommerEntree(DDicoHandler& dico, DDicoBase& item, const Chaine& header,
+                    const Chaine& description);
 
 // The entry with this dictionary number takes the header, and the description when one is
 // given; false when the dictionary has no such entry.

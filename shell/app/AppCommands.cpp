@@ -1,6 +1,7 @@
 // The application's menu commands: routing, availability and the handlers.
 #include "lists/program/ListLinks.h"
 #include "platform/os/ShellOpen.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
@@ -241,6 +242,15 @@ void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
     if (m_pMainWnd)
         m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(mode));
     m_pendingListModes.push_back(command);
+}
+
+int CTarlenApp::TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner) {
+    if (m_bPopupMenuTracking)
+        return 0;
+    m_bPopupMenuTracking = true;
+    const int chosen = menu->TrackPopupMenu(flags, x, y, owner);
+    m_bPopupMenuTracking = false;
+    return chosen;
 }
 
 void CTarlenApp::EndListMode(unsigned command) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CMainFrame;
+class CMenu;
 struct StatusState;
 class DossierSession;
 class MarkerFile;
@@ -154,6 +155,9 @@ public:
     bool CheckJournalCode(const Chaine& code, bool required, Chaine* message = nullptr);
     bool CheckAccountNumber(const Chaine& account, bool required, bool rootAllowed,
                             const Chaine& label = Chaine(), Chaine* message = nullptr);
+    // Shows a popup menu; one at a time: a popup asked while another is shown returns 0 at
+    // once. The chosen command, 0 when none (or sent to `owner`, as the flags say).
+    int TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner);
     // The list window ends its payments or customer-relation mode: the command may run again.
     void EndListMode(unsigned command);
 
@@ -185,6 +189,7 @@ private:
     int m_nMenuId = 128;
     bool m_bDossierOpen = false;
     bool m_bPieceVerbRun = false; // "CreatePiece" / "OpenPiece" has run its command
+    bool m_bPopupMenuTracking = false;
     bool m_bRegistryRoot = false;
     bool m_bDemoDossier = false;
     Chaine m_strDossierPath;

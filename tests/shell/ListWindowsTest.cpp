@@ -6,8 +6,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/shell/DemoAppTest.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -17,23 +16,11 @@
 
 namespace {
 
-class ListWindowsTest : public tx::test::ShellTestFolder {
+class ListWindowsTest : public tx::test::DemoAppTest {
 protected:
-    void SetUp() override {
-        ShellTestFolder::SetUp();
-        m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
-        tx::shell::InstallProgramListWindows(*m_app);
-        ASSERT_TRUE(m_app->InitInstance());
-        ASSERT_TRUE(m_app->IsDossierOpen());
-    }
-    void TearDown() override {
-        CTarlenApp::SetListWindows(nullptr);
-        m_app->ExitInstance();
-        m_app.reset();
-        ShellTestFolder::TearDown();
-    }
-    void Run(unsigned id) {
-        m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+    void BeforeStart() override { tx::shell::InstallProgramListWindows(*m_app); }
+    void Open(unsigned id) {
+        Run(id);
         QApplication::processEvents();
     }
     int ChildCount() const {
@@ -49,7 +36,6 @@ protected:
         return cell.text.c_str();
     }
 
-    std::unique_ptr<tx::test::ShellTestApp> m_app;
 };
 
 TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {
@@ -65,7 +51,7 @@ TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {
     int opened = 0;
     for (const Case& c : cases) {
         tx::ui::ModalScript script;
-        Run(c.command);
+        Open(c.command);
         EXPECT_EQ(script.Verify(), "") << c.command;
         ASSERT_EQ(ChildCount(), ++opened) << c.command;
         CBrowseViewTarlen* list = ActiveList();
@@ -79,19 +65,19 @@ TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {
 }
 
 TEST_F(ListWindowsTest, ADocumentListShowsItsKindAndAContactListItsParties) {
-    Run(6214); // sales quotes: none in the demonstration dossier
+    Open(6214); // sales quotes: none in the demonstration dossier
     CBrowseViewTarlen* quotes = ActiveList();
     ASSERT_NE(quotes, nullptr);
     EXPECT_EQ(quotes->Grid().GetGridData()->GetRowsLoaded(), 0);
-    Run(20186); // suppliers' contacts
+    Open(20186); // suppliers' contacts
     ASSERT_NE(ActiveList(), nullptr);
     EXPECT_NE(ActiveList(), quotes);
     EXPECT_EQ(ChildCount(), 2);
 }
 
 TEST_F(ListWindowsTest, ListsCloseWithTheDossier) {
-    Run(5579);
-    Run(5596);
+    Open(5579);
+    Open(5596);
     ASSERT_EQ(ChildCount(), 2);
     ASSERT_EQ(m_app->CloseDossier(), 1);
     QApplication::processEvents();

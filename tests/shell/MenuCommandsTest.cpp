@@ -14,8 +14,7 @@
 #include "tables/AppTables.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/shell/DemoAppTest.h"
 
 #include <gtest/gtest.h>
 
@@ -92,25 +91,7 @@ struct FakeLists final : tx::shell::ListWindows {
     std::vector<std::string> opened;
 };
 
-class MenuCommandsTest : public tx::test::ShellTestFolder {
-protected:
-    void SetUp() override {
-        ShellTestFolder::SetUp();
-        m_app = std::make_unique<tx::test::ShellTestApp>(std::vector<std::string>{});
-        ASSERT_TRUE(m_app->InitInstance());
-        ASSERT_TRUE(m_app->IsDossierOpen());
-    }
-    void TearDown() override {
-        CTarlenApp::SetListWindows(nullptr);
-        m_app->ExitInstance();
-        m_app.reset();
-        ShellTestFolder::TearDown();
-    }
-    // Sends the command as a menu, a shortcut or a toolbar would.
-    void Run(unsigned id) { m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
-
-    std::unique_ptr<tx::test::ShellTestApp> m_app;
-};
+using MenuCommandsTest = tx::test::DemoAppTest;
 
 // Every item of both menus has a handler; run, it works or says which part it waits for.
 TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
@@ -178,6 +159,39 @@ TEST_F(MenuCommandsTest, ACommandNeedingADossierDoesNotRunWithoutOne) {
         Run(id);
     EXPECT_TRUE(lists.opened.empty());
     EXPECT_EQ(script.Verify(), "");
+}
+
+// A menu command that asks for a second popup menu while the first is shown gets none.
+TEST_F(MenuCommandsTest, OnePopupMenuAtATime) {
+    struct Owner : CWnd {
+        BOOL OnCmdMsg(UINT id, int code, void*, void*) override {
+            if (code == CN_COMMAND && id == 5579) {
+                CMenu menu;
+                menu.CreatePopupMenu();
+                menu.AppendMenu(MF_ENABLED, 5595, "Fournisseurs");
+                nested = app->TrackPopupMenu(&menu, 0, 0, 0, this);
+            }
+            return TRUE;
+        }
+        CTarlenApp* app = nullptr;
+        int nested = -1;
+    } owner;
+    owner.app = m_app.get();
+    ASSERT_TRUE(owner.Create(nullptr, "", 0, CRect{0, 0, 10, 10}, nullptr, 0));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_ENABLED, 5579, "Clients");
+    tx::ui::ModalScript script;
+    script.ExpectMenu(5579);
+    EXPECT_TRUE(m_app->TrackPopupMenu(&menu, 0, 0, 0, &owner));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(owner.nested, 0);
+    // Once closed, the next popup shows again.
+    tx::ui::ModalScript again;
+    again.ExpectMenu(0);
+    EXPECT_EQ(m_app->TrackPopupMenu(&menu, TPM_RETURNCMD, 0, 0, &owner), 0);
+    EXPECT_EQ(again.Verify(), "");
+    owner.DestroyWindow();
 }
 
 TEST_F(MenuCommandsTest, OpenCommandTakesOnlyADossierFile) {

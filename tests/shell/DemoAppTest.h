@@ -1,0 +1,37 @@
+// A test over the application object started on the demonstration dossier, with its main
+// window; the list windows it was given are taken back at the end.
+#pragma once
+
+#include "shell/app/ListWindows.h"
+#include "shell/frame/MainFrame.h"
+#include "tests/shell/ShellTestApp.h"
+#include "tests/shell/ShellTestFolder.h"
+
+#include <memory>
+
+namespace tx::test {
+
+class DemoAppTest : public ShellTestFolder {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        m_app = std::make_unique<ShellTestApp>(std::vector<std::string>{});
+        BeforeStart();
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->IsDossierOpen());
+    }
+    void TearDown() override {
+        CTarlenApp::SetListWindows(nullptr);
+        m_app->ExitInstance();
+        m_app.reset();
+        ShellTestFolder::TearDown();
+    }
+    // What the test installs on the application before it starts.
+    virtual void BeforeStart() {}
+    // Sends the command as a menu, a shortcut or a toolbar would.
+    void Run(unsigned id) { m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+
+    std::unique_ptr<ShellTestApp> m_app;
+};
+
+} // namespace tx::test
