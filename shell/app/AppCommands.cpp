@@ -6,6 +6,7 @@
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
+#include "shell/app/ArchiveCommands.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
@@ -156,6 +157,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::About:
         ShowAbout();
+        return;
+    case CommandForm::Archive:
+        tx::shell::RunDossierArchive(ArchiveMode(command.argument), m_strDossierPath);
         return;
     case CommandForm::LineSearch:
     case CommandForm::WebPage:
