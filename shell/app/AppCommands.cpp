@@ -127,8 +127,7 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         break;
     case CommandForm::NewSalesDocument:
         if (m_nRunMode == kRunCreatePiece || m_nRunMode == kRunOpenPiece) {
-            // The run's one document: a command arriving after it has ended does nothing.
-            if (std::exchange(m_bPieceVerbRun, true) || !PrepareCommandLinePiece())
+            if (!PrepareCommandLinePiece())
                 return;
             // No document window opens to end the run when it closes.
             SayCommandWaits(command.waitsFor);
