@@ -1,12 +1,14 @@
 // The dossier's archiving and legal export (see ArchiveCommands.h).
 #include "shell/app/ArchiveCommands.h"
 
-#include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dossier/EEventLog.h"
 #include "env/AppIdentity.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/SpecialFolders.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "shell/app/TarlenApp.h"
 #include "tables/CConnexions.h"
 #include "windows/frames/ArchiveProgress.h"
 #include "windows/frames/ArchiveWizard.h"
@@ -37,7 +39,13 @@ bool OtherStationConnected() {
 // its own: the dossier counts as exclusive when no other workstation has it open.
 class DossierArchiveHost final : public IArchiveHost {
 public:
-    bool SetDBExclusive(bool on) override { return !on || !OtherStationConnected(); }
+    // Refused, it says why (the export routine itself says nothing then).
+    bool SetDBExclusive(bool on) override {
+        if (!on || !OtherStationConnected())
+            return true;
+        ShowError(tx::res::ids::kCannotArchive);
+        return false;
+    }
     bool SetExclusive(bool) override { return true; }
     // The export reads through tables of its own; the open windows' tables keep their place.
     void ResetMoveReturn() override {}
@@ -49,8 +57,9 @@ public:
         ::AddEventLog(code, text, extra, true);
     }
     void ShowError(uint32_t stringId) override {
-        TaskMessageBox(nullptr, tx::core::ResourceText(stringId), kTaskOk, nullptr,
-                       TaskIcon::Error, 0);
+        if (CTarlenApp* app = TarlenApp())
+            app->TaskMessageBox(nullptr, tx::core::ResourceText(stringId), TDCBF_OK_BUTTON,
+                                nullptr, TD_ERROR_ICON);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "shell/app/ListWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/AppTables.h"
+#include "tables/CConnexions.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
 #include "tests/shell/DemoAppTest.h"
@@ -151,6 +152,18 @@ TEST_F(MenuCommandsTest, ArchiveCommandsRunTheWizardOnTheOpenDossier) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_NE(written.find("-" + dossier + "-"), std::string::npos) << written;
     EXPECT_TRUE(std::filesystem::is_regular_file(written)) << written;
+}
+
+// Another workstation having the dossier open, the archiving says so and shows no wizard.
+TEST_F(MenuCommandsTest, ArchivingIsRefusedWhileAnotherStationHasTheDossier) {
+    const auto ownName = CConnexions::NomOrdinateur;
+    CConnexions::NomOrdinateur = [] { return std::string("AUTRE-POSTE"); };
+    ASSERT_GE(CConnexions().RegisterConnexion(), 0);
+    CConnexions::NomOrdinateur = ownName;
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "Impossible de lancer l'archivage");
+    Run(20400);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {
