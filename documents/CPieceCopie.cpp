@@ -6,8 +6,8 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
-#include "resources/StringIds.h"
 #include "dossier/AppContext.h"
+#include "resources/StringIds.h"
 #include "tables/CNumTemp.h"
 
 #include <cstring>
@@ -96,7 +96,13 @@ int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress,
             Rec().SetCodeUtilisateur(DocumentContext::Get().currentUser.c_str());
             pos = Insert();
         } else {
-            pos = Update(-1);
+            // The record as stored leaves its party's figures before the new one goes in.
+            GDataTable stored(int(Piece::kTable));
+            stored.SetReadLinks(false);
+            const bool retire =
+                !m_sideEffects || (stored.RePos(GetCurrent()) >= 0 &&
+                                   effects.RetireTiers(stored.GetBuffer(), chiffres));
+            pos = retire ? Update(-1) : -1;
         }
         ok = pos >= 0 && effects.ApresEcriture(*this, chiffres);
     }

@@ -167,7 +167,10 @@ bool CPiece::DeleteOne(int32_t pos) {
     if (!transaction.Started())
         return false;
     DocumentEffects& effects = DocumentEffects::Get();
-    bool ok = true;
+    // Out of its party's figures while its lines, which a foreign-currency document is
+    // recomputed from, are still there; a transferred document stays in them.
+    bool ok =
+        !m_sideEffects || Rec().EtatTransfert() != 0 || effects.RetireTiers(GetBuffer(), true);
     std::vector<int32_t> origins;
     SetKeyRangeLignes(false);
     while (ok && m_lignes->GetFirst() >= 0) {

@@ -25,6 +25,10 @@ public:
     // After the document was written: registers its key among the document identifiers and
     // passes it to its customer's or supplier's running figures.
     virtual bool ApresEcriture(CPiece& piece, bool chiffres);
+    // Before a document is deleted or rewritten: takes its stored record out of its customer's
+    // or supplier's running figures, the mirror of the posting after its write (with the same
+    // `payes`, whether its payments go into the paid total).
+    virtual bool RetireTiers(const unsigned char*, bool) { return true; }
 
     // Posts (apply) or takes back one line of the document `header` into stock and statistics,
     // with the line's figures as they stand: a line whose figures change is taken back before

@@ -1,8 +1,8 @@
 // The effects a document has on the rest of the dossier, over the code that keeps them: its
 // due dates and payments (schedule, settlement tables, deletion), the stock and statistics
-// posting of its lines, and its identifier. It is the documents library's own implementation
-// of DocumentEffects, in force unless another is installed; with it, the tables delete deposit
-// invoices through the documents.
+// posting of its lines, its customer's or supplier's running figures, and its identifier. It is the
+// documents library's own implementation of DocumentEffects, in force unless another is installed;
+// with it, the tables delete deposit invoices through the documents.
 #pragma once
 
 #include "documents/DocumentEffects.h"
@@ -17,6 +17,7 @@ public:
     bool CopieEcheances(CPiece& piece, CPiece& target) override;
     bool MajStockLignes(CPiece& piece, IProgressDlg* progress, int count) override;
     bool ApresEcriture(CPiece& piece, bool chiffres) override;
+    bool RetireTiers(const unsigned char* stored, bool payes) override;
     bool PosteLigne(unsigned char* line, const unsigned char* header, bool apply) override;
     bool RecalculeTotaux(CPiece& piece) override;
     bool GenereEcheances(CPiece& piece) override;

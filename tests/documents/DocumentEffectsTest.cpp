@@ -1,22 +1,29 @@
 // The documents' own effects, in force when nothing else is installed: writing an invoice
 // posts its lines into stock and statistics, registers its identifier and (as its save does)
 // generates its due dates from its payments and its customer's payment condition; deleting it
-// gives every counter, due date, link, payment and identifier back exactly.
+// gives every counter, due date, link, payment and identifier back exactly. A written invoice
+// also goes into its customer's or supplier's running figures, and out again when deleted.
 #include "documents/DocumentEffects.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/PieceID.h"
 #include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatCli.h"
+#include "dictionary/rec/StatFrn.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/EffetsDossier.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
+#include "tables/CSociete.h"
 #include "tests/tables/stats/StockFixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -69,17 +76,22 @@ protected:
         c.SetsCliCode("C1");
         c.SetModeReglement("TRT");
         ASSERT_GE(clients.Insert(), 0);
+        GDataTable fournisseurs(tx::rec::Fourn::kTable);
+        fournisseurs.InitBuffer();
+        tx::rec::Fourn(fournisseurs.GetBuffer()).SetsFrnCode("F1");
+        ASSERT_GE(fournisseurs.Insert(), 0);
     }
 
-    // Invoice FA 7 of customer C1 at 20 %: 3 x A at 10.00 and 2 x B at 12.50, 66.00 to pay.
-    void Facture(CPiece& pieces) {
+    // Invoice FA 7 of customer C1 at 20 %: 3 x A at 10.00 and 2 x B at 12.50, 66.00 to pay;
+    // the same for another kind or party when asked.
+    void Facture(CPiece& pieces, int kind = kFacture, const char* tiers = "C1") {
         pieces.InitBuffer();
         Piece r = pieces.Rec();
-        r.SetTypePiece(kFacture);
+        r.SetTypePiece(int8_t(kind));
         r.SetPrefixe("FA");
         r.SetNumero(7);
         r.SetDatePiece(EDate(10, 3, 2026));
-        r.SetCodeTiers("C1");
+        r.SetCodeTiers(tiers);
         r.SetTauxTVA(1, 20);
         r.SetCodeDepot("D1");
         CLigne& lines = *pieces.Lignes();
@@ -215,6 +227,87 @@ TEST_F(DocumentEffectsTest, APostedLineKeepsTheCostsItWasPostedWith) {
     ASSERT_TRUE(effects.PosteLigne(lines.GetBuffer(), pieces.GetBuffer(), false));
     const auto after = Effects();
     EXPECT_TRUE(after.at("statistics") == before.at("statistics"));
+}
+
+// The invoiced total of a customer or supplier follows its invoice as it is written, rewritten
+// with another amount and deleted; the deletion gives its record and statistics back exactly.
+TEST_F(DocumentEffectsTest, AnInvoiceMovesItsPartysRunningFigures) {
+    using namespace tx::rec;
+    const struct {
+        int kind;
+        const char* tiers;
+        int table, stats;
+        uint32_t stored, statsStored, totalOffset;
+    } cases[] = {
+        {kFacture, "C1", Client::kTable, StatCli::kTable, Client::kStoredLength,
+         StatCli::kStoredLength, Client::kTotalFactureOffset},
+        {kFactureFournisseur, "F1", Fourn::kTable, StatFrn::kTable, Fourn::kStoredLength,
+         StatFrn::kStoredLength, Fourn::kTotalFactureOffset},
+    };
+    // A customer's status keeps that it bought, whatever becomes of the invoice; statuses stay
+    // here so that everything else can be compared.
+    CSociete societe;
+    ASSERT_GE(societe.GetFirst(), 0);
+    societe.Rec().SetModeStatutsClient(0);
+    ASSERT_GE(societe.Update(), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto party = [&] { return Records(c.table, c.stored); };
+        const auto stats = [&] { return Records(c.stats, c.statsStored, 13, true); };
+        const auto total = [&] {
+            GDataTable parties(c.table);
+            const int32_t code =
+                parties.GetEqual(0, std::string(c.tiers).append(9, '\0').data(), 11);
+            EXPECT_GE(code, 0);
+            double value = 0;
+            std::memcpy(&value, parties.GetBuffer() + c.totalOffset, sizeof value);
+            return value;
+        };
+        const auto partyBefore = party(), statsBefore = stats();
+        CPiece pieces;
+        Facture(pieces, c.kind, c.tiers);
+        ASSERT_GE(pieces.CalcAndWrite(true, true, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(total(), 66);
+
+        // 5 x A instead of 3: 90.00 to pay, and only that in the total.
+        pieces.SetKeyRangeLignes(false);
+        CLigne& lines = *pieces.Lignes();
+        ASSERT_GE(lines.GetFirst(), 0);
+        ASSERT_TRUE(lines.Lock(lines.GetCurrent()));
+        lines.Rec().SetQuantite(5);
+        ASSERT_GE(lines.Update(-1), 0);
+        ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+        ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(pieces.Rec().NetAPayer(), 90);
+        EXPECT_DOUBLE_EQ(total(), 90);
+
+        ASSERT_TRUE(pieces.DeleteOne());
+        EXPECT_TRUE(party() == partyBefore);
+        EXPECT_TRUE(stats() == statsBefore);
+    }
+}
+
+// A party that cannot take a document back (its record held elsewhere) stops the rewrite and
+// the deletion as a whole: the document, its lines and the figures stay as they were.
+TEST_F(DocumentEffectsTest, APartyThatCannotTakeTheInvoiceBackStopsItsRewriteAndDeletion) {
+    struct Refuse : EffetsDossier {
+        bool RetireTiers(const unsigned char*, bool) override { return false; }
+    } refuse;
+    CPiece pieces;
+    Facture(pieces);
+    ASSERT_GE(pieces.CalcAndWrite(true, true, nullptr, 0), 0);
+    const auto written = Records(Piece::kTable, Piece::kStoredLength);
+    const auto lines = Records(tx::rec::Ligne::kTable, tx::rec::Ligne::kStoredLength);
+    const auto clients = Records(tx::rec::Client::kTable, tx::rec::Client::kStoredLength);
+    DocumentEffects::Install(&refuse);
+    ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+    EXPECT_LT(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+    ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+    EXPECT_FALSE(pieces.DeleteOne());
+    DocumentEffects::Install(nullptr);
+    EXPECT_TRUE(Records(Piece::kTable, Piece::kStoredLength) == written);
+    EXPECT_TRUE(Records(tx::rec::Ligne::kTable, tx::rec::Ligne::kStoredLength) == lines);
+    EXPECT_TRUE(Records(tx::rec::Client::kTable, tx::rec::Client::kStoredLength) == clients);
 }
 
 } // namespace

@@ -254,7 +254,8 @@ TEST_F(LifecycleTest, AFailedStepLeavesEverythingAsItWas) {
 namespace {
 
 // Deleting an invoice, a till receipt or a supplier invoice gives its customer or supplier the
-// reference of their last remaining one of that kind; with none left they keep the deleted one.
+// reference of their last remaining one of that kind; with none left the reference is cleared
+// (taking the deleted one out of their figures) rather than left naming a document that is gone.
 TEST_F(LifecycleTest, DeletingALastInvoiceGivesTheThirdPartyItsPreviousOne) {
     Store<tx::rec::Client>([](tx::rec::Client& c) { c.SetsCliCode("T1"); });
     Store<tx::rec::Fourn>([](tx::rec::Fourn& f) { f.SetsFrnCode("T1"); });
@@ -300,7 +301,7 @@ TEST_F(LifecycleTest, DeletingALastInvoiceGivesTheThirdPartyItsPreviousOne) {
         ASSERT_TRUE(pieces.DeleteOne(positions[1]));
         EXPECT_EQ(reference(kind), (Reference{EDate(1, 4, 2026), "P", 1}));
         ASSERT_TRUE(pieces.DeleteOne(positions[0]));
-        EXPECT_EQ(reference(kind), (Reference{EDate(1, 4, 2026), "P", 1}));
+        EXPECT_EQ(reference(kind), (Reference{EDate(), "", 0}));
     }
 }
 

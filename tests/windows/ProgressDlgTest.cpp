@@ -1,11 +1,13 @@
 // Progress dialogs: range scaling and counted steps, cancel by Escape, Enter ignored, owner
-// disabling, a long operation stopped by the user, and the status-bar progress bar.
+// disabling, a long operation stopped by the user, the archiving export's window and the
+// status-bar progress bar.
 #include "MainFrameTest.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 #include "windows/controls/ProgressBar.h"
 #include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/ArchiveProgress.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -117,6 +119,24 @@ TEST_F(ProgressTest, WithoutPumpingTheCancelIsSeenOnlyLater) {
     EXPECT_FALSE(dlg.IsCancelled()); // nothing reached the dialog yet
     QApplication::processEvents();
     EXPECT_TRUE(dlg.IsCancelled());
+}
+
+TEST_F(ProgressTest, TheArchivingExportDrivesItsOwnDialogAndCanBeCancelled) {
+    ArchiveProgressWindow window;
+    IProgressDlg* progress = window.Create();
+    ASSERT_NE(progress, nullptr);
+    auto* dlg = dynamic_cast<CProgressDlg*>(progress);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Bar(*dlg)->maximum(), 100);
+    EXPECT_EQ(Bar(*dlg)->value(), 0);
+    EXPECT_FALSE(main->IsWindowEnabled());
+    progress->SetPos(40);
+    EXPECT_EQ(Bar(*dlg)->value(), 40);
+    qobject_cast<QAbstractButton*>(dlg->GetDlgItem(IDCANCEL)->GetWidget())->click();
+    EXPECT_TRUE(progress->IsCancelled());
+    EXPECT_FALSE(progress->IsCancelled());
+    window.Destroy();
+    EXPECT_TRUE(main->IsWindowEnabled());
 }
 
 TEST_F(ProgressTest, StatusBarProgressNeedsAStatusBar) {

@@ -19,9 +19,9 @@ void CProgressDlg::Pump() {
         QCoreApplication::processEvents();
 }
 
-BOOL CProgressDlg::IsCancelled() {
+bool CProgressDlg::IsCancelled() {
     Pump();
-    const BOOL cancelled = m_cancelled;
+    const bool cancelled = m_cancelled != FALSE;
     m_cancelled = FALSE;
     return cancelled;
 }
@@ -30,24 +30,24 @@ BOOL CProgressDlg::CheckCancel(int) {
     return IsCancelled();
 }
 
-LRESULT CProgressDlg::SetRange(int low, int high) {
+void CProgressDlg::SetRange(int low, int high) {
     m_low = low;
     m_high = high;
     // The bar takes 16-bit bounds: a larger range counts several steps per step of the bar.
     m_rangeDivisor = high <= 65535 ? 1 : high / 65535 + 1;
-    return m_progress.SendMessage(PBM_SETRANGE, 0,
-                                  LPARAM(MAKELONG(WORD(low), WORD(high / m_rangeDivisor))));
+    m_progress.SendMessage(PBM_SETRANGE, 0,
+                           LPARAM(MAKELONG(WORD(low), WORD(high / m_rangeDivisor))));
 }
 
-LRESULT CProgressDlg::SetStep(int step) {
+void CProgressDlg::SetStep(int step) {
     m_step = step;
     m_stepCounter = 0;
-    return m_progress.SendMessage(PBM_SETSTEP, WPARAM(step));
+    m_progress.SendMessage(PBM_SETSTEP, WPARAM(step));
 }
 
-LRESULT CProgressDlg::SetPos(int pos) {
+void CProgressDlg::SetPos(int pos) {
     Pump();
-    return m_progress.SendMessage(PBM_SETPOS, WPARAM(pos));
+    m_progress.SendMessage(PBM_SETPOS, WPARAM(pos));
 }
 
 LRESULT CProgressDlg::OffsetPos(int delta) {
@@ -55,22 +55,21 @@ LRESULT CProgressDlg::OffsetPos(int delta) {
     return m_progress.SendMessage(PBM_DELTAPOS, WPARAM(delta));
 }
 
-LRESULT CProgressDlg::StepIt() {
+void CProgressDlg::StepIt() {
     Pump();
     if (++m_stepCounter < m_rangeDivisor)
-        return 1;
+        return;
     m_stepCounter = 0;
-    return m_progress.SendMessage(PBM_STEPIT);
+    m_progress.SendMessage(PBM_STEPIT);
 }
 
-LRESULT CProgressDlg::ShowProgressBar(BOOL show, int max) {
+void CProgressDlg::ShowProgressBar(bool show, int max) {
     Pump();
-    if (!show)
-        return m_progress.ShowWindow(SW_HIDE);
-    IProgressDlg& self = *this;
-    self.SetRange(0, max);
-    self.SetStep(1);
-    return m_progress.ShowWindow(SW_SHOW);
+    if (show) {
+        SetRange(0, max);
+        SetStep(1);
+    }
+    m_progress.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CProgressDlg::Create(CWnd* parent) {

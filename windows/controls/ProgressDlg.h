@@ -1,25 +1,13 @@
-// The progress interface that long operations receive, and its dialog. The operation drives
-// the dialog from the user-interface thread; with the pump flag set, each progress call lets
-// pending messages through so the dialog's Cancel (button or Escape) is seen, and the
-// operation polls IsCancelled. The dialog disables its owner while it exists.
+// The progress dialog: the window behind the progress interface that long operations receive
+// (core/AppServices.h). The operation drives the dialog from the user-interface thread; with
+// the pump flag set, each progress call lets pending messages through so the dialog's Cancel
+// (button or Escape) is seen, and the operation polls IsCancelled. The dialog disables its
+// owner while it exists.
 #pragma once
 
+#include "core/AppServices.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
-
-class IProgressDlg {
-public:
-    virtual ~IProgressDlg() = default;
-    // Whether the user asked to stop since the last call.
-    virtual BOOL IsCancelled() = 0;
-    virtual BOOL CheckCancel(int unused) = 0;
-    virtual LRESULT SetRange(int low, int high) = 0;
-    virtual LRESULT SetStep(int step) = 0;
-    virtual LRESULT SetPos(int pos) = 0;
-    virtual LRESULT OffsetPos(int delta) = 0;
-    virtual LRESULT StepIt() = 0;
-    virtual LRESULT ShowProgressBar(BOOL show, int max) = 0;
-};
 
 // Control ids of the progress templates.
 enum : int {
@@ -29,20 +17,22 @@ enum : int {
     IDC_PROGRESS_ITEM = 27254,
 };
 
-class CProgressDlg : public CDialog, public virtual IProgressDlg {
+class CProgressDlg : public CDialog, public IProgressDlg {
     DECLARE_DYNAMIC(CProgressDlg)
 public:
     CProgressDlg(UINT templateId, BOOL pump);
     ~CProgressDlg() override;
 
-    BOOL IsCancelled() override;
-    BOOL CheckCancel(int unused) override;
-    LRESULT SetRange(int low, int high) override;
-    LRESULT SetStep(int step) override;
-    LRESULT SetPos(int pos) override;
-    LRESULT OffsetPos(int delta) override;
-    LRESULT StepIt() override;
-    LRESULT ShowProgressBar(BOOL show, int max) override;
+    bool IsCancelled() override;
+    void SetRange(int low, int high) override;
+    void SetStep(int step) override;
+    void SetPos(int pos) override;
+    void StepIt() override;
+    void ShowProgressBar(bool show, int max) override;
+    // IsCancelled under its other name.
+    BOOL CheckCancel(int unused);
+    // Processes pending messages, then moves the bar by delta.
+    LRESULT OffsetPos(int delta);
 
     // Modeless, over `parent` (the main window when null), which is disabled meanwhile.
     virtual BOOL Create(CWnd* parent);
