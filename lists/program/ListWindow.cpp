@@ -3,6 +3,9 @@
 #include "lists/program/ProgramList.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/DocTemplate.h"
+#include "windows/frames/CFichiersDoc.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/CFichiersMDIChildWnd.h"
 #include "windows/frames/EMDIChildWnd.h"
 
 #include <algorithm>
@@ -10,13 +13,6 @@
 namespace {
 
 constexpr UINT kListTemplate = 4590;
-
-// A list's document: it holds nothing (the view holds the table) but ties the window to the
-// list template.
-class CListDoc : public CDocument {
-    DECLARE_DYNCREATE(CListDoc)
-};
-IMPLEMENT_DYNCREATE(CListDoc, CDocument)
 
 // The list's child frame, which takes a view made outside the template.
 class CListFrame : public EMDIChildWnd {
@@ -30,8 +26,8 @@ public:
 } // namespace
 
 CDocTemplate* NewListTemplate() {
-    return new CMultiDocTemplate(kListTemplate, RUNTIME_CLASS(CListDoc),
-                                 RUNTIME_CLASS(EMDIChildWnd), nullptr);
+    return new CFichiersDocTemplate(kListTemplate, RUNTIME_CLASS(CFichiersDoc),
+                                    RUNTIME_CLASS(CFichiersMDIChildWnd), nullptr);
 }
 
 CMDIChildWnd* OpenListWindow(CDocTemplate& listTemplate, CMDIFrameWnd* frame,
@@ -41,6 +37,10 @@ CMDIChildWnd* OpenListWindow(CDocTemplate& listTemplate, CMDIFrameWnd* frame,
         return nullptr;
     }
     CDocument* doc = listTemplate.CreateNewDocument();
+    // The master-file document knows its table, so that a lookup edit or a card asking for
+    // that table's list finds this window.
+    if (auto* fichiers = dynamic_cast<CFichiersDoc*>(doc))
+        fichiers->CreateTable(view->GetTable()->GetTableNumber());
     auto* child = new CListFrame; // frames delete themselves with their window
     if (doc == nullptr || !child->LoadFrame(kListTemplate, 0, frame, nullptr)) {
         delete doc;

@@ -8,7 +8,9 @@ class CDocTemplate;
 class CMDIChildWnd;
 class CMDIFrameWnd;
 
-// The template of the list windows (4590), to be handed to the application's document manager.
+// The master-file template (4590) that lists and cards share: each list is a document of it
+// over its table, the cards opened from it too. To be handed to the application's document
+// manager.
 CDocTemplate* NewListTemplate();
 
 // Shows `view` (not created yet; taken over whatever happens) in a new child of `frame`, its

@@ -6,6 +6,7 @@
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
+#include "shell/app/ArchiveCommands.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
@@ -126,8 +127,7 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         break;
     case CommandForm::NewSalesDocument:
         if (m_nRunMode == kRunCreatePiece || m_nRunMode == kRunOpenPiece) {
-            // The run's one document: a command arriving after it has ended does nothing.
-            if (std::exchange(m_bPieceVerbRun, true) || !PrepareCommandLinePiece())
+            if (!PrepareCommandLinePiece())
                 return;
             // No document window opens to end the run when it closes.
             SayCommandWaits(command.waitsFor);
@@ -156,6 +156,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::About:
         ShowAbout();
+        return;
+    case CommandForm::Archive:
+        tx::shell::RunDossierArchive(ArchiveMode(command.argument), m_strDossierPath);
         return;
     case CommandForm::LineSearch:
     case CommandForm::WebPage:

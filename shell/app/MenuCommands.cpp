@@ -92,6 +92,8 @@ constexpr MenuCommand kCommands[] = {
     {20033, F::CloseAll, 0, false, 0},
     {57601, F::OpenDossier, 0, false, 0},
     {57664, F::About, 0, false, 0},
+    {20400, F::Archive, 0, false, 0},
+    {20401, F::Archive, 1, false, 0},
     {5748, F::Waits, 0, false, ids::kWaitsRemittances},
     {6300, F::Waits, 0, false, ids::kWaitsRemittances},
     {4170, F::Waits, 0, false, ids::kWaitsTradeDeclaration},

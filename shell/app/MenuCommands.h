@@ -24,6 +24,7 @@ enum class CommandForm : uint8_t {
     OpenDossier, // a dossier file chosen in a file dialog
     WebPage,     // the maker's web page `argument`
     About,       // the program's name and version
+    Archive,     // the dossier archived (`argument` 0) or one table exported (1)
     Waits,       // the part of the program it opens has not come yet
 };
 

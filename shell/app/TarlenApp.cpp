@@ -357,8 +357,7 @@ void CTarlenApp::OnDossierOpened(const char* path) {
     if (CMainFrame* frame = GetMainFrame())
         frame->SwitchMenu(kMenuDossier);
     UpdateFrameTitle();
-    if (m_nRunMode != kRunInteractive && m_pMainWnd && GetVerbCommandForRunMode() != 0)
-        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(GetVerbCommandForRunMode()));
+    // The verb's command was posted by the dossier's opening routine.
 }
 
 int CTarlenApp::CloseDossier() {

@@ -188,7 +188,6 @@ private:
     int m_nRunMode = kRunInteractive;
     int m_nMenuId = 128;
     bool m_bDossierOpen = false;
-    bool m_bPieceVerbRun = false; // "CreatePiece" / "OpenPiece" has run its command
     bool m_bPopupMenuTracking = false;
     bool m_bRegistryRoot = false;
     bool m_bDemoDossier = false;

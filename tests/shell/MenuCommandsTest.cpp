@@ -12,12 +12,15 @@
 #include "shell/app/ListWindows.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/AppTables.h"
+#include "tables/CConnexions.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
 #include "tests/shell/DemoAppTest.h"
+#include "windows/frames/ArchiveWizard.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -69,6 +72,7 @@ std::string WaitsFor(unsigned id) {
     case CommandForm::CloseAll:
     case CommandForm::OpenDossier:
     case CommandForm::About:
+    case CommandForm::Archive:
         return {};
     default:
         return Text(command->waitsFor);
@@ -115,10 +119,51 @@ TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
                 script.ExpectMessageBox(IDOK, waits);
             else if (runs && id == 57664)
                 script.ExpectMessageBox(IDOK, "Tarlenix");
+            else if (runs && (id == 20400 || id == 20401))
+                script.ExpectDialog(5987, IDCANCEL);
             Run(id);
             EXPECT_EQ(script.Verify(), "") << "menu " << menuId << " item " << id;
         }
     }
+}
+
+// Archiving shows the wizard on the open dossier, from its introduction; the legal export
+// starts on the file page and, finished, writes the chosen table's archive.
+TEST_F(MenuCommandsTest, ArchiveCommandsRunTheWizardOnTheOpenDossier) {
+    const std::string dossier =
+        std::filesystem::path(m_app->GetDossierPath().c_str()).stem().string();
+    std::string written;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(5987, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizArchivage&>(w);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(sheet.m_context.dossierName.c_str(), dossier);
+        return int(IDCANCEL);
+    });
+    script.ExpectDialog(5987, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizArchivage&>(w);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_GT(sheet.m_file.m_tables.GetCount(), 0);
+        written = std::string(sheet.m_path);
+        return int(ID_WIZFINISH);
+    });
+    Run(20400);
+    Run(20401);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_NE(written.find("-" + dossier + "-"), std::string::npos) << written;
+    EXPECT_TRUE(std::filesystem::is_regular_file(written)) << written;
+}
+
+// Another workstation having the dossier open, the archiving says so and shows no wizard.
+TEST_F(MenuCommandsTest, ArchivingIsRefusedWhileAnotherStationHasTheDossier) {
+    const auto ownName = CConnexions::NomOrdinateur;
+    CConnexions::NomOrdinateur = [] { return std::string("AUTRE-POSTE"); };
+    ASSERT_GE(CConnexions().RegisterConnexion(), 0);
+    CConnexions::NomOrdinateur = ownName;
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "Impossible de lancer l'archivage");
+    Run(20400);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {

@@ -29,8 +29,8 @@ std::vector<std::string>& Opened() {
     return opened;
 }
 
-// A dossier document as the dossier layer gives one: it opens an existing file and tells the
-// application; it asks before losing changes.
+// A dossier document as the dossier layer gives one: it opens an existing file, tells the
+// application and posts the verb's command; it asks before losing changes.
 class TestDossier : public CDocument {
     DECLARE_DYNCREATE(TestDossier)
 public:
@@ -39,7 +39,11 @@ public:
         if (!path || !fs::exists(path, error))
             return FALSE;
         Opened().push_back(path);
-        TarlenApp()->OnDossierOpened(path);
+        CTarlenApp* app = TarlenApp();
+        app->OnDossierOpened(path);
+        // Like the dossier's opening routine, it posts the command of the run's verb.
+        if (const int verb = app->GetVerbCommandForRunMode(); verb != 0 && app->GetMainWnd())
+            app->GetMainWnd()->PostMessage(WM_COMMAND, WPARAM(verb));
         return TRUE;
     }
     BOOL SaveModified() override {

@@ -1,0 +1,89 @@
+// The dossier's archiving and legal export (see ArchiveCommands.h).
+#include "shell/app/ArchiveCommands.h"
+
+#include "core/ResourceText.h"
+#include "dossier/EEventLog.h"
+#include "env/AppIdentity.h"
+#include "platform/engine/ESchema.h"
+#include "platform/os/SpecialFolders.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "shell/app/TarlenApp.h"
+#include "tables/CConnexions.h"
+#include "windows/frames/ArchiveProgress.h"
+#include "windows/frames/ArchiveWizard.h"
+
+#include <filesystem>
+#include <string>
+
+namespace tx::shell {
+
+namespace {
+
+// Whether a workstation other than this one has the dossier open.
+bool OtherStationConnected() {
+    CConnexions connections;
+    if (!connections.IsOpen())
+        return true; // unknown: the export is refused rather than run beside others
+    const std::string own = CConnexions::NomOrdinateur ? CConnexions::NomOrdinateur() : "";
+    for (int32_t pos = connections.GetFirst(); pos >= 0; pos = connections.GetNext()) {
+        std::string station(connections.Rec().NomPoste());
+        station.erase(station.find_last_not_of(" \0", std::string::npos, 2) + 1);
+        if (station != own)
+            return true;
+    }
+    return false;
+}
+
+// The open dossier as the export routine uses it. The record engine has no exclusive mode of
+// its own: the dossier counts as exclusive when no other workstation has it open.
+class DossierArchiveHost final : public IArchiveHost {
+public:
+    // Refused, it says why (the export routine itself says nothing then).
+    bool SetDBExclusive(bool on) override {
+        if (!on || !OtherStationConnected())
+            return true;
+        ShowError(tx::res::ids::kCannotArchive);
+        return false;
+    }
+    bool SetExclusive(bool) override { return true; }
+    // The export reads through tables of its own; the open windows' tables keep their place.
+    void ResetMoveReturn() override {}
+    DDicoHandler* GetDicoHandler() override {
+        ESchema* schema = ESchema::Current();
+        return schema ? schema->GetDicoHandler() : nullptr;
+    }
+    void AddEventLog(const Chaine& code, const Chaine& text, const Chaine& extra) override {
+        ::AddEventLog(code, text, extra, true);
+    }
+    void ShowError(uint32_t stringId) override {
+        if (CTarlenApp* app = TarlenApp())
+            app->TaskMessageBox(nullptr, tx::core::ResourceText(stringId), TDCBF_OK_BUTTON,
+                                nullptr, TD_ERROR_ICON);
+    }
+};
+
+} // namespace
+
+ArchiveWizardContext MakeArchiveWizardContext(const Chaine& dossierPath) {
+    ArchiveWizardContext context;
+    Chaine documents;
+    SetDocumentsFolder(documents);
+    if (!documents.IsEmpty())
+        context.folder = (std::filesystem::path(documents.c_str()) / "Archives").string().c_str();
+    context.shortName = GetAppShortName();
+    context.dossierName = std::filesystem::path(dossierPath.c_str()).stem().string().c_str();
+    context.today.Today();
+    ESchema* schema = ESchema::Current();
+    context.dico = schema ? schema->GetDico() : nullptr;
+    return context;
+}
+
+bool RunDossierArchive(ArchiveMode mode, const Chaine& dossierPath) {
+    DossierArchiveHost host;
+    ArchiveWizardWindow wizard(MakeArchiveWizardContext(dossierPath));
+    ArchiveProgressWindow progress;
+    return RunArchiveWizard(mode, host, wizard, progress);
+}
+
+} // namespace tx::shell
