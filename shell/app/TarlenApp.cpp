@@ -5,6 +5,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "shell/app/CoreMessageBoxes.h"
 #include "shell/app/DemoDossier.h"
 #include "shell/app/DossierDocument.h"
 #include "shell/app/DossierSession.h"
@@ -81,6 +82,7 @@ CTarlenApp::~CTarlenApp() {
 
 BOOL CTarlenApp::InitInstance() {
     CWinApp::InitInstance();
+    m_coreBoxes = std::make_unique<CoreMessageBoxes>(*this);
     if (CheckSingleInstance() != 0)
         return FALSE;
     SetRegistryRoot();

@@ -19,6 +19,7 @@
 class CMainFrame;
 class CMenu;
 struct StatusState;
+class CoreMessageBoxes;
 class DossierSession;
 class MarkerFile;
 struct InfoPays;
@@ -210,6 +211,8 @@ private:
     tx::shell::DocumentKindNames m_kindNames;
     // The commands 5740, 6264 and 20252 whose list is in their mode.
     std::vector<unsigned> m_pendingListModes;
+    // Shows what the layers below the windows report, while the application runs.
+    std::unique_ptr<CoreMessageBoxes> m_coreBoxes;
     std::unique_ptr<DossierSession> m_dossier;
 };
 

@@ -147,6 +147,8 @@ TEST_F(MenuCommandsTest, ArchiveCommandsRunTheWizardOnTheOpenDossier) {
         written = std::string(sheet.m_path);
         return int(ID_WIZFINISH);
     });
+    // The export, raised below the windows, tells the user which file it wrote.
+    script.ExpectMessageBox(IDOK, "-" + dossier + "-");
     Run(20400);
     Run(20401);
     EXPECT_EQ(script.Verify(), "");
