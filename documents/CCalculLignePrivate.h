@@ -29,6 +29,12 @@ inline void HeaderRates(const unsigned char* header, double (&tva)[10], double (
 // Kind of a till receipt.
 inline constexpr int kTicketCaisse = 24;
 
+// A view over a document header the caller only reads (the record views take a writable
+// buffer).
+inline tx::rec::Piece VueEntete(const unsigned char* header) {
+    return tx::rec::Piece(const_cast<unsigned char*>(header));
+}
+
 // The document's price list, or the line's on till receipts; a list beyond the fifth is the
 // first.
 inline int ListeDePrix(const tx::rec::Piece& header, const tx::rec::Ligne& line) {

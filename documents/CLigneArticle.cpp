@@ -32,10 +32,6 @@ using tx::rec::Piece;
 namespace {
 constexpr int kTiersLength = 11;
 
-Piece Entete(const unsigned char* document) {
-    return Piece(const_cast<unsigned char*>(document));
-}
-
 // The regimes under which a line takes the DEEE levy, and those under which it takes the
 // furniture contribution.
 bool RegimeDEEE(const Piece& d) {
@@ -91,7 +87,7 @@ PricingReader& CLigne::Tarifs() {
 }
 
 void CLigne::RepriseArticle(CArticle& items, bool fromItem) {
-    const Piece h = Entete(GetHeader());
+    const Piece h = VueEntete(GetHeader());
     const Article a = items.Rec();
     std::string remiseClient;
     if (IsVente(int8_t(h.TypePiece()))) {
@@ -107,7 +103,7 @@ void CLigne::RepriseArticle(CArticle& items, bool fromItem) {
 
 void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {
     SetHeader(document);
-    const Piece h = Entete(document);
+    const Piece h = VueEntete(document);
     const Article a = items.Rec();
     const DocumentContext& context = DocumentContext::Get();
     const int kind = int8_t(h.TypePiece());
@@ -284,7 +280,7 @@ void CLigne::CalcCoutKit(std::string_view kit, double taux, bool devise) {
 }
 
 void CLigne::SetDEEE(const unsigned char* document, int scale) {
-    if (scale == 0 || !RegimeDEEE(Entete(document)))
+    if (scale == 0 || !RegimeDEEE(VueEntete(document)))
         return;
     if (auto montant = DEEEAmount(scale)) {
         Rec().SetCodeDEEE(int16_t(scale));
@@ -293,7 +289,7 @@ void CLigne::SetDEEE(const unsigned char* document, int scale) {
 }
 
 void CLigne::SetEcoMobilier(const unsigned char* document, int scale, CLigneComp* components) {
-    const Piece h = Entete(document);
+    const Piece h = VueEntete(document);
     if (h.EcoMobilierParCodeTVA() == 0 || !RegimeEcoMobilier(h))
         return;
     Ligne l = Rec();

@@ -28,6 +28,7 @@ using tx::documents::Prec;
 using tx::documents::RegimeAvecTVA;
 using tx::documents::TaxesPermises;
 using tx::documents::Rounded;
+using tx::documents::VueEntete;
 using tx::rec::Article;
 using tx::rec::Composant;
 using tx::rec::Ligne;
@@ -36,10 +37,6 @@ using tx::rec::Piece;
 
 namespace {
 constexpr int kCodeLength = 17;
-
-Piece DocumentOf(const unsigned char* document) {
-    return Piece(const_cast<unsigned char*>(document));
-}
 
 // The document's own price list (components of till receipts too); beyond the fifth, the first.
 int ListeDocument(const Piece& document) {
@@ -56,7 +53,7 @@ bool ReadDefinition(CComposant& definition, std::string_view component, std::str
 void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* item,
                           bool fromItem) {
     LigneComp c = Rec();
-    const Piece piece = DocumentOf(document);
+    const Piece piece = VueEntete(document);
     const Article a(const_cast<unsigned char*>(item));
     if (fromItem && !tx::documents::IsVente(int8_t(piece.TypePiece()))) {
         c.SetPrixUnitaireHT(0);
@@ -89,7 +86,7 @@ void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* it
 
 void CLigneComp::InitFromArticle(CArticle& items, const unsigned char* document) {
     LigneComp c = Rec();
-    const Piece piece = DocumentOf(document);
+    const Piece piece = VueEntete(document);
     const Article a = items.Rec();
     c.SetPoidsNetUnitaire(a.PoidsNet());
     c.SetUnitePoids(a.UnitePoids());
@@ -136,7 +133,7 @@ void CLigneComp::ArrondirPrixBruts() {
 bool CLigneComp::CalculerEtEcrire(const unsigned char* line, const unsigned char* document,
                                   bool nouveau, int32_t pos) {
     const Ligne l(const_cast<unsigned char*>(line));
-    const Piece piece = DocumentOf(document);
+    const Piece piece = VueEntete(document);
     LigneComp c = Rec();
     c.SetModeTPF(l.ModeTPF());
     c.SetCodeTVA(l.CodeTVA());
@@ -165,7 +162,7 @@ bool CLigneComp::GenererComposants(unsigned char* line, const unsigned char* pre
 bool CLigneComp::Generer(unsigned char* line, const unsigned char* previous,
                          const unsigned char* document, bool recalculer, bool arrondir) {
     Ligne l(line);
-    const Piece piece = DocumentOf(document);
+    const Piece piece = VueEntete(document);
 
     const double q = l.Quantite(), f = l.PrixUnitaireHT(), h = l.PrixUnitaireTTC();
     const int liste = tx::documents::ListeDePrix(piece, l);
@@ -328,7 +325,7 @@ bool CLigneComp::AjusterPrixAuKit(const unsigned char* line, const unsigned char
     if (std::fabs(somme - l.Quantite() * l.PrixUnitaireHT()) <= 1)
         return true;
     CComposant definition;
-    const int liste = ListeDocument(DocumentOf(document));
+    const int liste = ListeDocument(VueEntete(document));
     for (int32_t pos = GetFirstForLigne(line); pos >= 0; pos = GetNext()) {
         if (!ReadDefinition(definition, Rec().CodeArticle(), l.CodeArticle()))
             continue;
