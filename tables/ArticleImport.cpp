@@ -171,6 +171,8 @@ bool CArticle::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux
         aux.m_text = Res(tx::res::ids::kImportCodeHorsBornes);
         return false;
     }
+    if (!LibellesImportesTiennent(record, aux.m_text))
+        return false;
     if (!ImporteEco(record, options)) {
         aux.m_text = Res(tx::res::ids::kImportEcoInconnu);
         return false;

@@ -176,6 +176,8 @@ private:
     bool ImporteEco(ErFieldComposite& record, const EArticleAuxImport& options);
     void ImporteFamille(ErFieldComposite& record);
     void ChangeFamille(const std::string& code);
+    // The labels and reference read by caption hold in their fields (else the reason).
+    static bool LibellesImportesTiennent(const ErFieldComposite& record, Chaine& why);
     bool ImporteGammes(ErFieldComposite& record, bool exists);
     void CreeGammes(const ErFieldComposite& record);
     void ImporteFournisseur(const ErFieldComposite& record);
