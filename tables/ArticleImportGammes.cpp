@@ -83,7 +83,7 @@ bool CArticle::LibellesImportesTiennent(const ErFieldComposite& record, Chaine& 
                                         tx::rec::ArtFourn::kRefFournisseurWidth, why);
 }
 
-bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists) {
+bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists, bool& gammes, Chaine& why) {
     const ArticleSociete& societe = ArticleSociete::Get();
     const int ranges = RangesInUse();
     Chaine valeurs[3];
@@ -98,10 +98,11 @@ bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists) {
     const bool on = (HasImported(record, kGammes[0]) || HasImported(record, kGammes[1])) &&
                     HasImported(record, "CodeArtMaster") && dansLesLargeurs && !master.IsEmpty();
     m_masqueGammes = 0;
+    gammes = on;
     if (!on) {
         for (const char* name : {"CodeArtMaster", "Gamme1", "Gamme2", "Gamme3"})
             SetImported(record, name, Chaine());
-        return false;
+        return true;
     }
     tx::rec::Article a = Rec();
     a.SetCodeArtMaster(Text(master));
@@ -115,8 +116,8 @@ bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists) {
             Normalise(brut, static_cast<size_t>(societe.largeurGamme[static_cast<size_t>(r)]));
         SetImported(record, kGammes[r], Chaine(code.c_str()));
     }
-    if (!exists)
-        GenereCodeVariante();
+    if (!exists && !GenereCodeVariante(&why))
+        return false;
     SetImported(record, "CodeArtMaster", Chaine(Normalise(Text(master).substr(0, 8), 7).c_str()));
     SetImported(record, "Code", Chaine(std::string(a.Code()).c_str()));
     return true;

@@ -188,6 +188,19 @@ TEST_F(ImportItems, RangesCreateTheirElementsAndMasterWithTheImportedLabels) {
     EXPECT_TRUE(Read(items, "ts00000b00s0"));
 }
 
+TEST_F(ImportItems, AVariantCodeTooLongRefusesTheLineWithoutAMessageBox) {
+    societe.nbGammes = 2;
+    societe.largeurGamme = {9, 9, 0};
+    CArticle items;
+    EArticleAuxImport options;
+    const auto report =
+        Import(items, options, "Designation;CodeArtMaster;Gamme1;Gamme2\nLong;ts;r;s\n");
+    ASSERT_EQ(report.refused, 1u);
+    EXPECT_NE(report.problems[0].reason.Find("ts00000r00000000s00000000"), -1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Count(tx::rec::ArtMaster::kTable), 0);
+}
+
 TEST_F(ImportItems, ARefusedLineLeavesNoSideRecord) {
     CArticle items;
     EArticleAuxImport options;
