@@ -2,6 +2,8 @@
 // labels, the texts of quantities as hours, sums of several records and what a record shows.
 #include "core/Durations.h"
 #include "core/LanguageInfos.h"
+#include "tables/TextesCles.h"
+#include "tables/stats/CStatArt2.h"
 #include "tests/tables/stats/StockFixture.h"
 
 namespace tx::test {
@@ -16,8 +18,9 @@ protected:
         societe.depotDefaut = "D1";
     }
     // Adds a (quantity, value) pair into month m of the item's year record in D1.
-    void Mois(const std::string& code, int year, int month, int offset, double q, double v) {
-        ASSERT_TRUE(stock.stats.OpenStat(Item(code), "D1", year, true));
+    void Mois(const std::string& code, int year, int month, int offset, double q, double v,
+              const char* depot = "D1") {
+        ASSERT_TRUE(stock.stats.OpenStat(Item(code), depot, year, true));
         ASSERT_TRUE(stock.stats.LockStat());
         stock.stats.CumulePaire(offset, month, q, v, true);
         ASSERT_GE(stock.stats.WriteStat(stock.stats.Position()), 0);
@@ -179,6 +182,30 @@ TEST_F(StatColonnes, OneWarehouseCumulationIsTheDefaultWarehouse) {
     EXPECT_DOUBLE_EQ(R().StockFinQte(), 10);
     EXPECT_EQ(stock.stats.CalcStatCumul(Item("A"), EDate(1, 1, 2020), EDate(31, 1, 2020)), 0);
     EXPECT_DOUBLE_EQ(R().StockFinQte(), 0);
+}
+
+TEST_F(StatColonnes, WorkTableShowsEachWarehouseAndTheirSumForToday) {
+    societe.depots = {"", "D1", "D2"};
+    AddItem("A", 2);
+    AddItem("B", 2);
+    EDate today;
+    today.Today();
+    Mois("A", today.year, today.month, StatArt::kEntreesOffset, 10, 20, "D1");
+    Mois("A", today.year, today.month, StatArt::kEntreesOffset, 5, 10, "D2");
+    tx::stats::CStatArt2 travail;
+    ASSERT_TRUE(travail.Remplir());
+    ASSERT_TRUE(travail.Remplir());  // refilled, not added to
+    EXPECT_EQ(travail.GetNbDatas(true), 6);
+    struct Case {
+        const char* article;
+        const char* depot;
+        double stock;
+    } cases[] = {{"A", "D1", 10}, {"A", "D2", 5}, {"A", "", 15}, {"B", "", 0}, {"A", "D1", 10}};
+    for (const Case& c : cases) {
+        const std::string key = KeyText(c.article, 17) + KeyText(c.depot, 5) + std::string(2, 0);
+        ASSERT_GE(travail.GetEqual(0, key.data(), int(key.size())), 0) << c.article << c.depot;
+        EXPECT_DOUBLE_EQ(travail.Rec().StockFinQte(), c.stock) << c.article << c.depot;
+    }
 }
 
 } // namespace
