@@ -1,6 +1,7 @@
 // The compiled dictionary against the layouts that the program's records are known to have:
 // lengths, field places and key images of the master tables, array elements through the
 // record views, structures found by name.
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "platform/dictionary/DDico.h"
 
@@ -328,6 +329,12 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         {"FiltreRepresentant", 120, "Statut", 0, 118},
         {"Journal des ventes", 413, "NomRepresentantFin", 0, 308},
         {"Journal des ventes", 413, "Detail", 0, 412},
+        {"Articles!Mouvements", 471, "Gam3Fin", 0, 414},
+        {"Articles!Mouvements", 471, "ArtMasterDeb", 0, 438},
+        {"Articles!HistoAchats", 462, "CodeDeb", 0, 8},
+        {"Articles!HistoAchats", 462, "Receptions", 0, 461},
+        {"Fournisseur!Histo", 466, "Gam1Deb", 0, 140 + 216},
+        {"Fournisseur!Histo", 466, "MonnaieLocale", 0, 463},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {
@@ -339,6 +346,35 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         const DVariable* v = rubric->FindVariable(c.field);
         ASSERT_NE(v, nullptr) << c.field;
         EXPECT_EQ(v->GetElementOffset(c.element), c.offset) << c.field;
+    }
+}
+
+TEST(DictionaryTables, FieldsAreFoundByTheirFullNamesThroughTheirSubRecords) {
+    struct Case {
+        const char* path;
+        bool found;
+        uint32_t offset;
+    };
+    const Case cases[] = {
+        {"Article.Gamme1", true, tx::rec::Article::kGamme1Offset},
+        {"Articles!Liste.sArticle.Gam1Deb", true, 348},
+        {"Articles!Liste.sArticle.Gam3Fin", true, 398},
+        {"Articles!Mouvements.sArticle.Gam2Deb", true, 148 + 236},
+        {"Articles!HistoAchats.sArticle.ArtMasterFin", true, 8 + 298},
+        {"Articles!Liste.FrnCodeDeb", true, 0},
+        {"Articles!Liste.Gam1Deb", false, 0},            // the field lies in a sub-record
+        {"Articles!Liste.sFourn.Gam1Deb", false, 0},     // not in that sub-record
+        {"Articles!Liste.sArticle.FrnNomDeb", false, 0}, // outside the sub-record
+        {"Nothing.Code", false, 0},
+        {"Article", false, 0},
+    };
+    DDico dico(tx::dico::CompiledDictionary());
+    for (const Case& c : cases) {
+        const DVariable* v = dico.FindVariable(c.path);
+        ASSERT_EQ(v != nullptr, c.found) << c.path;
+        if (v != nullptr) {
+            EXPECT_EQ(v->GetOffset(), c.offset) << c.path;
+        }
     }
 }
 
