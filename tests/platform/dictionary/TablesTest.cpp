@@ -335,6 +335,8 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         {"Articles!HistoAchats", 462, "Receptions", 0, 461},
         {"Fournisseur!Histo", 466, "Gam1Deb", 0, 140 + 216},
         {"Fournisseur!Histo", 466, "MonnaieLocale", 0, 463},
+        {"Articles!Historique", 462, "Gam1Fin", 0, 8 + 226},
+        {"Articles!Historique", 462, "BonsLivraison", 0, 461},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {
