@@ -337,6 +337,10 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         {"Fournisseur!Histo", 466, "MonnaieLocale", 0, 463},
         {"Articles!Historique", 462, "Gam1Fin", 0, 8 + 226},
         {"Articles!Historique", 462, "BonsLivraison", 0, 461},
+        {"ArtMaster!Liste", 178, "LibelleFin", 0, 97},
+        {"Collection!Liste", 80, "LibelleDeb", 0, 14},
+        {"Gammes!Liste", 334, "LibelleFin", 2, 172 + 53},
+        {"Gammes!Liste", 334, "Libelle", 0, 301},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {
