@@ -341,6 +341,9 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         {"Collection!Liste", 80, "LibelleDeb", 0, 14},
         {"Gammes!Liste", 334, "LibelleFin", 2, 172 + 53},
         {"Gammes!Liste", 334, "Libelle", 0, 301},
+        {"Clients!Historique", 608, "CliDateFactureFin", 0, 158},
+        {"Clients!Historique", 608, "CollectionFin", 0, 162 + 283},
+        {"Clients!Historique", 608, "RepStatut", 0, 603},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {
@@ -367,6 +370,7 @@ TEST(DictionaryTables, FieldsAreFoundByTheirFullNamesThroughTheirSubRecords) {
         {"Articles!Liste.sArticle.Gam3Fin", true, 398},
         {"Articles!Mouvements.sArticle.Gam2Deb", true, 148 + 236},
         {"Articles!HistoAchats.sArticle.ArtMasterFin", true, 8 + 298},
+        {"Clients!Historique.sArticle.Gam1Deb", true, 162 + 216},
         {"Articles!Liste.FrnCodeDeb", true, 0},
         {"Articles!Liste.Gam1Deb", false, 0},            // the field lies in a sub-record
         {"Articles!Liste.sFourn.Gam1Deb", false, 0},     // not in that sub-record
