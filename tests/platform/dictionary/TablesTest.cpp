@@ -344,6 +344,9 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         {"Clients!Historique", 608, "CliDateFactureFin", 0, 158},
         {"Clients!Historique", 608, "CollectionFin", 0, 162 + 283},
         {"Clients!Historique", 608, "RepStatut", 0, 603},
+        {"Articles!Dispo", 363, "ArtMasterFin", 0, 8 + 298},
+        {"Articles!Dispo", 363, "QteCommandee", 0, 355},
+        {"Articles!Etiquettes", 6, "Promotions", 0, 5},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {
