@@ -3,7 +3,6 @@
 
 #include "documents/CPiece.h"
 #include "documents/CPieceID.h"
-#include "documents/CumulsTiers.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/StrategieDossier.h"
 #include "documents/SuppressionReglements.h"
@@ -50,18 +49,6 @@ const bool g_strategieInstallee = [] {
     return true;
 }();
 
-// Customer documents (quotes to till receipts) and supplier documents (orders to invoices)
-// move their party's running figures; the same kinds are posted and taken back, so that a
-// document leaves its party as it found it.
-bool MajTiers(const unsigned char* record, bool add, bool payes) {
-    const int kind = int8_t(record[0]);
-    if (kind >= kDevis && kind <= kTicket)
-        return MajClientDepuisPiece(record, add, payes);
-    if (kind >= kCommandeFournisseur && kind <= kFactureFournisseur)
-        return MajFournDepuisPiece(record, add, payes);
-    return true;
-}
-
 } // namespace
 
 EffetsDossier& EffetsDossier::Instance() {
@@ -85,11 +72,11 @@ bool EffetsDossier::ApresEcriture(CPiece& piece, bool chiffres) {
     if (!piece.HasSideEffects())
         return true;
     CPieceID ids;
-    return ids.AddPiece(piece.Key()) >= 0 && MajTiers(piece.GetBuffer(), true, chiffres);
+    return ids.AddPiece(piece.Key()) >= 0 && CPiece::MajTiers(piece.GetBuffer(), true, chiffres);
 }
 
 bool EffetsDossier::RetireTiers(const unsigned char* stored, bool payes) {
-    return MajTiers(stored, false, payes);
+    return CPiece::MajTiers(stored, false, payes);
 }
 
 bool EffetsDossier::PosteLigne(unsigned char* line, const unsigned char* header, bool apply) {
