@@ -14,6 +14,7 @@
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/TaskPanel.h"
 #include "shell/users/UserLogin.h"
 #include "documents/CPiece.h"
 #include "tables/AppTables.h"
@@ -73,8 +74,11 @@ BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     const bool update = nCode == CN_UPDATE_COMMAND_UI;
     if (!update && nCode != CN_COMMAND)
         return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    // The navigation panel's links are asked as the panel's: some rules differ there.
+    const bool fromPanel =
+        update && pExtra && dynamic_cast<CXTPTaskPanel*>(static_cast<CCmdUI*>(pExtra)->m_pOther);
     const std::optional<tx::shell::CommandState> state =
-        CommandStateOf(nID, GetEnablingState(false));
+        CommandStateOf(nID, GetEnablingState(fromPanel));
     if (update && state && pExtra && !pHandlerInfo) {
         // The rule answers; a handler of the message map may still refine the item.
         Apply(*static_cast<CCmdUI*>(pExtra), *state);
