@@ -7,6 +7,7 @@
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
 #include "shell/app/ArchiveCommands.h"
+#include "shell/app/BackupProposal.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
@@ -36,6 +37,7 @@ using tx::shell::CommandForm;
 namespace {
 
 tx::shell::ListWindows* theListWindows = nullptr;
+tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 constexpr unsigned kWarehousesList = 20520;
 
@@ -58,6 +60,15 @@ void Apply(CCmdUI& ui, const tx::shell::CommandState& state) {
 
 void CTarlenApp::SetListWindows(tx::shell::ListWindows* windows) {
     theListWindows = windows;
+}
+
+void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
+    theDossierBackup = backup;
+}
+
+int CTarlenApp::ProposeBackup() {
+    return tx::shell::ProposeBackup(theDossierBackup, m_bProposeBackup, IsInteractive(),
+                                    m_bDemoDossier, m_strDossierPath);
 }
 
 tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {

@@ -378,7 +378,7 @@ void CTarlenApp::OnDossierOpened(const char* path) {
 }
 
 int CTarlenApp::CloseDossier() {
-    if (!SaveAllModified())
+    if (!SaveAllModified() || !ProposeBackup())
         return 0;
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
