@@ -10,14 +10,9 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/WinApp.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/windows/MasterFilesFixture.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GEditCombo.h"
-#include "windows/frames/CFichiersDoc.h"
-#include "windows/frames/CFichiersDocTemplate.h"
-#include "windows/frames/CFichiersMDIChildWnd.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -55,26 +50,18 @@ constexpr Named kCustomers{1190, 1196, 1197, 11};
 constexpr Named kSuppliers{1427, 1433, 1434, 11};
 constexpr Named kItems{1116, 1121, 1122, 17};
 
-class DictionaryCardTest : public TablesFixture {
+class DictionaryCardTest : public MasterFilesFixture {
 protected:
     void SetUp() override {
         TablesFixture::SetUp();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
-        app.m_pMainWnd = main;
-        tmpl = new CFichiersDocTemplate(4590, RUNTIME_CLASS(CFichiersDoc),
-                                        RUNTIME_CLASS(CFichiersMDIChildWnd),
-                                        RUNTIME_CLASS(StandInList));
-        app.AddDocTemplate(tmpl);
+        SetUpMasterFiles(RUNTIME_CLASS(StandInList));
         tx::cards::RegisterDictionaryCards(
             *tmpl, [this](uint32_t table, tx::cards::CardOpener opener) {
                 openers[table] = std::move(opener);
             });
     }
     void TearDown() override {
-        app.CloseAllDocuments(TRUE);
-        main->DestroyWindow();
-        QApplication::processEvents();
+        TearDownMasterFiles();
         TablesFixture::TearDown();
     }
     static int32_t Put(const Named& named, const char* code, const char* name) {
@@ -136,9 +123,6 @@ protected:
         return Edit(card, variable).GetWindowText();
     }
 
-    CWinApp app;
-    CMDIFrameWnd* main = nullptr;
-    CFichiersDocTemplate* tmpl = nullptr;
     std::map<uint32_t, tx::cards::CardOpener> openers;
 };
 
