@@ -216,6 +216,11 @@ public:
     // Gives every VAT rate of the dossier a slot among the document's codes (its own code's
     // slot); false when that slot already holds another rate.
     bool CompleteTauxTVA();
+    // The header of a sales document from its customer (a customer record), of a purchase
+    // document from its supplier: identity and addresses, contacts, price list, payment method
+    // and condition, shipping costs, exchange rate and the party's defaults. Nothing is written.
+    void SetClient(const unsigned char* client);
+    void SetFourn(const unsigned char* fourn);
     // The payment-method code of the own payment conditions of the document's customer or
     // supplier into `code`; false, with `code` zeroed, when the party does not exist.
     bool GetModeReglementTiers(char (&code)[7]) const;

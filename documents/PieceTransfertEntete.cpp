@@ -8,6 +8,7 @@
 #include "tables/CSociete.h"
 #include "tables/TextesCles.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,15 +20,39 @@ namespace {
 
 constexpr int kTiersLength = 11;
 
-// The warehouse of the target's customer (sales side) or supplier; none when it is missing.
-std::optional<std::string> DepotTiers(int kindSource, const Piece& cible) {
-    const bool client = kindSource >= kFactureAcompte;
-    GDataTable tiers(client ? int(tx::rec::Client::kTable) : int(tx::rec::Fourn::kTable));
+bool CoteClient(int kindSource) {
+    return kindSource >= kFactureAcompte;
+}
+
+// The target's customer (sales side) or supplier, read; null when it is missing.
+std::unique_ptr<GDataTable> LitTiers(int kindSource, const Piece& cible) {
+    auto tiers = std::make_unique<GDataTable>(CoteClient(kindSource) ? int(tx::rec::Client::kTable)
+                                                                     : int(tx::rec::Fourn::kTable));
     const std::string key = KeyText(cible.CodeTiers(), kTiersLength);
-    if (tiers.GetEqual(0, key.data(), kTiersLength) < 0)
+    if (tiers->GetEqual(0, key.data(), kTiersLength) < 0)
+        return nullptr;
+    return tiers;
+}
+
+// The warehouse of the target's customer or supplier; none when it is missing.
+std::optional<std::string> DepotTiers(int kindSource, const Piece& cible) {
+    const std::unique_ptr<GDataTable> tiers = LitTiers(kindSource, cible);
+    if (!tiers)
         return std::nullopt;
-    return std::string(client ? tx::rec::Client(tiers.GetBuffer()).CodeDepot()
-                              : tx::rec::Fourn(tiers.GetBuffer()).CodeDepot());
+    return std::string(CoteClient(kindSource) ? tx::rec::Client(tiers->GetBuffer()).CodeDepot()
+                                              : tx::rec::Fourn(tiers->GetBuffer()).CodeDepot());
+}
+
+// Puts the target's customer or supplier into its header; false when it is missing.
+bool ChargeTiers(int kindSource, CPiece& target) {
+    const std::unique_ptr<GDataTable> tiers = LitTiers(kindSource, target.Rec());
+    if (!tiers)
+        return false;
+    if (CoteClient(kindSource))
+        target.SetClient(tiers->GetBuffer());
+    else
+        target.SetFourn(tiers->GetBuffer());
+    return true;
 }
 
 } // namespace
@@ -38,7 +63,7 @@ bool PrepareEnteteTransfert(const CPiece& source, CPiece& target, const sTransfe
     const int kind = origine.TypePiece();
     if (how.rechargerTiers && KeyText(cible.CodeTiers(), kTiersLength) !=
                                   KeyText(origine.CodeTiers(), kTiersLength)) {
-        if (!DepotTiers(kind, cible))
+        if (!ChargeTiers(kind, target))
             return false;
         if (!origine.CodeFraisPort().empty() && cible.CodeFraisPort().empty() &&
             cible.MontantPortHT() != 0)

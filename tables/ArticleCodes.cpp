@@ -58,11 +58,14 @@ std::string Complete(std::string_view text, size_t width) {
     return out;
 }
 
-void SignaleCodeTropLong(const std::string& code) {
+void SignaleCodeTropLong(const std::string& code, Chaine* pourquoi) {
     Chaine message;
     message.Format(tx::core::ResourceText(tx::res::ids::kCodeArticleTropLong).c_str(),
                    code.c_str());
-    TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);
+    if (pourquoi != nullptr)
+        *pourquoi = message;
+    else
+        TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);
 }
 
 } // namespace
@@ -130,7 +133,7 @@ std::string CArticle::ChercheCodeBarre(std::string_view code, double& prix, doub
     return std::string(Rec().Code());
 }
 
-bool CArticle::GenereCodeAuto() {
+bool CArticle::GenereCodeAuto(Chaine* pourquoi) {
     size_t n = ArticleSociete::Get().longueurCodeAuto;
     if (n == 0 || n > kLongueurCode)
         n = kLongueurCode;
@@ -168,14 +171,14 @@ bool CArticle::GenereCodeAuto() {
     }
     std::memcpy(GetBuffer(), courant.data(), courant.size());
     if (code.size() > kLongueurCode) {
-        SignaleCodeTropLong(code);
+        SignaleCodeTropLong(code, pourquoi);
         return false;
     }
     Rec().SetCode(code);
     return true;
 }
 
-bool CArticle::GenereCodeVariante() {
+bool CArticle::GenereCodeVariante(Chaine* pourquoi) {
     const ArticleSociete& societe = ArticleSociete::Get();
     tx::rec::Article a = Rec();
     std::string code = Complete(a.CodeArtMaster(), 7);
@@ -185,7 +188,7 @@ bool CArticle::GenereCodeVariante() {
     code += societe.nbGammes > 2 ? Complete(a.Gamme3(), size_t(societe.largeurGamme[2]))
                                  : std::string(a.Gamme3());
     if (code.size() > kLongueurCode) {
-        SignaleCodeTropLong(code);
+        SignaleCodeTropLong(code, pourquoi);
         return false;
     }
     a.SetCode(code);

@@ -171,6 +171,8 @@ bool CArticle::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux
         aux.m_text = Res(tx::res::ids::kImportCodeHorsBornes);
         return false;
     }
+    if (!LibellesImportesTiennent(record, aux.m_text))
+        return false;
     if (!ImporteEco(record, options)) {
         aux.m_text = Res(tx::res::ids::kImportEcoInconnu);
         return false;
@@ -195,7 +197,9 @@ bool CArticle::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux
             a.SetCoeff(n, 0);
     // The record before the imported values, from which prices not to be updated come back.
     const std::vector<unsigned char> avant(GetBuffer(), GetBuffer() + GetSizeBuffer());
-    const bool gammes = ImporteGammes(record, exists);
+    bool gammes = false;
+    if (!ImporteGammes(record, exists, gammes, aux.m_text))
+        return false;
     if (!GDataTable::OnImporteFieldsInBuffer(record, aux, exists))
         return false;
     for (int n = 0; n < 5; ++n)
@@ -210,8 +214,8 @@ bool CArticle::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux
             a.SetGamme2("");
             a.SetGamme3("");
         }
-        if (options.CodeAuto && !gammes)
-            GenereCodeAuto();
+        if (options.CodeAuto && !gammes && !GenereCodeAuto(&aux.m_text))
+            return false;
         ImporteFournisseur(record);
         const Chaine colonneFrais = Res(tx::res::ids::kColFraisApproche);
         if (HasImported(record, colonneFrais)) {

@@ -2,6 +2,7 @@
 // (within their widths), the codes are normalised, a new item takes the variant code, and the
 // missing range elements and the master item are created with it.
 #include "core/CaseTables.h"
+#include "core/ResourceText.h"
 #include "dossier/GDataTable.h"
 #include "fields/ImportValue.h"
 #include "tables/ArticleSociete.h"
@@ -9,7 +10,10 @@
 #include "tables/CArticle.h"
 #include "tables/ImportHelpers.h"
 #include "tables/TextesCles.h"
+#include "resources/StringIds.h"
 
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/Gamme3.h"
@@ -37,6 +41,16 @@ std::string Text(const Chaine& text) {
     return std::string(text.c_str(), static_cast<size_t>(text.GetLength()));
 }
 
+// The label of a new range element or master item: the column captioned after the table's
+// dictionary description when imported with a text, else the code.
+std::string Libelle(const ErFieldComposite& record, uint32_t format, uint32_t table,
+                    std::string_view code) {
+    Chaine texte;
+    if (tx::imports::ImportedCaptionOf(record, format, table, texte) && !texte.IsEmpty())
+        return Text(texte);
+    return std::string(code);
+}
+
 // The number of ranges in use (at most 3); range 1 always counts.
 int RangesInUse() {
     const int n = ArticleSociete::Get().nbGammes;
@@ -45,7 +59,31 @@ int RangesInUse() {
 
 } // namespace
 
-bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists) {
+bool CArticle::LibellesImportesTiennent(const ErFieldComposite& record, Chaine& why) {
+    const struct {
+        uint32_t format;
+        uint32_t table;
+        size_t largeur;
+    } colonnes[] = {
+        {tx::res::ids::kColLibelleTable, kTablesGammes[0], tx::rec::Gamme1::kLibelleWidth},
+        {tx::res::ids::kColLibelleTable, kTablesGammes[1], tx::rec::Gamme1::kLibelleWidth},
+        {tx::res::ids::kColLibelleTable, kTablesGammes[2], tx::rec::Gamme1::kLibelleWidth},
+        {tx::res::ids::kColDesignationTable, tx::rec::ArtMaster::kTable,
+         tx::rec::ArtMaster::kLibelleMasterWidth},
+    };
+    for (const auto& c : colonnes) {
+        Chaine caption;
+        Chaine texte;
+        if (tx::imports::ImportedCaptionOf(record, c.format, c.table, texte, &caption) &&
+            !tx::imports::CaptionTextFits(caption, texte, c.largeur, why))
+            return false;
+    }
+    const Chaine ref = tx::core::ResourceText(tx::res::ids::kColRefFournisseur);
+    return tx::imports::CaptionTextFits(ref, ImportedText(record, ref),
+                                        tx::rec::ArtFourn::kRefFournisseurWidth, why);
+}
+
+bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists, bool& gammes, Chaine& why) {
     const ArticleSociete& societe = ArticleSociete::Get();
     const int ranges = RangesInUse();
     Chaine valeurs[3];
@@ -60,10 +98,11 @@ bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists) {
     const bool on = (HasImported(record, kGammes[0]) || HasImported(record, kGammes[1])) &&
                     HasImported(record, "CodeArtMaster") && dansLesLargeurs && !master.IsEmpty();
     m_masqueGammes = 0;
+    gammes = on;
     if (!on) {
         for (const char* name : {"CodeArtMaster", "Gamme1", "Gamme2", "Gamme3"})
             SetImported(record, name, Chaine());
-        return false;
+        return true;
     }
     tx::rec::Article a = Rec();
     a.SetCodeArtMaster(Text(master));
@@ -77,14 +116,14 @@ bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists) {
             Normalise(brut, static_cast<size_t>(societe.largeurGamme[static_cast<size_t>(r)]));
         SetImported(record, kGammes[r], Chaine(code.c_str()));
     }
-    if (!exists)
-        GenereCodeVariante();
+    if (!exists && !GenereCodeVariante(&why))
+        return false;
     SetImported(record, "CodeArtMaster", Chaine(Normalise(Text(master).substr(0, 8), 7).c_str()));
     SetImported(record, "Code", Chaine(std::string(a.Code()).c_str()));
     return true;
 }
 
-void CArticle::CreeGammes(const ErFieldComposite&) {
+void CArticle::CreeGammes(const ErFieldComposite& record) {
     tx::rec::Article a = Rec();
     const std::string_view valeurs[3] = {a.Gamme1(), a.Gamme2(), a.Gamme3()};
     for (int r = 0; r < RangesInUse(); ++r) {
@@ -97,7 +136,7 @@ void CArticle::CreeGammes(const ErFieldComposite&) {
         gamme.InitBuffer();
         tx::rec::Gamme1 g(gamme.GetBuffer()); // the three range tables share their layout
         g.SetCode(valeurs[r]);
-        g.SetLibelle(valeurs[r]);
+        g.SetLibelle(Libelle(record, tx::res::ids::kColLibelleTable, kTablesGammes[r], valeurs[r]));
         gamme.Insert();
     }
     CArtMaster master;
@@ -109,7 +148,8 @@ void CArticle::CreeGammes(const ErFieldComposite&) {
     if (pos < 0) {
         master.InitBuffer();
         master.Rec().SetCodeMaster(code);
-        master.Rec().SetLibelleMaster(code);
+        master.Rec().SetLibelleMaster(
+            Libelle(record, tx::res::ids::kColDesignationTable, tx::rec::ArtMaster::kTable, code));
     }
     master.Rec().SetNumeroMaster(m_masqueGammes);
     pos < 0 ? master.Insert() : master.Update(pos);

@@ -140,10 +140,11 @@ public:
                                 double& prix, double& poids, char& dernier);
     std::string ChercheCodeBarre(std::string_view code, double& prix, double& poids);
     // Writes a code built from the designation and a counter; false (and the code unchanged)
-    // when the counter no longer fits the code's width.
-    bool GenereCodeAuto();
+    // when the counter no longer fits the code's width. The refusal is shown to the user, or
+    // given in `pourquoi` when asked (an import reports it with the line).
+    bool GenereCodeAuto(Chaine* pourquoi = nullptr);
     // Writes the variant code; false (and the code unchanged) when it does not fit the code.
-    bool GenereCodeVariante();
+    bool GenereCodeVariante(Chaine* pourquoi = nullptr);
 
     // Family defaults and duplication. `groupes` holds the 27 group flags in their order.
     void AppliqueFamille(const unsigned char* famille, CArtFourn* artFourn, CArtReappro* reappro,
@@ -176,7 +177,10 @@ private:
     bool ImporteEco(ErFieldComposite& record, const EArticleAuxImport& options);
     void ImporteFamille(ErFieldComposite& record);
     void ChangeFamille(const std::string& code);
-    bool ImporteGammes(ErFieldComposite& record, bool exists);
+    // The labels and reference read by caption hold in their fields (else the reason).
+    static bool LibellesImportesTiennent(const ErFieldComposite& record, Chaine& why);
+    // False with the reason when the line is refused; `gammes` tells whether ranges are processed.
+    bool ImporteGammes(ErFieldComposite& record, bool exists, bool& gammes, Chaine& why);
     void CreeGammes(const ErFieldComposite& record);
     void ImporteFournisseur(const ErFieldComposite& record);
     void ImporteTarifs(const ErFieldComposite& record, const EArticleAuxImport& options,

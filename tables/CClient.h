@@ -103,6 +103,8 @@ private:
     void ReadSociete();
     void CompleteNouveauClient(const EClientAuxImport& options);
     void ContactsImportes(bool secondContactAbsent);
+    // A line importing a field of the carried-over counters block marks the block and dates it.
+    void MarqueCumulsCF(const ErFieldComposite& record);
 
     // The company record's values a customer reads.
     tx::parties::SocieteTiers m_societe;

@@ -133,6 +133,15 @@ int32_t CEchLink::SetRangePiece(uint8_t kind, std::string_view codeTiers, const 
     return GetFirst();
 }
 
+int32_t CEchLink::GetFirstLienEcheance(uint8_t kind, const unsigned char* echeance) {
+    const Echeance e = E(echeance);
+    for (int32_t pos = SetRangePiece(kind, e.CodeTiers(), e.Prefixe().data(), e.Numero()); pos >= 0;
+         pos = GetNext())
+        if (Rec().NumEcheance() == e.NumEcheance() && Rec().OrdreEcheance() == e.Ordre())
+            return pos;
+    return -1;
+}
+
 bool CEchLink::DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                                 int32_t numero) {
     SetRangePiece(kind, codeTiers, prefixe, numero);

@@ -32,6 +32,9 @@ public:
     // Restricts the links to the due dates of one document of a party; the first one's position.
     int32_t SetRangePiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                           int32_t numero);
+    // The first link (key 1 order) of one due date (a due-date record) on side `kind`; its
+    // position, -1 when the due date has none.
+    int32_t GetFirstLienEcheance(uint8_t kind, const unsigned char* echeance);
     // Deletes every link to the due dates of one document of a party; false when one stays.
     bool DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                           int32_t numero);

@@ -2,6 +2,7 @@
 #include "tables/CPaiement.h"
 
 #include "core/AmountInWords.h"
+#include "core/BankIdentifiers.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Piece.h"
@@ -62,12 +63,14 @@ void CPaiement::InitBuffer() {
     today.Today();
     Rec().SetDatePaiement(today);
     Rec().SetTauxDevise(1.0);
+    OublieEcheance();
 }
 
 int32_t CPaiement::Insert() {
     Rec().SetIdPaiement(0);
     unsigned char date[4];
     tx::parties::StampNow(date, GetBuffer() + Paiement::kHeureCreationOffset);
+    MajEcheances(true);
     return GDataTable::Insert();
 }
 
@@ -99,9 +102,27 @@ void CPaiement::SetNextNumLigne(bool) {
     }
 }
 
+void CPaiement::CalcBanque() {
+    EIBAN iban;
+    std::memcpy(&iban, GetBuffer() + Paiement::kIBANOffset, sizeof iban);
+    EBIC bic;
+    std::memcpy(&bic, GetBuffer() + Paiement::kBICOffset, sizeof bic);
+    sRIB rib;
+    if (iban.IsValid() && iban.GetRIB(rib)) {
+        static_assert(sizeof rib == Paiement::kIBANTexteOffset - Paiement::kCodeBanqueOffset);
+        std::memcpy(GetBuffer() + Paiement::kCodeBanqueOffset, &rib, sizeof rib);
+    }
+    char* data = reinterpret_cast<char*>(GetBuffer());
+    IBANText(iban).CopyPadded(data + Paiement::kIBANTexteOffset, Paiement::kIBANTexteWidth, '\0');
+    BICText(bic).CopyPadded(data + Paiement::kBICTexteOffset, Paiement::kBICTexteWidth, '\0');
+}
+
 void CPaiement::CalcExtensions() {
     GDataTable::CalcExtensions();
     Paiement r = Rec();
+    m_lettrage = r.NumLettrage();
+    CalcBanque();
+    OublieEcheance();
     const int n = Decimales();
     r.SetResteAAffecter(0);
     r.SetResteAAffecterDevise(0);
@@ -159,6 +180,10 @@ void CPaiement::CalcExtensions() {
                       Paiement::kMontantEnLettres2Width, lignes[1]);
         }
     }
+    // A refresh that waited for the matching number to change would never run here, the
+    // number having just been taken from the record: the switch asks for the real look-up.
+    if (m_majEcheances)
+        MajEcheances(true);
     if (r.TypeModeRegl() <= CModeRegl::GetLastType())
         Copie(GetBuffer() + Paiement::kLibelleTypeModeReglOffset,
               Paiement::kLibelleTypeModeReglWidth, CModeRegl::GetLibelleType(r.TypeModeRegl()));

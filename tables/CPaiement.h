@@ -9,6 +9,7 @@
 #include "tables/PieceKey.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,14 +40,30 @@ public:
 
     // A new payment is dated today at rate 1.
     void InitBuffer() override;
-    // Stamps the creation time; the engine gives the identifier.
+    // Stamps the creation time and refreshes the due-date fields; the engine gives the
+    // identifier.
     int32_t Insert() override;
+    // Refreshes the due-date fields when the matching number changed since the last read.
+    int32_t Update(int32_t pos = -1) override;
     // Deletes the payment and, outside a working copy, the deposit invoice it produced with the
     // corrections of the documents that invoice came from, all or nothing. A payment whose
     // deposit invoice was remitted to the bank is not deleted.
     bool DeleteOne(int32_t pos = -1) override;
-    // Unassigned amounts, conversions, texts, deposit VAT split, amount in words, kind label.
+    // Unassigned amounts, conversions, texts, bank details, deposit VAT split, amount in
+    // words, kind label.
     void CalcExtensions() override;
+
+    // Fills the due date of the payment (510) from the due date it settles, with that due
+    // date's currency and the position of their link in the links table (-1 when none). Without
+    // `force`, nothing while the matching number is the one of the last computation. The
+    // payment record is not written: the caller writes it (Update).
+    void MajEcheances(bool force);
+    // While on, every read of a payment also refreshes its due-date fields (the dossier upgrade
+    // steps turn it on before walking the payments).
+    void SetMajEcheances(bool on) { m_majEcheances = on; }
+    // What the last refresh found: the settled due date's currency and the link's position.
+    const std::string& GetDeviseEcheance() const { return m_deviseEcheance; }
+    int32_t GetPosLienEcheance() const { return m_posLien; }
 
     // The next payment number of the buffer's side and party (the first is 2) and the largest
     // ordering value; a working copy numbers among its own payments (`temp` is kept for the
@@ -74,10 +91,18 @@ protected:
 
 private:
     bool AFactureAcompte() const;
+    void CalcBanque();
+    // Forgets what the last refresh of the due-date fields found.
+    void OublieEcheance();
     // Deletes the deposit invoice (found at its key) and corrects its origin documents.
     bool SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& facture);
 
     std::unique_ptr<CDevises> m_devises;
+    bool m_majEcheances = false;
+    std::string m_deviseEcheance;
+    int32_t m_posLien = -1;
+    // The matching number when the fields were last computed.
+    int32_t m_lettrage = 0;
 };
 
 // The key of the deposit invoice (kind 19) a payment produced.

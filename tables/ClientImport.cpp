@@ -4,6 +4,7 @@
 // contacts of its two contact areas; the memo for every customer.
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
+#include "env/TimeStamp.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Representant.h"
@@ -39,6 +40,9 @@ const tx::imports::PartyImportShape kShape = {
     {Rec::kPaysFactOffset, Rec::kPaysLivOffset},
     {Rec::kAdresseFactIncompleteOffset, Rec::kAdresseLivIncompleteOffset},
 };
+
+// The fields of the carried-over counters block whose import marks and dates the block.
+const uint32_t kVariablesCumulsCF[] = {16421, 16426, 16423, 24176, 25395, 25477, 18535};
 
 const char* const kSecondContact[] = {"ContactLivCivilite", "ContactLivInterlocuteur",
                                       "ContactLivFonction", "ContactLivNom", "ContactLivPrenom",
@@ -78,6 +82,7 @@ bool CClient::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux,
         CompleteNouveauClient(options);
     tx::imports::CompleteAdresses(record, kShape, GetBuffer(), copie);
     tx::imports::ImportMemo(record, tx::core::ResourceText(ids::kColInfos), 0, r.sCliCode());
+    MarqueCumulsCF(record);
     for (int i = 0; i < 4; ++i) {
         EIBAN iban;
         if (tx::imports::IbanDepuisRib(r.RibCodeBanque(i), r.RibCodeGuichet(i), r.RibNumCompte(i),
@@ -124,6 +129,35 @@ void CClient::CompleteNouveauClient(const EClientAuxImport& options) {
     tout.regime = tout.tarif = tout.remise = tout.escompte = tout.code1 = tout.historique =
         tout.code2 = tout.modeles = tout.ttc = tout.option = true;
     AppliqueFamille(familles.Rec(), tout);
+}
+
+void CClient::MarqueCumulsCF(const ErFieldComposite& record) {
+    auto r = Rec();
+    if (r.OptionIssueFamille2() != 0)
+        return;
+    bool importe = false;
+    for (uint32_t variable : kVariablesCumulsCF)
+        importe = importe || tx::imports::HasImportedVariable(record, variable);
+    if (!importe)
+        return;
+    r.SetOptionIssueFamille2(1);
+    EDate date = r.DateCF();
+    const bool dateDuJour = !date.IsValid();
+    if (dateDuJour) {
+        date.Today();
+        r.SetDateCF(date);
+    }
+    ETimeStamp moment(r.MomentCF());
+    if (moment.IsNull()) {
+        if (dateDuJour)
+            moment.SetRelative(1);
+        else
+            moment.SetDate(date.year, date.month, date.day);
+        r.SetMomentCF(moment.Value());
+    }
+    const ETimeStamp second(r.DateHeureCF());
+    if (second.IsNull() || second > moment)
+        r.SetDateHeureCF(moment.Value());
 }
 
 void CClient::ContactsImportes(bool secondContactAbsent) {

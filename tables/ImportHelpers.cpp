@@ -1,9 +1,14 @@
 // What the import hooks of the master tables share (see ImportHelpers.h).
 #include "tables/ImportHelpers.h"
 
+#include "core/ResourceText.h"
 #include "dossier/GDataTable.h"
 #include "fields/ErFieldComposite.h"
 #include "fields/ImportValue.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/Descriptors.h"
+#include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
 #include "tables/CMemos.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
@@ -19,6 +24,45 @@ void SetImported(ErFieldComposite& record, const Chaine& name, const Chaine& val
     const int i = record.FindField(name);
     if (i >= 0)
         record.GetAt(i).SetChaine(value);
+}
+
+namespace {
+
+const DDicoBase* DictionaryEntry(uint32_t number) {
+    const ESchema* schema = ESchema::Current();
+    const DDico* dico = schema != nullptr ? schema->GetDico() : nullptr;
+    return dico != nullptr ? dico->GetItem(number) : nullptr;
+}
+
+} // namespace
+
+bool HasImportedVariable(const ErFieldComposite& record, uint32_t variable) {
+    const DDicoBase* entry = DictionaryEntry(variable);
+    return entry != nullptr && entry->GetKind() == tx::dico::kKindVariable &&
+           HasImported(record, entry->GetName());
+}
+
+bool ImportedCaptionOf(const ErFieldComposite& record, uint32_t format, uint32_t entry,
+                       Chaine& text, Chaine* captionOut) {
+    const DDicoBase* described = DictionaryEntry(entry);
+    if (described == nullptr || described->GetDescription().IsEmpty())
+        return false;
+    Chaine caption;
+    caption.Format(tx::core::ResourceText(format).c_str(), described->GetDescription().c_str());
+    if (!HasImported(record, caption))
+        return false;
+    text = tx::fields::ImportedText(record, caption);
+    if (captionOut != nullptr)
+        *captionOut = caption;
+    return true;
+}
+
+bool CaptionTextFits(const Chaine& caption, const Chaine& text, size_t width, Chaine& why) {
+    if (static_cast<size_t>(text.GetLength()) < width)
+        return true;
+    why.Format(tx::core::ResourceText(tx::res::ids::kImportTexteTropLong).c_str(), text.c_str(),
+               caption.c_str(), static_cast<int>(width) - 1);
+    return false;
 }
 
 std::string StoredCode(uint32_t table, std::string_view code, size_t width) {

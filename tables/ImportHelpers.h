@@ -21,6 +21,19 @@ void SetImported(ErFieldComposite& record, const Chaine& name, const Chaine& val
 // bytes), or an empty text when there is none.
 std::string StoredCode(uint32_t table, std::string_view code, size_t width);
 
+// True when the column of the table's field that carries that variable number is imported.
+bool HasImportedVariable(const ErFieldComposite& record, uint32_t variable);
+
+// The column whose caption is the text `format` (one "%s") filled with the dictionary
+// description of that entry: true, with its text (and its caption when asked), when it is
+// imported.
+bool ImportedCaptionOf(const ErFieldComposite& record, uint32_t format, uint32_t entry,
+                       Chaine& text, Chaine* caption = nullptr);
+
+// True when the text of the column of that caption holds in a text field of that width (its
+// terminator included); false with the reason otherwise: a column read by caption is never cut.
+bool CaptionTextFits(const Chaine& caption, const Chaine& text, size_t width, Chaine& why);
+
 // The text of the column of that caption as a rich text document; empty when the column is not
 // imported or empty.
 std::string ImportedRtf(const ErFieldComposite& record, const Chaine& caption);

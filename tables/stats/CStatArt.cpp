@@ -189,68 +189,45 @@ bool CStatArt::MajStatLigneComp(const tx::rec::LigneComp& comp, const tx::rec::A
     return !m || PosteAvecCotes(*m, add);
 }
 
-StatPeriode CStatArt::CalcStat(std::string_view article, std::string_view depot,
-                               const EDate& debut, const EDate& fin) {
-    const StatPeriode p = CalculePeriode(*this, article, depot, debut, fin);
-    InitBuffer();
-    tx::rec::StatArt r = Rec();
-    const StatFigures f = p.Fin();
-    r.SetFinEntreesQte(f.entrees.qte);
-    r.SetFinEntreesVal(f.entrees.val);
-    r.SetFinSortiesQte(f.sorties.qte);
-    r.SetFinSortiesVal(f.sorties.val);
-    r.SetFinVentesQte(f.ventes.qte);
-    r.SetFinVentesVal(f.ventes.val);
-    r.SetFinCdeCliQte(f.cdeClients.qte);
-    r.SetFinCdeCliVal(f.cdeClients.val);
-    r.SetFinCdeFrnQte(f.cdeFourn.qte);
-    r.SetFinCdeFrnVal(f.cdeFourn.val);
-    r.SetFinVentesNetHT(f.netHT);
-    r.SetFinVentesMarge(f.marge);
-    r.SetPerEntreesQte(p.periode.entrees.qte);
-    r.SetPerEntreesVal(p.periode.entrees.val);
-    r.SetPerSortiesQte(p.periode.sorties.qte);
-    r.SetPerSortiesVal(p.periode.sorties.val);
-    r.SetPerVentesQte(p.periode.ventes.qte);
-    r.SetPerVentesVal(p.periode.ventes.val);
-    r.SetInventaireQteAppliquee(p.inventaire.qte);
-    r.SetInventaireValAppliquee(p.inventaire.val);
-    r.SetStockFinQte(p.stock.qte);
-    r.SetStockFinVal(p.stock.val);
-    r.SetStockVirtuelQte(p.stockVirtuel.qte);
-    r.SetStockVirtuelVal(p.stockVirtuel.val);
-    return p;
+const ZoneCalculee& CStatArt::Zone() {
+    static constexpr ZoneCalculee zone = ZoneDe<tx::rec::StatArt>();
+    return zone;
 }
 
-StatPeriode CStatArt::CalcStatCumul(std::string_view article, const EDate& debut,
-                                    const EDate& fin) {
-    StatPeriode total;
-    const auto& depots = ArticleSociete::Get().depots;
-    for (size_t i = 1; i < depots.size(); ++i) {
-        const StatPeriode p = CalculePeriode(*this, article, depots[i].c_str(), debut, fin);
-        total.trouve = total.trouve || p.trouve;
-        for (auto [t, o] : {std::pair{&total.ouverture, &p.ouverture},
-                            std::pair{&total.periode, &p.periode}}) {
-            for (auto [a, b] : {std::pair{&t->entrees, &o->entrees},
-                                std::pair{&t->sorties, &o->sorties},
-                                std::pair{&t->ventes, &o->ventes},
-                                std::pair{&t->cdeClients, &o->cdeClients},
-                                std::pair{&t->cdeFourn, &o->cdeFourn},
-                                std::pair{&t->caisse, &o->caisse}}) {
-                a->qte += b->qte;
-                a->val += b->val;
-            }
-            t->netHT += o->netHT;
-            t->marge += o->marge;
-        }
-        for (auto [a, b] : {std::pair{&total.inventaire, &p.inventaire},
-                            std::pair{&total.stock, &p.stock},
-                            std::pair{&total.stockVirtuel, &p.stockVirtuel}}) {
-            a->qte += b->qte;
-            a->val += b->val;
-        }
+int CStatArt::CalcStat(const tx::rec::Article& article, std::string_view depot,
+                       const EDate& debut, const EDate& fin) {
+    // Reading the year records goes through this buffer: what the caller had in it is kept.
+    const std::vector<unsigned char> avant(GetBuffer(), GetBuffer() + tx::rec::StatArt::kBufferLength);
+    const StatPeriode p = CalculePeriode(*this, TexteChampZ(article.Code()), depot, debut, fin,
+                                         article.PxRevient());
+    std::copy(avant.begin(), avant.end(), GetBuffer());
+    if (!p.trouve)
+        return 0;
+    EcritPeriode(GetBuffer(), Zone(), p, {article.PxRevient(), article.PUMP()});
+    return 1;
+}
+
+int CStatArt::CalcStatCumul(const tx::rec::Article& article, const EDate& debut,
+                            const EDate& fin) {
+    InitBuffer();
+    const ArticleSociete& societe = ArticleSociete::Get();
+    if (!societe.MultiDepot()) {
+        if (CalcStat(article, societe.depotDefaut.c_str(), debut, fin) != 0)
+            return 1;
+        InitBuffer();
+        return 0;
     }
-    return total;
+    if (!m_clone)
+        m_clone = std::make_unique<CStatArt>(0, false);
+    int result = 0;
+    for (size_t i = 1; i < societe.depots.size(); ++i) {
+        m_clone->InitBuffer();
+        if (m_clone->CalcStat(article, societe.depots[i].c_str(), debut, fin) == 0)
+            continue;
+        AddCumuls(m_clone->GetBuffer());
+        result = 1;
+    }
+    return result;
 }
 
 } // namespace tx::stats

@@ -11,6 +11,7 @@
 #include "tables/CArticle.h"
 #include "tables/stats/CStatMouvements.h"
 #include "tables/stats/StatPeriode.h"
+#include "tables/stats/ZoneCalculee.h"
 
 #include <memory>
 #include <optional>
@@ -80,13 +81,22 @@ public:
     StatMouvement Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
                             const PostageLigne& p, std::string_view depot);
 
-    // The item's figures in one warehouse over a period, also set in the computed area of the
-    // buffer (figures to the end, stock and virtual stock at the end, inventory base that
-    // applies, period totals).
-    StatPeriode CalcStat(std::string_view article, std::string_view depot, const EDate& debut,
-                         const EDate& fin);
-    // The same summed over every warehouse of the dossier, each computed from scratch.
-    StatPeriode CalcStatCumul(std::string_view article, const EDate& debut, const EDate& fin);
+    // The item's figures in one warehouse over a period written into the computed area of
+    // the buffer (see `EcritPeriode`): 1 when the item has year records there, 0 otherwise
+    // (the area is then left as it was). The buffer is not cleared first: callers start
+    // from `InitBuffer` or `ResetCumuls`.
+    int CalcStat(const tx::rec::Article& article, std::string_view depot, const EDate& debut,
+                 const EDate& fin);
+    // The same summed over every warehouse of the dossier (the default warehouse alone in a
+    // dossier of one warehouse), each warehouse computed from a clean record.
+    int CalcStatCumul(const tx::rec::Article& article, const EDate& debut, const EDate& fin);
+    void ResetCumuls() { tx::stats::ResetCumuls(GetBuffer(), Zone(), m_layout); }
+    // Adds another record's computed figures into this one (prints summing several items).
+    void AddCumuls(unsigned char* other) { tx::stats::AddCumuls(GetBuffer(), other, Zone()); }
+    bool HasStat(int mode) { return tx::stats::HasStat(GetBuffer(), Zone(), mode); }
+    void CalcValeurMoyenne() { tx::stats::CalcValeurMoyenne(GetBuffer(), Zone()); }
+    static const ZoneCalculee& Zone();
+
     // The stock of the item in the warehouse at the end of `date`, read from copies of the
     // year records: nothing is written or locked.
     double StockALaDate(std::string_view article, std::string_view depot, const EDate& date) {
@@ -116,6 +126,7 @@ private:
     std::unique_ptr<CStatCollection> m_collections;
     std::unique_ptr<CStatArtMaster> m_masters;
     std::unique_ptr<CStatFamArt> m_familles;
+    std::unique_ptr<CStatArt> m_clone;  // the warehouse being summed
     CArtInventaire m_inventaires;
 };
 

@@ -88,7 +88,7 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
     const std::string depot(TexteChampZ(ligne.CodeDepot()));
     const Precisions& p = AppContext::Get().precisions;
     // The count that applied at the date leaves the item's inventory figures.
-    const StatPeriode periode = CalcStat(code, depot, date, date);
+    const StatPeriode periode = CalculePeriode(*this, code, depot, date, date);
     double qteInv = a.QteInventaire(), valInv = a.ValInventaire();
     Retire(qteInv, periode.inventaire.qte, p.quantite);
     Retire(valInv, periode.inventaire.val, p.montant);

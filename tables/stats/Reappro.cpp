@@ -37,7 +37,7 @@ void CalcQteReappro(CArticle& articles, CStatArt& stats, QteEnCours* enCours,
     if (d.debut.IsValid() && d.fin.IsValid()) {
         const StatPeriode p =
             multi && d.depot == nullptr
-                ? stats.CalcStatCumul(code, d.debut, d.fin)
+                ? CalculePeriodeDepots(stats, code, d.debut, d.fin)
                 : CalculePeriode(stats, code, d.depot != nullptr ? d.depot : societe.depotDefaut.c_str(),
                                  d.debut, d.fin);
         r.consommation = p.periode.sorties.qte;

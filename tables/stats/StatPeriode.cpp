@@ -3,15 +3,11 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "tables/ArticleSociete.h"
 
 namespace tx::stats {
 
 namespace {
-
-void Somme(Paire& p, const Paire& o) {
-    p.qte += o.qte;
-    p.val += o.val;
-}
 
 void AjouteMois(StatFigures& f, const StatLayout& l, const unsigned char* r, int month) {
     f.entrees.Ajoute(r, l.entrees, month);
@@ -20,13 +16,38 @@ void AjouteMois(StatFigures& f, const StatLayout& l, const unsigned char* r, int
     f.cdeClients.Ajoute(r, l.cdeClients, month);
     f.cdeFourn.Ajoute(r, l.cdeFourn, month);
     f.caisse.Ajoute(r, l.caisse, month);
-    f.netHT += LitDouble(r, l.ventesNetHT + 8 * (month - 1));
-    f.marge += LitDouble(r, l.ventesMarge + 8 * (month - 1));
+    const std::pair<double*, int> singles[] = {{&f.netHT, l.ventesNetHT},
+                                               {&f.marge, l.ventesMarge},
+                                               {&f.qteBase, l.ventesQteBase},
+                                               {&f.caisseNetHT, l.caisseNetHT},
+                                               {&f.caisseMarge, l.caisseMarge}};
+    for (auto [value, offset] : singles)
+        if (offset >= 0)
+            *value += LitDouble(r, offset + 8 * (month - 1));
 }
 
 double Arrondi(double v, int decimals) {
     RoundDecimals(v, decimals);
     return v;
+}
+
+// The monthly columns: the end date moved back one month at a time, as long as it stays in
+// the period, puts its month's figures on its column.
+void RemplitColonnes(StatPeriode& r, const StatLayout& l,
+                     const std::vector<std::vector<unsigned char>>& annees, const EDate& debut,
+                     const EDate& fin) {
+    const int n = 12 * (fin.year - debut.year) + fin.month - debut.month + 1;
+    for (int i = 0; i < n; ++i) {
+        EDate d = fin;
+        d.SetNbMonths(-i);
+        if (d < debut)
+            continue;
+        ColonneMois& c = r.colonnes[size_t(11 - i % 12)];
+        c = ColonneMois{true, d.month, d.year, {}};
+        const size_t index = size_t(fin.year - d.year);
+        if (index < annees.size())
+            AjouteMois(c.f, l, annees[index].data(), d.month);
+    }
 }
 
 } // namespace
@@ -38,21 +59,30 @@ void Paire::Ajoute(const unsigned char* record, int offset, int month) {
     val += LitDouble(record, offset + 16 * (month - 1) + 8);
 }
 
+void StatFigures::Somme(const StatFigures& o) {
+    for (auto [a, b] : {std::pair{&entrees, &o.entrees}, std::pair{&sorties, &o.sorties},
+                        std::pair{&ventes, &o.ventes}, std::pair{&cdeClients, &o.cdeClients},
+                        std::pair{&cdeFourn, &o.cdeFourn}, std::pair{&caisse, &o.caisse}})
+        a->Somme(*b);
+    netHT += o.netHT;
+    marge += o.marge;
+    qteBase += o.qteBase;
+    caisseNetHT += o.caisseNetHT;
+    caisseMarge += o.caisseMarge;
+}
+
 StatFigures StatPeriode::Fin() const {
     StatFigures f = ouverture;
-    Somme(f.entrees, periode.entrees);
-    Somme(f.sorties, periode.sorties);
-    Somme(f.ventes, periode.ventes);
-    Somme(f.cdeClients, periode.cdeClients);
-    Somme(f.cdeFourn, periode.cdeFourn);
-    Somme(f.caisse, periode.caisse);
-    f.netHT += periode.netHT;
-    f.marge += periode.marge;
+    f.Somme(periode);
     return f;
 }
 
+double ValeurPositive(double qte, double val, double prixRevient) {
+    return qte > 0 && val < 0 ? qte * prixRevient : val;
+}
+
 StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string_view depot,
-                           EDate debut, EDate fin) {
+                           EDate debut, EDate fin, double prixRevient) {
     if (!debut.IsValid())
         debut.Today();
     if (!fin.IsValid())
@@ -80,15 +110,34 @@ StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string
             }
         }
     }
+    RemplitColonnes(r, l, annees, debut, fin);
     const Precisions& p = AppContext::Get().precisions;
     const StatFigures f = r.Fin();
     r.stock.qte = Arrondi(r.inventaire.qte + f.entrees.qte - f.sorties.qte, p.quantite);
     if (r.stock.qte > 0)
-        r.stock.val = Arrondi(r.inventaire.val + f.entrees.val - f.sorties.val, p.montant);
+        r.stock.val = ValeurPositive(
+            r.stock.qte, Arrondi(r.inventaire.val + f.entrees.val - f.sorties.val, p.montant),
+            prixRevient);
     r.stockVirtuel.qte = Arrondi(r.stock.qte + f.cdeFourn.qte - f.cdeClients.qte, p.quantite);
     if (r.stockVirtuel.qte > 0)
         r.stockVirtuel.val = Arrondi(r.stock.val + f.cdeFourn.val - f.cdeClients.val, p.montant);
     return r;
+}
+
+StatPeriode CalculePeriodeDepots(CStatAnnee& table, std::string_view code, EDate debut,
+                                 EDate fin) {
+    StatPeriode total;
+    const auto& depots = ArticleSociete::Get().depots;
+    for (size_t i = 1; i < depots.size(); ++i) {
+        const StatPeriode p = CalculePeriode(table, code, depots[i].c_str(), debut, fin);
+        total.trouve = total.trouve || p.trouve;
+        total.ouverture.Somme(p.ouverture);
+        total.periode.Somme(p.periode);
+        total.inventaire.Somme(p.inventaire);
+        total.stock.Somme(p.stock);
+        total.stockVirtuel.Somme(p.stockVirtuel);
+    }
+    return total;
 }
 
 } // namespace tx::stats

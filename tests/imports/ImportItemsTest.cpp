@@ -2,6 +2,9 @@
 // file, codes, families, VAT rates, prices, the main supplier and the memo.
 #include "tests/imports/ImportFixture.h"
 
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
 #include "tables/CDescArt.h"
@@ -140,6 +143,62 @@ TEST_F(ImportItems, MainSupplierLinkAndMemo) {
     CDescArt descriptions;
     EXPECT_GE(descriptions.GetEqualDesc(0, "B1"), 0);
     EXPECT_LT(descriptions.GetEqualDesc(2, "B1"), 0) << "no short description column";
+}
+
+// The label of a range element or master item read in the column captioned after its table's
+// description; the code when the line leaves it empty.
+std::string StoredLabel(uint32_t table, const char* code, size_t width, size_t offset) {
+    GDataTable t(static_cast<int>(table));
+    const std::string key = KeyText(code, width);
+    if (t.GetEqual(0, key.data(), static_cast<int>(width)) < 0)
+        return "(none)";
+    return reinterpret_cast<const char*>(t.GetBuffer()) + offset;
+}
+
+TEST_F(ImportItems, RangesCreateTheirElementsAndMasterWithTheImportedLabels) {
+    societe.nbGammes = 2;
+    societe.largeurGamme = {3, 2, 0};
+    CArticle items;
+    EArticleAuxImport options;
+    const auto report = Import(
+        items, options,
+        "Designation;CodeArtMaster;Gamme1;Gamme2;Libell\xE9 gamme 1;Libell\xE9 gamme 2;"
+        "Designation article g\xE9n\xE9rique\n"
+        "Red small;ts;r;s;Rouge;Petit;T-shirt\n"
+        "Blue small;ts;b;s;;Ignored;Ignored\n" // elements and master already there keep theirs
+        "Green;ts;g;s;" + std::string(33, 'x') + ";;\n"); // label too long for its field
+    EXPECT_EQ(report.created, 2u);
+    ASSERT_EQ(ProblemLines(report), (std::vector<size_t>{4}));
+    EXPECT_NE(report.problems[0].reason.Find(std::string(33, 'x').c_str()), -1);
+    struct {
+        uint32_t table;
+        const char* code;
+        const char* label;
+    } cases[] = {
+        {tx::rec::Gamme1::kTable, "R00", "Rouge"},
+        {tx::rec::Gamme1::kTable, "B00", "B00"},
+        {tx::rec::Gamme1::kTable, "G00", "(none)"},
+        {tx::rec::Gamme2::kTable, "S0", "Petit"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredLabel(c.table, c.code, 10, 10), c.label) << c.code;
+    EXPECT_EQ(StoredLabel(tx::rec::ArtMaster::kTable, "TS00000", 8, 8), "T-shirt");
+    // The variant code is made of the texts as imported, not upper-cased.
+    EXPECT_TRUE(Read(items, "ts00000r00s0"));
+    EXPECT_TRUE(Read(items, "ts00000b00s0"));
+}
+
+TEST_F(ImportItems, AVariantCodeTooLongRefusesTheLineWithoutAMessageBox) {
+    societe.nbGammes = 2;
+    societe.largeurGamme = {9, 9, 0};
+    CArticle items;
+    EArticleAuxImport options;
+    const auto report =
+        Import(items, options, "Designation;CodeArtMaster;Gamme1;Gamme2\nLong;ts;r;s\n");
+    ASSERT_EQ(report.refused, 1u);
+    EXPECT_NE(report.problems[0].reason.Find("ts00000r00000000s00000000"), -1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Count(tx::rec::ArtMaster::kTable), 0);
 }
 
 TEST_F(ImportItems, ARefusedLineLeavesNoSideRecord) {

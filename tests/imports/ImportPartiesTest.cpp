@@ -6,6 +6,7 @@
 #include "core/BankIdentifiers.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Representant.h"
+#include "env/TimeStamp.h"
 #include "tables/CClient.h"
 #include "tables/CContacts.h"
 #include "tables/CFamillesTiers.h"
@@ -137,6 +138,45 @@ TEST_F(ImportParties, FrenchAccountsBecomeIbans) {
     EXPECT_EQ(customers.Rec().BanqueIBANCompte(1), std::string("3000600001123456789") + "01" + good);
     ASSERT_TRUE(Read(customers, "K2"));
     EXPECT_EQ(customers.Rec().BanqueIBANPays(1), "") << "the account with a wrong key gets no IBAN";
+}
+
+TEST_F(ImportParties, CarriedOverCountersBlockIsMarkedAndDated) {
+    CClient customers;
+    EClientAuxImport options;
+    ETimeStamp minuit;
+    minuit.SetDate(2024, 3, 5);
+    const int64_t plusTard = minuit.Value() + ETimeStamp::kTicksPerDay;
+    // Without a column of the block nothing is marked.
+    ASSERT_EQ(Import(customers, options, "sCliCode\nN1\n").created, 1u);
+    ASSERT_TRUE(Read(customers, "N1"));
+    EXPECT_EQ(customers.Rec().OptionIssueFamille2(), 0);
+    EXPECT_EQ(customers.Rec().MomentCF(), 0);
+    const auto report = Import(customers, options,
+                               "sCliCode;DateCF;DateHeureCF\n"
+                               "D1;05/03/2024;\n" // the block's first moment is its date
+                               "D2;05/03/2024;1\n" // an earlier second moment is kept
+                               "D3;05/03/2024;" + std::to_string(plusTard) + "\n" // a later one is not
+                               "D4;;\n"); // no date: today, and the moment is now
+    ASSERT_EQ(report.created, 4u);
+    const struct {
+        const char* code;
+        int64_t second;
+    } cases[] = {{"D1", minuit.Value()}, {"D2", 1}, {"D3", minuit.Value()}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Read(customers, c.code));
+        EXPECT_EQ(customers.Rec().OptionIssueFamille2(), 1) << c.code;
+        EXPECT_EQ(customers.Rec().MomentCF(), minuit.Value()) << c.code;
+        EXPECT_EQ(customers.Rec().DateHeureCF(), c.second) << c.code;
+    }
+    ASSERT_TRUE(Read(customers, "D4"));
+    EXPECT_TRUE(customers.Rec().DateCF().IsValid());
+    EXPECT_NE(customers.Rec().MomentCF(), 0);
+    EXPECT_EQ(customers.Rec().DateHeureCF(), customers.Rec().MomentCF());
+    // A block already marked is left as it stands.
+    const auto again = Import(customers, options, "sCliCode;DateCF\nD1;06/04/2025\n");
+    ASSERT_EQ(again.updated, 1u);
+    ASSERT_TRUE(Read(customers, "D1"));
+    EXPECT_EQ(customers.Rec().MomentCF(), minuit.Value());
 }
 
 TEST_F(ImportParties, NewSupplierTakesTheDefaultPaymentMethod) {

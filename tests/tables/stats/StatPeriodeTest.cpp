@@ -22,13 +22,14 @@ TEST_F(StatPeriode, PeriodOverTheYearEndAndStockAtPastDates) {
     Poste(23, 4, 0, EDate(2, 2, 2024));
     Poste(13, 100, 2, EDate(2, 3, 2024), "D2");
     // December to January: the November entry opens, the rest falls in the period.
-    const tx::stats::StatPeriode p =
-        stock.stats.CalcStat("A", "D1", EDate(1, 12, 2023), EDate(31, 1, 2024));
-    EXPECT_TRUE(p.trouve);
-    EXPECT_DOUBLE_EQ(p.ouverture.entrees.qte, 10);
-    EXPECT_DOUBLE_EQ(p.periode.entrees.qte, 5);
-    EXPECT_DOUBLE_EQ(p.periode.sorties.qte, 3);
-    EXPECT_DOUBLE_EQ(stock.stats.Rec().StockFinQte(), 12);
+    stock.stats.InitBuffer();
+    EXPECT_EQ(stock.stats.CalcStat(Item("A"), "D1", EDate(1, 12, 2023), EDate(31, 1, 2024)), 1);
+    const tx::rec::StatArt r = stock.stats.Rec();
+    EXPECT_DOUBLE_EQ(r.OuvEntreesQte(), 10);
+    EXPECT_DOUBLE_EQ(r.PerEntreesQte(), 5);
+    EXPECT_DOUBLE_EQ(r.PerSortiesQte(), 3);
+    EXPECT_DOUBLE_EQ(r.FinEntreesQte(), 15);
+    EXPECT_DOUBLE_EQ(r.StockFinQte(), 12);
     EXPECT_DOUBLE_EQ(stock.stats.Rec().StockFinVal(), 24);
     struct Case {
         EDate date;
@@ -38,11 +39,11 @@ TEST_F(StatPeriode, PeriodOverTheYearEndAndStockAtPastDates) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(stock.stats.StockALaDate("A", "D1", c.date), c.stock) << c.date.year;
     // Summed over the warehouses, each from scratch: D2 adds its own entry only.
-    const tx::stats::StatPeriode t =
-        stock.stats.CalcStatCumul("A", EDate(1, 1, 2024), EDate(31, 3, 2024));
-    EXPECT_DOUBLE_EQ(t.stock.qte, 108);
-    EXPECT_DOUBLE_EQ(t.periode.entrees.qte, 105);
-    EXPECT_DOUBLE_EQ(t.ouverture.entrees.qte, 10);
+    EXPECT_EQ(stock.stats.CalcStatCumul(Item("A"), EDate(1, 1, 2024), EDate(31, 3, 2024)), 1);
+    EXPECT_DOUBLE_EQ(r.StockFinQte(), 108);
+    EXPECT_DOUBLE_EQ(r.PerEntreesQte(), 105);
+    EXPECT_DOUBLE_EQ(r.OuvEntreesQte(), 10);
+    EXPECT_DOUBLE_EQ(r.StockValeurUnitaire(), 2);
 }
 
 TEST_F(StatPeriode, InventoryBaseAppliesFromItsYear) {
@@ -52,10 +53,10 @@ TEST_F(StatPeriode, InventoryBaseAppliesFromItsYear) {
     AddInventaireValide("A", "D1", EDate(1, 1, 2024));
     Poste(22, 1, 0, EDate(5, 12, 2023)); // before the count: no exit
     Poste(22, 1, 0, EDate(5, 2, 2024));
-    const tx::stats::StatPeriode p =
-        stock.stats.CalcStat("A", "D1", EDate(1, 1, 2024), EDate(31, 12, 2024));
-    EXPECT_DOUBLE_EQ(p.inventaire.qte, 4);
-    EXPECT_DOUBLE_EQ(p.periode.sorties.qte, 1);
+    stock.stats.InitBuffer();
+    ASSERT_EQ(stock.stats.CalcStat(Item("A"), "D1", EDate(1, 1, 2024), EDate(31, 12, 2024)), 1);
+    EXPECT_DOUBLE_EQ(stock.stats.Rec().InventaireQteAppliquee(), 4);
+    EXPECT_DOUBLE_EQ(stock.stats.Rec().PerSortiesQte(), 1);
 }
 
 } // namespace
