@@ -40,7 +40,8 @@ END_MESSAGE_MAP()
 namespace ids = tx::res::ids;
 
 namespace {
-constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDocuments = 2005;
+constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDocuments = 2005, kContacts = 14979,
+                   kConnections = 14565;
 } // namespace
 
 CBrowseViewTarlen::CBrowseViewTarlen() = default;
@@ -183,8 +184,12 @@ bool CBrowseViewTarlen::IsPartyList() const {
     return IsReady() && m_info != nullptr && (m_info->table == kCustomers || m_info->table == kSuppliers);
 }
 
+bool CBrowseViewTarlen::HasContactLink(bool mail) const {
+    return IsPartyList() || (IsReady() && (m_tableId == kContacts || (mail && m_tableId == kConnections)));
+}
+
 void CBrowseViewTarlen::OnUpdateContactLink(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsPartyList() && Grid().GetNumberRows() > 0);
+    pCmdUI->Enable(HasContactLink(pCmdUI->m_nID == ID_LIST_MAIL) && Grid().GetNumberRows() > 0);
 }
 
 void CBrowseViewTarlen::OnMail() {
@@ -196,19 +201,31 @@ void CBrowseViewTarlen::OnWebSite() {
 }
 
 void CBrowseViewTarlen::OpenContactLink(bool mail) {
-    if (!IsPartyList() || Grid().RefreshSelection() == 0 || Grid().GetSelectedPositions().empty())
+    if (!HasContactLink(mail) || Grid().RefreshSelection() == 0 ||
+        Grid().GetSelectedPositions().empty() ||
+        m_table->RePos(Grid().GetSelectedPositions().front()) < 0)
         return;
-    if (m_table->RePos(Grid().GetSelectedPositions().front()) < 0)
-        return;
-    const bool customers = m_info->table == kCustomers;
-    const DVariable* codeField =
-        m_table->GetRubric()->FindVariable(customers ? "sCliCode" : "sFrnCode");
-    const char* code = reinterpret_cast<const char*>(m_table->GetBuffer() + codeField->GetOffset());
-    CContacts contacts;
-    if (!ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn, code))
-        return;
-    const auto contact = contacts.Rec();
-    const std::string link = mail ? MailToLink(contact.Email()) : WebSiteLink(contact.SiteWeb());
+    std::string address;
+    if (IsPartyList()) {
+        const bool customers = m_info->table == kCustomers;
+        const DVariable* codeField =
+            m_table->GetRubric()->FindVariable(customers ? "sCliCode" : "sFrnCode");
+        const char* code =
+            reinterpret_cast<const char*>(m_table->GetBuffer() + codeField->GetOffset());
+        CContacts contacts;
+        if (!ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn, code))
+            return;
+        const auto contact = contacts.Rec();
+        address = mail ? contact.Email() : contact.SiteWeb();
+    } else {
+        // A contact's own addresses; a connection's e-mail.
+        const char* name = !mail ? "SiteWeb" : m_tableId == kContacts ? "Email" : "EMail";
+        if (const DVariable* field = m_table->GetRubric()->FindVariable(name))
+            address = Chaine(reinterpret_cast<const char*>(m_table->GetBuffer() + field->GetOffset()),
+                             int(field->GetElementWidth()), true)
+                          .c_str();
+    }
+    const std::string link = mail ? MailToLink(address) : WebSiteLink(address);
     if (!link.empty())
         ShellOpenFile(link.c_str(), this);
 }

@@ -66,7 +66,8 @@ protected:
     void OnUpdateModify(CCmdUI* pCmdUI);
     void OnUpdateDelete(CCmdUI* pCmdUI);
     void OnUpdateDuplicate(CCmdUI* pCmdUI);
-    // E-mail (6274) and web site (6275) of the first selected party's main contact.
+    // E-mail (6274) and web site (6275) of the first selected party's main contact, of the
+    // first selected contact, or (e-mail only) of the first selected connection.
     void OnMail();
     void OnWebSite();
     void OnUpdateContactLink(CCmdUI* pCmdUI);
@@ -102,6 +103,7 @@ private:
     // The pick of a list serving a lookup edit.
     void GiveRequesterRecord(int32_t pos);
     bool IsPartyList() const;
+    bool HasContactLink(bool mail) const;
     void OpenContactLink(bool mail);
     // Sets the 16-bit field `name` of every selected record (each locked and rewritten).
     void SetSelectedField(const char* name, int16_t value);

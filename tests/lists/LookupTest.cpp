@@ -93,11 +93,9 @@ TEST_F(LookupTest, CodeFieldTakesThePickedCodeAndGetsItsFocusBack) {
     CClient clients;
     CWnd host;
     ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
-    GEditCombo edit;
-    char field[11] = "";
-    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 90));
-    ASSERT_TRUE(edit.Bind(kTypeZString, field, sizeof field));
-    edit.AttachTable(&clients, 0, 1);
+    CodeField code;
+    code.Create(host, clients);
+    GEditCombo& edit = code.edit;
     edit.SetWindowText("C0003");
     {
         CBrowseDlg dlg(&edit, &host);
@@ -111,7 +109,7 @@ TEST_F(LookupTest, CodeFieldTakesThePickedCodeAndGetsItsFocusBack) {
             IDOK);
         EXPECT_EQ(result, IDOK);
     }
-    EXPECT_STREQ(field, "C00034");
+    EXPECT_STREQ(code.value, "C00034");
     edit.DestroyWindow();
     host.DestroyWindow();
     QApplication::processEvents();
@@ -148,11 +146,9 @@ TEST_F(LookupTest, EmptySearchSettingShowsTheWholeListOnTheFieldsRecord) {
     CClient clients;
     CWnd host;
     ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
-    GEditCombo edit;
-    char field[11] = "";
-    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 90));
-    ASSERT_TRUE(edit.Bind(kTypeZString, field, sizeof field));
-    edit.AttachTable(&clients, 0, 1);
+    CodeField code;
+    code.Create(host, clients);
+    GEditCombo& edit = code.edit;
     for (const auto& c : cases) {
         ERegValue(ERegKey(kRegAppUser, "Settings"), "Supprimer coontenu zone recherche")
             .Set(int32_t(c.emptySearch ? 1 : 0));

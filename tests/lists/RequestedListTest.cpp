@@ -49,10 +49,8 @@ protected:
         ASSERT_NE(tmpl, nullptr);
         app.AddDocTemplate(tmpl);
         ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
-        ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 90));
-        ASSERT_TRUE(edit.Bind(kTypeZString, field, sizeof field));
         editTable = std::make_unique<CClient>();
-        edit.AttachTable(editTable.get(), 0, 1);
+        code.Create(host, *editTable);
     }
     void TearDown() override {
         app.CloseAllDocuments(TRUE);
@@ -91,8 +89,9 @@ protected:
     CFichiersDocTemplate* tmpl = nullptr;
     std::unique_ptr<CClient> editTable;
     EditHost host;
-    GEditCombo edit;
-    char field[11] = "";
+    CodeField code;
+    GEditCombo& edit = code.edit;
+    char* field = code.value;
 };
 
 TEST_F(RequestedListTest, AListAndItsDocumentShareOneTable) {
