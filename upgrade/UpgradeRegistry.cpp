@@ -58,7 +58,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         const bool aDelai =
             context.settings != nullptr &&
             context.settings->ReadNumber(tx::dossier::SettingsRoot::User,
-                                         tx::core::ResourceText(tx::res::ids::kCleAgenda).c_str(),
+                                         tx::core::ResourceText(tx::res::ids::kAgendaTitle).c_str(),
                                          "TempsAlertes", delai);
         return UpgradeAlertesAgenda(aDelai, delai);
     });
