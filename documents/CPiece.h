@@ -28,6 +28,9 @@ class IProgressDlg;
 namespace tx::stats {
 struct SArticleStock;
 }
+namespace tx::documents {
+struct DecisionsAcompte;
+}
 
 // Document kinds that the document code tests by name.
 namespace tx::documents {
@@ -73,6 +76,8 @@ struct sTransfert {
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
 };
+
+class CPieceTemp;
 
 class CPiece : public GDataTable {
 public:
@@ -193,6 +198,15 @@ public:
     // transaction: the write's position, or -1 when any step failed, every step then undone
     // (when this call started the transaction; a caller's transaction is the caller's to end).
     int32_t CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count);
+    // Writes the document in the buffer (its working copy's record, copied in by the caller)
+    // from its working copy `copie`, in one transaction: a new one is numbered; an existing
+    // one (`existe`) first leaves the stock, its orders' delivered quantities and its party's
+    // figures, and loses its lines, component lines, payments and due dates; then come the
+    // working copy's component lines and lines (posted into stock), its payments and due dates
+    // with the deposit invoices `decisions` asked for (PrepareFacturesAcompte, before), and the
+    // totals that depend on them. False, with nothing written, when a step failed.
+    bool EcritDepuisCopie(bool existe, CPieceTemp& copie,
+                          const tx::documents::DecisionsAcompte& decisions);
     void InitBuffer() override;
     // After each read: display copies of the date and number, the status text, margins, net
     // amounts, the user's name and the summaries by rate.

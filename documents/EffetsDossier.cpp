@@ -4,6 +4,7 @@
 #include "documents/CPiece.h"
 #include "documents/CPieceID.h"
 #include "documents/GenerationEcheances.h"
+#include "documents/StrategieDossier.h"
 #include "documents/SuppressionReglements.h"
 #include "documents/TableauxReglements.h"
 #include "tables/CPaiement.h"
@@ -37,6 +38,14 @@ FacturesDesPieces g_factures;
 const bool g_facturesInstallees = [] {
     if (FacturesAcompte::Installees() == nullptr)
         FacturesAcompte::Installees() = &g_factures;
+    return true;
+}();
+
+// The customers' statuses in status mode 2 come from the dossier's strategy.
+StrategieDossier g_strategie;
+const bool g_strategieInstallee = [] {
+    if (StrategieStatut::Get() == nullptr)
+        StrategieStatut::Get() = &g_strategie;
     return true;
 }();
 
