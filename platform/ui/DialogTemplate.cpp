@@ -1,6 +1,7 @@
 // The table of dialog templates and the builder of their controls.
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/SliderCtrl.h"
 
 #include "platform/ui/Icons.h"
 #include "platform/ui/StdControls.h"
@@ -124,6 +125,8 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
     }
     case ControlKind::ListView:
         return new QTreeWidget(parent);
+    case ControlKind::Slider:
+        return CreateSliderControl(parent);
     case ControlKind::Date: {
         auto* d = new QDateEdit(parent);
         d->setCalendarPopup(true);

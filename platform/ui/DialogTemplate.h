@@ -30,6 +30,7 @@ enum class ControlKind : uint8_t {
     Tree,
     ListView,
     Date,
+    Slider,
 };
 
 // Control styles of the template language (not the window system's numbers).

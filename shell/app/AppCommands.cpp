@@ -7,6 +7,7 @@
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
 #include "shell/app/ArchiveCommands.h"
+#include "shell/app/BackupProposal.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
@@ -14,6 +15,7 @@
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/TaskPanel.h"
 #include "shell/users/UserLogin.h"
 #include "documents/CPiece.h"
 #include "tables/AppTables.h"
@@ -35,6 +37,7 @@ using tx::shell::CommandForm;
 namespace {
 
 tx::shell::ListWindows* theListWindows = nullptr;
+tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 constexpr unsigned kWarehousesList = 20520;
 
@@ -59,6 +62,15 @@ void CTarlenApp::SetListWindows(tx::shell::ListWindows* windows) {
     theListWindows = windows;
 }
 
+void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
+    theDossierBackup = backup;
+}
+
+int CTarlenApp::ProposeBackup() {
+    return tx::shell::ProposeBackup(theDossierBackup, m_bProposeBackup, IsInteractive(),
+                                    m_bDemoDossier, m_strDossierPath);
+}
+
 tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
     const EUserLogin& login = EUserLogin::Instance();
     tx::shell::EnablingState state;
@@ -73,8 +85,11 @@ BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     const bool update = nCode == CN_UPDATE_COMMAND_UI;
     if (!update && nCode != CN_COMMAND)
         return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    // The navigation panel's links are asked as the panel's: some rules differ there.
+    const bool fromPanel =
+        update && pExtra && dynamic_cast<CXTPTaskPanel*>(static_cast<CCmdUI*>(pExtra)->m_pOther);
     const std::optional<tx::shell::CommandState> state =
-        CommandStateOf(nID, GetEnablingState(false));
+        CommandStateOf(nID, GetEnablingState(fromPanel));
     if (update && state && pExtra && !pHandlerInfo) {
         // The rule answers; a handler of the message map may still refine the item.
         Apply(*static_cast<CCmdUI*>(pExtra), *state);

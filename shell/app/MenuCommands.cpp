@@ -123,7 +123,6 @@ constexpr MenuCommand kCommands[] = {
     {2382, F::Waits, 0, false, ids::kWaitsReferenceReset},
     {6197, F::Waits, 0, false, ids::kWaitsBackup},
     {6198, F::Waits, 0, false, ids::kWaitsBackup},
-    {6243, F::Waits, 0, false, ids::kWaitsNavigationPanel},
     {6311, F::WebPage, 1, false, ids::kWaitsWebPages},
     {4709, F::WebPage, 1, false, ids::kWaitsWebPages},
     {6312, F::WebPage, 2, false, ids::kWaitsWebPages},

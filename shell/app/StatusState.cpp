@@ -1,6 +1,7 @@
 // What the status bar shows: the user, the dossier's currency and the default warehouse. The
 // index manager, the SMS sending, the print engine, the backup check and the partner exchange
 // do not exist yet: they report nothing running and nothing due.
+#include "platform/os/KeyLocks.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
@@ -11,6 +12,10 @@
 StatusState CTarlenApp::GetStatusState() const {
     StatusState state;
     state.user = EUserLogin::Instance().GetCurrentUser();
+    const tx::os::KeyLocks locks = tx::os::ReadKeyLocks();
+    state.keyLocks[0] = locks.caps;
+    state.keyLocks[1] = locks.num;
+    state.keyLocks[2] = locks.scroll;
     tx::shell::StatusSources& s = state.sources;
     s.dossierOpen = m_bDossierOpen;
     const AppTables& tables = AppTables::Get();

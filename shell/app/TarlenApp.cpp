@@ -150,6 +150,13 @@ BOOL CTarlenApp::CreateMainFrame() {
         return false;
     });
     frame->SetStatusSource([this] { return GetStatusState(); });
+    // Command-line runs leave the user's arrangement as it was.
+    frame->SetStateSaving([this] { return m_nRunMode == kRunInteractive; });
+    frame->SetCommandBarsKey(GetToolbarsKey());
+    if (!frame->CreateToolbars(true))
+        return FALSE;
+    frame->GetTaskPanelManager().InitPanel();
+    frame->LoadState();
     UpdateFrameTitle();
     return TRUE;
 }
@@ -157,7 +164,9 @@ BOOL CTarlenApp::CreateMainFrame() {
 void CTarlenApp::ShowMainWindow() {
     if (!m_pMainWnd)
         return;
-    m_pMainWnd->ShowWindow(SW_SHOW);
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || !frame->LoadWindowPlacement(SW_SHOW))
+        m_pMainWnd->ShowWindow(SW_SHOW);
     UpdateFrameTitle();
 }
 
@@ -356,14 +365,20 @@ void CTarlenApp::OnDossierOpened(const char* path) {
     LastDossierSetting().Set(m_strDossierPath);
     UpdateDefaultDepot();
     m_nMenuId = kMenuDossier;
-    if (CMainFrame* frame = GetMainFrame())
+    if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchMenu(kMenuDossier);
+        if (m_nRunMode == kRunInteractive)
+            frame->StartTimers();
+        // The runs that show one window to a user keep them to that window.
+        if (m_nRunMode >= kRunCreatePiece && m_nRunMode <= kRunZQAnalyse)
+            frame->EnterRestrictedMode();
+    }
     UpdateFrameTitle();
     // The verb's command was posted by the dossier's opening routine.
 }
 
 int CTarlenApp::CloseDossier() {
-    if (!SaveAllModified())
+    if (!SaveAllModified() || !ProposeBackup())
         return 0;
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
@@ -373,8 +388,11 @@ int CTarlenApp::CloseDossier() {
     // The dossier's country list goes with it.
     AppTables::Get().ListePays.clear();
     m_nMenuId = kMenuNoDossier;
-    if (CMainFrame* frame = GetMainFrame())
+    if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchMenu(kMenuNoDossier);
+        if (m_nRunMode == kRunInteractive)
+            frame->StopTimers();
+    }
     UpdateFrameTitle();
     return 1;
 }
@@ -393,6 +411,8 @@ BOOL CTarlenApp::SaveAllModified() {
 
 BOOL CTarlenApp::OnIdle(LONG lCount) {
     const BOOL framework = CWinApp::OnIdle(lCount);
+    if (CMainFrame* frame = GetMainFrame(); frame && lCount == 0)
+        frame->GetTaskPanel().UpdateLinks();
     const bool more = m_idle.Step(lCount, m_bDossierOpen);
     return framework || more;
 }

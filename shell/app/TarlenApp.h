@@ -24,6 +24,7 @@ class DossierSession;
 class MarkerFile;
 struct InfoPays;
 namespace tx::shell {
+class DossierBackup;
 class ListWindows;
 struct EnablingState;
 struct CommandState;
@@ -132,6 +133,10 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     // The list windows, installed by the lists library; null until then.
     static void SetListWindows(tx::shell::ListWindows* windows);
+    // The dossier backup, installed by the dossier maintenance; null until then.
+    static void SetDossierBackup(tx::shell::DossierBackup* backup);
+    // 0 keeps the dossier open, 1 goes on closing (see tx::shell::ProposeBackup).
+    int ProposeBackup();
     tx::shell::EnablingState GetEnablingState(bool fromPanel) const;
     // True when documents may be entered: the dossier has a main warehouse (else the user is
     // told and the warehouses list comes).

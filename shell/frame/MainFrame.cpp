@@ -1,8 +1,11 @@
-// The main frame's menus, status bar and workbook mode.
+// The main frame's menus, status bar, workbook mode and timers.
 #include "shell/frame/MainFrame.h"
 
 #include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QWidget>
 
@@ -12,18 +15,21 @@ namespace {
 constexpr UINT ID_WINDOW_CASCADE = 57650;
 constexpr UINT ID_WINDOW_TILE = 57651;
 constexpr UINT ID_BACKUP = 6197;
-constexpr UINT kStatusPanes[] = {ID_SEPARATOR, ID_PANE_USER, ID_PANE_STATUS, ID_PANE_BACKUP,
-                                 ID_PANE_EXCHANGE};
+constexpr UINT kStatusPanes[] = {ID_SEPARATOR,     ID_PANE_USER, ID_PANE_STATUS,
+                                 ID_PANE_BACKUP,   ID_PANE_EXCHANGE, ID_PANE_CAPS,
+                                 ID_PANE_NUM,      ID_PANE_SCROLL};
+constexpr UINT kKeyLockPanes[] = {ID_PANE_CAPS, ID_PANE_NUM, ID_PANE_SCROLL};
+constexpr UINT kIdlePeriodMs = 60000;
+constexpr UINT kStatusFirstPeriodMs = 200;
 constexpr UINT kStatusPeriodMs = 100;
-
-ERegValue WorkbookSetting() {
-    return ERegValue(ERegKey(kRegAppUser, "MainFrame"), "WorkbookMode");
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+ON_WM_CLOSE()
+ON_COMMAND(ID_VIEW_TASKPANEL, OnTaskPanel)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TASKPANEL, OnUpdateTaskPanel)
 ON_COMMAND(ID_VIEW_WORKBOOK, OnWorkbookMode)
 ON_UPDATE_COMMAND_UI(ID_VIEW_WORKBOOK, OnUpdateWorkbookMode)
 ON_COMMAND(ID_VIEW_STATUS_BAR, OnStatusBar)
@@ -33,6 +39,10 @@ ON_COMMAND(ID_WINDOW_TILE, OnWindowTile)
 ON_COMMAND(ID_PANE_BACKUP, OnBackupPane)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame() : m_wndStatusBar(*this), m_taskPanelManager(m_wndTaskPanel) {}
+
+CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                            CCreateContext* pContext) {
@@ -45,10 +55,10 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     // The reminder and the exchange show only when they have something to say.
     m_wndStatusBar.SetPaneVisible(m_wndStatusBar.CommandToIndex(ID_PANE_BACKUP), false);
     m_wndStatusBar.SetPaneVisible(m_wndStatusBar.CommandToIndex(ID_PANE_EXCHANGE), false);
-    SetTimer(kStatusTimer, kStatusPeriodMs);
+    if (!CreateTaskPanel())
+        return FALSE;
     // The first size of the frame, before the user places it.
     GetWidget()->resize(1024, 720);
-    m_bWorkbookMode = WorkbookSetting().GetBool(true);
     SetTabbedChildren(m_bWorkbookMode);
     return TRUE;
 }
@@ -73,14 +83,57 @@ void CMainFrame::SwitchMenu(UINT nMenuId) {
         delete menu;
         return;
     }
+    SaveState();
     m_nMenuId = nMenuId;
     SetMenu(menu);
+    CreateToolbars(false);
+    LoadState();
+}
+
+void CMainFrame::SetWorkbookMode(bool on) {
+    m_bWorkbookMode = on;
+    SetTabbedChildren(on);
+    // The active window fills the tabs' space.
+    if (on)
+        if (CMDIChildWnd* child = MDIGetActive())
+            child->ShowWindow(SW_SHOWMAXIMIZED);
 }
 
 void CMainFrame::OnWorkbookMode() {
-    m_bWorkbookMode = !m_bWorkbookMode;
-    SetTabbedChildren(m_bWorkbookMode);
-    WorkbookSetting().SetBool(m_bWorkbookMode);
+    SetWorkbookMode(!m_bWorkbookMode);
+}
+
+void CMainFrame::OnTaskPanel() {
+    SetShowTaskPanel(!IsTaskPanelShown());
+}
+
+void CMainFrame::OnUpdateTaskPanel(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(IsTaskPanelShown() ? 1 : 0);
+}
+
+void CMainFrame::OnClose() {
+    SaveWindowPlacement();
+    SaveState();
+    if (m_canExit && !m_canExit()) {
+        Chaine text;
+        text.LoadString(tx::res::ids::kPublicationsSending);
+        AfxMessageBox(text.c_str(), MB_OK);
+        return;
+    }
+    CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::StartTimers() {
+    SetTimer(kIdleTimer, kIdlePeriodMs);
+    SetTimer(kStatusTimer, kStatusFirstPeriodMs);
+    m_bFirstStatusTick = true;
+    m_bTimers = true;
+}
+
+void CMainFrame::StopTimers() {
+    KillTimer(kIdleTimer);
+    KillTimer(kStatusTimer);
+    m_bTimers = false;
 }
 
 void CMainFrame::OnUpdateWorkbookMode(CCmdUI* pCmdUI) {
@@ -96,9 +149,16 @@ void CMainFrame::OnUpdateStatusBar(CCmdUI* pCmdUI) {
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    // The minute timer only wakes the idle work, which follows every message.
+    if (nIDEvent == kIdleTimer)
+        return;
     if (nIDEvent != kStatusTimer) {
         CMDIFrameWnd::OnTimer(nIDEvent);
         return;
+    }
+    if (m_bFirstStatusTick) {
+        m_bFirstStatusTick = false;
+        SetTimer(kStatusTimer, kStatusPeriodMs);
     }
     using namespace std::chrono;
     UpdateStatusPanes(
@@ -137,4 +197,12 @@ void CMainFrame::UpdateStatusPanes(uint64_t nowMs) {
     const int exchange = bar.CommandToIndex(ID_PANE_EXCHANGE);
     bar.SetPaneVisible(exchange, state.exchangeShown);
     bar.SetPaneBackgroundColor(exchange, state.exchangeColor);
+
+    // A key-state pane shows its text while its key is locked, and stays empty otherwise.
+    for (size_t i = 0; i < std::size(kKeyLockPanes); ++i) {
+        Chaine text;
+        if (state.keyLocks[i])
+            text.LoadString(kKeyLockPanes[i]);
+        bar.SetPaneText(bar.CommandToIndex(kKeyLockPanes[i]), text);
+    }
 }

@@ -1,19 +1,31 @@
 // The program's main frame: the menu bar of the program's state (menu 128 without a dossier,
-// 159 with one), the status bar, and the document windows as workbook tabs or as overlapping
-// windows, the user's choice kept under "MainFrame"/"WorkbookMode".
+// 159 with one), the fourteen toolbars, the navigation panel in a docking pane, the status bar,
+// and the document windows as workbook tabs or as overlapping windows. Its placement and
+// choices are kept under "MainFrame" between sessions.
 #pragma once
 
 #include "platform/ui/Frame.h"
 #include "shell/frame/GStatusBar.h"
 #include "shell/frame/StatusPanes.h"
+#include "shell/frame/TaskPanel.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class CToolBar;
+class QDockWidget;
 
 enum : UINT {
     kMenuNoDossier = 128,
     kMenuDossier = 159,
     ID_VIEW_WORKBOOK = 20082,
+    ID_VIEW_TASKPANEL = 6243,
+    ID_PANE_CAPS = 59137,
+    ID_PANE_NUM = 59138,
+    ID_PANE_SCROLL = 59139,
+    kIdleTimer = 2000,
     ID_VIEW_STATUS_BAR = 59393,
     ID_PANE_USER = 6112,
     ID_PANE_STATUS = 6059,
@@ -31,18 +43,64 @@ struct StatusState {
     // The partner file exchange exists, with the colour of its last event.
     bool exchangeShown = false;
     COLORREF exchangeColor = CLR_DEFAULT;
+    // Caps Lock, Num Lock, Scroll Lock on (each pane shows its text only then).
+    bool keyLocks[3] = {false, false, false};
 };
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
-    CMainFrame() : m_wndStatusBar(*this) {}
+    CMainFrame();
+    ~CMainFrame() override;
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                    CCreateContext* pContext) override;
-    // Shows menu `nMenuId` in the menu bar.
+    // Shows menu `nMenuId` in the menu bar: the state is saved, the menu and the toolbars
+    // rebuilt, and the toolbars' saved arrangement applied again.
     void SwitchMenu(UINT nMenuId);
     UINT GetMenuId() const { return m_nMenuId; }
+
+    // ---- toolbars ----
+    // Adds the fourteen toolbars (a second call rebuilds them); the first time, only
+    // "Dossier", "Navigation" and "Données" are shown. 0 when a toolbar cannot be made.
+    int CreateToolbars(bool bFirstTime);
+    // The toolbar of resource `nIDResource`, null when there is none.
+    CToolBar* GetToolbar(UINT nIDResource) const;
+    // Shows or hides the item of an update request: its own item, else the items of that
+    // command in the menu bar and the toolbars.
+    void SetCommandVisible(CCmdUI* pCmdUI, bool visible);
+
+    // ---- workbook tabs and navigation panel ----
+    void SetWorkbookMode(bool on);
     bool IsWorkbookMode() const { return m_bWorkbookMode; }
+    void SetShowTaskPanel(bool show);
+    bool IsTaskPanelShown() const;
+    CXTPTaskPanel& GetTaskPanel() { return m_wndTaskPanel; }
+    GTaskPanelManager& GetTaskPanelManager() { return m_taskPanelManager; }
+
+    // ---- state between sessions ----
+    // Applies the saved "WindowPlacement": false (nothing applied) when missing or malformed.
+    BOOL LoadWindowPlacement(int nCmdShow);
+    void SaveWindowPlacement();
+    // The toolbars' arrangement, the panel's groups, "WorkbookMode", "ShowTaskPanel",
+    // "FullMenu"; nothing while state saving is off (command-line runs).
+    void SaveState();
+    void LoadState();
+    // Whether the state may be saved now; the application answers with its run mode.
+    void SetStateSaving(std::function<bool()> allowed) { m_stateSaving = std::move(allowed); }
+    // Where the toolbars' arrangement is kept (relative to the application's settings).
+    void SetCommandBarsKey(const Chaine& key) { m_commandBarsKey = key; }
+    // Asked when the frame closes: false keeps the program open (publications still sending).
+    void SetExitCheck(std::function<bool()> canExit) { m_canExit = std::move(canExit); }
+
+    // ---- timers and restricted mode ----
+    // 2000 (a minute, wakes the idle work) and 2002 (200 ms, then 100 ms: the status panes).
+    void StartTimers();
+    void StopTimers();
+    bool AreTimersRunning() const { return m_bTimers; }
+    // A command-line run that shows one window: reduced shortcuts (table 7253), no toolbar,
+    // no navigation panel, no backup reminder. Lasts until the frame closes.
+    void EnterRestrictedMode();
+    bool IsRestricted() const { return m_bRestricted; }
     CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
     // Where the status panes take their contents; without it they stay as they are.
     void SetStatusSource(std::function<StatusState()> source) { m_status = std::move(source); }
@@ -57,6 +115,9 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
 
 protected:
+    void OnClose();
+    void OnTaskPanel();
+    void OnUpdateTaskPanel(CCmdUI* pCmdUI);
     void OnWorkbookMode();
     void OnUpdateWorkbookMode(CCmdUI* pCmdUI);
     void OnStatusBar();
@@ -68,7 +129,27 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ReplaceAccelerators(UINT nIDResource);
+    void DestroyToolbars();
+    bool CreateTaskPanel();
+
     GStatusBar m_wndStatusBar;
+    CXTPTaskPanel m_wndTaskPanel;
+    GTaskPanelManager m_taskPanelManager;
+    QDockWidget* m_taskPane = nullptr;
+    struct Toolbar {
+        UINT resource;
+        std::unique_ptr<CToolBar> bar;
+    };
+    std::vector<Toolbar> m_toolbars;
+    Chaine m_commandBarsKey = "ToolBars";
+    std::function<bool()> m_stateSaving;
+    std::function<bool()> m_canExit;
+    bool m_bShowTaskPanel = true;
+    bool m_bFullMenu = false;
+    bool m_bRestricted = false;
+    bool m_bTimers = false;
+    bool m_bFirstStatusTick = false;
     std::function<StatusState()> m_status;
     tx::shell::ScrollingText m_backupReminder;
     UINT m_nMenuId = kMenuNoDossier;

@@ -18,7 +18,7 @@ namespace {
 const std::set<std::string> kKinds = {"static",   "edit",     "richedit", "button", "defbutton",
                                       "check",    "radio",    "group",    "combo",  "combolist",
                                       "listbox",  "progress", "icon",     "tab",    "tree",
-                                      "listview", "date"};
+                                      "listview", "date",     "slider"};
 const std::set<std::string> kControlStyles = {
     "hidden", "disabled", "multiline", "readonly", "password",   "smooth",   "right",    "center",
     "sort",   "tristate", "number",    "vscroll",  "tabsbottom", "tabsleft", "tabsright"};
@@ -388,7 +388,8 @@ std::string KindName(const std::string& kind) {
                                                              {"tab", "Tab"},
                                                              {"tree", "Tree"},
                                                              {"listview", "ListView"},
-                                                             {"date", "Date"}};
+                                                             {"date", "Date"},
+                                                             {"slider", "Slider"}};
     return "ControlKind::" + names.at(kind);
 }
 

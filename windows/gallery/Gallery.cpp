@@ -7,6 +7,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
+#include "shell/frame/ApparencesFilters.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "trace/TraceFile.h"
@@ -245,13 +246,17 @@ void TraceWindows() {
     contexts.DestroyWindow();
 }
 
-// The program's main frame without and with a dossier, and the login dialog.
+// The program's main frame without and with a dossier (toolbars and navigation panel), the
+// login dialog and the appearance filters.
 void ShellWindows() {
     auto* frame = new CMainFrame;
-    if (!frame->LoadFrame(kMenuNoDossier, WS_CAPTION | WS_SYSMENU, nullptr, nullptr)) {
+    if (!frame->LoadFrame(kMenuNoDossier, WS_CAPTION | WS_SYSMENU, nullptr, nullptr) ||
+        !frame->CreateToolbars(true)) {
         ++failures;
         return;
     }
+    frame->GetTaskPanelManager().InitPanel();
+    frame->LoadState();
     frame->SetWindowText("Tarlenix");
     Save(*frame, "shell-main-128", QSize(900, 560));
     frame->SwitchMenu(kMenuDossier);
@@ -264,6 +269,11 @@ void ShellWindows() {
     login.SetDlgItemText(IDC_LOGIN_USER, "ADMIN");
     Save(login, "shell-login-64310", login.GetWidget()->size());
     login.DestroyWindow();
+
+    CApparencesFilters filters;
+    filters.Create(IDD_APPARENCES_FILTRES);
+    Save(filters, "shell-filters-4782", filters.GetWidget()->size());
+    filters.DestroyWindow();
 }
 
 } // namespace

@@ -1,0 +1,276 @@
+// The main frame's toolbars, navigation panel, saved placement and state, restricted mode and
+// key-state panes, off-screen.
+#include "platform/os/RegKey.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ToolBar.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/frame/WindowPlacement.h"
+#include "tests/shell/ShellTestFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QTabBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tx::shell::ParseWindowPlacement;
+
+TEST(WindowPlacementTest, OnlyTenNumbersMakeAPlacement) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int minX = 0, minY = 0, maxX = 0, maxY = 0, left = 0, top = 0, right = 0, bottom = 0;
+    };
+    const Case cases[] = {
+        {"0,1,-1,-1,-1,-1,10,10,800,600", true, 0, 0, 0, 0, 10, 10, 800, 600},
+        {"0, 1, -1, -1, -1, -1, 10, 10, 800, 600", true, 0, 0, 0, 0, 10, 10, 800, 600},
+        {"2,3,5,6,7,8,-4,0,1024,768", true, 5, 6, 7, 8, -4, 0, 1024, 768},
+        {"0,1,-1,-1,-1,-1,10,10,800", false},
+        {"0,1,-1,-1,-1,-1,10,10,800,600,4", false},
+        {"", false},
+        {"0,1,-1,-1,-1,-1,10,10,800,", false},
+        {"0,1,-1,-1,-1,-1,10,10,800,6x", false},
+        {"-1,1,-1,-1,-1,-1,10,10,800,600", false},
+        {"0,1,-1,-1,-1,-1,10,10,800,99999999999", false},
+    };
+    for (const Case& c : cases) {
+        const auto p = ParseWindowPlacement(c.text);
+        ASSERT_EQ(p.has_value(), c.valid) << c.text;
+        if (!p)
+            continue;
+        EXPECT_EQ(std::vector<int>({p->minX, p->minY, p->maxX, p->maxY, p->left, p->top,
+                                    p->right, p->bottom}),
+                  std::vector<int>({c.minX, c.minY, c.maxX, c.maxY, c.left, c.top, c.right,
+                                    c.bottom}))
+            << c.text;
+    }
+    tx::shell::WindowPlacement maximized;
+    maximized.flags = 2;
+    maximized.right = 640;
+    EXPECT_TRUE(ParseWindowPlacement(FormatWindowPlacement(maximized))->IsMaximized());
+}
+
+// A frame whose program handles two of the panel's commands, and notes which update requests
+// came from the panel.
+class PanelFrame : public CMainFrame {
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override {
+        if (CMainFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+        if (nID != 5579 && nID != 5595)
+            return FALSE;
+        if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
+            auto* ui = static_cast<CCmdUI*>(pExtra);
+            ui->Enable(TRUE);
+            if (ui->m_pOther == &GetTaskPanel())
+                panelAsked.insert(nID);
+        } else if (nCode == CN_COMMAND && !pHandlerInfo) {
+            ran.push_back(nID);
+        }
+        return TRUE;
+    }
+    std::set<UINT> panelAsked;
+    std::vector<UINT> ran;
+};
+
+class MainFrameTest : public tx::test::ShellTestFolder {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        ERegKey::SetDefaultRoot("Tarlenix test", "");
+        m_frame = MakeFrame();
+    }
+    void TearDown() override {
+        if (m_frame)
+            m_frame->DestroyWindow();
+        QApplication::processEvents();
+        ShellTestFolder::TearDown();
+    }
+    PanelFrame* MakeFrame() {
+        auto* frame = new PanelFrame;
+        EXPECT_TRUE(frame->LoadFrame(kMenuNoDossier, WS_CAPTION | WS_SYSMENU, nullptr, nullptr));
+        frame->SetCommandGate([this](UINT id, bool run) {
+            if (run)
+                m_commands.push_back(id);
+            return m_refused.count(id) == 0;
+        });
+        EXPECT_TRUE(frame->CreateToolbars(true));
+        frame->GetTaskPanelManager().InitPanel();
+        frame->LoadState();
+        return frame;
+    }
+    PanelFrame* Reopen() {
+        m_frame->SaveState();
+        m_frame->DestroyWindow();
+        QApplication::processEvents();
+        m_frame = MakeFrame();
+        return m_frame;
+    }
+    std::set<UINT> ShownToolbars() const {
+        std::set<UINT> shown;
+        for (UINT id : {128u, 4094u, 4920u, 4092u, 4837u, 4895u, 6890u, 4840u, 4922u, 4844u,
+                        4923u, 4790u, 4842u, 7165u}) {
+            CToolBar* bar = m_frame->GetToolbar(id);
+            EXPECT_NE(bar, nullptr) << id;
+            if (bar && !bar->GetWidget()->isHidden())
+                shown.insert(id);
+        }
+        return shown;
+    }
+    static ERegValue FrameValue(const char* name) {
+        return ERegValue(ERegKey(kRegAppUser, "MainFrame"), name);
+    }
+
+    PanelFrame* m_frame = nullptr;
+    std::vector<UINT> m_commands;
+    std::set<UINT> m_refused;
+};
+
+TEST_F(MainFrameTest, FirstStartShowsTheThreeMainToolbars) {
+    EXPECT_EQ(ShownToolbars(), std::set<UINT>({128, 4094, 4920}));
+    auto* navigation = qobject_cast<QToolBar*>(m_frame->GetToolbar(4094)->GetWidget());
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->actions().size(), 18);
+    EXPECT_EQ(navigation->windowTitle().toStdString(), "Navigation");
+}
+
+TEST_F(MainFrameTest, SwitchingMenusKeepsTheUsersToolbars) {
+    m_frame->GetToolbar(4094)->ShowWindow(SW_HIDE);
+    m_frame->GetToolbar(4922)->ShowWindow(SW_SHOW);
+    m_frame->SwitchMenu(kMenuDossier);
+    EXPECT_EQ(m_frame->GetMenuId(), UINT(kMenuDossier));
+    EXPECT_EQ(ShownToolbars(), std::set<UINT>({128, 4920, 4922}));
+    Reopen();
+    EXPECT_EQ(ShownToolbars(), std::set<UINT>({128, 4920, 4922}));
+}
+
+TEST_F(MainFrameTest, SavedPlacementIsAppliedAndAMalformedOneIgnored) {
+    FrameValue("WindowPlacement").Set("0,1,-1,-1,-1,-1,10,10,800,600");
+    ASSERT_TRUE(m_frame->LoadWindowPlacement(SW_SHOW));
+    const QRect r = m_frame->GetWidget()->geometry();
+    EXPECT_EQ(r.width(), 790);
+    EXPECT_EQ(r.height(), 590);
+    m_frame->SaveWindowPlacement();
+    const auto saved = ParseWindowPlacement(FrameValue("WindowPlacement").Get(""));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->right - saved->left, 790);
+    EXPECT_FALSE(saved->IsMaximized());
+
+    FrameValue("WindowPlacement").Set("0,1,-1,-1,-1,-1,10,10,800");
+    EXPECT_FALSE(m_frame->LoadWindowPlacement(SW_SHOW));
+}
+
+TEST_F(MainFrameTest, ClosingThePanelByItsOwnButtonIsRemembered) {
+    m_frame->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(m_frame->IsTaskPanelShown());
+    auto* pane = m_frame->GetWidget()->findChild<QDockWidget*>("TaskPanel");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    pane->close();
+    EXPECT_FALSE(m_frame->IsTaskPanelShown());
+    m_frame->SaveState();
+    EXPECT_FALSE(FrameValue("ShowTaskPanel").GetBool(true));
+    Reopen();
+    EXPECT_FALSE(m_frame->IsTaskPanelShown());
+    // The menu command brings it back.
+    m_frame->SendMessage(WM_COMMAND, ID_VIEW_TASKPANEL);
+    EXPECT_TRUE(m_frame->IsTaskPanelShown());
+}
+
+TEST_F(MainFrameTest, WorkbookModeOffAndOnKeepsOneTabStrip) {
+    m_frame->SendMessage(WM_COMMAND, ID_VIEW_WORKBOOK);
+    EXPECT_FALSE(m_frame->IsWorkbookMode());
+    EXPECT_EQ(m_frame->GetMdiArea()->viewMode(), QMdiArea::SubWindowView);
+    m_frame->SendMessage(WM_COMMAND, ID_VIEW_WORKBOOK);
+    EXPECT_TRUE(m_frame->IsWorkbookMode());
+    EXPECT_EQ(m_frame->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(m_frame->GetMdiArea()->findChildren<QTabBar*>().size(), 1);
+    m_frame->SaveState();
+    EXPECT_TRUE(FrameValue("WorkbookMode").GetBool(false));
+}
+
+TEST_F(MainFrameTest, PanelGroupsComeFromTheMenuAndKeepTheirFolding) {
+    CXTPTaskPanel& panel = m_frame->GetTaskPanel();
+    ASSERT_EQ(panel.GetGroupCount(), 5);
+    const int sales = panel.FindGroupByCmd(6217);
+    ASSERT_GE(sales, 0);
+    EXPECT_TRUE(panel.IsGroupExpanded(sales));
+    panel.ExpandGroup(sales, false);
+    Reopen();
+    EXPECT_FALSE(m_frame->GetTaskPanel().IsGroupExpanded(sales));
+    EXPECT_TRUE(m_frame->GetTaskPanel().IsGroupExpanded(sales + 1));
+}
+
+TEST_F(MainFrameTest, APanelLinkSendsItsCommandOnlyWhenEnabled) {
+    m_refused = {5579};
+    CXTPTaskPanel& panel = m_frame->GetTaskPanel();
+    panel.UpdateLinks();
+    ASSERT_NE(panel.FindLink(5579), nullptr);
+    EXPECT_FALSE(panel.FindLink(5579)->isEnabled());
+    EXPECT_FALSE(panel.ClickLink(5579));
+    EXPECT_EQ(m_frame->panelAsked, std::set<UINT>({5595}));
+    EXPECT_TRUE(panel.ClickLink(5595));
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->ran, std::vector<UINT>({5595}));
+    // A link no one handles stays disabled.
+    EXPECT_FALSE(panel.FindLink(6217)->isEnabled());
+}
+
+TEST_F(MainFrameTest, RestrictedModeKeepsOnlyTheReducedShortcuts) {
+    m_frame->ShowWindow(SW_SHOW);
+    m_frame->EnterRestrictedMode();
+    EXPECT_TRUE(ShownToolbars().empty());
+    EXPECT_FALSE(m_frame->IsTaskPanelShown());
+    std::set<std::string> keys;
+    for (QShortcut* s : m_frame->GetWidget()->findChildren<QShortcut*>())
+        keys.insert(s->key().toString().toStdString());
+    EXPECT_EQ(keys, std::set<std::string>({"Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+P", "Ctrl+S",
+                                           "Ctrl+Home", "PgUp", "PgDown", "Ctrl+End", "Esc"}));
+    // A menu switch afterwards brings no toolbar back.
+    m_frame->SwitchMenu(kMenuDossier);
+    EXPECT_TRUE(ShownToolbars().empty());
+}
+
+TEST_F(MainFrameTest, CommandLineRunsSaveNoState) {
+    m_frame->SetStateSaving([] { return false; });
+    m_frame->GetToolbar(4094)->ShowWindow(SW_HIDE);
+    m_frame->SaveState();
+    EXPECT_FALSE(FrameValue("ShowTaskPanel").Exists());
+    EXPECT_FALSE(FrameValue("WorkbookMode").Exists());
+}
+
+TEST_F(MainFrameTest, ClosingWhilePublicationsSendStaysOpen) {
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "publications");
+    m_frame->SetExitCheck([] { return false; });
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(m_frame->IsWindow());
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(MainFrameTest, KeyStatePanesShowTheirTextOnlyWhileLocked) {
+    StatusState state;
+    state.keyLocks[0] = true;
+    state.keyLocks[2] = true;
+    m_frame->SetStatusSource([&state] { return state; });
+    m_frame->UpdateStatusPanes(0);
+    CStatusBar& bar = *m_frame->GetStatusBar();
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_CAPS)), "MAJ");
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_NUM)), "");
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_SCROLL)), "DEF");
+    state.keyLocks[0] = false;
+    m_frame->UpdateStatusPanes(100);
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_CAPS)), "");
+}
+
+} // namespace
