@@ -52,7 +52,7 @@ int TaskMessageBox(CWnd* parent, const Chaine& text, unsigned buttons, const Cha
 // The answer of a message box closed without a choice.
 int ClosedTaskResult(unsigned buttons);
 
-// Progress reporting of long operations (database export, archiving).
+// Progress reporting of long operations (database export, archiving, dossier upgrade).
 class IProgressDlg {
 public:
     virtual ~IProgressDlg() = default;
@@ -66,4 +66,8 @@ public:
     // Processes pending messages and advances by one step.
     virtual void StepIt() = 0;
     virtual void ShowProgressBar(bool show, int maximum) = 0;
+    // The window's caption, and the two lines that name what is being done and on what; set
+    // without letting pending messages through. A window without them ignores them.
+    virtual void SetCaption(const char*) {}
+    virtual void SetTexts(const char* /*operation*/, const char* /*detail*/) {}
 };

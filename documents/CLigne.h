@@ -10,6 +10,7 @@
 #include "dossier/GDataTable.h"
 #include "tables/PieceKey.h"
 
+#include <array>
 #include <memory>
 
 class CArticle;
@@ -78,8 +79,10 @@ public:
     }
 
     // Prices the current line again from the item `items` is positioned on, with the item's and
-    // the header's customer's discount codes.
-    void RepriseArticle(CArticle& items, bool fromItem);
+    // the header's customer's discount codes (see InitPrix).
+    void RepriseArticle(CArticle& items, bool fromItem, bool codesOnly = true);
+    // The document's price grid applied again to the current line; false when it gave nothing.
+    bool RepriseGrille(CArticle& items);
     // Fills the current line from the item `items` is positioned on and from `document` (which
     // becomes the line's header): tax codes, costs, prices and discounts, quantity, measures,
     // texts, eco-contributions, the supplier's data on purchases and a kit's cost.
@@ -120,6 +123,7 @@ protected:
 
 private:
     void CompleteBeforeWrite();
+    std::array<std::string, 4> EntreesPrix(CArticle& items);
     // The item's description becomes the line's (none when the item has none).
     void ChargeDescription(std::string_view item);
     void InitFournisseur(const tx::rec::Article& item, const tx::rec::Piece& document);

@@ -20,6 +20,7 @@
 #include "tables/EcoMobilier.h"
 #include "tables/TextesCles.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,7 +87,9 @@ PricingReader& CLigne::Tarifs() {
     return *m_tarifs;
 }
 
-void CLigne::RepriseArticle(CArticle& items, bool fromItem) {
+// What the pricing of the current line reads besides the item: its code and family, the
+// item's discount code and, on sales documents, the header's customer's.
+std::array<std::string, 4> CLigne::EntreesPrix(CArticle& items) {
     const Piece h = VueEntete(GetHeader());
     const Article a = items.Rec();
     std::string remiseClient;
@@ -96,9 +99,20 @@ void CLigne::RepriseArticle(CArticle& items, bool fromItem) {
         if (customers.GetEqual(0, key.data(), kTiersLength) >= 0)
             remiseClient = tx::rec::Client(customers.GetBuffer()).CodeIssuFamille1();
     }
-    const std::string code(a.Code()), famille(a.CodeFam()), remiseArticle(a.TexteFam1());
-    InitPrixArticle(Tarifs(), items, PriceInputs{code, famille, remiseArticle, remiseClient},
-                    fromItem);
+    return {std::string(a.Code()), std::string(a.CodeFam()), std::string(a.TexteFam1()),
+            remiseClient};
+}
+
+void CLigne::RepriseArticle(CArticle& items, bool fromItem, bool codesOnly) {
+    const std::array<std::string, 4> e = EntreesPrix(items);
+    InitPrix(Tarifs(), items, PriceInputs{e[0], e[1], e[2], e[3]}, fromItem, codesOnly);
+}
+
+bool CLigne::RepriseGrille(CArticle& items) {
+    const std::array<std::string, 4> e = EntreesPrix(items);
+    ResetCalcul();
+    return m_calc->AppliquerGrilleTarif(Tarifs(), items.GetBuffer(),
+                                        PriceInputs{e[0], e[1], e[2], e[3]});
 }
 
 void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {

@@ -12,8 +12,10 @@
 #include "dossier/GDataTable.h"
 #include "tables/PieceKey.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,9 @@ class CWnd;
 class IProgressDlg;
 namespace tx::stats {
 struct SArticleStock;
+}
+namespace tx::documents {
+struct DecisionsAcompte;
 }
 
 // Document kinds that the document code tests by name.
@@ -71,6 +76,8 @@ struct sTransfert {
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
 };
+
+class CPieceTemp;
 
 class CPiece : public GDataTable {
 public:
@@ -191,6 +198,15 @@ public:
     // transaction: the write's position, or -1 when any step failed, every step then undone
     // (when this call started the transaction; a caller's transaction is the caller's to end).
     int32_t CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress, int count);
+    // Writes the document in the buffer (its working copy's record, copied in by the caller)
+    // from its working copy `copie`, in one transaction: a new one is numbered; an existing
+    // one (`existe`) first leaves the stock, its orders' delivered quantities and its party's
+    // figures, and loses its lines, component lines, payments and due dates; then come the
+    // working copy's component lines and lines (posted into stock), its payments and due dates
+    // with the deposit invoices `decisions` asked for (PrepareFacturesAcompte, before), and the
+    // totals that depend on them. False, with nothing written, when a step failed.
+    bool EcritDepuisCopie(bool existe, CPieceTemp& copie,
+                          const tx::documents::DecisionsAcompte& decisions);
     void InitBuffer() override;
     // After each read: display copies of the date and number, the status text, margins, net
     // amounts, the user's name and the summaries by rate.
@@ -221,6 +237,33 @@ public:
     // and condition, shipping costs, exchange rate and the party's defaults. Nothing is written.
     void SetClient(const unsigned char* client);
     void SetFourn(const unsigned char* fourn);
+    // Posts (add) or takes back the document `record` into its customer's (quotes to till
+    // receipts) or supplier's (orders to invoices) running figures, the same kinds both ways;
+    // `payes`: its down payments into the paid total. A sale makes its inactive
+    // representative active again. False when a write failed.
+    static bool MajTiers(const unsigned char* record, bool add, bool payes);
+    // Quick save: stamps the user (outside batch work) and rewrites the stored document under
+    // its lock, or inserts it with its identifier; the position, or -1.
+    int32_t SavePiece();
+    // What MajLignes does to the lines (bits): price again from the item; convert from the
+    // line's former currency; only the second date into the movement dates; only the
+    // representative; price grids applied again; amounts and subtotals only; till receipts'
+    // prices into prices including tax; tax codes only.
+    enum MajLignesFlags {
+        kMajReprise = 1,
+        kMajDevise = 2,
+        kMajDateSeconde = 4,
+        kMajRepresentant = 8,
+        kMajGrilles = 16,
+        kMajSansPrix = 32,
+        kMajTicketTTC = 64,
+        kMajCodes = 128
+    };
+    // Brings the lines in step with the header after a change; subtotals rebuilt. True when a
+    // line was rewritten; false, every line as it was, when a rewrite failed.
+    bool MajLignes(int flags);
+    // Item lines take their item's purchase VAT code, then their amounts and subtotals.
+    bool MajCodesTVALignes();
     // The payment-method code of the own payment conditions of the document's customer or
     // supplier into `code`; false, with `code` zeroed, when the party does not exist.
     bool GetModeReglementTiers(char (&code)[7]) const;
@@ -283,6 +326,14 @@ private:
     // One line of CalcLignes; false when it could not be written.
     bool CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget, bool forceCurrency);
     static void InitSousTotal(CLigne& sousTotal);
+    void RemplitSousTotal(CLigne& sousTotal);
+    // What a walk of MajLignesAvec does next with the line: rewrite it as it stands, or
+    // recompute its amounts, add it to the subtotal and bring its components along too.
+    enum class Parcours { kSeule, kMontants };
+    bool MajLignesAvec(const std::function<Parcours(CArticle&, const std::string&)>& ligne,
+                       int flags);
+    void ReprixLigne(CArticle& items, int flags, const std::string& ancienneDevise);
+    bool MajComposantsLigne(const unsigned char* avant);
     bool CopieLigne(CPiece& target, bool keyFromTarget);
     // The steps of CopiePiece; `complete` tells whether every one of them succeeded.
     bool Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete);

@@ -69,10 +69,7 @@ bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget,
             rewrite = true;
     } else if (line.TypeLigne() == CLigne::kSousTotal) {
         // The subtotal receives what the lines since the previous one added up.
-        sousTotal.Rec().SetCumulQuantites(line.CumulQuantites());
-        sousTotal.Rec().SetCumulQuantitesBase(line.CumulQuantitesBase());
-        lignes.CopierSousTotal(sousTotal.GetBuffer());
-        InitSousTotal(sousTotal);
+        RemplitSousTotal(sousTotal);
         line.SetCodeDevise(piece.CodeDevise());
         Rec().SetNbSousTotaux(int16_t(piece.NbSousTotaux() + 1));
         rewrite = true;

@@ -5,12 +5,15 @@
 
 #include "dictionary/rec/Paiement.h"
 #include "documents/CLiensPieces.h"
+#include "documents/CPieceID.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "env/Time.h"
 #include "tables/CSociete.h"
+#include "tables/PartyKeys.h"
 
 #include <cstring>
+#include <vector>
 
 using tx::rec::Piece;
 
@@ -115,4 +118,25 @@ int32_t CPiece::Update(int32_t pos) {
     CompleteDateSeconde();
     AjouteLienPiece();
     return GDataTable::Update(pos);
+}
+
+int32_t CPiece::SavePiece() {
+    if (!AppContext::Get().traitementLot)
+        Rec().SetCodeUtilisateur(DocumentContext::Get().currentUser.c_str());
+    // Reading the stored document replaces the buffer: the one to write is put back after.
+    const std::vector<unsigned char> saisie(GetBuffer(), GetBuffer() + GetSizeBuffer());
+    const auto remet = [&] { std::memcpy(GetBuffer(), saisie.data(), saisie.size()); };
+    const int32_t pos = GetEqualPiece(Key());
+    if (pos >= 0) {
+        const bool verrouille = Lock(pos, true);
+        remet();
+        return verrouille ? Update(pos) : -1;
+    }
+    remet();
+    // A new document and its identifier are written together or not at all.
+    return tx::parties::WriteInTransaction(*this, [&] {
+        const int32_t inseree = Insert();
+        CPieceID ids;
+        return inseree < 0 || (m_sideEffects && ids.AddPiece(Key()) < 0) ? -1 : inseree;
+    });
 }

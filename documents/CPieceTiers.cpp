@@ -1,11 +1,13 @@
 // The customer or supplier of a document: what the header takes from the party when the user
-// picks it. Only the buffer changes; nothing is written.
+// picks it (only the buffer changes), and what a written document gives back to the party's
+// running figures.
 #include "documents/CPiece.h"
 
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
+#include "documents/CumulsTiers.h"
 #include "documents/DocumentContext.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/TotauxPrivate.h"
@@ -14,6 +16,7 @@
 #include "tables/CDevises.h"
 #include "tables/CFamillesTiers.h"
 #include "tables/CFraisPort.h"
+#include "tables/CRepresentant.h"
 #include "tables/CSociete.h"
 #include "tables/TextesCles.h"
 
@@ -25,6 +28,7 @@ using tx::rec::Client;
 using tx::rec::Contacts;
 using tx::rec::Fourn;
 using tx::rec::Piece;
+using tx::rec::Representant;
 
 namespace {
 
@@ -180,4 +184,35 @@ void CPiece::SetFourn(const unsigned char* record) {
     piece.SetCodeModeRegl(fourn.ModeReglement());
     FraisPortTiers(*this, fourn.CodeFraisPort());
     AdressesContacts(piece, kFourn, lue ? societe.Rec().PaysDefaut() : 0);
+}
+
+namespace {
+
+// A representative who sells again is active again: an inactive one (status 1) becomes
+// active under its lock. False when it could not be written.
+bool ReactiveRepresentant(std::string_view code) {
+    if (code.empty())
+        return true;
+    CRepresentant representants;
+    const std::string key = KeyText(code, Representant::kCodeRepresentantWidth);
+    const int32_t pos = representants.GetEqual(0, key.data(), int(key.size()));
+    if (pos < 0 || representants.Rec().Statut() != 1)
+        return true;
+    if (!representants.Lock(pos, true))
+        return false;
+    representants.Rec().SetStatut(0);
+    return representants.Update(pos) >= 0;
+}
+
+} // namespace
+
+bool CPiece::MajTiers(const unsigned char* record, bool add, bool payes) {
+    const Piece piece(const_cast<unsigned char*>(record));
+    const int kind = piece.TypePiece();
+    if (kind >= kDevis && kind <= kTicket)
+        return MajClientDepuisPiece(record, add, payes) &&
+               (!add || ReactiveRepresentant(piece.CodeRepresentant()));
+    if (kind >= kCommandeFournisseur && kind <= kFactureFournisseur)
+        return MajFournDepuisPiece(record, add, payes);
+    return true;
 }

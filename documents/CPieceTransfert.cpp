@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace tx::documents;
 using tx::rec::Piece;
@@ -136,10 +137,19 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
     TermineEnteteTransfert(target, how);
     ok = ok && effects.RecalculeTotaux(target);
     const int32_t result = ok ? target.Insert() : -1;
-    ok = result >= 0;
+    ok = result >= 0 && effects.ApresEcriture(target, true);
     const bool invoice = to == kFacture || to == kFactureFournisseur;
     if (ok && !how.essai && source.EcheancesFigees() == 0 && invoice)
         ok = effects.GenereEcheances(target);
+    // The target now stands in its party's figures with the payments it took over: a source
+    // that is not itself an invoice or a till receipt leaves them with the same payments (a
+    // source deleted here without being carried over leaves them through its deletion).
+    const bool sortTiers = from != kFacture && from != kTicket && from != kFactureFournisseur;
+    if (ok && !how.copie && sortTiers && (!how.supprimeSource || carried)) {
+        std::vector<unsigned char> sortie(GetBuffer(), GetBuffer() + GetSizeBuffer());
+        Piece(sortie.data()).SetTotalPaiements(cible.TotalPaiements());
+        ok = effects.RetireTiers(sortie.data(), true);
+    }
     if (ok && how.supprimeSource) {
         const sPieceKey key = Key();
         // A source carried over into a later stage goes without undoing what it passed on.

@@ -3,8 +3,8 @@
 
 #include "documents/CPiece.h"
 #include "documents/CPieceID.h"
-#include "documents/CumulsTiers.h"
 #include "documents/GenerationEcheances.h"
+#include "documents/StrategieDossier.h"
 #include "documents/SuppressionReglements.h"
 #include "documents/TableauxReglements.h"
 #include "tables/CPaiement.h"
@@ -41,17 +41,13 @@ const bool g_facturesInstallees = [] {
     return true;
 }();
 
-// Customer documents (quotes to till receipts) and supplier documents (orders to invoices)
-// move their party's running figures; the same kinds are posted and taken back, so that a
-// document leaves its party as it found it.
-bool MajTiers(const unsigned char* record, bool add, bool payes) {
-    const int kind = int8_t(record[0]);
-    if (kind >= kDevis && kind <= kTicket)
-        return MajClientDepuisPiece(record, add, payes);
-    if (kind >= kCommandeFournisseur && kind <= kFactureFournisseur)
-        return MajFournDepuisPiece(record, add, payes);
+// The customers' statuses in status mode 2 come from the dossier's strategy.
+StrategieDossier g_strategie;
+const bool g_strategieInstallee = [] {
+    if (StrategieStatut::Get() == nullptr)
+        StrategieStatut::Get() = &g_strategie;
     return true;
-}
+}();
 
 } // namespace
 
@@ -76,11 +72,11 @@ bool EffetsDossier::ApresEcriture(CPiece& piece, bool chiffres) {
     if (!piece.HasSideEffects())
         return true;
     CPieceID ids;
-    return ids.AddPiece(piece.Key()) >= 0 && MajTiers(piece.GetBuffer(), true, chiffres);
+    return ids.AddPiece(piece.Key()) >= 0 && CPiece::MajTiers(piece.GetBuffer(), true, chiffres);
 }
 
 bool EffetsDossier::RetireTiers(const unsigned char* stored, bool payes) {
-    return MajTiers(stored, false, payes);
+    return CPiece::MajTiers(stored, false, payes);
 }
 
 bool EffetsDossier::PosteLigne(unsigned char* line, const unsigned char* header, bool apply) {

@@ -1,13 +1,16 @@
 // The dossier's plain-text logs.
 #include "dossier/DossierLog.h"
 
+#include "core/ChainePath.h"
+#include "core/NativePath.h"
 #include "core/Rounding.h"
 
 bool DossierLogFile::Open(const Chaine& folder, const char* name, bool append) {
     Close();
-    const Chaine path = folder + "/" + name;
+    // The folder is in the program's form (the data directory): opened in the file system's.
+    const std::string path = tx::core::NativePath(ConcatPath(folder, name));
     // Binary mode: the line ends are written as they are, CR LF.
-    m_file = std::fopen(path.c_str(), append ? "ab" : "wb");
+    m_file = path.empty() ? nullptr : std::fopen(path.c_str(), append ? "ab" : "wb");
     return m_file != nullptr;
 }
 

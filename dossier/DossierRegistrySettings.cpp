@@ -19,6 +19,15 @@ bool DossierRegistrySettings::ReadBool(SettingsRoot root, const char* key, const
     return Value(root, key, value).GetBool(fallback);
 }
 
+bool DossierRegistrySettings::ReadNumber(SettingsRoot root, const char* key, const char* value,
+                                         int32_t& number) {
+    const ERegValue stored = Value(root, key, value);
+    if (!stored.Exists())
+        return false;
+    number = stored.Get(number);
+    return true;
+}
+
 void DossierRegistrySettings::WriteBool(SettingsRoot root, const char* key, const char* value,
                                         bool on) {
     Value(root, key, value).SetBool(on);

@@ -10,6 +10,8 @@ namespace tx::dossier {
 class DossierRegistrySettings final : public DossierSettings {
 public:
     bool ReadBool(SettingsRoot root, const char* key, const char* value, bool fallback) override;
+    bool ReadNumber(SettingsRoot root, const char* key, const char* value,
+                    int32_t& number) override;
     void WriteBool(SettingsRoot root, const char* key, const char* value, bool on) override;
     void WriteText(SettingsRoot root, const char* key, const char* value,
                    const Chaine& text) override;

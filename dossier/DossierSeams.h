@@ -24,6 +24,9 @@ class DossierSettings {
 public:
     virtual ~DossierSettings() = default;
     virtual bool ReadBool(SettingsRoot root, const char* key, const char* value, bool fallback) = 0;
+    // False when the value is not there (`number` is then left as it is).
+    virtual bool ReadNumber(SettingsRoot root, const char* key, const char* value,
+                            int32_t& number) = 0;
     virtual void WriteBool(SettingsRoot root, const char* key, const char* value, bool on) = 0;
     virtual void WriteText(SettingsRoot root, const char* key, const char* value,
                            const Chaine& text) = 0;

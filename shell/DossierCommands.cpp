@@ -88,7 +88,9 @@ int RunDossierVerb(int argc, char** argv) {
     tx::tables::RegisterDossierTables(steps);
     DossierApp app(shell, settings, steps);
     tx::upgrade::RegisterUpgradeSteps(steps, {[&app] { return app.GetSociete(); },
-                                              [] { return false; }});
+                                              [] { return false; },
+                                              [&app] { return app.GetDataDirectory(); },
+                                              nullptr, nullptr, nullptr, &settings});
     CTarlenMultiDocTemplate dossiers(app, shell, settings);
     CTarlenDoc* document = nullptr;
     if (create) {

@@ -261,6 +261,11 @@ void CPaiement::UpdateFactureAcompte() {
     pieces.Update(-1);
 }
 
+void CPaiement::UpdateFacturesAcompte() {
+    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
+        UpdateFactureAcompte();
+}
+
 bool CPaiement::IsAcompteRemisEnBanque() {
     for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
         if (AFactureAcompte() && Rec().RemisEnBanque() != 0)

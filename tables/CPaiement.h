@@ -77,6 +77,9 @@ public:
     int32_t ReinsertAtEnd(int32_t anciennePos, bool majAcompte);
     // Writes the payment's identifier into the deposit invoice it produced.
     void UpdateFactureAcompte();
+    // The same for every payment of the current range (a document's payments, as the
+    // document restricts them).
+    void UpdateFacturesAcompte();
     // True when a payment of the current range produced a deposit invoice and was remitted.
     bool IsAcompteRemisEnBanque();
     // The deposit invoices (prefix, number) of the payments of the current range.

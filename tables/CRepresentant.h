@@ -7,7 +7,18 @@
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
 
+class ChoiceList;
 class CWnd;
+
+// What the representatives print restricts the list to: code and name bounds (an empty bound
+// is open), and the status (0 active, 1 inactive, 2 any).
+struct sFiltreRepresentant {
+    char codeDu[7] = {};
+    char codeAu[7] = {};
+    int16_t statut = 2;
+    char nomDu[52] = {};
+    char nomAu[52] = {};
+};
 
 // What a commission was computed on, and the date of the payment that triggered it.
 struct ResultatCommission {
@@ -31,6 +42,17 @@ public:
     // A new representative has its seven switches on.
     void InitBuffer() override;
     void CalcExtensions() override;
+    // By the filter mode: 2 the representatives for the handheld terminals; 3 and 4 the
+    // active ones not left out of lists; 5 those with a commission formula other than the one
+    // whose code is the filter value; otherwise within the attached filter, if any.
+    bool IsInFilter() override;
+    // The filter belongs to the caller, who keeps it alive while attached; null detaches it.
+    void SetFiltre(const sFiltreRepresentant* filtre) { m_filtre = filtre; }
+    // Deletes the representative with its commission formulas, departments and rights, in one
+    // transaction: all of them or nothing.
+    bool DeleteOne(int32_t pos = -1) override;
+    // "Tous" (2, with `tous`), "Actif" (0), "Inactif" (1), the given status selected.
+    static void FillComboStatut(ChoiceList& list, bool tous, int16_t statut);
 
     void ResetCommission() { Rec().SetCommission(0); }
     void AddCommission(const unsigned char* autre) {
@@ -60,4 +82,17 @@ public:
                               bool tousPaiements);
 
     static constexpr int kTable = 2118;
+
+private:
+    const sFiltreRepresentant* m_filtre = nullptr;
+};
+
+// The rights of the representatives, one record of binary values per representative.
+class CRepresentantDroits : public GDataTable {
+public:
+    CRepresentantDroits();
+    // The rights of the representative `representant` (a representative record) only.
+    void SetKeyRangeCode(const unsigned char* representant);
+
+    static constexpr int kTable = 17208;
 };

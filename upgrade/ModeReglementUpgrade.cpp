@@ -4,27 +4,10 @@
 #include "upgrade/UpgradeSteps.h"
 
 #include "documents/CPiece.h"
-#include "dossier/AppContext.h"
 #include "tables/CPaiement.h"
 #include "upgrade/StepSupport.h"
 
 namespace tx::upgrade {
-
-namespace {
-
-// Raises the application's batch-rewrite flag for one write.
-class TraitementLot {
-public:
-    TraitementLot() : m_before(AppContext::Get().traitementLot) { AppContext::Get().traitementLot = 1; }
-    ~TraitementLot() { AppContext::Get().traitementLot = m_before; }
-    TraitementLot(const TraitementLot&) = delete;
-    TraitementLot& operator=(const TraitementLot&) = delete;
-
-private:
-    uint8_t m_before;
-};
-
-} // namespace
 
 bool UpgradeModeReglementPieces() {
     CPiece pieces;

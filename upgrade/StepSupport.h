@@ -1,8 +1,11 @@
-// What the upgrade steps share: a walk over every record of a table's current range, and the
-// rule that a write that fails stops the step, so that the opening rolls the whole step back
-// and it runs again at the next opening instead of being marked done half-way.
+// What the upgrade steps share: a walk over every record of a table's current range, the rule
+// that a write that fails stops the step (so that the opening rolls the whole step back and it
+// runs again at the next opening instead of being marked done half-way), the batch-rewrite
+// flag, and the progress of a step that goes through its tables in numbered phases.
 #pragma once
 
+#include "core/AppServices.h"
+#include "dossier/AppContext.h"
 #include "platform/engine/EDataTable.h"
 
 namespace tx::upgrade {
@@ -20,5 +23,32 @@ template <class Each> bool ForEachRecord(EDataTable& table, Each each) {
 inline bool Written(int32_t pos) {
     return pos >= 0;
 }
+
+// Raises the application's batch-rewrite flag while it lives: the records' descriptions,
+// history and side effects are left as they are.
+class TraitementLot {
+public:
+    TraitementLot() : m_before(AppContext::Get().traitementLot) { AppContext::Get().traitementLot = 1; }
+    ~TraitementLot() { AppContext::Get().traitementLot = m_before; }
+    TraitementLot(const TraitementLot&) = delete;
+    TraitementLot& operator=(const TraitementLot&) = delete;
+
+private:
+    uint8_t m_before;
+};
+
+// The progress of a step in `phases` phases, one table each: the caption names the phase
+// (" 2/6"), the bar counts the phase's records and the two lines name the current one. Shows
+// nothing without a dialog; never asks whether the user cancelled (an upgrade cannot be).
+class PhaseProgress {
+public:
+    PhaseProgress(IProgressDlg* dialog, int phases) : m_dialog(dialog), m_phases(phases) {}
+    void Begin(int phase, EDataTable& table);
+    void Step(const Chaine& operation, const Chaine& detail);
+
+private:
+    IProgressDlg* m_dialog;
+    int m_phases;
+};
 
 } // namespace tx::upgrade

@@ -7,16 +7,27 @@
 #include "dossier/DossierSeams.h"
 
 #include <functional>
+#include <memory>
 
 class EDataTable;
+class IProgressDlg;
 
 namespace tx::upgrade {
 
 // What the steps take from the application: its dossier record, as the opening holds it (null
-// while none is open), and whether the command line asks for no message.
+// while none is open), whether the command line asks for no message, the dossier's data folder,
+// the progress window of a long step (null: none is shown), the folder where earlier programs
+// shared their currency files, the customer-classification set-up (null: none to run) and the
+// application's settings.
 struct UpgradeContext {
     std::function<EDataTable*()> dossierRecord;
     std::function<bool()> quiet;
+    std::function<Chaine()> dataFolder;
+    std::function<std::unique_ptr<IProgressDlg>()> progress;
+    std::function<Chaine()> sharedFolder;
+    std::function<bool()> classificationClients;
+    // The application's settings (the agenda's alert delay); null: none are read.
+    tx::dossier::DossierSettings* settings = nullptr;
 };
 
 // Gives the opening every step built here.
@@ -43,8 +54,33 @@ bool RecalcArticles();
 bool UpgradeClientsFactPeriode();
 // The items' replenishment settings become those of the default warehouse `depot`.
 bool UpgradeReapproDepots(const Chaine& depot);
+// Customer, family, dashboard and due-date statistics and the items' monthly figures computed
+// again from the invoices and till receipts.
+bool RebuildStatistiques();
+// Lines and component lines without a delivery date rewritten through their own rules.
+bool UpgradeDatesLivraison();
+// Due dates whose amount differs from the amount in currency by a conversion's rounding take
+// the amount in currency; the document's rounding difference is cleared when that explains it.
+bool CorrigerEcheancesV9();
+// Periodic invoices take their family template's document recovery; items and item families
+// keep only their first VAT code, in all five.
+bool UpgradeFactPeriodeEtTarifs();
+// Customers' sales of the previous calendar year computed again.
+bool MajCAClients();
+// Every agenda event takes the alert delay `delai` when the user has one (`aDelai`) and the
+// action kind of an event with an alert.
+bool UpgradeAlertesAgenda(bool aDelai, int32_t delai);
+// Payments without the date of the due date they settle look it up again.
+bool UpgradeEcheancesPaiements();
 // Documents without a payment mode take the one of their first payment.
 bool UpgradeModeReglementPieces();
+// Documents, their lines, due dates and payments, payments of no document, currencies' rate
+// history, items, families and customers given their currencies, rates and amounts in currency;
+// "Paiements.log" and "Echeances.log" of `dataFolder` list the payments that lost their link.
+bool ConvertirPaiementsEcheances(const Chaine& dataFolder, IProgressDlg* progress);
+// The currencies and rate history of the shared files of `sharedFolder` replace the dossier's;
+// a missing file is nothing to copy.
+bool CopyFichiersDevises(const Chaine& sharedFolder, IProgressDlg* progress);
 // The eco-participation scales and item codes of the four files in `folder`.
 bool ImportBaremesEcoMobilier(const Chaine& folder);
 

@@ -92,6 +92,7 @@ public:
     bool ReadBool(SettingsRoot, const char*, const char*, bool fallback) override {
         return fallback;
     }
+    bool ReadNumber(SettingsRoot, const char*, const char*, int32_t&) override { return false; }
     void WriteBool(SettingsRoot, const char*, const char*, bool) override {}
     void WriteText(SettingsRoot, const char*, const char*, const Chaine&) override {}
 };

@@ -151,6 +151,19 @@ void CBrowseGridMethod::SetSearchText(const Chaine& text) {
     RefreshGrid(true);
 }
 
+int32_t CBrowseGridMethod::FindFirst(const Chaine& text) {
+    if (m_pTable == nullptr)
+        return -1;
+    const Chaine kept = m_search;
+    m_search = text;
+    int32_t pos = SetSearchRange();
+    if (pos < 0 && m_pTable->GetFirst() >= 0)
+        pos = m_pTable->GetCurrent();
+    m_search = kept;
+    SetSearchRange();
+    return pos;
+}
+
 int32_t CBrowseGridMethod::SetSearchRange() {
     if (m_pTable == nullptr || m_sortKey < 0)
         return -1;

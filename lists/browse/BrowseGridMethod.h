@@ -59,6 +59,9 @@ public:
     // The list keeps what the text selects (see the header) and shows it from its first row.
     void SetSearchText(const Chaine& text);
     const Chaine& GetSearchText() const { return m_search; }
+    // The first record `text` would select (-1: none); the search and the rows stay as they
+    // are.
+    int32_t FindFirst(const Chaine& text);
     // Shows the rows again: from the first record, or around the current row's record.
     void RefreshGrid(bool fromStart);
 

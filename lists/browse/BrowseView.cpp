@@ -2,7 +2,9 @@
 #include "lists/browse/SearchControls.h"
 
 #include "core/ResourceText.h"
+#include "lists/grid/EGridSettings.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
@@ -69,6 +71,13 @@ void CBrowseView::OnInitialUpdate() {
     m_method->SetTable(m_pTable);
     m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
     FillSortCombo();
+    if (CMDIChildWnd* frame = ListFrame())
+        EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
+}
+
+CMDIChildWnd* CBrowseView::ListFrame() const {
+    return m_settings.GetKeyPath().IsEmpty() ? nullptr
+                                             : dynamic_cast<CMDIChildWnd*>(GetParentFrame());
 }
 
 void CBrowseView::FillSortCombo() {
@@ -88,6 +97,8 @@ void CBrowseView::SaveLayout() {
 
 void CBrowseView::OnDestroy() {
     SaveLayout();
+    if (CMDIChildWnd* frame = ListFrame(); frame != nullptr && m_method != nullptr)
+        EGridSettings(m_settings.GetKeyPath().c_str()).SaveWindowPlacement(frame, nullptr);
 }
 
 LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {

@@ -4,7 +4,7 @@
 // records after one confirmation; the ones a check refuses are told in one message), refresh
 // (2761, F5), first and last record (59648, 59649), duplicate (6171). A list opened to pick a record for a
 // field answers the pick instead of opening the record. The layout (columns, widths, heights,
-// sort order) is saved per user when the window goes.
+// sort order, and the placement of its child window) is saved per user when the window goes.
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"
@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CMDIChildWnd;
 class EDataTable;
 
 enum : UINT {
@@ -106,6 +107,9 @@ protected:
 
 private:
     int32_t CurrentPosition() const;
+    // The child window of the main frame that shows the list (its placement is kept with the
+    // layout); null elsewhere.
+    CMDIChildWnd* ListFrame() const;
     void FillSortCombo();
 
     EDataTable* m_pTable = nullptr;

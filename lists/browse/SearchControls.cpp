@@ -1,6 +1,8 @@
 #include "lists/browse/SearchControls.h"
 
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/grid/GridData.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
 
 #include <string>
@@ -31,4 +33,29 @@ void TypeIntoSearch(CEdit& search, UINT character) {
     search.SetWindowText(text);
     const int end = int(text.size());
     search.SetSel(end, end);
+}
+
+bool EmptiesSearchForField() {
+    return ERegValue(ERegKey(kRegAppUser, "Settings"), "Supprimer coontenu zone recherche")
+        .GetBool(false);
+}
+
+void PrefillSearch(CEdit& search, const Chaine& text) {
+    search.SetWindowText(text.c_str());
+    if (text.IsEmpty())
+        return;
+    search.SetFocus();
+    search.SetSel(text.GetLength(), text.GetLength());
+}
+
+void ShowFromSearchText(CBrowseGridMethod& method, CEdit& search, CGridData& data,
+                        const Chaine& text) {
+    if (text.IsEmpty())
+        return;
+    const int32_t pos = method.FindFirst(text);
+    if (search.GetWindowTextLength() > 0)
+        search.SetWindowText("");
+    // A record already among the rows is only made current.
+    if (data.RefreshRows(pos, true) >= 0)
+        data.FindRow(pos, true);
 }

@@ -6,9 +6,21 @@
 class CBrowseGridMethod;
 class CComboBox;
 class CEdit;
+class CGridData;
+class Chaine;
 
 // The controller's sort orders, each with its key number as item data; the current one chosen.
 void FillSortCombo(CComboBox& combo, const CBrowseGridMethod& method);
 // A character typed in the grid, given to the search box (Backspace takes the last one away);
 // the box gets the focus and the caret goes to the end.
 void TypeIntoSearch(CEdit& search, UINT character);
+
+// The user's setting that a list or lookup opened for a field starts with an empty search,
+// positioned on the field's text instead of restricted to it.
+bool EmptiesSearchForField();
+// Puts a field's text into the search box, the caret at its end (the setting off).
+void PrefillSearch(CEdit& search, const Chaine& text);
+// Shows every record from the first one `text` selects, the search box emptied (the setting
+// on); nothing for an empty text.
+void ShowFromSearchText(CBrowseGridMethod& method, CEdit& search, CGridData& data,
+                        const Chaine& text);

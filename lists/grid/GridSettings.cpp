@@ -44,14 +44,18 @@ sLineStyle DefaultStyle(int type) {
 
 } // namespace
 
-void CGridSettings::SetKeyPath(const Chaine& keyPath) {
-    m_keyPath = keyPath;
+Chaine CGridSettings::RegistryPath(const Chaine& keyPath) {
     Chaine registryPath;
     for (int i = 0; i < keyPath.GetLength(); ++i)
         registryPath += keyPath.c_str()[i] == '/' ? '\\' : keyPath.c_str()[i];
+    return registryPath;
+}
+
+void CGridSettings::SetKeyPath(const Chaine& keyPath) {
+    m_keyPath = keyPath;
     m_key = ERegKey();
     if (IsSet())
-        m_key.SetKey(kRegAppUser, registryPath);
+        m_key.SetKey(kRegAppUser, RegistryPath(keyPath));
 }
 
 int32_t CGridSettings::GetColumnCount() const {

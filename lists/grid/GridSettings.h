@@ -39,6 +39,9 @@ public:
     // Saves the columns in display order with their widths, and the heights.
     void SaveColumns(CGridCtrl& ctrl);
 
+    // A settings key path with '/' between names as the registry writes it.
+    static Chaine RegistryPath(const Chaine& keyPath);
+
     bool ReadStyle(int type, sLineStyle& style) const;
     void WriteStyle(int type, const sLineStyle& style);
     static Chaine FormatStyle(const sLineStyle& style);

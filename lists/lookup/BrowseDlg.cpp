@@ -59,13 +59,21 @@ BOOL CBrowseDlg::OnInitDialog() {
     m_grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                   CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, this, IDC_LIST_GRID);
     m_settings.SetKeyPath(m_listName);
+    m_title = ListTitle(*m_pTable->GetRubric());
+    SetWindowText(m_title.c_str());
+    m_view.Load(m_title.c_str());
+    m_view.RestoreWindowPlacement(this, m_title.c_str());
     m_method = std::make_unique<CBrowseGridMethod>(this);
     m_method->SetTable(m_pTable);
     m_method->Init(&m_grid, &m_settings, m_columns, {});
     if (m_field != nullptr) {
         m_method->SetSortKey(m_field->GetKey());
-        // The search starts from what the field holds.
-        m_search.SetWindowText(m_field->GetWindowText());
+        // The search starts from what the field holds, or from its record in the whole list.
+        const Chaine text(m_field->GetWindowText().c_str());
+        if (EmptiesSearchForField())
+            ShowFromSearchText(*m_method, m_search, *m_grid.GetGridData(), text);
+        else
+            PrefillSearch(m_search, text);
     }
     FillSortCombo();
     return TRUE;
@@ -102,13 +110,14 @@ void CBrowseDlg::TypeInSearch(UINT character) {
 }
 
 void CBrowseDlg::Finish() {
+    m_view.SaveWindowPlacement(this, m_title.c_str());
     if (m_method != nullptr && m_grid.IsWindow()) {
         m_settings.SaveColumns(m_grid);
         m_method->SaveOrdre();
     }
     if (m_field != nullptr && m_field->IsWindow())
         if (CWnd* parent = m_field->GetParent())
-            parent->PostMessage(WM_FOCUS_BACK, WPARAM(m_field->GetWidget()), 0);
+            parent->PostMessage(WM_FOCUS_BACK, WPARAM(static_cast<CWnd*>(m_field)), 0);
 }
 
 void CBrowseDlg::OnOK() {

@@ -2,10 +2,12 @@
 // picked. Built for a table (the caller reads the picked record from the table afterwards) or
 // for a code field (the field takes the picked record, searching starts from the field's text,
 // and the field's parent gets message 2130 to give the field its focus back). Enter, a double
-// click or OK picks the current row; Escape or Cancel picks nothing.
+// click or OK picks the current row; Escape or Cancel picks nothing. The dialog is titled with
+// the table's name and comes back where the user left it.
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/grid/EGridSettings.h"
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridOwner.h"
 #include "lists/grid/GridSettings.h"
@@ -62,6 +64,8 @@ private:
     Chaine m_listName;
     std::vector<uint32_t> m_columns;
     CGridSettings m_settings;
+    EGridSettings m_view; // the dialog's placement, under its title
+    Chaine m_title;
     CGridCtrl m_grid;
     CEdit m_search;
     CComboBox m_sort;

@@ -130,6 +130,10 @@ ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubr
     return layout;
 }
 
+Chaine ListTitle(const DRubricTable& rubric) {
+    return rubric.GetHeader().IsEmpty() ? rubric.GetName() : rubric.GetHeader();
+}
+
 std::unique_ptr<EDataTable> OpenListTable(uint32_t table) {
     const ListTableInfo* info = FindListTable(table);
     std::unique_ptr<EDataTable> opened = info != nullptr ? info->open() : DossierApp::AllocTable(table);

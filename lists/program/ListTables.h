@@ -37,6 +37,9 @@ struct ListLayout {
 };
 ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubric);
 
+// The title of a table's list: the table's name as the dictionary shows it.
+Chaine ListTitle(const DRubricTable& rubric);
+
 // A new object of a table to list: its table class when it has an entry, else the dossier's
 // table factory; null when the table cannot be opened.
 std::unique_ptr<EDataTable> OpenListTable(uint32_t table);

@@ -1,9 +1,9 @@
 #include "lists/program/ListWindow.h"
 
+#include "lists/program/ListDoc.h"
 #include "lists/program/ProgramList.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/DocTemplate.h"
-#include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersMDIChildWnd.h"
 #include "windows/frames/EMDIChildWnd.h"
@@ -26,8 +26,9 @@ public:
 } // namespace
 
 CDocTemplate* NewListTemplate() {
-    return new CFichiersDocTemplate(kListTemplate, RUNTIME_CLASS(CFichiersDoc),
-                                    RUNTIME_CLASS(CFichiersMDIChildWnd), nullptr);
+    return new CFichiersDocTemplate(kListTemplate, RUNTIME_CLASS(CListDoc),
+                                    RUNTIME_CLASS(CFichiersMDIChildWnd),
+                                    RUNTIME_CLASS(CBrowseViewTarlen));
 }
 
 CMDIChildWnd* OpenListWindow(CDocTemplate& listTemplate, CMDIFrameWnd* frame,
@@ -36,11 +37,9 @@ CMDIChildWnd* OpenListWindow(CDocTemplate& listTemplate, CMDIFrameWnd* frame,
         delete view;
         return nullptr;
     }
+    // The list hands its table to the document at its initial update, so that a lookup edit or
+    // a card asking for that table's list finds this window.
     CDocument* doc = listTemplate.CreateNewDocument();
-    // The master-file document knows its table, so that a lookup edit or a card asking for
-    // that table's list finds this window.
-    if (auto* fichiers = dynamic_cast<CFichiersDoc*>(doc))
-        fichiers->CreateTable(view->GetTable()->GetTableNumber());
     auto* child = new CListFrame; // frames delete themselves with their window
     if (doc == nullptr || !child->LoadFrame(kListTemplate, 0, frame, nullptr)) {
         delete doc;

@@ -9,8 +9,8 @@ class CMDIChildWnd;
 class CMDIFrameWnd;
 
 // The master-file template (4590) that lists and cards share: each list is a document of it
-// over its table, the cards opened from it too. To be handed to the application's document
-// manager.
+// over its table, the cards opened from it too; a table's list it opens itself (for a lookup
+// edit) is a CBrowseViewTarlen. To be handed to the application's document manager.
 CDocTemplate* NewListTemplate();
 
 // Shows `view` (not created yet; taken over whatever happens) in a new child of `frame`, its

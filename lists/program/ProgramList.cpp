@@ -1,5 +1,6 @@
 #include "lists/program/ProgramList.h"
 
+#include "lists/program/ListDoc.h"
 #include "lists/program/ListLinks.h"
 #include "lists/program/ListTables.h"
 #include "core/ResourceText.h"
@@ -12,7 +13,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 
-IMPLEMENT_DYNAMIC(CBrowseViewTarlen, CBrowseView)
+IMPLEMENT_DYNCREATE(CBrowseViewTarlen, CBrowseView)
 
 BEGIN_MESSAGE_MAP(CBrowseViewTarlen, CBrowseView)
 ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
@@ -23,21 +24,58 @@ ON_COMMAND(ID_LIST_MAIL, OnMail)
 ON_COMMAND(ID_LIST_WEBSITE, OnWebSite)
 ON_UPDATE_COMMAND_UI(ID_LIST_MAIL, OnUpdateContactLink)
 ON_UPDATE_COMMAND_UI(ID_LIST_WEBSITE, OnUpdateContactLink)
+ON_COMMAND_RANGE(1025, 1077, OnCustomerStatus)
+ON_COMMAND_RANGE(20595, 20596, OnActivity)
+ON_COMMAND_RANGE(20727, 20728, OnActivity)
+ON_UPDATE_COMMAND_UI_RANGE(20595, 20596, OnUpdateActivity)
+ON_UPDATE_COMMAND_UI_RANGE(20727, 20728, OnUpdateActivity)
+ON_COMMAND(20190, OnContactsList)
+ON_UPDATE_COMMAND_UI(20190, OnUpdateContactsList)
+ON_COMMAND(20404, OnResetFile)
+ON_COMMAND(20151, OnRefreshList)
+ON_UPDATE_COMMAND_UI(20717, OnUpdateNever)
+ON_UPDATE_COMMAND_UI_RANGE(2303, 2305, OnUpdateContextIndicator)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
 
 namespace {
-constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDocuments = 2005;
+constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDocuments = 2005, kContacts = 14979,
+                   kConnections = 14565;
 } // namespace
 
+CBrowseViewTarlen::CBrowseViewTarlen() = default;
+
 CBrowseViewTarlen::CBrowseViewTarlen(uint32_t table)
-    : m_tableId(table), m_info(FindListTable(table)), m_table(OpenListTable(table)) {
+    : m_tableId(table), m_info(FindListTable(table)), m_ownTable(OpenListTable(table)) {
+    Bind(m_ownTable.get());
+}
+
+void CBrowseViewTarlen::Bind(EDataTable* table) {
+    m_table = table;
     if (m_table == nullptr)
         return;
     ListLayout layout = DefaultListLayout(m_info, *m_table->GetRubric());
-    SetList(m_table.get(), layout.name, std::move(layout.columns));
-    SetCardOpener(FindListCard(table));
+    SetList(m_table, layout.name, std::move(layout.columns));
+    SetCardOpener(FindListCard(m_tableId));
+}
+
+void CBrowseViewTarlen::UseDocumentTable() {
+    auto* doc = dynamic_cast<CListDoc*>(GetDocument());
+    if (doc == nullptr)
+        return;
+    EDataTable* shared = doc->GetTable();
+    if (shared == nullptr) {
+        if (m_ownTable != nullptr)
+            doc->AdoptTable(std::move(m_ownTable));
+        return;
+    }
+    if (shared == m_table || (m_table != nullptr && shared->GetTableNumber() != m_tableId))
+        return;
+    m_tableId = shared->GetTableNumber();
+    m_info = FindListTable(m_tableId);
+    Bind(shared);
+    m_ownTable.reset();
 }
 
 CBrowseViewTarlen* CBrowseViewTarlen::KindList(uint32_t table, const char* kindField,
@@ -59,6 +97,7 @@ CBrowseViewTarlen* CBrowseViewTarlen::PartyList(uint32_t table, uint8_t parties)
 CBrowseViewTarlen::~CBrowseViewTarlen() = default;
 
 void CBrowseViewTarlen::OnInitialUpdate() {
+    UseDocumentTable();
     if (IsReady())
         CBrowseView::OnInitialUpdate();
 }
@@ -138,16 +177,19 @@ void CBrowseViewTarlen::OnUpdateDuplicate(CCmdUI* pCmdUI) {
 Chaine CBrowseViewTarlen::GetListTitle() const {
     if (!IsReady())
         return Chaine();
-    const DRubricTable& rubric = *m_table->GetRubric();
-    return rubric.GetHeader().IsEmpty() ? rubric.GetName() : rubric.GetHeader();
+    return ListTitle(*m_table->GetRubric());
 }
 
 bool CBrowseViewTarlen::IsPartyList() const {
     return IsReady() && m_info != nullptr && (m_info->table == kCustomers || m_info->table == kSuppliers);
 }
 
+bool CBrowseViewTarlen::HasContactLink(bool mail) const {
+    return IsPartyList() || (IsReady() && (m_tableId == kContacts || (mail && m_tableId == kConnections)));
+}
+
 void CBrowseViewTarlen::OnUpdateContactLink(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsPartyList() && Grid().GetNumberRows() > 0);
+    pCmdUI->Enable(HasContactLink(pCmdUI->m_nID == ID_LIST_MAIL) && Grid().GetNumberRows() > 0);
 }
 
 void CBrowseViewTarlen::OnMail() {
@@ -159,19 +201,31 @@ void CBrowseViewTarlen::OnWebSite() {
 }
 
 void CBrowseViewTarlen::OpenContactLink(bool mail) {
-    if (!IsPartyList() || Grid().RefreshSelection() == 0 || Grid().GetSelectedPositions().empty())
+    if (!HasContactLink(mail) || Grid().RefreshSelection() == 0 ||
+        Grid().GetSelectedPositions().empty() ||
+        m_table->RePos(Grid().GetSelectedPositions().front()) < 0)
         return;
-    if (m_table->RePos(Grid().GetSelectedPositions().front()) < 0)
-        return;
-    const bool customers = m_info->table == kCustomers;
-    const DVariable* codeField =
-        m_table->GetRubric()->FindVariable(customers ? "sCliCode" : "sFrnCode");
-    const char* code = reinterpret_cast<const char*>(m_table->GetBuffer() + codeField->GetOffset());
-    CContacts contacts;
-    if (!ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn, code))
-        return;
-    const auto contact = contacts.Rec();
-    const std::string link = mail ? MailToLink(contact.Email()) : WebSiteLink(contact.SiteWeb());
+    std::string address;
+    if (IsPartyList()) {
+        const bool customers = m_info->table == kCustomers;
+        const DVariable* codeField =
+            m_table->GetRubric()->FindVariable(customers ? "sCliCode" : "sFrnCode");
+        const char* code =
+            reinterpret_cast<const char*>(m_table->GetBuffer() + codeField->GetOffset());
+        CContacts contacts;
+        if (!ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn, code))
+            return;
+        const auto contact = contacts.Rec();
+        address = mail ? contact.Email() : contact.SiteWeb();
+    } else {
+        // A contact's own addresses; a connection's e-mail.
+        const char* name = !mail ? "SiteWeb" : m_tableId == kContacts ? "Email" : "EMail";
+        if (const DVariable* field = m_table->GetRubric()->FindVariable(name))
+            address = Chaine(reinterpret_cast<const char*>(m_table->GetBuffer() + field->GetOffset()),
+                             int(field->GetElementWidth()), true)
+                          .c_str();
+    }
+    const std::string link = mail ? MailToLink(address) : WebSiteLink(address);
     if (!link.empty())
         ShellOpenFile(link.c_str(), this);
 }

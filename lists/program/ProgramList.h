@@ -1,20 +1,32 @@
 // A list window of one of the program's tables: it opens the table through its table class,
 // lays out the list's default columns, opens the registered card of a record, and deletes
 // only what the table class allows. A documents list shows one kind of document.
+// In a list document (CListDoc) the list reads the document's table object: a list made for
+// a table hands its table to an empty document; a list made by the document template takes
+// the table the document opened. A list brought forward for a lookup edit serves it: it sorts
+// by the edit's key, searches the edit's text (or, with the user's setting that empties the
+// search, shows every record from the first one that text selects), and a pick gives the
+// record to the edit and closes the list.
 #pragma once
 
 #include "lists/browse/BrowseView.h"
+#include "windows/frames/CFichiersDocTemplate.h"
 
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 
 struct ListTableInfo;
+class GEditCombo;
+class QWidget;
 
 enum : UINT { ID_LIST_MAIL = 6274, ID_LIST_WEBSITE = 6275 };
 
-class CBrowseViewTarlen : public CBrowseView {
-    DECLARE_DYNAMIC(CBrowseViewTarlen)
+class CBrowseViewTarlen : public CBrowseView, public tx::windows::IRequestedList {
+    DECLARE_DYNCREATE(CBrowseViewTarlen)
 public:
+    // The list of its document's table (made by the list template).
+    CBrowseViewTarlen();
     // A table without a list of its own is listed through its dictionary: the key's fields
     // first, no card, nothing deleted. False from IsReady when the table cannot be opened.
     explicit CBrowseViewTarlen(uint32_t table);
@@ -25,10 +37,16 @@ public:
     ~CBrowseViewTarlen() override;
 
     bool IsReady() const { return m_table != nullptr; }
+    // The lookup edit served, null when none (or when its window is gone).
+    GEditCombo* GetRequester() const;
     // The window title: the table's name as the dictionary shows it.
     Chaine GetListTitle() const;
     bool CanDeleteRecords() const;
     void OnInitialUpdate() override;
+
+    // --- IRequestedList ---
+    void SetRequestingCombo(CWnd* combo) override;
+    void ServeRequester(bool seekRequesterText) override;
 
 protected:
     std::unique_ptr<CBrowseGridMethod> CreateMethod() override;
@@ -48,21 +66,54 @@ protected:
     void OnUpdateModify(CCmdUI* pCmdUI);
     void OnUpdateDelete(CCmdUI* pCmdUI);
     void OnUpdateDuplicate(CCmdUI* pCmdUI);
-    // E-mail (6274) and web site (6275) of the first selected party's main contact.
+    // E-mail (6274) and web site (6275) of the first selected party's main contact, of the
+    // first selected contact, or (e-mail only) of the first selected connection.
     void OnMail();
     void OnWebSite();
     void OnUpdateContactLink(CCmdUI* pCmdUI);
+    // --- commands of particular tables (ListTableCommands) ---
+    // Customer status `id` - 1024, when the status exists, to every selected customer.
+    void OnCustomerStatus(UINT id);
+    // Inactive (20595) / active (20596) suppliers, active (20727) / inactive (20728)
+    // representatives; checked when the one selected record has that state.
+    void OnActivity(UINT id);
+    void OnUpdateActivity(CCmdUI* pCmdUI);
+    // The contacts list of the selected parties (20190), opened by the main window.
+    void OnContactsList();
+    void OnUpdateContactsList(CCmdUI* pCmdUI);
+    // The reset of a reference file (20404), carried out by the main window.
+    void OnResetFile();
+    void OnRefreshList();
+    void OnUpdateNever(CCmdUI* pCmdUI);
+    // Which of the main frame's context indicators (2303 parties, 2304 items, 2305 others)
+    // the list is.
+    void OnUpdateContextIndicator(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
     // The records of `table` whose one-byte field `kindField`, leading its keys, is `kind`.
     static CBrowseViewTarlen* KindList(uint32_t table, const char* kindField, uint8_t kind);
+    // Lists `table` (null: nothing), with the layout and card of the list's table.
+    void Bind(EDataTable* table);
+    // In a list document: the document's table becomes the list's, or the list's own table
+    // the document's.
+    void UseDocumentTable();
+    // Shows every record from the first one the requester's text selects, search emptied.
+    void SeekRequesterText();
+    // The pick of a list serving a lookup edit.
+    void GiveRequesterRecord(int32_t pos);
     bool IsPartyList() const;
+    bool HasContactLink(bool mail) const;
     void OpenContactLink(bool mail);
+    // Sets the 16-bit field `name` of every selected record (each locked and rewritten).
+    void SetSelectedField(const char* name, int16_t value);
 
     uint32_t m_tableId = 0;
     const ListTableInfo* m_info = nullptr; // null for a table listed through its dictionary
-    std::unique_ptr<EDataTable> m_table;
+    std::unique_ptr<EDataTable> m_ownTable; // until a list document takes it
+    EDataTable* m_table = nullptr;
+    GEditCombo* m_requester = nullptr;
+    QPointer<QWidget> m_requesterWidget; // null once the edit's window is gone
     int m_kind = -1; // the kind listed, -1 for all records
     const char* m_kindField = nullptr;
 };

@@ -49,6 +49,23 @@ DDicoBase* DDico::GetItem(uint32_t number) const {
     return it == m_byNumber.end() ? nullptr : it->second;
 }
 
+const DVariable* DDico::FindVariable(std::string_view path) const {
+    const size_t point = path.find('.');
+    if (point == std::string_view::npos)
+        return nullptr;
+    const auto rubric = m_byName.find(path.substr(0, point));
+    if (rubric == m_byName.end())
+        return nullptr;
+    std::string_view rest = path.substr(point + 1);
+    std::string_view sub;
+    const size_t second = rest.find('.');
+    if (second != std::string_view::npos) {
+        sub = rest.substr(0, second);
+        rest = rest.substr(second + 1);
+    }
+    return rubric->second->FindVariable(sub, rest);
+}
+
 DRubricTable* DDico::FindRubric(const char* name) const {
     auto it = m_byName.find(std::string_view(name));
     return it == m_byName.end() ? nullptr : it->second;

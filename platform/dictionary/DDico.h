@@ -26,6 +26,10 @@ public:
     // The table or structure with this name (exact), or nullptr.
     DRubricTable* FindRubric(const char* name) const;
     DRubricTable* GetTable(uint32_t number) const;
+    // A field by its full name: "<table or structure>.<field>" ("Article.Gamme1"), or
+    // "<structure>.<sub-record>.<field>" ("Articles!Liste.sArticle.Gam1Deb"); nullptr when the
+    // dictionary holds no such field.
+    const DVariable* FindVariable(std::string_view path) const;
     const std::vector<std::unique_ptr<DRubricTable>>& GetTables() const { return m_tables; }
     // Record layouts with no file, bound by name (print options, key ranges, filters).
     const std::vector<std::unique_ptr<DRubricTable>>& GetStructures() const {

@@ -56,6 +56,13 @@ const DVariable* DRubricTable::FindVariable(const char* name) const {
     return nullptr;
 }
 
+const DVariable* DRubricTable::FindVariable(std::string_view sub, std::string_view name) const {
+    for (const auto& v : m_variables)
+        if (!v->GetName().IsEmpty() && name == v->GetName().c_str() && sub == v->GetSubRecord())
+            return v.get();
+    return nullptr;
+}
+
 int DRubricTable::IndexOf(const DVariable* variable) const {
     for (size_t i = 0; i < m_variables.size(); ++i)
         if (m_variables[i].get() == variable)

@@ -6,6 +6,7 @@
 #include "platform/dictionary/Descriptors.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class DRubricTable;
@@ -34,6 +35,9 @@ public:
     bool IsAutoInc() const { return GetFlag(tx::dico::kFieldAutoInc); }
     // The named precision of the field ("Montant", ...), empty when it has none.
     Chaine GetPrecisionName() const;
+    // The sub-record of a structure the field belongs to ("sArticle"), empty when none: its full
+    // name is then "<structure>.<sub-record>.<field>".
+    const char* GetSubRecord() const { return m_desc.sub != nullptr ? m_desc.sub : ""; }
 
 private:
     const DRubricTable& m_table;
@@ -104,6 +108,8 @@ public:
     }
     // The field with this name (exact, case-sensitive), or nullptr.
     const DVariable* FindVariable(const char* name) const;
+    // The field of that name in that sub-record ("" for a field outside any), or nullptr.
+    const DVariable* FindVariable(std::string_view sub, std::string_view name) const;
     // Index of a field among GetVariables(), or -1.
     int IndexOf(const DVariable* variable) const;
 

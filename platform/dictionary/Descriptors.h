@@ -72,6 +72,7 @@ struct FieldDesc {
     int16_t typeCode = -1; // value type code of the field's typed buffer, -1 raw bytes
     uint16_t stride = 0;   // distance between two elements; 0 when they follow each other
     uint32_t options = 0;  // the program's own variable flags (upper case, list column ...)
+    const char* sub = nullptr; // the sub-record of a structure the field belongs to, or nullptr
 };
 
 struct SegmentDesc {

@@ -166,6 +166,24 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
     return old;
 }
 
+BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags) {
+    QAction* a = FindAction(nPosition, nFlags);
+    if (!a || a->menu())
+        return FALSE;
+    delete a; // leaves every menu that shows it
+    return TRUE;
+}
+
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const char* text) {
+    QAction* a = FindAction(nPosition, nFlags);
+    if (!a)
+        return FALSE;
+    a->setText(tx::ui::FromCp1252(text ? text : ""));
+    if (!a->menu())
+        a->setProperty("txCmdId", nIDNewItem);
+    return TRUE;
+}
+
 UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
     QAction* a = FindAction(nID, nFlags);
     if (!a)

@@ -69,6 +69,11 @@ public:
     UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
     UINT GetMenuState(UINT nID, UINT nFlags) const;
+    // Takes the item out of the menu (by command, or by position with MF_BYPOSITION); FALSE
+    // when there is no such item or it is a popup.
+    BOOL RemoveMenu(UINT nPosition, UINT nFlags);
+    // Gives the item a new command and text (Windows-1252); FALSE when there is no such item.
+    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const char* text);
     BOOL AppendMenu(UINT nFlags, UINT nIDNewItem, const char* text);
     // Shows the menu at (x, y); the chosen command goes to `pWnd` as WM_COMMAND, or is returned
     // with TPM_RETURNCMD. Runs through the modal runner.

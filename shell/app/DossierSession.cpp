@@ -1,6 +1,7 @@
 // The application's dossier: the dossier layer's objects and the bridge to the shell.
 #include "shell/app/DossierSession.h"
 
+#include "platform/os/SpecialFolders.h"
 #include "platform/ui/Wnd.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/DossierPasswordDlg.h"
@@ -13,6 +14,30 @@
 #include "tables/CSociete.h"
 #include "tables/DossierTables.h"
 #include "upgrade/UpgradeSteps.h"
+#include "windows/controls/ProgressDialogs.h"
+
+namespace {
+
+// The window of a long upgrade step: shown over the main window while the step lives.
+class UpgradeProgress final : public CProgressClient {
+public:
+    ~UpgradeProgress() override { DestroyWindow(); }
+};
+
+std::unique_ptr<IProgressDlg> CreateUpgradeProgress() {
+    auto dialog = std::make_unique<UpgradeProgress>();
+    if (!dialog->Create(nullptr))
+        return nullptr;
+    return dialog;
+}
+
+// Where earlier programs shared their currency files: the user's application data.
+Chaine SharedCurrencyFolder() {
+    Chaine folder;
+    return SetAppDataFolder(folder);
+}
+
+} // namespace
 
 // What the dossier layer asks of the shell. The application closes its own documents (and
 // asks about their changes) before it lets the dossier go, so the dossier's closing never asks
@@ -45,7 +70,9 @@ DossierSession::DossierSession(CTarlenApp& app)
     tx::tables::RegisterDossierTables(m_steps);
     tx::upgrade::RegisterUpgradeSteps(
         m_steps, {[this] { return m_app.GetSociete(); },
-                  [this] { return m_bridge->GetRunMode() != 0 && m_bridge->CommandLineHas("Quiet"); }});
+                  [this] { return m_bridge->GetRunMode() != 0 && m_bridge->CommandLineHas("Quiet"); },
+                  [this] { return m_app.GetDataDirectory(); }, CreateUpgradeProgress,
+                  SharedCurrencyFolder, nullptr, &m_settings});
     // This workstation's connection to the dossier, under the current user.
     using tx::dossier::UpgradeStep;
     m_steps.Register(UpgradeStep::RegisterConnexion,

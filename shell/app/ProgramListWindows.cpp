@@ -1,5 +1,7 @@
 #include "shell/app/ProgramListWindows.h"
 
+#include "cards/generic/ProgramCards.h"
+#include "lists/program/ListTables.h"
 #include "lists/program/ListWindow.h"
 #include "lists/program/ProgramList.h"
 #include "shell/app/TarlenApp.h"
@@ -29,6 +31,7 @@ bool ProgramListWindows::OpenDocumentList(uint8_t kind) {
 void InstallProgramListWindows(CTarlenApp& app) {
     CDocTemplate* listTemplate = NewListTemplate();
     app.AddDocTemplate(listTemplate); // the document manager owns it
+    tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());

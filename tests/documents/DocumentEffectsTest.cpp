@@ -16,9 +16,12 @@
 #include "dictionary/rec/StatFrn.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/CPieceID.h"
 #include "documents/EffetsDossier.h"
+#include "dossier/AppContext.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
+#include "tables/CRepresentant.h"
 #include "tables/CSociete.h"
 #include "tests/tables/stats/StockFixture.h"
 
@@ -116,14 +119,14 @@ protected:
             ASSERT_GE(lines.Insert(), 0);
         }
     }
-    void Paiement(double montant) {
+    void Paiement(double montant, int kind = kFacture) {
         GDataTable paiements(tx::rec::Paiement::kTable);
         paiements.InitBuffer();
         tx::rec::Paiement p(paiements.GetBuffer());
         p.SetCodeTiers("C1");
         p.SetNumPaiement(2);
         p.SetCodeModeRegl("CHQ");
-        p.SetTypePiece(kFacture);
+        p.SetTypePiece(int8_t(kind));
         p.SetPrefixe("FA");
         p.SetNumero(7);
         p.SetMontant(montant);
@@ -140,6 +143,11 @@ protected:
                 {"links", Records(EchLink::kTable, EchLink::kStoredLength)},
                 {"payments", Records(tx::rec::Paiement::kTable, tx::rec::Paiement::kStoredLength)},
                 {"identifiers", Records(PieceID::kTable, PieceID::kStoredLength)}};
+    }
+    // The customer C1's running figures.
+    static tx::rec::Client Client(GDataTable& clients) {
+        EXPECT_GE(clients.GetEqual(0, std::string("C1").append(9, '\0').data(), 11), 0);
+        return tx::rec::Client(clients.GetBuffer());
     }
     struct Due {
         double montant, regle;
@@ -308,6 +316,79 @@ TEST_F(DocumentEffectsTest, APartyThatCannotTakeTheInvoiceBackStopsItsRewriteAnd
     EXPECT_TRUE(Records(Piece::kTable, Piece::kStoredLength) == written);
     EXPECT_TRUE(Records(tx::rec::Ligne::kTable, tx::rec::Ligne::kStoredLength) == lines);
     EXPECT_TRUE(Records(tx::rec::Client::kTable, tx::rec::Client::kStoredLength) == clients);
+}
+
+// An order carried over to an invoice: the invoice goes into its customer's figures with the
+// payments it took over, and the order, which was there with them, leaves them: the customer
+// has the invoice and its payments once.
+TEST_F(DocumentEffectsTest, ATransferPostsItsTargetAndTakesItsSourceBack) {
+    CPiece pieces;
+    Facture(pieces, kCommandeClient);
+    Paiement(30, kCommandeClient);
+    ASSERT_GE(pieces.CalcAndWrite(true, true, nullptr, 0), 0);
+    GDataTable clients(tx::rec::Client::kTable);
+    EXPECT_DOUBLE_EQ(Client(clients).TotalRegle(), 30) << "the order's down payment";
+    EXPECT_DOUBLE_EQ(Client(clients).TotalFacture(), 0);
+
+    CPiece factures;
+    pieces.PrepareTransfert(factures, kFacture);
+    sTransfert how;
+    how.kind = kFacture;
+    const int32_t pos = pieces.TransferePiece(factures, how);
+    ASSERT_GE(pos, 0);
+    EXPECT_DOUBLE_EQ(factures.Rec().TotalPaiements(), 30);
+    EXPECT_DOUBLE_EQ(Client(clients).TotalRegle(), 30) << "counted once";
+    EXPECT_DOUBLE_EQ(Client(clients).TotalFacture(), 66);
+    const sPieceKey facture = factures.Key();
+    EXPECT_NE(CPieceID::GetPieceId(facture.type, facture.Prefixe(), facture.numero), 0)
+        << "the invoice is registered";
+}
+
+// A quick save stamps the user outside batch work, rewrites a stored document with what the
+// buffer holds, and inserts a new one with its identifier.
+TEST_F(DocumentEffectsTest, QuickSaveRewritesOrInsertsWithTheUser) {
+    DocumentContext::Get().currentUser = "MARIE";
+    for (const bool lot : {false, true}) {
+        SCOPED_TRACE(lot);
+        AppContext::Get().traitementLot = lot;
+        CPiece pieces;
+        pieces.InitBuffer();
+        pieces.Rec().SetTypePiece(kFacture);
+        pieces.Rec().SetPrefixe("FA");
+        pieces.Rec().SetNumero(lot ? 8 : 7);
+        pieces.Rec().SetCodeTiers("C1");
+        pieces.Rec().SetCodeUtilisateur("PAUL");
+        const int32_t pos = pieces.SavePiece();
+        ASSERT_GE(pos, 0);
+        const sPieceKey key = pieces.Key();
+        EXPECT_NE(CPieceID::GetPieceId(key.type, key.Prefixe(), key.numero), 0);
+        pieces.Rec().SetMontantPortHT(4.5);
+        EXPECT_EQ(pieces.SavePiece(), pos) << "rewritten in place";
+        CPiece relue;
+        ASSERT_EQ(relue.GetEqualPiece(pieces.Key()), pos);
+        EXPECT_DOUBLE_EQ(relue.Rec().MontantPortHT(), 4.5);
+        EXPECT_EQ(relue.Rec().CodeUtilisateur(), lot ? "PAUL" : "MARIE");
+    }
+    AppContext::Get().traitementLot = false;
+}
+
+// A sale makes its inactive representative active again; taking it back leaves the status.
+TEST_F(DocumentEffectsTest, ASaleMakesItsRepresentativeActiveAgain) {
+    CRepresentant representants;
+    representants.InitBuffer();
+    representants.Rec().SetCodeRepresentant("R1");
+    representants.Rec().SetStatut(1);
+    const int32_t rep = representants.Insert();
+    ASSERT_GE(rep, 0);
+    CPiece pieces;
+    Facture(pieces);
+    pieces.Rec().SetCodeRepresentant("R1");
+    ASSERT_GE(pieces.CalcAndWrite(true, true, nullptr, 0), 0);
+    ASSERT_GE(representants.RePos(rep), 0);
+    EXPECT_EQ(representants.Rec().Statut(), 0);
+    ASSERT_TRUE(pieces.DeleteOne());
+    ASSERT_GE(representants.RePos(rep), 0);
+    EXPECT_EQ(representants.Rec().Statut(), 0);
 }
 
 } // namespace

@@ -24,6 +24,14 @@ public:
         auto it = values.find(Name(root, key, value));
         return it == values.end() ? fallback : it->second == "1";
     }
+    bool ReadNumber(tx::dossier::SettingsRoot root, const char* key, const char* value,
+                    int32_t& number) override {
+        auto it = values.find(Name(root, key, value));
+        if (it == values.end())
+            return false;
+        number = std::stoi(it->second);
+        return true;
+    }
     void WriteBool(tx::dossier::SettingsRoot root, const char* key, const char* value,
                    bool on) override {
         values[Name(root, key, value)] = on ? "1" : "0";

@@ -1,6 +1,7 @@
 // The links a list opens for a party: the scheme is fixed and the record's text cannot add
 // headers, recipients, parameters or another scheme; the e-mail command opens the main
-// contact's address through the desktop's opener as one argument.
+// contact's address (a contact list the contact's own) through the desktop's opener as one
+// argument.
 #include "lists/program/ListLinks.h"
 #include "lists/program/ProgramList.h"
 #include "platform/os/ShellOpen.h"
@@ -44,7 +45,39 @@ TEST(ListLinks, SchemeIsFixedAndRecordTextEncoded) {
     }
 }
 
-class ListMailTest : public ListsTest {};
+class ListMailTest : public ListsTest {
+protected:
+    // What the desktop's opener receives (its argument, then the argument count) when `view`
+    // runs `command` on row `row`.
+    std::string Opened(CBrowseViewTarlen* view, long row, UINT command) {
+        const std::string script = folder + "/opener.sh", out = folder + "/opened.txt";
+        std::filesystem::remove(out);
+        {
+            std::ofstream file(script);
+            file << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > " << out << ".part && mv "
+                 << out << ".part " << out << "\n";
+        }
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        const char* previous = tx::os::SetOpenerProgram(script.c_str());
+        CWnd top;
+        EXPECT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0));
+        EXPECT_TRUE(view->Create(&top, nullptr));
+        view->OnInitialUpdate();
+        view->Grid().GotoRow(row);
+        view->SendMessage(WM_COMMAND, command);
+        std::string opened;
+        for (int i = 0; i < 100 && opened.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::ifstream in(out);
+            std::getline(in, opened);
+        }
+        tx::os::SetOpenerProgram(previous);
+        view->DestroyWindow();
+        top.DestroyWindow();
+        QApplication::processEvents();
+        return opened;
+    }
+};
 
 TEST_F(ListMailTest, MailCommandOpensTheMainContactsAddress) {
     {
@@ -62,35 +95,26 @@ TEST_F(ListMailTest, MailCommandOpensTheMainContactsAddress) {
             ASSERT_GE(contacts.Insert(), 0);
         }
     }
-    // The opener writes the one argument it was given.
-    const std::string script = folder + "/opener.sh", out = folder + "/opened.txt";
+    EXPECT_EQ(Opened(new CBrowseViewTarlen(1190), 1, ID_LIST_MAIL),
+              "mailto:principal@exemple.fr%3Fcc%3Dx@y.fr|1");
+}
+
+TEST_F(ListMailTest, AContactListOpensTheSelectedContactsOwnAddresses) {
     {
-        std::ofstream file(script);
-        file << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > " << out << ".part && mv " << out
-             << ".part " << out << "\n";
+        CContacts contacts;
+        contacts.InitBuffer();
+        auto r = contacts.Rec();
+        r.SetTypeTiers(tx::parties::kClient);
+        r.SetCodeTiers(Code(1));
+        r.SetNom("Durand");
+        r.SetEmail("durand@exemple.fr");
+        r.SetSiteWeb("www.durand.fr");
+        ASSERT_GE(contacts.Insert(), 0);
     }
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    const char* previous = tx::os::SetOpenerProgram(script.c_str());
-
-    CWnd top;
-    ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0));
-    auto* view = new CBrowseViewTarlen(1190);
-    ASSERT_TRUE(view->Create(&top, nullptr));
-    view->OnInitialUpdate();
-    view->Grid().GotoRow(1);
-    view->SendMessage(WM_COMMAND, ID_LIST_MAIL);
-
-    std::string opened;
-    for (int i = 0; i < 100 && opened.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(out);
-        std::getline(in, opened);
-    }
-    EXPECT_EQ(opened, "mailto:principal@exemple.fr%3Fcc%3Dx@y.fr|1");
-    tx::os::SetOpenerProgram(previous);
-    view->DestroyWindow();
-    top.DestroyWindow();
-    QApplication::processEvents();
+    EXPECT_EQ(Opened(CBrowseViewTarlen::PartyList(14979, 0), 0, ID_LIST_MAIL),
+              "mailto:durand@exemple.fr|1");
+    EXPECT_EQ(Opened(CBrowseViewTarlen::PartyList(14979, 0), 0, ID_LIST_WEBSITE),
+              "http://www.durand.fr|1");
 }
 
 } // namespace

@@ -5,11 +5,23 @@
 #include "lists/grid/GridData.h"
 #include "tables/CClient.h"
 #include "tests/tables/TablesFixture.h"
+#include "windows/controls/GEditCombo.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+// A customer code field on `host`, as a card holds one: it searches `clients` by code.
+struct CodeField {
+    void Create(CWnd& host, CClient& clients) {
+        ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 90));
+        ASSERT_TRUE(edit.Bind(kTypeZString, value, sizeof value));
+        edit.AttachTable(&clients, 0, 1);
+    }
+    GEditCombo edit;
+    char value[11] = "";
+};
 
 class ListsTest : public TablesFixture {
 protected:

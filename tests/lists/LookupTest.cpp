@@ -1,11 +1,13 @@
 // The lookup dialog, scripted: a customer found by code and by name, nothing picked on Cancel
 // or when the search leaves no row, and a code field that takes the picked customer's code.
 #include "lists/lookup/BrowseDlg.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/lists/ListsFixture.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <functional>
 
 using tx::ui::ModalScript;
@@ -91,11 +93,9 @@ TEST_F(LookupTest, CodeFieldTakesThePickedCodeAndGetsItsFocusBack) {
     CClient clients;
     CWnd host;
     ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
-    GEditCombo edit;
-    char field[11] = "";
-    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &host, 90));
-    ASSERT_TRUE(edit.Bind(kTypeZString, field, sizeof field));
-    edit.AttachTable(&clients, 0, 1);
+    CodeField code;
+    code.Create(host, clients);
+    GEditCombo& edit = code.edit;
     edit.SetWindowText("C0003");
     {
         CBrowseDlg dlg(&edit, &host);
@@ -109,7 +109,65 @@ TEST_F(LookupTest, CodeFieldTakesThePickedCodeAndGetsItsFocusBack) {
             IDOK);
         EXPECT_EQ(result, IDOK);
     }
-    EXPECT_STREQ(field, "C00034");
+    EXPECT_STREQ(code.value, "C00034");
+    edit.DestroyWindow();
+    host.DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(LookupTest, ComesBackWhereItWasLeftTitledWithItsTable) {
+    const QRect moved(30, 40, 520, 330);
+    {
+        CBrowseDlg dlg(1190, nullptr);
+        Run(dlg, [&](CBrowseDlg& shown) { shown.GetWidget()->setGeometry(moved); }, IDCANCEL);
+    }
+    CBrowseDlg dlg(1190, nullptr);
+    Run(
+        dlg,
+        [&](CBrowseDlg& shown) {
+            EXPECT_EQ(shown.GetWidget()->geometry(), moved);
+            EXPECT_EQ(shown.GetWindowText(), "Clients");
+        },
+        IDCANCEL);
+}
+
+TEST_F(LookupTest, EmptySearchSettingShowsTheWholeListOnTheFieldsRecord) {
+    const struct {
+        bool emptySearch;
+        const char* text;
+        const char* search;
+        const char* current;
+        bool whole;
+    } cases[] = {
+        {false, "C0003", "C0003", "C00030", false}, // searched
+        {true, "C0003", "", "C00030", true},        // whole list, on the first match
+        {true, "C0004", "", "C00040", true},
+    };
+    CClient clients;
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
+    CodeField code;
+    code.Create(host, clients);
+    GEditCombo& edit = code.edit;
+    for (const auto& c : cases) {
+        ERegValue(ERegKey(kRegAppUser, "Settings"), "Supprimer coontenu zone recherche")
+            .Set(int32_t(c.emptySearch ? 1 : 0));
+        edit.SetWindowText(c.text);
+        CBrowseDlg dlg(&edit, &host);
+        Run(
+            dlg,
+            [&](CBrowseDlg& shown) {
+                CGridData& data = *shown.Grid().GetGridData();
+                EXPECT_EQ(std::string(shown.Method()->GetSearchText().c_str()), c.search)
+                    << c.text;
+                EXPECT_EQ(Codes(data, clients)[size_t(shown.Grid().GetCurrentRow())], c.current)
+                    << c.text;
+                // The whole list reaches the records before the field's text.
+                const bool before = data.GetRowsLoaded() > 10 || data.LoadPreviousPage();
+                EXPECT_EQ(before, c.whole) << c.text;
+            },
+            IDCANCEL);
+    }
     edit.DestroyWindow();
     host.DestroyWindow();
     QApplication::processEvents();

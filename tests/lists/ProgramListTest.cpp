@@ -205,4 +205,62 @@ TEST_F(ProgramListTest, DuplicateShowsTheCopyAndOpensItsCard) {
     EXPECT_EQ(opened[0], view->Grid().GetGridData()->GetPosition(0));
 }
 
+// A customer status goes to the selected customers only when it exists; the active flag of
+// suppliers is set on the selection and shown checked for the one selected.
+TEST_F(ProgramListTest, StatusAndActivityCommandsSetTheSelectedRecords) {
+    {
+        CClient clients;
+        AddClients(clients, 4);
+        EDataTable statuses(15824);
+        statuses.InitBuffer();
+        const int16_t three = 3;
+        std::memcpy(statuses.GetBuffer(), &three, sizeof three);
+        ASSERT_GE(statuses.Insert(), 0);
+    }
+    Show(new CBrowseViewTarlen(1190));
+    view->Grid().GotoRow(1);
+    view->Grid().GotoRow(2, false);
+    view->SendMessage(WM_COMMAND, 1024 + 3);
+    view->SendMessage(WM_COMMAND, 1024 + 5); // no such status
+    CClient clients;
+    std::vector<int> statuses;
+    for (int32_t pos = clients.GetFirst(); pos >= 0; pos = clients.GetNext())
+        statuses.push_back(clients.Rec().Statut());
+    EXPECT_EQ(statuses, (std::vector<int>{51, 3, 3, 51})) << "51: a new customer's status";
+    view->DestroyWindow();
+    view = nullptr;
+    top.DestroyWindow();
+
+    {
+        EDataTable suppliers(1427);
+        for (const char* code : {"F1", "F2"}) {
+            suppliers.InitBuffer();
+            std::strcpy(reinterpret_cast<char*>(suppliers.GetBuffer()), code);
+            ASSERT_GE(suppliers.Insert(), 0);
+        }
+    }
+    Show(new CBrowseViewTarlen(1427));
+    view->Grid().GotoRow(1);
+    EXPECT_TRUE(Enabled(20595));
+    EXPECT_FALSE(Enabled(20727)) << "representatives' command";
+    view->SendMessage(WM_COMMAND, 20595);
+    EDataTable suppliers(1427);
+    ASSERT_GE(suppliers.RePos(view->Grid().GetGridData()->GetPosition(1)), 0);
+    int16_t state = 0;
+    std::memcpy(&state, suppliers.GetBuffer() + 1044, sizeof state);
+    EXPECT_EQ(state, 1);
+    const auto checked = [this](UINT command) {
+        struct Probe : CCmdUI {
+            void Enable(BOOL) override {}
+            void SetCheck(int check) override { checked = check; }
+            int checked = -1;
+        } probe;
+        probe.m_nID = command;
+        view->OnCmdMsg(command, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+        return probe.checked;
+    };
+    EXPECT_EQ(checked(20595), 1);
+    EXPECT_EQ(checked(20596), 0);
+}
+
 } // namespace

@@ -252,6 +252,31 @@ TEST_F(PaymentsTest, InvoicePaymentLowersTheDeliveryNoteInstead) {
     EXPECT_DOUBLE_EQ(a, 0) << "the first delivery note carrying an amount is lowered";
 }
 
+TEST_F(PaymentsTest, DepositInvoicesTakeTheIdentifiersOfTheirPayments) {
+    const sPieceKey commande = Key(21, "CC", 1);
+    for (int32_t n : {1, 2})
+        Document(Key(19, "AC", n), 0);
+    CPaiement p;
+    int32_t ids[2] = {};
+    for (int32_t n : {1, 2}) {
+        ASSERT_GE(p.RePos(Paiement(p, commande, n, 60)), 0);
+        ids[n - 1] = p.Rec().IdPaiement();
+    }
+    Paiement(p, Key(21, "CC", 2), 0, 10);
+    unsigned char cle[10] = {0};
+    std::memcpy(cle + 1, &commande, sizeof commande);
+    p.SetCurKey(0);
+    p.SetKeyRange(0, cle, sizeof cle, nullptr, 0);
+    p.UpdateFacturesAcompte();
+    for (int32_t n : {1, 2}) {
+        GDataTable pieces(2005);
+        const sPieceKey key = Key(19, "AC", n);
+        ASSERT_GE(pieces.GetEqual(0, &key, sizeof key), 0);
+        EXPECT_EQ(Piece(pieces.GetBuffer()).IdPaiementAcompte(), ids[n - 1]);
+        EXPECT_NE(ids[n - 1], 0);
+    }
+}
+
 TEST_F(PaymentsTest, DepositInvoiceAndPaymentGoTogetherOrStay) {
     const sPieceKey acompte = Key(19, "AC", 1);
     Document(acompte, 0);

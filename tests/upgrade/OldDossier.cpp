@@ -7,6 +7,9 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/HistDev.h"
 #include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/FamCli.h"
@@ -195,6 +198,46 @@ void FillRecords(int scale) {
     }
 }
 
+// What the payments and due-dates upgrade finds: a currency whose rate lies in its record, an
+// invoice in that currency with a due date in the dossier's amounts, and payments that belong to
+// no document, one of them with a link number.
+void FillCurrencies(int scale) {
+    EDataTable devises(tx::rec::Devises::kTable), pieces(tx::rec::Piece::kTable);
+    EDataTable echeances(tx::rec::GEcheance::kTable), paiements(tx::rec::Paiement::kTable);
+    Add<tx::rec::Devises>(devises, [](tx::rec::Devises d) {
+        d.SetCode("USD");
+        d.SetLibelle("Dollar");
+        d.SetTauxFiche(1.25);
+    });
+    Add<tx::rec::Piece>(pieces, [](tx::rec::Piece p) {
+        p.SetTypePiece(kFacture);
+        p.SetPrefixe("FD");
+        p.SetNumero(1);
+        p.SetCodeTiers("C0");
+        p.SetCodeDevise("USD");
+        p.SetTauxDevise(1.5);
+    });
+    Add<tx::rec::GEcheance>(echeances, [](tx::rec::GEcheance e) {
+        e.SetTypePiece(kFacture);
+        e.SetPrefixe("FD");
+        e.SetNumero(1);
+        e.SetNumEcheance(1);
+        e.SetCodeTiers("C0");
+        e.SetMontant(100);
+        e.SetRegle(20);
+    });
+    for (int i = 0; i < scale / 8 + 1; ++i)
+        Add<tx::rec::Paiement>(paiements, [&](tx::rec::Paiement r) {
+            r.SetCodeTiers(Code("C", i));
+            r.SetNumPaiement(1000 + i);
+            r.SetNumLettrage(i % 2 == 0 ? 3 : 0);
+            r.SetDatePaiement(EDate(2, 4, 2019));
+            r.SetCodeDevise("EUR");
+            r.SetMontant(5.0 + i);
+            r.SetMontantAffecte(1);
+        });
+}
+
 // Each record of a table as the text `show` makes of it, in key 0 order.
 template <class View>
 void DumpTable(std::ostringstream& out, const std::function<void(std::ostringstream&, View)>& show) {
@@ -241,6 +284,7 @@ void FillOldDossier(const std::string& dataFolder, int scale, uint16_t level) {
         EDataTable anyTable(tx::rec::Article::kTable);
         Require(anyTable.StartTransaction(), "transaction");
         FillRecords(scale);
+        FillCurrencies(scale);
         Require(anyTable.CloseTransaction(), "commit");
     }
     ResetOldRecord(dataFolder, level);
@@ -254,7 +298,8 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
         o << view.NiveauMaj() << " " << int(view.Get(RecordFlag::MajStatArticles))
           << int(view.Get(RecordFlag::MajInventairesDepots))
           << int(view.Get(RecordFlag::MajReapproDepots))
-          << int(view.Get(RecordFlag::ModeCompteClient));
+          << int(view.Get(RecordFlag::ModeCompteClient))
+          << int(view.Get(RecordFlag::MajPaiementsEcheances)) << int(view.Get(RecordFlag::MajDevises));
         for (int entry = 1; entry < tx::dossier::kTauxTvaCount; ++entry)
             o << " " << view.TauxTVA(entry);
     });
@@ -272,10 +317,19 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
     });
     DumpTable<tx::rec::Piece>(out, [](std::ostringstream& o, tx::rec::Piece p) {
         o << int(p.TypePiece()) << p.Prefixe() << p.Numero() << " " << p.CodeModeReglPremier()
-          << " " << int(p.DEEEHorsNet());
+          << " " << int(p.DEEEHorsNet()) << " " << p.CodeDevise() << " " << p.TauxDevise();
     });
     DumpTable<tx::rec::Paiement>(out, [](std::ostringstream& o, tx::rec::Paiement p) {
-        o << p.CodeTiers() << " " << p.NumPaiement() << " " << p.Montant();
+        o << p.CodeTiers() << " " << p.NumPaiement() << " " << p.Montant() << " "
+          << p.MontantDevise() << " " << p.CodeDevise() << "/" << p.CodeDeviseRef() << " "
+          << p.NumLettrage() << " " << p.MontantAffecte();
+    });
+    DumpTable<tx::rec::GEcheance>(out, [](std::ostringstream& o, tx::rec::GEcheance e) {
+        o << e.Prefixe() << e.Numero() << " " << e.CodeDevise() << " " << e.Montant() << "/"
+          << e.Regle() << " " << e.MontantDevise() << "/" << e.RegleDevise();
+    });
+    DumpTable<tx::rec::HistDev>(out, [](std::ostringstream& o, tx::rec::HistDev h) {
+        o << h.CodeDossier() << " " << h.CodeDevise() << " " << h.Taux();
     });
     DumpTable<tx::rec::FamCli>(out, [](std::ostringstream& o, tx::rec::FamCli f) {
         o << f.CodeFam() << " " << int(f.ModeCompte());
@@ -287,7 +341,7 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
         o << int(c.TypeTiers()) << " " << c.CodeTiers();
     });
     DumpTable<tx::rec::Client>(out, [](std::ostringstream& o, tx::rec::Client c) {
-        o << c.sCliCode() << " " << int(c.FactPeriodique());
+        o << c.sCliCode() << " " << int(c.FactPeriodique()) << " " << c.CodeDevise();
     });
     DumpTable<tx::rec::ArtReappro>(out, [](std::ostringstream& o, tx::rec::ArtReappro r) {
         o << r.CodeArticleReappro() << " " << r.CodeDepotReappro() << " " << r.StockMaxiDepot()

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace tx::dossier;
 using tx::test::UpgradeFixture;
 
@@ -46,17 +48,26 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     // B validated on the 3rd and nothing pending.
     EXPECT_TRUE(Has(dump, "A 4/1/2019 4/1/2019 5/1/2019 IN 4")) << dump;
     EXPECT_TRUE(Has(dump, "B 3/1/2019 3/1/2019 0/0/0 IN 3")) << dump;
-    // Level 0: invoices without a payment mode take their payment's; one without payment and
-    // one that had a mode keep theirs.
-    EXPECT_TRUE(Has(dump, "23FA3 CHQ 0")) << dump;
-    EXPECT_TRUE(Has(dump, "23FA4 VIR 0")) << dump;
-    EXPECT_TRUE(Has(dump, "23FA1 VIR 0")) << dump;
-    EXPECT_TRUE(Has(dump, "23FA8  0")) << dump;
+    // Invoices without a payment mode take their payment's; one without payment keeps none, one
+    // without payment that had a mode keeps it. (The currency step writes every old document
+    // through its own update, which gives it its first payment's mode.)
+    EXPECT_TRUE(Has(dump, "23FA3 CHQ 0 EUR 1")) << dump;
+    EXPECT_TRUE(Has(dump, "23FA4 VIR 0 EUR 1")) << dump;
+    EXPECT_TRUE(Has(dump, "23FA8  0 EUR 1")) << dump;
     // The eco-tax check: flagged when a line has the tax and the total has none (FA7), not when
     // the total has it (FA2), nor for a stock entry.
-    // (The document's own update may give it its payment's mode: only the flag is looked at.)
-    EXPECT_TRUE(Line(dump, "23FA7 ").ends_with(" 1") && Has(dump, "23FA2 CB 0")) << dump;
-    EXPECT_TRUE(Has(dump, "13FA1  0")) << dump;
+    EXPECT_TRUE(Has(dump, "23FA7 CHQ 1 EUR 1") && Has(dump, "23FA2 CB 0 EUR 1")) << dump;
+    EXPECT_TRUE(Has(dump, "13FA1  0 EUR 1")) << dump;
+    // Currencies: documents get the dossier's and rate 1, a foreign one keeps its own and its due
+    // date is converted at its rate; the rate of the currency record starts its history;
+    // payments of no document lose their assigned amount. Their link numbers matched no due
+    // date and went with the links' rebuild before: the payments' log is there, empty.
+    EXPECT_TRUE(Has(dump, "23FD1  0 USD 1.5") && Has(dump, "FD1 USD 150/30 150/30")) << dump;
+    EXPECT_TRUE(Has(dump, "EUR USD 1.25")) << dump;
+    EXPECT_TRUE(Has(dump, "C0 1000 5 5 EUR/EUR 0 0") && Has(dump, "C1 1001 6 6 EUR/EUR 0 0"))
+        << dump;
+    std::ifstream log(DataFolder() + "/Paiements.log", std::ios::binary);
+    EXPECT_TRUE(log.is_open() && log.peek() == std::ifstream::traits_type::eof());
     // Families without a mode get 2, a mode of 3 stays; the old supplier contacts are kind 2.
     EXPECT_TRUE(Has(dump, "FC0 2") && Has(dump, "FC1 3") && Has(dump, "FF2 2")) << dump;
     EXPECT_EQ(dump.find("\n3 T"), std::string::npos) << dump;
@@ -64,25 +75,25 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     // Replenishment of the dossier's default warehouse (1) for the items that had settings.
     EXPECT_TRUE(Has(dump, "ART3 1 3 5 0") && Has(dump, "ART0 1 0 5 0")) << dump;
     EXPECT_EQ(dump.find("ART1 1"), std::string::npos) << dump;
-    // The first level not built here stops the levels: level 1 reached, marked steps marked.
-    EXPECT_NE(dump.find("Societe 1\n1 1112"), std::string::npos) << dump;
+    // Every level up to the program's, the marked steps marked.
+    EXPECT_NE(dump.find("Societe 1\n8 111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
     EXPECT_EQ(settings.values["M/Settings/TypeTiers Fourn"], "0");
 }
 
-TEST_F(UpgradeOpeningTest, LaterLevelsRunInOrderUpToTheFirstNotBuilt) {
+TEST_F(UpgradeOpeningTest, LaterLevelsRunInOrderUpToTheProgramsLevel) {
     const std::string dump = UpgradeFrom(2);
-    // Level 4: customers with a periodic invoice are flagged, the others are not.
-    EXPECT_TRUE(Has(dump, "C0 1") && Has(dump, "C1 0") && Has(dump, "C2 1")) << dump;
+    // Level 4: customers with a periodic invoice are flagged, the others are not; all have the
+    // dossier's currency.
+    EXPECT_TRUE(Has(dump, "C0 1 EUR") && Has(dump, "C1 0 EUR") && Has(dump, "C2 1 EUR")) << dump;
     // Level 5: the delivered scales and item codes of both bodies.
     EXPECT_TRUE(Has(dump, "V01 0 0.5") && Has(dump, "E06 1 12.5")) << dump;
     EXPECT_TRUE(Has(dump, "VAL-BUR-01 0 V01") && Has(dump, "EM-CAN-01 1 E06")) << dump;
-    // Level 6 is not built here: the dossier stays at 6, the rates untouched.
-    EXPECT_NE(dump.find("Societe 1\n6 "), std::string::npos) << dump;
-    EXPECT_NE(dump.find(" 19.6 7 5.5 0 0 0 0 0 0\n"), std::string::npos) << dump;
+    // Levels 6 and 7: the statistics rebuilt, the new rates added.
+    EXPECT_NE(dump.find("Societe 1\n8 111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
 }
 
 TEST_F(UpgradeOpeningTest, TheLastLevelAddsTheNewRates) {
     const std::string dump = UpgradeFrom(7);
-    EXPECT_NE(dump.find("Societe 1\n8 1112 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos)
+    EXPECT_NE(dump.find("Societe 1\n8 111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos)
         << dump;
 }

@@ -8,6 +8,7 @@
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dossier/DossierRecord.h"
+#include "tables/CEchLink.h"
 #include "tables/EcoMobilier.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,77 @@ TEST_F(LiensTest, PaymentsAndDueDatesAreLinkedAgainFromTheirGroupNumbers) {
                 }
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+class EcheancesPaiementsTest : public TablesFixture {};
+
+TEST_F(EcheancesPaiementsTest, PaymentsWithoutTheirDueDatesDateLookThemUpAgain) {
+    struct Row {
+        const char* name;
+        int32_t lettrage;
+        int numero;    // the payment's document, 0: none (its party's due dates then)
+        EDate avant;   // the payment's due-date date before
+        double regle;  // paid on the due date, which carries the payment's link number
+        bool lien;     // the payment and the due date are linked
+        bool apres;    // the payment ends with the due date's date
+    } rows[] = {
+        {"paid due date of its document, linked", 5, 1, EDate(), 10, true, true},
+        {"paid due date, not linked", 5, 1, EDate(), 10, false, false},
+        {"no link number", 0, 1, EDate(), 10, true, false},
+        {"party's due date, nothing paid, its link names the payment", 6, 0, EDate(), 0, true,
+         true},
+        {"a date already there is kept", 5, 1, EDate(1, 2, 2003), 10, true, false},
+    };
+    const EDate due(15, 4, 2019);
+    EDataTable payments(tx::rec::Paiement::kTable), echeances(tx::rec::GEcheance::kTable);
+    EDataTable liens(tx::rec::EchLink::kTable);
+    int code = 0;
+    for (const Row& r : rows) {
+        const std::string tiers = "C" + std::to_string(code++);
+        payments.InitBuffer();
+        tx::rec::Paiement p(payments.GetBuffer());
+        p.SetCodeTiers(tiers);
+        p.SetNumPaiement(2);
+        p.SetOrdre(1);
+        p.SetNumLettrage(r.lettrage);
+        p.SetPrefixe(r.numero != 0 ? "FA" : "");
+        p.SetNumero(r.numero != 0 ? code : 0);
+        p.SetDateEcheance(r.avant);
+        ASSERT_GE(payments.EDataTable::Insert(), 0);
+        echeances.InitBuffer();
+        tx::rec::GEcheance e(echeances.GetBuffer());
+        e.SetTypePiece(23);
+        e.SetPrefixe("FA");
+        e.SetNumero(code);
+        e.SetNumEcheance(1);
+        e.SetCodeTiers(tiers);
+        e.SetNumLettrage(r.lettrage);
+        e.SetRegle(r.regle);
+        e.SetDateEcheance(due);
+        ASSERT_GE(echeances.EDataTable::Insert(), 0);
+        if (r.lien) {
+            ASSERT_GE(CEchLink().InsertLien(0, payments.GetBuffer(), echeances.GetBuffer(), true), 0);
+        }
+    }
+    ASSERT_TRUE(tx::upgrade::UpgradeEcheancesPaiements());
+    code = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string tiers = "C" + std::to_string(code++);
+        bool found = false;
+        for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
+            const tx::rec::Paiement p(payments.GetBuffer());
+            if (p.CodeTiers() != tiers)
+                continue;
+            found = true;
+            EXPECT_EQ(p.DateEcheance(), r.apres ? due : r.avant);
+        }
+        EXPECT_TRUE(found);
     }
 }
 

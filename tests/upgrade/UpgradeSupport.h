@@ -15,7 +15,9 @@ protected:
         DossierFixture::SetUp();
         tx::upgrade::RegisterUpgradeSteps(
             steps, {[this] { return app != nullptr ? app->GetSociete() : nullptr; },
-                    [] { return true; }});
+                    [] { return true; },
+                    [this] { return app != nullptr ? app->GetDataDirectory() : Chaine(); },
+                    nullptr, nullptr, nullptr, &settings});
         // The request for the contacts' correction is honoured once.
         settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", "TypeTiers Fourn",
                            true);

@@ -10,7 +10,7 @@
 #include "platform/ui/WinApp.h"
 #include "tables/CLockRecord.h"
 #include "tests/tables/ChildProcess.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/windows/MasterFilesFixture.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -92,26 +92,18 @@ public:
 };
 IMPLEMENT_DYNCREATE(TermsCard, CFichiersView)
 
-class CardsTest : public TablesFixture {
+class CardsTest : public MasterFilesFixture {
 protected:
     void SetUp() override {
         TablesFixture::SetUp();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
-        app.m_pMainWnd = main;
-        tmpl = new CFichiersDocTemplate(4590, RUNTIME_CLASS(CFichiersDoc),
-                                        RUNTIME_CLASS(CFichiersMDIChildWnd),
-                                        RUNTIME_CLASS(TermsList));
-        app.AddDocTemplate(tmpl);
+        SetUpMasterFiles(RUNTIME_CLASS(TermsList));
         table = std::make_unique<EDataTable>(kTable);
         for (auto [code, label] : {std::pair{"C1", "Franco"}, std::pair{"C2", "Port du"},
                                    std::pair{"C3", "Enlevement"}})
             positions.push_back(Put(code, label));
     }
     void TearDown() override {
-        app.CloseAllDocuments(TRUE);
-        main->DestroyWindow();
-        QApplication::processEvents();
+        TearDownMasterFiles();
         table.reset();
         TablesFixture::TearDown();
     }
@@ -151,9 +143,6 @@ protected:
         return title.GetLength() > 2 && title.GetAt(title.GetLength() - 1) == '*';
     }
 
-    CWinApp app;
-    CMDIFrameWnd* main = nullptr;
-    CFichiersDocTemplate* tmpl = nullptr;
     std::unique_ptr<EDataTable> table;
     std::vector<int32_t> positions;
 };

@@ -66,10 +66,14 @@ protected:
         ::unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(m_folder);
     }
+    // `table` is the table listed by the host (0: none); no dossier is open here, so "Toutes"
+    // keeps today's dates.
     void Make(EComboDefaultDate& combo, const char* subKey, bool inventory = false,
-              int warehouses = 1) {
+              int warehouses = 1, uint32_t table = 0) {
         ASSERT_TRUE(combo.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 80));
         combo.m_notifyAtInit = false;
+        if (table != 0)
+            combo.SetTable(table, 1);
         combo.Init(nullptr, nullptr, &start, &end, subKey, inventory, sDate(30, 11, 2024),
                    warehouses);
         combo.ApplyPeriod();
@@ -108,7 +112,8 @@ TEST_F(PeriodComboTest, InventoryEntryNeedsPermissionFewWarehousesAndADate) {
 TEST_F(PeriodComboTest, KeepsThePeriodAndCustomDatesForTheNextOpening) {
     {
         EComboDefaultDate combo;
-        Make(combo, "Tests\\Custom");
+        Make(combo, "Tests\\Custom", false, 1, 2005);
+        EXPECT_EQ(combo.GetLBText(combo.GetCurSel()), "Toutes") << "a table opens on Toutes";
         combo.SetCurSel(combo.FindStringExact(-1, "Personnalis\xE9"
                                                   "e"));
         start = sDate(2, 3, 2023);
@@ -118,11 +123,49 @@ TEST_F(PeriodComboTest, KeepsThePeriodAndCustomDatesForTheNextOpening) {
     }
     start = end = sDate();
     EComboDefaultDate again;
-    Make(again, "Tests\\Custom");
+    Make(again, "Tests\\Custom", false, 1, 2005);
     EXPECT_EQ(again.GetLBText(again.GetCurSel()), "Personnalis\xE9"
                                                   "e");
     EXPECT_EQ(start, sDate(2, 3, 2023));
     EXPECT_EQ(end, sDate(4, 5, 2023));
+    // Without a table, the custom dates are not read back, even at the first choice.
+    EComboDefaultDate plain;
+    ASSERT_TRUE(plain.Create(nullptr, "", WS_CHILD, CRect(0, 0, 150, 20), main, 81));
+    plain.m_notifyAtInit = false;
+    plain.Init(nullptr, nullptr, &start, &end, "Tests\\Custom", false, sDate(), 1);
+    plain.SetCurSel(plain.FindStringExact(-1, "Personnalis\xE9"
+                                              "e"));
+    start = end = sDate();
+    ASSERT_TRUE(plain.ApplyPeriod());
+    sDate today;
+    today.Today();
+    EXPECT_EQ(start, today);
+    EXPECT_EQ(end, today);
+}
+
+TEST_F(PeriodComboTest, ADateTypedInALinkedEditChoosesTheCustomOrInventoryEntry) {
+    EComboDefaultDate combo;
+    Make(combo, nullptr, true); // inventory of 30/11/2024 offered
+    sDate field(1, 1, 2024);
+    CDateEdit edit;
+    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 30, 100, 50), main, 81));
+    ASSERT_TRUE(edit.BindDate(&field));
+    edit.SetComboPeriode(&combo);
+    edit.ValueInString();
+    const struct {
+        const char* typed;
+        const char* entry;
+    } cases[] = {{"05/03/2024", "Personnalis\xE9"
+                                "e"},
+                 {"30/11/2024", "Dernier Inventaire"},
+                 {"01/12/2024", "Personnalis\xE9"
+                                "e"}};
+    for (const auto& c : cases) {
+        combo.SetCurSel(0);
+        edit.SetWindowText(c.typed);
+        ASSERT_TRUE(edit.ValidateOnLeave(nullptr)) << c.typed;
+        EXPECT_EQ(combo.GetLBText(combo.GetCurSel()), c.entry) << c.typed;
+    }
 }
 
 TEST_F(PeriodComboTest, MonthComboHasTheShortListAndFirstDays) {

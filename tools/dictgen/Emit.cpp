@@ -116,7 +116,7 @@ void EmitTable(const Table& t, std::ostringstream& out) {
             << f.width << ", FieldType::" << TypeEnum(f.type) << ", " << f.count << ", " << flags
             << ", " << LiteralOrNull(f.precision) << ", " << LiteralOrNull(f.header) << ", "
             << LiteralOrNull(f.description) << ", " << f.typeCode << ", " << f.stride << ", 0x"
-            << std::hex << f.flags << std::dec << "},\n";
+            << std::hex << f.flags << std::dec << ", " << LiteralOrNull(f.sub) << "},\n";
     }
     out << "};\n";
 

@@ -27,6 +27,7 @@ struct Field {
     std::string precision;
     std::string header;
     std::string description;
+    std::string sub; // the sub-record of a structure the field belongs to ("sArticle"), or none
     int line = 0;
 
     uint32_t ElementWidth() const { return width / (count != 0 ? count : 1); }

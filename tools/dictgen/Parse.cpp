@@ -325,6 +325,8 @@ private:
             f.header = value;
         else if (TakeOption(word, "description", value))
             f.description = value;
+        else if (TakeOption(word, "sub", value))
+            f.sub = value;
         else
             Fail("unknown field option: " + word);
     }

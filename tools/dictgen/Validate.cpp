@@ -112,6 +112,8 @@ private:
             Fail(t, f.line, "unknown precision: " + f.precision);
         if (f.autoInc && (!IsInteger(f.type) || f.count != 1))
             Fail(t, f.line, "auto-increment needs an integer field");
+        if (!f.sub.empty() && (!t.structure || f.sub.find('.') != std::string::npos))
+            Fail(t, f.line, "a sub-record is a plain name, in a structure only");
     }
 
     void CheckFields(const Table& t, const std::set<std::string>& precisions) {

@@ -4,6 +4,8 @@
 #include "platform/dictionary/DDico.h"
 #include "windows/bound/BoundText.h"
 
+#include <algorithm>
+
 bool EControl::g_LockNotify = false;
 
 EControl::~EControl() {
@@ -33,9 +35,10 @@ bool EControl::Bind(int16_t type, void* field, int length, int decimals, bool up
     return true;
 }
 
-bool EControl::BindVariable(const DDico& dico, uint32_t number, unsigned char* record) {
+bool EControl::BindVariable(const DDico& dico, uint32_t number, unsigned char* record,
+                            int element) {
     const auto* variable = dynamic_cast<const DVariable*>(dico.GetItem(number));
-    if (!variable)
+    if (!variable || element < 0 || element >= std::max(variable->GetCount(), 1))
         return false;
     int decimals = -2;
     const Chaine precision = variable->GetPrecisionName();
@@ -46,7 +49,7 @@ bool EControl::BindVariable(const DDico& dico, uint32_t number, unsigned char* r
     const int width = int(variable->GetElementWidth());
     if (!Bind(int16_t(variable->GetTypeCode()), nullptr, width, decimals, false))
         return false;
-    m_offset = variable->GetOffset();
+    m_offset = variable->GetElementOffset(element);
     SetOrigin(record);
     return true;
 }

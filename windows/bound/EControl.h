@@ -39,8 +39,9 @@ public:
     // locale's currency digits. False (binding unchanged) for a type the buffers do not know.
     bool Bind(int16_t type, void* field, int length, int decimals = -2, bool upperCase = false);
     // Binds to the dictionary variable `number` of a record buffer: its type, width, offset and
-    // precision come from the dictionary. False when the number is not a variable.
-    bool BindVariable(const DDico& dico, uint32_t number, unsigned char* record);
+    // precision come from the dictionary; `element` is the element of an array variable. False
+    // when the number is not a variable or the element lies outside the array.
+    bool BindVariable(const DDico& dico, uint32_t number, unsigned char* record, int element = 0);
     // Moves the binding to another record buffer of the same layout, keeping the offset.
     void SetOrigin(unsigned char* record);
     void Unbind();

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 
+#include <QFrame>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kOptionRole = Qt::UserRole;
 constexpr int kEdgePeriod = 250; // ms per item when the mouse is just outside the list
+constexpr int kDropMarkHeight = 2;
 
 // The tables whose records name a dimension's code: the code's width, then the text.
 struct CodeTable {
@@ -75,6 +77,9 @@ QWidget* COptionsCumulListBox::CreateWidget(QWidget* parent) {
     m_list->viewport()->installEventFilter(new CumulDragFilter(m_list, *this));
     m_timer = new QTimer(m_list);
     QObject::connect(m_timer, &QTimer::timeout, m_list, [this] { ScrollStep(); });
+    m_dropMark = new QFrame(m_list->viewport());
+    m_dropMark->setStyleSheet("background: black");
+    m_dropMark->hide();
     return m_list;
 }
 
@@ -200,7 +205,34 @@ void COptionsCumulListBox::OnDrag(const QPoint& point) {
     }
     StopScrolling();
     const QModelIndex index = m_list->indexAt(point);
-    m_dropTarget = index.isValid() ? index.row() : -1;
+    const int target = index.isValid() ? index.row() : -1;
+    if (target != m_dropTarget || m_dropMark->isHidden()) {
+        m_dropTarget = target;
+        PlaceDropMark();
+    }
+}
+
+void COptionsCumulListBox::PlaceDropMark() {
+    if (!m_dropMark)
+        return;
+    QRect line;
+    const int count = GetCount();
+    if (m_dragging && m_dropTarget != m_dragSource && count > 0) {
+        const bool after = m_dropTarget < 0 || m_dropTarget >= count;
+        const QRect item = m_list->visualItemRect(m_list->item(after ? count - 1 : m_dropTarget));
+        const int y = after ? item.bottom() : item.top() + 1;
+        line = QRect(item.left(), y, item.width() - 1, kDropMarkHeight);
+    }
+    if (line.isEmpty() || !m_list->viewport()->rect().contains(line.topLeft())) {
+        m_dropMark->hide();
+        return;
+    }
+    m_dropMark->setGeometry(line);
+    m_dropMark->show();
+}
+
+QRect COptionsCumulListBox::DropMarkRect() const {
+    return m_dropMark && !m_dropMark->isHidden() ? m_dropMark->geometry() : QRect();
 }
 
 void COptionsCumulListBox::OnRelease(const QPoint& point) {
@@ -213,6 +245,7 @@ void COptionsCumulListBox::OnRelease(const QPoint& point) {
     }
     m_dragSource = m_dropTarget = -1;
     m_dragging = false;
+    PlaceDropMark();
 }
 
 void COptionsCumulListBox::ScrollStep() {
@@ -222,6 +255,7 @@ void COptionsCumulListBox::ScrollStep() {
     m_dropTarget = next;
     QScrollBar* bar = m_list->verticalScrollBar();
     bar->setValue(bar->value() + m_scrollBy);
+    PlaceDropMark();
 }
 
 void COptionsCumulListBox::StopScrolling() {

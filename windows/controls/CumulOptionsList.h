@@ -9,11 +9,13 @@
 #include "platform/ui/Wnd.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class QFrame;
 class QListWidget;
 class QTimer;
 
@@ -62,6 +64,11 @@ public:
     // table or a code without a record; "Aucun" for an empty code.
     static Chaine GetValueText(uint32_t table, const Chaine& code);
 
+    // The line that marks where the dragged item would go, in the list's item area: across
+    // the target item's top, or under the last item when dropping after it; empty when no
+    // place is marked (no drag, the source itself, or a place outside the item area).
+    QRect DropMarkRect() const;
+
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
 
@@ -72,10 +79,13 @@ private:
     void OnRelease(const QPoint& point);
     void ScrollStep();
     void StopScrolling();
+    // Moves the mark to the current drop target.
+    void PlaceDropMark();
 
     std::vector<std::unique_ptr<Option>> m_options;
     QPointer<QListWidget> m_list;
     QPointer<QTimer> m_timer;
+    QPointer<QFrame> m_dropMark;
     int m_dragSource = -1;
     int m_dropTarget = -1;
     bool m_dragging = false;

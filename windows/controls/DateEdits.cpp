@@ -5,6 +5,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 #include "windows/CardView.h"
+#include "windows/controls/PeriodCombo.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -52,6 +53,8 @@ void GDateEdit::Refuse(int index) {
 
 void CDateEdit::OnModifyValue() {
     EControl::OnModifyValue();
+    if (m_periodCombo && IsBound())
+        m_periodCombo->TakeTypedDate(GetValue()->AsDate());
     if (CWnd* parent = GetParent())
         parent->PostMessage(tx::windows::kMsgFieldModified, WPARAM(GetDlgCtrlID()), 0);
 }

@@ -8,6 +8,8 @@
 #include "windows/bound/EDateEdit.h"
 #include "windows/bound/EEditBtn.h"
 
+class EComboDefaultDate;
+
 class GDateEdit : public EDateEdit {
     DECLARE_DYNAMIC(GDateEdit)
 protected:
@@ -17,8 +19,16 @@ protected:
 class CDateEdit : public GDateEdit {
     DECLARE_DYNAMIC(CDateEdit)
 public:
-    // Posts 2125 (control id, 0) to the parent.
+    // Links the edit to the period combo that drives it: a date the user gives then switches
+    // the combo to its custom entry (EComboDefaultDate::TakeTypedDate).
+    void SetComboPeriode(EComboDefaultDate* combo) { m_periodCombo = combo; }
+    EComboDefaultDate* GetComboPeriode() const { return m_periodCombo; }
+    // Tells the linked period combo of the new date, then posts 2125 (control id, 0) to the
+    // parent.
     void OnModifyValue() override;
+
+private:
+    EComboDefaultDate* m_periodCombo = nullptr;
 };
 
 class MonthYearEdit : public CDateEdit {

@@ -2,6 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/CGamme.h"
@@ -24,6 +25,7 @@ constexpr int kCodeRole = Qt::UserRole + 1;
 constexpr uint32_t kDistributionTrees = 21606;
 constexpr uint32_t kCombinations = 21599;
 constexpr int kTreeCodeWidth = 5;
+constexpr UINT kContextMenu = 7045;
 constexpr int kTreeMaskOffset = 38;
 constexpr int kValueCodeWidth = 10;
 
@@ -62,6 +64,11 @@ GGammeDataTreeCtrl::~GGammeDataTreeCtrl() = default;
 QWidget* GGammeDataTreeCtrl::CreateWidget(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(tree, &QWidget::customContextMenuRequested, tree, [this, tree](QPoint at) {
+        const QPoint screen = tree->viewport()->mapToGlobal(at);
+        ShowContextMenu(screen.x(), screen.y());
+    });
     new KeyFilter(tree, QEvent::KeyPress, [this](int key) { return OnKeyDown(key); });
     return tree;
 }
@@ -475,6 +482,42 @@ bool GGammeDataTreeCtrl::OnTreeCommand(UINT id) {
     default:
         return false;
     }
+}
+
+void GGammeDataTreeCtrl::PrepareContextMenu(CMenu& popup) const {
+    if (!m_importAllowed)
+        popup.RemoveMenu(ID_IMPORT, MF_BYCOMMAND);
+    for (UINT id : {ID_ADD, ID_DELETE, ID_MOVE_UP, ID_MOVE_DOWN, ID_IMPORT})
+        popup.EnableMenuItem(id, IsTreeCommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
+    popup.ModifyMenu(ID_ADD, MF_BYCOMMAND, ID_ADD,
+                     m_levels.GetAddText(GetSelectedDepth()).c_str());
+    const auto check = [&popup](UINT on, UINT off) {
+        popup.CheckMenuItem(on, MF_CHECKED);
+        popup.CheckMenuItem(off, MF_UNCHECKED);
+    };
+    if (m_compareSource == kByCode)
+        check(ID_SORT_CODE, ID_SORT_LABEL);
+    else
+        check(ID_SORT_LABEL, ID_SORT_CODE);
+    if (m_display == kShowCode)
+        check(ID_SHOW_CODE, ID_SHOW_LABEL);
+    else
+        check(ID_SHOW_LABEL, ID_SHOW_CODE);
+}
+
+void GGammeDataTreeCtrl::ShowContextMenu(int x, int y) {
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(kContextMenu) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+        return;
+    PrepareContextMenu(*popup);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
+}
+
+BOOL GGammeDataTreeCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0 && IsTreeCommandEnabled(LOWORD(wParam)) && OnTreeCommand(LOWORD(wParam)))
+        return TRUE;
+    return CWnd::OnCommand(wParam, lParam);
 }
 
 bool GGammeDataTreeCtrl::IsTreeCommandEnabled(UINT id) const {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class CMenu;
 class EDataTable;
 class EFieldSet;
 class QTreeWidget;
@@ -96,9 +97,17 @@ public:
     // The commands of the context menu and of the owner's command bar.
     bool OnTreeCommand(UINT id);
     bool IsTreeCommandEnabled(UINT id) const;
+    // The context menu (the first popup of menu 7045) at (x, y), screen coordinates; the
+    // chosen command runs on the tree.
+    void ShowContextMenu(int x, int y);
+    // Makes `popup` what the context menu shows: the import only when allowed, each command
+    // enabled as the tree allows it, the add command named after the ranges it adds, the
+    // display and the order checked.
+    void PrepareContextMenu(CMenu& popup) const;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     virtual void OnCombinationAppended(EFieldSet&) {}
     // Insert adds, Delete deletes; a read-only tree swallows both.
     virtual bool OnKeyDown(int key);

@@ -2,12 +2,15 @@
 
 #include "core/ResourceText.h"
 #include "env/DateFmt.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
 #include "windows/controls/DateEdits.h"
 
 #include <QComboBox>
+#include <cstring>
 
 using tx::core::ResourceText;
 using tx::period::Entry;
@@ -17,10 +20,16 @@ IMPLEMENT_DYNAMIC(EComboDefaultMonth, EComboDefaultDate)
 
 namespace {
 
+// The tables whose dates "Toutes" reads at their own offsets: documents (and the table with
+// their layout) at the document date, lines and the others at the line date.
+constexpr uint32_t kDocumentsTable = 2005, kDocumentsLayoutTable = 17678, kLinesTable = 1818;
+constexpr uint32_t kDocumentDateOffset = 9, kLineDateOffset = 120;
+
 // Item data of the entries that are not months (months carry their number, 1 to 12).
 constexpr DWORD_PTR kEntryData = 100;
 constexpr int kTwelveMonths = 2; // index of "Douze derniers mois" in the full list
 constexpr int kLastPeriod = 18;
+constexpr int kShortList = 14; // a list of this many entries or fewer ignores typed dates
 // Names of the kept values (Windows-1252).
 const char* const kPeriodValue = "P\xE9riode";
 const char* const kStartValue = "Date D\xE9"
@@ -60,6 +69,8 @@ void EComboDefaultDate::Init(CDateEdit* startEdit, CDateEdit* endEdit, sDate* st
     m_lastInventory = lastInventory;
     ResetContent();
     auto add = [this](const Chaine& text, DWORD_PTR data) { SetItemData(AddString(text), data); };
+    if (!m_shortList && m_table != 0)
+        add(ResourceText(tx::res::ids::kPeriodAll), DataOf(Entry::All));
     if (!m_shortList) {
         add(ResourceText(tx::res::ids::kPeriodToday), DataOf(Entry::Today));
         add(ResourceText(tx::res::ids::kPeriodYesterday), DataOf(Entry::Yesterday));
@@ -78,8 +89,8 @@ void EComboDefaultDate::Init(CDateEdit* startEdit, CDateEdit* endEdit, sDate* st
 
     int period = 0;
     if (m_subKey.GetLength() > 0) {
-        period =
-            ERegValue(SettingsKey(m_subKey), kPeriodValue).Get(m_shortList ? 0 : kTwelveMonths);
+        period = ERegValue(SettingsKey(m_subKey), kPeriodValue)
+                     .Get(m_shortList || m_table != 0 ? 0 : kTwelveMonths);
         if (period < 0 || period > kLastPeriod || period >= GetCount())
             period = 0;
     }
@@ -118,7 +129,7 @@ bool EComboDefaultDate::ApplyPeriod() {
         return false;
     int month = 0;
     const Entry entry = EntryAt(index, month);
-    if (entry == Entry::Custom && m_firstSelection && m_subKey.GetLength() > 0) {
+    if (entry == Entry::Custom && m_table != 0 && m_firstSelection && m_subKey.GetLength() > 0) {
         const ERegKey key = SettingsKey(m_subKey);
         const DateFmt form = SettingsDateForm();
         for (auto [date, name] : {std::pair{m_start, kStartValue}, {m_end, kEndValue}}) {
@@ -130,9 +141,61 @@ bool EComboDefaultDate::ApplyPeriod() {
     sDate today;
     today.Today();
     tx::period::ApplyEntry(entry, month, today, m_lastInventory, m_shortList, *m_start, *m_end);
+    if (entry == Entry::All)
+        SetDatesFromTable();
     ShowDates();
     m_firstSelection = false;
     return true;
+}
+
+void EComboDefaultDate::SetTable(uint32_t table, uint8_t kind, const void* low, const void* high,
+                                 int mode) {
+    m_table = table;
+    m_kind = kind;
+    m_low = low;
+    m_high = high;
+    m_rangeMode = mode;
+}
+
+void EComboDefaultDate::SetDatesFromTable() {
+    int month = 0;
+    const int index = GetCurSel();
+    if (m_table == 0 || !m_start || !m_end || index < 0 || EntryAt(index, month) != Entry::All)
+        return;
+    EDataTable records(m_table);
+    if (!records.IsOpen() || records.GetRubric()->GetKeys().empty())
+        return;
+    const bool documents = m_table == kDocumentsTable || m_table == kDocumentsLayoutTable;
+    if (m_table == kLinesTable && m_rangeMode == 1 && m_low && m_high) {
+        const int length = int(records.GetRubric()->GetKeys().front()->GetLength());
+        records.SetKeyRange(0, m_low, length, m_high, length);
+    } else {
+        records.SetKeyRange(0, &m_kind, 1, nullptr, 0);
+    }
+    const uint32_t offset = documents ? kDocumentDateOffset : kLineDateOffset;
+    auto dateOf = [&](int32_t pos, sDate& date) {
+        if (pos >= 0 && offset + sizeof(sDate) <= uint32_t(records.GetSizeBuffer()))
+            std::memcpy(&date, records.GetBuffer() + offset, sizeof(sDate));
+    };
+    dateOf(records.GetFirst(), *m_start);
+    dateOf(records.GetLast(), *m_end);
+}
+
+void EComboDefaultDate::TakeTypedDate(const sDate& date) {
+    if (GetCount() <= kShortList)
+        return;
+    const bool inventory = m_lastInventory.IsValid() && date == m_lastInventory;
+    int custom = -1, inventoryIndex = -1;
+    for (int index = 0, month = 0; index < GetCount(); ++index) {
+        const Entry entry = EntryAt(index, month);
+        if (entry == Entry::Custom)
+            custom = index;
+        else if (entry == Entry::LastInventory)
+            inventoryIndex = index;
+    }
+    const int chosen = inventory && inventoryIndex >= 0 ? inventoryIndex : custom;
+    if (chosen >= 0)
+        SetCurSel(chosen);
 }
 
 int EComboDefaultDate::NoticeId() const {

@@ -22,6 +22,20 @@ public:
     void Init(CDateEdit* startEdit, CDateEdit* endEdit, sDate* start, sDate* end,
               const char* subKey, bool lastInventoryAllowed, const sDate& lastInventory,
               int warehouseCount);
+    // The table the host lists, given before Init: the list then starts with "Toutes", whose
+    // dates are those of the table's first and last records (SetDatesFromTable). `kind` leads
+    // key 0 of the records taken; for the lines in range mode 1, key 0 lies between the key
+    // values at `low` and `high` instead (key 0's length each, kept by the host).
+    void SetTable(uint32_t table, uint8_t kind, const void* low = nullptr,
+                  const void* high = nullptr, int mode = 0);
+    // "Toutes": the start date becomes the first record's date and the end date the last
+    // one's; a date stays as it was when there is no record. Only with a table and while
+    // "Toutes" is chosen.
+    virtual void SetDatesFromTable();
+    // A date the user typed in one of the linked date edits: a list of more than 14 entries
+    // selects "Personnalisée", or "Dernier Inventaire" when offered and the date is the last
+    // inventory date; the dates are not computed again. A shorter list is left alone.
+    void TakeTypedDate(const sDate& date);
     // Sets the dates for the selected entry; false without dates or selection.
     virtual bool ApplyPeriod();
     virtual void OnSelChange();
@@ -49,6 +63,11 @@ protected:
     sDate m_lastInventory;
     bool m_shortList = false;
     bool m_firstSelection = true;
+    uint32_t m_table = 0;
+    uint8_t m_kind = 0;
+    const void* m_low = nullptr;
+    const void* m_high = nullptr;
+    int m_rangeMode = 0;
 };
 
 class EComboDefaultMonth : public EComboDefaultDate {

@@ -21,6 +21,7 @@ void ApplyEntry(Entry entry, int month, const sDate& today, const sDate& invento
         start = end = today;
     }
     switch (entry) {
+    case Entry::All:
     case Entry::Today:
     case Entry::Custom:
         break;

@@ -7,13 +7,14 @@
 
 namespace tx::period {
 
-enum class Entry { Today, Yesterday, TwelveMonths, CurrentYear, Month, Custom, LastInventory };
+enum class Entry { All, Today, Yesterday, TwelveMonths, CurrentYear, Month, Custom, LastInventory };
 
 // The year of the most recent `month` (1-12) among today's month and the eleven before it.
 int YearOfRecentMonth(int month, const sDate& today);
 
 // Sets start and end for the entry. `month` is the month of a Month entry; Custom keeps the
-// dates, an invalid one becoming today; LastInventory starts at `inventory` and raises an end
+// dates, an invalid one becoming today; All gives today for both until the host's table gives
+// its own dates; LastInventory starts at `inventory` and raises an end
 // that is earlier to it.
 void ApplyEntry(Entry entry, int month, const sDate& today, const sDate& inventory, bool monthly,
                 sDate& start, sDate& end);

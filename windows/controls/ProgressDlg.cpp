@@ -123,6 +123,11 @@ void CProgressDlg::SetDetailText(const char* text, BOOL pump) {
     SetControlText(IDC_PROGRESS_DETAIL, text, pump);
 }
 
+void CProgressDlg::SetTexts(const char* operation, const char* detail) {
+    SetOperationText(operation, FALSE);
+    SetDetailText(detail, FALSE);
+}
+
 void CProgressDlg::HideOperationText(BOOL hide) {
     if (CWnd* ctrl = IsWindow() ? GetDlgItem(IDC_PROGRESS_OPERATION) : nullptr)
         ctrl->ShowWindow(hide ? SW_HIDE : SW_SHOW);

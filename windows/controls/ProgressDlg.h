@@ -41,7 +41,8 @@ public:
     void OnOK() override {}
     void OnCancel() override { m_cancelled = TRUE; }
 
-    void SetCaption(const char* text);
+    void SetCaption(const char* text) override;
+    void SetTexts(const char* operation, const char* detail) override;
     void SetOperationText(const char* text, BOOL pump = TRUE);
     void SetDetailText(const char* text, BOOL pump = TRUE);
     void HideOperationText(BOOL hide);

@@ -29,6 +29,8 @@ public:
     virtual EDataTable* CreateTable(UINT nTableId);
     // The same by the table's data-file name in the current dossier's dictionary.
     virtual BOOL OpenTable(const char* lpszDDFName);
+    // Takes `table` as the document's table object (a subclass opens its tables its own way).
+    void AdoptTable(std::unique_ptr<EDataTable> table) { m_table = std::move(table); }
     virtual void ExtraHook() {}
 
     EDataTable* GetTable() const { return m_table.get(); }

@@ -17,19 +17,15 @@
 
 IMPLEMENT_DYNAMIC(CFichiersDocTemplate, CMultiDocTemplate)
 
-namespace {
-
-void TellCannotOpen() {
-    const Chaine text = tx::core::ResourceText(tx::res::ids::kCardCannotOpen);
-    TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Information, 0);
-}
-
-} // namespace
-
 CFichiersDocTemplate::CFichiersDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                                            const CRuntimeClass* pFrameClass,
                                            const CRuntimeClass* pViewClass)
     : CMultiDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
+
+void CFichiersDocTemplate::TellCannotOpen() {
+    const Chaine text = tx::core::ResourceText(tx::res::ids::kCardCannotOpen);
+    TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Information, 0);
+}
 
 CDocument* CFichiersDocTemplate::CreateNewDocument() {
     CDocument* doc = CMultiDocTemplate::CreateNewDocument();

@@ -37,6 +37,8 @@ public:
     CDocument* OpenListe(const char* lpszDDFName, CWnd* pRequester);
     CFrameWnd* CreateFrameForView(CDocument* pDoc, CFrameWnd* pOther,
                                   const CRuntimeClass* pViewClass);
+    // Message 61700: a card or list window could not be made.
+    static void TellCannotOpen();
 
     BOOL notInOpenListe = TRUE;
     CWnd* requestingCombo = nullptr;

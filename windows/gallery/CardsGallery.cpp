@@ -1,6 +1,7 @@
 // The cards of the gallery: a delivery-terms card beside nothing, being edited, over a
 // throw-away dossier; and one window of each family of bound controls.
 #include "bench/support/BenchDossier.h"
+#include "cards/generic/ProgramCards.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/DialogTemplate.h"
@@ -110,6 +111,14 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
         card->m_label.ValidateOnLeave(nullptr);
     }
     save(*main, "card-delivery-terms", QSize(560, 260));
+    app.CloseAllDocuments(TRUE);
+    // A customer's card built from the dictionary.
+    EDataTable customers(1190);
+    customers.InitBuffer();
+    std::strcpy(reinterpret_cast<char*>(customers.GetBuffer()), "DUPONT");
+    std::strcpy(reinterpret_cast<char*>(customers.GetBuffer() + 11), "Dupont et Fils");
+    if (tx::cards::OpenRecordCard(*tmpl, 1190, customers.Insert()))
+        save(*main, "card-customer", QSize(1100, 520));
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;

@@ -135,6 +135,10 @@ TEST(Dictgen, RefusesInconsistentTables) {
                        "field 0 8 guid 501 Id\n",
          "width does not fit"},
         {"unknown flag", std::string(kGood) + "flags tempcut9\n", "not a number"},
+        {"sub-record in a table", std::string(kGood) + "field 12 4 long 510 S sub=sX overlap\n",
+         "sub-record"},
+        {"dotted sub-record", "structure 500 X \"X!Y\"\nlength 4\nfield 0 4 long 501 A sub=a.b\n",
+         "sub-record"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors = Check(c.source);

@@ -1,6 +1,7 @@
 // The compiled dictionary against the layouts that the program's records are known to have:
 // lengths, field places and key images of the master tables, array elements through the
 // record views, structures found by name.
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "platform/dictionary/DDico.h"
 
@@ -169,6 +170,15 @@ const TableFact kFacts[] = {
     {7441, 109, 481, {{"ColLibelles", 229, 252, FieldType::Text}}, {}},
     {11258, 105, 477, {}, {}},
     {15856, 28, 28, {}, {}},
+    {1379, 1265, 1322,
+     {{"PosteVente2", 591, 10, FieldType::Text}, {"GrilleAchat3", 632, 9, FieldType::Text}},
+     {}},
+    {10246, 68, 68,
+     {{"CodeGrille", 0, 9, FieldType::Text}, {"Pourcentage", 60, 8, FieldType::Double}},
+     {{0, 9, {"CodeGrille"}}}},
+    {10013, 74, 74, {{"CodeGrille", 0, 9, FieldType::Text}}, {{0, 9, {"CodeGrille"}}}},
+    {10033, 10, 10, {}, {{0, 10, {"CodePoste"}}}},
+    {15431, 111, 111, {{"Libelle", 10, 101, FieldType::Text}}, {{0, 10, {"Code"}}}},
     {1902, 179, 520,
      {{"TypeModeRegl", 145, 1, FieldType::Byte},
       {"LibelleTypeEcheance", 210, 310, FieldType::Text}},
@@ -319,6 +329,24 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         {"FiltreRepresentant", 120, "Statut", 0, 118},
         {"Journal des ventes", 413, "NomRepresentantFin", 0, 308},
         {"Journal des ventes", 413, "Detail", 0, 412},
+        {"Articles!Mouvements", 471, "Gam3Fin", 0, 414},
+        {"Articles!Mouvements", 471, "ArtMasterDeb", 0, 438},
+        {"Articles!HistoAchats", 462, "CodeDeb", 0, 8},
+        {"Articles!HistoAchats", 462, "Receptions", 0, 461},
+        {"Fournisseur!Histo", 466, "Gam1Deb", 0, 140 + 216},
+        {"Fournisseur!Histo", 466, "MonnaieLocale", 0, 463},
+        {"Articles!Historique", 462, "Gam1Fin", 0, 8 + 226},
+        {"Articles!Historique", 462, "BonsLivraison", 0, 461},
+        {"ArtMaster!Liste", 178, "LibelleFin", 0, 97},
+        {"Collection!Liste", 80, "LibelleDeb", 0, 14},
+        {"Gammes!Liste", 334, "LibelleFin", 2, 172 + 53},
+        {"Gammes!Liste", 334, "Libelle", 0, 301},
+        {"Clients!Historique", 608, "CliDateFactureFin", 0, 158},
+        {"Clients!Historique", 608, "CollectionFin", 0, 162 + 283},
+        {"Clients!Historique", 608, "RepStatut", 0, 603},
+        {"Articles!Dispo", 363, "ArtMasterFin", 0, 8 + 298},
+        {"Articles!Dispo", 363, "QteCommandee", 0, 355},
+        {"Articles!Etiquettes", 6, "Promotions", 0, 5},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {
@@ -330,6 +358,36 @@ TEST(DictionaryTables, PrintOptionStructuresAreFoundByTheirReportNames) {
         const DVariable* v = rubric->FindVariable(c.field);
         ASSERT_NE(v, nullptr) << c.field;
         EXPECT_EQ(v->GetElementOffset(c.element), c.offset) << c.field;
+    }
+}
+
+TEST(DictionaryTables, FieldsAreFoundByTheirFullNamesThroughTheirSubRecords) {
+    struct Case {
+        const char* path;
+        bool found;
+        uint32_t offset;
+    };
+    const Case cases[] = {
+        {"Article.Gamme1", true, tx::rec::Article::kGamme1Offset},
+        {"Articles!Liste.sArticle.Gam1Deb", true, 348},
+        {"Articles!Liste.sArticle.Gam3Fin", true, 398},
+        {"Articles!Mouvements.sArticle.Gam2Deb", true, 148 + 236},
+        {"Articles!HistoAchats.sArticle.ArtMasterFin", true, 8 + 298},
+        {"Clients!Historique.sArticle.Gam1Deb", true, 162 + 216},
+        {"Articles!Liste.FrnCodeDeb", true, 0},
+        {"Articles!Liste.Gam1Deb", false, 0},            // the field lies in a sub-record
+        {"Articles!Liste.sFourn.Gam1Deb", false, 0},     // not in that sub-record
+        {"Articles!Liste.sArticle.FrnNomDeb", false, 0}, // outside the sub-record
+        {"Nothing.Code", false, 0},
+        {"Article", false, 0},
+    };
+    DDico dico(tx::dico::CompiledDictionary());
+    for (const Case& c : cases) {
+        const DVariable* v = dico.FindVariable(c.path);
+        ASSERT_EQ(v != nullptr, c.found) << c.path;
+        if (v != nullptr) {
+            EXPECT_EQ(v->GetOffset(), c.offset) << c.path;
+        }
     }
 }
 

@@ -116,11 +116,17 @@ TEST_F(CumulOptionsTest, MouseDragMovesAndDropOutsideCancels) {
     const QPoint first = view->visualItemRect(view->item(0)).center();
     const QPoint third = view->visualItemRect(view->item(2)).center();
     send(QEvent::MouseButtonPress, first, Qt::LeftButton);
+    EXPECT_TRUE(list.DropMarkRect().isEmpty()) << "no mark before the drag";
+    send(QEvent::MouseMove, first, Qt::LeftButton);
+    EXPECT_TRUE(list.DropMarkRect().isEmpty()) << "the source itself is not marked";
     send(QEvent::MouseMove, third, Qt::LeftButton);
+    const QRect target = view->visualItemRect(view->item(2));
+    EXPECT_EQ(list.DropMarkRect(), QRect(target.left(), target.top() + 1, target.width() - 1, 2));
     int changes = host.selectionChanges;
     send(QEvent::MouseButtonRelease, third, Qt::NoButton);
     EXPECT_EQ(Order(), (std::vector<uint32_t>{1427, 1190, 19744, 20002}));
     EXPECT_EQ(host.selectionChanges, changes + 1);
+    EXPECT_TRUE(list.DropMarkRect().isEmpty()) << "the mark goes with the drop";
 
     const QPoint outside(10, port->height() + 50);
     send(QEvent::MouseButtonPress, first, Qt::LeftButton);

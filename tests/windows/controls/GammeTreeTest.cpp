@@ -4,6 +4,8 @@
 #include "windows/controls/GammeTreeCtrl.h"
 
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ModalRunner.h"
 #include "tests/windows/controls/ControlsFixture.h"
 
 #include <QApplication>
@@ -132,6 +134,50 @@ TEST_F(GammeTreeTest, ActionsByDepthAndReadOnly) {
     EXPECT_TRUE(tree->OnTreeCommand(T::ID_MOVE_DOWN));
     EXPECT_EQ(std::string(tree->GetGammeOrder().c_str()), "2;1;3");
     EXPECT_EQ(host.sortChanged, 1);
+}
+
+TEST_F(GammeTreeTest, ContextMenuOffersWhatTheTreeAllows) {
+    using T = GGammeDataTreeCtrl;
+    ASSERT_TRUE(tree->SelectPath({"S", "Bleu"})); // deepest level: no add, no move down
+    {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(7045));
+        CMenu& popup = *menu.GetSubMenu(0);
+        tree->PrepareContextMenu(popup);
+        EXPECT_EQ(popup.GetMenuState(T::ID_IMPORT, MF_BYCOMMAND), UINT(-1)) << "not allowed";
+        const struct {
+            UINT id;
+            UINT state;
+        } cases[] = {
+            {T::ID_ADD, MF_GRAYED},        {T::ID_DELETE, 0},
+            {T::ID_MOVE_UP, 0},            {T::ID_MOVE_DOWN, MF_GRAYED},
+            {T::ID_SHOW_CODE, MF_CHECKED}, {T::ID_SHOW_LABEL, 0},
+            {T::ID_SORT_CODE, MF_CHECKED}, {T::ID_SORT_LABEL, 0},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(popup.GetMenuState(c.id, MF_BYCOMMAND), c.state) << c.id;
+    }
+    // The chosen command runs on the tree; a greyed one cannot be chosen.
+    tx::ui::ModalScript script;
+    script.ExpectMenu(T::ID_SHOW_LABEL).ExpectMenu(T::ID_MOVE_DOWN).ExpectMenu(T::ID_IMPORT);
+    tree->ShowContextMenu(0, 0);
+    EXPECT_EQ(tree->GetDisplay(), T::kShowLabel);
+    QApplication::processEvents();
+    EXPECT_EQ(host.modified, 1);
+    tree->ShowContextMenu(0, 0);
+    tree->ShowContextMenu(0, 0);
+    EXPECT_EQ(std::string(tree->GetGammeOrder().c_str()), "1;2;3");
+    const std::string refused = script.Verify();
+    EXPECT_NE(refused.find("cannot answer 20431"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("cannot answer 20434"), std::string::npos) << refused;
+
+    tree->SetImportAllowed(true);
+    tree->SelectPath({"S"});
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(7045));
+    tree->PrepareContextMenu(*menu.GetSubMenu(0));
+    EXPECT_EQ(menu.GetSubMenu(0)->GetMenuState(T::ID_IMPORT, MF_BYCOMMAND), UINT(MF_GRAYED))
+        << "offered, but only on an empty tree";
 }
 
 TEST_F(GammeTreeTest, DeleteAppendAndSave) {

@@ -1,0 +1,87 @@
+// Opening the dictionary-built cards from the lists and from other windows.
+#include "cards/generic/ProgramCards.h"
+
+#include "cards/generic/DictionaryCard.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
+#include "windows/frames/CFichiersDoc.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+#include <algorithm>
+
+namespace tx::cards {
+
+namespace {
+
+constexpr uint32_t kCardTables[] = {1190, 1427, 1116};
+
+bool IsListOf(const CDocument* doc, uint32_t table) {
+    const auto* fichiers = dynamic_cast<const CFichiersDoc*>(doc);
+    return fichiers && !fichiers->openedAsCard && fichiers->GetTable() &&
+           fichiers->GetTable()->GetTableNumber() == table;
+}
+
+// The document of the open list of `table`: the active window's when it shows one.
+CFichiersDoc* FindListDocument(const CFichiersDocTemplate& masterFiles, uint32_t table) {
+    CDocument* active = nullptr;
+    if (auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
+        if (CMDIChildWnd* child = main->MDIGetActive())
+            active = child->GetActiveDocument();
+    const std::vector<CDocument*>& docs = masterFiles.GetDocuments();
+    if (active && IsListOf(active, table) &&
+        std::find(docs.begin(), docs.end(), active) != docs.end())
+        return static_cast<CFichiersDoc*>(active);
+    for (CDocument* doc : docs)
+        if (IsListOf(doc, table))
+            return static_cast<CFichiersDoc*>(doc);
+    return nullptr;
+}
+
+CFichiersView* CardOf(CFichiersDoc* doc) {
+    const std::vector<CView*> views = doc ? doc->GetViews() : std::vector<CView*>{};
+    return views.empty() ? nullptr : dynamic_cast<CFichiersView*>(views.back());
+}
+
+} // namespace
+
+bool HasDictionaryCard(uint32_t table) {
+    return std::find(std::begin(kCardTables), std::end(kCardTables), table) !=
+           std::end(kCardTables);
+}
+
+CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos) {
+    CFichiersDoc* doc = FindListDocument(masterFiles, table);
+    if (!doc)
+        return OpenRecordCard(masterFiles, table, pos);
+    // The card shows the document's current record: the list's row, or none for a new one.
+    EDataTable* records = doc->GetTable();
+    if (pos != -1 && records->RePos(pos) < 0)
+        return nullptr;
+    CFrameWnd* frame = masterFiles.CreateFrameForView(doc, nullptr, RUNTIME_CLASS(CDicoCardView));
+    if (!frame) {
+        CFichiersDocTemplate::TellCannotOpen();
+        return nullptr;
+    }
+    masterFiles.InitialUpdateFrame(frame, doc, TRUE);
+    CFichiersView* card = CardOf(doc);
+    if (card && pos == -1 && card->GetPosition() != -1)
+        card->NewRecord();
+    return card;
+}
+
+CFichiersView* OpenRecordCard(CFichiersDocTemplate& masterFiles, uint32_t table, long pos) {
+    return CardOf(masterFiles.OpenFiche(table, RUNTIME_CLASS(CDicoCardView), pos));
+}
+
+void RegisterDictionaryCards(CDocTemplate& masterFiles, const CardRegistrar& registrar) {
+    auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(&masterFiles);
+    if (!fichiers)
+        return;
+    for (uint32_t table : kCardTables)
+        registrar(table, [fichiers, table](EDataTable&, int32_t pos) {
+            OpenCardFromList(*fichiers, table, pos);
+        });
+}
+
+} // namespace tx::cards

@@ -1,0 +1,97 @@
+// The saved appearance of a window, per user, one key per window under the application's
+// settings key: its placement, the heights and styles of its grid, its background, its
+// columns with their link chains, the current sort key, and plain numbers and texts other
+// windows keep there (the card forms a list reopens, column widths of a list control).
+// Values:
+//   "WindowPlacement" (or the caller's name)  "flags,show,minX,minY,maxX,maxY,left,top,right,
+//                                             bottom" (flags 2: maximised)
+//   "HeightLines", "HeightSelector", "HeightHeader", "#Columns", "KeyIconActive"  numbers
+//   "Column<n>"            "<variable>,<width>,<format>,4294967295,<links>l", n from 1
+//   "Link-<j>-<variable>"  "<variable> ": link j of a column's chain
+//   "CurrentKey"           "<variable> <direction> <third>"
+//   "StyleHeader", "StyleSelector", "StyleLineOdd", "StyleLineEven", "StyleCurrentLine"
+//                          line styles in the grid settings' style format
+//   "Brush"                "<background> <hatch colour> <hatch style>"
+//   "Bitmap"               "<flag> <file name>" (spaces of the name written as '@')
+//   "IDCommand<n>"         numbers
+// With an empty key name nothing is read or written: reads give 0, false or an empty text.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/os/RegKey.h"
+
+#include <cstdint>
+#include <vector>
+
+class CWnd;
+struct sLineStyle;
+
+class EGridSettings {
+public:
+    static constexpr int kStyles = 5;
+
+    explicit EGridSettings(const char* keyName = nullptr);
+
+    // Points at `keyName` (when given); answers whether a layout was saved (a non-zero
+    // "HeightSelector").
+    bool Load(const char* keyName);
+    const Chaine& GetKeyName() const { return m_keyName; }
+
+    Chaine GetString(const char* name) const;
+    void SetString(const char* name, const Chaine& text);
+    int32_t GetColumnValue(unsigned n) const;
+    int32_t GetIDCommand(unsigned n) const;
+    int32_t GetHeightLines() const { return Number("HeightLines"); }
+    int32_t GetHeightSelector() const { return Number("HeightSelector"); }
+    int32_t GetHeightHeader() const { return Number("HeightHeader"); }
+    int32_t GetKeyIconActive() const { return Number("KeyIconActive"); }
+    int32_t GetColumnCount() const { return Number("#Columns"); }
+    void SetColumnCount(int32_t count);
+
+    // --- columns and their link chains ---
+    struct Column {
+        uint32_t variable = 0;
+        uint32_t format = 0;
+        uint32_t width = 0;
+        uint32_t links = 0;
+    };
+    // Column n; `whenAbsent` when nothing is stored. False when the value does not parse.
+    bool ReadColumn(unsigned n, Column& column, bool whenAbsent) const;
+    // Writes column n and its links (stored nearest first: `links` is given from the last to
+    // the first); all zero without links deletes it.
+    void SaveColumn(unsigned n, uint32_t variable, uint32_t width, uint32_t format,
+                    const std::vector<uint32_t>* links);
+    // Appends the first `count` links of `variable` in stored order; a missing or unreadable
+    // link empties the list.
+    void ReadLinks(uint32_t variable, std::vector<uint32_t>& links, unsigned count) const;
+    void ClearColumns();
+
+    bool ReadCurrentKey(uint32_t& variable, uint32_t& direction, uint32_t& third) const;
+
+    // --- styles and background ---
+    // Style `index` (0 headings, 1 selectors, 2 odd lines, 3 even lines, 4 current line).
+    bool ReadStyle(int index, sLineStyle& style) const;
+    void SaveStyle(int index, const sLineStyle& style);
+    // The style used when none is stored.
+    static sLineStyle DefaultStyle(int index);
+    bool ReadBrush(int32_t& background, int32_t& hatchColour, int32_t& hatchStyle) const;
+    void SaveBrush(int32_t background, int32_t hatchColour, int32_t hatchStyle);
+    bool ReadBitmap(Chaine& name, int32_t& flag) const;
+    void SaveBitmap(const Chaine& name, int32_t flag);
+
+    // --- placement ---
+    // Puts a window back where its value says (null: "WindowPlacement"): a dialog gets only
+    // its rectangle; a shown frame is also maximised or minimised again, a hidden one only
+    // gets its rectangle and stays hidden.
+    // In workbook mode (the main frame's children shown as tabs) frames are maximised instead.
+    void RestoreWindowPlacement(CWnd* window, const char* valueName) const;
+    // Writes a window's placement; in workbook mode only for dialogs and the main window.
+    void SaveWindowPlacement(CWnd* window, const char* valueName);
+
+private:
+    bool IsSet() const { return !m_keyName.IsEmpty(); }
+    int32_t Number(const char* name) const;
+
+    Chaine m_keyName;
+    ERegKey m_key;
+};

@@ -1,0 +1,122 @@
+// Commands of particular tables' lists that act on the selected records: customer statuses,
+// the active/inactive flag of suppliers and representatives, and the requests the main window
+// carries out for a list (its contacts, the reset of a reference file).
+#include "lists/program/ProgramList.h"
+
+#include "dossier/DossierApp.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/WinApp.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kRepresentatives = 2118,
+                   kStatuses = 15824, kContacts = 14979;
+constexpr UINT kFirstStatus = 1025;
+constexpr UINT kSupplierInactive = 20595, kSupplierActive = 20596, kRepresentativeActive = 20727,
+               kRepresentativeInactive = 20728;
+
+// The 16-bit field `name` of the table's current record.
+void SetShortField(EDataTable& table, const char* name, int16_t value) {
+    if (const DVariable* field = table.GetRubric()->FindVariable(name))
+        std::memcpy(table.GetBuffer() + field->GetOffset(), &value, sizeof value);
+}
+
+int16_t ShortField(EDataTable& table, const char* name) {
+    int16_t value = 0;
+    if (const DVariable* field = table.GetRubric()->FindVariable(name))
+        std::memcpy(&value, table.GetBuffer() + field->GetOffset(), sizeof value);
+    return value;
+}
+
+bool StatusExists(int16_t code) {
+    std::unique_ptr<EDataTable> statuses = DossierApp::AllocTable(kStatuses);
+    return statuses != nullptr && statuses->IsOpen() &&
+           statuses->GetEqual(0, &code, sizeof code) >= 0;
+}
+
+// The table and flag field an activity command sets, null for another list.
+const char* ActivityField(UINT id, uint32_t table) {
+    if ((id == kSupplierInactive || id == kSupplierActive) && table == kSuppliers)
+        return "Etat";
+    if ((id == kRepresentativeActive || id == kRepresentativeInactive) && table == kRepresentatives)
+        return "Statut";
+    return nullptr;
+}
+
+bool IsInactiveCommand(UINT id) {
+    return id == kSupplierInactive || id == kRepresentativeInactive;
+}
+
+} // namespace
+
+void CBrowseViewTarlen::SetSelectedField(const char* name, int16_t value) {
+    if (!IsReady() || name == nullptr || Grid().RefreshSelection() == 0)
+        return;
+    for (const int32_t pos : Grid().GetSelectedPositions()) {
+        // A record that cannot be read and locked is left as it is.
+        if (m_table->RePos(pos, true) < 0)
+            continue;
+        SetShortField(*m_table, name, value);
+        if (m_table->Update(pos) < 0)
+            m_table->Unlock();
+    }
+    Grid().RedrawAll();
+}
+
+void CBrowseViewTarlen::OnCustomerStatus(UINT id) {
+    const auto status = int16_t(id - kFirstStatus + 1);
+    if (m_tableId == kCustomers && StatusExists(status))
+        SetSelectedField("Statut", status);
+}
+
+void CBrowseViewTarlen::OnActivity(UINT id) {
+    SetSelectedField(ActivityField(id, m_tableId), IsInactiveCommand(id) ? 1 : 0);
+}
+
+void CBrowseViewTarlen::OnUpdateActivity(CCmdUI* pCmdUI) {
+    const char* field = ActivityField(pCmdUI->m_nID, m_tableId);
+    const long selected = field != nullptr && IsReady() ? SelectionCount() : 0;
+    pCmdUI->Enable(selected > 0);
+    bool checked = false;
+    if (selected == 1 && m_table->RePos(Grid().GetSelectedPositions().front()) >= 0)
+        checked = (ShortField(*m_table, field) != 0) == IsInactiveCommand(pCmdUI->m_nID);
+    pCmdUI->SetCheck(checked ? 1 : 0);
+}
+
+void CBrowseViewTarlen::OnContactsList() {
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_COMMAND, m_tableId == kSuppliers ? 20186 : 6428);
+}
+
+void CBrowseViewTarlen::OnUpdateContactsList(CCmdUI* pCmdUI) {
+    pCmdUI->Enable((m_tableId == kCustomers || m_tableId == kSuppliers) && SelectionCount() > 0);
+}
+
+void CBrowseViewTarlen::OnResetFile() {
+    // Towns and postal codes, activity codes, recycling scales, customs codes.
+    static const std::pair<uint32_t, UINT> kResets[] = {
+        {2145, 2371}, {14086, 2372}, {22613, 2373}, {15431, 2382}};
+    CWnd* main = AfxGetMainWnd();
+    for (const auto& [table, command] : kResets)
+        if (table == m_tableId && main != nullptr)
+            main->PostMessage(WM_COMMAND, command);
+}
+
+void CBrowseViewTarlen::OnRefreshList() {
+    if (Method() != nullptr)
+        Method()->RefreshGrid(false);
+}
+
+void CBrowseViewTarlen::OnUpdateNever(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
+
+void CBrowseViewTarlen::OnUpdateContextIndicator(CCmdUI* pCmdUI) {
+    const bool parties =
+        m_tableId == kCustomers || m_tableId == kSuppliers || m_tableId == kContacts;
+    const UINT applies = parties ? 2303 : m_tableId == 1116 ? 2304 : 2305;
+    pCmdUI->SetCheck(pCmdUI->m_nID == applies ? 1 : 0);
+}

@@ -1,0 +1,152 @@
+// A document written from its working copy: numbering, lines and their stock, line identifiers
+// kept across saves, orders delivered in full, and a failed save that leaves everything as it was.
+#include "documents/CPiece.h"
+#include "documents/DocumentContext.h"
+#include "documents/EcritureReglements.h"
+#include "tests/tables/stats/StockFixture.h"
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using namespace tx::documents;
+
+namespace tx::test {
+namespace {
+
+struct LigneCopie {
+    const char* article;
+    double quantite;
+    double livree = 0;
+};
+
+class WritingFromCopy : public StockFixture {
+protected:
+    WritingFromCopy() { DocumentContext::Get() = DocumentContext(); }
+    ~WritingFromCopy() override { DocumentContext::Get() = DocumentContext(); }
+
+    // A working copy of document (kind, prefixe, numero) holding `lignes`.
+    std::unique_ptr<CPieceTemp> Copie(int kind, int32_t numero,
+                                      const std::vector<LigneCopie>& lignes,
+                                      std::string_view prefixe = "") {
+        auto copie = std::make_unique<CPieceTemp>();
+        copie->InitBuffer();
+        tx::rec::Piece p = copie->Rec();
+        p.SetTypePiece(int8_t(kind));
+        p.SetPrefixe(prefixe);
+        p.SetNumero(numero);
+        p.SetCodeTiers("C1");
+        p.SetDatePiece(EDate(2, 3, 2026));
+        copie->SetKeyRangeLignes(false);
+        CLigne& l = *copie->Lignes();
+        int32_t n = 0;
+        for (const LigneCopie& c : lignes) {
+            l.InitBuffer();
+            std::memcpy(l.GetBuffer(), copie->GetBuffer(), sizeof(sPieceKey));
+            tx::rec::Ligne r = l.Rec();
+            r.SetNumLigne(++n);
+            r.SetOrdre(CLigne::kOrdreMax);
+            r.SetTypeLigne(CLigne::kArticle);
+            r.SetCodeArticle(c.article);
+            r.SetQuantite(c.quantite);
+            r.SetQuantiteLivree(c.livree);
+            r.SetCodeDepot("D1");
+            EXPECT_GE(l.InsertLigne(0), 0);
+        }
+        return copie;
+    }
+    // Saves `copie` into `piece` as the document window does.
+    static bool Ecrit(CPiece& piece, CPieceTemp& copie, bool existe) {
+        std::memcpy(piece.GetBuffer(), copie.GetBuffer(), size_t(piece.GetSizeBuffer()));
+        return piece.EcritDepuisCopie(existe, copie, DecisionsAcompte());
+    }
+    // The stored lines of the document in `piece`: (kind, quantity, identifier).
+    static std::vector<std::tuple<int, double, int32_t>> Lignes(CPiece& piece) {
+        std::vector<std::tuple<int, double, int32_t>> lues;
+        CPiece lecture;
+        if (lecture.GetEqualPiece(piece.Key()) < 0)
+            return lues;
+        lecture.SetKeyRangeLignes(false);
+        CLigne& l = *lecture.Lignes();
+        for (int32_t pos = l.GetFirst(); pos >= 0; pos = l.GetNext())
+            lues.emplace_back(l.Rec().TypeLigne(), l.Rec().Quantite(), l.Rec().IdLigne());
+        return lues;
+    }
+    double Sorties(const std::string& article) { return Item(article).QteSorties(); }
+};
+
+TEST_F(WritingFromCopy, NewDocumentNumberedPostedThenRewrittenAsAMirror) {
+    AddItem("A", 4);
+    CPiece piece;
+    auto copie = Copie(kBonLivraison, 7777, {{"A", 3}, {"", 1}});
+    ASSERT_TRUE(Ecrit(piece, *copie, false));
+    EXPECT_NE(piece.Rec().Numero(), 7777) << "a new delivery note takes the next number";
+    auto lignes = Lignes(piece);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(std::get<0>(lignes[1]), CLigne::kTexte) << "an item line without item";
+    EXPECT_DOUBLE_EQ(Sorties("A"), 3);
+    const int32_t id = std::get<2>(lignes[0]);
+    EXPECT_NE(id, 0);
+    copie.reset();
+
+    // Saved again with another quantity: the stored version leaves the stock first, and the
+    // line keeps its identifier under the same key.
+    auto seconde = Copie(kBonLivraison, piece.Rec().Numero(), {{"A", 5}}, piece.Rec().Prefixe());
+    ASSERT_TRUE(Ecrit(piece, *seconde, true));
+    lignes = Lignes(piece);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_DOUBLE_EQ(std::get<1>(lignes[0]), 5);
+    EXPECT_EQ(std::get<2>(lignes[0]), id);
+    EXPECT_DOUBLE_EQ(Sorties("A"), 5);
+}
+
+TEST_F(WritingFromCopy, AFailedSaveLeavesTheStoredVersionAndItsStock) {
+    AddItem("A", 4);
+    CPiece piece;
+    auto copie = Copie(kBonLivraison, 1, {{"A", 3}});
+    ASSERT_TRUE(Ecrit(piece, *copie, false));
+    const auto avant = Lignes(piece);
+    CPiece lecture;
+    ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+    const std::vector<unsigned char> enregistrement(
+        lecture.GetBuffer(), lecture.GetBuffer() + tx::rec::Piece::kStoredLength);
+    copie.reset();
+    // An item that no longer exists stops the save after the old lines went.
+    auto seconde = Copie(kBonLivraison, piece.Rec().Numero(), {{"A", 2}, {"PARTI", 1}},
+                         piece.Rec().Prefixe());
+    std::memcpy(piece.GetBuffer(), seconde->GetBuffer(), size_t(piece.GetSizeBuffer()));
+    EXPECT_FALSE(piece.EcritDepuisCopie(true, *seconde, DecisionsAcompte()));
+    EXPECT_EQ(Lignes(piece), avant);
+    EXPECT_DOUBLE_EQ(Sorties("A"), 3);
+    ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+    EXPECT_EQ(std::memcmp(lecture.GetBuffer(), enregistrement.data(),
+                          tx::rec::Piece::kStoredLength),
+              0);
+}
+
+TEST_F(WritingFromCopy, AnOrderDeliveredInFullBecomesTransferred) {
+    AddItem("A", 4);
+    const struct {
+        std::vector<LigneCopie> lignes;
+        bool transferee;
+    } cases[] = {
+        {{{"A", 3, 3}, {"A", 2, 2}}, true},
+        {{{"A", 3, 3}, {"A", 0, 0}}, false},
+        {{{"A", 3, 2}}, false},
+        {{}, false},
+    };
+    int32_t numero = 1;
+    for (const auto& c : cases) {
+        CPiece piece;
+        auto copie = Copie(kCommandeClient, numero++, c.lignes);
+        ASSERT_TRUE(Ecrit(piece, *copie, false));
+        CPiece lecture;
+        ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+        EXPECT_EQ(lecture.Rec().EtatTransfert() != 0, c.transferee) << c.lignes.size();
+    }
+}
+
+} // namespace
+} // namespace tx::test

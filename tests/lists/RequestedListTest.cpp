@@ -1,0 +1,188 @@
+// The program's list template: a list opened for a table shares its document's table object,
+// a list asked for by a lookup edit serves it (sorted by the edit's key, searched by its text
+// or positioned on it with an emptied search, as the user's setting says), and a pick gives
+// the record to the edit and closes the list.
+#include "lists/program/ListDoc.h"
+#include "lists/program/ListTables.h"
+#include "lists/program/ListWindow.h"
+#include "lists/program/ProgramList.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/ESchema.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
+#include "tests/lists/ListsFixture.h"
+#include "windows/CardView.h"
+#include "windows/controls/GEditCombo.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr uint32_t kCustomers = 1190;
+
+// Catches the focus-back message the list posts to the edit's parent.
+class EditHost : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == tx::windows::kMsgRestoreFocus)
+            focusedBack = reinterpret_cast<CWnd*>(wParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    CWnd* focusedBack = nullptr;
+};
+
+class RequestedListTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        {
+            CClient clients;
+            AddClients(clients, 40);
+        }
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
+        app.m_pMainWnd = main;
+        tmpl = dynamic_cast<CFichiersDocTemplate*>(NewListTemplate());
+        ASSERT_NE(tmpl, nullptr);
+        app.AddDocTemplate(tmpl);
+        ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
+        editTable = std::make_unique<CClient>();
+        code.Create(host, *editTable);
+    }
+    void TearDown() override {
+        app.CloseAllDocuments(TRUE);
+        if (edit.IsWindow())
+            edit.DestroyWindow();
+        host.DestroyWindow();
+        main->DestroyWindow();
+        QApplication::processEvents();
+        editTable.reset();
+        ListsTest::TearDown();
+    }
+    static const char* CustomersFile() {
+        return ESchema::Current()->GetDico()->GetTable(kCustomers)->GetFileName().c_str();
+    }
+    static void EmptySearchSetting(bool on) {
+        ERegValue(ERegKey(kRegAppUser, "Settings"), "Supprimer coontenu zone recherche")
+            .Set(int32_t(on ? 1 : 0));
+    }
+    static CBrowseViewTarlen* ListOf(CDocument* doc) {
+        return doc != nullptr && !doc->GetViews().empty()
+                   ? dynamic_cast<CBrowseViewTarlen*>(doc->GetViews().front())
+                   : nullptr;
+    }
+    std::vector<std::string> Rows(CBrowseViewTarlen& list) {
+        CClient clients;
+        return Codes(*list.Grid().GetGridData(), clients);
+    }
+    std::string CurrentCode(CBrowseViewTarlen& list) {
+        const std::vector<std::string> rows = Rows(list);
+        const long row = list.Grid().GetCurrentRow();
+        return row >= 0 && size_t(row) < rows.size() ? rows[size_t(row)] : "";
+    }
+
+    CWinApp app;
+    CMDIFrameWnd* main = nullptr;
+    CFichiersDocTemplate* tmpl = nullptr;
+    std::unique_ptr<CClient> editTable;
+    EditHost host;
+    CodeField code;
+    GEditCombo& edit = code.edit;
+    char* field = code.value;
+};
+
+TEST_F(RequestedListTest, AListAndItsDocumentShareOneTable) {
+    // Opened by the program for a table: the list hands its table to the document.
+    auto* list = new CBrowseViewTarlen(kCustomers);
+    EDataTable* own = list->GetTable();
+    ASSERT_NE(OpenListWindow(*tmpl, main, list), nullptr);
+    auto* doc = dynamic_cast<CListDoc*>(list->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetTable(), own);
+    EXPECT_NE(dynamic_cast<CClient*>(doc->GetTable()), nullptr) << "opened by its table class";
+    // A lookup edit asking for that table finds this list.
+    EXPECT_EQ(tmpl->OpenListe(CustomersFile(), nullptr), doc);
+    EXPECT_EQ(tmpl->GetDocuments().size(), 1u);
+    doc->OnCloseDocument();
+    QApplication::processEvents();
+
+    // Opened by the template for a lookup: the list takes the document's table.
+    CDocument* opened = tmpl->OpenListe(CustomersFile(), nullptr);
+    CBrowseViewTarlen* made = ListOf(opened);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTable(), static_cast<CListDoc*>(opened)->GetTable());
+    EXPECT_NE(dynamic_cast<CClient*>(made->GetTable()), nullptr);
+    EXPECT_EQ(made->Grid().GetGridData()->GetRowsLoaded(), 40);
+    EXPECT_FALSE(made->GetListTitle().IsEmpty());
+}
+
+TEST_F(RequestedListTest, TheEditsTextSearchesOrPositionsAsTheSettingSays) {
+    const struct {
+        bool emptySearch;
+        const char* text;
+        size_t rows;
+        const char* current;
+        const char* search;
+    } cases[] = {
+        {false, "C0001", 10, "C00010", "C0001"}, // restricted to the text
+        {true, "C0001", 40, "C00010", ""},       // every record, on the first one it selects
+        {true, "C0003", 40, "C00030", ""},
+        {true, "", 40, "C00000", ""},            // nothing to seek
+        {true, "Z", 40, "C00000", ""},           // nothing selected: from the first record
+    };
+    for (const auto& c : cases) {
+        EmptySearchSetting(c.emptySearch);
+        edit.SetWindowText(c.text);
+        CDocument* doc = tmpl->OpenListe(CustomersFile(), &edit);
+        CBrowseViewTarlen* list = ListOf(doc);
+        ASSERT_NE(list, nullptr) << c.text;
+        QApplication::processEvents();
+        const std::vector<std::string> rows = Rows(*list);
+        EXPECT_EQ(rows.size(), c.rows) << c.text;
+        EXPECT_EQ(CurrentCode(*list), c.current) << c.text;
+        EXPECT_EQ(list->SearchBox().GetWindowText(), c.search) << c.text;
+        EXPECT_EQ(list->GetRequester(), &edit) << c.text;
+        doc->OnCloseDocument();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(RequestedListTest, APickGoesToTheEditAndClosesTheList) {
+    EmptySearchSetting(false);
+    edit.SetWindowText("C0002");
+    CDocument* doc = tmpl->OpenListe(CustomersFile(), &edit);
+    CBrowseViewTarlen* list = ListOf(doc);
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    list->Grid().GotoRow(3);
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    EXPECT_STREQ(field, "C00023");
+    EXPECT_EQ(list->GetRequester(), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(host.focusedBack, static_cast<CWnd*>(&edit));
+    EXPECT_TRUE(tmpl->GetDocuments().empty()) << "the list closed";
+}
+
+TEST_F(RequestedListTest, AnEditGoneLeavesTheListOpeningTheRecord) {
+    std::vector<int32_t> opened;
+    RegisterListCard(kCustomers, [&](EDataTable&, int32_t pos) { opened.push_back(pos); });
+    EmptySearchSetting(false);
+    edit.SetWindowText("C0001");
+    CBrowseViewTarlen* list = ListOf(tmpl->OpenListe(CustomersFile(), &edit));
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    edit.DestroyWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(list->GetRequester(), nullptr);
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    RegisterListCard(kCustomers, nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front(), list->Grid().GetGridData()->GetPosition(0));
+    EXPECT_STREQ(field, "");
+    EXPECT_EQ(tmpl->GetDocuments().size(), 1u) << "the list stays";
+}
+
+} // namespace

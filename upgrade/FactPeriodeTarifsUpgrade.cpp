@@ -1,0 +1,88 @@
+// Customers' periodic invoices take the document-recovery setting of their family's template
+// with the same frequency and model document; the five VAT codes of items and item families
+// become their first one. Customers' previous-year sales are computed again on request.
+#include "upgrade/UpgradeSteps.h"
+
+#include "tables/CArticle.h"
+#include "tables/CClient.h"
+#include "tables/CFactPeriode.h"
+#include "tables/CFamille.h"
+#include "tables/stats/CStatCli.h"
+#include "upgrade/StepSupport.h"
+
+#include <cstring>
+
+namespace tx::upgrade {
+
+namespace {
+
+constexpr uint8_t kTiersClient = 0;
+constexpr uint8_t kTiersFamille = 1;
+constexpr int kCodesTVA = 5;
+
+bool RecupPieceDesModeles() {
+    CFactPeriode factures;
+    CFactPeriode modeles;
+    CClient clients;
+    factures.SetCurKey(1);
+    factures.SetKeyRange(1, &kTiersClient, 1, nullptr, 0);
+    return ForEachRecord(factures, [&] {
+        const tx::rec::FactPeriode f = factures.Rec();
+        unsigned char code[11] = {};
+        std::memcpy(code, f.CodeTiers().data(), std::min(f.CodeTiers().size(), sizeof code - 1));
+        if (clients.GetEqualKey(code, 0, sizeof code) < 0 || clients.Rec().CodeFamille().empty())
+            return true;
+        // The family's template: same frequency, model kind, prefix and number.
+        unsigned char key[22] = {kTiersFamille};
+        const std::string_view famille = clients.Rec().CodeFamille();
+        std::memcpy(key + 1, famille.data(), famille.size());
+        key[12] = f.Frequence();
+        key[13] = f.TypePiece();
+        std::memcpy(key + 14, factures.GetBuffer() + tx::rec::FactPeriode::kPiecePrefixeOffset, 8);
+        if (modeles.GetEqual(0, key, sizeof key) < 0)
+            return true;
+        const uint8_t recup = modeles.Rec().bRecupPiece();
+        if (f.bRecupPiece() == recup)
+            return true;
+        tx::rec::FactPeriode(factures.GetBuffer()).SetbRecupPiece(recup);
+        return Written(factures.EDataTable::Update(-1));
+    });
+}
+
+template <class View> void PremierCodeTVA(View v) {
+    for (int i = 1; i < kCodesTVA; ++i)
+        v.SetCodeTVA(i, v.CodeTVA(0));
+}
+
+} // namespace
+
+bool UpgradeFactPeriodeEtTarifs() {
+    if (!RecupPieceDesModeles())
+        return false;
+    CArticle articles;
+    if (!ForEachRecord(articles, [&] {
+            PremierCodeTVA(articles.Rec());
+            return Written(articles.Update(-1));
+        }))
+        return false;
+    CFamille familles;
+    return ForEachRecord(familles, [&] {
+        PremierCodeTVA(familles.Rec());
+        return Written(familles.EDataTable::Update(-1));
+    });
+}
+
+bool MajCAClients() {
+    CClient clients;
+    EDate today;
+    today.Today();
+    return ForEachRecord(clients, [&] {
+        const int32_t pos = clients.GetCurrent();
+        if (!clients.Lock(pos))
+            return false;
+        tx::stats::MajCAAnneePrecedente(clients.Rec(), today);
+        return Written(clients.Update(pos));
+    });
+}
+
+} // namespace tx::upgrade

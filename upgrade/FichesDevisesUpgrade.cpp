@@ -1,0 +1,126 @@
+// Phases 3 to 6 of the payments and due-dates upgrade: each currency without a rate history
+// gets one from the rate an older version kept in its record; items and item families get the
+// stored active flag of their status, and item pictures and descriptions without a valid date
+// are stored again; customers without a currency get the dossier's.
+#include "tables/CArticle.h"
+#include "tables/CClient.h"
+#include "tables/CDescArt.h"
+#include "tables/CDevises.h"
+#include "tables/CFamille.h"
+#include "tables/CHistDev.h"
+#include "tables/CImages.h"
+#include "upgrade/PaiementsEcheances.h"
+
+namespace tx::upgrade {
+
+namespace {
+
+constexpr int kImageArticle = 4;
+constexpr uint8_t kDescArticle = 0;
+
+bool HistoriqueDevises(ConversionPaiements& conversion) {
+    CDevises devises;
+    CHistDev historique;
+    devises.SetCurKey(0);
+    devises.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    conversion.progress.Begin(3, devises);
+    return ForEachRecord(devises, [&] {
+        const tx::rec::Devises d = devises.Rec();
+        const Chaine code = TexteChamp(d.Code());
+        historique.SetRangeDevise(code);
+        if (historique.GetFirst() < 0 && d.TauxFiche() != 0) {
+            EDate today;
+            today.Today();
+            historique.InitBuffer();
+            CHistDev::MakeKey(historique.GetBuffer(), code, today);
+            historique.Rec().SetTaux(d.TauxFiche());
+            if (!Written(historique.Insert()))
+                return false;
+        }
+        conversion.progress.Step(code, TexteChamp(d.Libelle()));
+        return true;
+    });
+}
+
+// A picture or description of the item without a valid date is stored again.
+bool ImageEtDescription(const std::string_view code, CImages& images, CDescArt& descriptions) {
+    if (images.GetEqualImage(kImageArticle, code) >= 0 &&
+        !images.Rec().DateChargement().IsValid()) {
+        images.GetBlobAt(tx::rec::Images::kImageOffset)->SetModified();
+        if (!Written(images.ReplaceImage(kImageArticle, code)))
+            return false;
+    }
+    if (descriptions.GetEqualDesc(kDescArticle, code) >= 0 &&
+        !descriptions.Rec().DateModif().IsValid()) {
+        descriptions.GetBlobAt(tx::rec::DescArt::kDescriptionOffset)->SetModified();
+        if (!Written(descriptions.SaveDesc(kDescArticle, code, false)))
+            return false;
+    }
+    return true;
+}
+
+bool Articles(ConversionPaiements& conversion) {
+    CArticle articles;
+    CImages images;
+    CDescArt descriptions;
+    articles.SetCurKey(0);
+    articles.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    conversion.progress.Begin(4, articles);
+    return ForEachRecord(articles, [&] {
+        tx::rec::Article a = articles.Rec();
+        if (a.Option(0) != a.bActif()) {
+            a.SetOption(0, a.bActif());
+            const int32_t pos = articles.GetCurrent();
+            if (!articles.Lock(pos) || !Written(articles.Update(pos)))
+                return false;
+        }
+        const Chaine code = TexteChamp(a.Code());
+        if (!ImageEtDescription(a.Code(), images, descriptions))
+            return false;
+        conversion.progress.Step(code, TexteChamp(a.Designation()));
+        return true;
+    });
+}
+
+bool Familles(ConversionPaiements& conversion) {
+    CFamille familles;
+    familles.SetCurKey(0);
+    familles.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    conversion.progress.Begin(5, familles);
+    return ForEachRecord(familles, [&] {
+        tx::rec::Famille f = familles.Rec();
+        if (f.Option1() != f.bActif()) {
+            f.SetOption1(f.bActif());
+            if (!Written(familles.EDataTable::Update(-1)))
+                return false;
+        }
+        conversion.progress.Step(TexteChamp(f.CodeFam()), TexteChamp(f.LibFam()));
+        return true;
+    });
+}
+
+bool Clients(ConversionPaiements& conversion) {
+    CClient clients;
+    clients.SetCurKey(0);
+    clients.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    conversion.progress.Begin(6, clients);
+    return ForEachRecord(clients, [&] {
+        tx::rec::Client c = clients.Rec();
+        if (c.CodeDevise().empty()) {
+            c.SetCodeDevise(conversion.devise.c_str());
+            if (!Written(clients.Update(-1)))
+                return false;
+        }
+        conversion.progress.Step(TexteChamp(c.sCliCode()), TexteChamp(c.sCliRaisonSoc()));
+        return true;
+    });
+}
+
+} // namespace
+
+bool ConvertirFiches(ConversionPaiements& conversion) {
+    return HistoriqueDevises(conversion) && Articles(conversion) && Familles(conversion) &&
+           Clients(conversion);
+}
+
+} // namespace tx::upgrade

@@ -1,0 +1,233 @@
+// The payments and due-dates upgrade: documents, their lines, due dates and payments get their
+// currency codes, exchange rates and amounts in currency (phase 1); payments that belong to no
+// document have their amounts put in order and lose their assigned amounts and link numbers,
+// written to "Paiements.log" (phase 2); then currencies, items, families and customers
+// (phases 3 to 6). The due dates of a document in a foreign currency are converted with the
+// document's own exchange rate.
+#include "upgrade/UpgradeSteps.h"
+
+#include "core/Rounding.h"
+#include "documents/CLigne.h"
+#include "documents/CLigneComp.h"
+#include "documents/CPiece.h"
+#include "tables/AppTables.h"
+#include "tables/CDevises.h"
+#include "tables/CGEcheance.h"
+#include "tables/CPaiement.h"
+#include "upgrade/PaiementsEcheances.h"
+
+#include <cstring>
+#include <vector>
+
+namespace tx::upgrade {
+
+namespace {
+
+// Side byte of the payments of a document recorded without its kind.
+constexpr uint8_t CotePaiementSansType(int8_t kind) {
+    return kind < 19 ? 2 : 0;
+}
+
+// Lines and component lines without a currency get the document's and the default warehouse;
+// component lines are gone through only for a document that has lines.
+bool ConvertirLignes(CPiece& pieces, const ConversionPaiements& conversion) {
+    const std::string_view devise = pieces.Rec().CodeDevise();
+    pieces.SetKeyRangeLignes(false);
+    CLigne& lignes = *pieces.Lignes();
+    CLigneComp& composants = *pieces.LignesComp();
+    bool aDesLignes = false;
+    const bool lignesEcrites = ForEachRecord(lignes, [&] {
+        aDesLignes = true;
+        tx::rec::Ligne l = lignes.Rec();
+        if (l.CodeArticle().empty() || !l.CodeDevise().empty())
+            return true;
+        l.SetCodeDevise(devise);
+        l.SetCodeDepot(conversion.depot.c_str());
+        return Written(lignes.Update(-1));
+    });
+    if (!lignesEcrites || !aDesLignes)
+        return lignesEcrites;
+    return ForEachRecord(composants, [&] {
+        tx::rec::LigneComp c = composants.Rec();
+        if (c.CodeArticle().empty() || !c.CodeDevise().empty())
+            return true;
+        c.SetCodeDevise(devise);
+        c.SetCodeDepot(conversion.depot.c_str());
+        return Written(composants.Update(-1));
+    });
+}
+
+// Due dates whose amount in currency is not settled yet take the document's currency and, for
+// a foreign one, its amounts converted at the document's rate.
+bool ConvertirEcheances(CPiece& pieces, CGEcheance& echeances, const ConversionPaiements& conversion) {
+    const tx::rec::Piece piece = pieces.Rec();
+    echeances.SetCurKey(0);
+    echeances.SetKeyRange(0, pieces.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    const bool etrangere = TexteChamp(piece.CodeDevise()) != conversion.devise;
+    return ForEachRecord(echeances, [&] {
+        tx::rec::GEcheance e = echeances.Rec();
+        if (!e.DeviseReglement().empty() && e.MontantDevise() == e.Montant())
+            return true;
+        e.SetDeviseReglement(piece.CodeDevise());
+        e.SetCodeDevise(piece.CodeDevise());
+        if (!etrangere) {
+            e.SetMontantDevise(e.Montant());
+            e.SetRegleDevise(e.Regle());
+        } else {
+            double montant = e.MontantDevise(), regle = e.RegleDevise();
+            MultiplyRound(e.Montant(), montant, piece.TauxDevise(), conversion.decimales);
+            MultiplyRound(e.Regle(), regle, piece.TauxDevise(), conversion.decimales);
+            e.SetMontantDevise(montant);
+            e.SetRegleDevise(regle);
+            e.SetMontant(montant);
+            e.SetRegle(regle);
+        }
+        return Written(echeances.Update(-1));
+    });
+}
+
+// The payment's amounts in its currency and in the document's, at the rate of its date.
+void ConvertirPaiement(tx::rec::Paiement p, CDevises& devises, const tx::rec::Piece& piece,
+                       const ConversionPaiements& conversion) {
+    if (p.TypePiece() == 0)
+        p.SetTypePiece(piece.TypePiece());
+    if (p.CodeDevise().empty())
+        p.SetCodeDevise(piece.CodeDevise());
+    p.SetCodeDeviseRef(piece.CodeDevise());
+    const Chaine devise = TexteChamp(p.CodeDevise());
+    const Chaine reference = TexteChamp(p.CodeDeviseRef());
+    const Chaine& dossier = conversion.devise;
+    p.SetTauxDevise(devises.GetTauxConversion(devise, reference, p.DatePaiement(),
+                                              devise != reference));
+    // An amount in a euro-zone currency was typed as it stands: it is kept.
+    double garde = 0;
+    if (!(devise == reference && devise == dossier)) {
+        const Chaine& lue = reference != devise && reference != dossier ? reference : devise;
+        if (DeviseIN(devises, lue.c_str()) != 0)
+            garde = p.MontantDevise();
+    }
+    const int n = conversion.decimales;
+    if (devise != dossier) {
+        double montantDevise = p.MontantDevise();
+        MultiplyRound(p.Montant(), montantDevise, p.TauxDevise(), n);
+        p.SetMontantDevise(montantDevise);
+        if (garde != 0 && garde != montantDevise) {
+            p.SetMontantDevise(garde);
+            if (p.CodeDevise() == piece.CodeDevise())
+                p.SetMontant(garde);
+        }
+        if (Arrondi(p.MontantAffecteDevise() - p.MontantDevise(), n) == 0)
+            p.SetMontantAffecte(p.MontantAffecteDevise());
+    } else {
+        p.SetMontantDevise(p.Montant());
+        double montant = p.Montant();
+        DivideRound(p.MontantDevise(), montant, p.TauxDevise(), n);
+        p.SetMontant(montant);
+    }
+}
+
+// The document's payments, else those recorded without its kind; each converted and written,
+// and written again with the kind, prefix and number it was read with when the first write
+// fails.
+bool ConvertirPaiements(CPiece& pieces, CPaiement& paiements, CDevises& devises,
+                        const ConversionPaiements& conversion) {
+    const tx::rec::Piece piece = pieces.Rec();
+    pieces.SetKeyRangePaiements(&paiements);
+    std::vector<int32_t> positions;
+    const auto collecte = [&] {
+        for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
+            positions.push_back(pos);
+    };
+    collecte();
+    if (positions.empty()) {
+        unsigned char key[1 + sizeof(sPieceKey)] = {};
+        key[0] = CotePaiementSansType(int8_t(piece.TypePiece()));
+        std::memcpy(key + 2, pieces.GetBuffer() + 1, sizeof(sPieceKey) - 1);
+        paiements.SetKeyRange(0, key, sizeof key, nullptr, 0);
+        collecte();
+    }
+    // The walk's key changes with the kind: the payments were found first.
+    for (int32_t pos : positions) {
+        if (paiements.RePos(pos) < 0)
+            return false;
+        std::vector<unsigned char> lu(paiements.GetBuffer(), paiements.GetBuffer() + 560);
+        ConvertirPaiement(paiements.Rec(), devises, piece, conversion);
+        if (Written(paiements.Update(pos)))
+            continue;
+        std::memcpy(paiements.GetBuffer() + 38, lu.data() + 38, 9);
+        if (!Written(paiements.Update(pos)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int32_t DeviseIN(CDevises& devises, std::string_view code) {
+    unsigned char key[CDevises::kCodeLength] = {};
+    std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+    return devises.GetEqualKey(key, 0, sizeof key) >= 0 ? devises.Rec().DeviseIN() : 0;
+}
+
+double Arrondi(double value, int decimales) {
+    RoundDecimals(value, decimales);
+    return value;
+}
+
+Chaine DateTexte(const EDate& date) {
+    // Day, month and year in the short form.
+    return date.DateToString(1);
+}
+
+bool ConvertirPieces(ConversionPaiements& conversion) {
+    CPiece pieces;
+    CGEcheance echeances;
+    CPaiement paiements;
+    CDevises devises;
+    // Key 2 holds the currency that the phase fills in: the documents are found first.
+    pieces.SetCurKey(2);
+    pieces.SetKeyRange(2, nullptr, 0, nullptr, 0);
+    std::vector<int32_t> positions;
+    for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
+        positions.push_back(pos);
+    conversion.progress.Begin(1, pieces);
+    TraitementLot lot;
+    for (int32_t pos : positions) {
+        if (pieces.RePos(pos) < 0)
+            return false;
+        tx::rec::Piece piece = pieces.Rec();
+        conversion.progress.Step(pieces.GetTitre(false), DateTexte(piece.DatePiece()));
+        const bool remplie = piece.CodeDevise().empty();
+        if (remplie)
+            piece.SetCodeDevise(conversion.devise.c_str());
+        const bool tauxUn =
+            TexteChamp(piece.CodeDevise()) == conversion.devise && piece.TauxDevise() != 1;
+        if (tauxUn)
+            piece.SetTauxDevise(1);
+        if ((remplie || tauxUn) && !Written(pieces.Update(pos)))
+            return false;
+        if (!ConvertirLignes(pieces, conversion) ||
+            !ConvertirEcheances(pieces, echeances, conversion) ||
+            !ConvertirPaiements(pieces, paiements, devises, conversion))
+            return false;
+    }
+    return true;
+}
+
+bool ConvertirPaiementsEcheances(const Chaine& dataFolder, IProgressDlg* progress) {
+    ConversionPaiements conversion{AppTables::Get().DeviseDossier(), AppTables::Get().DepotDefaut(),
+                                   AppContext::Get().precisions.montant,
+                                   PhaseProgress(progress, kPhasesPaiements), {}};
+    // No line goes to the due dates' log: it is only emptied.
+    DossierLogFile echeancesLog;
+    if (!dataFolder.IsEmpty()) {
+        conversion.paiementsLog.Open(dataFolder, "Paiements.log", false);
+        echeancesLog.Open(dataFolder, "Echeances.log", false);
+    }
+    if (!ConvertirPieces(conversion) || !ConvertirPaiementsLibres(conversion))
+        return false;
+    conversion.paiementsLog.Close();
+    return ConvertirFiches(conversion);
+}
+
+} // namespace tx::upgrade
