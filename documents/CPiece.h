@@ -335,6 +335,9 @@ private:
     void ReprixLigne(CArticle& items, int flags, const std::string& ancienneDevise);
     bool MajComposantsLigne(const unsigned char* avant);
     bool CopieLigne(CPiece& target, bool keyFromTarget);
+    // Copies every component line of the document into the target's, replacing those with
+    // the same key; false when one could not be written.
+    bool CopieComposants(CPiece& target, bool keyFromTarget);
     // The steps of CopiePiece; `complete` tells whether every one of them succeeded.
     bool Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete);
 

@@ -12,6 +12,7 @@
 #include "tables/CFraisPort.h"
 
 #include <cstring>
+#include <vector>
 
 using namespace tx::documents;
 using tx::rec::Ligne;
@@ -32,6 +33,30 @@ bool CPiece::CopieLigne(CPiece& target, bool keyFromTarget) {
     std::memcpy(to.GetBuffer(), saved, sizeof saved);
     to.SetDescription(from.Description());
     return to.InsertLigne(0) >= 0;
+}
+
+bool CPiece::CopieComposants(CPiece& target, bool keyFromTarget) {
+    using tx::rec::LigneComp;
+    constexpr int kKeyLength = 23;
+    CLigneComp& from = *m_lignesComp;
+    // Read whole before the first write: the target may be this very document.
+    std::vector<std::vector<unsigned char>> records;
+    from.SetReadLinks(false);
+    for (int32_t pos = from.GetFirst(); pos >= 0; pos = from.GetNext())
+        records.emplace_back(from.GetBuffer(), from.GetBuffer() + LigneComp::kStoredLength);
+    from.SetReadLinks(true);
+    CLigneComp& to = *target.m_lignesComp;
+    for (std::vector<unsigned char>& record : records) {
+        if (keyFromTarget)
+            std::memcpy(record.data() + 1, target.GetBuffer() + 1, 8);
+        if (to.GetEqual(0, record.data(), kKeyLength) >= 0 && !to.DeleteOne())
+            return false;
+        to.InitBuffer();
+        std::memcpy(to.GetBuffer(), record.data(), record.size());
+        if (to.Insert() < 0)
+            return false;
+    }
+    return true;
 }
 
 bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget,
@@ -97,6 +122,8 @@ bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFr
         progress->SetPos(0);
         progress->ShowProgressBar(true, count);
     }
+    if (target != nullptr && !CopieComposants(*target, keyFromTarget))
+        return false;
     CLigne sousTotal;
     InitSousTotal(sousTotal);
     for (int32_t pos = m_lignes->GetFirst(); pos >= 0; pos = m_lignes->GetNext()) {

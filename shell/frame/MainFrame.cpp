@@ -55,6 +55,9 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     // The reminder and the exchange show only when they have something to say.
     m_wndStatusBar.SetPaneVisible(m_wndStatusBar.CommandToIndex(ID_PANE_BACKUP), false);
     m_wndStatusBar.SetPaneVisible(m_wndStatusBar.CommandToIndex(ID_PANE_EXCHANGE), false);
+    // The key-state panes say their key only once an update found it locked.
+    for (UINT id : kKeyLockPanes)
+        m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(id), "");
     if (!CreateTaskPanel())
         return FALSE;
     // The first size of the frame, before the user places it.

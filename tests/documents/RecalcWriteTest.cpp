@@ -173,6 +173,22 @@ TEST_F(StoredDocumentTest, CopyIntoTheWorkingCopy) {
     Store(pieces, true);
     m_effects.Post(pieces);
     ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+    CLigneComp composants;
+    composants.InitBuffer();
+    std::memcpy(composants.GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
+    composants.Rec().SetNumLigne(1);
+    composants.Rec().SetOrdre(CLigne::kOrdreMax);
+    composants.Rec().SetNumComposant(1);
+    composants.Rec().SetQuantite(4);
+    ASSERT_GE(composants.Insert(), 0);
+    const auto countComponents = [](CPiece& piece) {
+        piece.SetKeyRangeLignes(false);
+        int n = 0;
+        for (int32_t pos = piece.LignesComp()->GetFirst(); pos >= 0;
+             pos = piece.LignesComp()->GetNext())
+            n += piece.LignesComp()->Rec().Quantite() == 4 ? 1 : 0;
+        return n;
+    };
     CPieceTemp copy;
     EXPECT_FALSE(pieces.CopiePiece(copy, nullptr, 0)) << "an invoice answers false";
     EXPECT_DOUBLE_EQ(copy.Rec().TotalHT(), 55);
@@ -186,11 +202,15 @@ TEST_F(StoredDocumentTest, CopyIntoTheWorkingCopy) {
     copy.SetKeyRangePaiements(&payments);
     EXPECT_GE(payments.GetFirst(), 0);
     // Copying again replaces the earlier copy rather than doubling its lines.
+    EXPECT_EQ(countComponents(copy), 1) << "with its component lines";
     pieces.CopiePiece(copy, nullptr, 0);
     lines = 0;
     for (int32_t pos = copy.Lignes()->GetFirst(); pos >= 0; pos = copy.Lignes()->GetNext())
         ++lines;
     EXPECT_EQ(lines, 2);
+    EXPECT_EQ(countComponents(copy), 1);
+    ASSERT_TRUE(pieces.CalcLignesDefaut()) << "the document's own lines rewritten in place";
+    EXPECT_EQ(countComponents(pieces), 1);
 
     CPiece stock;
     stock.InitBuffer();

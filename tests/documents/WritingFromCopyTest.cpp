@@ -87,8 +87,17 @@ TEST_F(WritingFromCopy, NewDocumentNumberedPostedThenRewrittenAsAMirror) {
     ASSERT_EQ(lignes.size(), 2u);
     EXPECT_EQ(std::get<0>(lignes[1]), CLigne::kTexte) << "an item line without item";
     EXPECT_DOUBLE_EQ(Sorties("A"), 3);
-    const int32_t id = std::get<2>(lignes[0]);
-    EXPECT_NE(id, 0);
+    EXPECT_EQ(std::get<2>(lignes[0]), 0) << "a new line gets no identifier";
+    // Carried over once, the line has an identifier, which a rewrite keeps.
+    const int32_t id = 41;
+    {
+        CPiece lecture;
+        ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+        lecture.SetKeyRangeLignes(false);
+        ASSERT_GE(lecture.Lignes()->GetFirst(), 0);
+        lecture.Lignes()->Rec().SetIdLigne(id);
+        ASSERT_GE(lecture.Lignes()->GDataTable::Update(-1), 0);
+    }
     copie.reset();
 
     // Saved again with another quantity: the stored version leaves the stock first, and the

@@ -259,12 +259,13 @@ TEST_F(MainFrameTest, ClosingWhilePublicationsSendStaysOpen) {
 }
 
 TEST_F(MainFrameTest, KeyStatePanesShowTheirTextOnlyWhileLocked) {
+    CStatusBar& bar = *m_frame->GetStatusBar();
+    EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_NUM)), "");
     StatusState state;
     state.keyLocks[0] = true;
     state.keyLocks[2] = true;
     m_frame->SetStatusSource([&state] { return state; });
     m_frame->UpdateStatusPanes(0);
-    CStatusBar& bar = *m_frame->GetStatusBar();
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_CAPS)), "MAJ");
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_NUM)), "");
     EXPECT_EQ(bar.GetPaneText(bar.CommandToIndex(ID_PANE_SCROLL)), "DEF");

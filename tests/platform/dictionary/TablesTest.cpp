@@ -300,7 +300,7 @@ TEST(DictionaryTables, IdentifiersAreNumberedOnInsert) {
     };
     const Case cases[] = {
         {1938, "IdPaiement", true}, {1938, "NumPaiement", false}, {7947, "IdPiece", true},
-        {5303, "NumEcriture", true}, {1818, "IdLigne", false},
+        {5303, "NumEcriture", true}, {1818, "IdLigne", true},
     };
     DDico dico(tx::dico::CompiledDictionary());
     for (const Case& c : cases) {

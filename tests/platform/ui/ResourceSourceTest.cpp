@@ -20,7 +20,7 @@ TEST(ResourceSourceTest, RefusesClashesAndMalformedSources) {
         {"menu 7\n popup \"P\"\n item 1 \"x\"\n end\nend\nmenu 7\nend\n", "menu 7 already defined"},
         {"image 5 std:file\nimage 5 std:print\n", "image 5 already defined"},
         {"dialog 1 \"A\" 10 10\n edit 20 \"\"\n check 20 \"x\"\nend\n", "control id 20 used twice"},
-        {"dialog 1 \"A\" 10 10\n slider 2 \"\"\nend\n", "unknown control kind 'slider'"},
+        {"dialog 1 \"A\" 10 10\n spinner 2 \"\"\nend\n", "unknown control kind 'spinner'"},
         {"dialog 1 \"A\" 10 10\n edit 2 \"\" style wobbly\nend\n", "unknown control style"},
         {"dialog 1 \"\xCE\xA9\" 10 10\nend\n", "not representable in Windows-1252"},
         {"dialog 1 \"A\" 10 10\n", "missing 'end'"},
