@@ -54,6 +54,27 @@ void CGridCtrl::SetStyle(int type, const sLineStyle& style) {
         m_aStyles[size_t(type)] = style;
 }
 
+void CGridCtrl::SetHighlightStyle(const sHighlightStyle& highlight) {
+    for (sHighlightStyle& held : m_aHighlights)
+        if (held.filterId == highlight.filterId) {
+            held = highlight;
+            return;
+        }
+    m_aHighlights.push_back(highlight);
+}
+
+void CGridCtrl::RemoveHighlightStyle(int32_t filterId) {
+    std::erase_if(m_aHighlights,
+                  [filterId](const sHighlightStyle& held) { return held.filterId == filterId; });
+}
+
+const sHighlightStyle* CGridCtrl::FindHighlightStyle(int32_t filterId) const {
+    for (const sHighlightStyle& held : m_aHighlights)
+        if (held.filterId == filterId)
+            return &held;
+    return nullptr;
+}
+
 long CGridCtrl::RefreshSelection() {
     m_aSelectedPos.clear();
     m_aSelectedRows.clear();

@@ -27,6 +27,14 @@ struct sLineStyle {
     int32_t reserved2 = 0;
 };
 
+// A line style drawn on the rows that meet the condition of a saved filter.
+struct sHighlightStyle {
+    sLineStyle style;
+    int32_t filterId = -1;
+    int32_t order = -1; // among the highlights a row meets, the lowest order is drawn
+    int32_t enabled = 0;
+};
+
 // Window messages of the grid to its parent.
 enum : UINT {
     WM_GRID_ROWCHANGED = 0x0872,
@@ -57,6 +65,15 @@ public:
 
     const sLineStyle& GetStyle(int type) const { return m_aStyles[size_t(type)]; }
     void SetStyle(int type, const sLineStyle& style);
+
+    // Highlight styles by filter id, in the order they were first given (a replaced filter id
+    // keeps its place).
+    void SetHighlightStyle(const sHighlightStyle& highlight);
+    void RemoveHighlightStyle(int32_t filterId);
+    void RemoveAllHighlightStyles() { m_aHighlights.clear(); }
+    bool HasHighlightStyle(int32_t filterId) const { return FindHighlightStyle(filterId) != nullptr; }
+    const sHighlightStyle* FindHighlightStyle(int32_t filterId) const;
+    const std::vector<sHighlightStyle>& GetHighlightStyles() const { return m_aHighlights; }
 
     // Fills m_aSelectedPos and m_aSelectedRows from the selection (the current row when none);
     // answers the grid's number of rows.
@@ -100,6 +117,7 @@ private:
     std::unique_ptr<CGridData> m_ownedData;
     CGridData* m_pGridData = nullptr;
     std::array<sLineStyle, kStyles> m_aStyles;
+    std::vector<sHighlightStyle> m_aHighlights;
     std::vector<int32_t> m_aSelectedPos;
     std::vector<long> m_aSelectedRows;
     CGridSettings* m_pSettings = nullptr;

@@ -1,6 +1,7 @@
 #include "lists/grid/GridData.h"
 
 #include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 
@@ -311,10 +312,39 @@ void CGridData::GetCellColors(int col, long row, CUGCell& cell) {
         return;
     const bool sortColumn = m_nSortVariable != 0 && m_aColumns[size_t(col)]->GetId() == m_nSortVariable;
     const int type = sortColumn ? (row % 2 == 0 ? 6 : 5) : (row % 2 == 0 ? 3 : 2);
-    const sLineStyle& style = m_pGridCtrl->GetStyle(type);
-    cell.SetTextColor(style.textColor);
-    cell.SetBackColor(style.backColor);
-    cell.fontWeight = style.font.lfWeight;
+    const sLineStyle* style = &m_pGridCtrl->GetStyle(type);
+    int32_t bestOrder = INT32_MAX;
+    for (const auto& [filterId, condition] : m_mapConditions) {
+        const sHighlightStyle* highlight = m_pGridCtrl->FindHighlightStyle(filterId);
+        if (highlight != nullptr && highlight->order < bestOrder && condition(*m_pTable)) {
+            bestOrder = highlight->order;
+            style = &highlight->style;
+        }
+    }
+    cell.SetTextColor(style->textColor);
+    cell.SetBackColor(style->backColor);
+    cell.fontWeight = style->font.lfWeight;
+}
+
+void CGridData::LoadHighlights(IGridFilters* filters) {
+    if (filters != nullptr)
+        m_pFilters = filters;
+    if (m_pGridCtrl != nullptr && m_pGridCtrl->GetSettings() != nullptr) {
+        CGridSettings& settings = *m_pGridCtrl->GetSettings();
+        settings.ClearHighlights();
+        int32_t order = 0;
+        for (sHighlightStyle highlight : m_pGridCtrl->GetHighlightStyles())
+            if (highlight.enabled != 0) {
+                highlight.order = order++;
+                settings.SaveHighlight(highlight);
+            }
+    }
+    m_mapConditions.clear();
+    if (m_pFilters == nullptr || m_pTable == nullptr)
+        return;
+    for (const IGridFilters::Filter& filter : m_pFilters->GetFilterNames(*m_pTable))
+        if (IGridFilters::Condition condition = m_pFilters->LoadCondition(*m_pTable, filter.id))
+            m_mapConditions.emplace_back(filter.id, std::move(condition));
 }
 
 void CGridData::GetCell(int col, long row, CUGCell& cell) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "lists/grid/GridCol.h"
+#include "lists/grid/GridFilters.h"
 #include "platform/ui/grid/UGDataSource.h"
 
 #include <cstdint>
@@ -44,6 +45,13 @@ public:
     CGridCol* GetColumn(int index) const;
     int FindColumn(uint32_t id) const;
     void RemoveAllColumns() { m_aColumns.clear(); }
+
+    // --- highlights ---
+    // The saved highlights of the control rewritten in their priority order (when it has
+    // settings), then the condition of every saved filter of the table loaded from `filters`
+    // (null: the filters given before). A row meeting several highlighted filters is drawn
+    // with the highlight of the lowest order.
+    void LoadHighlights(IGridFilters* filters);
 
     // --- rows ---
     long GetRowsLoaded() const override { return long(m_aPositions.size()); }
@@ -102,6 +110,8 @@ private:
     CGridCtrl* m_pGridCtrl = nullptr;
     std::vector<std::unique_ptr<CGridCol>> m_aColumns;
     std::vector<int32_t> m_aPositions;
+    IGridFilters* m_pFilters = nullptr;
+    std::vector<std::pair<int32_t, IGridFilters::Condition>> m_mapConditions; // by filter id
     uint32_t m_nSortVariable = 0;
     int m_nPageSize = 50;
     bool m_bEndReached = false;

@@ -18,6 +18,12 @@ Chaine ColumnName(int n) {
     return Chaine(name);
 }
 
+Chaine HighlightKey(int n, const char* name) {
+    char key[48];
+    std::snprintf(key, sizeof key, "%d-%s", n, name);
+    return Chaine(key);
+}
+
 // The defaults of a grid without saved styles.
 sLineStyle DefaultStyle(int type) {
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
@@ -53,6 +59,7 @@ Chaine CGridSettings::RegistryPath(const Chaine& keyPath) {
 
 void CGridSettings::SetKeyPath(const Chaine& keyPath) {
     m_keyPath = keyPath;
+    m_highlights.SetSection(keyPath);
     m_key = ERegKey();
     if (IsSet())
         m_key.SetKey(kRegAppUser, RegistryPath(keyPath));
@@ -70,11 +77,16 @@ bool CGridSettings::Load(CGridCtrl& ctrl) {
     if (!IsSet())
         return false;
     ctrl.SetSettings(this);
-    if (const int32_t height = GetRowsHeight(); height > 0)
+    const CListeIni defaults(m_keyPath);
+    const auto stored = [&](const char* name, const char* defaultName) {
+        const int32_t value = ERegValue(m_key, name).Get(0);
+        return value != 0 ? value : defaults.GetInt(defaultName);
+    };
+    if (const int32_t height = stored("RowsHeight", "RowsHeight"); height > 0)
         ctrl.m_nRowHeight = height;
-    if (const int32_t width = ERegValue(m_key, "SizeHeader").Get(0); width > 0)
+    if (const int32_t width = stored("SizeHeader", "HeightHeader"); width > 0)
         ctrl.m_nSideHeadingWidth = width;
-    if (const int32_t height = ERegValue(m_key, "SizeSelector").Get(0); height > 0)
+    if (const int32_t height = stored("SizeSelector", "HeightSelector"); height > 0)
         ctrl.m_nTopHeadingHeight = height;
     for (int type = 0; type < CGridCtrl::kStyles; ++type) {
         sLineStyle style;
@@ -82,6 +94,11 @@ bool CGridSettings::Load(CGridCtrl& ctrl) {
             style = DefaultStyle(type);
         ctrl.SetStyle(type, style);
     }
+    ctrl.RemoveAllHighlightStyles();
+    const int32_t highlights = GetHighlightCount();
+    for (int n = 0; n < highlights; ++n)
+        if (sHighlightStyle highlight; ReadHighlight(n, highlight))
+            ctrl.SetHighlightStyle(highlight);
     return GetRowsHeight() != 0;
 }
 
@@ -92,18 +109,53 @@ int CGridSettings::LoadColumns(CGridCtrl& ctrl) {
     const int32_t count = GetColumnCount();
     int added = 0;
     for (int n = 1; n <= count; ++n) {
-        const Chaine text = ERegValue(m_key, ColumnName(n)).Get("");
-        unsigned id = 0, width = 0, third = 0, fourth = 0, links = 0;
-        const bool read = std::sscanf(text.c_str(), "%u,%u,%u,%u,%u", &id, &width, &third,
-                                      &fourth, &links) == 5;
+        Column column;
+        const bool read = ReadColumn(n, column);
         // Columns reached through links are not listed: the grid shows its own table.
-        if (read && links == 0 && data->AddVariableColumn(id, int(width))) {
+        if (read && column.links == 0 &&
+            data->AddVariableColumn(column.variable, int(column.width))) {
             ++added;
             continue;
         }
         ERegKey(m_key).DeleteValue(ColumnName(n));
     }
     return added;
+}
+
+bool CGridSettings::ReadColumn(int n, Column& column) const {
+    if (!IsSet())
+        return false;
+    const Chaine text = ERegValue(m_key, ColumnName(n)).Get("");
+    if (text.IsEmpty()) {
+        column.width = uint32_t(CListeIni(m_keyPath).GetColumnWidth(n));
+        return column.width != 0;
+    }
+    unsigned fourth = 0;
+    return std::sscanf(text.c_str(), "%u,%u,%u,%u,%u", &column.variable, &column.width,
+                       &column.third, &fourth, &column.links) == 5;
+}
+
+int32_t CGridSettings::GetHighlightCount() const {
+    return IsSet() ? m_highlights.GetInt("HighLightCount") : 0;
+}
+
+bool CGridSettings::ReadHighlight(int n, sHighlightStyle& highlight) const {
+    if (!IsSet() || !ParseStyle(m_highlights.GetText(HighlightKey(n, "HighLight").c_str()),
+                                highlight.style))
+        return false;
+    highlight.filterId = m_highlights.GetInt(HighlightKey(n, "FilterIndex").c_str());
+    highlight.order = n;
+    highlight.enabled = 1;
+    return true;
+}
+
+void CGridSettings::SaveHighlight(const sHighlightStyle& highlight) {
+    if (!IsSet() || highlight.enabled == 0 || highlight.order < 0)
+        return;
+    m_highlights.SetInt("HighLightCount", highlight.order + 1);
+    m_highlights.SetText(HighlightKey(highlight.order, "HighLight").c_str(),
+                         FormatStyle(highlight.style));
+    m_highlights.SetInt(HighlightKey(highlight.order, "FilterIndex").c_str(), highlight.filterId);
 }
 
 void CGridSettings::ClearColumns() {

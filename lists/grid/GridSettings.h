@@ -9,16 +9,21 @@
 //   "<r1> <r2>, <back> <text>, <height> <width> <esc> <orient> <weight> <italic> <underline>
 //    <strike> <charset> <outprec> <clipprec> <quality> <pitch> <face>" (spaces of the face
 //   written as '@').
+// Heights and the width of a column not saved fall back on the grid's section of "Liste.ini";
+// highlights live in the dossier's "HighLights.ini", under the key path unless the owner names
+// another section (ListeIni.h).
 // With an empty key path every operation does nothing and reads give 0.
 #pragma once
 
 #include "core/Chaine.h"
+#include "lists/grid/ListeIni.h"
 #include "platform/os/RegKey.h"
 
 #include <cstdint>
 
 class CGridCtrl;
 struct sLineStyle;
+struct sHighlightStyle;
 
 class CGridSettings {
 public:
@@ -26,12 +31,14 @@ public:
     explicit CGridSettings(const Chaine& keyPath) { SetKeyPath(keyPath); }
 
     // "Listes/Client": the grid's key below the application's per-user key.
+    // The highlight section becomes the key path.
     void SetKeyPath(const Chaine& keyPath);
+    void SetHighlightSection(const Chaine& section) { m_highlights.SetSection(section); }
     const Chaine& GetKeyPath() const { return m_keyPath; }
     const ERegKey& Key() const { return m_key; }
 
-    // Heights and styles to the control (stored, else the defaults); answers whether a layout
-    // was saved before.
+    // Heights, styles and highlights to the control (stored, else the defaults); answers
+    // whether a layout was saved before.
     bool Load(CGridCtrl& ctrl);
     // Adds the saved columns to the control's data source; a saved column whose variable the
     // table no longer has is dropped from the layout. Answers the columns added.
@@ -47,6 +54,23 @@ public:
     static Chaine FormatStyle(const sLineStyle& style);
     static bool ParseStyle(const Chaine& text, sLineStyle& style);
 
+    struct Column {
+        uint32_t variable = 0;
+        uint32_t width = 0;
+        uint32_t third = 0;
+        uint32_t links = 0;
+    };
+    // Column n as saved; when nothing is saved, the "Liste.ini" width of column n (the variable
+    // left as it is), true when that width is not 0.
+    bool ReadColumn(int n, Column& column) const;
+
+    // Highlight n gets order n, enabled; false when its style does not parse.
+    int32_t GetHighlightCount() const;
+    bool ReadHighlight(int n, sHighlightStyle& highlight) const;
+    // An enabled highlight is saved under the number of its order.
+    void SaveHighlight(const sHighlightStyle& highlight);
+    void ClearHighlights() { m_highlights.Clear(); }
+
     int32_t GetColumnCount() const;
     int32_t GetRowsHeight() const;
 
@@ -56,4 +80,5 @@ private:
 
     Chaine m_keyPath;
     ERegKey m_key;
+    CHighlightsIni m_highlights;
 };

@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "dossier/DossierApp.h"
+#include "lists/grid/ListeIni.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "tables/CAdresses.h"
@@ -114,11 +115,28 @@ std::map<uint32_t, CBrowseView::CardOpener>& Cards() {
     return cards;
 }
 
+// The columns the program ships for the table's list, under the table's dictionary name;
+// variables the table no longer has are left out.
+void ShippedListColumns(const DRubricTable& rubric, ListLayout& layout) {
+    const CListeIni defaults(rubric.GetName());
+    const int32_t count = defaults.GetInt("#Cols");
+    for (int n = 1; n <= count; ++n) {
+        const uint32_t id = uint32_t(defaults.GetColumnVariable(n));
+        for (const auto& variable : rubric.GetVariables())
+            if (variable->GetAccelerator() == id) {
+                layout.columns.push_back(id);
+                layout.widths.push_back(defaults.GetColumnWidth(n));
+                break;
+            }
+    }
+}
+
 } // namespace
 
 ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubric) {
     ListLayout layout;
-    if (info != nullptr)
+    ShippedListColumns(rubric, layout);
+    if (layout.columns.empty() && info != nullptr)
         for (const char* name : info->columns)
             if (const DVariable* variable = rubric.FindVariable(name))
                 layout.columns.push_back(variable->GetAccelerator());

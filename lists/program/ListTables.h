@@ -34,6 +34,7 @@ const ListTableInfo* FindListTable(uint32_t table);
 struct ListLayout {
     Chaine name;
     std::vector<uint32_t> columns;
+    std::vector<int> widths; // 0 or absent: the column's own width
 };
 ListLayout DefaultListLayout(const ListTableInfo* info, const DRubricTable& rubric);
 

@@ -56,7 +56,7 @@ void CBrowseViewTarlen::Bind(EDataTable* table) {
     if (m_table == nullptr)
         return;
     ListLayout layout = DefaultListLayout(m_info, *m_table->GetRubric());
-    SetList(m_table, layout.name, std::move(layout.columns));
+    SetList(m_table, layout.name, std::move(layout.columns), std::move(layout.widths));
     SetCardOpener(FindListCard(m_tableId));
 }
 

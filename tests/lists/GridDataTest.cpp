@@ -2,6 +2,7 @@
 // reached without reading what lies before it, the previous page read in place of the
 // placeholders, records added or deleted while the list is shown, the table's filter, and
 // cells formatted from the records.
+#include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridData.h"
 #include "tests/lists/ListsFixture.h"
 
@@ -159,6 +160,53 @@ TEST_F(GridDataTest, CellsAreTheFormattedFieldsOfTheRowsRecord) {
     CUGCell heading;
     data.GetCell(0, -1, heading);
     EXPECT_EQ(std::string(heading.text.c_str()), "sCliCode"); // no header: the name
+}
+
+// Saved filters of the customers: 10 the marked ones, 20 all, 30 all but never highlighted.
+class CustomerFilters : public IGridFilters {
+public:
+    explicit CustomerFilters(CClient& clients) : m_clients(clients) {}
+    std::vector<Filter> GetFilterNames(const EDataTable&) override {
+        return {{10, "Marqués"}, {20, "Tous"}, {30, "Aucun style"}};
+    }
+    Condition LoadCondition(const EDataTable&, int32_t id) override {
+        if (id == 10)
+            return [this](const EDataTable&) { return m_clients.Rec().IndicateurFiltre() != 0; };
+        return [](const EDataTable&) { return true; };
+    }
+
+private:
+    CClient& m_clients;
+};
+
+TEST_F(GridDataTest, ARowIsDrawnWithTheFirstHighlightItMeets) {
+    AddClients(clients(), 3);
+    CGridCtrl grid;
+    data.SetGridCtrl(&grid);
+    const auto highlight = [&grid](int32_t filterId, int32_t order, COLORREF back) {
+        sHighlightStyle style;
+        style.filterId = filterId;
+        style.order = order;
+        style.enabled = 1;
+        style.style.backColor = back;
+        grid.SetHighlightStyle(style);
+    };
+    highlight(20, 1, RGB(0, 255, 0));
+    highlight(10, 0, RGB(255, 0, 0));
+    CustomerFilters filters(clients());
+    data.LoadHighlights(&filters);
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    const COLORREF expected[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 255, 0)};
+    for (long row = 0; row < 3; ++row) {
+        CUGCell cell;
+        data.GetCell(0, row, cell);
+        EXPECT_EQ(cell.backColor, expected[row]) << row;
+    }
+    grid.RemoveHighlightStyle(10);
+    CUGCell marked;
+    data.GetCell(1, 0, marked);
+    EXPECT_EQ(marked.backColor, RGB(0, 255, 0));
+    data.SetGridCtrl(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+// The saved filters of a table, as a grid draws its highlights from them: the filter library's
+// storage answers them; the grid only enumerates them and tests the record it shows.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class EDataTable;
+
+class IGridFilters {
+public:
+    virtual ~IGridFilters() = default;
+
+    struct Filter {
+        int32_t id = 0;
+        Chaine name;
+    };
+    // Whether the record in the table's buffer meets a filter's condition.
+    using Condition = std::function<bool(const EDataTable&)>;
+
+    // The table's saved filters in the storage's order.
+    virtual std::vector<Filter> GetFilterNames(const EDataTable& table) = 0;
+    // The condition of one filter; empty when it cannot be loaded.
+    virtual Condition LoadCondition(const EDataTable& table, int32_t id) = 0;
+};

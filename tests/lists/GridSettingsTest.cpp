@@ -1,0 +1,165 @@
+// A grid's shipped defaults ("Liste.ini" beside the program) behind what the user saved, and
+// the highlights a dossier's users share ("HighLights.ini" in the dossier folder).
+#include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridSettings.h"
+#include "lists/program/ListTables.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "core/ChainePath.h"
+#include "core/NativePath.h"
+#include "tests/lists/ListsFixture.h"
+
+#include <cstdio>
+
+using tx::core::NativePath;
+using tx::core::NativeToProgramPath;
+
+namespace {
+
+class GridSettingsTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        const Chaine dossier = NativeToProgramPath(folder);
+        CHighlightsIni::SetDossierFolder([dossier] { return dossier; });
+        settings.SetKeyPath("Grilles/Test");
+    }
+    void TearDown() override {
+        CHighlightsIni::SetDossierFolder(nullptr);
+        std::remove(NativePath(CListeIni::DefaultsPath()).c_str());
+        ListsTest::TearDown();
+    }
+    // Writes the program's defaults file with these keys in the grid's section.
+    static void WriteDefaults(std::initializer_list<std::pair<const char*, long>> keys) {
+        IniDocument defaults;
+        defaults.SetPath(CListeIni::DefaultsPath());
+        for (const auto& [key, value] : keys)
+            defaults.SetInt("Grilles/Test", key, value);
+        ASSERT_TRUE(defaults.Save());
+    }
+    static sHighlightStyle Highlight(int32_t filterId, int32_t order, COLORREF back) {
+        sHighlightStyle highlight;
+        highlight.filterId = filterId;
+        highlight.order = order;
+        highlight.enabled = 1;
+        highlight.style.backColor = back;
+        std::snprintf(highlight.style.font.lfFaceName, sizeof highlight.style.font.lfFaceName,
+                      "DejaVu Sans");
+        return highlight;
+    }
+    CGridSettings settings;
+    CGridCtrl grid;
+};
+
+TEST_F(GridSettingsTest, HeightsComeFromTheDefaultsFileUntilTheUserSavedHis) {
+    WriteDefaults({{"RowsHeight", 21}, {"HeightHeader", 35}, {"HeightSelector", 40}});
+    EXPECT_FALSE(settings.Load(grid));
+    EXPECT_EQ(grid.m_nRowHeight, 21);
+    EXPECT_EQ(grid.m_nSideHeadingWidth, 35);
+    EXPECT_EQ(grid.m_nTopHeadingHeight, 40);
+
+    ERegValue(settings.Key(), "RowsHeight").Set(int32_t(25));
+    ERegValue(settings.Key(), "SizeSelector").Set(int32_t(30));
+    CGridCtrl reopened;
+    EXPECT_TRUE(settings.Load(reopened));
+    EXPECT_EQ(reopened.m_nRowHeight, 25);
+    EXPECT_EQ(reopened.m_nSideHeadingWidth, 35);
+    EXPECT_EQ(reopened.m_nTopHeadingHeight, 30);
+}
+
+TEST_F(GridSettingsTest, AColumnNotSavedTakesItsDefaultWidth) {
+    WriteDefaults({{"Column2", 90}});
+    ERegValue(settings.Key(), "Column3").Set("1234,80,0,4294967295,0l");
+    struct Case {
+        int n;
+        bool read;
+        uint32_t variable, width;
+    } const cases[] = {{3, true, 1234, 80}, {2, true, 0, 90}, {1, false, 0, 0}};
+    for (const Case& c : cases) {
+        CGridSettings::Column column;
+        EXPECT_EQ(settings.ReadColumn(c.n, column), c.read) << c.n;
+        EXPECT_EQ(column.variable, c.variable) << c.n;
+        EXPECT_EQ(column.width, c.width) << c.n;
+    }
+}
+
+TEST_F(GridSettingsTest, HighlightsComeBackInTheirOrderWithTheirStyle) {
+    settings.SaveHighlight(Highlight(7, 0, RGB(255, 0, 0)));
+    settings.SaveHighlight(Highlight(4, 1, RGB(0, 255, 0)));
+    sHighlightStyle disabled = Highlight(9, 2, 0);
+    disabled.enabled = 0;
+    settings.SaveHighlight(disabled);
+    EXPECT_EQ(settings.GetHighlightCount(), 2);
+
+    settings.Load(grid);
+    ASSERT_EQ(grid.GetHighlightStyles().size(), 2u);
+    const sHighlightStyle* first = grid.FindHighlightStyle(7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->order, 0);
+    EXPECT_EQ(first->style.backColor, RGB(255, 0, 0));
+    EXPECT_STREQ(first->style.font.lfFaceName, "DejaVu Sans");
+    EXPECT_EQ(grid.FindHighlightStyle(4)->order, 1);
+    EXPECT_FALSE(grid.HasHighlightStyle(9));
+}
+
+TEST_F(GridSettingsTest, SavingAtOrderTwoCountsThree) {
+    settings.SaveHighlight(Highlight(3, 2, 0));
+    EXPECT_EQ(settings.GetHighlightCount(), 3);
+    sHighlightStyle read;
+    EXPECT_TRUE(settings.ReadHighlight(2, read));
+    EXPECT_EQ(read.filterId, 3);
+    EXPECT_FALSE(settings.ReadHighlight(0, read));
+    settings.ClearHighlights();
+    EXPECT_EQ(settings.GetHighlightCount(), 0);
+}
+
+TEST_F(GridSettingsTest, HighlightsOfAnotherSectionOrWithoutADossierAreNotShared) {
+    settings.SaveHighlight(Highlight(7, 0, 0));
+    CGridSettings other("Grilles/Test");
+    other.SetHighlightSection("Autre");
+    EXPECT_EQ(other.GetHighlightCount(), 0);
+    CHighlightsIni::SetDossierFolder(nullptr);
+    EXPECT_EQ(settings.GetHighlightCount(), 0);
+    settings.SaveHighlight(Highlight(8, 4, 0));
+    const Chaine dossier = NativeToProgramPath(folder);
+    CHighlightsIni::SetDossierFolder([dossier] { return dossier; });
+    EXPECT_EQ(settings.GetHighlightCount(), 1);
+}
+
+TEST_F(GridSettingsTest, AListShipsTheColumnsOfItsTableThatStillExist) {
+    CClient clients;
+    const DRubricTable& rubric = *clients.GetRubric();
+    const uint32_t name = rubric.FindVariable("sCliRaisonSoc")->GetAccelerator();
+    const uint32_t code = rubric.FindVariable("sCliCode")->GetAccelerator();
+    IniDocument defaults;
+    defaults.SetPath(CListeIni::DefaultsPath());
+    const char* section = rubric.GetName().c_str();
+    defaults.SetInt(section, "#Cols", 3);
+    defaults.SetInt(section, "#1", long(name));
+    defaults.SetInt(section, "Column1", 150);
+    defaults.SetInt(section, "#2", 999999);
+    defaults.SetInt(section, "#3", long(code));
+    ASSERT_TRUE(defaults.Save());
+    const ListLayout layout = DefaultListLayout(FindListTable(1190), rubric);
+    EXPECT_EQ(layout.columns, (std::vector<uint32_t>{name, code}));
+    EXPECT_EQ(layout.widths, (std::vector<int>{150, 0}));
+}
+
+TEST(GridHighlightStyles, AReplacedFilterKeepsItsPlace) {
+    CGridCtrl grid;
+    for (int32_t id : {5, 3, 8}) {
+        sHighlightStyle highlight;
+        highlight.filterId = id;
+        grid.SetHighlightStyle(highlight);
+    }
+    sHighlightStyle replaced;
+    replaced.filterId = 3;
+    replaced.order = 9;
+    grid.SetHighlightStyle(replaced);
+    grid.RemoveHighlightStyle(5);
+    ASSERT_EQ(grid.GetHighlightStyles().size(), 2u);
+    EXPECT_EQ(grid.GetHighlightStyles()[0].filterId, 3);
+    EXPECT_EQ(grid.GetHighlightStyles()[0].order, 9);
+    EXPECT_EQ(grid.GetHighlightStyles()[1].filterId, 8);
+}
+
+} // namespace
