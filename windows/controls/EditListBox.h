@@ -38,6 +38,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    QListWidget* List() const { return m_list; }
 
 private:
     bool CanAdd() const;
