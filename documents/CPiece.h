@@ -242,6 +242,10 @@ public:
     // `payes`: its down payments into the paid total. A sale makes its inactive
     // representative active again. False when a write failed.
     static bool MajTiers(const unsigned char* record, bool add, bool payes);
+    // Whether a carried-over document of this kind leaves its party's figures (every kind but
+    // invoices and till receipts, which stay in them): such a document counts there only while
+    // it is not marked transferred.
+    static bool QuitteTiersTransferee(int kind);
     // Quick save: stamps the user (outside batch work) and rewrites the stored document under
     // its lock, or inserts it with its identifier; the position, or -1.
     int32_t SavePiece();

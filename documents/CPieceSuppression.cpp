@@ -135,10 +135,17 @@ bool CPiece::CheckSuppression(CWnd* parent) {
 }
 
 bool CPiece::MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& positions) {
+    DocumentEffects& effects = DocumentEffects::Get();
     CPiece document;
     for (const int32_t pos : positions) {
         if (document.RePos(pos, true) < 0)
             continue;
+        // Open again: a document that its transfers took out of its party's figures (or that
+        // stood there partly delivered) goes back in as rewritten.
+        const bool tiers = QuitteTiersTransferee(document.Rec().TypePiece());
+        if (tiers && document.Rec().EtatTransfert() == 0 &&
+            !effects.RetireTiers(document.GetBuffer(), true))
+            return false;
         EffaceEtatTransfert(document);
         Piece rec = document.Rec();
         const bool linked = links.HasLiens(document.Key());
@@ -152,7 +159,7 @@ bool CPiece::MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& p
             rec.SetPrefixeSuite("");
             rec.SetNumeroSuite(0);
         }
-        if (document.Update(pos) < 0)
+        if (document.Update(pos) < 0 || (tiers && !effects.ApresEcriture(document, true)))
             return false;
     }
     return true;

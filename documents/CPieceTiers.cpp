@@ -216,3 +216,7 @@ bool CPiece::MajTiers(const unsigned char* record, bool add, bool payes) {
         return MajFournDepuisPiece(record, add, payes);
     return true;
 }
+
+bool CPiece::QuitteTiersTransferee(int kind) {
+    return kind != kFacture && kind != kTicket && kind != kFactureFournisseur;
+}

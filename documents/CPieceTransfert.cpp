@@ -9,6 +9,7 @@
 #include "documents/PieceTransfertLignes.h"
 
 #include "documents/CPieceTxt.h"
+#include "tables/ArrondiMontant.h"
 #include "tables/CSociete.h"
 #include "tables/TableTransaction.h"
 
@@ -101,13 +102,28 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
         Rec().PartiellementLivre() != 0)
         cible.SetAcomptesFactures(0);
 
+    // A source that stands in its party's figures and is rewritten or carried away by the
+    // transfer leaves them first, its stored record and lines as they were; one that stays
+    // open goes back in as rewritten, with what is left of its payments (a source deleted here
+    // without being carried over leaves them through its own deletion).
+    const bool carried = !how.copie && from < to;
+    const double payes = Rec().TotalPaiements();
+    const bool retiree = !how.copie && (!how.supprimeSource || carried) &&
+                         QuitteTiersTransferee(from) && Rec().EtatTransfert() == 0;
+    bool ok = !retiree || effects.RetireTiers(GetBuffer(), true);
+
     TransfertLignes lines(*this, target, how);
-    bool ok = lines.Run();
+    ok = ok && lines.Run();
     if (ok && how.negatif)
         Negate(cible, Rec());
     ok = ok && CopieTexte(*this, target);
-    const bool carried = !how.copie && from < to;
     ok = ok && (!carried || effects.TransferePaiements(*this, target));
+    if (how.copie) {
+        cible.SetEtatDevis(0);
+        cible.SetCommentaireEtatDevis("");
+    }
+    TermineEnteteTransfert(target, how);
+    ok = ok && effects.RecalculeTotaux(target);
 
     Piece source = Rec();
     if (ok && !how.supprimeSource && !how.copie) {
@@ -128,28 +144,18 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
         }
         if (from == kDevis)
             source.SetEtatDevis(2);
+        // Its payments went with the target.
+        if (carried)
+            source.SetTotalPaiements(tx::montants::Arrondi(payes - cible.TotalPaiements()));
         ok = ok && Update(sourcePos) >= 0;
     }
-    if (how.copie) {
-        cible.SetEtatDevis(0);
-        cible.SetCommentaireEtatDevis("");
-    }
-    TermineEnteteTransfert(target, how);
-    ok = ok && effects.RecalculeTotaux(target);
     const int32_t result = ok ? target.Insert() : -1;
     ok = result >= 0 && effects.ApresEcriture(target, true);
     const bool invoice = to == kFacture || to == kFactureFournisseur;
     if (ok && !how.essai && source.EcheancesFigees() == 0 && invoice)
         ok = effects.GenereEcheances(target);
-    // The target now stands in its party's figures with the payments it took over: a source
-    // that is not itself an invoice or a till receipt leaves them with the same payments (a
-    // source deleted here without being carried over leaves them through its deletion).
-    const bool sortTiers = from != kFacture && from != kTicket && from != kFactureFournisseur;
-    if (ok && !how.copie && sortTiers && (!how.supprimeSource || carried)) {
-        std::vector<unsigned char> sortie(GetBuffer(), GetBuffer() + GetSizeBuffer());
-        Piece(sortie.data()).SetTotalPaiements(cible.TotalPaiements());
-        ok = effects.RetireTiers(sortie.data(), true);
-    }
+    if (ok && retiree && !how.supprimeSource && source.EtatTransfert() == 0)
+        ok = effects.ApresEcriture(*this, true);
     if (ok && how.supprimeSource) {
         const sPieceKey key = Key();
         // A source carried over into a later stage goes without undoing what it passed on.

@@ -9,6 +9,7 @@
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/HistAction.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/PieceID.h"
 #include "dictionary/rec/StatArt.h"
@@ -87,12 +88,13 @@ protected:
 
     // Invoice FA 7 of customer C1 at 20 %: 3 x A at 10.00 and 2 x B at 12.50, 66.00 to pay;
     // the same for another kind or party when asked.
-    void Facture(CPiece& pieces, int kind = kFacture, const char* tiers = "C1") {
+    void Facture(CPiece& pieces, int kind = kFacture, const char* tiers = "C1",
+                 int32_t numero = 7) {
         pieces.InitBuffer();
         Piece r = pieces.Rec();
         r.SetTypePiece(int8_t(kind));
         r.SetPrefixe("FA");
-        r.SetNumero(7);
+        r.SetNumero(numero);
         r.SetDatePiece(EDate(10, 3, 2026));
         r.SetCodeTiers(tiers);
         r.SetTauxTVA(1, 20);
@@ -119,7 +121,7 @@ protected:
             ASSERT_GE(lines.Insert(), 0);
         }
     }
-    void Paiement(double montant, int kind = kFacture) {
+    void Paiement(double montant, int kind = kFacture, int32_t numero = 7) {
         GDataTable paiements(tx::rec::Paiement::kTable);
         paiements.InitBuffer();
         tx::rec::Paiement p(paiements.GetBuffer());
@@ -128,7 +130,7 @@ protected:
         p.SetCodeModeRegl("CHQ");
         p.SetTypePiece(int8_t(kind));
         p.SetPrefixe("FA");
-        p.SetNumero(7);
+        p.SetNumero(numero);
         p.SetMontant(montant);
         p.SetMontantDevise(montant);
         ASSERT_GE(paiements.Insert(), 0);
@@ -342,6 +344,101 @@ TEST_F(DocumentEffectsTest, ATransferPostsItsTargetAndTakesItsSourceBack) {
     const sPieceKey facture = factures.Key();
     EXPECT_NE(CPieceID::GetPieceId(facture.type, facture.Prefixe(), facture.numero), 0)
         << "the invoice is registered";
+}
+
+// The customer's history: how many records each document of a kind has there.
+std::map<int32_t, int> Historique(int kind) {
+    GDataTable historique(tx::rec::HistAction::kTable);
+    std::map<int32_t, int> counts;
+    for (int32_t pos = historique.GetFirst(); pos >= 0; pos = historique.GetNext()) {
+        const tx::rec::HistAction h(historique.GetBuffer());
+        if (h.TypePiece() == kind)
+            ++counts[h.Numero()];
+    }
+    return counts;
+}
+
+// An order of 100.00 at no VAT (5 x A at 10.00, 4 x B at 12.50) with a 30.00 down payment,
+// delivered whole or in two parts (4 x A, 40.00, then the 60.00 left): each part leaves the
+// customer's figures counting what is left of the order, so that two parts leave what one full
+// delivery leaves (the down payment once, the order gone from the history, every delivery in
+// it). Deleting the last part opens the order again with its 60.00 left, the figures as after
+// the part before.
+TEST_F(DocumentEffectsTest, AnOrderDeliveredInPartsLeavesTheFiguresOfOneDelivery) {
+    GDataTable clients(tx::rec::Client::kTable);
+    Client(clients).SetHistoriserPieces(1);
+    ASSERT_GE(clients.Update(), 0);
+    using Part = std::map<int32_t, double>; // quantity by line number; lines not given: the rest
+    const struct {
+        int32_t order;
+        std::vector<Part> parts;
+    } cases[] = {{7, {Part{}}}, {8, {Part{{1, 4}, {2, 0}}, Part{}}}};
+    double regle = Client(clients).TotalRegle();
+    int32_t livraison = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        CPiece pieces;
+        Facture(pieces, kCommandeClient, "C1", c.order);
+        pieces.Rec().SetTauxTVA(1, 0);
+        CLigne& lines = *pieces.Lignes();
+        pieces.SetKeyRangeLignes(false);
+        for (const double q : {5.0, 4.0}) {
+            ASSERT_GE(q == 5 ? lines.GetFirst() : lines.GetNext(), 0);
+            ASSERT_TRUE(lines.Lock(lines.GetCurrent()));
+            lines.Rec().SetQuantite(q);
+            ASSERT_GE(lines.Update(-1), 0);
+        }
+        Paiement(30, kCommandeClient, c.order);
+        ASSERT_GE(pieces.CalcAndWrite(true, true, nullptr, 0), 0);
+        ASSERT_DOUBLE_EQ(pieces.Rec().NetAPayer() + pieces.Rec().TotalPaiements(), 100);
+        EXPECT_DOUBLE_EQ(Client(clients).TotalRegle(), regle + 30);
+
+        std::vector<unsigned char> avantDerniere;
+        for (const Part& part : c.parts) {
+            Client(clients);
+            avantDerniere.assign(clients.GetBuffer(),
+                                 clients.GetBuffer() + tx::rec::Client::kStoredLength);
+            CPiece livraisons;
+            ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+            pieces.PrepareTransfert(livraisons, kBonLivraison);
+            livraisons.Rec().SetNumero(++livraison);
+            sTransfert how;
+            how.kind = kBonLivraison;
+            how.numeroter = false;
+            how.quantites = part;
+            ASSERT_GE(pieces.TransferePiece(livraisons, how), 0);
+            EXPECT_DOUBLE_EQ(Client(clients).TotalRegle(), regle + 30) << "counted once";
+            ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+            EXPECT_EQ(Historique(kCommandeClient).count(c.order),
+                      pieces.Rec().EtatTransfert() == 0 ? 1u : 0u)
+                << "the order is in the history while some of it is left";
+        }
+        EXPECT_EQ(pieces.Rec().EtatTransfert(), 1);
+        EXPECT_EQ(Historique(kBonLivraison).size(), size_t(livraison));
+        if (c.parts.size() > 1) {
+            CPiece livraisons;
+            sPieceKey key = pieces.Key();
+            key.type = kBonLivraison;
+            key.numero = livraison;
+            ASSERT_GE(livraisons.GetEqualPiece(key), 0);
+            ASSERT_TRUE(livraisons.DeleteOne());
+            ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+            EXPECT_EQ(pieces.Rec().EtatTransfert(), 0);
+            EXPECT_EQ(pieces.Rec().PartiellementLivre(), 1);
+            double reste = 0;
+            pieces.SetKeyRangeLignes(false);
+            for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+                reste += (lines.Rec().Quantite() - lines.Rec().QuantiteLivree()) *
+                         lines.Rec().PrixUnitaireHT();
+            EXPECT_DOUBLE_EQ(reste, 60);
+            EXPECT_EQ(Historique(kCommandeClient).count(c.order), 1u);
+            Client(clients);
+            EXPECT_TRUE(std::equal(avantDerniere.begin(), avantDerniere.end(),
+                                   clients.GetBuffer()))
+                << "the figures as after the first part";
+        }
+        regle = Client(clients).TotalRegle();
+    }
 }
 
 // A quick save stamps the user outside batch work, rewrites a stored document with what the

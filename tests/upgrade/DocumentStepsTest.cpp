@@ -257,4 +257,37 @@ TEST_F(DocumentStepsTest, AgendaEventsTakeTheUsersAlertDelayWhenThereIsOne) {
     }
 }
 
+
+TEST_F(DocumentStepsTest, CustomersTakeLastYearsSalesFromTheirStatistics) {
+    EDate today;
+    today.Today();
+    struct Stat {
+        const char* client;
+        int annee;
+        double janvier;
+        double decembre;
+    } stats[] = {
+        {"C1", today.year - 1, 100.10, 20.206}, // last year: the twelve months, rounded
+        {"C1", today.year, 500, 0},             // this year: not counted
+        {"C2", today.year - 2, 70, 0},          // two years ago: not counted
+    };
+    for (const Stat& s : stats)
+        Add<tx::rec::StatCli>([&](tx::rec::StatCli r) {
+            r.SetCodeClient(s.client);
+            r.SetAnnee(uint16_t(s.annee));
+            r.SetNetHT(0, s.janvier);
+            r.SetNetHT(11, s.decembre);
+        });
+    for (const char* code : {"C1", "C2", "C3"}) // C3 has no statistics at all
+        Add<tx::rec::Client>([&](tx::rec::Client c) {
+            c.SetsCliCode(code);
+            c.SetCAAnneePrecedente(999); // a stale figure is replaced
+        });
+    ASSERT_TRUE(tx::upgrade::MajCAClients());
+    EXPECT_EQ(Rows<tx::rec::Client>([](tx::rec::Client c) {
+                  return std::string(c.sCliCode()) + "=" + Text(c.CAAnneePrecedente());
+              }),
+              (std::vector<std::string>{"C1=120.31", "C2=0", "C3=0"}));
+}
+
 } // namespace
