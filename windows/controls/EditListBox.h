@@ -38,7 +38,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
-    QListWidget* List() const { return m_list; }
+    QListWidget* List() const;
 
 private:
     bool CanAdd() const;
