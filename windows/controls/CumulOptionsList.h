@@ -8,6 +8,8 @@
 #include "core/Chaine.h"
 #include "platform/ui/Wnd.h"
 
+#include "windows/controls/ListItemDrag.h"
+
 #include <QPointer>
 #include <QRect>
 
@@ -15,9 +17,7 @@
 #include <memory>
 #include <vector>
 
-class QFrame;
 class QListWidget;
-class QTimer;
 
 class COptionsCumulListBox : public CWnd {
     DECLARE_DYNAMIC(COptionsCumulListBox)
@@ -57,38 +57,23 @@ public:
     void MoveItem(int source, int target);
     // Milliseconds between two scrolling steps while the mouse is `distance` pixels outside the
     // list: 250 at the edge, shorter the further away.
-    static int ScrollPeriod(int distance, int itemHeight);
+    static int ScrollPeriod(int distance, int itemHeight) {
+        return ListItemDrag::ScrollPeriod(distance, itemHeight);
+    }
 
     // The text printed for a dimension's code: the text that follows the code in the record of
     // that code (customers, suppliers, master items, ranges 1 to 3); the code itself for another
     // table or a code without a record; "Aucun" for an empty code.
     static Chaine GetValueText(uint32_t table, const Chaine& code);
 
-    // The line that marks where the dragged item would go, in the list's item area: across
-    // the target item's top, or under the last item when dropping after it; empty when no
-    // place is marked (no drag, the source itself, or a place outside the item area).
-    QRect DropMarkRect() const;
+    // The line that marks where the dragged item would go (see ListItemDrag).
+    QRect DropMarkRect() const { return m_drag ? m_drag->DropMarkRect() : QRect(); }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
 
 private:
-    friend class CumulDragFilter;
-    void OnPress(const QPoint& point);
-    void OnDrag(const QPoint& point);
-    void OnRelease(const QPoint& point);
-    void ScrollStep();
-    void StopScrolling();
-    // Moves the mark to the current drop target.
-    void PlaceDropMark();
-
     std::vector<std::unique_ptr<Option>> m_options;
     QPointer<QListWidget> m_list;
-    QPointer<QTimer> m_timer;
-    QPointer<QFrame> m_dropMark;
-    int m_dragSource = -1;
-    int m_dropTarget = -1;
-    bool m_dragging = false;
-    int m_scrollInterval = 0;
-    int m_scrollBy = 0; // +1 down, -1 up
+    QPointer<ListItemDrag> m_drag;
 };

@@ -123,3 +123,7 @@ void EListBox::OnMoveUp() {
 void EListBox::OnMoveDown() {
     Move(1, kMsgItemMovedDown);
 }
+
+QListWidget* EListBox::List() const {
+    return m_list;
+}

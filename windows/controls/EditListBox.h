@@ -38,6 +38,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    QListWidget* List() const;
 
 private:
     bool CanAdd() const;

@@ -7,6 +7,14 @@
 #include "tests/tables/TablesFixture.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+// A left-button mouse event at `at` in `widget`, with the buttons `held` after it.
+inline void SendLeftMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 class ControlsTest : public TablesFixture {
 protected:

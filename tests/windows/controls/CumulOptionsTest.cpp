@@ -110,8 +110,7 @@ TEST_F(CumulOptionsTest, MouseDragMovesAndDropOutsideCancels) {
     auto* view = static_cast<QListWidget*>(list.GetWidget());
     QWidget* port = view->viewport();
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, port->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(port, &event);
+        SendLeftMouse(port, type, at, held);
     };
     const QPoint first = view->visualItemRect(view->item(0)).center();
     const QPoint third = view->visualItemRect(view->item(2)).center();
