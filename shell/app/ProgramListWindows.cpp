@@ -1,6 +1,7 @@
 #include "shell/app/ProgramListWindows.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "lists/grid/ListeIni.h"
 #include "lists/program/ListTables.h"
 #include "lists/program/ListWindow.h"
 #include "lists/program/ProgramList.h"
@@ -35,6 +36,11 @@ void InstallProgramListWindows(CTarlenApp& app) {
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());
+    // The lists keep their highlights beside the open dossier.
+    CHighlightsIni::SetDossierFolder([] {
+        const CTarlenApp* app = TarlenApp();
+        return app && app->IsDossierOpen() ? app->GetDossierPath() : Chaine();
+    });
 }
 
 } // namespace tx::shell
