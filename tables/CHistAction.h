@@ -80,6 +80,11 @@ public:
     int32_t DeleteHistoLigne(const unsigned char* line);
     int32_t AddLettres(const sDemandeLettres& request);
     int32_t AddMails(const sDemandeMail& request);
+    // The history record of an agenda event (a record of the agenda's events table): written
+    // or refreshed, or deleted. 0 when the event's customer is missing or keeps no history;
+    // deleting gives 1, or -1 when there was no record or it could not be deleted.
+    int32_t MajHistoEvent(const unsigned char* event);
+    int32_t DeleteHistoEvent(const unsigned char* event);
 
     // The label of an action kind.
     static Chaine LibelleType(int type);
@@ -89,6 +94,8 @@ private:
     bool RangePiece(const unsigned char* document);
     int32_t FindLigne(int32_t lineNumber, double lineOrder);
     Chaine DossierArchive(const char* name) const;
+    // False when the event's customer keeps no history; else `found` is its record or < 0.
+    bool FindEvenement(const unsigned char* event, int32_t& found);
 
     bool m_synchroAgenda = true;
 };

@@ -4,6 +4,7 @@
 #include "tables/CClient.h"
 #include "tables/CHistAction.h"
 #include "tables/CMemos.h"
+#include "dictionary/rec/CalendarEvents.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 
@@ -199,3 +200,103 @@ TEST_F(HistActionTest, MailGivesOneRecordPerKeptAttachment) {
 }
 
 } // namespace
+
+namespace {
+
+// An agenda event of customer C1 on a fixed date and start time (hundredths set, as a clock
+// gives them).
+struct Evenement {
+    Evenement(int type, const char* sujet) {
+        tx::rec::CalendarEvents e(record.data());
+        e.SetCodeTiers("C1");
+        e.SetDateDebut(EDate(14, 12, 2026));
+        e.SetHeureDebut(tx::dico::RecTime{37, 0, 30, 9});
+        e.SetTypeAction(int16_t(type));
+        e.SetSujet(sujet);
+        e.SetCorps("ordre du jour");
+        e.SetDuree(90);
+        e.SetCodeUtilisateur("U1");
+    }
+    tx::rec::CalendarEvents Rec() { return tx::rec::CalendarEvents(record.data()); }
+    std::vector<unsigned char> record =
+        std::vector<unsigned char>(tx::rec::CalendarEvents::kBufferLength);
+};
+
+std::string Stored(CHistAction& history) {
+    const EBlobValue& text = history.GetBlob(0);
+    return std::string(text.GetData() != nullptr ? text.GetData() : "", text.GetSize());
+}
+
+} // namespace
+
+TEST_F(HistActionTest, AgendaEventKeepsOneHistoryRecordUntilDeleted) {
+    CHistAction history;
+    history.SetSynchroAgenda(false); // as the agenda writes the history of its own events
+    Evenement event(CHistAction::kTache, "rendez-vous");
+    ASSERT_GE(history.MajHistoEvent(event.record.data()), 0);
+    ASSERT_EQ(history.GetNbDatas(false), 1);
+    ASSERT_GE(history.GetFirst(), 0);
+    EXPECT_EQ(history.Rec().Objet(), "rendez-vous");
+    EXPECT_EQ(history.Rec().Duree(), 90);
+    EXPECT_EQ(history.Rec().CodeUtilisateur(), "U1");
+    EXPECT_EQ(history.Rec().Executee(), 1);
+    EXPECT_EQ(history.Rec().NumAction(), 2);
+    EXPECT_NE(Stored(history).find("ordre du jour"), std::string::npos);
+
+    // A changed event (now with a reminder) refreshes the same record, hundredths or not.
+    event.Rec().SetSujet("rendez-vous reporté");
+    event.Rec().SetbRappel(1);
+    ASSERT_GE(history.MajHistoEvent(event.record.data()), 0);
+    ASSERT_EQ(history.GetNbDatas(false), 1);
+    ASSERT_GE(history.GetFirst(), 0);
+    EXPECT_EQ(history.Rec().Objet(), "rendez-vous reporté");
+    EXPECT_EQ(history.Rec().Executee(), 0);
+    EXPECT_EQ(history.Rec().NumAction(), 2);
+
+    EXPECT_EQ(history.DeleteHistoEvent(event.record.data()), 1);
+    EXPECT_EQ(history.GetNbDatas(false), 0);
+    EXPECT_EQ(history.DeleteHistoEvent(event.record.data()), -1) << "nothing left to delete";
+}
+
+TEST_F(HistActionTest, AgendaEventOfACustomerWithoutHistoryWritesNothing) {
+    CHistAction history;
+    history.SetSynchroAgenda(false);
+    Evenement known(3, "note");
+    ASSERT_GE(history.MajHistoEvent(known.record.data()), 0);
+    Evenement unknown(3, "note");
+    unknown.Rec().SetCodeTiers("C9");
+    EXPECT_EQ(history.MajHistoEvent(unknown.record.data()), 0) << "no such customer";
+    SetHistorise("C1", 0);
+    EXPECT_EQ(history.MajHistoEvent(known.record.data()), 0);
+    EXPECT_EQ(history.DeleteHistoEvent(known.record.data()), 0);
+    EXPECT_EQ(history.GetNbDatas(false), 1) << "the record written before the switch stays";
+}
+
+TEST_F(HistActionTest, AgendaEventOfACallStaysInStepWithTheAgenda) {
+    FakeAgenda agenda;
+    AgendaHistorique::Get() = &agenda;
+    CHistAction history;
+    Evenement event(CHistAction::kAppel, "appel");
+    agenda.refuse = true;
+    EXPECT_LT(history.MajHistoEvent(event.record.data()), 0);
+    EXPECT_EQ(history.GetNbDatas(false), 0) << "a refused event writes no record";
+    EXPECT_TRUE(agenda.Events().empty());
+
+    agenda.refuse = false;
+    ASSERT_GE(history.MajHistoEvent(event.record.data()), 0);
+    EXPECT_EQ(agenda.Events(), std::set<std::string>{"appel"});
+
+    agenda.refuse = true;
+    event.Rec().SetSujet("rappel");
+    EXPECT_LT(history.MajHistoEvent(event.record.data()), 0);
+    EXPECT_EQ(agenda.Events(), std::set<std::string>{"appel"}) << "the old event stays";
+    ASSERT_GE(history.GetFirst(), 0);
+    EXPECT_EQ(history.Rec().Objet(), "appel") << "and the old record";
+
+    agenda.refuse = false;
+    ASSERT_GE(history.MajHistoEvent(event.record.data()), 0);
+    EXPECT_EQ(agenda.Events(), std::set<std::string>{"rappel"});
+    EXPECT_EQ(history.DeleteHistoEvent(event.record.data()), 1);
+    EXPECT_TRUE(agenda.Events().empty());
+    EXPECT_EQ(history.GetNbDatas(false), 0);
+}
