@@ -1,6 +1,6 @@
 // The statistics rebuild and the document, agenda and master-data steps, on records shaped as
 // an older version left them.
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 
 #include "dictionary/rec/Article.h"
@@ -22,25 +22,8 @@
 
 namespace {
 
-class DocumentStepsTest : public ReferenceFixture {
+class DocumentStepsTest : public UpgradeRecordsFixture {
 protected:
-    void SetUp() override {
-        ReferenceFixture::SetUp();
-        societe->Rec().SetCodeDevise("EUR");
-    }
-    template <class View> void Add(const std::function<void(View)>& fill) {
-        EDataTable table(View::kTable);
-        table.InitBuffer();
-        fill(View(table.GetBuffer()));
-        ASSERT_GE(table.EDataTable::Insert(), 0) << View::kName;
-    }
-    template <class View> std::vector<std::string> Rows(const std::function<std::string(View)>& show) {
-        EDataTable table(View::kTable);
-        std::vector<std::string> rows;
-        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
-            rows.push_back(show(View(table.GetBuffer())));
-        return rows;
-    }
     void AddPiece(int8_t kind, int numero, const char* tiers, const EDate& date,
                   const std::function<void(tx::rec::Piece)>& more = nullptr) {
         Add<tx::rec::Piece>([&](tx::rec::Piece p) {

@@ -1,5 +1,5 @@
 // The payments and due-dates upgrade on records shaped as an older version left them.
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 
 #include "dictionary/rec/Article.h"
@@ -46,26 +46,11 @@ public:
     std::vector<int> m_maxima, m_steps;
 };
 
-class PaiementsEcheancesTest : public ReferenceFixture {
+class PaiementsEcheancesTest : public UpgradeRecordsFixture {
 protected:
     void SetUp() override {
-        ReferenceFixture::SetUp();
-        societe->Rec().SetCodeDevise("EUR");
+        UpgradeRecordsFixture::SetUp();
         societe->Rec().SetCodeDepotDefaut("A");
-    }
-    template <class View> void Add(const std::function<void(View)>& fill) {
-        EDataTable table(View::kTable);
-        table.InitBuffer();
-        fill(View(table.GetBuffer()));
-        ASSERT_GE(table.EDataTable::Insert(), 0) << View::kName;
-    }
-    // Each record of a table as `show` makes it, in key 0 order.
-    template <class View> std::vector<std::string> Rows(const std::function<std::string(View)>& show) {
-        EDataTable table(View::kTable);
-        std::vector<std::string> rows;
-        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
-            rows.push_back(show(View(table.GetBuffer())));
-        return rows;
     }
     void AddPiece(const char* devise, double taux, int numero) {
         Add<tx::rec::Piece>([&](tx::rec::Piece p) {
