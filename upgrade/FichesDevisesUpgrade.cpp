@@ -21,8 +21,7 @@ constexpr uint8_t kDescArticle = 0;
 bool HistoriqueDevises(ConversionPaiements& conversion) {
     CDevises devises;
     CHistDev historique;
-    devises.SetCurKey(0);
-    devises.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    WalkWholeTable(devises, 0);
     conversion.progress.Begin(3, devises);
     return ForEachRecord(devises, [&] {
         const tx::rec::Devises d = devises.Rec();
@@ -63,8 +62,7 @@ bool Articles(ConversionPaiements& conversion) {
     CArticle articles;
     CImages images;
     CDescArt descriptions;
-    articles.SetCurKey(0);
-    articles.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    WalkWholeTable(articles, 0);
     conversion.progress.Begin(4, articles);
     return ForEachRecord(articles, [&] {
         tx::rec::Article a = articles.Rec();
@@ -84,8 +82,7 @@ bool Articles(ConversionPaiements& conversion) {
 
 bool Familles(ConversionPaiements& conversion) {
     CFamille familles;
-    familles.SetCurKey(0);
-    familles.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    WalkWholeTable(familles, 0);
     conversion.progress.Begin(5, familles);
     return ForEachRecord(familles, [&] {
         tx::rec::Famille f = familles.Rec();
@@ -101,8 +98,7 @@ bool Familles(ConversionPaiements& conversion) {
 
 bool Clients(ConversionPaiements& conversion) {
     CClient clients;
-    clients.SetCurKey(0);
-    clients.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    WalkWholeTable(clients, 0);
     conversion.progress.Begin(6, clients);
     return ForEachRecord(clients, [&] {
         tx::rec::Client c = clients.Rec();

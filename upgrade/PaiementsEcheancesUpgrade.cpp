@@ -185,8 +185,7 @@ bool ConvertirPieces(ConversionPaiements& conversion) {
     CPaiement paiements;
     CDevises devises;
     // Key 2 holds the currency that the phase fills in: the documents are found first.
-    pieces.SetCurKey(2);
-    pieces.SetKeyRange(2, nullptr, 0, nullptr, 0);
+    WalkWholeTable(pieces, 2);
     std::vector<int32_t> positions;
     for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
         positions.push_back(pos);

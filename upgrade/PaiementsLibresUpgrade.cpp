@@ -92,8 +92,7 @@ bool ConvertirPaiementsLibres(ConversionPaiements& conversion) {
     CEchLink liens;
     CGEcheance echeances;
     // Key 3 (side, party, number, ordering value) is not changed by the phase.
-    paiements.SetCurKey(3);
-    paiements.SetKeyRange(3, nullptr, 0, nullptr, 0);
+    WalkWholeTable(paiements, 3);
     conversion.progress.Begin(2, paiements);
     return ForEachRecord(paiements, [&] {
         tx::rec::Paiement p = paiements.Rec();

@@ -19,6 +19,12 @@ template <class Each> bool ForEachRecord(EDataTable& table, Each each) {
     return true;
 }
 
+// Orders the table by `key` and opens its range to every record, ready for ForEachRecord.
+inline void WalkWholeTable(EDataTable& table, int key) {
+    table.SetCurKey(key);
+    table.SetKeyRange(key, nullptr, 0, nullptr, 0);
+}
+
 // A write result (position or -1): true when it succeeded.
 inline bool Written(int32_t pos) {
     return pos >= 0;
