@@ -14,7 +14,13 @@
 #include <string_view>
 #include <vector>
 
+class CPiece;
+
 namespace tx::upgrade {
+
+// The VAT and parafiscal-tax rate tables of the document `pieces` is on, for the line
+// calculations.
+void TauxPiece(const CPiece& pieces, double (&tva)[10], double (&tpf)[10]);
 
 // Calls `each` on every record of the table's range in the current key's order; stops and
 // answers false as soon as `each` does.

@@ -43,6 +43,7 @@ std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
 
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
     steps.Register(UpgradeStep::UpgradeStatArticles, UpgradeStatArticles);
+    steps.Register(UpgradeStep::RebuildLignesComposants, RebuildLignesComposants);
     steps.Register(UpgradeStep::RebuildLiensEcheances, RebuildLiensEcheances);
     steps.Register(UpgradeStep::UpgradeControleDEEE, UpgradeControleDEEE);
     steps.Register(UpgradeStep::UpgradeInventairesDepots, UpgradeInventairesDepots);

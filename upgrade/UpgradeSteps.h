@@ -38,6 +38,9 @@ bool UpgradeStatArticles();
 // The rates 10 and 20 written into free entries of the VAT rate table of the dossier record
 // buffer (not written: the opening writes it), and the user told; `quiet` shows nothing.
 bool AddNouveauxTauxTVA(unsigned char* dossierRecord, bool quiet);
+// Kit lines given their component lines: lines entered as components become component lines of
+// their kit line; other kit lines get one per component of their kit.
+bool RebuildLignesComposants();
 // Payments and their due dates linked again from their group numbers.
 bool RebuildLiensEcheances();
 // Documents with an electrical eco-tax on a line and none in their total are flagged.
