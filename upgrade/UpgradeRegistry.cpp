@@ -50,6 +50,12 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
     steps.Register(UpgradeStep::UpgradeEcheancesPaiements, UpgradeEcheancesPaiements);
     steps.Register(UpgradeStep::RecalcArticles, RecalcArticles);
     steps.Register(UpgradeStep::RebuildStatistiques, RebuildStatistiques);
+    // The data recalculation is whatever the application registered under its own name.
+    steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return UpgradeReglementsEcheances(progress.get(),
+                                          [&steps] { steps.Run(UpgradeStep::RecalculerDonnees); });
+    });
     steps.Register(UpgradeStep::UpgradeDatesLivraison, UpgradeDatesLivraison);
     steps.Register(UpgradeStep::UpgradeFactPeriodeEtTarifs, UpgradeFactPeriodeEtTarifs);
     steps.Register(UpgradeStep::MajCAClients, MajCAClients);

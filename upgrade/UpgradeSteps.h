@@ -72,6 +72,10 @@ bool MajCAClients();
 bool UpgradeAlertesAgenda(bool aDelai, int32_t delai);
 // Payments without the date of the due date they settle look it up again.
 bool UpgradeEcheancesPaiements();
+// Payments and due dates put in agreement in three passes (groups linked again, payments tied
+// to their document's links or due date, due dates of a vanished group no longer settled), then
+// `recalcul`, the data recalculation, runs (its result plays no part).
+bool UpgradeReglementsEcheances(IProgressDlg* progress, const std::function<void()>& recalcul);
 // Documents without a payment mode take the one of their first payment.
 bool UpgradeModeReglementPieces();
 // Documents, their lines, due dates and payments, payments of no document, currencies' rate

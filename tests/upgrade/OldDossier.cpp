@@ -8,6 +8,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/HistDev.h"
 #include "dictionary/rec/EcoMobilier.h"
@@ -78,6 +79,29 @@ std::string Code(const char* prefix, int i) {
 
 constexpr uint8_t kFacture = 23;
 constexpr uint8_t kInventaire = 9;
+
+// Due dates of the groups of the invoices' payments, each partly paid, and one of a group that
+// no payment holds any more.
+void FillGroupes(int scale) {
+    EDataTable echeances(tx::rec::GEcheance::kTable);
+    const auto echeance = [&](int i, int32_t groupe, double regle) {
+        Add<tx::rec::GEcheance>(echeances, [&](tx::rec::GEcheance e) {
+            e.SetTypePiece(kFacture);
+            e.SetPrefixe("FA");
+            e.SetNumero(i + 1);
+            e.SetNumEcheance(1);
+            e.SetCodeTiers(Code("C", i % (scale / 4 + 2)));
+            e.SetNumLettrage(groupe);
+            e.SetMontant(20.0 * (i + 1));
+            e.SetMontantDevise(20.0 * (i + 1));
+            e.SetRegle(regle);
+            e.SetRegleDevise(regle);
+        });
+    };
+    for (int i = 0; i < scale / 2 + 2; i += 12)
+        echeance(i, i + 2, 5);
+    echeance(1, 99999, 7);
+}
 
 void FillRecords(int scale) {
     EDataTable stats(tx::rec::StatArt::kTable), articles(tx::rec::Article::kTable);
@@ -194,8 +218,12 @@ void FillRecords(int scale) {
                 r.SetDatePaiement(EDate(1 + i % 28, 3, 2019));
                 r.SetMontant(10.0 * (i + 1));
                 r.SetMontantDevise(10.0 * (i + 1));
+                // Every sixth payment settles a group of due dates; half of those groups lost
+                // their due dates.
+                r.SetNumLettrage(i % 6 == 0 ? i + 2 : 0);
             });
     }
+    FillGroupes(scale);
 }
 
 // What the payments and due-dates upgrade finds: a currency whose rate lies in its record, an
@@ -296,6 +324,7 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
     DumpTable<tx::rec::Societe>(out, [](std::ostringstream& o, tx::rec::Societe s) {
         DossierRecordView view(s.Data());
         o << view.NiveauMaj() << " " << int(view.Get(RecordFlag::MajStatArticles))
+          << int(view.Get(RecordFlag::MajReglementsEcheances))
           << int(view.Get(RecordFlag::MajInventairesDepots))
           << int(view.Get(RecordFlag::MajReapproDepots))
           << int(view.Get(RecordFlag::ModeCompteClient))
@@ -326,7 +355,12 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
     });
     DumpTable<tx::rec::GEcheance>(out, [](std::ostringstream& o, tx::rec::GEcheance e) {
         o << e.Prefixe() << e.Numero() << " " << e.CodeDevise() << " " << e.Montant() << "/"
-          << e.Regle() << " " << e.MontantDevise() << "/" << e.RegleDevise();
+          << e.Regle() << " " << e.MontantDevise() << "/" << e.RegleDevise() << " g"
+          << e.NumLettrage();
+    });
+    DumpTable<tx::rec::EchLink>(out, [](std::ostringstream& o, tx::rec::EchLink l) {
+        o << int(l.TypeTiers()) << l.CodeTiers() << " " << l.NumPaiement() << " " << l.NumPiece()
+          << " " << l.NumEcheance() << " " << l.Montant();
     });
     DumpTable<tx::rec::HistDev>(out, [](std::ostringstream& o, tx::rec::HistDev h) {
         o << h.CodeDossier() << " " << h.CodeDevise() << " " << h.Taux();
