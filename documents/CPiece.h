@@ -129,8 +129,9 @@ public:
     // Posts (or takes off) every item line of the current document, with their margins, and
     // rewrites the lines with the costs they were posted at; false when a rewrite fails.
     bool MajStockLignes(bool apply);
-    // Whether the lines of the document in the buffer move stock: those of a document carried
-    // over do not, except an invoice's and a till receipt's with no next document.
+    // Whether the lines of the document in the buffer move stock: a quote's never do (they
+    // still take their costs and margins); those of a document carried over do not, except an
+    // invoice's and a till receipt's with no next document.
     bool PosteStock() const;
     // Takes every line of the document as stored (the buffer is read again) off the stock and
     // statistics, and out of the orders they came from; recomputes its payments total.

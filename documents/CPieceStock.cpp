@@ -138,6 +138,8 @@ bool CPiece::MajStockLignes(bool apply) {
 
 bool CPiece::PosteStock() const {
     const int kind = int8_t(GetBuffer()[0]);
+    if (kind == kDevis)
+        return false;
     return Rec().EtatTransfert() == 0 || kind == kFacture || kind == kFactureFournisseur ||
            (kind == kTicket && Rec().TypePieceSuite() == 0);
 }
@@ -152,12 +154,16 @@ void CPiece::AnnuleStockPiece() {
     m_lignes->SetReadLinks(false);
     tx::stats::SArticleStock stock;
     CPiece origine;
+    // The mirror of MajStockLignes: what it does not post is not taken off.
+    const bool sideEffects = m_sideEffects;
+    m_sideEffects = sideEffects && PosteStock();
     for (int32_t pos = m_lignes->GetFirst(); pos >= 0; pos = m_lignes->GetNext()) {
         if (m_lignes->Rec().TypeLigne() != CLigne::kArticle)
             continue;
         MajStockLigne(stock, false, false);
         MajLigneOrigine(stock, origine, false);
     }
+    m_sideEffects = sideEffects;
     m_lignes->SetReadLinks(readLinks);
     GDataTable& paiements = Paiements();
     SetKeyRangePaiements(&paiements);
