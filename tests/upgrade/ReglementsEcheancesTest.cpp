@@ -1,12 +1,15 @@
 // Payments and due dates of an older version put in agreement in three passes, then the data
 // recalculation.
+#include "tests/upgrade/RecordingProgress.h"
 #include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
+#include "resources/StringIds.h"
 
 #include <sstream>
 #include <string>
@@ -67,9 +70,9 @@ protected:
         });
     }
     // Runs the step and answers how often it asked for the data recalculation.
-    int Run() {
+    int Run(IProgressDlg* progress = nullptr) {
         int recalculs = 0;
-        EXPECT_TRUE(tx::upgrade::UpgradeReglementsEcheances(nullptr, [&] { ++recalculs; }));
+        EXPECT_TRUE(tx::upgrade::UpgradeReglementsEcheances(progress, [&] { ++recalculs; }));
         return recalculs;
     }
     std::vector<std::string> DueDates() {
@@ -123,13 +126,22 @@ TEST_F(ReglementsEcheancesTest, GroupsAreLinkedAgainAndVanishedGroupsNoLongerSet
         "0C2 FA5 group 0 paid 0/0",
     };
     const std::vector<std::string> links{"C1 n3 due 2", "C1 n3 due 3", "C1 n4 due 4"};
-    // Twice: the second run finds everything in agreement.
+    // Twice: the second run finds everything in agreement. The first shows its three passes
+    // over the payments, the payments and the due dates.
+    RecordingProgress progress;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        EXPECT_EQ(Run(), 1);
+        EXPECT_EQ(Run(run == 0 ? &progress : nullptr), 1);
         EXPECT_EQ(DueDates(), dueDates);
         EXPECT_EQ(Links(), links);
     }
+    const std::string caption =
+        tx::core::ResourceText(tx::res::ids::kVerificationEnCours).c_str();
+    EXPECT_EQ(progress.m_captions, (std::vector<std::string>{caption + " 1/3", caption + " 2/3",
+                                                             caption + " 3/3"}));
+    EXPECT_EQ(progress.m_maxima, (std::vector<int>{3, 3, 6}));
+    EXPECT_EQ(progress.m_steps, (std::vector<int>{3, 3, 6}));
+    EXPECT_EQ(progress.m_lines.front(), "C1|");
 }
 
 TEST_F(ReglementsEcheancesTest, PaymentsOfADocumentSettleItsDueDateOrLoseTheirGroup) {
