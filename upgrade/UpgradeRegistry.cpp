@@ -9,6 +9,7 @@
 #include "platform/engine/EDataTable.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
+#include "upgrade/ProgressADemande.h"
 
 namespace tx::upgrade {
 
@@ -35,8 +36,9 @@ private:
     CSociete* m_before;
 };
 
+// The step's window, made when the step first shows something; none without the application's.
 std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
-    return context.progress ? context.progress() : nullptr;
+    return context.progress ? std::make_unique<ProgressADemande>(context.progress) : nullptr;
 }
 
 // A step that walks its tables under a progress window of its own.

@@ -11,6 +11,7 @@
 #include "dictionary/rec/Piece.h"
 #include "resources/StringIds.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,6 +175,27 @@ TEST_F(ReglementsEcheancesTest, PaymentsOfADocumentSettleItsDueDateOrLoseTheirGr
         EXPECT_EQ(Payments(), payments);
         EXPECT_EQ(Links(), std::vector<std::string>{"C3 n3 due 2"});
     }
+}
+
+// The window comes from the application through the registered step, and only when the step
+// has records to walk: a dossier without payments shows none.
+TEST_F(ReglementsEcheancesTest, AStepShowsAWindowOnlyWhenItHasRecordsToWalk) {
+    int windows = 0;
+    tx::dossier::UpgradeSteps steps;
+    tx::upgrade::UpgradeContext context;
+    context.progress = [&]() -> std::unique_ptr<IProgressDlg> {
+        ++windows;
+        return std::make_unique<RecordingProgress>();
+    };
+    tx::upgrade::RegisterUpgradeSteps(steps, context);
+    using tx::dossier::UpgradeStep;
+    for (UpgradeStep step : {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
+        EXPECT_TRUE(steps.Run(step));
+    EXPECT_EQ(windows, 0);
+    AddPaiement({"C1", 2, 0, 10, 0, false});
+    for (UpgradeStep step : {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
+        EXPECT_TRUE(steps.Run(step));
+    EXPECT_EQ(windows, 2);
 }
 
 } // namespace
