@@ -129,10 +129,12 @@ public:
     // Posts (or takes off) every item line of the current document, with their margins, and
     // rewrites the lines with the costs they were posted at; false when a rewrite fails.
     bool MajStockLignes(bool apply);
-    // Whether the lines of the document in the buffer move stock: those of a document carried
-    // over do not, except an invoice's and a till receipt's with no next document.
+    // Whether the lines of the document in the buffer move stock: a quote's never do (they
+    // still take their costs and margins); those of a document carried over do not, except an
+    // invoice's and a till receipt's with no next document.
     bool PosteStock() const;
-    // Takes every line of the current document off the stock and statistics.
+    // Takes every line of the document as stored (the buffer is read again) off the stock and
+    // statistics, and out of the orders they came from; recomputes its payments total.
     void AnnuleStockPiece();
     // For an item line taken from an order line (its origin identifier): moves the line's
     // quantity into (apply) or out of the order line's delivered quantity, the order line's
@@ -142,8 +144,10 @@ public:
     // Before sales documents are copied, transferred or grouped: true when the items they take
     // out are in stock, or when the user chooses to go on although some are short. The current
     // document with `courante`, else every document of the range; `negation` turns the
-    // quantities into returns. Nothing is written.
-    bool CheckRuptureStock(bool courante, bool negation);
+    // quantities into returns; a progress window, when given, follows the lines. With the
+    // company's availability-by-warehouse switch, the user may ask to adjust the quantities
+    // to the warehouses' stock: the answer is then that dialog's. Nothing is written.
+    bool CheckRuptureStock(bool courante, bool negation, IProgressDlg* progress = nullptr);
     // True when nothing downstream stops the document's deletion (messages on `parent`).
     bool CheckSuppression(CWnd* parent);
     // Invoices and deposit invoices are deleted from the last number of their prefix back.
@@ -316,8 +320,11 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
-    // The unit cost of the item `articles` holds, in the document's currency.
-    double CoutArticle(CArticle& articles) const;
+    // The rate a foreign document's lines are posted at: its own, or when it has none the
+    // currency's rate at its date, then kept in the document (as its totals do).
+    double TauxStock();
+    // The unit cost of the item `articles` holds, in the document's currency (`taux`).
+    double CoutArticle(CArticle& articles, double taux) const;
     void AjouteMarge(double part, bool apply);
     // Posts (or takes off) the component lines of the current line, whose item has type
     // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.

@@ -67,17 +67,13 @@ bool Numerote(CPiece& piece) {
     return societe.NumeroterPiece(nullptr, piece, kind == kTicket ? "CAI" : "NEW");
 }
 
-int32_t GetEqualStocke(CPiece& piece) {
+// Whether a document of the buffer's key is stored (the buffer is kept).
+bool Stockee(CPiece& piece) {
     const std::vector<unsigned char> buffer(piece.GetBuffer(),
                                             piece.GetBuffer() + piece.GetSizeBuffer());
-    const int32_t pos = piece.GetEqualPiece(piece.Key());
+    const bool trouvee = piece.GetEqualPiece(piece.Key()) >= 0;
     std::memcpy(piece.GetBuffer(), buffer.data(), buffer.size());
-    return pos;
-}
-
-// Lines post into stock where the document does, quotes never; margins always add up.
-bool PosteLignes(const CPiece& piece) {
-    return piece.Rec().TypePiece() != kDevis && piece.PosteStock();
+    return trouvee;
 }
 
 bool RetireStocke(const CPiece& piece, std::map<CleLigne, int32_t>& identifiants) {
@@ -95,7 +91,7 @@ bool RetireStocke(const CPiece& piece, std::map<CleLigne, int32_t>& identifiants
     for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
         if (lignes.Rec().TypeLigne() != CLigne::kArticle)
             continue;
-        if (PosteLignes(stocke))
+        if (stocke.PosteStock())
             stocke.MajStockLigne(stock, false, false);
         if (!stocke.MajLigneOrigine(stock, origine, false))
             return false;
@@ -157,8 +153,10 @@ bool EcritLignesCopie(CPiece& piece, CPieceTemp& copie,
         if (CoutDuPrixNet(kind))
             l.SetPrixRevient(lignes.Calcul().CalcRemiseUnitaire(0, false));
         // Posting leaves in the line the costs it was posted with, so it is written with them.
-        if (l.TypeLigne() == CLigne::kArticle && kind != kDevis &&
-            !piece.MajStockLigne(stock, true, true)) {
+        // A quote's lines only take their costs and margins (they move no stock), so a quote
+        // line whose item is gone stops nothing.
+        if (l.TypeLigne() == CLigne::kArticle && !piece.MajStockLigne(stock, true, true) &&
+            kind != kDevis) {
             const Chaine content = tx::core::ResourceText(tx::res::ids::kCodesArticlesSupprimes);
             TaskMessageBox(nullptr, content, kTaskOk, nullptr, TaskIcon::Error, 0);
             ok = false;
@@ -198,23 +196,22 @@ bool CPiece::EcritDepuisCopie(bool existe, CPieceTemp& copie, const DecisionsAco
     m_lignes->SetReadLinks(false);
     m_lignesComp->SetReadLinks(false);
     std::map<CleLigne, int32_t> identifiants;
-    int32_t pos = -1;
     bool ok = true;
     if (existe) {
         p.SetVersionEcriture(DocumentContext::Get().dictionaryVersion);
         ok = RetireStocke(*this, identifiants);
-        pos = ok ? GetEqualStocke(*this) : -1;
     } else {
-        ok = Numerote(*this);
+        // A new document never takes the place of a stored one under the same key.
+        ok = Numerote(*this) && !Stockee(*this);
     }
-    ok = ok && (existe ? pos >= 0 && Update(pos) >= 0 : Insert() >= 0);
+    ok = ok && SavePiece() >= 0;
     copie.SetKeyRangeLignes(false);
     copie.Lignes()->SetReadLinks(false);
     copie.LignesComp()->SetReadLinks(false);
     ok = ok && EcritComposantsCopie(*this, copie);
     // Lines move stock only where the document does (their margins add up all the same).
     const bool sideEffects = m_sideEffects;
-    m_sideEffects = sideEffects && PosteLignes(*this);
+    m_sideEffects = sideEffects && PosteStock();
     ok = ok && EcritLignesCopie(*this, copie, identifiants);
     m_sideEffects = sideEffects;
     ok = ok && EcritReglementsDepuisCopie(*this, copie, existe, decisions);

@@ -12,11 +12,15 @@ namespace tx::documents {
 namespace {
 constexpr int kAtJours = 0, kAtType = 20, kAtJourDuMois = 30, kAtPourcentage = 40, kAtReglage = 50,
               kAtCode = 60, kCodeWidth = 7;
-// A term type stored as 0xFF means none.
-uint8_t TypeLu(uint8_t type) {
-    return type == 0xFF ? 0 : type;
-}
 } // namespace
+
+uint8_t TypeDuTerme(const Terme& t) {
+    return t.finDeMois == 0xFF ? 0 : t.finDeMois;
+}
+
+EDate DateDuTerme(const EDate& base, const Terme& t) {
+    return CalcDateEcheance(base, t.jours, TypeDuTerme(t), t.jourDuMois, t.reglage != 0);
+}
 
 ConditionReglement ConditionReglement::Comptant() {
     ConditionReglement c;
@@ -81,7 +85,7 @@ bool CalcEcheance(const ConditionReglement& condition, int i, double total, doub
     out = EcheanceCalculee();
     if (!negatif) {
         out.terme = termes[size_t(i)];
-        out.terme.finDeMois = TypeLu(out.terme.finDeMois);
+        out.terme.finDeMois = TypeDuTerme(out.terme);
         out.avecTerme = true;
     }
     RoundDecimals(montant, decimales);
@@ -89,8 +93,7 @@ bool CalcEcheance(const ConditionReglement& condition, int i, double total, doub
     MultiplyRound(montant, out.montantDevise, taux, decimales);
     reste -= montant;
     RoundDecimals(reste, decimales);
-    out.date = CalcDateEcheance(datePiece, out.terme.jours, out.terme.finDeMois,
-                                out.terme.jourDuMois, out.terme.reglage != 0);
+    out.date = DateDuTerme(datePiece, out.terme);
     return true;
 }
 

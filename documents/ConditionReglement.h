@@ -43,6 +43,11 @@ struct ConditionReglement {
     static ConditionReglement FromModeRegl(const tx::rec::ModeRegl& mode);
 };
 
+// The term type as it applies (a stored 0xFF means none).
+uint8_t TypeDuTerme(const Terme& t);
+// The due date that term `t` gives from the document date `base`.
+EDate DateDuTerme(const EDate& base, const Terme& t);
+
 // One instalment as the split gives it.
 struct EcheanceCalculee {
     double montant = 0;

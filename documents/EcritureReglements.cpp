@@ -8,7 +8,6 @@
 #include "dictionary/rec/Societe.h"
 #include "documents/CPiece.h"
 #include "documents/ConditionReglement.h"
-#include "documents/DateEcheance.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/ReglementsCopie.h"
 #include "documents/SuppressionReglements.h"
@@ -36,6 +35,7 @@ using tx::rec::Paiement;
 using tx::rec::Piece;
 
 constexpr int kTablePieces = 2005;
+// The customer block of a document: identity, addresses and the fields up to 723 included.
 constexpr uint32_t kBlocTiers = 13, kFinBlocTiers = 723;
 
 bool EcheancesGerees(const Piece& p) {
@@ -182,14 +182,9 @@ bool EcritEcheancesCopie(CPiece& piece, CPieceTemp& copie) {
             const ConditionReglement cond =
                 ConditionReglement::FromBloc(copie.GetBuffer() + Piece::kCondJoursOffset);
             if (!cond.codeModeRegl.empty()) {
-                const Terme& t = cond.termes[0];
                 e.SetCodeModeRegl(cond.codeModeRegl);
-                e.SetNbJours(t.jours);
-                e.SetReglage(t.reglage);
-                e.SetFinDeMois(t.finDeMois == 0xFF ? 0 : t.finDeMois);
-                e.SetJourDuMois(t.jourDuMois);
-                e.SetDateEcheance(CalcDateEcheance(p.DatePiece(), t.jours, e.FinDeMois(),
-                                                   t.jourDuMois, t.reglage != 0));
+                CopieTerme(echeances.GetBuffer(), cond.termes[0]);
+                e.SetDateEcheance(DateDuTerme(p.DatePiece(), cond.termes[0]));
             }
         }
         echeances.SetNextNumLigne(p.TypePiece(), false);
@@ -302,7 +297,11 @@ bool CreeFactureAcompte(CPiece& piece, CPaiement& paiements) {
     f.SetTypePieceSuite(p.TypePiece());
     piece.CopyPrefixeNumero(facture.GetBuffer() + Piece::kPrefixeSuiteOffset);
     std::memcpy(facture.GetBuffer() + kBlocTiers, piece.GetBuffer() + kBlocTiers,
-                kFinBlocTiers - kBlocTiers);
+                kFinBlocTiers + 1 - kBlocTiers);
+    // Both contact blocks, which follow one another.
+    static_assert(Piece::kContact1Offset + Piece::kContact1Width == Piece::kContact2Offset);
+    std::memcpy(facture.GetBuffer() + Piece::kContact1Offset, piece.GetBuffer() + Piece::kContact1Offset,
+                Piece::kContact1Width + Piece::kContact2Width);
     f.SetCodeDevise(r.CodeDevise());
     f.SetCodeModeRegl(r.CodeModeRegl());
     f.SetCodeModeReglCond(r.CodeModeRegl());

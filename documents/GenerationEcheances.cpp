@@ -64,13 +64,6 @@ void InitEcheance(CGEcheance& echeances, const Piece& p) {
     echeances.SetNextNumLigne(p.TypePiece(), echeances.IsTemp());
 }
 
-void CopieTerme(GEcheance e, const tx::documents::Terme& t) {
-    e.SetReglage(t.reglage);
-    e.SetJourDuMois(t.jourDuMois);
-    e.SetNbJours(t.jours);
-    e.SetFinDeMois(t.finDeMois == 0xFF ? 0 : t.finDeMois);
-}
-
 // Deletes the document's due dates with their payment links.
 bool SupprimeEcheances(CGEcheance& echeances, CEchLink* liens, const Piece& p) {
     if (liens != nullptr && !liens->DeleteLiensPiece(IsCoteFournisseur(p.TypePiece()) ? 2 : 0,
@@ -102,9 +95,8 @@ bool EcheancesDesPaiements(CPiece& piece, CGEcheance& echeances, GDataTable& pai
         GEcheance e = echeances.Rec();
         if (LitModeRegl(modes, pay.CodeModeRegl())) {
             const tx::documents::Terme t = ConditionReglement::FromModeRegl(modes.Rec()).termes[0];
-            CopieTerme(e, t);
-            e.SetDateEcheance(CalcDateEcheance(p.DatePiece(), t.jours, e.FinDeMois(),
-                                               t.jourDuMois, t.reglage != 0));
+            CopieTerme(echeances.GetBuffer(), t);
+            e.SetDateEcheance(DateDuTerme(p.DatePiece(), t));
         }
         if (echeances.InsertPourPiece(&piece) < 0)
             return false;
@@ -177,7 +169,7 @@ bool InsereInstalments(CGEcheance& echeances, CPiece& piece, const ConditionRegl
         InitEcheance(echeances, p);
         GEcheance e = echeances.Rec();
         if (calcul.avecTerme) {
-            CopieTerme(e, calcul.terme);
+            CopieTerme(echeances.GetBuffer(), calcul.terme);
             e.SetCodeModeRegl(condition.codeModeRegl);
         }
         e.SetMontant(calcul.montant);
@@ -266,7 +258,18 @@ bool CPiece::GetModeReglementTiers(char (&code)[7]) const {
 
 namespace tx::documents {
 
-bool LoadConditionsReglement(CPiece& piece, bool force) {
+void CopieTerme(unsigned char* echeance, const Terme& t) {
+    GEcheance e(echeance);
+    e.SetReglage(t.reglage);
+    e.SetJourDuMois(t.jourDuMois);
+    e.SetNbJours(t.jours);
+    e.SetFinDeMois(TypeDuTerme(t));
+}
+
+namespace {
+
+// Steps of loading a condition; `chargee` tells whether the record's condition was replaced.
+bool ChargeCondition(CPiece& piece, bool force, bool& chargee) {
     Piece p = piece.Rec();
     unsigned char* bloc = piece.GetBuffer() + kCondition;
     if (!force && p.CondPourcentage(0) != 0)
@@ -274,9 +277,13 @@ bool LoadConditionsReglement(CPiece& piece, bool force) {
     CModeRegl modes;
     const auto copieMode = [&] {
         ConditionReglement::FromModeRegl(modes.Rec()).ToBloc(bloc);
+        chargee = true;
         return true;
     };
-    const auto efface = [&] { ConditionReglement::Comptant().ToBloc(bloc); };
+    const auto efface = [&] {
+        ConditionReglement::Comptant().ToBloc(bloc);
+        chargee = true;
+    };
     const std::string codeCondition(p.CodeModeReglCond());
     const bool essaye = !codeCondition.empty() && !force && codeCondition != p.CodeModeRegl();
     if (essaye && LitModeRegl(modes, codeCondition))
@@ -296,6 +303,7 @@ bool LoadConditionsReglement(CPiece& piece, bool force) {
                                             : tx::rec::Client(tiers->GetBuffer()).ModeReglement());
     p.SetCodeModeRegl(codeTiers);
     p.SetCodeModeReglCond(codeTiers);
+    chargee = true;
     // The party's own condition serves when its first share is set and its second is not.
     constexpr int kPartage = 40;
     if (blocTiers[kPartage] != 0 && blocTiers[kPartage + 1] == 0) {
@@ -313,6 +321,24 @@ bool LoadConditionsReglement(CPiece& piece, bool force) {
         return true;
     }
     return copieMode();
+}
+
+} // namespace
+
+bool LoadConditionsReglement(CPiece& piece, bool force) {
+    bool chargee = false;
+    const bool ok = ChargeCondition(piece, force, chargee);
+    if (chargee) {
+        // The record's first due-date slot follows the condition: the first instalment's term
+        // and the due date it gives from the document date.
+        Piece p = piece.Rec();
+        const Terme t = ConditionReglement::FromBloc(piece.GetBuffer() + kCondition).termes[0];
+        p.SetEchJours(0, int16_t(t.jours));
+        p.SetEchFinDeMois(0, TypeDuTerme(t));
+        p.SetEchReglage(0, t.reglage);
+        p.SetEchDate(0, DateDuTerme(p.DatePiece(), t));
+    }
+    return ok;
 }
 
 } // namespace tx::documents

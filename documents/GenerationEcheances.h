@@ -49,6 +49,9 @@ bool TiersExiste(const CPiece& piece);
 // not be loaded (no party, or a party that does not exist).
 bool LoadConditionsReglement(CPiece& piece, bool force);
 
+// The term settings of `t` into a due-date record (days, term type, day of the month, further
+// setting).
+void CopieTerme(unsigned char* echeance, const Terme& t);
 // In `echeances`' buffer: the settled due date of the document for a payment record, numbered
 // after the document's last one in that table.
 void EcheanceDuPaiement(CGEcheance& echeances, const CPiece& piece, const unsigned char* paiement);

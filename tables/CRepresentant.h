@@ -53,6 +53,11 @@ public:
     bool DeleteOne(int32_t pos = -1) override;
     // "Tous" (2, with `tous`), "Actif" (0), "Inactif" (1), the given status selected.
     static void FillComboStatut(ChoiceList& list, bool tous, int16_t statut);
+    // The same list, each status with its image (ImageStatut) for an icon list.
+    static void FillComboStatutIcones(ChoiceList& list, bool tous, int16_t statut);
+    // The images of the statuses in an icon list: a window that shows one draws them from an
+    // image list of its own, by these numbers (0 stays "no image").
+    enum ImageStatut : int { kImageTous = 1, kImageActif = 2, kImageInactif = 3 };
 
     void ResetCommission() { Rec().SetCommission(0); }
     void AddCommission(const unsigned char* autre) {

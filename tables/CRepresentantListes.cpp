@@ -1,4 +1,4 @@
-// Representatives in lists: the filter modes, the status list, and the deletion that takes the
+// Representatives in lists: the filter modes, the status lists, and the deletion that takes the
 // representative's formulas, departments and rights along.
 #include "tables/CRepresentant.h"
 
@@ -80,6 +80,16 @@ bool CRepresentant::DeleteOne(int32_t pos) {
 void CRepresentant::FillComboStatut(ChoiceList& list, bool tous, int16_t statut) {
     // The same list as the suppliers' status.
     FillComboEtatFourn(list, tous, statut);
+}
+
+void CRepresentant::FillComboStatutIcones(ChoiceList& list, bool tous, int16_t statut) {
+    ChoiceList statuts;
+    FillComboStatut(statuts, tous, statut);
+    list.Clear();
+    for (const ChoiceList::Item& item : statuts.Items())
+        list.AddItem(item.text, item.data,
+                     item.data == 0 ? kImageActif : item.data == 1 ? kImageInactif : kImageTous);
+    list.SetCurSel(statuts.GetCurSel());
 }
 
 CRepresentantDroits::CRepresentantDroits() : GDataTable(kTable) {

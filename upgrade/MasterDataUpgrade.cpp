@@ -43,11 +43,7 @@ bool CorrigerTypeContacts() {
     CContacts contacts;
     contacts.SetCurKey(0);
     contacts.SetKeyRange(0, &kContactFournAncien, 1, nullptr, 0);
-    std::vector<int32_t> positions;
-    ForEachRecord(contacts, [&] {
-        positions.push_back(contacts.GetCurrent());
-        return true;
-    });
+    const std::vector<int32_t> positions = PositionsOf(contacts);
     contacts.SetKeyRange(0, nullptr, 0, nullptr, 0);
     for (int32_t pos : positions) {
         if (contacts.RePos(pos) < 0)

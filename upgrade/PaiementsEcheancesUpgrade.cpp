@@ -133,18 +133,13 @@ bool ConvertirPaiements(CPiece& pieces, CPaiement& paiements, CDevises& devises,
                         const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
     pieces.SetKeyRangePaiements(&paiements);
-    std::vector<int32_t> positions;
-    const auto collecte = [&] {
-        for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
-            positions.push_back(pos);
-    };
-    collecte();
+    std::vector<int32_t> positions = PositionsOf(paiements);
     if (positions.empty()) {
         unsigned char key[1 + sizeof(sPieceKey)] = {};
         key[0] = CotePaiementSansType(int8_t(piece.TypePiece()));
         std::memcpy(key + 2, pieces.GetBuffer() + 1, sizeof(sPieceKey) - 1);
         paiements.SetKeyRange(0, key, sizeof key, nullptr, 0);
-        collecte();
+        positions = PositionsOf(paiements);
     }
     // The walk's key changes with the kind: the payments were found first.
     for (int32_t pos : positions) {
@@ -186,9 +181,7 @@ bool ConvertirPieces(ConversionPaiements& conversion) {
     CDevises devises;
     // Key 2 holds the currency that the phase fills in: the documents are found first.
     WalkWholeTable(pieces, 2);
-    std::vector<int32_t> positions;
-    for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
-        positions.push_back(pos);
+    const std::vector<int32_t> positions = PositionsOf(pieces);
     conversion.progress.Begin(1, pieces);
     TraitementLot lot;
     for (int32_t pos : positions) {

@@ -132,14 +132,6 @@ bool LitPiece(CPiece& pieces, const unsigned char* ligne) {
     return pieces.GetEqualKey(ligne, 0, int(sizeof(sPieceKey))) >= 0;
 }
 
-void TauxPiece(const CPiece& pieces, double (&tva)[10], double (&tpf)[10]) {
-    const tx::rec::Piece p = pieces.Rec();
-    for (int i = 0; i < 10; ++i) {
-        tva[i] = p.TauxTVA(i);
-        tpf[i] = p.TauxTPF(i);
-    }
-}
-
 // Item lines and component lines of invoices and till receipts, valued again, into the
 // monthly figures. A line whose document is gone adds nothing.
 bool PosteLignes(StatsMois& mois) {
@@ -173,6 +165,14 @@ bool PosteLignes(StatsMois& mois) {
 }
 
 } // namespace
+
+void TauxPiece(const CPiece& pieces, double (&tva)[10], double (&tpf)[10]) {
+    const tx::rec::Piece p = pieces.Rec();
+    for (int i = 0; i < 10; ++i) {
+        tva[i] = p.TauxTVA(i);
+        tpf[i] = p.TauxTPF(i);
+    }
+}
 
 bool RebuildStatistiques() {
     using namespace tx::rec;

@@ -8,7 +8,19 @@
 #include "dossier/AppContext.h"
 #include "platform/engine/EDataTable.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+class CPiece;
+
 namespace tx::upgrade {
+
+// The VAT and parafiscal-tax rate tables of the document `pieces` is on, for the line
+// calculations.
+void TauxPiece(const CPiece& pieces, double (&tva)[10], double (&tpf)[10]);
 
 // Calls `each` on every record of the table's range in the current key's order; stops and
 // answers false as soon as `each` does.
@@ -23,6 +35,27 @@ template <class Each> bool ForEachRecord(EDataTable& table, Each each) {
 inline void WalkWholeTable(EDataTable& table, int key) {
     table.SetCurKey(key);
     table.SetKeyRange(key, nullptr, 0, nullptr, 0);
+}
+
+// The positions of the records of the table's range, in the current key's order: a step whose
+// writes change the key it walks finds its records first.
+inline std::vector<int32_t> PositionsOf(EDataTable& table) {
+    std::vector<int32_t> positions;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+        positions.push_back(pos);
+    return positions;
+}
+
+// A key led by a party's side (one byte) and code (11 bytes), then one value: the due dates'
+// keys 3 (group number) and 4 (amount), the payments' key 2 (group number).
+template <class Value>
+std::array<unsigned char, 12 + sizeof(Value)> CleTiers(uint8_t cote, std::string_view code,
+                                                        Value value) {
+    std::array<unsigned char, 12 + sizeof(Value)> key{};
+    key[0] = cote;
+    std::memcpy(key.data() + 1, code.data(), std::min<size_t>(code.size(), 10));
+    std::memcpy(key.data() + 12, &value, sizeof value);
+    return key;
 }
 
 // A write result (position or -1): true when it succeeded.

@@ -43,6 +43,7 @@ std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
 
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
     steps.Register(UpgradeStep::UpgradeStatArticles, UpgradeStatArticles);
+    steps.Register(UpgradeStep::RebuildLignesComposants, RebuildLignesComposants);
     steps.Register(UpgradeStep::RebuildLiensEcheances, RebuildLiensEcheances);
     steps.Register(UpgradeStep::UpgradeControleDEEE, UpgradeControleDEEE);
     steps.Register(UpgradeStep::UpgradeInventairesDepots, UpgradeInventairesDepots);
@@ -50,6 +51,12 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
     steps.Register(UpgradeStep::UpgradeEcheancesPaiements, UpgradeEcheancesPaiements);
     steps.Register(UpgradeStep::RecalcArticles, RecalcArticles);
     steps.Register(UpgradeStep::RebuildStatistiques, RebuildStatistiques);
+    // The data recalculation is whatever the application registered under its own name.
+    steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return UpgradeReglementsEcheances(progress.get(),
+                                          [&steps] { steps.Run(UpgradeStep::RecalculerDonnees); });
+    });
     steps.Register(UpgradeStep::UpgradeDatesLivraison, UpgradeDatesLivraison);
     steps.Register(UpgradeStep::UpgradeFactPeriodeEtTarifs, UpgradeFactPeriodeEtTarifs);
     steps.Register(UpgradeStep::MajCAClients, MajCAClients);

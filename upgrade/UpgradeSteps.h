@@ -38,6 +38,9 @@ bool UpgradeStatArticles();
 // The rates 10 and 20 written into free entries of the VAT rate table of the dossier record
 // buffer (not written: the opening writes it), and the user told; `quiet` shows nothing.
 bool AddNouveauxTauxTVA(unsigned char* dossierRecord, bool quiet);
+// Kit lines given their component lines: lines entered as components become component lines of
+// their kit line; other kit lines get one per component of their kit.
+bool RebuildLignesComposants();
 // Payments and their due dates linked again from their group numbers.
 bool RebuildLiensEcheances();
 // Documents with an electrical eco-tax on a line and none in their total are flagged.
@@ -72,6 +75,10 @@ bool MajCAClients();
 bool UpgradeAlertesAgenda(bool aDelai, int32_t delai);
 // Payments without the date of the due date they settle look it up again.
 bool UpgradeEcheancesPaiements();
+// Payments and due dates put in agreement in three passes (groups linked again, payments tied
+// to their document's links or due date, due dates of a vanished group no longer settled), then
+// `recalcul`, the data recalculation, runs (its result plays no part).
+bool UpgradeReglementsEcheances(IProgressDlg* progress, const std::function<void()>& recalcul);
 // Documents without a payment mode take the one of their first payment.
 bool UpgradeModeReglementPieces();
 // Documents, their lines, due dates and payments, payments of no document, currencies' rate

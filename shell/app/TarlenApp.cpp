@@ -14,6 +14,7 @@
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/AppTables.h"
+#include "windows/frames/RuptureStockDlg.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -83,6 +84,7 @@ CTarlenApp::~CTarlenApp() {
 BOOL CTarlenApp::InitInstance() {
     CWinApp::InitInstance();
     m_coreBoxes = std::make_unique<CoreMessageBoxes>(*this);
+    m_ruptureStock = std::make_unique<RuptureStockFenetres>(GetTitreApplication());
     if (CheckSingleInstance() != 0)
         return FALSE;
     SetRegistryRoot();

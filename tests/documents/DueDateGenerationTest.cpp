@@ -5,6 +5,7 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
 #include "documents/GenerationEcheances.h"
+#include "dossier/AppContext.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
 #include "tests/tables/TablesFixture.h"
@@ -165,18 +166,28 @@ TEST_F(DueDateGenerationTest, FailedInsertLeavesTheOldDueDates) {
 }
 
 TEST_F(DueDateGenerationTest, ConditionFromMethodPartyOrNothing) {
+    Mode("FDM", {{30, 1, 0, 100, 0}});
+    // The record's first due-date slot follows the first instalment loaded (document date
+    // 15/01/2026).
     struct {
         const char* methodeClient;
         bool blocClient;
         const char* codeCondition;
         int share0, share1;
         const char* expectedCode;
+        int jours, fin;
+        EDate premiere;
     } cases[] = {
-        {"TRT", false, "", 30, 70, "TRT"},
-        {"TRT", true, "", 100, 0, ""},      // the customer's own block, with its own code
-        {"GONE", false, "", 100, 0, ""},    // a method that no longer exists: paid at once
-        {"", false, "", 0, 0, ""},          // no method: all zero, one instalment
-        {"", false, "TRT", 30, 70, "TRT"},  // the document's condition code is read first
+        {"TRT", false, "", 30, 70, "TRT", 0, 0, EDate(15, 1, 2026)},
+        // the customer's own block, with its own code
+        {"TRT", true, "", 100, 0, "", 45, 0, EDate(1, 3, 2026)},
+        // a method that no longer exists: paid at once
+        {"GONE", false, "", 100, 0, "", 0, 0, EDate(15, 1, 2026)},
+        // no method: all zero, one instalment
+        {"", false, "", 0, 0, "", 0, 0, EDate(15, 1, 2026)},
+        // the document's condition code is read first
+        {"", false, "TRT", 30, 70, "TRT", 0, 0, EDate(15, 1, 2026)},
+        {"FDM", false, "", 100, 0, "FDM", 30, 1, EDate(28, 2, 2026)},
     };
     for (const auto& c : cases) {
         GDataTable clients(1190);
@@ -193,11 +204,16 @@ TEST_F(DueDateGenerationTest, ConditionFromMethodPartyOrNothing) {
         EXPECT_EQ(pieces->Rec().CondPourcentage(0), c.share0) << c.methodeClient;
         EXPECT_EQ(pieces->Rec().CondPourcentage(1), c.share1) << c.methodeClient;
         EXPECT_EQ(pieces->Rec().CodeModeReglCond(), c.expectedCode) << c.methodeClient;
+        EXPECT_EQ(pieces->Rec().EchJours(0), c.jours) << c.methodeClient;
+        EXPECT_EQ(pieces->Rec().EchFinDeMois(0), c.fin) << c.methodeClient;
+        EXPECT_EQ(pieces->Rec().EchDate(0), c.premiere) << c.methodeClient;
     }
-    // Without force a loaded condition stays.
+    // Without force a loaded condition stays, and so does the first slot.
     pieces->Rec().SetCondPourcentage(0, 55);
+    pieces->Rec().SetEchJours(0, 99);
     LoadConditionsReglement(*pieces, false);
     EXPECT_EQ(pieces->Rec().CondPourcentage(0), 55);
+    EXPECT_EQ(pieces->Rec().EchJours(0), 99);
 }
 
 } // namespace
@@ -244,6 +260,24 @@ TEST_F(DueDateGenerationTest, PaymentsChangedAfterTheDueDatesWereMade) {
     pieces->CalcReglements(nullptr, false);
     ASSERT_TRUE(RegenereEcheancesFacture(*pieces));
     EXPECT_EQ(Echeances().size(), 5u);
+}
+
+// In batch work an invoice with a matched due date keeps its due dates: what they do not cover
+// goes once into the miscellaneous amount and the net to pay, and the invoice is saved.
+TEST_F(DueDateGenerationTest, BatchBooksTheDifferenceOnceInTheMiscellaneousAmount) {
+    Paiement(200);
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, true));
+    pieces->Rec().SetNetAPayer(900);
+    AppContext::Get().traitementLot = 1;
+    for (int appel = 0; appel < 2; ++appel) {
+        ASSERT_TRUE(RegenereEcheancesFacture(*pieces));
+        CPiece lue;
+        ASSERT_GE(lue.GetEqualPiece(pieces->Key()), 0);
+        EXPECT_DOUBLE_EQ(lue.Rec().MontantDiversTTC(), 100) << appel;
+        EXPECT_DOUBLE_EQ(lue.Rec().NetAPayer(), 1000) << appel;
+        EXPECT_EQ(Echeances().size(), 3u) << appel;
+    }
+    AppContext::Get().traitementLot = 0;
 }
 
 } // namespace

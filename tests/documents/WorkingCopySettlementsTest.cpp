@@ -184,6 +184,35 @@ TEST_F(WorkingCopySettlementsTest, DownPaymentsAskedBeforeAndDepositInvoicesKept
     EXPECT_EQ(FacturesAcompteCount(), 0);
 }
 
+TEST_F(WorkingCopySettlementsTest, DepositInvoiceTakesTheCustomerAndContactBlocks) {
+    Document(kCommandeClient);
+    using tx::rec::Piece;
+    // The customer block after its code, up to its last byte (723), but for the payment
+    // method and the currency, which are the payment's; both contact blocks.
+    const struct {
+        uint32_t debut, fin;
+    } blocs[] = {{24, Piece::kCodeModeReglOffset},
+                 {Piece::kCodeModeReglOffset + Piece::kCodeModeReglWidth, Piece::kCodeDeviseOffset},
+                 {Piece::kCodeDeviseOffset + Piece::kCodeDeviseWidth, 724},
+                 {Piece::kContact1Offset, Piece::kContact2Offset + Piece::kContact2Width}};
+    for (const auto& b : blocs)
+        for (uint32_t i = b.debut; i < b.fin; ++i)
+            piece->GetBuffer()[i] = static_cast<unsigned char>('a' + i % 26);
+    Paiement(120, true);
+    question.answers = {true};
+    ASSERT_TRUE(Ecrit(false));
+    GDataTable pieces(2005);
+    int32_t pos = pieces.GetFirst();
+    while (pos >= 0 && pieces.GetBuffer()[0] != kFactureAcompte)
+        pos = pieces.GetNext();
+    ASSERT_GE(pos, 0);
+    for (const auto& b : blocs)
+        EXPECT_EQ(std::memcmp(pieces.GetBuffer() + b.debut, piece->GetBuffer() + b.debut,
+                              b.fin - b.debut),
+                  0)
+            << b.debut;
+}
+
 TEST_F(WorkingCopySettlementsTest, FailedInsertWritesNothing) {
     Document(kFacture);
     Paiement(30, false);

@@ -3,6 +3,8 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/EcritureReglements.h"
+#include "dossier/AppContext.h"
+#include "tables/CSociete.h"
 #include "tests/tables/stats/StockFixture.h"
 
 #include <cstring>
@@ -20,6 +22,7 @@ struct LigneCopie {
     const char* article;
     double quantite;
     double livree = 0;
+    double prix = 0;
 };
 
 class WritingFromCopy : public StockFixture {
@@ -52,6 +55,7 @@ protected:
             r.SetCodeArticle(c.article);
             r.SetQuantite(c.quantite);
             r.SetQuantiteLivree(c.livree);
+            r.SetPrixUnitaireHT(c.prix);
             r.SetCodeDepot("D1");
             EXPECT_GE(l.InsertLigne(0), 0);
         }
@@ -154,6 +158,111 @@ TEST_F(WritingFromCopy, AnOrderDeliveredInFullBecomesTransferred) {
         CPiece lecture;
         ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
         EXPECT_EQ(lecture.Rec().EtatTransfert() != 0, c.transferee) << c.lignes.size();
+    }
+}
+
+TEST_F(WritingFromCopy, SavedUnderTheUserOutsideBatchWork) {
+    AddItem("A", 4);
+    DocumentContext::Get().currentUser = "MARIE";
+    const struct {
+        bool lot;
+        const char* attendu;
+    } cases[] = {{false, "MARIE"}, {true, "ANCIEN"}};
+    int32_t numero = 1;
+    for (const auto& c : cases) {
+        AppContext::Get().traitementLot = c.lot;
+        CPiece piece;
+        for (bool existe : {false, true}) {
+            auto copie = Copie(kBonLivraison, existe ? piece.Rec().Numero() : numero++, {{"A", 1}},
+                               existe ? piece.Rec().Prefixe() : "");
+            copie->Rec().SetCodeUtilisateur("ANCIEN");
+            ASSERT_TRUE(Ecrit(piece, *copie, existe));
+            CPiece lecture;
+            ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+            EXPECT_EQ(lecture.Rec().CodeUtilisateur(), c.attendu) << c.lot << existe;
+        }
+    }
+    AppContext::Get().traitementLot = false;
+}
+
+TEST_F(WritingFromCopy, ANewDocumentNeverReplacesAStoredOne) {
+    AddItem("A", 4);
+    // Delivery notes numbered beforehand keep the number they were given.
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(), 0);
+    societe.Rec().SetNumeroteAvantClient(1);
+    ASSERT_GE(societe.Update(), 0);
+    CPiece piece;
+    auto copie = Copie(kBonLivraison, 5, {{"A", 3}});
+    ASSERT_TRUE(Ecrit(piece, *copie, false));
+    EXPECT_EQ(piece.Rec().Numero(), 5);
+    const auto avant = Lignes(piece);
+    copie.reset();
+    CPiece autre;
+    auto doublon = Copie(kBonLivraison, 5, {{"A", 1}, {"A", 1}});
+    EXPECT_FALSE(Ecrit(autre, *doublon, false));
+    EXPECT_EQ(Lignes(piece), avant);
+    EXPECT_DOUBLE_EQ(Sorties("A"), 3);
+}
+
+// A quote moves no stock and no statistics whether it is written from its working copy or
+// recalculated and written again, while its lines take their costs and it keeps its margin; a
+// delivery note written the same ways posts exactly once.
+TEST_F(WritingFromCopy, AQuoteMovesNoStockWhicheverWayItIsWritten) {
+    AddItem("A", 4);
+    const struct {
+        int kind;
+        double sorties;
+        bool statistiques;
+    } cases[] = {{kDevis, 0, false}, {kBonLivraison, 2, true}};
+    int32_t numero = 1;
+    for (const auto& c : cases) {
+        const tx::rec::Article article = Item("A");
+        const std::vector<unsigned char> avant(article.Data(),
+                                               article.Data() + tx::rec::Article::kStoredLength);
+        const int64_t stats = tx::stats::CStatArt().GetNbDatas(true);
+        CPiece piece;
+        auto copie = Copie(c.kind, numero++, {{"A", 2, 0, 25}});
+        ASSERT_TRUE(Ecrit(piece, *copie, false));
+        double marge = 0;
+        // From the working copy, then recalculated, then from the working copy again.
+        for (int etape = 0; etape < 3; ++etape) {
+            CPiece lecture;
+            ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+            if (etape == 1) {
+                // As its callers do: the stored version leaves the stock first.
+                lecture.AnnuleStockPiece();
+                ASSERT_GE(lecture.CalcAndWrite(false, true, nullptr, 0), 0);
+                ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+            }
+            if (etape == 2) {
+                auto seconde = Copie(c.kind, piece.Rec().Numero(), {}, piece.Rec().Prefixe());
+                CLigne& source = *lecture.Lignes();
+                lecture.SetKeyRangeLignes(false);
+                ASSERT_GE(source.GetFirst(), 0);
+                CLigne& cible = *seconde->Lignes();
+                cible.InitBuffer();
+                std::memcpy(cible.GetBuffer(), source.GetBuffer(), tx::rec::Ligne::kStoredLength);
+                ASSERT_GE(cible.InsertLigne(0), 0);
+                ASSERT_TRUE(Ecrit(piece, *seconde, true));
+                ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
+            }
+            if (etape == 0)
+                marge = lecture.Rec().TotalMarge();
+            EXPECT_DOUBLE_EQ(lecture.Rec().TotalMarge(), marge) << c.kind << " " << etape;
+            EXPECT_DOUBLE_EQ(Sorties("A"), c.sorties) << c.kind << " " << etape;
+            lecture.SetKeyRangeLignes(false);
+            ASSERT_GE(lecture.Lignes()->GetFirst(), 0);
+            EXPECT_DOUBLE_EQ(lecture.Lignes()->Rec().PrixRevient(), 4) << c.kind << " " << etape;
+        }
+        EXPECT_DOUBLE_EQ(marge, 50 - 2 * 4) << c.kind;
+        EXPECT_EQ(tx::stats::CStatArt().GetNbDatas(true) > stats, c.statistiques) << c.kind;
+        if (!c.statistiques) {
+            const tx::rec::Article apres = Item("A");
+            EXPECT_EQ(std::vector<unsigned char>(apres.Data(),
+                                                 apres.Data() + tx::rec::Article::kStoredLength),
+                      avant);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,21 +101,31 @@ TEST_F(RepresentativesTest, PrintFilterBounds) {
 }
 
 TEST_F(RepresentativesTest, StatusList) {
+    constexpr int T = CRepresentant::kImageTous, A = CRepresentant::kImageActif,
+                  I = CRepresentant::kImageInactif;
     const struct {
         bool tous;
         int16_t statut;
         const char* textes;
         int selection;
-    } cases[] = {{true, 2, "Tous|Actif|Inactif|", 0},
-                 {true, 1, "Tous|Actif|Inactif|", 2},
-                 {false, 0, "Actif|Inactif|", 0},
-                 {false, 1, "Actif|Inactif|", 1}};
+        std::vector<int> images;
+    } cases[] = {{true, 2, "Tous|Actif|Inactif|", 0, {T, A, I}},
+                 {true, 1, "Tous|Actif|Inactif|", 2, {T, A, I}},
+                 {false, 0, "Actif|Inactif|", 0, {A, I}},
+                 {false, 1, "Actif|Inactif|", 1, {A, I}}};
     for (const auto& c : cases) {
-        ChoiceList list;
+        ChoiceList list, icones;
         CRepresentant::FillComboStatut(list, c.tous, c.statut);
-        EXPECT_EQ(ChoiceTexts(list), c.textes);
-        EXPECT_EQ(list.GetCurSel(), c.selection);
-        EXPECT_EQ(list.Items()[size_t(list.GetCurSel())].data, c.statut == 2 ? 2 : c.statut);
+        CRepresentant::FillComboStatutIcones(icones, c.tous, c.statut);
+        for (const ChoiceList* l : {&list, &icones}) {
+            EXPECT_EQ(ChoiceTexts(*l), c.textes);
+            EXPECT_EQ(l->GetCurSel(), c.selection);
+            EXPECT_EQ(l->Items()[size_t(l->GetCurSel())].data, c.statut == 2 ? 2 : c.statut);
+        }
+        std::vector<int> images;
+        for (const ChoiceList::Item& item : icones.Items())
+            images.push_back(item.icon);
+        EXPECT_EQ(images, c.images) << c.statut;
     }
 }
 
