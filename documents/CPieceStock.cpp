@@ -33,6 +33,16 @@ double QuantiteAPoster(const tx::rec::Ligne& l) {
     return std::fabs(l.Quantite()) >= std::fabs(l.QuantiteLivree()) ? restante : 0;
 }
 
+// A posted line carries a movement date, and only tax codes whose rate the document has.
+void NormaliseLigne(tx::rec::Ligne l, const tx::rec::Piece& doc) {
+    if (!l.DateLivraison().IsValid())
+        l.SetDateLivraison(doc.DateSeconde());
+    if (l.CodeTVA() > 9 || doc.TauxTVA(l.CodeTVA()) == 0)
+        l.SetCodeTVA(0);
+    if (l.CodeTPF() > 9 || doc.TauxTPF(l.CodeTPF()) == 0)
+        l.SetCodeTPF(0);
+}
+
 } // namespace
 
 double CPiece::TauxStock() {
@@ -129,6 +139,7 @@ bool CPiece::MajStockLignes(bool apply) {
         if (!m_lignes->Lock(pos))
             continue;
         MajStockLigne(stock, apply, true);
+        NormaliseLigne(m_lignes->Rec(), Rec());
         ok = m_lignes->Update(pos) >= 0;
     }
     m_sideEffects = sideEffects;

@@ -157,5 +157,28 @@ TEST_F(StockDevise, TakingOffUsesTheAmountsThatWerePosted) {
     }
 }
 
+// Posted lines are written with only the tax codes the document rates.
+TEST_F(StockDevise, PostedLinesKeepOnlyTaxCodesTheDocumentRates) {
+    CPiece piece;
+    Facture(piece, 1, "EUR", 0);
+    piece.Rec().SetTauxTVA(1, 20);
+    CLigne& lignes = *piece.Lignes();
+    piece.SetKeyRangeLignes(false);
+    const uint8_t codes[] = {1, 7};
+    int n = 0;
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        ASSERT_TRUE(lignes.Lock(pos));
+        lignes.Rec().SetCodeTVA(codes[n++]);
+        ASSERT_GE(lignes.Update(pos), 0);
+    }
+    ASSERT_TRUE(piece.MajStockLignes(true));
+    n = 0;
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext(), ++n) {
+        EXPECT_EQ(lignes.Rec().CodeTVA(), n == 0 ? 1 : 0);
+        EXPECT_TRUE(lignes.Rec().DateLivraison().IsValid());
+    }
+    EXPECT_EQ(n, 2);
+}
+
 } // namespace
 } // namespace tx::test
