@@ -70,8 +70,10 @@ struct sTransfert {
     bool numeroter = true;       // the target takes the next number of its kind
     bool rechargerTiers = false; // the target's customer or supplier is read again
     bool datesCible = false;     // movement dates from the target's date
+    bool delaiFournisseur = false; // ... plus the source's supplier delivery delay
     bool depotTiers = false;     // the warehouse of the target's customer or supplier
     bool repriser = false;       // item lines priced again from their items
+    bool promotions = false;     // item lines given the promotion of their item
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
@@ -133,7 +135,8 @@ public:
     // still take their costs and margins); those of a document carried over do not, except an
     // invoice's and a till receipt's with no next document.
     bool PosteStock() const;
-    // Takes every line of the current document off the stock and statistics.
+    // Takes every line of the document as stored (the buffer is read again) off the stock and
+    // statistics, and out of the orders they came from; recomputes its payments total.
     void AnnuleStockPiece();
     // For an item line taken from an order line (its origin identifier): moves the line's
     // quantity into (apply) or out of the order line's delivered quantity, the order line's
@@ -143,8 +146,10 @@ public:
     // Before sales documents are copied, transferred or grouped: true when the items they take
     // out are in stock, or when the user chooses to go on although some are short. The current
     // document with `courante`, else every document of the range; `negation` turns the
-    // quantities into returns. Nothing is written.
-    bool CheckRuptureStock(bool courante, bool negation);
+    // quantities into returns; a progress window, when given, follows the lines. With the
+    // company's availability-by-warehouse switch, the user may ask to adjust the quantities
+    // to the warehouses' stock: the answer is then that dialog's. Nothing is written.
+    bool CheckRuptureStock(bool courante, bool negation, IProgressDlg* progress = nullptr);
     // True when nothing downstream stops the document's deletion (messages on `parent`).
     bool CheckSuppression(CWnd* parent);
     // Invoices and deposit invoices are deleted from the last number of their prefix back.
@@ -317,8 +322,11 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
-    // The unit cost of the item `articles` holds, in the document's currency.
-    double CoutArticle(CArticle& articles) const;
+    // The rate a foreign document's lines are posted at: its own, or when it has none the
+    // currency's rate at its date, then kept in the document (as its totals do).
+    double TauxStock();
+    // The unit cost of the item `articles` holds, in the document's currency (`taux`).
+    double CoutArticle(CArticle& articles, double taux) const;
     void AjouteMarge(double part, bool apply);
     // Posts (or takes off) the component lines of the current line, whose item has type
     // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.

@@ -6,7 +6,12 @@
 
 #include "documents/CPieceStockPrivate.h"
 
+#include "dictionary/rec/Paiement.h"
+#include "documents/DocumentContext.h"
+
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace tx::documents;
 
@@ -30,10 +35,18 @@ double QuantiteAPoster(const tx::rec::Ligne& l) {
 
 } // namespace
 
-double CPiece::CoutArticle(CArticle& articles) const {
+double CPiece::TauxStock() {
+    tx::rec::Piece doc = Rec();
+    if (doc.TauxDevise() == 0 && IsEnDevise())
+        doc.SetTauxDevise(
+            DocumentContext::Get().TauxOuCours(0, doc.CodeDevise(), doc.DatePiece()));
+    return doc.TauxDevise();
+}
+
+double CPiece::CoutArticle(CArticle& articles, double taux) const {
     double cout = articles.CoutUnitaire();
-    if (IsEnDevise()) {
-        articles.CalcPrixDevise(Rec().TauxDevise());
+    if (IsEnDevise() && taux != 0) {
+        articles.CalcPrixDevise(taux);
         cout = articles.Rec().PUMPDevise();
     }
     return Rounded(cout, Prec().prix);
@@ -45,7 +58,8 @@ void CPiece::AjouteMarge(double part, bool apply) {
 }
 
 bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool marge) {
-    tx::rec::Ligne l = m_lignes->Rec();
+    CLigne& lignes = *m_lignes;
+    tx::rec::Ligne l = lignes.Rec();
     if (!stock.LitArticle(l.CodeArticle()))
         return false;
     CArticle& articles = stock.articles;
@@ -53,9 +67,11 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     const Precisions& p = Prec();
     const int kind = l.TypePiece();
     const bool stocke = !articles.IsNonStocke(false);
+    const bool devise = IsEnDevise();
+    const double taux = devise ? TauxStock() : 0;
     // The costs are taken from the item when the line is posted; taking it off keeps them.
     if (apply) {
-        l.SetCoutMoyen(CoutArticle(articles));
+        l.SetCoutMoyen(CoutArticle(articles, taux));
         if (stocke && kind > 19)
             l.SetPrixRevient(l.CoutMoyen());
     }
@@ -65,6 +81,19 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         MajStockComposants(stock, typeArticle, apply, marge);
         stock.LitArticle(l.CodeArticle());
     }
+    // The line keeps its document-currency figures; stock and statistics are kept in the
+    // dossier's, converted at the document's rate. The document keeps that rate, so a line
+    // is taken off with the amounts it was posted with however the currency's rate moved.
+    std::vector<unsigned char> copie;
+    if (devise) {
+        double tva[10], tpf[10];
+        HeaderRates(GetBuffer(), tva, tpf);
+        lignes.SetHeader(GetBuffer());
+        lignes.CalcMontants(tva, tpf, 0, false);
+        copie.assign(lignes.GetBuffer(), lignes.GetBuffer() + lignes.GetSizeBuffer());
+        lignes.CalcMontants(tva, tpf, taux, true);
+    }
+    const tx::rec::Ligne enDevise(devise ? copie.data() : lignes.GetBuffer());
     const double q = l.Quantite();
     const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || kind > 19;
     const double unitaire = sortie && stocke ? l.CoutMoyen() : l.PrixRevient();
@@ -73,10 +102,14 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     const double margeLigne =
         type3 ? 0 : Rounded(l.NetHTApresRemises() - q * l.PrixRevient(), p.montant);
     // A kit's margin comes from its components; a till line of type 3 leaves the total alone.
+    // The document's total is in its own currency.
     if (marge && !type3 && typeArticle != 2 && typeArticle != 3)
-        AjouteMarge(Rounded(l.MontantNetHT() - q * l.PrixRevient(), p.montant), apply);
+        AjouteMarge(Rounded(enDevise.MontantNetHT() - q * enDevise.PrixRevient(), p.montant),
+                    apply);
     if (HasSideEffects() && (l.HorsStatistiques() == 0 || kind == kOrdreFabrication) && !type3)
         stock.PosteLigne(l, QuantiteAPoster(l), cout, margeLigne, apply, true);
+    if (devise)
+        std::memcpy(lignes.GetBuffer(), copie.data(), copie.size());
     return true;
 }
 
@@ -112,6 +145,10 @@ bool CPiece::PosteStock() const {
 }
 
 void CPiece::AnnuleStockPiece() {
+    // The lines are taken off as the stored document posted them (its rate, its lines), not
+    // as an edited buffer would.
+    if (GetCurrent() >= 0 && RePos(GetCurrent()) < 0)
+        return;
     SetKeyRangeLignes(false);
     const bool readLinks = m_lignes->MustReadLinks();
     m_lignes->SetReadLinks(false);
@@ -128,4 +165,10 @@ void CPiece::AnnuleStockPiece() {
     }
     m_sideEffects = sideEffects;
     m_lignes->SetReadLinks(readLinks);
+    GDataTable& paiements = Paiements();
+    SetKeyRangePaiements(&paiements);
+    double total = 0;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
+        total += tx::rec::Paiement(paiements.GetBuffer()).Montant();
+    Rec().SetTotalPaiements(Rounded(total - Rec().RenduMonnaie(), Prec().montant));
 }

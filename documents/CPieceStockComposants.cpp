@@ -43,6 +43,7 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
     const bool kit = typeArticle == 2 || typeArticle == 3;
     const bool type3 = IsCaisseType3(l);
     const bool devise = IsEnDevise();
+    const double taux = devise ? TauxStock() : 0;
     const Precisions& p = Prec();
     double tva[10], tpf[10];
     HeaderRates(GetBuffer(), tva, tpf);
@@ -61,7 +62,7 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
         const bool existe = stock.LitArticle(c.CodeArticle());
         const bool stocke = existe && !stock.articles.IsNonStocke(false);
         if (existe && apply) {
-            c.SetCoutMoyen(CoutArticle(stock.articles));
+            c.SetCoutMoyen(CoutArticle(stock.articles, taux));
             if (stocke && kind > 19)
                 c.SetPrixRevient(c.CoutMoyen());
         }
@@ -82,13 +83,17 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
         std::memcpy(copie.data(), comps.GetBuffer(), copie.size());
         const LigneComp enDevise(copie.data());
         if (devise)
-            comps.CalcComposant(tva, tpf, doc.TauxDevise(), true);
+            comps.CalcComposant(tva, tpf, taux, true);
         const double q = c.Quantite();
         const double cout = Rounded(q * (stocke ? c.CoutMoyen() : c.PrixRevient()), p.montant);
         const double coutPiece = Rounded(q * enDevise.PrixRevient(), p.montant);
         if (!type3) {
+            // The kit line keeps its costs in the document's currency, as its other figures;
+            // the kit's own posting converts them.
             if (kit) {
-                l.SetCoutMoyen(l.CoutMoyen() + QuotientOrZero(cout, l.Quantite()));
+                const double coutMoyen =
+                    Rounded(q * (stocke ? enDevise.CoutMoyen() : enDevise.PrixRevient()), p.montant);
+                l.SetCoutMoyen(l.CoutMoyen() + QuotientOrZero(coutMoyen, l.Quantite()));
                 l.SetPrixRevient(l.PrixRevient() + QuotientOrZero(coutPiece, l.Quantite()));
             }
             if (marge)

@@ -67,7 +67,7 @@ bool Regenere(CPiece& piece) {
             return true;
         p.SetMontantDiversTTC(-reste);
         p.SetNetAPayer(p.NetAPayer() - reste);
-        return piece.Update(-1) >= 0;
+        return piece.SavePiece() >= 0;
     }
     CGEcheance echeances;
     echeances.SetReadLinks(false);

@@ -243,7 +243,9 @@ bool TransferePaiements(CPiece& piece, CPiece& autre, bool effaceTexte, int32_t*
     return avait;
 }
 
-void CalcTotalPaiements(CPiece& piece) {
+bool CalcTotalPaiements(CPiece& piece) {
+    if (piece.HasSideEffects() && !CPiece::MajTiers(piece.GetBuffer(), false, true))
+        return false;
     const TableDe<CPaiement> paiements = Paiements(piece);
     double total = 0;
     for (int32_t pos = paiements->GetFirst(); pos >= 0; pos = paiements->GetNext())
@@ -251,6 +253,7 @@ void CalcTotalPaiements(CPiece& piece) {
     total -= piece.Rec().RenduMonnaie();
     RoundDecimals(total, Decimales());
     piece.Rec().SetTotalPaiements(total);
+    return true;
 }
 
 bool RazMontant(int kind, const char* code) {

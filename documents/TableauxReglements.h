@@ -25,8 +25,10 @@ bool CalcTotalEcheances(CPiece& piece, CPiece* autre, bool convertir, bool garde
 // when the document had payments; `*ok` false when a write failed.
 bool TransferePaiements(CPiece& piece, CPiece& autre, bool effaceTexte, int32_t* pointage,
                         bool* ok = nullptr);
-// The payments received (3705): their sum less the change given back.
-void CalcTotalPaiements(CPiece& piece);
+// The payments received (3705): their sum less the change given back. The document first
+// leaves its customer's or supplier's running figures with the total it was posted with (the
+// caller posts it again once written); false when they cannot be written.
+bool CalcTotalPaiements(CPiece& piece);
 // Clears the amount spread over due dates of every document of `kind` and party `code`.
 bool RazMontant(int kind, const char* code);
 

@@ -17,6 +17,7 @@
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/AppTables.h"
+#include "windows/frames/RuptureStockDlg.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -88,6 +89,7 @@ BOOL CTarlenApp::InitInstance() {
     m_coreBoxes = std::make_unique<CoreMessageBoxes>(*this);
     tx::windows::SetPhoneMenuHandler(
         [this](const tx::windows::PhoneMenuRequest& request) { ShowPhoneMenu(request); });
+    m_ruptureStock = std::make_unique<RuptureStockFenetres>(GetTitreApplication());
     if (CheckSingleInstance() != 0)
         return FALSE;
     SetRegistryRoot();

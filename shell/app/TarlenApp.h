@@ -20,6 +20,7 @@ class CMainFrame;
 class CMenu;
 struct StatusState;
 class CoreMessageBoxes;
+class RuptureStockFenetres;
 class DossierSession;
 class MarkerFile;
 struct InfoPays;
@@ -264,6 +265,8 @@ private:
     std::vector<unsigned> m_pendingListModes;
     // Shows what the layers below the windows report, while the application runs.
     std::unique_ptr<CoreMessageBoxes> m_coreBoxes;
+    // The stock shortage question of document copies and transfers.
+    std::unique_ptr<RuptureStockFenetres> m_ruptureStock;
     std::unique_ptr<DossierSession> m_dossier;
     std::unique_ptr<tx::shell::QtTimerHost> m_timerHost;
     std::unique_ptr<tx::shell::ServiceTimers> m_serviceTimers;

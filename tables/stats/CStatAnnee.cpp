@@ -18,8 +18,8 @@ void EcritDouble(unsigned char* record, int offset, double value) {
     std::memcpy(record + offset, &value, sizeof value);
 }
 
-CStatAnnee::CStatAnnee(int table, const StatLayout& layout)
-    : GDataTable(table), m_layout(layout) {}
+CStatAnnee::CStatAnnee(int table, const StatLayout& layout, int placement)
+    : GDataTable(table, nullptr, placement, 0, true), m_layout(layout) {}
 
 std::string CStatAnnee::KeyOf(std::string_view code, std::string_view depot, int year) const {
     std::string key(m_layout.KeyLength(), '\0');

@@ -17,7 +17,8 @@ namespace tx::stats {
 
 class CStatAnnee : public GDataTable {
 public:
-    CStatAnnee(int table, const StatLayout& layout);
+    // `placement` -1: a private temporary table of the same layout, empty when opened.
+    CStatAnnee(int table, const StatLayout& layout, int placement = 0);
 
     const StatLayout& Layout() const { return m_layout; }
     // Positions on the record of (code, warehouse, year); with `create` a missing record is

@@ -34,10 +34,10 @@ CStatArtMaster::CStatArtMaster()
     : CStatMouvements(tx::rec::StatArtMaster::kTable, LayoutCode<tx::rec::StatArtMaster>(),
                       kReglesSansTest) {}
 
-CStatArt::CStatArt(int table, bool tablesLiees)
+CStatArt::CStatArt(int table, bool tablesLiees, int placement)
     : CStatMouvements(table != 0 ? table : int(tx::rec::StatArt::kTable),
-                      LayoutCode<tx::rec::StatArt>(), kReglesArticle) {
-    if (table == kTableTravail || !tablesLiees)
+                      LayoutCode<tx::rec::StatArt>(), kReglesArticle, placement) {
+    if (table == kTableTravail || !tablesLiees || placement < 0)
         return;
     m_collections = std::make_unique<CStatCollection>();
     m_masters = std::make_unique<CStatArtMaster>();
@@ -218,7 +218,7 @@ int CStatArt::CalcStatCumul(const tx::rec::Article& article, const EDate& debut,
         return 0;
     }
     if (!m_clone)
-        m_clone = std::make_unique<CStatArt>(0, false);
+        m_clone = Clone();
     int result = 0;
     for (size_t i = 1; i < societe.depots.size(); ++i) {
         m_clone->InitBuffer();

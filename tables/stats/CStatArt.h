@@ -47,8 +47,9 @@ public:
     static constexpr int kTableTravail = 25933;
 
     // The item statistics (table 0: the dossier's own); the work table has no side tables,
-    // nor has a reader that asks for none (`tablesLiees` false).
-    explicit CStatArt(int table = 0, bool tablesLiees = true);
+    // nor has a reader that asks for none (`tablesLiees` false), nor a private copy
+    // (`placement` -1: a temporary table of the same layout).
+    explicit CStatArt(int table = 0, bool tablesLiees = true, int placement = 0);
     ~CStatArt() override;
 
     tx::rec::StatArt Rec() const { return tx::rec::StatArt(GetBuffer()); }
@@ -77,6 +78,10 @@ public:
     // The same in every warehouse of the dossier.
     bool PurgeStatDepots(const tx::rec::Ligne& ligne, CArticle& articles, const EDate& date);
 
+    // The movement a component makes; none when its kind posts nothing for this kit.
+    std::optional<StatMouvement> MouvementComp(const tx::rec::LigneComp& comp,
+                                               const tx::rec::Article& article, double quantite,
+                                               double valeur, int typeKit);
     // The movement the line makes in the statistics of `depot`.
     StatMouvement Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
                             const PostageLigne& p, std::string_view depot);
@@ -85,8 +90,8 @@ public:
     // the buffer (see `EcritPeriode`): 1 when the item has year records there, 0 otherwise
     // (the area is then left as it was). The buffer is not cleared first: callers start
     // from `InitBuffer` or `ResetCumuls`.
-    int CalcStat(const tx::rec::Article& article, std::string_view depot, const EDate& debut,
-                 const EDate& fin);
+    virtual int CalcStat(const tx::rec::Article& article, std::string_view depot,
+                         const EDate& debut, const EDate& fin);
     // The same summed over every warehouse of the dossier (the default warehouse alone in a
     // dossier of one warehouse), each warehouse computed from a clean record.
     int CalcStatCumul(const tx::rec::Article& article, const EDate& debut, const EDate& fin);
@@ -96,6 +101,8 @@ public:
     bool HasStat(int mode) { return tx::stats::HasStat(GetBuffer(), Zone(), mode); }
     void CalcValeurMoyenne() { tx::stats::CalcValeurMoyenne(GetBuffer(), Zone()); }
     static const ZoneCalculee& Zone();
+    // A reader of the same kind (no side tables), for the warehouses being summed.
+    virtual std::unique_ptr<CStatArt> Clone() const { return std::make_unique<CStatArt>(0, false); }
 
     // The stock of the item in the warehouse at the end of `date`, read from copies of the
     // year records: nothing is written or locked.
@@ -118,10 +125,6 @@ private:
                      int month, const ZonesPurgees& zones);
     // Posts into the open record, then into the open records of the side tables.
     bool PosteAvecCotes(const StatMouvement& m, bool add);
-    // The movement a component makes; none when its kind posts nothing for this kit.
-    std::optional<StatMouvement> MouvementComp(const tx::rec::LigneComp& comp,
-                                               const tx::rec::Article& article, double quantite,
-                                               double valeur, int typeKit);
 
     std::unique_ptr<CStatCollection> m_collections;
     std::unique_ptr<CStatArtMaster> m_masters;

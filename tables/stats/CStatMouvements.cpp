@@ -5,8 +5,9 @@
 
 namespace tx::stats {
 
-CStatMouvements::CStatMouvements(int table, const StatLayout& layout, const StatRegles& regles)
-    : CStatAnnee(table, layout), m_regles(regles) {}
+CStatMouvements::CStatMouvements(int table, const StatLayout& layout, const StatRegles& regles,
+                                 int placement)
+    : CStatAnnee(table, layout, placement), m_regles(regles) {}
 
 bool CStatMouvements::Stocke(const StatMouvement& m) const {
     switch (m_regles.stocke) {

@@ -22,7 +22,8 @@ struct StatRegles {
 
 class CStatMouvements : public CStatAnnee {
 public:
-    CStatMouvements(int table, const StatLayout& layout, const StatRegles& regles);
+    CStatMouvements(int table, const StatLayout& layout, const StatRegles& regles,
+                    int placement = 0);
     // Posts (add) or takes off one movement into the open record; false when no record is
     // open or a write fails.
     bool Poste(const StatMouvement& m, bool add);

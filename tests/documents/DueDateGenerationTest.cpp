@@ -5,6 +5,7 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
 #include "documents/GenerationEcheances.h"
+#include "dossier/AppContext.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
 #include "tests/tables/TablesFixture.h"
@@ -259,6 +260,24 @@ TEST_F(DueDateGenerationTest, PaymentsChangedAfterTheDueDatesWereMade) {
     pieces->CalcReglements(nullptr, false);
     ASSERT_TRUE(RegenereEcheancesFacture(*pieces));
     EXPECT_EQ(Echeances().size(), 5u);
+}
+
+// In batch work an invoice with a matched due date keeps its due dates: what they do not cover
+// goes once into the miscellaneous amount and the net to pay, and the invoice is saved.
+TEST_F(DueDateGenerationTest, BatchBooksTheDifferenceOnceInTheMiscellaneousAmount) {
+    Paiement(200);
+    ASSERT_TRUE(echeancier.GenereEcheances(*pieces, true));
+    pieces->Rec().SetNetAPayer(900);
+    AppContext::Get().traitementLot = 1;
+    for (int appel = 0; appel < 2; ++appel) {
+        ASSERT_TRUE(RegenereEcheancesFacture(*pieces));
+        CPiece lue;
+        ASSERT_GE(lue.GetEqualPiece(pieces->Key()), 0);
+        EXPECT_DOUBLE_EQ(lue.Rec().MontantDiversTTC(), 100) << appel;
+        EXPECT_DOUBLE_EQ(lue.Rec().NetAPayer(), 1000) << appel;
+        EXPECT_EQ(Echeances().size(), 3u) << appel;
+    }
+    AppContext::Get().traitementLot = 0;
 }
 
 } // namespace

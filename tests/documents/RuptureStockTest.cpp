@@ -6,6 +6,7 @@
 #include "tests/tables/stats/StockFixture.h"
 
 #include <cstring>
+#include <tuple>
 
 using namespace tx::documents;
 
@@ -46,6 +47,46 @@ protected:
             ASSERT_GE(l.Insert(), 0);
         }
     }
+    // A component line of the document's first line.
+    void Composant(CPiece& pieces, const std::string& code, double q, int16_t numero) {
+        CLigneComp& c = *pieces.LignesComp();
+        c.InitBuffer();
+        std::memcpy(c.GetBuffer(), pieces.GetBuffer(), 9);
+        tx::rec::LigneComp r = c.Rec();
+        r.SetNumLigne(1);
+        r.SetOrdre(1);
+        r.SetNumComposant(numero);
+        r.SetCodeArticle(code);
+        r.SetQuantite(q);
+        r.SetCodeDepot("D1");
+        ASSERT_GE(c.Insert(), 0);
+    }
+    void Controle(bool parDepot) {
+        CSociete societe;
+        ASSERT_GE(societe.ReadSociete(), 0);
+        societe.Rec().SetControleRuptureStock(1);
+        societe.Rec().SetDispoParDepot(parDepot);
+        ASSERT_GE(societe.Update(), 0);
+    }
+};
+
+// Dialogs that answer as told and remember what they were given.
+class Dialogues : public RuptureStockDialogues {
+public:
+    Dialogues() { RuptureStockDialogues::Installes() = this; }
+    ~Dialogues() override { RuptureStockDialogues::Installes() = nullptr; }
+    bool Question(const Chaine& texte, const Chaine& d, bool caseDepots, bool& coche) override {
+        questions.emplace_back(texte.c_str(), d.c_str(), caseDepots);
+        coche = cocher;
+        return oui;
+    }
+    bool DispoParDepot(const ListesDepots& l) override {
+        listes.push_back(l);
+        return ok;
+    }
+    bool oui = true, cocher = true, ok = true;
+    std::vector<std::tuple<std::string, std::string, bool>> questions;
+    std::vector<ListesDepots> listes;
 };
 
 TEST_F(RuptureStock, NeedsAddUpPerItemAcrossLinesAndDocuments) {
@@ -90,7 +131,9 @@ TEST_F(RuptureStock, LaterDocumentsCountTheEarlierNeeds) {
     check.AjoutePiece(p2, false);
     ASSERT_EQ(check.Ruptures().size(), 1u);
     EXPECT_DOUBLE_EQ(check.Besoin("A", "D1"), 12);
-    EXPECT_EQ(std::string(check.Details(false).c_str()), "P 2 (Client)\n    - A Item A");
+    // Each document under its title and its party's name.
+    EXPECT_EQ(std::string(check.Details(false).c_str()),
+              "Bon de livraison N\xB0 P   2 (Client)\n    - A Item A");
     EXPECT_EQ(std::string(check.Details(true).c_str()), "A Item A");
 }
 
@@ -106,6 +149,62 @@ TEST_F(RuptureStock, SwitchedOffTheCheckAsksNothing) {
         boxes.shown.clear();
         EXPECT_EQ(pieces.CheckRuptureStock(true, false), !controle);
         EXPECT_EQ(boxes.shown.size(), controle ? 1u : 0u);
+    }
+}
+
+// The components of a kit need their items as the lines do; an item short in both is listed
+// once for the document.
+TEST_F(RuptureStock, ComponentLinesNeedTheirItemsToo) {
+    EnStock("A", 10);
+    EnStock("K", 100);
+    CPiece pieces;
+    Piece(pieces, kFacture, 1, {{"K", 1, 0}, {"A", 6, 0}});
+    Composant(pieces, "A", 3, 1);
+    Composant(pieces, "A", 2, 2);
+    CRuptureStock check;
+    check.AjoutePiece(pieces, false);
+    EXPECT_DOUBLE_EQ(check.Besoin("A", "D1"), 11);
+    ASSERT_EQ(check.Ruptures().size(), 1u);
+    EXPECT_EQ(std::string(check.Details(true).c_str()), "A Item A");
+}
+
+// Several warehouses and the availability-by-warehouse switch: the user may ask to adjust the
+// quantities; the operation then goes on only when the warehouse dialog is confirmed.
+TEST_F(RuptureStock, WarehouseDialogDecidesWhenAskedFor) {
+    societe.depots = {"", "D1", "D2"};
+    EnStock("A", 0);
+    EnStock("B", 0);
+    CPiece pieces;
+    Piece(pieces, kBonLivraison, 1, {{"A", 6, 0}, {"B", 2, 0}, {"A", 5, 0}});
+    struct Case {
+        bool parDepot, oui, cocher, ok;
+        bool reponse;
+        size_t dialogues;
+    } cases[] = {
+        {true, true, true, true, true, 1},
+        {true, true, true, false, false, 1},
+        {true, true, false, false, true, 0},  // not ticked: the answer is Yes
+        {true, false, true, true, false, 0},  // No stops it, whatever the box says
+        {false, true, true, false, true, 0},  // switch off: no lists, no dialog
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.parDepot << c.oui << c.cocher << c.ok);
+        Controle(c.parDepot);
+        Dialogues d;
+        d.oui = c.oui;
+        d.cocher = c.cocher;
+        d.ok = c.ok;
+        EXPECT_EQ(pieces.CheckRuptureStock(true, false), c.reponse);
+        ASSERT_EQ(d.questions.size(), 1u);
+        EXPECT_EQ(std::get<2>(d.questions[0]), c.parDepot);
+        EXPECT_EQ(std::get<1>(d.questions[0]), "A Item A (D1 )\nB Item B (D1 )");
+        ASSERT_EQ(d.listes.size(), c.dialogues);
+        if (c.dialogues == 0)
+            continue;
+        const ListesDepots& l = d.listes[0];
+        EXPECT_EQ(l.articles, (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(l.depots, (std::vector<std::string>{"D1", "D1"}));
+        EXPECT_EQ(l.quantites, (std::vector<double>{11, 2}));
     }
 }
 

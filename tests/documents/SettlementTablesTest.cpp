@@ -1,5 +1,6 @@
 // The settlement and due-date tables of a document, its totals of payments and due dates, and
 // the move of its payments to another document.
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
@@ -81,6 +82,26 @@ TEST_F(SettlementTablesTest, AtMost24SettlementSlots) {
     EXPECT_EQ(piece->Rec().RegTexte(23), "cheque");
     CalcTotalPaiements(*piece);
     EXPECT_DOUBLE_EQ(piece->Rec().TotalPaiements(), 465);
+}
+
+TEST_F(SettlementTablesTest, PaymentsTotalTakesTheDocumentOutOfItsCustomersFigures) {
+    GDataTable clients(1190);
+    clients.InitBuffer();
+    tx::rec::Client(clients.GetBuffer()).SetsCliCode("C1");
+    ASSERT_GE(clients.Insert(), 0);
+    const auto regle = [&] {
+        EXPECT_GE(clients.GetFirst(), 0);
+        return tx::rec::Client(clients.GetBuffer()).TotalRegle();
+    };
+    piece->Rec().SetTotalPaiements(30);
+    ASSERT_TRUE(CPiece::MajTiers(piece->GetBuffer(), true, true));
+    ASSERT_DOUBLE_EQ(regle(), 30);
+    Paiement(50);
+    ASSERT_TRUE(CalcTotalPaiements(*piece));
+    EXPECT_DOUBLE_EQ(piece->Rec().TotalPaiements(), 50);
+    EXPECT_DOUBLE_EQ(regle(), 0) << "taken out with the total it was posted with";
+    ASSERT_TRUE(CPiece::MajTiers(piece->GetBuffer(), true, true));
+    EXPECT_DOUBLE_EQ(regle(), 50);
 }
 
 TEST_F(SettlementTablesTest, ChangeGivenBackAtTheTill) {

@@ -5,6 +5,7 @@
 #include "dictionary/rec/ArtReappro.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
@@ -16,6 +17,7 @@
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
@@ -79,6 +81,7 @@ std::string Code(const char* prefix, int i) {
 
 constexpr uint8_t kFacture = 23;
 constexpr uint8_t kInventaire = 9;
+constexpr uint8_t kOrdreFabrication = 26;
 
 // Due dates of the groups of the invoices' payments, each partly paid, and one of a group that
 // no payment holds any more.
@@ -101,6 +104,48 @@ void FillGroupes(int scale) {
     for (int i = 0; i < scale / 2 + 2; i += 12)
         echeance(i, i + 2, 5);
     echeance(1, 99999, 7);
+}
+
+// A kit of two items; a kit line on every tenth invoice, and a manufacturing order whose
+// components were entered as lines under its kit line.
+void FillKits(int scale) {
+    EDataTable articles(tx::rec::Article::kTable), composants(tx::rec::Composant::kTable);
+    EDataTable pieces(tx::rec::Piece::kTable), lignes(tx::rec::Ligne::kTable);
+    Add<tx::rec::Article>(articles, [](tx::rec::Article a) {
+        a.SetCode("KIT");
+        a.SetTypeArticle(1);
+    });
+    for (int i = 1; i <= 2; ++i)
+        Add<tx::rec::Composant>(composants, [&](tx::rec::Composant c) {
+            c.SetCodeArticleCompose("KIT");
+            c.SetCodeArticle(Code("ART", i));
+            c.SetQuantite(i);
+        });
+    const auto ligne = [&](uint8_t kind, int numero, int numLigne, const std::string& code,
+                           bool composant) {
+        Add<tx::rec::Ligne>(lignes, [&](tx::rec::Ligne l) {
+            l.SetTypePiece(kind);
+            l.SetPrefixe("FA");
+            l.SetNumero(numero);
+            l.SetNumLigne(numLigne);
+            l.SetOrdre(numLigne);
+            l.SetTypeLigne(1);
+            l.SetCodeArticle(code);
+            l.SetQuantite(1 + numero % 3);
+            l.SetHorsStatistiques(composant ? 1 : 0);
+        });
+    };
+    for (int i = 0; i < scale / 2 + 2; i += 10)
+        ligne(kFacture, i + 1, 2, "KIT", false);
+    Add<tx::rec::Piece>(pieces, [](tx::rec::Piece p) {
+        p.SetTypePiece(kOrdreFabrication);
+        p.SetPrefixe("FA");
+        p.SetNumero(1);
+        p.SetDatePiece(EDate(6, 3, 2019));
+    });
+    ligne(kOrdreFabrication, 1, 1, "KIT", false);
+    ligne(kOrdreFabrication, 1, 2, "ART1", true);
+    ligne(kOrdreFabrication, 1, 3, "ART2", true);
 }
 
 void FillRecords(int scale) {
@@ -224,6 +269,7 @@ void FillRecords(int scale) {
             });
     }
     FillGroupes(scale);
+    FillKits(scale);
 }
 
 // What the payments and due-dates upgrade finds: a currency whose rate lies in its record, an
@@ -325,6 +371,7 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
         DossierRecordView view(s.Data());
         o << view.NiveauMaj() << " " << int(view.Get(RecordFlag::MajStatArticles))
           << int(view.Get(RecordFlag::MajReglementsEcheances))
+          << int(view.Get(RecordFlag::MajLignesComposants))
           << int(view.Get(RecordFlag::MajInventairesDepots))
           << int(view.Get(RecordFlag::MajReapproDepots))
           << int(view.Get(RecordFlag::ModeCompteClient))
@@ -357,6 +404,14 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
         o << e.Prefixe() << e.Numero() << " " << e.CodeDevise() << " " << e.Montant() << "/"
           << e.Regle() << " " << e.MontantDevise() << "/" << e.RegleDevise() << " g"
           << e.NumLettrage();
+    });
+    DumpTable<tx::rec::Ligne>(out, [](std::ostringstream& o, tx::rec::Ligne l) {
+        o << int(l.TypePiece()) << l.Prefixe() << l.Numero() << "/" << l.NumLigne() << " "
+          << l.CodeArticle();
+    });
+    DumpTable<tx::rec::LigneComp>(out, [](std::ostringstream& o, tx::rec::LigneComp c) {
+        o << int(c.TypePiece()) << c.Prefixe() << c.Numero() << "/" << c.NumLigne() << "#"
+          << c.NumComposant() << " " << c.CodeArticle() << " x" << c.Quantite();
     });
     DumpTable<tx::rec::EchLink>(out, [](std::ostringstream& o, tx::rec::EchLink l) {
         o << int(l.TypeTiers()) << l.CodeTiers() << " " << l.NumPaiement() << " " << l.NumPiece()

@@ -71,6 +71,11 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     // Groups of payments: a due date partly paid by a smaller payment of its group is paid what
     // the payment pays (5, then 10); one whose group no payment holds is no longer settled.
     EXPECT_TRUE(Has(dump, "FA1 EUR 20/10 20/10 g2") && Has(dump, "FA2 EUR 40/0 40/0 g0")) << dump;
+    // Kit lines get their components; the manufacturing order's component lines move under its
+    // kit line.
+    EXPECT_TRUE(Has(dump, "23FA11/2#1 ART1 x3") && Has(dump, "23FA11/2#2 ART2 x6")) << dump;
+    EXPECT_TRUE(Has(dump, "26FA1/1#1 ART1 x2") && Has(dump, "26FA1/1#2 ART2 x2")) << dump;
+    EXPECT_TRUE(Has(dump, "26FA1/1 KIT") && !Has(dump, "26FA1/2 ART1")) << dump;
     // Families without a mode get 2, a mode of 3 stays; the old supplier contacts are kind 2.
     EXPECT_TRUE(Has(dump, "FC0 2") && Has(dump, "FC1 3") && Has(dump, "FF2 2")) << dump;
     EXPECT_EQ(dump.find("\n3 T"), std::string::npos) << dump;
@@ -79,7 +84,7 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     EXPECT_TRUE(Has(dump, "ART3 1 3 5 0") && Has(dump, "ART0 1 0 5 0")) << dump;
     EXPECT_EQ(dump.find("ART1 1"), std::string::npos) << dump;
     // Every level up to the program's, the marked steps marked.
-    EXPECT_NE(dump.find("Societe 1\n8 1111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
     EXPECT_EQ(settings.values["M/Settings/TypeTiers Fourn"], "0");
 }
 
@@ -92,11 +97,11 @@ TEST_F(UpgradeOpeningTest, LaterLevelsRunInOrderUpToTheProgramsLevel) {
     EXPECT_TRUE(Has(dump, "V01 0 0.5") && Has(dump, "E06 1 12.5")) << dump;
     EXPECT_TRUE(Has(dump, "VAL-BUR-01 0 V01") && Has(dump, "EM-CAN-01 1 E06")) << dump;
     // Levels 6 and 7: the statistics rebuilt, the new rates added.
-    EXPECT_NE(dump.find("Societe 1\n8 1111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
 }
 
 TEST_F(UpgradeOpeningTest, TheLastLevelAddsTheNewRates) {
     const std::string dump = UpgradeFrom(7);
-    EXPECT_NE(dump.find("Societe 1\n8 1111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos)
+    EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos)
         << dump;
 }
