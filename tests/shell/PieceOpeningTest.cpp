@@ -85,6 +85,13 @@ protected:
         CTarlenApp::SetCurrencyDialog(nullptr);
         DemoAppTest::TearDown();
     }
+    // No customer, supplier or item left, and no currency.
+    void EmptyDossierWithoutCurrency() {
+        DeleteAll<CClient>();
+        DeleteAll<CFourn>();
+        DeleteAll<CArticle>();
+        SetCurrency("");
+    }
     std::string Currency() const {
         CSociete company;
         company.ReadSociete();
@@ -160,11 +167,8 @@ TEST_F(PieceOpeningTest, ADossierWithCustomersButNoCurrencyIsNotAskedForOne) {
 TEST_F(PieceOpeningTest, AnEmptyDossierChoosesItsCurrencyFirst) {
     const std::string currency = Currency();
     ASSERT_FALSE(currency.empty());
-    DeleteAll<CClient>();
-    DeleteAll<CFourn>();
-    DeleteAll<CArticle>();
+    EmptyDossierWithoutCurrency();
     ASSERT_TRUE(m_app->IsDossierEmpty());
-    SetCurrency("");
 
     // Cancelled, or accepted without a currency: nothing opens, nothing said.
     m_currency.accept = false;
@@ -185,10 +189,7 @@ TEST_F(PieceOpeningTest, AnEmptyDossierChoosesItsCurrencyFirst) {
 
 TEST_F(PieceOpeningTest, WithoutTheCurrencyDialogAnEmptyDossierSaysWhatItWaitsFor) {
     CTarlenApp::SetCurrencyDialog(nullptr);
-    DeleteAll<CClient>();
-    DeleteAll<CFourn>();
-    DeleteAll<CArticle>();
-    SetCurrency("");
+    EmptyDossierWithoutCurrency();
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK, Text(ids::kWaitsPreferences));
     m_app->OpenSalesPiece(nullptr);
