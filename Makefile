@@ -11,6 +11,7 @@ CMAKE_GEN   := -G Ninja
 # Every Debian package the build, the tests, the benchmarks and the running program need.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libcsv-dev \
+                libsdl2-image-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
                 postgresql-15 postgresql-client libpq-dev \

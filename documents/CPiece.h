@@ -71,8 +71,10 @@ struct sTransfert {
     bool numeroter = true;       // the target takes the next number of its kind
     bool rechargerTiers = false; // the target's customer or supplier is read again
     bool datesCible = false;     // movement dates from the target's date
+    bool delaiFournisseur = false; // ... plus the source's supplier delivery delay
     bool depotTiers = false;     // the warehouse of the target's customer or supplier
     bool repriser = false;       // item lines priced again from their items
+    bool promotions = false;     // item lines given the promotion of their item
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;

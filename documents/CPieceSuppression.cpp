@@ -4,6 +4,7 @@
 #include "documents/CPiece.h"
 #include "documents/CPieceID.h"
 #include "documents/CPieceTxt.h"
+#include "documents/DependancesDepots.h"
 #include "documents/DocumentEffects.h"
 #include "documents/PieceLivraison.h"
 #include "documents/PieceSuppressionSuites.h"
@@ -228,6 +229,10 @@ bool CPiece::DeleteOne(int32_t pos) {
         if (kind == kFacture || kind == kTicket || kind == kFactureFournisseur)
             ok = ok && MajDerniereFactureTiers(rec);
         if (kind == kInventaire) {
+            // The warehouses take again the last inventory left to each of them.
+            CDepot depots;
+            depots.SetDependances(&DependancesDepots::Instance());
+            depots.RecalcInventaires(DependancesDepots::Inventaire(supprimee.data()), true);
             CArtInventaire inventaires;
             char prefixe[4];
             std::memcpy(prefixe, supprimee.data() + 1, sizeof prefixe);

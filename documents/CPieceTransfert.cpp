@@ -113,7 +113,7 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
     bool ok = !retiree || effects.RetireTiers(GetBuffer(), true);
 
     TransfertLignes lines(*this, target, how);
-    ok = ok && lines.Run();
+    ok = ok && lines.Run() && ConvertitLignesDevise(*this, target);
     if (ok && how.negatif)
         Negate(cible, Rec());
     ok = ok && CopieTexte(*this, target);
@@ -122,7 +122,7 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
         cible.SetEtatDevis(0);
         cible.SetCommentaireEtatDevis("");
     }
-    TermineEnteteTransfert(target, how);
+    TermineEnteteTransfert(*this, target, how);
     ok = ok && effects.RecalculeTotaux(target);
 
     Piece source = Rec();

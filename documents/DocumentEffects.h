@@ -45,6 +45,11 @@ public:
     virtual bool CheckRuptureStock(CPiece&, bool) { return true; }
     // Moves the payments of a transferred document to the document it became.
     virtual bool TransferePaiements(CPiece&, CPiece&) { return true; }
+    // Gives the item line `line` of `document` the promotion that applies to its item
+    // (`item`, the item record) at its date, when it carries none, and prices the line with it.
+    virtual bool AppliquePromotion(unsigned char*, const unsigned char*, const unsigned char*) {
+        return true;
+    }
     // False when a payment is matched to one of the document's due dates (with messages).
     virtual bool CheckReglementsPointes(CPiece&, bool) { return true; }
 

@@ -4,10 +4,14 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "documents/DocumentContext.h"
+#include "documents/GenerationEcheances.h"
+#include "documents/ItemReads.h"
+#include "tables/CArticle.h"
 #include "tables/CDevises.h"
 #include "tables/CSociete.h"
 #include "tables/TextesCles.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,21 +59,77 @@ bool ChargeTiers(int kindSource, CPiece& target) {
     return true;
 }
 
+// The same customer or supplier: the target's payment condition is loaded again from the
+// third party's own, the method the caller chose kept as the condition's when it differs.
+void RechargeConditions(const CPiece& source, CPiece& target) {
+    Piece cible = target.Rec();
+    cible.SetCodeModeReglPremier("");
+    const std::string choisi(cible.CodeModeRegl());
+    char tiers[7];
+    source.GetModeReglementTiers(tiers);
+    cible.SetCodeModeRegl(std::string_view(tiers, strnlen(tiers, sizeof tiers)));
+    if (CompareSansCasse(choisi, cible.CodeModeRegl()) != 0)
+        cible.SetCodeModeReglCond(choisi);
+    LoadConditionsReglement(target, false);
+    cible.SetCodeModeRegl(cible.CodeModeReglCond());
+}
+
+bool MemeDevise(const CPiece& source, const CPiece& target) {
+    return KeyText(source.Rec().CodeDevise(), 9) == KeyText(target.Rec().CodeDevise(), 9);
+}
+
+// Whether converting the lines rewrites one: an item line whose item exists, or a subtotal.
+bool LignesAConvertir(const CPiece& target) {
+    CLigne lignes;
+    const sPieceKey key = target.Key();
+    lignes.SetReadLinks(false);
+    lignes.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+    CArticle items;
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        const int type = lignes.Rec().TypeLigne();
+        if (type == CLigne::kSousTotal ||
+            (type == CLigne::kArticle && LireArticle(items, lignes.Rec().CodeArticle())))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool ConvertitLignesDevise(const CPiece& source, CPiece& target) {
+    if (MemeDevise(source, target))
+        return true;
+    CDevises devises;
+    const std::string devise = KeyText(target.Rec().CodeDevise(), 9);
+    if (devises.GetEqualKey(devise.data(), 0, int(devise.size())) < 0)
+        return true;
+    target.Rec().SetTauxDevise(devises.GetTauxDate(target.Rec().DatePiece()));
+    return target.MajLignes(CPiece::kMajDevise) || !LignesAConvertir(target);
+}
 
 bool PrepareEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how) {
     const Piece origine = source.Rec();
     Piece cible = target.Rec();
     const int kind = origine.TypePiece();
-    if (how.rechargerTiers && KeyText(cible.CodeTiers(), kTiersLength) !=
-                                  KeyText(origine.CodeTiers(), kTiersLength)) {
+    const bool autreTiers =
+        KeyText(cible.CodeTiers(), kTiersLength) != KeyText(origine.CodeTiers(), kTiersLength);
+    if (how.rechargerTiers && autreTiers) {
         if (!ChargeTiers(kind, target))
             return false;
         if (!origine.CodeFraisPort().empty() && cible.CodeFraisPort().empty() &&
             cible.MontantPortHT() != 0)
             cible.SetCodeFraisPort(origine.CodeFraisPort());
+    } else if (how.rechargerTiers) {
+        RechargeConditions(source, target);
     }
-    cible.SetDateSeconde(how.datesCible ? cible.DatePiece() : origine.DateSeconde());
+    if (how.datesCible) {
+        EDate seconde = cible.DatePiece();
+        if (how.delaiFournisseur)
+            seconde.AddDays(origine.DelaiLivraison());
+        cible.SetDateSeconde(seconde);
+    } else {
+        cible.SetDateSeconde(origine.DateSeconde());
+    }
     if (how.depotTiers) {
         const std::optional<std::string> depot = DepotTiers(kind, cible);
         if (!depot)
@@ -88,8 +148,15 @@ bool PrepareEnteteTransfert(const CPiece& source, CPiece& target, const sTransfe
     return true;
 }
 
-void TermineEnteteTransfert(CPiece& target, const sTransfert& how) {
+void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how) {
     Piece cible = target.Rec();
+    if (!MemeDevise(source, target)) {
+        CDevises devises;
+        const double taux = devises.GetTauxConversion(
+            Chaine(KeyText(cible.CodeDevise(), 9).c_str()),
+            Chaine(KeyText(source.Rec().CodeDevise(), 9).c_str()), cible.DatePiece(), true);
+        target.Totaux().ConvertDevise(true, true, taux);
+    }
     CSociete societe;
     const bool lue = societe.ReadSociete() >= 0;
     if (lue && how.copie && how.kind == kDevis) {

@@ -1,6 +1,7 @@
 // The header of a transferred or copied document, beyond what its caller prepared: its
 // customer or supplier (who must exist when read again), its movement date, its warehouse, its
-// exchange rate on the day and, at the end, its validity or validation and its shipping costs.
+// exchange rate on the day and, at the end, its currency, its validity or validation and its
+// shipping costs.
 #pragma once
 
 #include "documents/CPiece.h"
@@ -9,7 +10,11 @@ namespace tx::documents {
 
 // Before any line is written; false when the customer or supplier to read is missing.
 bool PrepareEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how);
-// Once the lines are written.
-void TermineEnteteTransfert(CPiece& target, const sTransfert& how);
+// Once the lines are written: a target in another currency than its source takes that
+// currency's rate on its date and its lines are converted; false when a line could not be.
+bool ConvertitLignesDevise(const CPiece& source, CPiece& target);
+// Then its validity or validation, its header amounts converted from the source's currency
+// and its shipping costs.
+void TermineEnteteTransfert(const CPiece& source, CPiece& target, const sTransfert& how);
 
 } // namespace tx::documents

@@ -127,8 +127,11 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     if (line.CodeDevise().empty())
         line.SetCodeDevise(m_source.Rec().CodeDevise());
     line.SetPrixTTC(cible.ModeTTC());
-    if (source.TypeLigne() == CLigne::kArticle)
+    if (source.TypeLigne() == CLigne::kArticle) {
         Reprise(*lines);
+        if (m_how.promotions && !Promotion(*lines))
+            return false;
+    }
     if (m_how.negatif) {
         line.SetQuantite(-line.Quantite());
         line.SetQuantiteBase(-line.QuantiteBase());
@@ -181,6 +184,15 @@ void TransfertLignes::Reprise(CLigne& lines) {
     if (line.PrixUnitaireHT() == 0 && line.PrixUnitaireTTC() == 0)
         std::memcpy(lines.GetBuffer(), avant.data(), avant.size());
     line.SetQuantite(copie.Quantite());
+}
+
+// The promotion of an item line whose item exists, at the line's date.
+bool TransfertLignes::Promotion(CLigne& lines) {
+    const std::string key = KeyText(lines.Rec().CodeArticle(), 17);
+    if (m_articles.GetEqual(0, key.data(), 17) < 0)
+        return true;
+    return DocumentEffects::Get().AppliquePromotion(lines.GetBuffer(), m_articles.GetBuffer(),
+                                                    m_target.GetBuffer());
 }
 
 bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {

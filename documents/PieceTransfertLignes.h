@@ -23,6 +23,7 @@ private:
     bool Line(CLigne& sources, int32_t pos);
     // The order line at `pos` of `sources` has passed on `passed` more.
     void Reprise(CLigne& lines);
+    bool Promotion(CLigne& lines);
     bool PasseLigne(CLigne& sources, int32_t pos, double passed);
     bool Components(const unsigned char* sourceLine, const unsigned char* targetLine);
 

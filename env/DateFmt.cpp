@@ -584,6 +584,9 @@ void DateFmt::SetPredefinedDate(int style) {
     if (style < 1 || style > 10) {
         m_items.RemoveAll();
         BindLocale(kFormatLocale);
+        // Style 12: the month's name alone (headings of figures by month).
+        if (style == 12)
+            AddItem(DTF_Month, 6, Chaine());
         return;
     }
     const Style& s = kStyles[style - 1];

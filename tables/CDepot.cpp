@@ -24,6 +24,11 @@ bool sInventaire::Meme(const sInventaire& other) const {
     return numero == other.numero && std::strncmp(prefixe, other.prefixe, 4) == 0;
 }
 
+IDepotDependances*& IDepotDependances::Installees() {
+    static IDepotDependances* installees = nullptr;
+    return installees;
+}
+
 CDepot::CDepot() : GDataTable(kTable) {}
 
 int32_t CDepot::GetEqualKey(const void* key, int keyNumber, int keyLength) {

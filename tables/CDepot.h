@@ -24,7 +24,7 @@ struct sInventaire {
 };
 
 // What the warehouses need of the tables above them (customers, suppliers, item statistics,
-// replenishment, inventory documents); the application gives it.
+// replenishment, inventory documents). A warehouse table starts with the one installed.
 class IDepotDependances {
 public:
     virtual ~IDepotDependances() = default;
@@ -41,6 +41,7 @@ public:
     virtual bool PremierInventaire(const sInventaire* exclu, sInventaire& found) = 0;
     virtual bool DernierInventaire(const Chaine& depot, const sInventaire* exclu,
                                    sInventaire& found) = 0;
+    static IDepotDependances*& Installees();
 };
 
 class CDepot : public GDataTable {
@@ -104,5 +105,5 @@ private:
     void Enregistre(const EDate* date, const char* prefixe, const int32_t* numero, bool valide,
                     bool partiel);
 
-    IDepotDependances* m_dependances = nullptr;
+    IDepotDependances* m_dependances = IDepotDependances::Installees();
 };

@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/CombiGammes.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
@@ -24,9 +25,13 @@ constexpr int kCodeWidth = Gamme1::kCodeWidth;
 // Item keys of the three levels.
 constexpr int kClesArticle[] = {9, 10, 11};
 
-DRubricTable* RubriqueGamme(int level) {
+DDico* Dictionnaire() {
     ESchema* schema = ESchema::Current();
-    DDico* dico = schema != nullptr ? schema->GetDico() : nullptr;
+    return schema != nullptr ? schema->GetDico() : nullptr;
+}
+
+DRubricTable* RubriqueGamme(int level) {
+    DDico* dico = Dictionnaire();
     if (dico == nullptr)
         return nullptr;
     Chaine name;
@@ -39,11 +44,6 @@ Chaine Texte(std::string_view text) {
 }
 
 } // namespace
-
-CombinaisonsGammes*& CombinaisonsGammes::Get() {
-    static CombinaisonsGammes* combinaisons = nullptr;
-    return combinaisons;
-}
 
 int NbNiveauxGammes() {
     const CSociete* societe = AppTables::Get().societe;
@@ -95,6 +95,15 @@ Chaine GetLibellesGammesMasque(int mask) {
             labels += GetLibelleGamme(level);
         }
     return labels;
+}
+
+Chaine GetTitreCombiGammes(int mask) {
+    DDico* dico = Dictionnaire();
+    const DDicoBase* combis = dico != nullptr ? dico->GetItem(tx::rec::CombiGammes::kTable) : nullptr;
+    Chaine titre = combis != nullptr ? combis->GetHeader() : Chaine();
+    titre += ":";
+    titre += GetLibellesGammesMasque(mask);
+    return titre;
 }
 
 CGamme1::CGamme1(int table, int level) : GDataTable(table), m_niveau(level) {}
@@ -173,11 +182,12 @@ bool CGamme1::IsSupprimable(CWnd* parent, bool messages) {
         why.Format(ResourceText(ids::kGammeRattacheeArticle).c_str(),
                    GetDescriptionGamme(m_niveau).c_str(), code.c_str(),
                    std::string(tx::rec::Article(articles.GetBuffer()).CodeArtMaster()).c_str());
-    } else if (CombinaisonsGammes* combis = CombinaisonsGammes::Get(); combis != nullptr) {
-        const Chaine combi = combis->CombinaisonUtilisant(m_niveau, code);
-        if (!combi.IsEmpty())
-            why.Format(ResourceText(ids::kGammeRattacheeCombinaison).c_str(),
-                       GetDescriptionGamme(m_niveau).c_str(), code.c_str(), combi.c_str());
+    } else if (GDataTable combis(tx::rec::CombiGammes::kTable);
+               combis.SetKeyRange(m_niveau, key, sizeof key, nullptr, 0) && combis.GetFirst() >= 0) {
+        // The combination is named by the code of its tree.
+        why.Format(ResourceText(ids::kGammeRattacheeCombinaison).c_str(),
+                   GetDescriptionGamme(m_niveau).c_str(), code.c_str(),
+                   std::string(tx::rec::CombiGammes(combis.GetBuffer()).CodeArbre()).c_str());
     }
     if (why.IsEmpty())
         return true;

@@ -11,15 +11,6 @@
 
 class CWnd;
 
-// The range combinations that use a value; the item side gives it, none by default.
-class CombinaisonsGammes {
-public:
-    virtual ~CombinaisonsGammes() = default;
-    // The code of a combination that uses value `code` of `level`, or empty.
-    virtual Chaine CombinaisonUtilisant(int level, std::string_view code) = 0;
-    static CombinaisonsGammes*& Get();
-};
-
 class CGamme1 : public GDataTable {
 public:
     CGamme1() : CGamme1(20002, 1) {}
@@ -72,3 +63,5 @@ uint32_t GetAcceleratorGamme(int level);
 uint32_t GetAcceleratorCodeGamme(int level);
 Chaine GetListeLibellesGammes();
 Chaine GetLibellesGammesMasque(int mask);
+// The range-combinations table's name, ":", then the labels of the levels in the mask.
+Chaine GetTitreCombiGammes(int mask);

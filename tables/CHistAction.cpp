@@ -12,6 +12,7 @@
 #include "dossier/AppContext.h"
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
+#include "tables/AgendaCalendrier.h"
 #include "tables/ArchiveFichiers.h"
 #include "tables/CClient.h"
 #include "tables/CContacts.h"
@@ -50,7 +51,8 @@ bool IsAgenda(int type) {
 } // namespace
 
 AgendaHistorique*& AgendaHistorique::Get() {
-    static AgendaHistorique* agenda = nullptr;
+    static AgendaCalendrier calendrier;
+    static AgendaHistorique* agenda = &calendrier;
     return agenda;
 }
 
@@ -119,13 +121,13 @@ int32_t CHistAction::WriteMirrored(int32_t pos) {
         return -1;
     if (pos >= 0) {
         SaveBuffer();
-        if (RePos(pos) < 0 || !agenda->RemoveEvent(GetBuffer())) {
+        if (RePos(pos) < 0 || !agenda->DeleteHistEvent(*this)) {
             RestoreBuffer();
             return -1;
         }
         RestoreBuffer();
     }
-    if (!agenda->WriteEvent(GetBuffer()))
+    if (!agenda->WriteHistEvent(*this))
         return -1;
     const int32_t result = pos >= 0 ? GDataTable::Update(pos) : GDataTable::Insert();
     return transaction.Finish(result >= 0) ? result : -1;
@@ -151,7 +153,7 @@ bool CHistAction::DeleteOne(int32_t pos) {
         return GDataTable::DeleteOne(pos);
     AgendaHistorique* agenda = AgendaHistorique::Get();
     TableTransaction transaction(*this);
-    const bool ok = transaction.Started() && (agenda == nullptr || agenda->RemoveEvent(GetBuffer()))
+    const bool ok = transaction.Started() && (agenda == nullptr || agenda->DeleteHistEvent(*this))
                     && GDataTable::DeleteOne(pos);
     return transaction.Finish(ok);
 }

@@ -12,16 +12,21 @@
 #include <string_view>
 #include <vector>
 
-// The agenda's side of calls and appointments; the agenda installs it. It keeps its events in
-// the dossier's tables, so that they change inside the history's transaction: a refused or
-// failed change leaves the old event. Without one, no call or appointment can be recorded.
+class CHistAction;
+
+// The agenda's side of calls and appointments. It keeps its events in the dossier's tables, so
+// that they change inside the history's transaction: a refused or failed change leaves the old
+// event. The agenda over the dossier's own events is in force unless another is installed;
+// with none (null), no call or appointment can be recorded.
 class AgendaHistorique {
 public:
     virtual ~AgendaHistorique() = default;
-    // Removes the event of a history record (no effect when it has none).
-    virtual bool RemoveEvent(const unsigned char* record) = 0;
-    // Writes the event of a history record; false when the agenda refuses it.
-    virtual bool WriteEvent(const unsigned char* record) = 0;
+    // Removes the events of the history record in the table's buffer (its note is the table's
+    // long text); true when there was none. False when one could not be removed.
+    virtual bool DeleteHistEvent(const CHistAction& action) = 0;
+    // Writes or confirms the event of the history record in the table's buffer; false when the
+    // agenda refuses it.
+    virtual bool WriteHistEvent(const CHistAction& action) = 0;
     static AgendaHistorique*& Get();
 };
 

@@ -2,6 +2,7 @@
 #include "tables/CImages.h"
 
 #include "core/ChainePath.h"
+#include "tables/ImageLecteurs.h"
 #include "tables/TableTransaction.h"
 #include "tables/TextesCles.h"
 
@@ -60,8 +61,15 @@ bool IsTga(std::string_view b) {
                         type == 11;
     const bool depthOk = depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32;
     const bool mapOk = mapType == 0 || (mapType == 1 && (type == 1 || type == 9));
-    return typeOk && depthOk && mapOk && Le16(b, 12) > 0 && Le16(b, 14) > 0 &&
-           (Byte(b, 17) & 0xC0) == 0;
+    if (!typeOk || !depthOk || !mapOk || Le16(b, 12) == 0 || Le16(b, 14) == 0 ||
+        (Byte(b, 17) & 0xC0) != 0)
+        return false;
+    // An uncompressed picture holds all its pixels after its identifier and colour map.
+    if (type > 3)
+        return true;
+    const uint64_t carte = mapType == 0 ? 0 : uint64_t(Le16(b, 5)) * ((Byte(b, 7) + 7) / 8);
+    const uint64_t pixels = uint64_t(Le16(b, 12)) * Le16(b, 14) * ((depth + 7) / 8);
+    return b.size() >= 18 + Byte(b, 0) + carte + pixels;
 }
 
 } // namespace
@@ -132,8 +140,9 @@ bool CImages::LoadFromFile(const Chaine& path) {
     if (!read.ReadFromFile(path))
         return false;
     const std::string bytes(read.c_str(), size_t(read.GetLength()));
+    // The header names the format; the file is taken only when that format's reader decodes it.
     const Format format = FormatImage(bytes);
-    if (format == kInconnu || !SetBlob(0, bytes))
+    if (format == kInconnu || !tx::tables::DecodeImage(bytes, format) || !SetBlob(0, bytes))
         return false;
     Images rec = Rec();
     rec.SetFormat(uint8_t(format));

@@ -1,7 +1,7 @@
 // The pictures of the dossier: the complete bytes of an image file (BMP, JPEG, PCX or TGA), filed
-// under an owner kind and the owner's code. The bytes are kept as they were read, never decoded
-// here: the format is recognised from the file's own header, and turning a picture into
-// something to draw belongs to the window layer.
+// under an owner kind and the owner's code. The bytes are kept as they were read: the format is
+// recognised from the file's own header and the file is taken only when that format's image
+// reader decodes it; turning a picture into something to draw belongs to the window layer.
 #pragma once
 
 #include "dictionary/rec/Images.h"
@@ -25,7 +25,7 @@ public:
     // leaves the owner without a picture; a failed insert keeps the old picture.
     int32_t ReplaceImage(int kind, std::string_view code);
     // Loads an image file of a known format into the buffer; false (buffer unchanged) when the
-    // file cannot be read or is not a picture of a known format.
+    // file cannot be read or does not decode as a picture of a known format.
     bool LoadFromFile(const Chaine& path);
     bool HasImage() const;
     std::string_view Bytes() const;

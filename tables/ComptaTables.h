@@ -45,6 +45,14 @@ struct sReglementCompta {
 #pragma pack(pop)
 static_assert(sizeof(sReglementCompta) == 16, "a settlement entry is a fixed layout");
 
+// The analytic posts of the linked accounting dossier, read by the post lookup edit; opened
+// as the accounting side's tables are.
+class CPostes : public GDataTable {
+public:
+    static constexpr int kTable = 10033;
+    CPostes() : GDataTable(kTable, nullptr, 1, 254, false) {}
+};
+
 class CReglementsCompta : public GDataTable {
 public:
     static constexpr int kTable = 29065;

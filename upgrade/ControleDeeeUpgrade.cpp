@@ -9,14 +9,19 @@
 
 namespace tx::upgrade {
 
-bool UpgradeControleDEEE() {
+bool UpgradeControleDEEE(IProgressDlg* dialog) {
     CPiece pieces;
     pieces.SetCurKey(0);
+    // The window names the documents; its bar stays hidden.
+    PhaseProgress progress(dialog, 0);
+    if (dialog != nullptr)
+        dialog->ShowProgressBar(false, 0);
     for (uint8_t kind = 10; kind <= 23; ++kind) {
         if (kind == 13 || kind == 19)
             continue;
         pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
         const bool ok = ForEachRecord(pieces, [&] {
+            progress.Step([&] { return TextesPiece(pieces); });
             if (pieces.Rec().DEEEHorsNet() != 0 || pieces.Rec().TotalDEEE() != 0)
                 return true;
             pieces.SetKeyRangeLignes(true);

@@ -7,9 +7,14 @@
 
 namespace tx::upgrade {
 
-bool UpgradeEcheancesPaiements() {
+bool UpgradeEcheancesPaiements(IProgressDlg* dialog) {
     CPaiement paiements;
-    return ForEachRecord(paiements, [&] {
+    // A dossier without payments shows nothing.
+    if (paiements.GetNbDatas(true) == 0)
+        return true;
+    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    const auto texts = [&] { return Lignes(paiements.Rec().CodeTiers()); };
+    return ForEachRecord(paiements, progress, 0, texts, [&] {
         if (paiements.Rec().DateEcheance().IsValid())
             return true;
         paiements.MajEcheances(true);

@@ -3,6 +3,8 @@
 // become their first one. Customers' previous-year sales are computed again on request.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
 #include "tables/CFactPeriode.h"
@@ -20,13 +22,14 @@ constexpr uint8_t kTiersClient = 0;
 constexpr uint8_t kTiersFamille = 1;
 constexpr int kCodesTVA = 5;
 
-bool RecupPieceDesModeles() {
+bool RecupPieceDesModeles(PhaseProgress& progress) {
     CFactPeriode factures;
     CFactPeriode modeles;
     CClient clients;
     factures.SetCurKey(1);
     factures.SetKeyRange(1, &kTiersClient, 1, nullptr, 0);
-    return ForEachRecord(factures, [&] {
+    const auto texts = [&] { return Lignes(factures.Rec().CodeTiers(), factures.Rec().TitrePiece()); };
+    return ForEachRecord(factures, progress, 1, texts, [&] {
         const tx::rec::FactPeriode f = factures.Rec();
         unsigned char code[11] = {};
         std::memcpy(code, f.CodeTiers().data(), std::min(f.CodeTiers().size(), sizeof code - 1));
@@ -56,27 +59,32 @@ template <class View> void PremierCodeTVA(View v) {
 
 } // namespace
 
-bool UpgradeFactPeriodeEtTarifs() {
-    if (!RecupPieceDesModeles())
+bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog) {
+    PhaseProgress progress(dialog, 3, tx::core::ResourceText(tx::res::ids::kVerificationEnCours));
+    if (!RecupPieceDesModeles(progress))
         return false;
     CArticle articles;
-    if (!ForEachRecord(articles, [&] {
+    const auto textsArticle = [&] { return Lignes(articles.Rec().Code(), articles.Rec().Designation()); };
+    if (!ForEachRecord(articles, progress, 2, textsArticle, [&] {
             PremierCodeTVA(articles.Rec());
             return Written(articles.Update(-1));
         }))
         return false;
     CFamille familles;
-    return ForEachRecord(familles, [&] {
+    const auto textsFamille = [&] { return Lignes(familles.Rec().CodeFam(), familles.Rec().LibFam()); };
+    return ForEachRecord(familles, progress, 3, textsFamille, [&] {
         PremierCodeTVA(familles.Rec());
         return Written(familles.EDataTable::Update(-1));
     });
 }
 
-bool MajCAClients() {
+bool MajCAClients(IProgressDlg* dialog) {
     CClient clients;
     EDate today;
     today.Today();
-    return ForEachRecord(clients, [&] {
+    PhaseProgress progress(dialog, 0);
+    const auto texts = [&] { return Lignes(clients.Rec().sCliCode(), clients.Rec().sCliRaisonSoc()); };
+    return ForEachRecord(clients, progress, 0, texts, [&] {
         const int32_t pos = clients.GetCurrent();
         if (!clients.Lock(pos))
             return false;

@@ -39,14 +39,20 @@ template <class Change> bool ChangeDepot(CDepot& depots, const std::string& code
     return Written(depots.Update(pos));
 }
 
-bool RewritePayments() {
+bool RewritePayments(IProgressDlg* dialog) {
     CPaiement payments;
-    return ForEachRecord(payments, [&] { return Written(payments.Update(-1)); });
+    // A dossier without payments shows nothing.
+    if (payments.GetNbDatas(true) == 0)
+        return true;
+    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    const auto texts = [&] { return Lignes(payments.Rec().CodeTiers()); };
+    return ForEachRecord(payments, progress, 0, texts,
+                         [&] { return Written(payments.Update(-1)); });
 }
 
 } // namespace
 
-bool UpgradeInventairesDepots() {
+bool UpgradeInventairesDepots(IProgressDlg* dialog) {
     CDepot depots;
     depots.LoadListeDepots();
     std::vector<std::string> codes;
@@ -93,7 +99,7 @@ bool UpgradeInventairesDepots() {
         if (!ChangeDepot(depots, code,
                          [&](tx::rec::Depot depot) { depot.SetDateInventaireEnCours(date); }))
             return false;
-    return RewritePayments();
+    return RewritePayments(dialog);
 }
 
 } // namespace tx::upgrade

@@ -7,9 +7,14 @@
 #include "tables/CEchLink.h"
 #include "tables/CGEcheance.h"
 #include "tables/CPaiement.h"
+#include "upgrade/PaiementsEcheances.h"
 #include "upgrade/StepSupport.h"
 
 namespace tx::upgrade {
+
+std::pair<Chaine, Chaine> TextesPaiement(const tx::rec::Paiement& p) {
+    return {TexteChamp(p.CodeTiers()), DateTexte(p.DatePaiement())};
+}
 
 int32_t RangeLettrage(CGEcheance& echeances, const CPaiement& paiements) {
     const tx::rec::Paiement p = paiements.Rec();
@@ -43,11 +48,13 @@ bool Relie(CPaiement& payments, CGEcheance& echeances, CEchLink& liens) {
 
 } // namespace
 
-bool RebuildLiensEcheances() {
+bool RebuildLiensEcheances(IProgressDlg* dialog) {
     CPaiement payments;
     CGEcheance echeances;
     CEchLink liens;
-    return ForEachRecord(payments, [&] {
+    PhaseProgress progress(dialog, 0);
+    const auto texts = [&] { return TextesPaiement(payments.Rec()); };
+    return ForEachRecord(payments, progress, 0, texts, [&] {
         tx::rec::Paiement p = payments.Rec();
         if (p.NumLettrage() != 0) {
             bool trouvee = false;

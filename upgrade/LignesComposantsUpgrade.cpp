@@ -126,11 +126,13 @@ bool AjouteComposantsDesKits(CPiece& pieces, Composants& composants) {
 
 } // namespace
 
-bool RebuildLignesComposants() {
+bool RebuildLignesComposants(IProgressDlg* dialog) {
     CPiece pieces;
     Composants composants(pieces);
     WalkWholeTable(pieces, 0);
-    return ForEachRecord(pieces, [&] {
+    PhaseProgress progress(dialog, 0);
+    const auto texts = [&] { return TextesPiece(pieces); };
+    return ForEachRecord(pieces, progress, 0, texts, [&] {
         const tx::rec::Piece p = pieces.Rec();
         if (p.ComposantsEnLignes() != 0 || p.TypePiece() == kOrdreFabrication)
             return ConvertitLignesMarquees(pieces, composants);

@@ -35,11 +35,15 @@ double Converti(double montant, double taux, bool deviseDossier, int n) {
 
 } // namespace
 
-bool UpgradeDatesLivraison() {
+bool UpgradeDatesLivraison(IProgressDlg* dialog) {
     CLigne lignes;
     CLigneComp composants;
     TraitementLot lot;
-    return ForEachRecord(lignes, [&] {
+    PhaseProgress progress(dialog, 0);
+    const auto texts = [&] {
+        return std::pair(TexteChamp(lignes.Rec().CodeArticle()), DateTexte(lignes.Rec().DateLigne()));
+    };
+    return ForEachRecord(lignes, progress, 0, texts, [&] {
         const tx::rec::Ligne l = lignes.Rec();
         if (!l.DateLivraison().IsValid() && l.TypeLigne() != kSansLivraison1 &&
             l.TypeLigne() != kSansLivraison2 && !Written(lignes.Update(-1)))
@@ -52,13 +56,15 @@ bool UpgradeDatesLivraison() {
     });
 }
 
-bool CorrigerEcheancesV9() {
+bool CorrigerEcheancesV9(IProgressDlg* dialog) {
     CPiece pieces;
     CGEcheance echeances;
     const int n = AppContext::Get().precisions.montant;
     const Chaine dossier = AppTables::Get().DeviseDossier();
     TraitementLot lot;
-    return ForEachRecord(pieces, [&] {
+    PhaseProgress progress(dialog, 0);
+    const auto texts = [&] { return TextesPiece(pieces); };
+    return ForEachRecord(pieces, progress, 0, texts, [&] {
         tx::rec::Piece p = pieces.Rec();
         echeances.SetCurKey(0);
         echeances.SetKeyRange(0, pieces.GetBuffer(), int(sizeof(sPieceKey)), nullptr, 0);

@@ -3,6 +3,8 @@
 // flag and the items' replenishment settings moved to the default warehouse.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
@@ -23,9 +25,10 @@ constexpr uint8_t kContactFournAncien = 3;
 constexpr uint8_t kContactFourn = 2;
 
 // Every family rewritten, changed or not; a family without a mode gets the default one.
-template <class Familles> bool ModeCompteFamilles() {
+template <class Familles> bool ModeCompteFamilles(PhaseProgress& progress, int phase) {
     Familles familles;
-    return ForEachRecord(familles, [&] {
+    const auto texts = [&] { return Lignes(familles.Rec().CodeFam(), familles.Rec().LibFam()); };
+    return ForEachRecord(familles, progress, phase, texts, [&] {
         if (familles.Rec().ModeCompte() == 0)
             familles.Rec().SetModeCompte(kModeCompteDefaut);
         return Written(familles.EDataTable::Update(-1));
@@ -34,20 +37,25 @@ template <class Familles> bool ModeCompteFamilles() {
 
 } // namespace
 
-bool UpgradeFamillesTiers() {
-    return ModeCompteFamilles<CFamCli>() && ModeCompteFamilles<CFamilleFourn>();
+bool UpgradeFamillesTiers(IProgressDlg* dialog) {
+    PhaseProgress progress(dialog, 2, tx::core::ResourceText(tx::res::ids::kVerificationEnCours));
+    return ModeCompteFamilles<CFamCli>(progress, 1) &&
+           ModeCompteFamilles<CFamilleFourn>(progress, 2);
 }
 
-bool CorrigerTypeContacts() {
+bool CorrigerTypeContacts(IProgressDlg* dialog) {
     // The walk's own key changes under it: the contacts are found first, then rewritten.
     CContacts contacts;
     contacts.SetCurKey(0);
     contacts.SetKeyRange(0, &kContactFournAncien, 1, nullptr, 0);
     const std::vector<int32_t> positions = PositionsOf(contacts);
     contacts.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    PhaseProgress progress(dialog, 0);
+    progress.Begin(0, contacts);
     for (int32_t pos : positions) {
         if (contacts.RePos(pos) < 0)
             return false;
+        progress.Step([&] { return Lignes(contacts.Rec().CodeTiers(), contacts.Rec().Interlocuteur()); });
         contacts.Rec().SetTypeTiers(kContactFourn);
         if (!Written(contacts.Update(pos)))
             return false;
@@ -55,18 +63,30 @@ bool CorrigerTypeContacts() {
     return true;
 }
 
-bool RecalcArticles() {
+std::pair<Chaine, Chaine> TextesArticle(const CArticle& articles) {
+    return Lignes(articles.Rec().Code(), articles.Rec().Designation());
+}
+
+bool RecalcArticles(IProgressDlg* dialog) {
     CArticle articles;
-    return ForEachRecord(articles, [&] {
+    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    const auto texts = [&] { return TextesArticle(articles); };
+    return ForEachRecord(articles, progress, 0, texts, [&] {
         const int32_t pos = articles.GetCurrent();
         return articles.Lock(pos) && Written(articles.Update(pos));
     });
 }
 
-bool UpgradeClientsFactPeriode() {
+std::pair<Chaine, Chaine> TextesClient(const CClient& clients) {
+    return Lignes(clients.Rec().sCliCode(), clients.Rec().sCliRaisonSoc());
+}
+
+bool UpgradeClientsFactPeriode(IProgressDlg* dialog) {
     CClient clients;
     CFactPeriode factures;
-    return ForEachRecord(clients, [&] {
+    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    const auto texts = [&] { return TextesClient(clients); };
+    return ForEachRecord(clients, progress, 0, texts, [&] {
         unsigned char key[12] = {};
         const std::string_view code = clients.Rec().sCliCode();
         std::memcpy(key + 1, code.data(), code.size());
@@ -79,10 +99,12 @@ bool UpgradeClientsFactPeriode() {
     });
 }
 
-bool UpgradeReapproDepots(const Chaine& depot) {
+bool UpgradeReapproDepots(const Chaine& depot, IProgressDlg* dialog) {
     CArticle articles;
     CArtReappro reappro;
-    return ForEachRecord(articles, [&] {
+    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    const auto texts = [&] { return TextesArticle(articles); };
+    return ForEachRecord(articles, progress, 0, texts, [&] {
         const tx::rec::Article a = articles.Rec();
         if (a.StockMaxi() == 0 && a.StockMini() == 0 && a.MultipleReappro() == 0)
             return true;

@@ -9,10 +9,12 @@
 
 namespace tx::upgrade {
 
-bool UpgradeModeReglementPieces() {
+bool UpgradeModeReglementPieces(IProgressDlg* dialog) {
     CPiece pieces;
     CPaiement payments;
-    return ForEachRecord(pieces, [&] {
+    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    const auto texts = [&] { return std::pair(pieces.GetTitre(false), Chaine()); };
+    return ForEachRecord(pieces, progress, 0, texts, [&] {
         if (!pieces.Rec().CodeModeReglPremier().empty())
             return true;
         pieces.SetKeyRangePaiements(&payments);

@@ -34,7 +34,5 @@ int32_t DeviseIN(CDevises& devises, std::string_view code);
 // The value rounded to `decimales`.
 double Arrondi(double value, int decimales);
 
-// The record date as the logs and progress lines show it.
-Chaine DateTexte(const EDate& date);
 
 } // namespace tx::upgrade

@@ -1,13 +1,21 @@
-// Progress of a step in numbered phases.
+// Progress of a step over its tables.
 #include "upgrade/StepSupport.h"
+
+#include "core/ResourceText.h"
+#include "documents/CPiece.h"
+#include "resources/StringIds.h"
 
 namespace tx::upgrade {
 
 void PhaseProgress::Begin(int phase, EDataTable& table) {
     if (m_dialog == nullptr)
         return;
-    m_dialog->ShowProgressBar(true, int(table.GetNbDatas(true)));
-    m_dialog->SetCaption(Chaine().Format(" %d/%d", phase, m_phases).c_str());
+    m_dialog->ShowProgressBar(true, int(table.HasRange() ? table.GetNbRangeDatas()
+                                                          : table.GetNbDatas(true)));
+    if (m_phases > 0)
+        m_dialog->SetCaption((m_caption + Chaine().Format(" %d/%d", phase, m_phases)).c_str());
+    else if (!m_caption.IsEmpty())
+        m_dialog->SetCaption(m_caption.c_str());
 }
 
 void PhaseProgress::Step(const Chaine& operation, const Chaine& detail) {
@@ -15,6 +23,14 @@ void PhaseProgress::Step(const Chaine& operation, const Chaine& detail) {
         return;
     m_dialog->SetTexts(operation.c_str(), detail.c_str());
     m_dialog->StepIt();
+}
+
+std::pair<Chaine, Chaine> TextesPiece(CPiece& pieces) {
+    return {pieces.GetTitre(false), DateTexte(pieces.Rec().DatePiece())};
+}
+
+Chaine CaptionTraitement() {
+    return tx::core::ResourceText(tx::res::ids::kProcessing);
 }
 
 } // namespace tx::upgrade

@@ -4,6 +4,7 @@
 // figures.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/StatArt.h"
 #include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatCli.h"
@@ -14,12 +15,14 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
+#include "resources/StringIds.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
 #include "tables/stats/CStatCli.h"
 #include "upgrade/StepSupport.h"
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -134,7 +137,7 @@ bool LitPiece(CPiece& pieces, const unsigned char* ligne) {
 
 // Item lines and component lines of invoices and till receipts, valued again, into the
 // monthly figures. A line whose document is gone adds nothing.
-bool PosteLignes(StatsMois& mois) {
+bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
     CPiece pieces;
     CLigne lignes;
     const uint8_t type = kLigneArticle;
@@ -152,7 +155,7 @@ bool PosteLignes(StatsMois& mois) {
         return mois.Ajoute(l.CodeArticle(), l.CodeDepot(), l.DateLigne(), l.NetTTCApresRemises());
     });
     CLigneComp composants;
-    return ok && ForEachRecord(composants, [&] {
+    return etape(ok) && etape(ForEachRecord(composants, [&] {
         if (!EstVente(int8_t(composants.GetBuffer()[0])) ||
             !LitPiece(pieces, composants.GetBuffer()))
             return true;
@@ -161,7 +164,7 @@ bool PosteLignes(StatsMois& mois) {
         composants.CalcComposant(tva, tpf, 0, true);
         const tx::rec::LigneComp c = composants.Rec();
         return mois.Ajoute(c.CodeArticle(), c.CodeDepot(), c.DateLigne(), c.NetTTCApresRemises());
-    });
+    }));
 }
 
 } // namespace
@@ -174,23 +177,36 @@ void TauxPiece(const CPiece& pieces, double (&tva)[10], double (&tpf)[10]) {
     }
 }
 
-bool RebuildStatistiques() {
+bool RebuildStatistiques(IProgressDlg* dialog) {
     using namespace tx::rec;
-    if (!SupprimeTout(StatFamCli::kTable) ||
-        !Efface(TableauBord::kTable,
-                {TableauBord::kMontantTTCOffset, TableauBord::kMontantHTOffset,
-                 TableauBord::kMargeOffset},
-                96) ||
-        !SupprimeTout(StatCli::kTable) ||
-        !Efface(StatEch::kTable, {StatEch::kNetTTCOffset, StatEch::kNetHTOffset}, 8) ||
+    // Eight stages, one step of the bar each (the items' monthly figures are cleared within
+    // the fourth).
+    constexpr int kEtapes = 8;
+    if (dialog != nullptr) {
+        dialog->ShowProgressBar(true, kEtapes);
+        dialog->SetCaption(CaptionTraitement().c_str());
+        dialog->SetTexts("", tx::core::ResourceText(tx::res::ids::kMajStatistiquesClients).c_str());
+    }
+    const auto etape = [dialog](bool ok) {
+        if (ok && dialog != nullptr)
+            dialog->StepIt();
+        return ok;
+    };
+    if (!etape(SupprimeTout(StatFamCli::kTable)) ||
+        !etape(Efface(TableauBord::kTable,
+                      {TableauBord::kMontantTTCOffset, TableauBord::kMontantHTOffset,
+                       TableauBord::kMargeOffset},
+                      96)) ||
+        !etape(SupprimeTout(StatCli::kTable)) ||
+        !etape(Efface(StatEch::kTable, {StatEch::kNetTTCOffset, StatEch::kNetHTOffset}, 8)) ||
         !Efface(StatArt::kTable, {StatArt::kVentesNetTTCOffset}, 96) ||
         !Efface(StatFamArt::kTable, {StatFamArt::kVentesNetTTCOffset}, 96) ||
         !Efface(StatArtMaster::kTable, {StatArtMaster::kVentesNetTTCOffset}, 96))
         return false;
-    if (!PosteClients(kFacture) || !PosteClients(kTicket))
+    if (!etape(PosteClients(kFacture)) || !etape(PosteClients(kTicket)))
         return false;
     StatsMois mois;
-    return PosteLignes(mois);
+    return PosteLignes(mois, etape);
 }
 
 } // namespace tx::upgrade

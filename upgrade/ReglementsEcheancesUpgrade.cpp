@@ -4,7 +4,9 @@
 // payment holds any more are no longer settled. The data recalculation follows.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "resources/StringIds.h"
 #include "tables/AppTables.h"
 #include "tables/CEchLink.h"
 #include "tables/CGEcheance.h"
@@ -29,7 +31,7 @@ struct Tables {
 };
 
 void StepPaiement(PhaseProgress& progress, const tx::rec::Paiement& p) {
-    progress.Step(TexteChamp(p.CodeTiers()), DateTexte(p.DatePaiement()));
+    progress.Step([&] { return TextesPaiement(p); });
 }
 
 // Pass 1: a payment of a group above 1 settles each due date of its group again, for what it
@@ -170,7 +172,7 @@ bool LibereEcheancesOrphelines(Tables& t, PhaseProgress& progress) {
     t.paiements.SetCurKey(2);
     return ForEachRecord(t.echeances, [&] {
         tx::rec::GEcheance e = t.echeances.Rec();
-        progress.Step(TexteChamp(e.CodeTiers()), DateTexte(e.DateEcheance()));
+        progress.Step([&] { return std::pair(TexteChamp(e.CodeTiers()), DateTexte(e.DateEcheance())); });
         if (e.NumLettrage() < 1)
             return true;
         const auto key = CleTiers(e.Cote(), e.CodeTiers(), e.NumLettrage());
@@ -188,7 +190,7 @@ bool LibereEcheancesOrphelines(Tables& t, PhaseProgress& progress) {
 
 bool UpgradeReglementsEcheances(IProgressDlg* dialog, const std::function<void()>& recalcul) {
     Tables t;
-    PhaseProgress progress(dialog, kPasses);
+    PhaseProgress progress(dialog, kPasses, tx::core::ResourceText(tx::res::ids::kVerificationEnCours));
     if (!RelieGroupes(t, progress) || !RattachePaiements(t, progress) ||
         !LibereEcheancesOrphelines(t, progress))
         return false;

@@ -8,9 +8,11 @@
 
 namespace tx::upgrade {
 
-bool UpgradeStatArticles() {
+bool UpgradeStatArticles(IProgressDlg* dialog) {
     tx::stats::CStatArt stats(0, false);
-    return ForEachRecord(stats, [&] {
+    PhaseProgress progress(dialog, 0);
+    const auto texts = [&] { return Lignes(stats.Rec().CodeArticle()); };
+    return ForEachRecord(stats, progress, 0, texts, [&] {
         tx::rec::StatArt rec = stats.Rec();
         for (int i = 0; i < tx::rec::StatArt::kEntreesCount; ++i) {
             rec.SetEntrees(i, rec.Entrees(i) + rec.Achats(i));

@@ -7,11 +7,14 @@
 #include "core/AppServices.h"
 #include "dossier/AppContext.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/EDate.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CPiece;
@@ -76,18 +79,55 @@ private:
     uint8_t m_before;
 };
 
-// The progress of a step in `phases` phases, one table each: the caption names the phase
-// (" 2/6"), the bar counts the phase's records and the two lines name the current one. Shows
-// nothing without a dialog; never asks whether the user cancelled (an upgrade cannot be).
+// The progress of a step over its tables, in `phases` numbered phases (0: one walk, no number):
+// the caption is `caption` followed by the phase (" 2/6"), the bar counts the records of the
+// table walked and the two lines name the current one. Shows nothing without a dialog; never
+// asks whether the user cancelled (an upgrade cannot be).
 class PhaseProgress {
 public:
-    PhaseProgress(IProgressDlg* dialog, int phases) : m_dialog(dialog), m_phases(phases) {}
+    PhaseProgress(IProgressDlg* dialog, int phases, Chaine caption = Chaine())
+        : m_dialog(dialog), m_phases(phases), m_caption(std::move(caption)) {}
     void Begin(int phase, EDataTable& table);
     void Step(const Chaine& operation, const Chaine& detail);
+    // The same, with the two lines made by `texts` (a pair) only when they are shown.
+    template <class Texts> void Step(Texts texts) {
+        if (m_dialog == nullptr)
+            return;
+        const auto [operation, detail] = texts();
+        Step(operation, detail);
+    }
+    IProgressDlg* Dialog() const { return m_dialog; }
 
 private:
     IProgressDlg* m_dialog;
     int m_phases;
+    Chaine m_caption;
 };
+
+// ForEachRecord under `progress` as phase `phase`: the bar over the table's range, and for each
+// record the two lines that `texts` makes (a pair of texts) and one step.
+template <class Texts, class Each>
+bool ForEachRecord(EDataTable& table, PhaseProgress& progress, int phase, Texts texts, Each each) {
+    progress.Begin(phase, table);
+    return ForEachRecord(table, [&] {
+        progress.Step(texts);
+        return each();
+    });
+}
+
+// Two record fields as the two lines of a progress window.
+inline std::pair<Chaine, Chaine> Lignes(std::string_view operation, std::string_view detail = {}) {
+    return {Chaine(operation.data(), int(operation.size())),
+            Chaine(detail.data(), int(detail.size()))};
+}
+
+// The record date as the logs and progress lines show it.
+Chaine DateTexte(const EDate& date);
+
+// A document's title and date, as the progress window shows a document.
+std::pair<Chaine, Chaine> TextesPiece(CPiece& pieces);
+
+// The caption of a step that walks its table in one go: "Traitement en cours...".
+Chaine CaptionTraitement();
 
 } // namespace tx::upgrade

@@ -9,6 +9,7 @@
 #include "platform/engine/EDataTable.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
+#include "upgrade/ProgressADemande.h"
 
 namespace tx::upgrade {
 
@@ -35,31 +36,41 @@ private:
     CSociete* m_before;
 };
 
+// The step's window, made when the step first shows something; none without the application's.
 std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
-    return context.progress ? context.progress() : nullptr;
+    return context.progress ? std::make_unique<ProgressADemande>(context.progress) : nullptr;
+}
+
+// A step that walks its tables under a progress window of its own.
+tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
+                                             bool (*step)(IProgressDlg*)) {
+    return [context, step] {
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return step(progress.get());
+    };
 }
 
 } // namespace
 
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
-    steps.Register(UpgradeStep::UpgradeStatArticles, UpgradeStatArticles);
-    steps.Register(UpgradeStep::RebuildLignesComposants, RebuildLignesComposants);
-    steps.Register(UpgradeStep::RebuildLiensEcheances, RebuildLiensEcheances);
-    steps.Register(UpgradeStep::UpgradeControleDEEE, UpgradeControleDEEE);
-    steps.Register(UpgradeStep::UpgradeInventairesDepots, UpgradeInventairesDepots);
-    steps.Register(UpgradeStep::UpgradeModeReglementPieces, UpgradeModeReglementPieces);
-    steps.Register(UpgradeStep::UpgradeEcheancesPaiements, UpgradeEcheancesPaiements);
-    steps.Register(UpgradeStep::RecalcArticles, RecalcArticles);
-    steps.Register(UpgradeStep::RebuildStatistiques, RebuildStatistiques);
+    steps.Register(UpgradeStep::UpgradeStatArticles, AvecProgress(context, UpgradeStatArticles));
+    steps.Register(UpgradeStep::RebuildLignesComposants, AvecProgress(context, RebuildLignesComposants));
+    steps.Register(UpgradeStep::RebuildLiensEcheances, AvecProgress(context, RebuildLiensEcheances));
+    steps.Register(UpgradeStep::UpgradeControleDEEE, AvecProgress(context, UpgradeControleDEEE));
+    steps.Register(UpgradeStep::UpgradeInventairesDepots, AvecProgress(context, UpgradeInventairesDepots));
+    steps.Register(UpgradeStep::UpgradeModeReglementPieces, AvecProgress(context, UpgradeModeReglementPieces));
+    steps.Register(UpgradeStep::UpgradeEcheancesPaiements, AvecProgress(context, UpgradeEcheancesPaiements));
+    steps.Register(UpgradeStep::RecalcArticles, AvecProgress(context, RecalcArticles));
+    steps.Register(UpgradeStep::RebuildStatistiques, AvecProgress(context, RebuildStatistiques));
     // The data recalculation is whatever the application registered under its own name.
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReglementsEcheances(progress.get(),
                                           [&steps] { steps.Run(UpgradeStep::RecalculerDonnees); });
     });
-    steps.Register(UpgradeStep::UpgradeDatesLivraison, UpgradeDatesLivraison);
-    steps.Register(UpgradeStep::UpgradeFactPeriodeEtTarifs, UpgradeFactPeriodeEtTarifs);
-    steps.Register(UpgradeStep::MajCAClients, MajCAClients);
+    steps.Register(UpgradeStep::UpgradeDatesLivraison, AvecProgress(context, UpgradeDatesLivraison));
+    steps.Register(UpgradeStep::UpgradeFactPeriodeEtTarifs, AvecProgress(context, UpgradeFactPeriodeEtTarifs));
+    steps.Register(UpgradeStep::MajCAClients, AvecProgress(context, MajCAClients));
     steps.Register(UpgradeStep::UpgradeAlertesAgenda, [context] {
         int32_t delai = kDelaiAlerteDefaut;
         const bool aDelai =
@@ -69,7 +80,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                                          "TempsAlertes", delai);
         return UpgradeAlertesAgenda(aDelai, delai);
     });
-    steps.Register(UpgradeStep::UpgradeClientsFactPeriode, UpgradeClientsFactPeriode);
+    steps.Register(UpgradeStep::UpgradeClientsFactPeriode, AvecProgress(context, UpgradeClientsFactPeriode));
     steps.Register(UpgradeStep::ImportBaremesEcoMobilier,
                    [] { return ImportBaremesEcoMobilier(GetModuleDirectory()); });
     steps.Register(UpgradeStep::AddNouveauxTauxTVA, [context] {
@@ -81,7 +92,8 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         if (record == nullptr)
             return false;
         SocieteOuverte societe(record);
-        return CorrigerEcheancesV9();
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return CorrigerEcheancesV9(progress.get());
     });
     steps.Register(UpgradeStep::UpgradePaiementsEcheances, [context] {
         EDataTable* record = context.dossierRecord();
@@ -102,14 +114,15 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         return CopyFichiersDevises(context.sharedFolder ? context.sharedFolder() : Chaine(),
                                    progress.get());
     });
-    steps.Register(UpgradeStep::UpgradeFamillesTiers, UpgradeFamillesTiers);
-    steps.Register(UpgradeStep::CorrigerTypeContacts, CorrigerTypeContacts);
+    steps.Register(UpgradeStep::UpgradeFamillesTiers, AvecProgress(context, UpgradeFamillesTiers));
+    steps.Register(UpgradeStep::CorrigerTypeContacts, AvecProgress(context, CorrigerTypeContacts));
     steps.Register(UpgradeStep::UpgradeReapproDepots, [context] {
         EDataTable* record = context.dossierRecord();
         if (record == nullptr)
             return false;
         const std::string_view depot = tx::rec::Societe(record->GetBuffer()).CodeDepotDefaut();
-        return UpgradeReapproDepots(Chaine(std::string(depot).c_str()));
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return UpgradeReapproDepots(Chaine(std::string(depot).c_str()), progress.get());
     });
 }
 

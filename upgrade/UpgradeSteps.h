@@ -1,4 +1,5 @@
-// The one-time upgrade steps of the dossier opening. Each answers true when it did its work
+// The one-time upgrade steps of the dossier opening. Each shows its progress in the window it
+// is given (none: nothing is shown). Each answers true when it did its work
 // (or found none to do) and false when a write failed: the opening runs every step in one
 // transaction with its marker and rolls a failed one back whole, so it runs again next time.
 #pragma once
@@ -34,53 +35,53 @@ struct UpgradeContext {
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context);
 
 // Item statistics: the purchase and sales blocks folded into entries and exits.
-bool UpgradeStatArticles();
+bool UpgradeStatArticles(IProgressDlg* progress = nullptr);
 // The rates 10 and 20 written into free entries of the VAT rate table of the dossier record
 // buffer (not written: the opening writes it), and the user told; `quiet` shows nothing.
 bool AddNouveauxTauxTVA(unsigned char* dossierRecord, bool quiet);
 // Kit lines given their component lines: lines entered as components become component lines of
 // their kit line; other kit lines get one per component of their kit.
-bool RebuildLignesComposants();
+bool RebuildLignesComposants(IProgressDlg* progress = nullptr);
 // Payments and their due dates linked again from their group numbers.
-bool RebuildLiensEcheances();
+bool RebuildLiensEcheances(IProgressDlg* progress = nullptr);
 // Documents with an electrical eco-tax on a line and none in their total are flagged.
-bool UpgradeControleDEEE();
+bool UpgradeControleDEEE(IProgressDlg* progress = nullptr);
 // Warehouses get the dates and number of their latest inventories; every payment is rewritten.
-bool UpgradeInventairesDepots();
+bool UpgradeInventairesDepots(IProgressDlg* progress = nullptr);
 // Customer and supplier families without an account-number mode get mode 2.
-bool UpgradeFamillesTiers();
+bool UpgradeFamillesTiers(IProgressDlg* progress = nullptr);
 // Contacts of the old supplier kind 3 become kind 2.
-bool CorrigerTypeContacts();
+bool CorrigerTypeContacts(IProgressDlg* progress = nullptr);
 // Every item rewritten through its own update rules.
-bool RecalcArticles();
+bool RecalcArticles(IProgressDlg* progress = nullptr);
 // Customers with a periodic invoice get their periodic-invoicing flag.
-bool UpgradeClientsFactPeriode();
+bool UpgradeClientsFactPeriode(IProgressDlg* progress = nullptr);
 // The items' replenishment settings become those of the default warehouse `depot`.
-bool UpgradeReapproDepots(const Chaine& depot);
+bool UpgradeReapproDepots(const Chaine& depot, IProgressDlg* progress = nullptr);
 // Customer, family, dashboard and due-date statistics and the items' monthly figures computed
 // again from the invoices and till receipts.
-bool RebuildStatistiques();
+bool RebuildStatistiques(IProgressDlg* progress = nullptr);
 // Lines and component lines without a delivery date rewritten through their own rules.
-bool UpgradeDatesLivraison();
+bool UpgradeDatesLivraison(IProgressDlg* progress = nullptr);
 // Due dates whose amount differs from the amount in currency by a conversion's rounding take
 // the amount in currency; the document's rounding difference is cleared when that explains it.
-bool CorrigerEcheancesV9();
+bool CorrigerEcheancesV9(IProgressDlg* progress = nullptr);
 // Periodic invoices take their family template's document recovery; items and item families
 // keep only their first VAT code, in all five.
-bool UpgradeFactPeriodeEtTarifs();
+bool UpgradeFactPeriodeEtTarifs(IProgressDlg* progress = nullptr);
 // Customers' sales of the previous calendar year computed again.
-bool MajCAClients();
+bool MajCAClients(IProgressDlg* progress = nullptr);
 // Every agenda event takes the alert delay `delai` when the user has one (`aDelai`) and the
 // action kind of an event with an alert.
 bool UpgradeAlertesAgenda(bool aDelai, int32_t delai);
 // Payments without the date of the due date they settle look it up again.
-bool UpgradeEcheancesPaiements();
+bool UpgradeEcheancesPaiements(IProgressDlg* progress = nullptr);
 // Payments and due dates put in agreement in three passes (groups linked again, payments tied
 // to their document's links or due date, due dates of a vanished group no longer settled), then
 // `recalcul`, the data recalculation, runs (its result plays no part).
 bool UpgradeReglementsEcheances(IProgressDlg* progress, const std::function<void()>& recalcul);
 // Documents without a payment mode take the one of their first payment.
-bool UpgradeModeReglementPieces();
+bool UpgradeModeReglementPieces(IProgressDlg* progress = nullptr);
 // Documents, their lines, due dates and payments, payments of no document, currencies' rate
 // history, items, families and customers given their currencies, rates and amounts in currency;
 // "Paiements.log" and "Echeances.log" of `dataFolder` list the payments that lost their link.

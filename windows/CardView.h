@@ -18,6 +18,7 @@ enum : unsigned {
     kMsgRedisplay = 2129,
     kMsgRestoreFocus = 2130,
     kMsgGridFocusLost = 2131,
+    kMsgLookupValueSet = 2132,
     kMsgSaveRequest = 2134,
     kMsgFixMinTrackSize = 2339,
 };

@@ -7,6 +7,7 @@
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
+#include "tables/AppTables.h"
 #include "tables/CSociete.h"
 #include "tests/upgrade/OldDossier.h"
 #include "upgrade/UpgradeSteps.h"
@@ -54,11 +55,17 @@ public:
         // Made once the schema is current: a table opens in the current schema.
         m_record = std::make_unique<CSociete>();
         m_record->ReadSociete();
+        // The steps read the dossier currency and default warehouse from the open dossier's
+        // record.
+        AppTables::Get().societe = m_record.get();
+        m_data = data;
     }
     CSociete& Record() { return *m_record; }
+    Chaine DataFolder() const { return Chaine(m_data.c_str()); }
 
 private:
     fs::path m_root;
+    std::string m_data;
     std::unique_ptr<DDicoHandler> m_dico;
     std::unique_ptr<TarlenSchema> m_schema;
     std::unique_ptr<CSociete> m_record;
@@ -80,43 +87,58 @@ void RunStep(benchmark::State& state, const std::function<bool()>& step) {
     }
 }
 
-void BM_UpgradeStatArticles(benchmark::State& s) { RunStep(s, tx::upgrade::UpgradeStatArticles); }
-void BM_RebuildLiensEcheances(benchmark::State& s) {
-    RunStep(s, tx::upgrade::RebuildLiensEcheances);
-}
-void BM_UpgradeControleDEEE(benchmark::State& s) { RunStep(s, tx::upgrade::UpgradeControleDEEE); }
-void BM_UpgradeInventairesDepots(benchmark::State& s) {
-    RunStep(s, tx::upgrade::UpgradeInventairesDepots);
-}
-void BM_UpgradeModeReglementPieces(benchmark::State& s) {
-    RunStep(s, tx::upgrade::UpgradeModeReglementPieces);
-}
-void BM_RecalcArticles(benchmark::State& s) { RunStep(s, tx::upgrade::RecalcArticles); }
-void BM_UpgradeClientsFactPeriode(benchmark::State& s) {
-    RunStep(s, tx::upgrade::UpgradeClientsFactPeriode);
-}
-void BM_UpgradeFamillesTiers(benchmark::State& s) { RunStep(s, tx::upgrade::UpgradeFamillesTiers); }
-void BM_CorrigerTypeContacts(benchmark::State& s) { RunStep(s, tx::upgrade::CorrigerTypeContacts); }
-void BM_UpgradeReapproDepots(benchmark::State& s) {
-    RunStep(s, [] { return tx::upgrade::UpgradeReapproDepots("1"); });
-}
-void BM_AddNouveauxTauxTVA(benchmark::State& s) {
-    RunStep(s, [] {
-        return tx::upgrade::AddNouveauxTauxTVA(Dossier().Record().GetBuffer(), true);
-    });
-}
+// Each step as the opening runs it, without a progress window.
+#define TX_UPGRADE_STEP(name, call)                                                               \
+    void BM_##name(benchmark::State& s) {                                                         \
+        RunStep(s, [] { return call; });                                                          \
+    }
+TX_UPGRADE_STEP(UpgradeStatArticles, tx::upgrade::UpgradeStatArticles())
+TX_UPGRADE_STEP(RebuildLignesComposants, tx::upgrade::RebuildLignesComposants())
+TX_UPGRADE_STEP(RebuildLiensEcheances, tx::upgrade::RebuildLiensEcheances())
+TX_UPGRADE_STEP(UpgradeReglementsEcheances, tx::upgrade::UpgradeReglementsEcheances(nullptr, {}))
+TX_UPGRADE_STEP(ConvertirPaiementsEcheances,
+                tx::upgrade::ConvertirPaiementsEcheances(Dossier().DataFolder(), nullptr))
+TX_UPGRADE_STEP(UpgradeAlertesAgenda, tx::upgrade::UpgradeAlertesAgenda(false, 30))
+TX_UPGRADE_STEP(UpgradeFactPeriodeEtTarifs, tx::upgrade::UpgradeFactPeriodeEtTarifs())
+TX_UPGRADE_STEP(UpgradeInventairesDepots, tx::upgrade::UpgradeInventairesDepots())
+TX_UPGRADE_STEP(UpgradeModeReglementPieces, tx::upgrade::UpgradeModeReglementPieces())
+TX_UPGRADE_STEP(UpgradeEcheancesPaiements, tx::upgrade::UpgradeEcheancesPaiements())
+TX_UPGRADE_STEP(RecalcArticles, tx::upgrade::RecalcArticles())
+TX_UPGRADE_STEP(UpgradeClientsFactPeriode, tx::upgrade::UpgradeClientsFactPeriode())
+TX_UPGRADE_STEP(RebuildStatistiques, tx::upgrade::RebuildStatistiques())
+TX_UPGRADE_STEP(AddNouveauxTauxTVA,
+                tx::upgrade::AddNouveauxTauxTVA(Dossier().Record().GetBuffer(), true))
+TX_UPGRADE_STEP(UpgradeDatesLivraison, tx::upgrade::UpgradeDatesLivraison())
+TX_UPGRADE_STEP(UpgradeControleDEEE, tx::upgrade::UpgradeControleDEEE())
+TX_UPGRADE_STEP(CorrigerEcheancesV9, tx::upgrade::CorrigerEcheancesV9())
+TX_UPGRADE_STEP(UpgradeFamillesTiers, tx::upgrade::UpgradeFamillesTiers())
+TX_UPGRADE_STEP(CorrigerTypeContacts, tx::upgrade::CorrigerTypeContacts())
+TX_UPGRADE_STEP(MajCAClients, tx::upgrade::MajCAClients())
+TX_UPGRADE_STEP(UpgradeReapproDepots, tx::upgrade::UpgradeReapproDepots("1"))
+#undef TX_UPGRADE_STEP
 
 } // namespace
 
+// In the order the opening runs them.
 BENCHMARK(BM_UpgradeStatArticles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RebuildLignesComposants)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildLiensEcheances)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UpgradeControleDEEE)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeReglementsEcheances)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ConvertirPaiementsEcheances)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeAlertesAgenda)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeFactPeriodeEtTarifs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeInventairesDepots)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeModeReglementPieces)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeEcheancesPaiements)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RecalcArticles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeClientsFactPeriode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RebuildStatistiques)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_AddNouveauxTauxTVA)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeDatesLivraison)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeControleDEEE)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CorrigerEcheancesV9)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeFamillesTiers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CorrigerTypeContacts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_MajCAClients)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeReapproDepots)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_AddNouveauxTauxTVA)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK_MAIN();

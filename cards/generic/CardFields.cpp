@@ -5,6 +5,7 @@
 #include "platform/dictionary/DRubricTable.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace tx::cards {
 
@@ -49,7 +50,20 @@ bool FindLookup(const DVariable& variable, const DRubricTable& rubric, CardField
     return false;
 }
 
+// A plain text field named as a telephone, fax or mobile number.
+bool IsPhoneNumber(const DVariable& variable) {
+    if (variable.GetType() != FieldType::Text || variable.GetCount() > 1)
+        return false;
+    const std::string_view name(variable.GetName().c_str());
+    for (std::string_view end : {"Telephone", "Telecopie", "Portable"})
+        if (name.size() >= end.size() && name.substr(name.size() - end.size()) == end)
+            return true;
+    return false;
+}
+
 CardControl ControlOf(const DVariable& variable) {
+    if (IsPhoneNumber(variable))
+        return CardControl::Phone;
     switch (variable.GetType()) {
     case FieldType::Date:
         return CardControl::Date;

@@ -19,6 +19,7 @@ enum class CardControl : uint8_t {
     Date,   // a date edit
     Check,  // a yes/no flag
     Lookup, // a code of another table, looked up in it
+    Phone,  // a telephone, fax or mobile number, with the phone menu on its button
 };
 
 struct CardField {

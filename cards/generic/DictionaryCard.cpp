@@ -2,6 +2,7 @@
 #include "cards/generic/DictionaryCard.h"
 
 #include "cards/generic/CardPage.h"
+#include "cards/generic/PhoneButton.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -54,6 +55,7 @@ int ControlWidth(const CardField& field) {
         return 60;
     case CardControl::Edit:
     case CardControl::Lookup:
+    case CardControl::Phone:
         if (field.variable->GetType() != tx::dico::FieldType::Text)
             return 60;
         return std::clamp(int(field.variable->GetElementWidth()) * 4 + 8, 30, kControlMaxWidth);
@@ -151,6 +153,9 @@ std::unique_ptr<CWnd> CDicoCardView::MakeControl(const CardField& field, const D
         [[fallthrough]];
     case CardControl::Edit:
         make(std::make_unique<EEdit>());
+        break;
+    case CardControl::Phone:
+        make(std::make_unique<CardPhoneEdit>());
         break;
     }
     if (!window->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, &page, id))

@@ -1,6 +1,7 @@
 #include "lists/browse/BrowseGridMethod.h"
 
 #include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -239,4 +240,18 @@ void CBrowseGridMethod::SaveOrdre() {
         return;
     ERegValue(m_pSettings->Key(), "Ordre").Set(int32_t(m_ascending ? 1 : 0));
     ERegValue(m_pSettings->Key(), "DynKey").Set(Chaine(std::to_string(m_sortKey).c_str()));
+}
+
+void CBrowseGridMethod::ShowProperties(CGridSettings* settings,
+                                       const std::vector<uint32_t>* variables,
+                                       const std::vector<uint32_t>* tables, CWnd* parent) {
+    if (m_pGrid == nullptr || settings == nullptr)
+        return;
+    settings->SaveColumns(*m_pGrid);
+    CGridProperty sheet(*settings, *m_pGrid, true, parent);
+    if (variables != nullptr)
+        sheet.SetVariableList(*variables);
+    if (tables != nullptr)
+        sheet.SetTableList(*tables);
+    sheet.DoModal();
 }

@@ -68,6 +68,11 @@ public:
     void LoadOrdre();
     void SaveOrdre();
 
+    // The grid's property sheet (5584), started from the columns as they are now; `variables`
+    // and `tables` (may be null) are kept out of its fields.
+    virtual void ShowProperties(CGridSettings* settings, const std::vector<uint32_t>* variables,
+                                const std::vector<uint32_t>* tables, CWnd* parent);
+
 protected:
     // Subclasses may keep keys out of the sort orders.
     virtual bool AcceptSortKey(const DKey& key) const;

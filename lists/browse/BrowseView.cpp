@@ -21,6 +21,7 @@ ON_COMMAND(ID_GRID_OPEN, OnModify)
 ON_COMMAND(ID_GRID_DELETE, OnDelete)
 ON_COMMAND(ID_LIST_DUPLICATE, OnDuplicate)
 ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
+ON_COMMAND(ID_GRID_PROPERTIES, OnProperties)
 ON_COMMAND(ID_RECORD_FIRST, OnRecordFirst)
 ON_COMMAND(ID_RECORD_LAST, OnRecordLast)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateSelection)
@@ -242,6 +243,11 @@ void CBrowseView::OnDelete() {
 
 void CBrowseView::OnRefresh() {
     m_grid.GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
+}
+
+void CBrowseView::OnProperties() {
+    if (m_method)
+        m_method->ShowProperties(&m_settings, nullptr, nullptr, this);
 }
 
 void CBrowseView::OnRecordFirst() {

@@ -24,6 +24,7 @@ class EDataTable;
 enum : UINT {
     ID_LIST_DUPLICATE = 6171,
     ID_LIST_REFRESH = 2761,
+    ID_GRID_PROPERTIES = 5584,
     ID_RECORD_FIRST = 59648,
     ID_RECORD_LAST = 59649,
     IDC_LIST_SEARCH = 26085,
@@ -75,6 +76,8 @@ public:
     // A copy of the selected record (DuplicateRecord), then its card.
     void OnDuplicate();
     void OnRefresh();
+    // The grid's property sheet; its changes reach the settings and the grid at once.
+    void OnProperties();
     void OnRecordFirst();
     void OnRecordLast();
 

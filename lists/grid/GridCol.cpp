@@ -24,7 +24,11 @@ Chaine CGridCol::GetHeading() const {
     if (m_variable == nullptr)
         return m_heading;
     // A variable without a header is known by its name.
-    return m_variable->GetHeader().IsEmpty() ? m_variable->GetName() : m_variable->GetHeader();
+    Chaine heading =
+        m_variable->GetHeader().IsEmpty() ? m_variable->GetName() : m_variable->GetHeader();
+    if (!m_linkHeader.IsEmpty())
+        heading += Chaine(" <") + m_linkHeader + ">";
+    return heading;
 }
 
 bool CGridCol::IsNumber() const {

@@ -8,6 +8,7 @@
 #include "windows/bound/EControl.h"
 
 #include <cstdint>
+#include <vector>
 
 class DVariable;
 
@@ -20,6 +21,13 @@ public:
              int alignment);
 
     const DVariable* GetVariable() const { return m_variable; }
+    // A column of a linked table: the chain of link variables that leads to it (the grid
+    // table's link first) and the header of that first link, shown after the variable's.
+    void SetLinks(std::vector<uint32_t> links, const Chaine& linkHeader) {
+        m_links = std::move(links);
+        m_linkHeader = linkHeader;
+    }
+    const std::vector<uint32_t>& GetLinks() const { return m_links; }
     // The dictionary number of the variable; 0 for an owner's value.
     uint32_t GetId() const { return m_id; }
     Chaine GetHeading() const;
@@ -35,6 +43,8 @@ private:
     const DVariable* m_variable = nullptr;
     uint32_t m_id = 0;
     Chaine m_heading;
+    std::vector<uint32_t> m_links;
+    Chaine m_linkHeader;
     int m_width = 0;
     int m_alignment = 0;
     bool m_checkBox = false;

@@ -4,6 +4,7 @@
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/LinkChain.h"
 
 #include <algorithm>
 
@@ -27,9 +28,36 @@ private:
 } // namespace
 
 CGridData::CGridData() = default;
-CGridData::~CGridData() = default;
+CGridData::~CGridData() {
+    DropLinkedTables();
+}
+
+void CGridData::DropLinkedTables() {
+    // The table may outlive the grid: it must not keep links to tables that go with it.
+    if (m_pTable != nullptr && !m_linkedTables.empty()) {
+        auto& links = m_pTable->Links();
+        links.erase(std::remove_if(links.begin(), links.end(),
+                                   [this](const EData::LinkDesc& l) {
+                                       for (const auto& table : m_linkedTables)
+                                           if (l.LinkedTable == table.get())
+                                               return true;
+                                       return false;
+                                   }),
+                    links.end());
+        if (links.empty())
+            m_pTable->SetReadLinks(false);
+    }
+    m_linkedTables.clear();
+}
+
+void CGridData::RemoveAllColumns() {
+    m_aColumns.clear();
+    DropLinkedTables();
+}
 
 unsigned char* CGridData::SetData(EDataTable* table) {
+    if (table != m_pTable)
+        DropLinkedTables();
     m_pTable = table;
     m_aPositions.clear();
     m_bEndReached = false;
@@ -40,22 +68,43 @@ unsigned char* CGridData::SetData(EDataTable* table) {
 }
 
 bool CGridData::AddVariableColumn(uint32_t id, int width, int alignment) {
+    return AddVariableColumn(id, std::vector<uint32_t>(), width, alignment);
+}
+
+bool CGridData::AddVariableColumn(uint32_t id, const std::vector<uint32_t>& links, int width,
+                                  int alignment) {
     if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
         return false;
-    for (const auto& variable : m_pTable->GetRubric()->GetVariables()) {
+    EDataTable* table =
+        links.empty() ? m_pTable : AddLinkAndSubLink(*m_pTable, links, m_linkedTables);
+    if (table == nullptr || table->GetRubric() == nullptr)
+        return false;
+    for (const auto& variable : table->GetRubric()->GetVariables()) {
         if (variable->GetAccelerator() != id)
             continue;
-        const FieldType type = variable->GetType();
-        if (type == FieldType::Blob || type == FieldType::Reserved || type == FieldType::Bytes)
+        if (!IsShowable(*variable))
             return false;
-        auto column =
-            std::make_unique<CGridCol>(*variable, m_pTable->GetBuffer(), width, alignment);
+        auto column = std::make_unique<CGridCol>(*variable, table->GetBuffer(), width, alignment);
         if (!column->IsBound())
             return false;
+        if (!links.empty())
+            column->SetLinks(links, LinkHeader(links.front()));
         m_aColumns.push_back(std::move(column));
         return true;
     }
     return false;
+}
+
+bool CGridData::IsShowable(const DVariable& variable) {
+    const FieldType type = variable.GetType();
+    return type != FieldType::Blob && type != FieldType::Reserved && type != FieldType::Bytes;
+}
+
+Chaine CGridData::LinkHeader(uint32_t link) const {
+    for (const auto& l : m_pTable->GetRubric()->GetLinks())
+        if (l->GetAccelerator() == link)
+            return l->GetHeader().IsEmpty() ? l->GetName() : l->GetHeader();
+    return Chaine();
 }
 
 void CGridData::AddColumn(const Chaine& heading, int16_t type, void* value, int size,
@@ -342,9 +391,15 @@ void CGridData::LoadHighlights(IGridFilters* filters) {
     m_mapConditions.clear();
     if (m_pFilters == nullptr || m_pTable == nullptr)
         return;
-    for (const IGridFilters::Filter& filter : m_pFilters->GetFilterNames(*m_pTable))
+    for (const IGridFilters::Filter& filter : GetFilterNames())
         if (IGridFilters::Condition condition = m_pFilters->LoadCondition(*m_pTable, filter.id))
             m_mapConditions.emplace_back(filter.id, std::move(condition));
+}
+
+std::vector<IGridFilters::Filter> CGridData::GetFilterNames() const {
+    if (m_pFilters == nullptr || m_pTable == nullptr)
+        return {};
+    return m_pFilters->GetFilterNames(*m_pTable);
 }
 
 void CGridData::GetCell(int col, long row, CUGCell& cell) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CGridCtrl;
+class DVariable;
 class EDataTable;
 
 class CGridData : public CUGDataSource {
@@ -39,12 +40,20 @@ public:
     // A column over the variable `id` of the table; false when the table has no such variable
     // or the variable cannot be shown (long fields, reserved bytes).
     bool AddVariableColumn(uint32_t id, int width = 0, int alignment = 0);
+    // The same for a variable of a table reached through `links`, the chain of link variables
+    // from the grid's table (its link first); empty for a variable of the grid's table. False
+    // when the chain leads nowhere or its table has no such variable.
+    bool AddVariableColumn(uint32_t id, const std::vector<uint32_t>& links, int width,
+                           int alignment);
     // A column over a value the caller keeps.
     void AddColumn(const Chaine& heading, int16_t type, void* value, int size, int decimals,
                    int width, int alignment);
     CGridCol* GetColumn(int index) const;
+    // Whether a variable can be a column (long fields and raw bytes cannot).
+    static bool IsShowable(const DVariable& variable);
     int FindColumn(uint32_t id) const;
-    void RemoveAllColumns() { m_aColumns.clear(); }
+    // The columns go, and the tables opened for linked columns.
+    void RemoveAllColumns();
 
     // --- highlights ---
     // The saved highlights of the control rewritten in their priority order (when it has
@@ -52,6 +61,10 @@ public:
     // (null: the filters given before). A row meeting several highlighted filters is drawn
     // with the highlight of the lowest order.
     void LoadHighlights(IGridFilters* filters);
+    // The saved filters the highlights are drawn from; null when the grid has none.
+    IGridFilters* GetFilters() const { return m_pFilters; }
+    // The table's saved filters in the storage's order; none without filters or table.
+    std::vector<IGridFilters::Filter> GetFilterNames() const;
 
     // --- rows ---
     long GetRowsLoaded() const override { return long(m_aPositions.size()); }
@@ -105,10 +118,14 @@ private:
     bool ReadRow(long row);
     void Reload(int32_t pos);
     void SetKitRows();
+    void DropLinkedTables();
+    // The header of the grid table's link variable `link`.
+    Chaine LinkHeader(uint32_t link) const;
 
     EDataTable* m_pTable = nullptr;
     CGridCtrl* m_pGridCtrl = nullptr;
     std::vector<std::unique_ptr<CGridCol>> m_aColumns;
+    std::vector<std::unique_ptr<EDataTable>> m_linkedTables; // opened for linked columns
     std::vector<int32_t> m_aPositions;
     IGridFilters* m_pFilters = nullptr;
     std::vector<std::pair<int32_t, IGridFilters::Condition>> m_mapConditions; // by filter id

@@ -18,14 +18,21 @@ Chaine ColumnName(int n) {
     return Chaine(name);
 }
 
+Chaine LinkName(unsigned index, int n) {
+    char name[48];
+    std::snprintf(name, sizeof name, "Link-%u-%d", index, n);
+    return Chaine(name);
+}
+
 Chaine HighlightKey(int n, const char* name) {
     char key[48];
     std::snprintf(key, sizeof key, "%d-%s", n, name);
     return Chaine(key);
 }
 
-// The defaults of a grid without saved styles.
-sLineStyle DefaultStyle(int type) {
+} // namespace
+
+sLineStyle CGridSettings::DefaultStyle(int type) {
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -48,8 +55,6 @@ sLineStyle DefaultStyle(int type) {
     return style;
 }
 
-} // namespace
-
 Chaine CGridSettings::RegistryPath(const Chaine& keyPath) {
     Chaine registryPath;
     for (int i = 0; i < keyPath.GetLength(); ++i)
@@ -67,6 +72,11 @@ void CGridSettings::SetKeyPath(const Chaine& keyPath) {
 
 int32_t CGridSettings::GetColumnCount() const {
     return IsSet() ? ERegValue(m_key, "#Columns").Get(0) : 0;
+}
+
+void CGridSettings::SetColumnCount(int32_t count) {
+    if (IsSet())
+        ERegValue(m_key, "#Columns").Set(count);
 }
 
 int32_t CGridSettings::GetRowsHeight() const {
@@ -110,10 +120,9 @@ int CGridSettings::LoadColumns(CGridCtrl& ctrl) {
     int added = 0;
     for (int n = 1; n <= count; ++n) {
         Column column;
-        const bool read = ReadColumn(n, column);
-        // Columns reached through links are not listed: the grid shows its own table.
-        if (read && column.links == 0 &&
-            data->AddVariableColumn(column.variable, int(column.width))) {
+        std::vector<uint32_t> links;
+        if (ReadColumn(n, column) && ReadLinks(n, links, column.links) &&
+            data->AddVariableColumn(column.variable, links, int(column.width), 0)) {
             ++added;
             continue;
         }
@@ -158,6 +167,36 @@ void CGridSettings::SaveHighlight(const sHighlightStyle& highlight) {
     m_highlights.SetInt(HighlightKey(highlight.order, "FilterIndex").c_str(), highlight.filterId);
 }
 
+void CGridSettings::SaveColumn(int n, uint32_t variable, uint32_t width, uint32_t third,
+                               const std::vector<uint32_t>& nearestFirst) {
+    if (!IsSet())
+        return;
+    if (variable == 0 && width == 0 && third == 0 && nearestFirst.empty()) {
+        m_key.DeleteValue(ColumnName(n));
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%u,%u,%u,%u,%ul", unsigned(variable), unsigned(width),
+                  unsigned(third), 4294967295u, unsigned(nearestFirst.size()));
+    ERegValue(m_key, ColumnName(n)).Set(text);
+    unsigned index = 0;
+    for (auto link = nearestFirst.rbegin(); link != nearestFirst.rend(); ++link)
+        ERegValue(m_key, LinkName(index++, n)).Set(Chaine().Format("%u ", unsigned(*link)));
+}
+
+bool CGridSettings::ReadLinks(int n, std::vector<uint32_t>& links, uint32_t count) const {
+    for (uint32_t i = 0; i < count; ++i) {
+        const Chaine text = IsSet() ? ERegValue(m_key, LinkName(i, n)).Get("") : Chaine();
+        unsigned link = 0;
+        if (std::sscanf(text.c_str(), "%u", &link) != 1) {
+            links.clear();
+            return false;
+        }
+        links.push_back(link);
+    }
+    return true;
+}
+
 void CGridSettings::ClearColumns() {
     const int32_t count = GetColumnCount();
     for (int n = 1; n <= count; ++n)
@@ -174,10 +213,10 @@ void CGridSettings::SaveColumns(CGridCtrl& ctrl) {
         const CGridCol* column = data->GetColumn(col);
         if (column == nullptr || column->GetId() == 0)
             continue;
-        char text[64];
-        std::snprintf(text, sizeof text, "%u,%u,%u,%u,%ul", unsigned(column->GetId()),
-                      unsigned(ctrl.GetColWidth(col)), 0u, 4294967295u, 0u);
-        ERegValue(m_key, ColumnName(++n)).Set(text);
+        // The chain is kept as the column holds it: link value 0 is the grid table's link.
+        const std::vector<uint32_t>& chain = column->GetLinks();
+        SaveColumn(++n, column->GetId(), uint32_t(ctrl.GetColWidth(col)), 0,
+                   std::vector<uint32_t>(chain.rbegin(), chain.rend()));
     }
     ERegValue(m_key, "#Columns").Set(int32_t(n));
     ERegValue(m_key, "RowsHeight").Set(int32_t(ctrl.GetRowHeight()));

@@ -3,6 +3,7 @@
 // heading height and line styles. Values:
 //   "#Columns"            number of saved columns
 //   "Column<n>"           "<variable>,<width>,0,4294967295,<links>l", n from 1 in display order
+//   "Link-<i>-<n>"        "<link variable> ": link i of column n's chain, 0 the grid table's
 //   "RowsHeight", "SizeHeader" (row-selector width), "SizeSelector" (heading height)
 //   "StyleHeader", "StyleSelector", "StyleLineOdd", "StyleLineEven", "StyleCurrentLine",
 //   "StyleIndexLineOdd", "StyleIndexLineEven": the seven line styles in the style format
@@ -20,6 +21,7 @@
 #include "platform/os/RegKey.h"
 
 #include <cstdint>
+#include <vector>
 
 class CGridCtrl;
 struct sLineStyle;
@@ -49,6 +51,8 @@ public:
     // A settings key path with '/' between names as the registry writes it.
     static Chaine RegistryPath(const Chaine& keyPath);
 
+    // The style of `type` of a grid without saved styles.
+    static sLineStyle DefaultStyle(int type);
     bool ReadStyle(int type, sLineStyle& style) const;
     void WriteStyle(int type, const sLineStyle& style);
     static Chaine FormatStyle(const sLineStyle& style);
@@ -63,6 +67,15 @@ public:
     // Column n as saved; when nothing is saved, the "Liste.ini" width of column n (the variable
     // left as it is), true when that width is not 0.
     bool ReadColumn(int n, Column& column) const;
+    // Column n with its link chain given nearest link first (the link to the variable's table
+    // first, the grid table's link last), stored from the grid table's link on as "Link-<i>-<n>";
+    // all zero and no links: column n is deleted.
+    void SaveColumn(int n, uint32_t variable, uint32_t width, uint32_t third,
+                    const std::vector<uint32_t>& nearestFirst);
+    // Appends the `count` link values of column n in stored order (the grid table's link
+    // first); a missing or unreadable value empties the list and answers false.
+    bool ReadLinks(int n, std::vector<uint32_t>& links, uint32_t count) const;
+    void ClearColumns();
 
     // Highlight n gets order n, enabled; false when its style does not parse.
     int32_t GetHighlightCount() const;
@@ -72,11 +85,11 @@ public:
     void ClearHighlights() { m_highlights.Clear(); }
 
     int32_t GetColumnCount() const;
+    void SetColumnCount(int32_t count);
     int32_t GetRowsHeight() const;
 
 private:
     bool IsSet() const { return !m_keyPath.IsEmpty(); }
-    void ClearColumns();
 
     Chaine m_keyPath;
     ERegKey m_key;

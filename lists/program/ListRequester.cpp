@@ -1,5 +1,6 @@
 // A list window serving a lookup edit of a card: the edit's key and text choose what the list
-// shows, and a pick goes back to the edit.
+// shows, and a pick goes back to the edit: one record into its field, several (for an edit
+// that takes several) into its chosen ids.
 #include "lists/program/ProgramList.h"
 
 #include "lists/browse/SearchControls.h"
@@ -52,8 +53,35 @@ void CBrowseViewTarlen::GiveRequesterRecord(int32_t pos) {
         return;
     }
     field->SetData(pos);
-    if (CWnd* parent = field->GetParent())
-        parent->PostMessage(tx::windows::kMsgRestoreFocus, WPARAM(static_cast<CWnd*>(field)), 0);
+    GiveFocusBackAndClose(*field);
+}
+
+void CBrowseViewTarlen::ValidatePick() {
+    GEditCombo* field = GetRequester();
+    auto* chooser = dynamic_cast<tx::windows::IChosenRecords*>(field);
+    if (chooser == nullptr || Grid().RefreshSelection() == 0 ||
+        Grid().GetSelectedPositions().size() < 2) {
+        CBrowseView::ValidatePick();
+        return;
+    }
+    // Several records for an edit that takes them: their positions go to the edit's chosen
+    // ids, announced to the view the edit belongs to.
+    std::vector<int32_t>& ids = chooser->ChosenIds();
+    ids.clear();
+    for (int32_t pos : Grid().GetSelectedPositions())
+        if (pos >= 0)
+            ids.push_back(pos);
+    SetRequestingCombo(nullptr);
+    if (CFrameWnd* frame = field->GetParentFrame(); frame != nullptr)
+        if (CView* view = frame->GetActiveView(); view != nullptr)
+            view->PostMessage(tx::windows::kMsgRecordsChosen, WPARAM(&ids),
+                              LPARAM(static_cast<CWnd*>(field)));
+    GiveFocusBackAndClose(*field);
+}
+
+void CBrowseViewTarlen::GiveFocusBackAndClose(GEditCombo& field) {
+    if (CWnd* parent = field.GetParent())
+        parent->PostMessage(tx::windows::kMsgRestoreFocus, WPARAM(static_cast<CWnd*>(&field)), 0);
     if (CFrameWnd* frame = GetParentFrame())
         frame->PostMessage(WM_CLOSE);
 }

@@ -47,6 +47,9 @@ public:
     // --- IRequestedList ---
     void SetRequestingCombo(CWnd* combo) override;
     void ServeRequester(bool seekRequesterText) override;
+    // Several records picked for an edit that takes several go to its chosen ids; otherwise
+    // the current record is the pick.
+    void ValidatePick() override;
 
 protected:
     std::unique_ptr<CBrowseGridMethod> CreateMethod() override;
@@ -102,6 +105,7 @@ private:
     void SeekRequesterText();
     // The pick of a list serving a lookup edit.
     void GiveRequesterRecord(int32_t pos);
+    void GiveFocusBackAndClose(GEditCombo& field);
     bool IsPartyList() const;
     bool HasContactLink(bool mail) const;
     void OpenContactLink(bool mail);

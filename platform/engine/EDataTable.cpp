@@ -152,6 +152,16 @@ void EData::AddLink(int linkIndex, EDataTable* table) {
     m_links.push_back({m_rubric->GetLinks()[size_t(linkIndex)].get(), table});
 }
 
+namespace {
+// A linked table without a record, and the tables it links to.
+void ClearLinked(EData& table) {
+    table.InitBuffer();
+    for (const EData::LinkDesc& l : table.Links())
+        if (l.LinkedTable != nullptr)
+            ClearLinked(*l.LinkedTable);
+}
+} // namespace
+
 void EData::ReadLinks() {
     for (const LinkDesc& l : m_links) {
         if (l.LinkedTable == nullptr)
@@ -161,7 +171,10 @@ void EData::ReadLinks() {
             const unsigned char* p = m_buf + s.variable->GetOffset();
             image.insert(image.end(), p, p + s.width);
         }
-        l.LinkedTable->GetEqual(l.Link->GetTargetKey(), image.data(), int(image.size()));
+        // A record whose linked record is missing shows none rather than the last one read,
+        // nor what that one linked to.
+        if (l.LinkedTable->GetEqual(l.Link->GetTargetKey(), image.data(), int(image.size())) < 0)
+            ClearLinked(*l.LinkedTable);
     }
 }
 

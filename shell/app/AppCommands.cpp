@@ -17,10 +17,15 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/TaskPanel.h"
 #include "shell/users/UserLogin.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/ESchema.h"
+#include "windows/WindowAppState.h"
 #include "documents/CPiece.h"
 #include "tables/AppTables.h"
 #include "tables/CClient.h"
 #include "tables/CDepot.h"
+#include "tables/CGamme.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
 
@@ -39,8 +44,6 @@ namespace {
 tx::shell::ListWindows* theListWindows = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
-constexpr unsigned kWarehousesList = 20520;
-
 Chaine LoadText(uint32_t id) {
     Chaine text;
     text.LoadString(id);
@@ -54,6 +57,31 @@ void Apply(CCmdUI& ui, const tx::shell::CommandState& state) {
         ui.SetCheck(*state.checked ? 1 : 0);
     if (state.shown && ui.m_pAction)
         ui.m_pAction->setVisible(*state.shown);
+    if (state.text)
+        ui.SetText(state.text->c_str());
+}
+
+// The names the open dossier's dictionary gives the renamable tables.
+tx::shell::ItemLabels ReadItemLabels() {
+    tx::shell::ItemLabels labels;
+    ESchema* schema = ESchema::Current();
+    DDico* dico = schema != nullptr ? schema->GetDico() : nullptr;
+    if (dico == nullptr)
+        return labels;
+    if (const DRubricTable* collections = dico->GetTable(20023)) {
+        labels.collections = collections->GetHeader();
+        labels.collectionsDescription = collections->GetDescription();
+    }
+    for (int range = 0; range < 3; ++range)
+        labels.ranges[range] = GetLibelleGamme(range + 1);
+    if (const DRubricTable* generic = dico->GetTable(19744)) {
+        labels.genericItems = generic->GetHeader();
+        labels.genericItemsNative = generic->GetNativeHeader();
+    }
+    if (const DRubricTable* combinations = dico->GetTable(21599))
+        labels.rangeCombinations =
+            combinations->GetHeader() + Chaine(":") + GetLibellesGammesMasque(-1);
+    return labels;
 }
 
 } // namespace
@@ -78,6 +106,12 @@ tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
     state.loginActive = login.IsLoginActive();
     state.userNamed = !login.GetCurrentUser().IsEmpty();
     state.fromPanel = fromPanel;
+    state.richText = tx::windows::GetWindowAppState().m_nRichEditCount > 0;
+    state.demoDossier = m_bDemoDossier;
+    if (!m_bDossierOpen)
+        return state;
+    state.rangeCount = NbNiveauxGammes();
+    state.severalWarehouses = AppTables::Get().PlusieursDepots();
     return state;
 }
 
@@ -88,8 +122,10 @@ BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     // The navigation panel's links are asked as the panel's: some rules differ there.
     const bool fromPanel =
         update && pExtra && dynamic_cast<CXTPTaskPanel*>(static_cast<CCmdUI*>(pExtra)->m_pOther);
-    const std::optional<tx::shell::CommandState> state =
-        CommandStateOf(nID, GetEnablingState(fromPanel));
+    tx::shell::EnablingState enabling = GetEnablingState(fromPanel);
+    if (update && m_bDossierOpen && tx::shell::TakesDictionaryText(nID))
+        enabling.labels = ReadItemLabels();
+    const std::optional<tx::shell::CommandState> state = CommandStateOf(nID, enabling);
     if (update && state && pExtra && !pHandlerInfo) {
         // The rule answers; a handler of the message map may still refine the item.
         Apply(*static_cast<CCmdUI*>(pExtra), *state);
@@ -138,8 +174,12 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::NewDocument:
         m_bAskSalesKind = m_bAskPurchaseKind = false;
-        m_nSalesKind = m_nOpeningKind = uint8_t(command.argument);
-        break;
+        if (command.argument < 20)
+            SetCurrentPurchasePieceKind(uint8_t(command.argument));
+        else
+            SetCurrentPieceKind(uint8_t(command.argument));
+        OpenSalesPiece(nullptr);
+        return;
     case CommandForm::NewSalesDocument:
         if (m_nRunMode == kRunCreatePiece || m_nRunMode == kRunOpenPiece) {
             if (!PrepareCommandLinePiece())
@@ -151,14 +191,17 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         }
         m_bAskSalesKind = true;
         m_bAskPurchaseKind = false;
-        break;
+        OpenSalesPiece(nullptr);
+        return;
     case CommandForm::NewPurchaseDocument:
         m_bAskSalesKind = false;
         m_bAskPurchaseKind = true;
-        break;
+        OpenSalesPiece(nullptr);
+        return;
     case CommandForm::NewStockDocument:
         m_bAskStockKind = true;
-        break;
+        OpenStockPiece(nullptr);
+        return;
     case CommandForm::ListMode:
         RunListMode(command.id, command.argument);
         return;
@@ -280,18 +323,6 @@ void CTarlenApp::CloseAllWindows() {
     if (SaveAllModified())
         static_cast<CKRDocManager*>(m_pDocManager)->CloseWindowDocuments();
     m_bClosingAll = false;
-}
-
-BOOL CTarlenApp::CheckDocumentPrerequisites() {
-    CDepot warehouses;
-    for (int32_t pos = warehouses.GetFirst(); pos >= 0; pos = warehouses.GetNext())
-        if (warehouses.Rec().bPrincipal() != 0)
-            return TRUE;
-    TaskMessageBox(nullptr, LoadText(ids::kNoMainWarehouse), TDCBF_OK_BUTTON, nullptr,
-                   TD_ERROR_ICON);
-    if (m_pMainWnd)
-        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(kWarehousesList));
-    return FALSE;
 }
 
 Chaine CTarlenApp::ChooseDossierFile() {

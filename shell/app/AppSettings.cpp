@@ -47,6 +47,10 @@ void CTarlenApp::SetSavePrinterList(int flag) {
     SavePrinterList().Set(flag);
 }
 
+bool CTarlenApp::IsRealStockInventory() {
+    return ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9" "el").GetBool(true);
+}
+
 std::pair<bool, bool> CTarlenApp::ReadInterneSettings() {
     const ERegKey settings(kRegAppMachine, "Settings");
     return {ERegValue(settings, "KRInterne").GetBool(false),

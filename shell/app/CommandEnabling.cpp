@@ -1,6 +1,9 @@
 // The rules of the application's commands, in the order of their identifiers.
 #include "shell/app/CommandEnabling.h"
 
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -35,13 +38,28 @@ constexpr unsigned kDossierCommands[] = {
 static_assert(std::is_sorted(std::begin(kDossierCommands), std::end(kDossierCommands)));
 
 CommandState Enabled(bool on) {
-    return {on, std::nullopt, std::nullopt};
+    return {on, std::nullopt, std::nullopt, std::nullopt};
 }
 CommandState EnabledAndShown(bool on) {
-    return {on, std::nullopt, on};
+    return {on, std::nullopt, on, std::nullopt};
 }
 CommandState Shown(bool on) {
-    return {std::nullopt, std::nullopt, on};
+    return {std::nullopt, std::nullopt, on, std::nullopt};
+}
+// The item also takes a text, but only while a dossier gives the dictionary's names.
+CommandState Titled(CommandState state, bool dossierOpen, const Chaine& text) {
+    if (dossierOpen)
+        state.text = text;
+    return state;
+}
+Chaine Ellipsis(const Chaine& text) {
+    return text + Chaine("...");
+}
+Chaine SynthesisTitle(const Chaine& description) {
+    Chaine title;
+    title.Format(tx::core::ResourceText(tx::res::ids::kSyntheseAchatsVentes).c_str(),
+                 description.c_str());
+    return title;
 }
 // Unchanged: the item keeps its state (it is handled, so it stays enabled).
 CommandState Unchanged() {
@@ -52,6 +70,7 @@ CommandState Unchanged() {
 
 std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) {
     const bool panelWithDossier = s.fromPanel && s.dossierOpen;
+    const ItemLabels& l = s.labels;
     switch (id) {
     case 3817:
         return Enabled(!s.noUsageLog && s.canSendLog);
@@ -97,7 +116,7 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
     case 19034:
         if (s.richText)
             return Enabled(true);
-        return CommandState{false, false, std::nullopt};
+        return CommandState{false, false, std::nullopt, std::nullopt};
     case 20033:
         return Enabled(true);
     case 20071:
@@ -114,29 +133,38 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
     case 20380:
         return Enabled(false);
     case 20383:
-    case 20423:
     case 20432:
         return Enabled(s.dossierOpen && s.rangeCount != 0);
+    case 20423:
+        return Titled(Enabled(s.dossierOpen && s.rangeCount != 0), s.dossierOpen,
+                      l.genericItems);
     case 20408:
-        return Shown(s.dossierOpen);
+        return Titled(Shown(s.dossierOpen), s.dossierOpen, l.collections);
     case 20410:
     case 20411:
-    case 20412:
-        return Shown(s.dossierOpen && s.rangeCount >= int(id - 20409));
+    case 20412: {
+        const int range = int(id - 20410);
+        const bool inUse = s.dossierOpen && s.rangeCount > range;
+        return Titled(Shown(inUse), inUse, l.ranges[range]);
+    }
     case 20416:
-        return Enabled(s.dossierOpen);
+        return Titled(Enabled(s.dossierOpen), s.dossierOpen, Ellipsis(l.genericItemsNative));
     case 20417:
-    case 20418:
     case 20419:
+        return Titled(EnabledAndShown(s.dossierOpen), s.dossierOpen, Ellipsis(l.collections));
+    case 20418:
+        return Titled(EnabledAndShown(s.dossierOpen), s.dossierOpen,
+                      SynthesisTitle(l.collectionsDescription));
     case 20420:
         return EnabledAndShown(s.dossierOpen);
     case 20421:
-        return Shown(s.dossierOpen && s.rangeCount != 0);
+        return Titled(Shown(s.dossierOpen && s.rangeCount != 0), s.dossierOpen,
+                      l.rangeCombinations);
     case 20520:
-        return CommandState{s.dossierOpen, std::nullopt, true};
+        return CommandState{s.dossierOpen, std::nullopt, true, std::nullopt};
     case 20521:
     case 20528:
-        return CommandState{s.dossierOpen, std::nullopt, s.severalWarehouses};
+        return CommandState{s.dossierOpen, std::nullopt, s.severalWarehouses, std::nullopt};
     case 20549:
         return EnabledAndShown(s.dossierOpen && s.demoDossier && s.demoOptions);
     case 20611:
@@ -147,7 +175,8 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
     case 20748:
         return EnabledAndShown(false);
     case 20725:
-        return CommandState{s.loginActive || !s.dossierOpen, std::nullopt, s.severalWarehouses};
+        return CommandState{s.loginActive || !s.dossierOpen, std::nullopt, s.severalWarehouses,
+                            std::nullopt};
     case 20811:
     case 20812:
         return Shown(s.onlineReports);
@@ -155,6 +184,24 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
         if (std::binary_search(std::begin(kDossierCommands), std::end(kDossierCommands), id))
             return Enabled(s.dossierOpen);
         return std::nullopt;
+    }
+}
+
+bool TakesDictionaryText(unsigned id) {
+    switch (id) {
+    case 20408:
+    case 20410:
+    case 20411:
+    case 20412:
+    case 20416:
+    case 20417:
+    case 20418:
+    case 20419:
+    case 20421:
+    case 20423:
+        return true;
+    default:
+        return false;
     }
 }
 

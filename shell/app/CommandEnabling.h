@@ -3,10 +3,23 @@
 // decides whether a command runs, whatever showed it enabled.
 #pragma once
 
+#include "core/Chaine.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace tx::shell {
+
+// The dictionary's names that some items take as their text: the user may have renamed these
+// tables (ranges, collections, generic items).
+struct ItemLabels {
+    Chaine collections;            // header of the collections table
+    Chaine collectionsDescription; // its description
+    Chaine ranges[3];              // headers of the three range tables
+    Chaine genericItems;           // header of the generic items table
+    Chaine genericItemsNative;     // its header as the program names it
+    Chaine rangeCombinations;      // the range-combination label of all ranges in use
+};
 
 // What the rules look at.
 struct EnablingState {
@@ -31,6 +44,8 @@ struct EnablingState {
     bool demoDossier = false;
     // The environment option bits that offer the demonstration's own command.
     bool demoOptions = false;
+    // Read only while a dossier is open.
+    ItemLabels labels;
 };
 
 // The answer for one command: each part left empty is left as it stands.
@@ -38,9 +53,13 @@ struct CommandState {
     std::optional<bool> enabled;
     std::optional<bool> checked;
     std::optional<bool> shown;
+    std::optional<Chaine> text;
 };
 
 // The rules of the application's commands; nullopt for a command they do not cover.
 std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& state);
+// Whether the command's item takes a text from the dictionary's names (the labels are read only
+// for these).
+bool TakesDictionaryText(unsigned id);
 
 } // namespace tx::shell

@@ -7,6 +7,8 @@
 #include "tables/CDepot.h"
 #include "tables/CFamille.h"
 #include "tables/CFourn.h"
+#include "tables/CHistDev.h"
+#include "tables/CSociete.h"
 #include "tables/TableTransaction.h"
 
 #include <cstdio>
@@ -52,6 +54,13 @@ constexpr Party kSuppliers[] = {
 };
 
 // The opening of a dossier gives it its main warehouse; the demonstration adds none of its own.
+// Documents are entered only once the dossier's currency has a rate.
+bool WriteCurrencyRate() {
+    CSociete company;
+    company.ReadSociete();
+    return CHistDev().InitTaux(TexteChamp(company.Rec().CodeDevise())) >= 0;
+}
+
 bool WriteWarehouse() {
     CDepot warehouses;
     warehouses.CreateDepotPrincipal();
@@ -135,7 +144,7 @@ bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
     const bool written =
-        WriteWarehouse() && WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
+        WriteWarehouse() && WriteCurrencyRate() && WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
     return transaction.Finish(written);
 }
 

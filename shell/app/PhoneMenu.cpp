@@ -1,12 +1,8 @@
 #include "shell/app/PhoneMenu.h"
 
-#include "platform/ui/Text.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
 #include "resources/StringIds.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QPoint>
 
 namespace tx::shell {
 
@@ -22,28 +18,34 @@ bool Contains(const CRect& rect, CPoint point) {
 PhoneButtonAction::PhoneButtonAction(const SmsRecipient& recipient, PhoneService* service)
     : m_recipient(recipient), m_service(service) {}
 
-void PhoneButtonAction::FillMenu(QMenu& menu) const {
-    const QString number = ui::FromCp1252(m_recipient.number.c_str());
-    const bool enabled = m_service != nullptr && !m_recipient.number.IsEmpty();
-    const SmsRecipient recipient = m_recipient;
-    PhoneService* service = m_service;
+void PhoneButtonAction::FillMenu(CMenu& menu) const {
+    const UINT state = m_service != nullptr && !m_recipient.number.IsEmpty() ? MF_ENABLED
+                                                                             : MF_GRAYED;
+    const auto entry = [this](uint32_t pattern) {
+        Chaine text;
+        text.FormatMessageRes(pattern, m_recipient.number.c_str());
+        return text;
+    };
+    menu.AppendMenu(state, kCall, entry(res::ids::kPhoneCall).c_str());
+    menu.AppendMenu(state, kSendSms, entry(res::ids::kPhoneSendSms).c_str());
+    menu.EnableMenuItem(kCall, state);
+    menu.EnableMenuItem(kSendSms, state);
+}
 
-    QAction* call = menu.addAction(ui::LoadText(res::ids::kPhoneCall).arg(number));
-    call->setEnabled(enabled);
-    QObject::connect(call, &QAction::triggered, &menu, [service, recipient] {
-        service->Call(recipient);
-    });
-    QAction* sms = menu.addAction(ui::LoadText(res::ids::kPhoneSendSms).arg(number));
-    sms->setEnabled(enabled);
-    QObject::connect(sms, &QAction::triggered, &menu, [service, recipient] {
-        service->SendSms(recipient);
-    });
+void PhoneButtonAction::Choose(UINT command) const {
+    if (m_service == nullptr || m_recipient.number.IsEmpty())
+        return;
+    if (command == kCall)
+        m_service->Call(m_recipient);
+    else if (command == kSendSms)
+        m_service->SendSms(m_recipient);
 }
 
 void PhoneButtonAction::ShowMenuAt(CPoint point, CWnd* window) const {
-    QMenu menu(window != nullptr ? window->GetSafeHwnd() : nullptr);
+    CMenu menu;
+    menu.CreatePopupMenu();
     FillMenu(menu);
-    menu.exec(QPoint(point.x, point.y));
+    Choose(UINT(menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, window)));
 }
 
 void PhoneButtonAction::ShowForButton(CWnd& button, CPoint cursor) const {

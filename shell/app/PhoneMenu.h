@@ -7,8 +7,8 @@
 #include "shell/app/PhoneService.h"
 #include "shell/app/SmsRecipient.h"
 
+class CMenu;
 class CWnd;
-class QMenu;
 
 namespace tx::shell {
 
@@ -16,11 +16,16 @@ class PhoneButtonAction {
 public:
     PhoneButtonAction(const SmsRecipient& recipient, PhoneService* service);
 
+    // The entries' commands in the menu.
+    static constexpr UINT kCall = 1, kSendSms = 2;
     // Adds the call and text entries, each naming the number; they are enabled only when
     // there is a service and a number to hand it.
-    void FillMenu(QMenu& menu) const;
+    void FillMenu(CMenu& menu) const;
+    // Hands the recipient to the service as the chosen entry says (0: nothing chosen).
+    void Choose(UINT command) const;
 
-    // Shows the menu at a screen point over `window` (null: no owner) until it closes.
+    // Shows the menu at a screen point over `window` (null: no owner) until it closes, then
+    // does what was chosen.
     void ShowMenuAt(CPoint point, CWnd* window) const;
     // `cursor` is where the mouse was when the command came.
     void ShowForButton(CWnd& button, CPoint cursor) const;

@@ -1,5 +1,6 @@
 // Start-up, command-line processing, the first dossier, the message box, closing and exit.
 #include "shell/app/TarlenApp.h"
+#include "windows/PhoneMenuRequest.h"
 
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
@@ -10,6 +11,8 @@
 #include "shell/app/DossierDocument.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
+#include "shell/app/CommandEnabling.h"
+#include "shell/app/ServiceTimers.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
@@ -85,6 +88,8 @@ BOOL CTarlenApp::InitInstance() {
     CWinApp::InitInstance();
     m_coreBoxes = std::make_unique<CoreMessageBoxes>(*this);
     m_ruptureStock = std::make_unique<RuptureStockFenetres>(GetTitreApplication());
+    tx::windows::SetPhoneMenuHandler(
+        [this](const tx::windows::PhoneMenuRequest& request) { ShowPhoneMenu(request); });
     if (CheckSingleInstance() != 0)
         return FALSE;
     SetRegistryRoot();
@@ -111,6 +116,28 @@ BOOL CTarlenApp::InitInstance() {
         return RunCommandLine();
     ShowMainWindow();
     return RunCommandLine();
+}
+
+namespace {
+tx::shell::WebClient* theWebClient = nullptr;
+tx::shell::UsageLog* theUsageLog = nullptr;
+} // namespace
+
+void CTarlenApp::SetWebClient(tx::shell::WebClient* client) {
+    theWebClient = client;
+}
+
+void CTarlenApp::SetUsageLog(tx::shell::UsageLog* log) {
+    theUsageLog = log;
+}
+
+void CTarlenApp::StartServiceTimers() {
+    m_timerHost = std::make_unique<tx::shell::QtTimerHost>();
+    m_serviceTimers = std::make_unique<tx::shell::ServiceTimers>(*m_timerHost, [this] {
+        const tx::shell::EnablingState state = GetEnablingState(false);
+        return tx::shell::ServiceRestrictions{state.noUpdates, state.noUsageLog};
+    });
+    m_serviceTimers->Start(theWebClient, theUsageLog, EUserLogin::Instance().GetCurrentUser());
 }
 
 int CTarlenApp::CheckSingleInstance() {
@@ -202,6 +229,9 @@ BOOL CTarlenApp::Login() {
 BOOL CTarlenApp::RunCommandLine() {
     if (!Login())
         return FALSE;
+    // The usage log is started for the user who logged in.
+    if (IsInteractive())
+        StartServiceTimers();
     if (m_pMainWnd && !m_pMainWnd->IsWindowVisible())
         ShowMainWindow();
 
@@ -429,6 +459,11 @@ CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
 int CTarlenApp::ExitInstance() {
     CloseAllDocuments(TRUE);
     m_bDossierOpen = false;
+    tx::windows::SetPhoneMenuHandler(nullptr);
+    if (m_serviceTimers)
+        m_serviceTimers->Stop();
+    m_serviceTimers.reset();
+    m_timerHost.reset();
     const int result = CWinApp::ExitInstance();
     m_instance.Release();
     if (m_nExitCode != 0 || m_nRunMode == kRunZQExport || m_nRunMode == kRunZQAnalyse)

@@ -24,9 +24,20 @@ class RuptureStockFenetres;
 class DossierSession;
 class MarkerFile;
 struct InfoPays;
+struct sPieceKey;
+namespace tx::windows {
+struct PhoneMenuRequest;
+}
 namespace tx::shell {
+class CurrencyDialog;
 class DossierBackup;
 class ListWindows;
+class PieceWindows;
+class PhoneService;
+class ServiceTimers;
+class QtTimerHost;
+class UsageLog;
+class WebClient;
 struct EnablingState;
 struct CommandState;
 struct MenuCommand;
@@ -108,6 +119,8 @@ public:
     // "Préférences"/"Sauvegarder Imprimante": the printer list is restored at start.
     static int GetSavePrinterList();
     static void SetSavePrinterList(int flag);
+    // "Inventaire"/"Stock Réel": the inventory works on the real stock (the default).
+    static bool IsRealStockInventory();
     // The two internal flags of the machine-wide settings: "KRInterne", "Compta Interne".
     static std::pair<bool, bool> ReadInterneSettings();
     // Where the command bars keep their state.
@@ -139,9 +152,29 @@ public:
     // 0 keeps the dossier open, 1 goes on closing (see tx::shell::ProposeBackup).
     int ProposeBackup();
     tx::shell::EnablingState GetEnablingState(bool fromPanel) const;
-    // True when documents may be entered: the dossier has a main warehouse (else the user is
-    // told and the warehouses list comes).
+    // True when documents may be entered: an empty dossier without currency has had its
+    // currency chosen, and the dossier has a main warehouse (else the user is told and the
+    // warehouses list comes).
     virtual BOOL CheckDocumentPrerequisites();
+    // True when the dossier's currency has a rate; else the user is told.
+    BOOL CheckCurrencyRates();
+    // True when no customer, supplier, document or item has been entered.
+    BOOL IsDossierEmpty();
+    // The document of `key` in its window (the open one brought forward), or a new document when
+    // `key` is null; the dossier's prerequisites come first.
+    void OpenSalesPiece(const sPieceKey* key);
+    void OpenStockPiece(const sPieceKey* key);
+    // The document windows and the currency dialog, installed by the parts of the program that
+    // make them; null until then.
+    static void SetPieceWindows(tx::shell::PieceWindows* sales, tx::shell::PieceWindows* stock);
+    static void SetCurrencyDialog(tx::shell::CurrencyDialog* dialog);
+    // The kind of the next sales or purchase window (also the kind a new one asks first), of the
+    // next stock window.
+    void SetCurrentPieceKind(uint8_t kind);
+    void SetCurrentPurchasePieceKind(uint8_t kind);
+    void SetCurrentStockPieceKind(uint8_t kind);
+    // The open dossier's document; null without one.
+    CDocument* GetDossierDocument() const;
     // The dossier file the user chooses; empty when cancelled.
     virtual Chaine ChooseDossierFile();
     // Opens the dossier file `path` when it is one; a file that is not is ignored silently.
@@ -165,6 +198,18 @@ public:
     // Shows a popup menu; one at a time: a popup asked while another is shown returns 0 at
     // once. The chosen command, 0 when none (or sent to `owner`, as the flags say).
     int TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner);
+    // The web client (updates, usage-log sending) and the usage log, given by those services;
+    // null until then: no service timer starts.
+    static void SetWebClient(tx::shell::WebClient* client);
+    static void SetUsageLog(tx::shell::UsageLog* log);
+    // The update and usage-log timers of interactive use; null in command-line runs.
+    const tx::shell::ServiceTimers* GetServiceTimers() const { return m_serviceTimers.get(); }
+    // The telephony service the phone menus hand their recipient to; null until one is given.
+    static void SetPhoneService(tx::shell::PhoneService* service);
+    static tx::shell::PhoneService* GetPhoneService();
+    // The phone menu a card's button or a list's command asks for (installed for the windows
+    // while the application runs).
+    void ShowPhoneMenu(const tx::windows::PhoneMenuRequest& request);
     // The list window ends its payments or customer-relation mode: the command may run again.
     void EndListMode(unsigned command);
 
@@ -205,6 +250,7 @@ private:
     // command line names; false, the run ended, when there is none.
     bool PrepareCommandLinePiece();
     void SayCommandWaits(uint32_t part);
+    void PostToMainWindow(unsigned command);
     // The list window of `table`; says the lists wait when they have not come.
     bool OpenTableList(uint32_t table);
     bool OpenDocumentList(uint8_t kind);
@@ -222,6 +268,9 @@ private:
     // The stock shortage question of document copies and transfers.
     std::unique_ptr<RuptureStockFenetres> m_ruptureStock;
     std::unique_ptr<DossierSession> m_dossier;
+    std::unique_ptr<tx::shell::QtTimerHost> m_timerHost;
+    std::unique_ptr<tx::shell::ServiceTimers> m_serviceTimers;
+    void StartServiceTimers();
 };
 
 // The one application object of the process.

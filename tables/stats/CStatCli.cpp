@@ -52,8 +52,25 @@ std::string_view Texte(std::string_view field) {
 } // namespace
 
 CStatMontantsAnnee::CStatMontantsAnnee(int table, const StatLayout& layout,
-                                       const StatMontants& montants)
-    : CStatAnnee(table, layout), m_montants(montants) {}
+                                       const StatMontants& montants, const ZoneTiers& zone)
+    : CStatAnnee(table, layout), m_montants(montants), m_zone(zone) {}
+
+CStatFamCli::CStatFamCli()
+    : CStatMontantsAnnee(tx::rec::StatFamCli::kTable,
+                         CleTiers(tx::rec::StatFamCli::kCodeFamilleWidth,
+                                  tx::rec::StatFamCli::kAnneeOffset,
+                                  tx::rec::StatFamCli::kStoredLength),
+                         {tx::rec::StatFamCli::kNetHTOffset, tx::rec::StatFamCli::kMargeOffset,
+                          tx::rec::StatFamCli::kNetTTCOffset},
+                         ZoneTiersClients<tx::rec::StatFamCli>()) {}
+
+CStatFamFrn::CStatFamFrn()
+    : CStatMontantsAnnee(tx::rec::StatFamFrn::kTable,
+                         CleTiers(tx::rec::StatFamFrn::kCodeFamilleWidth,
+                                  tx::rec::StatFamFrn::kAnneeOffset,
+                                  tx::rec::StatFamFrn::kStoredLength),
+                         {tx::rec::StatFamFrn::kNetHTOffset, kAbsent, kAbsent},
+                         ZoneTiersFournisseurs<tx::rec::StatFamFrn>()) {}
 
 bool CStatMontantsAnnee::Poste(int month, double netHT, double netTTC, double marge, bool add) {
     if (!LockStat())
@@ -102,13 +119,9 @@ bool CStatEch::Poste(double netHT, double netTTC, bool add) {
 CStatCli::CStatCli()
     : CStatMontantsAnnee(tx::rec::StatCli::kTable, LayoutStatCli(),
                          {tx::rec::StatCli::kNetHTOffset, tx::rec::StatCli::kMargeOffset,
-                          tx::rec::StatCli::kNetTTCOffset}),
-      m_tableauBord(CTableauBord::kTable, LayoutTableauBord(), MontantsTableauBord()),
-      m_familles(tx::rec::StatFamCli::kTable,
-                 CleTiers(tx::rec::StatFamCli::kCodeFamilleWidth, tx::rec::StatFamCli::kAnneeOffset,
-                        tx::rec::StatFamCli::kStoredLength),
-                 {tx::rec::StatFamCli::kNetHTOffset, tx::rec::StatFamCli::kMargeOffset,
-                  tx::rec::StatFamCli::kNetTTCOffset}) {}
+                          tx::rec::StatCli::kNetTTCOffset},
+                         ZoneTiersClients<tx::rec::StatCli>()),
+      m_tableauBord(CTableauBord::kTable, LayoutTableauBord(), MontantsTableauBord()) {}
 
 CStatCli::~CStatCli() = default;
 
@@ -131,7 +144,7 @@ bool CStatCli::MajStat(const EDate& date, double netHT, double netTTC, double ma
     if (Position() < 0 || !Poste(date.month, netHT, netTTC, marge, add))
         return false;
     bool ok = true;
-    for (CStatMontantsAnnee* t : {&m_tableauBord, &m_familles})
+    for (CStatMontantsAnnee* t : {&m_tableauBord, static_cast<CStatMontantsAnnee*>(&m_familles)})
         if (t->Position() >= 0)
             ok = t->Poste(date.month, netHT, netTTC, marge, add) && ok;
     return m_echeances.Poste(netHT, netTTC, add) && ok;
@@ -152,12 +165,9 @@ CStatFrn::CStatFrn()
     : CStatMontantsAnnee(tx::rec::StatFrn::kTable,
                          CleTiers(tx::rec::StatFrn::kCodeFournisseurWidth,
                                 tx::rec::StatFrn::kAnneeOffset, tx::rec::StatFrn::kStoredLength),
-                         {tx::rec::StatFrn::kNetHTOffset, kAbsent, kAbsent}),
-      m_tableauBord(CTableauBord::kTable, LayoutTableauBord(), MontantsTableauBord()),
-      m_familles(tx::rec::StatFamFrn::kTable,
-                 CleTiers(tx::rec::StatFamFrn::kCodeFamilleWidth, tx::rec::StatFamFrn::kAnneeOffset,
-                        tx::rec::StatFamFrn::kStoredLength),
-                 {tx::rec::StatFamFrn::kNetHTOffset, kAbsent, kAbsent}) {}
+                         {tx::rec::StatFrn::kNetHTOffset, kAbsent, kAbsent},
+                         ZoneTiersFournisseurs<tx::rec::StatFrn>()),
+      m_tableauBord(CTableauBord::kTable, LayoutTableauBord(), MontantsTableauBord()) {}
 
 CStatFrn::~CStatFrn() = default;
 
@@ -179,7 +189,7 @@ bool CStatFrn::MajAchats(int month, double netHT, bool add) {
     if (Position() < 0 || !Poste(month, netHT, 0, 0, add))
         return false;
     bool ok = true;
-    for (CStatMontantsAnnee* t : {&m_tableauBord, &m_familles})
+    for (CStatMontantsAnnee* t : {&m_tableauBord, static_cast<CStatMontantsAnnee*>(&m_familles)})
         if (t->Position() >= 0)
             ok = t->Poste(month, netHT, 0, 0, add) && ok;
     return ok;

@@ -6,7 +6,9 @@
 
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "tables/TextesCles.h"
 #include "tables/stats/CStatAnnee.h"
+#include "tables/stats/PeriodeTiers.h"
 
 namespace tx::stats {
 
@@ -18,12 +20,32 @@ struct StatMontants {
 // A year record of monthly amounts: customers, suppliers, their families, the dashboard.
 class CStatMontantsAnnee : public CStatAnnee {
 public:
-    CStatMontantsAnnee(int table, const StatLayout& layout, const StatMontants& montants);
+    CStatMontantsAnnee(int table, const StatLayout& layout, const StatMontants& montants,
+                       const ZoneTiers& zone = {});
     // Adds (takes off) the amounts into month m of the open record and writes it.
     bool Poste(int month, double netHT, double netTTC, double marge, bool add);
 
+    // The code's figures over a period in the buffer's computed area (see PeriodeTiers.h).
+    int CalcStat(std::string_view code, const EDate& debut, const EDate& fin) {
+        return CalcPeriodeTiers(*this, GetBuffer(), m_zone, code, debut, fin);
+    }
+    void ResetCumuls() { ResetCumulsTiers(GetBuffer(), m_zone); }
+    void AddCumuls(const unsigned char* autre) { AddCumulsTiers(GetBuffer(), autre, m_zone); }
+    bool HasStat() const { return HasStatTiers(GetBuffer(), m_zone); }
+
 private:
     StatMontants m_montants;
+    ZoneTiers m_zone;
+};
+
+// Customer families and supplier families.
+class CStatFamCli : public CStatMontantsAnnee {
+public:
+    CStatFamCli();
+};
+class CStatFamFrn : public CStatMontantsAnnee {
+public:
+    CStatFamFrn();
 };
 
 // One record per day: the customer amount falling due (kept by the due dates) and the amounts
@@ -48,10 +70,14 @@ public:
     // Posts (takes off) a document's totals in the date's month. The related records follow
     // only when the customer's record was written.
     bool MajStat(const EDate& date, double netHT, double netTTC, double marge, bool add);
+    using CStatMontantsAnnee::CalcStat;
+    int CalcStat(const tx::rec::Client& client, const EDate& debut, const EDate& fin) {
+        return CalcStat(TexteChampZ(client.sCliCode()), debut, fin);
+    }
 
 private:
     CStatMontantsAnnee m_tableauBord;
-    CStatMontantsAnnee m_familles;
+    CStatFamCli m_familles;
     CStatEch m_echeances;
 };
 
@@ -66,10 +92,14 @@ public:
     bool OpenStat(const tx::rec::Fourn& fournisseur, int year, bool create);
     // A supplier invoice's net amount in month m.
     bool MajAchats(int month, double netHT, bool add);
+    using CStatMontantsAnnee::CalcStat;
+    int CalcStat(const tx::rec::Fourn& fournisseur, const EDate& debut, const EDate& fin) {
+        return CalcStat(TexteChampZ(fournisseur.sFrnCode()), debut, fin);
+    }
 
 private:
     CStatMontantsAnnee m_tableauBord;
-    CStatMontantsAnnee m_familles;
+    CStatFamFrn m_familles;
 };
 
 } // namespace tx::stats

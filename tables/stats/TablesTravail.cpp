@@ -2,6 +2,7 @@
 #include "tables/stats/TablesTravail.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Piece.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
@@ -102,6 +103,12 @@ bool CKRstat::GetChampsModifies(const unsigned char* precedent, std::vector<int>
 void CKRstat::CalcExtensions() {
     GDataTable::CalcExtensions();
     tx::rec::KRstat r = Rec();
+    // A record of one month of a period shows the month's name.
+    if (r.PeriodeNombre2() != 0 && r.SansPeriode1() == 0 && r.SansPeriode2() == 0) {
+        EDate mois;
+        mois.Set(r.PeriodeNombre1(), r.PeriodeNombre2(), 0);
+        r.SetPeriodeTexte(mois.FormatStyle(12).c_str());
+    }
     if (r.Reference1() != 0)
         r.SetRatio1(r.Montant1() / r.Reference1());
     if (r.Reference2() != 0)
@@ -117,7 +124,9 @@ void CKRstat::CalcExtensions() {
 }
 
 CKRstatColl::CKRstatColl()
-    : GDataTable(tx::rec::KRstatColl::kTable, nullptr, kTemporaire, 0, true) {
+    : GDataTable(tx::rec::KRstatColl::kTable, nullptr, kTemporaire, 0, true),
+      m_pieces(tx::rec::Piece::kTable) {
+    m_pieces.SetReadLinks(false);
     ResetCumuls();
 }
 

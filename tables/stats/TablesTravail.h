@@ -5,6 +5,7 @@
 #include "dictionary/rec/KRstat.h"
 #include "dictionary/rec/KRstatColl.h"
 #include "dictionary/rec/KRtemp.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
 #include "dossier/GDataTable.h"
 
@@ -44,6 +45,23 @@ public:
     void AddCumuls(unsigned char* totaux) const;
     // What remains of the purchases after the sales, per column.
     void CalcEcarts();
+    // Adds the line into its supplier's record: a supplier invoice line (kind 12) as bought
+    // from its own supplier, into every column; a sales line as sold of `article`'s supplier,
+    // in `colonne` (its derived costs, margins and discounts completed in its buffer first,
+    // with its VAT and parafiscal tax from its document's rates). A new supplier is kept only
+    // with purchases or whole-period sales. The position, the insert's result, or 0 when
+    // nothing was kept.
+    int32_t AddLigne(int colonne, const tx::rec::Article& article, tx::rec::Ligne ligne);
+
+private:
+    void Ajoute(uint32_t offset, double valeur);
+    void AjouteColonne(uint32_t offset, int colonne, double valeur) {
+        Ajoute(offset + 8 * uint32_t(colonne), valeur);
+    }
+    void AjouteVente(int colonne, tx::rec::Ligne ligne, double tauxTPF);
+    void AjouteAchat(tx::rec::Ligne ligne, double tauxTVA, bool piece);
+
+    GDataTable m_pieces;
 };
 
 // A general accumulator of amounts by (kind, code, second code).

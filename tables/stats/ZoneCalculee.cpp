@@ -76,12 +76,12 @@ void Ajoute(unsigned char* b, const unsigned char* o, int at) {
     EcritDouble(b, at, LitDouble(b, at) + LitDouble(o, at));
 }
 
-std::string Libelle(int mois, int annee) {
+} // namespace
+
+std::string LibelleMois(int mois, int annee) {
     const Chaine& nom = ELanguageInfos().MonthNames(true)[size_t(mois - 1)];
     return std::string(nom.c_str()) + ' ' + std::to_string(annee);
 }
-
-} // namespace
 
 void EcritPeriode(unsigned char* b, const ZoneCalculee& z, const StatPeriode& p,
                   const CoutsArticle& couts) {
@@ -111,7 +111,7 @@ void EcritPeriode(unsigned char* b, const ZoneCalculee& z, const StatPeriode& p,
         EcritPaire(b, e.Paire(z.mouvementNet),
                      {qte, ValeurPositive(qte, col.f.entrees.val - col.f.sorties.val,
                                           couts.prixRevient)});
-        Element::EcritTexte(b, z.libelles + kTexte * int(c), Libelle(col.mois, col.annee).c_str());
+        Element::EcritTexte(b, z.libelles + kTexte * int(c), LibelleMois(col.mois, col.annee).c_str());
     }
     for (int c = 0; c < 12; ++c)
         Element{b, z.colonnes, c}.EcritHeures();

@@ -6,6 +6,8 @@
 
 #include "tables/stats/StatPeriode.h"
 
+#include <string>
+
 namespace tx::stats {
 
 // Where one group of figures lies: pairs (quantity, value), single figures and the text of
@@ -73,6 +75,9 @@ struct CoutsArticle {
 // virtual stock at the end, the inventory base that applies, the columns the period reaches
 // (the others keep what they held) with their labels, and the texts of the non-zero sales
 // quantities as hours.
+// The label of a monthly column: "<abbreviated month> <year>" in the user's language.
+std::string LibelleMois(int mois, int annee);
+
 void EcritPeriode(unsigned char* buffer, const ZoneCalculee& z, const StatPeriode& p,
                   const CoutsArticle& couts);
 // Clears the stored accumulators after the key, the inventory base and every computed figure;

@@ -5,9 +5,11 @@
 #include "documents/CPieceTxt.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
+#include "tables/CDevises.h"
 #include "tables/CSociete.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/ModeRegl.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
@@ -32,7 +34,13 @@ public:
         ++dueDates;
         return true;
     }
+    bool AppliquePromotion(unsigned char* line, const unsigned char*, const unsigned char*) override {
+        promotions.push_back(std::string(Ligne(line).CodeArticle()));
+        return !refusePromotion;
+    }
     int stockChecks = 0, dueDates = 0;
+    std::vector<std::string> promotions;
+    bool refusePromotion = false;
 };
 
 class TransferTest : public TablesFixture {
@@ -274,29 +282,35 @@ TEST_F(TransferTest, MovementDatesAndWarehouseTakenFromTheTarget) {
         c.SetCodeDepot("D9");
     });
     const EDate seconde(5, 2, 2026), cibleDate(10, 3, 2026);
+    const EDate semaineApres(17, 3, 2026);
     struct Case {
         bool datesCible, depotTiers;
         const char* tiers;
         bool ok;
         const char *depot, *depotLignes;
         EDate mouvement;
+        bool delai = false; // the supplier's delay of 7 days asked for
     } cases[] = {
         // Lines keep their own warehouse (the default one when they have none).
         {false, false, "T1", true, "S1", "", seconde},
         {true, true, "T1", true, "D9", "D9", cibleDate},
         {false, true, "ABSENT", false, "", "", EDate()},
         {true, false, "ABSENT", true, "S1", "", cibleDate},
+        {true, false, "T1", true, "S1", "", semaineApres, true},
+        {false, false, "T1", true, "S1", "", seconde, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.datesCible << c.depotTiers << c.tiers);
+        SCOPED_TRACE(testing::Message() << c.datesCible << c.depotTiers << c.tiers << c.delai);
         CPiece source, target;
         Source(source, kCommandeClient, 10, 0);
         source.Rec().SetCodeDepot("S1");
         source.Rec().SetDateSeconde(seconde);
+        source.Rec().SetDelaiLivraison(7);
         ASSERT_GE(source.Update(source.GetCurrent()), 0);
         sTransfert how = Vers(kBonLivraison);
         how.datesCible = c.datesCible;
         how.depotTiers = c.depotTiers;
+        how.delaiFournisseur = c.delai;
         source.PrepareTransfert(target, how.kind);
         target.Rec().SetCodeTiers(c.tiers);
         target.Rec().SetDatePiece(cibleDate);
@@ -369,6 +383,106 @@ TEST_F(TransferTest, RepricedValidatedAndValidUntil) {
     ASSERT_GE(Transfer(source, quote, copy), 0);
     EXPECT_EQ(quote.Rec().Validee(), 0);
     EXPECT_TRUE(quote.Rec().DateValidite() == EDate(5, 3, 2026)) << "30 days after 3 February";
+}
+
+// Reloading the same customer gives the target the payment method of the customer's own
+// condition; the one the caller chose stays as the condition's method when it differs.
+TEST_F(TransferTest, SameCustomerReloadedTakesItsOwnPaymentMethod) {
+    Store<tx::rec::Client>([](tx::rec::Client& c) {
+        c.SetsCliCode("T1");
+        c.SetModeReglement("CHQ");
+        c.SetModeReglementCond("CHQ");
+    });
+    for (const char* mode : {"VIR", "CHQ"})
+        Store<tx::rec::ModeRegl>([&](tx::rec::ModeRegl& m) { m.SetCodeModeRegl(mode); });
+    for (const char* choisi : {"VIR", "chq"}) {
+        SCOPED_TRACE(choisi);
+        CPiece source, target;
+        Source(source, kCommandeClient, 10, 0);
+        source.Rec().SetCodeTiers("T1");
+        ASSERT_GE(source.Update(source.GetCurrent()), 0);
+        sTransfert how = Vers(kBonLivraison);
+        how.rechargerTiers = true;
+        source.PrepareTransfert(target, how.kind);
+        target.Rec().SetCodeModeRegl(choisi);
+        target.Rec().SetCodeModeReglCond("");
+        target.Rec().SetCodeModeReglPremier("ESP");
+        ASSERT_GE(source.TransferePiece(target, how), 0);
+        EXPECT_EQ(target.Rec().CodeModeReglPremier(), "");
+        const std::string attendu = std::string(choisi) == "VIR" ? "VIR" : "CHQ";
+        EXPECT_EQ(target.Rec().CodeModeRegl(), attendu);
+    }
+}
+
+// A target in another currency than its source takes that currency's rate on its date, its
+// lines are converted into it and its header amounts follow.
+TEST_F(TransferTest, TargetInAnotherCurrencyIsConverted) {
+    CDevises devises;
+    devises.InitBuffer();
+    devises.Rec().SetCode("USD");
+    ASSERT_GE(devises.Insert(), 0);
+    const EDate cibleDate(10, 3, 2026);
+    ASSERT_GE(devises.Historique().SetTaux(Chaine("USD"), cibleDate, 1.5), 0);
+    Store<tx::rec::Article>([](tx::rec::Article& a) {
+        a.SetCode("A");
+        a.SetPxVenteHT(0, 12);
+    });
+    CPiece source, target;
+    Source(source, kBonLivraison, 2, 0);
+    CLigne* items = source.Lignes();
+    for (int32_t p = items->GetFirst(); p >= 0; p = items->GetNext()) {
+        items->Rec().SetCodeArticle("A");
+        ASSERT_GE(items->Update(p), 0);
+    }
+    ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
+    sTransfert how = Vers(kFacture);
+    source.PrepareTransfert(target, how.kind);
+    target.Rec().SetCodeDevise("USD");
+    target.Rec().SetDatePiece(cibleDate);
+    ASSERT_GE(source.TransferePiece(target, how), 0);
+    EXPECT_DOUBLE_EQ(target.Rec().TauxDevise(), 1.5);
+    CLigne lines;
+    const sPieceKey key = target.Key();
+    lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+    int converted = 0;
+    for (int32_t p = lines.GetFirst(); p >= 0; p = lines.GetNext()) {
+        if (lines.Rec().TypeLigne() == CLigne::kArticle) {
+            EXPECT_EQ(lines.Rec().CodeDevise(), "USD");
+            ++converted;
+        }
+    }
+    EXPECT_EQ(converted, 1);
+}
+
+// Promotions are asked for the item lines whose item exists, only when the transfer says so;
+// a promotion that cannot be applied fails the transfer.
+TEST_F(TransferTest, PromotionsAskedForItemLinesOfKnownItems) {
+    Store<tx::rec::Article>([](tx::rec::Article& a) { a.SetCode("A"); });
+    // A delivery note whose item line is of `code`, carried to an invoice.
+    auto transfer = [&](const char* code, bool promotions) {
+        CPiece source, target;
+        Source(source, kBonLivraison, 2, 0);
+        CLigne* lines = source.Lignes();
+        for (int32_t p = lines->GetFirst(); p >= 0; p = lines->GetNext()) {
+            lines->Rec().SetCodeArticle(code);
+            EXPECT_GE(lines->Update(p), 0);
+        }
+        EXPECT_GE(source.GetEqualPiece(source.Key()), 0);
+        sTransfert how = Vers(kFacture);
+        how.promotions = promotions;
+        return Transfer(source, target, how);
+    };
+    for (const char* code : {"A", "INCONNU"})
+        for (bool flag : {false, true}) {
+            SCOPED_TRACE(testing::Message() << code << flag);
+            effects.promotions.clear();
+            ASSERT_GE(transfer(code, flag), 0);
+            const bool asked = flag && std::string(code) == "A";
+            EXPECT_EQ(effects.promotions, asked ? std::vector<std::string>{"A"}
+                                                : std::vector<std::string>{});
+        }
+    effects.refusePromotion = true;
+    EXPECT_LT(transfer("A", true), 0);
 }
 
 } // namespace

@@ -206,6 +206,8 @@ TEST(DateFmtTest, PredefinedStylesAndLocaleTexts) {
     EXPECT_EQ(S(style.ToPattern()), "yyyy'/'MM'/'dd");
     style.SetPredefinedDate(11);
     EXPECT_EQ(style.GetSize(), 0);
+    style.SetPredefinedDate(12); // the month's name alone
+    EXPECT_EQ(S(d.FormatWith(style)), "mars");
     EXPECT_TRUE(back.ParseStyle(Chaine("20240305"), 5));
     EXPECT_EQ(back, d);
     EXPECT_FALSE(back.ParseStyle(Chaine("20240305"), 0));

@@ -34,6 +34,26 @@ public:
     CWnd* focusedBack = nullptr;
 };
 
+// A lookup edit that takes several records, in a card-like view that hears of them.
+class SeveralCodes : public GEditCombo, public tx::windows::IChosenRecords {
+public:
+    std::vector<int32_t>& ChosenIds() override { return ids; }
+    std::vector<int32_t> ids;
+};
+
+class ChoosingView : public CView {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == tx::windows::kMsgRecordsChosen) {
+            chosen = *reinterpret_cast<std::vector<int32_t>*>(wParam);
+            from = reinterpret_cast<CWnd*>(lParam);
+        }
+        return CView::WindowProc(message, wParam, lParam);
+    }
+    std::vector<int32_t> chosen;
+    CWnd* from = nullptr;
+};
+
 class RequestedListTest : public ListsTest {
 protected:
     void SetUp() override {
@@ -164,6 +184,58 @@ TEST_F(RequestedListTest, APickGoesToTheEditAndClosesTheList) {
     QApplication::processEvents();
     EXPECT_EQ(host.focusedBack, static_cast<CWnd*>(&edit));
     EXPECT_TRUE(tmpl->GetDocuments().empty()) << "the list closed";
+}
+
+TEST_F(RequestedListTest, SeveralRecordsGoToAnEditThatTakesThem) {
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(1, 0, nullptr, nullptr));
+    auto* card = new ChoosingView;
+    ASSERT_TRUE(card->Create(frame, nullptr));
+    frame->SetActiveView(card, FALSE);
+    SeveralCodes several;
+    ASSERT_TRUE(several.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), card, 91));
+    char value[11] = "";
+    ASSERT_TRUE(several.Bind(kTypeZString, value, sizeof value));
+    CClient clients;
+    several.AttachTable(&clients, 0, 1);
+    EmptySearchSetting(false);
+
+    const struct {
+        GEditCombo* edit;
+        std::vector<long> rows; // selected, the last one current
+        size_t chosen;          // records announced; 0: the current one taken by the field
+    } cases[] = {
+        {&several, {1, 2, 4}, 3},
+        {&several, {5}, 0},
+        {&edit, {1, 2}, 0}, // an edit taking one record gets the current one
+    };
+    for (const auto& c : cases) {
+        card->chosen.clear();
+        card->from = nullptr;
+        CBrowseViewTarlen* list = ListOf(tmpl->OpenListe(CustomersFile(), c.edit));
+        ASSERT_NE(list, nullptr);
+        QApplication::processEvents();
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            list->Grid().GotoRow(c.rows[i], i == 0);
+        std::vector<int32_t> expected;
+        for (long row : c.rows)
+            expected.push_back(list->Grid().GetGridData()->GetPosition(row));
+        const std::string current = CurrentCode(*list);
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        EXPECT_TRUE(tmpl->GetDocuments().empty()) << "the list closed";
+        if (c.chosen > 0) {
+            EXPECT_EQ(card->chosen, expected);
+            EXPECT_EQ(several.ids, expected);
+            EXPECT_EQ(card->from, static_cast<CWnd*>(&several));
+            EXPECT_STREQ(value, "") << "the field keeps its value";
+        } else {
+            EXPECT_TRUE(card->chosen.empty());
+            EXPECT_STREQ(c.edit == &edit ? field : value, current.c_str());
+        }
+    }
+    several.DestroyWindow();
+    frame->DestroyWindow();
 }
 
 TEST_F(RequestedListTest, AnEditGoneLeavesTheListOpeningTheRecord) {

@@ -3,6 +3,8 @@
 // dossier's ranges and warehouses, and the commands the rules do not cover.
 #include "shell/app/CommandEnabling.h"
 
+#include "core/Cp1252.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -181,6 +183,77 @@ TEST(CommandEnabling, CommandsOutsideTheRulesAreLeftToTheirWindows) {
     state.dossierOpen = true;
     for (unsigned id : {57650u, 59393u, 20082u, 57665u, 1u})
         EXPECT_FALSE(CommandStateOf(id, state).has_value()) << id;
+}
+
+// The items that take the dictionary's names: the renamed tables' names while a dossier is
+// open, nothing to show otherwise.
+struct TextCase {
+    std::string name;
+    unsigned id;
+    int rangeCount;
+    bool dossierOpen;
+    std::optional<std::string> text;
+    std::optional<bool> shown;
+};
+
+class CommandTextCases : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(CommandTextCases, TakeTheDictionarysNames) {
+    const TextCase& c = GetParam();
+    EnablingState state;
+    state.dossierOpen = c.dossierOpen;
+    state.rangeCount = c.rangeCount;
+    const auto text = [](const char* utf8) {
+        return Chaine(tx::core::Utf8ToCp1252Lossy(utf8).c_str());
+    };
+    state.labels.collections = "Saisons";
+    state.labels.collectionsDescription = "saison";
+    state.labels.ranges[0] = "Tailles";
+    state.labels.ranges[1] = "Couleurs";
+    state.labels.ranges[2] = text("Matières");
+    state.labels.genericItems = text("Modèles");
+    state.labels.genericItemsNative = text("Articles génériques");
+    state.labels.rangeCombinations = "Combinaisons de gammes: Tailles Couleurs";
+    const std::optional<CommandState> answer = CommandStateOf(c.id, state);
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_EQ(answer->text.has_value(), c.text.has_value());
+    if (c.text) {
+        EXPECT_EQ(tx::core::Cp1252ToUtf8(answer->text->c_str()), *c.text);
+    }
+    EXPECT_EQ(answer->shown, c.shown);
+    EXPECT_TRUE(tx::shell::TakesDictionaryText(c.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CommandTextCases,
+    ::testing::Values(
+        TextCase{"collections_shown_with_their_name", 20408, 0, true, "Saisons", true},
+        TextCase{"collections_hidden_without_dossier", 20408, 0, false, std::nullopt, false},
+        TextCase{"first_range_with_two_ranges", 20410, 2, true, "Tailles", true},
+        TextCase{"second_range_with_two_ranges", 20411, 2, true, "Couleurs", true},
+        TextCase{"third_range_hidden_with_two_ranges", 20412, 2, true, std::nullopt, false},
+        TextCase{"generic_items_by_their_native_name", 20416, 0, true,
+                 "Articles génériques...", std::nullopt},
+        TextCase{"collections_list", 20417, 0, true, "Saisons...", true},
+        TextCase{"collections_print", 20419, 0, false, std::nullopt, false},
+        TextCase{"synthesis_by_collection", 20418, 0, true,
+                 "Synthèse des achats /ventes par saison", true},
+        TextCase{"range_combinations", 20421, 2, true,
+                 "Combinaisons de gammes: Tailles Couleurs", true},
+        TextCase{"range_combinations_without_ranges", 20421, 0, true,
+                 "Combinaisons de gammes: Tailles Couleurs", false},
+        TextCase{"generic_items_by_their_given_name", 20423, 1, true, "Modèles",
+                 std::nullopt}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST(CommandEnabling, OtherCommandsTakeNoText) {
+    EnablingState state;
+    state.dossierOpen = true;
+    state.labels.collections = "Saisons";
+    for (const unsigned id : {5579u, 20420u, 20383u, 57601u}) {
+        EXPECT_FALSE(tx::shell::TakesDictionaryText(id)) << id;
+        EXPECT_FALSE(CommandStateOf(id, state)->text.has_value()) << id;
+    }
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 #include "shell/app/MenuCommands.h"
 #include "documents/MarkerFile.h"
 #include "dossier/CFolder.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/ESchema.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/ListWindows.h"
+#include "shell/app/PhoneMenu.h"
+#include "windows/PhoneMenuRequest.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/AppTables.h"
 #include "tables/CConnexions.h"
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -206,6 +212,61 @@ TEST_F(MenuCommandsTest, ACommandNeedingADossierDoesNotRunWithoutOne) {
         Run(id);
     EXPECT_TRUE(lists.opened.empty());
     EXPECT_EQ(script.Verify(), "");
+}
+
+// The items named after tables the user may rename take the names the dossier's dictionary
+// gives them, as they stand when the item is shown.
+TEST_F(MenuCommandsTest, ItemsTakeTheDictionarysNames) {
+    struct Probe : CCmdUI {
+        void Enable(BOOL) override {}
+        void SetText(const char* text) override { shownText = text; }
+        std::string shownText;
+    };
+    const auto textOf = [this](unsigned id) {
+        Probe ui;
+        ui.m_nID = id;
+        m_app->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.shownText;
+    };
+    EXPECT_EQ(textOf(20408), "Collections");
+    DRubricTable* collections = ESchema::Current()->GetDico()->GetTable(20023);
+    ASSERT_NE(collections, nullptr);
+    collections->SetHeader("Saisons");
+    EXPECT_EQ(textOf(20408), "Saisons");
+    EXPECT_EQ(textOf(20417), "Saisons...");
+    collections->SetHeader(Chaine());
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    EXPECT_EQ(textOf(20408), "");
+}
+
+// A card's phone button asks the application's phone menu for its contact; the choice reaches
+// the telephony service with the contact's mobile and names.
+TEST_F(MenuCommandsTest, PhoneButtonsOfTheWindowsReachThePhoneService) {
+    struct Service : tx::shell::PhoneService {
+        void Call(const tx::shell::SmsRecipient&) override { what = "call"; }
+        void SendSms(const tx::shell::SmsRecipient& r) override {
+            what = "sms";
+            number = r.number.c_str();
+            name = r.name.c_str();
+        }
+        std::string what, number, name;
+    } service;
+    CTarlenApp::SetPhoneService(&service);
+    char block[462] = {};
+    std::memcpy(block + 136, "Martin", 6);
+    std::memcpy(block + 187, "Adele", 5);
+    std::memcpy(block + 260, "0478123456", 10);
+    tx::windows::PhoneMenuRequest request;
+    request.contactBlock = block;
+    request.partyName = "Garage Dupont";
+    tx::ui::ModalScript script;
+    script.ExpectMenu(tx::shell::PhoneButtonAction::kSendSms);
+    EXPECT_TRUE(tx::windows::ShowPhoneMenu(request));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(service.what, "sms");
+    EXPECT_EQ(service.number, "0478123456");
+    EXPECT_EQ(service.name, "Adele Martin (Garage Dupont)");
+    CTarlenApp::SetPhoneService(nullptr);
 }
 
 // A menu command that asks for a second popup menu while the first is shown gets none.

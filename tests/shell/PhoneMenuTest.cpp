@@ -3,12 +3,19 @@
 #include "shell/app/PhoneEdit.h"
 #include "shell/app/PhoneMenu.h"
 
+#include "platform/dictionary/DDico.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ModalRunner.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace tx::shell;
@@ -50,9 +57,10 @@ TEST(PhoneMenuTest, EntriesNameTheNumberAndNeedAServiceAndANumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        QMenu menu;
+        CMenu menu;
+        menu.CreatePopupMenu();
         PhoneButtonAction(Recipient(c.number), c.service).FillMenu(menu);
-        const QList<QAction*> actions = menu.actions();
+        const QList<QAction*> actions = menu.GetQMenu()->actions();
         ASSERT_EQ(actions.size(), 2);
         EXPECT_EQ(actions[0]->text(), QStringLiteral("Appeler le %1").arg(c.number));
         EXPECT_EQ(actions[1]->text(), QStringLiteral("Envoyer un SMS au %1").arg(c.number));
@@ -63,14 +71,16 @@ TEST(PhoneMenuTest, EntriesNameTheNumberAndNeedAServiceAndANumber) {
 
 TEST(PhoneMenuTest, EachChoiceHandsTheServiceItsOwnCopyOfTheRecipient) {
     RecordingService service;
-    QMenu menu;
-    {
-        SmsRecipient recipient = Recipient("+32 478 12 34 56");
-        PhoneButtonAction(recipient, &service).FillMenu(menu);
-        recipient.number = "changed afterwards";
-    }
-    menu.actions()[1]->trigger();
-    menu.actions()[0]->trigger();
+    SmsRecipient recipient = Recipient("+32 478 12 34 56");
+    const PhoneButtonAction action(recipient, &service);
+    recipient.number = "changed afterwards";
+    tx::ui::ModalScript script;
+    script.ExpectMenu(PhoneButtonAction::kSendSms)
+        .ExpectMenu(PhoneButtonAction::kCall)
+        .ExpectMenu(0);
+    for (int shown = 0; shown < 3; ++shown)
+        action.ShowMenuAt({10, 10}, nullptr);
+    EXPECT_EQ(script.Verify(), "");
     ASSERT_EQ(service.handed.size(), 2u);
     EXPECT_EQ(service.handed[0].what, "sms");
     EXPECT_EQ(service.handed[1].what, "call");
@@ -163,6 +173,48 @@ TEST_F(PhoneEditTest, AnUnboundEditWritesNothing) {
     std::memset(m_field, 'Z', sizeof m_field);
     EXPECT_TRUE(m_edit.Validate(Chaine("0123456789")));
     EXPECT_EQ(std::string(m_field, sizeof m_field), std::string(21, 'Z'));
+}
+
+// Bound through the dictionary: the customer's invoicing telephone, 21 bytes at 2762.
+TEST_F(PhoneEditTest, BindsToATextVariableThroughTheDictionary) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("tarlenix-phone-" + std::to_string(::getpid()) + ".dic");
+    ASSERT_TRUE(DDicoHandler::Create(path.c_str(), tx::dico::CompiledDictionary()));
+    const std::unique_ptr<DDicoHandler> dico = DDicoHandler::Load(path.c_str(), 1);
+    ASSERT_NE(dico, nullptr);
+    std::vector<unsigned char> record(4096, 0);
+    std::memcpy(&record[2762], "0478123456", 10);
+    CreateEdit();
+    // A number that is no text variable leaves the edit as it was.
+    EXPECT_FALSE(m_edit.BindToRubric(26678, record.data(), &dico->GetDico()));
+    EXPECT_FALSE(m_edit.BindToRubric(1, record.data(), &dico->GetDico()));
+    EXPECT_TRUE(Line()->text().isEmpty());
+    ASSERT_TRUE(m_edit.BindToRubric(31075, record.data(), &dico->GetDico()));
+    EXPECT_EQ(Line()->text(), QStringLiteral("0478123456"));
+    EXPECT_EQ(Line()->maxLength(), 20);
+    EXPECT_TRUE(m_edit.Validate(Chaine("0499")));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(&record[2762]), 21),
+              std::string("0499") + std::string(17, '\0'));
+    EXPECT_EQ(record[2761], 0);
+    EXPECT_EQ(record[2783], 0);
+    std::filesystem::remove(path);
+}
+
+// The edit's own button offers the typed number to the phone service.
+TEST_F(PhoneEditTest, ItsButtonOffersTheTypedNumber) {
+    RecordingService service;
+    CreateEdit();
+    m_edit.SetPhoneService(&service);
+    Line()->setText(QStringLiteral("0478 12 34 56"));
+    const QList<QAction*> buttons = Line()->actions();
+    ASSERT_EQ(buttons.size(), 1);
+    tx::ui::ModalScript script;
+    script.ExpectMenu(PhoneButtonAction::kCall);
+    buttons[0]->trigger();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(service.handed.size(), 1u);
+    EXPECT_EQ(service.handed[0].what, "call");
+    EXPECT_EQ(service.handed[0].number, "0478 12 34 56");
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/tables/HistActionFixture.h"
 
 #include <filesystem>
 #include <cstring>
@@ -24,15 +24,15 @@ namespace {
 // change inside the history's transaction; it accepts or refuses new events.
 class FakeAgenda : public AgendaHistorique {
 public:
-    bool RemoveEvent(const unsigned char* record) override {
-        memos.WriteMemo(kKind, Objet(record), true);
+    bool DeleteHistEvent(const CHistAction& action) override {
+        memos.WriteMemo(kKind, Objet(action), true);
         return true;
     }
-    bool WriteEvent(const unsigned char* record) override {
+    bool WriteHistEvent(const CHistAction& action) override {
         if (refuse)
             return false;
         memos.InitBuffer();
-        return memos.WriteMemo(kKind, Objet(record), false) >= 0;
+        return memos.WriteMemo(kKind, Objet(action), false) >= 0;
     }
     std::set<std::string> Events() {
         std::set<std::string> events;
@@ -44,46 +44,10 @@ public:
 
 private:
     static constexpr int kKind = 99;
-    static Chaine Objet(const unsigned char* record) {
-        return Chaine(std::string(tx::rec::HistAction(const_cast<unsigned char*>(record)).Objet()).c_str());
+    static Chaine Objet(const CHistAction& action) {
+        return Chaine(std::string(action.Rec().Objet()).c_str());
     }
     CMemos memos;
-};
-
-class HistActionTest : public ReferenceFixture {
-protected:
-    void SetUp() override {
-        ReferenceFixture::SetUp();
-        AddClient("C1", 1);
-    }
-    void TearDown() override {
-        AgendaHistorique::Get() = nullptr;
-        ReferenceFixture::TearDown();
-    }
-    void AddClient(const char* code, uint8_t historise) {
-        GDataTable clients(1190);
-        clients.InitBuffer();
-        tx::rec::Client c(clients.GetBuffer());
-        c.SetsCliCode(code);
-        c.SetHistoriserPieces(historise);
-        ASSERT_GE(clients.Insert(), 0);
-    }
-    static void SetHistorise(const char* code, uint8_t on) {
-        CClient clients;
-        char key[11] = {};
-        std::strncpy(key, code, 10);
-        ASSERT_GE(clients.GetEqualKey(key, 0, sizeof key), 0);
-        clients.Rec().SetHistoriserPieces(on);
-        ASSERT_GE(clients.Update(), 0);
-    }
-    int32_t Action(CHistAction& history, int type, const char* objet) {
-        history.InitBuffer();
-        history.Rec().SetCodeClient("C1");
-        history.SetNextNum();
-        history.Rec().SetTypeAction(int16_t(type));
-        history.Rec().SetObjet(objet);
-        return history.Insert();
-    }
 };
 
 TEST_F(HistActionTest, NumberingStartsAtTwoPerCustomer) {
@@ -100,6 +64,7 @@ TEST_F(HistActionTest, NumberingStartsAtTwoPerCustomer) {
 
 TEST_F(HistActionTest, CallsAreWrittenOnlyWhenTheAgendaAcceptsThem) {
     CHistAction history;
+    AgendaHistorique::Get() = nullptr;
     EXPECT_LT(Action(history, CHistAction::kAppel, "appel"), 0) << "no agenda";
     EXPECT_EQ(history.GetNbDatas(false), 0);
     FakeAgenda agenda;

@@ -5,45 +5,94 @@
 #include "tables/ComptaTables.h"
 #include "tables/CHistoTransfertsCompta.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/CombiGammes.h"
 
 #include "tests/tables/ReferenceFixture.h"
 
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
 
 using ImagesGammesTest = ReferenceFixture;
 
+void Le16(std::string& b, size_t at, uint32_t v) {
+    b[at] = char(v & 0xFF), b[at + 1] = char(v >> 8 & 0xFF);
+}
+void Le32(std::string& b, size_t at, uint32_t v) {
+    Le16(b, at, v & 0xFFFF), Le16(b, at + 2, v >> 16);
+}
+
+// Real 2 x 2 pictures of each format, written as the formats lay them out.
 std::string Bmp() {
-    std::string b(30, '\0');
-    b[0] = 'B', b[1] = 'M', b[14] = 40;
-    return b;
-}
-std::string Jpeg() {
-    return std::string("\xFF\xD8\xFF\xE0", 4) + std::string(16, 'j');
-}
-std::string Pcx() {
-    std::string b(128, '\0');
-    b[0] = 0x0A, b[1] = 5, b[2] = 1, b[3] = 8, b[8] = 9, b[10] = 9;
+    std::string b(54 + 16, '\x7F'); // two rows of 2 pixels, each row padded to 8 bytes
+    std::fill(b.begin(), b.begin() + 54, '\0');
+    b[0] = 'B', b[1] = 'M';
+    Le32(b, 2, uint32_t(b.size()));
+    Le32(b, 10, 54);
+    Le32(b, 14, 40);
+    Le32(b, 18, 2), Le32(b, 22, 2);
+    Le16(b, 26, 1), Le16(b, 28, 24);
+    Le32(b, 34, 16);
     return b;
 }
 std::string Tga() {
-    std::string b(40, '\0');
-    b[2] = 2, b[12] = 4, b[14] = 4, b[16] = 24;
+    std::string b(18 + 12, '\x40');
+    std::fill(b.begin(), b.begin() + 18, '\0');
+    b[2] = 2; // true colour, uncompressed
+    Le16(b, 12, 2), Le16(b, 14, 2);
+    b[16] = 24;
     return b;
+}
+std::string Pcx() {
+    std::string b(128, '\0');
+    b[0] = 0x0A, b[1] = 5, b[2] = 1, b[3] = 8;
+    Le16(b, 8, 1), Le16(b, 10, 1);
+    b[65] = 1;
+    Le16(b, 66, 2);
+    b[68] = 1;
+    b += std::string("\x01\x02\x03\x04", 4);    // two lines of two pixels, below the run marker
+    b += '\x0C' + std::string(768, '\x20'); // the 256-colour palette
+    return b;
+}
+// A JPEG picture made by the imaging library's writer.
+std::string Jpeg(const std::string& folder) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
+    if (surface == nullptr)
+        return {};
+    SDL_FillRect(surface, nullptr, 0x336699);
+    const std::string path = folder + "/fixture.jpg";
+    const bool saved = IMG_SaveJPG(surface, path.c_str(), 90) == 0;
+    SDL_FreeSurface(surface);
+    std::ifstream in(path, std::ios::binary);
+    return saved ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
 }
 
 TEST_F(ImagesGammesTest, FormatComesFromTheBytesNotTheName) {
+    const std::string jpeg = Jpeg(folder);
+    ASSERT_FALSE(jpeg.empty());
+    std::string tronque = Tga();
+    tronque.resize(24);
     struct {
         std::string bytes;
         const char* name;
         int format;
-    } cases[] = {{Bmp(), "a.jpg", CImages::kBmp},   {Jpeg(), "a.bmp", CImages::kJpeg},
-                 {Pcx(), "a.tga", CImages::kPcx},   {Tga(), "a.pcx", CImages::kTga},
+    } cases[] = {{Bmp(), "a.jpg", CImages::kBmp},
+                 {jpeg, "a.bmp", CImages::kJpeg},
+                 {Pcx(), "a.tga", CImages::kPcx},
+                 {Tga(), "a.pcx", CImages::kTga},
                  {"GIF89a......", "a.gif", CImages::kInconnu},
-                 {std::string(3, '\0'), "a.tga", CImages::kInconnu}};
+                 {std::string(3, '\0'), "a.tga", CImages::kInconnu},
+                 // A format's header over bytes its reader cannot decode is no picture.
+                 {std::string("\xFF\xD8\xFF\xE0", 4) + std::string(16, 'j'), "b.jpg",
+                  CImages::kInconnu},
+                 {tronque, "b.tga", CImages::kInconnu},
+                 {Bmp().substr(0, 54), "b.bmp", CImages::kInconnu}};
     for (const auto& c : cases) {
         const std::string path = folder + "/" + c.name;
         std::ofstream(path, std::ios::binary) << c.bytes;
@@ -54,6 +103,8 @@ TEST_F(ImagesGammesTest, FormatComesFromTheBytesNotTheName) {
         EXPECT_EQ(images.Rec().Format(), c.format) << c.name;
         if (c.format != CImages::kInconnu) {
             EXPECT_EQ(images.Bytes(), c.bytes) << "the file's bytes are stored as they are";
+        } else {
+            EXPECT_FALSE(images.HasImage()) << c.name;
         }
     }
 }
@@ -83,7 +134,7 @@ TEST_F(ImagesGammesTest, FileNamesOfOwners) {
 TEST_F(ImagesGammesTest, ReplacingKeepsTheOldPictureWhenTheNewOneFails) {
     CImages images;
     images.InitBuffer();
-    images.SetBlob(0, Jpeg());
+    images.SetBlob(0, Tga());
     ASSERT_GE(images.ReplaceImage(4, "A1"), 0);
     images.InitBuffer();
     images.SetBlob(0, Bmp());
@@ -107,7 +158,7 @@ TEST_F(ImagesGammesTest, ReplacingKeepsTheOldPictureWhenTheNewOneFails) {
 TEST_F(ImagesGammesTest, ExportWritesThePictureInTheTemporaryFolder) {
     CImages images(true);
     images.InitBuffer();
-    images.SetBlob(0, Jpeg());
+    images.SetBlob(0, Tga());
     images.Rec().SetFormat(CImages::kJpeg);
     ASSERT_GE(images.ReplaceImage(4, "EXP1"), 0);
     ASSERT_GE(images.GetEqualImage(4, "EXP1"), 0);
@@ -140,6 +191,8 @@ TEST_F(GammesTest, CodesAreFormattedAndLabelsFollowTheLevelsInUse) {
     EXPECT_EQ(std::string(GetLibellesGammesMasque(6).c_str()),
               " " + std::string(GetLibelleGamme(1).c_str()) + " " + GetLibelleGamme(2).c_str());
     EXPECT_TRUE(GetLibellesGammesMasque(1).IsEmpty());
+    EXPECT_EQ(std::string(GetTitreCombiGammes(4).c_str()),
+              "Combinaisons de gammes: " + std::string(GetLibelleGamme(2).c_str()));
     EXPECT_EQ(GetAcceleratorGamme(2), 20009u);
     EXPECT_TRUE(tailles.OnImporteCode(Chaine("ABCD")));
     EXPECT_FALSE(tailles.OnImporteCode(Chaine("ABCDE")));
@@ -167,9 +220,25 @@ TEST_F(GammesTest, ValueUsedByAnItemStaysAndDeletingTakesItsPicture) {
         ASSERT_TRUE(articles.DeleteOne(articles.GetCurrent()));
     }
     EXPECT_TRUE(couleurs.IsSupprimable(nullptr, true));
+    {
+        // A combination of a tree that uses the value keeps it too, named by its tree.
+        GDataTable combis(tx::rec::CombiGammes::kTable);
+        combis.InitBuffer();
+        tx::rec::CombiGammes c(combis.GetBuffer());
+        c.SetCodeArbre("ARB");
+        c.SetGamme1("M000");
+        c.SetGamme2("RG");
+        ASSERT_GE(combis.Insert(), 0);
+        boxes.shown.clear();
+        EXPECT_FALSE(couleurs.IsSupprimable(reinterpret_cast<CWnd*>(1), true));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.lastContent.find("Combinaison : ARB"), std::string::npos);
+        ASSERT_TRUE(combis.DeleteOne(combis.GetCurrent()));
+    }
+    EXPECT_TRUE(couleurs.IsSupprimable(nullptr, true));
     CImages images;
     images.InitBuffer();
-    images.SetBlob(0, Jpeg());
+    images.SetBlob(0, Tga());
     ASSERT_GE(images.ReplaceImage(CImages::kValeurGamme, "2RG"), 0);
     ASSERT_TRUE(couleurs.DeleteOne(pos));
     EXPECT_LT(images.GetEqualImage(CImages::kValeurGamme, "2RG"), 0);

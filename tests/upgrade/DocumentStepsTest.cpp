@@ -1,5 +1,6 @@
 // The statistics rebuild and the document, agenda and master-data steps, on records shaped as
 // an older version left them.
+#include "tests/upgrade/RecordingProgress.h"
 #include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 
@@ -139,7 +140,11 @@ TEST_F(DocumentStepsTest, StatisticsAreRebuiltFromInvoicesAndTillReceiptsOnly) {
     std::vector<std::string> first;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        ASSERT_TRUE(tx::upgrade::RebuildStatistiques());
+        // The bar runs over its eight stages, whatever the number of records.
+        RecordingProgress progress;
+        ASSERT_TRUE(tx::upgrade::RebuildStatistiques(&progress));
+        EXPECT_EQ(progress.m_maxima, std::vector<int>{8});
+        EXPECT_EQ(progress.m_steps, std::vector<int>{8});
         const std::vector<std::string> clients =
             Rows<tx::rec::StatCli>([](tx::rec::StatCli s) {
                 return std::string(s.CodeClient()) + " " + std::to_string(s.Annee()) + " " +

@@ -1,4 +1,5 @@
 // The payments and due-dates upgrade on records shaped as an older version left them.
+#include "tests/upgrade/RecordingProgress.h"
 #include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 
@@ -27,25 +28,6 @@ namespace {
 using tx::rec::Paiement;
 
 // Records the progress a step shows.
-class RecordingProgress : public IProgressDlg {
-public:
-    bool IsCancelled() override { return false; }
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    void StepIt() override { ++m_steps.back(); }
-    void ShowProgressBar(bool, int maximum) override { m_maxima.push_back(maximum); }
-    void SetCaption(const char* text) override {
-        m_captions.push_back(text);
-        m_steps.push_back(0);
-    }
-    void SetTexts(const char* operation, const char* detail) override {
-        m_lines.push_back(std::string(operation) + "|" + detail);
-    }
-    std::vector<std::string> m_captions, m_lines;
-    std::vector<int> m_maxima, m_steps;
-};
-
 class PaiementsEcheancesTest : public UpgradeRecordsFixture {
 protected:
     void SetUp() override {

@@ -1,13 +1,17 @@
 // Payments and due dates of an older version put in agreement in three passes, then the data
 // recalculation.
+#include "tests/upgrade/RecordingProgress.h"
 #include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/EchLink.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
+#include "resources/StringIds.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +71,9 @@ protected:
         });
     }
     // Runs the step and answers how often it asked for the data recalculation.
-    int Run() {
+    int Run(IProgressDlg* progress = nullptr) {
         int recalculs = 0;
-        EXPECT_TRUE(tx::upgrade::UpgradeReglementsEcheances(nullptr, [&] { ++recalculs; }));
+        EXPECT_TRUE(tx::upgrade::UpgradeReglementsEcheances(progress, [&] { ++recalculs; }));
         return recalculs;
     }
     std::vector<std::string> DueDates() {
@@ -123,13 +127,22 @@ TEST_F(ReglementsEcheancesTest, GroupsAreLinkedAgainAndVanishedGroupsNoLongerSet
         "0C2 FA5 group 0 paid 0/0",
     };
     const std::vector<std::string> links{"C1 n3 due 2", "C1 n3 due 3", "C1 n4 due 4"};
-    // Twice: the second run finds everything in agreement.
+    // Twice: the second run finds everything in agreement. The first shows its three passes
+    // over the payments, the payments and the due dates.
+    RecordingProgress progress;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        EXPECT_EQ(Run(), 1);
+        EXPECT_EQ(Run(run == 0 ? &progress : nullptr), 1);
         EXPECT_EQ(DueDates(), dueDates);
         EXPECT_EQ(Links(), links);
     }
+    const std::string caption =
+        tx::core::ResourceText(tx::res::ids::kVerificationEnCours).c_str();
+    EXPECT_EQ(progress.m_captions, (std::vector<std::string>{caption + " 1/3", caption + " 2/3",
+                                                             caption + " 3/3"}));
+    EXPECT_EQ(progress.m_maxima, (std::vector<int>{3, 3, 6}));
+    EXPECT_EQ(progress.m_steps, (std::vector<int>{3, 3, 6}));
+    EXPECT_EQ(progress.m_lines.front(), "C1|");
 }
 
 TEST_F(ReglementsEcheancesTest, PaymentsOfADocumentSettleItsDueDateOrLoseTheirGroup) {
@@ -162,6 +175,27 @@ TEST_F(ReglementsEcheancesTest, PaymentsOfADocumentSettleItsDueDateOrLoseTheirGr
         EXPECT_EQ(Payments(), payments);
         EXPECT_EQ(Links(), std::vector<std::string>{"C3 n3 due 2"});
     }
+}
+
+// The window comes from the application through the registered step, and only when the step
+// has records to walk: a dossier without payments shows none.
+TEST_F(ReglementsEcheancesTest, AStepShowsAWindowOnlyWhenItHasRecordsToWalk) {
+    int windows = 0;
+    tx::dossier::UpgradeSteps steps;
+    tx::upgrade::UpgradeContext context;
+    context.progress = [&]() -> std::unique_ptr<IProgressDlg> {
+        ++windows;
+        return std::make_unique<RecordingProgress>();
+    };
+    tx::upgrade::RegisterUpgradeSteps(steps, context);
+    using tx::dossier::UpgradeStep;
+    for (UpgradeStep step : {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
+        EXPECT_TRUE(steps.Run(step));
+    EXPECT_EQ(windows, 0);
+    AddPaiement({"C1", 2, 0, 10, 0, false});
+    for (UpgradeStep step : {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
+        EXPECT_TRUE(steps.Run(step));
+    EXPECT_EQ(windows, 2);
 }
 
 } // namespace

@@ -16,10 +16,14 @@
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersMDIChildWnd.h"
 #include "windows/frames/CFichiersView.h"
+#include "windows/frames/CardPlacement.h"
 #include "windows/frames/SyncButton.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QRect>
+#include <map>
+#include <vector>
 #include <cstring>
 #include <string>
 
@@ -172,6 +176,41 @@ TEST_F(CardsTest, EditedThroughItsControlsSavedAndReopened) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->label.GetWindowText(), "Port paye");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A placement store that keeps placements in memory by key and value.
+class MemoryPlacements : public ICardPlacementStore {
+public:
+    std::vector<std::string> calls;
+    std::map<std::string, QRect> kept;
+    void RestorePlacement(CWnd& frame, const Chaine& key, const char* valueName) override {
+        const std::string name = std::string(key.c_str()) + "/" + valueName;
+        calls.push_back("restore " + name);
+        if (auto it = kept.find(name); it != kept.end())
+            frame.GetWidget()->setGeometry(it->second);
+    }
+    void SavePlacement(CWnd& frame, const Chaine& key, const char* valueName) override {
+        const std::string name = std::string(key.c_str()) + "/" + valueName;
+        calls.push_back("save " + name);
+        kept[name] = frame.GetWidget()->geometry();
+    }
+};
+
+TEST_F(CardsTest, CardComesBackWhereItWasClosed) {
+    MemoryPlacements store;
+    tx::windows::SetCardPlacementStore(&store);
+    TermsCard* card = Open(positions[0]);
+    ASSERT_NE(card, nullptr);
+    const std::string name = std::string(card->GetBaseTitle().c_str()) + "/" + std::to_string(kForm);
+    card->GetParentFrame()->GetWidget()->setGeometry(QRect(30, 40, 420, 260));
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    TermsCard* again = Open(positions[1]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetParentFrame()->GetWidget()->geometry(), QRect(30, 40, 420, 260));
+    tx::windows::SetCardPlacementStore(nullptr);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"restore " + name, "save " + name,
+                                                     "restore " + name}));
 }
 
 TEST_F(CardsTest, RecordLockedByAnotherProcessKeepsTheCardOutOfEditMode) {

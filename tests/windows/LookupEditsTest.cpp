@@ -5,12 +5,17 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tests/tables/TablesFixture.h"
+#include "dossier/AppContext.h"
+#include "windows/CardView.h"
+#include "windows/controls/LookupDialog.h"
 #include "windows/controls/LookupEdits.h"
+#include "windows/controls/OwnTableEdits.h"
 #include "windows/controls/RecordCombo.h"
 
 #include <QApplication>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +128,100 @@ TEST_F(LookupEditsTest, DepartmentsKeepToTheDossiersCountry) {
     ASSERT_TRUE(combo.TakeSelection());
     combo.StoreValue();
     EXPECT_STREQ(code, "VD");
+}
+
+} // namespace
+
+namespace {
+
+// A parent that records the "value set from a record" notices of its edits.
+class NoticeParent : public CWnd {
+public:
+    std::vector<WPARAM> valueSet;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == tx::windows::kMsgLookupValueSet)
+            valueSet.push_back(wParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(LookupEditsTest, OwnTableEditsTakeTheChosenRecordsFirstFieldAndTellTheirParent) {
+    Put(1338, {{0, "CIF"}, {5, "Cost insurance freight"}});
+    Put(1338, {{0, "FOB"}, {5, "Free on board"}});
+    NoticeParent parent;
+    ASSERT_TRUE(parent.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 60), main, 5));
+    unsigned char record[64] = {};
+    EEditCondLiv terms;
+    ASSERT_TRUE(terms.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), &parent, 41));
+    EXPECT_FALSE(terms.SetBuffer(dico->GetDico(), 99999999, record));
+    ASSERT_TRUE(terms.SetBuffer(dico->GetDico(), 71401, record));
+    ASSERT_NE(terms.GetTable(), nullptr);
+    ASSERT_TRUE(terms.SetBuffer(dico->GetDico(), 71401, record)) << "bound again";
+    ASSERT_NE(terms.GetTable(), nullptr);
+
+    EDataTable& table = *terms.GetTable();
+    const char fob[5] = "FOB";
+    const int32_t fobPos = table.GetEqual(0, fob, 5);
+    ASSERT_GE(fobPos, 0);
+    table.GetFirst();
+    terms.SetData(fobPos);
+    EXPECT_STREQ(reinterpret_cast<const char*>(record), "FOB");
+    EXPECT_EQ(terms.GetWindowText(), "FOB");
+    EXPECT_EQ(parent.valueSet, (std::vector<WPARAM>{41}));
+
+    std::vector<GEditCombo*> opened;
+    tx::windows::SetLookupDialogOpener([&](GEditCombo& edit, CWnd*) { opened.push_back(&edit); });
+    table.GetFirst();
+    terms.OpenListe(-1);
+    EXPECT_EQ(opened, (std::vector<GEditCombo*>{&terms}));
+    EXPECT_EQ(table.GetCurrent(), fobPos) << "the list opens on the bound value";
+
+    // With the accounting link off, the journal edit has no table and opens no list.
+    AppContext::Get().LienCompta = 0;
+    EEditCodejal journal;
+    ASSERT_TRUE(journal.Create(nullptr, "", WS_CHILD, CRect(0, 20, 80, 40), &parent, 42));
+    unsigned char entry[32] = {};
+    ASSERT_TRUE(journal.SetBuffer(dico->GetDico(), 31930, entry));
+    EXPECT_EQ(journal.GetTable(), nullptr);
+    journal.OnClicked();
+    journal.OpenListe(-1);
+    EXPECT_EQ(opened.size(), 1u);
+    journal.SetData(3);
+    EXPECT_EQ(parent.valueSet, (std::vector<WPARAM>{41, 42})) << "shown again and told";
+    tx::windows::SetLookupDialogOpener(nullptr);
+}
+
+TEST_F(LookupEditsTest, TransportModesAreFoundByNumberExactlyElseTheNext) {
+    for (int32_t code : {3, 7}) {
+        EDataTable modes(9006);
+        modes.InitBuffer();
+        std::memcpy(modes.GetBuffer(), &code, 4);
+        ASSERT_GE(modes.Insert(), 0);
+    }
+    unsigned char record[40] = {};
+    EEditModeTrans mode;
+    ASSERT_TRUE(mode.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), main, 43));
+    ASSERT_TRUE(mode.SetBuffer(dico->GetDico(), 9012, record));
+    const struct {
+        const char* typed;
+        int32_t found; // the code of the record found, 0 for none
+        bool exact;
+    } cases[] = {{"7", 7, true}, {"4", 7, false}, {"3", 3, true}, {"9", 0, false}};
+    for (const auto& c : cases) {
+        mode.SetWindowText(c.typed);
+        const int32_t pos = mode.SearchText();
+        EXPECT_EQ(mode.m_exactMatch, c.exact) << c.typed;
+        if (c.found == 0) {
+            EXPECT_LT(pos, 0) << c.typed;
+            continue;
+        }
+        ASSERT_GE(pos, 0) << c.typed;
+        EDataTable check(9006);
+        ASSERT_GE(check.RePos(pos), 0);
+        int32_t code = 0;
+        std::memcpy(&code, check.GetBuffer(), 4);
+        EXPECT_EQ(code, c.found) << c.typed;
+    }
 }
 
 } // namespace

@@ -41,9 +41,9 @@ public:
     // lookup check is off.
     virtual int32_t SearchText();
     // Takes the record at pos into the bound field and shows it (-1: no record, field zeroed).
-    void SetData(int32_t pos);
+    virtual void SetData(int32_t pos);
     // Asks the host to open the list on pos (2128).
-    void OpenListe(int32_t pos);
+    virtual void OpenListe(int32_t pos);
     void OnClicked() override;
     // The focus-loss check.
     void CheckOnLeave(CWnd* newFocus);

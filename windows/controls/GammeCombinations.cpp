@@ -2,6 +2,7 @@
 
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
+#include "tables/CGamme.h"
 #include "windows/controls/ProgressDlg.h"
 
 #include <algorithm>
@@ -178,4 +179,21 @@ void GammeCombinations::AppendBatch(const std::vector<int>& nodeRanges, const Co
         }
     }
     batch.clear();
+}
+
+std::vector<char> GammeKeyImage(const Chaine& code, int width) {
+    std::vector<char> image(size_t(width), '\0');
+    std::memcpy(image.data(), code.c_str(),
+                std::min<size_t>(size_t(code.GetLength()), size_t(width) - 1));
+    return image;
+}
+
+Chaine GammeValueLabel(int range, const Chaine& code) {
+    EDataTable values(int(GetAcceleratorGamme(range)));
+    const std::vector<char> image = GammeKeyImage(code, kGammeValueCodeWidth);
+    if (!values.IsOpen() || values.GetEqual(0, image.data(), kGammeValueCodeWidth) == -1)
+        return Chaine();
+    const char* text = reinterpret_cast<const char*>(values.GetBuffer()) + kGammeValueCodeWidth;
+    return Chaine(text,
+                  int(strnlen(text, size_t(values.GetSizeBuffer() - kGammeValueCodeWidth))));
 }

@@ -18,6 +18,13 @@ class EFieldSet;
 class IProgressDlg;
 
 // A range value: its code and the label shown for it.
+// Value codes are 10 bytes in the value tables' key.
+inline constexpr int kGammeValueCodeWidth = 10;
+// A code as a key image of `width` bytes, zero-padded (the code cut to width - 1 bytes).
+std::vector<char> GammeKeyImage(const Chaine& code, int width);
+// The label of value `code` of range n; empty when the value is unknown.
+Chaine GammeValueLabel(int range, const Chaine& code);
+
 struct GammeValue {
     Chaine code;
     Chaine label;

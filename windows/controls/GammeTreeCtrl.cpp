@@ -2,10 +2,12 @@
 
 #include "core/ResourceText.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/CGamme.h"
+#include "windows/controls/GammeIcons.h"
 #include "windows/controls/KeyFilter.h"
 #include "windows/controls/ProgressDialogs.h"
 
@@ -27,21 +29,13 @@ constexpr uint32_t kCombinations = 21599;
 constexpr int kTreeCodeWidth = 5;
 constexpr UINT kContextMenu = 7045;
 constexpr int kTreeMaskOffset = 38;
-constexpr int kValueCodeWidth = 10;
+constexpr int kValueCodeWidth = kGammeValueCodeWidth;
 
 GGammeDataTreeCtrl::Wizard g_wizard;
 GGammeDataTreeCtrl::TreePicker g_picker;
 
 Chaine CodeOf(const QTreeWidgetItem* item) {
     return Chaine(tx::ui::ToCp1252(item->data(0, kCodeRole).toString()).c_str());
-}
-
-// A code as a key image of `width` bytes, zero-padded.
-std::vector<char> KeyImage(const Chaine& code, int width) {
-    std::vector<char> image(size_t(width), '\0');
-    std::memcpy(image.data(), code.c_str(),
-                std::min<size_t>(size_t(code.GetLength()), size_t(width) - 1));
-    return image;
 }
 
 } // namespace
@@ -90,9 +84,24 @@ void GGammeDataTreeCtrl::SetPrefix(const Chaine& field, const Chaine& value) {
         m_cache->SetPrefix(field, value);
 }
 
+void GGammeDataTreeCtrl::ReadFillMode() {
+    m_fillMode = ERegValue(ERegKey(kRegAppUser, "Settings"), "RemplissageArbreGammes").Get(0);
+    if (m_cache && !m_cache->IsDirty())
+        Refill();
+}
+
+QIcon GGammeDataTreeCtrl::ValueIcon(int range, const Chaine& code) {
+    const auto key = std::make_pair(range, std::string(code.c_str()));
+    auto found = m_icons.find(key);
+    if (found == m_icons.end())
+        found = m_icons.emplace(key, GetIconValeurGamme(range, code, true)).first;
+    return found->second;
+}
+
 void GGammeDataTreeCtrl::Refill() {
     if (!m_cache)
         return;
+    m_icons.clear();
     m_cache->Load();
     // Once the combinations are read: an emptied tree shows every range again.
     if (m_cache->IsEmpty() && GetGammeMask() != kEmptiedMask)
@@ -141,13 +150,7 @@ Chaine GGammeDataTreeCtrl::Label(int range, const Chaine& code) {
     auto known = m_labels.find(key);
     if (known != m_labels.end())
         return known->second;
-    Chaine label;
-    EDataTable values(int(GetAcceleratorGamme(range)));
-    const std::vector<char> image = KeyImage(code, kValueCodeWidth);
-    if (values.IsOpen() && values.GetEqual(0, image.data(), kValueCodeWidth) != -1) {
-        const char* text = reinterpret_cast<const char*>(values.GetBuffer()) + kValueCodeWidth;
-        label = Chaine(text, int(strnlen(text, size_t(values.GetSizeBuffer() - kValueCodeWidth))));
-    }
+    const Chaine label = GammeValueLabel(range, code);
     m_labels[key] = label;
     return label;
 }
@@ -185,6 +188,7 @@ void GGammeDataTreeCtrl::Rebuild() {
                 auto* item = new QTreeWidgetItem(parent, QStringList(tx::ui::FromCp1252(text.c_str())));
                 item->setData(0, kRangeRole, range);
                 item->setData(0, kCodeRole, tx::ui::FromCp1252(code));
+                item->setIcon(0, ValueIcon(range, Chaine(code.c_str())));
                 add(item, level + 1, groups[code]);
             }
         };
@@ -373,7 +377,7 @@ bool GGammeDataTreeCtrl::ImportCombinations() {
     SetGammeMask(uint32_t(mask));
 
     EDataTable combinations{int(kCombinations)};
-    const std::vector<char> image = KeyImage(code, kTreeCodeWidth);
+    const std::vector<char> image = GammeKeyImage(code, kTreeCodeWidth);
     const auto inTree = [&] {
         return std::strncmp(reinterpret_cast<const char*>(combinations.GetBuffer()), code.c_str(),
                             kTreeCodeWidth) == 0;
@@ -408,7 +412,7 @@ bool GGammeDataTreeCtrl::ImportCombinations() {
             const Chaine value(field, int(strnlen(field, kValueCodeWidth)));
             const Chaine label = value.IsEmpty() ? Chaine() : Label(b, value);
             EDataTable values(int(GetAcceleratorGamme(b)));
-            const std::vector<char> key = KeyImage(value, kValueCodeWidth);
+            const std::vector<char> key = GammeKeyImage(value, kValueCodeWidth);
             const bool found = values.IsOpen() && values.GetEqual(0, key.data(), kValueCodeWidth) != -1;
             batch[b].push_back(found ? std::make_unique<GammeValue>(GammeValue{value, label}) : nullptr);
             if (progress.IsCancelled())

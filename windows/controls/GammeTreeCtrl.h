@@ -10,6 +10,7 @@
 #include "windows/controls/GammeCombinations.h"
 #include "windows/controls/GammeLevels.h"
 
+#include <QIcon>
 #include <QPointer>
 
 #include <functional>
@@ -73,6 +74,13 @@ public:
     void SetGammeMask(uint32_t mask) { m_levels.SetGammeMask(mask); }
     void ApplyHideFlags(bool redraw);
 
+    // The user's "RemplissageArbreGammes" (Settings, default 0): how the tree is filled. An
+    // initialised tree without held changes reads its combinations again.
+    void ReadFillMode();
+    int GetFillMode() const { return m_fillMode; }
+    // The icon a value's node shows: the value's picture, else its range's.
+    QIcon ValueIcon(int range, const Chaine& code);
+
     void SetDisplay(int mode, bool redraw);
     int GetDisplay() const { return m_display; }
     void SetCompareSource(int source, bool redraw);
@@ -130,4 +138,6 @@ private:
     int m_display = kShowCode;
     int m_compareSource = kByCode;
     std::map<std::pair<int, std::string>, Chaine> m_labels;
+    std::map<std::pair<int, std::string>, QIcon> m_icons;
+    int m_fillMode = 0;
 };

@@ -1,5 +1,7 @@
 #include "windows/controls/GreyImageList.h"
 
+#include "windows/controls/OptionImages.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -91,6 +93,10 @@ bool UTImageList::CreateFromBitmap(const QImage& strip, int64_t mask, uint32_t f
     if (!Create(width, strip.height(), DepthOf(strip, flags), strip.width() / width, grow))
         return false;
     return AddMasked(strip, mask) >= 0;
+}
+
+bool UTImageList::LoadBitmap(UINT id, int cx, int grow, int64_t mask) {
+    return CreateFromBitmap(BitmapStrip(id), mask, ILC_MASK, cx, grow);
 }
 
 int UTImageList::AddMasked(const QImage& strip, int64_t mask) {

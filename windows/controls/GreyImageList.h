@@ -33,6 +33,8 @@ public:
     // Cuts `strip` into images `cx` wide (0: one image of the whole width); pixels of the mask
     // colour become transparent when a mask is kept.
     bool CreateFromBitmap(const QImage& strip, int64_t mask, uint32_t flags, int cx, int grow);
+    // The same from bitmap resource `id` (BitmapStrip); false when there is no such bitmap.
+    bool LoadBitmap(UINT id, int cx, int grow, int64_t mask);
     // Appends the images of `strip`; the index of the first, or -1.
     int AddMasked(const QImage& strip, int64_t mask);
     // A grey copy of every image of `source`; a source without images gives an empty list.

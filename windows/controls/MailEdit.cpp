@@ -1,6 +1,12 @@
 #include "windows/controls/MailEdit.h"
 
+#include "platform/os/RegKey.h"
 #include "platform/ui/RegisteredMessage.h"
+#include "platform/ui/Text.h"
+
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <cstring>
@@ -39,7 +45,69 @@ template <class Pred> bool DotAtoms(std::string_view text, Pred allowed, int& la
     return true;
 }
 
+ERegValue KnownAddressesValue() {
+    return ERegValue(ERegKey(kRegAppUser, "Settings\\Adresses e-mail"), "Adresses");
+}
+
 } // namespace
+
+std::vector<Chaine> ETarlenMailEdit::KnownAddresses() {
+    std::vector<Chaine> known;
+    const Chaine joined = KnownAddressesValue().Get("");
+    const std::string_view text(joined.c_str(), size_t(joined.GetLength()));
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        if (end > start)
+            known.emplace_back(Chaine(std::string(text.substr(start, end - start)).c_str()));
+        start = end + 1;
+    }
+    return known;
+}
+
+// Valid addresses hold no ';', so the list is kept joined by it.
+void ETarlenMailEdit::RememberAddress(const Chaine& address) {
+    std::vector<Chaine> known = KnownAddresses();
+    known.erase(std::remove(known.begin(), known.end(), address), known.end());
+    known.insert(known.begin(), address);
+    if (known.size() > size_t(kKnownAddresses))
+        known.resize(size_t(kKnownAddresses));
+    Chaine joined;
+    for (const Chaine& one : known) {
+        if (!joined.IsEmpty())
+            joined += ";";
+        joined += one;
+    }
+    KnownAddressesValue().Set(joined);
+}
+
+std::vector<Chaine> ETarlenMailEdit::Completions(const Chaine& typed) const {
+    std::vector<Chaine> offered;
+    const QString start = tx::ui::FromCp1252(typed.c_str());
+    for (const Chaine& address : KnownAddresses())
+        if (tx::ui::FromCp1252(address.c_str()).startsWith(start, Qt::CaseInsensitive))
+            offered.push_back(address);
+    return offered;
+}
+
+QWidget* ETarlenMailEdit::CreateWidget(QWidget* parent) {
+    QWidget* widget = CEdit::CreateWidget(parent);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        auto* model = new QStringListModel(edit);
+        auto* completer = new QCompleter(model, edit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        edit->setCompleter(completer);
+        // The list is read when typing starts, so that an address validated elsewhere is offered.
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [model](const QString& text) {
+            if (text.size() != 1)
+                return;
+            QStringList addresses;
+            for (const Chaine& address : KnownAddresses())
+                addresses << tx::ui::FromCp1252(address.c_str());
+            model->setStringList(addresses);
+        });
+    }
+    return widget;
+}
 
 UINT ETarlenMailEdit::ValidateMessage() {
     static const UINT message = RegisterWindowMessage("QVKRValidate");
@@ -68,6 +136,8 @@ bool ETarlenMailEdit::IsMailAddress(const Chaine& text) {
 
 ETarlenMailEdit::State ETarlenMailEdit::Validate(const Chaine& text) {
     const State state = text.IsEmpty() ? kEmpty : (IsMailAddress(text) ? kValid : kInvalid);
+    if (state == kValid)
+        RememberAddress(text);
     if (m_validating)
         return state;
     m_validating = true;

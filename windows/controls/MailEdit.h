@@ -7,6 +7,8 @@
 #include "core/Chaine.h"
 #include "platform/ui/Controls.h"
 
+#include <vector>
+
 class ETarlenMailEdit : public CEdit {
     DECLARE_DYNAMIC(ETarlenMailEdit)
 public:
@@ -18,12 +20,21 @@ public:
     // or character that would start a parameter of a link ('?', '&', '=', '%', '/').
     static bool IsMailAddress(const Chaine& text);
 
-    // The edit always offers to complete from the addresses known.
+    // The edit always offers to complete from the addresses known: every address a mail edit
+    // found valid, the latest first, at most kKnownAddresses of them, kept per user.
     bool CanAutoComplete(const Chaine&, bool) const { return true; }
+    static constexpr int kKnownAddresses = 50;
+    static std::vector<Chaine> KnownAddresses();
+    // The completions the edit offers for `typed` (addresses beginning with it, any case).
+    std::vector<Chaine> Completions(const Chaine& typed) const;
     virtual State Validate(const Chaine& text);
     // Validates the text the edit holds.
     State ValidateText();
 
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
 private:
+    static void RememberAddress(const Chaine& address);
     bool m_validating = false;
 };

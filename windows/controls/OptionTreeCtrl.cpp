@@ -1,6 +1,10 @@
 #include "windows/controls/OptionTreeCtrl.h"
 
 #include "platform/ui/Text.h"
+#include "windows/controls/OptionImages.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 #include <QTreeWidget>
 
@@ -14,6 +18,7 @@ constexpr int kSelectedImageRole = Qt::UserRole + 1;
 QWidget* CCheckOptionTreeCtrl::CreateWidget(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
+    m_optionImages.LoadBitmap(IDB_OPTION_CHECKS, kOptionImageSize, 0, kOptionMaskColour.rgb() & 0xFFFFFF);
     return tree;
 }
 
@@ -60,6 +65,8 @@ CCheckOptionTreeCtrl::HTREEITEM CCheckOptionTreeCtrl::AddCheckItem(UINT id, cons
         return nullptr;
     item->setData(0, kImageRole, image);
     item->setData(0, kSelectedImageRole, selectedImage);
+    if (image >= 0 && image < m_optionImages.GetImageCount())
+        item->setIcon(0, QIcon(QPixmap::fromImage(m_optionImages.GetImage(image))));
     if (kind == kCheckBox)
         item->setCheckState(0, Qt::Unchecked);
     m_ids[id] = item;

@@ -1,9 +1,11 @@
 // CCheckOptionTreeCtrl: a tree of option items grouped under group nodes and addressed by
 // numeric identifiers (the exchange-mail import list: one group per message, one check item
-// per document). Every identifier names one node; option kind 1 is a check box.
+// per document). Every identifier names one node; option kind 1 is a check box. An item's
+// image and selected image are indexes in the option pictures (bitmap 27262).
 #pragma once
 
 #include "platform/ui/Wnd.h"
+#include "windows/controls/GreyImageList.h"
 
 #include <map>
 
@@ -30,6 +32,7 @@ public:
     bool GetCheck(UINT id) const;
     void SetCheck(UINT id, bool checked);
     int GetCount() const;
+    const UTImageList& GetOptionImages() const { return m_optionImages; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -40,4 +43,5 @@ private:
 
     std::map<UINT, HTREEITEM> m_ids;
     std::map<HTREEITEM, int> m_kinds;
+    UTImageList m_optionImages;
 };

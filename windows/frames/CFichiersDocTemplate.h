@@ -5,6 +5,9 @@
 
 #include "platform/ui/DocTemplate.h"
 
+#include <cstdint>
+#include <vector>
+
 class CFichiersDoc;
 
 namespace tx::windows {
@@ -19,6 +22,17 @@ public:
     // `seekRequesterText` is set, seeks the requester's text and empties its search zone.
     virtual void ServeRequester(bool seekRequesterText) = 0;
 };
+
+// A lookup edit that takes several records at once: a list serving it copies the positions of
+// the records picked into its chosen ids and posts kMsgRecordsChosen (wParam the chosen ids,
+// lParam the edit) to the active view of the edit's frame.
+class IChosenRecords {
+public:
+    virtual ~IChosenRecords() = default;
+    virtual std::vector<int32_t>& ChosenIds() = 0;
+};
+
+enum : unsigned { kMsgRecordsChosen = 2136 };
 
 } // namespace tx::windows
 

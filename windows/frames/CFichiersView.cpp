@@ -10,6 +10,7 @@
 #include "windows/CardView.h"
 #include "windows/bound/EControl.h"
 #include "windows/controls/GEditCombo.h"
+#include "windows/frames/CardPlacement.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersMDIChildWnd.h"
@@ -23,6 +24,7 @@ using namespace tx::windows;
 IMPLEMENT_DYNAMIC(CFichiersView, EFormView)
 
 BEGIN_MESSAGE_MAP(CFichiersView, EFormView)
+ON_WM_DESTROY()
 ON_COMMAND(ID_CARD_RESTORE, RestoreRecord)
 ON_COMMAND(ID_CARD_DELETE, DeleteRecord)
 ON_COMMAND(ID_CARD_FIRST, OnRecordFirst)
@@ -164,6 +166,20 @@ void CFichiersView::OnInitialUpdate() {
     RegisterRecordUse();
     UpdateTitle();
     InitLayout();
+    m_placementValueName.Format("%d", int(GetTemplateId()));
+    ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
+    if (CFrameWnd* frame = GetParentFrame(); store && frame)
+        store->RestorePlacement(*frame, m_baseTitle, m_placementValueName.c_str());
+}
+
+void CFichiersView::OnDestroy() {
+    ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
+    CFrameWnd* frame = GetParentFrame();
+    if (!m_placementValueName.IsEmpty() && store && frame) {
+        m_placementValueName.Format("%d", int(GetTemplateId()));
+        store->SavePlacement(*frame, m_baseTitle, m_placementValueName.c_str());
+    }
+    EFormView::OnDestroy();
 }
 
 void CFichiersView::OnUpdate(CView*, LPARAM lHint, CObject*) {
@@ -353,3 +369,19 @@ void CFichiersView::OnUpdateDelete(CCmdUI* pCmdUI) {
 void CFichiersView::OnUpdateDisabled(CCmdUI* pCmdUI) {
     pCmdUI->Enable(FALSE);
 }
+
+// ---- placement ----
+
+namespace tx::windows {
+namespace {
+ICardPlacementStore* g_placementStore = nullptr;
+} // namespace
+
+void SetCardPlacementStore(ICardPlacementStore* store) {
+    g_placementStore = store;
+}
+
+ICardPlacementStore* GetCardPlacementStore() {
+    return g_placementStore;
+}
+} // namespace tx::windows

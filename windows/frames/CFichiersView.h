@@ -97,6 +97,8 @@ public:
     long GetPosition() const { return m_position; }
     unsigned char* GetRecordBuffer() { return m_record.empty() ? nullptr : m_record.data(); }
     const Chaine& GetTitle() const { return m_title; }
+    // The title without the record: the table's name (the key of the card's placement).
+    const Chaine& GetBaseTitle() const { return m_baseTitle; }
     QVX_Button* GetSyncButton() const { return m_syncButton; }
     BOOL IsDuplicating() const { return m_duplicating; }
     // For a list view: the window its requester lives in.
@@ -104,6 +106,8 @@ public:
 
 protected:
     LRESULT OnOpenList(WPARAM, LPARAM lParam);
+    // Keeps the frame's placement (after an initial update).
+    void OnDestroy();
     LRESULT OnSaveRequest(WPARAM, LPARAM);
     LRESULT OnModification(WPARAM, LPARAM);
     LRESULT OnRestoreFocus(WPARAM wParam, LPARAM);
@@ -120,6 +124,9 @@ protected:
     bool m_lockRecords = true;
     UINT m_firstFieldId = 0;
     Chaine m_baseTitle;
+    // The value the frame's placement is kept in (the template number), set by the initial
+    // update.
+    Chaine m_placementValueName;
     const char* m_keyText = nullptr;
     int m_saveMode = IDYES;
     CWnd* m_requestingWindow = nullptr;

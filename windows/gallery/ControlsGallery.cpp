@@ -6,11 +6,21 @@
 #include "windows/controls/CategoryEditorCtrl.h"
 #include "windows/controls/CumulOptionsList.h"
 #include "windows/controls/DataListCtrl.h"
+#include "windows/bound/EButton.h"
+#include "windows/bound/EEditBtn.h"
+#include "windows/controls/DateEdits.h"
+#include "windows/controls/EditVariable.h"
 #include "windows/controls/EditListBox.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/OptionTreeCtrl.h"
+#include "windows/controls/SortKey.h"
+#include "windows/frames/SearchDateDlg.h"
+#include "windows/frames/SearchPanel.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QSize>
 #include <cstdio>
 
@@ -43,6 +53,19 @@ void AddRecords() {
 }
 
 const CRect kArea{0, 0, 360, 240};
+
+// A search pane with a date group and a customer group searched by code.
+class GalleryPanel : public CSearchPanel {
+public:
+    void CreateSearchGroups() override {
+        AddGroup(1, "Dates");
+        AddGroup(2, "Client");
+    }
+    const SortKey* BuildSearchIndex() override { return GetSearchIndex(); }
+    bool ExpandDefaultGroup() override { return ExpandGroup(1); }
+    bool ExpandMainGroup() override { return ExpandGroup(1); }
+    bool ExpandGroupForField(uint32_t) override { return false; }
+};
 
 // Runs `build` with a throw-away top window for its controls.
 template <class Build> void InTop(Build build) {
@@ -103,6 +126,31 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
         tree.SetPrefix("CodeArbre", "T1");
         tree.Refill();
         save(tree, "controls-combinations-tree", QSize(240, 260));
+    });
+    InTop([&](CWnd& top) {
+        GalleryPanel panel;
+        panel.CreatePanel(&top, nullptr);
+        panel.CreateSearchGroups();
+        CSearchDateDlg dates;
+        dates.SetHostPanel(&panel);
+        dates.Create(&panel, SearchPeriodSetup{});
+        dates.GetWidget()->setMinimumHeight(80);
+        panel.AddControlItem(1, dates);
+        EEditVariable editor;
+        editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 22), &panel, 7);
+        ISearchPanelItem* text = panel.AddControlItem(2, static_cast<CWnd&>(editor.TextEdit()));
+        ISearchPanelItem* check = panel.AddControlItem(2, static_cast<CWnd&>(editor.CheckBox()));
+        ISearchPanelItem* date = panel.AddControlItem(2, static_cast<CWnd&>(editor.DateEdit()));
+        editor.SetPanelItems(text, check, date);
+        const DDico& dico = dossier.dico->GetDico();
+        if (const DRubricTable* customers = dico.GetTable(1190))
+            editor.SetVariable(DictionaryKeys(*customers).front(), 0, dico);
+        editor.SetValue(Chaine("CLI0001"));
+        panel.ExpandGroup(1);
+        panel.GetWidget()->resize(240, 220);
+        save(panel, "controls-search-panel", QSize(240, 220));
+        panel.ExpandGroup(2);
+        save(panel, "controls-value-editor", QSize(240, 220));
     });
     QApplication::processEvents();
 }

@@ -1,11 +1,14 @@
 // What a dictionary-built card shows of a table, read from the program's dictionary.
 #include "cards/generic/CardFields.h"
+#include "cards/generic/PhoneButton.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
 #include "tests/tables/TablesFixture.h"
 
+#include <QAction>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,3 +98,28 @@ TEST_F(CardFieldsTest, PagesHoldTwoColumnsOfRows) {
 }
 
 } // namespace
+
+TEST_F(CardFieldsTest, NumberFieldsOpenThePhoneMenuOfTheApplication) {
+    const std::vector<CardField> fields = tx::cards::CardFieldsOf(Rubric(14979));
+    for (const char* name : {"Telephone", "Telecopie", "Portable"}) {
+        const CardField* field = Find(fields, name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(field->control, CardControl::Phone) << name;
+    }
+
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Dupont", 0, CRect(0, 0, 200, 40), nullptr, 1));
+    tx::cards::CardPhoneEdit edit;
+    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 20), &parent, 2));
+    edit.SetWindowText("01 02 03 04 05");
+    edit.OnClicked(); // no opener yet: nothing happens
+    std::vector<std::string> asked;
+    tx::cards::SetPhoneMenuOpener([&](const tx::cards::PhoneRequest& request) {
+        asked.push_back(request.number.c_str());
+        EXPECT_EQ(request.button, &edit);
+    });
+    edit.GetButtonAction()->trigger();
+    tx::cards::SetPhoneMenuOpener(nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"01 02 03 04 05"}));
+    parent.DestroyWindow();
+}

@@ -1,4 +1,5 @@
 // Work tables of the statistics prints: accumulations by third party, supplier and code.
+#include "dictionary/rec/Piece.h"
 #include "tables/TextesCles.h"
 #include "tables/stats/TablesTravail.h"
 #include "tests/tables/stats/StockFixture.h"
@@ -146,6 +147,89 @@ TEST_F(StockFixture, AccumulatorByKindAndCode) {
     ASSERT_TRUE(temp.SetKeyRangeType(2));
     ASSERT_GE(temp.GetFirst(), 0);
     EXPECT_EQ(temp.Rec().Texte(), "premier");
+}
+
+
+TEST_F(StockFixture, OneMonthRecordsShowTheMonthsName) {
+    struct Case {
+        uint16_t jour, mois;
+        int32_t sansPeriode;
+        const char* texte;
+    } cases[] = {{1, 3, 0, "mars"}, {15, 12, 0, "d\xE9" "cembre"}, {1, 3, 4, ""}, {1, 0, 0, ""}};
+    CKRstat stat;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mois);
+        stat.InitBuffer();
+        tx::rec::KRstat r = stat.Rec();
+        r.SetCodeTiers("C" + std::to_string(c.mois) + std::to_string(c.sansPeriode));
+        r.SetPeriodeNombre1(c.jour);
+        r.SetPeriodeNombre2(c.mois);
+        r.SetSansPeriode1(c.sansPeriode);
+        const int32_t pos = stat.Insert();
+        ASSERT_GE(pos, 0);
+        ASSERT_GE(stat.RePos(pos), 0);
+        EXPECT_EQ(std::string(stat.Rec().PeriodeTexte()), c.texte);
+    }
+}
+
+// Bought from F1: 10 for 100 (120 with VAT at 20 %); sold 4 of its item at 15 (18) with 10 %
+// off the gross 20 (24) a unit and a cost of 5, in sub-period 1 and in the whole period.
+TEST_F(StockFixture, SellThroughOfPurchasesAndSalesBySupplier) {
+    for (int kind : {12, 23}) {
+        GDataTable pieces(tx::rec::Piece::kTable);
+        pieces.InitBuffer();
+        tx::rec::Piece p(pieces.GetBuffer());
+        p.SetTypePiece(int8_t(kind));
+        p.SetPrefixe("T");
+        p.SetNumero(1);
+        p.SetTauxTVA(1, 20);
+        ASSERT_GE(pieces.Insert(), 0);
+    }
+    AddItem("A", 5);
+    stock.articles.Rec().SetCodeFourn("F1");
+    const tx::rec::Article article = stock.articles.Rec();
+    LigneTest achat(12, "A", 10, EDate(2, 1, 2025));
+    achat.Rec().SetCodeTiers("F1");
+    achat.Rec().SetCodeTVA(1);
+    achat.Rec().SetMontantNetHT(100);
+    achat.Rec().SetMontantNetTTC(120);
+    LigneTest vente(23, "A", 4, EDate(3, 2, 2025));
+    tx::rec::Ligne v = vente.Rec();
+    v.SetCodeTVA(1);
+    v.SetPrixRevient(5);
+    v.SetTauxRemise(10);
+    v.SetPrixUnitaireHT(20);
+    v.SetPrixUnitaireTTC(24);
+    v.SetMontantNetHT(60);
+    v.SetNetHTApresRemises(54);
+    v.SetMontantNetTTC(72);
+    CKRstatColl coll;
+    // A supplier with nothing bought and nothing sold over the whole period is not kept.
+    EXPECT_EQ(coll.AddLigne(1, article, v), 0);
+    EXPECT_LT(coll.GetFirst(), 0);
+    EXPECT_GT(coll.AddLigne(0, article, achat.Rec()), 0);
+    EXPECT_GT(coll.AddLigne(1, article, v), 0);
+    EXPECT_GT(coll.AddLigne(3, article, v), 0);
+    ASSERT_GE(coll.GetFirst(), 0);
+    const tx::rec::KRstatColl r = coll.Rec();
+    EXPECT_EQ(std::string(r.CodeFournisseur()), "F1");
+    EXPECT_DOUBLE_EQ(r.AchatHT(), 100);
+    EXPECT_DOUBLE_EQ(r.QteAchetee(), 10);
+    EXPECT_DOUBLE_EQ(r.TVAAchats(), 20);
+    EXPECT_DOUBLE_EQ(r.VenteHT(1), 60);
+    EXPECT_DOUBLE_EQ(r.VenteHT(3), 60);
+    EXPECT_DOUBLE_EQ(r.Marge(1), 40);
+    EXPECT_DOUBLE_EQ(r.MargeApresRemises(3), 34);
+    EXPECT_DOUBLE_EQ(r.RemisesHT(1), 8);
+    EXPECT_DOUBLE_EQ(r.RemisesTTC(3), 9.6);
+    EXPECT_DOUBLE_EQ(r.TVA(1), 12);
+    EXPECT_DOUBLE_EQ(r.TVAVentes(), 12);
+    // What remains of the purchase: the sub-period's sale counts from it onwards.
+    const double restes[] = {10, 6, 6, 6};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_DOUBLE_EQ(r.ResteQte(c), restes[c]) << c;
+    EXPECT_DOUBLE_EQ(r.SoldeHT(), 40);
+    EXPECT_DOUBLE_EQ(v.PrixNetTTC(), 21.6);
 }
 
 } // namespace

@@ -3,15 +3,24 @@
 // seam, importing another tree's combinations into an empty tree, and saving.
 #include "windows/controls/GammeTreeCtrl.h"
 
+#include "platform/os/RegKey.h"
+#include "tables/CImages.h"
+#include "windows/controls/GammeDataTree.h"
+#include "windows/controls/GammeIcons.h"
+#include "tables/CGamme.h"
+
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/windows/controls/ControlsFixture.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -253,6 +262,95 @@ TEST_F(GammeTreeTest, ImportIntoAnEmptyTree) {
     ASSERT_TRUE(tree->SaveChanges());
     Open("C3");
     EXPECT_EQ(tree->Outline().size(), 4u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GammeTreeTest, ValuesShowTheirPictureElseTheirRangesIcon) {
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(red.save(&buffer, "BMP"));
+    CImages images;
+    images.InitBuffer();
+    images.SetBlob(0, std::string(bytes.constData(), size_t(bytes.size())));
+    ASSERT_GE(images.ReplaceImage(CImages::kValeurGamme, "1S"), 0);
+
+    EXPECT_TRUE(GetIconValeurGamme(1, "M", false).isNull()) << "no picture, no fallback";
+    const QImage rangeIcon = GetIconGamme(1).pixmap(16, 16).toImage();
+    EXPECT_FALSE(rangeIcon.isNull());
+    tree->Refill();
+    EXPECT_EQ(tree->ValueIcon(1, "S").pixmap(4, 4).toImage().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(tree->ValueIcon(1, "M").pixmap(16, 16).toImage(), rangeIcon);
+}
+
+TEST_F(GammeTreeTest, FillModeIsTheUsersSettingAndReadsTheTreeAgain) {
+    ERegValue mode(ERegKey(kRegAppUser, "Settings"), "RemplissageArbreGammes");
+    mode.Delete();
+    tree->ReadFillMode();
+    EXPECT_EQ(tree->GetFillMode(), 0);
+    AddCombination("A1", "M", "Vert");
+    mode.Set(2);
+    tree->ReadFillMode();
+    EXPECT_EQ(tree->GetFillMode(), 2);
+    EXPECT_EQ(tree->Outline(), (Lines{"M", "  Rouge", "  Vert", "S", "  Bleu", "  Rouge"}));
+    mode.Delete();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GammeTreeTest, WindowlessTreeWalksDownSingleBranchesAndAcrossSiblings) {
+    GammeDataTree walk(3);
+    EXPECT_FALSE(walk.Build(nullptr, kTwoRanges, "", "Arbres"));
+    ASSERT_TRUE(walk.Build(combis.get(), kTwoRanges, "2;1", "Arbres"));
+    walk.GoToFirstBranch();
+    EXPECT_EQ(walk.Current(), walk.Root()) << "three colours: the root is the first choice";
+    EXPECT_EQ(std::string(walk.GetPathText().c_str()), "Arbres");
+    EXPECT_EQ(std::string(walk.GetNextLevelHeader().c_str()),
+              std::string(GetLibelleGamme(2).c_str()));
+
+    std::vector<std::string> colours;
+    const GammeDataTree::Node* green = nullptr;
+    for (const auto& child : walk.Root()->children) {
+        colours.push_back(child->display.c_str());
+        if (child->code == "Vert")
+            green = child.get();
+    }
+    std::sort(colours.begin(), colours.end());
+    EXPECT_EQ(colours, (Lines{"Azur", "Rouge vif", "Vert"}));
+    ASSERT_NE(green, nullptr);
+    walk.GoToFirstBranch(green);
+    EXPECT_EQ(std::string(walk.GetPathText().c_str()), "Arbres \\ Vert \\ Medium");
+    EXPECT_TRUE(walk.GetNextLevelHeader().IsEmpty()) << "a leaf";
+    EXPECT_FALSE(walk.GoToNext()) << "an only child";
+
+    const GammeDataTree::Node* twoSizes = nullptr; // red or blue: two sizes each
+    for (const auto& child : walk.Root()->children)
+        if (!twoSizes && child.get() != green)
+            twoSizes = child.get();
+    walk.GoToFirstBranch(twoSizes);
+    EXPECT_EQ(walk.Current(), twoSizes);
+    walk.GoToFirstBranch(twoSizes->children.front().get());
+    const GammeDataTree::Node* first = walk.Current();
+    ASSERT_EQ(first->parent, twoSizes);
+    EXPECT_TRUE(walk.GoToNext());
+    EXPECT_NE(walk.Current(), first);
+    EXPECT_FALSE(walk.GoToNext());
+
+    ASSERT_TRUE(walk.Build(combis.get(), 1u << 1, "", "Arbres"));
+    std::vector<std::string> sizes;
+    for (const auto& child : walk.Root()->children) {
+        sizes.push_back(child->display.c_str());
+        EXPECT_TRUE(child->children.empty()) << "range 2 is masked";
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (Lines{"Medium", "Small", "X"})) << "a value without a record shows its code";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Image list: grey levels, a strip cut into masked images, grey drawing of a pixel, colour
 // depth chosen from the display or kept as asked.
 #include "windows/controls/GreyImageList.h"
+#include "windows/controls/OptionImages.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -109,3 +110,24 @@ TEST(GreyImageList, GreyIcon) {
 }
 
 } // namespace
+
+TEST(GreyImageList, OptionPicturesAreDrawnWhenTheProgramHasNone) {
+    for (UINT id : {UINT(IDB_OPTION_CHECKS), UINT(IDB_OPTION_RADIOS)}) {
+        UTImageList list;
+        ASSERT_TRUE(list.LoadBitmap(id, kOptionImageSize, 0, kOptionMaskColour.rgb() & 0xFFFFFF));
+        ASSERT_EQ(list.GetImageCount(), 4) << id;
+        for (int i = 0; i < 4; ++i) {
+            const QImage& image = list.GetImage(i);
+            EXPECT_EQ(image.size(), QSize(16, 16));
+            int clear = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    clear += qAlpha(image.pixel(x, y)) == 0 ? 1 : 0;
+            EXPECT_GT(clear, 0) << "the mask colour is transparent";
+            EXPECT_LT(clear, 256) << "the box is drawn";
+        }
+        EXPECT_NE(list.GetImage(0), list.GetImage(1)) << "off and on differ";
+    }
+    UTImageList none;
+    EXPECT_FALSE(none.LoadBitmap(27999, 16, 0, 0)) << "no such bitmap";
+}

@@ -4,11 +4,14 @@
 #include "windows/controls/MailEdit.h"
 #include "windows/controls/OptionTreeCtrl.h"
 
+#include "platform/os/RegKey.h"
 #include "tests/windows/controls/ControlsFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTreeWidgetItem>
+#include <string>
 
 #include <vector>
 
@@ -151,6 +154,43 @@ TEST_F(OptionControlsTest, MailEditTellsItsOwnerOnce) {
     EXPECT_EQ(host.messages, (std::vector<std::pair<UINT, WPARAM>>{
                                  {notice, 12}, {notice, 12}, {notice, 12}}));
     EXPECT_EQ(host.texts, (std::vector<std::string>{"jean@exemple.fr", "jean@", "<none>"}));
+}
+
+TEST_F(OptionControlsTest, OptionItemsShowTheirOptionPicture) {
+    CCheckOptionTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 100), &host, 10));
+    ASSERT_EQ(tree.GetOptionImages().GetImageCount(), 4);
+    auto* on = tree.AddCheckItem(2, "Facture", nullptr, 1, 1, nullptr, 1);
+    auto* outside = tree.AddCheckItem(3, "Avoir", nullptr, 9, 9, nullptr, 1);
+    ASSERT_NE(on, nullptr);
+    ASSERT_NE(outside, nullptr);
+    EXPECT_FALSE(on->icon(0).isNull());
+    EXPECT_TRUE(outside->icon(0).isNull()) << "an index outside the pictures shows none";
+}
+
+TEST_F(OptionControlsTest, MailEditCompletesFromTheValidAddressesKnown) {
+    ERegValue(ERegKey(kRegAppUser, "Settings\\Adresses e-mail"), "Adresses").Delete();
+    ETarlenMailEdit edit;
+    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 20), &host, 12));
+    for (const char* typed : {"anne@exemple.fr", "Bruno@exemple.fr", "bad address", "bob@x",
+                              "anne@exemple.fr"})
+        edit.Validate(typed);
+    const auto texts = [](const std::vector<Chaine>& list) {
+        std::vector<std::string> out;
+        for (const Chaine& one : list)
+            out.push_back(one.c_str());
+        return out;
+    };
+    EXPECT_EQ(texts(edit.Completions("")),
+              (std::vector<std::string>{"anne@exemple.fr", "Bruno@exemple.fr"}))
+        << "valid ones only, the latest first, once each";
+    EXPECT_EQ(texts(edit.Completions("b")), (std::vector<std::string>{"Bruno@exemple.fr"}));
+    for (int i = 0; i < ETarlenMailEdit::kKnownAddresses + 5; ++i)
+        edit.Validate(Chaine(("n" + std::to_string(i) + "@exemple.fr").c_str()));
+    const std::vector<Chaine> known = ETarlenMailEdit::KnownAddresses();
+    ASSERT_EQ(known.size(), size_t(ETarlenMailEdit::kKnownAddresses));
+    EXPECT_EQ(std::string(known.front().c_str()),
+              "n" + std::to_string(ETarlenMailEdit::kKnownAddresses + 4) + "@exemple.fr");
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+// Opening documents over the demonstration dossier: one window per document (the key compared
+// with its kind), the new-document commands reaching the document windows with their kind, the
+// currency chosen first in an empty dossier without one, and the rate the currency needs.
+#include "resources/StringIds.h"
+#include "shell/app/PieceWindows.h"
+#include "platform/ui/ModalRunner.h"
+#include "tables/AppTables.h"
+#include "tables/CArticle.h"
+#include "tables/CClient.h"
+#include "tables/CFourn.h"
+#include "tables/CHistDev.h"
+#include "tables/CSociete.h"
+#include "tests/shell/DemoAppTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+std::string Text(uint32_t id) {
+    Chaine text;
+    text.LoadString(id);
+    return text.c_str();
+}
+
+sPieceKey Key(int8_t kind, const char* prefix, int32_t number) {
+    sPieceKey key;
+    key.type = kind;
+    key.SetPrefixe(prefix);
+    key.numero = number;
+    return key;
+}
+
+struct FakeWindows final : tx::shell::PieceWindows {
+    bool Activate(const sPieceKey& key) override {
+        log.push_back("activate");
+        return shown && std::memcmp(&*shown, &key, sizeof key) == 0;
+    }
+    void Open(const sPieceKey* key) override { log.push_back(key ? "open" : "new"); }
+    std::optional<sPieceKey> shown;
+    std::vector<std::string> log;
+};
+
+void SetCurrency(const char* code) {
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetCodeDevise(code);
+    ASSERT_GE(company.Update(), 0);
+}
+
+// The user's answer to the currency dialog; accepted, the dialog sets the code it was given.
+struct FakeCurrency final : tx::shell::CurrencyDialog {
+    bool Run() override {
+        ++runs;
+        if (accept && !code.empty())
+            SetCurrency(code.c_str());
+        return accept;
+    }
+    bool accept = false;
+    std::string code;
+    int runs = 0;
+};
+
+template <class Table>
+void DeleteAll() {
+    Table table;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetFirst())
+        ASSERT_TRUE(table.DeleteOne(pos));
+}
+
+class PieceOpeningTest : public tx::test::DemoAppTest {
+protected:
+    void BeforeStart() override {
+        CTarlenApp::SetPieceWindows(&m_sales, &m_stock);
+        CTarlenApp::SetCurrencyDialog(&m_currency);
+    }
+    void TearDown() override {
+        CTarlenApp::SetPieceWindows(nullptr, nullptr);
+        CTarlenApp::SetCurrencyDialog(nullptr);
+        DemoAppTest::TearDown();
+    }
+    std::string Currency() const {
+        CSociete company;
+        company.ReadSociete();
+        return TexteChamp(company.Rec().CodeDevise()).c_str();
+    }
+    FakeWindows m_sales, m_stock;
+    FakeCurrency m_currency;
+};
+
+TEST_F(PieceOpeningTest, NewDocumentCommandsOpenANewDocumentOfTheirKind) {
+    struct Case {
+        unsigned command;
+        uint8_t opening;
+    } const cases[] = {{6212, 23}, {6218, 20}, {6238, 10}, {6240, 12}};
+    for (const Case& c : cases) {
+        m_sales.log.clear();
+        Run(c.command);
+        EXPECT_EQ(m_sales.log, std::vector<std::string>{"new"}) << c.command;
+        EXPECT_EQ(m_app->m_nOpeningKind, c.opening) << c.command;
+    }
+    EXPECT_EQ(m_app->m_nSalesKind, 20);
+    EXPECT_EQ(m_app->m_nPurchaseKind, 12);
+}
+
+TEST_F(PieceOpeningTest, ADocumentAlreadyShownIsBroughtForwardNotOpenedAgain) {
+    m_sales.shown = Key(23, "FA", 7);
+    const sPieceKey same = Key(23, "FA", 7);
+    m_app->OpenSalesPiece(&same);
+    EXPECT_EQ(m_sales.log, std::vector<std::string>{"activate"});
+
+    // Same number and prefix of another kind: another document.
+    m_sales.log.clear();
+    const sPieceKey other = Key(22, "FA", 7);
+    m_app->OpenSalesPiece(&other);
+    EXPECT_EQ(m_sales.log, (std::vector<std::string>{"activate", "open"}));
+}
+
+TEST_F(PieceOpeningTest, ANewStockDocumentKeepsTheKindItsCallerSet) {
+    m_app->SetCurrentStockPieceKind(25);
+    m_app->m_bAskStockKind = true;
+    m_app->OpenStockPiece(nullptr);
+    EXPECT_EQ(m_stock.log, std::vector<std::string>{"new"});
+    EXPECT_EQ(m_app->m_nStockKind, 25);
+    EXPECT_FALSE(m_app->m_bAskStockKind);
+
+    m_stock.log.clear();
+    const sPieceKey transfer = Key(27, "", 3);
+    m_app->OpenStockPiece(&transfer);
+    EXPECT_EQ(m_stock.log, (std::vector<std::string>{"activate", "open"}));
+    EXPECT_EQ(m_app->m_nStockKind, 27);
+}
+
+TEST_F(PieceOpeningTest, WithoutARateForTheCurrencyNothingOpens) {
+    CHistDev rates;
+    for (int32_t pos = rates.GetFirst(); pos >= 0; pos = rates.GetFirst())
+        ASSERT_TRUE(rates.DeleteOne(pos));
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, Text(ids::kDefinirUnCours));
+    m_app->OpenSalesPiece(nullptr);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(m_sales.log.empty());
+}
+
+TEST_F(PieceOpeningTest, ADossierWithCustomersButNoCurrencyIsNotAskedForOne) {
+    const std::string currency = Currency();
+    SetCurrency("");
+    EXPECT_FALSE(m_app->IsDossierEmpty());
+    EXPECT_TRUE(m_app->CheckDocumentPrerequisites());
+    EXPECT_EQ(m_currency.runs, 0);
+    SetCurrency(currency.c_str());
+}
+
+TEST_F(PieceOpeningTest, AnEmptyDossierChoosesItsCurrencyFirst) {
+    const std::string currency = Currency();
+    ASSERT_FALSE(currency.empty());
+    DeleteAll<CClient>();
+    DeleteAll<CFourn>();
+    DeleteAll<CArticle>();
+    ASSERT_TRUE(m_app->IsDossierEmpty());
+    SetCurrency("");
+
+    // Cancelled, or accepted without a currency: nothing opens, nothing said.
+    m_currency.accept = false;
+    m_app->OpenSalesPiece(nullptr);
+    m_currency.accept = true;
+    m_app->OpenSalesPiece(nullptr);
+    EXPECT_EQ(m_currency.runs, 2);
+    EXPECT_TRUE(m_sales.log.empty());
+
+    m_currency.code = currency;
+    m_app->OpenSalesPiece(nullptr);
+    EXPECT_EQ(m_currency.runs, 3);
+    EXPECT_EQ(m_sales.log, std::vector<std::string>{"new"});
+    // Chosen once: the next document asks nothing.
+    m_app->OpenSalesPiece(nullptr);
+    EXPECT_EQ(m_currency.runs, 3);
+}
+
+TEST_F(PieceOpeningTest, WithoutTheCurrencyDialogAnEmptyDossierSaysWhatItWaitsFor) {
+    CTarlenApp::SetCurrencyDialog(nullptr);
+    DeleteAll<CClient>();
+    DeleteAll<CFourn>();
+    DeleteAll<CArticle>();
+    SetCurrency("");
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, Text(ids::kWaitsPreferences));
+    m_app->OpenSalesPiece(nullptr);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(m_sales.log.empty());
+}
+
+TEST_F(PieceOpeningTest, TheDossierDocumentWhileTheDossierIsOpen) {
+    EXPECT_NE(m_app->GetDossierDocument(), nullptr);
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    EXPECT_EQ(m_app->GetDossierDocument(), nullptr);
+}
+
+} // namespace

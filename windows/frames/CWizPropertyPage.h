@@ -1,0 +1,31 @@
+// The base of every wizard page: the help topic of the page's template on the help command, and
+// lookup edits that open the modal lookup dialog of their table (a wizard has no list windows
+// to open). The lookup dialog belongs to the lists, which install it at start-up.
+#pragma once
+
+#include "platform/ui/PropertySheet.h"
+
+#include <functional>
+
+class GEditCombo;
+
+class CWizPropertyPage : public CPropertyPage {
+    DECLARE_DYNAMIC(CWizPropertyPage)
+public:
+    CWizPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0, UINT nIDHeaderTitle = 0,
+                     UINT nIDHeaderSubTitle = 0);
+
+    // Empty: derived pages call it first.
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // Runs the modal lookup dialog of `edit`'s table over `page`; an empty handler takes it
+    // back.
+    using LookupDialog = std::function<void(GEditCombo& edit, CWnd& page)>;
+    static void SetLookupDialog(LookupDialog dialog);
+
+protected:
+    void OnHelp();
+    // A lookup edit asks for its list (lParam: the edit): the modal lookup dialog instead.
+    LRESULT OnOpenList(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
