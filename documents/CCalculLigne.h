@@ -90,6 +90,8 @@ public:
     // and of the item with their breaks (the last break reached wins); lines with a promotion
     // are left to it.
     void CalcRemise(PricingReader& reader, const PriceInputs& item);
+    // The discount rate, as bound.
+    void SetTauxRemise(double taux) { Set(kTauxRemise, taux); }
     // One discount found: a rate, or with mode 0 an amount taken off the line's gross amount.
     void AppliquerRemise(double value, double taux, int mode);
     // The line's promotion, replacing any discount: its value, or that of the item, its family

@@ -12,10 +12,15 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CArticle;
 class CLigneComp;
+class CWnd;
 class PricingReader;
+namespace tx::stats {
+struct SArticleStock;
+}
 namespace tx::rec {
 class Article;
 class Piece;
@@ -23,6 +28,18 @@ class Piece;
 struct PriceInputs;
 #include <string>
 #include <string_view>
+
+// An item's initial quantity to enter into stock: the item record, the entry's date (today
+// when not valid) and warehouse (the default one when empty), whether entries of one date share
+// a stock-entry document, and the posting to use (a temporary one when null).
+struct sEntreeStock {
+    CWnd* parent = nullptr;
+    const unsigned char* article = nullptr;
+    EDate date;
+    std::string_view depot;
+    bool grouper = false;
+    tx::stats::SArticleStock* stock = nullptr;
+};
 
 class CLigne : public GDataTable {
 public:
@@ -81,6 +98,9 @@ public:
     // Prices the current line again from the item `items` is positioned on, with the item's and
     // the header's customer's discount codes (see InitPrix).
     void RepriseArticle(CArticle& items, bool fromItem, bool codesOnly = true);
+    // The discount resolution of the current line (CCalculLigne::CalcRemise); in the program's
+    // internal mode the discount rate is then the header customer's threshold rate for the item.
+    void CalcPrixRemise(PricingReader& reader, const PriceInputs& item);
     // The document's price grid applied again to the current line; false when it gave nothing.
     bool RepriseGrille(CArticle& items);
     // Fills the current line from the item `items` is positioned on and from `document` (which
@@ -116,6 +136,11 @@ public:
     // Gives the current line the next free line number of its document and the largest sort
     // value; `workingCopy` looks among the working copy's lines rather than the dossier's.
     void NumeroteLigne(bool workingCopy);
+    // Writes the item's initial quantity as a line of a stock-entry document (numbered, or with
+    // grouping the document this object made earlier for the same date), the document saved
+    // and the line posted into stock, all or nothing. False when no number could be had or a
+    // write failed.
+    bool NumeroteEntreeStock(const sEntreeStock& demande);
 
 protected:
     // Over the working copy of the lines: temporary file -1, or -2 for the second instance.
@@ -140,6 +165,9 @@ private:
     std::unique_ptr<CCalculLigne> m_calc;
     std::string m_description;
     std::unique_ptr<PricingReader> m_tarifs;
+    // The stock-entry documents NumeroteEntreeStock made (positions), and whether it ran once.
+    std::vector<int32_t> m_entreesStock;
+    bool m_entreeNumerotee = false;
 };
 
 // The working copies of document lines: never write any action history.

@@ -13,11 +13,13 @@
 #include "documents/DocumentContext.h"
 #include "documents/ItemReads.h"
 #include "documents/PricingReader.h"
+#include "dossier/AppContext.h"
 #include "tables/CArtFourn.h"
 #include "tables/CArticle.h"
 #include "tables/CComposant.h"
 #include "tables/CDescArt.h"
 #include "tables/EcoMobilier.h"
+#include "tables/GrillesTarifs.h"
 #include "tables/TextesCles.h"
 
 #include <array>
@@ -106,6 +108,13 @@ std::array<std::string, 4> CLigne::EntreesPrix(CArticle& items) {
 void CLigne::RepriseArticle(CArticle& items, bool fromItem, bool codesOnly) {
     const std::array<std::string, 4> e = EntreesPrix(items);
     InitPrix(Tarifs(), items, PriceInputs{e[0], e[1], e[2], e[3]}, fromItem, codesOnly);
+}
+
+void CLigne::CalcPrixRemise(PricingReader& reader, const PriceInputs& item) {
+    m_calc->CalcRemise(reader, item);
+    if (AppContext::Get().interne && m_header != nullptr)
+        m_calc->SetTauxRemise(
+            CGrilleQVX().GetValeur(Rec().CodeArticle(), VueEntete(m_header).CodeTiers()));
 }
 
 bool CLigne::RepriseGrille(CArticle& items) {

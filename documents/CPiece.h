@@ -27,6 +27,7 @@ class CWnd;
 class IProgressDlg;
 namespace tx::stats {
 struct SArticleStock;
+class CKRtemp;
 }
 namespace tx::documents {
 struct DecisionsAcompte;
@@ -154,6 +155,12 @@ public:
     bool CheckSuppression(CWnd* parent);
     // Invoices and deposit invoices are deleted from the last number of their prefix back.
     bool CheckChronologieSuppression(CWnd* parent, bool report);
+    // For an invoice or supplier invoice: false when a payment is matched to one of its due
+    // dates, each reason shown once: a payment of a document remitted to the bank (or paid
+    // out) as a refusal when deleting, else as a warning; a payment settled apart from any
+    // document, which must first be released. `seulementRemis` (when given) is set to 1 when
+    // remitted payments were the only reason. Other kinds answer true.
+    bool CheckReglementsPointes(int* seulementRemis, bool suppression);
     // Deletes the document with its lines, their postings and links, its due dates and
     // payments, in one transaction: any failed write leaves everything as it was. The
     // documents it came from get back their quantities and are relinked.
@@ -238,6 +245,9 @@ public:
     // Gives every VAT rate of the dossier a slot among the document's codes (its own code's
     // slot); false when that slot already holds another rate.
     bool CompleteTauxTVA();
+    // The dossier's rate (with its flag) for a line's VAT and TPF code the document has no rate
+    // for yet; codes 0 and beyond 9 are left alone.
+    void CompleteTauxCodes(int codeTVA, int codeTPF);
     // The header of a sales document from its customer (a customer record), of a purchase
     // document from its supplier: identity and addresses, contacts, price list, payment method
     // and condition, shipping costs, exchange rate and the party's defaults. Nothing is written.
@@ -308,8 +318,16 @@ public:
     void ResetEtatPiece();
     // Footer and line discounts, excluding and including tax.
     void CalcTotalRemises();
-    // The document's VAT (mode 0) or TPF (mode 1) rates, entry 0 the exemption.
+    // The document's VAT (mode 0) or TPF (mode 1) rates, entry 0 the exemption, each with its
+    // code as item data; a window copies the list into its drop-down.
     void FillComboTaux(ChoiceList& list, int mode) const;
+    void FillComboTauxTVA(ChoiceList& list) const { FillComboTaux(list, 0); }
+    void FillComboTauxTPF(ChoiceList& list) const { FillComboTaux(list, 1); }
+    // Adds the document's payments into the sales journal's accumulation table, per method
+    // and per currency (`convertir`: in the payment's currency), with the change given back at
+    // the till; payments that settle due dates are journaled with them unless `tous`. False
+    // when a write failed.
+    bool CumulReglements(tx::stats::CKRtemp& cumuls, bool convertir, bool tous);
 
 protected:
     CPiece(int table, const char* file, int placement, int openMode, bool flag);
@@ -336,8 +354,14 @@ private:
     void CopyModeReglPremier();
     void AjouteLienPiece();
     void StatutTexte();
-    // One line of CalcLignes; false when it could not be written.
-    bool CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget, bool forceCurrency);
+    // One line of CalcLignes (tax codes refreshed from `items` when given); false when it
+    // could not be written.
+    bool CalcLigne(CLigne& sousTotal, CPiece* target, CArticle* items, bool keyFromTarget,
+                   bool forceCurrency);
+    // The current line's VAT and TPF codes and eco-contribution scales from its item, as the
+    // document's side and tax regime allow (cleared where they allow none; a line whose item
+    // is gone keeps them); true when the line was changed.
+    bool RafraichitCodesLigne(CArticle& items, const CPiece* target);
     static void InitSousTotal(CLigne& sousTotal);
     void RemplitSousTotal(CLigne& sousTotal);
     // What a walk of MajLignesAvec does next with the line: rewrite it as it stands, or

@@ -8,10 +8,12 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
+#include "tables/CArticle.h"
 #include "tables/CDevises.h"
 #include "tables/CFraisPort.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace tx::documents;
@@ -59,7 +61,7 @@ bool CPiece::CopieComposants(CPiece& target, bool keyFromTarget) {
     return true;
 }
 
-bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget,
+bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, CArticle* items, bool keyFromTarget,
                        bool forceCurrency) {
     CLigne& lignes = *m_lignes;
     Ligne line = lignes.Rec();
@@ -71,6 +73,9 @@ bool CPiece::CalcLigne(CLigne& sousTotal, CPiece* target, bool keyFromTarget,
         rewrite = true;
     }
     if (line.TypeLigne() == CLigne::kArticle) {
+        if (items != nullptr && RafraichitCodesLigne(*items, target))
+            rewrite = true;
+        CompleteTauxCodes(line.CodeTVA(), line.CodeTPF());
         m_totaux->MajLigne(lignes.GetBuffer(), nullptr);
         sousTotal.CumulSousTotal(lignes.GetBuffer(), true);
         if (line.CodeDepot().empty() || !line.DateLigne().IsValid() || forceCurrency ||
@@ -113,8 +118,8 @@ void CPiece::InitSousTotal(CLigne& sousTotal) {
     sousTotal.Rec().SetCumulQuantites(1);
 }
 
-bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFromTarget,
-                        int count, bool forceCurrency) {
+bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool refresh,
+                        bool keyFromTarget, int count, bool forceCurrency) {
     SetKeyRangeLignes(false);
     m_totaux->ResetTotaux();
     FraisPort().InitBuffer();
@@ -126,13 +131,14 @@ bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool, bool keyFr
         return false;
     CLigne sousTotal;
     InitSousTotal(sousTotal);
+    std::unique_ptr<CArticle> items = refresh ? std::make_unique<CArticle>() : nullptr;
     for (int32_t pos = m_lignes->GetFirst(); pos >= 0; pos = m_lignes->GetNext()) {
         if (progress != nullptr) {
             if (progress->IsCancelled())
                 return false;
             progress->StepIt();
         }
-        if (!CalcLigne(sousTotal, target, keyFromTarget, forceCurrency))
+        if (!CalcLigne(sousTotal, target, items.get(), keyFromTarget, forceCurrency))
             return false;
     }
     m_totaux->CalcTaxes();

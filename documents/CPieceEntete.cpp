@@ -10,6 +10,7 @@
 #include "resources/StringIds.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
+#include "tables/SocieteOuverte.h"
 #include "tables/ChoiceList.h"
 #include "tables/TitresPieces.h"
 
@@ -44,18 +45,6 @@ TauxDossier LireTauxDossier(const Societe& rec) {
     return t;
 }
 
-// Calls `use` with the company record; false when it cannot be read.
-template <class Use> bool AvecSociete(Use use) {
-    if (const CSociete* open = AppTables::Get().societe) {
-        use(open->Rec());
-        return true;
-    }
-    CSociete societe;
-    if (societe.ReadSociete() < 0)
-        return false;
-    use(societe.Rec());
-    return true;
-}
 } // namespace
 
 void CPiece::CopyTauxTVATPF() {
@@ -84,6 +73,25 @@ void CPiece::CompleteTauxTVATPF() {
                 piece.SetTauxTPF(k, t.tpf[k]);
                 piece.SetTPFForfaitaire(k, t.tpfMontant[k]);
             }
+        }
+    });
+}
+
+void CPiece::CompleteTauxCodes(int codeTVA, int codeTPF) {
+    Piece piece = Rec();
+    const bool tva = codeTVA > 0 && codeTVA < 10 && piece.TauxTVA(codeTVA) == 0.0;
+    const bool tpf = codeTPF > 0 && codeTPF < 10 && piece.TauxTPF(codeTPF) == 0.0;
+    if (!tva && !tpf)
+        return;
+    AvecSociete([&](const Societe& s) {
+        const TauxDossier t = LireTauxDossier(s);
+        if (tva) {
+            piece.SetTauxTVA(codeTVA, t.tva[codeTVA]);
+            piece.SetTVANonFacturee(codeTVA, t.nonFacturee[codeTVA]);
+        }
+        if (tpf) {
+            piece.SetTauxTPF(codeTPF, t.tpf[codeTPF]);
+            piece.SetTPFForfaitaire(codeTPF, t.tpfMontant[codeTPF]);
         }
     });
 }

@@ -121,4 +121,8 @@ bool EffetsDossier::TransferePaiements(CPiece& piece, CPiece& target) {
     return ok;
 }
 
+bool EffetsDossier::CheckReglementsPointes(CPiece& piece, bool suppression) {
+    return piece.CheckReglementsPointes(nullptr, suppression);
+}
+
 } // namespace tx::documents

@@ -24,6 +24,7 @@ public:
     bool SupprimeEcheancesReglements(CPiece& piece) override;
     bool CheckRuptureStock(CPiece& piece, bool negation) override;
     bool TransferePaiements(CPiece& piece, CPiece& target) override;
+    bool CheckReglementsPointes(CPiece& piece, bool suppression) override;
 };
 
 } // namespace tx::documents

@@ -379,13 +379,13 @@ TEST_F(DocumentEffectsTest, AnOrderDeliveredInPartsLeavesTheFiguresOfOneDelivery
         SCOPED_TRACE(c.order);
         CPiece pieces;
         Facture(pieces, kCommandeClient, "C1", c.order);
-        pieces.Rec().SetTauxTVA(1, 0);
         CLigne& lines = *pieces.Lignes();
         pieces.SetKeyRangeLignes(false);
         for (const double q : {5.0, 4.0}) {
             ASSERT_GE(q == 5 ? lines.GetFirst() : lines.GetNext(), 0);
             ASSERT_TRUE(lines.Lock(lines.GetCurrent()));
             lines.Rec().SetQuantite(q);
+            lines.Rec().SetCodeTVA(0); // exempt
             ASSERT_GE(lines.Update(-1), 0);
         }
         Paiement(30, kCommandeClient, c.order);

@@ -145,3 +145,52 @@ TEST_F(HeaderChangeLinesTest, PurchaseVatCodesOfTheItems) {
 
 } // namespace
 } // namespace tx::test
+
+namespace tx::test {
+namespace {
+
+// Recalculating with the codes refreshed: item lines take their item's codes as the regime
+// allows (cleared where it allows none), the dossier's rate comes with a code the document had
+// no rate for, and a line whose item is gone keeps its codes.
+TEST_F(HeaderChangeLinesTest, RecalculatingRefreshesTheCodesByRegime) {
+    CArticle& t = stock.articles;
+    ASSERT_GE(t.GetEqual(0, KeyText("A", 17).data(), 17), 0);
+    t.Rec().SetCodeTVA(0, 2);
+    ASSERT_GE(t.Update(), 0);
+    ASSERT_GE(t.GetEqual(0, KeyText("Z", 17).data(), 17), 0);
+    ASSERT_TRUE(t.GDataTable::DeleteOne());
+    const struct {
+        int regime;
+        bool alternative;
+        int a, b, z;          // VAT codes of the lines of A, B and Z after
+        int achatA, achatB;   // purchase VAT codes kept by the lines of A and B
+    } cases[] = {
+        {0, false, 2, 1, 1, 0, 0},
+        {2, false, 0, 0, 0, 0, 0},
+        {0, false, 2, 1, 0, 0, 0},
+        {0, true, 0, 0, 0, 2, 3},
+        {4, false, 0, 0, 0, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.regime);
+        Piece h = m_pieces.Rec();
+        h.SetRegimeTVA(uint8_t(c.regime));
+        h.SetTVAAlternative(c.alternative ? 1 : 0);
+        h.SetTauxTVA(2, 0);
+        ASSERT_TRUE(m_pieces.CalcLignesDefaut());
+        for (auto& line : Lines()) {
+            const Ligne l = View(line);
+            if (l.TypeLigne() != CLigne::kArticle)
+                continue;
+            const std::string item(TexteChampZ(l.CodeArticle()));
+            EXPECT_EQ(l.CodeTVA(), item == "A" ? c.a : item == "B" ? c.b : c.z) << item;
+            if (item != "Z") {
+                EXPECT_EQ(l.CodeTVAAchat(), item == "A" ? c.achatA : c.achatB) << item;
+            }
+        }
+        EXPECT_EQ(m_pieces.Rec().TauxTVA(2) != 0, c.a == 2) << "the dossier's rate of code 2";
+    }
+}
+
+} // namespace
+} // namespace tx::test

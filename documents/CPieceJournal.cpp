@@ -1,0 +1,66 @@
+// A document's payments in the sales journal's accumulation table: per payment method (kind 2,
+// with the currency as second code) and per currency (kind 3), the change a till gave back
+// under its own heading.
+#include "documents/CPiece.h"
+
+#include "core/ResourceText.h"
+#include "core/Rounding.h"
+#include "dictionary/rec/Paiement.h"
+#include "documents/DocumentContext.h"
+#include "resources/StringIds.h"
+#include "tables/ArrondiMontant.h"
+#include "tables/CDevises.h"
+#include "tables/CEchLink.h"
+#include "tables/TextesCles.h"
+#include "tables/stats/TablesTravail.h"
+
+#include <string>
+
+using tx::rec::Paiement;
+using tx::stats::CKRtemp;
+
+namespace {
+constexpr int32_t kParMode = 2, kParDevise = 3;
+}
+
+bool CPiece::CumulReglements(CKRtemp& cumuls, bool convertir, bool tous) {
+    const tx::rec::Piece piece = Rec();
+    GDataTable& paiements = Paiements();
+    SetKeyRangePaiements(&paiements);
+    CEchLink liens;
+    CDevises devises;
+    bool ok = true;
+    for (int32_t pos = paiements.GetFirst(); ok && pos >= 0; pos = paiements.GetNext()) {
+        const Paiement p(paiements.GetBuffer());
+        // A payment that settles due dates is journaled with them.
+        if (!tous && liens.SetRangePaiement(paiements.GetBuffer()) >= 0)
+            continue;
+        double montant = p.Montant();
+        if (convertir && IsEnDevise()) {
+            const double taux = devises.GetTauxConversion(
+                DocumentContext::Get().dossierCurrency,
+                Chaine(std::string(TexteChampZ(p.CodeDevise())).c_str()), piece.DatePiece(),
+                false);
+            MultiplyRound(p.Montant(), montant, taux, tx::montants::Decimales());
+        } else if (convertir) {
+            montant = p.MontantDevise();
+        }
+        const std::string devise(TexteChampZ(p.CodeDevise()));
+        const int32_t at = cumuls.AddCumul(kParMode, TexteChampZ(p.CodeModeRegl()), 0, montant,
+                                           nullptr, devise);
+        tx::rec::KRtemp cumul = cumuls.Rec();
+        ok = at >= 0;
+        if (ok) {
+            cumul.SetMontant3(cumul.Montant3() + p.MontantDevise());
+            ok = cumuls.Update(at) >= 0 &&
+                 cumuls.AddCumul(kParDevise, devise, 0, p.MontantDevise()) >= 0;
+        }
+    }
+    const double rendu = piece.RenduMonnaie();
+    if (ok && rendu != 0) {
+        const std::string titre(tx::core::ResourceText(tx::res::ids::kRenduMonnaie).c_str());
+        ok = cumuls.AddCumul(kParMode, titre, 0, -rendu, titre.c_str()) >= 0 &&
+             cumuls.AddCumul(kParDevise, piece.CodeDevise(), 0, -rendu) >= 0;
+    }
+    return ok;
+}
