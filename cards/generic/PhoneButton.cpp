@@ -1,31 +1,24 @@
 #include "cards/generic/PhoneButton.h"
 
 #include "platform/ui/Frame.h"
+#include "windows/PhoneMenuRequest.h"
 
-#include <utility>
+#include <QCursor>
 
 namespace tx::cards {
-
-namespace {
-PhoneMenuOpener& Opener() {
-    static PhoneMenuOpener opener;
-    return opener;
-}
-} // namespace
-
-void SetPhoneMenuOpener(PhoneMenuOpener opener) {
-    Opener() = std::move(opener);
-}
 
 IMPLEMENT_DYNAMIC(CardPhoneEdit, EEditBtn)
 
 void CardPhoneEdit::OnClicked() {
-    if (!Opener())
-        return;
-    PhoneRequest request{Chaine(GetWindowText().c_str()), Chaine(), this};
+    tx::windows::PhoneMenuRequest request;
+    request.window = this;
+    request.fromButton = true;
+    const QPoint cursor = QCursor::pos();
+    request.cursor = CPoint{cursor.x(), cursor.y()};
+    request.number = Chaine(GetWindowText().c_str());
     if (CFrameWnd* frame = GetParentFrame())
-        request.name = Chaine(frame->GetWindowText().c_str());
-    Opener()(request);
+        request.partyName = Chaine(frame->GetWindowText().c_str());
+    tx::windows::ShowPhoneMenu(request);
 }
 
 } // namespace tx::cards

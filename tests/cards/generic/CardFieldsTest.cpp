@@ -1,6 +1,7 @@
 // What a dictionary-built card shows of a table, read from the program's dictionary.
 #include "cards/generic/CardFields.h"
 #include "cards/generic/PhoneButton.h"
+#include "windows/PhoneMenuRequest.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
@@ -112,14 +113,15 @@ TEST_F(CardFieldsTest, NumberFieldsOpenThePhoneMenuOfTheApplication) {
     tx::cards::CardPhoneEdit edit;
     ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 20), &parent, 2));
     edit.SetWindowText("01 02 03 04 05");
-    edit.OnClicked(); // no opener yet: nothing happens
+    edit.OnClicked(); // no menu installed yet: nothing happens
     std::vector<std::string> asked;
-    tx::cards::SetPhoneMenuOpener([&](const tx::cards::PhoneRequest& request) {
+    tx::windows::SetPhoneMenuHandler([&](const tx::windows::PhoneMenuRequest& request) {
         asked.push_back(request.number.c_str());
-        EXPECT_EQ(request.button, &edit);
+        EXPECT_EQ(request.window, &edit);
+        EXPECT_TRUE(request.fromButton);
     });
     edit.GetButtonAction()->trigger();
-    tx::cards::SetPhoneMenuOpener(nullptr);
+    tx::windows::SetPhoneMenuHandler(nullptr);
     EXPECT_EQ(asked, (std::vector<std::string>{"01 02 03 04 05"}));
     parent.DestroyWindow();
 }
