@@ -6,6 +6,7 @@
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
 
@@ -89,17 +90,6 @@ protected:
         }
         return v;
     }
-    std::vector<std::string> Stats() {
-        std::vector<std::string> s;
-        GDataTable t{int(tx::rec::StatArt::kTable)};
-        const uint32_t stored = tx::rec::StatArt::kStoredLength;
-        for (int32_t pos = t.GetFirst(); pos >= 0; pos = t.GetNext()) {
-            const char* b = reinterpret_cast<const char*>(t.GetBuffer());
-            if (!std::all_of(b + 24, b + stored, [](char c) { return c == 0; }))
-                s.emplace_back(b, stored);
-        }
-        return s;
-    }
 };
 
 TEST_F(KitStock, KitInvoicePostsItsComponentsAtTheCostsTheyWerePostedWith) {
@@ -126,7 +116,7 @@ TEST_F(KitStock, KitInvoicePostsItsComponentsAtTheCostsTheyWerePostedWith) {
     ASSERT_TRUE(piece.MajStockLigne(stock, false, true));
     EXPECT_EQ(piece.Rec().TotalMarge(), 0);
     EXPECT_EQ(Compteurs(), avant);
-    EXPECT_TRUE(Stats().empty());
+    EXPECT_TRUE(FilledItemStatistics().empty());
 }
 
 TEST_F(KitStock, WhichComponentsPostByKindAndKitType) {
@@ -197,7 +187,7 @@ TEST_F(KitStock, DeletedManufacturingOrderTakesItsComponentsBack) {
     ASSERT_TRUE(piece.DeleteOne());
     EXPECT_EQ(Item("C1").QteSorties(), 0);
     EXPECT_EQ(Item("C1").ValSorties(), 0);
-    EXPECT_TRUE(Stats().empty());
+    EXPECT_TRUE(FilledItemStatistics().empty());
 }
 
 // A stock line takes its cost by kind and, for a count, the stock on record in its warehouse

@@ -5,10 +5,12 @@
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace tx::documents;
@@ -82,13 +84,8 @@ protected:
             for (double x : {a.QteSorties(), a.ValSorties()})
                 s.push_back(std::to_string(x));
         }
-        GDataTable t{int(tx::rec::StatArt::kTable)};
-        const uint32_t stored = tx::rec::StatArt::kStoredLength;
-        for (int32_t pos = t.GetFirst(); pos >= 0; pos = t.GetNext()) {
-            const char* b = reinterpret_cast<const char*>(t.GetBuffer());
-            if (!std::all_of(b + 24, b + stored, [](char c) { return c == 0; }))
-                s.emplace_back(b, stored);
-        }
+        for (std::string& record : FilledItemStatistics())
+            s.push_back(std::move(record));
         return s;
     }
     void SetPxRevient(const char* code, double px) {

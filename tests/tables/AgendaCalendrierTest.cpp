@@ -3,8 +3,8 @@
 #include "tables/CCalendar.h"
 
 #include "tests/tables/HistActionFixture.h"
+#include "tests/tables/RefuseWrites.h"
 
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -204,16 +204,7 @@ TEST_F(AgendaCalendrierTest, EventOfTheAgendaRoundTripsThroughItsAction) {
 
 TEST_F(AgendaCalendrierTest, AFailedEventWriteKeepsTheActionOut) {
     CCalendarIndexes indexes;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(indexes.GetPathFileName().c_str(), &db, SQLITE_OPEN_READWRITE,
-                              nullptr),
-              SQLITE_OK);
-    const int created = sqlite3_exec(db,
-                                     "CREATE TRIGGER refuse BEFORE INSERT ON t24396 "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                                     nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(created, SQLITE_OK);
+    ASSERT_TRUE(RefuseWritesIn(indexes.GetPathFileName().c_str(), 24396, "INSERT"));
     CHistAction history;
     Rendezvous(history);
     EXPECT_LT(history.Insert(), 0);

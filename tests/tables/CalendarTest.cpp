@@ -3,8 +3,8 @@
 #include "tables/CCalendar.h"
 
 #include "tests/tables/PartiesFixture.h"
+#include "tests/tables/RefuseWrites.h"
 
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstring>
@@ -67,16 +67,7 @@ TEST_F(CalendarTest, DayIndexFollowsTheEvent) {
 
 TEST_F(CalendarTest, EventIsNotWrittenWithoutItsIndex) {
     CCalendarIndexes indexes;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(indexes.GetPathFileName().c_str(), &db, SQLITE_OPEN_READWRITE,
-                              nullptr),
-              SQLITE_OK);
-    const int created = sqlite3_exec(db,
-                                     "CREATE TRIGGER refuse BEFORE INSERT ON t24396 "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                                     nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(created, SQLITE_OK);
+    ASSERT_TRUE(RefuseWritesIn(indexes.GetPathFileName().c_str(), 24396, "INSERT"));
     CCalendarEvents events;
     EXPECT_LT(NewEvent(events, EDate(6, 4, 2026), EDate(7, 4, 2026)), 0);
     EXPECT_EQ(Count(15321), 0) << "no event without its day index";

@@ -13,8 +13,8 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatCli.h"
 #include "tests/tables/PartiesFixture.h"
+#include "tests/tables/RefuseWrites.h"
 
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -457,17 +457,7 @@ TEST_F(CascadeTest, FailedDeletionLeavesEverythingInPlace) {
     const Counts before = Now();
     // The customers file refuses every deletion, as a full or damaged disk would.
     CClient clients;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(clients.GetPathFileName().c_str(), &db, SQLITE_OPEN_READWRITE,
-                              nullptr),
-              SQLITE_OK);
-    const int created = sqlite3_exec(db,
-                                     "CREATE TRIGGER refuse BEFORE DELETE ON t1190 "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                                     nullptr, nullptr, nullptr);
-    const std::string error = sqlite3_errmsg(db);
-    sqlite3_close(db);
-    ASSERT_EQ(created, SQLITE_OK) << error;
+    ASSERT_TRUE(RefuseWritesIn(clients.GetPathFileName().c_str(), 1190, "DELETE"));
     EXPECT_FALSE(clients.DeleteOne(position["C1"]));
     EXPECT_EQ(Now(), before);
 }

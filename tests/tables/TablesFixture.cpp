@@ -1,5 +1,6 @@
 // A small dossier for the table classes' tests.
 #include "tests/tables/TablesFixture.h"
+#include "tests/tables/RefuseWrites.h"
 
 #include "dossier/AppContext.h"
 #include "platform/dictionary/Descriptors.h"
@@ -41,13 +42,21 @@ void TablesFixture::TearDown() {
     fs::remove_all(folder);
 }
 
-void TablesFixture::RefuseWrites(int table, const char* operation) {
+bool RefuseWritesIn(const std::string& file, int table, const char* operation) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((folder + "/data/tarlen.db").c_str(), &db), SQLITE_OK);
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
     const std::string name = "t" + std::to_string(table);
     const std::string sql = "CREATE TRIGGER refuse_" + std::string(operation) + "_" + name +
                             " BEFORE " + operation + " ON " + name +
                             " BEGIN SELECT RAISE(ABORT, 'refused'); END";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const int created = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
+    return created == SQLITE_OK;
+}
+
+void TablesFixture::RefuseWrites(int table, const char* operation) {
+    EXPECT_TRUE(RefuseWritesIn(folder + "/data/tarlen.db", table, operation));
 }
