@@ -76,6 +76,11 @@ void CBrowseView::OnInitialUpdate() {
         EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
 }
 
+void CBrowseView::CloseFromSearch() {
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->PostMessage(WM_CLOSE);
+}
+
 CMDIChildWnd* CBrowseView::ListFrame() const {
     return m_settings.GetKeyPath().IsEmpty() ? nullptr
                                              : dynamic_cast<CMDIChildWnd*>(GetParentFrame());

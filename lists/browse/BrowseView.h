@@ -13,6 +13,8 @@
 #include "lists/grid/GridSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Document.h"
+#include "windows/controls/EditSearch.h"
+#include "windows/controls/SearchHost.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +35,7 @@ enum : UINT {
     IDR_GRID_POPUP = 4498,
 };
 
-class CBrowseView : public CView, public IGridOwner {
+class CBrowseView : public CView, public IGridOwner, public ISearchEditHost {
     DECLARE_DYNAMIC(CBrowseView)
 public:
     // Opens a record's card: its position, -1 for a new record.
@@ -63,11 +65,18 @@ public:
     EDataTable* GetTable() const { return m_pTable; }
 
     // --- IGridOwner ---
-    Kind GetGridOwnerKind() const override { return kListView; }
+    IGridOwner::Kind GetGridOwnerKind() const override { return IGridOwner::kListView; }
     bool IsPicking() const override { return static_cast<bool>(m_pickHandler); }
     void ValidatePick() override;
     bool SortByVariable(uint32_t id) override;
     void TypeInSearch(UINT character) override;
+
+    // --- ISearchEditHost: the search box's Enter opens (or picks), Escape closes the window,
+    // the moving keys go to the grid ---
+    ISearchEditHost::Kind GetSearchHostKind() const override { return ISearchEditHost::kListView; }
+    CWnd* GetSearchKeyTarget() override { return &m_grid; }
+    void ChooseFromSearch() override { OnModify(); }
+    void CloseFromSearch() override;
 
     // --- commands ---
     void OnNew();
@@ -120,7 +129,7 @@ private:
     std::vector<int> m_widths;
     CGridSettings m_settings;
     CGridCtrl m_grid;
-    CEdit m_search;
+    EEditSearch m_search;
     CComboBox m_sort;
     std::unique_ptr<CBrowseGridMethod> m_method;
     CardOpener m_cardOpener;

@@ -109,6 +109,12 @@ void CBrowseDlg::TypeInSearch(UINT character) {
     TypeIntoSearch(m_search, character);
 }
 
+void CBrowseDlg::ChooseFromSearch() {
+    if (m_grid.IsWindow())
+        m_grid.SetFocus();
+    PostMessage(WM_COMMAND, IDOK);
+}
+
 void CBrowseDlg::Finish() {
     m_view.SaveWindowPlacement(this, m_title.c_str());
     if (m_method != nullptr && m_grid.IsWindow()) {

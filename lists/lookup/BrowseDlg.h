@@ -13,6 +13,8 @@
 #include "lists/grid/GridSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "windows/controls/EditSearch.h"
+#include "windows/controls/SearchHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +25,7 @@ class GEditCombo;
 
 enum : UINT { IDD_BROWSE = 4036, WM_FOCUS_BACK = 0x852 };
 
-class CBrowseDlg : public CDialog, public IGridOwner {
+class CBrowseDlg : public CDialog, public IGridOwner, public ISearchEditHost {
     DECLARE_DYNAMIC(CBrowseDlg)
 public:
     // A lookup over one of the program's tables (dictionary id).
@@ -42,12 +44,22 @@ public:
     void OnCancel() override;
 
     CGridCtrl& Grid() { return m_grid; }
+    CEdit& SearchBox() { return m_search; }
     CBrowseGridMethod* Method() const { return m_method.get(); }
 
     // --- IGridOwner ---
-    Kind GetGridOwnerKind() const override { return kLookupDialog; }
+    IGridOwner::Kind GetGridOwnerKind() const override { return IGridOwner::kLookupDialog; }
     bool SortByVariable(uint32_t id) override;
     void TypeInSearch(UINT character) override;
+
+    // --- ISearchEditHost: the search box's Enter picks the current row, Escape cancels, the
+    // moving keys go to the grid ---
+    ISearchEditHost::Kind GetSearchHostKind() const override {
+        return ISearchEditHost::kLookupDialog;
+    }
+    CWnd* GetSearchKeyTarget() override { return &m_grid; }
+    void ChooseFromSearch() override;
+    void CloseFromSearch() override { PostMessage(WM_COMMAND, IDCANCEL); }
 
 protected:
     void OnSearchChange();
@@ -67,7 +79,7 @@ private:
     EGridSettings m_view; // the dialog's placement, under its title
     Chaine m_title;
     CGridCtrl m_grid;
-    CEdit m_search;
+    EEditSearch m_search;
     CComboBox m_sort;
     std::unique_ptr<CBrowseGridMethod> m_method;
     int32_t m_picked = -1;

@@ -3,6 +3,7 @@
 #include "cards/generic/ProgramCards.h"
 #include "lists/grid/ListeIni.h"
 #include "lists/program/ListTables.h"
+#include "lists/program/ListSeams.h"
 #include "lists/program/ListWindow.h"
 #include "lists/program/ProgramList.h"
 #include "shell/app/TarlenApp.h"
@@ -36,6 +37,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());
+    tx::lists::InstallListSeams();
     // The lists keep their highlights beside the open dossier.
     CHighlightsIni::SetDossierFolder([] {
         const CTarlenApp* app = TarlenApp();

@@ -1,7 +1,7 @@
 // The list window off-screen: pages as the grid scrolls, goes to the last record at once, sorts
-// by a column heading, narrows to the typed search, opens a card on double click, deletes the
-// selection after one confirmation (refusals told together) and keeps its layout from one
-// opening to the next.
+// by a column heading, narrows to the typed search, is steered from its search box, opens a
+// card on double click, deletes the selection after one confirmation (refusals told together)
+// and keeps its layout from one opening to the next.
 #include "lists/browse/BrowseView.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/lists/ListsFixture.h"
@@ -145,6 +145,30 @@ TEST_F(BrowseViewTest, DoubleClickAndEnterOpenTheRowsCard) {
     Key(Qt::Key_Insert);
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[2], -1);
+}
+
+TEST_F(BrowseViewTest, MovingKeysAndEnterInTheSearchBoxWorkTheGrid) {
+    view->Grid().GotoRow(0);
+    const auto press = [this](UINT key) {
+        MSG msg{&view->SearchBox(), WM_KEYDOWN, WPARAM(key), 0};
+        EXPECT_TRUE(view->SearchBox().PreTranslateMessage(&msg)) << key;
+        QApplication::processEvents();
+    };
+    const struct {
+        UINT key;
+        bool down; // the current row moves down (else up)
+    } cases[] = {{VK_DOWN, true}, {VK_NEXT, true}, {VK_UP, false}, {VK_PRIOR, false}};
+    for (const auto& c : cases) {
+        const long before = view->Grid().GetCurrentRow();
+        press(c.key);
+        EXPECT_EQ(view->Grid().GetCurrentRow() > before, c.down) << c.key;
+        EXPECT_NE(view->Grid().GetCurrentRow(), before) << c.key;
+    }
+    press(VK_DOWN);
+    press(VK_RETURN);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Data().GetPosition(view->Grid().GetCurrentRow()));
+    EXPECT_EQ(Data().GetPosition(view->Grid().GetCurrentRow()), Data().GetPosition(1));
 }
 
 TEST_F(BrowseViewTest, PopupMenuCommandsGoToTheList) {

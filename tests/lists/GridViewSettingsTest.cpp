@@ -1,12 +1,15 @@
 // A window's saved appearance: nothing read or written without a key, columns with their link
 // chains, styles, background and sort key values that must parse whole, and window placements
-// put back (maximised MDI children, dialogs, hidden windows, workbook mode).
+// put back (maximised MDI children, dialogs, hidden windows, workbook mode, card forms).
 #include "lists/grid/EGridSettings.h"
 #include "lists/grid/GridCtrl.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "lists/program/ListSeams.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tests/lists/ListsFixture.h"
+#include "windows/controls/LookupDialog.h"
+#include "windows/frames/CardPlacement.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -179,6 +182,26 @@ TEST_F(PlacementTest, AMaximisedChildReopensMaximisedAndANormalOneAtItsPlace) {
     const QRect before = normal->GetWidget()->geometry();
     settings.RestoreWindowPlacement(normal, "Abime");
     EXPECT_EQ(normal->GetWidget()->geometry(), before);
+}
+
+TEST_F(PlacementTest, TheInstalledCardStoreKeepsEachCardFormWhereItWasLeft) {
+    tx::lists::InstallListSeams();
+    ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
+    ASSERT_NE(store, nullptr);
+    CMDIChildWnd* card = NewChild();
+    card->GetWidget()->setGeometry(30, 40, 420, 260);
+    store->SavePlacement(*card, "Fiche Clients", "4100");
+    card->GetWidget()->setGeometry(5, 5, 100, 100);
+    store->SavePlacement(*card, "Fiche Clients", "4200"); // another form of the same card
+
+    CMDIChildWnd* again = NewChild();
+    store->RestorePlacement(*again, "Fiche Clients", "4100");
+    EXPECT_EQ(again->GetWidget()->geometry(), QRect(30, 40, 420, 260));
+    const QRect before = again->GetWidget()->geometry();
+    store->RestorePlacement(*again, "Fiche Fournisseurs", "4100"); // never saved
+    EXPECT_EQ(again->GetWidget()->geometry(), before);
+    tx::windows::SetCardPlacementStore(nullptr);
+    tx::windows::SetLookupDialogOpener(nullptr);
 }
 
 TEST_F(PlacementTest, WorkbookModeMaximisesChildrenAndSavesOnlyDialogs) {

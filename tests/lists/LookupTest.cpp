@@ -1,10 +1,14 @@
 // The lookup dialog, scripted: a customer found by code and by name, nothing picked on Cancel
-// or when the search leaves no row, and a code field that takes the picked customer's code.
+// or when the search leaves no row, a code field that takes the picked customer's code, and the
+// dialog the program opens for a lookup edit, steered from its search box.
 #include "lists/lookup/BrowseDlg.h"
+#include "lists/program/ListSeams.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/lists/ListsFixture.h"
 #include "windows/controls/GEditCombo.h"
+#include "windows/controls/LookupDialog.h"
+#include "windows/frames/CardPlacement.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -111,6 +115,34 @@ TEST_F(LookupTest, CodeFieldTakesThePickedCodeAndGetsItsFocusBack) {
     }
     EXPECT_STREQ(code.value, "C00034");
     edit.DestroyWindow();
+    host.DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(LookupTest, TheInstalledOpenerRunsTheDialogSteeredFromItsSearchBox) {
+    CClient clients;
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", 0, CRect(0, 0, 200, 40), nullptr, 1));
+    CodeField code;
+    code.Create(host, clients);
+    code.edit.SetWindowText("C0003");
+    tx::lists::InstallListSeams();
+    ModalScript script;
+    script.ExpectDialog(IDD_BROWSE, [](CWnd& wnd) {
+        auto& shown = dynamic_cast<CBrowseDlg&>(wnd);
+        for (UINT key : {VK_DOWN, VK_DOWN}) {
+            MSG msg{&shown.SearchBox(), WM_KEYDOWN, WPARAM(key), 0};
+            EXPECT_TRUE(shown.SearchBox().PreTranslateMessage(&msg));
+        }
+        QApplication::processEvents();
+        return IDOK;
+    });
+    EXPECT_TRUE(tx::windows::OpenLookupDialog(code.edit, &host));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_STREQ(code.value, "C00032");
+    tx::windows::SetLookupDialogOpener(nullptr);
+    tx::windows::SetCardPlacementStore(nullptr);
+    code.edit.DestroyWindow();
     host.DestroyWindow();
     QApplication::processEvents();
 }

@@ -81,6 +81,10 @@ public:
     virtual void OnColSwapped(int /*from*/, int /*to*/) {}
     virtual void OnColSized(int /*col*/, int /*width*/) {}
 
+    // A moving key sent to the control as WM_KEYDOWN (Up, Down, Page Up, Page Down, Home, End)
+    // moves in the view as if typed there, so a search box can steer the grid.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
 
