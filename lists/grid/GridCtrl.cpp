@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/LogFont.h"
 
 #include <cstring>
 
@@ -55,6 +56,9 @@ void CGridCtrl::SetStyle(int type, const sLineStyle& style) {
 }
 
 void CGridCtrl::SetHighlightStyle(const sHighlightStyle& highlight) {
+    // A cell already handed out keeps the font it was given; the new one serves from now on.
+    m_mapHighlightFonts[highlight.filterId] =
+        std::make_shared<const QFont>(tx::ui::FontFromLogFont(highlight.style.font));
     for (sHighlightStyle& held : m_aHighlights)
         if (held.filterId == highlight.filterId) {
             held = highlight;
@@ -64,8 +68,19 @@ void CGridCtrl::SetHighlightStyle(const sHighlightStyle& highlight) {
 }
 
 void CGridCtrl::RemoveHighlightStyle(int32_t filterId) {
+    m_mapHighlightFonts.erase(filterId);
     std::erase_if(m_aHighlights,
                   [filterId](const sHighlightStyle& held) { return held.filterId == filterId; });
+}
+
+void CGridCtrl::RemoveAllHighlightStyles() {
+    m_mapHighlightFonts.clear();
+    m_aHighlights.clear();
+}
+
+std::shared_ptr<const QFont> CGridCtrl::FindHighlightFont(int32_t filterId) const {
+    const auto found = m_mapHighlightFonts.find(filterId);
+    return found != m_mapHighlightFonts.end() ? found->second : nullptr;
 }
 
 const sHighlightStyle* CGridCtrl::FindHighlightStyle(int32_t filterId) const {

@@ -14,10 +14,12 @@
 #include "platform/ui/grid/UGCtrl.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CGridSettings;
+class QFont;
 
 struct sLineStyle {
     COLORREF textColor = 0;
@@ -67,13 +69,14 @@ public:
     void SetStyle(int type, const sLineStyle& style);
 
     // Highlight styles by filter id, in the order they were first given (a replaced filter id
-    // keeps its place).
+    // keeps its place), each with the font made from it.
     void SetHighlightStyle(const sHighlightStyle& highlight);
     void RemoveHighlightStyle(int32_t filterId);
-    void RemoveAllHighlightStyles() { m_aHighlights.clear(); }
+    void RemoveAllHighlightStyles();
     bool HasHighlightStyle(int32_t filterId) const { return FindHighlightStyle(filterId) != nullptr; }
     const sHighlightStyle* FindHighlightStyle(int32_t filterId) const;
     const std::vector<sHighlightStyle>& GetHighlightStyles() const { return m_aHighlights; }
+    std::shared_ptr<const QFont> FindHighlightFont(int32_t filterId) const;
 
     // Fills m_aSelectedPos and m_aSelectedRows from the selection (the current row when none);
     // answers the grid's number of rows.
@@ -118,6 +121,7 @@ private:
     CGridData* m_pGridData = nullptr;
     std::array<sLineStyle, kStyles> m_aStyles;
     std::vector<sHighlightStyle> m_aHighlights;
+    std::map<int32_t, std::shared_ptr<const QFont>> m_mapHighlightFonts;
     std::vector<int32_t> m_aSelectedPos;
     std::vector<long> m_aSelectedRows;
     CGridSettings* m_pSettings = nullptr;

@@ -363,12 +363,17 @@ void CGridData::GetCellColors(int col, long row, CUGCell& cell) {
     const int type = sortColumn ? (row % 2 == 0 ? 6 : 5) : (row % 2 == 0 ? 3 : 2);
     const sLineStyle* style = &m_pGridCtrl->GetStyle(type);
     int32_t bestOrder = INT32_MAX;
+    const sHighlightStyle* best = nullptr;
     for (const auto& [filterId, condition] : m_mapConditions) {
         const sHighlightStyle* highlight = m_pGridCtrl->FindHighlightStyle(filterId);
         if (highlight != nullptr && highlight->order < bestOrder && condition(*m_pTable)) {
             bestOrder = highlight->order;
-            style = &highlight->style;
+            best = highlight;
         }
+    }
+    if (best != nullptr) {
+        style = &best->style;
+        cell.font = m_pGridCtrl->FindHighlightFont(best->filterId);
     }
     cell.SetTextColor(style->textColor);
     cell.SetBackColor(style->backColor);

@@ -1,13 +1,11 @@
 #include "lists/grid/StyleSample.h"
 
-#include "platform/ui/Text.h"
+#include "platform/ui/LogFont.h"
 #include "platform/ui/Wnd.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPalette>
 #include <QWidget>
-#include <cstdlib>
 
 namespace tx::lists {
 
@@ -21,16 +19,7 @@ void ShowStyleSample(CWnd& sample, const sLineStyle& style) {
     QWidget* widget = sample.GetWidget();
     if (widget == nullptr)
         return;
-    QFont font = widget->font();
-    if (style.font.lfFaceName[0] != 0)
-        font.setFamily(tx::ui::FromCp1252(style.font.lfFaceName));
-    if (style.font.lfHeight != 0)
-        font.setPixelSize(std::abs(style.font.lfHeight));
-    font.setBold(style.font.lfWeight >= 600);
-    font.setItalic(style.font.lfItalic != 0);
-    font.setUnderline(style.font.lfUnderline != 0);
-    font.setStrikeOut(style.font.lfStrikeOut != 0);
-    widget->setFont(font);
+    widget->setFont(tx::ui::FontFromLogFont(style.font, widget->font()));
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, ToQColor(style.textColor));
     palette.setColor(QPalette::Window, ToQColor(style.backColor));

@@ -6,7 +6,9 @@
 #include "lists/grid/GridData.h"
 #include "tests/lists/ListsFixture.h"
 
+#include <QFont>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -206,6 +208,52 @@ TEST_F(GridDataTest, ARowIsDrawnWithTheFirstHighlightItMeets) {
     CUGCell marked;
     data.GetCell(1, 0, marked);
     EXPECT_EQ(marked.backColor, RGB(0, 255, 0));
+    data.SetGridCtrl(nullptr);
+}
+
+TEST_F(GridDataTest, AHighlightedRowIsDrawnWithItsHighlightsFont) {
+    AddClients(clients(), 3);
+    CGridCtrl grid;
+    data.SetGridCtrl(&grid);
+    const auto highlight = [&grid](int32_t filterId, int32_t order, const char* face, int height,
+                                   BYTE italic) {
+        sHighlightStyle style;
+        style.filterId = filterId;
+        style.order = order;
+        style.enabled = 1;
+        std::strncpy(style.style.font.lfFaceName, face, sizeof style.style.font.lfFaceName - 1);
+        style.style.font.lfHeight = height;
+        style.style.font.lfItalic = italic;
+        grid.SetHighlightStyle(style);
+    };
+    highlight(10, 0, "Courier", -17, 1);
+    highlight(20, 1, "Serif", -13, 0);
+    CustomerFilters filters(clients());
+    data.LoadHighlights(&filters);
+    data.RefreshRows(CGridData::kPlaceholder, true);
+    struct Case {
+        long row;
+        int pixelSize;
+        bool italic;
+    };
+    // Row 0 is the marked customer: the highlight of filter 10 wins there.
+    for (const Case& c : {Case{0, 17, true}, Case{1, 13, false}, Case{2, 13, false}}) {
+        CUGCell cell;
+        data.GetCell(0, c.row, cell);
+        ASSERT_NE(cell.font, nullptr) << c.row;
+        EXPECT_EQ(cell.font->pixelSize(), c.pixelSize) << c.row;
+        EXPECT_EQ(cell.font->italic(), c.italic) << c.row;
+    }
+    // A replaced highlight draws with its new font; none at all leaves the grid's font.
+    highlight(10, 0, "Courier", -21, 0);
+    CUGCell replaced;
+    data.GetCell(1, 0, replaced);
+    ASSERT_NE(replaced.font, nullptr);
+    EXPECT_EQ(replaced.font->pixelSize(), 21);
+    grid.RemoveAllHighlightStyles();
+    CUGCell plain;
+    data.GetCell(1, 0, plain);
+    EXPECT_EQ(plain.font, nullptr);
     data.SetGridCtrl(nullptr);
 }
 

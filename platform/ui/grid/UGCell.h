@@ -1,9 +1,13 @@
-// One cell as the grid kit draws it: the text, its colours, its font weight and alignment, and
-// whether it shows a check box. A data source fills it when the kit asks for a cell.
+// One cell as the grid kit draws it: the text, its colours, its font (or only a weight) and
+// alignment, and whether it shows a check box. A data source fills it when the kit asks for a cell.
 #pragma once
 
 #include "core/Chaine.h"
 #include "platform/ui/UiTypes.h"
+
+#include <memory>
+
+class QFont;
 
 struct CUGCell {
     // Alignment flags: left is 0.
@@ -19,6 +23,7 @@ struct CUGCell {
     bool hasBackColor = false;
     COLORREF backColor = 0xFFFFFF;
     int fontWeight = 0; // 0: the grid's font
+    std::shared_ptr<const QFont> font; // when set, drawn in place of the weight
     int alignment = 0;
     int extendedStyle = 0;
     bool checkBox = false;

@@ -38,6 +38,8 @@ QVariant RoleOf(const CUGCell& cell, int role) {
             font.setBold(true);
             return font;
         }();
+        if (cell.font != nullptr)
+            return QVariant(*cell.font);
         return cell.fontWeight >= 600 ? QVariant(bold) : QVariant();
     }
     case Qt::TextAlignmentRole:
