@@ -1,12 +1,12 @@
 // Posting every line of a written document: the progress window names each line, and
 // purchase-side lines are valued at the cost their own prices give and keep it (with the
 // item's average cost after the posting), so taking them off gives back what they posted.
-#include "core/AppServices.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
+#include "tests/upgrade/RecordingProgress.h"
 
 #include <string>
 #include <vector>
@@ -17,21 +17,6 @@ namespace tx::test {
 namespace {
 
 const EDate kDate(12, 3, 2025);
-
-class Progression : public IProgressDlg {
-public:
-    bool IsCancelled() override { return false; }
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    void StepIt() override { ++pas; }
-    void ShowProgressBar(bool, int maximum) override { barre = maximum; }
-    void SetTexts(const char* operation, const char* detail) override {
-        textes.push_back(std::string(operation) + "|" + detail);
-    }
-    int pas = 0, barre = 0;
-    std::vector<std::string> textes;
-};
 
 struct LigneDoc {
     int type;
@@ -98,17 +83,19 @@ TEST_F(StockLignes, ProgressNamesEachLineAndStepsOrShowsTheItem) {
     struct Case {
         int count;
         int pas;
+        std::vector<int> barre;
         std::vector<std::string> textes;
     } cases[] = {
-        {3, 3, {"Line 1|", "Line 2|", "Line 3|"}},
-        {0, 0, {"Line 1|A", "Line 2|", "Line 3|B"}},
+        {3, 3, {3}, {"Line 1|", "Line 2|", "Line 3|"}},
+        {0, 0, {}, {"Line 1|A", "Line 2|", "Line 3|B"}},
     };
     for (const Case& c : cases) {
-        Progression progression;
+        RecordingProgress progression;
+        progression.SetCaption("");
         ASSERT_TRUE(piece.MajStockLignes(true, &progression, c.count));
-        EXPECT_EQ(progression.pas, c.pas);
-        EXPECT_EQ(progression.barre, c.count);
-        EXPECT_EQ(progression.textes, c.textes);
+        EXPECT_EQ(progression.m_steps.back(), c.pas);
+        EXPECT_EQ(progression.m_maxima, c.barre);
+        EXPECT_EQ(progression.m_lines, c.textes);
         piece.AnnuleStockPiece();
     }
     EXPECT_DOUBLE_EQ(Item("A").QteSorties(), 0);
