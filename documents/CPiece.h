@@ -130,8 +130,10 @@ public:
     // is taken off with the costs it was posted with. False when the item does not exist.
     bool MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool marge);
     // Posts (or takes off) every item line of the current document, with their margins, and
-    // rewrites the lines with the costs they were posted at; false when a rewrite fails.
-    bool MajStockLignes(bool apply);
+    // rewrites the lines with the costs they were posted at; false when a rewrite fails. A
+    // progress window, when given, names each line; with `count` (the number of lines) above 0
+    // its bar advances a step a line, else it shows each line's item code.
+    bool MajStockLignes(bool apply, IProgressDlg* progress = nullptr, int count = 0);
     // Whether the lines of the document in the buffer move stock: a quote's never do (they
     // still take their costs and margins); those of a document carried over do not, except an
     // invoice's and a till receipt's with no next document.
@@ -345,6 +347,12 @@ private:
     double TauxStock();
     // The unit cost of the item `articles` holds, in the document's currency (`taux`).
     double CoutArticle(CArticle& articles, double taux) const;
+    // The unit cost a purchase-side line takes from its own prices (its net unit price); the
+    // current line of Lignes() is otherwise left as it was.
+    double CoutDepuisPrix();
+    // A line of a kind below `limite` other than a stock entry takes its unit cost from its
+    // prices again and its average cost from the item (read into `stock`, which it must hold).
+    void RafraichitCouts(tx::stats::SArticleStock& stock, int limite, double taux);
     void AjouteMarge(double part, bool apply);
     // Posts (or takes off) the component lines of the current line, whose item has type
     // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.
