@@ -3,6 +3,7 @@
 
 #include "platform/ui/Text.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -148,6 +150,25 @@ int CComboBox::SetItemData(int index, DWORD_PTR data) {
 DWORD_PTR CComboBox::GetItemData(int index) const {
     auto* c = As<QComboBox>(this);
     return c ? DWORD_PTR(c->itemData(index).toULongLong()) : 0;
+}
+
+int CComboBox::SetDroppedWidth(int width) {
+    auto* c = As<QComboBox>(this);
+    if (!c)
+        return CB_ERR;
+    c->view()->setMinimumWidth(std::max(width, 0));
+    return GetDroppedWidth();
+}
+
+int CComboBox::GetDroppedWidth() const {
+    auto* c = As<QComboBox>(this);
+    // The list is never narrower than the combo itself.
+    return c ? std::max(c->view()->minimumWidth(), c->width()) : CB_ERR;
+}
+
+int CComboBox::GetTextWidth(const char* text) const {
+    auto* c = As<QComboBox>(this);
+    return c ? c->fontMetrics().horizontalAdvance(tx::ui::FromCp1252(text)) : 0;
 }
 
 QWidget* CListBox::CreateWidget(QWidget* parent) {

@@ -45,6 +45,15 @@ QIcon ImageResource(UINT id) {
     return QIcon(QString::fromStdString(src));
 }
 
+bool IsIconResource(UINT id) {
+    detail::EnsureCompiledResources();
+    auto it = Sources().find(id);
+    if (it == Sources().end())
+        return false;
+    const QString src = QString::fromStdString(it->second).toLower();
+    return src.startsWith("std:") || src.endsWith(".ico") || src.endsWith(".svg");
+}
+
 void RegisterImageResource(UINT id, const char* source) {
     Sources()[id] = source;
 }
