@@ -39,6 +39,12 @@ CFichiersDoc* FindListDocument(const CFichiersDocTemplate& masterFiles, uint32_t
     return nullptr;
 }
 
+// The table's named card, else the card built from the dictionary under no other name.
+const CRuntimeClass* CardClassFor(uint32_t table) {
+    const CRuntimeClass* named = CardClassOf(table);
+    return named ? named : RUNTIME_CLASS(CDicoCardView);
+}
+
 CFichiersView* CardOf(CFichiersDoc* doc) {
     const std::vector<CView*> views = doc ? doc->GetViews() : std::vector<CView*>{};
     return views.empty() ? nullptr : dynamic_cast<CFichiersView*>(views.back());
@@ -52,13 +58,13 @@ bool HasDictionaryCard(uint32_t table) {
 
 CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos) {
     CFichiersDoc* doc = FindListDocument(masterFiles, table);
-    if (!doc || !HasDictionaryCard(table))
+    if (!doc)
         return OpenRecordCard(masterFiles, table, pos);
     // The card shows the document's current record: the list's row, or none for a new one.
     EDataTable* records = doc->GetTable();
     if (pos != -1 && records->RePos(pos) < 0)
         return nullptr;
-    CFrameWnd* frame = masterFiles.CreateFrameForView(doc, nullptr, CardClassOf(table));
+    CFrameWnd* frame = masterFiles.CreateFrameForView(doc, nullptr, CardClassFor(table));
     if (!frame) {
         CFichiersDocTemplate::TellCannotOpen();
         return nullptr;
@@ -71,8 +77,7 @@ CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t tabl
 }
 
 CFichiersView* OpenRecordCard(CFichiersDocTemplate& masterFiles, uint32_t table, long pos) {
-    const CRuntimeClass* card = CardClassOf(table);
-    return card ? CardOf(masterFiles.OpenFiche(table, card, pos)) : nullptr;
+    return CardOf(masterFiles.OpenFiche(table, CardClassFor(table), pos));
 }
 
 void RegisterDictionaryCards(CDocTemplate& masterFiles, const CardRegistrar& registrar) {

@@ -194,7 +194,7 @@ TEST_F(DictionaryCardTest, OtherWindowsOpenACardOfItsOwnUnlessTheListIsOpen) {
 TEST_F(DictionaryCardTest, EachTablesCardIsOfItsNamedClass) {
     const struct {
         uint32_t table;
-        const CRuntimeClass* card; // nullptr: the table has no card
+        const CRuntimeClass* card; // nullptr: no card of its own
     } cases[] = {
         {1116, RUNTIME_CLASS(CArticleView)},      {19744, RUNTIME_CLASS(CArtMasterView)},
         {1190, RUNTIME_CLASS(CClientView)},       {1427, RUNTIME_CLASS(CFournView)},
@@ -205,12 +205,8 @@ TEST_F(DictionaryCardTest, EachTablesCardIsOfItsNamedClass) {
         SCOPED_TRACE(c.table);
         EXPECT_EQ(openers.count(c.table), c.card ? 1u : 0u) << "the list gets an opener";
         CFichiersView* opened = tx::cards::OpenRecordCard(*tmpl, c.table, -1);
-        if (!c.card) {
-            EXPECT_EQ(opened, nullptr);
-            continue;
-        }
         ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(opened->GetRuntimeClass(), c.card);
+        EXPECT_EQ(opened->GetRuntimeClass(), c.card ? c.card : RUNTIME_CLASS(CDicoCardView));
         EXPECT_EQ(opened->GetPosition(), -1) << "a new record";
     }
 }
