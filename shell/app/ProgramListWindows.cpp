@@ -8,6 +8,7 @@
 #include "lists/program/ProgramList.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
+#include "windows/controls/LookupEdits.h"
 
 #include <memory>
 
@@ -38,6 +39,8 @@ void InstallProgramListWindows(CTarlenApp& app) {
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());
     tx::lists::InstallListSeams();
+    SetCurrentPieceKindSource(
+        [] { return TarlenApp() ? TarlenApp()->m_nOpeningKind : uint8_t(0); });
     // The lists keep their highlights beside the open dossier.
     CHighlightsIni::SetDossierFolder([] {
         const CTarlenApp* app = TarlenApp();
