@@ -7,8 +7,6 @@
 #include "platform/engine/EDataTable.h"
 #include "windows/controls/GEditCombo.h"
 
-#include "platform/ui/Menu.h"
-
 #include <QWidget>
 
 IMPLEMENT_DYNAMIC(CBrowseDlg, CDialog)
@@ -68,12 +66,7 @@ void CBrowseDlg::OnProperties() {
 }
 
 LRESULT CBrowseDlg::OnGridContextMenu(WPARAM, LPARAM lParam) {
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_LOOKUP_POPUP) || menu.GetSubMenu(0) == nullptr)
-        return 0;
-    CPoint point = lParam != 0 ? *reinterpret_cast<const CPoint*>(lParam) : CPoint{0, 0};
-    m_grid.ClientToScreen(&point);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    ShowGridMenu(m_grid, IDR_LOOKUP_POPUP, lParam, this);
     return 0;
 }
 
