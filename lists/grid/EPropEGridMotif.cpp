@@ -32,9 +32,12 @@ constexpr struct {
 
 Chaine ChooseWithDialog(const Chaine& folder) {
     const Chaine title = tx::core::ResourceText(ids::kGridChooseImage);
+    // "name (pattern)|pattern|": the toolkit takes the name with its pattern.
+    const QString filter =
+        tx::ui::FromCp1252(tx::core::ResourceText(ids::kGridImageFilter).c_str()).section('|', 0, 0);
     const QString chosen = QFileDialog::getOpenFileName(
         nullptr, tx::ui::FromCp1252(title.c_str()),
-        QString::fromStdString(tx::core::NativePath(folder)), "Bitmaps Windows (*.bmp)");
+        QString::fromStdString(tx::core::NativePath(folder)), filter);
     return chosen.isEmpty() ? Chaine() : tx::core::NativeToProgramPath(chosen.toStdString());
 }
 
