@@ -76,11 +76,11 @@ public:
 protected:
     // Subclasses may keep keys out of the sort orders.
     virtual bool AcceptSortKey(const DKey& key) const;
+    // Sets the table's range for the search text; answers the record to show first (-1: the
+    // first of the range). Subclasses may restrict the list further.
+    virtual int32_t SetSearchRange();
 
 private:
-    // Sets the table's range for the search text; answers the record to show first (-1: the
-    // first of the range).
-    int32_t SetSearchRange();
     int SearchSegment(const DKey& key) const;
     CGridData* Data() const;
 

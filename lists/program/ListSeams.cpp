@@ -2,8 +2,10 @@
 
 #include "lists/grid/EGridSettings.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "lists/lookup/ListeComptesDlg.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/GridLayoutStore.h"
+#include "windows/controls/OwnTableEdits.h"
 #include "windows/controls/LookupDialog.h"
 #include "windows/frames/CardPlacement.h"
 
@@ -59,6 +61,12 @@ namespace tx::lists {
 
 void InstallListSeams() {
     tx::windows::SetLookupDialogOpener([](GEditCombo& edit, CWnd* parent) {
+        // An account field has the accounts lookup, with its tabs by account category.
+        if (auto* account = dynamic_cast<EEditNoCompta*>(&edit)) {
+            CListeComptesDlg dialog(account, parent);
+            dialog.DoModal();
+            return;
+        }
         CBrowseDlg dialog(&edit, parent);
         dialog.DoModal();
     });

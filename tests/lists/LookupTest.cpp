@@ -241,3 +241,21 @@ TEST_F(LookupTest, TheInstalledTreePickerGivesThePickedDistributionTree) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LookupTest, TheGridsMenuOpensItsPropertySheet) {
+    CBrowseDlg dlg(1190, nullptr);
+    ModalScript script;
+    script.ExpectDialog(IDD_BROWSE, [&](CWnd& wnd) {
+        auto& shown = dynamic_cast<CBrowseDlg&>(wnd);
+        shown.Grid().OnRClicked(0, 0, CPoint{5, 5});
+        QApplication::processEvents();
+        return IDCANCEL;
+    });
+    script.ExpectMenu(5584).ExpectDialog(UINT(4740), IDCANCEL);
+    dlg.DoModal();
+    EXPECT_EQ(script.Verify(), "");
+}
+
+} // namespace
