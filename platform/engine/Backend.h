@@ -6,6 +6,7 @@
 #include "platform/engine/Status.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,10 @@ struct StoredRow {
 
 enum class Direction { Forward, Backward };
 
+struct ExtraKey;
+// Records done out of total while the values of a new key are made; false stops the build.
+using BuildProgress = std::function<bool(int64_t done, int64_t total)>;
+
 // A reading position of its own over one table (one per table object), so that one walk does
 // not disturb another. A storage may read ahead in bulk behind it.
 class BackendCursor {
@@ -84,6 +89,14 @@ public:
     virtual int ReserveWrites() { return kOk; }
     virtual int WriteBlob(int32_t pos, int blob, std::string_view data) = 0;
     virtual std::unique_ptr<BackendCursor> NewCursor() = 0;
+
+    // Keys kept beside the declared ones (ExtraKeys.h), in key-number order after them. Writes
+    // take the declared keys' values only: the storage makes the extra ones from the record.
+    virtual const std::vector<ExtraKey>& ExtraKeys() const = 0;
+    // Adds one: the values of every record are made (progress told; stopped, nothing is kept),
+    // its index built, and every write keeps it from then on. Outside any transaction only
+    // (kTransactionError).
+    virtual int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) = 0;
 
     // Copying: up to `limit` rows in position order after position `after`; a row written with
     // its own position; the highest position ever given (0 for none); and making every position

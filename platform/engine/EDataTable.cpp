@@ -3,6 +3,7 @@
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/engine/ExtraKeys.h"
 #include "platform/engine/Session.h"
 
 #include <algorithm>
@@ -270,9 +271,38 @@ bool EDataTable::Fail(int status) {
 bool EDataTable::CheckKey(int key) {
     if (!IsOpen())
         return Fail(kNotOpen);
-    if (key < 0 || size_t(key) >= m_keys.size())
+    if (key < 0 || key >= GetKeyCount())
         return Fail(kBadKeyNumber);
     return true;
+}
+
+int EDataTable::GetKeyCount() const {
+    return int(m_keys.size() + (m_table != nullptr ? m_table->ExtraKeys().size() : 0));
+}
+
+const KeySpec& EDataTable::KeyAt(int key) const {
+    return size_t(key) < m_keys.size() ? m_keys[size_t(key)]
+                                       : m_table->ExtraKeys()[size_t(key) - m_keys.size()].spec;
+}
+
+std::vector<std::string> EDataTable::GetExtraKeyNames() const {
+    std::vector<std::string> names;
+    if (m_table != nullptr)
+        for (const ExtraKey& key : m_table->ExtraKeys())
+            names.push_back(key.name);
+    return names;
+}
+
+int EDataTable::AddExtraKey(const std::string& name, const KeySpec& spec,
+                            const BuildProgress& progress) {
+    if (!Writable())
+        return -1;
+    ExtraKey key{name, spec};
+    if (int status = m_table->AddExtraKey(key, progress); status != kOk)
+        return Fail(status), -1;
+    m_cursor->Reset();
+    m_status = kOk;
+    return GetKeyCount() - 1;
 }
 
 bool EDataTable::Writable() {
@@ -382,7 +412,7 @@ bool EDataTable::LongOperationStep(std::chrono::steady_clock::time_point start, 
 bool EDataTable::SearchImage(int key, const void* value, int length, std::string& image) {
     if (!CheckKey(key) || value == nullptr || length < 0)
         return false;
-    image = EncodeKeyImage(m_keys[size_t(key)], static_cast<const unsigned char*>(value),
+    image = EncodeKeyImage(KeyAt(key), static_cast<const unsigned char*>(value),
                            uint32_t(length));
     return true;
 }
@@ -392,7 +422,7 @@ int32_t EDataTable::GetEqual(int key, const void* value, int length) {
     if (!SearchImage(key, value, length, iv.low))
         return -1;
     iv.hasLow = true;
-    if (iv.low.size() == m_keys[size_t(key)].Length()) {
+    if (iv.low.size() == KeyAt(key).Length()) {
         iv.exact = true;
     } else {
         iv.high = PrefixSuccessor(iv.low);
@@ -457,7 +487,7 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
     if (!IsOpen())
         return Fail(kNotOpen), -1;
     // A table without keys can still be read by position; its walks need a key.
-    int key = size_t(m_curKey) < m_keys.size() ? m_curKey : -1;
+    int key = m_curKey < GetKeyCount() ? m_curKey : -1;
     // The lock comes first: the record read under it is the one its previous holder left.
     const bool newLock = lock && m_singleLock != pos;
     if (lock && !Lock(pos, true))
@@ -692,7 +722,7 @@ bool EDataTable::SetKeyRange(int key, const void* low, int lowLength, const void
     }
     if (!CheckKey(key))
         return false;
-    const KeySpec& spec = m_keys[size_t(key)];
+    const KeySpec& spec = KeyAt(key);
     Range r;
     r.active = true;
     r.key = key;
@@ -733,7 +763,7 @@ bool EDataTable::SetKeyRange(EFieldKeyRange& range) {
 void EDataTable::InitSegment(int key, int segment, const void* low, const void* high) {
     if (!CheckKey(key))
         return;
-    const KeySpec& spec = m_keys[size_t(key)];
+    const KeySpec& spec = KeyAt(key);
     if (m_segKey != key) {
         m_segKey = key;
         m_segLow.assign(spec.Length(), 0);
@@ -758,7 +788,7 @@ void EDataTable::InitSegment(int key, int segment, const void* low, const void* 
 bool EDataTable::ApplySegments() {
     if (m_segKey < 0)
         return SetKeyRange(0, nullptr, 0, nullptr, 0);
-    const KeySpec& spec = m_keys[size_t(m_segKey)];
+    const KeySpec& spec = KeyAt(m_segKey);
     // Each bound covers its leading segments that were given.
     auto length = [&](const std::vector<bool>& given) {
         int n = 0;
@@ -777,7 +807,7 @@ bool EDataTable::ApplySegments() {
 bool EDataTable::IsInRange() const {
     if (!m_range.active)
         return true;
-    std::string k = EncodeRecordKey(m_keys[size_t(m_range.key)], m_buf);
+    std::string k = EncodeRecordKey(KeyAt(m_range.key), m_buf);
     return (!m_range.interval.hasLow || k >= m_range.interval.low) &&
            (!m_range.interval.hasHigh || k < m_range.interval.high);
 }

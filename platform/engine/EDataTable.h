@@ -233,6 +233,16 @@ public:
     bool LoadBlobs();
     bool SaveBlobs();
 
+    // Keys the storage keeps beside the declared ones, for orders no declared key serves
+    // (ExtraKeys.h): their key numbers follow the declared keys' (GetKeyCount counts both), and
+    // every table object on the same file sees a key as soon as it is added.
+    int GetKeyCount() const;
+    std::vector<std::string> GetExtraKeyNames() const;
+    // Adds one, named `name`, its values made for every record first (`progress`: records done
+    // of total, false stops); its key number, or -1 (IsError()). Outside any transaction.
+    int AddExtraKey(const std::string& name, const tx::engine::KeySpec& spec,
+                    const tx::engine::BuildProgress& progress);
+
     // Integrity check of the database file under this table.
     int CheckFile();
 
@@ -244,6 +254,7 @@ private:
                     ESchema* schema);
     bool OpenFile(const DRubric* rubric, const Chaine& path, tx::engine::OpenMode mode);
     bool CheckKey(int key);
+    const tx::engine::KeySpec& KeyAt(int key) const;
     // The stored image of a searched key value; false for a bad key or a missing value.
     bool SearchImage(int key, const void* value, int length, std::string& image);
     bool Writable();

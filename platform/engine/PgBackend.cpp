@@ -6,6 +6,7 @@
 // B-tree index: unique keys on the value, others on value then position, so duplicates keep
 // insertion order) and b0..bm (long fields). The catalogue tx_tables keeps each table's record
 // length and key layout so that a schema that does not match the dictionary is refused.
+// Extra keys (ExtraKeys.h) are key columns added after the declared ones, listed in tx_keys.
 // SQL text is built from numbers the engine formats itself and from the schema name, which
 // only plain lower-case identifiers pass; every value is a bound parameter.
 //
@@ -16,6 +17,7 @@
 // Record locks are session advisory locks keyed by (the table's relation id, position): the
 // server drops them when the connection ends, however the client ends.
 #include "platform/engine/Backend.h"
+#include "platform/engine/ExtraKeys.h"
 #include "platform/engine/PgConnection.h"
 #include "platform/engine/PgLocation.h"
 #include "platform/engine/ReadAheadCursor.h"
@@ -99,8 +101,17 @@ public:
     int InsertStored(const StoredRow& row) override;
     int LastPosition(int64_t& last) override;
     int KeepPositionsAbove(int64_t last) override;
+    const std::vector<ExtraKey>& ExtraKeys() const override { return m_extra; }
+    int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) override;
+    // The extra keys the catalogue lists; with `repair`, the values a program that does not
+    // know them left empty are made.
+    int LoadExtraKeys(bool repair);
 
     PgDatabase& Db() const { return m_db; }
+    size_t KeyCount() const { return m_spec.uniqueKeys.size() + m_extra.size(); }
+    bool IsUnique(int key) const {
+        return size_t(key) < m_spec.uniqueKeys.size() && m_spec.uniqueKeys[size_t(key)];
+    }
     const std::string& Name() const { return m_name; }
     const TableSpec& Spec() const { return m_spec; }
     // Runs the statement of one shape of this table, built by `sql` at its first use.
@@ -109,12 +120,15 @@ public:
 
 private:
     int Exists(int32_t pos, bool& exists);
+    // Makes the values of extra key `key` for the records that have none.
+    int FillColumn(int key, const KeySpec& spec, int64_t total, const BuildProgress& progress);
 
     PgDatabase& m_db;
     TableSpec m_spec;
     std::string m_name;
     // Statement names of the shapes prepared on the connection.
     std::map<int, std::string> m_prepared;
+    std::vector<ExtraKey> m_extra;
 };
 
 class PgDatabase : public BackendDatabase {
@@ -132,6 +146,10 @@ public:
     void UnlockRecord(uint32_t table, int32_t pos) override;
 
     PgConnection& Connection() { return m_conn; }
+    // Before a write: when another connection built an extra key, the open tables read their
+    // extra keys again, so that the write keeps the new one too.
+    void FollowKeyNotices();
+    bool IsReadOnly() const { return m_readOnly; }
     void BeforeWrite() { ++m_writes; }
     uint64_t Writes() const { return m_writes; }
 
@@ -148,6 +166,7 @@ private:
 
     PgConnection m_conn;
     std::string m_schema;
+    bool m_readOnly = false;
     int m_depth = 0;
     uint64_t m_writes = 0;
     std::map<uint32_t, std::weak_ptr<PgTable>> m_tables;
@@ -168,7 +187,7 @@ protected:
     int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
               std::vector<Row>& rows, size_t& count, bool& exhausted) override;
     uint64_t Writes() const override { return m_table->Db().Writes(); }
-    size_t KeyCount() const override { return m_table->Spec().uniqueKeys.size(); }
+    size_t KeyCount() const override { return m_table->KeyCount(); }
 
 private:
     std::shared_ptr<PgTable> m_table;
@@ -178,8 +197,11 @@ int PgDatabase::Open(const PgLocation& location, OpenMode mode) {
     if (int status = m_conn.Connect(location.service); status != kOk)
         return status;
     m_schema = location.schema;
+    m_readOnly = mode == OpenMode::ReadOnly;
     if (mode == OpenMode::ReadOnly)
         return OpenSchema(false);
+    if (int status = m_conn.Exec("LISTEN tx_keys"); status != kOk)
+        return status;
     // Workstations that make the same dossier at once take turns, so that none finds it half
     // made.
     int status = m_conn.Exec("BEGIN");
@@ -267,6 +289,8 @@ int PgDatabase::OpenTable(const TableSpec& spec, bool create,
     if (status != kOk)
         return status;
     auto created = std::make_shared<PgTable>(*this, spec);
+    if (status = created->LoadExtraKeys(!m_readOnly); status != kOk)
+        return status;
     m_tables[spec.number] = created;
     table = created;
     return kOk;
@@ -303,6 +327,14 @@ int PgDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
         return status;
     }
     return m_conn.Exec("RELEASE tx_create");
+}
+
+void PgDatabase::FollowKeyNotices() {
+    if (!m_conn.TakeNotices("tx_keys"))
+        return;
+    for (auto& [number, weak] : m_tables)
+        if (auto table = weak.lock())
+            table->LoadExtraKeys(false);
 }
 
 int PgDatabase::Begin() {
@@ -443,9 +475,7 @@ void PgDatabase::UnlockRecord(uint32_t table, int32_t pos) {
 
 // Statement shapes of a table.
 enum Shape : int {
-    kInsertShape = 1,
-    kUpdateShape,
-    kDeleteShape,
+    kDeleteShape = 3,
     kCountAllShape,
     kExistsShape,
     kScanStoredShape,
@@ -456,6 +486,8 @@ enum Shape : int {
     kCountShape = 1000,     // + key * 8 + interval shape
     kReadBlobShape = 3000,  // + blob
     kWriteBlobShape = 4000, // + blob
+    kFillScanShape = 4500,  // + key
+    kFillWriteShape = 4750, // + key
     kSeekShape = 5000       // + (key * 32 + direction, interval, continuation) * 2048 + batch
 };
 
@@ -471,13 +503,16 @@ int PgTable::Run(int shape, const std::function<std::string()>& sql, const PgPar
     return m_db.Connection().Execute(it->second, params, result);
 }
 
-int PgTable::Insert(std::string_view record, const std::vector<std::string>& keys, int32_t& pos) {
+int PgTable::Insert(std::string_view record, const std::vector<std::string>& declared,
+                    int32_t& pos) {
+    m_db.FollowKeyNotices();
+    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
     PgParams params;
     BindRecord(params, record, keys);
     PgResult result;
     m_db.BeforeWrite();
     int status = Run(
-        kInsertShape,
+        WriteShape(false, m_extra.size()),
         [&] {
             SqlText sql("INSERT INTO " + m_name + "(rec");
             std::string values = sql.Param();
@@ -497,14 +532,17 @@ int PgTable::Insert(std::string_view record, const std::vector<std::string>& key
     return kOk;
 }
 
-int PgTable::Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) {
+int PgTable::Update(int32_t pos, std::string_view record,
+                    const std::vector<std::string>& declared) {
+    m_db.FollowKeyNotices();
+    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
     PgParams params;
     BindRecord(params, record, keys);
     params.Int32(pos);
     PgResult result;
     m_db.BeforeWrite();
     int status = Run(
-        kUpdateShape,
+        WriteShape(true, m_extra.size()),
         [&] {
             SqlText sql("UPDATE " + m_name + " SET rec = ");
             sql += sql.Param();
@@ -513,7 +551,7 @@ int PgTable::Update(int32_t pos, std::string_view record, const std::vector<std:
             std::string at = sql.Param();
             sql += " WHERE pos = " + at;
             for (size_t k = 0; k < keys.size(); ++k)
-                if (m_spec.uniqueKeys[k])
+                if (IsUnique(int(k)))
                     sql += " AND NOT EXISTS (SELECT 1 FROM " + m_name + " d WHERE d." +
                            KeyColumn(int(k)) + " = $" + std::to_string(k + 2) + " AND d.pos <> " +
                            at + ")";
@@ -735,6 +773,133 @@ int PgTable::KeepPositionsAbove(int64_t last) {
         PgParams().Int64(last), result);
 }
 
+int PgTable::FillColumn(int key, const KeySpec& spec, int64_t total,
+                        const BuildProgress& progress) {
+    const std::string col = KeyColumn(key);
+    ExtraKeyFill fill;
+    fill.scan = [&](int32_t after, size_t limit, std::vector<StoredRow>& rows) {
+        PgResult result;
+        int status = Run(
+            kFillScanShape + key,
+            [&] {
+                return "SELECT pos, rec FROM " + m_name + " WHERE pos > $1 AND " + col +
+                       " IS NULL ORDER BY pos LIMIT $2::integer";
+            },
+            PgParams().Int32(after).Int32(int32_t(limit)), result);
+        rows.clear();
+        for (int i = 0; status == kOk && i < result.Rows(); ++i) {
+            StoredRow& row = rows.emplace_back();
+            row.pos = result.Int32(i, 0);
+            row.record.assign(result.Bytes(i, 1));
+        }
+        return status;
+    };
+    fill.write = [&](int32_t pos, const std::string& value) {
+        PgResult result;
+        return Run(
+            kFillWriteShape + key,
+            [&] { return "UPDATE " + m_name + " SET " + col + " = $1::bytea WHERE pos = $2"; },
+            PgParams().Bytes(value).Int32(pos), result);
+    };
+    m_db.BeforeWrite();
+    return FillExtraKey(spec, total, fill, progress);
+}
+
+int PgTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
+    if (m_db.Depth() > 0)
+        return kTransactionError;
+    if (m_db.IsReadOnly())
+        return kAccessDenied;
+    // An update binds the record, every key and the position.
+    if (m_extra.size() >= kMaxExtraKeys || KeyCount() + 3 > size_t(PgParams::kMax) ||
+        !FitsRecord(key.spec, m_spec.recordLength))
+        return kBadKeyNumber;
+    const int number = int(KeyCount());
+    const std::string col = KeyColumn(number);
+    PgConnection& conn = m_db.Connection();
+    if (int status = m_db.Begin(); status != kOk)
+        return status;
+    int64_t total = 0;
+    // The catalogue is made by the first build; no notice when it is there already.
+    int status = conn.Exec("SET LOCAL client_min_messages = warning");
+    if (status == kOk)
+        status = conn.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number integer NOT NULL, "
+                           "key integer NOT NULL, name text NOT NULL, spec text NOT NULL, "
+                           "PRIMARY KEY(number, key))");
+    if (status == kOk)
+        status = conn.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " bytea");
+    if (status == kOk)
+        status = CountAll(total);
+    if (status == kOk)
+        status = FillColumn(number, key.spec, total, progress);
+    if (status == kOk)
+        status = conn.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name + "(" + col +
+                           ", pos)");
+    PgResult added;
+    if (status == kOk)
+        status = conn.Query("INSERT INTO tx_keys(number, key, name, spec) VALUES($1, $2, $3, $4)",
+                            {std::to_string(m_spec.number), std::to_string(number), key.name,
+                             KeySpecText(key.spec)},
+                            added);
+    // The other workstations hear of the key when this transaction commits.
+    if (status == kOk)
+        status = conn.Exec("NOTIFY tx_keys");
+    if (status == kOk)
+        status = m_db.Commit();
+    else
+        m_db.Rollback();
+    if (status == kOk)
+        m_extra.push_back(key);
+    return status;
+}
+
+int PgTable::LoadExtraKeys(bool repair) {
+    m_extra.clear();
+    PgConnection& conn = m_db.Connection();
+    PgResult present;
+    if (int status = conn.Query("SELECT to_regclass('tx_keys') IS NOT NULL", {}, present);
+        status != kOk)
+        return status;
+    if (present.Bytes(0, 0) != "t")
+        return kOk;
+    PgResult list;
+    if (int status = conn.Query("SELECT key, name, spec FROM tx_keys WHERE number = $1 "
+                                "ORDER BY key",
+                                {std::to_string(m_spec.number)}, list);
+        status != kOk)
+        return status;
+    for (int i = 0; i < list.Rows(); ++i) {
+        ExtraKey key;
+        key.name.assign(list.Bytes(i, 1));
+        // Numbers follow the declared keys without a gap; anything else is not ours to walk.
+        if (list.Bytes(i, 0) != std::to_string(KeyCount()) ||
+            !ParseKeySpecText(std::string(list.Bytes(i, 2)), m_spec.recordLength, key.spec))
+            break;
+        m_extra.push_back(std::move(key));
+    }
+    for (size_t e = 0; repair && e < m_extra.size(); ++e) {
+        const int number = int(m_spec.uniqueKeys.size() + e);
+        PgResult empty;
+        if (int status = conn.Query("SELECT 1 FROM " + m_name + " WHERE " + KeyColumn(number) +
+                                        " IS NULL LIMIT 1",
+                                    {}, empty);
+            status != kOk)
+            return status;
+        if (empty.Rows() == 0)
+            continue;
+        if (int status = m_db.Begin(); status != kOk)
+            return status;
+        int status = FillColumn(number, m_extra[e].spec, 0, {});
+        if (status == kOk)
+            status = m_db.Commit();
+        else
+            m_db.Rollback();
+        if (status != kOk)
+            return status;
+    }
+    return kOk;
+}
+
 std::unique_ptr<BackendCursor> PgTable::NewCursor() {
     return std::make_unique<PgCursor>(shared_from_this());
 }
@@ -742,7 +907,7 @@ std::unique_ptr<BackendCursor> PgTable::NewCursor() {
 int PgCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
                     size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
     const bool fwd = dir == Direction::Forward;
-    const bool unique = m_table->Spec().uniqueKeys[size_t(key)];
+    const bool unique = m_table->IsUnique(key);
     PgParams params;
     BindInterval(params, interval);
     if (after != nullptr) {

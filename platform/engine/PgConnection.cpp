@@ -137,6 +137,17 @@ int PgConnection::Prepare(const std::string& name, const std::string& sql) {
     return PgStatus(prepared.Get());
 }
 
+bool PgConnection::TakeNotices(const std::string& channel) {
+    if (m_conn == nullptr || PQconsumeInput(m_conn) == 0)
+        return false;
+    bool found = false;
+    while (PGnotify* notice = PQnotifies(m_conn)) {
+        found = found || channel == notice->relname;
+        PQfreemem(notice);
+    }
+    return found;
+}
+
 int PgConnection::Execute(const std::string& name, const PgParams& params, PgResult& result) {
     result = PgResult(PQexecPrepared(m_conn, name.c_str(), params.Count(), params.Values(),
                                      params.Lengths(), params.Formats(), 1));

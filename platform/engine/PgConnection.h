@@ -80,6 +80,9 @@ public:
     int Execute(const std::string& name, const PgParams& params, PgResult& result);
     // A statement run once, with parameters, results in text form.
     int Query(const std::string& sql, const std::vector<std::string>& params, PgResult& result);
+    // True when a notification of `channel` (one this connection listens to) has come since
+    // the last call; reads what the server sent without asking it anything.
+    bool TakeNotices(const std::string& channel);
 
 private:
     PGconn* m_conn = nullptr;

@@ -5,6 +5,7 @@
 // key values, each with its index; rows of equal keys follow their positions, so duplicates keep
 // insertion order) and b0..bm (long fields). The catalogue tx_tables keeps each table's record
 // length and key layout so that a file that does not match the dictionary is refused.
+// Extra keys (ExtraKeys.h) are key columns added after the declared ones, listed in tx_keys.
 // All SQL text is built from numbers the engine formats itself; every value is a bound
 // parameter. The database runs in WAL mode with synchronous=FULL, so a committed transaction
 // survives a crash or a power cut.
@@ -14,6 +15,7 @@
 // previous one has committed, instead of polling.
 #include "core/HexDigits.h"
 #include "platform/engine/Backend.h"
+#include "platform/engine/ExtraKeys.h"
 #include "platform/engine/FileLock.h"
 #include "platform/engine/ReadAheadCursor.h"
 #include "platform/engine/StatementShapes.h"
@@ -125,14 +127,23 @@ public:
     int InsertStored(const StoredRow& row) override;
     int LastPosition(int64_t& last) override;
     int KeepPositionsAbove(int64_t last) override;
+    const std::vector<ExtraKey>& ExtraKeys() const override { return m_extra; }
+    int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) override;
+    // The extra keys the catalogue lists; with `repair`, the values a program that does not
+    // know them left empty are made.
+    int LoadExtraKeys(bool repair);
 
     SqliteDatabase& Db() const { return m_db; }
+    size_t KeyCount() const { return m_spec.uniqueKeys.size() + m_extra.size(); }
     const std::string& Name() const { return m_name; }
     const TableSpec& Spec() const { return m_spec; }
     int Prepare(Stmt& stmt, const std::string& sql);
 
 private:
     int Run(Stmt& stmt);
+    // Makes the values of the extra key in column `col` for the records that have none.
+    int FillColumn(const std::string& col, const KeySpec& spec, int64_t total,
+                   const BuildProgress& progress);
     // The statement of one shape, prepared at its first use.
     template <class BuildSql> Stmt& Cached(int shape, BuildSql build);
 
@@ -140,6 +151,7 @@ private:
     TableSpec m_spec;
     std::string m_name;
     std::map<int, std::unique_ptr<Stmt>> m_stmts;
+    std::vector<ExtraKey> m_extra;
 };
 
 class SqliteDatabase : public BackendDatabase {
@@ -166,6 +178,7 @@ public:
     void UnlockRecord(uint32_t table, int32_t pos) override;
 
     sqlite3* Handle() const { return m_db; }
+    bool IsReadOnly() const { return m_readOnly; }
     int Exec(const std::string& sql) {
         return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     }
@@ -184,8 +197,13 @@ private:
     int Tune(const std::string& path);
     int CreateFile(const std::string& path);
     int CreateTable(const TableSpec& spec, const std::string& layout);
+    // When another connection changed the schema (an extra key built), the open tables read
+    // their extra keys again, so that their writes keep the new ones too.
+    void FollowSchemaChange();
 
     sqlite3* m_db = nullptr;
+    int64_t m_schemaVersion = -1;
+    Stmt m_version;
     bool m_readOnly = false;
     int m_turnFd = -1;
     int m_lockFd = -1; // record locks and the in-use mark
@@ -205,7 +223,7 @@ protected:
     int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
               std::vector<Row>& rows, size_t& count, bool& exhausted) override;
     uint64_t Writes() const override { return m_table->Db().Writes(); }
-    size_t KeyCount() const override { return m_table->Spec().uniqueKeys.size(); }
+    size_t KeyCount() const override { return m_table->KeyCount(); }
 
 private:
     std::shared_ptr<SqliteTable> m_table;
@@ -328,6 +346,7 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
         m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (int rc = Exec("PRAGMA synchronous=FULL"); rc != SQLITE_OK)
             return MapError(rc);
+        FollowSchemaChange();
     }
     return Tune(path);
 }
@@ -345,12 +364,34 @@ int SqliteDatabase::Tune(const std::string& path) {
                          "; PRAGMA cache_size=-" + std::to_string(cacheKb)));
 }
 
+void SqliteDatabase::FollowSchemaChange() {
+    if (m_version.get() == nullptr && m_version.Prepare(m_db, "PRAGMA schema_version") != SQLITE_OK)
+        return;
+    m_version.Reset();
+    if (sqlite3_step(m_version.get()) != SQLITE_ROW)
+        return m_version.Reset();
+    const int64_t now = sqlite3_column_int64(m_version.get(), 0);
+    m_version.Reset();
+    if (now == m_schemaVersion)
+        return;
+    const bool first = m_schemaVersion < 0;
+    m_schemaVersion = now;
+    if (first)
+        return;
+    for (auto& [number, weak] : m_tables)
+        if (auto table = weak.lock())
+            table->LoadExtraKeys(false);
+}
+
 int SqliteDatabase::TakeTurn() {
     if (m_turns++ > 0 || m_turnFd < 0)
         return kOk;
     FileLockResult result = LockFileByte(m_turnFd, kWriterTurnByte, F_WRLCK, kBusyWaitMs);
-    if (result == FileLockResult::Taken)
+    if (result == FileLockResult::Taken) {
+        // No other writer can change the schema while this one has its turn.
+        FollowSchemaChange();
         return kOk;
+    }
     --m_turns;
     return result == FileLockResult::Busy ? kFileLocked : kIoError;
 }
@@ -403,6 +444,8 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
         return MapError(rc);
     }
     auto created = std::make_shared<SqliteTable>(*this, spec);
+    if (int status = created->LoadExtraKeys(!m_readOnly); status != kOk)
+        return status;
     m_tables[spec.number] = created;
     table = created;
     return kOk;
@@ -549,9 +592,7 @@ int SqliteTable::Prepare(Stmt& stmt, const std::string& sql) {
 
 // Statement shapes of a table.
 enum Shape : int {
-    kInsertShape = 1,
-    kUpdateShape,
-    kDeleteShape,
+    kDeleteShape = 3,
     kCountAllShape,
     kScanStoredShape,
     kInsertStoredShape,
@@ -586,9 +627,31 @@ int SqliteTable::Run(Stmt& stmt) {
     return status;
 }
 
-int SqliteTable::Insert(std::string_view record, const std::vector<std::string>& keys,
+// The writers' turn for as long as it lives: taken first, so that the extra keys a write makes
+// are those of the schema it writes in.
+class WriterTurn {
+public:
+    explicit WriterTurn(SqliteDatabase& db) : m_db(db), m_status(db.TakeTurn()) {}
+    ~WriterTurn() {
+        if (m_status == kOk)
+            m_db.EndTurn();
+    }
+    WriterTurn(const WriterTurn&) = delete;
+    WriterTurn& operator=(const WriterTurn&) = delete;
+    int Status() const { return m_status; }
+
+private:
+    SqliteDatabase& m_db;
+    int m_status;
+};
+
+int SqliteTable::Insert(std::string_view record, const std::vector<std::string>& declared,
                         int32_t& pos) {
-    Stmt& stmt = Cached(kInsertShape, [&] {
+    WriterTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
+    Stmt& stmt = Cached(WriteShape(false, m_extra.size()), [&] {
         std::string sql = "INSERT INTO " + m_name + "(rec";
         std::string values = "?1";
         for (size_t k = 0; k < keys.size(); ++k) {
@@ -618,8 +681,12 @@ int SqliteTable::Insert(std::string_view record, const std::vector<std::string>&
 }
 
 int SqliteTable::Update(int32_t pos, std::string_view record,
-                        const std::vector<std::string>& keys) {
-    Stmt& stmt = Cached(kUpdateShape, [&] {
+                        const std::vector<std::string>& declared) {
+    WriterTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
+    Stmt& stmt = Cached(WriteShape(true, m_extra.size()), [&] {
         std::string sql = "UPDATE " + m_name + " SET rec = ?1";
         for (size_t k = 0; k < keys.size(); ++k)
             sql += ", k" + std::to_string(k) + " = ?" + std::to_string(k + 2);
@@ -815,6 +882,139 @@ int SqliteTable::KeepPositionsAbove(int64_t last) {
     sqlite3_bind_text(add.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
     add.BindInt(2, last);
     return Run(add);
+}
+
+int SqliteTable::FillColumn(const std::string& col, const KeySpec& spec, int64_t total,
+                            const BuildProgress& progress) {
+    Stmt scan, write;
+    if (int status = Prepare(scan, "SELECT pos, rec FROM " + m_name + " WHERE pos > ?1 AND " +
+                                       col + " IS NULL ORDER BY pos LIMIT ?2");
+        status != kOk)
+        return status;
+    if (int status = Prepare(write, "UPDATE " + m_name + " SET " + col + " = ?1 WHERE pos = ?2");
+        status != kOk)
+        return status;
+    ExtraKeyFill fill;
+    fill.scan = [&](int32_t after, size_t limit, std::vector<StoredRow>& rows) {
+        scan.Reset();
+        scan.BindInt(1, after);
+        scan.BindInt(2, int64_t(limit));
+        rows.clear();
+        int rc;
+        while ((rc = sqlite3_step(scan.get())) == SQLITE_ROW) {
+            StoredRow& row = rows.emplace_back();
+            row.pos = int32_t(sqlite3_column_int64(scan.get(), 0));
+            row.record = scan.Blob(1);
+        }
+        scan.Reset();
+        return rc == SQLITE_DONE ? int(kOk) : MapError(rc);
+    };
+    fill.write = [&](int32_t pos, const std::string& value) {
+        write.Reset();
+        write.BindBlob(1, value);
+        write.BindInt(2, pos);
+        return Run(write);
+    };
+    m_db.BeforeWrite();
+    return FillExtraKey(spec, total, fill, progress);
+}
+
+int SqliteTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
+    if (m_db.Depth() > 0)
+        return kTransactionError;
+    if (m_db.IsReadOnly())
+        return kAccessDenied;
+    if (m_extra.size() >= kMaxExtraKeys || !FitsRecord(key.spec, m_spec.recordLength))
+        return kBadKeyNumber;
+    const int number = int(KeyCount());
+    const std::string col = "k" + std::to_string(number);
+    if (int status = m_db.Begin(); status != kOk)
+        return status;
+    int64_t total = 0;
+    int status = MapError(m_db.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number INTEGER NOT NULL, "
+                                    "key INTEGER NOT NULL, name TEXT NOT NULL, spec TEXT NOT NULL, "
+                                    "PRIMARY KEY(number, key))"));
+    if (status == kOk)
+        status = MapError(m_db.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " BLOB"));
+    if (status == kOk)
+        status = CountAll(total);
+    if (status == kOk)
+        status = FillColumn(col, key.spec, total, progress);
+    if (status == kOk)
+        status = MapError(m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name + "(" +
+                                    col + ")"));
+    if (status == kOk) {
+        Stmt add;
+        status = Prepare(add, "INSERT INTO tx_keys(number, key, name, spec) VALUES(?1, ?2, ?3, ?4)");
+        if (status == kOk) {
+            const std::string spec = KeySpecText(key.spec);
+            add.BindInt(1, m_spec.number);
+            add.BindInt(2, number);
+            sqlite3_bind_text(add.get(), 3, key.name.c_str(), int(key.name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(add.get(), 4, spec.c_str(), int(spec.size()), SQLITE_TRANSIENT);
+            status = Run(add);
+        }
+    }
+    if (status == kOk)
+        status = m_db.Commit();
+    else
+        m_db.Rollback();
+    if (status == kOk)
+        m_extra.push_back(key);
+    return status;
+}
+
+int SqliteTable::LoadExtraKeys(bool repair) {
+    m_extra.clear();
+    Stmt list;
+    int rc = list.Prepare(m_db.Handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                         "name = 'tx_keys'");
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(list.get());
+    if (rc == SQLITE_DONE)
+        return kOk;
+    if (rc != SQLITE_ROW)
+        return MapError(rc);
+    rc = list.Prepare(m_db.Handle(), "SELECT key, name, spec FROM tx_keys WHERE number = ?1 "
+                                     "ORDER BY key");
+    if (rc != SQLITE_OK)
+        return MapError(rc);
+    list.BindInt(1, m_spec.number);
+    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+        ExtraKey key;
+        key.name = list.Blob(1);
+        // Numbers follow the declared keys without a gap; anything else is not ours to walk.
+        if (sqlite3_column_int64(list.get(), 0) != int64_t(KeyCount()) ||
+            !ParseKeySpecText(list.Blob(2), m_spec.recordLength, key.spec))
+            break;
+        m_extra.push_back(std::move(key));
+    }
+    list.Reset();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return MapError(rc);
+    if (!repair)
+        return kOk;
+    for (size_t e = 0; e < m_extra.size(); ++e) {
+        const std::string col = "k" + std::to_string(m_spec.uniqueKeys.size() + e);
+        Stmt empty;
+        if (int status = Prepare(empty, "SELECT 1 FROM " + m_name + " WHERE " + col +
+                                            " IS NULL LIMIT 1");
+            status != kOk)
+            return status;
+        if (sqlite3_step(empty.get()) != SQLITE_ROW)
+            continue;
+        empty.Reset();
+        if (int status = m_db.Begin(); status != kOk)
+            return status;
+        int status = FillColumn(col, m_extra[e].spec, 0, {});
+        if (status == kOk)
+            status = m_db.Commit();
+        else
+            m_db.Rollback();
+        if (status != kOk)
+            return status;
+    }
+    return kOk;
 }
 
 std::unique_ptr<BackendCursor> SqliteTable::NewCursor() {

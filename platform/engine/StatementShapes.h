@@ -41,4 +41,10 @@ inline int IntervalShape(const KeyInterval& iv) {
     return iv.exact ? 4 : (iv.hasLow ? 2 : 0) + (iv.hasHigh ? 1 : 0);
 }
 
+// The shape of an insert (or update) writing the declared keys and `extraKeys` extra ones: 10 to
+// 10 + 2 * kMaxExtraKeys + 1, below the other shapes of a table (at most 9, then 100 and up).
+inline int WriteShape(bool update, size_t extraKeys) {
+    return 10 + int(extraKeys) * 2 + (update ? 1 : 0);
+}
+
 } // namespace tx::engine
