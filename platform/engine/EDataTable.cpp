@@ -338,7 +338,7 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
         int status = m_cursor->Seek(key, interval, dir, after, row);
         if (status == kOk && !Load(row, key))
             status = m_status;
-        if (status == kOk && (!filtered || IsInFilter())) {
+        if (status == kOk && (!filtered || (IsInFilter() && IsInCondition()))) {
             if (shown)
                 OnLongOperationEnded();
             m_curPos = row.pos;

@@ -4,7 +4,7 @@
 // position or -1, and IsError() gives the status of the last call.
 //
 // Walks (GetFirst/GetNext/GetLast/GetPrevious) follow the current key inside the key range,
-// skip the records that IsInFilter refuses, and go on from the last record read even when it
+// skip the records that IsInFilter or the condition (SetCondition) refuses, and go on from the last record read even when it
 // was updated (whatever its new key) or deleted: the next record is the one after the place the
 // walk had reached. Seeks by key (GetEqual, GetGreaterEqual, GetLessEqual) ignore the range and
 // the filter.
@@ -14,6 +14,7 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/BlobValue.h"
 #include "platform/engine/KeyCodec.h"
+#include "platform/filters/CCondition.h"
 
 #include <chrono>
 #include <memory>
@@ -75,6 +76,15 @@ public:
     }
     void* GetFilterValue() const { return m_filterValue; }
     int GetFilterKind() const { return m_filterKind; }
+    // A saved filter's condition that walks also require (null: none); shared so that whoever
+    // chose it may keep it too.
+    void SetCondition(std::shared_ptr<const CCondition> condition) { m_condition = std::move(condition); }
+    const CCondition* GetCondition() const { return m_condition.get(); }
+    bool IsCondition() const { return m_condition != nullptr; }
+    // Whether the walks are filtered: a filter value or a condition is set.
+    bool IsFilter() const { return m_filterValue != nullptr || m_filterKind != 0 || IsCondition(); }
+    // Whether the record in the buffer meets the condition (true without one).
+    virtual bool IsInCondition() const { return !m_condition || m_condition->Evaluate(m_buf); }
 
     // Links: read after every read while switched on; SetReadLinks answers the old setting.
     bool SetReadLinks(bool on) {
@@ -127,6 +137,7 @@ protected:
     uint32_t m_size = 0;
     void* m_filterValue = nullptr;
     int m_filterKind = 0;
+    std::shared_ptr<const CCondition> m_condition;
     bool m_readLinks = false;
     bool m_readBlobs = false;
     bool m_forward = true;

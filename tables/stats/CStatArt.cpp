@@ -1,42 +1,21 @@
 // Item statistics and their side tables.
 #include "tables/stats/CStatArt.h"
 
-#include "dictionary/rec/StatArtMaster.h"
-#include "dictionary/rec/StatCollection.h"
-#include "dictionary/rec/StatFamArt.h"
-#include "tables/ArticleSociete.h"
 #include "tables/TextesCles.h"
 #include "tables/stats/Inventaire.h"
+#include "tables/stats/LecturePeriode.h"
 
 namespace tx::stats {
 
 namespace {
 
 constexpr StatRegles kReglesArticle{true, StatRegles::kArticle, false};
-// The side tables sum their items: counts add up, sales amounts always post.
-constexpr StatRegles kReglesFamille{false, StatRegles::kFamille, true};
-constexpr StatRegles kReglesSansTest{false, StatRegles::kAucun, true};
-
-template <class R>
-StatLayout LayoutCode() {
-    return ItemSideLayout<R>(0, R::kAnneeOffset - 5, R::kAnneeOffset - 5);
-}
 
 } // namespace
 
-CStatFamArt::CStatFamArt()
-    : CStatMouvements(tx::rec::StatFamArt::kTable, LayoutCode<tx::rec::StatFamArt>(),
-                      kReglesFamille) {}
-CStatCollection::CStatCollection()
-    : CStatMouvements(tx::rec::StatCollection::kTable, LayoutCode<tx::rec::StatCollection>(),
-                      kReglesSansTest) {}
-CStatArtMaster::CStatArtMaster()
-    : CStatMouvements(tx::rec::StatArtMaster::kTable, LayoutCode<tx::rec::StatArtMaster>(),
-                      kReglesSansTest) {}
-
 CStatArt::CStatArt(int table, bool tablesLiees, int placement)
     : CStatMouvements(table != 0 ? table : int(tx::rec::StatArt::kTable),
-                      LayoutCode<tx::rec::StatArt>(), kReglesArticle, placement) {
+                      ItemSideLayout<tx::rec::StatArt>(), kReglesArticle, placement) {
     if (table == kTableTravail || !tablesLiees || placement < 0)
         return;
     m_collections = std::make_unique<CStatCollection>();
@@ -196,38 +175,23 @@ const ZoneCalculee& CStatArt::Zone() {
 
 int CStatArt::CalcStat(const tx::rec::Article& article, std::string_view depot,
                        const EDate& debut, const EDate& fin) {
-    // Reading the year records goes through this buffer: what the caller had in it is kept.
-    const std::vector<unsigned char> avant(GetBuffer(), GetBuffer() + tx::rec::StatArt::kBufferLength);
-    const StatPeriode p = CalculePeriode(*this, TexteChampZ(article.Code()), depot, debut, fin,
-                                         article.PxRevient());
-    std::copy(avant.begin(), avant.end(), GetBuffer());
-    if (!p.trouve)
-        return 0;
-    EcritPeriode(GetBuffer(), Zone(), p, {article.PxRevient(), article.PUMP()});
-    return 1;
+    return LitPeriode(*this, Zone(), TexteChampZ(article.Code()), depot, debut, fin,
+                      {article.PxRevient(), article.PUMP()}, {});
 }
 
 int CStatArt::CalcStatCumul(const tx::rec::Article& article, const EDate& debut,
                             const EDate& fin) {
-    InitBuffer();
-    const ArticleSociete& societe = ArticleSociete::Get();
-    if (!societe.MultiDepot()) {
-        if (CalcStat(article, societe.depotDefaut.c_str(), debut, fin) != 0)
-            return 1;
-        InitBuffer();
-        return 0;
-    }
-    if (!m_clone)
-        m_clone = Clone();
-    int result = 0;
-    for (size_t i = 1; i < societe.depots.size(); ++i) {
-        m_clone->InitBuffer();
-        if (m_clone->CalcStat(article, societe.depots[i].c_str(), debut, fin) == 0)
-            continue;
-        AddCumuls(m_clone->GetBuffer());
-        result = 1;
-    }
-    return result;
+    return LitPeriodeDepots(
+        *this,
+        [this]() -> CStatAnnee& {
+            if (!m_clone)
+                m_clone = Clone();
+            return *m_clone;
+        },
+        [&](CStatAnnee& t, std::string_view depot) {
+            return static_cast<CStatArt&>(t).CalcStat(article, depot, debut, fin);
+        },
+        [this](unsigned char* autre) { AddCumuls(autre); });
 }
 
 } // namespace tx::stats

@@ -9,6 +9,7 @@
 #include "dictionary/rec/StatArt.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/CArticle.h"
+#include "tables/stats/CStatCotes.h"
 #include "tables/stats/CStatMouvements.h"
 #include "tables/stats/StatPeriode.h"
 #include "tables/stats/ZoneCalculee.h"
@@ -17,20 +18,6 @@
 #include <optional>
 
 namespace tx::stats {
-
-// The item's family, its collection and its generic item.
-class CStatFamArt : public CStatMouvements {
-public:
-    CStatFamArt();
-};
-class CStatCollection : public CStatMouvements {
-public:
-    CStatCollection();
-};
-class CStatArtMaster : public CStatMouvements {
-public:
-    CStatArtMaster();
-};
 
 // How a posting is asked for: the figures of the line and what the caller knows of the item.
 struct PostageLigne {

@@ -28,13 +28,14 @@ struct StatLayout {
     uint32_t KeyLength() const { return annee + 2; }
 };
 
-// The layout of an item-side table from its generated record view.
+// The layout of an item-side table from its generated record view: key (code, warehouse of 5
+// bytes, year).
 template <class R>
-constexpr StatLayout ItemSideLayout(uint32_t codeOffset, uint32_t codeWidth, uint32_t depotOffset) {
+constexpr StatLayout ItemSideLayout() {
     StatLayout l;
-    l.code = codeOffset;
-    l.codeWidth = codeWidth;
-    l.depot = depotOffset;
+    l.code = 0;
+    l.codeWidth = R::kAnneeOffset - 5;
+    l.depot = R::kAnneeOffset - 5;
     l.depotWidth = 5;
     l.annee = R::kAnneeOffset;
     l.stored = R::kStoredLength;

@@ -9,6 +9,8 @@ namespace tx::stats {
 
 namespace {
 
+using Annees = std::vector<std::vector<unsigned char>>;
+
 void AjouteMois(StatFigures& f, const StatLayout& l, const unsigned char* r, int month) {
     f.entrees.Ajoute(r, l.entrees, month);
     f.sorties.Ajoute(r, l.sorties, month);
@@ -33,8 +35,7 @@ double Arrondi(double v, int decimals) {
 
 // The monthly columns: the end date moved back one month at a time, as long as it stays in
 // the period, puts its month's figures on its column.
-void RemplitColonnes(StatPeriode& r, const StatLayout& l,
-                     const std::vector<std::vector<unsigned char>>& annees, const EDate& debut,
+void RemplitColonnes(StatPeriode& r, const StatLayout& l, const Annees& annees, const EDate& debut,
                      const EDate& fin) {
     const int n = 12 * (fin.year - debut.year) + fin.month - debut.month + 1;
     for (int i = 0; i < n; ++i) {
@@ -48,6 +49,37 @@ void RemplitColonnes(StatPeriode& r, const StatLayout& l,
         if (index < annees.size())
             AjouteMois(c.f, l, annees[index].data(), d.month);
     }
+}
+
+// The twelve months that end with the end month, as far back as years are loaded.
+void RemplitDouzeMois(StatPeriode& r, const StatLayout& l, const Annees& annees,
+                      const EDate& fin) {
+    size_t index = 0;
+    for (int c = 11; c >= 0; --c) {
+        const int mois = (fin.month + c) % 12 + 1;
+        if (mois == 12 && c < 11)
+            ++index;
+        if (index >= annees.size())
+            return;
+        ColonneMois& col = r.colonnes[size_t(c)];
+        col = ColonneMois{true, mois, fin.year - int(index), {}};
+        AjouteMois(col.f, l, annees[index].data(), mois);
+    }
+}
+
+// The inventory base the stock at the end starts from: the latest one on file, or the sum of
+// all of them.
+Paire BaseInventaire(const StatLayout& l, const Annees& annees, bool somme) {
+    Paire base;
+    for (size_t i = annees.size(); i-- > 0;) {
+        const unsigned char* rec = annees[i].data();
+        const Paire annee{LitDouble(rec, l.inventaireQte), LitDouble(rec, l.inventaireVal)};
+        if (somme)
+            base.Somme(annee);
+        else if (annee.qte != 0 || annee.val != 0)
+            base = annee;
+    }
+    return base;
 }
 
 } // namespace
@@ -82,7 +114,8 @@ double ValeurPositive(double qte, double val, double prixRevient) {
 }
 
 StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string_view depot,
-                           EDate debut, EDate fin, double prixRevient) {
+                           EDate debut, EDate fin, double prixRevient,
+                           const ReglesPeriode& regles) {
     if (!debut.IsValid())
         debut.Today();
     if (!fin.IsValid())
@@ -97,10 +130,6 @@ StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string
     for (size_t i = annees.size(); i-- > 0;) {
         const unsigned char* rec = annees[i].data();
         const int year = fin.year - int(i);
-        const double baseQte = LitDouble(rec, l.inventaireQte);
-        const double baseVal = LitDouble(rec, l.inventaireVal);
-        if (baseQte != 0 || baseVal != 0)
-            r.inventaire = {baseQte, baseVal};
         for (int m = 1; m <= 12; ++m) {
             if (year > debut.year || (year == debut.year && m >= debut.month)) {
                 if (year < fin.year || m <= fin.month)
@@ -110,7 +139,11 @@ StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string
             }
         }
     }
-    RemplitColonnes(r, l, annees, debut, fin);
+    r.inventaire = BaseInventaire(l, annees, regles.sommeBases);
+    if (regles.douzeMois)
+        RemplitDouzeMois(r, l, annees, fin);
+    else
+        RemplitColonnes(r, l, annees, debut, fin);
     const Precisions& p = AppContext::Get().precisions;
     const StatFigures f = r.Fin();
     r.stock.qte = Arrondi(r.inventaire.qte + f.entrees.qte - f.sorties.qte, p.quantite);

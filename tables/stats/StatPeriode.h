@@ -45,11 +45,20 @@ struct StatPeriode {
     StatFigures Fin() const;
 };
 
+// How a table reads its period. The item table applies its latest inventory base and shows
+// the months the period reaches; the tables that sum their items (families, collections,
+// generic items) add the bases of every year up to the end (each is the sum of its items'
+// counts) and show the twelve months that end with the end month.
+struct ReglesPeriode {
+    bool sommeBases = false;
+    bool douzeMois = false;
+};
+
 // The period from `debut` to `fin` (an invalid date stands for today) of one code and
-// warehouse; the inventory base that applies is the latest one on file up to the end year.
-// A stock that is positive with a negative value is valued at `prixRevient`.
+// warehouse. A stock that is positive with a negative value is valued at `prixRevient`.
 StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string_view depot,
-                           EDate debut, EDate fin, double prixRevient = 0);
+                           EDate debut, EDate fin, double prixRevient = 0,
+                           const ReglesPeriode& regles = {});
 
 // The same summed over every warehouse of the dossier, each computed from scratch.
 StatPeriode CalculePeriodeDepots(CStatAnnee& table, std::string_view code, EDate debut,

@@ -30,14 +30,13 @@ struct Element {
     int Simple(int offset) const { return offset + 8 * c; }
     int Texte() const { return g.heures + kTexte * c; }
 
-    template <class F>
-    void ChaqueDouble(F&& f) const {
-        for (int o : {g.entrees, g.sorties, g.ventes, g.cdeClients, g.cdeFourn, g.caisse}) {
-            f(Paire(o));
-            f(Paire(o) + 8);
-        }
+    // `simple` on each single figure, `paire` on the first double of each pair.
+    template <class F, class G>
+    void ChaqueDouble(F&& simple, G&& paire) const {
+        for (int o : {g.entrees, g.sorties, g.ventes, g.cdeClients, g.cdeFourn, g.caisse})
+            paire(Paire(o));
         for (int o : {g.netHT, g.marge, g.qteBase, g.caisseNetHT, g.caisseMarge})
-            f(Simple(o));
+            simple(Simple(o));
     }
 
     void Ecrit(const StatFigures& f) const {
@@ -100,7 +99,8 @@ void EcritPeriode(unsigned char* b, const ZoneCalculee& z, const StatPeriode& p,
     EcritPaire(b, z.stockFin, p.stock);
     EcritPaire(b, z.stockVirtuel, p.stockVirtuel);
     const double cout = couts.cmp != 0 ? couts.cmp : couts.prixRevient;
-    EcritDouble(b, z.stockCMP, p.stock.qte > 0 ? p.stock.qte * cout : 0);
+    if (z.stockCMP != kAbsent)
+        EcritDouble(b, z.stockCMP, p.stock.qte > 0 ? p.stock.qte * cout : 0);
     for (size_t c = 0; c < p.colonnes.size(); ++c) {
         const ColonneMois& col = p.colonnes[c];
         if (!col.ecrite)
@@ -122,6 +122,10 @@ void EcritPeriode(unsigned char* b, const ZoneCalculee& z, const StatPeriode& p,
 void ResetCumuls(unsigned char* b, const ZoneCalculee& z, const StatLayout& l) {
     const int finCumuls = l.caisseMarge + 8 * 12;
     std::memset(b + l.KeyLength(), 0, size_t(finCumuls - int(l.KeyLength())));
+    ResetZone(b, z);
+}
+
+void ResetZone(unsigned char* b, const ZoneCalculee& z) {
     // The computed area goes whole except its texts.
     const std::pair<int, int> textes[] = {{z.ouverture.heures, kTexte},
                                           {z.periode.heures, kTexte},
@@ -139,22 +143,28 @@ void ResetCumuls(unsigned char* b, const ZoneCalculee& z, const StatLayout& l) {
     }
 }
 
-void AddCumuls(unsigned char* b, unsigned char* o, const ZoneCalculee& z) {
-    std::memcpy(b + z.libelles, o + z.libelles, 12 * kTexte);
+void AddCumuls(unsigned char* b, unsigned char* o, const ZoneCalculee& z, bool quantites) {
+    // A record that does not reach a column (a warehouse with fewer years) keeps its label.
+    for (int c = 0; c < 12; ++c)
+        if (o[z.libelles + kTexte * c] != 0)
+            std::memcpy(b + z.libelles + kTexte * c, o + z.libelles + kTexte * c, kTexte);
     auto ajoute = [&](int at) { Ajoute(b, o, at); };
+    auto ajoutePaire = [&](int at) {
+        if (quantites)
+            ajoute(at);
+        ajoute(at + 8);
+    };
     for (const GroupeFigures* g : {&z.ouverture, &z.periode, &z.fin})
-        Element{b, *g, 0}.ChaqueDouble(ajoute);
+        Element{b, *g, 0}.ChaqueDouble(ajoute, ajoutePaire);
     for (int c = 0; c < 12; ++c) {
         const Element e{b, z.colonnes, c};
-        e.ChaqueDouble(ajoute);
-        ajoute(e.Paire(z.mouvementNet));
-        ajoute(e.Paire(z.mouvementNet) + 8);
+        e.ChaqueDouble(ajoute, ajoutePaire);
+        ajoutePaire(e.Paire(z.mouvementNet));
     }
-    for (int pair : {z.ouvSorties2, z.ouvStock, z.stockFin, z.stockVirtuel, z.inventaireAppliquee}) {
-        ajoute(pair);
-        ajoute(pair + 8);
-    }
-    ajoute(z.stockCMP);
+    for (int pair : {z.ouvSorties2, z.ouvStock, z.stockFin, z.stockVirtuel, z.inventaireAppliquee})
+        ajoutePaire(pair);
+    if (z.stockCMP != kAbsent)
+        ajoute(z.stockCMP);
     for (unsigned char* r : {o, b}) {
         const tx::stats::Paire s = LitPaire(r, z.stockFin);
         if (s.qte > 0 && s.val > 0)

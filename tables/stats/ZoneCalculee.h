@@ -4,6 +4,7 @@
 // come from the table's generated record view, so one implementation serves both tables.
 #pragma once
 
+#include "tables/stats/StatLayout.h"
 #include "tables/stats/StatPeriode.h"
 
 #include <string>
@@ -18,6 +19,7 @@ struct GroupeFigures {
     int heures;
 };
 
+// `stockCMP` is kAbsent where the stock at the average cost is not computed.
 struct ZoneCalculee {
     GroupeFigures ouverture, periode, fin, colonnes;
     int ouvSorties2, ouvStock, finSorties2, mouvementNet, libelles;
@@ -65,6 +67,47 @@ constexpr ZoneCalculee ZoneDe() {
     return z;
 }
 
+// The same figures in the tables that sum their items (families, collections), whose pairs
+// are named as one field of two doubles.
+template <class R>
+constexpr ZoneCalculee ZoneDeCote() {
+    ZoneCalculee z{};
+    z.ouverture = {R::kOuvEntreesOffset, R::kOuvSortiesOffset, R::kOuvVentesOffset,
+                   R::kOuvCdeCliOffset, R::kOuvCdeFrnOffset, R::kOuvCaisseOffset,
+                   R::kOuvVentesNetHTOffset, R::kOuvVentesMargeOffset,
+                   R::kOuvVentesQteBaseOffset, R::kOuvCaisseNetHTOffset,
+                   R::kOuvCaisseMargeOffset, R::kOuvVentesHeuresOffset};
+    z.periode = {R::kPerEntreesOffset, R::kPerSortiesOffset, R::kPerVentesOffset,
+                 R::kPerCdeCliOffset, R::kPerCdeFrnOffset, R::kPerCaisseOffset,
+                 R::kPerVentesNetHTOffset, R::kPerVentesMargeOffset,
+                 R::kPerVentesQteBaseOffset, R::kPerCaisseNetHTOffset,
+                 R::kPerCaisseMargeOffset, R::kPerVentesHeuresOffset};
+    z.fin = {R::kTotEntreesOffset, R::kTotSortiesOffset, R::kTotVentesOffset,
+             R::kTotCdeCliOffset, R::kTotCdeFrnOffset, R::kTotCaisseOffset,
+             R::kTotVentesNetHTOffset, R::kTotVentesMargeOffset, R::kTotVentesQteBaseOffset,
+             R::kTotCaisseNetHTOffset, R::kTotCaisseMargeOffset, R::kTotVentesHeuresOffset};
+    z.colonnes = {R::kColEntreesOffset, R::kColSortiesOffset, R::kColVentesOffset,
+                  R::kColCdeCliOffset, R::kColCdeFrnOffset, R::kColCaisseOffset,
+                  R::kColVentesNetHTOffset, R::kColVentesMargeOffset,
+                  R::kColVentesQteBaseOffset, R::kColCaisseNetHTOffset,
+                  R::kColCaisseMargeOffset, R::kColVentesHeuresOffset};
+    z.ouvSorties2 = R::kOuvSorties2Offset;
+    z.ouvStock = R::kOuvStockOffset;
+    z.finSorties2 = R::kTotSortiesQte2Offset;
+    z.mouvementNet = R::kColMouvementNetOffset;
+    z.libelles = R::kColLibellesOffset;
+    z.stockFin = R::kStockFinQteOffset;
+    z.stockVirtuel = R::kStockVirtuelQteOffset;
+    z.stockCMP = kAbsent;
+    z.valeurUnitaire = R::kStockValeurUnitaireOffset;
+    z.inventaireAppliquee = R::kInventaireCumulOffset;
+    z.finReserve = R::kTotReserveOffset;
+    z.ouvReserve = R::kOuvReserveOffset;
+    z.stored = R::kStoredLength;
+    z.buffer = R::kBufferLength;
+    return z;
+}
+
 // The item's costs a computation values with.
 struct CoutsArticle {
     double prixRevient = 0;
@@ -80,12 +123,16 @@ std::string LibelleMois(int mois, int annee);
 
 void EcritPeriode(unsigned char* buffer, const ZoneCalculee& z, const StatPeriode& p,
                   const CoutsArticle& couts);
-// Clears the stored accumulators after the key, the inventory base and every computed figure;
-// the key, the net amounts including tax, the texts and the labels stay.
+// Clears every computed figure; the texts and the labels stay.
+void ResetZone(unsigned char* buffer, const ZoneCalculee& z);
+// The same, and the stored accumulators after the key with the inventory base too; the key
+// and the net amounts including tax stay.
 void ResetCumuls(unsigned char* buffer, const ZoneCalculee& z, const StatLayout& l);
-// Adds the computed figures of `other` into `buffer` (labels copied) and sets both average
-// unit values.
-void AddCumuls(unsigned char* buffer, unsigned char* other, const ZoneCalculee& z);
+// Adds the computed figures of `other` into `buffer` (the labels it has copied) and sets both
+// average unit values. Without `quantites` the quantities of the pairs are left (prints that sum
+// families of different units add values only).
+void AddCumuls(unsigned char* buffer, unsigned char* other, const ZoneCalculee& z,
+               bool quantites = true);
 // Whether the record has something to show: mode 0 sales (opening amounts rounded first),
 // mode 1 stock movements; any other mode none.
 bool HasStat(unsigned char* buffer, const ZoneCalculee& z, int mode);

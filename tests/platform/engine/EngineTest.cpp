@@ -312,6 +312,29 @@ TEST_P(EngineTest, FilteredWalksSkipRefusedRecords) {
     EXPECT_EQ(t.Walk(), "b c d e f g ");
 }
 
+TEST_P(EngineTest, ConditionsNarrowWalksNotSeeks) {
+    Table t(fx.Schema());
+    for (int i = 1; i <= 6; ++i)
+        t.Add(std::string(1, char('a' + i)).c_str(), i, i * 10.0);
+    auto condition = std::make_shared<CCondition>(t.GetRubric());
+    SConditionClause clause;
+    clause.variable = 903; // the amount
+    clause.op = EConditionOp::Greater;
+    clause.value = "25";
+    condition->Add(clause);
+    t.SetCondition(condition);
+    EXPECT_TRUE(t.IsFilter());
+    EXPECT_EQ(t.Walk(), "d e f g ");
+    EXPECT_EQ(t.Walk(false), "g f e d ");
+    t.refuseOdd = true;
+    EXPECT_EQ(t.Walk(), "e g ") << "the table's own filter and the condition both hold";
+    t.refuseOdd = false;
+    EXPECT_GE(t.GetEqual(0, "b", 1), 0) << "a seek by key ignores the condition";
+    t.SetCondition(nullptr);
+    EXPECT_FALSE(t.IsFilter());
+    EXPECT_EQ(t.Walk(), "b c d e f g ");
+}
+
 TEST_P(EngineTest, BadFilesGiveStatusCodes) {
     {
         // Read-only open of a file that does not exist.

@@ -32,7 +32,8 @@ void StockFixture::AddFamille(const std::string& code, bool nonStocke, bool cout
 }
 
 void StockFixture::AddItem(const std::string& code, double pxRevient, const std::string& famille,
-                           const std::string& collection, bool nonStocke) {
+                           const std::string& collection, bool nonStocke,
+                           const std::string& master) {
     CArticle& t = stock.articles;
     t.InitBuffer();
     tx::rec::Article a = t.Rec();
@@ -43,6 +44,7 @@ void StockFixture::AddItem(const std::string& code, double pxRevient, const std:
     a.SetCodeFam(famille);
     a.SetCodeCollection(collection);
     a.SetbNonStocke(nonStocke);
+    a.SetCodeArtMaster(master);
     ASSERT_GE(t.Insert(), 0);
 }
 

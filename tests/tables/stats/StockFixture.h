@@ -24,7 +24,8 @@ class StockFixture : public ItemsFixture {
 protected:
     // An item with its cost price; family, collection and generic item codes when given.
     void AddItem(const std::string& code, double pxRevient = 0, const std::string& famille = "",
-                 const std::string& collection = "", bool nonStocke = false);
+                 const std::string& collection = "", bool nonStocke = false,
+                 const std::string& master = "");
     void AddFamille(const std::string& code, bool nonStocke = false, bool coutDernierAchat = false);
     // A validated inventory of the item in the warehouse at that date.
     void AddInventaireValide(const std::string& code, const char* depot, const EDate& date);
