@@ -33,7 +33,7 @@ bool ProgramListWindows::OpenDocumentList(uint8_t kind) {
 
 void InstallProgramListWindows(CTarlenApp& app) {
     CDocTemplate* listTemplate = NewListTemplate();
-    app.AddDocTemplate(listTemplate); // the document manager owns it
+    app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
