@@ -17,6 +17,7 @@
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/AppTables.h"
+#include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/RuptureStockDlg.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ BOOL CTarlenApp::InitInstance() {
     if (info.m_nPackageVerb != kPackageNone)
         return FALSE;
     DeclareDocumentKindNames();
+    InstalleProgressionDocuments();
     // Files open through the dossier template unless a program registered its own.
     if (m_pDocManager->GetTemplates().empty())
         AddDocTemplate(new CDossierDocTemplate);
