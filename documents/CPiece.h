@@ -75,6 +75,7 @@ struct sTransfert {
     bool depotTiers = false;     // the warehouse of the target's customer or supplier
     bool repriser = false;       // item lines priced again from their items
     bool promotions = false;     // item lines given the promotion of their item
+    IProgressDlg* progress = nullptr; // a window following the source's lines, or none
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
@@ -108,6 +109,8 @@ public:
     // Restricts `payments` (key 0: side byte, then the document key) to the current document;
     // nothing when none is given.
     void SetKeyRangePaiements(EDataTable* payments);
+    // Restricts `dueDates` to the due dates of the document in the buffer.
+    void SetKeyRangeEcheances(EDataTable& dueDates) const;
     bool GetExclusiveCursor(bool on = true);
     // Writes complete the record first: write time and versions, eco-contribution options of
     // a new document, movement date, first payment's method, link to the next document.
@@ -171,6 +174,12 @@ public:
     // cleared (an order stays partly delivered while a line shows a delivered quantity);
     // false when one cannot be rewritten.
     bool MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& positions);
+    // With side effects: the origin document `record` names as next document the target of
+    // its last remaining link, or none.
+    void MajPieceLiee(CLiensPieces& links, unsigned char* record) const;
+    // With side effects: this document's link to `other`, or without it the links that end at
+    // this document, deleted (see CLiensPieces::DeleteLiens); false when that failed.
+    bool SupprimeLienPiece(CLiensPieces& links, const sPieceKey* other);
     // Carries the current document over (or copies it) into a new document of another kind;
     // the target's position, or -1 with nothing written and no number taken.
     int32_t TransferePiece(CPiece& target, const sTransfert& how);
@@ -362,6 +371,8 @@ private:
     void CopyModeReglPremier();
     void AjouteLienPiece();
     void StatutTexte();
+    // The two address blocks cut into three display lines each.
+    void LignesAdresses();
     // One line of CalcLignes (tax codes refreshed from `items` when given); false when it
     // could not be written.
     bool CalcLigne(CLigne& sousTotal, CPiece* target, CArticle* items, bool keyFromTarget,

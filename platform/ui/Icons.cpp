@@ -26,6 +26,7 @@ QIcon StandardIcon(const std::string& name) {
         {"print", QStyle::SP_DialogSaveButton},
         {"computer", QStyle::SP_ComputerIcon},
         {"refresh", QStyle::SP_BrowserReload},
+        {"trash", QStyle::SP_TrashIcon},
     };
     auto it = kinds.find(name);
     if (it == kinds.end() || !qApp)

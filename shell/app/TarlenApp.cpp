@@ -19,6 +19,7 @@
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/AppTables.h"
+#include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/RuptureStockDlg.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ BOOL CTarlenApp::InitInstance() {
         return FALSE;
     DeclareDocumentKindNames();
     RegisterDocumentTemplates();
+    InstalleProgressionDocuments();
 
     if (!CreateMainFrame())
         return FALSE;
