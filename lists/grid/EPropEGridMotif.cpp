@@ -31,7 +31,7 @@ constexpr struct {
     {ids::kGridHatchDiagonalCross, 5}};
 
 Chaine ChooseWithDialog(const Chaine& folder) {
-    const Chaine title = tx::core::ResourceText(ids::kGridChooseImage);
+    const Chaine title = tx::core::ResourceText(ids::kChooseImageTitle);
     // "name (pattern)|pattern|": the toolkit takes the name with its pattern.
     const QString filter =
         tx::ui::FromCp1252(tx::core::ResourceText(ids::kGridImageFilter).c_str()).section('|', 0, 0);

@@ -5,8 +5,8 @@
 #include "lists/lookup/ListeComptesDlg.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/GridLayoutStore.h"
-#include "windows/controls/OwnTableEdits.h"
 #include "windows/controls/LookupDialog.h"
+#include "windows/controls/OwnTableEdits.h"
 #include "windows/frames/CardPlacement.h"
 
 #include <algorithm>
