@@ -2,6 +2,7 @@
 #include "lists/browse/SearchControls.h"
 
 #include "core/ResourceText.h"
+#include "lists/browse/BrowseFilters.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
@@ -27,6 +28,9 @@ ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateSelection)
 ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
+ON_CBN_SELCHANGE(IDC_LIST_FILTER, OnFilterChange)
+ON_COMMAND(ID_LIST_NEW_FILTER, OnNewFilter)
+ON_UPDATE_COMMAND_UI(ID_LIST_NEW_FILTER, OnUpdateNewFilter)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
 END_MESSAGE_MAP()
 
@@ -54,13 +58,15 @@ BOOL CBrowseView::Create(CWnd* pParent, CCreateContext* pContext) {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
     if (!m_search.Create(nullptr, "", style | WS_BORDER, CRect{}, this, IDC_LIST_SEARCH) ||
         !m_sort.Create(nullptr, "", style, CRect{}, this, IDC_LIST_SORT) ||
+        !m_filter.Create(nullptr, "", style, CRect{}, this, IDC_LIST_FILTER) ||
         !m_grid.Create(nullptr, "", style, CRect{}, this, IDC_LIST_GRID))
         return FALSE;
     auto* layout = new QGridLayout(GetWidget());
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_search.GetWidget(), 0, 0);
     layout->addWidget(m_sort.GetWidget(), 0, 1);
-    layout->addWidget(m_grid.GetWidget(), 1, 0, 1, 2);
+    layout->addWidget(m_filter.GetWidget(), 0, 2);
+    layout->addWidget(m_grid.GetWidget(), 1, 0, 1, 3);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(1, 1);
     return TRUE;
@@ -71,6 +77,9 @@ void CBrowseView::OnInitialUpdate() {
     m_method->SetTable(m_pTable);
     m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
     FillSortCombo();
+    m_filters = std::make_unique<CBrowseFilters>();
+    m_filter.ShowWindow(m_filters->IsAvailable() ? SW_SHOW : SW_HIDE);
+    m_filters->InitFiltres(*m_method, m_grid, m_filters->IsAvailable() ? &m_filter : nullptr);
     if (CMDIChildWnd* frame = ListFrame())
         EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
 }
@@ -123,6 +132,20 @@ void CBrowseView::OnSortChange() {
     if (m_method == nullptr || m_filling || m_sort.GetCurSel() < 0)
         return;
     m_method->SetSortKey(int(m_sort.GetItemData(m_sort.GetCurSel())));
+}
+
+void CBrowseView::OnFilterChange() {
+    if (m_filters != nullptr)
+        m_filters->OnSelchangeFiltre();
+}
+
+void CBrowseView::OnNewFilter() {
+    if (m_filters != nullptr && m_filters->IsAvailable())
+        m_filters->OnNouveauFiltre(this);
+}
+
+void CBrowseView::OnUpdateNewFilter(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_filters != nullptr && m_filters->IsAvailable());
 }
 
 bool CBrowseView::SortByVariable(uint32_t id) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class CBrowseFilters;
 class CMDIChildWnd;
 class EDataTable;
 
@@ -31,6 +32,8 @@ enum : UINT {
     ID_RECORD_LAST = 59649,
     IDC_LIST_SEARCH = 26085,
     IDC_LIST_SORT = 5538,
+    IDC_LIST_FILTER = 5539,
+    ID_LIST_NEW_FILTER = 6200,
     IDC_LIST_GRID = 27207,
     IDR_GRID_POPUP = 4498,
 };
@@ -62,6 +65,8 @@ public:
     CBrowseGridMethod* Method() const { return m_method.get(); }
     CEdit& SearchBox() { return m_search; }
     CComboBox& SortCombo() { return m_sort; }
+    // The saved-filter choice (5539), shown when saved filters can be kept.
+    CComboBox& FilterCombo() { return m_filter; }
     EDataTable* GetTable() const { return m_pTable; }
 
     // --- IGridOwner ---
@@ -89,6 +94,8 @@ public:
     void OnProperties();
     void OnRecordFirst();
     void OnRecordLast();
+    // The table's filter list (6200, "Nouveau Filtre...").
+    void OnNewFilter();
 
 protected:
     // The controller of the list; a table's list gives its own.
@@ -114,6 +121,8 @@ protected:
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
     void OnSearchChange();
     void OnSortChange();
+    void OnFilterChange();
+    void OnUpdateNewFilter(CCmdUI* pCmdUI);
     void OnUpdateSelection(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
@@ -131,7 +140,9 @@ private:
     CGridCtrl m_grid;
     EEditSearch m_search;
     CComboBox m_sort;
+    CComboBox m_filter;
     std::unique_ptr<CBrowseGridMethod> m_method;
+    std::unique_ptr<CBrowseFilters> m_filters;
     CardOpener m_cardOpener;
     PickHandler m_pickHandler;
     bool m_filling = false;

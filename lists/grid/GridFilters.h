@@ -1,5 +1,6 @@
 // The saved filters of a table, as a grid draws its highlights from them: the filter library's
-// storage answers them; the grid only enumerates them and tests the record it shows.
+// storage answers them; the grid enumerates them, tests the record it shows and may have them
+// edited.
 #pragma once
 
 #include "core/Chaine.h"
@@ -8,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class CGridCtrl;
+class CWnd;
 class EDataTable;
 
 class IGridFilters {
@@ -25,4 +28,9 @@ public:
     virtual std::vector<Filter> GetFilterNames(const EDataTable& table) = 0;
     // The condition of one filter; empty when it cannot be loaded.
     virtual Condition LoadCondition(const EDataTable& table, int32_t id) = 0;
+    // Lets the user edit the table's saved filters (the filter list over `grid`); false when
+    // this source cannot.
+    virtual bool EditFilters(CGridCtrl& /*grid*/, const EDataTable& /*table*/, CWnd* /*parent*/) {
+        return false;
+    }
 };

@@ -5,6 +5,7 @@
 #include "lists/grid/StyleSample.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,6 +37,7 @@ ON_BN_CLICKED(IDC_HIGHLIGHT_ENABLED, OnEnable)
 ON_BN_CLICKED(IDC_HIGHLIGHT_FONT, OnFont)
 ON_BN_CLICKED(IDC_HIGHLIGHT_TEXT, OnTextColor)
 ON_BN_CLICKED(IDC_HIGHLIGHT_BACK, OnBackColor)
+ON_BN_CLICKED(IDC_HIGHLIGHT_EDIT_FILTERS, OnEditFilters)
 END_MESSAGE_MAP()
 
 CGridPropertyHighlights::CGridPropertyHighlights(CGridCtrl& ctrl, CGridSettings& settings)
@@ -175,4 +177,30 @@ BOOL CGridPropertyHighlights::OnApply() {
     m_ctrl.RedrawAll();
     SetModified(FALSE);
     return TRUE;
+}
+
+namespace {
+// Whether the user may manage the saved filters (command 6200): the main window's rights check
+// answers the command's update request.
+bool MayEditFilters() {
+    constexpr UINT kFilterCommand = 6200;
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on != FALSE; }
+        bool enabled = true;
+    } probe;
+    probe.m_nID = kFilterCommand;
+    if (CWnd* main = AfxGetMainWnd())
+        main->OnCmdMsg(kFilterCommand, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+    return probe.enabled;
+}
+} // namespace
+
+void CGridPropertyHighlights::OnEditFilters() {
+    CGridData* data = m_ctrl.GetGridData();
+    if (!MayEditFilters() || data == nullptr || data->GetFilters() == nullptr || data->GetTable() == nullptr ||
+        !data->GetFilters()->EditFilters(m_ctrl, *data->GetTable(), this))
+        return;
+    FillList();
+    data->LoadHighlights(nullptr);
+    SetModified(TRUE);
 }

@@ -24,6 +24,7 @@ public:
         IDC_HIGHLIGHT_TEXT = 25043,
         IDC_HIGHLIGHT_BACK = 25046,
         IDC_HIGHLIGHT_SAMPLE = 25045,
+        IDC_HIGHLIGHT_EDIT_FILTERS = 28150,
     };
 
     CGridPropertyHighlights(CGridCtrl& ctrl, CGridSettings& settings);
@@ -40,6 +41,9 @@ protected:
     void OnFont();
     void OnTextColor();
     void OnBackColor();
+    // "Modifier les filtres": the filter list of the table, then the list and the grid's
+    // conditions read again.
+    void OnEditFilters();
     LRESULT OnItemMoved(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -3,6 +3,7 @@
 // filters of the listed table, the date group, and the pane closed staying closed.
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
@@ -18,6 +19,7 @@
 #include "windows/frames/SearchPanel.h"
 
 #include <QApplication>
+#include <cstring>
 #include <QDockWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -231,6 +233,47 @@ TEST_F(SearchPanelTest, FilterComboOffersTheTablesSavedFilters) {
     frame->panel.SetFilteredTable(customers, std::make_unique<CFilterTableStorage>(nullptr));
     frame->panel.FillFilterCombo(combo, false);
     EXPECT_EQ(combo.GetCount(), 1) << "an empty storage offers \"Aucun\" alone";
+}
+
+TEST_F(SearchPanelTest, AChosenFilterBecomesTheTablesCondition) {
+    EFilters filters;
+    const auto* customers = dynamic_cast<const DRubricTable*>(dico->GetDico().GetItem(1190));
+    ASSERT_NE(customers, nullptr);
+    auto storage = std::make_unique<CFilterTableStorage>(&filters);
+    CCondition paris(customers);
+    SConditionClause clause;
+    clause.variable = 31001; // the postcode
+    clause.op = EConditionOp::StartsWith;
+    clause.value = "75";
+    paris.Add(clause);
+    const int32_t id = storage->SaveFilter(customers->GetFileName().c_str(), 0, "Paris", paris);
+    ASSERT_GT(id, 0);
+
+    DemoFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(nullptr, "", WS_CHILD, CRect(0, 0, 120, 20), &frame->panel, 9));
+    frame->panel.SetFilteredTable(customers, std::move(storage));
+    frame->panel.FillFilterCombo(combo, false);
+    EDataTable table(1190);
+    ASSERT_TRUE(table.IsOpen());
+
+    combo.SetCurSel(1);
+    ASSERT_TRUE(frame->panel.ApplyFilterChoice(combo, table));
+    ASSERT_NE(table.GetCondition(), nullptr);
+    table.InitBuffer();
+    std::memcpy(table.GetBuffer() + customers->FindVariable("CodePostalFact")->GetOffset(), "75011", 5);
+    EXPECT_TRUE(table.IsInCondition());
+    std::memcpy(table.GetBuffer() + customers->FindVariable("CodePostalFact")->GetOffset(), "69001", 5);
+    EXPECT_FALSE(table.IsInCondition());
+
+    combo.SetItemData(0, DWORD_PTR(-1));
+    combo.SetCurSel(0);
+    EXPECT_FALSE(frame->panel.ApplyFilterChoice(combo, table)) << "-1: nothing to do";
+    EXPECT_NE(table.GetCondition(), nullptr);
+    combo.SetItemData(0, 0);
+    EXPECT_TRUE(frame->panel.ApplyFilterChoice(combo, table));
+    EXPECT_FALSE(table.IsFilter());
 }
 
 TEST_F(SearchPanelTest, DateGroupStretchesAndPassesPeriodChangesOn) {

@@ -22,39 +22,6 @@ Chaine Trimmed(const Chaine& text) {
     return out;
 }
 
-// The number as "[-]digits[.digits]": blanks and the locale's thousands mark dropped, the
-// locale's decimal mark (or a '.' that is not the thousands mark) made '.'. False for any other
-// character, a misplaced sign, two decimal marks or no digit.
-bool CanonicalNumber(const Chaine& text, const ELanguageInfos& language, std::string& out) {
-    const Chaine& thousands = language.ThousandsSeparator();
-    const Chaine& decimal = language.DecimalSeparator();
-    const char thousandsMark = thousands.GetLength() > 0 ? thousands.GetAt(0) : ' ';
-    const char decimalMark = decimal.GetLength() > 0 ? decimal.GetAt(0) : '.';
-    out.clear();
-    bool digits = false, point = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetAt(i);
-        if (c >= '0' && c <= '9') {
-            out += c;
-            digits = true;
-        } else if (c == decimalMark || (c == '.' && thousandsMark != '.')) {
-            if (point)
-                return false;
-            point = true;
-            out += '.';
-        } else if (c == ' ' || c == '\xA0' || c == thousandsMark) {
-            if (point)
-                return false;
-        } else if ((c == '-' || c == '+') && out.empty()) {
-            if (c == '-')
-                out += '-';
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
 bool ParseNumber(const Chaine& text, ErBuffer& value, const ELanguageInfos& language) {
     std::string number;
     if (Trimmed(text).GetLength() == 0)
@@ -90,6 +57,37 @@ bool ParseNumber(const Chaine& text, ErBuffer& value, const ELanguageInfos& lang
 }
 
 } // namespace
+
+bool CanonicalNumber(const Chaine& text, const ELanguageInfos& language, std::string& out) {
+    const Chaine& thousands = language.ThousandsSeparator();
+    const Chaine& decimal = language.DecimalSeparator();
+    const char thousandsMark = thousands.GetLength() > 0 ? thousands.GetAt(0) : ' ';
+    const char decimalMark = decimal.GetLength() > 0 ? decimal.GetAt(0) : '.';
+    out.clear();
+    bool digits = false, point = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text.GetAt(i);
+        if (c >= '0' && c <= '9') {
+            out += c;
+            digits = true;
+        } else if (c == decimalMark || (c == '.' && thousandsMark != '.')) {
+            if (point)
+                return false;
+            point = true;
+            out += '.';
+        } else if (c == ' ' || c == '\xA0' || c == thousandsMark) {
+            if (point)
+                return false;
+        } else if ((c == '-' || c == '+') && out.empty()) {
+            if (c == '-')
+                out += '-';
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 
 bool IsAmountType(int type) {
     return type == kTypeDouble || type == kTypeFloat || type == kTypeDec32 || type == kTypeDec64 ||

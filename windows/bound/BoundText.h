@@ -5,6 +5,8 @@
 
 #include "core/Chaine.h"
 
+#include <string>
+
 class ELanguageInfos;
 class ErBuffer;
 
@@ -17,5 +19,9 @@ bool ParseValue(const Chaine& text, ErBuffer& value, const ELanguageInfos& langu
 // True for the types whose text is an amount (floating, decimal, currency).
 bool IsAmountType(int type);
 bool IsIntegerType(int type);
+// The number as "[-]digits[.digits]": blanks and the locale's thousands mark dropped, the
+// locale's decimal mark (or a '.' that is not the thousands mark) made '.'. False for any other
+// character, a misplaced sign, two decimal marks or no digit.
+bool CanonicalNumber(const Chaine& text, const ELanguageInfos& language, std::string& out);
 
 } // namespace tx::bound

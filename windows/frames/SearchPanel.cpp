@@ -1,16 +1,19 @@
 #include "windows/frames/SearchPanel.h"
 
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Frame.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
+#include "windows/filters/FilterStrings.h"
 #include "windows/CardView.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/LookupDialog.h"
 #include "windows/controls/SortKey.h"
+#include "windows/filters/FilterListDlg.h"
 
 #include <QFont>
 #include <QToolButton>
@@ -185,6 +188,33 @@ void CSearchPanel::FillFilterCombo(CComboBox& combo, bool notify) {
                     LPARAM(&combo));
     else
         combo.SetCurSel(0);
+}
+
+bool CSearchPanel::ApplyFilterChoice(const CComboBox& combo, EData& table) {
+    const int item = combo.GetCurSel();
+    if (item < 0)
+        return false;
+    const auto id = int32_t(combo.GetItemData(item));
+    if (id == -1)
+        return false;
+    std::shared_ptr<const CCondition> condition;
+    if (id != 0 && m_filteredTable && m_filterStorage)
+        condition = m_filterStorage->LoadFilter(m_filteredTable->GetFileName().c_str(), id,
+                                                m_filteredTable);
+    table.SetCondition(std::move(condition));
+    return true;
+}
+
+void CSearchPanel::EditFilters(CComboBox& combo) {
+    if (!m_filteredTable || !m_filterStorage || !m_filterStorage->IsOpen())
+        return;
+    CFilterListDlgBase dlg(m_filteredTable, m_filterStorage.get(), this);
+    Chaine title;
+    title.Format(tx::core::ResourceText(tx::filters::ids::kFilterListTitle).c_str(),
+                 m_filteredTable->GetHeader().c_str());
+    dlg.SetTitle(title);
+    dlg.DoModal();
+    FillFilterCombo(combo, true);
 }
 
 CView* CSearchPanel::GetActiveView() const {

@@ -22,6 +22,7 @@ class CFilterTableStorage;
 class CFrameWnd;
 class CView;
 class DRubricTable;
+class EData;
 class QToolButton;
 class QVBoxLayout;
 class SortKey;
@@ -69,6 +70,12 @@ public:
     virtual void FillFilterCombo(CComboBox& combo, bool notify);
 
     void SetFilteredTable(const DRubricTable* table, std::unique_ptr<CFilterTableStorage> storage);
+    // The filter chosen in `combo` becomes `table`'s condition (item data 0: none); false, the
+    // table left as it was, for item data -1 or no choice. The caller then searches again.
+    bool ApplyFilterChoice(const CComboBox& combo, EData& table);
+    // The saved filters of the filtered table edited (6200), then `combo` filled again and its
+    // choice sent to the panel.
+    void EditFilters(CComboBox& combo);
     void SetSearchIndex(std::unique_ptr<SortKey> index);
     const SortKey* GetSearchIndex() const { return m_searchIndex.get(); }
 

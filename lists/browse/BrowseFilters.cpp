@@ -1,0 +1,72 @@
+#include "lists/browse/BrowseFilters.h"
+
+#include "core/ResourceText.h"
+#include "lists/browse/BrowseGridMethod.h"
+#include "lists/grid/GFilterListDlg.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridData.h"
+#include "platform/ui/Controls.h"
+#include "resources/StringIds.h"
+
+CBrowseFilters::CBrowseFilters()
+    : m_storage(m_table.IsOpen() ? static_cast<CFilterTable*>(&m_table) : nullptr),
+      m_gridFilters(m_storage) {}
+
+void CBrowseFilters::InitFiltres(CBrowseGridMethod& method, CGridCtrl& grid, CComboBox* combo) {
+    m_pMethod = &method;
+    m_pGrid = &grid;
+    m_pCombo = combo;
+    EDataTable* table = method.GetTable();
+    m_tableName = table != nullptr && table->GetRubric() != nullptr
+                      ? CFilterTableStorage::TableName(*table->GetRubric())
+                      : Chaine();
+    if (m_pCombo != nullptr)
+        FillFiltres(false);
+    if (CGridData* data = grid.GetGridData(); data != nullptr && IsAvailable())
+        data->LoadHighlights(&m_gridFilters);
+}
+
+void CBrowseFilters::FillFiltres(bool reapply) {
+    if (m_pCombo == nullptr)
+        return;
+    m_pCombo->ResetContent();
+    const Chaine none = tx::core::ResourceText(tx::res::ids::kEtatAucun);
+    m_pCombo->SetItemData(m_pCombo->AddString(none.c_str()), 0);
+    if (!m_tableName.IsEmpty())
+        for (const auto& filter : m_storage.ListFilters(TableName())) {
+            const int item = m_pCombo->AddString(filter.name.c_str());
+            if (item < 0)
+                break;
+            m_pCombo->SetItemData(item, DWORD_PTR(filter.id));
+        }
+    for (int i = 0; i < m_pCombo->GetCount(); ++i)
+        if (m_pCombo->GetLBText(i) == none.c_str()) {
+            m_pCombo->SetCurSel(i);
+            break;
+        }
+    if (reapply)
+        OnSelchangeFiltre();
+}
+
+void CBrowseFilters::OnSelchangeFiltre() {
+    if (m_pCombo == nullptr || m_pMethod == nullptr || m_pCombo->GetCurSel() < 0)
+        return;
+    EDataTable* table = m_pMethod->GetTable();
+    if (table == nullptr)
+        return;
+    const auto id = int32_t(m_pCombo->GetItemData(m_pCombo->GetCurSel()));
+    std::shared_ptr<const CCondition> condition;
+    if (id != 0 && id != -1)
+        condition = m_storage.LoadFilter(TableName(), id, table->GetRubric());
+    table->SetCondition(std::move(condition));
+    m_pMethod->RefreshGrid(true);
+}
+
+void CBrowseFilters::OnNouveauFiltre(CWnd* parent) {
+    if (m_pMethod == nullptr || m_pGrid == nullptr || m_pMethod->GetTable() == nullptr ||
+        !m_gridFilters.EditFilters(*m_pGrid, *m_pMethod->GetTable(), parent))
+        return;
+    FillFiltres(true);
+    if (CGridData* data = m_pGrid->GetGridData())
+        data->LoadHighlights(nullptr);
+}

@@ -1,0 +1,48 @@
+// The saved filters of a list window: the filter choice ("Aucun", then the table's filters by
+// name) restricts the list to the records meeting the chosen filter's condition; the filter
+// list (6200, "Nouveau Filtre...") edits them, after which the choice is filled again and
+// re-applied and the grid's highlight conditions reloaded. The saved filters are read through
+// the window's own saved-filters table.
+#pragma once
+
+#include "lists/grid/StorageGridFilters.h"
+#include "platform/filters/CFilterTableStorage.h"
+#include "tables/EFilters.h"
+
+class CBrowseGridMethod;
+class CComboBox;
+class CGridCtrl;
+class CWnd;
+
+class CBrowseFilters {
+public:
+    CBrowseFilters();
+    CBrowseFilters(const CBrowseFilters&) = delete;
+    CBrowseFilters& operator=(const CBrowseFilters&) = delete;
+
+    // Whether saved filters can be kept (the saved-filters table is open).
+    bool IsAvailable() const { return m_storage.IsOpen(); }
+    CFilterTableStorage& GetStorage() { return m_storage; }
+
+    // Fills the choice (null: none) and gives the grid its highlight conditions.
+    void InitFiltres(CBrowseGridMethod& method, CGridCtrl& grid, CComboBox* combo);
+    // "Aucun" (item data 0), then the table's filters (item data their numbers), "Aucun"
+    // chosen; with `reapply`, the choice is applied again.
+    void FillFiltres(bool reapply);
+    // The chosen filter's condition becomes the table's (none for "Aucun"); the list is shown
+    // again from its first record.
+    void OnSelchangeFiltre();
+    // The filter list of the table, then the choice and the highlights read again.
+    void OnNouveauFiltre(CWnd* parent);
+
+private:
+    const char* TableName() const { return m_tableName.c_str(); }
+
+    EFilters m_table;
+    CFilterTableStorage m_storage;
+    CStorageGridFilters m_gridFilters;
+    CBrowseGridMethod* m_pMethod = nullptr;
+    CGridCtrl* m_pGrid = nullptr;
+    CComboBox* m_pCombo = nullptr;
+    Chaine m_tableName;
+};
