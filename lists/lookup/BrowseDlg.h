@@ -64,6 +64,8 @@ public:
 protected:
     void OnSearchChange();
     void OnSortChange();
+    // Timer 1998: the index asked for by a sort on a column has come.
+    void OnTimer(UINT_PTR id);
     DECLARE_MESSAGE_MAP()
 
 private:

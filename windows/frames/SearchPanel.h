@@ -24,7 +24,8 @@ class CView;
 class DRubricTable;
 class QToolButton;
 class QVBoxLayout;
-class SortKey;
+class EIxIndex;
+using SortKey = EIxIndex;
 
 class CSearchPanel : public CWnd, public ISearchEditHost {
     DECLARE_DYNAMIC(CSearchPanel)
