@@ -3,7 +3,10 @@
 #include "dictionary/rec/LiensPieces.h"
 #include "dictionary/rec/Piece.h"
 
+#include "documents/CPiece.h"
+
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr int kLinkLength = 18;
@@ -22,6 +25,40 @@ int32_t CLiensPieces::AddLien(const unsigned char* document) {
     InitBuffer();
     std::memcpy(GetBuffer(), key, kLinkLength);
     return Insert();
+}
+
+bool CLiensPieces::DeleteLiens(const unsigned char* document, const sPieceKey* second) {
+    using tx::rec::LiensPieces;
+    unsigned char key[kLinkLength];
+    std::memcpy(key, document, sizeof(sPieceKey));
+    if (second != nullptr) {
+        std::memcpy(key + sizeof(sPieceKey), second, sizeof(sPieceKey));
+        return GetEqual(0, key, kLinkLength) < 0 || GDataTable::DeleteOne(GetCurrent());
+    }
+    std::vector<sPieceKey> devis;
+    bool ok = SetKeyRange(1, key, sizeof(sPieceKey), nullptr, 0);
+    for (int32_t pos = GetFirst(); ok && pos >= 0; pos = GetNext()) {
+        if (LiensPieces(GetBuffer()).TypePiece1() == tx::documents::kDevis) {
+            sPieceKey origine;
+            std::memcpy(&origine, GetBuffer(), sizeof origine);
+            devis.push_back(origine);
+        }
+        ok = GDataTable::DeleteOne(pos);
+    }
+    SetKeyRange(1, nullptr, 0, nullptr, 0);
+    CPiece quotes;
+    for (const sPieceKey& quote : devis) {
+        if (!ok || quotes.GetEqualPiece(quote) < 0 || quotes.RePos(quotes.GetCurrent(), true) < 0)
+            continue;
+        quotes.Rec().SetEtatDevis(1);
+        ok = quotes.Update(-1) >= 0;
+    }
+    if (ok && document[0] == tx::documents::kFactureAcompte) {
+        SetKeyRange(0, key, sizeof(sPieceKey), nullptr, 0);
+        ok = GetFirst() < 0 || DeleteLoop();
+        SetKeyRange(0, nullptr, 0, nullptr, 0);
+    }
+    return ok;
 }
 
 bool CLiensPieces::HasLiens(const sPieceKey& key) {

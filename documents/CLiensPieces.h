@@ -13,4 +13,8 @@ public:
     int32_t AddLien(const unsigned char* document);
     // True when `key` is the first document of at least one link.
     bool HasLiens(const sPieceKey& key);
+    // With `second`, the link from `document` to it. Without: every link to `document` (the
+    // quotes it came from going back to "in progress"), and for a deposit invoice its links to
+    // later documents too. False when a deletion or a quote's rewrite failed.
+    bool DeleteLiens(const unsigned char* document, const sPieceKey* second);
 };

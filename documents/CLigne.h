@@ -101,6 +101,9 @@ public:
     // The discount resolution of the current line (CCalculLigne::CalcRemise); in the program's
     // internal mode the discount rate is then the header customer's threshold rate for the item.
     void CalcPrixRemise(PricingReader& reader, const PriceInputs& item);
+    // The current line's promotion applied with `document` as its header (see
+    // CCalculLigne::AppliquerPromotion); `famille` is its item's family.
+    void AppliquerPromotion(const unsigned char* document, std::string_view famille);
     // The document's price grid applied again to the current line; false when it gave nothing.
     bool RepriseGrille(CArticle& items);
     // Fills the current line from the item `items` is positioned on and from `document` (which

@@ -117,6 +117,13 @@ void CLigne::CalcPrixRemise(PricingReader& reader, const PriceInputs& item) {
             CGrilleQVX().GetValeur(Rec().CodeArticle(), VueEntete(m_header).CodeTiers()));
 }
 
+void CLigne::AppliquerPromotion(const unsigned char* document, std::string_view famille) {
+    SetHeader(document);
+    ResetCalcul();
+    const std::string article(Rec().CodeArticle());
+    m_calc->AppliquerPromotion(Tarifs(), PriceInputs{article, famille, {}, {}});
+}
+
 bool CLigne::RepriseGrille(CArticle& items) {
     const std::array<std::string, 4> e = EntreesPrix(items);
     ResetCalcul();

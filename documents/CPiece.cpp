@@ -94,6 +94,10 @@ void CPiece::SetKeyRangePaiements(EDataTable* payments) {
     payments->SetKeyRange(0, key, sizeof key, nullptr, 0);
 }
 
+void CPiece::SetKeyRangeEcheances(EDataTable& dueDates) const {
+    dueDates.SetKeyRange(0, GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+}
+
 bool CPiece::GetExclusiveCursor(bool on) {
     const bool result = GDataTable::GetExclusiveCursor(on);
     if (m_lignes != nullptr)

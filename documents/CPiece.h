@@ -75,6 +75,7 @@ struct sTransfert {
     bool depotTiers = false;     // the warehouse of the target's customer or supplier
     bool repriser = false;       // item lines priced again from their items
     bool promotions = false;     // item lines given the promotion of their item
+    IProgressDlg* progress = nullptr; // a window following the source's lines, or none
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
@@ -108,6 +109,8 @@ public:
     // Restricts `payments` (key 0: side byte, then the document key) to the current document;
     // nothing when none is given.
     void SetKeyRangePaiements(EDataTable* payments);
+    // Restricts `dueDates` to the due dates of the document in the buffer.
+    void SetKeyRangeEcheances(EDataTable& dueDates) const;
     bool GetExclusiveCursor(bool on = true);
     // Writes complete the record first: write time and versions, eco-contribution options of
     // a new document, movement date, first payment's method, link to the next document.
@@ -130,8 +133,10 @@ public:
     // is taken off with the costs it was posted with. False when the item does not exist.
     bool MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool marge);
     // Posts (or takes off) every item line of the current document, with their margins, and
-    // rewrites the lines with the costs they were posted at; false when a rewrite fails.
-    bool MajStockLignes(bool apply);
+    // rewrites the lines with the costs they were posted at; false when a rewrite fails. A
+    // progress window, when given, names each line; with `count` (the number of lines) above 0
+    // its bar advances a step a line, else it shows each line's item code.
+    bool MajStockLignes(bool apply, IProgressDlg* progress = nullptr, int count = 0);
     // Whether the lines of the document in the buffer move stock: a quote's never do (they
     // still take their costs and margins); those of a document carried over do not, except an
     // invoice's and a till receipt's with no next document.
@@ -169,6 +174,12 @@ public:
     // cleared (an order stays partly delivered while a line shows a delivered quantity);
     // false when one cannot be rewritten.
     bool MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& positions);
+    // With side effects: the origin document `record` names as next document the target of
+    // its last remaining link, or none.
+    void MajPieceLiee(CLiensPieces& links, unsigned char* record) const;
+    // With side effects: this document's link to `other`, or without it the links that end at
+    // this document, deleted (see CLiensPieces::DeleteLiens); false when that failed.
+    bool SupprimeLienPiece(CLiensPieces& links, const sPieceKey* other);
     // Carries the current document over (or copies it) into a new document of another kind;
     // the target's position, or -1 with nothing written and no number taken.
     int32_t TransferePiece(CPiece& target, const sTransfert& how);
@@ -345,6 +356,12 @@ private:
     double TauxStock();
     // The unit cost of the item `articles` holds, in the document's currency (`taux`).
     double CoutArticle(CArticle& articles, double taux) const;
+    // The unit cost a purchase-side line takes from its own prices (its net unit price); the
+    // current line of Lignes() is otherwise left as it was.
+    double CoutDepuisPrix();
+    // A line of a kind below `limite` other than a stock entry takes its unit cost from its
+    // prices again and its average cost from the item (read into `stock`, which it must hold).
+    void RafraichitCouts(tx::stats::SArticleStock& stock, int limite, double taux);
     void AjouteMarge(double part, bool apply);
     // Posts (or takes off) the component lines of the current line, whose item has type
     // `typeArticle`; a kit line's costs are rebuilt from its components' on the way.
@@ -354,6 +371,8 @@ private:
     void CopyModeReglPremier();
     void AjouteLienPiece();
     void StatutTexte();
+    // The two address blocks cut into three display lines each.
+    void LignesAdresses();
     // One line of CalcLignes (tax codes refreshed from `items` when given); false when it
     // could not be written.
     bool CalcLigne(CLigne& sousTotal, CPiece* target, CArticle* items, bool keyFromTarget,

@@ -8,9 +8,14 @@
 #include "documents/TotauxPrivate.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/CDepot.h"
 #include "tables/CNumTemp.h"
+#include "tables/PartyKeys.h"
+#include "tables/SocieteOuverte.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 using namespace tx::documents;
 using tx::core::ResourceText;
@@ -18,6 +23,8 @@ using tx::rec::Piece;
 namespace ids = tx::res::ids;
 
 namespace {
+constexpr size_t kLigneAdresse = Piece::kAdresse1LignesWidth;
+
 bool IsStock(int kind) {
     return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
            kind == kOrdreFabrication || kind == kTransfert;
@@ -123,9 +130,17 @@ void CPiece::InitBuffer() {
     Piece piece = Rec();
     piece.SetDEEEParCodeTVA(1);
     piece.SetEcoMobilierParCodeTVA(1);
-    EDate today;
-    today.Today();
-    piece.SetDatePiece(today);
+    AvecSociete([&](const tx::rec::Societe& societe) {
+        piece.SetTiersAdresse1CodePa(societe.PaysDefaut());
+        piece.SetTiersAdresse2CodePa(societe.PaysDefaut());
+    });
+    // A new document is never dated before the warehouse's last inventory.
+    EDate date;
+    date.Today();
+    const EDate inventaire = CDepot::GetDateDernierInventaire(context.defaultWarehouse.c_str());
+    if (inventaire.IsValid() && inventaire > date)
+        date = inventaire;
+    piece.SetDatePiece(date);
     piece.SetVersionEcriture(context.dictionaryVersion);
     if (piece.VersionCreation() == 0)
         piece.SetVersionCreation(context.dictionaryVersion);
@@ -166,7 +181,21 @@ void CPiece::CalcExtensions() {
         piece.SetCodeModeReglPremier(piece.CodeModeRegl());
         CopyModeReglPremier();
     }
+    LignesAdresses();
     m_totaux->CalcSumupTaxes();
+}
+
+void CPiece::LignesAdresses() {
+    Piece piece = Rec();
+    for (auto [text, first] : {std::pair{piece.Adresse1(), Piece::kAdresse1LignesOffset},
+                               std::pair{piece.Adresse2(), Piece::kAdresse2LignesOffset}}) {
+        char* lines[3];
+        for (int i = 0; i < 3; ++i) {
+            lines[i] = reinterpret_cast<char*>(piece.Data() + first + i * kLigneAdresse);
+            std::memset(lines[i], 0, kLigneAdresse);
+        }
+        tx::parties::SplitLignesAdresse(text, lines);
+    }
 }
 
 void CPiece::StatutTexte() {
@@ -189,5 +218,11 @@ void CPiece::StatutTexte() {
         piece.SetStatutTexte(ResourceText(ids::kDocumentComptabilise).c_str());
     } else if (piece.Validee() != 0) {
         piece.SetStatutTexte(ResourceText(ids::kDocumentValide).c_str());
+    } else {
+        // Under the invoice validation option an invoice stays provisional until validated.
+        AvecSociete([&](const tx::rec::Societe& societe) {
+            if (societe.ValidationFactures() != 0)
+                piece.SetStatutTexte(ResourceText(ids::kDocumentProvisoire).c_str());
+        });
     }
 }

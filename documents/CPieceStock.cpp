@@ -6,11 +6,13 @@
 
 #include "documents/CPieceStockPrivate.h"
 
+#include "core/AppServices.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace tx::documents;
@@ -67,6 +69,26 @@ void CPiece::AjouteMarge(double part, bool apply) {
     Rec().SetTotalMarge(Rounded(apply ? total + part : total - part, Prec().montant));
 }
 
+double CPiece::CoutDepuisPrix() {
+    CLigne& lignes = *m_lignes;
+    const std::vector<unsigned char> garde(lignes.GetBuffer(),
+                                           lignes.GetBuffer() + lignes.GetSizeBuffer());
+    lignes.SetHeader(GetBuffer());
+    const double cout = lignes.Calcul().CalcRemiseUnitaire(0, false);
+    std::memcpy(lignes.GetBuffer(), garde.data(), garde.size());
+    return cout;
+}
+
+void CPiece::RafraichitCouts(tx::stats::SArticleStock& stock, int limite, double taux) {
+    tx::rec::Ligne l = m_lignes->Rec();
+    const int kind = l.TypePiece();
+    if (kind >= limite || kind == kEntreeStock)
+        return;
+    l.SetPrixRevient(CoutDepuisPrix());
+    if (stock.LitArticle(l.CodeArticle()))
+        l.SetCoutMoyen(CoutArticle(stock.articles, taux));
+}
+
 bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool marge) {
     CLigne& lignes = *m_lignes;
     tx::rec::Ligne l = lignes.Rec();
@@ -103,6 +125,10 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         copie.assign(lignes.GetBuffer(), lignes.GetBuffer() + lignes.GetSizeBuffer());
         lignes.CalcMontants(tva, tpf, taux, true);
     }
+    // Counts and purchases are valued at the cost their own prices give (in the dossier's
+    // currency here), posting and taking off alike.
+    if ((kind >= kInventaire && kind <= kFactureFournisseur) || kind == kFactureAcompte)
+        l.SetPrixRevient(CoutDepuisPrix());
     const tx::rec::Ligne enDevise(devise ? copie.data() : lignes.GetBuffer());
     const double q = l.Quantite();
     const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || kind > 19;
@@ -120,10 +146,14 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         stock.PosteLigne(l, QuantiteAPoster(l), cout, margeLigne, apply, true);
     if (devise)
         std::memcpy(lignes.GetBuffer(), copie.data(), copie.size());
+    // The line keeps, in its own currency, the cost its prices give and the item's average
+    // cost after the posting; the caller writes it.
+    if (apply)
+        RafraichitCouts(stock, kDevis, taux);
     return true;
 }
 
-bool CPiece::MajStockLignes(bool apply) {
+bool CPiece::MajStockLignes(bool apply, IProgressDlg* progress, int count) {
     if (apply)
         Rec().SetTotalMarge(0);
     SetKeyRangeLignes(false);
@@ -132,13 +162,28 @@ bool CPiece::MajStockLignes(bool apply) {
     tx::stats::SArticleStock stock;
     const bool sideEffects = m_sideEffects;
     m_sideEffects = sideEffects && PosteStock();
+    if (progress != nullptr) {
+        progress->SetPos(0);
+        if (count > 0)
+            progress->ShowProgressBar(true, count);
+    }
+    const double taux = IsEnDevise() ? TauxStock() : 0;
     bool ok = true;
     for (int32_t pos = m_lignes->GetFirst(); ok && pos >= 0; pos = m_lignes->GetNext()) {
-        if (m_lignes->Rec().TypeLigne() != CLigne::kArticle)
+        const tx::rec::Ligne l = m_lignes->Rec();
+        if (progress != nullptr) {
+            const std::string designation(l.Designation());
+            const std::string article(count > 0 ? std::string_view() : l.CodeArticle());
+            progress->SetTexts(designation.c_str(), article.c_str());
+            if (count > 0)
+                progress->StepIt();
+        }
+        if (l.TypeLigne() != CLigne::kArticle)
             continue;
         if (!m_lignes->Lock(pos))
             continue;
         MajStockLigne(stock, apply, true);
+        RafraichitCouts(stock, kFactureAcompte, taux);
         NormaliseLigne(m_lignes->Rec(), Rec());
         ok = m_lignes->Update(pos) >= 0;
     }

@@ -5,6 +5,7 @@
 #include "documents/CPieceID.h"
 #include "documents/CPieceTxt.h"
 #include "documents/DependancesDepots.h"
+#include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "documents/PieceLivraison.h"
 #include "documents/PieceSuppressionSuites.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 using namespace tx::documents;
@@ -26,6 +28,17 @@ using tx::rec::Piece;
 namespace ids = tx::res::ids;
 
 namespace {
+
+// The window that follows a deletion with side effects, its bar hidden; null without one.
+std::unique_ptr<IProgressDlg> OuvreProgression(bool sideEffects) {
+    const auto open = DocumentContext::Get().ouvreProgression;
+    if (!sideEffects || open == nullptr)
+        return nullptr;
+    std::unique_ptr<IProgressDlg> progress = open(ResourceText(ids::kSuppressionEnCours).c_str());
+    if (progress != nullptr)
+        progress->ShowProgressBar(false, 100);
+    return progress;
+}
 
 void Refuse(CWnd* parent, const Chaine& content) {
     if (parent != nullptr)
@@ -135,6 +148,28 @@ bool CPiece::CheckSuppression(CWnd* parent) {
     return CheckChronologieSuppression(parent, parent != nullptr);
 }
 
+void CPiece::MajPieceLiee(CLiensPieces& links, unsigned char* record) const {
+    if (!m_sideEffects)
+        return;
+    Piece rec(record);
+    sPieceKey key;
+    std::memcpy(&key, record, sizeof key);
+    if (links.HasLiens(key)) {
+        const tx::rec::LiensPieces link(links.GetBuffer());
+        rec.SetTypePieceSuite(link.TypePiece2());
+        rec.SetPrefixeSuite(link.Prefixe2());
+        rec.SetNumeroSuite(link.Numero2());
+    } else {
+        rec.SetTypePieceSuite(0);
+        rec.SetPrefixeSuite("");
+        rec.SetNumeroSuite(0);
+    }
+}
+
+bool CPiece::SupprimeLienPiece(CLiensPieces& links, const sPieceKey* other) {
+    return !m_sideEffects || links.DeleteLiens(GetBuffer(), other);
+}
+
 bool CPiece::MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& positions) {
     DocumentEffects& effects = DocumentEffects::Get();
     CPiece document;
@@ -148,18 +183,7 @@ bool CPiece::MajLiensOrigines(CLiensPieces& links, const std::vector<int32_t>& p
             !effects.RetireTiers(document.GetBuffer(), true))
             return false;
         EffaceEtatTransfert(document);
-        Piece rec = document.Rec();
-        const bool linked = links.HasLiens(document.Key());
-        if (linked) {
-            const tx::rec::LiensPieces link(links.GetBuffer());
-            rec.SetTypePieceSuite(link.TypePiece2());
-            rec.SetPrefixeSuite(link.Prefixe2());
-            rec.SetNumeroSuite(link.Numero2());
-        } else {
-            rec.SetTypePieceSuite(0);
-            rec.SetPrefixeSuite("");
-            rec.SetNumeroSuite(0);
-        }
+        MajPieceLiee(links, document.GetBuffer());
         if (document.Update(pos) < 0 || (tiers && !effects.ApresEcriture(document, true)))
             return false;
     }
@@ -180,8 +204,14 @@ bool CPiece::DeleteOne(int32_t pos) {
     bool ok =
         !m_sideEffects || Rec().EtatTransfert() != 0 || effects.RetireTiers(GetBuffer(), true);
     std::vector<int32_t> origins;
+    const std::unique_ptr<IProgressDlg> progress = OuvreProgression(m_sideEffects);
     SetKeyRangeLignes(false);
     while (ok && m_lignes->GetFirst() >= 0) {
+        if (progress != nullptr) {
+            const std::string code(m_lignes->Rec().CodeArticle());
+            const std::string label(m_lignes->Rec().Designation());
+            progress->SetTexts(code.c_str(), label.c_str());
+        }
         if (m_sideEffects) {
             ok = effects.PosteLigne(m_lignes->GetBuffer(), GetBuffer(), false) &&
                  DelieLigneOrigine(m_lignes->Rec(), origins);
@@ -232,7 +262,7 @@ bool CPiece::DeleteOne(int32_t pos) {
             // The warehouses take again the last inventory left to each of them.
             CDepot depots;
             depots.SetDependances(&DependancesDepots::Instance());
-            depots.RecalcInventaires(DependancesDepots::Inventaire(supprimee.data()), true);
+            ok = depots.RecalcInventaires(DependancesDepots::Inventaire(supprimee.data()), true);
             CArtInventaire inventaires;
             char prefixe[4];
             std::memcpy(prefixe, supprimee.data() + 1, sizeof prefixe);
@@ -241,5 +271,9 @@ bool CPiece::DeleteOne(int32_t pos) {
     }
     if (ok && m_sideEffects)
         ok = MajLiensOrigines(links, origins);
-    return transaction.Finish(ok);
+    const bool done = transaction.Finish(ok);
+    // The warehouses' list in memory follows their records again after a rollback.
+    if (!done && Piece(supprimee.data()).TypePiece() == kInventaire)
+        CDepot().LoadListeDepots();
+    return done;
 }

@@ -105,8 +105,8 @@ bool DependancesDepots::SupprimeDonneesDepot(const Chaine& depot) {
     return reappro.GetFirst() < 0 || reappro.DeleteLoop();
 }
 
-void DependancesDepots::ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) {
-    CArtInventaire().ValideInventaire(prefixe, numero, partiel);
+bool DependancesDepots::ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) {
+    return CArtInventaire().ValideInventaire(prefixe, numero, partiel);
 }
 
 bool DependancesDepots::PremierInventaire(const sInventaire* exclu, sInventaire& found) {

@@ -14,7 +14,7 @@ public:
     bool FournisseursDuDepot(const Chaine& depot) override;
     bool StatistiquesDuDepot(const Chaine& depot) override;
     bool SupprimeDonneesDepot(const Chaine& depot) override;
-    void ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) override;
+    bool ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) override;
     bool PremierInventaire(const sInventaire* exclu, sInventaire& found) override;
     bool DernierInventaire(const Chaine& depot, const sInventaire* exclu,
                            sInventaire& found) override;

@@ -8,9 +8,12 @@
 #include "core/Chaine.h"
 #include "platform/engine/EDate.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+class IProgressDlg;
 
 // Rates of the currency table; the dossier installs the one reading its currency records.
 class ExchangeRates {
@@ -53,6 +56,9 @@ struct DocumentContext {
     bool achatsPrixRevient = false; // company option: purchase documents priced at cost
     // The document entry grid shows the supplier-reference column.
     bool colonneRefFournisseur = false;
+    // Opens the progress window of a long document operation (deleting a document), titled
+    // `caption`; null, or a null answer: the operation runs without one.
+    std::unique_ptr<IProgressDlg> (*ouvreProgression)(const char* caption) = nullptr;
 
     // `taux` when it is not 0, else the rate of `currency` at `date` (0 when unknown).
     double TauxOuCours(double taux, std::string_view currency, EDate date) const;

@@ -7,6 +7,7 @@
 // whole.
 #pragma once
 
+class CLigne;
 class CPiece;
 class IProgressDlg;
 
@@ -45,11 +46,10 @@ public:
     virtual bool CheckRuptureStock(CPiece&, bool) { return true; }
     // Moves the payments of a transferred document to the document it became.
     virtual bool TransferePaiements(CPiece&, CPiece&) { return true; }
-    // Gives the item line `line` of `document` the promotion that applies to its item
-    // (`item`, the item record) at its date, when it carries none, and prices the line with it.
-    virtual bool AppliquePromotion(unsigned char*, const unsigned char*, const unsigned char*) {
-        return true;
-    }
+    // Gives the current item line of `lines` (whose header is its document) the promotion that
+    // applies to its item (`item`, the item record) at its date, when it carries none, and
+    // prices the line with its promotion. False when the promotions could not be read.
+    virtual bool AppliquePromotion(CLigne&, const unsigned char*) { return true; }
     // False when a payment is matched to one of the document's due dates (with messages).
     virtual bool CheckReglementsPointes(CPiece&, bool) { return true; }
 

@@ -64,8 +64,8 @@ bool EffetsDossier::CopieEcheances(CPiece& piece, CPiece& target) {
     return tx::documents::CalcTotalEcheances(piece, &target, false, true);
 }
 
-bool EffetsDossier::MajStockLignes(CPiece& piece, IProgressDlg*, int) {
-    return piece.MajStockLignes(true);
+bool EffetsDossier::MajStockLignes(CPiece& piece, IProgressDlg* progress, int count) {
+    return piece.MajStockLignes(true, progress, count);
 }
 
 bool EffetsDossier::ApresEcriture(CPiece& piece, bool chiffres) {

@@ -25,6 +25,7 @@ public:
     bool CheckRuptureStock(CPiece& piece, bool negation) override;
     bool TransferePaiements(CPiece& piece, CPiece& target) override;
     bool CheckReglementsPointes(CPiece& piece, bool suppression) override;
+    bool AppliquePromotion(CLigne& lines, const unsigned char* item) override;
 };
 
 } // namespace tx::documents

@@ -1,6 +1,7 @@
 // Lines of a transfer.
 #include "documents/PieceTransfertLignes.h"
 
+#include "core/AppServices.h"
 #include "documents/DocumentEffects.h"
 
 #include "documents/CCalculLignePrivate.h"
@@ -51,9 +52,22 @@ bool TransfertLignes::Run() {
         return false;
     CLigne sources;
     sources.SetKeyRange(0, m_source.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
-    for (int32_t pos = sources.GetFirst(); pos >= 0; pos = sources.GetNext())
+    IProgressDlg* progress = m_how.progress;
+    if (progress != nullptr) {
+        progress->SetPos(0);
+        progress->ShowProgressBar(true, int(sources.GetNbDatas(true)));
+    }
+    for (int32_t pos = sources.GetFirst(); pos >= 0; pos = sources.GetNext()) {
+        if (progress != nullptr) {
+            const Ligne source = sources.Rec();
+            const std::string label(source.Designation().empty() ? source.CodeArticle()
+                                                                 : source.Designation());
+            progress->SetTexts("", label.c_str());
+            progress->StepIt();
+        }
         if (!Line(sources, pos))
             return false;
+    }
     return true;
 }
 
@@ -191,8 +205,8 @@ bool TransfertLignes::Promotion(CLigne& lines) {
     const std::string key = KeyText(lines.Rec().CodeArticle(), 17);
     if (m_articles.GetEqual(0, key.data(), 17) < 0)
         return true;
-    return DocumentEffects::Get().AppliquePromotion(lines.GetBuffer(), m_articles.GetBuffer(),
-                                                    m_target.GetBuffer());
+    lines.SetHeader(m_target.GetBuffer());
+    return DocumentEffects::Get().AppliquePromotion(lines, m_articles.GetBuffer());
 }
 
 bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {

@@ -24,7 +24,7 @@ double NonCouvert(const Piece& p) {
 bool UneEcheanceLettree(CPiece& piece) {
     CGEcheance echeances;
     echeances.SetReadLinks(false);
-    echeances.SetKeyRange(0, piece.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    piece.SetKeyRangeEcheances(echeances);
     for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext())
         if (echeances.Rec().NumLettrage() != 0)
             return true;

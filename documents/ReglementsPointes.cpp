@@ -57,7 +57,7 @@ bool CPiece::CheckReglementsPointes(int* seulementRemis, bool suppression) {
     CGEcheance echeances;
     echeances.SetReadLinks(false);
     echeances.SetCurKey(0);
-    echeances.SetKeyRange(0, GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    SetKeyRangeEcheances(echeances);
     CEchLink liens;
     CPaiement paiements;
     paiements.SetReadLinks(false);

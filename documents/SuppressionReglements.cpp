@@ -50,7 +50,7 @@ bool SupprimeEcheancesPiece(CPiece& piece) {
     CGEcheance echeances;
     echeances.SetReadLinks(false);
     echeances.SetCurKey(0);
-    echeances.SetKeyRange(0, piece.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    piece.SetKeyRangeEcheances(echeances);
     EDeleteGuard guard(&echeances);
     for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetFirst())
         if (!echeances.DeleteOne(pos))

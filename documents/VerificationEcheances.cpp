@@ -23,7 +23,7 @@ constexpr int kLargeurClePaiement = 24;
 void LimiteEcheances(CGEcheance& echeances, const CPiece& piece) {
     echeances.SetReadLinks(false);
     echeances.SetCurKey(0);
-    echeances.SetKeyRange(0, piece.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
+    piece.SetKeyRangeEcheances(echeances);
 }
 
 bool IsFacture(int kind) {

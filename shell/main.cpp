@@ -2,7 +2,7 @@
 // dossier copied between storages) run without windows; otherwise the application object runs
 // the program, its list commands opening the program's list windows. Without a display it runs
 // off-screen once and writes a picture of its main window ($TARLENIX_PICTURE, else
-// "tarlenix.png").
+// "tarlenix.png"), after running the menu command $TARLENIX_COMMAND when one is given.
 #include "core/Loc.h"
 #include "shell/CopyDossier.h"
 #include "shell/DossierCommands.h"

@@ -114,7 +114,7 @@ bool CArtInventaire::DeleteInventaire(const char prefixe[4], int32_t numero) {
     return DeleteLoop();
 }
 
-void CArtInventaire::ValideInventairePartiel(const char prefixe[4], int32_t numero) {
+bool CArtInventaire::ValideInventairePartiel(const char prefixe[4], int32_t numero) {
     SetRangeReference(prefixe, numero);
     std::vector<int32_t> positions;
     for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
@@ -130,17 +130,22 @@ void CArtInventaire::ValideInventairePartiel(const char prefixe[4], int32_t nume
         if (valide >= 0 && valide != collecte &&
             (Rec().PrefixeInventaire() != prefixeLu || Rec().NumInventaire() != numeroLu)) {
             EDeleteGuard run(this);
-            DeleteOne(valide);
+            if (!DeleteOne(valide))
+                return false;
             valide = -1;
         }
-        if (valide != collecte && RePos(collecte, true) >= 0) {
+        if (valide != collecte) {
+            if (RePos(collecte, true) < 0)
+                return false;
             Rec().SetbValide(1);
-            Update(collecte);
+            if (Update(collecte) < 0)
+                return false;
         }
     }
+    return true;
 }
 
-void CArtInventaire::ValideInventaireComplet(std::string_view depot) {
+bool CArtInventaire::ValideInventaireComplet(std::string_view depot) {
     std::vector<std::string> depots;
     if (!depot.empty()) {
         depots.emplace_back(depot);
@@ -151,15 +156,15 @@ void CArtInventaire::ValideInventaireComplet(std::string_view depot) {
     }
     for (const std::string& d : depots) {
         SetRangeCode(*this, 0, d, 5);
-        DeleteLoop();
+        if (GetFirst() >= 0 && !DeleteLoop())
+            return false;
     }
+    return true;
 }
 
-void CArtInventaire::ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) {
-    if (partiel) {
-        ValideInventairePartiel(prefixe, numero);
-        return;
-    }
+bool CArtInventaire::ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) {
+    if (partiel)
+        return ValideInventairePartiel(prefixe, numero);
     using Piece = tx::rec::Piece;
     constexpr int8_t kInventaire = 9;
     unsigned char key[1 + 4 + 4];
@@ -168,8 +173,8 @@ void CArtInventaire::ValideInventaire(const char prefixe[4], int32_t numero, boo
     std::memcpy(key + 5, &numero, sizeof numero);
     GDataTable documents(int(Piece::kTable));
     if (documents.GetEqual(0, key, int(sizeof key)) < 0)
-        return;
-    ValideInventaireComplet(Piece(documents.GetBuffer()).CodeDepot());
+        return true;
+    return ValideInventaireComplet(Piece(documents.GetBuffer()).CodeDepot());
 }
 
 EDate CArtInventaire::GetDateInventaire(std::string_view code, std::string_view depot,

@@ -45,14 +45,15 @@ public:
                               const EDate& date, bool remplace);
     bool DeleteInventaire(const char prefixe[4], int32_t numero);
     // A validated partial inventory: its lines become the validated ones of their items.
-    void ValideInventairePartiel(const char prefixe[4], int32_t numero);
+    bool ValideInventairePartiel(const char prefixe[4], int32_t numero);
     // A validated complete inventory of one warehouse (empty: every warehouse of the list)
     // removes the item records of that warehouse.
-    void ValideInventaireComplet(std::string_view depot);
+    bool ValideInventaireComplet(std::string_view depot);
     // A validated inventory document: complete, the item records of the warehouse it names
     // (every warehouse when none) go; partial, as ValideInventairePartiel. A complete
-    // inventory whose document cannot be read changes nothing.
-    void ValideInventaire(const char prefixe[4], int32_t numero, bool partiel);
+    // inventory whose document cannot be read changes nothing. Each answers false when a write
+    // failed.
+    bool ValideInventaire(const char prefixe[4], int32_t numero, bool partiel);
     // The item's inventory date in the warehouse: the warehouse's last validated complete
     // inventory (or the complete one in progress), or the item's own later one.
     EDate GetDateInventaire(std::string_view code, std::string_view depot, uint8_t valide);

@@ -35,7 +35,8 @@ public:
     // Deletes the item statistics and the replenishment records of a deleted warehouse.
     virtual bool SupprimeDonneesDepot(const Chaine& depot) = 0;
     // Validates the item counts of an inventory document.
-    virtual void ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) = 0;
+    // False when a write failed.
+    virtual bool ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) = 0;
     // The first inventory document of the dossier, or with `depot` the last of that warehouse
     // (by key order), skipping `exclu`; false when none remains.
     virtual bool PremierInventaire(const sInventaire* exclu, sInventaire& found) = 0;
@@ -79,12 +80,12 @@ public:
     static bool IsInventaireEnCours(bool ignorePartiel);
     static bool IsInventaireCommun(bool ignorePartiel);
 
-    // Inventory state, written to the file.
-    void ResetInventaire(bool lookup, const char* code, bool full);
-    void ResetInventaires();
-    void SetInventaire(const char* code, const EDate* date, const char* prefixe,
+    // Inventory state, written to the file; each answers false when a write failed.
+    bool ResetInventaire(bool lookup, const char* code, bool full);
+    bool ResetInventaires();
+    bool SetInventaire(const char* code, const EDate* date, const char* prefixe,
                        const int32_t* numero, bool valide, bool partiel);
-    void RecalcInventaires(const sInventaire& document, bool excluding);
+    bool RecalcInventaires(const sInventaire& document, bool excluding);
 
     // Combo boxes and tabs, from the application's list.
     static void FillComboDepots(ChoiceList& list, const char* code, bool withFirst,
@@ -102,7 +103,7 @@ private:
     // several, else the default warehouse; null when none matches.
     static const InfoDepot* Cherche(const char* code);
     int32_t FindCode(const char* code);
-    void Enregistre(const EDate* date, const char* prefixe, const int32_t* numero, bool valide,
+    bool Enregistre(const EDate* date, const char* prefixe, const int32_t* numero, bool valide,
                     bool partiel);
 
     IDepotDependances* m_dependances = IDepotDependances::Installees();

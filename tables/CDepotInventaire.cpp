@@ -133,7 +133,7 @@ bool CDepot::IsInventaireCommun(bool ignorePartiel) {
     return commun;
 }
 
-void CDepot::ResetInventaire(bool lookup, const char* code, bool full) {
+bool CDepot::ResetInventaire(bool lookup, const char* code, bool full) {
     bool found = false;
     if (lookup && code != nullptr && FindCode(code) >= 0) {
         Lock();
@@ -152,21 +152,22 @@ void CDepot::ResetInventaire(bool lookup, const char* code, bool full) {
     }
     r.SetbInventaireValide(0);
     r.SetbInventairePartiel(0);
-    if (found)
-        Update(-1);
+    return !found || Update(-1) >= 0;
 }
 
-void CDepot::ResetInventaires() {
+bool CDepot::ResetInventaires() {
     RangeWholeKey(*this, 0);
-    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext()) {
+    bool ok = true;
+    for (int32_t pos = GetFirst(); ok && pos >= 0; pos = GetNext()) {
         Lock();
         ResetInventaire(false, nullptr, true);
-        GDataTable::Update(pos);
+        ok = GDataTable::Update(pos) >= 0;
     }
     LoadListeDepots();
+    return ok;
 }
 
-void CDepot::Enregistre(const EDate* date, const char* prefixe, const int32_t* numero, bool valide,
+bool CDepot::Enregistre(const EDate* date, const char* prefixe, const int32_t* numero, bool valide,
                         bool partiel) {
     Lock();
     tx::rec::Depot r = Rec();
@@ -179,6 +180,7 @@ void CDepot::Enregistre(const EDate* date, const char* prefixe, const int32_t* n
         r.SetbInventaireValide(valide);
         r.SetbInventairePartiel(partiel);
     }
+    bool ok = true;
     if (valide && date != nullptr) {
         if (r.DateDernierInventaireValide() < *date)
             r.SetDateDernierInventaireValide(*date);
@@ -196,62 +198,64 @@ void CDepot::Enregistre(const EDate* date, const char* prefixe, const int32_t* n
             char last[4] = {};
             std::memcpy(last, r.PrefixeDernierInventaire().data(),
                         r.PrefixeDernierInventaire().size());
-            m_dependances->ValideInventaire(last, r.NumDernierInventaire(), r.bInventairePartiel());
+            ok = m_dependances->ValideInventaire(last, r.NumDernierInventaire(),
+                                                 r.bInventairePartiel());
         }
     }
     if (!valide && date != nullptr && !partiel && r.DateInventaireEnCours() < *date)
         r.SetDateInventaireEnCours(*date);
-    GDataTable::Update(-1);
+    return GDataTable::Update(-1) >= 0 && ok;
 }
 
-void CDepot::SetInventaire(const char* code, const EDate* date, const char* prefixe,
+bool CDepot::SetInventaire(const char* code, const EDate* date, const char* prefixe,
                            const int32_t* numero, bool valide, bool partiel) {
+    bool ok = true;
     if (code != nullptr && *code != '\0') {
         if (FindCode(code) < 0)
-            return;
-        Enregistre(date, prefixe, numero, valide, partiel);
+            return true;
+        ok = Enregistre(date, prefixe, numero, valide, partiel);
     } else {
         RangeWholeKey(*this, 0);
-        for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
-            Enregistre(date, prefixe, numero, valide, partiel);
+        for (int32_t pos = GetFirst(); ok && pos >= 0; pos = GetNext())
+            ok = Enregistre(date, prefixe, numero, valide, partiel);
     }
     LoadListeDepots();
     if (code == nullptr || *code == '\0')
         GetFirst();
+    return ok;
 }
 
-void CDepot::RecalcInventaires(const sInventaire& document, bool excluding) {
+bool CDepot::RecalcInventaires(const sInventaire& document, bool excluding) {
     if (m_dependances == nullptr)
-        return;
+        return true;
     const sInventaire* exclu = excluding ? &document : nullptr;
     sInventaire found;
-    if (!m_dependances->PremierInventaire(exclu, found)) {
-        ResetInventaires();
-        return;
-    }
+    if (!m_dependances->PremierInventaire(exclu, found))
+        return ResetInventaires();
+    // A warehouse left without inventory keeps the reset (when asked first); false only when
+    // a write failed.
     auto replay = [&](const Chaine& code, bool resetFirst) {
-        if (resetFirst)
-            ResetInventaire(true, code.c_str(), false);
-        if (!m_dependances->DernierInventaire(code, exclu, found))
+        if (resetFirst && !ResetInventaire(true, code.c_str(), false))
             return false;
-        if (!resetFirst)
-            ResetInventaire(true, code.c_str(), false);
-        SetInventaire(code.c_str(), &found.date, found.prefixe, &found.numero, found.valide,
-                      found.partiel);
-        return true;
+        if (!m_dependances->DernierInventaire(code, exclu, found))
+            return true;
+        if (!resetFirst && !ResetInventaire(true, code.c_str(), false))
+            return false;
+        return SetInventaire(code.c_str(), &found.date, found.prefixe, &found.numero,
+                             found.valide, found.partiel);
     };
-    if (!AppTables::Get().PlusieursDepots()) {
-        replay(AppTables::Get().DepotDefaut(), false);
-        return;
-    }
+    if (!AppTables::Get().PlusieursDepots())
+        return replay(AppTables::Get().DepotDefaut(), false);
     const std::vector<InfoDepot> depots = Liste();
     for (size_t i = 1; i < depots.size(); ++i) {
         if (!document.depot.IsEmpty() && document.depot != depots[i].code)
             continue;
-        replay(depots[i].code, true);
+        if (!replay(depots[i].code, true))
+            return false;
         if (!document.depot.IsEmpty())
             break;
     }
+    return true;
 }
 
 void CDepot::FillComboDepots(ChoiceList& list, const char* code, bool withFirst,

@@ -16,6 +16,8 @@
 #include "tables/ArchiveFichiers.h"
 #include "tables/CClient.h"
 #include "tables/CContacts.h"
+#include "tables/ChoiceList.h"
+#include "tables/DureeTexte.h"
 #include "tables/TableTransaction.h"
 #include "tables/TextesCles.h"
 
@@ -94,6 +96,15 @@ void CHistAction::CalcExtensions() {
         titre = tx::tables::TitrePiece(uint8_t(rec.TypePiece()), rec.Prefixe(), rec.Numero());
     rec.SetTitrePiece(titre.c_str());
     rec.SetLibelleType(LibelleType(rec.TypeAction()).c_str());
+    // The program's users are known by their names: the code the record keeps is the name.
+    if (m_fenetre != nullptr)
+        rec.SetNomUtilisateur(TexteChampZ(rec.CodeUtilisateur()));
+    if (rec.Duree() != 0 && m_durees != nullptr) {
+        const Chaine duree = FormatDureeMinutes(rec.Duree());
+        rec.SetDureeTexte(duree.c_str());
+        if (m_durees->FindStringExact(duree) < 0)
+            m_durees->AddItem(duree, rec.Duree());
+    }
 }
 
 void CHistAction::SetNextNum() {

@@ -13,6 +13,8 @@
 #include <vector>
 
 class CHistAction;
+class ChoiceList;
+class CWnd;
 
 // The agenda's side of calls and appointments. It keeps its events in the dossier's tables, so
 // that they change inside the history's transaction: a refused or failed change leaves the old
@@ -67,6 +69,10 @@ public:
 
     // Off when the agenda writes the history of its own events.
     void SetSynchroAgenda(bool on) { m_synchroAgenda = on; }
+    // A window showing the records: each read then names its user.
+    void SetFenetre(CWnd* window) { m_fenetre = window; }
+    // The durations offered by a window's combo box: each record read adds its own.
+    void SetComboDurees(ChoiceList* durees) { m_durees = durees; }
 
     void InitBuffer() override;
     void CalcExtensions() override;
@@ -103,6 +109,8 @@ private:
     bool FindEvenement(const unsigned char* event, int32_t& found);
 
     bool m_synchroAgenda = true;
+    CWnd* m_fenetre = nullptr;
+    ChoiceList* m_durees = nullptr;
 };
 
 // True when `code` names a customer whose action-history switch is on.

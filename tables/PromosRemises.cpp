@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Ligne.h"
+#include "platform/engine/Status.h"
 #include "resources/StringIds.h"
 #include "tables/ChoiceList.h"
 #include "tables/PartyKeys.h"
@@ -23,6 +24,13 @@ template <class Table, class Range> bool VidePlage(Table& table, Range vide) {
     vide(table);
     EDeleteGuard guard(&table);
     return table.GetFirst() < 0 || table.DeleteLoop();
+}
+
+// True when the table's last read ended on an engine error rather than on a missing record.
+bool LectureEchouee(const EData& table) {
+    using namespace tx::engine;
+    const int status = table.IsError();
+    return status != kOk && status != kKeyNotFound && status != kEndOfFile;
 }
 
 } // namespace
@@ -91,7 +99,7 @@ bool CPromo::CheckPromoLigne(CWnd* parent, std::string_view promo, std::string_v
     return false;
 }
 
-void CPromo::FillComboPromos(std::string_view article, std::string_view famille,
+bool CPromo::FillComboPromos(std::string_view article, std::string_view famille,
                              std::string_view valeur, ChoiceList* list, unsigned char* ligne,
                              bool affecter) {
     if (list != nullptr) {
@@ -106,7 +114,10 @@ void CPromo::FillComboPromos(std::string_view article, std::string_view famille,
     for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext()) {
         const std::string code(TexteChampZ(p.CodePromo()));
         const bool listee = items.AUnElement(code);
-        if (listee && !items.Trouve(code, article, famille, valeur))
+        const bool trouve = listee && items.Trouve(code, article, famille, valeur);
+        if (LectureEchouee(items))
+            return false;
+        if (listee && !trouve)
             continue;
         if (list != nullptr)
             list->AddItem(Chaine(code.c_str()), 0);
@@ -118,6 +129,7 @@ void CPromo::FillComboPromos(std::string_view article, std::string_view famille,
         if (choisie && affecter && TexteChampZ(l.CodePromo()).empty())
             l.SetCodePromo(code);
     }
+    return !LectureEchouee(*this);
 }
 
 void CRemiseGrille::SetKeyRangeCode(std::string_view code) {

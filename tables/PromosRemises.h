@@ -62,8 +62,9 @@ public:
                          std::string_view famille, std::string_view valeur);
     // Lists (into `list` when given, after an empty entry) the promotions that apply to the
     // item, and gives the line record `ligne` (when `affecter` and it has none) the first one
-    // valid at its date, or keeps the one it names.
-    void FillComboPromos(std::string_view article, std::string_view famille,
+    // valid at its date, or keeps the one it names. False when a read failed (the line may
+    // then lack the promotion it should have).
+    bool FillComboPromos(std::string_view article, std::string_view famille,
                          std::string_view valeur, ChoiceList* list, unsigned char* ligne,
                          bool affecter);
 };

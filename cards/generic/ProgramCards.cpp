@@ -1,7 +1,7 @@
 // Opening the dictionary-built cards from the lists and from other windows.
 #include "cards/generic/ProgramCards.h"
 
-#include "cards/generic/DictionaryCard.h"
+#include "cards/generic/NamedCards.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
@@ -14,7 +14,8 @@ namespace tx::cards {
 
 namespace {
 
-constexpr uint32_t kCardTables[] = {1190, 1427, 1116};
+// The tables whose lists open a card, in the order they are registered.
+constexpr uint32_t kCardTables[] = {1190, 1427, 1116, 19744, 2118, 1379, 7392};
 
 bool IsListOf(const CDocument* doc, uint32_t table) {
     const auto* fichiers = dynamic_cast<const CFichiersDoc*>(doc);
@@ -38,6 +39,12 @@ CFichiersDoc* FindListDocument(const CFichiersDocTemplate& masterFiles, uint32_t
     return nullptr;
 }
 
+// The table's named card, else the card built from the dictionary under no other name.
+const CRuntimeClass* CardClassFor(uint32_t table) {
+    const CRuntimeClass* named = CardClassOf(table);
+    return named ? named : RUNTIME_CLASS(CDicoCardView);
+}
+
 CFichiersView* CardOf(CFichiersDoc* doc) {
     const std::vector<CView*> views = doc ? doc->GetViews() : std::vector<CView*>{};
     return views.empty() ? nullptr : dynamic_cast<CFichiersView*>(views.back());
@@ -46,8 +53,7 @@ CFichiersView* CardOf(CFichiersDoc* doc) {
 } // namespace
 
 bool HasDictionaryCard(uint32_t table) {
-    return std::find(std::begin(kCardTables), std::end(kCardTables), table) !=
-           std::end(kCardTables);
+    return CardClassOf(table) != nullptr;
 }
 
 CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos) {
@@ -58,7 +64,7 @@ CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t tabl
     EDataTable* records = doc->GetTable();
     if (pos != -1 && records->RePos(pos) < 0)
         return nullptr;
-    CFrameWnd* frame = masterFiles.CreateFrameForView(doc, nullptr, RUNTIME_CLASS(CDicoCardView));
+    CFrameWnd* frame = masterFiles.CreateFrameForView(doc, nullptr, CardClassFor(table));
     if (!frame) {
         CFichiersDocTemplate::TellCannotOpen();
         return nullptr;
@@ -71,7 +77,7 @@ CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t tabl
 }
 
 CFichiersView* OpenRecordCard(CFichiersDocTemplate& masterFiles, uint32_t table, long pos) {
-    return CardOf(masterFiles.OpenFiche(table, RUNTIME_CLASS(CDicoCardView), pos));
+    return CardOf(masterFiles.OpenFiche(table, CardClassFor(table), pos));
 }
 
 void RegisterDictionaryCards(CDocTemplate& masterFiles, const CardRegistrar& registrar) {

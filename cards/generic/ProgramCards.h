@@ -13,7 +13,8 @@ class EDataTable;
 
 namespace tx::cards {
 
-// Customers, suppliers and items: the tables whose lists open a dictionary-built card.
+// The tables whose lists open a dictionary-built card (customers, suppliers, items, master
+// items, representatives, item families, currencies), each under its card class.
 bool HasDictionaryCard(uint32_t table);
 
 // The card of record `pos` (-1: a new record) of `table`, beside the open list of that table

@@ -105,11 +105,11 @@ public:
 protected:
     // Subclasses may keep keys out of the sort orders.
     virtual bool AcceptSortKey(const EIxIndex& key) const;
+    // Sets the table's range for the search text; answers the record to show first (-1: the
+    // first of the range). Subclasses may restrict the list further.
+    virtual int32_t SetSearchRange();
 
 private:
-    // Sets the table's range for the search text; answers the record to show first (-1: the
-    // first of the range).
-    int32_t SetSearchRange();
     int SearchSegment(const EIxIndex& key) const;
     // The file's index walked by key number `key`, or null.
     const EIxIndex* SortIndex(int key) const;

@@ -5,7 +5,6 @@
 #include "lists/grid/EGridSettings.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 
@@ -108,12 +107,7 @@ void CBrowseView::OnDestroy() {
 }
 
 LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_GRID_POPUP) || menu.GetSubMenu(0) == nullptr)
-        return 0;
-    CPoint point = lParam != 0 ? *reinterpret_cast<const CPoint*>(lParam) : CPoint{0, 0};
-    m_grid.ClientToScreen(&point);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    ShowGridMenu(m_grid, IDR_GRID_POPUP, lParam, this);
     return 0;
 }
 

@@ -1,4 +1,5 @@
-// What a list window and a lookup dialog do alike with their search box and sort choice.
+// What a list window and a lookup dialog do alike with their search box, sort choice and the
+// menu of their grid.
 #pragma once
 
 #include "platform/ui/UiTypes.h"
@@ -7,10 +8,14 @@ class CBrowseGridMethod;
 class CComboBox;
 class CEdit;
 class CGridData;
+class CWnd;
 class Chaine;
 
 // The controller's sort orders, each with its key number as item data; the current one chosen.
 void FillSortCombo(CComboBox& combo, const CBrowseGridMethod& method);
+// The first popup of menu `menuId` at the grid's point `lParam` (a CPoint*, null: the grid's
+// corner); its choice comes to `owner` as a command.
+void ShowGridMenu(CWnd& grid, UINT menuId, LPARAM lParam, CWnd* owner);
 // A character typed in the grid, given to the search box (Backspace takes the last one away);
 // the box gets the focus and the caret goes to the end.
 void TypeIntoSearch(CEdit& search, UINT character);

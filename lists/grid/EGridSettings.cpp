@@ -1,7 +1,11 @@
 #include "lists/grid/EGridSettings.h"
 
+#include "core/NativePath.h"
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridSettings.h"
+#include "lists/grid/ListeIni.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Gdi.h"
@@ -9,6 +13,7 @@
 
 #include <QMdiArea>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -56,14 +61,171 @@ EGridSettings::EGridSettings(const char* keyName) {
         Load(keyName);
 }
 
-bool EGridSettings::Load(const char* keyName) {
+bool EGridSettings::Load(const char* keyName, CGridCtrl* grid) {
     if (keyName != nullptr) {
         m_keyName = keyName;
         m_key = ERegKey();
         if (IsSet())
             m_key.SetKey(kRegAppUser, CGridSettings::RegistryPath(m_keyName));
     }
-    return GetHeightSelector() != 0;
+    const bool saved = GetHeightSelector() != 0;
+    if (grid == nullptr)
+        return saved;
+    const CListeIni defaults(m_keyName);
+    const auto height = [&](int32_t stored, const char* name) {
+        return stored != 0 ? stored : defaults.GetInt(name);
+    };
+    if (const int32_t lines = height(GetHeightLines(), "HeightLines"); lines > 0) {
+        grid->m_nRowHeight = lines;
+        grid->SetRowHeight(lines);
+    }
+    if (const int32_t selector = height(GetHeightSelector(), "HeightSelector"); selector > 0) {
+        grid->m_nSideHeadingWidth = selector;
+        grid->SetSideHeadingWidth(selector);
+    }
+    if (const int32_t header = height(GetHeightHeader(), "HeightHeader"); header > 0) {
+        grid->m_nTopHeadingHeight = header;
+        grid->SetTopHeadingHeight(header);
+    }
+    for (int index = 0; index < kStyles; ++index) {
+        sLineStyle style;
+        if (!ReadStyle(index, style))
+            style = DefaultStyle(index);
+        ApplyStyle(*grid, index, style);
+    }
+    if (int32_t back = 0, hatchColour = 0, hatch = 0; ReadBrush(back, hatchColour, hatch))
+        ApplyBrush(*grid, back, hatchColour, hatch);
+    Chaine image;
+    if (int32_t flag = 0; ReadBitmap(image, flag))
+        ApplyBitmap(*grid, image, flag);
+    grid->RedrawAll();
+    return saved;
+}
+
+bool EGridSettings::GetKeyLeadVariables(const DRubricTable& table,
+                                        const std::vector<uint32_t>* keyIds,
+                                        std::vector<uint32_t>& leadVariables) {
+    if (keyIds == nullptr || keyIds->empty())
+        return false;
+    for (uint32_t id : *keyIds)
+        for (const auto& key : table.GetKeys())
+            if (uint32_t(key->GetNumber()) == id && !key->GetSegments().empty() &&
+                key->GetSegments().front().variable != nullptr)
+                leadVariables.push_back(key->GetSegments().front().variable->GetAccelerator());
+    return true;
+}
+
+void EGridSettings::LoadColumns(CGridCtrl& grid, bool keyIcons,
+                                const std::vector<uint32_t>* keyIds,
+                                std::vector<uint32_t>* leadVariables) {
+    CGridData* data = grid.GetGridData();
+    if (!IsSet() || data == nullptr)
+        return;
+    std::vector<uint32_t> leads;
+    const EDataTable* table = data->GetTable();
+    const bool hasKeys = table != nullptr && table->GetRubric() != nullptr &&
+                         GetKeyLeadVariables(*table->GetRubric(), keyIds, leads);
+    if (leadVariables != nullptr)
+        leadVariables->insert(leadVariables->end(), leads.begin(), leads.end());
+    uint32_t current = 0, direction = 0, third = 0;
+    const bool hasCurrent = ReadCurrentKey(current, direction, third);
+    uint32_t count = uint32_t(GetColumnCount());
+    if (count > 100)
+        count = 20;
+    std::vector<uint32_t> added;
+    for (unsigned n = 1; n <= count; ++n) {
+        Column column;
+        if (!ReadColumn(n, column, true) ||
+            std::find(added.begin(), added.end(), column.variable) != added.end())
+            continue;
+        added.push_back(column.variable);
+        std::vector<uint32_t> links;
+        if (column.links != 0)
+            ReadLinks(column.variable, links, column.links);
+        if (!data->AddVariableColumn(column.variable, links, int(column.width), 0))
+            continue;
+        int icon = 0;
+        if (hasKeys && keyIcons &&
+            std::find(leads.begin(), leads.end(), column.variable) != leads.end())
+            icon = !hasCurrent || current != column.variable ? kIconKey
+                   : direction == 0                          ? CGridData::kKeyIconUp
+                                                             : CGridData::kKeyIconDown;
+        data->GetColumn(data->GetNumCols() - 1)->SetKeyIcon(icon);
+    }
+    grid.ApplyColumnWidths();
+}
+
+void EGridSettings::SaveColumns(CGridCtrl& grid, bool keyIcons,
+                                const std::map<uint32_t, uint32_t>* linkMap) {
+    CGridData* data = grid.GetGridData();
+    if (!IsSet() || data == nullptr)
+        return;
+    unsigned n = 0;
+    for (int col : grid.GetColumnOrder()) {
+        const CGridCol* column = data->GetColumn(col);
+        if (column == nullptr)
+            continue;
+        // Each column keeps its own chain, wherever it was moved.
+        std::vector<uint32_t> nearestFirst(column->GetLinks().rbegin(), column->GetLinks().rend());
+        if (nearestFirst.empty() && linkMap != nullptr)
+            if (const auto link = linkMap->find(column->GetId()); link != linkMap->end())
+                nearestFirst.push_back(link->second);
+        SaveColumn(++n, column->GetId(), uint32_t(grid.GetColWidth(col)),
+                   uint32_t(column->GetAlignment()) & 0xFFFF, &nearestFirst);
+    }
+    SetColumnCount(int32_t(n));
+    ERegValue(m_key, "HeightLines").Set(int32_t(grid.GetRowHeight()));
+    ERegValue(m_key, "HeightSelector").Set(int32_t(grid.GetSideHeadingWidth()));
+    ERegValue(m_key, "HeightHeader").Set(int32_t(grid.GetTopHeadingHeight()));
+    ERegValue(m_key, "KeyIconActive").Set(int32_t(keyIcons ? 1 : 0));
+}
+
+std::vector<IGridColumnStore::StoredColumn> EGridSettings::ReadStoredColumns() const {
+    std::vector<StoredColumn> columns;
+    const int32_t count = GetColumnCount();
+    for (int32_t n = 1; n <= count; ++n) {
+        Column column;
+        if (!ReadColumn(unsigned(n), column, false))
+            continue;
+        std::vector<uint32_t> links;
+        ReadLinks(column.variable, links, column.links);
+        columns.push_back({column.variable, column.width,
+                           std::vector<uint32_t>(links.rbegin(), links.rend())});
+    }
+    return columns;
+}
+
+void EGridSettings::WriteColumns(const std::vector<StoredColumn>& columns, CGridCtrl& grid) {
+    ClearColumns();
+    unsigned n = 0;
+    for (const StoredColumn& column : columns)
+        SaveColumn(++n, column.variable, column.width, 0, &column.nearestFirst);
+    SetColumnCount(int32_t(n));
+    LoadColumns(grid, GetKeyIconActive() != 0, nullptr, nullptr);
+}
+
+void EGridSettings::ApplyStyle(CGridCtrl& grid, int index, const sLineStyle& style) {
+    if (index < 0 || index >= kStyles)
+        return;
+    // The lines keep the grid's own border values.
+    sLineStyle applied = style;
+    if (index >= 2) {
+        applied.reserved1 = grid.GetStyle(index).reserved1;
+        applied.reserved2 = grid.GetStyle(index).reserved2;
+    }
+    grid.SetStyle(index, applied);
+}
+
+void EGridSettings::ApplyBrush(CGridCtrl& grid, int32_t background, int32_t hatchColour,
+                               int32_t hatchStyle) {
+    grid.SetBackground(COLORREF(background), COLORREF(hatchColour),
+                       hatchStyle != 0 ? int(hatchStyle) : CUGCtrl::kNoHatch);
+}
+
+void EGridSettings::ApplyBitmap(CGridCtrl& grid, const Chaine& name, int32_t flag) {
+    if (name.IsEmpty() ||
+        !grid.SetBackgroundImage(tx::core::NativePath(name), flag != 0))
+        grid.RemoveBackgroundImage();
 }
 
 int32_t EGridSettings::Number(const char* name) const {
@@ -96,8 +258,14 @@ bool EGridSettings::ReadColumn(unsigned n, Column& column, bool whenAbsent) cons
     if (!IsSet())
         return false;
     const Chaine text = ERegValue(m_key, Numbered("Column%u", n)).Get("");
-    if (text.IsEmpty())
+    if (text.IsEmpty()) {
+        // The width shipped in "Liste.ini" for that column, when there is one.
+        if (const int32_t width = CListeIni(m_keyName).GetColumnWidth(int(n)); width != 0) {
+            column.width = uint32_t(width);
+            return true;
+        }
         return whenAbsent;
+    }
     unsigned variable = 0, width = 0, format = 0, dropped = 0, links = 0;
     if (std::sscanf(text.c_str(), "%u,%u,%u,%u,%u", &variable, &width, &format, &dropped,
                     &links) != 5)

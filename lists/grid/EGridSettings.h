@@ -15,26 +15,49 @@
 //   "Bitmap"               "<flag> <file name>" (spaces of the name written as '@')
 //   "IDCommand<n>"         numbers
 // With an empty key name nothing is read or written: reads give 0, false or an empty text.
+// Given a grid, the settings put the heights, styles, background and columns on it; heights
+// and column widths not stored fall back on the window's section of "Liste.ini".
 #pragma once
 
 #include "core/Chaine.h"
 #include "platform/os/RegKey.h"
 
+#include "lists/grid/GridColumnStore.h"
+
 #include <cstdint>
+#include <map>
 #include <vector>
 
+class CGridCtrl;
 class CWnd;
+class DRubricTable;
 struct sLineStyle;
 
-class EGridSettings {
+class EGridSettings : public IGridColumnStore {
 public:
     static constexpr int kStyles = 5;
+    // Heading icons of the columns that lead a key: a key, the current key ascending or
+    // descending.
+    static constexpr int kIconKey = 19101;
 
     explicit EGridSettings(const char* keyName = nullptr);
 
     // Points at `keyName` (when given); answers whether a layout was saved (a non-zero
-    // "HeightSelector").
-    bool Load(const char* keyName);
+    // "HeightSelector"). With a grid, its heights, styles and background are loaded too.
+    bool Load(const char* keyName, CGridCtrl* grid = nullptr);
+    // Adds the stored columns to the grid's data source (each variable once; at most 20 when
+    // more than 100 are stored). With `keyIcons`, a column whose variable leads one of `keyIds`
+    // shows the key icon (the current key's with its direction). `leadVariables` receives the
+    // first variable of each key.
+    void LoadColumns(CGridCtrl& grid, bool keyIcons, const std::vector<uint32_t>* keyIds,
+                     std::vector<uint32_t>* leadVariables);
+    // Stores the grid's columns in display order with their widths and link chains (a column
+    // without links takes the one `linkMap` gives its variable), and its heights.
+    void SaveColumns(CGridCtrl& grid, bool keyIcons,
+                     const std::map<uint32_t, uint32_t>* linkMap);
+    // The first variable of each key of `keyIds` (key numbers); false when there are none.
+    static bool GetKeyLeadVariables(const DRubricTable& table, const std::vector<uint32_t>* keyIds,
+                                    std::vector<uint32_t>& leadVariables);
     const Chaine& GetKeyName() const { return m_keyName; }
 
     Chaine GetString(const char* name) const;
@@ -78,6 +101,19 @@ public:
     void SaveBrush(int32_t background, int32_t hatchColour, int32_t hatchStyle);
     bool ReadBitmap(Chaine& name, int32_t& flag) const;
     void SaveBitmap(const Chaine& name, int32_t flag);
+    // Style `index` on the grid: all of it for the headings and selectors, its colours and
+    // font for the lines.
+    static void ApplyStyle(CGridCtrl& grid, int index, const sLineStyle& style);
+    // The background colour, hatched in the hatch colour unless the hatch style is 0.
+    static void ApplyBrush(CGridCtrl& grid, int32_t background, int32_t hatchColour,
+                           int32_t hatchStyle);
+    // The image over the background (none when `name` is empty or cannot be read); with
+    // `flag`, stretched over the whole grid.
+    static void ApplyBitmap(CGridCtrl& grid, const Chaine& name, int32_t flag);
+
+    // --- the column store of the property sheet's "Champs" page ---
+    std::vector<StoredColumn> ReadStoredColumns() const override;
+    void WriteColumns(const std::vector<StoredColumn>& columns, CGridCtrl& grid) override;
 
     // --- placement ---
     // Puts a window back where its value says (null: "WindowPlacement"): a dialog gets only

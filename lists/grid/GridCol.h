@@ -34,6 +34,9 @@ public:
     int GetWidth() const { return m_width; }
     void SetWidth(int width) { m_width = width; }
     int GetAlignment() const { return m_alignment; }
+    // The heading's key icon (0: none): the column leads a key, the current one or not.
+    void SetKeyIcon(int icon) { m_keyIcon = icon; }
+    int GetKeyIcon() const { return m_keyIcon; }
     bool IsCheckBox() const { return m_checkBox; }
     bool IsNumber() const;
     // The text of the value now in the bound field.
@@ -47,5 +50,6 @@ private:
     Chaine m_linkHeader;
     int m_width = 0;
     int m_alignment = 0;
+    int m_keyIcon = 0;
     bool m_checkBox = false;
 };

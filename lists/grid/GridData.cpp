@@ -423,6 +423,10 @@ void CGridData::GetCell(int col, long row, CUGCell& cell) {
         cell.alignment = column->GetAlignment();
         if (m_pTable != nullptr && column->GetId() == m_nSortVariable && m_nSortVariable != 0)
             cell.extendedStyle = m_bForward ? CUGCell::kSortUp : CUGCell::kSortDown;
+        else if (m_nSortVariable == 0 && column->GetKeyIcon() == kKeyIconUp)
+            cell.extendedStyle = CUGCell::kSortUp;
+        else if (m_nSortVariable == 0 && column->GetKeyIcon() == kKeyIconDown)
+            cell.extendedStyle = CUGCell::kSortDown;
         if (m_pGridCtrl != nullptr) {
             cell.SetTextColor(m_pGridCtrl->GetStyle(0).textColor);
             cell.SetBackColor(m_pGridCtrl->GetStyle(0).backColor);

@@ -22,6 +22,10 @@ class EDataTable;
 class CGridData : public CUGDataSource {
 public:
     static constexpr int32_t kPlaceholder = -1;
+    // Key icons of a column heading: the current key ascending or descending (shown while the
+    // grid has no sort column of its own).
+    static constexpr int kKeyIconUp = 19102;
+    static constexpr int kKeyIconDown = 19103;
     // Placeholder rows kept in front of a page that does not start at the first record.
     static constexpr int kPlaceholders = 10;
 

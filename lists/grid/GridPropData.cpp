@@ -1,7 +1,7 @@
 #include "lists/grid/GridPropData.h"
 
 #include "lists/grid/GridData.h"
-#include "lists/grid/GridSettings.h"
+#include "lists/grid/GridColumnStore.h"
 #include "lists/grid/ListItems.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -51,8 +51,8 @@ ON_MESSAGE(EListBox::kMsgItemMovedDown, OnItemMoved)
 ON_MESSAGE(EListBox::kMsgItemMovedUp, OnItemMoved)
 END_MESSAGE_MAP()
 
-CGridPropData::CGridPropData(CGridCtrl& ctrl, CGridSettings& settings)
-    : CPropertyPage(kTemplate), m_ctrl(ctrl), m_settings(settings) {}
+CGridPropData::CGridPropData(CGridCtrl& ctrl, IGridColumnStore& store, UINT templateId)
+    : CPropertyPage(templateId), m_ctrl(ctrl), m_store(store) {}
 
 void CGridPropData::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
@@ -94,17 +94,12 @@ BOOL CGridPropData::OnInitDialog() {
                      });
     tx::lists::OnCurrentItemChanged(m_columns, [this] { OnSelectColumn(); });
 
-    // The saved columns, their chains put nearest link first.
-    const int32_t count = m_settings.GetColumnCount();
+    // The saved columns.
     const DDico* dico = rubric.GetDico();
-    for (int n = 1; n <= count; ++n) {
-        CGridSettings::Column column;
-        std::vector<uint32_t> links;
-        if (!m_settings.ReadColumn(n, column) || !m_settings.ReadLinks(n, links, column.links))
-            continue;
-        Entry entry{column.variable, std::vector<uint32_t>(links.rbegin(), links.rend())};
+    for (const IGridColumnStore::StoredColumn& column : m_store.ReadStoredColumns()) {
         const DDicoBase* variable = dico != nullptr ? dico->FindRubric(column.variable) : nullptr;
-        AddEntry(entry, variable != nullptr ? TextOf(*variable) : Chaine());
+        AddEntry({column.variable, column.nearestFirst},
+                 variable != nullptr ? TextOf(*variable) : Chaine());
     }
     m_openingKeys = tx::lists::ItemKeys(m_columns);
     m_columns.SetCurSel(m_entries.empty() ? -1 : 0);
@@ -313,27 +308,20 @@ BOOL CGridPropData::OnApply() {
     CGridData* data = m_ctrl.GetGridData();
     // A column dragged elsewhere changes the order without a notice.
     const bool moved = tx::lists::ItemKeys(m_columns) != m_openingKeys;
-    if ((!IsModified() && !moved) || data == nullptr || data->GetTable() == nullptr)
+    if (!ShouldRebuild(IsModified() || moved) || data == nullptr || data->GetTable() == nullptr)
         return TRUE;
     m_ctrl.RemoveAllColumns();
     // Each column keeps the width its variable had.
-    std::vector<CGridSettings::Column> old;
-    for (int n = 1; n <= m_settings.GetColumnCount(); ++n)
-        if (CGridSettings::Column column; m_settings.ReadColumn(n, column))
-            old.push_back(column);
-    m_settings.ClearColumns();
-    const std::vector<Entry> entries = GetEntries();
-    int n = 0;
-    for (const Entry& entry : entries) {
+    const std::vector<IGridColumnStore::StoredColumn> old = m_store.ReadStoredColumns();
+    std::vector<IGridColumnStore::StoredColumn> columns;
+    for (const Entry& entry : GetEntries()) {
         const auto same = std::find_if(old.begin(), old.end(), [&](const auto& column) {
             return column.variable == entry.variable;
         });
-        m_settings.SaveColumn(++n, entry.variable, same != old.end() ? same->width : 0, 0,
-                              entry.links);
+        columns.push_back({entry.variable, same != old.end() ? same->width : 0, entry.links});
     }
-    m_settings.SetColumnCount(n);
-    m_settings.LoadColumns(m_ctrl);
-    m_ctrl.ApplyColumnWidths();
+    m_store.WriteColumns(columns, m_ctrl);
+    m_openingKeys = tx::lists::ItemKeys(m_columns);
     m_ctrl.RedrawAll();
     SetModified(FALSE);
     return TRUE;

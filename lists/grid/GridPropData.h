@@ -13,8 +13,8 @@
 #include <map>
 #include <vector>
 
-class CGridSettings;
 class DRubricTable;
+class IGridColumnStore;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -36,7 +36,7 @@ public:
         uint32_t Key() const { return variable + 10000u * (links.empty() ? 0u : links.front()); }
     };
 
-    CGridPropData(CGridCtrl& ctrl, CGridSettings& settings);
+    CGridPropData(CGridCtrl& ctrl, IGridColumnStore& store, UINT templateId = kTemplate);
 
     void SetExcludedVariables(std::vector<uint32_t> variables) { m_excludedVariables = std::move(variables); }
     void SetExcludedTables(std::vector<uint32_t> tables) { m_excludedTables = std::move(tables); }
@@ -58,6 +58,8 @@ public:
     void OnRemove();
 
 protected:
+    // Whether OK rebuilds the columns: by default only after a change.
+    virtual bool ShouldRebuild(bool changed) { return changed; }
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSelectColumn();
     LRESULT OnItemDeleted(WPARAM wParam, LPARAM lParam);
@@ -80,7 +82,7 @@ private:
     bool IsExcludedTable(uint32_t id) const;
 
     CGridCtrl& m_ctrl;
-    CGridSettings& m_settings;
+    IGridColumnStore& m_store;
     std::vector<uint32_t> m_excludedVariables;
     std::vector<uint32_t> m_excludedTables;
     std::map<uint32_t, Entry> m_entries; // by list item data

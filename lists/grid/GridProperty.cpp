@@ -1,6 +1,7 @@
 #include "lists/grid/GridProperty.h"
 
 #include "lists/grid/GridData.h"
+#include "lists/grid/GridSettings.h"
 #include "resources/StringIds.h"
 
 namespace ids = tx::res::ids;

@@ -26,10 +26,29 @@ ON_BN_CLICKED(IDC_STYLE_DEFAULTS, OnDefaults)
 END_MESSAGE_MAP()
 
 CGridPropertyStyles::CGridPropertyStyles(CGridCtrl& ctrl, CGridSettings& settings)
-    : CPropertyPage(kTemplate), m_ctrl(ctrl), m_settings(settings) {
-    for (int type = 0; type < CGridCtrl::kStyles; ++type)
-        if (!m_settings.ReadStyle(type, m_styles[size_t(type)]))
-            m_styles[size_t(type)] = m_ctrl.GetStyle(type);
+    : CPropertyPage(kTemplate), m_ctrl(ctrl), m_pSettings(&settings), m_count(CGridCtrl::kStyles) {}
+
+CGridPropertyStyles::CGridPropertyStyles(UINT templateId, CGridCtrl& ctrl, int count)
+    : CPropertyPage(templateId), m_ctrl(ctrl), m_count(count > 0 && count <= CGridCtrl::kStyles
+                                                           ? count
+                                                           : CGridCtrl::kStyles) {}
+
+uint32_t CGridPropertyStyles::Label(int index) const {
+    return kLabels[index];
+}
+
+bool CGridPropertyStyles::ReadStored(int index, sLineStyle& style) const {
+    return m_pSettings != nullptr && m_pSettings->ReadStyle(index, style);
+}
+
+sLineStyle CGridPropertyStyles::Default(int index) const {
+    return CGridSettings::DefaultStyle(index);
+}
+
+void CGridPropertyStyles::Write(int index, const sLineStyle& style) {
+    if (m_pSettings != nullptr)
+        m_pSettings->WriteStyle(index, style);
+    m_ctrl.SetStyle(index, style);
 }
 
 void CGridPropertyStyles::DoDataExchange(CDataExchange* pDX) {
@@ -40,20 +59,28 @@ void CGridPropertyStyles::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CGridPropertyStyles::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    for (uint32_t label : kLabels)
-        m_list.AddString(tx::core::ResourceText(label));
+    for (int index = 0; index < m_count; ++index) {
+        if (!ReadStored(index, m_styles[size_t(index)]))
+            m_styles[size_t(index)] = m_ctrl.GetStyle(index);
+        m_list.AddString(tx::core::ResourceText(Label(index)));
+    }
     m_list.SetCurSel(0);
     OnSelectStyle();
     return TRUE;
 }
 
-sLineStyle& CGridPropertyStyles::Selected() {
+int CGridPropertyStyles::SelectedIndex() const {
     const int index = m_list.GetCurSel();
-    return m_styles[size_t(index >= 0 && index < CGridCtrl::kStyles ? index : 0)];
+    return index >= 0 && index < m_count ? index : 0;
+}
+
+sLineStyle& CGridPropertyStyles::Selected() {
+    return m_styles[size_t(SelectedIndex())];
 }
 
 void CGridPropertyStyles::OnSelectStyle() {
     tx::lists::ShowStyleSample(m_sample, Selected());
+    StyleSelected();
 }
 
 void CGridPropertyStyles::Changed() {
@@ -77,18 +104,17 @@ void CGridPropertyStyles::OnBackColor() {
 }
 
 void CGridPropertyStyles::OnDefaults() {
-    for (int type = 0; type < CGridCtrl::kStyles; ++type)
-        m_styles[size_t(type)] = CGridSettings::DefaultStyle(type);
+    for (int index = 0; index < m_count; ++index)
+        m_styles[size_t(index)] = Default(index);
+    DefaultsTaken();
     Changed();
 }
 
 BOOL CGridPropertyStyles::OnApply() {
-    if (!IsModified())
+    if (!ShouldWrite())
         return TRUE;
-    for (int type = 0; type < CGridCtrl::kStyles; ++type) {
-        m_settings.WriteStyle(type, m_styles[size_t(type)]);
-        m_ctrl.SetStyle(type, m_styles[size_t(type)]);
-    }
+    for (int index = 0; index < m_count; ++index)
+        Write(index, m_styles[size_t(index)]);
     m_ctrl.RedrawAll();
     SetModified(FALSE);
     return TRUE;

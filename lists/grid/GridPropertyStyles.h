@@ -1,7 +1,8 @@
 // Page "Styles" of the grid property sheet: the seven line styles of the grid (headings,
 // selectors, odd and even rows, current row, sort column), each with its font, text colour and
 // back colour, or all back to the defaults. On OK, when something changed, each style is saved
-// and applied to the grid.
+// and applied to the grid. Other grid settings derive their own "Styles" page from it (their
+// number of styles, labels, storage and what OK requires).
 #pragma once
 
 #include "lists/grid/GridCtrl.h"
@@ -30,6 +31,20 @@ public:
     const sLineStyle& GetStyle(int type) const { return m_styles[size_t(type)]; }
 
 protected:
+    // A page of `count` styles (at most CGridCtrl::kStyles) on its own dialog.
+    CGridPropertyStyles(UINT templateId, CGridCtrl& ctrl, int count);
+
+    // What a derived page changes: the label, the stored style (false: none), the default,
+    // the writing of one style, whether OK writes.
+    virtual uint32_t Label(int index) const;
+    virtual bool ReadStored(int index, sLineStyle& style) const;
+    virtual sLineStyle Default(int index) const;
+    virtual void Write(int index, const sLineStyle& style);
+    virtual bool ShouldWrite() { return IsModified() != FALSE; }
+    // After a style was selected, and after the defaults were taken.
+    virtual void StyleSelected() {}
+    virtual void DefaultsTaken() {}
+
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSelectStyle();
     void OnFont();
@@ -38,12 +53,15 @@ protected:
     void OnDefaults();
     DECLARE_MESSAGE_MAP()
 
-private:
+    int SelectedIndex() const;
     sLineStyle& Selected();
     void Changed();
 
     CGridCtrl& m_ctrl;
-    CGridSettings& m_settings;
+
+private:
+    CGridSettings* m_pSettings = nullptr;
+    int m_count;
     std::array<sLineStyle, CGridCtrl::kStyles> m_styles;
     CListBox m_list;
     CStatic m_sample;

@@ -203,6 +203,29 @@ void CGridSettings::ClearColumns() {
         m_key.DeleteValue(ColumnName(n));
 }
 
+std::vector<IGridColumnStore::StoredColumn> CGridSettings::ReadStoredColumns() const {
+    std::vector<StoredColumn> columns;
+    const int32_t count = GetColumnCount();
+    for (int n = 1; n <= count; ++n) {
+        Column column;
+        std::vector<uint32_t> links;
+        if (ReadColumn(n, column) && column.variable != 0 && ReadLinks(n, links, column.links))
+            columns.push_back({column.variable, column.width,
+                               std::vector<uint32_t>(links.rbegin(), links.rend())});
+    }
+    return columns;
+}
+
+void CGridSettings::WriteColumns(const std::vector<StoredColumn>& columns, CGridCtrl& ctrl) {
+    ClearColumns();
+    int n = 0;
+    for (const StoredColumn& column : columns)
+        SaveColumn(++n, column.variable, column.width, 0, column.nearestFirst);
+    SetColumnCount(n);
+    LoadColumns(ctrl);
+    ctrl.ApplyColumnWidths();
+}
+
 void CGridSettings::SaveColumns(CGridCtrl& ctrl) {
     CGridData* data = ctrl.GetGridData();
     if (!IsSet() || data == nullptr)

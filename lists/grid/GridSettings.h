@@ -17,6 +17,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "lists/grid/GridColumnStore.h"
 #include "lists/grid/ListeIni.h"
 #include "platform/os/RegKey.h"
 
@@ -27,7 +28,7 @@ class CGridCtrl;
 struct sLineStyle;
 struct sHighlightStyle;
 
-class CGridSettings {
+class CGridSettings : public IGridColumnStore {
 public:
     CGridSettings() = default;
     explicit CGridSettings(const Chaine& keyPath) { SetKeyPath(keyPath); }
@@ -87,6 +88,10 @@ public:
     int32_t GetColumnCount() const;
     void SetColumnCount(int32_t count);
     int32_t GetRowsHeight() const;
+
+    // --- the column store of the property sheet's "Champs" page ---
+    std::vector<StoredColumn> ReadStoredColumns() const override;
+    void WriteColumns(const std::vector<StoredColumn>& columns, CGridCtrl& ctrl) override;
 
 private:
     bool IsSet() const { return !m_keyPath.IsEmpty(); }

@@ -15,27 +15,21 @@ BEGIN_MESSAGE_MAP(CBrowseDlg, CDialog)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
 ON_WM_TIMER()
+ON_COMMAND(ID_GRID_PROPERTIES, OnProperties)
+ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
 END_MESSAGE_MAP()
 
 CBrowseDlg::CBrowseDlg(uint32_t table, CWnd* parent)
-    : CDialog(IDD_BROWSE, parent), m_ownedTable(OpenListTable(table)) {
-    if (m_ownedTable == nullptr)
-        return;
-    m_pTable = m_ownedTable.get();
-    ListLayout layout = DefaultListLayout(FindListTable(table), *m_pTable->GetRubric());
-    m_listName = layout.name;
-    m_columns = std::move(layout.columns);
-}
+    : CBrowseDlg(IDD_BROWSE, IDC_LIST_SEARCH, OpenListTable(table), nullptr, parent) {}
 
 CBrowseDlg::CBrowseDlg(GEditCombo* field, CWnd* parent)
-    : CDialog(IDD_BROWSE, parent), m_pTable(field->GetTable()), m_field(field) {
+    : CDialog(IDD_BROWSE, parent), m_searchId(IDC_LIST_SEARCH), m_pTable(field->GetTable()),
+      m_field(field) {
     if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
         return;
     const DRubricTable& rubric = *m_pTable->GetRubric();
     if (const ListTableInfo* info = FindListTable(m_pTable->GetTableNumber())) {
-        ListLayout layout = DefaultListLayout(info, rubric);
-        m_listName = layout.name;
-        m_columns = std::move(layout.columns);
+        TakeLayout(DefaultListLayout(info, rubric));
         return;
     }
     // A table without a list of its own: the fields of the field's key.
@@ -45,11 +39,41 @@ CBrowseDlg::CBrowseDlg(GEditCombo* field, CWnd* parent)
             m_columns.push_back(segment.variable->GetAccelerator());
 }
 
+CBrowseDlg::CBrowseDlg(UINT templateId, UINT searchId, std::unique_ptr<EDataTable> table,
+                       GEditCombo* field, CWnd* parent)
+    : CDialog(templateId, parent), m_searchId(searchId), m_ownedTable(std::move(table)),
+      m_field(field) {
+    if (m_ownedTable == nullptr || m_ownedTable->GetRubric() == nullptr)
+        return;
+    m_pTable = m_ownedTable.get();
+    TakeLayout(DefaultListLayout(FindListTable(m_pTable->GetTableNumber()),
+                                 *m_pTable->GetRubric()));
+}
+
+void CBrowseDlg::TakeLayout(const ListLayout& layout) {
+    m_listName = layout.name;
+    m_columns = layout.columns;
+}
+
+std::unique_ptr<CBrowseGridMethod> CBrowseDlg::MakeMethod() {
+    return std::make_unique<CBrowseGridMethod>(this);
+}
+
 CBrowseDlg::~CBrowseDlg() = default;
+
+void CBrowseDlg::OnProperties() {
+    if (m_method)
+        m_method->ShowProperties(&m_settings, nullptr, nullptr, this);
+}
+
+LRESULT CBrowseDlg::OnGridContextMenu(WPARAM, LPARAM lParam) {
+    ShowGridMenu(m_grid, IDR_LOOKUP_POPUP, lParam, this);
+    return 0;
+}
 
 BOOL CBrowseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_search.SubclassDlgItem(IDC_LIST_SEARCH, this);
+    m_search.SubclassDlgItem(m_searchId, this);
     m_sort.SubclassDlgItem(IDC_LIST_SORT, this);
     if (m_pTable == nullptr)
         return TRUE;
@@ -64,9 +88,10 @@ BOOL CBrowseDlg::OnInitDialog() {
     SetWindowText(m_title.c_str());
     m_view.Load(m_title.c_str());
     m_view.RestoreWindowPlacement(this, m_title.c_str());
-    m_method = std::make_unique<CBrowseGridMethod>(this);
+    m_method = MakeMethod();
     m_method->SetTable(m_pTable);
     m_method->Init(&m_grid, &m_settings, m_columns, {});
+    OnMethodReady();
     if (m_field != nullptr) {
         m_method->SetSortKey(m_field->GetKey());
         // The search starts from what the field holds, or from its record in the whole list.

@@ -3,7 +3,8 @@
 // for a code field (the field takes the picked record, searching starts from the field's text,
 // and the field's parent gets message 2130 to give the field its focus back). Enter, a double
 // click or OK picks the current row; Escape or Cancel picks nothing. The dialog is titled with
-// the table's name and comes back where the user left it.
+// the table's name and comes back where the user left it. A right click on the grid offers the
+// grid's property sheet (5584).
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"
@@ -22,8 +23,9 @@
 
 class EDataTable;
 class GEditCombo;
+struct ListLayout;
 
-enum : UINT { IDD_BROWSE = 4036, WM_FOCUS_BACK = 0x852 };
+enum : UINT { IDD_BROWSE = 4036, WM_FOCUS_BACK = 0x852, IDR_LOOKUP_POPUP = 4466 };
 
 class CBrowseDlg : public CDialog, public IGridOwner, public ISearchEditHost {
     DECLARE_DYNAMIC(CBrowseDlg)
@@ -62,16 +64,29 @@ public:
     void CloseFromSearch() override { PostMessage(WM_COMMAND, IDCANCEL); }
 
 protected:
+    // A lookup on its own dialog (`templateId`, its search box `searchId`) over `table`, for
+    // `field` when given (the field's table is then left aside).
+    CBrowseDlg(UINT templateId, UINT searchId, std::unique_ptr<EDataTable> table,
+               GEditCombo* field, CWnd* parent);
+    // The controller of the list: the plain one unless a subclass restricts it.
+    virtual std::unique_ptr<CBrowseGridMethod> MakeMethod();
+    // After the controller has laid out the grid, before the field's text is searched.
+    virtual void OnMethodReady() {}
+
     void OnSearchChange();
     void OnSortChange();
     // Timer 1998: the index asked for by a sort on a column has come.
     void OnTimer(UINT_PTR id);
+    void OnProperties();
+    LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void FillSortCombo();
     void Finish();
+    void TakeLayout(const ListLayout& layout);
 
+    UINT m_searchId;
     std::unique_ptr<EDataTable> m_ownedTable;
     EDataTable* m_pTable = nullptr;
     GEditCombo* m_field = nullptr;

@@ -26,11 +26,15 @@ void CBrowseViewTarlen::SetRequestingCombo(CWnd* combo) {
     SetPickHandler([this](int32_t pos) { GiveRequesterRecord(pos); });
     if (!IsReady() || Method() == nullptr)
         return;
-    // Ordered by what the edit holds: the first field of the edit's key.
+    // Ordered as the edit asks, else by what it holds (the first field of its key); in the
+    // user's own sort when lookup lists keep it.
+    const uint32_t rubric = m_requester->GetSortRubric();
+    const bool sorted = rubric != 0 && SortByVariable(rubric);
     if (const DKey* key = m_table->GetRubric()->GetKey(m_requester->GetKey());
-        key != nullptr && !key->GetSegments().empty())
+        !sorted && !GEditCombo::KeepsSortOfLookupLists() && key != nullptr &&
+        !key->GetSegments().empty())
         SortByVariable(key->GetSegments().front().variable->GetAccelerator());
-    if (!EmptiesSearchForField())
+    if (!EmptiesSearchForField() && !m_requester->m_noInitialSearchText)
         PrefillSearch(SearchBox(), Chaine(m_requester->GetWindowText().c_str()));
 }
 

@@ -2,8 +2,14 @@
 
 #include "lists/grid/EGridSettings.h"
 #include "lists/lookup/BrowseDlg.h"
+#include "lists/lookup/ListeComptesDlg.h"
+#include "windows/controls/GammeTreeCtrl.h"
+#include "windows/controls/GridLayoutStore.h"
 #include "windows/controls/LookupDialog.h"
+#include "windows/controls/OwnTableEdits.h"
 #include "windows/frames/CardPlacement.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,17 +23,58 @@ public:
     }
 };
 
+// A simple grid's widths as a list's columns: "#Columns", then "Column<n>" with no variable.
+class GridLayoutSettings final : public IGridLayoutStore {
+public:
+    std::vector<int> ReadColumnWidths(const Chaine& key) override {
+        EGridSettings settings(key.c_str());
+        std::vector<int> widths;
+        for (int n = 1; n <= settings.GetColumnCount(); ++n) {
+            EGridSettings::Column column;
+            if (!settings.ReadColumn(unsigned(n), column, false))
+                return {};
+            widths.push_back(int(column.width));
+        }
+        return widths;
+    }
+    void SaveColumnWidths(const Chaine& key, const std::vector<int>& widths) override {
+        EGridSettings settings(key.c_str());
+        settings.ClearColumns();
+        for (size_t c = 0; c < widths.size(); ++c)
+            settings.SaveColumn(unsigned(c + 1), 0, uint32_t(std::max(widths[c], 1)), 0, nullptr);
+        settings.SetColumnCount(int32_t(widths.size()));
+    }
+};
+
+// The lookup of distribution trees the combinations tree imports from.
+bool PickDistributionTree(int32_t& position) {
+    CBrowseDlg dialog(GGammeDataTreeCtrl::kDistributionTrees, nullptr);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    position = dialog.GetPicked();
+    return true;
+}
+
 } // namespace
 
 namespace tx::lists {
 
 void InstallListSeams() {
     tx::windows::SetLookupDialogOpener([](GEditCombo& edit, CWnd* parent) {
+        // An account field has the accounts lookup, with its tabs by account category.
+        if (auto* account = dynamic_cast<EEditNoCompta*>(&edit)) {
+            CListeComptesDlg dialog(account, parent);
+            dialog.DoModal();
+            return;
+        }
         CBrowseDlg dialog(&edit, parent);
         dialog.DoModal();
     });
     static CardPlacementSettings placements;
     tx::windows::SetCardPlacementStore(&placements);
+    static GridLayoutSettings gridLayouts;
+    tx::windows::SetGridLayoutStore(&gridLayouts);
+    GGammeDataTreeCtrl::SetTreePicker(PickDistributionTree);
 }
 
 } // namespace tx::lists

@@ -35,6 +35,12 @@ ON_COMMAND(20404, OnResetFile)
 ON_COMMAND(20151, OnRefreshList)
 ON_UPDATE_COMMAND_UI(20717, OnUpdateNever)
 ON_UPDATE_COMMAND_UI_RANGE(2303, 2305, OnUpdateContextIndicator)
+ON_COMMAND(20279, OnDeleteShortcut)
+ON_UPDATE_COMMAND_UI(20279, OnUpdateDeleteShortcut)
+ON_COMMAND(20280, OnDeleteAllShortcuts)
+ON_UPDATE_COMMAND_UI(20280, OnUpdateShortcutsOrHistory)
+ON_COMMAND(20828, OnPurgeTransferHistory)
+ON_UPDATE_COMMAND_UI(20828, OnUpdateShortcutsOrHistory)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;

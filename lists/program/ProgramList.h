@@ -91,6 +91,16 @@ protected:
     // Which of the main frame's context indicators (2303 parties, 2304 items, 2305 others)
     // the list is.
     void OnUpdateContextIndicator(CCmdUI* pCmdUI);
+    // --- till shortcuts and transfer history (ListMaintenanceCommands) ---
+    // One shortcut (20279): an item's goes (the list's deletion), a till action's loses its
+    // key; enabled for one shortcut with a key or an item.
+    void OnDeleteShortcut();
+    void OnUpdateDeleteShortcut(CCmdUI* pCmdUI);
+    // Every shortcut (20280), after a confirmation.
+    void OnDeleteAllShortcuts();
+    // Every record of the accounting-transfer history (20828), after a confirmation.
+    void OnPurgeTransferHistory();
+    void OnUpdateShortcutsOrHistory(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

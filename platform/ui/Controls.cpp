@@ -1,8 +1,10 @@
 // The standard controls over their widgets.
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/TabNotify.h"
 #include "platform/ui/Text.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +12,51 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <algorithm>
 #include <cstring>
 
 namespace {
 template <class W> W* As(const CWnd* wnd) {
     return qobject_cast<W*>(wnd->GetWidget());
+}
+
+// A tab bar remembers the tab last shown ("txShown"); the program's own changes go through
+// Quietly so that only the user's are notified.
+template <class Change> void Quietly(QTabBar* bar, Change change) {
+    bar->setProperty("txSetting", true);
+    change();
+    bar->setProperty("txSetting", false);
+    bar->setProperty("txShown", bar->currentIndex());
+}
+
+// The control first, then its parent.
+LRESULT NotifyTab(QTabBar* bar, UINT code) {
+    NMHDR header{CWnd::FromHandle(bar), UINT_PTR(bar->property("txCtrlId").toInt()), code};
+    CWnd* self = CWnd::FromHandlePermanent(bar);
+    if (self && self->SendMessage(OCM_NOTIFY, 0, LPARAM(&header)))
+        return 0;
+    for (QWidget* p = bar->parentWidget(); p; p = p->parentWidget())
+        if (CWnd* parent = CWnd::FromHandlePermanent(p))
+            return parent->SendMessage(WM_NOTIFY, WPARAM(header.idFrom), LPARAM(&header));
+    return 0;
+}
+
+void ReportUserChanges(QTabBar* bar) {
+    bar->setProperty("txShown", -1);
+    QObject::connect(bar, &QTabBar::currentChanged, bar, [bar](int index) {
+        if (bar->property("txSetting").toBool())
+            return;
+        const int previous = bar->property("txShown").toInt();
+        bar->setProperty("txChanging", true);
+        const LRESULT refused = NotifyTab(bar, TCN_SELCHANGING);
+        bar->setProperty("txChanging", false);
+        if (refused) {
+            Quietly(bar, [bar, previous] { bar->setCurrentIndex(previous); });
+            return;
+        }
+        bar->setProperty("txShown", index);
+        NotifyTab(bar, TCN_SELCHANGE);
+    });
 }
 } // namespace
 
@@ -150,6 +192,25 @@ DWORD_PTR CComboBox::GetItemData(int index) const {
     return c ? DWORD_PTR(c->itemData(index).toULongLong()) : 0;
 }
 
+int CComboBox::SetDroppedWidth(int width) {
+    auto* c = As<QComboBox>(this);
+    if (!c)
+        return CB_ERR;
+    c->view()->setMinimumWidth(std::max(width, 0));
+    return GetDroppedWidth();
+}
+
+int CComboBox::GetDroppedWidth() const {
+    auto* c = As<QComboBox>(this);
+    // The list is never narrower than the combo itself.
+    return c ? std::max(c->view()->minimumWidth(), c->width()) : CB_ERR;
+}
+
+int CComboBox::GetTextWidth(const char* text) const {
+    auto* c = As<QComboBox>(this);
+    return c ? c->fontMetrics().horizontalAdvance(tx::ui::FromCp1252(text)) : 0;
+}
+
 QWidget* CListBox::CreateWidget(QWidget* parent) {
     return new QListWidget(parent);
 }
@@ -220,12 +281,17 @@ void CProgressCtrl::GetRange(int& nLower, int& nUpper) const {
 }
 
 QWidget* CTabCtrl::CreateWidget(QWidget* parent) {
-    return new QTabBar(parent);
+    auto* bar = new QTabBar(parent);
+    ReportUserChanges(bar);
+    return bar;
 }
 
 int CTabCtrl::InsertItem(int index, const char* text) {
     auto* t = As<QTabBar>(this);
-    return t ? t->insertTab(index, tx::ui::FromCp1252(text)) : -1;
+    int at = -1;
+    if (t)
+        Quietly(t, [&] { at = t->insertTab(index, tx::ui::FromCp1252(text)); });
+    return at;
 }
 
 int CTabCtrl::GetItemCount() const {
@@ -235,7 +301,10 @@ int CTabCtrl::GetItemCount() const {
 
 int CTabCtrl::GetCurSel() const {
     auto* t = As<QTabBar>(this);
-    return t ? t->currentIndex() : -1;
+    if (!t)
+        return -1;
+    // While the user's change is being announced, the old tab is still the selection.
+    return t->property("txChanging").toBool() ? t->property("txShown").toInt() : t->currentIndex();
 }
 
 int CTabCtrl::SetCurSel(int index) {
@@ -243,7 +312,7 @@ int CTabCtrl::SetCurSel(int index) {
     if (!t)
         return -1;
     const int old = t->currentIndex();
-    t->setCurrentIndex(index);
+    Quietly(t, [&] { t->setCurrentIndex(index); });
     return old;
 }
 
@@ -251,7 +320,9 @@ BOOL CTabCtrl::DeleteAllItems() {
     auto* t = As<QTabBar>(this);
     if (!t)
         return FALSE;
-    while (t->count())
-        t->removeTab(0);
+    Quietly(t, [&] {
+        while (t->count())
+            t->removeTab(0);
+    });
     return TRUE;
 }

@@ -66,6 +66,11 @@ public:
     int FindStringExact(int startAfter, const char* text) const;
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;
+    // The least width of the dropped list, in pixels; CB_ERR without a window.
+    int SetDroppedWidth(int width);
+    int GetDroppedWidth() const;
+    // The width of `text` in the control's font, in pixels.
+    int GetTextWidth(const char* text) const;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

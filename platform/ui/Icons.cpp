@@ -26,6 +26,7 @@ QIcon StandardIcon(const std::string& name) {
         {"print", QStyle::SP_DialogSaveButton},
         {"computer", QStyle::SP_ComputerIcon},
         {"refresh", QStyle::SP_BrowserReload},
+        {"trash", QStyle::SP_TrashIcon},
     };
     auto it = kinds.find(name);
     if (it == kinds.end() || !qApp)
@@ -43,6 +44,15 @@ QIcon ImageResource(UINT id) {
     if (src.rfind("std:", 0) == 0)
         return StandardIcon(src.substr(4));
     return QIcon(QString::fromStdString(src));
+}
+
+bool IsIconResource(UINT id) {
+    detail::EnsureCompiledResources();
+    auto it = Sources().find(id);
+    if (it == Sources().end())
+        return false;
+    const QString src = QString::fromStdString(it->second).toLower();
+    return src.startsWith("std:") || src.endsWith(".ico") || src.endsWith(".svg");
 }
 
 void RegisterImageResource(UINT id, const char* source) {

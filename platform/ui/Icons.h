@@ -20,6 +20,9 @@ BOOL DestroyIcon(HICON icon);
 namespace tx::ui {
 // The picture of image resource `id`; null when unknown.
 QIcon ImageResource(UINT id);
+// True when resource `id` is an icon (a standard picture, or an .ico or .svg file) rather
+// than a bitmap.
+bool IsIconResource(UINT id);
 // Declares image resource `id` from its source ("std:<name>" or a file path).
 void RegisterImageResource(UINT id, const char* source);
 } // namespace tx::ui

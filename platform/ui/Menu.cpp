@@ -1,5 +1,6 @@
 // Menu resources, CMenu and popup tracking.
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuConnect.h"
 #include "platform/ui/Resources.h"
 
 #include "platform/ui/ModalRunner.h"
@@ -249,6 +250,15 @@ void ConnectCommands(QMenu* menu, CCmdTarget* target) {
 }
 } // namespace
 
+namespace tx::ui {
+void ConnectMenu(QMenu* menu, CCmdTarget* target) {
+    ConnectCommands(menu, target);
+    QObject::disconnect(menu, &QMenu::aboutToShow, nullptr, nullptr);
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, target] { UpdateCommandActions(menu->actions(), target); });
+}
+} // namespace tx::ui
+
 void CMenu::FillMenuBar(QMenuBar* bar, CCmdTarget* target) {
     bar->clear();
     if (!m_menu)
@@ -256,11 +266,7 @@ void CMenu::FillMenuBar(QMenuBar* bar, CCmdTarget* target) {
     ConnectCommands(m_menu, target);
     for (QAction* a : m_menu->actions()) {
         bar->addAction(a);
-        if (QMenu* sub = a->menu()) {
-            QObject::disconnect(sub, &QMenu::aboutToShow, nullptr, nullptr);
-            QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, target] {
-                tx::ui::UpdateCommandActions(sub->actions(), target);
-            });
-        }
+        if (QMenu* sub = a->menu())
+            tx::ui::ConnectMenu(sub, target);
     }
 }

@@ -3,13 +3,18 @@
 
 #include "platform/ui/Frame.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuConnect.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QShortcut>
 #include <QToolBar>
+#include <QToolButton>
+#include <QMenu>
 
 namespace tx::ui {
 
@@ -35,6 +40,26 @@ public:
     void SetCheck(int) override {}
     void SetText(const char*) override {}
 };
+// Swallows the tooltips of a bar's buttons while the bar says it shows none.
+class TipFilter : public QObject {
+public:
+    explicit TipFilter(QToolBar* bar) : QObject(bar), m_bar(bar) { setObjectName(kName); }
+    static constexpr const char* kName = "txTipFilter";
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::ToolTip && m_bar->property("txNoTips").toBool();
+    }
+
+private:
+    QToolBar* m_bar;
+};
+
+void WatchTips(QToolBar* bar, QAction* action) {
+    QObject* filter = bar->findChild<QObject*>(TipFilter::kName, Qt::FindDirectChildrenOnly);
+    if (!filter)
+        filter = new TipFilter(bar);
+    if (QWidget* button = bar->widgetForAction(action))
+        button->installEventFilter(filter);
+}
 } // namespace
 
 const ToolbarResource* FindToolbarResource(UINT id) {
@@ -51,6 +76,32 @@ const AcceleratorTable* FindAcceleratorTable(UINT id) {
 
 void RegisterAcceleratorTables(const AcceleratorTable* tables, size_t count) {
     Accelerators().Register(tables, count);
+}
+
+bool AddFrameShortcut(CWnd* frame, const char* keys, UINT command) {
+    QWidget* frameWidget = frame ? frame->GetWidget() : nullptr;
+    const QKeySequence sequence(QString::fromLatin1(keys));
+    if (!frameWidget || sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
+        return false;
+    auto* shortcut = new QShortcut(sequence, frameWidget);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setProperty("txCmdId", command);
+    QObject::connect(shortcut, &QShortcut::activated, shortcut, [frameWidget, command] {
+        if (CWnd* target = CWnd::FromHandlePermanent(frameWidget))
+            SendEnabledCommand(target, command);
+    });
+    return true;
+}
+
+std::vector<std::string> FrameShortcutsOf(const CWnd* frame, UINT command) {
+    std::vector<std::string> keys;
+    if (!frame || !frame->GetWidget())
+        return keys;
+    for (const QShortcut* s :
+         frame->GetWidget()->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+        if (s->property("txCmdId").toUInt() == command)
+            keys.push_back(s->key().toString().toStdString());
+    return keys;
 }
 
 bool SendEnabledCommand(CWnd* target, UINT id) {
@@ -79,49 +130,105 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd) {
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const tx::ui::ToolbarResource* res = tx::ui::FindToolbarResource(nIDResource);
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
-    if (!res || !bar)
+    if (!res || !qobject_cast<QToolBar*>(GetWidget()))
         return FALSE;
-    for (size_t i = 0; i < res->count; ++i) {
-        const tx::ui::ToolbarButton& b = res->buttons[i];
-        if (b.command == 0) {
-            bar->addSeparator();
-            continue;
-        }
-        // The command's string holds the status text, then the tooltip after a line break.
-        const QString text = tx::ui::LoadText(b.command);
-        QAction* a = bar->addAction(tx::ui::ImageResource(b.image), text.section('\n', -1));
-        a->setProperty("txCmdId", b.command);
-        a->setStatusTip(text.section('\n', 0, 0));
-        QWidget* frameWidget = m_frame->GetWidget();
-        const UINT id = b.command;
-        QObject::connect(a, &QAction::triggered, a, [frameWidget, id] {
-            if (CWnd* frame = CWnd::FromHandlePermanent(frameWidget))
-                frame->SendMessage(WM_COMMAND, WPARAM(id), 0);
-        });
-    }
+    for (size_t i = 0; i < res->count; ++i)
+        AddEntry({res->buttons[i].command, 0, -1});
     return TRUE;
 }
 
-int CToolBar::GetCount() const {
+void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
-    return bar ? int(bar->actions().size()) : 0;
+    if (entry.popup >= 0) {
+        CMenu menu;
+        CMenu* popup = menu.LoadMenu(entry.menu) ? menu.GetSubMenu(entry.popup) : nullptr;
+        if (!popup)
+            return;
+        QMenu* owned = popup->GetQMenu();
+        owned->setParent(bar, owned->windowFlags());
+        tx::ui::ConnectMenu(owned, m_frame);
+        QAction* a = bar->addAction(owned->title().remove('&'));
+        a->setMenu(owned);
+        a->setProperty("txMenu", entry.menu);
+        a->setProperty("txPopup", entry.popup);
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+            button->setPopupMode(QToolButton::InstantPopup);
+        tx::ui::WatchTips(bar, a);
+        return;
+    }
+    if (entry.command == 0) {
+        bar->addSeparator();
+        return;
+    }
+    // The command's string holds the status text, then the tooltip after a line break.
+    const QString text = tx::ui::LoadText(entry.command);
+    QAction* a = bar->addAction(tx::ui::ImageResource(entry.command), text.section('\n', -1));
+    a->setProperty("txCmdId", entry.command);
+    a->setStatusTip(text.section('\n', 0, 0));
+    tx::ui::WatchTips(bar, a);
+    QWidget* frameWidget = m_frame->GetWidget();
+    const UINT id = entry.command;
+    QObject::connect(a, &QAction::triggered, a, [frameWidget, id] {
+        if (CWnd* frame = CWnd::FromHandlePermanent(frameWidget))
+            frame->SendMessage(WM_COMMAND, WPARAM(id), 0);
+    });
+}
+
+std::vector<tx::ui::ToolbarEntry> CToolBar::GetEntries() const {
+    std::vector<tx::ui::ToolbarEntry> entries;
+    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    if (!bar)
+        return entries;
+    for (const QAction* a : bar->actions()) {
+        if (a->menu())
+            entries.push_back(
+                {0, a->property("txMenu").toUInt(), a->property("txPopup").toInt()});
+        else
+            entries.push_back({a->isSeparator() ? 0u : a->property("txCmdId").toUInt(), 0, -1});
+    }
+    return entries;
+}
+
+void CToolBar::SetEntries(const std::vector<tx::ui::ToolbarEntry>& entries) {
+    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    if (!bar)
+        return;
+    bar->clear();
+    for (const tx::ui::ToolbarEntry& entry : entries)
+        AddEntry(entry);
+    SetTips(m_bTips, m_bTipKeys);
+}
+
+void CToolBar::SetIconSize(int pixels) {
+    if (auto* bar = qobject_cast<QToolBar*>(GetWidget()))
+        bar->setIconSize(QSize(pixels, pixels));
+}
+
+void CToolBar::SetTips(bool show, bool withKeys) {
+    m_bTips = show;
+    m_bTipKeys = withKeys;
+    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    if (!bar)
+        return;
+    for (QAction* a : bar->actions()) {
+        const UINT id = a->property("txCmdId").toUInt();
+        if (id == 0)
+            continue;
+        QString tip = tx::ui::LoadText(id).section('\n', -1);
+        const std::vector<std::string> keys = tx::ui::FrameShortcutsOf(m_frame, id);
+        if (withKeys && !keys.empty())
+            tip += QString(" (%1)").arg(QString::fromStdString(keys.front()));
+        // An empty tip would fall back to the button's text: a blank one shows nothing.
+        a->setToolTip(tip);
+    }
+    bar->setProperty("txNoTips", !show);
 }
 
 BOOL CFrameWnd::LoadAccelTable(UINT nIDResource) {
     const tx::ui::AcceleratorTable* table = tx::ui::FindAcceleratorTable(nIDResource);
     if (!table || !GetWidget())
         return FALSE;
-    for (size_t i = 0; i < table->count; ++i) {
-        const UINT id = table->keys[i].command;
-        auto* shortcut =
-            new QShortcut(QKeySequence(QString::fromLatin1(table->keys[i].keys)), GetWidget());
-        shortcut->setContext(Qt::WindowShortcut);
-        QWidget* frameWidget = GetWidget();
-        QObject::connect(shortcut, &QShortcut::activated, shortcut, [frameWidget, id] {
-            if (CWnd* frame = CWnd::FromHandlePermanent(frameWidget))
-                tx::ui::SendEnabledCommand(frame, id);
-        });
-    }
+    for (size_t i = 0; i < table->count; ++i)
+        tx::ui::AddFrameShortcut(this, table->keys[i].keys, table->keys[i].command);
     return TRUE;
 }

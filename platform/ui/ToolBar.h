@@ -6,6 +6,8 @@
 #include "platform/ui/Wnd.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 class CFrameWnd;
 
@@ -14,6 +16,15 @@ namespace tx::ui {
 struct ToolbarButton {
     UINT command; // 0 for a separator
     UINT image;
+};
+
+// One entry of a bar as the user arranged it: a command button, a separator (command 0), or,
+// with `popup` set, a drop-down button showing popup `popup` of menu resource `menu`.
+struct ToolbarEntry {
+    UINT command = 0;
+    UINT menu = 0;
+    int popup = -1;
+    bool operator==(const ToolbarEntry&) const = default;
 };
 
 struct ToolbarResource {
@@ -38,6 +49,12 @@ void RegisterToolbarResources(const ToolbarResource* bars, size_t count);
 const AcceleratorTable* FindAcceleratorTable(UINT id);
 void RegisterAcceleratorTables(const AcceleratorTable* tables, size_t count);
 
+// Adds a keyboard shortcut to `frame`: `keys` ("Ctrl+S") runs `command` while it is enabled.
+// False when the keys are no shortcut.
+bool AddFrameShortcut(CWnd* frame, const char* keys, UINT command);
+// The shortcuts `frame` gives `command`, in the order they were added ("Ctrl+S").
+std::vector<std::string> FrameShortcutsOf(const CWnd* frame, UINT command);
+
 // Sends command `id` to `target` as a menu would, unless its update handler disables it.
 // Returns whether the command was sent.
 bool SendEnabledCommand(CWnd* target, UINT id);
@@ -52,7 +69,19 @@ public:
     // Adds the buttons of toolbar resource `nIDResource`.
     BOOL LoadToolBar(UINT nIDResource);
     int GetCount() const;
+    // The bar's entries in order, and replacing them (a popup that does not exist is left out).
+    std::vector<tx::ui::ToolbarEntry> GetEntries() const;
+    void SetEntries(const std::vector<tx::ui::ToolbarEntry>& entries);
+    // Icon size in pixels (16 or 24 for large icons).
+    void SetIconSize(int pixels);
+    // Tooltips of the buttons: none, or the command's tooltip with, when `withKeys`, the keyboard
+    // shortcut the frame gives the command, between brackets.
+    void SetTips(bool show, bool withKeys);
 
 private:
+    void AddEntry(const tx::ui::ToolbarEntry& entry);
+
     CFrameWnd* m_frame = nullptr;
+    bool m_bTips = true;
+    bool m_bTipKeys = false;
 };

@@ -139,6 +139,8 @@ BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     // The program's own commands come before the framework's standard handlers of the same
     // numbers (new and open file).
     const tx::shell::MenuCommand* command = tx::shell::FindMenuCommand(nID);
+    if (!command && !update && !pHandlerInfo && int(nID) == GetVerbCommandForRunMode())
+        return RunVerbCommand(nID, nCode, pExtra);
     if (!command || update)
         return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     if (!pHandlerInfo)
@@ -218,12 +220,26 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
     case CommandForm::Archive:
         tx::shell::RunDossierArchive(ArchiveMode(command.argument), m_strDossierPath);
         return;
+    case CommandForm::Frame:
+        if (CWnd* main = GetMainWnd())
+            main->SendMessage(WM_COMMAND, WPARAM(command.argument), 0);
+        return;
     case CommandForm::LineSearch:
     case CommandForm::WebPage:
     case CommandForm::Waits:
         break;
     }
     SayCommandWaits(command.waitsFor);
+}
+
+BOOL CTarlenApp::RunVerbCommand(UINT nID, int nCode, void* pExtra) {
+    if (CWinApp::OnCmdMsg(nID, nCode, pExtra, nullptr))
+        return TRUE;
+    // The part of the program that does the verb's work has not come: the run says so and
+    // ends, as not done, rather than wait for a close that would never come.
+    SayCommandWaits(tx::shell::GetVerbPart(m_nRunMode));
+    ExitCommandLineMode(kVerbNotDone);
+    return TRUE;
 }
 
 bool CTarlenApp::PrepareCommandLinePiece() {

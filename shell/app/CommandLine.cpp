@@ -226,3 +226,30 @@ int GetVerbCommand(int runMode) {
         return 0;
     }
 }
+
+namespace tx::shell {
+
+namespace {
+// "le transfert comptable", "l'export et l'analyse de la gamme de produits"
+constexpr uint32_t kWaitsAccountingTransfer = 64642;
+constexpr uint32_t kWaitsProductExport = 64643;
+} // namespace
+
+uint32_t GetVerbPart(int runMode) {
+    switch (runMode) {
+    case kRunTransfer:
+    case kRunTransferFolders:
+        return kWaitsAccountingTransfer;
+    case kRunPrintFact:
+        return tx::res::ids::kWaitsPrints;
+    case kRunWebDownload:
+        return tx::res::ids::kWaitsWebShop;
+    case kRunCreatePiece:
+    case kRunOpenPiece:
+        return tx::res::ids::kWaitsDocumentEntry;
+    default:
+        return kWaitsProductExport;
+    }
+}
+
+} // namespace tx::shell

@@ -73,3 +73,11 @@ private:
 // The command a verb runs once its dossier is open; 0 for interactive use and the folder
 // reorganisation.
 int GetVerbCommand(int runMode);
+
+// The exit code of a verb run whose work could not be done.
+constexpr int kVerbNotDone = 1;
+
+namespace tx::shell {
+// The string naming the part of the program that does the work of `runMode`'s verb.
+uint32_t GetVerbPart(int runMode);
+} // namespace tx::shell

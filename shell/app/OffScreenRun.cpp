@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace tx::shell {
@@ -19,6 +22,20 @@ namespace tx::shell {
 namespace {
 std::string Utf8(const Chaine& text) {
     return tx::core::Cp1252ToUtf8(std::string_view(text.c_str(), size_t(text.GetLength())));
+}
+
+// The menu command to run once the main frame is shown ($TARLENIX_COMMAND, for pictures and
+// the start benchmark); none when unset or not a command number.
+std::optional<UINT> StartCommand() {
+    const char* text = std::getenv("TARLENIX_COMMAND");
+    unsigned value = 0;
+    if (!text || !*text)
+        return std::nullopt;
+    const char* end = text + std::strlen(text);
+    const auto [last, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || last != end || value == 0 || value > 0xFFFF)
+        return std::nullopt;
+    return UINT(value);
 }
 } // namespace
 
@@ -40,6 +57,10 @@ int RunOffScreen(CTarlenApp& app, const std::string& picturePath) {
         return app.Run();
     QApplication::processEvents();
     CWnd* main = app.GetMainWnd();
+    if (const std::optional<UINT> command = StartCommand(); command && main) {
+        main->SendMessage(WM_COMMAND, WPARAM(*command), 0);
+        QApplication::processEvents();
+    }
     const bool saved = main && main->GetWidget()->grab().save(QString::fromStdString(picturePath));
     std::printf("%s %s\n", Utf8(app.GetTitreApplication()).c_str(), kVersion);
     if (app.IsDossierOpen()) {

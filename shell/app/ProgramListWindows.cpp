@@ -10,6 +10,7 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
+#include "windows/controls/LookupEdits.h"
 
 #include <memory>
 
@@ -34,7 +35,7 @@ bool ProgramListWindows::OpenDocumentList(uint8_t kind) {
 
 void InstallProgramListWindows(CTarlenApp& app) {
     CDocTemplate* listTemplate = NewListTemplate();
-    app.AddDocTemplate(listTemplate); // the document manager owns it
+    app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
@@ -42,6 +43,8 @@ void InstallProgramListWindows(CTarlenApp& app) {
     tx::lists::InstallListSeams();
     CBrowseGridMethod::SetRightCheck(
         [](int right, CWnd*) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
+    SetCurrentPieceKindSource(
+        [] { return TarlenApp() ? TarlenApp()->m_nOpeningKind : uint8_t(0); });
     // The lists keep their highlights beside the open dossier.
     CHighlightsIni::SetDossierFolder([] {
         const CTarlenApp* app = TarlenApp();

@@ -2,6 +2,7 @@
 #include "shell/app/TarlenApp.h"
 #include "windows/PhoneMenuRequest.h"
 
+#include "dossier/CFolder.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/TaskDialog.h"
@@ -13,10 +14,12 @@
 #include "shell/app/KRDocManager.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/ServiceTimers.h"
+#include "shell/app/Splash.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/AppTables.h"
+#include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/RuptureStockDlg.h"
 
 #include <QApplication>
@@ -101,14 +104,15 @@ BOOL CTarlenApp::InitInstance() {
         TaskMessageBox(nullptr, info.m_strError, TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
         return FALSE;
     }
+    ESplashObject::EnableSplashScreen(IsSplashEnabled(info));
+    const ESplashObject splash;
     // The package verbs register the program with the system's installer, which has nothing
     // to register here: they end the program without a window.
     if (info.m_nPackageVerb != kPackageNone)
         return FALSE;
     DeclareDocumentKindNames();
-    // Files open through the dossier template unless a program registered its own.
-    if (m_pDocManager->GetTemplates().empty())
-        AddDocTemplate(new CDossierDocTemplate);
+    RegisterDocumentTemplates();
+    InstalleProgressionDocuments();
 
     if (!CreateMainFrame())
         return FALSE;
@@ -196,6 +200,7 @@ void CTarlenApp::ShowMainWindow() {
     CMainFrame* frame = GetMainFrame();
     if (!frame || !frame->LoadWindowPlacement(SW_SHOW))
         m_pMainWnd->ShowWindow(SW_SHOW);
+    ESplashObject::AttachToLastSplash(m_pMainWnd);
     UpdateFrameTitle();
 }
 
@@ -217,6 +222,7 @@ BOOL CTarlenApp::Login() {
     EUserLogin& login = EUserLogin::Instance();
     if (!login.IsLoginActive())
         return TRUE;
+    ESplashObject::HideLastSplash();
     const Chaine previous = login.GetCurrentUser();
     CLoginDlg dialog;
     if (dialog.DoModal() != IDOK)
@@ -447,6 +453,39 @@ BOOL CTarlenApp::OnIdle(LONG lCount) {
         frame->GetTaskPanel().UpdateLinks();
     const bool more = m_idle.Step(lCount, m_bDossierOpen);
     return framework || more;
+}
+
+bool CTarlenApp::IsSplashEnabled(const GCommandLineInfo& info) const {
+    ERegValue shown(ERegKey(kRegAppUser, "Splash"), "Affichage");
+    if (!shown.Exists())
+        shown.Set(1);
+    return shown.GetBool(true) && info.m_nPackageVerb == kPackageNone &&
+           info.m_nVerb != kRunReorgFolders && info.m_nVerb != kRunTransferFolders;
+}
+
+void CTarlenApp::RegisterDocumentTemplates() {
+    using tx::shell::DocTemplateSlot;
+    // Files open through the dossier template unless a program registered its own.
+    if (!m_templates[size_t(DocTemplateSlot::Dossier)] && !m_pDocManager->GetTemplates().empty())
+        m_templates[size_t(DocTemplateSlot::Dossier)] = m_pDocManager->GetTemplates().front();
+    for (const tx::shell::DocTemplateSpec& spec : tx::shell::DocTemplateSpecs()) {
+        if (m_templates[size_t(spec.slot)])
+            continue;
+        if (spec.slot == DocTemplateSlot::Dossier)
+            AddDocTemplate(spec.slot, new CDossierDocTemplate);
+        else
+            AddDocTemplate(spec.slot, new CPendingDocTemplate(spec.resource, spec.waitsFor));
+    }
+}
+
+void CTarlenApp::AddDocTemplate(tx::shell::DocTemplateSlot slot, CDocTemplate* pTemplate) {
+    m_templates[size_t(slot)] = pTemplate;
+    AddDocTemplate(pTemplate); // the document manager owns it
+}
+
+Chaine CTarlenApp::GetDataFolderName() {
+    // The short name is the product code the dossier folders are made with.
+    return Chaine(CFolder::kProductCode) + ".0";
 }
 
 CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {

@@ -6,10 +6,12 @@
 #include "core/Chaine.h"
 #include "platform/ui/WinApp.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/DocTemplates.h"
 #include "shell/app/DocumentKindNames.h"
 #include "shell/app/IdleRotation.h"
 #include "shell/app/SingleInstance.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -121,6 +123,12 @@ public:
     static void SetSavePrinterList(int flag);
     // "Inventaire"/"Stock Réel": the inventory works on the real stock (the default).
     static bool IsRealStockInventory();
+    // The captions of the list print dialog's PDF and export buttons, after the programs the
+    // desktop opens PDF and CSV files with.
+    static Chaine GetPdfButtonLabel();
+    static Chaine GetCsvButtonLabel();
+    // Where a temporary PDF of `title` goes, when a program can show it; else the empty text.
+    static Chaine GetTempPdfPath(const Chaine& title);
     // The two internal flags of the machine-wide settings: "KRInterne", "Compta Interne".
     static std::pair<bool, bool> ReadInterneSettings();
     // Where the command bars keep their state.
@@ -129,6 +137,19 @@ public:
 
     // Fills the document kinds' names, and gives the document tables their list titles.
     virtual void DeclareDocumentKindNames();
+    // The twenty window templates: a subsystem's own when it gave one (AddDocTemplate with its
+    // slot, before the start), else one that says which part of the program is missing.
+    virtual void RegisterDocumentTemplates();
+    void AddDocTemplate(tx::shell::DocTemplateSlot slot, CDocTemplate* pTemplate);
+    using CWinApp::AddDocTemplate;
+    CDocTemplate* GetDocTemplate(tx::shell::DocTemplateSlot slot) const {
+        return m_templates[size_t(slot)];
+    }
+    // The sub-folder of a dossier's folder that holds its data: the short name and ".0".
+    static Chaine GetDataFolderName();
+    // Tells the user that a command cannot run until `part` (a string naming a part of the
+    // program) is there.
+    void SayCommandWaits(uint32_t part);
     const tx::shell::DocumentKindNames& GetDocumentKindNames() const { return m_kindNames; }
 
     // ---- users ----
@@ -245,11 +266,13 @@ private:
     bool m_bDemoDossier = false;
     Chaine m_strDossierPath;
     Chaine m_szDepotDefaut;
+    std::array<CDocTemplate*, size_t(tx::shell::DocTemplateSlot::Count)> m_templates{};
     void RunMenuCommand(const tx::shell::MenuCommand& command);
+    // The command of the run's verb: its handler, else the message of the missing part.
+    BOOL RunVerbCommand(UINT nID, int nCode, void* pExtra);
     // The new sales document of "CreatePiece" and "OpenPiece": the customer or document the
     // command line names; false, the run ended, when there is none.
     bool PrepareCommandLinePiece();
-    void SayCommandWaits(uint32_t part);
     void PostToMainWindow(unsigned command);
     // The list window of `table`; says the lists wait when they have not come.
     bool OpenTableList(uint32_t table);

@@ -37,6 +37,7 @@ ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateStatusBar)
 ON_COMMAND(ID_WINDOW_CASCADE, OnWindowCascade)
 ON_COMMAND(ID_WINDOW_TILE, OnWindowTile)
 ON_COMMAND(ID_PANE_BACKUP, OnBackupPane)
+ON_COMMAND(ID_CUSTOMIZE, OnCustomize)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -63,6 +64,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     // The first size of the frame, before the user places it.
     GetWidget()->resize(1024, 720);
     SetTabbedChildren(m_bWorkbookMode);
+    AttachShortenedMenus();
     return TRUE;
 }
 
@@ -89,6 +91,7 @@ void CMainFrame::SwitchMenu(UINT nMenuId) {
     SaveState();
     m_nMenuId = nMenuId;
     SetMenu(menu);
+    AttachShortenedMenus();
     CreateToolbars(false);
     LoadState();
 }

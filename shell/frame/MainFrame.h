@@ -5,7 +5,9 @@
 #pragma once
 
 #include "platform/ui/Frame.h"
+#include "shell/frame/CommandBarsLayout.h"
 #include "shell/frame/GStatusBar.h"
+#include "shell/frame/ShortenedMenus.h"
 #include "shell/frame/StatusPanes.h"
 #include "shell/frame/TaskPanel.h"
 
@@ -32,7 +34,12 @@ enum : UINT {
     ID_PANE_BACKUP = 6880,
     ID_PANE_EXCHANGE = 7293,
     kStatusTimer = 2002,
+    ID_CUSTOMIZE = 35001,
 };
+
+namespace tx::shell {
+struct CustomizeModel;
+}
 
 // What the status bar shows, as the application sees it at an update.
 struct StatusState {
@@ -68,6 +75,15 @@ public:
     // Shows or hides the item of an update request: its own item, else the items of that
     // command in the menu bar and the toolbars.
     void SetCommandVisible(CCmdUI* pCmdUI, bool visible);
+
+    // ---- customisation (command 35001) ----
+    // The toolbars, shortcuts and options as the customisation sheet starts from them.
+    tx::shell::CustomizeModel GetCustomizeModel() const;
+    // Takes what the sheet was closed with: toolbars shown and their buttons, shortcuts,
+    // options, and the shortened menus' memory forgotten when the user asked.
+    void ApplyCustomizeModel(const tx::shell::CustomizeModel& model);
+    const tx::shell::CommandBarsLayout& GetLayout() const { return m_layout; }
+    tx::shell::ShortenedMenus& GetShortenedMenus() { return m_shortened; }
 
     // ---- workbook tabs and navigation panel ----
     void SetWorkbookMode(bool on);
@@ -126,10 +142,17 @@ protected:
     void OnWindowTile() { MDITile(); }
     void OnTimer(UINT_PTR nIDEvent);
     void OnBackupPane();
+    void OnCustomize();
     DECLARE_MESSAGE_MAP()
 
 private:
     void ReplaceAccelerators(UINT nIDResource);
+    // The dossier menu's shortcuts: the user's when he changed them, else table 159.
+    void LoadDossierShortcuts();
+    // The layout's entries, icon size and tooltips on the toolbars, its options on the menus.
+    void ApplyLayout();
+    void AttachShortenedMenus();
+    void ShowMenuShortcuts();
     void DestroyToolbars();
     bool CreateTaskPanel();
 
@@ -146,7 +169,8 @@ private:
     std::function<bool()> m_stateSaving;
     std::function<bool()> m_canExit;
     bool m_bShowTaskPanel = true;
-    bool m_bFullMenu = false;
+    tx::shell::CommandBarsLayout m_layout;
+    tx::shell::ShortenedMenus m_shortened;
     bool m_bRestricted = false;
     bool m_bTimers = false;
     bool m_bFirstStatusTick = false;

@@ -41,7 +41,7 @@ void ShowActionsOf(const QList<QAction*>& actions, UINT nID, bool visible) {
 } // namespace
 
 int CMainFrame::CreateToolbars(bool bFirstTime) {
-    ReplaceAccelerators(kDossierAccelerators);
+    LoadDossierShortcuts();
     DestroyToolbars();
     for (const ToolbarSpec& spec : kToolbars) {
         auto bar = std::make_unique<CToolBar>();
@@ -56,10 +56,22 @@ int CMainFrame::CreateToolbars(bool bFirstTime) {
             bar->ShowWindow(SW_HIDE);
         m_toolbars.push_back({spec.resource, std::move(bar)});
     }
+    ApplyLayout();
     if (m_bRestricted)
         for (const Toolbar& bar : m_toolbars)
             bar.bar->ShowWindow(SW_HIDE);
     return 1;
+}
+
+void CMainFrame::LoadDossierShortcuts() {
+    if (m_bRestricted || !m_layout.keys) {
+        ReplaceAccelerators(m_bRestricted ? kRestrictedAccelerators : kDossierAccelerators);
+    } else {
+        ReplaceAccelerators(0);
+        for (const tx::shell::KeyBinding& binding : *m_layout.keys)
+            tx::ui::AddFrameShortcut(this, binding.keys.c_str(), binding.command);
+    }
+    ShowMenuShortcuts();
 }
 
 void CMainFrame::DestroyToolbars() {
@@ -98,7 +110,7 @@ void CMainFrame::ReplaceAccelerators(UINT nIDResource) {
 
 void CMainFrame::EnterRestrictedMode() {
     m_bRestricted = true;
-    ReplaceAccelerators(kRestrictedAccelerators);
+    LoadDossierShortcuts();
     for (const Toolbar& bar : m_toolbars)
         bar.bar->ShowWindow(SW_HIDE);
     if (m_taskPane)

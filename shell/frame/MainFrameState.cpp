@@ -79,10 +79,12 @@ void CMainFrame::SaveState() {
     const ERegKey bars(kRegAppUser, m_commandBarsKey);
     for (const Toolbar& bar : m_toolbars)
         ERegValue(bars, BarValue(bar.resource)).SetBool(!bar.bar->GetWidget()->isHidden());
+    m_layout.usedCommands = m_shortened.UsedCommands();
+    tx::shell::SaveLayout(bars, m_layout);
     m_taskPanelManager.SaveState();
     FrameSetting("WorkbookMode").SetBool(m_bWorkbookMode);
     FrameSetting("ShowTaskPanel").SetBool(m_bShowTaskPanel);
-    FrameSetting("FullMenu").SetBool(m_bFullMenu);
+    FrameSetting("FullMenu").SetBool(m_layout.options.fullMenus);
 }
 
 void CMainFrame::LoadState() {
@@ -92,8 +94,12 @@ void CMainFrame::LoadState() {
         if (shown.Exists() && !m_bRestricted)
             bar.bar->ShowWindow(shown.GetBool(true) ? SW_SHOW : SW_HIDE);
     }
+    m_layout = tx::shell::LoadLayout(bars);
+    m_layout.options.fullMenus = FrameSetting("FullMenu").GetBool(false);
+    m_shortened.UsedCommands() = m_layout.usedCommands;
+    LoadDossierShortcuts();
+    ApplyLayout();
     m_taskPanelManager.LoadState();
-    m_bFullMenu = FrameSetting("FullMenu").GetBool(false);
     SetShowTaskPanel(FrameSetting("ShowTaskPanel").GetBool(true));
     SetWorkbookMode(FrameSetting("WorkbookMode").GetBool(true));
 }

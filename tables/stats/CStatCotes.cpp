@@ -9,7 +9,8 @@ namespace {
 
 // The side tables sum their items: counts add up, sales amounts always post.
 constexpr StatRegles kReglesFamille{false, StatRegles::kFamille, true};
-constexpr StatRegles kReglesSansTest{false, StatRegles::kAucun, true};
+constexpr StatRegles kReglesCollection{false, StatRegles::kAucun, true, true};
+constexpr StatRegles kReglesMaster{false, StatRegles::kAucun, true};
 
 // A positive stock never shows a negative value: it shows 0 (no single cost price applies).
 constexpr CoutsArticle kSansCout{};
@@ -53,9 +54,9 @@ CStatFamArt::CStatFamArt()
                 ZoneDeCote<tx::rec::StatFamArt>()) {}
 CStatCollection::CStatCollection()
     : CStatCote(tx::rec::StatCollection::kTable, ItemSideLayout<tx::rec::StatCollection>(),
-                kReglesSansTest, ZoneDeCote<tx::rec::StatCollection>()) {}
+                kReglesCollection, ZoneDeCote<tx::rec::StatCollection>()) {}
 CStatArtMaster::CStatArtMaster()
     : CStatCote(tx::rec::StatArtMaster::kTable, ItemSideLayout<tx::rec::StatArtMaster>(),
-                kReglesSansTest, ZoneMaster()) {}
+                kReglesMaster, ZoneMaster()) {}
 
 } // namespace tx::stats

@@ -3,6 +3,8 @@
 
 #include "dossier/AppContext.h"
 
+#include <cstring>
+
 namespace tx::stats {
 
 CStatMouvements::CStatMouvements(int table, const StatLayout& layout, const StatRegles& regles,
@@ -53,9 +55,17 @@ void CStatMouvements::PosteVentes(const StatMouvement& m, int month, bool add) {
     CumuleMois(l.ventesMarge, month, m.marge, p.montant, add);
 }
 
-bool CStatMouvements::Poste(const StatMouvement& m, bool add) {
+bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
     if (!LockStat())
         return false;
+    StatMouvement m = recu;
+    if (m_regles.dateLigne) {
+        m.dateMouvement = EDate();
+        uint16_t annee = 0;
+        std::memcpy(&annee, GetBuffer() + m_layout.annee, sizeof annee);
+        if (annee != m.dateLigne.year && !SwitchYear(m.dateLigne.year, false))
+            return false;
+    }
     const StatLayout& l = m_layout;
     const int mois = m.MoisMouvement();
     const int moisLigne = m.dateLigne.month;

@@ -18,6 +18,9 @@ struct StatRegles {
     enum Stocke { kArticle, kFamille, kAucun } stocke = kArticle;
     // The sales amounts are posted on every sale, not only when the caller asks for them.
     bool montantsToujours = false;
+    // Every figure goes into the line date's month of its year's record (the movement date
+    // only decides the after-inventory test).
+    bool dateLigne = false;
 };
 
 class CStatMouvements : public CStatAnnee {

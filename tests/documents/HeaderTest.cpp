@@ -11,6 +11,9 @@
 #include "tests/tables/TablesFixture.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace tx::documents;
 using tx::rec::Piece;
@@ -146,14 +149,22 @@ TEST_F(HeaderTest, TotalOfTheDiscounts) {
 // What a read computes: the status text of an invoice (accounted wins over validated), a
 // price list out of range read as 0.
 TEST_F(HeaderTest, ComputedAfterRead) {
+    using namespace tx::res::ids;
     struct {
-        uint8_t transfert, validee;
-        int statut; // string id, 0 for none
-    } cases[] = {{1, 1, tx::res::ids::kDocumentComptabilise},
-                 {0, 1, tx::res::ids::kDocumentValide},
-                 {0, 0, 0}};
+        uint8_t transfert, validee, validation; // the last: the company's validation option
+        int statut;                             // string id, 0 for none
+    } cases[] = {{1, 1, 1, kDocumentComptabilise},
+                 {0, 1, 1, kDocumentValide},
+                 {0, 0, 1, kDocumentProvisoire},
+                 {0, 0, 0, 0}};
     int32_t number = 0;
     for (const auto& c : cases) {
+        {
+            CSociete societe;
+            ASSERT_GE(societe.ReadSociete(), 0);
+            societe.Rec().SetValidationFactures(c.validation);
+            ASSERT_GE(societe.Update(), 0);
+        }
         CPiece pieces;
         pieces.InitBuffer();
         Piece h = pieces.Rec();
@@ -170,6 +181,70 @@ TEST_F(HeaderTest, ComputedAfterRead) {
         EXPECT_EQ(read.Rec().StatutTexte(), std::string_view(expected.c_str()));
         EXPECT_EQ(read.Rec().CategoriePrix(), 0);
     }
+}
+
+// The addresses shown in three lines each, whatever the record read before left.
+TEST_F(HeaderTest, AddressDisplayLines) {
+    const struct {
+        const char* first;
+        const char* second;
+        std::vector<std::string> lines; // three of the first, then three of the second
+    } cases[] = {
+        {"12 rue Haute\r\nBat. B\r\n75001 PARIS", "ZI Nord\r\n69000 LYON",
+         {"12 rue Haute", "Bat. B", "75001 PARIS", "ZI Nord", "69000 LYON", ""}},
+        {"", "", {"", "", "", "", "", ""}},
+    };
+    int32_t number = 0;
+    CPiece read;
+    for (const auto& c : cases) {
+        CPiece pieces;
+        pieces.InitBuffer();
+        Piece h = pieces.Rec();
+        h.SetTypePiece(kDevis);
+        h.SetPrefixe("DV");
+        h.SetNumero(++number);
+        h.SetAdresse1(c.first);
+        h.SetAdresse2(c.second);
+        ASSERT_GE(pieces.Insert(), 0);
+        ASSERT_GE(read.GetEqualPiece(pieces.Key()), 0);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 3; ++i)
+            lines.emplace_back(read.Rec().Adresse1Lignes(i));
+        for (int i = 0; i < 3; ++i)
+            lines.emplace_back(read.Rec().Adresse2Lignes(i));
+        EXPECT_EQ(lines, c.lines) << c.first;
+    }
+}
+
+// A new document: the company's default country in both addresses, dated no earlier than the
+// last inventory of its warehouse.
+TEST_F(HeaderTest, NewDocumentDefaults) {
+    {
+        CSociete societe;
+        ASSERT_GE(societe.ReadSociete(), 0);
+        societe.Rec().SetPaysDefaut(41);
+        ASSERT_GE(societe.Update(), 0);
+    }
+    const EDate future(15, 6, 2199);
+    std::vector<InfoDepot>& depots = AppTables::Get().ListeDepots;
+    depots.assign(3, InfoDepot{});
+    depots[1].code = "D1";
+    depots[1].dateDernierInventaire = EDate(2, 1, 2001);
+    depots[2].code = "D2";
+    depots[2].dateDernierInventaire = future;
+    EDate today;
+    today.Today();
+    for (const auto& [depot, expected] : {std::pair{"D1", today}, std::pair{"D2", future}}) {
+        DocumentContext::Get().defaultWarehouse = depot;
+        CPiece pieces;
+        pieces.InitBuffer();
+        const Piece h = pieces.Rec();
+        EXPECT_EQ(h.TiersAdresse1CodePa(), 41);
+        EXPECT_EQ(h.TiersAdresse2CodePa(), 41);
+        EXPECT_EQ(h.DatePiece(), expected) << depot;
+        EXPECT_EQ(h.DateSeconde(), expected) << depot;
+    }
+    depots.clear();
 }
 
 } // namespace

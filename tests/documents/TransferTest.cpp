@@ -34,8 +34,8 @@ public:
         ++dueDates;
         return true;
     }
-    bool AppliquePromotion(unsigned char* line, const unsigned char*, const unsigned char*) override {
-        promotions.push_back(std::string(Ligne(line).CodeArticle()));
+    bool AppliquePromotion(CLigne& lines, const unsigned char*) override {
+        promotions.push_back(std::string(lines.Rec().CodeArticle()));
         return !refusePromotion;
     }
     int stockChecks = 0, dueDates = 0;

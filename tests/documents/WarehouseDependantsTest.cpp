@@ -137,4 +137,18 @@ TEST_F(WarehouseDependantsTest, DeletingAnInventoryGivesBackThePreviousOne) {
     EXPECT_FALSE(CDepot::GetDateDernierInventaire("2").IsValid()) << "no inventory left";
 }
 
+// A warehouse that cannot be rewritten keeps the inventory document being deleted, and the
+// warehouse its inventory.
+TEST_F(WarehouseDependantsTest, InventoryKeptWhenTheWarehouseCannotBeRewritten) {
+    const EDate mars(2, 3, 2026), juin(1, 6, 2026);
+    ASSERT_GE(Inventaire("1", 1, mars, true), 0);
+    const int32_t dernier = Inventaire("1", 2, juin, false);
+    ASSERT_GE(dernier, 0);
+    RefuseWrites(CDepot::kTable, "UPDATE");
+    CPiece pieces;
+    EXPECT_FALSE(pieces.DeleteOne(dernier));
+    EXPECT_GE(pieces.RePos(dernier), 0) << "the document stays";
+    EXPECT_EQ(CDepot::GetDateDernierInventaire("1"), juin);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // card on double click, deletes the selection after one confirmation (refusals told together)
 // and keeps its layout from one opening to the next.
 #include "lists/browse/BrowseView.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/lists/ListsFixture.h"
 
@@ -54,14 +55,14 @@ protected:
         table.reset();
         ListsTest::TearDown();
     }
-    void Open() {
+    void Open(CWnd* parent = nullptr) {
         view = new ClientList;
         const auto* rubric = table->GetRubric();
         view->SetList(table.get(), "Listes/Clients",
                       {rubric->FindVariable("sCliCode")->GetAccelerator(),
                        rubric->FindVariable("sCliRaisonSoc")->GetAccelerator()});
         view->SetCardOpener([this](EDataTable&, int32_t pos) { opened.push_back(pos); });
-        ASSERT_TRUE(view->Create(&top, nullptr));
+        ASSERT_TRUE(view->Create(parent != nullptr ? parent : &top, nullptr));
         view->GetWidget()->setGeometry(0, 0, 600, 500);
         view->OnInitialUpdate();
         QApplication::processEvents();
@@ -171,6 +172,39 @@ TEST_F(BrowseViewTest, MovingKeysAndEnterInTheSearchBoxWorkTheGrid) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], Data().GetPosition(view->Grid().GetCurrentRow()));
     EXPECT_EQ(Data().GetPosition(view->Grid().GetCurrentRow()), Data().GetPosition(1));
+}
+
+// A frame that says whether it was asked to close.
+class WatchedFrame : public CFrameWnd {
+public:
+    explicit WatchedFrame(bool& closed) : m_closed(closed) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CLOSE)
+            m_closed = true;
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    bool& m_closed;
+};
+
+TEST_F(BrowseViewTest, EscapeInTheSearchBoxClosesTheListsWindow) {
+    Close();
+    bool closed = false;
+    auto* frame = new WatchedFrame(closed); // deletes itself with its window
+    ASSERT_TRUE(frame->LoadFrame(1, 0, nullptr, nullptr));
+    Open(frame);
+    const struct {
+        UINT key;
+        bool closes;
+    } cases[] = {{'A', false}, {VK_ESCAPE, true}};
+    for (const auto& c : cases) {
+        MSG msg{&view->SearchBox(), WM_KEYDOWN, WPARAM(c.key), 0};
+        view->SearchBox().PreTranslateMessage(&msg);
+        QApplication::processEvents();
+        EXPECT_EQ(closed, c.closes) << c.key;
+    }
+    view = nullptr; // gone with its frame
 }
 
 TEST_F(BrowseViewTest, PopupMenuCommandsGoToTheList) {

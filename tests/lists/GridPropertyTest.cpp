@@ -3,19 +3,11 @@
 // tables its links lead to; and the columns of a linked table read through the link chain.
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
-#include "dictionary/rec/DeptCom.h"
-#include "dictionary/rec/Depart.h"
-#include "dictionary/rec/Pays.h"
-#include "lists/grid/GridCtrl.h"
-#include "lists/grid/GridData.h"
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/EDataTable.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/ModalRunner.h"
-#include "platform/ui/WinApp.h"
-#include "tests/lists/ListsFixture.h"
+#include "tests/lists/GridSheetFixture.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -25,13 +17,7 @@ using tx::ui::ModalScript;
 
 namespace {
 
-constexpr uint32_t kDeptCom = 13908;
-constexpr uint32_t kToDepart = 71424;  // representative's department -> department
-constexpr uint32_t kToPays = 71414;    // department -> country
-constexpr uint32_t kNomPays = 70402;
-constexpr uint32_t kLibelleDepart = 71412;
-constexpr uint32_t kCodeDepart = 71422;
-constexpr uint32_t kCodeRepresentant = 71421;
+using namespace gridsheet;
 
 // Saved filters of a table, as the filter storage gives them.
 class Filters : public IGridFilters {
@@ -44,24 +30,10 @@ public:
     }
 };
 
-class GridPropertyTest : public ListsTest {
+class GridPropertyTest : public GridSheetTest {
 protected:
     void SetUp() override {
-        ListsTest::SetUp();
-        table = std::make_unique<EDataTable>(int(kDeptCom));
-        ASSERT_TRUE(table->IsOpen());
-        AddCountry(33, "FRANCE");
-        AddDepartment(33, "75", "Paris");
-        AddRepresentative("R1", "75", 33);
-        AddRepresentative("R2", "69", 33); // its department is not known
-        host = new CFrameWnd;
-        ASSERT_TRUE(host->LoadFrame(1, 0, nullptr, nullptr));
-        app.m_pMainWnd = host;
-        data.SetData(table.get());
-        grid.SetGridData(&data);
-        data.SetGridCtrl(&grid);
-        ASSERT_TRUE(grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), host,
-                                27207));
+        GridSheetTest::SetUp();
         const Chaine dossier = tx::core::NativeToProgramPath(folder);
         CHighlightsIni::SetDossierFolder([dossier] { return dossier; });
         settings.SetKeyPath("Grilles/Proprietes");
@@ -69,45 +41,7 @@ protected:
     }
     void TearDown() override {
         CHighlightsIni::SetDossierFolder(nullptr);
-        grid.DestroyWindow();
-        host->DestroyWindow();
-        QApplication::processEvents();
-        data.SetData(nullptr);
-        table.reset();
-        ListsTest::TearDown();
-    }
-    void AddCountry(int16_t number, const char* name) {
-        EDataTable pays(1991);
-        pays.InitBuffer();
-        tx::rec::Pays(pays.GetBuffer()).SetNumPays(number);
-        tx::rec::Pays(pays.GetBuffer()).SetNomPays(name);
-        ASSERT_GE(pays.Insert(), 0);
-    }
-    void AddDepartment(int16_t country, const char* code, const char* label) {
-        EDataTable depart(1349);
-        depart.InitBuffer();
-        tx::rec::Depart(depart.GetBuffer()).SetCodePays(country);
-        tx::rec::Depart(depart.GetBuffer()).SetCodeDepart(code);
-        tx::rec::Depart(depart.GetBuffer()).SetLibelleDepart(label);
-        ASSERT_GE(depart.Insert(), 0);
-    }
-    void AddRepresentative(const char* code, const char* department, int16_t country) {
-        table->InitBuffer();
-        tx::rec::DeptCom(table->GetBuffer()).SetCodeRepresentant(code);
-        tx::rec::DeptCom(table->GetBuffer()).SetCodeDepart(department);
-        tx::rec::DeptCom(table->GetBuffer()).SetCodePays(country);
-        ASSERT_GE(table->Insert(), 0);
-    }
-    // The texts of column `col` down the rows.
-    std::vector<std::string> Cells(int col) {
-        data.RefreshRows(CGridData::kPlaceholder, true);
-        std::vector<std::string> texts;
-        for (long row = 0; row < data.GetRowsLoaded(); ++row) {
-            CUGCell cell;
-            data.GetCell(col, row, cell);
-            texts.push_back(cell.text.c_str());
-        }
-        return texts;
+        GridSheetTest::TearDown();
     }
     // Runs the sheet; `act` works it and answers how it ends.
     std::string RunSheet(std::function<int(CGridProperty&)> act,
@@ -121,11 +55,6 @@ protected:
         return script.Verify();
     }
 
-    CWinApp app;
-    CFrameWnd* host = nullptr;
-    std::unique_ptr<EDataTable> table;
-    CGridData data;
-    CGridCtrl grid;
     CGridSettings settings;
 };
 

@@ -3,15 +3,19 @@
 // put back (maximised MDI children, dialogs, hidden windows, workbook mode, card forms).
 #include "lists/grid/EGridSettings.h"
 #include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridSettings.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "lists/program/ListSeams.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tests/lists/ListsFixture.h"
+#include "windows/controls/CategoryEditorCtrl.h"
+#include "windows/controls/GridLayoutStore.h"
 #include "windows/controls/LookupDialog.h"
 #include "windows/frames/CardPlacement.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QWidget>
 #include <cstring>
 
@@ -200,6 +204,38 @@ TEST_F(PlacementTest, TheInstalledCardStoreKeepsEachCardFormWhereItWasLeft) {
     const QRect before = again->GetWidget()->geometry();
     store->RestorePlacement(*again, "Fiche Fournisseurs", "4100"); // never saved
     EXPECT_EQ(again->GetWidget()->geometry(), before);
+    tx::windows::SetCardPlacementStore(nullptr);
+    tx::windows::SetLookupDialogOpener(nullptr);
+}
+
+TEST_F(PlacementTest, TheDecimalsEditorKeepsItsColumnWidths) {
+    tx::lists::InstallListSeams();
+    const auto open = [&](ECategoryEditorCtrl& editor) {
+        EXPECT_TRUE(editor.Create(nullptr, "", WS_CHILD, CRect(0, 0, 400, 200), main, 77));
+        editor.Load(dico.get());
+        return qobject_cast<QTableWidget*>(editor.GetWidget());
+    };
+    ERegKey(kRegAppUser, CGridSettings::RegistryPath(ECategoryEditorCtrl::kLayoutKey)).Delete();
+    int toolkitWidth = 0;
+    {
+        ECategoryEditorCtrl editor;
+        QTableWidget* table = open(editor);
+        ASSERT_NE(table, nullptr);
+        toolkitWidth = table->columnWidth(0);
+        table->setColumnWidth(0, toolkitWidth + 57);
+        editor.DestroyWindow();
+    }
+    {
+        ECategoryEditorCtrl editor;
+        EXPECT_EQ(open(editor)->columnWidth(0), toolkitWidth + 57);
+        editor.DestroyWindow();
+    }
+    // Without the store nothing is read back.
+    tx::windows::SetGridLayoutStore(nullptr);
+    ERegKey(kRegAppUser, CGridSettings::RegistryPath(ECategoryEditorCtrl::kLayoutKey)).Delete();
+    ECategoryEditorCtrl editor;
+    EXPECT_EQ(open(editor)->columnWidth(0), toolkitWidth);
+    editor.DestroyWindow();
     tx::windows::SetCardPlacementStore(nullptr);
     tx::windows::SetLookupDialogOpener(nullptr);
 }

@@ -7,7 +7,10 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/lists/ListsFixture.h"
+#include "platform/engine/EDataTable.h"
 #include "windows/controls/GEditCombo.h"
+#include "windows/controls/GammeTreeCtrl.h"
+#include "windows/controls/GridLayoutStore.h"
 #include "windows/controls/LookupDialog.h"
 #include "windows/frames/CardPlacement.h"
 
@@ -15,6 +18,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 using tx::ui::ModalScript;
 
@@ -234,6 +238,55 @@ TEST_F(LookupTest, AColumnWithoutKeyIsSortedAtTheIndexTimersTick) {
     EXPECT_EQ(asked, before);
     EXPECT_GE(after, keys);
     EXPECT_EQ(first, Code(0)) << "the same city everywhere: insertion order";
+}
+
+TEST_F(LookupTest, TheInstalledTreePickerGivesThePickedDistributionTree) {
+    EDataTable trees(int(GGammeDataTreeCtrl::kDistributionTrees));
+    std::vector<int32_t> positions;
+    for (const char* code : {"T1", "T2", "T3"}) {
+        trees.InitBuffer();
+        trees.Fields().Field("CodeArbre").SetValue(code);
+        positions.push_back(trees.Insert());
+        ASSERT_GE(positions.back(), 0);
+    }
+    tx::lists::InstallListSeams();
+    const GGammeDataTreeCtrl::TreePicker picker = GGammeDataTreeCtrl::SetTreePicker(nullptr);
+    ASSERT_TRUE(picker);
+    ModalScript script;
+    script.ExpectDialog(IDD_BROWSE, [](CWnd& wnd) {
+        auto& shown = dynamic_cast<CBrowseDlg&>(wnd);
+        MSG msg{&shown.SearchBox(), WM_KEYDOWN, WPARAM(VK_DOWN), 0};
+        EXPECT_TRUE(shown.SearchBox().PreTranslateMessage(&msg));
+        QApplication::processEvents();
+        return IDOK;
+    });
+    script.ExpectDialog(IDD_BROWSE, IDCANCEL);
+    int32_t position = -1;
+    EXPECT_TRUE(picker(position));
+    EXPECT_EQ(position, positions[1]);
+    EXPECT_FALSE(picker(position));
+    EXPECT_EQ(script.Verify(), "");
+    tx::windows::SetLookupDialogOpener(nullptr);
+    tx::windows::SetCardPlacementStore(nullptr);
+    tx::windows::SetGridLayoutStore(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LookupTest, TheGridsMenuOpensItsPropertySheet) {
+    CBrowseDlg dlg(1190, nullptr);
+    ModalScript script;
+    script.ExpectDialog(IDD_BROWSE, [&](CWnd& wnd) {
+        auto& shown = dynamic_cast<CBrowseDlg&>(wnd);
+        shown.Grid().OnRClicked(0, 0, CPoint{5, 5});
+        QApplication::processEvents();
+        return IDCANCEL;
+    });
+    script.ExpectMenu(5584).ExpectDialog(UINT(4740), IDCANCEL);
+    dlg.DoModal();
+    EXPECT_EQ(script.Verify(), "");
 }
 
 } // namespace

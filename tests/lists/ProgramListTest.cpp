@@ -8,8 +8,10 @@
 
 #include "platform/ui/ModalRunner.h"
 #include "tables/CLockRecord.h"
+#include "dictionary/rec/Raccourcis.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -261,6 +263,78 @@ TEST_F(ProgramListTest, StatusAndActivityCommandsSetTheSelectedRecords) {
     };
     EXPECT_EQ(checked(20595), 1);
     EXPECT_EQ(checked(20596), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramListTest, ShortcutsLoseTheirKeysOrGoAndTheTransferHistoryIsPurged) {
+    struct Shortcut {
+        int32_t keys;
+        uint8_t action;
+        const char* item;
+    };
+    const Shortcut shortcuts[] = {{65, 0, "ART1"}, {66, 3, ""}, {0, 4, ""}, {67, 0, "ART2"}};
+    {
+        EDataTable table(16473);
+        for (const Shortcut& s : shortcuts) {
+            table.InitBuffer();
+            tx::rec::Raccourcis r(table.GetBuffer());
+            r.SetTouches(s.keys);
+            r.SetAction(s.action);
+            r.SetCodeArticle(s.item);
+            ASSERT_GE(table.Insert(), 0);
+        }
+    }
+    const auto remaining = [] {
+        EDataTable table(16473);
+        std::vector<std::pair<int, int>> left; // action, keys
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+            left.emplace_back(tx::rec::Raccourcis(table.GetBuffer()).Action(),
+                              tx::rec::Raccourcis(table.GetBuffer()).Touches());
+        std::sort(left.begin(), left.end());
+        return left;
+    };
+    Show(new CBrowseViewTarlen(16473));
+    ASSERT_TRUE(view->IsReady());
+    view->Grid().GotoRow(0);
+    EXPECT_TRUE(Enabled(20280));
+    EXPECT_FALSE(Enabled(20828)) << "the history's command";
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDNO);
+        view->SendMessage(WM_COMMAND, 20280);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(remaining().size(), 4u) << "refused: nothing changes";
+    }
+    ModalScript script;
+    script.ExpectMessageBox(IDYES);
+    view->SendMessage(WM_COMMAND, 20280);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(remaining(), (std::vector<std::pair<int, int>>{{3, 0}, {4, 0}}))
+        << "the till actions stay without keys, the items' shortcuts go";
+    view->DestroyWindow();
+    view = nullptr;
+    top.DestroyWindow();
+
+    {
+        EDataTable history(29011);
+        for (int i = 0; i < 3; ++i) {
+            history.InitBuffer();
+            ASSERT_GE(history.Insert(), 0);
+        }
+    }
+    Show(new CBrowseViewTarlen(29011));
+    ASSERT_TRUE(view->IsReady());
+    view->Grid().GotoRow(0);
+    EXPECT_TRUE(Enabled(20828));
+    ModalScript purge;
+    purge.ExpectMessageBox(IDYES, "purger");
+    view->SendMessage(WM_COMMAND, 20828);
+    EXPECT_EQ(purge.Verify(), "");
+    EDataTable history(29011);
+    EXPECT_LT(history.GetFirst(), 0) << "every record purged";
 }
 
 } // namespace

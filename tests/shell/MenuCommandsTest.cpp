@@ -79,6 +79,7 @@ std::string WaitsFor(unsigned id) {
     case CommandForm::OpenDossier:
     case CommandForm::About:
     case CommandForm::Archive:
+    case CommandForm::Frame:
         return {};
     default:
         return Text(command->waitsFor);
@@ -127,6 +128,8 @@ TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
                 script.ExpectMessageBox(IDOK, "Tarlenix");
             else if (runs && (id == 20400 || id == 20401))
                 script.ExpectDialog(5987, IDCANCEL);
+            else if (runs && id == 6495)
+                script.ExpectDialog(64860, IDCANCEL);
             Run(id);
             EXPECT_EQ(script.Verify(), "") << "menu " << menuId << " item " << id;
         }

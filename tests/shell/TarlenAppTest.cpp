@@ -1,9 +1,12 @@
 // Start-up of the application object off-screen: the main frame with and without a dossier,
 // the single-instance guard, the first dossier, verb runs and their exit codes, the message
 // box and the closing prompts.
+#include "dossier/CFolder.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/os/RegKey.h"
+#include "shell/app/Splash.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
@@ -19,6 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -218,6 +223,18 @@ TEST_F(TarlenAppTest, VerbRunsItsCommandOnceTheDossierOpensAndReturnsItsExitCode
     EXPECT_EQ(app.ExitInstance(), 7);
 }
 
+TEST_F(TarlenAppTest, AVerbWhoseWorkHasNoHandlerSaysWhatIsMissingAndEndsAsNotDone) {
+    TestApp app({"/WebDownload", "7", Dossier("x.tdf")});
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "le partenaire e-commerce");
+    ASSERT_TRUE(app.InitInstance());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(app.GetMainWnd(), nullptr);
+    EXPECT_EQ(app.ExitInstance(), kVerbNotDone);
+}
+
 TEST_F(TarlenAppTest, VerbWhoseDossierDoesNotOpenEndsTheProgram) {
     TestApp app({"/Transfer", (m_folder / "missing.tdf").string()});
     EXPECT_FALSE(app.InitInstance());
@@ -373,7 +390,8 @@ TEST_F(TarlenAppTest, FilesOpenOnlyAsDossiersWhileSaveAndCloseCoverEveryWindow) 
                                         RUNTIME_CLASS(TestView));
     app.AddDocTemplate(cards);
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(app.m_pDocManager->GetTemplates().size(), 1u);
+    // The dossier template, then the print preview's and the print events log's.
+    EXPECT_EQ(app.m_pDocManager->GetTemplates().size(), 3u);
     EXPECT_NE(app.m_pDocManager->GetTemplates().front(), cards);
 
     CDocument* card = cards->OpenDocumentFile(Dossier("card.tdf").c_str());
@@ -388,6 +406,98 @@ TEST_F(TarlenAppTest, FilesOpenOnlyAsDossiersWhileSaveAndCloseCoverEveryWindow) 
     card->SetModifiedFlag(FALSE);
     app.CloseAllDocuments(FALSE);
     EXPECT_TRUE(cards->GetDocuments().empty());
+    app.ExitInstance();
+}
+
+TEST_F(TarlenAppTest, EveryWindowHasItsTemplateAndAMissingOneSaysWhichPartItWaitsFor) {
+    using tx::shell::DocTemplateSlot;
+    TestApp app({});
+    ASSERT_TRUE(app.InitInstance());
+    std::set<CDocTemplate*> templates;
+    for (size_t slot = 0; slot < size_t(DocTemplateSlot::Count); ++slot)
+        templates.insert(app.GetDocTemplate(DocTemplateSlot(slot)));
+    templates.erase(nullptr);
+    EXPECT_EQ(templates.size(), 20u);
+    EXPECT_EQ(app.GetDocTemplate(DocTemplateSlot::Dossier),
+              app.m_pDocManager->GetTemplates().front());
+
+    struct Case {
+        DocTemplateSlot slot;
+        UINT resource;
+        const char* says;
+    };
+    // Three windows share resource 4480 and two share 15012: each keeps its own part.
+    const Case cases[] = {
+        {DocTemplateSlot::Piece, 4593, "la saisie des pi"},
+        {DocTemplateSlot::Remittance, 4480, "les remises en banque"},
+        {DocTemplateSlot::Dunning, 4480, "les relances"},
+        {DocTemplateSlot::Print, 15012, "le moteur d'impression"},
+        {DocTemplateSlot::PrintEvents, 15012, "le journal des "},
+        {DocTemplateSlot::Maps, 6801, "la cartographie"},
+        {DocTemplateSlot::Calendar, 7016, "l'agenda"},
+    };
+    for (const Case& c : cases) {
+        CDocTemplate* docTemplate = app.GetDocTemplate(c.slot);
+        ASSERT_NE(docTemplate, nullptr) << c.resource;
+        EXPECT_EQ(docTemplate->GetResourceId(), c.resource);
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, c.says);
+        EXPECT_EQ(docTemplate->OpenDocumentFile(nullptr), nullptr) << c.says;
+        EXPECT_EQ(script.Verify(), "") << c.says;
+    }
+    // A file opened by name is a dossier, whatever its extension.
+    const std::string file = Dossier("facture.pdf");
+    app.OpenDocumentFile(file.c_str());
+    EXPECT_EQ(Opened(), std::vector<std::string>{file});
+    app.ExitInstance();
+}
+
+TEST_F(TarlenAppTest, ANewDossiersDataLieInTheDataFolderName) {
+    TestApp app({});
+    ASSERT_TRUE(app.InitInstance());
+    const fs::path folder = m_folder / "dossiers";
+    CFolder created;
+    ASSERT_TRUE(created.CreerDossier(folder.c_str(), ".tdf", 1, 0, "Essai"));
+    EXPECT_EQ(std::string(CTarlenApp::GetDataFolderName().c_str()), "KRWZ.0");
+    EXPECT_TRUE(fs::is_directory(folder / CTarlenApp::GetDataFolderName().c_str()));
+    app.ExitInstance();
+}
+
+TEST_F(TarlenAppTest, TheSplashShowsUnlessSwitchedOffOrAFolderOrPackageVerbRuns) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int setting; // -1: no "Affichage" yet
+        bool enabled;
+    };
+    const Case cases[] = {
+        {{}, -1, true},
+        {{}, 1, true},
+        {{}, 0, false},
+        {{"/reorgfolders:" + m_folder.string()}, 1, false},
+        {{"/transfertauto:" + m_folder.string()}, 1, false},
+        {{"/install"}, 1, false},
+        {{"/Transfer", "42", "x.tdf"}, 1, true},
+    };
+    for (const Case& c : cases) {
+        TestApp app(c.arguments);
+        app.SetRegistryRoot();
+        ERegValue shown(ERegKey(kRegAppUser, "Splash"), "Affichage");
+        if (c.setting < 0)
+            shown.Delete();
+        else
+            shown.Set(c.setting);
+        GCommandLineInfo info;
+        app.ParseCommandLine(info);
+        EXPECT_EQ(app.IsSplashEnabled(info), c.enabled) << c.setting;
+        EXPECT_EQ(shown.Get(-1), c.setting < 0 ? 1 : c.setting);
+    }
+    // An interactive start leaves it over the main frame until the user logs in.
+    ERegValue(ERegKey(kRegAppUser, "Splash"), "Affichage").Set(1);
+    TestApp app({});
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_NE(ESplashObject::GetLastSplash(), nullptr);
+    ESplashObject::HideLastSplash();
+    EXPECT_EQ(ESplashObject::GetLastSplash(), nullptr);
     app.ExitInstance();
 }
 

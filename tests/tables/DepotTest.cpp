@@ -19,9 +19,10 @@ public:
         supprimes.push_back(d.c_str());
         return !refuseSuppression;
     }
-    void ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) override {
+    bool ValideInventaire(const char prefixe[4], int32_t numero, bool partiel) override {
         valides.push_back(std::string(prefixe, strnlen(prefixe, 4)) + std::to_string(numero) +
                           (partiel ? "p" : ""));
+        return true;
     }
     bool PremierInventaire(const sInventaire* exclu, sInventaire& found) override {
         for (const sInventaire& i : inventaires)

@@ -4,6 +4,8 @@
 #include "tables/CClient.h"
 #include "tables/CHistAction.h"
 #include "tables/CMemos.h"
+#include "tables/ChoiceList.h"
+#include "tables/DureeTexte.h"
 #include "dictionary/rec/CalendarEvents.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +63,49 @@ TEST_F(HistActionTest, NumberingStartsAtTwoPerCustomer) {
     history.Rec().SetCodeClient("C2");
     history.SetNextNum();
     EXPECT_EQ(history.Rec().NumAction(), 2) << "another customer starts again";
+}
+
+TEST(DureeTexte, DaysHoursAndMinutes) {
+    const struct {
+        int64_t minutes;
+        const char* text;
+    } cases[] = {{0, ""},
+                 {1, "1 Minute"},
+                 {45, "45 Minutes"},
+                 {60, "1 Heure"},
+                 {90, "1 Heure 30 Minutes"},
+                 {120, "2 Heures"},
+                 {1440, "1 Jour"},
+                 {3 * 1440 + 61, "3 Jours 1 Heure 1 Minute"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(FormatDureeMinutes(c.minutes).c_str(), c.text) << c.minutes;
+}
+
+// A list window reading the history: each record names its user, and its duration joins the
+// window's durations once.
+TEST_F(HistActionTest, ReadForAWindowNamesUserAndDuration) {
+    CHistAction history;
+    for (int32_t duree : {90, 30, 90, 0}) {
+        Action(history, 3, "note");
+        history.Rec().SetDuree(duree);
+        history.Rec().SetCodeUtilisateur("MARIE");
+        ASSERT_GE(history.Update(), 0);
+    }
+    CHistAction shown;
+    ChoiceList durees;
+    CWnd* const window = reinterpret_cast<CWnd*>(&durees); // any window: only its presence counts
+    shown.SetFenetre(window);
+    shown.SetComboDurees(&durees);
+    std::vector<std::string> texts;
+    for (int32_t pos = shown.GetFirst(); pos >= 0; pos = shown.GetNext()) {
+        EXPECT_EQ(shown.Rec().NomUtilisateur(), "MARIE");
+        texts.emplace_back(shown.Rec().DureeTexte());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"1 Heure 30 Minutes", "30 Minutes",
+                                               "1 Heure 30 Minutes", ""}));
+    ASSERT_EQ(durees.Items().size(), 2u);
+    EXPECT_STREQ(durees.Items()[1].text.c_str(), "30 Minutes");
+    EXPECT_EQ(durees.Items()[1].data, 30);
 }
 
 TEST_F(HistActionTest, CallsAreWrittenOnlyWhenTheAgendaAcceptsThem) {

@@ -2,6 +2,7 @@
 // offers every table, the first selected; a typed folder gets a proposed name, a typed file
 // ends in ".zip", a name that is no file name disables Finish; cancelling gives no path.
 #include "platform/dictionary/DDico.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WinApp.h"
 #include "tests/tables/TablesFixture.h"
@@ -87,6 +88,47 @@ TEST_F(ArchiveWizardTest, ArchivingShowsTheIntroductionAndCancelGivesNothing) {
     Chaine path;
     uint32_t table = 0;
     EXPECT_FALSE(wizard.Run(kArchiveAll, path, table));
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(ArchiveWizardTest, BrowseAsksForTheFileToSave) {
+    ArchiveWizardWindow wizard(Context());
+    const std::string archives = folder + "/archives";
+    ModalScript script;
+    script.ExpectDialog(5987, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizArchivage&>(w);
+        const std::string proposed = sheet.m_path;
+        // Cancelled: the path stays; chosen: the page takes it.
+        for (const char* chosen : {"", "/chosen.zip"}) {
+            sheet.m_file.m_file.OnClicked();
+            const std::string expected = *chosen ? archives + chosen : proposed;
+            EXPECT_EQ(std::string(sheet.m_path), expected) << chosen;
+            EXPECT_EQ(std::string(sheet.m_file.m_file.GetText().c_str()), expected) << chosen;
+        }
+        EXPECT_NE(sheet.GetWizardButtons() & PSWIZB_FINISH, 0u);
+        return int(ID_WIZFINISH);
+    });
+    const auto answer = [&](const char* chosen) {
+        return [&, chosen](CWnd& w) {
+            auto& dialog = dynamic_cast<CFileDialog&>(w);
+            EXPECT_FALSE(dialog.IsOpenDialog());
+            EXPECT_EQ(dialog.GetDefExt(), "zip");
+            EXPECT_NE(dialog.GetFlags() & OFN_OVERWRITEPROMPT, 0u);
+            EXPECT_EQ(tx::ui::FileDialogNameFilters(dialog.GetFilter()),
+                      QStringList{"Documents Zip (*.zip)"});
+            EXPECT_EQ(dialog.GetPathName().rfind(archives + "/", 0), 0u);
+            if (!*chosen)
+                return int(IDCANCEL);
+            dialog.SetPathName(archives + chosen);
+            return int(IDOK);
+        };
+    };
+    script.ExpectDialog(CFileDialog::kTemplateId, answer(""));
+    script.ExpectDialog(CFileDialog::kTemplateId, answer("/chosen.zip"));
+    Chaine path;
+    uint32_t table = 0;
+    ASSERT_TRUE(wizard.Run(kArchiveLegalExport, path, table));
+    EXPECT_EQ(std::string(path.c_str()), archives + "/chosen.zip");
     EXPECT_EQ(script.Verify(), "");
 }
 

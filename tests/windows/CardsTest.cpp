@@ -164,6 +164,12 @@ TEST_F(CardsTest, EditedThroughItsControlsSavedAndReopened) {
     card->Type(card->label, "Port paye");
     EXPECT_TRUE(card->IsModified());
     EXPECT_TRUE(EndsWithStar(card->GetTitle()));
+    for (UINT tabMessage : {kMsgTabText, kMsgTabTextAgain}) {
+        const auto* tab =
+            reinterpret_cast<const char*>(card->GetParentFrame()->SendMessage(tabMessage));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(std::string(tab), std::string(card->GetTitle().c_str())) << "the tab's text";
+    }
     EXPECT_EQ(StoredLabel("C2"), "Port du") << "nothing is written before the save";
     card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
     EXPECT_FALSE(card->IsModified());

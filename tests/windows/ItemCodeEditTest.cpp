@@ -105,4 +105,34 @@ TEST_F(ItemCodeEditTest, TheButtonListsTheItemsWithoutARange) {
     EXPECT_FALSE(items->HasRange());
 }
 
+TEST_F(ItemCodeEditTest, TheExecuteKeystrokePressesTheButtonAndIsSpent) {
+    const char prefix[] = "TSHIRT";
+    const struct {
+        UINT message;
+        WPARAM key;
+        bool spent;
+    } cases[] = {{WM_KEYDOWN, EControl::kF4, true},
+                 {WM_KEYDOWN, 'A', false},
+                 {WM_CHAR, EControl::kF4, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(items->SetKeyRange(0, prefix, 6, nullptr, 0));
+        MSG msg{&edit, c.message, c.key, 0};
+        EXPECT_EQ(edit.PreTranslateMessage(&msg) != FALSE, c.spent) << c.key;
+        EXPECT_EQ(items->HasRange(), !c.spent) << "the button clears the range";
+    }
+    edit.SetExecuteKey(0);
+    MSG f4{&edit, WM_KEYDOWN, EControl::kF4, 0};
+    EXPECT_FALSE(edit.PreTranslateMessage(&f4)) << "no execute key";
+}
+
+TEST_F(ItemCodeEditTest, WithTheLookupCheckOffLeavingOnlyComesBackToTheItems) {
+    edit.SetWindowText("TSHIRT");
+    edit.SearchText();
+    ASSERT_TRUE(edit.IsOnAlternateTable());
+    edit.m_lookupCheck = false;
+    edit.CheckOnLeave(nullptr);
+    EXPECT_FALSE(edit.IsOnAlternateTable());
+    EXPECT_STREQ(field, "") << "nothing taken";
+}
+
 } // namespace

@@ -2,9 +2,10 @@
 // and promotions stay empty, departments keep to the dossier's country, an empty table leaves
 // the edit empty) and the bound combo of one country's departments.
 #include "platform/engine/EDataTable.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/windows/FramedTablesFixture.h"
 #include "dossier/AppContext.h"
 #include "windows/CardView.h"
 #include "windows/controls/LookupDialog.h"
@@ -19,19 +20,8 @@
 
 namespace {
 
-class LookupEditsTest : public TablesFixture {
+class LookupEditsTest : public FramedTablesFixture {
 protected:
-    void SetUp() override {
-        TablesFixture::SetUp();
-        main = new CFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(1, 0, nullptr, nullptr));
-        app.m_pMainWnd = main;
-    }
-    void TearDown() override {
-        main->DestroyWindow();
-        QApplication::processEvents();
-        TablesFixture::TearDown();
-    }
     // Inserts a record of `table` with texts at the given offsets.
     void Put(int table, std::initializer_list<std::pair<int, const char*>> texts,
              int16_t country = -1, int countryOffset = 0) {
@@ -48,9 +38,6 @@ protected:
         ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), main, id));
         ASSERT_TRUE(edit.Bind(kTypeZString, field, length));
     }
-
-    CWinApp app;
-    CFrameWnd* main = nullptr;
 };
 
 TEST_F(LookupEditsTest, RangePairsShowTheLastCodeUnlessTheyShowNone) {
@@ -189,6 +176,36 @@ TEST_F(LookupEditsTest, OwnTableEditsTakeTheChosenRecordsFirstFieldAndTellTheirP
     journal.SetData(3);
     EXPECT_EQ(parent.valueSet, (std::vector<WPARAM>{41, 42})) << "shown again and told";
     tx::windows::SetLookupDialogOpener(nullptr);
+}
+
+TEST_F(LookupEditsTest, TheListIsSortedByTheBoundFieldOfItsTableElseTheDefaultRubric) {
+    EDataTable units(2132);
+    unsigned char record[64] = {};
+    const struct {
+        uint32_t variable; // 0: bound by address
+        bool keepsUsersSort;
+        uint32_t rubric;
+    } cases[] = {
+        {2137, false, 2137},  // a field of the units
+        {71401, false, 555},  // a field of the delivery terms: the default rubric
+        {0, false, 555},
+        {2137, true, 0},      // the user's own sort
+    };
+    for (const auto& c : cases) {
+        GEditCombo edit;
+        edit.SetDefaultRubric(555);
+        if (c.variable != 0)
+            ASSERT_TRUE(edit.BindVariable(dico->GetDico(), c.variable, record));
+        else
+            ASSERT_TRUE(edit.Bind(kTypeZString, record, 5));
+        edit.AttachTable(&units, 0, -1);
+        ERegValue(ERegKey(kRegAppUser, "Settings"),
+                  "Sauvegarder le tri dans les grilles de recherche")
+            .Set(int32_t(c.keepsUsersSort ? 1 : 0));
+        EXPECT_EQ(edit.GetSortRubric(), c.rubric) << c.variable;
+    }
+    ERegValue(ERegKey(kRegAppUser, "Settings"), "Sauvegarder le tri dans les grilles de recherche")
+        .Set(int32_t(0));
 }
 
 TEST_F(LookupEditsTest, TransportModesAreFoundByNumberExactlyElseTheNext) {

@@ -83,10 +83,13 @@ TEST(LookupSearch, LeadingSegmentAndOverlongTextStayInBounds) {
 
 namespace {
 
-// A host that records the list requests of its lookup edits.
-class ListHost : public CWnd {
+// A host that records the list requests of its lookup edits, and the cell resets asked of it
+// as a grid hosting them.
+class ListHost : public CWnd, public ILookupCellHost {
 public:
     int requests = 0;
+    int resets = 0;
+    void ResetCellAfterLookup() override { ++resets; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == tx::windows::kMsgOpenList)
             ++requests;
@@ -131,6 +134,7 @@ TEST_F(LookupEditTest, UniqueMatchIsTakenAndOthersAskForTheList) {
     EXPECT_EQ(host.requests, 0);
     Leave("Z"); // nothing: the list on no record
     EXPECT_EQ(host.requests, 1);
+    EXPECT_EQ(host.resets, 1) << "the grid shows its cell again";
     EXPECT_EQ(edit.m_listPosition, -1);
     EXPECT_STREQ(field, "F100");
     Leave("");

@@ -6,6 +6,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 #include "windows/controls/ProgressBar.h"
+#include "documents/DocumentContext.h"
 #include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/ArchiveProgress.h"
 
@@ -53,6 +54,20 @@ TEST_F(ProgressTest, LargeRangesCountSeveralStepsPerStepOfTheBar) {
     progress.ShowProgressBar(FALSE, 0);
     EXPECT_TRUE(Bar(dlg)->isHidden());
     EXPECT_TRUE(dlg.IsWindowVisible()); // the dialog itself stays
+}
+
+// The window a document deletion opens once the program installed it: titled, with its icon.
+TEST_F(ProgressTest, DocumentDeletionOpensTheCheckingWindowWithItsIcon) {
+    InstalleProgressionDocuments();
+    const auto open = DocumentContext::Get().ouvreProgression;
+    ASSERT_NE(open, nullptr);
+    std::unique_ptr<IProgressDlg> progress = open("Suppression en cours...");
+    ASSERT_NE(progress, nullptr);
+    auto* dlg = dynamic_cast<CProgressClientIcon*>(progress.get());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetWidget()->windowTitle(), "Suppression en cours...");
+    EXPECT_NE(dlg->m_hIcon, nullptr);
+    DocumentContext::Get().ouvreProgression = nullptr;
 }
 
 TEST_F(ProgressTest, EscapeCancelsOnceAndEnterNeverCloses) {

@@ -50,6 +50,7 @@ bool EControl::BindVariable(const DDico& dico, uint32_t number, unsigned char* r
     if (!Bind(int16_t(variable->GetTypeCode()), nullptr, width, decimals, false))
         return false;
     m_offset = variable->GetElementOffset(element);
+    m_variable = variable;
     SetOrigin(record);
     return true;
 }
@@ -68,6 +69,7 @@ void EControl::Unbind() {
     m_field = nullptr;
     m_length = 0;
     m_offset = -1;
+    m_variable = nullptr;
 }
 
 int EControl::GetMaxTextLength() const {
@@ -181,4 +183,10 @@ char EControl::ControlChar(char c) const {
         return digit || c == '/' || c == '.' || c == '-' || c == '+' || c == ':' || c == ' ' ? c
                                                                                              : 0;
     return c;
+}
+
+bool EControl::IsExecuteMessage(const MSG* msg) {
+    if (!msg || m_executeKey == 0 || msg->message != WM_KEYDOWN || msg->wParam != m_executeKey)
+        return false;
+    return Execute();
 }

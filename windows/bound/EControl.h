@@ -7,11 +7,13 @@
 
 #include "core/Chaine.h"
 #include "fields/ErBuffer.h"
+#include "platform/ui/UiTypes.h"
 
 #include <cstdint>
 #include <memory>
 
 class DDico;
+class DVariable;
 class ELanguageInfos;
 
 class EControl {
@@ -49,6 +51,8 @@ public:
     uint8_t GetValueType() const { return m_value ? uint8_t(m_value->Type()) : kUnbound; }
     ErBuffer* GetValue() const { return m_value.get(); }
     void* GetField() const { return m_field; }
+    // The dictionary variable bound by BindVariable; nullptr for a binding by address.
+    const DVariable* GetBoundVariable() const { return m_variable; }
     // Characters that fit the value (0: no limit).
     int GetMaxTextLength() const;
 
@@ -99,6 +103,17 @@ public:
     // A text change became a new value.
     virtual void OnModifyValue() { SetFlag(kModified, true); }
 
+    // ----- Execute keystroke -----
+    static constexpr UINT kF4 = 0x73; // virtual-key code
+    // The key that runs the control's function (a button edit's button): F4 unless set
+    // otherwise; 0 for none.
+    void SetExecuteKey(UINT key) { m_executeKey = key; }
+    // True when `msg` is the execute keystroke of this control and the control has a function:
+    // the function has then run and the message is spent.
+    bool IsExecuteMessage(const MSG* msg);
+    // The control's function; false when it has none.
+    virtual bool Execute() { return false; }
+
 private:
     std::unique_ptr<ErBuffer> NewBuffer() const;
 
@@ -110,7 +125,9 @@ private:
     int m_length = 0;
     // Offset of the field in its record when bound to a dictionary variable; -1 otherwise.
     int64_t m_offset = -1;
+    const DVariable* m_variable = nullptr;
     int m_decimals = -2;
     uint32_t m_flags = 0;
     const ELanguageInfos* m_language = nullptr;
+    UINT m_executeKey = kF4;
 };

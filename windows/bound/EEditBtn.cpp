@@ -17,6 +17,11 @@ QWidget* EEditBtn::CreateWidget(QWidget* parent) {
     return widget;
 }
 
+bool EEditBtn::Execute() {
+    OnClicked();
+    return true;
+}
+
 void EEditBtn::AfterInit() {
     InitControl();
 }

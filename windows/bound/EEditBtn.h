@@ -12,6 +12,8 @@ public:
     virtual void AfterInit();
     // The button was clicked.
     virtual void OnClicked() {}
+    // The execute keystroke presses the button.
+    bool Execute() override;
     // Resource id of the button's picture (0: the default one).
     UINT GetButtonBitmap() const { return m_buttonBitmap; }
     QAction* GetButtonAction() const { return m_button; }

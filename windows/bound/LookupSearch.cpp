@@ -41,12 +41,15 @@ bool KeyBeginsWith(const Chaine& keyValue, const Chaine& value) {
 }
 
 Chaine CurrentKeyValue(const EDataTable& table, int key) {
+    return KeyValueOf(table, key, table.GetBuffer());
+}
+
+Chaine KeyValueOf(const EDataTable& table, int key, const unsigned char* record) {
     Chaine value;
     const DRubricTable* rubric = table.GetRubric();
     const DKey* dkey = rubric ? rubric->GetKey(key) : nullptr;
     if (!dkey)
         return value;
-    const unsigned char* record = table.GetBuffer();
     for (const DKeySegment& segment : dkey->GetSegments()) {
         const char* bytes = reinterpret_cast<const char*>(record + segment.variable->GetOffset());
         value += Chaine(bytes, int(segment.width));

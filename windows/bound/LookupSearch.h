@@ -34,3 +34,5 @@ bool KeyBeginsWith(const Chaine& keyValue, const Chaine& value);
 
 // The key value of `key` in the table's current record buffer (its segments' bytes in order).
 Chaine CurrentKeyValue(const EDataTable& table, int key);
+// The same for any record of the table's layout.
+Chaine KeyValueOf(const EDataTable& table, int key, const unsigned char* record);

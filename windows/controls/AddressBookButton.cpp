@@ -1,6 +1,7 @@
 #include "windows/controls/AddressBookButton.h"
 
 #include "core/Tableau.h"
+#include "windows/controls/KnownAddressBook.h"
 
 #include <QPushButton>
 
@@ -8,12 +9,13 @@ IMPLEMENT_DYNAMIC(CButtonAdrBook, CButton)
 
 namespace {
 constexpr int kIconSide = 32;
-IAddressBook* g_book = nullptr;
+KnownAddressBook g_ownBook;
+IAddressBook* g_book = &g_ownBook;
 } // namespace
 
 IAddressBook* CButtonAdrBook::SetAddressBook(IAddressBook* book) {
     IAddressBook* previous = g_book;
-    g_book = book;
+    g_book = book != nullptr ? book : &g_ownBook;
     return previous;
 }
 
@@ -67,9 +69,8 @@ void CButtonAdrBook::SetRecipients(const std::vector<MailRecipient>& list) {
             r = *known;
         } else {
             // A part of a name holding ';': looked up in the address book.
-            if (g_book != nullptr)
-                r = g_book->FindRecipient(part);
-            if (g_book == nullptr || !r.resolved)
+            r = g_book->FindRecipient(part);
+            if (!r.resolved)
                 r = {part, Chaine(), false};
         }
         result.emplace_back(part, r);
@@ -78,8 +79,6 @@ void CButtonAdrBook::SetRecipients(const std::vector<MailRecipient>& list) {
 }
 
 void CButtonAdrBook::OnClicked() {
-    if (g_book == nullptr)
-        return;
     std::vector<MailRecipient> chosen = GetRecipients();
     if (!g_book->SelectRecipients(chosen, GetParent()))
         return;

@@ -1,8 +1,8 @@
 // CButtonAdrBook: the button beside an e-mail field that opens the mail client's address book,
 // preset with the recipients the button holds. When the user confirms, the button keeps the
 // chosen recipients and sends its parent command 2349; the parent reads them and, as a rule,
-// copies the first one's address into its record. The address book itself is the desktop's:
-// the program installs it (SetAddressBook); without one a click does nothing.
+// copies the first one's address into its record. The address book is the program's own
+// (KnownAddressBook) unless another is installed (SetAddressBook).
 #pragma once
 
 #include "core/Chaine.h"
@@ -33,7 +33,8 @@ public:
     static constexpr UINT kCmdRecipientsChosen = 2349;
     static constexpr UINT kIcon = 4315;
 
-    // The address book of the process (not owned); returns the previous one.
+    // The address book of the process (not owned; null: the program's own); returns the
+    // previous one.
     static IAddressBook* SetAddressBook(IAddressBook* book);
 
     std::vector<MailRecipient> GetRecipients() const;

@@ -4,12 +4,19 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
+#include "windows/controls/GridLayoutStore.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableWidget>
 
 IMPLEMENT_DYNAMIC(ECategoryEditorCtrl, CWnd)
+
+BEGIN_MESSAGE_MAP(ECategoryEditorCtrl, CWnd)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+const char* const ECategoryEditorCtrl::kLayoutKey = "Grilles/Nb D\xE9" "cimales";
 
 namespace {
 
@@ -47,7 +54,31 @@ void ECategoryEditorCtrl::Load(DDicoHandler* dico) {
             const int chosen = decimals == kUndefined ? kDefaultChoice : decimals + 1;
             m_categories.push_back({name, chosen, chosen});
         }
+    RestoreLayout();
     ShowRows();
+}
+
+void ECategoryEditorCtrl::RestoreLayout() {
+    QTableWidget* table = Table();
+    IGridLayoutStore* store = tx::windows::GetGridLayoutStore();
+    if (!table || !store)
+        return;
+    const std::vector<int> widths = store->ReadColumnWidths(kLayoutKey);
+    // The last column stretches to the editor's edge; only the others keep a width.
+    for (size_t c = 0; c < widths.size() && int(c) + 1 < table->columnCount(); ++c)
+        if (widths[c] > 0)
+            table->setColumnWidth(int(c), widths[c]);
+}
+
+void ECategoryEditorCtrl::OnDestroy() {
+    QTableWidget* table = Table();
+    if (IGridLayoutStore* store = tx::windows::GetGridLayoutStore(); table && store) {
+        std::vector<int> widths;
+        for (int c = 0; c < table->columnCount(); ++c)
+            widths.push_back(table->columnWidth(c));
+        store->SaveColumnWidths(kLayoutKey, widths);
+    }
+    CWnd::OnDestroy();
 }
 
 void ECategoryEditorCtrl::ShowRows() {

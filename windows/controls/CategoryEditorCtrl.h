@@ -2,7 +2,7 @@
 // data dictionary (quantities, prices, amounts ...). The decimals page loads it from the
 // dictionary handler, asks whether anything changed, and has it write the precisions back.
 // Each row's choice is 0 for the dictionary's default, 1 for no decimal, 2 to 6 for 1 to 5
-// decimals.
+// decimals. The column widths are kept per user under "Grilles/Nb Décimales".
 #pragma once
 
 #include "core/Chaine.h"
@@ -31,8 +31,14 @@ public:
     int GetChoice(int row) const;
     void SetChoice(int row, int choice);
 
+    // The key of the editor's column widths in the window-layout settings.
+    static const char* const kLayoutKey;
+
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    // The column widths are kept when the editor goes.
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
 
 private:
     struct Category {
@@ -42,6 +48,7 @@ private:
     };
     QTableWidget* Table() const;
     void ShowRows();
+    void RestoreLayout();
 
     DDicoHandler* m_dico = nullptr;
     std::vector<Category> m_categories;

@@ -1,6 +1,11 @@
 #include "windows/controls/GEditCombo.h"
 
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
 
 #include <cstring>
 
@@ -50,28 +55,55 @@ int32_t GEditCombo::SearchText() {
 void GEditCombo::SetData(int32_t pos) {
     if (!IsBound())
         return;
-    if (pos >= 0 && m_table->RePos(pos) >= 0) {
-        GetValue()->Zero();
-        if (m_shownWidth > 0 && m_shownOffset + m_shownWidth <= uint32_t(m_table->GetSizeBuffer())) {
-            std::memcpy(GetValue()->GetData(), m_table->GetBuffer() + m_shownOffset,
-                        size_t(std::min(int(m_shownWidth), GetValue()->GetSize())));
-        } else {
-            const Chaine key = CurrentKeyValue(*m_table, m_key);
-            std::memcpy(GetValue()->GetData(), static_cast<const char*>(key),
-                        size_t(std::min(key.GetLength(), GetValue()->GetSize())));
-        }
-    } else {
-        GetValue()->Zero();
-    }
+    PutValue(pos >= 0 && m_table->RePos(pos) >= 0 ? ChosenValue() : Chaine());
     StoreValue();
     FormatString();
     ShowText(GetText());
     OnModifyValue();
 }
 
+void GEditCombo::PutValue(const Chaine& bytes) {
+    GetValue()->Zero();
+    std::memcpy(GetValue()->GetData(), static_cast<const char*>(bytes),
+                size_t(std::min(bytes.GetLength(), GetValue()->GetSize())));
+}
+
+Chaine GEditCombo::ShownFieldValue() const {
+    if (m_shownOffset + m_shownWidth > uint32_t(m_table->GetSizeBuffer()))
+        return {};
+    return Chaine(reinterpret_cast<const char*>(m_table->GetBuffer() + m_shownOffset),
+                  int(m_shownWidth));
+}
+
+Chaine GEditCombo::ChosenValue() const {
+    return HasShownField() ? ShownFieldValue() : CurrentKeyValue(*m_table, m_key);
+}
+
 void GEditCombo::OpenListe(int32_t pos) {
     m_listPosition = pos;
     AskParentForList();
+}
+
+void GEditCombo::OpenListeAndResetGrid(int32_t pos) {
+    OpenListe(pos);
+    if (auto* grid = dynamic_cast<ILookupCellHost*>(GetParent()))
+        grid->ResetCellAfterLookup();
+}
+
+bool GEditCombo::KeepsSortOfLookupLists() {
+    return ERegValue(ERegKey(kRegAppUser, "Settings"),
+                     "Sauvegarder le tri dans les grilles de recherche")
+        .GetBool(false);
+}
+
+uint32_t GEditCombo::GetSortRubric() const {
+    if (KeepsSortOfLookupLists())
+        return 0;
+    const DVariable* bound = GetBoundVariable();
+    if (bound && bound->GetAccelerator() != 0 && m_table &&
+        m_table->GetRubric() == &bound->GetTable())
+        return bound->GetAccelerator();
+    return m_defaultRubric;
 }
 
 void GEditCombo::OnClicked() {
@@ -87,26 +119,51 @@ bool GEditCombo::IsSameValue() const {
     return KeyBeginsWith(CurrentKeyValue(*m_table, m_key), text);
 }
 
+bool GEditCombo::LeavesForSameContext(CWnd* newFocus, bool mainFrameToo) const {
+    if (LeavesWithinFrame(newFocus))
+        return true;
+    if (CWnd* parent = GetParent(); parent && parent->IsKindOf(RUNTIME_CLASS(CDialog)))
+        return true;
+    return mainFrameToo && newFocus->GetParentFrame() == AfxGetMainWnd();
+}
+
+bool GEditCombo::IsTextEdited() const {
+    Chaine text;
+    GetWindowText(text);
+    return text != GetText();
+}
+
+void GEditCombo::TakeOrOfferPrefixMatch(int32_t pos, bool takeWhenNextDiffers, bool offeredBlocks) {
+    if (m_table->GetNext() < 0)
+        return SetData(pos);
+    if (!IsSameValue()) {
+        if (takeWhenNextDiffers)
+            SetData(pos);
+        return;
+    }
+    m_table->RePos(pos);
+    if (!offeredBlocks || !m_listOffered)
+        OpenListeAndResetGrid(pos);
+    m_listOffered = true;
+}
+
 void GEditCombo::CheckOnLeave(CWnd* newFocus) {
     if (!m_lookupCheck || !m_table || !IsBound())
         return;
-    if (newFocus && newFocus->GetParentFrame() != GetParentFrame())
+    if (!LeavesForSameContext(newFocus, true))
         return; // another window's business: nothing is checked
     Chaine text;
     GetWindowText(text);
-    if (text != GetText()) {
+    if (IsTextEdited()) {
         if (text.GetLength() == 0) {
             SetData(-1);
         } else if (const int32_t pos = SearchText(); pos < 0) {
             if (!m_listOffered)
-                OpenListe(-1);
-        } else if (m_exactMatch || m_table->GetNext() < 0 || !IsSameValue()) {
+                OpenListeAndResetGrid(-1);
+        } else if (m_exactMatch) {
             SetData(pos);
         } else {
-            m_table->RePos(pos);
-            if (!m_listOffered)
-                OpenListe(pos);
-            m_listOffered = true;
+            TakeOrOfferPrefixMatch(pos, true, true);
         }
     } else if (m_listOffered) {
         if (const int32_t pos = SearchText(); pos >= 0)

@@ -1,6 +1,8 @@
 #include "windows/controls/GammeIcons.h"
 
+#include "tables/CGamme.h"
 #include "tables/CImages.h"
+#include "windows/controls/ImageBitmap.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,16 +12,14 @@
 
 namespace {
 
-// The stored picture of an owner made an icon; null without a picture Qt can read.
+// The stored picture of an owner made an icon, its top-left colour transparent; null without a
+// picture that decodes.
 QIcon StoredIcon(int kind, const Chaine& code) {
     CImages images;
-    if (images.GetEqualImage(kind, std::string_view(code.c_str())) < 0 || !images.HasImage())
+    if (images.GetEqualImage(kind, std::string_view(code.c_str())) < 0)
         return {};
-    const std::string_view bytes = images.Bytes();
-    QImage picture;
-    if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
-        return {};
-    return QIcon(QPixmap::fromImage(picture));
+    const QPixmap picture = CreateBitmapTransparent(images);
+    return picture.isNull() ? QIcon() : QIcon(picture);
 }
 
 } // namespace
@@ -42,4 +42,19 @@ QIcon GetIconValeurGamme(int range, const Chaine& code, bool fallback) {
     if (icon.isNull() && fallback)
         icon = GetIconGamme(range);
     return icon;
+}
+
+QIcon GetIconNiveau(const CGamme1& values) {
+    return GetIconGamme(values.Niveau());
+}
+
+QIcon GetIconValeur(const CGamme1& values, const Chaine& code, bool fallback) {
+    return GetIconValeurGamme(values.Niveau(), code, fallback);
+}
+
+QIcon GetIconCourant(const CGamme1& values, bool fallback) {
+    if (values.GetCurrent() < 0)
+        return fallback ? GetIconNiveau(values) : QIcon();
+    const std::string_view code = values.Rec().Code();
+    return GetIconValeur(values, Chaine(code.data(), int(code.size())), fallback);
 }

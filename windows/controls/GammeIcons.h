@@ -12,3 +12,10 @@ QIcon GetIconGamme(int range);
 // The icon of a value of range n; without its own picture, the range's icon when `fallback`
 // is set, else a null icon.
 QIcon GetIconValeurGamme(int range, const Chaine& code, bool fallback);
+
+class CGamme1;
+// The same for the level of a values table: its icon, a value's, and its current value's (with
+// no current record, the level's icon when `fallback`, else a null icon).
+QIcon GetIconNiveau(const CGamme1& values);
+QIcon GetIconValeur(const CGamme1& values, const Chaine& code, bool fallback);
+QIcon GetIconCourant(const CGamme1& values, bool fallback);

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kRangeRole = Qt::UserRole;
 constexpr int kCodeRole = Qt::UserRole + 1;
-constexpr uint32_t kDistributionTrees = 21606;
 constexpr uint32_t kCombinations = 21599;
 constexpr int kTreeCodeWidth = 5;
 constexpr UINT kContextMenu = 7045;

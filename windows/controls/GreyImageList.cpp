@@ -2,6 +2,8 @@
 
 #include "windows/controls/OptionImages.h"
 
+#include "platform/ui/SystemMetrics.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -76,6 +78,16 @@ bool UTImageList::Create(int cx, int cy, uint32_t flags, int initial, int grow) 
     return true;
 }
 
+bool UTImageList::CreateSmall(uint32_t flags) {
+    const QSize size = tx::ui::ShellIconSize(tx::ui::ShellIconScale::Small);
+    return Create(size.width(), size.height(), flags, 1, 1);
+}
+
+bool UTImageList::CreateLarge(uint32_t flags) {
+    const QSize size = tx::ui::ShellIconSize(tx::ui::ShellIconScale::Large);
+    return Create(size.width(), size.height(), flags, 1, 1);
+}
+
 uint32_t UTImageList::DepthOf(const QImage& image, uint32_t flags) const {
     if ((flags & kColourBits) != 0)
         return flags;
@@ -95,8 +107,78 @@ bool UTImageList::CreateFromBitmap(const QImage& strip, int64_t mask, uint32_t f
     return AddMasked(strip, mask) >= 0;
 }
 
-bool UTImageList::LoadBitmap(UINT id, int cx, int grow, int64_t mask) {
-    return CreateFromBitmap(BitmapStrip(id), mask, ILC_MASK, cx, grow);
+bool UTImageList::CreateFromIcon(HICON icon, uint32_t flags, int grow) {
+    m_images.clear();
+    if (icon == nullptr || icon->icon.isNull())
+        return false;
+    const QList<QSize> sizes = icon->icon.availableSizes();
+    // A drawn icon has no size of its own: the desktop's large icon size.
+    const QSize size = sizes.isEmpty() ? tx::ui::ShellIconSize(tx::ui::ShellIconScale::Large)
+                                       : sizes.back();
+    const QImage image = icon->icon.pixmap(size).toImage();
+    if (image.isNull() || !Create(image.width(), image.height(), DepthOf(image, flags), 1, grow))
+        return false;
+    m_images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+    return true;
+}
+
+bool UTImageList::Load(UINT id, int64_t mask, uint32_t flags, int cx, int grow) {
+    if (tx::ui::IsIconResource(id)) {
+        HICON icon = LoadIcon(id);
+        const bool made = CreateFromIcon(icon, flags, grow);
+        DestroyIcon(icon);
+        return made;
+    }
+    return CreateFromBitmap(BitmapStrip(id), mask, flags, cx, grow);
+}
+
+QImage UTImageList::ResourceImage(UINT id) const {
+    if (m_cx <= 0 || m_cy <= 0)
+        return {};
+    if (tx::ui::IsIconResource(id))
+        return tx::ui::ImageResource(id)
+            .pixmap(m_cx, m_cy)
+            .toImage()
+            .scaled(m_cx, m_cy)
+            .convertToFormat(QImage::Format_ARGB32);
+    return BitmapStrip(id);
+}
+
+int UTImageList::AddResource(UINT id) {
+    const QImage image = ResourceImage(id);
+    if (image.isNull())
+        return -1;
+    if (tx::ui::IsIconResource(id)) {
+        m_images.push_back(image);
+        return GetImageCount() - 1;
+    }
+    return AddMasked(image, kMaskFromCorner);
+}
+
+bool UTImageList::ReplaceResource(int index, UINT id) {
+    if (index < 0 || index >= GetImageCount())
+        return false;
+    const QImage image = ResourceImage(id);
+    if (image.isNull())
+        return false;
+    if (tx::ui::IsIconResource(id)) {
+        m_images[size_t(index)] = image;
+        return true;
+    }
+    return ReplaceBitmap(index, image, QImage());
+}
+
+bool UTImageList::ReplaceBitmap(int index, const QImage& bitmap, const QImage& mask) {
+    if (index < 0 || index >= GetImageCount() || bitmap.width() < m_cx || bitmap.height() < m_cy)
+        return false;
+    QImage image = bitmap.copy(0, 0, m_cx, m_cy).convertToFormat(QImage::Format_ARGB32);
+    if (!mask.isNull())
+        for (int y = 0; y < m_cy && y < mask.height(); ++y)
+            for (int x = 0; x < m_cx && x < mask.width(); ++x)
+                if ((mask.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu)
+                    image.setPixel(x, y, 0);
+    m_images[size_t(index)] = std::move(image);
+    return true;
 }
 
 int UTImageList::AddMasked(const QImage& strip, int64_t mask) {

@@ -30,13 +30,30 @@ public:
 
     // Without a colour depth in `flags`, a display of more than 256 colours gives 32 bits.
     bool Create(int cx, int cy, uint32_t flags, int initial, int grow);
+    // Create at the size the desktop shows the program's file icon small or large; one image
+    // to begin with, growing by one.
+    bool CreateSmall(uint32_t flags);
+    bool CreateLarge(uint32_t flags);
     // Cuts `strip` into images `cx` wide (0: one image of the whole width); pixels of the mask
     // colour become transparent when a mask is kept.
     bool CreateFromBitmap(const QImage& strip, int64_t mask, uint32_t flags, int cx, int grow);
-    // The same from bitmap resource `id` (BitmapStrip); false when there is no such bitmap.
-    bool LoadBitmap(UINT id, int cx, int grow, int64_t mask);
+    // One image of the icon at its own (largest) size.
+    bool CreateFromIcon(HICON icon, uint32_t flags, int grow);
+    // From resource `id`: an icon resource as CreateFromIcon, else its bitmap (BitmapStrip) as
+    // CreateFromBitmap; false when neither exists.
+    bool Load(UINT id, int64_t mask, uint32_t flags, int cx, int grow);
+    bool LoadMasked(UINT id, int cx, int grow, int64_t mask) {
+        return Load(id, mask, ILC_MASK, cx, grow);
+    }
     // Appends the images of `strip`; the index of the first, or -1.
     int AddMasked(const QImage& strip, int64_t mask);
+    // Appends resource `id`: an icon drawn at the list's size, else its bitmap with the mask
+    // colour of its top-left pixel; the index, or -1 when neither exists.
+    int AddResource(UINT id);
+    // Replaces image `index` in the same way; false for a missing resource or index.
+    bool ReplaceResource(int index, UINT id);
+    // Replaces image `index` by `bitmap`, transparent where `mask` is white (no mask: opaque).
+    bool ReplaceBitmap(int index, const QImage& bitmap, const QImage& mask);
     // A grey copy of every image of `source`; a source without images gives an empty list.
     bool CreateGreyCopy(const UTImageList& source);
 
@@ -63,6 +80,8 @@ public:
 
 private:
     uint32_t DepthOf(const QImage& image, uint32_t flags) const;
+    // The image resource `id` gives at the list's size; null when there is none.
+    QImage ResourceImage(UINT id) const;
 
     int m_cx = 0;
     int m_cy = 0;

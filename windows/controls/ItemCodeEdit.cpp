@@ -67,3 +67,19 @@ int32_t ERaccourciCodeArticle::SearchText() {
         return pos;
     return GEditCombo::SearchText();
 }
+
+void ERaccourciCodeArticle::CheckOnLeave(CWnd* newFocus) {
+    if (!m_lookupCheck) {
+        if (IsOnAlternateTable())
+            SwitchTable();
+        return;
+    }
+    if (LeavesForSameContext(newFocus, false))
+        GEditCombo::CheckOnLeave(newFocus);
+}
+
+BOOL ERaccourciCodeArticle::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg && pMsg->hwnd == this && IsExecuteMessage(pMsg))
+        return TRUE;
+    return GEditCombo::PreTranslateMessage(pMsg);
+}

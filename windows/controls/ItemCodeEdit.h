@@ -17,4 +17,9 @@ public:
     // As the lookup edit's search, from the items table; a text that no item's code begins
     // with and that designates a master item is sought among the master items.
     int32_t SearchText() override;
+    // As the lookup edit's check, but not for the main frame; with the lookup check off the
+    // edit only comes back to the items.
+    void CheckOnLeave(CWnd* newFocus) override;
+    // The execute keystroke is spent here.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

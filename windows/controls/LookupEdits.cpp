@@ -27,6 +27,24 @@ IMPLEMENT_DYNCREATE(EEditRemise, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibTextes, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditUnites, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditGamme, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditComboArtFourn, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditComboClientPiece, GEditCombo)
+
+namespace {
+
+std::function<uint8_t()>& PieceKindSource() {
+    static std::function<uint8_t()> source;
+    return source;
+}
+
+} // namespace
+
+void SetCurrentPieceKindSource(std::function<uint8_t()> source) {
+    PieceKindSource() = std::move(source);
+}
+
+EEditComboClientPiece::EEditComboClientPiece()
+    : m_pieceKind(PieceKindSource() ? PieceKindSource()() : 0) {}
 
 namespace {
 

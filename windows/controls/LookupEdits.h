@@ -7,6 +7,7 @@
 #include "windows/controls/GEditCombo.h"
 
 #include <cstdint>
+#include <functional>
 
 // Lookup edits that differ from GEditCombo by their class only.
 #define TX_LOOKUP_EDIT(name)                                                                       \
@@ -41,6 +42,27 @@ class EEditGamme : public GEditCombo {
     DECLARE_DYNCREATE(EEditGamme)
 public:
     uint32_t rangeTableId = 20002;
+};
+
+// The item-supplier edit: its list is sorted by the item-supplier rubric 1104.
+class EEditComboArtFourn : public GEditCombo {
+    DECLARE_DYNCREATE(EEditComboArtFourn)
+public:
+    EEditComboArtFourn() { SetDefaultRubric(1104); }
+};
+
+// Where the application's current document kind comes from (the shell installs it).
+void SetCurrentPieceKindSource(std::function<uint8_t()> source);
+
+// The customer edit of a document: it keeps the document kind current when it was made.
+class EEditComboClientPiece : public GEditCombo {
+    DECLARE_DYNCREATE(EEditComboClientPiece)
+public:
+    EEditComboClientPiece();
+    uint8_t GetPieceKind() const { return m_pieceKind; }
+
+private:
+    uint8_t m_pieceKind;
 };
 
 // What a binder binds: a table and one of its keys.

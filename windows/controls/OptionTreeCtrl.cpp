@@ -18,7 +18,7 @@ constexpr int kSelectedImageRole = Qt::UserRole + 1;
 QWidget* CCheckOptionTreeCtrl::CreateWidget(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
-    m_optionImages.LoadBitmap(IDB_OPTION_CHECKS, kOptionImageSize, 0, kOptionMaskColour.rgb() & 0xFFFFFF);
+    m_optionImages.LoadMasked(IDB_OPTION_CHECKS, kOptionImageSize, 0, kOptionMaskColour.rgb() & 0xFFFFFF);
     return tree;
 }
 

@@ -1,8 +1,12 @@
 // The ready-made progress dialogs.
 #include "windows/controls/ProgressDialogs.h"
 
+#include "documents/DocumentContext.h"
+#include "platform/ui/WinApp.h"
+
 IMPLEMENT_DYNAMIC(CProgressClient, CProgressDlg)
-IMPLEMENT_DYNAMIC(CProgressClientOxatis, CProgressClient)
+IMPLEMENT_DYNAMIC(CProgressClientIcon, CProgressClient)
+IMPLEMENT_DYNAMIC(CProgressClientOxatis, CProgressClientIcon)
 IMPLEMENT_DYNAMIC(CProgressFacture, CProgressDlg)
 IMPLEMENT_DYNAMIC(CProgressPrintDlg, CProgressDlg)
 
@@ -11,14 +15,14 @@ void CProgressClient::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_PROGRESS_CLIENT_ICON, m_icon);
 }
 
-CProgressClientOxatis::~CProgressClientOxatis() {
+CProgressClientIcon::~CProgressClientIcon() {
     DestroyIcon(m_hIcon);
 }
 
-BOOL CProgressClientOxatis::Create(CWnd* parent) {
+BOOL CProgressClientIcon::Create(CWnd* parent) {
     if (!CProgressClient::Create(parent))
         return FALSE;
-    m_hIcon = LoadIcon(IDI_PROGRESS_WEBSHOP);
+    m_hIcon = LoadIcon(m_iconId);
     if (CWnd* icon = GetDlgItem(IDC_PROGRESS_CLIENT_ICON))
         icon->SendMessage(STM_SETICON, WPARAM(m_hIcon), LPARAM(m_hIcon));
     return TRUE;
@@ -43,4 +47,16 @@ void CProgressPrintDlg::SetOperationText(const char* text) {
 void CProgressPrintDlg::SetDetailText(const char* text) {
     if (CWnd* c = IsWindow() ? GetDlgItem(IDC_PROGRESS_DETAIL) : nullptr)
         c->SetWindowText(text);
+}
+
+std::unique_ptr<IProgressDlg> OuvreProgressionSuppression(const char* caption) {
+    auto window = std::make_unique<CProgressClientIcon>(IDI_PROGRESS_SUPPRESSION);
+    if (!window->Create(AfxGetMainWnd()))
+        return nullptr;
+    window->SetCaption(caption);
+    return window;
+}
+
+void InstalleProgressionDocuments() {
+    DocumentContext::Get().ouvreProgression = &OuvreProgressionSuppression;
 }

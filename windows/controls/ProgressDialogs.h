@@ -4,6 +4,8 @@
 
 #include "windows/controls/ProgressDlg.h"
 
+#include <memory>
+
 enum : UINT {
     IDD_PROGRESS_CLIENT = 4646,
     IDD_PROGRESS_FACTURE = 4647,
@@ -11,6 +13,7 @@ enum : UINT {
     IDC_PROGRESS_CLIENT_ICON = 25758,
     IDC_PROGRESS_PRINT_ICON = 25415,
     IDI_PROGRESS_WEBSHOP = 4678,
+    IDI_PROGRESS_SUPPRESSION = 4349,
 };
 
 class CProgressClient : public CProgressDlg {
@@ -21,13 +24,29 @@ public:
     CStatic m_icon;
 };
 
-class CProgressClientOxatis : public CProgressClient {
-    DECLARE_DYNAMIC(CProgressClientOxatis)
+// The checking dialog showing an icon of its own, released with the window.
+class CProgressClientIcon : public CProgressClient {
+    DECLARE_DYNAMIC(CProgressClientIcon)
 public:
-    ~CProgressClientOxatis() override;
+    explicit CProgressClientIcon(UINT icon) : m_iconId(icon) {}
+    ~CProgressClientIcon() override;
     BOOL Create(CWnd* parent) override;
     HICON m_hIcon = nullptr;
+
+private:
+    UINT m_iconId;
 };
+
+class CProgressClientOxatis : public CProgressClientIcon {
+    DECLARE_DYNAMIC(CProgressClientOxatis)
+public:
+    CProgressClientOxatis() : CProgressClientIcon(IDI_PROGRESS_WEBSHOP) {}
+};
+
+// The window deleting a document opens (titled by the caller, its own icon).
+std::unique_ptr<IProgressDlg> OuvreProgressionSuppression(const char* caption);
+// Makes it the one the document operations open.
+void InstalleProgressionDocuments();
 
 class CProgressFacture : public CProgressDlg {
     DECLARE_DYNAMIC(CProgressFacture)

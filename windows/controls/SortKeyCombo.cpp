@@ -1,9 +1,11 @@
 #include "windows/controls/SortKeyCombo.h"
 
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/ui/SystemMetrics.h"
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <cstdio>
 
 IMPLEMENT_DYNAMIC(CTriVariableCombo, CComboBox)
@@ -105,6 +107,14 @@ void CTriVariableCombo::Refill(const std::vector<SortSegment>* keep) {
     }
     if (found >= 0 && found < GetCount())
         SetCurSel(found);
+    FitDroppedWidth();
+}
+
+void CTriVariableCombo::FitDroppedWidth() {
+    int widest = 0;
+    for (int i = 0; i < GetCount(); ++i)
+        widest = std::max(widest, GetTextWidth(GetLBText(i).c_str()));
+    SetDroppedWidth(widest + 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL));
 }
 
 void CTriVariableCombo::SelectIndex(const SortKey* key, bool selectFirst) {

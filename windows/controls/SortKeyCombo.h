@@ -55,6 +55,8 @@ private:
         Chaine label;
     };
     void Refill(const std::vector<SortSegment>* keep);
+    // The dropped list shows the widest label whole, beside its scroll bar.
+    void FitDroppedWidth();
     std::vector<Candidate> Candidates(const SortKey& requested, const Chaine& label) const;
     // The table's own extra orders; true when the candidate's normal item is not added.
     bool Complements(const SortKey& candidate, const DVariable& adding);

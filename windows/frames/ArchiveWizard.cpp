@@ -4,6 +4,8 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/DialogTemplate.h"
+#include "core/ResourceText.h"
+#include "platform/ui/FileDialog.h"
 #include "windows/CardView.h"
 
 #include <filesystem>
@@ -17,6 +19,7 @@ namespace {
 constexpr UINT kSheetCaption = 5987;
 constexpr UINT kFileHeaderTitle = 6578;
 constexpr UINT kFileHeaderSubtitle = 6579;
+constexpr UINT kArchiveFileFilter = 6580;
 constexpr int kMaxPath = 260;
 
 } // namespace
@@ -98,10 +101,11 @@ BOOL CWizArchivage3::OnSetActive() {
 }
 
 void CWizArchivage3::OnBrowse() {
-    Chaine path(m_wizard.m_path);
-    if (!m_wizard.m_context.chooseFile || !m_wizard.m_context.chooseFile(path))
+    CFileDialog dialog(FALSE, ".zip", m_wizard.m_path, OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                       tx::core::ResourceText(kArchiveFileFilter).c_str(), this);
+    if (dialog.DoModal() != IDOK)
         return;
-    path.CopyPadded(m_wizard.m_path, kMaxPath, '\0');
+    Chaine(dialog.GetPathName().c_str()).CopyPadded(m_wizard.m_path, kMaxPath, '\0');
     m_file.ValueInString();
     SetFinishButtons();
 }

@@ -19,8 +19,6 @@ struct ArchiveWizardContext {
     Chaine dossierName; // the open dossier's name
     sDate today;
     const DDico* dico = nullptr; // the tables offered for the legal export
-    // The save-file question: true with the chosen path; none: the button does nothing.
-    std::function<bool(Chaine& path)> chooseFile;
 };
 
 enum : UINT {

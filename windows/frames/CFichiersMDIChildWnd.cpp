@@ -5,6 +5,11 @@
 
 IMPLEMENT_DYNCREATE(CFichiersMDIChildWnd, EMDIChildWnd)
 
+BEGIN_MESSAGE_MAP(CFichiersMDIChildWnd, EMDIChildWnd)
+ON_MESSAGE(kMsgTabText, OnTabText)
+ON_MESSAGE(kMsgTabTextAgain, OnTabText)
+END_MESSAGE_MAP()
+
 std::string CFichiersMDIChildWnd::CaptionText() const {
     CView* view = GetActiveView();
     if (!view && GetWidget())
@@ -23,4 +28,11 @@ std::string CFichiersMDIChildWnd::CaptionText() const {
 void CFichiersMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if (bAddToTitle)
         SetWindowText(CaptionText());
+}
+
+LRESULT CFichiersMDIChildWnd::OnTabText(WPARAM, LPARAM) {
+    // One text for the whole process, as the tab bar reads it before asking again.
+    static std::string text;
+    text = CaptionText();
+    return LRESULT(text.c_str());
 }

@@ -25,6 +25,7 @@ IMPLEMENT_DYNAMIC(CFichiersView, EFormView)
 
 BEGIN_MESSAGE_MAP(CFichiersView, EFormView)
 ON_WM_DESTROY()
+ON_WM_SIZE()
 ON_COMMAND(ID_CARD_RESTORE, RestoreRecord)
 ON_COMMAND(ID_CARD_DELETE, DeleteRecord)
 ON_COMMAND(ID_CARD_FIRST, OnRecordFirst)
@@ -165,11 +166,17 @@ void CFichiersView::OnInitialUpdate() {
     RefreshControls();
     RegisterRecordUse();
     UpdateTitle();
+    m_layoutFactory.Attach(*this);
     InitLayout();
     m_placementValueName.Format("%d", int(GetTemplateId()));
     ICardPlacementStore* store = tx::windows::GetCardPlacementStore();
     if (CFrameWnd* frame = GetParentFrame(); store && frame)
         store->RestorePlacement(*frame, m_baseTitle, m_placementValueName.c_str());
+}
+
+void CFichiersView::OnSize(UINT nType, int cx, int cy) {
+    EFormView::OnSize(nType, cx, cy);
+    m_layoutFactory.Resize(cx, cy);
 }
 
 void CFichiersView::OnDestroy() {

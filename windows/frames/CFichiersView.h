@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/ui/LayoutFactory.h"
 #include "windows/frames/EFormView.h"
 
 #include <QPointer>
@@ -68,7 +69,10 @@ public:
     virtual void RefreshChildren();
     // The user's right to modify.
     virtual BOOL CanModify() { return TRUE; }
+    // Cards tie their controls to the form's edges here (GetLayoutFactory), at the initial
+    // update; the controls then follow the card's size.
     virtual void InitLayout() {}
+    CLayoutFactory& GetLayoutFactory() { return m_layoutFactory; }
     virtual void RestoreRecord();
     virtual void DeleteRecord();
     virtual void NewRecord();
@@ -108,6 +112,8 @@ protected:
     LRESULT OnOpenList(WPARAM, LPARAM lParam);
     // Keeps the frame's placement (after an initial update).
     void OnDestroy();
+    // The controls follow the card's size.
+    void OnSize(UINT nType, int cx, int cy);
     LRESULT OnSaveRequest(WPARAM, LPARAM);
     LRESULT OnModification(WPARAM, LPARAM);
     LRESULT OnRestoreFocus(WPARAM wParam, LPARAM);
@@ -151,6 +157,7 @@ private:
     bool WriteRecord();
 
     QVX_Button* m_syncButton = nullptr;
+    CLayoutFactory m_layoutFactory;
     BOOL m_listRequested = FALSE;
     std::vector<unsigned char> m_record;
     long m_position = -1;

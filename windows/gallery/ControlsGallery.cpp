@@ -1,8 +1,13 @@
 // The shared controls of the gallery: the data list with a linked column, the decimals editor,
-// the cumulative options list, the option tree, the edit list box and the combinations tree,
-// over a throw-away dossier with a few records.
+// the cumulative options list, the option tree, the edit list box, the combinations tree, the
+// sort-key and report model combos, the mail edit and its address-book button, the small-image
+// static, the attachments and the option pictures drawn plain and grey, over a throw-away
+// dossier with a few records.
 #include "bench/support/BenchDossier.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Text.h"
+#include "windows/controls/AddressBookButton.h"
+#include "windows/controls/AttachmentsCtrl.h"
 #include "windows/controls/CategoryEditorCtrl.h"
 #include "windows/controls/CumulOptionsList.h"
 #include "windows/controls/DataListCtrl.h"
@@ -12,14 +17,24 @@
 #include "windows/controls/EditVariable.h"
 #include "windows/controls/EditListBox.h"
 #include "windows/controls/GammeTreeCtrl.h"
+#include "windows/controls/GreyImageList.h"
+#include "windows/controls/MailEdit.h"
+#include "windows/controls/ModelesCombo.h"
 #include "windows/controls/OptionTreeCtrl.h"
 #include "windows/controls/SortKey.h"
+#include "windows/controls/SortKeyCombo.h"
+#include "windows/controls/StaticIcon.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QSize>
 #include <cstdio>
@@ -65,6 +80,20 @@ public:
     bool ExpandDefaultGroup() override { return ExpandGroup(1); }
     bool ExpandMainGroup() override { return ExpandGroup(1); }
     bool ExpandGroupForField(uint32_t) override { return false; }
+};
+
+// Two invoice models, the second a label model.
+class GalleryModels : public IReportModelLibrary {
+public:
+    void Refresh() override {}
+    std::vector<Chaine> GetModelNames(const Chaine&) override {
+        return {"Facture standard", "Etiquettes colis"};
+    }
+    bool IsLabel(const Chaine&, const Chaine& model) override { return model == "Etiquettes colis"; }
+    bool IsForPreview(const Chaine&, const Chaine&) override { return true; }
+    uint64_t GetModelId(const Chaine&, const Chaine& model) override {
+        return model == "Etiquettes colis" ? 2 : 1;
+    }
 };
 
 // Runs `build` with a throw-away top window for its controls.
@@ -151,6 +180,65 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
         save(panel, "controls-search-panel", QSize(240, 220));
         panel.ExpandGroup(2);
         save(panel, "controls-value-editor", QSize(240, 220));
+    });
+    InTop([&](CWnd& top) {
+        CTriVariableCombo orders;
+        orders.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &top, 105);
+        orders.AttachFile(dossier.dico->GetDico().GetTable(2738),
+                          CTriVariableCombo::kCallersSegmentLength);
+        save(orders, "controls-sort-key", QSize(200, 24));
+        GalleryModels models;
+        IReportModelLibrary* previous = CModelesCombo::SetModelLibrary(&models);
+        CModelesCombo combo;
+        combo.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &top, 106);
+        combo.Fill("Factures", true);
+        combo.SetCurSel(1);
+        save(combo, "controls-report-models", QSize(200, 24));
+        CModelesCombo::SetModelLibrary(previous);
+    });
+    InTop([&](CWnd& top) {
+        ETarlenMailEdit mail;
+        mail.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 22), &top, 107);
+        mail.SetWindowText("contact@fleurs-de-lys.fr");
+        save(mail, "controls-mail-edit", QSize(200, 22));
+        CButtonAdrBook book;
+        book.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 40), &top, 108);
+        book.SetRecipients({{"Fleurs de Lys", "contact@fleurs-de-lys.fr"}});
+        save(book, "controls-address-book", QSize(40, 40));
+        CStaticIcon icon;
+        icon.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 16, 16), &top, 109);
+        save(icon, "controls-static-icon", QSize(16, 16));
+    });
+    InTop([&](CWnd& top) {
+        QTemporaryDir files;
+        CAttachementsCtrl attachments;
+        attachments.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 110);
+        for (const char* name : {"Facture FA00042.pdf", "Conditions.txt"}) {
+            QFile file(files.filePath(name));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray(2048, 'x'));
+            file.close();
+            attachments.AddFile(tx::ui::ToCp1252(file.fileName()).c_str());
+        }
+        save(attachments, "controls-attachments", QSize(320, 120));
+    });
+    InTop([&](CWnd& top) {
+        // The option pictures as they are, then in grey.
+        UTImageList options;
+        options.LoadMasked(27262, 16, 0, 0xC0C0C0);
+        QPixmap sheet(16 * options.GetImageCount(), 32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        for (int i = 0; i < options.GetImageCount(); ++i) {
+            options.DrawIcon(i, painter, QRect(16 * i, 0, 16, 16), 0);
+            options.DrawIcon(i, painter, QRect(16 * i, 16, 16, 16), UTImageList::kStateGrey);
+        }
+        painter.end();
+        CStatic strip;
+        strip.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, sheet.width(), 32), &top, 111);
+        if (auto* label = qobject_cast<QLabel*>(strip.GetWidget()))
+            label->setPixmap(sheet);
+        save(strip, "controls-image-list", sheet.size());
     });
     QApplication::processEvents();
 }

@@ -1,6 +1,12 @@
-// The list windows of the gallery: customers and items in their lists, and the lookup dialog,
-// over a throw-away dossier with a few records.
+// The list windows of the gallery: customers and items in their lists, the lookup dialog and
+// the property sheets of a grid (each page), over a throw-away dossier with a few records.
 #include "bench/support/BenchDossier.h"
+#include "lists/grid/EGridPropSheet.h"
+#include "lists/grid/EGridSettings.h"
+#include "lists/grid/GridData.h"
+#include "lists/grid/GridProperty.h"
+#include "lists/grid/GridSettings.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "lists/program/ProgramList.h"
 #include "tables/CArticle.h"
@@ -46,6 +52,50 @@ void AddRecords() {
     }
 }
 
+// Each page of `sheet`, shown over the customers' grid.
+void SavePages(CPropertySheet& sheet, const char* name, void (*save)(CWnd&, const char*, QSize)) {
+    sheet.Create(nullptr, 0, 0);
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        sheet.SetActivePage(i);
+        const std::string shot =
+            std::string(name) + "-" + std::to_string(sheet.GetPage(i)->GetTemplateId());
+        save(sheet, shot.c_str(), QSize(460, 360));
+    }
+    sheet.DestroyWindow();
+}
+
+void PropertySheets(void (*save)(CWnd&, const char*, QSize)) {
+    CClient clients;
+    CWnd top;
+    top.Create(nullptr, "", 0, CRect{0, 0, 500, 300}, nullptr, 0);
+    CGridData data;
+    CGridCtrl grid;
+    data.SetData(&clients);
+    grid.SetGridData(&data);
+    data.SetGridCtrl(&grid);
+    grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 500, 300}, &top, 27207);
+    for (const char* field : {"sCliCode", "sCliRaisonSoc", "VilleFact"})
+        if (const DVariable* variable = clients.GetRubric()->FindVariable(field))
+            data.AddVariableColumn(variable->GetAccelerator(), 120);
+    grid.ApplyColumnWidths();
+    CGridSettings settings("Galerie/Grille");
+    settings.Load(grid);
+    settings.SaveColumns(grid);
+    {
+        CGridProperty sheet(settings, grid, true, nullptr);
+        SavePages(sheet, "lists-grid-properties", save);
+    }
+    EGridSettings view;
+    view.Load("Galerie\\Affichage", &grid);
+    {
+        EGridPropSheet sheet(view, grid, nullptr);
+        SavePages(sheet, "lists-grid-display", save);
+    }
+    grid.DestroyWindow();
+    top.DestroyWindow();
+    data.SetData(nullptr);
+}
+
 } // namespace
 
 void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
@@ -70,5 +120,6 @@ void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
     lookup.Create(IDD_BROWSE);
     save(lookup, "lists-lookup-4036", QSize(640, 440));
     lookup.DestroyWindow();
+    PropertySheets(save);
     QApplication::processEvents();
 }

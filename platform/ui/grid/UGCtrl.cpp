@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
@@ -42,6 +44,32 @@ public:
                 [this](int, int from, int to) { m_ctrl->OnColSwapped(from, to); });
         connect(horizontalHeader(), &QHeaderView::sectionResized, this,
                 [this](int col, int, int width) { m_ctrl->OnColSized(col, width); });
+    }
+
+    // The background under the cells: the colour, the hatch, then the image.
+    void SetBackground(const CUGCtrl::Background& background, const QPixmap& image) {
+        m_background = background;
+        m_image = image;
+        m_hasBackground = true;
+        viewport()->update();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (m_hasBackground) {
+            QPainter painter(viewport());
+            const QRect area = viewport()->rect();
+            painter.fillRect(area, ToQColor(m_background.color));
+            if (m_background.hatch != CUGCtrl::kNoHatch)
+                painter.fillRect(area, QBrush(ToQColor(m_background.hatchColor),
+                                              HatchPattern(m_background.hatch)));
+            if (!m_image.isNull()) {
+                if (m_background.stretched)
+                    painter.drawPixmap(area, m_image);
+                else
+                    painter.drawPixmap(0, 0, m_image);
+            }
+        }
+        QTableView::paintEvent(event);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -89,7 +117,22 @@ public:
     }
 
 private:
+    static QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+    static Qt::BrushStyle HatchPattern(int hatch) {
+        switch (hatch) {
+        case 0: return Qt::HorPattern;
+        case 1: return Qt::VerPattern;
+        case 2: return Qt::FDiagPattern;
+        case 3: return Qt::BDiagPattern;
+        case 4: return Qt::CrossPattern;
+        default: return Qt::DiagCrossPattern;
+        }
+    }
+
     CUGCtrl* m_ctrl;
+    CUGCtrl::Background m_background;
+    QPixmap m_image;
+    bool m_hasBackground = false;
 };
 
 } // namespace tx::ui
@@ -119,6 +162,9 @@ LRESULT CUGCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 QWidget* CUGCtrl::CreateWidget(QWidget* parent) {
     auto* view = new UGView(this, parent);
+    if (m_background.hatch != kNoHatch || m_background.color != 0xFFFFFF ||
+        !m_background.image.empty())
+        view->SetBackground(m_background, QPixmap(QString::fromStdString(m_background.image)));
     m_model = new tx::ui::UGModel(view);
     m_model->SetSource(m_source);
     view->setModel(m_model);
@@ -260,4 +306,35 @@ void CUGCtrl::SetSideHeadingWidth(int width) {
 void CUGCtrl::SetTopHeadingHeight(int height) {
     if (View() && height > 0)
         View()->horizontalHeader()->setFixedHeight(height);
+}
+
+int CUGCtrl::GetSideHeadingWidth() const {
+    return View() ? View()->verticalHeader()->width() : 0;
+}
+
+int CUGCtrl::GetTopHeadingHeight() const {
+    return View() ? View()->horizontalHeader()->height() : 0;
+}
+
+void CUGCtrl::SetBackground(COLORREF color, COLORREF hatchColor, int hatch) {
+    m_background.color = color;
+    m_background.hatchColor = hatchColor;
+    m_background.hatch = hatch >= 0 && hatch <= 5 ? hatch : kNoHatch;
+    if (View())
+        View()->SetBackground(m_background, QPixmap(QString::fromStdString(m_background.image)));
+}
+
+bool CUGCtrl::SetBackgroundImage(const std::string& nativePath, bool stretched) {
+    const QPixmap image(QString::fromStdString(nativePath));
+    m_background.image = image.isNull() ? std::string() : nativePath;
+    m_background.stretched = stretched;
+    if (View())
+        View()->SetBackground(m_background, image);
+    return !image.isNull();
+}
+
+void CUGCtrl::RemoveBackgroundImage() {
+    m_background.image.clear();
+    if (View())
+        View()->SetBackground(m_background, QPixmap());
 }

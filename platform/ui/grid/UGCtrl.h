@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class CUGDataSource;
@@ -65,7 +66,26 @@ public:
     void SetRowHeight(int height);
     int GetRowHeight() const;
     void SetSideHeadingWidth(int width);
+    int GetSideHeadingWidth() const;
     void SetTopHeadingHeight(int height);
+    int GetTopHeadingHeight() const;
+
+    // --- background: what the view shows where no row or column covers it ---
+    static constexpr int kNoHatch = -1;
+    struct Background {
+        COLORREF color = 0xFFFFFF;
+        COLORREF hatchColor = 0;
+        int hatch = kNoHatch; // a system hatch style: 0 horizontal, 1 vertical, 2 and 3
+                              // diagonals, 4 cross, 5 diagonal cross
+        std::string image;    // file of the image drawn over it, native path; empty: none
+        bool stretched = false; // the image fills the view rather than sitting at the top left
+    };
+    // A colour, with a hatch drawn over it in the hatch colour unless the hatch is kNoHatch.
+    void SetBackground(COLORREF color, COLORREF hatchColor, int hatch);
+    // An image over the colour; false, and no image, when the file cannot be read.
+    bool SetBackgroundImage(const std::string& nativePath, bool stretched);
+    void RemoveBackgroundImage();
+    const Background& GetBackground() const { return m_background; }
 
     QTableView* GetView() const;
 
@@ -93,4 +113,5 @@ private:
 
     CUGDataSource* m_source = nullptr;
     QPointer<tx::ui::UGModel> m_model; // goes with the widget
+    Background m_background;
 };

@@ -4,6 +4,7 @@
 // open; every field sits on a page that the tab bar shows; a code of another table is looked up
 // there.
 #include "cards/generic/DictionaryCard.h"
+#include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -188,6 +189,26 @@ TEST_F(DictionaryCardTest, OtherWindowsOpenACardOfItsOwnUnlessTheListIsOpen) {
     EXPECT_EQ(tx::cards::OpenRecordCard(*tmpl, kSuppliers.table, pos), nullptr)
         << "the open list comes forward instead";
     EXPECT_EQ(CardCount(), cards);
+}
+
+TEST_F(DictionaryCardTest, EachTablesCardIsOfItsNamedClass) {
+    const struct {
+        uint32_t table;
+        const CRuntimeClass* card; // nullptr: no card of its own
+    } cases[] = {
+        {1116, RUNTIME_CLASS(CArticleView)},      {19744, RUNTIME_CLASS(CArtMasterView)},
+        {1190, RUNTIME_CLASS(CClientView)},       {1427, RUNTIME_CLASS(CFournView)},
+        {2118, RUNTIME_CLASS(CRepresentantView)}, {1379, RUNTIME_CLASS(CFamilleView)},
+        {7392, RUNTIME_CLASS(CDevisesView)},      {1338, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(openers.count(c.table), c.card ? 1u : 0u) << "the list gets an opener";
+        CFichiersView* opened = tx::cards::OpenRecordCard(*tmpl, c.table, -1);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->GetRuntimeClass(), c.card ? c.card : RUNTIME_CLASS(CDicoCardView));
+        EXPECT_EQ(opened->GetPosition(), -1) << "a new record";
+    }
 }
 
 TEST_F(DictionaryCardTest, EveryFieldHasItsControlOnAPageTheTabsShow) {

@@ -294,5 +294,36 @@ TEST_F(StatCotes, WarehousesSumFromCleanRecordsAndValuesAddWithoutQuantities) {
     }
 }
 
+TEST_F(StatCotes, CollectionsPutAnInvoiceAcrossTheYearEndInTheLineDatesMonth) {
+    AddFamille("F");
+    AddItem("A", 2, "F", "COL");
+    Poste(13, "A", 10, 2, EDate(1, 6, 2023));
+    LigneTest l(23, "A", 3, EDate(31, 12, 2023));
+    l.Rec().SetDateLivraison(EDate(2, 1, 2024));
+    auto& f = *stock.stats.Familles();
+    auto& c = *stock.stats.Collections();
+    const int dec = 16 * 11;
+    struct Case {
+        tx::stats::CStatAnnee* table;
+        const char* code;
+        int year, offset;
+        double q;
+    } cases[] = {
+        // The family's exit goes with the movement, its sale with the line date.
+        {&f, "F", 2024, tx::rec::StatFamArt::kSortiesOffset, 3},
+        {&f, "F", 2023, tx::rec::StatFamArt::kSortiesOffset + dec, 0},
+        {&f, "F", 2023, tx::rec::StatFamArt::kVentesOffset + dec, 3},
+        {&c, "COL", 2023, tx::rec::StatCollection::kSortiesOffset + dec, 3},
+        {&c, "COL", 2023, tx::rec::StatCollection::kVentesOffset + dec, 3},
+        {&c, "COL", 2024, tx::rec::StatCollection::kSortiesOffset, 0},
+    };
+    for (bool add : {true, false}) {
+        ASSERT_TRUE(stock.MajStatsLigne(l.Rec(), add));
+        for (const Case& k : cases)
+            EXPECT_DOUBLE_EQ(Stat(*k.table, k.code, "D1", k.year, k.offset), add ? k.q : 0)
+                << k.code << " " << k.year << " " << k.offset;
+    }
+}
+
 } // namespace
 } // namespace tx::test

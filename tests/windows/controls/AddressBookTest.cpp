@@ -1,6 +1,12 @@
 // Address-book button: the chosen recipients kept in order (a repeated name under its address,
-// a name holding ';' looked up part by part), the command to the parent, a cancel.
+// a name holding ';' looked up part by part), the command to the parent, a cancel; the
+// program's own book over the addresses the mail edits know.
 #include "windows/controls/AddressBookButton.h"
+
+#include "platform/os/RegKey.h"
+#include "platform/ui/AddressBookDialog.h"
+#include "platform/ui/ModalRunner.h"
+#include "windows/controls/MailEdit.h"
 
 #include "tests/windows/controls/ControlsFixture.h"
 
@@ -81,6 +87,41 @@ TEST_F(AddressBookTest, CancelChangesNothing) {
     EXPECT_EQ(Held(), std::vector<std::string>{"Jean Dupont<jean@exemple.fr>"});
     button.SetRecipients({});
     EXPECT_TRUE(button.GetRecipients().empty());
+}
+
+TEST_F(AddressBookTest, TheProgramsOwnBookOffersTheKnownAddresses) {
+    ERegValue known(ERegKey(kRegAppUser, "Settings\\Adresses e-mail"), "Adresses");
+    known.Delete();
+    ETarlenMailEdit mail;
+    ASSERT_TRUE(mail.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 20), &host, 42));
+    for (const char* typed : {"marie@a.fr", "pas une adresse"}) {
+        mail.SetWindowText(typed);
+        mail.ValidateText();
+    }
+    CButtonAdrBook::SetAddressBook(nullptr);
+    button.SetRecipients({{"Jean Dupont", "jean@exemple.fr", true}});
+    using Entry = CAddressBookDialog::Entry;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CAddressBookDialog::kTemplateId, [](CWnd& w) {
+        auto& dialog = dynamic_cast<CAddressBookDialog&>(w);
+        // The held recipient first and checked, then the addresses known.
+        EXPECT_EQ(dialog.GetEntries(), (std::vector<Entry>{{"Jean Dupont", "jean@exemple.fr"},
+                                                           {"marie@a.fr", "marie@a.fr"}}));
+        EXPECT_EQ(dialog.GetChosen(), (std::vector<Entry>{{"Jean Dupont", "jean@exemple.fr"}}));
+        dialog.SetChosen({{"marie@a.fr", "marie@a.fr"}});
+        return int(IDOK);
+    });
+    script.ExpectDialog(CAddressBookDialog::kTemplateId, IDCANCEL);
+    button.OnClicked();
+    EXPECT_EQ(Held(), std::vector<std::string>{"marie@a.fr<marie@a.fr>"});
+    button.OnClicked(); // cancelled
+    EXPECT_EQ(Held(), std::vector<std::string>{"marie@a.fr<marie@a.fr>"});
+    EXPECT_EQ(host.chosen, 1);
+    EXPECT_EQ(script.Verify(), "");
+    // A name resolves only when it is an address itself.
+    button.SetRecipients({{"x@y.fr;Paul", "", true}});
+    EXPECT_EQ(Held(), (std::vector<std::string>{"x@y.fr<x@y.fr>", "Paul<>?"}));
+    known.Delete();
 }
 
 } // namespace

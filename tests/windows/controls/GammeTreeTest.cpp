@@ -269,8 +269,12 @@ TEST_F(GammeTreeTest, ImportIntoAnEmptyTree) {
 namespace {
 
 TEST_F(GammeTreeTest, ValuesShowTheirPictureElseTheirRangesIcon) {
+    // Red inside a white frame: the top-left colour is the transparent one.
     QImage red(4, 4, QImage::Format_RGB32);
-    red.fill(QColor(255, 0, 0));
+    red.fill(Qt::white);
+    for (int y = 1; y < 3; ++y)
+        for (int x = 1; x < 3; ++x)
+            red.setPixelColor(x, y, QColor(255, 0, 0));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
@@ -284,7 +288,9 @@ TEST_F(GammeTreeTest, ValuesShowTheirPictureElseTheirRangesIcon) {
     const QImage rangeIcon = GetIconGamme(1).pixmap(16, 16).toImage();
     EXPECT_FALSE(rangeIcon.isNull());
     tree->Refill();
-    EXPECT_EQ(tree->ValueIcon(1, "S").pixmap(4, 4).toImage().pixelColor(0, 0), QColor(255, 0, 0));
+    const QImage valueIcon = tree->ValueIcon(1, "S").pixmap(4, 4).toImage();
+    EXPECT_EQ(valueIcon.pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(valueIcon.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(tree->ValueIcon(1, "M").pixmap(16, 16).toImage(), rangeIcon);
 }
 

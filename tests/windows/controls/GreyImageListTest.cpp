@@ -3,6 +3,8 @@
 #include "windows/controls/GreyImageList.h"
 #include "windows/controls/OptionImages.h"
 
+#include "platform/ui/SystemMetrics.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,31 @@ TEST(GreyImageList, ColourDepthFromDisplayOrAsked) {
     EXPECT_EQ(list.GetFlags() & UTImageList::kColourBits, UTImageList::ILC_COLOR8);
 }
 
+TEST(GreyImageList, ShellIconSizes) {
+    using tx::ui::ShellIconScale;
+    const struct {
+        ShellIconScale scale;
+        bool (UTImageList::*create)(uint32_t);
+        int metricX, metricY;
+    } cases[] = {
+        {ShellIconScale::Small, &UTImageList::CreateSmall, SM_CXSMICON, SM_CYSMICON},
+        {ShellIconScale::Large, &UTImageList::CreateLarge, SM_CXICON, SM_CYICON},
+    };
+    for (const auto& c : cases) {
+        UTImageList list;
+        ASSERT_TRUE((list.*c.create)(UTImageList::ILC_MASK));
+        const QSize shell = tx::ui::ShellIconSize(c.scale);
+        EXPECT_EQ(QSize(list.GetCx(), list.GetCy()), shell);
+        // The desktop's size never exceeds the icon metric of its scale.
+        EXPECT_GT(shell.width(), 0);
+        EXPECT_LE(shell.width(), GetSystemMetrics(c.metricX));
+        EXPECT_LE(shell.height(), GetSystemMetrics(c.metricY));
+        EXPECT_EQ(list.GetFlags() & UTImageList::ILC_MASK, UTImageList::ILC_MASK);
+    }
+    EXPECT_LT(tx::ui::ShellIconSize(ShellIconScale::Small).width(),
+              tx::ui::ShellIconSize(ShellIconScale::Large).width());
+}
+
 TEST(GreyImageList, GreyIcon) {
     QImage red(16, 16, QImage::Format_ARGB32);
     red.fill(qRgb(255, 0, 0));
@@ -114,7 +141,7 @@ TEST(GreyImageList, GreyIcon) {
 TEST(GreyImageList, OptionPicturesAreDrawnWhenTheProgramHasNone) {
     for (UINT id : {UINT(IDB_OPTION_CHECKS), UINT(IDB_OPTION_RADIOS)}) {
         UTImageList list;
-        ASSERT_TRUE(list.LoadBitmap(id, kOptionImageSize, 0, kOptionMaskColour.rgb() & 0xFFFFFF));
+        ASSERT_TRUE(list.LoadMasked(id, kOptionImageSize, 0, kOptionMaskColour.rgb() & 0xFFFFFF));
         ASSERT_EQ(list.GetImageCount(), 4) << id;
         for (int i = 0; i < 4; ++i) {
             const QImage& image = list.GetImage(i);
@@ -129,5 +156,47 @@ TEST(GreyImageList, OptionPicturesAreDrawnWhenTheProgramHasNone) {
         EXPECT_NE(list.GetImage(0), list.GetImage(1)) << "off and on differ";
     }
     UTImageList none;
-    EXPECT_FALSE(none.LoadBitmap(27999, 16, 0, 0)) << "no such bitmap";
+    EXPECT_FALSE(none.LoadMasked(27999, 16, 0, 0)) << "no such bitmap";
+}
+
+TEST(GreyImageList, IconAndBitmapResources) {
+    // Icon 4010 is one image at its own size; bitmap 27262 a strip cut in four.
+    UTImageList icon;
+    ASSERT_TRUE(icon.Load(4010, UTImageList::kMaskFromCorner, 0, 16, 1));
+    EXPECT_EQ(icon.GetImageCount(), 1);
+    EXPECT_EQ(icon.GetImage(0).size(), QSize(icon.GetCx(), icon.GetCy()));
+    UTImageList none;
+    EXPECT_FALSE(none.Load(27999, UTImageList::kMaskFromCorner, 0, 16, 1));
+
+    UTImageList list;
+    ASSERT_TRUE(list.Create(16, 16, UTImageList::ILC_MASK, 1, 1));
+    const struct {
+        UINT id;
+        int index; // of the first image added, -1 for none
+        int count; // after the add
+    } adds[] = {{4010, 0, 1}, {IDB_OPTION_CHECKS, 1, 5}, {27999, -1, 5}};
+    for (const auto& a : adds) {
+        EXPECT_EQ(list.AddResource(a.id), a.index) << a.id;
+        EXPECT_EQ(list.GetImageCount(), a.count) << a.id;
+    }
+    EXPECT_EQ(list.GetImage(0).size(), QSize(16, 16)) << "the icon at the list's size";
+    // The strip's top-left colour (the mask colour) is transparent.
+    EXPECT_EQ(qAlpha(list.GetImage(1).pixel(0, 0)), 0);
+
+    const QImage before = list.GetImage(2);
+    EXPECT_TRUE(list.ReplaceResource(2, 4014));
+    EXPECT_NE(list.GetImage(2), before);
+    EXPECT_FALSE(list.ReplaceResource(9, 4014)) << "no such image";
+    EXPECT_FALSE(list.ReplaceResource(2, 27999)) << "no such resource";
+
+    // A replacing bitmap is transparent where its mask is white.
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage mask(16, 16, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    mask.setPixel(3, 4, qRgb(255, 255, 255));
+    ASSERT_TRUE(list.ReplaceBitmap(0, red, mask));
+    EXPECT_EQ(qAlpha(list.GetImage(0).pixel(3, 4)), 0);
+    EXPECT_EQ(list.GetImage(0).pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_FALSE(list.ReplaceBitmap(0, QImage(8, 8, QImage::Format_RGB32), QImage()));
 }

@@ -3,8 +3,10 @@
 #include "windows/controls/SortKeyCombo.h"
 
 #include "platform/dictionary/DDico.h"
+#include "platform/ui/SystemMetrics.h"
 #include "tests/windows/controls/ControlsFixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -97,6 +99,29 @@ TEST_F(SortKeyComboTest, PrefixKeepsTheChosenOrderByText) {
     std::string text = combo.GetWindowText();
     combo.SetPrefix(prefix, true);
     EXPECT_EQ(combo.GetWindowText(), text);
+}
+
+TEST_F(SortKeyComboTest, DroppedListShowsEveryLabelWhole) {
+    CTriVariableCombo narrow;
+    ASSERT_TRUE(narrow.Create(nullptr, "", WS_CHILD, CRect(0, 0, 20, 20), main, 32));
+    narrow.AttachFile(&Table(2738), CTriVariableCombo::kCallersSegmentLength);
+    ASSERT_GT(narrow.GetCount(), 0);
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    int widest = 0;
+    for (int i = 0; i < narrow.GetCount(); ++i)
+        widest = std::max(widest, narrow.GetTextWidth(narrow.GetLBText(i).c_str()));
+    EXPECT_GT(widest, 20);
+    EXPECT_GE(narrow.GetDroppedWidth(), widest + scrollBar);
+
+    // A shorter list after a prefix change narrows the list again.
+    const int before = narrow.GetDroppedWidth();
+    SortKey prefix;
+    prefix.Add(SortSegment::Of(*Table(2738).FindVariable("CodeClient"), 0, 40));
+    narrow.SetPrefix(prefix, false);
+    int widestAfter = 0;
+    for (int i = 0; i < narrow.GetCount(); ++i)
+        widestAfter = std::max(widestAfter, narrow.GetTextWidth(narrow.GetLBText(i).c_str()));
+    EXPECT_EQ(narrow.GetDroppedWidth() - widestAfter, before - widest);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+// The program's record cards under the names its other windows know them by: until a table's
+// own card window exists, its card is the dictionary-built one, so that an item card, say, is
+// still found and opened as a CArticleView.
+#pragma once
+
+#include "cards/generic/DictionaryCard.h"
+
+#include <cstdint>
+
+#define TX_NAMED_CARD(name)                                                                        \
+    class name : public tx::cards::CDicoCardView {                                                 \
+        DECLARE_DYNCREATE(name)                                                                    \
+    };
+TX_NAMED_CARD(CArticleView)
+TX_NAMED_CARD(CArtMasterView)
+TX_NAMED_CARD(CClientView)
+TX_NAMED_CARD(CFournView)
+TX_NAMED_CARD(CRepresentantView)
+TX_NAMED_CARD(CFamilleView)
+TX_NAMED_CARD(CDevisesView)
+#undef TX_NAMED_CARD
+
+namespace tx::cards {
+
+// The card class of a table's records; nullptr for a table without a card.
+const CRuntimeClass* CardClassOf(uint32_t table);
+
+} // namespace tx::cards

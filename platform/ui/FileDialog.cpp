@@ -1,0 +1,72 @@
+// File dialogs over the toolkit's own, through the modal runner.
+#include "platform/ui/FileDialog.h"
+
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
+
+#include <QFileDialog>
+
+IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
+                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
+    : CDialog(kTemplateId, pParentWnd), m_open(bOpenFileDialog),
+      m_defExt(lpszDefExt ? lpszDefExt : ""), m_path(lpszFileName ? lpszFileName : ""),
+      m_flags(dwFlags), m_filter(lpszFilter ? lpszFilter : "") {
+    if (!m_defExt.empty() && m_defExt.front() == '.')
+        m_defExt.erase(0, 1);
+}
+
+int CFileDialog::DoModal() {
+    tx::ui::ModalRequest request;
+    request.kind = tx::ui::ModalKind::Dialog;
+    request.id = kTemplateId;
+    request.text = m_title;
+    request.window = this;
+    const int result = tx::ui::RunModal(request, [this] {
+        CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+        QFileDialog dialog(owner ? owner->GetWidget() : nullptr);
+        if (!m_title.empty())
+            dialog.setWindowTitle(tx::ui::FromCp1252(m_title));
+        dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(m_open && (m_flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                                   : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_flags & OFN_OVERWRITEPROMPT));
+        if (!m_defExt.empty())
+            dialog.setDefaultSuffix(tx::ui::FromCp1252(m_defExt));
+        const QStringList filters = tx::ui::FileDialogNameFilters(m_filter);
+        if (!filters.isEmpty())
+            dialog.setNameFilters(filters);
+        if (!m_path.empty())
+            dialog.selectFile(tx::ui::FromCp1252(m_path));
+        else if (!m_initialDir.empty())
+            dialog.setDirectory(tx::ui::FromCp1252(m_initialDir));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return int(IDCANCEL);
+        m_path = tx::ui::ToCp1252(dialog.selectedFiles().front());
+        return int(IDOK);
+    });
+    return result == IDOK && !m_path.empty() ? IDOK : IDCANCEL;
+}
+
+namespace tx::ui {
+
+QStringList FileDialogNameFilters(const std::string& filter) {
+    QStringList out;
+    const QStringList parts = FromCp1252(filter).split('|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ').simplified();
+        if (description.isEmpty() || patterns.isEmpty())
+            break; // the closing "||"
+        // The patterns the description shows are those of the filter itself.
+        QString shown = description;
+        if (shown.endsWith(')') && shown.lastIndexOf('(') > 0)
+            shown = shown.left(shown.lastIndexOf('(')).trimmed();
+        out << shown + " (" + patterns + ")";
+    }
+    return out;
+}
+
+} // namespace tx::ui

@@ -1,0 +1,113 @@
+// The main frame's customisation: the sheet of command 35001 and what it changes on the
+// toolbars, the shortcuts and the menus.
+#include "shell/frame/MainFrame.h"
+
+#include "platform/ui/Menu.h"
+#include "platform/ui/ToolBar.h"
+#include "shell/frame/CustomizeSheet.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+constexpr UINT kDossierMenu = 159;
+constexpr UINT kDossierAccelerators = 159;
+constexpr int kSmallIcons = 16;
+constexpr int kLargeIcons = 24;
+
+std::vector<tx::shell::KeyBinding> TableKeys(UINT table) {
+    std::vector<tx::shell::KeyBinding> keys;
+    if (const tx::ui::AcceleratorTable* t = tx::ui::FindAcceleratorTable(table))
+        for (size_t i = 0; i < t->count; ++i)
+            keys.push_back({t->keys[i].keys, t->keys[i].command});
+    return keys;
+}
+
+// The menu items show the keys that run their command now, after a tab.
+void ShowShortcutsIn(const QList<QAction*>& actions, const CWnd* frame) {
+    for (QAction* a : actions) {
+        if (a->menu()) {
+            ShowShortcutsIn(a->menu()->actions(), frame);
+            continue;
+        }
+        const UINT id = a->property("txCmdId").toUInt();
+        if (id == 0)
+            continue;
+        const std::vector<std::string> keys = tx::ui::FrameShortcutsOf(frame, id);
+        const QString name = a->text().section('\t', 0, 0);
+        a->setText(keys.empty() ? name : name + '\t' + QString::fromStdString(keys.front()));
+    }
+}
+
+std::vector<tx::ui::ToolbarEntry> ResourceEntries(UINT resource) {
+    std::vector<tx::ui::ToolbarEntry> entries;
+    if (const tx::ui::ToolbarResource* r = tx::ui::FindToolbarResource(resource))
+        for (size_t i = 0; i < r->count; ++i)
+            entries.push_back({r->buttons[i].command, 0, -1});
+    return entries;
+}
+} // namespace
+
+void CMainFrame::OnCustomize() {
+    GCustomizeSheet sheet(GetCustomizeModel(), kDossierMenu, this);
+    if (sheet.DoModal() == IDOK)
+        ApplyCustomizeModel(sheet.GetModel());
+}
+
+tx::shell::CustomizeModel CMainFrame::GetCustomizeModel() const {
+    tx::shell::CustomizeModel model;
+    for (const Toolbar& bar : m_toolbars)
+        model.bars.push_back({bar.resource, Chaine(bar.bar->GetWindowText().c_str()),
+                              !bar.bar->GetWidget()->isHidden(), bar.bar->GetEntries(),
+                              ResourceEntries(bar.resource)});
+    model.defaultKeys = TableKeys(kDossierAccelerators);
+    model.keys = m_layout.keys ? *m_layout.keys : model.defaultKeys;
+    model.options = m_layout.options;
+    return model;
+}
+
+void CMainFrame::ApplyCustomizeModel(const tx::shell::CustomizeModel& model) {
+    for (const tx::shell::CustomizeBar& bar : model.bars) {
+        if (bar.entries == bar.defaults)
+            m_layout.bars.erase(bar.resource);
+        else
+            m_layout.bars[bar.resource] = bar.entries;
+        if (CToolBar* toolbar = GetToolbar(bar.resource)) {
+            toolbar->SetEntries(bar.entries);
+            if (!m_bRestricted)
+                toolbar->ShowWindow(bar.shown ? SW_SHOW : SW_HIDE);
+        }
+    }
+    if (model.keys == model.defaultKeys)
+        m_layout.keys.reset();
+    else
+        m_layout.keys = model.keys;
+    m_layout.options = model.options;
+    if (model.resetUsage)
+        m_shortened.UsedCommands().clear();
+    LoadDossierShortcuts();
+    ApplyLayout();
+}
+
+void CMainFrame::ApplyLayout() {
+    for (const Toolbar& bar : m_toolbars) {
+        const auto custom = m_layout.bars.find(bar.resource);
+        if (custom != m_layout.bars.end() && bar.bar->GetEntries() != custom->second)
+            bar.bar->SetEntries(custom->second);
+        bar.bar->SetIconSize(m_layout.options.largeIcons ? kLargeIcons : kSmallIcons);
+        bar.bar->SetTips(m_layout.options.screenTips, m_layout.options.tipKeys);
+    }
+    m_shortened.SetFullMenus(m_layout.options.fullMenus);
+    m_shortened.SetExpandAfterDelay(m_layout.options.menusAfterDelay);
+}
+
+void CMainFrame::AttachShortenedMenus() {
+    if (auto* main = qobject_cast<QMainWindow*>(GetWidget()))
+        m_shortened.Attach(main->menuBar());
+}
+
+void CMainFrame::ShowMenuShortcuts() {
+    if (auto* main = qobject_cast<QMainWindow*>(GetWidget()))
+        ShowShortcutsIn(main->menuBar()->actions(), this);
+}

@@ -1,0 +1,225 @@
+// The command bars' customisation: the sheet of command 35001 worked as a user would, what the
+// frame makes of it now and in the next session, the settings' text forms, and the shortened
+// menus of the menu bar.
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/Text.h"
+#include "shell/frame/CommandBarsLayout.h"
+#include "shell/frame/CustomizePages.h"
+#include "tests/shell/MainFrameFixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tx::test::MainFrameTest;
+using tx::ui::ToolbarEntry;
+using CustomizeSheetTest = MainFrameTest;
+
+enum : int { kBarsPage = 0, kCommandsPage = 1, kOptionsPage = 2, kKeyboardPage = 3 };
+
+QWidget* Control(CPropertySheet& sheet, int page, UINT id) {
+    sheet.SetActivePage(page);
+    CWnd* control = sheet.GetPage(page)->GetDlgItem(int(id));
+    EXPECT_NE(control, nullptr) << id;
+    return control ? control->GetWidget() : nullptr;
+}
+
+// The user picks the row or entry showing `text` (UTF-8).
+void Pick(QWidget* control, const char* text) {
+    const QString wanted = QString::fromUtf8(text);
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const auto found = list->findItems(wanted, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << text;
+        list->setCurrentItem(found.front());
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int at = combo->findText(wanted);
+        ASSERT_GE(at, 0) << text;
+        combo->setCurrentIndex(at);
+        emit combo->activated(at);
+    }
+}
+
+void Click(QWidget* control) {
+    qobject_cast<QAbstractButton*>(control)->click();
+}
+
+std::vector<UINT> Commands(CToolBar* bar) {
+    std::vector<UINT> commands;
+    for (const ToolbarEntry& e : bar->GetEntries())
+        commands.push_back(e.popup >= 0 ? 100000 + UINT(e.popup) : e.command);
+    return commands;
+}
+
+TEST(CommandBarsLayoutTest, SettingsTextsReadBackAndMalformedOnesAreRefused) {
+    const std::vector<ToolbarEntry> entries = {{57600, 0, -1}, {0, 0, -1}, {0, 159, 2}};
+    EXPECT_EQ(tx::shell::FormatEntries(entries), "57600,0,m159.2");
+    EXPECT_EQ(tx::shell::ParseEntries("57600,0,m159.2"), entries);
+    EXPECT_EQ(tx::shell::ParseEntries(""), std::vector<ToolbarEntry>{});
+    for (const char* bad : {"57600,", "57600,x", "m159", "m159.", "m.2", "-5", "57600,,6525"})
+        EXPECT_FALSE(tx::shell::ParseEntries(bad).has_value()) << bad;
+
+    const std::vector<tx::shell::KeyBinding> keys = {{"Ctrl+D", 6262}, {"Shift+F5", 5579}};
+    EXPECT_EQ(tx::shell::ParseKeys(tx::shell::FormatKeys(keys)), keys);
+    for (const char* bad : {"6262", "6262 ", "x Ctrl+D\n", " Ctrl+D"})
+        EXPECT_FALSE(tx::shell::ParseKeys(bad).has_value()) << bad;
+}
+
+TEST_F(CustomizeSheetTest, TheSheetsChangesApplyAndStayForTheNextSession) {
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_CUSTOMIZE_SHEET, [](CWnd& wnd) {
+        auto& sheet = static_cast<CPropertySheet&>(wnd);
+        // Toolbars: "Données" hidden, "Outils" shown.
+        Pick(Control(sheet, kBarsPage, IDC_CUST_BARS), "Données");
+        Click(Control(sheet, kBarsPage, IDC_CUST_BAR_SHOWN));
+        Pick(Control(sheet, kBarsPage, IDC_CUST_BARS), "Outils");
+        Click(Control(sheet, kBarsPage, IDC_CUST_BAR_SHOWN));
+        // Commands: on "Dossier", "Fermer le dossier" after the first button, then the whole
+        // "Affichage" menu after it; on "Navigation", the first button removed and the new
+        // first one moved down.
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_TARGET_BAR), "Dossier");
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_CATEGORIES), "Fichier");
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_COMMANDS), "Fermer le dossier");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_ADD));
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_CATEGORIES), "Menus prédéfinis");
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_COMMANDS), "Affichage");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_ADD));
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_TARGET_BAR), "Navigation");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_REMOVE));
+        Click(Control(sheet, kCommandsPage, IDC_CUST_DOWN));
+        // Keyboard: Ctrl+D, the key of "Devis", goes to "Fermer le dossier".
+        Pick(Control(sheet, kKeyboardPage, IDC_KEY_CATEGORIES), "Fichier");
+        Pick(Control(sheet, kKeyboardPage, IDC_KEY_COMMANDS), "Fermer le dossier");
+        qobject_cast<QLineEdit*>(Control(sheet, kKeyboardPage, IDC_KEY_NEW))->setText("ctrl+d");
+        EXPECT_EQ(qobject_cast<QLabel*>(Control(sheet, kKeyboardPage, IDC_KEY_TAKEN))
+                      ->text()
+                      .toStdString(),
+                  "Affectée actuellement à : Devis");
+        Click(Control(sheet, kKeyboardPage, IDC_KEY_ASSIGN));
+        // Options: large icons, full menus.
+        Click(Control(sheet, kOptionsPage, IDC_OPT_LARGE_ICONS));
+        Click(Control(sheet, kOptionsPage, IDC_OPT_FULL_MENUS));
+        return IDOK;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_CUSTOMIZE);
+    EXPECT_EQ(script.Verify(), "");
+
+    for (int session = 0; session < 2; ++session) {
+        EXPECT_EQ(ShownToolbars(), std::set<UINT>({128, 4094, 4790})) << session;
+        EXPECT_EQ(Commands(m_frame->GetToolbar(128)),
+                  (std::vector<UINT>{57600, 6262, 100001, 6525}))
+            << session;
+        const std::vector<UINT> navigation = Commands(m_frame->GetToolbar(4094));
+        ASSERT_EQ(navigation.size(), 17u) << session;
+        EXPECT_EQ(std::vector<UINT>(navigation.begin(), navigation.begin() + 3),
+                  (std::vector<UINT>{5581, 57603, 6171}))
+            << session;
+        EXPECT_EQ(tx::ui::FrameShortcutsOf(m_frame, 6262), std::vector<std::string>{"Ctrl+D"});
+        EXPECT_TRUE(tx::ui::FrameShortcutsOf(m_frame, 6214).empty());
+        // The other shortcuts of the table stay.
+        EXPECT_EQ(tx::ui::FrameShortcutsOf(m_frame, 6228), std::vector<std::string>{"Ctrl+H"});
+        auto* dossierBar = qobject_cast<QToolBar*>(m_frame->GetToolbar(128)->GetWidget());
+        EXPECT_EQ(dossierBar->iconSize(), QSize(24, 24));
+        EXPECT_TRUE(m_frame->GetLayout().options.fullMenus);
+        Reopen();
+    }
+}
+
+TEST_F(CustomizeSheetTest, CancelChangesNothingAndResetGivesABarItsOwnButtons) {
+    const auto removeFirstDossierButton = [](CPropertySheet& sheet) {
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_TARGET_BAR), "Dossier");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_REMOVE));
+    };
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_CUSTOMIZE_SHEET, [&](CWnd& wnd) {
+        removeFirstDossierButton(static_cast<CPropertySheet&>(wnd));
+        return IDCANCEL;
+    });
+    script.ExpectDialog(IDD_CUSTOMIZE_SHEET, [&](CWnd& wnd) {
+        removeFirstDossierButton(static_cast<CPropertySheet&>(wnd));
+        return IDOK;
+    });
+    script.ExpectDialog(IDD_CUSTOMIZE_SHEET, [](CWnd& wnd) {
+        auto& sheet = static_cast<CPropertySheet&>(wnd);
+        Pick(Control(sheet, kBarsPage, IDC_CUST_BARS), "Dossier");
+        Click(Control(sheet, kBarsPage, IDC_CUST_BAR_RESET));
+        return IDOK;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_CUSTOMIZE);
+    EXPECT_EQ(Commands(m_frame->GetToolbar(128)), (std::vector<UINT>{57600, 6525}));
+    m_frame->SendMessage(WM_COMMAND, ID_CUSTOMIZE);
+    EXPECT_EQ(Commands(m_frame->GetToolbar(128)), (std::vector<UINT>{6525}));
+    EXPECT_EQ(m_frame->GetLayout().bars.count(128), 1u);
+    m_frame->SendMessage(WM_COMMAND, ID_CUSTOMIZE);
+    EXPECT_EQ(Commands(m_frame->GetToolbar(128)), (std::vector<UINT>{57600, 6525}));
+    EXPECT_EQ(m_frame->GetLayout().bars.count(128), 0u);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+QMenu* FileMenu(CMainFrame* frame) {
+    auto* main = qobject_cast<QMainWindow*>(frame->GetWidget());
+    return main->menuBar()->actions().front()->menu();
+}
+
+// What the menu shows: its commands' ids, and -1 for the item that shows the rest.
+std::vector<int> Shown(QMenu* menu) {
+    std::vector<int> shown;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && !a->isSeparator())
+            shown.push_back(a->property("txExpand").toBool() ? -1
+                                                             : int(a->property("txCmdId").toUInt()));
+    return shown;
+}
+
+TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
+    m_frame->SwitchMenu(kMenuDossier);
+    tx::shell::ShortenedMenus& menus = m_frame->GetShortenedMenus();
+    QMenu* file = FileMenu(m_frame);
+    const std::vector<int> shortened = {57601, 6525, 6197, 6198, 6199, 57665, -1};
+    const std::vector<int> whole = {57600, 57601, 6525, 6262, 6197, 6198, 57606, 6199, 57665};
+
+    menus.Shorten(file);
+    EXPECT_EQ(Shown(file), shortened);
+    tx::shell::ShortenedMenus::Expand(file);
+    EXPECT_EQ(Shown(file), whole);
+    // Chosen once, "Fermer le dossier" stays in the menu, also in the next session.
+    for (QAction* a : file->actions())
+        if (a->property("txCmdId").toUInt() == 6262)
+            emit file->triggered(a);
+    menus.Shorten(file);
+    std::vector<int> withClose = shortened;
+    withClose.insert(withClose.begin() + 2, 6262);
+    EXPECT_EQ(Shown(file), withClose);
+    Reopen();
+    m_frame->SwitchMenu(kMenuDossier);
+    file = FileMenu(m_frame);
+    m_frame->GetShortenedMenus().Shorten(file);
+    EXPECT_EQ(Shown(file), withClose);
+
+    // Full menus show everything; forgetting the usage shortens the menu as at first.
+    tx::shell::CustomizeModel model = m_frame->GetCustomizeModel();
+    model.options.fullMenus = true;
+    m_frame->ApplyCustomizeModel(model);
+    m_frame->GetShortenedMenus().Shorten(file);
+    EXPECT_EQ(Shown(file), whole);
+    model.options.fullMenus = false;
+    model.resetUsage = true;
+    m_frame->ApplyCustomizeModel(model);
+    m_frame->GetShortenedMenus().Shorten(file);
+    EXPECT_EQ(Shown(file), shortened);
+}
+
+} // namespace
