@@ -5,6 +5,7 @@
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Dialog.h"
 #include "windows/bound/EControl.h"
 
 #include <algorithm>
@@ -35,7 +36,23 @@ bool IsExactType(FieldType type) {
     return type == FieldType::Date || type == FieldType::Time || type == FieldType::Flag;
 }
 
+CBrowseGridMethod::RightCheck& InstalledRightCheck() {
+    static CBrowseGridMethod::RightCheck check;
+    return check;
+}
+
+// The longest text segment of an index the lists build.
+constexpr uint32_t kIndexSegmentLength = 40;
+
 } // namespace
+
+void CBrowseGridMethod::SetRightCheck(RightCheck check) {
+    InstalledRightCheck() = std::move(check);
+}
+
+bool CBrowseGridMethod::OwnerIsDialog() const {
+    return dynamic_cast<CDialog*>(m_pOwner) != nullptr;
+}
 
 void CBrowseGridMethod::SetPrefix(const std::string& bytes, std::vector<uint32_t> variables) {
     m_prefix = bytes;
@@ -53,6 +70,8 @@ bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
         return false;
     m_pGrid = grid;
     m_pSettings = settings;
+    m_resetIndexer = true;
+    ReadIndexes();
     CGridData* data = grid->GetGridData();
     data->SetData(m_pTable);
     data->RemoveAllColumns();
@@ -70,52 +89,65 @@ bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
     return true;
 }
 
-bool CBrowseGridMethod::AcceptSortKey(const DKey&) const {
+bool CBrowseGridMethod::AcceptSortKey(const EIxIndex&) const {
     return true;
 }
 
-int CBrowseGridMethod::SearchSegment(const DKey& key) const {
+void CBrowseGridMethod::ReadIndexes() {
+    if (m_pTable == nullptr || !EIxBtrvFile(*m_pTable).Read(m_indexes))
+        m_indexes.Clear();
+}
+
+const EIxIndex* CBrowseGridMethod::SortIndex(int key) const {
+    for (const EIxIndex& index : m_indexes.Indexes())
+        if (index.KeyNumber() == key)
+            return &index;
+    return nullptr;
+}
+
+bool CBrowseGridMethod::IndexExistsInFile(const EIxIndex& index) const {
+    EIxIndexSet present;
+    return m_pTable != nullptr && EIxBtrvFile(*m_pTable).Read(present) &&
+           present.ExistsStrongerThan(index) != nullptr;
+}
+
+int CBrowseGridMethod::SearchSegment(const EIxIndex& key) const {
     const size_t count = m_prefixVariables.size();
-    return count < key.GetSegments().size() ? int(count) : -1;
+    return count < size_t(key.Count()) ? int(count) : -1;
 }
 
 std::vector<int> CBrowseGridMethod::GetSortKeys() const {
     std::vector<int> keys;
-    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
-        return keys;
-    const DRubricTable* rubric = m_pTable->GetRubric();
-    for (const auto& key : rubric->GetKeys()) {
-        if (SearchSegment(*key) < 0 || !AcceptSortKey(*key))
+    for (const EIxIndex& key : m_indexes.Indexes()) {
+        if (SearchSegment(key) < 0 || !AcceptSortKey(key))
             continue;
         // With a prefix, the key must begin with the prefix's segments.
         bool leads = true;
         uint32_t covered = 0;
         for (size_t s = 0; s < m_prefixVariables.size(); ++s) {
-            leads = leads && key->GetSegments()[s].variable->GetAccelerator() == m_prefixVariables[s];
-            covered += key->GetSegments()[s].width;
+            leads = leads && key.Segments()[s].variable->GetAccelerator() == m_prefixVariables[s];
+            covered += key.Segments()[s].length;
         }
         if (!leads || covered != m_prefix.size())
             continue;
-        keys.push_back(key->GetNumber());
+        keys.push_back(key.KeyNumber());
     }
     return keys;
 }
 
 Chaine CBrowseGridMethod::GetSortTitle(int number) const {
-    const DKey* key = m_pTable != nullptr ? m_pTable->GetRubric()->GetKey(number) : nullptr;
+    const EIxIndex* key = SortIndex(number);
     const int segment = key != nullptr ? SearchSegment(*key) : -1;
     if (segment < 0)
         return Chaine();
-    const DVariable* variable = key->GetSegments()[size_t(segment)].variable;
+    const DVariable* variable = key->Segments()[size_t(segment)].variable;
     return variable->GetHeader().IsEmpty() ? variable->GetName() : variable->GetHeader();
 }
 
 uint32_t CBrowseGridMethod::GetSearchVariable() const {
-    const DKey* key = m_pTable != nullptr && m_sortKey >= 0
-                          ? m_pTable->GetRubric()->GetKey(m_sortKey)
-                          : nullptr;
+    const EIxIndex* key = SortIndex(m_sortKey);
     const int segment = key != nullptr ? SearchSegment(*key) : -1;
-    return segment >= 0 ? key->GetSegments()[size_t(segment)].variable->GetAccelerator() : 0;
+    return segment >= 0 ? key->Segments()[size_t(segment)].variable->GetAccelerator() : 0;
 }
 
 bool CBrowseGridMethod::SetSortKey(int key) {
@@ -132,11 +164,82 @@ bool CBrowseGridMethod::SetSortKey(int key) {
 
 bool CBrowseGridMethod::AddSortVariable(uint32_t id) {
     for (int key : GetSortKeys()) {
-        const DKey* k = m_pTable->GetRubric()->GetKey(key);
-        if (k->GetSegments()[size_t(SearchSegment(*k))].variable->GetAccelerator() == id)
+        const EIxIndex* k = SortIndex(key);
+        if (k->Segments()[size_t(SearchSegment(*k))].variable->GetAccelerator() == id)
             return SetSortKey(key);
     }
-    return false;
+    EIxIndex wanted;
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr || !PrefixIndex(wanted))
+        return false;
+    const EIxSegment column =
+        EIxSegment::Build(*m_pTable->GetRubric(), id, 0, kIndexSegmentLength);
+    if (column.variable == nullptr)
+        return false;
+    wanted.Add(column);
+    return RequestIndex(wanted);
+}
+
+bool CBrowseGridMethod::PrefixIndex(EIxIndex& prefix) const {
+    prefix = EIxIndex();
+    if (m_prefixVariables.empty())
+        return true;
+    const std::vector<int> keys = GetSortKeys();
+    if (keys.empty())
+        return false;
+    const EIxIndex* key = SortIndex(keys.front());
+    for (size_t s = 0; s < m_prefixVariables.size(); ++s)
+        prefix.Add(key->Segments()[s]);
+    return true;
+}
+
+bool CBrowseGridMethod::RequestIndex(const EIxIndex& wanted) {
+    if (m_pTable == nullptr || wanted.Count() == 0)
+        return false;
+    if (m_resetIndexer) {
+        m_indexer.reset();
+        m_resetIndexer = false;
+    }
+    if (m_indexer == nullptr)
+        m_indexer = std::make_unique<EIxIndexer>(this, *m_pTable);
+    m_requested = wanted;
+    if (!IndexExistsInFile(wanted)) {
+        const RightCheck& check = InstalledRightCheck();
+        if (!check || !check(kCreateIndexRight, m_pOwner))
+            return false;
+    }
+    m_lastRequested = wanted.Encode();
+    m_indexer->Get(wanted);
+    // A dialog hears the answer at its timer's next tick; a list window at once, as the
+    // application's idle time would give it.
+    if (OwnerIsDialog())
+        m_pOwner->SetTimer(kIndexTimer, 100);
+    else
+        m_indexer->Deliver();
+    return true;
+}
+
+bool CBrowseGridMethod::OnIndexTimer() {
+    const int before = m_sortKey;
+    if (m_indexer == nullptr || !m_indexer->Deliver())
+        return false;
+    return m_sortKey != before;
+}
+
+void CBrowseGridMethod::OnDone(const EIxIndex& built) {
+    if (m_pOwner != nullptr && OwnerIsDialog())
+        m_pOwner->KillTimer(kIndexTimer);
+    if (m_requested.Count() == 0 || !built.IsStrongerThan(m_requested) || built.KeyNumber() < 0)
+        return;
+    m_requested = EIxIndex();
+    ReadIndexes();
+    SetSortKey(built.KeyNumber());
+}
+
+void CBrowseGridMethod::OnError(const EIxIndex&, int) {
+    // The list stays in the order it had.
+    if (m_pOwner != nullptr && OwnerIsDialog())
+        m_pOwner->KillTimer(kIndexTimer);
+    m_requested = EIxIndex();
 }
 
 void CBrowseGridMethod::SetAscending(bool ascending) {
@@ -166,9 +269,9 @@ int32_t CBrowseGridMethod::FindFirst(const Chaine& text) {
 }
 
 int32_t CBrowseGridMethod::SetSearchRange() {
-    if (m_pTable == nullptr || m_sortKey < 0)
+    const EIxIndex* key = m_pTable != nullptr ? SortIndex(m_sortKey) : nullptr;
+    if (key == nullptr)
         return -1;
-    const DKey* key = m_pTable->GetRubric()->GetKey(m_sortKey);
     const int segment = SearchSegment(*key);
     std::string low = m_prefix;
     auto applyPrefixOnly = [&] {
@@ -183,11 +286,11 @@ int32_t CBrowseGridMethod::SetSearchRange() {
         applyPrefixOnly();
         return -1;
     }
-    const DKeySegment& part = key->GetSegments()[size_t(segment)];
+    const EIxSegment& part = key->Segments()[size_t(segment)];
     const DVariable& variable = *part.variable;
     if (variable.GetType() == FieldType::Text) {
         // A prefix of the typed text; the text is cut to what the key holds of the field.
-        const size_t room = std::min<size_t>(part.width, variable.GetElementWidth() - 1);
+        const size_t room = std::min<size_t>(part.length, variable.GetElementWidth() - 1);
         low.append(m_search.c_str(), std::min<size_t>(size_t(m_search.GetLength()), room));
         m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
         return -1;
@@ -197,7 +300,7 @@ int32_t CBrowseGridMethod::SetSearchRange() {
         applyPrefixOnly();
         return -1;
     }
-    low.append(bytes, 0, std::min<size_t>(bytes.size(), part.width));
+    low.append(bytes, 0, std::min<size_t>(bytes.size(), part.length));
     if (IsExactType(variable.GetType())) {
         m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
         return -1;
@@ -223,8 +326,7 @@ void CBrowseGridMethod::LoadOrdre() {
     if (m_pSettings != nullptr && !m_pSettings->GetKeyPath().IsEmpty()) {
         SetAscending(ERegValue(m_pSettings->Key(), "Ordre").Get(1) != 0);
         const Chaine saved = ERegValue(m_pSettings->Key(), "DynKey").Get("");
-        if (!saved.IsEmpty())
-            key = std::atoi(saved.c_str());
+        key = SavedSortKey(std::string(saved.c_str()));
     } else {
         SetAscending(true);
     }
@@ -235,11 +337,34 @@ void CBrowseGridMethod::LoadOrdre() {
         SetSortKey(key);
 }
 
+int CBrowseGridMethod::SavedSortKey(const std::string& saved) const {
+    EIxIndex order, prefix;
+    if (saved.empty() || m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
+        return -1;
+    // A list saved by a key number (an older layout) keeps it.
+    if (!order.Decode(saved, *m_pTable->GetRubric()))
+        return std::atoi(saved.c_str());
+    if (!PrefixIndex(prefix))
+        return -1;
+    EIxIndex wanted = prefix;
+    const EIxIndex rest = order.GetSegmentsNotIn(prefix);
+    for (const EIxSegment& segment : rest.Segments())
+        wanted.Add(segment);
+    for (int key : GetSortKeys())
+        if (SortIndex(key)->IsStrongerThan(wanted))
+            return key;
+    return -1;
+}
+
 void CBrowseGridMethod::SaveOrdre() {
-    if (m_pSettings == nullptr || m_pSettings->GetKeyPath().IsEmpty() || m_sortKey < 0)
+    const EIxIndex* current = SortIndex(m_sortKey);
+    if (m_pSettings == nullptr || m_pSettings->GetKeyPath().IsEmpty() || current == nullptr)
         return;
+    EIxIndex prefix;
+    const std::string order =
+        PrefixIndex(prefix) ? current->GetSegmentsNotIn(prefix).Encode() : current->Encode();
     ERegValue(m_pSettings->Key(), "Ordre").Set(int32_t(m_ascending ? 1 : 0));
-    ERegValue(m_pSettings->Key(), "DynKey").Set(Chaine(std::to_string(m_sortKey).c_str()));
+    ERegValue(m_pSettings->Key(), "DynKey").Set(Chaine(order.c_str()));
 }
 
 void CBrowseGridMethod::ShowProperties(CGridSettings* settings,

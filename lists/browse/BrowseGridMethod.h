@@ -3,13 +3,22 @@
 // orders, turns the text of the search box into a key range (a prefix of the searched text,
 // the exact value of a date or a yes/no field) or a position (numbers: the first record from
 // the value on), and keeps the sort order per user ("Ordre": 1 ascending, 0 descending;
-// "DynKey": the key number). A fixed prefix (a document kind, ...) leads every range; only the
-// keys that begin with its segments are offered then.
+// "DynKey": the order less the prefix, as EIxIndex::Encode writes it). A fixed prefix (a
+// document kind, ...) leads every range; only the keys that begin with its segments are
+// offered then.
+//
+// The orders are the indexes of the table's file: its declared keys and the extra keys built
+// for it. Sorting by a column that no index serves asks the indexer for one (a user with right
+// 192 only); the list is walked in the new order once the index is there (OnDone): at once in
+// a list window, at the next tick of timer 1998 in a dialog.
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/engine/EIxIndexer.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +26,22 @@ class CGridCtrl;
 class CGridData;
 class CGridSettings;
 class CWnd;
-class DKey;
 class EDataTable;
 
-class CBrowseGridMethod {
+class CBrowseGridMethod : public EIxINotify {
 public:
+    // The timer a dialog owner runs while an index is asked for (OnIndexTimer on each tick).
+    static constexpr unsigned kIndexTimer = 1998;
+    // The user right that creating an index needs.
+    static constexpr int kCreateIndexRight = 192;
+    // Whether the current user has a right; `owner` is the window asking. Without a check
+    // installed, no index is created.
+    using RightCheck = std::function<bool(int right, CWnd* owner)>;
+    static void SetRightCheck(RightCheck check);
+
     explicit CBrowseGridMethod(CWnd* owner) : m_pOwner(owner) {}
-    virtual ~CBrowseGridMethod() = default;
+    // A dialog's timer 1998 goes with the dialog's window.
+    ~CBrowseGridMethod() override = default;
     CBrowseGridMethod(const CBrowseGridMethod&) = delete;
     CBrowseGridMethod& operator=(const CBrowseGridMethod&) = delete;
 
@@ -48,8 +66,16 @@ public:
     int GetSortKey() const { return m_sortKey; }
     // Orders the list by `key` from the first record; false for a key not offered.
     bool SetSortKey(int key);
-    // Orders by the first offered key whose searched variable is `id`.
+    // Orders by the first offered key whose searched variable is `id`; when none serves, asks
+    // for an index (the prefix's segments, then `id`) and answers true when it was asked.
     bool AddSortVariable(uint32_t id);
+    // Asks for an index serving `wanted`: ordered by it at once when the file has one, else
+    // when the indexer has built it (right 192 needed). False when not asked.
+    bool RequestIndex(const EIxIndex& wanted);
+    // Timer 1998 of a dialog owner: hands out the indexer's answer; true when the order changed.
+    bool OnIndexTimer();
+    // True when the file has an index at least as strong as `index`.
+    bool IndexExistsInFile(const EIxIndex& index) const;
     // The variable searched in the current key (the first after the prefix), 0 when none.
     uint32_t GetSearchVariable() const;
     bool IsAscending() const { return m_ascending; }
@@ -73,15 +99,26 @@ public:
     virtual void ShowProperties(CGridSettings* settings, const std::vector<uint32_t>* variables,
                                 const std::vector<uint32_t>* tables, CWnd* parent);
 
+    void OnDone(const EIxIndex& built) override;
+    void OnError(const EIxIndex& wanted, int status) override;
+
 protected:
     // Subclasses may keep keys out of the sort orders.
-    virtual bool AcceptSortKey(const DKey& key) const;
+    virtual bool AcceptSortKey(const EIxIndex& key) const;
     // Sets the table's range for the search text; answers the record to show first (-1: the
     // first of the range). Subclasses may restrict the list further.
     virtual int32_t SetSearchRange();
 
 private:
-    int SearchSegment(const DKey& key) const;
+    int SearchSegment(const EIxIndex& key) const;
+    // The file's index walked by key number `key`, or null.
+    const EIxIndex* SortIndex(int key) const;
+    void ReadIndexes();
+    // The prefix's segments as the file's keys have them; false when no key begins with them.
+    bool PrefixIndex(EIxIndex& prefix) const;
+    // The offered key of a saved "DynKey", -1 when none serves it.
+    int SavedSortKey(const std::string& saved) const;
+    bool OwnerIsDialog() const;
     CGridData* Data() const;
 
     CWnd* m_pOwner;
@@ -93,4 +130,9 @@ private:
     int m_sortKey = -1;
     bool m_ascending = true;
     Chaine m_search;
+    EIxIndexSet m_indexes;
+    std::unique_ptr<EIxIndexer> m_indexer;
+    EIxIndex m_requested;
+    std::string m_lastRequested;
+    bool m_resetIndexer = false;
 };

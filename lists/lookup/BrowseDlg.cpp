@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CBrowseDlg, CDialog)
 BEGIN_MESSAGE_MAP(CBrowseDlg, CDialog)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
+ON_WM_TIMER()
 ON_COMMAND(ID_GRID_PROPERTIES, OnProperties)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
 END_MESSAGE_MAP()
@@ -121,6 +122,11 @@ void CBrowseDlg::OnSortChange() {
     if (m_method == nullptr || m_filling || m_sort.GetCurSel() < 0)
         return;
     m_method->SetSortKey(int(m_sort.GetItemData(m_sort.GetCurSel())));
+}
+
+void CBrowseDlg::OnTimer(UINT_PTR id) {
+    if (id == CBrowseGridMethod::kIndexTimer && m_method != nullptr && m_method->OnIndexTimer())
+        FillSortCombo();
 }
 
 bool CBrowseDlg::SortByVariable(uint32_t id) {

@@ -75,6 +75,8 @@ protected:
 
     void OnSearchChange();
     void OnSortChange();
+    // Timer 1998: the index asked for by a sort on a column has come.
+    void OnTimer(UINT_PTR id);
     void OnProperties();
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

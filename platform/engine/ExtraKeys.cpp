@@ -60,6 +60,16 @@ std::vector<std::string> WithExtraKeys(const std::vector<std::string>& keys,
     return all;
 }
 
+int InTransaction(BackendDatabase& db, const std::function<int()>& work) {
+    if (int status = db.Begin(); status != kOk)
+        return status;
+    int status = work();
+    if (status == kOk)
+        return db.Commit();
+    db.Rollback();
+    return status;
+}
+
 int FillExtraKey(const KeySpec& spec, int64_t total, const ExtraKeyFill& fill,
                  const BuildProgress& progress) {
     constexpr size_t kBatch = 512;

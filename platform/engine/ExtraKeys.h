@@ -45,6 +45,9 @@ struct ExtraKeyFill {
     std::function<int(int32_t pos, const std::string& value)> write;
 };
 
+// Runs `work` in a transaction of `db`: committed when it answers kOk, else rolled back.
+int InTransaction(BackendDatabase& db, const std::function<int()>& work);
+
 // Makes the values of `spec` for every record that has none, telling `progress` (may be empty)
 // of `total` records; kStopped when it says stop.
 int FillExtraKey(const KeySpec& spec, int64_t total, const ExtraKeyFill& fill,

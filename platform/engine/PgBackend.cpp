@@ -817,40 +817,37 @@ int PgTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
     const int number = int(KeyCount());
     const std::string col = KeyColumn(number);
     PgConnection& conn = m_db.Connection();
-    if (int status = m_db.Begin(); status != kOk)
+    const int built = InTransaction(m_db, [&] {
+        int64_t total = 0;
+        // The catalogue is made by the first build; no notice when it is there already.
+        int status = conn.Exec("SET LOCAL client_min_messages = warning");
+        if (status == kOk)
+            status = conn.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number integer NOT NULL, "
+                               "key integer NOT NULL, name text NOT NULL, spec text NOT NULL, "
+                               "PRIMARY KEY(number, key))");
+        if (status == kOk)
+            status = conn.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " bytea");
+        if (status == kOk)
+            status = CountAll(total);
+        if (status == kOk)
+            status = FillColumn(number, key.spec, total, progress);
+        if (status == kOk)
+            status = conn.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name + "(" + col +
+                               ", pos)");
+        PgResult added;
+        if (status == kOk)
+            status = conn.Query("INSERT INTO tx_keys(number, key, name, spec) VALUES($1, $2, $3, $4)",
+                                {std::to_string(m_spec.number), std::to_string(number), key.name,
+                                 KeySpecText(key.spec)},
+                                added);
+        // The other workstations hear of the key when this transaction commits.
+        if (status == kOk)
+            status = conn.Exec("NOTIFY tx_keys");
         return status;
-    int64_t total = 0;
-    // The catalogue is made by the first build; no notice when it is there already.
-    int status = conn.Exec("SET LOCAL client_min_messages = warning");
-    if (status == kOk)
-        status = conn.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number integer NOT NULL, "
-                           "key integer NOT NULL, name text NOT NULL, spec text NOT NULL, "
-                           "PRIMARY KEY(number, key))");
-    if (status == kOk)
-        status = conn.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " bytea");
-    if (status == kOk)
-        status = CountAll(total);
-    if (status == kOk)
-        status = FillColumn(number, key.spec, total, progress);
-    if (status == kOk)
-        status = conn.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name + "(" + col +
-                           ", pos)");
-    PgResult added;
-    if (status == kOk)
-        status = conn.Query("INSERT INTO tx_keys(number, key, name, spec) VALUES($1, $2, $3, $4)",
-                            {std::to_string(m_spec.number), std::to_string(number), key.name,
-                             KeySpecText(key.spec)},
-                            added);
-    // The other workstations hear of the key when this transaction commits.
-    if (status == kOk)
-        status = conn.Exec("NOTIFY tx_keys");
-    if (status == kOk)
-        status = m_db.Commit();
-    else
-        m_db.Rollback();
-    if (status == kOk)
+    });
+    if (built == kOk)
         m_extra.push_back(key);
-    return status;
+    return built;
 }
 
 int PgTable::LoadExtraKeys(bool repair) {
@@ -887,14 +884,8 @@ int PgTable::LoadExtraKeys(bool repair) {
             return status;
         if (empty.Rows() == 0)
             continue;
-        if (int status = m_db.Begin(); status != kOk)
-            return status;
-        int status = FillColumn(number, m_extra[e].spec, 0, {});
-        if (status == kOk)
-            status = m_db.Commit();
-        else
-            m_db.Rollback();
-        if (status != kOk)
+        if (int status = InTransaction(m_db, [&] { return FillColumn(number, m_extra[e].spec, 0, {}); });
+            status != kOk)
             return status;
     }
     return kOk;

@@ -928,40 +928,37 @@ int SqliteTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress)
         return kBadKeyNumber;
     const int number = int(KeyCount());
     const std::string col = "k" + std::to_string(number);
-    if (int status = m_db.Begin(); status != kOk)
-        return status;
-    int64_t total = 0;
-    int status = MapError(m_db.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number INTEGER NOT NULL, "
-                                    "key INTEGER NOT NULL, name TEXT NOT NULL, spec TEXT NOT NULL, "
-                                    "PRIMARY KEY(number, key))"));
-    if (status == kOk)
-        status = MapError(m_db.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " BLOB"));
-    if (status == kOk)
-        status = CountAll(total);
-    if (status == kOk)
-        status = FillColumn(col, key.spec, total, progress);
-    if (status == kOk)
-        status = MapError(m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name + "(" +
-                                    col + ")"));
-    if (status == kOk) {
-        Stmt add;
-        status = Prepare(add, "INSERT INTO tx_keys(number, key, name, spec) VALUES(?1, ?2, ?3, ?4)");
+    const int built = InTransaction(m_db, [&] {
+        int64_t total = 0;
+        int status = MapError(m_db.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number INTEGER NOT NULL, "
+                                        "key INTEGER NOT NULL, name TEXT NOT NULL, spec TEXT NOT NULL, "
+                                        "PRIMARY KEY(number, key))"));
+        if (status == kOk)
+            status = MapError(m_db.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " BLOB"));
+        if (status == kOk)
+            status = CountAll(total);
+        if (status == kOk)
+            status = FillColumn(col, key.spec, total, progress);
+        if (status == kOk)
+            status = MapError(m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name + "(" +
+                                        col + ")"));
         if (status == kOk) {
-            const std::string spec = KeySpecText(key.spec);
-            add.BindInt(1, m_spec.number);
-            add.BindInt(2, number);
-            sqlite3_bind_text(add.get(), 3, key.name.c_str(), int(key.name.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(add.get(), 4, spec.c_str(), int(spec.size()), SQLITE_TRANSIENT);
-            status = Run(add);
+            Stmt add;
+            status = Prepare(add, "INSERT INTO tx_keys(number, key, name, spec) VALUES(?1, ?2, ?3, ?4)");
+            if (status == kOk) {
+                const std::string spec = KeySpecText(key.spec);
+                add.BindInt(1, m_spec.number);
+                add.BindInt(2, number);
+                sqlite3_bind_text(add.get(), 3, key.name.c_str(), int(key.name.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(add.get(), 4, spec.c_str(), int(spec.size()), SQLITE_TRANSIENT);
+                status = Run(add);
+            }
         }
-    }
-    if (status == kOk)
-        status = m_db.Commit();
-    else
-        m_db.Rollback();
-    if (status == kOk)
+        return status;
+    });
+    if (built == kOk)
         m_extra.push_back(key);
-    return status;
+    return built;
 }
 
 int SqliteTable::LoadExtraKeys(bool repair) {
@@ -1004,14 +1001,8 @@ int SqliteTable::LoadExtraKeys(bool repair) {
         if (sqlite3_step(empty.get()) != SQLITE_ROW)
             continue;
         empty.Reset();
-        if (int status = m_db.Begin(); status != kOk)
-            return status;
-        int status = FillColumn(col, m_extra[e].spec, 0, {});
-        if (status == kOk)
-            status = m_db.Commit();
-        else
-            m_db.Rollback();
-        if (status != kOk)
+        if (int status = InTransaction(m_db, [&] { return FillColumn(col, m_extra[e].spec, 0, {}); });
+            status != kOk)
             return status;
     }
     return kOk;

@@ -1,6 +1,7 @@
 #include "shell/app/ProgramListWindows.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "lists/browse/BrowseGridMethod.h"
 #include "lists/grid/ListeIni.h"
 #include "lists/program/ListTables.h"
 #include "lists/program/ListSeams.h"
@@ -8,6 +9,7 @@
 #include "lists/program/ProgramList.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
+#include "shell/users/UserLogin.h"
 #include "windows/controls/LookupEdits.h"
 
 #include <memory>
@@ -39,6 +41,8 @@ void InstallProgramListWindows(CTarlenApp& app) {
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());
     tx::lists::InstallListSeams();
+    CBrowseGridMethod::SetRightCheck(
+        [](int right, CWnd*) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
     SetCurrentPieceKindSource(
         [] { return TarlenApp() ? TarlenApp()->m_nOpeningKind : uint8_t(0); });
     // The lists keep their highlights beside the open dossier.

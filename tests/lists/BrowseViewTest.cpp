@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -264,6 +266,57 @@ TEST_F(BrowseViewTest, LayoutAndSortOrderSurviveARestart) {
     EXPECT_EQ(view->Grid().GetColWidth(1), 140);
     EXPECT_EQ(view->Method()->GetSortKey(), 1);
     EXPECT_EQ(Rows().front(), Code(119));
+}
+
+// A column no key serves: its heading asks for an index (right 192), the list is then walked in
+// that order a page at a time, and the order comes back at the next opening.
+TEST_F(BrowseViewTest, AColumnWithoutKeySortsThroughANewIndex) {
+    const uint32_t city = table->GetRubric()->FindVariable("VilleFact")->GetAccelerator();
+    std::vector<std::pair<std::string, std::string>> byCity;
+    for (int n = 0; n < 120; ++n) {
+        const std::string code = Code(n);
+        ASSERT_GE(table->GetEqual(0, code.c_str(), int(code.size())), 0);
+        char name[16];
+        std::snprintf(name, sizeof name, "V%03d", (n * 37) % 120);
+        table->Rec().SetVilleFact(name);
+        ASSERT_GE(table->Update(), 0);
+        byCity.emplace_back(name, code);
+    }
+    std::sort(byCity.begin(), byCity.end());
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < 50; ++i)
+        expected.push_back(byCity[i].second);
+    const int keys = int(table->GetRubric()->GetKeys().size());
+    std::vector<int> asked;
+
+    // Without right 192 nothing is built and the order stays.
+    CBrowseGridMethod::SetRightCheck([&](int right, CWnd*) {
+        asked.push_back(right);
+        return false;
+    });
+    view->Method()->RefreshGrid(true);
+    const int before = view->Method()->GetSortKey();
+    EXPECT_FALSE(view->SortByVariable(city));
+    EXPECT_EQ(asked, std::vector<int>{192});
+    EXPECT_EQ(view->Method()->GetSortKey(), before);
+    EXPECT_EQ(table->GetKeyCount(), keys);
+
+    CBrowseGridMethod::SetRightCheck([](int right, CWnd*) { return right == 192; });
+    EXPECT_TRUE(view->SortByVariable(city));
+    EXPECT_GE(view->Method()->GetSortKey(), keys);
+    EXPECT_EQ(view->Method()->GetSearchVariable(), city);
+    EXPECT_EQ(Rows(), expected) << "one page, in the city order";
+    CComboBox& sort = view->SortCombo();
+    ASSERT_GE(sort.GetCurSel(), 0);
+    EXPECT_EQ(int(sort.GetItemData(sort.GetCurSel())), view->Method()->GetSortKey())
+        << "the new order is offered and chosen";
+    Close();
+
+    // Another opening finds the index in the file and asks for no right.
+    CBrowseGridMethod::SetRightCheck(nullptr);
+    Open();
+    EXPECT_GE(view->Method()->GetSortKey(), keys);
+    EXPECT_EQ(Rows(), expected);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The lookup dialog, scripted: a customer found by code and by name, nothing picked on Cancel
 // or when the search leaves no row, a code field that takes the picked customer's code, and the
 // dialog the program opens for a lookup edit, steered from its search box.
+#include "lists/browse/BrowseGridMethod.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "lists/program/ListSeams.h"
 #include "platform/os/RegKey.h"
@@ -14,6 +15,7 @@
 #include "windows/frames/CardPlacement.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -207,6 +209,35 @@ TEST_F(LookupTest, EmptySearchSettingShowsTheWholeListOnTheFieldsRecord) {
     edit.DestroyWindow();
     host.DestroyWindow();
     QApplication::processEvents();
+}
+
+// A column without key in the dialog: the index is asked for at once, and the list takes it at
+// a tick of timer 1998, not before.
+TEST_F(LookupTest, AColumnWithoutKeyIsSortedAtTheIndexTimersTick) {
+    CBrowseGridMethod::SetRightCheck([](int right, CWnd*) { return right == 192; });
+    CBrowseDlg dlg(1190, nullptr);
+    const int keys = int(dlg.GetTable()->GetRubric()->GetKeys().size());
+    int before = -1, asked = -1, after = -1;
+    std::string first;
+    Run(
+        dlg,
+        [&](CBrowseDlg& shown) {
+            const uint32_t city =
+                shown.GetTable()->GetRubric()->FindVariable("VilleFact")->GetAccelerator();
+            before = shown.Method()->GetSortKey();
+            EXPECT_TRUE(shown.SortByVariable(city));
+            asked = shown.Method()->GetSortKey();
+            for (int wait = 0; wait < 50 && shown.Method()->GetSortKey() == asked; ++wait)
+                QTest::qWait(20);
+            after = shown.Method()->GetSortKey();
+            first = Codes(*shown.Grid().GetGridData(), *static_cast<CClient*>(shown.GetTable()))
+                        .front();
+        },
+        IDCANCEL);
+    CBrowseGridMethod::SetRightCheck(nullptr);
+    EXPECT_EQ(asked, before);
+    EXPECT_GE(after, keys);
+    EXPECT_EQ(first, Code(0)) << "the same city everywhere: insertion order";
 }
 
 TEST_F(LookupTest, TheInstalledTreePickerGivesThePickedDistributionTree) {

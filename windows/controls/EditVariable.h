@@ -21,7 +21,8 @@ class DDico;
 class EButton;
 class EEditBtn;
 class ISearchPanelItem;
-class SortKey;
+class EIxIndex;
+using SortKey = EIxIndex;
 
 class EEditVariable : public CWnd {
     DECLARE_DYNAMIC(EEditVariable)

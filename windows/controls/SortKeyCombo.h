@@ -5,6 +5,7 @@
 // holds a key serving that order (kIconReady) or one will have to be built first (kIconToBuild).
 #pragma once
 
+#include "core/Chaine.h"
 #include "platform/ui/Controls.h"
 #include "windows/controls/SortKey.h"
 

@@ -25,7 +25,8 @@ class DRubricTable;
 class EData;
 class QToolButton;
 class QVBoxLayout;
-class SortKey;
+class EIxIndex;
+using SortKey = EIxIndex;
 
 class CSearchPanel : public CWnd, public ISearchEditHost {
     DECLARE_DYNAMIC(CSearchPanel)
