@@ -174,6 +174,11 @@ void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
     });
 }
 
+int CToolBar::GetCount() const {
+    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    return bar ? int(bar->actions().size()) : 0;
+}
+
 std::vector<tx::ui::ToolbarEntry> CToolBar::GetEntries() const {
     std::vector<tx::ui::ToolbarEntry> entries;
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
