@@ -51,6 +51,10 @@ public:
     // Bytes of the leading key segments every listed record carries, and the variables of
     // those segments in order.
     void SetPrefix(const std::string& bytes, std::vector<uint32_t> variables);
+    // Whether the owner offers the saved-filter choice and "Nouveau Filtre..." over this list;
+    // tables whose records are not filtered by the user clear it.
+    void ShowFiltres(bool show) { m_filters = show; }
+    bool IsFiltres() const { return m_filters; }
 
     // Lays out the grid: the settings' saved columns, else `columns` (dictionary variables)
     // with `widths` (0: the grid's default); then the saved sort order. The grid must have
@@ -135,4 +139,5 @@ private:
     EIxIndex m_requested;
     std::string m_lastRequested;
     bool m_resetIndexer = false;
+    bool m_filters = true;
 };

@@ -77,9 +77,11 @@ void CBrowseView::OnInitialUpdate() {
     m_method->SetTable(m_pTable);
     m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
     FillSortCombo();
-    m_filters = std::make_unique<CBrowseFilters>();
-    m_filter.ShowWindow(m_filters->IsAvailable() ? SW_SHOW : SW_HIDE);
-    m_filters->InitFiltres(*m_method, m_grid, m_filters->IsAvailable() ? &m_filter : nullptr);
+    if (m_method->IsFiltres()) {
+        m_filters = std::make_unique<CBrowseFilters>();
+        m_filters->InitFiltres(*m_method, m_grid, m_filters->IsAvailable() ? &m_filter : nullptr);
+    }
+    m_filter.ShowWindow(m_filters != nullptr && m_filters->IsAvailable() ? SW_SHOW : SW_HIDE);
     if (CMDIChildWnd* frame = ListFrame())
         EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
 }

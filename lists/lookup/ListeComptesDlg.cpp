@@ -19,7 +19,9 @@ namespace {
 class CBrowseGridMethodComptes : public CBrowseGridMethod {
 public:
     explicit CBrowseGridMethodComptes(CListeComptesDlg& dialog)
-        : CBrowseGridMethod(&dialog), m_dialog(dialog) {}
+        : CBrowseGridMethod(&dialog), m_dialog(dialog) {
+        ShowFiltres(false);
+    }
 
 protected:
     int32_t SetSearchRange() override {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include "dossier/GDataTable.h"
+#include "platform/engine/EDate.h"
 #include "tables/stats/StatLayout.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,20 @@ public:
                                                          std::string_view depot, int lastYear);
     // The key range of one code (and warehouse when the table has one).
     bool SetRangeCode(std::string_view code, std::string_view depot);
+
+    // The four movement counters a purge takes the purged months off.
+    struct CumulsPurges {
+        double qe = 0, ve = 0, qs = 0, vs = 0;
+    };
+    // Purges the year records of (code, warehouse) up to the month of `dateLigne`: the first
+    // record's inventory base, the entries and exits of every month up to it (taken off
+    // `cumuls`) and, in that month unless a recalculation runs, its base, sales and purchases.
+    // `avantRetrait` (year, month or 0 for the first base, whether the count's own month) is
+    // called on the record before its figures are zeroed. False when a record cannot be
+    // locked or written.
+    bool PurgeAnnees(std::string_view code, std::string_view depot, const EDate& dateLigne,
+                     CumulsPurges& cumuls,
+                     const std::function<void(int, int, bool)>& avantRetrait);
 
 protected:
     std::string KeyOf(std::string_view code, std::string_view depot, int year) const;

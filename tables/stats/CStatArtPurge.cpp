@@ -97,64 +97,23 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
     if (ligne.TypePiece() == 9)
         MajDernierInventaire(a, ligne);
 
-    const int anneeLigne = ligne.DateLigne().year, moisLigne = ligne.DateLigne().month;
-    double qe = a.QteEntrees(), ve = a.ValEntrees(), qs = a.QteSorties(), vs = a.ValSorties();
-    SetRangeCode(code, depot);
-    std::vector<int32_t> positions;
-    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
-        positions.push_back(pos);
-    SetKeyRange(0, nullptr, 0, nullptr, 0);
-    bool ok = true;
-    for (size_t i = 0; ok && i < positions.size(); ++i) {
-        if (RePos(positions[i]) < 0 || !Lock(positions[i]))
-            return false;
-        m_pos = positions[i];
-        unsigned char* b = GetBuffer();
-        const int year = Rec().Annee();
-        bool change = false;
-        if (i == 0) {
-            // The first year's base goes, from the family and collection too.
-            RetireCotes(a, depot, year, 0, {true, false, false});
-            EcritDouble(b, m_layout.inventaireQte, 0);
-            EcritDouble(b, m_layout.inventaireVal, 0);
-            change = true;
-        }
-        const int dernierMois = year < anneeLigne ? 12 : year == anneeLigne ? moisLigne : 0;
-        for (int m = 1; m <= dernierMois; ++m) {
-            const int e = m_layout.entrees + 16 * (m - 1), s = m_layout.sorties + 16 * (m - 1);
-            Retire(qe, LitDouble(b, e), p.quantite);
-            Retire(ve, LitDouble(b, e + 8), p.montant);
-            Retire(qs, LitDouble(b, s), p.quantite);
-            Retire(vs, LitDouble(b, s + 8), p.montant);
-            // The inventory's own month also forgets its base, sales and purchases, unless
-            // the statistics are being recalculated from the documents; the family and the
-            // collection lose the same figures, so that they stay the sums of their items.
-            const bool moisInventaire = year == anneeLigne && m == moisLigne &&
-                                        AppContext::Get().RecalculEnCours == 0;
-            RetireCotes(a, depot, year, m, {moisInventaire, true, moisInventaire});
-            for (int at : {e, e + 8, s, s + 8})
-                EcritDouble(b, at, 0);
-            if (moisInventaire) {
-                EcritDouble(b, m_layout.inventaireQte, 0);
-                EcritDouble(b, m_layout.inventaireVal, 0);
-                for (int pair : {m_layout.ventes, m_layout.achats})
-                    for (int at : {pair + 16 * (m - 1), pair + 16 * (m - 1) + 8})
-                        EcritDouble(b, at, 0);
-            }
-            change = true;
-        }
-        if (change)
-            ok = WriteStat(positions[i]) >= 0;
-        else
-            Unlock();
-    }
+    const int anneeLigne = ligne.DateLigne().year;
+    CumulsPurges c{a.QteEntrees(), a.ValEntrees(), a.QteSorties(), a.ValSorties()};
+    // The family and the collection lose the same figures, so that they stay the sums of
+    // their items.
+    const bool ok = PurgeAnnees(code, depot, ligne.DateLigne(), c,
+                                [&](int year, int month, bool moisInventaire) {
+                                    RetireCotes(a, depot, year, month,
+                                                {month == 0 || moisInventaire, month != 0,
+                                                 moisInventaire});
+                                });
     CloseStat();
     if (!ok)
         return false;
-    a.SetQteEntrees(qe);
-    a.SetValEntrees(ve);
-    a.SetQteSorties(qs);
-    a.SetValSorties(vs);
+    a.SetQteEntrees(c.qe);
+    a.SetValEntrees(c.ve);
+    a.SetQteSorties(c.qs);
+    a.SetValSorties(c.vs);
     if (articles.Update(posArticle) < 0)
         return false;
     // The inventory line posted empty: the base of its year starts from nothing until the
@@ -169,15 +128,8 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
 
 bool CStatArt::PurgeStatDepots(const tx::rec::Ligne& ligne, CArticle& articles,
                                const EDate& date) {
-    std::vector<unsigned char> copie(ligne.Data(), ligne.Data() + tx::rec::Ligne::kBufferLength);
-    tx::rec::Ligne l(copie.data());
-    const auto& depots = ArticleSociete::Get().depots;
-    for (size_t i = 1; i < depots.size(); ++i) {
-        l.SetCodeDepot(depots[i].c_str());
-        if (!PurgeStat(l, articles, date))
-            return false;
-    }
-    return true;
+    return PurgeDansChaqueDepot(
+        ligne, [&](const tx::rec::Ligne& l) { return PurgeStat(l, articles, date); });
 }
 
 } // namespace tx::stats

@@ -7,6 +7,8 @@
 #include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatCollection.h"
 #include "dictionary/rec/StatFamArt.h"
+#include "dictionary/rec/Ligne.h"
+#include "tables/CArtMaster.h"
 #include "tables/stats/CStatMouvements.h"
 #include "tables/stats/StatPeriode.h"
 #include "tables/stats/ZoneCalculee.h"
@@ -69,11 +71,23 @@ class CStatArtMaster : public CStatCote {
 public:
     CStatArtMaster();
     tx::rec::StatArtMaster Rec() const { return tx::rec::StatArtMaster(GetBuffer()); }
+    // The purge at a count of the line's item, in the line's warehouse, up to the month of
+    // the line: the inventory base that applied at `date` leaves the generic item's inventory
+    // counters, the purged entries and exits leave its movement counters. The generic item is
+    // the current record of `masters`; it is rewritten. False when a write fails.
+    bool PurgeStat(const tx::rec::Ligne& ligne, CArtMaster& masters, const EDate& date);
+    // The same in every warehouse of the dossier.
+    bool PurgeStatDepots(const tx::rec::Ligne& ligne, CArtMaster& masters, const EDate& date);
 
 protected:
     std::unique_ptr<CStatCote> Clone() const override {
         return std::make_unique<CStatArtMaster>();
     }
 };
+
+// Runs `purge` on a copy of the line carrying each warehouse of the dossier in turn; stops at
+// the first failure.
+bool PurgeDansChaqueDepot(const tx::rec::Ligne& ligne,
+                          const std::function<bool(const tx::rec::Ligne&)>& purge);
 
 } // namespace tx::stats

@@ -52,6 +52,12 @@ struct SArticleStock {
     // The item's counters for one component, written under the item's record lock.
     bool MajStockLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
                            int typeKit, bool add);
+    // Loads into the current item record (in memory, nothing written) its stock counters in
+    // one warehouse at the end of `date`, from the statistics, then applies a movement not yet
+    // posted: a count (kind 9) sets the inventory quantity, a stock entry (13) adds to the
+    // stock and the entries, a stock exit (25) takes off the stock and adds to the exits.
+    // Nothing is loaded when no warehouse is given.
+    void ChargeStockDepot(int kind, double quantite, std::string_view depot, const EDate& date);
     // True when the component's dates fall on or after the last inventory of its item (the
     // current record of `articles`) in its warehouse.
     bool ApresInventaire(const tx::rec::LigneComp& comp);

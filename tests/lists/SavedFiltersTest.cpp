@@ -18,6 +18,7 @@
 #include "resources/StringIds.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <memory>
 
 using tx::ui::ModalScript;
@@ -247,4 +248,50 @@ TEST_F(SavedFiltersTest, TheHighlightsPageEditsTheFiltersWhenTheUserMay) {
         EXPECT_EQ(script.Verify(), "") << allowed;
     }
     app.m_pMainWnd = nullptr;
+}
+
+namespace {
+// A list whose controller keeps the user's saved filters out.
+class UnfilteredView : public CBrowseView {
+protected:
+    std::unique_ptr<CBrowseGridMethod> CreateMethod() override {
+        auto method = CBrowseView::CreateMethod();
+        method->ShowFiltres(false);
+        return method;
+    }
+};
+
+bool NewFilterEnabled(CBrowseView& list) {
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on; }
+        BOOL enabled = FALSE;
+    } probe;
+    probe.m_nID = ID_LIST_NEW_FILTER;
+    list.OnCmdMsg(ID_LIST_NEW_FILTER, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+    return probe.enabled;
+}
+
+// Shown once its window is (the test's windows stay off screen).
+bool Shown(CWnd& control) { return !control.GetWidget()->isHidden(); }
+} // namespace
+
+TEST_F(SavedFiltersTest, AControllerWithoutFiltersHidesTheChoice) {
+    EXPECT_TRUE(Shown(view->FilterCombo()));
+    EXPECT_TRUE(NewFilterEnabled(*view));
+
+    CWnd other;
+    ASSERT_TRUE(other.Create(nullptr, "", 0, CRect{0, 0, 600, 500}, nullptr, 0));
+    auto* plain = new UnfilteredView;
+    plain->SetList(table.get(), "Listes/Clients", {kCode});
+    ASSERT_TRUE(plain->Create(&other, nullptr));
+    plain->OnInitialUpdate();
+    QApplication::processEvents();
+    EXPECT_FALSE(Shown(plain->FilterCombo()));
+    EXPECT_EQ(plain->FilterCombo().GetCount(), 0);
+    EXPECT_FALSE(NewFilterEnabled(*plain));
+    plain->OnNewFilter(); // greyed: no list dialog opens
+    EXPECT_EQ(plain->Grid().GetGridData()->GetFilters(), nullptr) << "no highlights drawn from saved filters";
+    plain->DestroyWindow();
+    other.DestroyWindow();
+    QApplication::processEvents();
 }

@@ -59,5 +59,35 @@ TEST_F(StatPeriode, InventoryBaseAppliesFromItsYear) {
     EXPECT_DOUBLE_EQ(stock.stats.Rec().PerSortiesQte(), 1);
 }
 
+TEST_F(StatPeriode, ItemCountersLoadedFromOneWarehouseWithAPendingMovement) {
+    AddItem("A", 2);
+    Poste(13, 10, 2, EDate(10, 3, 2023));
+    Poste(22, 3, 0, EDate(5, 4, 2023));
+    Poste(13, 100, 2, EDate(10, 3, 2023), "D2");
+    Poste(13, 50, 2, EDate(1, 6, 2023)); // after the date asked
+    struct Case {
+        int kind;
+        double quantite, stock, entrees, sorties, inventaire;
+    } cases[] = {{0, 5, 7, 10, 3, 0}, {13, 2, 9, 12, 3, 0}, {25, 2, 5, 10, 5, 0},
+                 {9, 4, 7, 10, 3, 4}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(stock.LitArticle("A"));
+        stock.ChargeStockDepot(c.kind, c.quantite, "D1", EDate(30, 4, 2023));
+        const tx::rec::Article a = stock.articles.Rec();
+        EXPECT_DOUBLE_EQ(a.StockReel(), c.stock) << c.kind;
+        EXPECT_DOUBLE_EQ(a.StockVirtuel(), c.stock) << c.kind;
+        EXPECT_DOUBLE_EQ(a.QteEntrees(), c.entrees) << c.kind;
+        EXPECT_DOUBLE_EQ(a.QteSorties(), c.sorties) << c.kind;
+        EXPECT_DOUBLE_EQ(a.QteInventaire(), c.inventaire) << c.kind;
+    }
+    // Before any movement the warehouse holds nothing; without a warehouse nothing is loaded.
+    stock.ChargeStockDepot(0, 0, "D1", EDate(1, 1, 2023));
+    EXPECT_DOUBLE_EQ(stock.articles.Rec().StockReel(), 0);
+    EXPECT_DOUBLE_EQ(stock.articles.Rec().QteEntrees(), 0);
+    stock.articles.Rec().SetStockReel(42);
+    stock.ChargeStockDepot(13, 1, "", EDate(30, 4, 2023));
+    EXPECT_DOUBLE_EQ(stock.articles.Rec().StockReel(), 42);
+}
+
 } // namespace
 } // namespace tx::test

@@ -1,7 +1,10 @@
 // The purge at an inventory: the entries and exits up to the inventory's month leave the item's
 // statistics, its family's and its counters; later movements stay.
 #include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatFamArt.h"
+#include "tables/CArtMaster.h"
+#include "tables/TextesCles.h"
 #include "tests/tables/stats/StockFixture.h"
 
 namespace tx::test {
@@ -64,6 +67,48 @@ TEST_F(StatPurge, MovementsUpToTheInventoryLeaveStatisticsFamilyAndCounters) {
     EXPECT_DOUBLE_EQ(a.QteEntrees(), 12) << "June in both warehouses";
     EXPECT_DOUBLE_EQ(a.QteSorties(), 0);
     EXPECT_DOUBLE_EQ(a.QteInventaire(), 0) << "the count applied at the date is taken off";
+}
+
+TEST_F(StatPurge, GenericItemLosesThePurgedMovementsAndTheCountThatApplied) {
+    CArtMaster masters;
+    masters.InitBuffer();
+    masters.Rec().SetCodeMaster("MAST001");
+    ASSERT_GE(masters.Insert(), 0);
+    AddItem("A", 2, "", "", false, "MAST001");
+    const EDate inventaire(15, 3, 2025);
+    auto poste = [&](LigneTest l, double cout) {
+        l.Rec().SetPrixRevient(cout);
+        l.Rec().SetCodeArtMaster("MAST001");
+        l.Rec().SetGamme1("01"); // a variant: the generic item counts it
+        EXPECT_TRUE(stock.MajStatsLigne(l.Rec(), true));
+        return l;
+    };
+    poste(LigneTest(13, "A", 2, EDate(10, 12, 2024)), 2);
+    poste(LigneTest(22, "A", 3, EDate(8, 2, 2025)), 0);
+    poste(LigneTest(13, "A", 5, EDate(2, 6, 2025)), 2);
+    poste(LigneTest(13, "A", 7, EDate(2, 6, 2025), "D2"), 2);
+    LigneTest compte = poste(LigneTest(9, "A", 20, inventaire), 2);
+    const std::string key = KeyText("MAST001", tx::rec::ArtMaster::kCodeMasterWidth);
+    ASSERT_GE(masters.GetEqual(0, key.data(), int(key.size())), 0);
+    const double inventaireAvant = masters.Rec().QteInventaireMaster();
+    tx::stats::CStatArtMaster& s = *stock.stats.Masters();
+    ASSERT_TRUE(s.PurgeStat(compte.Rec(), masters, inventaire));
+
+    using tx::rec::StatArtMaster;
+    struct Case {
+        int offset, year, month;
+        double qte;
+    } cases[] = {{StatArtMaster::kEntreesOffset, 2024, 12, 0},
+                 {StatArtMaster::kSortiesOffset, 2025, 2, 0},
+                 {StatArtMaster::kEntreesOffset, 2025, 6, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Qte(s, "MAST001", c.offset, c.year, c.month), c.qte) << c.year << "/" << c.month;
+    EXPECT_EQ(Qte(s, "MAST001", StatArtMaster::kEntreesOffset, 2025, 6, "D2"), 7);
+    ASSERT_GE(masters.GetEqual(0, key.data(), int(key.size())), 0);
+    const tx::rec::ArtMaster m = masters.Rec();
+    EXPECT_DOUBLE_EQ(m.QteEntreesMaster(), 12) << "June in both warehouses";
+    EXPECT_DOUBLE_EQ(m.QteSortiesMaster(), 0);
+    EXPECT_DOUBLE_EQ(m.QteInventaireMaster(), inventaireAvant - 20);
 }
 
 } // namespace
