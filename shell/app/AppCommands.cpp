@@ -15,7 +15,9 @@
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/frame/MainFrame.h"
 #include "shell/frame/TaskPanel.h"
+#include "shell/frame/WelcomeScreen.h"
 #include "shell/users/UserLogin.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -213,6 +215,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
     case CommandForm::OpenDossier:
         if (const Chaine path = ChooseDossierFile(); !path.IsEmpty())
             OpenDossierFile(path);
+        return;
+    case CommandForm::Welcome:
+        WelcomeScreen::Create(GetMainWnd(), kMenuNoDossier, true);
         return;
     case CommandForm::About:
         ShowAbout();

@@ -101,7 +101,7 @@ constexpr MenuCommand kCommands[] = {
     {20088, F::Waits, 0, false, ids::kWaitsDashboard},
     {20496, F::Waits, 0, false, ids::kWaitsEventsLog},
     {57600, F::Waits, 0, false, ids::kWaitsDossierWizard},
-    {6525, F::Waits, 0, false, ids::kWaitsWelcome},
+    {6525, F::Welcome, 0, false, 0},
     {57606, F::Waits, 0, false, ids::kWaitsPrints},
     {6199, F::Waits, 0, false, ids::kWaitsPrints},
     {5629, F::Waits, 0, false, ids::kWaitsPrints},

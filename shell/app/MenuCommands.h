@@ -26,6 +26,7 @@ enum class CommandForm : uint8_t {
     About,       // the program's name and version
     Archive,     // the dossier archived (`argument` 0) or one table exported (1)
     Frame,       // the main frame's own command `argument`
+    Welcome,     // the welcome screen with the list of dossiers
     Waits,       // the part of the program it opens has not come yet
 };
 

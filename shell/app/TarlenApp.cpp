@@ -16,6 +16,7 @@
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/Splash.h"
 #include "shell/frame/MainFrame.h"
+#include "shell/frame/WelcomeScreen.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
 #include "tables/AppTables.h"
@@ -118,7 +119,11 @@ BOOL CTarlenApp::InitInstance() {
         return FALSE;
     if (m_nRunMode != kRunInteractive)
         return RunCommandLine();
+    const int startLevel = ShowWelcomeScreen();
     ShowMainWindow();
+    // A welcome screen that holds the start hands it back with a message to the frame.
+    if (startLevel == 0)
+        return TRUE;
     return RunCommandLine();
 }
 
@@ -186,6 +191,8 @@ BOOL CTarlenApp::CreateMainFrame() {
     // Command-line runs leave the user's arrangement as it was.
     frame->SetStateSaving([this] { return m_nRunMode == kRunInteractive; });
     frame->SetCommandBarsKey(GetToolbarsKey());
+    frame->SetWelcomeHooks([this] { return m_bDossierOpen; },
+                           [this] { return RunCommandLine() != FALSE; });
     if (!frame->CreateToolbars(true))
         return FALSE;
     frame->GetTaskPanelManager().InitPanel();
@@ -230,6 +237,19 @@ BOOL CTarlenApp::Login() {
     login.SetCurrentUser(dialog.GetUser());
     OnUserChanged(previous);
     return TRUE;
+}
+
+int CTarlenApp::ShowWelcomeScreen() {
+    WelcomeScreen::Init(
+        [] {
+            const Chaine last = LastDossierSetting().Get("");
+            return last.IsEmpty() ? std::vector<Chaine>{} : std::vector<Chaine>{last};
+        },
+        [this](const Chaine& path) {
+            OpenDossierFile(path);
+            return m_bDossierOpen;
+        });
+    return m_pMainWnd ? int(m_pMainWnd->SendMessage(CMainFrame::kMsgShowWelcome, 1, 0)) : 1;
 }
 
 BOOL CTarlenApp::RunCommandLine() {
@@ -399,6 +419,7 @@ void CTarlenApp::UpdateFrameTitle() {
 
 void CTarlenApp::OnDossierOpened(const char* path) {
     m_bDossierOpen = true;
+    WelcomeScreen::Close();
     SetLastDossier(path);
     LastDossierSetting().Set(m_strDossierPath);
     UpdateDefaultDepot();

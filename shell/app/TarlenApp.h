@@ -71,6 +71,8 @@ public:
     void ShowMainWindow();
     // Processes the command line once the frame exists: false ends the program.
     virtual BOOL RunCommandLine();
+    // Asks the frame for the welcome screen; returns its start level (0: it holds the start).
+    int ShowWelcomeScreen();
     virtual BOOL OpenStartDossier();
     // The first run's dossier: the demonstration dossier of the user's data folder, created
     // and filled when it does not exist yet, then opened.

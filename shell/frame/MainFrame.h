@@ -130,6 +130,17 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
 
+    // ---- welcome screen ----
+    // 2358 (wParam 1 at the start) shows the welcome screen unless a dossier is open; 2357,
+    // the screen handing the start over, runs the command line (exit when it fails).
+    static constexpr UINT kMsgWelcomeHandOver = 2357;
+    static constexpr UINT kMsgShowWelcome = 2358;
+    void SetWelcomeHooks(std::function<bool()> dossierOpen, std::function<bool()> runCommandLine) {
+        m_dossierOpen = std::move(dossierOpen);
+        m_runCommandLine = std::move(runCommandLine);
+    }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
 protected:
     void OnClose();
     void OnTaskPanel();
@@ -179,4 +190,6 @@ private:
     UINT m_nMenuId = kMenuNoDossier;
     bool m_bWorkbookMode = true;
     CommandGate m_gate;
+    std::function<bool()> m_dossierOpen;
+    std::function<bool()> m_runCommandLine;
 };

@@ -78,6 +78,7 @@ std::string WaitsFor(unsigned id) {
     case CommandForm::CloseAll:
     case CommandForm::OpenDossier:
     case CommandForm::About:
+    case CommandForm::Welcome:
     case CommandForm::Archive:
     case CommandForm::Frame:
         return {};

@@ -1,0 +1,33 @@
+// The welcome screen: a window over the main frame that lists the known dossiers and opens
+// one, or hands the choice to the frame's "open" (57601) and "new dossier" (57600) commands.
+// The program drives it through these static calls; the application gives it the dossiers to
+// list and the way to open one by path.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <functional>
+#include <vector>
+
+class CWnd;
+class QWidget;
+
+class WelcomeScreen {
+public:
+    using DossierList = std::function<std::vector<Chaine>()>;
+    using Opener = std::function<bool(const Chaine& path)>;
+
+    // Where the list comes from and how a listed dossier opens (the application's side).
+    static void Init(DossierList dossiers, Opener open);
+    // Shows the screen over `frame`. Returns the start level: 1, the program goes on with its
+    // command line at once (this screen never holds the start).
+    static int Create(CWnd* frame, unsigned menu, bool showAtOnce);
+    static void Close();
+    static bool IsShown();
+    static int GetStartLevel();
+    static void SetStartLevel(int level);
+    // 1 once the screen was made: the program may reopen the last dossier.
+    static int GetWelcomeStatus();
+    // The window while it is shown (nullptr otherwise).
+    static QWidget* GetWidget();
+};
