@@ -4,7 +4,6 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 
-#include <cstring>
 
 using tx::rec::LigneComp;
 using tx::rec::Piece;
@@ -122,10 +121,6 @@ CLigneCompExportZQ::CLigneCompExportZQ() : m_piece(std::make_unique<CPiece>()) {
 CLigneCompExportZQ::~CLigneCompExportZQ() = default;
 
 void CLigneCompExportZQ::CalcExtensions() {
-    // A component's key opens with its document's key.
-    sPieceKey key;
-    std::memcpy(&key, GetBuffer(), sizeof key);
-    if (m_piece->GetEqualPiece(key) < 0)
-        m_piece->InitBuffer();
+    m_piece->ChargePieceDeLigne(GetBuffer());
     CLigneComp::CalcExtensions();
 }

@@ -2,7 +2,6 @@
 
 #include "documents/CPiece.h"
 
-#include <cstring>
 
 void CLigneFiltreDate::SetDates(int jourDebut, int moisDebut, int anneeDebut, int jourFin,
                                 int moisFin, int anneeFin) {
@@ -34,10 +33,6 @@ CLigneZQexport::CLigneZQexport() : m_piece(std::make_unique<CPiece>()) {
 CLigneZQexport::~CLigneZQexport() = default;
 
 void CLigneZQexport::CalcExtensions() {
-    // A line's key opens with its document's key.
-    sPieceKey key;
-    std::memcpy(&key, GetBuffer(), sizeof key);
-    if (m_piece->GetEqualPiece(key) < 0)
-        m_piece->InitBuffer();
+    m_piece->ChargePieceDeLigne(GetBuffer());
     CLigne::CalcExtensions();
 }

@@ -57,6 +57,13 @@ int32_t CPiece::GetEqualPiece(const sPieceKey& key) {
     return GetEqual(0, &clean, sizeof clean);
 }
 
+void CPiece::ChargePieceDeLigne(const void* lineRecord) {
+    sPieceKey key;
+    std::memcpy(&key, lineRecord, sizeof key);
+    if (GetEqualPiece(key) < 0)
+        InitBuffer();
+}
+
 int32_t CPiece::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);
 }

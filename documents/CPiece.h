@@ -95,6 +95,9 @@ public:
     // the prefix's terminating zero play no part.
     int32_t GetEqualPiece(char kind, int32_t prefix, int32_t number);
     int32_t GetEqualPiece(const sPieceKey& key);
+    // Reads the document of a line or component record (their keys open with the document's
+    // key); without one the buffer is left initialised.
+    void ChargePieceDeLigne(const void* lineRecord);
     int32_t GetEqualKey(const void* key, int keyNumber, int keyLength);
     bool IsPosValide(int32_t pos);
     bool IsEnDevise() const;
