@@ -8,6 +8,7 @@
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/ArticleCounter.h"
 #include "tables/ArticleLiens.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/ArticleSociete.h"
@@ -239,7 +240,13 @@ void CArticle::CalcPrixDevise(double taux) {
     a.SetDernierPxAchatDevise(conv(a.DernierPxAchat()));
 }
 
+long& ArticleCalcExtCount() {
+    static long count = 0;
+    return count;
+}
+
 void CArticle::CalcExtensions() {
+    ++ArticleCalcExtCount();
     if (bSuspendCalc)
         return;
     CreeCalculPrix();

@@ -147,7 +147,16 @@ Chaine CBrowseGridMethod::GetSortTitle(int number) const {
 uint32_t CBrowseGridMethod::GetSearchVariable() const {
     const EIxIndex* key = SortIndex(m_sortKey);
     const int segment = key != nullptr ? SearchSegment(*key) : -1;
-    return segment >= 0 ? key->Segments()[size_t(segment)].variable->GetAccelerator() : 0;
+    if (segment < 0)
+        return 0;
+    const uint32_t id = key->Segments()[size_t(segment)].variable->GetAccelerator();
+    // A document's prefix is searched with its number: the number is the column searched.
+    if ((id == 17412 || id == 18653) && size_t(segment) + 1 < key->Segments().size()) {
+        const uint32_t next = key->Segments()[size_t(segment) + 1].variable->GetAccelerator();
+        if (next == 17413 || next == 18654)
+            return next;
+    }
+    return id;
 }
 
 bool CBrowseGridMethod::SetSortKey(int key) {
@@ -372,6 +381,8 @@ void CBrowseGridMethod::ShowProperties(CGridSettings* settings,
                                        const std::vector<uint32_t>* tables, CWnd* parent) {
     if (m_pGrid == nullptr || settings == nullptr)
         return;
+    if (Data() != nullptr && Data()->GetNumCols() != m_pGrid->GetNumberCols())
+        m_pGrid->ResetColumns();
     settings->SaveColumns(*m_pGrid);
     CGridProperty sheet(*settings, *m_pGrid, true, parent);
     if (variables != nullptr)

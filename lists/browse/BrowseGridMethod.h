@@ -15,6 +15,7 @@
 
 #include "core/Chaine.h"
 #include "platform/engine/EIxIndexer.h"
+#include "platform/ui/UiTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,9 @@
 
 class CGridCtrl;
 class CGridData;
+class CCmdTarget;
+class CMenu;
+struct CPoint;
 class CGridSettings;
 class CWnd;
 class EDataTable;
@@ -106,6 +110,49 @@ public:
     void OnDone(const EIxIndex& built) override;
     void OnError(const EIxIndex& wanted, int status) override;
 
+    // --- context menu, layout and timing (BrowseGridMenu.cpp, BrowseGridLayout.cpp,
+    // BrowseGridTiming.cpp) ---
+    // TEMP-LISTS-B: stands for the sibling's extra menu and another flag until its merge.
+    void SetExtraMenu(UINT menuId) { m_extraMenuTmp = menuId; }
+    UINT GetExtraMenu() const { return m_extraMenuTmp; }
+    bool IsAnother() const { return false; }
+    // Whether the list opens a card from its records; a list without one offers no record
+    // commands in its context menu.
+    void SetCardClass(bool hasCard) { m_hasCard = hasCard; }
+    bool HasCardClass() const { return m_hasCard; }
+    // The list shows the tab control (25368) between its top row and the grid.
+    void SetTabs(bool tabs) { m_tabs = tabs; }
+    bool IsTabs() const { return m_tabs; }
+    // The grid's context menu at `point` (the grid's cell area), its choice sent to the grid's
+    // parent as a command.
+    void ShowContextMenu(CPoint* point);
+    // Loads menu 4498 into `menu` and makes it the list's: trimmed, the extra menu merged,
+    // its items updated through `owner`'s handlers (null: not), the record commands greyed as
+    // the rows allow, then OnContextMenu. Answers its first popup, null when the menu does not
+    // load. The merged popups live until the next call or the end of ShowContextMenu.
+    CMenu* PrepareContextMenu(CMenu& menu, CCmdTarget* owner);
+    // Takes out of `menu` what the list does not offer: the new filter without the filter
+    // choice; in menu 4498 the record commands of a list without a card.
+    void TrimContextMenu(CMenu* menu, UINT menuId);
+    // Inserts the items of menu `menuId`'s first popup into `popup` before its last `fromEnd`
+    // items; the customers' status popup becomes the dossier's statuses.
+    void MergeExtraMenu(CMenu* popup, UINT menuId, int fromEnd, bool withSeparators);
+    // Lays out the owner's controls (the top row, the grid, the tabs, a dialog's buttons) and
+    // keeps them so when the window is resized. Owners call it once, before Init.
+    void LayoutControls(CWnd* parent, UINT searchControlId);
+    // Starts (`start`) or stops the measure of the operation `name` (ListTiming.h); true when
+    // the call was accepted and written. A caller stops only when its start answered true.
+    bool TimeOperation(bool start, const char* name);
+
+protected:
+    // Called with the prepared context menu before it shows; nothing in the base.
+    virtual void OnContextMenu(CMenu* menu) { (void)menu; }
+
+private:
+    // The dossier's customer statuses as the customers' status popup (the current customer's
+    // checked when one is selected); false without statuses or without a row.
+    bool FillStatusMenu(CMenu& popup);
+
 protected:
     // Subclasses may keep keys out of the sort orders.
     virtual bool AcceptSortKey(const EIxIndex& key) const;
@@ -140,4 +187,12 @@ private:
     std::string m_lastRequested;
     bool m_resetIndexer = false;
     bool m_filters = true;
+
+    // --- context menu and layout ---
+    std::vector<std::shared_ptr<CMenu>> m_createdPopups;
+    bool m_hasCard = false;
+    bool m_tabs = false;
+    // The grid's own menu took the extra menu's items once already.
+    bool m_gridMenuMerged = false;
+    UINT m_extraMenuTmp = 0; // TEMP-LISTS-B
 };

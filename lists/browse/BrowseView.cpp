@@ -3,14 +3,12 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/BrowseFilters.h"
+#include "lists/browse/ListTiming.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-
-#include <QGridLayout>
-#include <QWidget>
 
 IMPLEMENT_DYNAMIC(CBrowseView, CView)
 
@@ -24,6 +22,14 @@ ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
 ON_COMMAND(ID_GRID_PROPERTIES, OnProperties)
 ON_COMMAND(ID_RECORD_FIRST, OnRecordFirst)
 ON_COMMAND(ID_RECORD_LAST, OnRecordLast)
+ON_COMMAND(ID_RECORD_NEXT, OnRecordNext)
+ON_COMMAND(ID_RECORD_PREVIOUS, OnRecordPrevious)
+ON_COMMAND(ID_LIST_PRINT, OnPrint)
+ON_UPDATE_COMMAND_UI(ID_RECORD_FIRST, OnUpdateSelected)
+ON_UPDATE_COMMAND_UI(ID_RECORD_LAST, OnUpdateSelected)
+ON_UPDATE_COMMAND_UI(ID_RECORD_NEXT, OnUpdateSelected)
+ON_UPDATE_COMMAND_UI(ID_RECORD_PREVIOUS, OnUpdateSelected)
+ON_UPDATE_COMMAND_UI(ID_LIST_PRINT, OnUpdateSelected)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateSelection)
 ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
@@ -61,20 +67,15 @@ BOOL CBrowseView::Create(CWnd* pParent, CCreateContext* pContext) {
         !m_filter.Create(nullptr, "", style, CRect{}, this, IDC_LIST_FILTER) ||
         !m_grid.Create(nullptr, "", style, CRect{}, this, IDC_LIST_GRID))
         return FALSE;
-    auto* layout = new QGridLayout(GetWidget());
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_search.GetWidget(), 0, 0);
-    layout->addWidget(m_sort.GetWidget(), 0, 1);
-    layout->addWidget(m_filter.GetWidget(), 0, 2);
-    layout->addWidget(m_grid.GetWidget(), 1, 0, 1, 3);
-    layout->setColumnStretch(0, 1);
-    layout->setRowStretch(1, 1);
     return TRUE;
 }
 
 void CBrowseView::OnInitialUpdate() {
     m_method = CreateMethod();
     m_method->SetTable(m_pTable);
+    CTimedOperation timed(m_method.get(), "OnInitialUpdate");
+    m_method->SetCardClass(HasCard());
+    m_method->LayoutControls(this, IDC_LIST_SEARCH);
     m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
     FillSortCombo();
     if (m_method->IsFiltres()) {
@@ -118,7 +119,8 @@ void CBrowseView::OnDestroy() {
 }
 
 LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {
-    ShowGridMenu(m_grid, IDR_GRID_POPUP, lParam, this);
+    if (m_method != nullptr)
+        m_method->ShowContextMenu(reinterpret_cast<CPoint*>(lParam));
     return 0;
 }
 
@@ -126,6 +128,7 @@ void CBrowseView::OnSearchChange() {
     if (m_method != nullptr && !m_filling) {
         Chaine text;
         m_search.GetWindowText(text);
+        CTimedOperation timed(m_method.get(), "CBrowseGridMethod::OnChangeSearch");
         m_method->SetSearchText(text);
     }
 }
@@ -133,10 +136,12 @@ void CBrowseView::OnSearchChange() {
 void CBrowseView::OnSortChange() {
     if (m_method == nullptr || m_filling || m_sort.GetCurSel() < 0)
         return;
+    CTimedOperation timed(m_method.get(), "OnSelchangeComboTri");
     m_method->SetSortKey(int(m_sort.GetItemData(m_sort.GetCurSel())));
 }
 
 void CBrowseView::OnFilterChange() {
+    CTimedOperation timed(m_method.get(), "OnSelchangeComboFiltre");
     if (m_filters != nullptr)
         m_filters->OnSelchangeFiltre();
 }
@@ -151,6 +156,7 @@ void CBrowseView::OnUpdateNewFilter(CCmdUI* pCmdUI) {
 }
 
 bool CBrowseView::SortByVariable(uint32_t id) {
+    CTimedOperation timed(m_method.get(), "OnChangeIndex");
     if (m_method == nullptr || !m_method->AddSortVariable(id))
         return false;
     FillSortCombo();
@@ -266,6 +272,7 @@ void CBrowseView::OnDelete() {
 }
 
 void CBrowseView::OnRefresh() {
+    CTimedOperation timed(m_method.get(), "OnGridRefresh");
     m_grid.GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
 }
 
@@ -281,9 +288,38 @@ void CBrowseView::OnRecordFirst() {
 }
 
 void CBrowseView::OnRecordLast() {
+    CTimedOperation timed(m_method.get(), "OnRecordLast");
     m_grid.ClearSelection();
     if (m_pTable != nullptr && m_pTable->GetLast() >= 0)
         m_grid.GetGridData()->RefreshRows(m_pTable->GetCurrent(), true);
+}
+
+void CBrowseView::OnRecordNext() {
+    if (m_grid.GetCurrentRow() + 1 < m_grid.GetNumberRows())
+        m_grid.GotoRow(m_grid.GetCurrentRow() + 1);
+}
+
+void CBrowseView::OnRecordPrevious() {
+    if (m_grid.GetCurrentRow() > 0)
+        m_grid.GotoRow(m_grid.GetCurrentRow() - 1);
+}
+
+void CBrowseView::OnUpdate(CView*, LPARAM lHint, CObject*) {
+    if (lHint == 0 || m_method == nullptr)
+        return;
+    CTimedOperation timed(m_method.get(), "OnUpdate");
+    m_grid.GetGridData()->RefreshRows(int32_t(lHint), true);
+}
+
+void CBrowseView::PrintSelection(uint32_t, const std::vector<int32_t>&) {}
+
+void CBrowseView::OnPrint() {
+    if (m_pTable != nullptr && SelectionCount() > 0)
+        PrintSelection(m_pTable->GetTableNumber(), m_grid.GetSelectedPositions());
+}
+
+void CBrowseView::OnUpdateSelected(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(SelectionCount() > 0);
 }
 
 void CBrowseView::OnUpdateSelection(CCmdUI* pCmdUI) {

@@ -30,6 +30,9 @@ enum : UINT {
     ID_GRID_PROPERTIES = 5584,
     ID_RECORD_FIRST = 59648,
     ID_RECORD_LAST = 59649,
+    ID_RECORD_NEXT = 59650,
+    ID_RECORD_PREVIOUS = 59651,
+    ID_LIST_PRINT = 57607,
     IDC_LIST_SEARCH = 26085,
     IDC_LIST_SORT = 5538,
     IDC_LIST_FILTER = 5539,
@@ -58,6 +61,9 @@ public:
 
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
     void OnInitialUpdate() override;
+    // Another view of the document changed the record at position `lHint`: the list brings it
+    // into view.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // Saves columns, heights and sort order for the next opening.
     void SaveLayout();
 
@@ -94,6 +100,10 @@ public:
     void OnProperties();
     void OnRecordFirst();
     void OnRecordLast();
+    void OnRecordNext();
+    void OnRecordPrevious();
+    // The selected records to the print of the list's table (57607).
+    void OnPrint();
     // The table's filter list (6200, "Nouveau Filtre...").
     void OnNewFilter();
 
@@ -102,6 +112,8 @@ protected:
     virtual std::unique_ptr<CBrowseGridMethod> CreateMethod();
     // Whether the record at pos may be deleted; `reason` says why not.
     virtual bool CanDelete(int32_t pos, Chaine& reason);
+    // Prints the records at `positions` of table `tableId`; the base prints nothing.
+    virtual void PrintSelection(uint32_t tableId, const std::vector<int32_t>& positions);
     virtual bool DeleteRecord(int32_t pos);
     // Makes the copy of the selected record the list's current one: false when nothing was
     // copied. The base copies nothing.
@@ -124,6 +136,8 @@ protected:
     void OnFilterChange();
     void OnUpdateNewFilter(CCmdUI* pCmdUI);
     void OnUpdateSelection(CCmdUI* pCmdUI);
+    // Enabled when records are selected (print, moving through the records).
+    void OnUpdateSelected(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

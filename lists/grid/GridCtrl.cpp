@@ -6,6 +6,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/LogFont.h"
+#include "platform/ui/Menu.h"
 
 #include <cstring>
 
@@ -36,6 +37,7 @@ CGridCtrl::CGridCtrl() : m_ownedData(std::make_unique<CGridData>()) {
                  DefaultStyle(text, window, -11, 400), DefaultStyle(text, window, -11, 400),
                  DefaultStyle(window, text, -11, 400), DefaultStyle(text, window, 12, 600),
                  DefaultStyle(text, window, 12, 600)};
+    LoadPopupMenu(kDefaultPopupMenu);
 }
 
 CGridCtrl::~CGridCtrl() {
@@ -207,11 +209,6 @@ void CGridCtrl::OnTH_DClicked(int col) {
         parent->SendMessage(WM_GRID_SORTBYVARIABLE, column->GetId(), 0);
 }
 
-void CGridCtrl::OnRClicked(int, long, CPoint point) {
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_GRID_CONTEXTMENU, 0, LPARAM(&point));
-}
-
 void CGridCtrl::GoToEnd(bool last) {
     ClearSelection();
     EDataTable* table = m_pGridData != nullptr ? m_pGridData->GetTable() : nullptr;
@@ -273,10 +270,22 @@ bool CGridCtrl::OnCharDown(UINT character) {
 }
 
 void CGridCtrl::OnRowChange(long, long newRow) {
-    const Parent parent = ParentKind();
-    if (newRow >= 0 && GetParent() != nullptr &&
-        (parent == Parent::ListView || parent == Parent::View))
+    if (newRow < 0 || m_pGridData == nullptr || newRow >= m_pGridData->GetRowsLoaded())
+        return;
+    switch (ParentKind()) {
+    case Parent::ListView: {
+        // The other views of the list's document (its cards) follow the current record.
+        auto* view = dynamic_cast<CView*>(GetParent());
+        if (CDocument* document = view != nullptr ? view->GetDocument() : nullptr)
+            document->UpdateAllViews(view, LPARAM(m_pGridData->GetPosition(newRow)), nullptr);
+        break;
+    }
+    case Parent::View:
         GetParent()->SendMessage(WM_GRID_ROWCHANGED, WPARAM(newRow), LPARAM(this));
+        break;
+    default:
+        break;
+    }
 }
 
 void CGridCtrl::OnColSwapped(int from, int to) {

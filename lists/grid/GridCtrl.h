@@ -19,6 +19,7 @@
 #include <vector>
 
 class CGridSettings;
+class CMenu;
 class QFont;
 
 struct sLineStyle {
@@ -57,6 +58,8 @@ class CGridCtrl : public CUGCtrl {
     DECLARE_DYNAMIC(CGridCtrl)
 public:
     static constexpr int kStyles = 7;
+    // The menu every grid offers until its owner loads another.
+    static constexpr UINT kDefaultPopupMenu = 4498;
 
     CGridCtrl();
     ~CGridCtrl() override;
@@ -89,6 +92,20 @@ public:
     void RemoveAllColumns();
     // The data source's columns in display order.
     std::vector<int> GetColumnOrder() const;
+
+    // --- the grid's own popup menu (GridPopupMenu.cpp) ---
+    // Off by default: a right click then only tells the parent (WM_GRID_CONTEXTMENU). When on,
+    // the grid also shows its menu there and posts the chosen command to its parent.
+    // Empties the menu, then takes the first popup of menu resource `id` (0 or none: empty).
+    void LoadPopupMenu(UINT id);
+    // A command, or a separator for an empty text; 0 when added.
+    int AppendPopupMenuItem(UINT id, const char* text);
+    // A copy of `submenu`'s items as a sub-menu titled `text`; 0 when added.
+    int AppendPopupMenuItem(CMenu* submenu, const char* text);
+    void EnablePopupMenu(bool on) { m_bPopupMenu = on; }
+    CMenu* GetPopupMenu() const { return m_pMenu.get(); }
+    // A point of the cell area in screen coordinates (the row selectors and headings added).
+    CPoint CellAreaToScreen(CPoint point);
 
     CGridSettings* GetSettings() const { return m_pSettings; }
     void SetSettings(CGridSettings* settings) { m_pSettings = settings; }
@@ -125,4 +142,7 @@ private:
     std::vector<int32_t> m_aSelectedPos;
     std::vector<long> m_aSelectedRows;
     CGridSettings* m_pSettings = nullptr;
+    std::unique_ptr<CMenu> m_pMenu;
+    std::vector<std::unique_ptr<CMenu>> m_aSubMenus; // the sub-menus copied into m_pMenu
+    bool m_bPopupMenu = false;
 };

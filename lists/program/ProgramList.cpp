@@ -1,4 +1,5 @@
 #include "lists/program/ProgramList.h"
+#include "lists/program/ListExtraMenus.h"
 
 #include "lists/program/ListDoc.h"
 #include "lists/program/ListLinks.h"
@@ -40,6 +41,8 @@ ON_UPDATE_COMMAND_UI(20279, OnUpdateDeleteShortcut)
 ON_COMMAND(20280, OnDeleteAllShortcuts)
 ON_UPDATE_COMMAND_UI(20280, OnUpdateShortcutsOrHistory)
 ON_COMMAND(20828, OnPurgeTransferHistory)
+ON_COMMAND(6310, OnLabels)
+ON_UPDATE_COMMAND_UI(6310, OnUpdateLabels)
 ON_UPDATE_COMMAND_UI(20828, OnUpdateShortcutsOrHistory)
 END_MESSAGE_MAP()
 
@@ -115,6 +118,7 @@ std::unique_ptr<CBrowseGridMethod> CBrowseViewTarlen::CreateMethod() {
     // Every key offered begins with the kind; the searched segment follows it.
     if (kind != nullptr)
         method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
+    method->SetExtraMenu(ListExtraMenu(m_tableId));
     return method;
 }
 

@@ -101,6 +101,12 @@ protected:
     // Every record of the accounting-transfer history (20828), after a confirmation.
     void OnPurgeTransferHistory();
     void OnUpdateShortcutsOrHistory(CCmdUI* pCmdUI);
+    // --- prints of the selection (ListPrint) ---
+    // The table's list print registered by the print subsystem; nothing without one.
+    void PrintSelection(uint32_t tableId, const std::vector<int32_t>& positions) override;
+    // The labels of the selected items, customers or suppliers (6310).
+    void OnLabels();
+    void OnUpdateLabels(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -204,6 +204,55 @@ BOOL CMenu::AppendMenu(UINT, UINT nIDNewItem, const char* text) {
     return TRUE;
 }
 
+namespace {
+// The action an item inserted at `nPosition` goes before; null to append. False when the
+// position names no item by command.
+bool InsertionPoint(const QMenu* menu, UINT nPosition, UINT nFlags, QAction*& before) {
+    const QList<QAction*> actions = menu->actions();
+    before = nullptr;
+    if (nFlags & MF_BYPOSITION) {
+        if (int(nPosition) < actions.size())
+            before = actions[int(nPosition)];
+        return true;
+    }
+    for (QAction* a : actions)
+        if (!a->menu() && a->property("txCmdId").toUInt() == nPosition) {
+            before = a;
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const char* text) {
+    QAction* before = nullptr;
+    if (!m_menu || !InsertionPoint(m_menu, nPosition, nFlags, before))
+        return FALSE;
+    if (nFlags & MF_SEPARATOR) {
+        m_menu->insertSeparator(before);
+        return TRUE;
+    }
+    auto* a = new QAction(tx::ui::FromCp1252(text ? text : ""), m_menu);
+    a->setProperty("txCmdId", nIDNewItem);
+    m_menu->insertAction(before, a);
+    return TRUE;
+}
+
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, CMenu* popup, const char* text) {
+    QAction* before = nullptr;
+    if (!m_menu || popup == nullptr || popup->m_menu == nullptr ||
+        !InsertionPoint(m_menu, nPosition, nFlags, before))
+        return FALSE;
+    popup->m_menu->setTitle(tx::ui::FromCp1252(text ? text : ""));
+    m_menu->insertMenu(before, popup->m_menu);
+    return TRUE;
+}
+
+std::string CMenu::GetMenuString(UINT nIDItem, UINT nFlags) const {
+    QAction* a = FindAction(nIDItem, nFlags);
+    return a != nullptr && !a->isSeparator() ? tx::ui::ToCp1252(a->text()) : std::string();
+}
+
 int CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
     if (!m_menu)
         return 0;

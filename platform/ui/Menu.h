@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -46,6 +47,9 @@ enum : UINT {
     MF_DISABLED = 0x2,
     MF_CHECKED = 0x8,
     MF_BYPOSITION = 0x400,
+    MF_STRING = 0x0,
+    MF_POPUP = 0x10,
+    MF_SEPARATOR = 0x800,
     TPM_LEFTALIGN = 0x0,
     TPM_RIGHTBUTTON = 0x2,
     TPM_RETURNCMD = 0x100,
@@ -75,6 +79,14 @@ public:
     // Gives the item a new command and text (Windows-1252); FALSE when there is no such item.
     BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const char* text);
     BOOL AppendMenu(UINT nFlags, UINT nIDNewItem, const char* text);
+    // Inserts a command (or, with MF_SEPARATOR, a separator) before the item at `nPosition`
+    // (MF_BYPOSITION; past the end: appended) or before the item of that command.
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const char* text);
+    // Inserts `popup` there as a sub-menu titled `text`; the popup stays owned by its caller
+    // and leaves this menu when it is destroyed.
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, CMenu* popup, const char* text);
+    // The text (Windows-1252) of the item at `nIDItem`; empty for a separator or no item.
+    std::string GetMenuString(UINT nIDItem, UINT nFlags) const;
     // Shows the menu at (x, y); the chosen command goes to `pWnd` as WM_COMMAND, or is returned
     // with TPM_RETURNCMD. Runs through the modal runner.
     int TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);

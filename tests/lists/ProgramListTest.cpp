@@ -1,6 +1,7 @@
 // The lists of the program's tables: each opens through its table class with its default
 // columns and the card registered for it; a documents list shows one kind, offers only the
 // keys that begin with the kind, and deletes nothing.
+#include "lists/program/ListPrint.h"
 #include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
 #include "platform/engine/EDataTable.h"
@@ -335,6 +336,39 @@ TEST_F(ProgramListTest, ShortcutsLoseTheirKeysOrGoAndTheTransferHistoryIsPurged)
     EXPECT_EQ(purge.Verify(), "");
     EDataTable history(29011);
     EXPECT_LT(history.GetFirst(), 0) << "every record purged";
+}
+
+// The selection goes to the print registered for the table, in the grid's selection order;
+// labels only for the tables that print them.
+TEST_F(ProgramListTest, TheSelectionGoesToTheTablesPrint) {
+    {
+        CClient clients;
+        AddClients(clients, 4);
+    }
+    std::vector<std::pair<std::vector<int32_t>, bool>> printed;
+    RegisterListPrinter(1190, [&](const std::vector<int32_t>& positions, bool labels) {
+        printed.push_back({positions, labels});
+    });
+    Show(new CBrowseViewTarlen(1190));
+    view->Grid().GotoRow(2);
+    view->Grid().GotoRow(1, false);
+    const std::vector<int32_t> selected = {view->Grid().GetGridData()->GetPosition(1),
+                                           view->Grid().GetGridData()->GetPosition(2)};
+    EXPECT_TRUE(Enabled(57607));
+    EXPECT_TRUE(Enabled(6310));
+    view->SendMessage(WM_COMMAND, 57607);
+    view->SendMessage(WM_COMMAND, 6310);
+    RegisterListPrinter(1190, nullptr);
+    ASSERT_EQ(printed.size(), 2u);
+    std::vector<int32_t> first = printed[0].first;
+    std::sort(first.begin(), first.end());
+    std::vector<int32_t> expected = selected;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(first, expected);
+    EXPECT_FALSE(printed[0].second);
+    EXPECT_TRUE(printed[1].second);
+    // No print registered: the labels are not offered.
+    EXPECT_FALSE(Enabled(6310));
 }
 
 } // namespace

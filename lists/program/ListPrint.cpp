@@ -1,0 +1,42 @@
+#include "lists/program/ListPrint.h"
+#include "lists/program/ProgramList.h"
+
+#include <map>
+
+namespace {
+
+std::map<uint32_t, ListPrinter>& Printers() {
+    static std::map<uint32_t, ListPrinter> printers;
+    return printers;
+}
+
+} // namespace
+
+void RegisterListPrinter(uint32_t table, ListPrinter printer) {
+    Printers()[table] = std::move(printer);
+}
+
+ListPrinter FindListPrinter(uint32_t table) {
+    const auto it = Printers().find(table);
+    return it != Printers().end() ? it->second : ListPrinter();
+}
+
+bool PrintsListLabels(uint32_t table) {
+    return table == 1116 || table == 1190 || table == 1427;
+}
+
+void CBrowseViewTarlen::PrintSelection(uint32_t tableId, const std::vector<int32_t>& positions) {
+    if (const ListPrinter printer = FindListPrinter(tableId))
+        printer(positions, false);
+}
+
+void CBrowseViewTarlen::OnLabels() {
+    const ListPrinter printer = PrintsListLabels(m_tableId) ? FindListPrinter(m_tableId) : nullptr;
+    if (printer && SelectionCount() > 0)
+        printer(Grid().GetSelectedPositions(), true);
+}
+
+void CBrowseViewTarlen::OnUpdateLabels(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(PrintsListLabels(m_tableId) && FindListPrinter(m_tableId) &&
+                   SelectionCount() > 0);
+}
