@@ -288,6 +288,25 @@ void CGridCtrl::OnRowChange(long, long newRow) {
     }
 }
 
+void CGridCtrl::OnLClicked(int, long row) {
+    const Parent parent = ParentKind();
+    const bool viewOrDialog = parent == Parent::ListView || parent == Parent::View ||
+                              parent == Parent::Lookup || parent == Parent::Dialog;
+    if (viewOrDialog && m_pGridData != nullptr && m_pGridData->GetRowsLoaded() > 0)
+        GetParent()->PostMessage(WM_GRID_ROWCHANGED, WPARAM(row), LPARAM(this));
+}
+
+void CGridCtrl::OnSelectionChanged() {
+    const Parent parent = ParentKind();
+    if (parent == Parent::ListView || parent == Parent::View)
+        GetParent()->SendMessage(WM_GRID_ROWCHANGED, 0, LPARAM(this));
+}
+
+void CGridCtrl::OnPainted() {
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_GRID_PAINTED, 0, 0);
+}
+
 void CGridCtrl::OnColSwapped(int from, int to) {
     if (GetParent() != nullptr)
         GetParent()->SendMessage(WM_GRID_COLUMNSSWAPPED, WPARAM(GetDlgCtrlID()),

@@ -44,6 +44,7 @@ enum : UINT {
     WM_GRID_CONTEXTMENU = 0x093F,
     WM_GRID_SORTBYVARIABLE = 0x0940,
     WM_GRID_COLUMNSSWAPPED = 0x0941,
+    WM_GRID_PAINTED = 0x0942,
     WM_GRID_OPEN = 0x15CD,
 };
 
@@ -125,6 +126,11 @@ public:
     void OnRowChange(long oldRow, long newRow) override;
     void OnColSwapped(int from, int to) override;
     void OnColSized(int col, int width) override;
+    // A view or dialog parent learns the clicked row (posted); a view the changed selection
+    // (row 0); the parent that the cells were painted.
+    void OnLClicked(int col, long row) override;
+    void OnSelectionChanged() override;
+    void OnPainted() override;
 
 private:
     // What kind of window holds the grid.

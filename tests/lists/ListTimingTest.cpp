@@ -8,14 +8,23 @@
 #include "tables/CArticle.h"
 #include "tests/lists/ListsFixture.h"
 
+#include <memory>
 #include <string>
 
 namespace {
 
 class ListTimingTest : public ListsTest {
 protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        table = std::make_unique<CClient>();
+    }
+    void TearDown() override {
+        table.reset();
+        ListsTest::TearDown();
+    }
     Chaine ListKey(const char* name) {
-        return Chaine("GDataCount\\") + name + "\\" + clients.GetRubric()->GetFileName();
+        return Chaine("GDataCount\\") + name + "\\" + table->GetRubric()->GetFileName();
     }
     ERegKey Run(const char* name, int run) {
         return ERegKey(kRegAppUser, ListKey(name) + ("\\" + std::to_string(run)).c_str());
@@ -27,16 +36,16 @@ protected:
         return ERegValue(key, value).Get("").c_str();
     }
 
-    CClient clients;
+    std::unique_ptr<CClient> table;
     CGridCtrl grid; // no window: no row shown
 };
 
 TEST_F(ListTimingTest, TheLastTwentyRunsAreKeptAndNumberedOn) {
-    AddClients(clients, 3);
+    AddClients(*table, 3);
     CListTiming timing(true);
     for (int run = 1; run <= 21; ++run) {
-        ASSERT_TRUE(timing.Measure(true, "OnGridRefresh", &clients, &grid));
-        ASSERT_TRUE(timing.Measure(false, nullptr, &clients, &grid));
+        ASSERT_TRUE(timing.Measure(true, "OnGridRefresh", table.get(), &grid));
+        ASSERT_TRUE(timing.Measure(false, nullptr, table.get(), &grid));
     }
     EXPECT_EQ(Number(ERegKey(kRegAppUser, ListKey("OnGridRefresh")), "RefreshCount"), 21);
     EXPECT_FALSE(Run("OnGridRefresh", 1).Exists());
@@ -49,7 +58,7 @@ TEST_F(ListTimingTest, TheLastTwentyRunsAreKeptAndNumberedOn) {
     EXPECT_EQ(total.back(), 's') << total;
     // No row shown: the time per line is over one line, not a division by nothing.
     const std::string perLine = Text(last, "Time / line (Display)");
-    EXPECT_EQ(perLine.substr(perLine.size() - 3), "\xB5s") << perLine;
+    EXPECT_EQ(perLine.substr(perLine.size() - 2), "\xB5s") << perLine;
     EXPECT_EQ(perLine.find("inf"), std::string::npos) << perLine;
     EXPECT_EQ(Text(last, "Version").empty(), false);
 }
@@ -57,14 +66,14 @@ TEST_F(ListTimingTest, TheLastTwentyRunsAreKeptAndNumberedOn) {
 TEST_F(ListTimingTest, TheCountersIncreaseOverTheRunIsWritten) {
     CArticle items;
     CListTiming timing(true);
-    ASSERT_TRUE(timing.Measure(true, "OnInitialUpdate", &clients, nullptr));
+    ASSERT_TRUE(timing.Measure(true, "OnInitialUpdate", table.get(), nullptr));
     const int32_t before = Number(Run("OnInitialUpdate", 1), "B4 - GData Construct");
     {
         GDataTable one(1190);
         GDataTable two(1190);
         one.ReadLinks();
     }
-    ASSERT_TRUE(timing.Measure(false, nullptr, &clients, nullptr));
+    ASSERT_TRUE(timing.Measure(false, nullptr, table.get(), nullptr));
     const ERegKey run = Run("OnInitialUpdate", 1);
     EXPECT_EQ(before, int32_t(GDataTable::NbGDataConstruct - 2));
     EXPECT_EQ(Number(run, "Delta - GData Construct"), 2);
@@ -84,18 +93,18 @@ TEST_F(ListTimingTest, TheCountersIncreaseOverTheRunIsWritten) {
 
 TEST_F(ListTimingTest, OnlyTheOutermostOperationIsMeasured) {
     CListTiming timing(true);
-    EXPECT_FALSE(timing.Measure(false, nullptr, &clients, nullptr)) << "nothing to stop";
-    ASSERT_TRUE(timing.Measure(true, "OnSelchangeComboTri", &clients, nullptr));
+    EXPECT_FALSE(timing.Measure(false, nullptr, table.get(), nullptr)) << "nothing to stop";
+    ASSERT_TRUE(timing.Measure(true, "OnSelchangeComboTri", table.get(), nullptr));
     // Another list's start while this one runs: refused, nothing written.
-    EXPECT_FALSE(timing.Measure(true, "OnGridRefresh", &clients, nullptr));
+    EXPECT_FALSE(timing.Measure(true, "OnGridRefresh", table.get(), nullptr));
     EXPECT_FALSE(ERegKey(kRegAppUser, ListKey("OnGridRefresh")).Exists());
-    EXPECT_TRUE(timing.Measure(false, nullptr, &clients, nullptr));
-    EXPECT_FALSE(timing.Measure(false, nullptr, &clients, nullptr));
+    EXPECT_TRUE(timing.Measure(false, nullptr, table.get(), nullptr));
+    EXPECT_FALSE(timing.Measure(false, nullptr, table.get(), nullptr));
 
     // Timing off: calls are refused and nothing is written.
     CListTiming off(false);
-    EXPECT_FALSE(off.Measure(true, "OnRecordLast", &clients, nullptr));
-    EXPECT_FALSE(off.Measure(false, nullptr, &clients, nullptr));
+    EXPECT_FALSE(off.Measure(true, "OnRecordLast", table.get(), nullptr));
+    EXPECT_FALSE(off.Measure(false, nullptr, table.get(), nullptr));
     EXPECT_FALSE(ERegKey(kRegAppUser, ListKey("OnRecordLast")).Exists());
 }
 

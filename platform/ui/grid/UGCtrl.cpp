@@ -70,6 +70,21 @@ public:
             }
         }
         QTableView::paintEvent(event);
+        m_ctrl->OnPainted();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        QPointer<UGView> alive(this);
+        QTableView::mousePressEvent(event);
+        if (alive && event->button() == Qt::LeftButton && index.isValid())
+            m_ctrl->OnLClicked(index.column(), index.row());
+    }
+
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override {
+        QTableView::selectionChanged(selected, deselected);
+        m_ctrl->OnSelectionChanged();
     }
 
     void keyPressEvent(QKeyEvent* event) override {

@@ -100,6 +100,11 @@ public:
     virtual void OnRowChange(long /*oldRow*/, long /*newRow*/) {}
     virtual void OnColSwapped(int /*from*/, int /*to*/) {}
     virtual void OnColSized(int /*col*/, int /*width*/) {}
+    // A left click on a cell (after the view moved there), the selection changed, the cells
+    // painted.
+    virtual void OnLClicked(int /*col*/, long /*row*/) {}
+    virtual void OnSelectionChanged() {}
+    virtual void OnPainted() {}
 
     // A moving key sent to the control as WM_KEYDOWN (Up, Down, Page Up, Page Down, Home, End)
     // moves in the view as if typed there, so a search box can steer the grid.

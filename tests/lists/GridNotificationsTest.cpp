@@ -1,0 +1,81 @@
+// What the grid tells the window that holds it: a clicked row (posted to views and dialogs),
+// a changed selection (views), the end of painting (every parent), and a current row that
+// moves in a list window going to the other views of its document with the record's position.
+#include "lists/grid/GridCtrl.h"
+#include "platform/ui/Document.h"
+#include "tests/lists/ListsFixture.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A view that records the grid's messages.
+class RecordingView : public CView {
+public:
+    std::vector<std::pair<UINT, WPARAM>> seen;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_GRID_ROWCHANGED || message == WM_GRID_PAINTED)
+            seen.push_back({message, wParam});
+        return CView::WindowProc(message, wParam, lParam);
+    }
+    size_t Count(UINT message, WPARAM wParam) const {
+        size_t n = 0;
+        for (const auto& [m, w] : seen)
+            n += m == message && w == wParam ? 1 : 0;
+        return n;
+    }
+};
+
+class GridNotificationsTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        table = std::make_unique<CClient>();
+        AddClients(*table, 5);
+        ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 500, 300}, nullptr, 0));
+        top.GetWidget()->show();
+        view = new RecordingView; // a view deletes itself when its window goes
+        ASSERT_TRUE(view->Create(&top, nullptr));
+        view->GetWidget()->setGeometry(0, 0, 500, 300);
+        grid.GetGridData()->SetData(table.get());
+        grid.GetGridData()->AddVariableColumn(
+            table->GetRubric()->FindVariable("sCliCode")->GetAccelerator());
+        ASSERT_TRUE(grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 250}, view, 2));
+        grid.OnSetup();
+        grid.GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        grid.GetGridData()->SetData(nullptr);
+        grid.DestroyWindow();
+        view->DestroyWindow();
+        top.DestroyWindow();
+        QApplication::processEvents();
+        table.reset();
+        ListsTest::TearDown();
+    }
+    std::unique_ptr<CClient> table;
+    CWnd top;
+    RecordingView* view = nullptr;
+    CGridCtrl grid;
+};
+
+TEST_F(GridNotificationsTest, TheParentLearnsClicksSelectionAndPainting) {
+    ASSERT_GT(grid.GetNumberRows(), 2);
+    EXPECT_GT(view->Count(WM_GRID_PAINTED, 0), 0u);
+    view->seen.clear();
+    QTableView* cells = grid.GetView();
+    const QRect third = cells->visualRect(cells->model()->index(2, 0));
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    QApplication::processEvents();
+    EXPECT_EQ(view->Count(WM_GRID_ROWCHANGED, 2), 2u) << "sent for the new row, posted for the click";
+    EXPECT_GT(view->Count(WM_GRID_ROWCHANGED, 0), 0u) << "the selection changed";
+}
+
+} // namespace
