@@ -107,6 +107,14 @@ protected:
     // The labels of the selected items, customers or suppliers (6310).
     void OnLabels();
     void OnUpdateLabels(CCmdUI* pCmdUI);
+    // --- the task panel's commands (ListTaskCommands) ---
+    // New, modify, duplicate, delete and print by group (20249.., 20162.., 20166, 20830),
+    // each enabled by its table and the selection.
+    void OnTaskCommand(UINT id);
+    void OnUpdateTaskCommand(CCmdUI* pCmdUI);
+    // The panel's links to the customers, suppliers and items lists (5579, 5595, 5596): greyed
+    // when this list shows that table; otherwise the application decides.
+    void OnUpdateListLink(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -125,6 +133,8 @@ private:
     bool IsPartyList() const;
     bool HasContactLink(bool mail) const;
     void OpenContactLink(bool mail);
+    static bool FromTaskPanel(const CCmdUI* pCmdUI);
+    bool IsTaskCommandEnabled(UINT id, bool fromPanel);
     // Sets the 16-bit field `name` of every selected record (each locked and rewritten).
     void SetSelectedField(const char* name, int16_t value);
 

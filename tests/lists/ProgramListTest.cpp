@@ -371,4 +371,28 @@ TEST_F(ProgramListTest, TheSelectionGoesToTheTablesPrint) {
     EXPECT_FALSE(Enabled(6310));
 }
 
+// The task panel's groups act on the list whose table they name: the parties' group on a
+// customers list, not the items' nor the other tables'.
+TEST_F(ProgramListTest, TaskCommandsFollowTheirGroupsTables) {
+    {
+        CClient clients;
+        AddClients(clients, 3);
+    }
+    std::vector<int32_t> opened;
+    RegisterListCard(1190, [&](EDataTable&, int32_t pos) { opened.push_back(pos); });
+    Show(new CBrowseViewTarlen(1190));
+    view->Grid().GotoRow(1);
+    const struct {
+        UINT command;
+        bool enabled;
+    } cases[] = {{20249, true}, {20248, true}, {20160, true}, {20169, true}, {20162, false},
+                 {20161, false}, {20170, true}, {20166, false}, {20830, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Enabled(c.command), c.enabled) << c.command;
+    view->SendMessage(WM_COMMAND, 20248);
+    view->SendMessage(WM_COMMAND, 20161); // the items' group: nothing on customers
+    RegisterListCard(1190, nullptr);
+    EXPECT_EQ(opened, (std::vector<int32_t>{view->Grid().GetGridData()->GetPosition(1)}));
+}
+
 } // namespace
