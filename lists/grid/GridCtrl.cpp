@@ -8,6 +8,9 @@
 #include "platform/ui/LogFont.h"
 #include "platform/ui/Menu.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CGridCtrl, CUGCtrl)
@@ -311,6 +314,15 @@ void CGridCtrl::OnColSwapped(int from, int to) {
     if (GetParent() != nullptr)
         GetParent()->SendMessage(WM_GRID_COLUMNSSWAPPED, WPARAM(GetDlgCtrlID()),
                                  LPARAM(MAKELONG(WORD(from), WORD(to))));
+}
+
+void CGridCtrl::OnRowSized(int height) {
+    m_nRowHeight = height > 0 ? height : 1;
+    SetRowHeight(m_nRowHeight);
+    // Rows the user sized keep their own size; all take the one height again.
+    if (QTableView* view = GetView())
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            view->verticalHeader()->resizeSection(row, m_nRowHeight);
 }
 
 void CGridCtrl::OnColSized(int col, int width) {

@@ -131,6 +131,9 @@ public:
     void OnLClicked(int col, long row) override;
     void OnSelectionChanged() override;
     void OnPainted() override;
+    // A dragged row's height (at least 1) becomes every row's and m_nRowHeight, which the
+    // settings save.
+    void OnRowSized(int height) override;
 
 private:
     // What kind of window holds the grid.

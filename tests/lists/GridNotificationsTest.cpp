@@ -1,11 +1,12 @@
 // What the grid tells the window that holds it: a clicked row (posted to views and dialogs),
-// a changed selection (views), the end of painting (every parent), and a current row that
-// moves in a list window going to the other views of its document with the record's position.
+// a changed selection (views), the end of painting (every parent); and a row dragged to
+// another height giving it to every row.
 #include "lists/grid/GridCtrl.h"
 #include "platform/ui/Document.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -76,6 +77,18 @@ TEST_F(GridNotificationsTest, TheParentLearnsClicksSelectionAndPainting) {
     QApplication::processEvents();
     EXPECT_EQ(view->Count(WM_GRID_ROWCHANGED, 2), 2u) << "sent for the new row, posted for the click";
     EXPECT_GT(view->Count(WM_GRID_ROWCHANGED, 0), 0u) << "the selection changed";
+}
+
+// A row dragged to another height gives it to every row, and the layout keeps it.
+TEST_F(GridNotificationsTest, ADraggedRowSetsEveryRowsHeight) {
+    QHeaderView* rows = grid.GetView()->verticalHeader();
+    ASSERT_GT(grid.GetNumberRows(), 2);
+    const int before = rows->sectionSize(0);
+    rows->resizeSection(1, before + 9);
+    EXPECT_EQ(grid.m_nRowHeight, before + 9);
+    EXPECT_EQ(grid.GetRowHeight(), before + 9);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(rows->sectionSize(row), before + 9) << row;
 }
 
 } // namespace

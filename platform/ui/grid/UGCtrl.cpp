@@ -34,7 +34,7 @@ public:
         setWordWrap(false);
         horizontalHeader()->setSectionsMovable(true);
         horizontalHeader()->setHighlightSections(false);
-        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
         verticalHeader()->setDefaultSectionSize(20);
         verticalHeader()->setFixedWidth(20);
@@ -44,6 +44,11 @@ public:
                 [this](int, int from, int to) { m_ctrl->OnColSwapped(from, to); });
         connect(horizontalHeader(), &QHeaderView::sectionResized, this,
                 [this](int col, int, int width) { m_ctrl->OnColSized(col, width); });
+        // A row of its own size is one the user dragged (the others follow the default).
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int height) {
+            if (height != verticalHeader()->defaultSectionSize())
+                m_ctrl->OnRowSized(height);
+        });
     }
 
     // The background under the cells: the colour, the hatch, then the image.

@@ -105,6 +105,8 @@ public:
     virtual void OnLClicked(int /*col*/, long /*row*/) {}
     virtual void OnSelectionChanged() {}
     virtual void OnPainted() {}
+    // The user dragged a row to `height`; every row takes one height.
+    virtual void OnRowSized(int /*height*/) {}
 
     // A moving key sent to the control as WM_KEYDOWN (Up, Down, Page Up, Page Down, Home, End)
     // moves in the view as if typed there, so a search box can steer the grid.
