@@ -7,6 +7,9 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/LogFont.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WinApp.h"
+#include "windows/CardView.h"
+#include "windows/frames/EFormView.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -235,6 +238,8 @@ bool CGridCtrl::OnKeyDown(UINT key) {
         if (view)
             PostCommand(ID_GRID_DELETE);
         return view;
+    case VK_F1:
+        return OpenParentHelp();
     case VK_F1 + 4: // F5
         if (m_pGridData != nullptr)
             m_pGridData->RefreshRows(CGridData::kPlaceholder, true);
@@ -289,6 +294,17 @@ void CGridCtrl::OnRowChange(long, long newRow) {
     default:
         break;
     }
+}
+
+bool CGridCtrl::OpenParentHelp() {
+    CWnd* parent = GetParent();
+    const bool form = dynamic_cast<EFormView*>(parent) != nullptr ||
+                      dynamic_cast<CDialog*>(parent) != nullptr;
+    CWinApp* app = AfxGetApp();
+    if (!form || app == nullptr)
+        return false;
+    app->WinHelpInternal(parent->m_nIDHelp + tx::windows::kHelpContextBase, HELP_CONTEXT);
+    return true;
 }
 
 void CGridCtrl::OnLClicked(int, long row) {

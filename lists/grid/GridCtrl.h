@@ -141,6 +141,8 @@ private:
     Parent ParentKind() const;
     void PostCommand(UINT id);
     void OpenRow();
+    // F1: a form or dialog parent opens the help topic of its template; false for others.
+    bool OpenParentHelp();
     void GoToEnd(bool last);
 
     std::unique_ptr<CGridData> m_ownedData;

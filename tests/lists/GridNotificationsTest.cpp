@@ -2,7 +2,9 @@
 // a changed selection (views), the end of painting (every parent); and a row dragged to
 // another height giving it to every row.
 #include "lists/grid/GridCtrl.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/WinApp.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QApplication>
@@ -89,6 +91,31 @@ TEST_F(GridNotificationsTest, ADraggedRowSetsEveryRowsHeight) {
     EXPECT_EQ(grid.GetRowHeight(), before + 9);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(rows->sectionSize(row), before + 9) << row;
+}
+
+// F1 in a dialog's grid opens the dialog's help topic; a plain view has none to open.
+TEST(GridHelpTest, F1OpensTheHelpOfTheDialogHoldingTheGrid) {
+    struct HelpApp : CWinApp {
+        std::vector<DWORD_PTR> topics;
+        void WinHelpInternal(DWORD_PTR data, UINT) override { topics.push_back(data); }
+    } app;
+    CDialog dialog;
+    dialog.m_nIDHelp = 4036;
+    ASSERT_TRUE(dialog.CWnd::Create(nullptr, "", 0, CRect{0, 0, 300, 200}, nullptr, 0));
+    CGridCtrl grid;
+    ASSERT_TRUE(grid.Create(nullptr, "", WS_CHILD, CRect{0, 0, 200, 100}, &dialog, 2));
+    EXPECT_TRUE(grid.OnKeyDown(VK_F1));
+    EXPECT_EQ(app.topics, (std::vector<DWORD_PTR>{0x20000 + 4036}));
+    CWnd plain;
+    ASSERT_TRUE(plain.Create(nullptr, "", 0, CRect{0, 0, 300, 200}, nullptr, 0));
+    CGridCtrl other;
+    ASSERT_TRUE(other.Create(nullptr, "", WS_CHILD, CRect{0, 0, 200, 100}, &plain, 2));
+    EXPECT_FALSE(other.OnKeyDown(VK_F1));
+    EXPECT_EQ(app.topics.size(), 1u);
+    other.DestroyWindow();
+    plain.DestroyWindow();
+    grid.DestroyWindow();
+    dialog.DestroyWindow();
 }
 
 } // namespace
