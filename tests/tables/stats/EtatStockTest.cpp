@@ -75,5 +75,40 @@ TEST_F(EtatStock, MovementsOfTheCutMonthsCountToTheDay) {
     EXPECT_EQ(Stats(), avant);
 }
 
+// A count on the 10th purged the month's earlier movements and became the base: a status from
+// a later day counts the movements after the count only, whichever side of the cut they fall.
+TEST_F(EtatStock, CountInsideTheCutMonthStaysTheBase) {
+    AddItem("A", 2);
+    Poste(13, 10, EDate(2, 3, 2024));
+    Poste(25, 1, EDate(5, 3, 2024));
+    const EDate date(10, 3, 2024);
+    AddInventaireValide("A", "D1", date);
+    LigneTest compte(9, "A", 0, date);
+    ASSERT_TRUE(stock.LitArticle("A"));
+    ASSERT_TRUE(stock.stats.PurgeStat(compte.Rec(), stock.articles, date));
+    Poste(9, 8, date);
+    Poste(25, 2, EDate(12, 3, 2024));
+    Poste(25, 3, EDate(20, 3, 2024));
+    const std::vector<std::string> avant = Stats();
+    struct Case {
+        EDate debut, fin;
+        double perSorties, stock;
+    } cases[] = {
+        {EDate(15, 3, 2024), EDate(31, 3, 2024), 3, 3},
+        {EDate(11, 3, 2024), EDate(31, 3, 2024), 5, 3},
+        {EDate(1, 3, 2024), EDate(14, 3, 2024), 2, 6},
+        {EDate(3, 3, 2024), EDate(11, 3, 2024), 0, 8},
+    };
+    tx::stats::CStatArtEtatStock etat;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.debut.day << " - " << c.fin.day);
+        etat.InitBuffer();
+        ASSERT_EQ(etat.CalcStat(Item("A"), "D1", c.debut, c.fin), 1);
+        EXPECT_DOUBLE_EQ(etat.Rec().PerSortiesQte(), c.perSorties);
+        EXPECT_DOUBLE_EQ(etat.Rec().StockFinQte(), c.stock);
+    }
+    EXPECT_EQ(Stats(), avant);
+}
+
 } // namespace
 } // namespace tx::test
