@@ -149,7 +149,7 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
             const Ligne l(m_lignes.GetBuffer());
             const int kind = l.TypePiece();
             if (l.TypeLigne() != 1 || !Rejouable(kind) || (kind == 24 && l.TypeCaisse() == 3) ||
-                (l.HorsStatistiques() != 0 && kind != 26))
+                (l.HorsStatistiques() != 0 && kind != 26) || !IsLignePieceStock(l.Data()))
                 continue;
             if (std::find(vues.begin(), vues.end(), pos) != vues.end())
                 continue;
@@ -179,6 +179,19 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
     }
 }
 
+// Lines of an inventory, or carrying the inventories' prefix, post once the inventory is
+// validated (its closed flag).
+bool CStatArtEtatStock::IsLignePieceStock(const unsigned char* record) {
+    const char* octets = reinterpret_cast<const char*>(record);
+    if (record[0] != 9 && TexteChampZ(std::string_view(octets + 1, 4)) != "INV")
+        return true;
+    unsigned char cle[9];
+    std::memcpy(cle, record, sizeof cle);
+    cle[0] = 9;
+    return m_pieces.GetEqual(0, cle, int(sizeof cle)) >= 0 &&
+           tx::rec::Piece(m_pieces.GetBuffer()).EtatTransfert() != 0;
+}
+
 int CStatArtEtatStock::TypeKit(const unsigned char* composant) {
     // The component's key starts with its kit line's key (document, line number, order).
     if (m_lignes.GetEqual(0, composant, 21) < 0)
@@ -202,7 +215,8 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article,
     for (int32_t pos = m_composants.GetFirst(); pos >= 0; pos = m_composants.GetNext()) {
         const LigneComp c(m_composants.GetBuffer());
         const int kind = c.TypePiece();
-        if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind))
+        if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind) ||
+            !IsLignePieceStock(c.Data()))
             continue;
         double valeur = c.Quantite() * (article.bNonStocke() == 0 ? c.CoutMoyen() : c.PrixRevient());
         RoundDecimals(valeur, prec.montant);

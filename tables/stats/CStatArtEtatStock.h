@@ -44,6 +44,9 @@ private:
     // moved to `vers`; the inventory test keeps its first answer.
     void Rejoue(const StatMouvement& m, const tx::rec::Article& article, std::string_view depot,
                 const EDate& du, const EDate& au, const EDate& vers);
+    // False for a line (or component) of an inventory that is not validated: its counts were
+    // never posted. The record opens with its document's key.
+    bool IsLignePieceStock(const unsigned char* record);
     // The type of the item of the kit line a component belongs to.
     int TypeKit(const unsigned char* composant);
     // What a document line's stock movement was valued at, in the dossier's currency.

@@ -1,5 +1,6 @@
 // Stock status between dates inside months: the movements of the cut months counted to the
 // day, computed on a private copy of the year records.
+#include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatArt.h"
 #include "tables/stats/CStatArtEtatStock.h"
 #include "tests/tables/stats/StockFixture.h"
@@ -16,12 +17,26 @@ protected:
     // Posts a stock line of item A and stores it, with the cost it was posted at.
     void Poste(int kind, double q, const EDate& date, const char* depot = "D1") {
         LigneTest l(kind, "A", q, date, depot);
-        l.Rec().SetNumLigne(++m_numero);
         l.Rec().SetPrixRevient(2);
         ASSERT_TRUE(stock.MajStatsLigne(l.Rec(), true));
+        Stocke(l);
+    }
+    void Stocke(LigneTest& l) {
+        l.Rec().SetNumLigne(++m_numero);
         GDataTable lignes(tx::rec::Ligne::kTable);
         std::memcpy(lignes.GetBuffer(), l.buffer.data(), l.buffer.size());
         ASSERT_GE(lignes.Insert(), 0);
+    }
+    // The inventory document of number `numero` (prefix "T"), validated or not.
+    void Inventaire(int32_t numero, bool valide) {
+        GDataTable pieces(tx::rec::Piece::kTable);
+        pieces.InitBuffer();
+        tx::rec::Piece p(pieces.GetBuffer());
+        p.SetTypePiece(9);
+        p.SetPrefixe("T");
+        p.SetNumero(numero);
+        p.SetEtatTransfert(valide ? 1 : 0);
+        ASSERT_GE(pieces.Insert(), 0);
     }
     std::vector<std::string> Stats() {
         std::vector<std::string> s;
@@ -87,8 +102,14 @@ TEST_F(EtatStock, CountInsideTheCutMonthStaysTheBase) {
     ASSERT_TRUE(stock.LitArticle("A"));
     ASSERT_TRUE(stock.stats.PurgeStat(compte.Rec(), stock.articles, date));
     Poste(9, 8, date);
+    Inventaire(1, true);
     Poste(25, 2, EDate(12, 3, 2024));
     Poste(25, 3, EDate(20, 3, 2024));
+    // A second count on the 13th, stored but not validated: it never posted.
+    LigneTest enCours(9, "A", 50, EDate(13, 3, 2024));
+    enCours.Rec().SetNumero(2);
+    Stocke(enCours);
+    Inventaire(2, false);
     const std::vector<std::string> avant = Stats();
     struct Case {
         EDate debut, fin;
