@@ -1,10 +1,12 @@
 // Stock status between dates inside months over lines posted as documents post them: an open
 // order moves with what it still has to deliver, a sale with its sales amounts.
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/MontantsVentesPieces.h"
 #include "tables/stats/CStatArtEtatStock.h"
+#include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
 
 #include <cstring>
@@ -129,6 +131,81 @@ TEST_F(EtatStockPieces, OpenOrdersAndSalesMoveWholeAtTheCuts) {
     EXPECT_DOUBLE_EQ(sansMontants.Rec().OuvVentesNetHT(), 0);
     EXPECT_DOUBLE_EQ(sansMontants.Rec().PerVentesNetHT(), 80);
     // The dossier's statistics are only read.
+    EXPECT_EQ(Stats(), avant);
+}
+
+// A kit sold in its components' place: the component of an open order moves with what it
+// still has to deliver, the component of a sale with its own amounts.
+TEST_F(EtatStockPieces, KitComponentsMoveWithTheirOrderAndSale) {
+    AddItem("KIT", 40);
+    ASSERT_TRUE(stock.LitArticle("KIT"));
+    stock.articles.Rec().SetTypeArticle(2);
+    ASSERT_GE(stock.articles.Update(), 0);
+    AddItem("C", 3);
+    struct Kit {
+        int kind;
+        EDate date;
+        double kits, composants, livres;
+    } kits[] = {{kCommandeClient, EDate(10, 3, 2024), 2, 4, 1}, {kFacture, EDate(12, 3, 2024), 1, 2, 0}};
+    int32_t numero = 0;
+    for (const Kit& k : kits) {
+        ++numero;
+        Store<tx::rec::Piece>([&](tx::rec::Piece& p) {
+            p.SetTypePiece(uint8_t(k.kind));
+            p.SetPrefixe("K");
+            p.SetNumero(numero);
+            p.SetDatePiece(k.date);
+            p.SetCodeDepot("D1");
+        });
+        LigneTest ligne(k.kind, "KIT", k.kits, k.date);
+        tx::rec::Ligne l = ligne.Rec();
+        l.SetPrefixe("K");
+        l.SetNumero(numero);
+        l.SetNumLigne(1);
+        l.SetPrixUnitaireHT(30);
+        Store<tx::rec::LigneComp>([&](tx::rec::LigneComp& c) {
+            std::memcpy(c.Data(), ligne.buffer.data(), CLigneComp::kLineKeyLength);
+            c.SetNumComposant(1);
+            c.SetCodeArticle("C");
+            c.SetQuantite(k.composants);
+            c.SetQuantiteLivree(k.livres);
+            c.SetPrixUnitaireHT(15);
+            c.SetDateLigne(k.date);
+            c.SetCodeDepot("D1");
+        });
+        CPiece piece;
+        ASSERT_GE(piece.GetEqual(0, ligne.buffer.data(), sizeof(sPieceKey)), 0);
+        std::memcpy(piece.Lignes()->GetBuffer(), ligne.buffer.data(), ligne.buffer.size());
+        ASSERT_TRUE(piece.MajStockLigne(stock, true, true));
+        Store<tx::rec::Ligne>([&](tx::rec::Ligne& stored) {
+            std::memcpy(stored.Data(), piece.Lignes()->GetBuffer(), tx::rec::Ligne::kStoredLength);
+        });
+    }
+    const std::vector<std::string> avant = Stats();
+    struct Case {
+        EDate debut, fin;
+        double ouvCdeCli, perCdeCli, ouvVentes, ouvNetHT, ouvMarge, perVentes, perNetHT;
+    } cases[] = {
+        // 3 components still to deliver; 2 sold at 15 for a cost of 3 each.
+        {EDate(11, 3, 2024), EDate(31, 3, 2024), 3, 0, 0, 0, 0, 2, 30},
+        {EDate(15, 3, 2024), EDate(31, 3, 2024), 3, 0, 2, 30, 24, 0, 0},
+        {EDate(1, 3, 2024), EDate(11, 3, 2024), 0, 3, 0, 0, 0, 0, 0},
+    };
+    MontantsVentesPieces montants;
+    tx::stats::CStatArtEtatStock etat(&montants);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.debut.day << " - " << c.fin.day);
+        etat.InitBuffer();
+        ASSERT_EQ(etat.CalcStat(Item("C"), "D1", c.debut, c.fin), 1);
+        const tx::rec::StatArt r = etat.Rec();
+        EXPECT_DOUBLE_EQ(r.OuvCdeCliQte(), c.ouvCdeCli);
+        EXPECT_DOUBLE_EQ(r.PerCdeCliQte(), c.perCdeCli);
+        EXPECT_DOUBLE_EQ(r.OuvVentesQte(), c.ouvVentes);
+        EXPECT_DOUBLE_EQ(r.OuvVentesNetHT(), c.ouvNetHT);
+        EXPECT_DOUBLE_EQ(r.OuvVentesMarge(), c.ouvMarge);
+        EXPECT_DOUBLE_EQ(r.PerVentesQte(), c.perVentes);
+        EXPECT_DOUBLE_EQ(r.PerVentesNetHT(), c.perNetHT);
+    }
     EXPECT_EQ(Stats(), avant);
 }
 
