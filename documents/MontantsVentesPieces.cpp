@@ -9,36 +9,43 @@
 
 namespace tx::documents {
 
-double MontantsVentesPieces::ChargePiece(const unsigned char* record) {
-    m_piece.ChargePieceDeLigne(record);
-    return m_piece.IsEnDevise() ? m_piece.TauxStock() : 0;
+namespace {
+
+// Puts the stored record into `table`'s buffer under its document and computes it as the
+// posting did: in the document's currency, then converted at the document's rate.
+template <class Table, class Calcul>
+void Recalcule(CPiece& piece, Table& table, const unsigned char* record, uint32_t length,
+               Calcul calcul) {
+    piece.ChargePieceDeLigne(record);
+    const double taux = piece.IsEnDevise() ? piece.TauxStock() : 0;
+    std::memcpy(table.GetBuffer(), record, length);
+    double tva[10], tpf[10];
+    HeaderRates(piece.GetBuffer(), tva, tpf);
+    table.SetHeader(piece.GetBuffer());
+    calcul(tva, tpf, 0, false);
+    if (taux != 0)
+        calcul(tva, tpf, taux, true);
 }
 
+} // namespace
+
 tx::stats::MontantsVente MontantsVentesPieces::Ligne(const tx::rec::Ligne& ligne) {
-    const double taux = ChargePiece(ligne.Data());
     CLigne& lignes = *m_piece.Lignes();
-    std::memcpy(lignes.GetBuffer(), ligne.Data(), tx::rec::Ligne::kStoredLength);
-    double tva[10], tpf[10];
-    HeaderRates(m_piece.GetBuffer(), tva, tpf);
-    lignes.SetHeader(m_piece.GetBuffer());
-    lignes.CalcMontants(tva, tpf, 0, false);
-    if (taux != 0)
-        lignes.CalcMontants(tva, tpf, taux, true);
+    Recalcule(m_piece, lignes, ligne.Data(), tx::rec::Ligne::kStoredLength,
+              [&](const double* tva, const double* tpf, double taux, bool convertir) {
+                  lignes.CalcMontants(tva, tpf, taux, convertir);
+              });
     const tx::rec::Ligne l = lignes.Rec();
     return {l.NetHTApresRemises(), l.NetTTCApresRemises(),
             Rounded(l.NetHTApresRemises() - l.Quantite() * l.PrixRevient(), Prec().montant)};
 }
 
 tx::stats::MontantsVente MontantsVentesPieces::Composant(const tx::rec::LigneComp& comp) {
-    const double taux = ChargePiece(comp.Data());
     CLigneComp& comps = *m_piece.LignesComp();
-    std::memcpy(comps.GetBuffer(), comp.Data(), tx::rec::LigneComp::kStoredLength);
-    double tva[10], tpf[10];
-    HeaderRates(m_piece.GetBuffer(), tva, tpf);
-    comps.SetHeader(m_piece.GetBuffer());
-    comps.CalcComposant(tva, tpf, 0, false);
-    if (taux != 0)
-        comps.CalcComposant(tva, tpf, taux, true);
+    Recalcule(m_piece, comps, comp.Data(), tx::rec::LigneComp::kStoredLength,
+              [&](const double* tva, const double* tpf, double taux, bool convertir) {
+                  comps.CalcComposant(tva, tpf, taux, convertir);
+              });
     const tx::rec::LigneComp c = comps.Rec();
     return {c.NetHTApresRemises(), c.NetTTCApresRemises(), c.Marge()};
 }

@@ -14,10 +14,6 @@ public:
     tx::stats::MontantsVente Composant(const tx::rec::LigneComp& comp) override;
 
 private:
-    // Reads the record's document; the rate its lines are posted at, 0 in the dossier's
-    // currency.
-    double ChargePiece(const unsigned char* record);
-
     CPiece m_piece;
 };
 

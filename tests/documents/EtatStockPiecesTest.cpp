@@ -6,6 +6,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/MontantsVentesPieces.h"
 #include "tables/stats/CStatArtEtatStock.h"
+#include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
 
@@ -61,14 +62,6 @@ protected:
             ASSERT_GE(table.Insert(), 0);
         }
     }
-    std::vector<std::string> Stats() {
-        std::vector<std::string> s;
-        GDataTable t{int(tx::rec::StatArt::kTable)};
-        for (int32_t pos = t.GetFirst(); pos >= 0; pos = t.GetNext())
-            s.emplace_back(reinterpret_cast<const char*>(t.GetBuffer()),
-                           tx::rec::StatArt::kStoredLength);
-        return s;
-    }
     std::vector<LigneTest> m_lignes;
 };
 
@@ -85,7 +78,7 @@ TEST_F(EtatStockPieces, OpenOrdersAndSalesMoveWholeAtTheCuts) {
     fourn.SetQuantiteALivrer(2);
     fourn.SetPrixRevient(2);
     Ecrit();
-    const std::vector<std::string> avant = Stats();
+    const std::vector<std::string> avant = FilledItemStatistics();
 
     struct Case {
         EDate debut, fin;
@@ -131,7 +124,7 @@ TEST_F(EtatStockPieces, OpenOrdersAndSalesMoveWholeAtTheCuts) {
     EXPECT_DOUBLE_EQ(sansMontants.Rec().OuvVentesNetHT(), 0);
     EXPECT_DOUBLE_EQ(sansMontants.Rec().PerVentesNetHT(), 80);
     // The dossier's statistics are only read.
-    EXPECT_EQ(Stats(), avant);
+    EXPECT_EQ(FilledItemStatistics(), avant);
 }
 
 // A kit sold in its components' place: the component of an open order moves with what it
@@ -181,7 +174,7 @@ TEST_F(EtatStockPieces, KitComponentsMoveWithTheirOrderAndSale) {
             std::memcpy(stored.Data(), piece.Lignes()->GetBuffer(), tx::rec::Ligne::kStoredLength);
         });
     }
-    const std::vector<std::string> avant = Stats();
+    const std::vector<std::string> avant = FilledItemStatistics();
     struct Case {
         EDate debut, fin;
         double ouvCdeCli, perCdeCli, ouvVentes, ouvNetHT, ouvMarge, perVentes, perNetHT;
@@ -206,7 +199,7 @@ TEST_F(EtatStockPieces, KitComponentsMoveWithTheirOrderAndSale) {
         EXPECT_DOUBLE_EQ(r.PerVentesQte(), c.perVentes);
         EXPECT_DOUBLE_EQ(r.PerVentesNetHT(), c.perNetHT);
     }
-    EXPECT_EQ(Stats(), avant);
+    EXPECT_EQ(FilledItemStatistics(), avant);
 }
 
 } // namespace
