@@ -5,6 +5,7 @@
 #include "lists/browse/methods/MethodAdresses.h"
 #include "lists/browse/methods/MethodArticles.h"
 #include "lists/browse/methods/MethodClients.h"
+#include "lists/browse/methods/MethodContacts.h"
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -17,6 +18,8 @@
 #include "windows/controls/LookupEdits.h"
 
 #include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Villes.h"
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -331,6 +335,46 @@ TEST_F(TableMethodsTest, APostcodeFieldListsTheTownsOfItsCountry) {
     Open(towns, "CodePostal", [&](CBrowseGridMethod& m) { m.SetRestriction(&field); });
     EXPECT_EQ(Rows(), Strings{"1000"});
     EXPECT_EQ(method->GetExtraMenu(), 4495u) << "the towns' own menu";
+}
+
+TEST_F(TableMethodsTest, ASupplierItemFieldListsItsSuppliersItemsFirst) {
+    EDataTable supplierItems(1097);
+    const std::pair<const char*, const char*> rows[] = {{"A1", "F2"}, {"A2", "F1"}, {"A3", "F1"}};
+    for (const auto& [item, supplier] : rows) {
+        supplierItems.InitBuffer();
+        tx::rec::ArtFourn rec(supplierItems.GetBuffer());
+        rec.SetCodeArticle(item);
+        rec.SetCodeFournisseur(supplier);
+        ASSERT_GE(supplierItems.Insert(), 0);
+    }
+    EEditComboArtFourn field;
+    field.m_supplierCode = "F1";
+    Open(supplierItems, "CodeArticle", [&](CBrowseGridMethod& m) { m.SetRestriction(&field); });
+    EXPECT_EQ(Entries(), (Strings{"Fournisseur actuel", "Tous"}));
+    EXPECT_EQ(Rows(), (Strings{"A2", "A3"}));
+    Choose(1);
+    EXPECT_EQ(Rows(), (Strings{"A1", "A2", "A3"}));
+}
+
+TEST_F(TableMethodsTest, AContactsListStartsOnThePartyKindItWasOpenedFor) {
+    EDataTable contacts(14979);
+    const std::tuple<uint8_t, const char*, const char*> rows[] = {
+        {0, "C1", "Client un"}, {2, "F1", "Fourn un"}, {2, "F2", "Fourn deux"}, {3, "X1", "Autre"}};
+    for (const auto& [kind, party, name] : rows) {
+        contacts.InitBuffer();
+        tx::rec::Contacts rec(contacts.GetBuffer());
+        rec.SetTypeTiers(kind);
+        rec.SetCodeTiers(party);
+        rec.SetNom(name);
+        ASSERT_GE(contacts.Insert(), 0);
+    }
+    Open(contacts, "Nom", [](CBrowseGridMethod& m) {
+        dynamic_cast<CBrowseGridMethodContacts&>(m).m_partyKind = 2;
+    });
+    EXPECT_EQ(Chosen(), 2);
+    EXPECT_EQ(Rows(), (Strings{"Fourn un", "Fourn deux"}));
+    Choose(2);
+    EXPECT_EQ(Rows(), Strings{"Autre"});
 }
 
 } // namespace
