@@ -284,8 +284,7 @@ TEST_F(TableMethodsTest, ACustomerFieldOfADocumentKeepsTheStatusOfItsKind) {
     EXPECT_EQ(ERegValue(settingsKey, "Statut Commande").Get(int32_t(0)), CStatut::kClient);
 }
 
-TEST_F(TableMethodsTest, ASupplierListOpensOnTheActiveOnes) {
-    EDataTable suppliers(1427);
+void AddSuppliers(EDataTable& suppliers) {
     const std::pair<const char*, int16_t> rows[] = {{"F1", 0}, {"F2", 1}, {"F3", 0}};
     for (const auto& [code, state] : rows) {
         suppliers.InitBuffer();
@@ -294,6 +293,22 @@ TEST_F(TableMethodsTest, ASupplierListOpensOnTheActiveOnes) {
         rec.SetEtat(state);
         ASSERT_GE(suppliers.Insert(), 0);
     }
+}
+
+TEST_F(TableMethodsTest, ARestrictionWhoseOrderCannotBeBuiltListsNothing) {
+    EDataTable suppliers(1427);
+    AddSuppliers(suppliers);
+    CBrowseGridMethod::SetRightCheck([](int, CWnd*) { return false; });
+    Open(suppliers, "sFrnCode");
+    EXPECT_EQ(Chosen(), 0) << "Actif";
+    EXPECT_EQ(Rows(), Strings{}) << "no inactive supplier shown as active";
+    Choose(0);
+    EXPECT_EQ(Rows(), (Strings{"F1", "F2", "F3"})) << "all of them need no other order";
+}
+
+TEST_F(TableMethodsTest, ASupplierListOpensOnTheActiveOnes) {
+    EDataTable suppliers(1427);
+    AddSuppliers(suppliers);
     Open(suppliers, "sFrnCode");
     EXPECT_EQ(Entries(), (Strings{"Tous", "Actif", "Inactif"}));
     EXPECT_EQ(Chosen(), 0);
