@@ -114,6 +114,7 @@ BOOL CTarlenApp::InitInstance() {
     DeclareDocumentKindNames();
     RegisterDocumentTemplates();
     InstalleProgressionDocuments();
+    DeclareDossierKinds();
 
     if (!CreateMainFrame())
         return FALSE;
@@ -237,19 +238,6 @@ BOOL CTarlenApp::Login() {
     login.SetCurrentUser(dialog.GetUser());
     OnUserChanged(previous);
     return TRUE;
-}
-
-int CTarlenApp::ShowWelcomeScreen() {
-    WelcomeScreen::Init(
-        [] {
-            const Chaine last = LastDossierSetting().Get("");
-            return last.IsEmpty() ? std::vector<Chaine>{} : std::vector<Chaine>{last};
-        },
-        [this](const Chaine& path) {
-            OpenDossierFile(path);
-            return m_bDossierOpen;
-        });
-    return m_pMainWnd ? int(m_pMainWnd->SendMessage(CMainFrame::kMsgShowWelcome, 1, 0)) : 1;
 }
 
 BOOL CTarlenApp::RunCommandLine() {
