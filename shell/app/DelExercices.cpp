@@ -1,6 +1,7 @@
 // Deleting a dossier's earlier years.
 #include "shell/app/DelExercices.h"
 
+#include "core/ResourceText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
@@ -71,10 +72,7 @@ void EDelExercices::OnDelete() {
                               m_folder.GetDataPath(year).c_str());
     if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    if (!DeleteYear(year)) {
-        Chaine failed;
-        failed.LoadString(ids::kDelYearFailed);
-        AfxMessageBox(failed.c_str(), MB_OK | MB_ICONERROR);
-    }
+    if (!DeleteYear(year))
+        AfxMessageBox(tx::core::ResourceText(ids::kDelYearFailed).c_str(), MB_OK | MB_ICONERROR);
     FillYears();
 }

@@ -1,6 +1,8 @@
 // The dossier kinds.
 #include "shell/app/DossierKinds.h"
 
+#include "core/ResourceText.h"
+
 namespace tx::shell {
 
 namespace {
@@ -9,24 +11,18 @@ constexpr uint32_t kEarlierSuite = 6851;
 constexpr uint32_t kEarlierMarvelle = 6852;
 constexpr uint32_t kAccounting = 6854;
 constexpr uint32_t kAccountingOther = 6855;
-
-Chaine Text(uint32_t id) {
-    Chaine text;
-    text.LoadString(id);
-    return text;
-}
 } // namespace
 
 std::vector<DossierKindSet> MakeDossierKinds(const Chaine& shortName, const Chaine& displayName) {
     return {
         {shortName,
          {{shortName, ".tdf", displayName},
-          {"tarlen", ".tdc", Text(kEarlierSuite)},
-          {"MVL", ".mvl", Text(kEarlierMarvelle)}},
+          {"tarlen", ".tdc", tx::core::ResourceText(kEarlierSuite)},
+          {"MVL", ".mvl", tx::core::ResourceText(kEarlierMarvelle)}},
          "tarlen.dic"},
         {"Compta",
-         {{"Compta", ".sbn", Text(kAccounting)},
-          {"ComptaA", ".sbw", Text(kAccountingOther)}},
+         {{"Compta", ".sbn", tx::core::ResourceText(kAccounting)},
+          {"ComptaA", ".sbw", tx::core::ResourceText(kAccountingOther)}},
          Chaine()},
     };
 }

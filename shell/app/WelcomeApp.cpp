@@ -1,6 +1,7 @@
 // The application's side of the welcome screen: the dossiers it lists, the opening, backup and
 // year deletion of a chosen dossier, and the commands held back while the screen holds the
 // start.
+#include "core/ResourceText.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
@@ -67,9 +68,8 @@ void CTarlenApp::InitWelcomeScreen() {
         [this](const Chaine& path) {
             const std::unique_ptr<EDelExercices> years = NewDelExercices(path);
             if (!years->IsReadable()) {
-                Chaine text;
-                text.LoadString(ids::kDelYearsUnreadable);
-                TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
+                TaskMessageBox(nullptr, tx::core::ResourceText(ids::kDelYearsUnreadable),
+                               TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON);
                 return false;
             }
             years->DoModal();
