@@ -54,8 +54,7 @@ private:
     QToolBar* m_bar;
 };
 
-// The name of a command in a menu of the user's: what the frame's menus call it, else its
-// tooltip, else its number.
+// The item of `actions` (sub-menus included) that runs command `id`.
 const QAction* FindCommand(const QList<QAction*>& actions, UINT id) {
     for (const QAction* a : actions) {
         if (QMenu* sub = a->menu()) {
@@ -68,6 +67,8 @@ const QAction* FindCommand(const QList<QAction*>& actions, UINT id) {
     return nullptr;
 }
 
+// The name of a command in a menu of the user's: what the frame's menus call it, else its
+// tooltip, else its number.
 QString CommandText(CWnd* frame, UINT id) {
     auto* main = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
     if (const QAction* item = main ? FindCommand(main->menuBar()->actions(), id) : nullptr)

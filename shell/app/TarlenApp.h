@@ -110,6 +110,13 @@ public:
     // `defaultSel` 4 preselects No, 8 Cancel. Escape on a Yes/No question answers No.
     int TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content, UINT icon,
                        int defaultSel = 0);
+    // The window a prompt without parent belongs to: the active modal window, else the active
+    // window, else the main window (a floating pane's own window counts as the main window).
+    CWnd* GetSafeOwner() const;
+    // Around a document window's save prompt: the owner cannot be clicked into until
+    // RestoreMainWindow, which enables it again, activates it and gives it the focus.
+    void DisableOwnerWindow();
+    void RestoreMainWindow();
     // The message box of the dossier opening: nothing shown (IDCANCEL) when `silent`.
     int OpenErrorMessageBox(bool silent, CWnd* parent, const char* text, int buttons,
                             const char* content, UINT icon, int defaultSel = 0);
