@@ -1,10 +1,13 @@
 #include "lists/browse/BrowseGridMethod.h"
 
+#include "lists/browse/PrefixBounds.h"
+
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "windows/bound/EControl.h"
 
@@ -65,6 +68,9 @@ CGridData* CBrowseGridMethod::Data() const {
 
 bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
                              const std::vector<uint32_t>& columns, const std::vector<int>& widths) {
+    if (grid != nullptr)
+        if (CGridData* own = ProvideGridData())
+            grid->SetGridData(own);
     if (grid == nullptr || grid->GetGridData() == nullptr || m_pTable == nullptr ||
         m_pTable->GetRubric() == nullptr)
         return false;
@@ -85,7 +91,11 @@ bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
             data->AddVariableColumn(columns[i], i < widths.size() ? widths[i] : 0);
     grid->OnSetup();
     grid->ApplyColumnWidths();
+    m_sortAttached = true;
+    BuildPrefix();
+    SelectAnother();
     LoadOrdre();
+    InitContextMenu();
     return true;
 }
 
@@ -128,7 +138,7 @@ std::vector<int> CBrowseGridMethod::GetSortKeys() const {
             leads = leads && key.Segments()[s].variable->GetAccelerator() == m_prefixVariables[s];
             covered += key.Segments()[s].length;
         }
-        if (!leads || covered != m_prefix.size())
+        if (!leads || (!m_prefix.empty() && covered != m_prefix.size()))
             continue;
         keys.push_back(key.KeyNumber());
     }
@@ -273,17 +283,10 @@ int32_t CBrowseGridMethod::SetSearchRange() {
     if (key == nullptr)
         return -1;
     const int segment = SearchSegment(*key);
-    std::string low = m_prefix;
-    auto applyPrefixOnly = [&] {
-        if (low.empty()) {
-            m_pTable->SetKeyRange(m_sortKey, nullptr, 0, nullptr, 0);
-            m_pTable->SetCurKey(m_sortKey);
-        } else {
-            m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
-        }
-    };
+    std::string low, high;
+    FixedBounds(*key, low, high);
     if (segment < 0 || m_search.IsEmpty()) {
-        applyPrefixOnly();
+        ApplyRange(low, high);
         return -1;
     }
     const EIxSegment& part = key->Segments()[size_t(segment)];
@@ -291,25 +294,53 @@ int32_t CBrowseGridMethod::SetSearchRange() {
     if (variable.GetType() == FieldType::Text) {
         // A prefix of the typed text; the text is cut to what the key holds of the field.
         const size_t room = std::min<size_t>(part.length, variable.GetElementWidth() - 1);
-        low.append(m_search.c_str(), std::min<size_t>(size_t(m_search.GetLength()), room));
-        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+        const std::string typed(m_search.c_str(),
+                                std::min<size_t>(size_t(m_search.GetLength()), room));
+        ApplyRange(low + typed, high + typed);
         return -1;
     }
     std::string bytes;
     if (!ValueBytes(variable, m_search, bytes)) {
-        applyPrefixOnly();
+        ApplyRange(low, high);
         return -1;
     }
-    low.append(bytes, 0, std::min<size_t>(bytes.size(), part.length));
+    bytes.resize(std::min<size_t>(bytes.size(), part.length));
     if (IsExactType(variable.GetType())) {
-        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+        ApplyRange(low + bytes, high + bytes);
         return -1;
     }
     // Numbers: the list stays whole and shows the first record from the value on.
-    applyPrefixOnly();
-    const int32_t pos = m_ascending ? m_pTable->GetGreaterEqual(m_sortKey, low.data(), int(low.size()))
-                                    : m_pTable->GetLessEqual(m_sortKey, low.data(), int(low.size()));
+    ApplyRange(low, high);
+    const std::string from = (m_ascending ? low : high) + bytes;
+    const int32_t pos = m_ascending ? m_pTable->GetGreaterEqual(m_sortKey, from.data(), int(from.size()))
+                                    : m_pTable->GetLessEqual(m_sortKey, from.data(), int(from.size()));
     return pos >= 0 && m_pTable->IsInRange() ? pos : -1;
+}
+
+void CBrowseGridMethod::ApplyRange(const std::string& low, const std::string& high) {
+    if (low.empty() && high.empty()) {
+        m_pTable->SetKeyRange(m_sortKey, nullptr, 0, nullptr, 0);
+        m_pTable->SetCurKey(m_sortKey);
+    } else if (high == low) {
+        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+    } else {
+        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), high.data(),
+                              int(high.size()));
+    }
+}
+
+bool CBrowseGridMethod::FixedBounds(const EIxIndex& key, std::string& low, std::string& high) {
+    low.clear();
+    high.clear();
+    if (m_prefixVariables.empty())
+        return false;
+    CPrefixBounds bounds(key, int(m_prefixVariables.size()));
+    if (!m_prefix.empty())
+        bounds.SetBytes(m_prefix);
+    SetFixedSegments(bounds);
+    low = bounds.Low();
+    high = bounds.High();
+    return true;
 }
 
 void CBrowseGridMethod::RefreshGrid(bool fromStart) {
@@ -379,4 +410,99 @@ void CBrowseGridMethod::ShowProperties(CGridSettings* settings,
     if (tables != nullptr)
         sheet.SetTableList(*tables);
     sheet.DoModal();
+}
+
+// --- restriction and another combo ---
+
+void CBrowseGridMethod::SetAnother(UINT labelId, UINT tipId) {
+    m_anotherLabelId = labelId;
+    m_anotherTipId = tipId;
+    m_another = true;
+}
+
+void CBrowseGridMethod::SelectAnother() {
+    SelectAnotherEntry(0);
+}
+
+bool CBrowseGridMethod::SelectAnotherEntry(int index) {
+    if (m_pAnother == nullptr || index < 0 || index >= m_pAnother->GetCount())
+        return false;
+    m_pAnother->SetCurSel(index);
+    OnSelchangeAnother();
+    return true;
+}
+
+bool CBrowseGridMethod::SelectAnotherData(intptr_t data) {
+    if (m_pAnother == nullptr)
+        return false;
+    for (int i = 0; i < m_pAnother->GetCount(); ++i)
+        if (intptr_t(m_pAnother->GetItemData(i)) == data)
+            return SelectAnotherEntry(i);
+    return false;
+}
+
+intptr_t CBrowseGridMethod::AnotherData(intptr_t none) const {
+    const int selected = m_pAnother != nullptr ? m_pAnother->GetCurSel() : -1;
+    return selected >= 0 ? intptr_t(m_pAnother->GetItemData(selected)) : none;
+}
+
+Chaine CBrowseGridMethod::GetListName() const {
+    return m_pSettings != nullptr ? m_pSettings->GetKeyPath() : Chaine();
+}
+
+bool CBrowseGridMethod::HasGridWindow() const {
+    return m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr;
+}
+
+void CBrowseGridMethod::ClearPrefix() {
+    m_prefix.clear();
+    m_prefixVariables.clear();
+}
+
+bool CBrowseGridMethod::AddPrefixSegment(uint32_t variableId) {
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr ||
+        EIxSegment::Build(*m_pTable->GetRubric(), variableId, 0, kIndexSegmentLength).variable ==
+            nullptr)
+        return false;
+    m_prefixVariables.push_back(variableId);
+    return true;
+}
+
+bool CBrowseGridMethod::AddPrefixSegment(const char* variableName) {
+    const uint32_t id = VariableId(variableName);
+    return id != 0 && AddPrefixSegment(id);
+}
+
+uint32_t CBrowseGridMethod::VariableId(const char* name) const {
+    const DVariable* variable = m_pTable != nullptr && m_pTable->GetRubric() != nullptr
+                                    ? m_pTable->GetRubric()->FindVariable(name)
+                                    : nullptr;
+    return variable != nullptr ? variable->GetAccelerator() : 0;
+}
+
+void CBrowseGridMethod::ApplyPrefix(bool firstOnly) {
+    m_prefixFirstOnly = firstOnly;
+}
+
+bool CBrowseGridMethod::RequestIndex() {
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
+        return false;
+    const DRubricTable& rubric = *m_pTable->GetRubric();
+    EIxIndex wanted;
+    for (uint32_t id : m_prefixVariables)
+        wanted.Add(EIxSegment::Build(rubric, id, 0, kIndexSegmentLength));
+    // The order listed now goes on after the prefix (only its searched segment when the
+    // prefix asks so).
+    if (const EIxIndex* current = CurrentIndex()) {
+        const EIxIndex rest = current->GetSegmentsNotIn(wanted);
+        for (int i = 0; i < rest.Count() && !(m_prefixFirstOnly && i > 0); ++i)
+            wanted.Add(rest.Segments()[size_t(i)]);
+    }
+    const std::vector<int> keys = GetSortKeys();
+    for (int key : keys)
+        if (SortIndex(key)->IsStrongerThan(wanted))
+            return SetSortKey(key);
+    if (wanted.Count() == int(m_prefixVariables.size()))
+        return !keys.empty() && SetSortKey(keys.front());
+    return RequestIndex(wanted);
 }
