@@ -34,6 +34,7 @@ ON_CBN_SELCHANGE(IDC_LIST_ANOTHER, OnAnotherChange)
 ON_COMMAND(ID_LIST_NEW_FILTER, OnNewFilter)
 ON_UPDATE_COMMAND_UI(ID_LIST_NEW_FILTER, OnUpdateNewFilter)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
+ON_MESSAGE(WM_GRID_COLUMNSSWAPPED, OnColumnsSwapped)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -140,6 +141,11 @@ void CBrowseView::OnDestroy() {
     SaveLayout();
     if (CMDIChildWnd* frame = ListFrame(); frame != nullptr && m_method != nullptr)
         EGridSettings(m_settings.GetKeyPath().c_str()).SaveWindowPlacement(frame, nullptr);
+}
+
+LRESULT CBrowseView::OnColumnsSwapped(WPARAM, LPARAM lParam) {
+    m_settings.SwapColumnLinks(int(LOWORD(lParam)) + 1, int(HIWORD(lParam)) + 1);
+    return 0;
 }
 
 LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {

@@ -136,6 +136,8 @@ protected:
     void OnDestroy();
     // The grid's popup menu (4498) at the click; the chosen command comes back as WM_COMMAND.
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
+    // Two columns swapped in the grid (0x941): their stored links follow them at once.
+    LRESULT OnColumnsSwapped(WPARAM wParam, LPARAM lParam);
     void OnSearchChange();
     void OnSortChange();
     void OnFilterChange();

@@ -23,6 +23,7 @@ ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnModification)
 ON_WM_TIMER()
 ON_COMMAND(ID_GRID_PROPERTIES, OnProperties)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
+ON_MESSAGE(WM_GRID_COLUMNSSWAPPED, OnColumnsSwapped)
 END_MESSAGE_MAP()
 
 CBrowseDlg::CBrowseDlg(uint32_t table, CWnd* parent)
@@ -76,6 +77,11 @@ void CBrowseDlg::OnProperties() {
         m_method->ShowProperties(&m_settings, nullptr, nullptr, this);
 }
 
+LRESULT CBrowseDlg::OnColumnsSwapped(WPARAM, LPARAM lParam) {
+    m_settings.SwapColumnLinks(int(LOWORD(lParam)) + 1, int(HIWORD(lParam)) + 1);
+    return 0;
+}
+
 LRESULT CBrowseDlg::OnGridContextMenu(WPARAM, LPARAM lParam) {
     ShowGridMenu(m_grid, IDR_LOOKUP_POPUP, lParam, this);
     return 0;
@@ -99,6 +105,8 @@ BOOL CBrowseDlg::OnInitDialog() {
         m_currentTab = m_tabs.GetCurSel();
     }
     PlaceGrid();
+    if (m_filterValue != nullptr)
+        m_pTable->SetFilter(m_filterValue, m_filterMode);
     InitGridMethod(true);
     OnTableChanged();
     BindMethod();
@@ -266,7 +274,9 @@ void CBrowseDlg::Finish() {
     m_view.SaveWindowPlacement(this, m_title.c_str());
     if (m_method != nullptr && m_grid.IsWindow()) {
         m_settings.SaveColumns(m_grid);
-        m_method->SaveOrdre();
+        // A field's lookup is sorted by the field: it never overwrites the list's saved order.
+        if (m_field == nullptr)
+            m_method->SaveOrdre();
     }
     if (m_field != nullptr && m_field->IsWindow())
         if (CWnd* parent = m_field->GetParent())

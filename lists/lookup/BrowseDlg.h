@@ -49,6 +49,12 @@ public:
     uint32_t GetTableId() const;
     // Before DoModal: the tabs of the tables the list can switch to are shown.
     void SetShowTabs(bool show) { m_showTabs = show; }
+    // Before DoModal: the table's own record filter (its value and mode, as the table class
+    // reads them) narrows the list; null for none.
+    void SetRecordFilter(void* value, int mode) {
+        m_filterValue = value;
+        m_filterMode = mode;
+    }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -117,6 +123,8 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnProperties();
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
+    // Two columns swapped in the grid (0x941): their stored links follow them at once.
+    LRESULT OnColumnsSwapped(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -145,6 +153,8 @@ private:
     std::vector<uint32_t> m_tabTables;
     std::vector<uint32_t> m_excludedSort;
     bool m_showTabs = false;
+    void* m_filterValue = nullptr;
+    int m_filterMode = 0;
     int m_currentTab = 0;
     std::unique_ptr<CBrowseGridMethod> m_method;
     std::unique_ptr<CBrowseFilters> m_filters;
