@@ -165,6 +165,7 @@ bool CBrowseGridMethod::SetSortKey(int key) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end())
         return false;
     m_sortKey = key;
+    m_sortPrefixCount = m_prefixVariables.size();
     m_pTable->SetCurKey(key);
     if (CGridData* data = Data())
         data->SetSortVariable(GetSearchVariable());
@@ -491,10 +492,15 @@ bool CBrowseGridMethod::RequestIndex() {
     EIxIndex wanted;
     for (uint32_t id : m_prefixVariables)
         wanted.Add(EIxSegment::Build(rubric, id, 0, kIndexSegmentLength));
-    // The order listed now goes on after the prefix (only its searched segment when the
-    // prefix asks so).
-    if (const EIxIndex* current = CurrentIndex()) {
-        const EIxIndex rest = current->GetSegmentsNotIn(wanted);
+    // The order listed now (before any, the table's first key) goes on after the prefix
+    // (only its searched segment when the prefix asks so).
+    const EIxIndex* current = CurrentIndex();
+    if (current == nullptr && !m_indexes.Indexes().empty())
+        current = &m_indexes.Indexes().front();
+    if (current != nullptr) {
+        // What followed the prefix the order was chosen under.
+        const int after = current == CurrentIndex() ? int(m_sortPrefixCount) : 0;
+        const EIxIndex rest = current->FromPos(after).GetSegmentsNotIn(wanted);
         for (int i = 0; i < rest.Count() && !(m_prefixFirstOnly && i > 0); ++i)
             wanted.Add(rest.Segments()[size_t(i)]);
     }

@@ -226,5 +226,6 @@ private:
     UINT m_anotherTipId = 0;
     UINT m_extraMenu = 0;
     bool m_prefixFirstOnly = false;
+    size_t m_sortPrefixCount = 0; // prefix segments when the current order was chosen
     bool m_sortAttached = false;
 };

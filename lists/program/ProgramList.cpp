@@ -1,5 +1,8 @@
 #include "lists/program/ProgramList.h"
 
+#include "lists/browse/TableMethods.h"
+#include "lists/browse/methods/MethodAdresses.h"
+#include "lists/browse/methods/MethodContacts.h"
 #include "lists/program/ListDoc.h"
 #include "lists/program/ListLinks.h"
 #include "lists/program/ListTables.h"
@@ -113,12 +116,19 @@ void CBrowseViewTarlen::OnInitialUpdate() {
 }
 
 std::unique_ptr<CBrowseGridMethod> CBrowseViewTarlen::CreateMethod() {
-    auto method = CBrowseView::CreateMethod();
-    const DVariable* kind =
-        m_kind >= 0 ? m_table->GetRubric()->FindVariable(m_kindField) : nullptr;
-    // Every key offered begins with the kind; the searched segment follows it.
-    if (kind != nullptr)
-        method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
+    auto method = MakeBrowseGridMethod(m_tableId, this);
+    // The party kind of a contacts or addresses list is the controller's restriction.
+    if (m_kind >= 0) {
+        if (auto* contacts = dynamic_cast<CBrowseGridMethodContacts*>(method.get()))
+            contacts->m_partyKind = uint8_t(m_kind);
+        else if (auto* addresses = dynamic_cast<CBrowseGridMethodAdresses*>(method.get()))
+            addresses->m_partyKind = uint8_t(m_kind);
+        else if (const DVariable* kind = m_table->GetRubric()->FindVariable(m_kindField))
+            // Every key offered begins with the kind; the searched segment follows it.
+            method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
+    }
+    if (GEditCombo* field = GetRequester())
+        method->SetRestriction(field);
     return method;
 }
 
