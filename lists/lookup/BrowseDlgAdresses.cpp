@@ -1,5 +1,7 @@
 #include "lists/lookup/BrowseDlgAdresses.h"
 
+#include "lists/browse/methods/MethodAdresses.h"
+
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CBrowseDlgAdresses, CBrowseDlgTarlen)
@@ -19,3 +21,12 @@ void CBrowseDlgAdresses::SetParty(uint8_t partyKind, uint8_t addressKind, const 
         std::strncpy(m_partyCode, partyCode, sizeof m_partyCode - 1);
 }
 
+void CBrowseDlgAdresses::InitGridMethod(bool saveLayout) {
+    CBrowseDlgTarlen::InitGridMethod(saveLayout);
+    auto* addresses = dynamic_cast<CBrowseGridMethodAdresses*>(Method());
+    if (addresses == nullptr || !m_partySet)
+        return;
+    std::memcpy(addresses->m_partyCode, m_partyCode, sizeof m_partyCode);
+    addresses->m_partyKind = m_partyKind;
+    addresses->m_addressKind = m_addressKind;
+}

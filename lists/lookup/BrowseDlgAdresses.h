@@ -23,6 +23,10 @@ public:
     // the list shows the addresses the field (if any) allows.
     void SetParty(uint8_t partyKind, uint8_t addressKind, const char* partyCode);
 
+protected:
+    // The addresses' controller, restricted to the party and the kind of address.
+    void InitGridMethod(bool saveLayout) override;
+
 private:
     bool m_partySet = false;
     uint8_t m_partyKind = 0;

@@ -4,9 +4,12 @@
 #include "lists/browse/BrowseView.h"
 #include "lists/browse/SearchControls.h"
 #include "lists/browse/TableMethods.h"
+#include "lists/browse/methods/MethodAdresses.h"
+#include "lists/browse/methods/MethodContacts.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
-#include "windows/controls/GEditCombo.h"
+#include "windows/controls/CompositeKeyEdits.h"
 
 #include <algorithm>
 
@@ -21,8 +24,10 @@ namespace ids = tx::res::ids;
 namespace {
 
 constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDepartments = 1349, kTowns = 2145,
-                   kPriceGrids = 10013, kWorkstations = 10033, kJournalCodes = 13184;
-
+                   kPriceGrids = 10013, kWorkstations = 10033, kJournalCodes = 13184,
+                   kContacts = 14979, kAddresses = 22765, kAddressesCopy = 22766;
+// The kind of party that has no table of its own.
+constexpr uint8_t kOtherParty = 3;
 
 } // namespace
 
@@ -34,6 +39,15 @@ CBrowseDlgTarlen::~CBrowseDlgTarlen() = default;
 
 std::unique_ptr<CBrowseGridMethod> CBrowseDlgTarlen::MakeMethod() {
     return MakeBrowseGridMethod(GetTableId(), this);
+}
+
+void CBrowseDlgTarlen::InitGridMethod(bool saveLayout) {
+    CBrowseDlg::InitGridMethod(saveLayout);
+    // A contact field's kind of party chooses the contacts listed.
+    auto* contacts = dynamic_cast<CBrowseGridMethodContacts*>(Method());
+    if (const auto* field = dynamic_cast<const EPartyKeyEdit*>(GetField());
+        contacts != nullptr && field != nullptr)
+        contacts->m_partyKind = field->m_ownerKind;
 }
 
 void CBrowseDlgTarlen::OnTableChanged() {
@@ -69,6 +83,11 @@ BOOL CBrowseDlgTarlen::OnInitDialog() {
         Method()->ShowFiltres(false);
         RestartFilters();
         break;
+    case kContacts:
+    case kAddresses:
+    case kAddressesCopy:
+        AdaptToParty();
+        break;
     default:
         break;
     }
@@ -79,12 +98,43 @@ BOOL CBrowseDlgTarlen::OnInitDialog() {
     return TRUE;
 }
 
-void CBrowseDlgTarlen::RestrictSortChoices(uint32_t excluded, uint32_t sortVariable) {
-    ExcludeSortVariable(excluded);
+uint32_t CBrowseDlgTarlen::VariableId(const char* name) const {
+    const EDataTable* table = GetTable();
+    const DVariable* variable =
+        table != nullptr && table->GetRubric() != nullptr ? table->GetRubric()->FindVariable(name)
+                                                          : nullptr;
+    return variable != nullptr ? variable->GetAccelerator() : 0;
+}
+
+void CBrowseDlgTarlen::RestrictSortChoices(const char* excluded, uint32_t sortVariable) {
+    ExcludeSortVariable(VariableId(excluded));
     Method()->BuildPrefix();
     Method()->LoadOrdre();
     if (sortVariable != 0)
         Method()->AddSortVariable(sortVariable);
+    FillSortCombo();
+}
+
+void CBrowseDlgTarlen::AdaptToParty() {
+    GEditCombo* field = GetField();
+    if (auto* contacts = dynamic_cast<CBrowseGridMethodContacts*>(Method())) {
+        // A contact field chose the party kind (and maybe the party) itself.
+        if (field == nullptr)
+            return;
+        AnotherCombo().ShowWindow(SW_HIDE);
+        Method()->SetAnotherCombo(nullptr);
+        if (contacts->m_partyCode[0] != 0 || contacts->m_partyKind == kOtherParty)
+            RestrictSortChoices("CodeTiers", field->GetSortRubric());
+    } else if (auto* addresses = dynamic_cast<CBrowseGridMethodAdresses*>(Method())) {
+        if (field == nullptr)
+            Method()->BuildPrefix();
+        if (addresses->m_partyCode[0] != 0 || addresses->m_partyKind == kOtherParty)
+            RestrictSortChoices("CodeTiers", field != nullptr ? field->GetSortRubric()
+                                                              : VariableId("Adresse"));
+    } else {
+        return;
+    }
+    Method()->RefreshGrid(true);
     FillSortCombo();
 }
 

@@ -22,6 +22,7 @@ public:
 
 protected:
     std::unique_ptr<CBrowseGridMethod> MakeMethod() override;
+    void InitGridMethod(bool saveLayout) override;
     void OnTableChanged() override;
     // The switch waits for the tab strip's own handling to end (2375).
     void OnTabChanging(UINT controlId, int previousTab) override;
@@ -29,9 +30,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The sort choices again without the orders searching `excluded`, the list in its saved
-    // order, then sorted by `sortVariable` (0: none).
-    void RestrictSortChoices(uint32_t excluded, uint32_t sortVariable);
+    // A list restricted to one party: the sort choices again without the orders searching the
+    // variable named `excluded`, the list in its saved order, then sorted by `sortVariable`
+    // (0: none).
+    void RestrictSortChoices(const char* excluded, uint32_t sortVariable);
+    // The listed table's variable of that name, 0 when it has none.
+    uint32_t VariableId(const char* name) const;
+    void AdaptToParty();
     // Empties the search again, positioned on the field's text, in the order now chosen.
     void ClearSearchAgain();
 };

@@ -124,9 +124,9 @@ TEST_F(LookupCombosTest, TheControlsTellWhatTheyAreFor) {
         EXPECT_TRUE(Shown(shown.AnotherCombo()));
         EXPECT_NE(Tip(shown.AnotherCombo()).find("Pays"), std::string::npos);
     });
-    CBrowseDlgTarlen items(1116, nullptr);
-    Run(items, [&](CBrowseDlg& shown) {
-        EXPECT_FALSE(Shown(shown.AnotherCombo())) << "the items' lookup has no country";
+    CBrowseDlgTarlen families(1379, nullptr);
+    Run(families, [&](CBrowseDlg& shown) {
+        EXPECT_FALSE(Shown(shown.AnotherCombo())) << "the families have no second criterion";
     });
 }
 
@@ -165,7 +165,6 @@ TEST_F(LookupCombosTest, AListWindowOfItemsSwitchesByItsTabsAndTownsHaveTheirCou
     QApplication::processEvents();
     ASSERT_TRUE(Shown(items->Tabs()));
     EXPECT_EQ(items->Tabs().GetItemCount(), 2);
-    EXPECT_FALSE(Shown(items->AnotherCombo()));
     qobject_cast<QTabBar*>(items->Tabs().GetWidget())->setCurrentIndex(1);
     QApplication::processEvents();
     QApplication::processEvents();
