@@ -3,6 +3,7 @@
 #include "lists/program/ProgramList.h"
 
 #include "lists/browse/ListCombos.h"
+#include "lists/browse/SearchControls.h"
 #include "lists/program/ListDoc.h"
 #include "lists/program/ListTables.h"
 #include "platform/engine/EDataTable.h"
@@ -65,9 +66,13 @@ LRESULT CBrowseViewTarlen::OnRebuildTab(WPARAM, LPARAM) {
     BindMethod();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(GetListTitle().c_str());
-    if (GEditCombo* field = GetRequester();
-        field != nullptr && field->GetTable() != nullptr && field->GetTable()->GetTableNumber() != table)
-        field->SwitchTable();
+    if (GEditCombo* field = GetRequester()) {
+        if (field->GetTable() != nullptr && field->GetTable()->GetTableNumber() != table)
+            field->SwitchTable();
+        // The field's text is searched in the new table too.
+        if (!field->m_noInitialSearchText)
+            PrefillSearch(SearchBox(), Chaine(field->GetWindowText().c_str()));
+    }
     m_currentTab = selected;
     Grid().SetFocus();
     return 0;
