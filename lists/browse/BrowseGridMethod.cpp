@@ -95,6 +95,9 @@ bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
     BuildPrefix();
     SelectAnother();
     LoadOrdre();
+    // Without an order the rows still follow the restriction.
+    if (m_sortKey < 0)
+        RefreshGrid(true);
     InitContextMenu();
     return true;
 }
@@ -131,18 +134,22 @@ std::vector<int> CBrowseGridMethod::GetSortKeys() const {
     for (const EIxIndex& key : m_indexes.Indexes()) {
         if (SearchSegment(key) < 0 || !AcceptSortKey(key))
             continue;
-        // With a prefix, the key must begin with the prefix's segments.
-        bool leads = true;
-        uint32_t covered = 0;
-        for (size_t s = 0; s < m_prefixVariables.size(); ++s) {
-            leads = leads && key.Segments()[s].variable->GetAccelerator() == m_prefixVariables[s];
-            covered += key.Segments()[s].length;
-        }
-        if (!leads || (!m_prefix.empty() && covered != m_prefix.size()))
-            continue;
-        keys.push_back(key.KeyNumber());
+        if (LeadsWithPrefix(key))
+            keys.push_back(key.KeyNumber());
     }
     return keys;
+}
+
+bool CBrowseGridMethod::LeadsWithPrefix(const EIxIndex& key) const {
+    if (m_prefixVariables.size() > size_t(key.Count()))
+        return false;
+    uint32_t covered = 0;
+    for (size_t s = 0; s < m_prefixVariables.size(); ++s) {
+        if (key.Segments()[s].variable->GetAccelerator() != m_prefixVariables[s])
+            return false;
+        covered += key.Segments()[s].length;
+    }
+    return m_prefix.empty() || covered == m_prefix.size();
 }
 
 Chaine CBrowseGridMethod::GetSortTitle(int number) const {
@@ -281,8 +288,18 @@ int32_t CBrowseGridMethod::FindFirst(const Chaine& text) {
 
 int32_t CBrowseGridMethod::SetSearchRange() {
     const EIxIndex* key = m_pTable != nullptr ? SortIndex(m_sortKey) : nullptr;
-    if (key == nullptr)
+    if (key == nullptr) {
+        // No order serves the restriction yet.
+        if (m_pTable != nullptr && !m_prefixVariables.empty() && !m_indexes.Indexes().empty())
+            ApplyNoRecord(m_indexes.Indexes().front());
         return -1;
+    }
+    // An order that does not begin with the restriction cannot show it: nothing is listed
+    // rather than records the restriction leaves out.
+    if (!LeadsWithPrefix(*key)) {
+        ApplyNoRecord(*key);
+        return -1;
+    }
     const int segment = SearchSegment(*key);
     std::string low, high;
     FixedBounds(*key, low, high);
@@ -328,6 +345,21 @@ void CBrowseGridMethod::ApplyRange(const std::string& low, const std::string& hi
         m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), high.data(),
                               int(high.size()));
     }
+}
+
+void CBrowseGridMethod::ApplyNoRecord(const EIxIndex& key) {
+    // The lowest and highest images of the first segment, in the key's order: from the
+    // highest up to the lowest holds no key.
+    const tx::engine::KeySpec spec = key.ToKeySpec();
+    const uint32_t width = spec.segments.empty() ? 0 : spec.segments.front().width;
+    std::string zeros(width, '\0'), ones(width, '\xFF');
+    auto encoded = [&](const std::string& image) {
+        return tx::engine::EncodeKeyImage(spec, reinterpret_cast<const unsigned char*>(image.data()),
+                                          width);
+    };
+    if (encoded(zeros) < encoded(ones))
+        std::swap(zeros, ones);
+    m_pTable->SetKeyRange(key.KeyNumber(), zeros.data(), int(width), ones.data(), int(width));
 }
 
 bool CBrowseGridMethod::FixedBounds(const EIxIndex& key, std::string& low, std::string& high) {

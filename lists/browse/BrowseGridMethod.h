@@ -180,6 +180,10 @@ protected:
     // The bounds of the prefix's segments of `key` (SetPrefix's bytes, then SetFixedSegments);
     // false when the list has no prefix.
     bool FixedBounds(const EIxIndex& key, std::string& low, std::string& high);
+    // Whether `key` begins with the prefix's segments.
+    bool LeadsWithPrefix(const EIxIndex& key) const;
+    // Puts on the table a range of `key` that holds no record.
+    void ApplyNoRecord(const EIxIndex& key);
     // Puts the range from `low` to `high` (keys beginning with either included) on the table;
     // an equal `high` is the prefix `low` alone, both empty lift the range.
     void ApplyRange(const std::string& low, const std::string& high);

@@ -5,6 +5,7 @@
 #include "lists/browse/methods/MethodAdresses.h"
 #include "lists/browse/methods/MethodArticles.h"
 #include "lists/browse/methods/MethodClients.h"
+#include "lists/browse/methods/MethodContacts.h"
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -17,6 +18,8 @@
 #include "windows/controls/LookupEdits.h"
 
 #include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Villes.h"
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -280,8 +284,7 @@ TEST_F(TableMethodsTest, ACustomerFieldOfADocumentKeepsTheStatusOfItsKind) {
     EXPECT_EQ(ERegValue(settingsKey, "Statut Commande").Get(int32_t(0)), CStatut::kClient);
 }
 
-TEST_F(TableMethodsTest, ASupplierListOpensOnTheActiveOnes) {
-    EDataTable suppliers(1427);
+void AddSuppliers(EDataTable& suppliers) {
     const std::pair<const char*, int16_t> rows[] = {{"F1", 0}, {"F2", 1}, {"F3", 0}};
     for (const auto& [code, state] : rows) {
         suppliers.InitBuffer();
@@ -290,6 +293,22 @@ TEST_F(TableMethodsTest, ASupplierListOpensOnTheActiveOnes) {
         rec.SetEtat(state);
         ASSERT_GE(suppliers.Insert(), 0);
     }
+}
+
+TEST_F(TableMethodsTest, ARestrictionWhoseOrderCannotBeBuiltListsNothing) {
+    EDataTable suppliers(1427);
+    AddSuppliers(suppliers);
+    CBrowseGridMethod::SetRightCheck([](int, CWnd*) { return false; });
+    Open(suppliers, "sFrnCode");
+    EXPECT_EQ(Chosen(), 0) << "Actif";
+    EXPECT_EQ(Rows(), Strings{}) << "no inactive supplier shown as active";
+    Choose(0);
+    EXPECT_EQ(Rows(), (Strings{"F1", "F2", "F3"})) << "all of them need no other order";
+}
+
+TEST_F(TableMethodsTest, ASupplierListOpensOnTheActiveOnes) {
+    EDataTable suppliers(1427);
+    AddSuppliers(suppliers);
     Open(suppliers, "sFrnCode");
     EXPECT_EQ(Entries(), (Strings{"Tous", "Actif", "Inactif"}));
     EXPECT_EQ(Chosen(), 0);
@@ -331,6 +350,46 @@ TEST_F(TableMethodsTest, APostcodeFieldListsTheTownsOfItsCountry) {
     Open(towns, "CodePostal", [&](CBrowseGridMethod& m) { m.SetRestriction(&field); });
     EXPECT_EQ(Rows(), Strings{"1000"});
     EXPECT_EQ(method->GetExtraMenu(), 4495u) << "the towns' own menu";
+}
+
+TEST_F(TableMethodsTest, ASupplierItemFieldListsItsSuppliersItemsFirst) {
+    EDataTable supplierItems(1097);
+    const std::pair<const char*, const char*> rows[] = {{"A1", "F2"}, {"A2", "F1"}, {"A3", "F1"}};
+    for (const auto& [item, supplier] : rows) {
+        supplierItems.InitBuffer();
+        tx::rec::ArtFourn rec(supplierItems.GetBuffer());
+        rec.SetCodeArticle(item);
+        rec.SetCodeFournisseur(supplier);
+        ASSERT_GE(supplierItems.Insert(), 0);
+    }
+    EEditComboArtFourn field;
+    field.m_supplierCode = "F1";
+    Open(supplierItems, "CodeArticle", [&](CBrowseGridMethod& m) { m.SetRestriction(&field); });
+    EXPECT_EQ(Entries(), (Strings{"Fournisseur actuel", "Tous"}));
+    EXPECT_EQ(Rows(), (Strings{"A2", "A3"}));
+    Choose(1);
+    EXPECT_EQ(Rows(), (Strings{"A1", "A2", "A3"}));
+}
+
+TEST_F(TableMethodsTest, AContactsListStartsOnThePartyKindItWasOpenedFor) {
+    EDataTable contacts(14979);
+    const std::tuple<uint8_t, const char*, const char*> rows[] = {
+        {0, "C1", "Client un"}, {2, "F1", "Fourn un"}, {2, "F2", "Fourn deux"}, {3, "X1", "Autre"}};
+    for (const auto& [kind, party, name] : rows) {
+        contacts.InitBuffer();
+        tx::rec::Contacts rec(contacts.GetBuffer());
+        rec.SetTypeTiers(kind);
+        rec.SetCodeTiers(party);
+        rec.SetNom(name);
+        ASSERT_GE(contacts.Insert(), 0);
+    }
+    Open(contacts, "Nom", [](CBrowseGridMethod& m) {
+        dynamic_cast<CBrowseGridMethodContacts&>(m).m_partyKind = 2;
+    });
+    EXPECT_EQ(Chosen(), 2);
+    EXPECT_EQ(Rows(), (Strings{"Fourn un", "Fourn deux"}));
+    Choose(2);
+    EXPECT_EQ(Rows(), Strings{"Autre"});
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/PrefixBounds.h"
+#include "lists/browse/methods/CodeText.h"
 #include "platform/ui/Controls.h"
 #include "resources/StringIds.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
-#include <cstring>
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
@@ -45,8 +45,7 @@ void CBrowseGridMethodAdresses::SelectAnother() {
 void CBrowseGridMethodAdresses::SetRestriction(GEditCombo* field) {
     const auto* address = dynamic_cast<EEditComboAdresse*>(field);
     if (address != nullptr && address->m_ownerCode != nullptr && *address->m_ownerCode != 0) {
-        std::memset(m_partyCode, 0, sizeof m_partyCode);
-        std::strncpy(m_partyCode, address->m_ownerCode, sizeof m_partyCode - 1);
+        CopyCodeText(m_partyCode, address->m_ownerCode);
         const bool otherTexts = m_partyKind != address->m_ownerKind;
         m_partyKind = address->m_ownerKind;
         m_addressKind = address->m_addressLevel <= kDelivery ? address->m_addressLevel : kAll;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/browse/methods/CodeText.h"
 
 class CBrowseGridMethodAdresses : public CBrowseGridMethod {
 public:
@@ -26,5 +27,5 @@ public:
     // Written by the owner before the list is bound: 0 customer, 2 supplier, 255 any.
     uint8_t m_partyKind = kAnyParty;
     uint8_t m_addressKind = kAll;
-    char m_partyCode[11] = {};
+    CodeText m_partyCode = {};
 };

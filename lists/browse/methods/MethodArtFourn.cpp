@@ -2,11 +2,11 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/PrefixBounds.h"
+#include "lists/browse/methods/CodeText.h"
 #include "platform/ui/Controls.h"
 #include "resources/StringIds.h"
 #include "windows/controls/LookupEdits.h"
 
-#include <cstring>
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
@@ -30,8 +30,7 @@ void CBrowseGridMethodArtFourn::FillAnother() {
 void CBrowseGridMethodArtFourn::SetRestriction(GEditCombo* field) {
     const auto* items = dynamic_cast<EEditComboArtFourn*>(field);
     if (items != nullptr && items->m_supplierCode != nullptr) {
-        std::memset(m_supplierCode, 0, sizeof m_supplierCode);
-        std::strncpy(m_supplierCode, items->m_supplierCode, sizeof m_supplierCode - 1);
+        CopyCodeText(m_supplierCode, items->m_supplierCode);
     }
     BuildPrefix();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/browse/methods/CodeText.h"
 
 class CBrowseGridMethodArtFourn : public CBrowseGridMethod {
 public:
@@ -18,6 +19,6 @@ public:
     Chaine GetAnotherTitle() const override;
     Chaine GetAnotherTip() const override;
 
-    char m_supplierCode[11] = {};
+    CodeText m_supplierCode = {};
     uint8_t m_supplierMode = kCurrentSupplier;
 };

@@ -2,12 +2,12 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/PrefixBounds.h"
+#include "lists/browse/methods/CodeText.h"
 #include "lists/browse/methods/AnotherChoices.h"
 #include "resources/StringIds.h"
 #include "tables/ChoixListes.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
-#include <cstring>
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
@@ -32,8 +32,7 @@ void CBrowseGridMethodContacts::SelectAnother() {
 void CBrowseGridMethodContacts::SetRestriction(GEditCombo* field) {
     const auto* contact = dynamic_cast<EEditComboContact*>(field);
     if (contact != nullptr && contact->m_ownerCode != nullptr) {
-        std::memset(m_partyCode, 0, sizeof m_partyCode);
-        std::strncpy(m_partyCode, contact->m_ownerCode, sizeof m_partyCode - 1);
+        CopyCodeText(m_partyCode, contact->m_ownerCode);
     }
     BuildPrefix();
 }

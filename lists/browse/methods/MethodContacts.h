@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/browse/methods/CodeText.h"
 
 class CBrowseGridMethodContacts : public CBrowseGridMethod {
 public:
@@ -23,5 +24,5 @@ public:
 
     // 0 customer, 2 supplier, 3 another party; written by the owner before the list is bound.
     uint8_t m_partyKind = 0;
-    char m_partyCode[11] = {};
+    CodeText m_partyCode = {};
 };
