@@ -1,10 +1,13 @@
 #include "lists/browse/BrowseGridMethod.h"
 
+#include "lists/browse/PrefixBounds.h"
+
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "windows/bound/EControl.h"
 
@@ -65,6 +68,9 @@ CGridData* CBrowseGridMethod::Data() const {
 
 bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
                              const std::vector<uint32_t>& columns, const std::vector<int>& widths) {
+    if (grid != nullptr)
+        if (CGridData* own = ProvideGridData())
+            grid->SetGridData(own);
     if (grid == nullptr || grid->GetGridData() == nullptr || m_pTable == nullptr ||
         m_pTable->GetRubric() == nullptr)
         return false;
@@ -85,7 +91,14 @@ bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
             data->AddVariableColumn(columns[i], i < widths.size() ? widths[i] : 0);
     grid->OnSetup();
     grid->ApplyColumnWidths();
+    m_sortAttached = true;
+    BuildPrefix();
+    SelectAnother();
     LoadOrdre();
+    // Without an order the rows still follow the restriction.
+    if (m_sortKey < 0)
+        RefreshGrid(true);
+    InitContextMenu();
     return true;
 }
 
@@ -121,18 +134,22 @@ std::vector<int> CBrowseGridMethod::GetSortKeys() const {
     for (const EIxIndex& key : m_indexes.Indexes()) {
         if (SearchSegment(key) < 0 || !AcceptSortKey(key))
             continue;
-        // With a prefix, the key must begin with the prefix's segments.
-        bool leads = true;
-        uint32_t covered = 0;
-        for (size_t s = 0; s < m_prefixVariables.size(); ++s) {
-            leads = leads && key.Segments()[s].variable->GetAccelerator() == m_prefixVariables[s];
-            covered += key.Segments()[s].length;
-        }
-        if (!leads || covered != m_prefix.size())
-            continue;
-        keys.push_back(key.KeyNumber());
+        if (LeadsWithPrefix(key))
+            keys.push_back(key.KeyNumber());
     }
     return keys;
+}
+
+bool CBrowseGridMethod::LeadsWithPrefix(const EIxIndex& key) const {
+    if (m_prefixVariables.size() > size_t(key.Count()))
+        return false;
+    uint32_t covered = 0;
+    for (size_t s = 0; s < m_prefixVariables.size(); ++s) {
+        if (key.Segments()[s].variable->GetAccelerator() != m_prefixVariables[s])
+            return false;
+        covered += key.Segments()[s].length;
+    }
+    return m_prefix.empty() || covered == m_prefix.size();
 }
 
 Chaine CBrowseGridMethod::GetSortTitle(int number) const {
@@ -155,6 +172,7 @@ bool CBrowseGridMethod::SetSortKey(int key) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end())
         return false;
     m_sortKey = key;
+    m_sortPrefixCount = m_prefixVariables.size();
     m_pTable->SetCurKey(key);
     if (CGridData* data = Data())
         data->SetSortVariable(GetSearchVariable());
@@ -270,20 +288,23 @@ int32_t CBrowseGridMethod::FindFirst(const Chaine& text) {
 
 int32_t CBrowseGridMethod::SetSearchRange() {
     const EIxIndex* key = m_pTable != nullptr ? SortIndex(m_sortKey) : nullptr;
-    if (key == nullptr)
+    if (key == nullptr) {
+        // No order serves the restriction yet.
+        if (m_pTable != nullptr && !m_prefixVariables.empty() && !m_indexes.Indexes().empty())
+            ApplyNoRecord(m_indexes.Indexes().front());
         return -1;
+    }
+    // An order that does not begin with the restriction cannot show it: nothing is listed
+    // rather than records the restriction leaves out.
+    if (!LeadsWithPrefix(*key)) {
+        ApplyNoRecord(*key);
+        return -1;
+    }
     const int segment = SearchSegment(*key);
-    std::string low = m_prefix;
-    auto applyPrefixOnly = [&] {
-        if (low.empty()) {
-            m_pTable->SetKeyRange(m_sortKey, nullptr, 0, nullptr, 0);
-            m_pTable->SetCurKey(m_sortKey);
-        } else {
-            m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
-        }
-    };
+    std::string low, high;
+    FixedBounds(*key, low, high);
     if (segment < 0 || m_search.IsEmpty()) {
-        applyPrefixOnly();
+        ApplyRange(low, high);
         return -1;
     }
     const EIxSegment& part = key->Segments()[size_t(segment)];
@@ -291,25 +312,68 @@ int32_t CBrowseGridMethod::SetSearchRange() {
     if (variable.GetType() == FieldType::Text) {
         // A prefix of the typed text; the text is cut to what the key holds of the field.
         const size_t room = std::min<size_t>(part.length, variable.GetElementWidth() - 1);
-        low.append(m_search.c_str(), std::min<size_t>(size_t(m_search.GetLength()), room));
-        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+        const std::string typed(m_search.c_str(),
+                                std::min<size_t>(size_t(m_search.GetLength()), room));
+        ApplyRange(low + typed, high + typed);
         return -1;
     }
     std::string bytes;
     if (!ValueBytes(variable, m_search, bytes)) {
-        applyPrefixOnly();
+        ApplyRange(low, high);
         return -1;
     }
-    low.append(bytes, 0, std::min<size_t>(bytes.size(), part.length));
+    bytes.resize(std::min<size_t>(bytes.size(), part.length));
     if (IsExactType(variable.GetType())) {
-        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+        ApplyRange(low + bytes, high + bytes);
         return -1;
     }
     // Numbers: the list stays whole and shows the first record from the value on.
-    applyPrefixOnly();
-    const int32_t pos = m_ascending ? m_pTable->GetGreaterEqual(m_sortKey, low.data(), int(low.size()))
-                                    : m_pTable->GetLessEqual(m_sortKey, low.data(), int(low.size()));
+    ApplyRange(low, high);
+    const std::string from = (m_ascending ? low : high) + bytes;
+    const int32_t pos = m_ascending ? m_pTable->GetGreaterEqual(m_sortKey, from.data(), int(from.size()))
+                                    : m_pTable->GetLessEqual(m_sortKey, from.data(), int(from.size()));
     return pos >= 0 && m_pTable->IsInRange() ? pos : -1;
+}
+
+void CBrowseGridMethod::ApplyRange(const std::string& low, const std::string& high) {
+    if (low.empty() && high.empty()) {
+        m_pTable->SetKeyRange(m_sortKey, nullptr, 0, nullptr, 0);
+        m_pTable->SetCurKey(m_sortKey);
+    } else if (high == low) {
+        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), nullptr, 0);
+    } else {
+        m_pTable->SetKeyRange(m_sortKey, low.data(), int(low.size()), high.data(),
+                              int(high.size()));
+    }
+}
+
+void CBrowseGridMethod::ApplyNoRecord(const EIxIndex& key) {
+    // The lowest and highest images of the first segment, in the key's order: from the
+    // highest up to the lowest holds no key.
+    const tx::engine::KeySpec spec = key.ToKeySpec();
+    const uint32_t width = spec.segments.empty() ? 0 : spec.segments.front().width;
+    std::string zeros(width, '\0'), ones(width, '\xFF');
+    auto encoded = [&](const std::string& image) {
+        return tx::engine::EncodeKeyImage(spec, reinterpret_cast<const unsigned char*>(image.data()),
+                                          width);
+    };
+    if (encoded(zeros) < encoded(ones))
+        std::swap(zeros, ones);
+    m_pTable->SetKeyRange(key.KeyNumber(), zeros.data(), int(width), ones.data(), int(width));
+}
+
+bool CBrowseGridMethod::FixedBounds(const EIxIndex& key, std::string& low, std::string& high) {
+    low.clear();
+    high.clear();
+    if (m_prefixVariables.empty())
+        return false;
+    CPrefixBounds bounds(key, int(m_prefixVariables.size()));
+    if (!m_prefix.empty())
+        bounds.SetBytes(m_prefix);
+    SetFixedSegments(bounds);
+    low = bounds.Low();
+    high = bounds.High();
+    return true;
 }
 
 void CBrowseGridMethod::RefreshGrid(bool fromStart) {
@@ -379,4 +443,104 @@ void CBrowseGridMethod::ShowProperties(CGridSettings* settings,
     if (tables != nullptr)
         sheet.SetTableList(*tables);
     sheet.DoModal();
+}
+
+// --- restriction and another combo ---
+
+void CBrowseGridMethod::SetAnother(UINT labelId, UINT tipId) {
+    m_anotherLabelId = labelId;
+    m_anotherTipId = tipId;
+    m_another = true;
+}
+
+void CBrowseGridMethod::SelectAnother() {
+    SelectAnotherEntry(0);
+}
+
+bool CBrowseGridMethod::SelectAnotherEntry(int index) {
+    if (m_pAnother == nullptr || index < 0 || index >= m_pAnother->GetCount())
+        return false;
+    m_pAnother->SetCurSel(index);
+    OnSelchangeAnother();
+    return true;
+}
+
+bool CBrowseGridMethod::SelectAnotherData(intptr_t data) {
+    if (m_pAnother == nullptr)
+        return false;
+    for (int i = 0; i < m_pAnother->GetCount(); ++i)
+        if (intptr_t(m_pAnother->GetItemData(i)) == data)
+            return SelectAnotherEntry(i);
+    return false;
+}
+
+intptr_t CBrowseGridMethod::AnotherData(intptr_t none) const {
+    const int selected = m_pAnother != nullptr ? m_pAnother->GetCurSel() : -1;
+    return selected >= 0 ? intptr_t(m_pAnother->GetItemData(selected)) : none;
+}
+
+Chaine CBrowseGridMethod::GetListName() const {
+    return m_pSettings != nullptr ? m_pSettings->GetKeyPath() : Chaine();
+}
+
+bool CBrowseGridMethod::HasGridWindow() const {
+    return m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr;
+}
+
+void CBrowseGridMethod::ClearPrefix() {
+    m_prefix.clear();
+    m_prefixVariables.clear();
+}
+
+bool CBrowseGridMethod::AddPrefixSegment(uint32_t variableId) {
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr ||
+        EIxSegment::Build(*m_pTable->GetRubric(), variableId, 0, kIndexSegmentLength).variable ==
+            nullptr)
+        return false;
+    m_prefixVariables.push_back(variableId);
+    return true;
+}
+
+bool CBrowseGridMethod::AddPrefixSegment(const char* variableName) {
+    const uint32_t id = VariableId(variableName);
+    return id != 0 && AddPrefixSegment(id);
+}
+
+uint32_t CBrowseGridMethod::VariableId(const char* name) const {
+    const DVariable* variable = m_pTable != nullptr && m_pTable->GetRubric() != nullptr
+                                    ? m_pTable->GetRubric()->FindVariable(name)
+                                    : nullptr;
+    return variable != nullptr ? variable->GetAccelerator() : 0;
+}
+
+void CBrowseGridMethod::ApplyPrefix(bool firstOnly) {
+    m_prefixFirstOnly = firstOnly;
+}
+
+bool CBrowseGridMethod::RequestIndex() {
+    if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr)
+        return false;
+    const DRubricTable& rubric = *m_pTable->GetRubric();
+    EIxIndex wanted;
+    for (uint32_t id : m_prefixVariables)
+        wanted.Add(EIxSegment::Build(rubric, id, 0, kIndexSegmentLength));
+    // The order listed now (before any, the table's first key) goes on after the prefix
+    // (only its searched segment when the prefix asks so).
+    const EIxIndex* current = CurrentIndex();
+    if (current == nullptr && !m_indexes.Indexes().empty())
+        current = &m_indexes.Indexes().front();
+    if (current != nullptr) {
+        // What followed the prefix the order was chosen under.
+        const int after = current == CurrentIndex() ? int(m_sortPrefixCount) : 0;
+        const EIxIndex rest = current->FromPos(after).GetSegmentsNotIn(wanted);
+        for (int i = 0; i < rest.Count() && !(m_prefixFirstOnly && i > 0); ++i)
+            wanted.Add(rest.Segments()[size_t(i)]);
+    }
+    const std::vector<int> keys = GetSortKeys();
+    for (int key : keys)
+        if (SortIndex(key)->IsStrongerThan(wanted))
+            return SetSortKey(key);
+    if (wanted.Count() == int(m_prefixVariables.size()))
+        return !keys.empty() && SetSortKey(keys.front());
+    return RequestIndex(wanted);
 }

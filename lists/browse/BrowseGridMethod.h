@@ -15,6 +15,7 @@
 
 #include "core/Chaine.h"
 #include "platform/engine/EIxIndexer.h"
+#include "platform/ui/UiTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +23,11 @@
 #include <string>
 #include <vector>
 
+class CComboBox;
 class CGridCtrl;
 class CGridData;
+class CPrefixBounds;
+class GEditCombo;
 class CGridSettings;
 class CWnd;
 class EDataTable;
@@ -106,6 +110,84 @@ public:
     void OnDone(const EIxIndex& built) override;
     void OnError(const EIxIndex& wanted, int status) override;
 
+    // --- restriction of the list and the another combo (per-table controllers) ---
+    // The owner shows the another combo beside the sort choice, labelled by string `labelId`
+    // with tip `tipId`.
+    void SetAnother(UINT labelId, UINT tipId);
+    bool IsAnother() const { return m_another; }
+    UINT GetAnotherLabelId() const { return m_anotherLabelId; }
+    UINT GetAnotherTipId() const { return m_anotherTipId; }
+    // The another combo (26805) the owner created; null when the list has none.
+    void SetAnotherCombo(CComboBox* combo) { m_pAnother = combo; }
+    CComboBox* GetAnotherCombo() const { return m_pAnother; }
+    // The menu merged into the grid's context menu; 0 for none.
+    void SetExtraMenu(UINT menuId) { m_extraMenu = menuId; }
+    UINT GetExtraMenu() const { return m_extraMenu; }
+    // Fills the another combo (the owner calls it before Init); the base has no entries.
+    virtual void FillAnother() {}
+    // Selects the combo's starting entry (Init calls it): entry 0 in the base.
+    virtual void SelectAnother();
+    // The code field that opened the list imposes its restriction; nothing in the base.
+    virtual void SetRestriction(GEditCombo* field) { (void)field; }
+    // Rebuilds the prefix segments from the restriction values; nothing in the base.
+    virtual void BuildPrefix() {}
+    // Writes the restriction values into the bounds of the prefix segments; nothing in the
+    // base (a prefix given by SetPrefix is written before it is called).
+    virtual void SetFixedSegments(CPrefixBounds& bounds) { (void)bounds; }
+    // The user (or a programmatic selection) changed the another combo; nothing in the base.
+    virtual void OnSelchangeAnother() {}
+    // Title and text of the tip over the another combo; empty in the base.
+    virtual Chaine GetAnotherTitle() const { return Chaine(); }
+    virtual Chaine GetAnotherTip() const { return Chaine(); }
+    // Prepares what the context menu needs (Init calls it); nothing in the base.
+    virtual void InitContextMenu() {}
+    // A grid data source of the controller's own, given to the grid by Init; null: the grid's.
+    virtual CGridData* ProvideGridData() { return nullptr; }
+    // Asks for the current sort order with the prefix's segments in front: applied at once
+    // when the file holds it, else when the indexer has built it. False when not asked.
+    bool RequestIndex();
+    // Whether the grid's window exists (the per-table controllers ignore selections before).
+    bool HasGridWindow() const;
+    // Whether the sort orders are known (Init has run); selections of the another combo made
+    // while it is filled before Init are ignored by the controllers that wait for it.
+    bool IsSortAttached() const { return m_sortAttached; }
+
+protected:
+    // The prefix: no segment, then one per restriction in force (a dictionary variable of the
+    // table); `firstOnly` offers every order that begins with the first one's variable.
+    void ClearPrefix();
+    bool AddPrefixSegment(uint32_t variableId);
+    bool AddPrefixSegment(const char* variableName);
+    void ApplyPrefix(bool firstOnly);
+    // The dictionary id of the listed table's variable `name`, 0 when it has none.
+    uint32_t VariableId(const char* name) const;
+    // Selects entry `index` of the another combo and reports it like a user's choice; false
+    // when there is no such entry.
+    bool SelectAnotherEntry(int index);
+    // Selects the first entry whose item data is `data`; false when none has it.
+    bool SelectAnotherData(intptr_t data);
+    // The item data of the selected entry of the another combo; `none` without a selection.
+    intptr_t AnotherData(intptr_t none) const;
+    // The list's name as given to Init (the settings' key), empty when none.
+    Chaine GetListName() const;
+    CWnd* GetOwner() const { return m_pOwner; }
+    CGridCtrl* GetGrid() const { return m_pGrid; }
+    CGridSettings* GetSettings() const { return m_pSettings; }
+    // The order listed now and the segment the search goes to; null / -1 when none.
+    const EIxIndex* CurrentIndex() const { return SortIndex(m_sortKey); }
+    int CurrentSortKey() const { return m_sortKey; }
+    int SearchSegmentOf(const EIxIndex& key) const { return SearchSegment(key); }
+    // The bounds of the prefix's segments of `key` (SetPrefix's bytes, then SetFixedSegments);
+    // false when the list has no prefix.
+    bool FixedBounds(const EIxIndex& key, std::string& low, std::string& high);
+    // Whether `key` begins with the prefix's segments.
+    bool LeadsWithPrefix(const EIxIndex& key) const;
+    // Puts on the table a range of `key` that holds no record.
+    void ApplyNoRecord(const EIxIndex& key);
+    // Puts the range from `low` to `high` (keys beginning with either included) on the table;
+    // an equal `high` is the prefix `low` alone, both empty lift the range.
+    void ApplyRange(const std::string& low, const std::string& high);
+
 protected:
     // Subclasses may keep keys out of the sort orders.
     virtual bool AcceptSortKey(const EIxIndex& key) const;
@@ -140,4 +222,14 @@ private:
     std::string m_lastRequested;
     bool m_resetIndexer = false;
     bool m_filters = true;
+
+    // --- restriction and another combo ---
+    CComboBox* m_pAnother = nullptr;
+    bool m_another = false;
+    UINT m_anotherLabelId = 0;
+    UINT m_anotherTipId = 0;
+    UINT m_extraMenu = 0;
+    bool m_prefixFirstOnly = false;
+    size_t m_sortPrefixCount = 0; // prefix segments when the current order was chosen
+    bool m_sortAttached = false;
 };

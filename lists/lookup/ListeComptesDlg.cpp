@@ -1,6 +1,6 @@
 #include "lists/lookup/ListeComptesDlg.h"
 
-#include "lists/browse/BrowseGridMethod.h"
+#include "lists/browse/methods/MethodComptes.h"
 #include "lists/grid/ListItems.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
@@ -13,54 +13,6 @@
 namespace ids = tx::res::ids;
 
 namespace {
-
-// The accounts of the selected tab: from its first root (or the searched number) up to its
-// second root (or every number the search begins, or to the end without a search).
-class CBrowseGridMethodComptes : public CBrowseGridMethod {
-public:
-    explicit CBrowseGridMethodComptes(CListeComptesDlg& dialog)
-        : CBrowseGridMethod(&dialog), m_dialog(dialog) {
-        ShowFiltres(false);
-    }
-
-protected:
-    int32_t SetSearchRange() override {
-        EDataTable* table = GetTable();
-        const DKey* key = table != nullptr && GetSortKey() >= 0
-                              ? table->GetRubric()->GetKey(GetSortKey())
-                              : nullptr;
-        if (key == nullptr || key->GetSegments().empty())
-            return CBrowseGridMethod::SetSearchRange();
-        const std::string search(GetSearchText().c_str());
-        const std::vector<CListeComptesDlg::Tab>& tabs = m_dialog.GetTabs();
-        if (!search.empty())
-            for (size_t i = 0; i < tabs.size(); ++i)
-                // A tab without a root names no category.
-                if (!tabs[i].first.empty() &&
-                    search.compare(0, tabs[i].first.size(), tabs[i].first) == 0) {
-                    m_dialog.SelectTab(int(i));
-                    break;
-                }
-        const int current = m_dialog.GetCurrentTab();
-        const DKeySegment& segment = key->GetSegments().front();
-        if (current < 0 || size_t(current) >= tabs.size() ||
-            segment.variable->GetAccelerator() != kNumCompte)
-            return CBrowseGridMethod::SetSearchRange();
-        const CListeComptesDlg::Tab& tab = tabs[size_t(current)];
-        const std::string low = search.empty() ? tab.first : search;
-        // Past every number: the range runs to the end.
-        const std::string high = !tab.second.empty() ? tab.second
-                                 : !search.empty()   ? search
-                                                     : std::string(1, '\xFF');
-        table->SetKeyRange(GetSortKey(), low.empty() ? nullptr : low.data(), int(low.size()),
-                           high.data(), int(high.size()));
-        return -1;
-    }
-
-private:
-    static constexpr uint32_t kNumCompte = 31920;
-    CListeComptesDlg& m_dialog;
-};
 
 std::string Root(std::string_view root) {
     return std::string(root.substr(0, root.find('\0')));

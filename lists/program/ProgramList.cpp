@@ -1,5 +1,8 @@
 #include "lists/program/ProgramList.h"
 
+#include "lists/browse/TableMethods.h"
+#include "lists/browse/methods/MethodAdresses.h"
+#include "lists/browse/methods/MethodContacts.h"
 #include "lists/program/ListDoc.h"
 #include "lists/program/ListLinks.h"
 #include "lists/program/ListTables.h"
@@ -35,6 +38,8 @@ ON_COMMAND(20404, OnResetFile)
 ON_COMMAND(20151, OnRefreshList)
 ON_UPDATE_COMMAND_UI(20717, OnUpdateNever)
 ON_UPDATE_COMMAND_UI_RANGE(2303, 2305, OnUpdateContextIndicator)
+ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnModification)
+ON_MESSAGE(WM_LIST_REBUILD_TAB, OnRebuildTab)
 ON_COMMAND(20279, OnDeleteShortcut)
 ON_UPDATE_COMMAND_UI(20279, OnUpdateDeleteShortcut)
 ON_COMMAND(20280, OnDeleteAllShortcuts)
@@ -104,17 +109,26 @@ CBrowseViewTarlen::~CBrowseViewTarlen() = default;
 
 void CBrowseViewTarlen::OnInitialUpdate() {
     UseDocumentTable();
-    if (IsReady())
-        CBrowseView::OnInitialUpdate();
+    if (!IsReady())
+        return;
+    CBrowseView::OnInitialUpdate();
+    InitTabs();
 }
 
 std::unique_ptr<CBrowseGridMethod> CBrowseViewTarlen::CreateMethod() {
-    auto method = CBrowseView::CreateMethod();
-    const DVariable* kind =
-        m_kind >= 0 ? m_table->GetRubric()->FindVariable(m_kindField) : nullptr;
-    // Every key offered begins with the kind; the searched segment follows it.
-    if (kind != nullptr)
-        method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
+    auto method = MakeBrowseGridMethod(m_tableId, this);
+    // The party kind of a contacts or addresses list is the controller's restriction.
+    if (m_kind >= 0) {
+        if (auto* contacts = dynamic_cast<CBrowseGridMethodContacts*>(method.get()))
+            contacts->m_partyKind = uint8_t(m_kind);
+        else if (auto* addresses = dynamic_cast<CBrowseGridMethodAdresses*>(method.get()))
+            addresses->m_partyKind = uint8_t(m_kind);
+        else if (const DVariable* kind = m_table->GetRubric()->FindVariable(m_kindField))
+            // Every key offered begins with the kind; the searched segment follows it.
+            method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
+    }
+    if (GEditCombo* field = GetRequester())
+        method->SetRestriction(field);
     return method;
 }
 

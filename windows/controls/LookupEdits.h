@@ -49,6 +49,8 @@ class EEditComboArtFourn : public GEditCombo {
     DECLARE_DYNCREATE(EEditComboArtFourn)
 public:
     EEditComboArtFourn() { SetDefaultRubric(1104); }
+    // The supplier whose items the field offers first (its list's "Fournisseur actuel").
+    const char* m_supplierCode = nullptr;
 };
 
 // Where the application's current document kind comes from (the shell installs it).
