@@ -101,6 +101,9 @@ public:
     int32_t GetEqualKey(const void* key, int keyNumber, int keyLength);
     bool IsPosValide(int32_t pos);
     bool IsEnDevise() const;
+    // The rate a foreign document's lines are posted at: its own, or when it has none the
+    // currency's rate at its date, then kept in the document (as its totals do).
+    double TauxStock();
     // The prefix (4 bytes) then the number (4 bytes), as entry screens hold a reference.
     void CopyPrefixeNumero(void* area) const;
 
@@ -354,9 +357,6 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
-    // The rate a foreign document's lines are posted at: its own, or when it has none the
-    // currency's rate at its date, then kept in the document (as its totals do).
-    double TauxStock();
     // The unit cost of the item `articles` holds, in the document's currency (`taux`).
     double CoutArticle(CArticle& articles, double taux) const;
     // The unit cost a purchase-side line takes from its own prices (its net unit price); the

@@ -10,8 +10,8 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
 #include "tables/ArticleSociete.h"
+#include "tables/stats/QuantiteAPoster.h"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,22 +19,6 @@
 using namespace tx::documents;
 
 namespace {
-
-// What an order line still has to post: its remaining quantity, or the quantity being passed
-// on when there is one and it does not exceed the remainder.
-double QuantiteAPoster(const tx::rec::Ligne& l) {
-    const int kind = l.TypePiece();
-    if (kind != kCommandeClient && kind != kCommandeFournisseur)
-        return l.Quantite();
-    const double restante = l.Quantite() - l.QuantiteLivree();
-    if (l.QuantiteALivrer() != 0) {
-        if (Rounded(l.QuantiteALivrer() - restante, Prec().quantite) > 0 &&
-            restante != 0)
-            return restante;
-        return l.QuantiteALivrer();
-    }
-    return std::fabs(l.Quantite()) >= std::fabs(l.QuantiteLivree()) ? restante : 0;
-}
 
 // A posted line carries a movement date, and only tax codes whose rate the document has.
 void NormaliseLigne(tx::rec::Ligne l, const tx::rec::Piece& doc) {
@@ -172,7 +156,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         AjouteMarge(Rounded(enDevise.MontantNetHT() - q * enDevise.PrixRevient(), p.montant),
                     apply);
     if (HasSideEffects() && (l.HorsStatistiques() == 0 || kind == kOrdreFabrication) && !type3)
-        stock.PosteLigne(l, QuantiteAPoster(l), cout, margeLigne, apply, true);
+        stock.PosteLigne(l, tx::stats::QuantiteAPoster(l), cout, margeLigne, apply, true);
     l.SetFraisApproche(frais);
     l.SetPrixRevient(revient);
     if (devise)

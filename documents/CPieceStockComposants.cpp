@@ -5,28 +5,13 @@
 
 #include "documents/CCalculLigne.h"
 #include "tables/TextesCles.h"
+#include "tables/stats/QuantiteAPoster.h"
 
-#include <cmath>
 #include <cstring>
 #include <vector>
 
 using namespace tx::documents;
 using tx::rec::LigneComp;
-
-namespace {
-
-// What an order's component still has to post (its quantity elsewhere): the quantity being
-// passed on, at most the remainder, or the remainder itself.
-double QuantiteComposantAPoster(const LigneComp& c, int kind, bool type3) {
-    if (type3 || (kind != kCommandeClient && kind != kCommandeFournisseur))
-        return c.Quantite();
-    const double restante = c.Quantite() - c.QuantiteLivree();
-    if (c.QuantiteALivrer() != 0)
-        return c.QuantiteALivrer() > restante ? restante : c.QuantiteALivrer();
-    return std::fabs(c.Quantite()) >= std::fabs(c.QuantiteLivree()) ? restante : 0;
-}
-
-} // namespace
 
 void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
                                 bool marge) {
@@ -100,7 +85,7 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
                 AjouteMarge(enDevise.Marge(), apply);
             // Like the line, a till line of type 3 moves nothing.
             if (HasSideEffects() && existe && stock.ApresInventaire(c))
-                stock.PosteLigneComp(c, QuantiteComposantAPoster(c, kind, type3), cout,
+                stock.PosteLigneComp(c, tx::stats::QuantiteComposantAPoster(c, kind, type3), cout,
                                      typeArticle, apply);
         }
         std::memcpy(comps.GetBuffer(), copie.data(), copie.size());

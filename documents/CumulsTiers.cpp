@@ -10,6 +10,7 @@
 #include "tables/CFourn.h"
 #include "tables/CHistAction.h"
 #include "tables/CSociete.h"
+#include "tables/CStatut.h"
 #include "tables/PartyKeys.h"
 #include "tables/stats/CStatCli.h"
 
@@ -98,7 +99,6 @@ bool Recalcul() {
 
 // The customer's status after a document (status modes 1 and 2 of the company record).
 void MajStatut(tx::rec::Client c, const unsigned char* record) {
-    constexpr int16_t kNeutre = 50, kActif = 51, kClient = 52, kProspect = 53;
     CSociete societe;
     const uint8_t mode = societe.GetFirst() >= 0 ? societe.Rec().ModeStatutsClient() : 0;
     StrategieStatut* strategie = StrategieStatut::Get();
@@ -106,17 +106,18 @@ void MajStatut(tx::rec::Client c, const unsigned char* record) {
         return;
     const int kind = Piece(const_cast<unsigned char*>(record)).TypePiece();
     if (kind >= kCommandeClient && kind <= kTicket) {
-        c.SetStatutStrategie(kNeutre);
+        c.SetStatutStrategie(CStatut::kAucun);
         if (mode == 2) {
             strategie->MajStatut(c.Data(), record);
         } else {
-            c.SetStatutStrategie(kClient);
-            if (c.Statut() == kActif || c.Statut() == kProspect)
-                c.SetStatut(kClient);
+            c.SetStatutStrategie(CStatut::kClient);
+            if (c.Statut() == CStatut::kProspect || c.Statut() == CStatut::kInactif)
+                c.SetStatut(CStatut::kClient);
         }
-    } else if (c.Statut() == kProspect) {
-        c.SetStatut(kActif);
-        c.SetStatutStrategie(kActif);
+    } else if (c.Statut() == CStatut::kInactif) {
+        // An inactive customer who receives any other document becomes a prospect again.
+        c.SetStatut(CStatut::kProspect);
+        c.SetStatutStrategie(CStatut::kProspect);
     }
 }
 

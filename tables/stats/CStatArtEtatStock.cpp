@@ -8,6 +8,7 @@
 #include "dossier/AppContext.h"
 #include "tables/CSociete.h"
 #include "tables/TextesCles.h"
+#include "tables/stats/QuantiteAPoster.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,17 +31,22 @@ template <class R> std::string CleArticleDate(std::string_view code, const EDate
     return KeyText(code, R::kCodeArticleWidth) + std::string(octets + R::kDateLigneOffset, 4);
 }
 
-// The document kinds whose lines move stock and whose posting can be replayed from the line
-// alone (orders post what remains to deliver, which changes with the deliveries).
+// The document kinds whose lines post into the item statistics (quotes and deposit invoices
+// do not).
 bool Rejouable(int kind) {
-    return kind == 9 || (kind >= 11 && kind <= 13) || (kind >= 22 && kind <= 27);
+    return (kind >= 9 && kind <= 13) || (kind >= 21 && kind <= 27);
+}
+
+bool EstVente(int kind) {
+    return kind == 23 || kind == 24;
 }
 
 } // namespace
 
-CStatArtEtatStock::CStatArtEtatStock()
+CStatArtEtatStock::CStatArtEtatStock(IMontantsVentes* montants)
     : CStatArt(0, true), m_lignes(tx::rec::Ligne::kTable),
-      m_composants(tx::rec::LigneComp::kTable), m_pieces(tx::rec::Piece::kTable) {
+      m_composants(tx::rec::LigneComp::kTable), m_pieces(tx::rec::Piece::kTable),
+      m_montants(montants) {
     m_lignes.SetReadLinks(false);
     m_composants.SetReadLinks(false);
     m_pieces.SetReadLinks(false);
@@ -49,7 +55,7 @@ CStatArtEtatStock::CStatArtEtatStock()
 CStatArtEtatStock::~CStatArtEtatStock() = default;
 
 std::unique_ptr<CStatArt> CStatArtEtatStock::Clone() const {
-    return std::make_unique<CStatArtEtatStock>();
+    return std::make_unique<CStatArtEtatStock>(m_montants);
 }
 
 int CStatArtEtatStock::CalcStat(const tx::rec::Article& article, std::string_view depot,
@@ -106,10 +112,10 @@ void CStatArtEtatStock::Deplace(const tx::rec::Article& article, std::string_vie
     DeplaceComposants(article, depot, du, au, vers);
 }
 
+// Lines going out of a stock-managed item are valued at the average cost they kept; the others
+// at their cost price. The whole line is valued, orders included.
 double CStatArtEtatStock::Valeur(const tx::rec::Ligne& ligne, bool stocke) {
-    const int kind = ligne.TypePiece();
-    const bool entree = kind == 9 || (kind >= 11 && kind <= 13);
-    double unitaire = entree || !stocke ? ligne.PrixRevient() : ligne.CoutMoyen();
+    double unitaire = ligne.TypePiece() > 19 && stocke ? ligne.CoutMoyen() : ligne.PrixRevient();
     // A foreign document's line keeps its own currency's costs; it posted the dossier's.
     if (m_pieces.GetEqual(0, ligne.Data(), 9) >= 0) {
         const tx::rec::Piece piece(m_pieces.GetBuffer());
@@ -143,15 +149,18 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
             const Ligne l(m_lignes.GetBuffer());
             const int kind = l.TypePiece();
             if (l.TypeLigne() != 1 || !Rejouable(kind) || (kind == 24 && l.TypeCaisse() == 3) ||
-                (l.HorsStatistiques() != 0 && kind != 26))
+                (l.HorsStatistiques() != 0 && kind != 26) || !IsLignePieceStock(l.Data()))
                 continue;
             if (std::find(vues.begin(), vues.end(), pos) != vues.end())
                 continue;
             vues.push_back(pos);
             const tx::rec::Famille f = m_articles.Famille().Rec();
             PostageLigne p;
-            p.quantite = l.Quantite();
+            p.quantite = QuantiteAPoster(l);
             p.valeur = Valeur(l, article.bNonStocke() == 0);
+            p.avecMontants = m_montants != nullptr && EstVente(kind);
+            const MontantsVente montants = p.avecMontants ? m_montants->Ligne(l) : MontantsVente{};
+            p.marge = montants.marge;
             p.familleStocke = !(f.CodeFam() == article.CodeFam() && f.bNonStocke() != 0);
             // Both sides of a transfer may post into this warehouse.
             for (bool reception : {false, true}) {
@@ -160,11 +169,27 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
                 p.reception = reception;
                 if (DepotPoste(l, reception) != depot)
                     continue;
-                Rejoue(m_copie.Mouvement(l, article, p, depot), article, depot, du, au, vers);
+                StatMouvement m = m_copie.Mouvement(l, article, p, depot);
+                m.netHT = montants.netHT;
+                m.netTTC = montants.netTTC;
+                Rejoue(m, article, depot, du, au, vers);
             }
         }
         m_lignes.SetKeyRange(key, nullptr, 0, nullptr, 0);
     }
+}
+
+// Lines of an inventory, or carrying the inventories' prefix, post once the inventory is
+// validated (its closed flag).
+bool CStatArtEtatStock::IsLignePieceStock(const unsigned char* record) {
+    const char* octets = reinterpret_cast<const char*>(record);
+    if (record[0] != 9 && TexteChampZ(std::string_view(octets + 1, 4)) != "INV")
+        return true;
+    unsigned char cle[9];
+    std::memcpy(cle, record, sizeof cle);
+    cle[0] = 9;
+    return m_pieces.GetEqual(0, cle, int(sizeof cle)) >= 0 &&
+           tx::rec::Piece(m_pieces.GetBuffer()).EtatTransfert() != 0;
 }
 
 int CStatArtEtatStock::TypeKit(const unsigned char* composant) {
@@ -189,14 +214,24 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article,
     const Precisions& prec = AppContext::Get().precisions;
     for (int32_t pos = m_composants.GetFirst(); pos >= 0; pos = m_composants.GetNext()) {
         const LigneComp c(m_composants.GetBuffer());
-        if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(c.TypePiece()))
+        const int kind = c.TypePiece();
+        if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind) ||
+            !IsLignePieceStock(c.Data()))
             continue;
-        double valeur = c.Quantite() * c.CoutMoyen();
+        double valeur = c.Quantite() * (article.bNonStocke() == 0 ? c.CoutMoyen() : c.PrixRevient());
         RoundDecimals(valeur, prec.montant);
-        const std::optional<StatMouvement> m =
-            m_copie.MouvementComp(c, article, c.Quantite(), valeur, TypeKit(c.Data()));
-        if (m)
-            Rejoue(*m, article, depot, du, au, vers);
+        std::optional<StatMouvement> m = m_copie.MouvementComp(
+            c, article, QuantiteComposantAPoster(c, kind, false), valeur, TypeKit(c.Data()));
+        if (!m)
+            continue;
+        m->avecMontants = m_montants != nullptr && EstVente(m->kind);
+        if (m->avecMontants) {
+            const MontantsVente montants = m_montants->Composant(c);
+            m->netHT = montants.netHT;
+            m->netTTC = montants.netTTC;
+            m->marge = montants.marge;
+        }
+        Rejoue(*m, article, depot, du, au, vers);
     }
     m_composants.SetKeyRange(1, nullptr, 0, nullptr, 0);
 }

@@ -3,18 +3,23 @@
 // temporary table and the stock movements of the two cut months are replayed there: those of
 // the start month dated before the start move to the month before (they belong to the
 // opening), those of the end month dated after the end move to the month after (outside the
-// period). The period is then computed from the copy. The dossier's tables are only read:
-// no transaction, no lock, nothing written.
+// period). A movement moves whole: an order with what it still posts (its remaining quantity),
+// a sale with its sales amounts when the document code gives them (without it they stay in
+// the sale's month). The period is then computed from the copy. The dossier's
+// tables are only read: no transaction, no lock, nothing written.
 #pragma once
 
 #include "tables/CArticle.h"
 #include "tables/stats/CStatArt.h"
+#include "tables/stats/MontantsVentes.h"
 
 namespace tx::stats {
 
 class CStatArtEtatStock : public CStatArt {
 public:
-    CStatArtEtatStock();
+    // `montants` (the caller's, kept for the object's life) gives the sales amounts of the
+    // lines replayed.
+    explicit CStatArtEtatStock(IMontantsVentes* montants = nullptr);
     ~CStatArtEtatStock() override;
 
     // As CStatArt::CalcStat, to the day. Whole months are computed from the records as they
@@ -39,6 +44,9 @@ private:
     // moved to `vers`; the inventory test keeps its first answer.
     void Rejoue(const StatMouvement& m, const tx::rec::Article& article, std::string_view depot,
                 const EDate& du, const EDate& au, const EDate& vers);
+    // False for a line (or component) of an inventory that is not validated: its counts were
+    // never posted. The record opens with its document's key.
+    bool IsLignePieceStock(const unsigned char* record);
     // The type of the item of the kit line a component belongs to.
     int TypeKit(const unsigned char* composant);
     // What a document line's stock movement was valued at, in the dossier's currency.
@@ -49,6 +57,7 @@ private:
     GDataTable m_composants;
     GDataTable m_pieces;
     CArticle m_articles;
+    IMontantsVentes* m_montants;
 };
 
 } // namespace tx::stats

@@ -325,5 +325,16 @@ TEST_F(StatCotes, CollectionsPutAnInvoiceAcrossTheYearEndInTheLineDatesMonth) {
     }
 }
 
+// A generic-item code that fills its field has no terminator: the bar code that follows it in
+// the item record is no part of it.
+TEST_F(StatCotes, FullWidthGenericItemCodeStopsAtItsField) {
+    AddItem("A", 2, "", "", false, "GENERIC8");
+    stock.articles.Rec().SetCodeBarre("3760000000001");
+    ASSERT_GE(stock.articles.Update(), 0);
+    Poste(13, "A", 5, 2, EDate(4, 3, 2024));
+    CStatCote& m = *stock.stats.Masters();
+    EXPECT_EQ(Stat(m, "GENERIC8", "D1", 2024, tx::rec::StatArtMaster::kEntreesOffset + 16 * 2), 5);
+}
+
 } // namespace
 } // namespace tx::test
