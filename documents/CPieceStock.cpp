@@ -139,13 +139,16 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     const double q = l.Quantite();
     const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || kind > 19;
     const double frais = l.FraisApproche(), revient = l.PrixRevient();
-    // A line is taken off with the value it posted, whatever moved the item's costs since.
+    // A line is valued at the quantity it posts (an order at what remains of it) and taken off
+    // with the value it posted, whatever moved the item's costs since. A line posted before
+    // values were kept posted its whole quantity's value.
+    const double aPoster = tx::stats::QuantiteAPoster(l);
     double cout = l.ValeurStock();
     if (apply || l.bValeurStock() == 0) {
         double unitaire = sortie && stocke ? l.CoutMoyen() : l.PrixRevient();
         if (IsAchat(kind))
             unitaire = CoutAchatLigne(stock, l);
-        cout = Rounded(q * unitaire, p.montant);
+        cout = Rounded((apply ? aPoster : q) * unitaire, p.montant);
     }
     const bool type3 = IsCaisseType3(l);
     const double margeLigne =
@@ -156,7 +159,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         AjouteMarge(Rounded(enDevise.MontantNetHT() - q * enDevise.PrixRevient(), p.montant),
                     apply);
     if (HasSideEffects() && (l.HorsStatistiques() == 0 || kind == kOrdreFabrication) && !type3)
-        stock.PosteLigne(l, tx::stats::QuantiteAPoster(l), cout, margeLigne, apply, true);
+        stock.PosteLigne(l, aPoster, cout, margeLigne, apply, true);
     l.SetFraisApproche(frais);
     l.SetPrixRevient(revient);
     if (devise)
