@@ -307,5 +307,26 @@ TEST_F(KitStock, DeliveredLineMovesItsOrderLine) {
     }
 }
 
+// A line stored before lines kept the value they posted: an order posted what remained of it
+// at its whole quantity's value, and comes off so.
+TEST_F(KitStock, AnOrderLineWithoutAKeptValueComesOffAsItWasPosted) {
+    LigneTest ligne(kCommandeClient, "A", 10, kDate);
+    tx::rec::Ligne l = ligne.Rec();
+    l.SetQuantiteLivree(4);
+    l.SetCoutMoyen(4);
+    l.SetPrixRevient(4);
+    ASSERT_TRUE(stock.LitArticle("A"));
+    ASSERT_TRUE(stock.PosteLigne(l, 6, 40, -40, true, true));
+    EXPECT_DOUBLE_EQ(Item("A").ValCdeClient(), 40);
+    CPiece piece;
+    piece.InitBuffer();
+    piece.Rec().SetTypePiece(kCommandeClient);
+    std::memcpy(piece.Lignes()->GetBuffer(), ligne.buffer.data(), ligne.buffer.size());
+    ASSERT_TRUE(piece.MajStockLigne(stock, false, false));
+    EXPECT_EQ(Item("A").QteCdeClient(), 0);
+    EXPECT_EQ(Item("A").ValCdeClient(), 0);
+    EXPECT_TRUE(FilledItemStatistics().empty());
+}
+
 } // namespace
 } // namespace tx::test
