@@ -3,6 +3,7 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/BrowseFilters.h"
+#include "lists/browse/ListCombos.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
@@ -29,9 +30,11 @@ ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
 ON_CBN_SELCHANGE(IDC_LIST_FILTER, OnFilterChange)
+ON_CBN_SELCHANGE(IDC_LIST_ANOTHER, OnAnotherChange)
 ON_COMMAND(ID_LIST_NEW_FILTER, OnNewFilter)
 ON_UPDATE_COMMAND_UI(ID_LIST_NEW_FILTER, OnUpdateNewFilter)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
+ON_MESSAGE(WM_GRID_COLUMNSSWAPPED, OnColumnsSwapped)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -59,31 +62,54 @@ BOOL CBrowseView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!m_search.Create(nullptr, "", style | WS_BORDER, CRect{}, this, IDC_LIST_SEARCH) ||
         !m_sort.Create(nullptr, "", style, CRect{}, this, IDC_LIST_SORT) ||
         !m_filter.Create(nullptr, "", style, CRect{}, this, IDC_LIST_FILTER) ||
+        !m_another.Create(nullptr, "", style, CRect{}, this, IDC_LIST_ANOTHER) ||
+        !m_tabs.Create(nullptr, "", WS_CHILD | WS_TABSTOP, CRect{}, this, IDC_LIST_TABS) ||
         !m_grid.Create(nullptr, "", style, CRect{}, this, IDC_LIST_GRID))
         return FALSE;
+    m_another.ShowWindow(SW_HIDE);
     auto* layout = new QGridLayout(GetWidget());
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_search.GetWidget(), 0, 0);
     layout->addWidget(m_sort.GetWidget(), 0, 1);
     layout->addWidget(m_filter.GetWidget(), 0, 2);
-    layout->addWidget(m_grid.GetWidget(), 1, 0, 1, 3);
+    layout->addWidget(m_another.GetWidget(), 0, 3);
+    layout->addWidget(m_tabs.GetWidget(), 1, 0, 1, 4);
+    layout->addWidget(m_grid.GetWidget(), 2, 0, 1, 4);
     layout->setColumnStretch(0, 1);
-    layout->setRowStretch(1, 1);
+    layout->setRowStretch(2, 1);
     return TRUE;
 }
 
 void CBrowseView::OnInitialUpdate() {
-    m_method = CreateMethod();
-    m_method->SetTable(m_pTable);
-    m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
-    FillSortCombo();
-    if (m_method->IsFiltres()) {
-        m_filters = std::make_unique<CBrowseFilters>();
-        m_filters->InitFiltres(*m_method, m_grid, m_filters->IsAvailable() ? &m_filter : nullptr);
-    }
-    m_filter.ShowWindow(m_filters != nullptr && m_filters->IsAvailable() ? SW_SHOW : SW_HIDE);
+    InitGridMethod(false);
+    OnTableChanged();
+    BindMethod();
     if (CMDIChildWnd* frame = ListFrame())
         EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
+}
+
+void CBrowseView::BindMethod() {
+    m_method->SetTable(m_pTable);
+    // The another combo is filled before the grid is laid out, which chooses its entry.
+    StartAnotherCombo(*m_method, m_another);
+    m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
+    FillSortCombo();
+    m_filters = CBrowseFilters::Start(*m_method, m_grid, m_filter);
+    SetListTips(m_search, m_sort, m_filter, m_another, *m_method);
+}
+
+void CBrowseView::InitGridMethod(bool saveLayout) {
+    ReleaseGridMethod(saveLayout);
+    m_method = CreateMethod();
+}
+
+void CBrowseView::ReleaseGridMethod(bool saveLayout) {
+    if (saveLayout)
+        SaveLayout();
+    m_filters.reset();
+    if (m_method != nullptr)
+        m_method->SetAnotherCombo(nullptr);
+    m_method.reset();
 }
 
 void CBrowseView::CloseFromSearch() {
@@ -117,6 +143,11 @@ void CBrowseView::OnDestroy() {
         EGridSettings(m_settings.GetKeyPath().c_str()).SaveWindowPlacement(frame, nullptr);
 }
 
+LRESULT CBrowseView::OnColumnsSwapped(WPARAM, LPARAM lParam) {
+    m_settings.SwapColumnLinks(int(LOWORD(lParam)) + 1, int(HIWORD(lParam)) + 1);
+    return 0;
+}
+
 LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {
     ShowGridMenu(m_grid, IDR_GRID_POPUP, lParam, this);
     return 0;
@@ -139,6 +170,11 @@ void CBrowseView::OnSortChange() {
 void CBrowseView::OnFilterChange() {
     if (m_filters != nullptr)
         m_filters->OnSelchangeFiltre();
+}
+
+void CBrowseView::OnAnotherChange() {
+    if (m_method != nullptr && m_another.GetCurSel() >= 0)
+        m_method->OnSelchangeAnother();
 }
 
 void CBrowseView::OnNewFilter() {
