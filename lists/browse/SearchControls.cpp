@@ -4,7 +4,6 @@
 #include "lists/grid/GridData.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Menu.h"
 
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -86,13 +85,4 @@ void ShowFromSearchText(CBrowseGridMethod& method, CEdit& search, CGridData& dat
     // A record already among the rows is only made current.
     if (data.RefreshRows(pos, true) >= 0)
         data.FindRow(pos, true);
-}
-
-void ShowGridMenu(CWnd& grid, UINT menuId, LPARAM lParam, CWnd* owner) {
-    CMenu menu;
-    if (!menu.LoadMenu(menuId) || menu.GetSubMenu(0) == nullptr)
-        return;
-    CPoint point = lParam != 0 ? *reinterpret_cast<const CPoint*>(lParam) : CPoint{0, 0};
-    grid.ClientToScreen(&point);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, owner);
 }

@@ -18,9 +18,6 @@ class Chaine;
 // The orders that search one of the `excluded` variables are left out.
 void FillSortCombo(CComboBox& combo, const CBrowseGridMethod& method,
                    const std::vector<uint32_t>& excluded = {});
-// The first popup of menu `menuId` at the grid's point `lParam` (a CPoint*, null: the grid's
-// corner); its choice comes to `owner` as a command.
-void ShowGridMenu(CWnd& grid, UINT menuId, LPARAM lParam, CWnd* owner);
 // A character typed in the grid, given to the search box (Backspace takes the last one away);
 // the box gets the focus and the caret goes to the end.
 void TypeIntoSearch(CEdit& search, UINT character);

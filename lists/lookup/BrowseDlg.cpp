@@ -22,7 +22,6 @@ ON_CBN_SELCHANGE(IDC_LIST_ANOTHER, OnAnotherChange)
 ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnModification)
 ON_WM_TIMER()
 ON_COMMAND(ID_GRID_PROPERTIES, OnProperties)
-ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
 ON_MESSAGE(WM_GRID_COLUMNSSWAPPED, OnColumnsSwapped)
 END_MESSAGE_MAP()
 
@@ -82,11 +81,6 @@ LRESULT CBrowseDlg::OnColumnsSwapped(WPARAM, LPARAM lParam) {
     return 0;
 }
 
-LRESULT CBrowseDlg::OnGridContextMenu(WPARAM, LPARAM lParam) {
-    ShowGridMenu(m_grid, IDR_LOOKUP_POPUP, lParam, this);
-    return 0;
-}
-
 BOOL CBrowseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_search.SubclassDlgItem(m_searchId, this);
@@ -105,10 +99,16 @@ BOOL CBrowseDlg::OnInitDialog() {
         m_currentTab = m_tabs.GetCurSel();
     }
     PlaceGrid();
+    // The grid shows the lookup's menu itself and posts the chosen command here.
+    m_grid.LoadPopupMenu(IDR_LOOKUP_POPUP);
+    m_grid.EnablePopupMenu(true);
     if (m_filterValue != nullptr)
         m_pTable->SetFilter(m_filterValue, m_filterMode);
     InitGridMethod(true);
     OnTableChanged();
+    m_method->SetTabs(m_tabs.IsWindow());
+    // The controls follow the dialog's size from now on.
+    m_method->LayoutControls(this, m_searchId);
     BindMethod();
     m_view.Load(m_title.c_str());
     m_view.RestoreWindowPlacement(this, m_title.c_str());
@@ -146,8 +146,10 @@ void CBrowseDlg::PlaceGrid() {
         r = r.united(strip->GetWidget()->geometry());
         strip->ShowWindow(SW_HIDE);
     }
-    if (place != nullptr)
+    if (place != nullptr) {
         place->ShowWindow(SW_HIDE);
+        place->SetDlgCtrlID(0);
+    }
     m_grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                   CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, this, IDC_LIST_GRID);
 }

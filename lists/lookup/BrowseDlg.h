@@ -122,7 +122,6 @@ protected:
     // Timer 1998: the index asked for by a sort on a column has come.
     void OnTimer(UINT_PTR id);
     void OnProperties();
-    LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
     // Two columns swapped in the grid (0x941): their stored links follow them at once.
     LRESULT OnColumnsSwapped(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

@@ -6,6 +6,7 @@
 #include "lists/program/ProgramList.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/filters/CFilterTableStorage.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
@@ -186,3 +187,25 @@ TEST_F(LookupCombosTest, AListWindowOfItemsSwitchesByItsTabsAndTownsHaveTheirCou
 }
 
 } // namespace
+
+TEST_F(LookupCombosTest, TheLookupKeepsItsControlsInPlaceAndShowsItsMenuFromTheGrid) {
+    CBrowseDlgTarlen dlg(1190, nullptr);
+    Run(dlg, [](CBrowseDlg& shown) {
+        // A scripted dialog is not shown by itself; the user's dialog is.
+        shown.GetWidget()->show();
+        QApplication::processEvents();
+        QWidget* grid = shown.Grid().GetWidget();
+        QWidget* ok = shown.GetDlgItem(IDOK)->GetWidget();
+        const QSize before = grid->size();
+        shown.GetWidget()->resize(shown.GetWidget()->size() + QSize(120, 90));
+        QApplication::processEvents();
+        EXPECT_EQ(grid->size(), before + QSize(120, 90)) << "the grid takes what the dialog gains";
+        EXPECT_LT(grid->geometry().bottom(), ok->geometry().top());
+        EXPECT_LT(shown.SearchBox().GetWidget()->geometry().bottom(), grid->geometry().top());
+        CMenu lookup;
+        ASSERT_TRUE(lookup.LoadMenu(IDR_LOOKUP_POPUP));
+        ASSERT_NE(shown.Grid().GetPopupMenu(), nullptr);
+        EXPECT_EQ(shown.Grid().GetPopupMenu()->GetMenuItemCount(),
+                  lookup.GetSubMenu(0)->GetMenuItemCount());
+    });
+}
