@@ -9,6 +9,7 @@
 #include "core/AppServices.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
+#include "tables/ArticleSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
 
 #include <cstring>
@@ -27,6 +28,27 @@ void NormaliseLigne(tx::rec::Ligne l, const tx::rec::Piece& doc) {
         l.SetCodeTVA(0);
     if (l.CodeTPF() > 9 || doc.TauxTPF(l.CodeTPF()) == 0)
         l.SetCodeTPF(0);
+}
+
+bool IsAchat(int kind) {
+    return kind == kCommandeFournisseur || kind == kReception || kind == kFactureFournisseur ||
+           kind == kFactureAcompte;
+}
+
+// The unit cost a purchase line brings in (the line in the dossier's currency). A batch run
+// (documents brought in from elsewhere) values and posts a line that carries approach costs of
+// its own at its gross price without them (the caller gives the line its figures back); when
+// those approach costs are the item's own, the item's cost operations are cleared and its
+// pending purchase price becomes that gross price.
+double CoutAchatLigne(tx::stats::SArticleStock& stock, tx::rec::Ligne l) {
+    if (l.FraisApproche() != 0 && !ArticleSociete::Get().achatsPrixRevient &&
+        AppContext::Get().traitementLot != 0) {
+        if (l.FraisApproche() == stock.articles.Rec().FraisApproche())
+            stock.RecalculeCout(l.PrixUnitaireHT());
+        l.SetFraisApproche(0);
+        l.SetPrixRevient(l.PrixUnitaireHT());
+    }
+    return stock.CoutAchat(l);
 }
 
 } // namespace
@@ -116,8 +138,18 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     const tx::rec::Ligne enDevise(devise ? copie.data() : lignes.GetBuffer());
     const double q = l.Quantite();
     const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || kind > 19;
-    const double unitaire = sortie && stocke ? l.CoutMoyen() : l.PrixRevient();
-    const double cout = Rounded(q * unitaire, p.montant);
+    const double frais = l.FraisApproche(), revient = l.PrixRevient();
+    // A line is valued at the quantity it posts (an order at what remains of it) and taken off
+    // with the value it posted, whatever moved the item's costs since. A line posted before
+    // values were kept posted its whole quantity's value.
+    const double aPoster = tx::stats::QuantiteAPoster(l);
+    double cout = l.ValeurStock();
+    if (apply || l.bValeurStock() == 0) {
+        double unitaire = sortie && stocke ? l.CoutMoyen() : l.PrixRevient();
+        if (IsAchat(kind))
+            unitaire = CoutAchatLigne(stock, l);
+        cout = Rounded((apply ? aPoster : q) * unitaire, p.montant);
+    }
     const bool type3 = IsCaisseType3(l);
     const double margeLigne =
         type3 ? 0 : Rounded(l.NetHTApresRemises() - q * l.PrixRevient(), p.montant);
@@ -127,9 +159,15 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         AjouteMarge(Rounded(enDevise.MontantNetHT() - q * enDevise.PrixRevient(), p.montant),
                     apply);
     if (HasSideEffects() && (l.HorsStatistiques() == 0 || kind == kOrdreFabrication) && !type3)
-        stock.PosteLigne(l, tx::stats::QuantiteAPoster(l), cout, margeLigne, apply, true);
+        stock.PosteLigne(l, aPoster, cout, margeLigne, apply, true);
+    l.SetFraisApproche(frais);
+    l.SetPrixRevient(revient);
     if (devise)
         std::memcpy(lignes.GetBuffer(), copie.data(), copie.size());
+    if (apply) {
+        l.SetValeurStock(cout);
+        l.SetbValeurStock(1);
+    }
     // The line keeps, in its own currency, the cost its prices give and the item's average
     // cost after the posting; the caller writes it.
     if (apply)

@@ -70,7 +70,10 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
         if (devise)
             comps.CalcComposant(tva, tpf, taux, true);
         const double q = c.Quantite();
-        const double cout = Rounded(q * (stocke ? c.CoutMoyen() : c.PrixRevient()), p.montant);
+        // Valued at the quantity it posts (a component of an order at what remains of it).
+        const double aPoster = tx::stats::QuantiteComposantAPoster(c, kind, type3);
+        const double cout =
+            Rounded(aPoster * (stocke ? c.CoutMoyen() : c.PrixRevient()), p.montant);
         const double coutPiece = Rounded(q * enDevise.PrixRevient(), p.montant);
         if (!type3) {
             // The kit line keeps its costs in the document's currency, as its other figures;
@@ -85,8 +88,7 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
                 AjouteMarge(enDevise.Marge(), apply);
             // Like the line, a till line of type 3 moves nothing.
             if (HasSideEffects() && existe && stock.ApresInventaire(c))
-                stock.PosteLigneComp(c, tx::stats::QuantiteComposantAPoster(c, kind, type3), cout,
-                                     typeArticle, apply);
+                stock.PosteLigneComp(c, aPoster, cout, typeArticle, apply);
         }
         std::memcpy(comps.GetBuffer(), copie.data(), copie.size());
         if (HasSideEffects())

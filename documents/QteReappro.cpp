@@ -1,4 +1,4 @@
-// Outstanding quantities of open orders, cached per kind group.
+// Outstanding quantities of open orders, read for each item or cached per kind group.
 #include "documents/QteReappro.h"
 
 #include "tables/TextesCles.h"
@@ -11,11 +11,14 @@ std::string_view Texte(std::string_view field) {
     return field.substr(0, field.find('\0'));
 }
 
+bool DuDepot(std::string_view depot, const char* voulu) {
+    return voulu == nullptr || Texte(depot) == voulu;
+}
+
 } // namespace
 
-void CArticleQteReappro::Construit(Cache& cache, int kind, const char* depot) {
-    cache.quantites.clear();
-    cache.valide = true;
+void QteEnCoursArticle::PourChaqueReste(int kind, const char* depot, bool composantsDuJour,
+                                        const std::function<void(std::string_view, double)>& f) {
     // Documents not yet transferred, of the kind (key 4: transfer state, kind).
     const unsigned char cle[2] = {0, static_cast<unsigned char>(kind)};
     m_pieces.SetCurKey(4);
@@ -25,14 +28,40 @@ void CArticleQteReappro::Construit(Cache& cache, int kind, const char* depot) {
         CLigne& lignes = *m_pieces.Lignes();
         for (int32_t l = lignes.GetFirst(); l >= 0; l = lignes.GetNext()) {
             const tx::rec::Ligne r = lignes.Rec();
-            if (depot != nullptr && Texte(r.CodeDepot()) != depot)
-                continue;
             const double reste = r.Quantite() - r.QuantiteLivree();
-            if (reste != 0)
-                cache.quantites[std::string(Texte(r.CodeArticle()))] += reste;
+            if (reste != 0 && DuDepot(r.CodeDepot(), depot))
+                f(Texte(r.CodeArticle()), reste);
+        }
+        CLigneComp& comps = *m_pieces.LignesComp();
+        const EDate date = m_pieces.Rec().DatePiece();
+        for (int32_t c = comps.GetFirst(); c >= 0; c = comps.GetNext()) {
+            const tx::rec::LigneComp r = comps.Rec();
+            const double reste = r.Quantite() - r.QuantiteLivree();
+            if (reste != 0 && DuDepot(r.CodeDepot(), depot) &&
+                (!composantsDuJour || r.DateLigne() == date))
+                f(Texte(r.CodeArticle()), reste);
         }
     }
     m_pieces.SetKeyRange(4, nullptr, 0, nullptr, 0);
+}
+
+double QteEnCoursArticle::CalcQteEnCours(std::string_view article, int kind,
+                                         const char* depot) {
+    const std::string_view code = Texte(article);
+    double somme = 0;
+    PourChaqueReste(kind, depot, false, [&](std::string_view a, double reste) {
+        if (a == code)
+            somme += reste;
+    });
+    return somme;
+}
+
+void CArticleQteReappro::Construit(Cache& cache, int kind, const char* depot) {
+    cache.quantites.clear();
+    cache.valide = true;
+    PourChaqueReste(kind, depot, true, [&](std::string_view a, double reste) {
+        cache.quantites[std::string(a)] += reste;
+    });
 }
 
 double CArticleQteReappro::CalcQteEnCours(std::string_view article, int kind, const char* depot) {

@@ -1,21 +1,38 @@
-// The outstanding quantities of open orders for replenishment runs over many items: the
-// documents of a kind are read once per kind group (customer orders, the others) and every
-// item's sum is answered from memory until the owner asks for a rebuild.
+// The outstanding quantities of open orders that the replenishment proposal projects the stock
+// with: read from the documents for each item asked about, or, for replenishment runs over many
+// items, read once per kind group (customer orders, the others) and answered from memory until
+// the owner asks for a rebuild.
 #pragma once
 
 #include "documents/CPiece.h"
 #include "tables/stats/Reappro.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
 namespace tx::documents {
 
-class CArticleQteReappro : public tx::stats::QteEnCours {
+// Reads every document of the kind for each item it is asked about.
+class QteEnCoursArticle : public tx::stats::QteEnCours {
 public:
-    // The sum, for the item, of the quantities still outstanding on the lines of the documents
-    // of that kind (in one warehouse when given). The cache is built with the warehouse of the
-    // call that builds it.
+    // The sum, for the item, of the quantities still outstanding on the lines and component
+    // lines of the documents of that kind (in one warehouse when given).
+    double CalcQteEnCours(std::string_view article, int kind, const char* depot) override;
+
+protected:
+    // Calls `f` with the item code and outstanding quantity of every line, then every
+    // component line (only those dated as their document with `composantsDuJour`), of every
+    // document of the kind not yet transferred, that has one (in `depot` when given).
+    void PourChaqueReste(int kind, const char* depot, bool composantsDuJour,
+                         const std::function<void(std::string_view, double)>& f);
+
+    CPiece m_pieces;
+};
+
+class CArticleQteReappro : public QteEnCoursArticle {
+public:
+    // As above; the cache is built with the warehouse of the call that builds it.
     double CalcQteEnCours(std::string_view article, int kind, const char* depot) override;
     void Reconstruire() { m_caches[0].valide = m_caches[1].valide = false; }
 
@@ -27,7 +44,6 @@ private:
     void Construit(Cache& cache, int kind, const char* depot);
 
     Cache m_caches[2];
-    CPiece m_pieces;
 };
 
 } // namespace tx::documents

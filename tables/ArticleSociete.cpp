@@ -55,6 +55,7 @@ void ArticleSociete::Charge(const unsigned char* societe, std::vector<Chaine> li
     for (int i = 0; i < 3; ++i)
         largeurGamme[size_t(i)] = r.LongueurGamme(i);
     ventilationComposes = r.bVentilationComposes() != 0;
+    achatsPrixRevient = r.AchatsPrixRevient() != 0;
     depots = std::move(listeDepots);
     depotDefaut = Chaine(std::string(r.CodeDepotDefaut()).c_str());
 }

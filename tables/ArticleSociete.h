@@ -27,6 +27,8 @@ struct ArticleSociete {
     std::array<int16_t, 3> largeurGamme{};
     // A kit's price spread is written back to its components.
     bool ventilationComposes = false;
+    // Purchase documents are priced at cost: their lines carry the approach costs already.
+    bool achatsPrixRevient = false;
     // Entry 0 is a placeholder, the warehouse codes follow; several warehouses above two entries.
     std::vector<Chaine> depots;
     Chaine depotDefaut;

@@ -122,6 +122,11 @@ public:
 
     // Prices (forwarded to the calculator).
     void CalcPrixRevientArticle(bool nouveau) { CalculPrix()->CalcPrixRevient(nouveau); }
+    // The cost the item's cost operations give the purchase price `achat`, and the approach
+    // costs that adds; the item record is left as it is. False when they come out negative.
+    bool CalcPrixRevient(double achat, double& revient, double& frais) {
+        return CalculPrix()->CalcRevient(achat, revient, frais);
+    }
     void CalcPrixAchatTTC(bool nouveau) { CalculPrix()->CalcPrixAchatTTC(nouveau); }
     void CalcPrixVente(int n, bool recalcCoeff, bool nouveau, int direction) {
         CalculPrix()->CalcPrixVente(n, recalcCoeff, nouveau, direction);

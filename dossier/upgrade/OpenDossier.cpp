@@ -8,6 +8,7 @@
 #include "dossier/DossierApp.h"
 #include "dossier/DossierLog.h"
 #include "dossier/DossierRecord.h"
+#include "dossier/SchemaSource.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -75,7 +76,7 @@ int DossierApp::SetSchema(int) {
         m_dico.reset();
         return -8;
     }
-    m_schema = std::make_unique<TarlenSchema>(m_dico.get());
+    m_schema = tx::dossier::MakeDossierSchema(m_shell, m_dico.get());
     // The tables live in the data folder's database, or on the server the dossier file names; the
     // shared currency files and the saved filters live with the dossier's data.
     const bool onServer = tx::engine::IsPgLocationText(

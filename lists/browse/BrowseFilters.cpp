@@ -12,6 +12,28 @@ CBrowseFilters::CBrowseFilters()
     : m_storage(m_table.IsOpen() ? static_cast<CFilterTable*>(&m_table) : nullptr),
       m_gridFilters(m_storage) {}
 
+CBrowseFilters::~CBrowseFilters() {
+    if (CGridData* data = m_pGrid != nullptr ? m_pGrid->GetGridData() : nullptr;
+        data != nullptr && data->GetFilters() == &m_gridFilters)
+        data->DropFilters();
+}
+
+std::unique_ptr<CBrowseFilters> CBrowseFilters::Start(CBrowseGridMethod& method, CGridCtrl& grid,
+                                                      CComboBox& combo) {
+    std::unique_ptr<CBrowseFilters> filters;
+    if (method.IsFiltres()) {
+        filters = std::make_unique<CBrowseFilters>();
+        filters->InitFiltres(method, grid,
+                             filters->IsAvailable() && combo.IsWindow() ? &combo : nullptr);
+    }
+    const bool shown = filters != nullptr && filters->IsAvailable();
+    if (!shown && combo.IsWindow())
+        combo.ResetContent();
+    if (combo.IsWindow())
+        combo.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    return filters;
+}
+
 void CBrowseFilters::InitFiltres(CBrowseGridMethod& method, CGridCtrl& grid, CComboBox* combo) {
     m_pMethod = &method;
     m_pGrid = &grid;

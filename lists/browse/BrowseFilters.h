@@ -9,6 +9,8 @@
 #include "platform/filters/CFilterTableStorage.h"
 #include "tables/EFilters.h"
 
+#include <memory>
+
 class CBrowseGridMethod;
 class CComboBox;
 class CGridCtrl;
@@ -17,6 +19,13 @@ class CWnd;
 class CBrowseFilters {
 public:
     CBrowseFilters();
+    // The saved filters of a list whose controller offers them: `combo` filled and shown when
+    // saved filters can be kept, else hidden; null (the combo hidden and empty) when the
+    // controller offers none.
+    static std::unique_ptr<CBrowseFilters> Start(CBrowseGridMethod& method, CGridCtrl& grid,
+                                                 CComboBox& combo);
+    // The grid stops drawing highlights from these filters.
+    ~CBrowseFilters();
     CBrowseFilters(const CBrowseFilters&) = delete;
     CBrowseFilters& operator=(const CBrowseFilters&) = delete;
 

@@ -157,7 +157,7 @@ public:
 
 protected:
     // The prefix: no segment, then one per restriction in force (a dictionary variable of the
-    // table); `firstOnly` offers every order that begins with the first one's variable.
+    // table); with `firstOnly`, a change of prefix keeps only the searched segment of the order.
     void ClearPrefix();
     bool AddPrefixSegment(uint32_t variableId);
     bool AddPrefixSegment(const char* variableName);
@@ -173,12 +173,10 @@ protected:
     intptr_t AnotherData(intptr_t none) const;
     // The list's name as given to Init (the settings' key), empty when none.
     Chaine GetListName() const;
-    CWnd* GetOwner() const { return m_pOwner; }
     CGridCtrl* GetGrid() const { return m_pGrid; }
     CGridSettings* GetSettings() const { return m_pSettings; }
     // The order listed now and the segment the search goes to; null / -1 when none.
     const EIxIndex* CurrentIndex() const { return SortIndex(m_sortKey); }
-    int CurrentSortKey() const { return m_sortKey; }
     int SearchSegmentOf(const EIxIndex& key) const { return SearchSegment(key); }
     // The bounds of the prefix's segments of `key` (SetPrefix's bytes, then SetFixedSegments);
     // false when the list has no prefix.

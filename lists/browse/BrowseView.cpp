@@ -3,6 +3,7 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/BrowseFilters.h"
+#include "lists/browse/ListCombos.h"
 #include "lists/browse/ListTiming.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/engine/EDataTable.h"
@@ -35,9 +36,11 @@ ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateSelection)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
 ON_CBN_SELCHANGE(IDC_LIST_FILTER, OnFilterChange)
+ON_CBN_SELCHANGE(IDC_LIST_ANOTHER, OnAnotherChange)
 ON_COMMAND(ID_LIST_NEW_FILTER, OnNewFilter)
 ON_UPDATE_COMMAND_UI(ID_LIST_NEW_FILTER, OnUpdateNewFilter)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
+ON_MESSAGE(WM_GRID_COLUMNSSWAPPED, OnColumnsSwapped)
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -65,26 +68,50 @@ BOOL CBrowseView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!m_search.Create(nullptr, "", style | WS_BORDER, CRect{}, this, IDC_LIST_SEARCH) ||
         !m_sort.Create(nullptr, "", style, CRect{}, this, IDC_LIST_SORT) ||
         !m_filter.Create(nullptr, "", style, CRect{}, this, IDC_LIST_FILTER) ||
+        !m_another.Create(nullptr, "", style, CRect{}, this, IDC_LIST_ANOTHER) ||
+        !m_tabs.Create(nullptr, "", WS_CHILD | WS_TABSTOP, CRect{}, this, IDC_LIST_TABS) ||
         !m_grid.Create(nullptr, "", style, CRect{}, this, IDC_LIST_GRID))
         return FALSE;
+    m_another.ShowWindow(SW_HIDE);
     return TRUE;
 }
 
 void CBrowseView::OnInitialUpdate() {
-    m_method = CreateMethod();
+    InitGridMethod(false);
+    OnTableChanged();
     m_method->SetTable(m_pTable);
     CTimedOperation timed(m_method.get(), "OnInitialUpdate");
     m_method->SetCardClass(HasCard());
+    // A list shown with tabs has its tab strip filled before it is laid out.
+    m_method->SetTabs(m_tabs.GetItemCount() > 0);
     m_method->LayoutControls(this, IDC_LIST_SEARCH);
-    m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
-    FillSortCombo();
-    if (m_method->IsFiltres()) {
-        m_filters = std::make_unique<CBrowseFilters>();
-        m_filters->InitFiltres(*m_method, m_grid, m_filters->IsAvailable() ? &m_filter : nullptr);
-    }
-    m_filter.ShowWindow(m_filters != nullptr && m_filters->IsAvailable() ? SW_SHOW : SW_HIDE);
+    BindMethod();
     if (CMDIChildWnd* frame = ListFrame())
         EGridSettings(m_settings.GetKeyPath().c_str()).RestoreWindowPlacement(frame, nullptr);
+}
+
+void CBrowseView::BindMethod() {
+    m_method->SetTable(m_pTable);
+    // The another combo is filled before the grid is laid out, which chooses its entry.
+    StartAnotherCombo(*m_method, m_another);
+    m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
+    FillSortCombo();
+    m_filters = CBrowseFilters::Start(*m_method, m_grid, m_filter);
+    SetListTips(m_search, m_sort, m_filter, m_another, *m_method);
+}
+
+void CBrowseView::InitGridMethod(bool saveLayout) {
+    ReleaseGridMethod(saveLayout);
+    m_method = CreateMethod();
+}
+
+void CBrowseView::ReleaseGridMethod(bool saveLayout) {
+    if (saveLayout)
+        SaveLayout();
+    m_filters.reset();
+    if (m_method != nullptr)
+        m_method->SetAnotherCombo(nullptr);
+    m_method.reset();
 }
 
 void CBrowseView::CloseFromSearch() {
@@ -118,6 +145,11 @@ void CBrowseView::OnDestroy() {
         EGridSettings(m_settings.GetKeyPath().c_str()).SaveWindowPlacement(frame, nullptr);
 }
 
+LRESULT CBrowseView::OnColumnsSwapped(WPARAM, LPARAM lParam) {
+    m_settings.SwapColumnLinks(int(LOWORD(lParam)) + 1, int(HIWORD(lParam)) + 1);
+    return 0;
+}
+
 LRESULT CBrowseView::OnGridContextMenu(WPARAM, LPARAM lParam) {
     if (m_method != nullptr)
         m_method->ShowContextMenu(reinterpret_cast<CPoint*>(lParam));
@@ -144,6 +176,11 @@ void CBrowseView::OnFilterChange() {
     CTimedOperation timed(m_method.get(), "OnSelchangeComboFiltre");
     if (m_filters != nullptr)
         m_filters->OnSelchangeFiltre();
+}
+
+void CBrowseView::OnAnotherChange() {
+    if (m_method != nullptr && m_another.GetCurSel() >= 0)
+        m_method->OnSelchangeAnother();
 }
 
 void CBrowseView::OnNewFilter() {

@@ -15,6 +15,7 @@
 #include "platform/ui/Document.h"
 #include "windows/controls/EditSearch.h"
 #include "windows/controls/SearchHost.h"
+#include "windows/frames/ETabCtrl.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ enum : UINT {
     IDC_LIST_SEARCH = 26085,
     IDC_LIST_SORT = 5538,
     IDC_LIST_FILTER = 5539,
+    IDC_LIST_ANOTHER = 26805,
+    IDC_LIST_TABS = 25368,
+    WM_LIST_REBUILD_TAB = 0x947, // the list shows the table of the tab just picked
     ID_LIST_NEW_FILTER = 6200,
     IDC_LIST_GRID = 27207,
     IDR_GRID_POPUP = 4498,
@@ -73,6 +77,10 @@ public:
     CComboBox& SortCombo() { return m_sort; }
     // The saved-filter choice (5539), shown when saved filters can be kept.
     CComboBox& FilterCombo() { return m_filter; }
+    // The controller's another combo (26805), shown when the controller uses one.
+    CComboBox& AnotherCombo() { return m_another; }
+    // The tabs of the tables the list switches between (25368), shown when it has some.
+    CTabCtrl& Tabs() { return m_tabs; }
     EDataTable* GetTable() const { return m_pTable; }
 
     // --- IGridOwner ---
@@ -110,6 +118,15 @@ public:
 protected:
     // The controller of the list; a table's list gives its own.
     virtual std::unique_ptr<CBrowseGridMethod> CreateMethod();
+    // Right after the controller is made, before it is bound: a table's list gives it the
+    // texts of its another combo.
+    virtual void OnTableChanged() {}
+    // Releases the controller (the columns and sort order saved first when asked), then makes
+    // the list's one.
+    void InitGridMethod(bool saveLayout);
+    void ReleaseGridMethod(bool saveLayout);
+    // The controller binds the list's table, its controls and the grid.
+    void BindMethod();
     // Whether the record at pos may be deleted; `reason` says why not.
     virtual bool CanDelete(int32_t pos, Chaine& reason);
     // Prints the records at `positions` of table `tableId`; the base prints nothing.
@@ -131,9 +148,12 @@ protected:
     void OnDestroy();
     // The grid's popup menu (4498) at the click; the chosen command comes back as WM_COMMAND.
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
+    // Two columns swapped in the grid (0x941): their stored links follow them at once.
+    LRESULT OnColumnsSwapped(WPARAM wParam, LPARAM lParam);
     void OnSearchChange();
     void OnSortChange();
     void OnFilterChange();
+    void OnAnotherChange();
     void OnUpdateNewFilter(CCmdUI* pCmdUI);
     void OnUpdateSelection(CCmdUI* pCmdUI);
     // Enabled when records are selected (print, moving through the records).
@@ -155,6 +175,8 @@ private:
     EEditSearch m_search;
     CComboBox m_sort;
     CComboBox m_filter;
+    CComboBox m_another;
+    ETabCtrl m_tabs;
     std::unique_ptr<CBrowseGridMethod> m_method;
     std::unique_ptr<CBrowseFilters> m_filters;
     CardOpener m_cardOpener;

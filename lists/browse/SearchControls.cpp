@@ -6,12 +6,39 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menu.h"
 
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+
+#include <algorithm>
 #include <string>
 
-void FillSortCombo(CComboBox& combo, const CBrowseGridMethod& method) {
+namespace {
+
+// The titles the sort choice shows for the orders searching `variables`.
+std::vector<Chaine> SortTitles(const CBrowseGridMethod& method,
+                               const std::vector<uint32_t>& variables) {
+    std::vector<Chaine> titles;
+    const EDataTable* table = method.GetTable();
+    if (table == nullptr || table->GetRubric() == nullptr)
+        return titles;
+    for (const auto& variable : table->GetRubric()->GetVariables())
+        if (std::find(variables.begin(), variables.end(), variable->GetAccelerator()) !=
+            variables.end())
+            titles.push_back(variable->GetHeader().IsEmpty() ? variable->GetName()
+                                                             : variable->GetHeader());
+    return titles;
+}
+
+} // namespace
+
+void FillSortCombo(CComboBox& combo, const CBrowseGridMethod& method,
+                   const std::vector<uint32_t>& excluded) {
     combo.ResetContent();
     int selected = 0;
+    const std::vector<Chaine> left = SortTitles(method, excluded);
     for (int key : method.GetSortKeys()) {
+        if (std::find(left.begin(), left.end(), method.GetSortTitle(key)) != left.end())
+            continue;
         const int index = combo.AddString(method.GetSortTitle(key).c_str());
         combo.SetItemData(index, DWORD_PTR(key));
         if (key == method.GetSortKey())

@@ -4,6 +4,9 @@
 
 #include "platform/ui/UiTypes.h"
 
+#include <cstdint>
+#include <vector>
+
 class CBrowseGridMethod;
 class CComboBox;
 class CEdit;
@@ -12,7 +15,9 @@ class CWnd;
 class Chaine;
 
 // The controller's sort orders, each with its key number as item data; the current one chosen.
-void FillSortCombo(CComboBox& combo, const CBrowseGridMethod& method);
+// The orders that search one of the `excluded` variables are left out.
+void FillSortCombo(CComboBox& combo, const CBrowseGridMethod& method,
+                   const std::vector<uint32_t>& excluded = {});
 // The first popup of menu `menuId` at the grid's point `lParam` (a CPoint*, null: the grid's
 // corner); its choice comes to `owner` as a command.
 void ShowGridMenu(CWnd& grid, UINT menuId, LPARAM lParam, CWnd* owner);

@@ -380,6 +380,11 @@ void CGridData::GetCellColors(int col, long row, CUGCell& cell) {
     cell.fontWeight = style->font.lfWeight;
 }
 
+void CGridData::DropFilters() {
+    m_pFilters = nullptr;
+    m_mapConditions.clear();
+}
+
 void CGridData::LoadHighlights(IGridFilters* filters) {
     if (filters != nullptr)
         m_pFilters = filters;

@@ -67,6 +67,8 @@ public:
     void LoadHighlights(IGridFilters* filters);
     // The saved filters the highlights are drawn from; null when the grid has none.
     IGridFilters* GetFilters() const { return m_pFilters; }
+    // The saved filters go (their owner is going): no highlight is drawn from them.
+    void DropFilters();
     // The table's saved filters in the storage's order; none without filters or table.
     std::vector<IGridFilters::Filter> GetFilterNames() const;
 

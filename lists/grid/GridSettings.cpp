@@ -3,6 +3,7 @@
 #include "lists/grid/GridCtrl.h"
 #include "platform/ui/Gdi.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -129,6 +130,20 @@ int CGridSettings::LoadColumns(CGridCtrl& ctrl) {
         ERegKey(m_key).DeleteValue(ColumnName(n));
     }
     return added;
+}
+
+void CGridSettings::SwapColumnLinks(int a, int b) {
+    Column first, second;
+    std::vector<uint32_t> linksA, linksB;
+    if (a == b || !ReadColumn(a, first) || !ReadColumn(b, second) || first.variable == 0 ||
+        second.variable == 0 || !ReadLinks(a, linksA, first.links) ||
+        !ReadLinks(b, linksB, second.links))
+        return;
+    // Read in stored order, handed over nearest link first.
+    std::reverse(linksA.begin(), linksA.end());
+    std::reverse(linksB.begin(), linksB.end());
+    SaveColumn(b, second.variable, second.width, second.third, linksA);
+    SaveColumn(a, first.variable, first.width, first.third, linksB);
 }
 
 bool CGridSettings::ReadColumn(int n, Column& column) const {

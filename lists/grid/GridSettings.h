@@ -76,6 +76,10 @@ public:
     // Appends the `count` link values of column n in stored order (the grid table's link
     // first); a missing or unreadable value empties the list and answers false.
     bool ReadLinks(int n, std::vector<uint32_t>& links, uint32_t count) const;
+    // Columns a and b (from 1) were swapped in the grid: their stored link chains exchange
+    // places at once; each keeps its own variable, width and third value until the columns are
+    // saved. Nothing when either column is not stored.
+    void SwapColumnLinks(int a, int b);
     void ClearColumns();
 
     // Highlight n gets order n, enabled; false when its style does not parse.

@@ -1,7 +1,10 @@
 #include "lists/lookup/BrowseDlg.h"
 
+#include "lists/browse/BrowseFilters.h"
 #include "lists/browse/BrowseView.h"
+#include "lists/browse/ListCombos.h"
 #include "lists/browse/SearchControls.h"
+#include "lists/grid/ListItems.h"
 #include "lists/program/ListTables.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -14,9 +17,13 @@ IMPLEMENT_DYNAMIC(CBrowseDlg, CDialog)
 BEGIN_MESSAGE_MAP(CBrowseDlg, CDialog)
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
+ON_CBN_SELCHANGE(IDC_LIST_FILTER, OnFilterChange)
+ON_CBN_SELCHANGE(IDC_LIST_ANOTHER, OnAnotherChange)
+ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnModification)
 ON_WM_TIMER()
 ON_COMMAND(ID_GRID_PROPERTIES, OnProperties)
 ON_MESSAGE(WM_GRID_CONTEXTMENU, OnGridContextMenu)
+ON_MESSAGE(WM_GRID_COLUMNSSWAPPED, OnColumnsSwapped)
 END_MESSAGE_MAP()
 
 CBrowseDlg::CBrowseDlg(uint32_t table, CWnd* parent)
@@ -59,11 +66,20 @@ std::unique_ptr<CBrowseGridMethod> CBrowseDlg::MakeMethod() {
     return std::make_unique<CBrowseGridMethod>(this);
 }
 
-CBrowseDlg::~CBrowseDlg() = default;
+// The controller goes before the table object it holds.
+CBrowseDlg::~CBrowseDlg() {
+    m_filters.reset();
+    m_method.reset();
+}
 
 void CBrowseDlg::OnProperties() {
     if (m_method)
         m_method->ShowProperties(&m_settings, nullptr, nullptr, this);
+}
+
+LRESULT CBrowseDlg::OnColumnsSwapped(WPARAM, LPARAM lParam) {
+    m_settings.SwapColumnLinks(int(LOWORD(lParam)) + 1, int(HIWORD(lParam)) + 1);
+    return 0;
 }
 
 LRESULT CBrowseDlg::OnGridContextMenu(WPARAM, LPARAM lParam) {
@@ -75,41 +91,149 @@ BOOL CBrowseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_search.SubclassDlgItem(m_searchId, this);
     m_sort.SubclassDlgItem(IDC_LIST_SORT, this);
+    if (GetDlgItem(IDC_LIST_FILTER) != nullptr)
+        m_filter.SubclassDlgItem(IDC_LIST_FILTER, this);
+    if (GetDlgItem(IDC_LIST_ANOTHER) != nullptr)
+        m_another.SubclassDlgItem(IDC_LIST_ANOTHER, this);
     if (m_pTable == nullptr)
         return TRUE;
+    if (m_showTabs)
+        m_tabTables = ItemTabTables(GetTableId());
+    if (!m_tabTables.empty() && GetDlgItem(IDC_LIST_TABS) != nullptr) {
+        tx::lists::CreateInPlaceOf(m_tabs, *this, IDC_LIST_TABS);
+        FillTableTabs(m_tabs, m_tabTables, GetTableId());
+        m_currentTab = m_tabs.GetCurSel();
+    }
+    PlaceGrid();
+    if (m_filterValue != nullptr)
+        m_pTable->SetFilter(m_filterValue, m_filterMode);
+    InitGridMethod(true);
+    OnTableChanged();
+    BindMethod();
+    m_view.Load(m_title.c_str());
+    m_view.RestoreWindowPlacement(this, m_title.c_str());
+    OnMethodReady();
+    if (m_field != nullptr) {
+        m_method->SetSortKey(m_field->GetKey());
+        // The search starts from what the field holds, or from its record in the whole list;
+        // a field that gives no first search text (addresses, contacts) starts it empty.
+        if (!m_field->m_noInitialSearchText && EmptiesSearchForField())
+            ShowFieldTextPosition();
+        else if (!m_field->m_noInitialSearchText)
+            PrefillSearch(m_search, Chaine(m_field->GetWindowText().c_str()));
+    }
+    FillSortCombo();
+    return TRUE;
+}
+
+void CBrowseDlg::RestartFilters() {
+    m_filters.reset();
+    if (m_method != nullptr)
+        m_filters = CBrowseFilters::Start(*m_method, m_grid, m_filter);
+}
+
+void CBrowseDlg::ShowFieldTextPosition() {
+    if (m_field != nullptr && m_method != nullptr)
+        ShowFromSearchText(*m_method, m_search, *m_grid.GetGridData(),
+                           Chaine(m_field->GetWindowText().c_str()));
+}
+
+void CBrowseDlg::PlaceGrid() {
     CWnd* place = GetDlgItem(IDC_LIST_GRID);
-    const QRect r = place != nullptr ? place->GetWidget()->geometry() : QRect(4, 30, 600, 300);
+    QRect r = place != nullptr ? place->GetWidget()->geometry() : QRect(4, 30, 600, 300);
+    // Without tabs the grid takes the strip's place too.
+    if (CWnd* strip = GetDlgItem(IDC_LIST_TABS); strip != nullptr && !m_tabs.IsWindow()) {
+        r = r.united(strip->GetWidget()->geometry());
+        strip->ShowWindow(SW_HIDE);
+    }
     if (place != nullptr)
         place->ShowWindow(SW_HIDE);
     m_grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                   CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, this, IDC_LIST_GRID);
+}
+
+uint32_t CBrowseDlg::GetTableId() const {
+    return m_pTable != nullptr ? m_pTable->GetTableNumber() : 0;
+}
+
+void CBrowseDlg::InitGridMethod(bool saveLayout) {
+    ReleaseGridMethod(saveLayout);
+    m_method = MakeMethod();
+}
+
+void CBrowseDlg::ReleaseGridMethod(bool saveLayout) {
+    if (m_method == nullptr)
+        return;
+    if (saveLayout && m_grid.IsWindow())
+        m_settings.SaveColumns(m_grid);
+    m_filters.reset();
+    m_method->SetAnotherCombo(nullptr);
+    m_method.reset();
+}
+
+void CBrowseDlg::BindMethod() {
     m_settings.SetKeyPath(m_listName);
     m_title = ListTitle(*m_pTable->GetRubric());
     SetWindowText(m_title.c_str());
+    m_method->SetTable(m_pTable);
+    // The another combo is filled before the grid is laid out, which chooses its entry; the
+    // field restricts the list to what it may take (its party, its country...).
+    StartAnotherCombo(*m_method, m_another);
+    if (m_field != nullptr)
+        m_method->SetRestriction(m_field);
+    m_method->Init(&m_grid, &m_settings, m_columns, {});
+    m_filters = CBrowseFilters::Start(*m_method, m_grid, m_filter);
+    SetListTips(m_search, m_sort, m_filter, m_another, *m_method);
+}
+
+bool CBrowseDlg::ShowTable(uint32_t table) {
+    std::unique_ptr<EDataTable> opened = OpenListTable(table);
+    if (opened == nullptr)
+        return false;
+    if (m_grid.IsWindow())
+        m_settings.SaveColumns(m_grid);
+    ReleaseGridMethod(false);
+    m_ownedTable = std::move(opened);
+    m_pTable = m_ownedTable.get();
+    TakeLayout(DefaultListLayout(FindListTable(table), *m_pTable->GetRubric()));
+    InitGridMethod(false);
+    OnTableChanged();
+    BindMethod();
+    if (m_field != nullptr && m_field->GetTable() != nullptr &&
+        m_field->GetTable()->GetTableNumber() != table)
+        m_field->SwitchTable();
     m_view.Load(m_title.c_str());
     m_view.RestoreWindowPlacement(this, m_title.c_str());
-    m_method = MakeMethod();
-    m_method->SetTable(m_pTable);
-    m_method->Init(&m_grid, &m_settings, m_columns, {});
-    OnMethodReady();
-    if (m_field != nullptr) {
-        m_method->SetSortKey(m_field->GetKey());
-        // The search starts from what the field holds, or from its record in the whole list.
-        const Chaine text(m_field->GetWindowText().c_str());
-        if (EmptiesSearchForField())
-            ShowFromSearchText(*m_method, m_search, *m_grid.GetGridData(), text);
-        else
-            PrefillSearch(m_search, text);
-    }
     FillSortCombo();
-    return TRUE;
+    m_grid.SetFocus();
+    return true;
+}
+
+void CBrowseDlg::OnTabChanging(UINT, int previousTab) {
+    m_currentTab = previousTab;
+}
+
+LRESULT CBrowseDlg::OnModification(WPARAM wParam, LPARAM lParam) {
+    if (UINT(wParam) == IDC_LIST_TABS && m_tabs.IsWindow() && int(lParam) != m_currentTab)
+        OnTabChanging(IDC_LIST_TABS, m_currentTab);
+    return 0;
+}
+
+void CBrowseDlg::OnFilterChange() {
+    if (m_filters != nullptr)
+        m_filters->OnSelchangeFiltre();
+}
+
+void CBrowseDlg::OnAnotherChange() {
+    if (m_method != nullptr && m_another.IsWindow() && m_another.GetCurSel() >= 0)
+        m_method->OnSelchangeAnother();
 }
 
 void CBrowseDlg::FillSortCombo() {
     if (!m_sort.IsWindow() || m_method == nullptr)
         return;
     m_filling = true;
-    ::FillSortCombo(m_sort, *m_method);
+    ::FillSortCombo(m_sort, *m_method, m_excludedSort);
     m_filling = false;
 }
 
@@ -150,7 +274,9 @@ void CBrowseDlg::Finish() {
     m_view.SaveWindowPlacement(this, m_title.c_str());
     if (m_method != nullptr && m_grid.IsWindow()) {
         m_settings.SaveColumns(m_grid);
-        m_method->SaveOrdre();
+        // A field's lookup is sorted by the field: it never overwrites the list's saved order.
+        if (m_field == nullptr)
+            m_method->SaveOrdre();
     }
     if (m_field != nullptr && m_field->IsWindow())
         if (CWnd* parent = m_field->GetParent())

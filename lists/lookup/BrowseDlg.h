@@ -4,7 +4,10 @@
 // and the field's parent gets message 2130 to give the field its focus back). Enter, a double
 // click or OK picks the current row; Escape or Cancel picks nothing. The dialog is titled with
 // the table's name and comes back where the user left it. A right click on the grid offers the
-// grid's property sheet (5584).
+// grid's property sheet (5584). Beside the sort choice, the saved filters of the table (when the
+// controller offers them) and the controller's another combo (when it uses one); above the
+// grid, when the creator asks for them and the table has some, the tabs of the tables the list
+// can switch to (a subclass switches; this dialog keeps its table).
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"
@@ -15,12 +18,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "windows/controls/EditSearch.h"
+#include "windows/frames/ETabCtrl.h"
 #include "windows/controls/SearchHost.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class CBrowseFilters;
 class EDataTable;
 class GEditCombo;
 struct ListLayout;
@@ -40,6 +45,16 @@ public:
     // has no list.
     EDataTable* GetTable() const { return m_pTable; }
     int32_t GetPicked() const { return m_picked; }
+    // The dictionary id of the table listed now.
+    uint32_t GetTableId() const;
+    // Before DoModal: the tabs of the tables the list can switch to are shown.
+    void SetShowTabs(bool show) { m_showTabs = show; }
+    // Before DoModal: the table's own record filter (its value and mode, as the table class
+    // reads them) narrows the list; null for none.
+    void SetRecordFilter(void* value, int mode) {
+        m_filterValue = value;
+        m_filterMode = mode;
+    }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -47,6 +62,11 @@ public:
 
     CGridCtrl& Grid() { return m_grid; }
     CEdit& SearchBox() { return m_search; }
+    CComboBox& SortCombo() { return m_sort; }
+    CComboBox& FilterCombo() { return m_filter; }
+    CComboBox& AnotherCombo() { return m_another; }
+    CTabCtrl& Tabs() { return m_tabs; }
+    int GetCurrentTab() const { return m_currentTab; }
     CBrowseGridMethod* Method() const { return m_method.get(); }
 
     // --- IGridOwner ---
@@ -70,21 +90,50 @@ protected:
                GEditCombo* field, CWnd* parent);
     // The controller of the list: the plain one unless a subclass restricts it.
     virtual std::unique_ptr<CBrowseGridMethod> MakeMethod();
+    // Releases the controller (its columns saved first when asked), then makes the list's one.
+    virtual void InitGridMethod(bool saveLayout);
+    void ReleaseGridMethod(bool saveLayout);
+    // Right after a controller is made: a subclass gives it the texts of its another combo.
+    virtual void OnTableChanged() {}
+    // The user picked another tab; `previousTab` was shown. This dialog keeps its tab.
+    virtual void OnTabChanging(UINT controlId, int previousTab);
     // After the controller has laid out the grid, before the field's text is searched.
     virtual void OnMethodReady() {}
+    // The list shows `table` (a tab's): a table object of its own, a new controller wired to
+    // the controls, the layout and placement of that table's list.
+    bool ShowTable(uint32_t table);
+    GEditCombo* GetField() const { return m_field; }
+    // The tables of the tabs, in tab order.
+    const std::vector<uint32_t>& GetTabTables() const { return m_tabTables; }
+    // The sort choice leaves out the orders searching `variable` from its next filling.
+    void ExcludeSortVariable(uint32_t variable) { m_excludedSort.push_back(variable); }
+    void FillSortCombo();
+    // The saved filters started again, as the controller offers them now.
+    void RestartFilters();
+    // The user's setting that empties the search: the field's text gives the position only.
+    void ShowFieldTextPosition();
 
     void OnSearchChange();
     void OnSortChange();
+    void OnFilterChange();
+    void OnAnotherChange();
+    // A control changed (2125): for the tab strip, a tab other than the current one.
+    LRESULT OnModification(WPARAM wParam, LPARAM lParam);
     // Timer 1998: the index asked for by a sort on a column has come.
     void OnTimer(UINT_PTR id);
     void OnProperties();
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
+    // Two columns swapped in the grid (0x941): their stored links follow them at once.
+    LRESULT OnColumnsSwapped(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillSortCombo();
     void Finish();
     void TakeLayout(const ListLayout& layout);
+    // The controller takes the table and the controls and lays out the grid.
+    void BindMethod();
+    // The grid in place of 27207, over the tab strip's place too when there are no tabs.
+    void PlaceGrid();
 
     UINT m_searchId;
     std::unique_ptr<EDataTable> m_ownedTable;
@@ -98,7 +147,17 @@ private:
     CGridCtrl m_grid;
     EEditSearch m_search;
     CComboBox m_sort;
+    CComboBox m_filter;
+    CComboBox m_another;
+    ETabCtrl m_tabs;
+    std::vector<uint32_t> m_tabTables;
+    std::vector<uint32_t> m_excludedSort;
+    bool m_showTabs = false;
+    void* m_filterValue = nullptr;
+    int m_filterMode = 0;
+    int m_currentTab = 0;
     std::unique_ptr<CBrowseGridMethod> m_method;
+    std::unique_ptr<CBrowseFilters> m_filters;
     int32_t m_picked = -1;
     bool m_filling = false;
 };

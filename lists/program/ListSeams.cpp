@@ -1,8 +1,10 @@
 #include "lists/program/ListSeams.h"
 
 #include "lists/grid/EGridSettings.h"
-#include "lists/lookup/BrowseDlg.h"
+#include "lists/browse/ListCombos.h"
+#include "lists/lookup/BrowseDlgAdresses.h"
 #include "lists/lookup/ListeComptesDlg.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/GridLayoutStore.h"
 #include "windows/controls/LookupDialog.h"
@@ -67,7 +69,14 @@ void InstallListSeams() {
             dialog.DoModal();
             return;
         }
-        CBrowseDlg dialog(&edit, parent);
+        // An address field has the addresses of its party.
+        if (dynamic_cast<EEditComboAdresse*>(&edit) != nullptr) {
+            CBrowseDlgAdresses dialog(&edit, parent);
+            dialog.DoModal();
+            return;
+        }
+        CBrowseDlgTarlen dialog(&edit, parent);
+        dialog.SetShowTabs(FieldTakesTabs(&edit));
         dialog.DoModal();
     });
     static CardPlacementSettings placements;

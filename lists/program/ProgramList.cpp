@@ -39,6 +39,8 @@ ON_COMMAND(20404, OnResetFile)
 ON_COMMAND(20151, OnRefreshList)
 ON_UPDATE_COMMAND_UI(20717, OnUpdateNever)
 ON_UPDATE_COMMAND_UI_RANGE(2303, 2305, OnUpdateContextIndicator)
+ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnModification)
+ON_MESSAGE(WM_LIST_REBUILD_TAB, OnRebuildTab)
 ON_COMMAND(20279, OnDeleteShortcut)
 ON_UPDATE_COMMAND_UI(20279, OnUpdateDeleteShortcut)
 ON_COMMAND(20280, OnDeleteAllShortcuts)
@@ -136,8 +138,11 @@ CBrowseViewTarlen::~CBrowseViewTarlen() = default;
 
 void CBrowseViewTarlen::OnInitialUpdate() {
     UseDocumentTable();
-    if (IsReady())
-        CBrowseView::OnInitialUpdate();
+    if (!IsReady())
+        return;
+    // The tabs are known before the controls are laid out.
+    InitTabs();
+    CBrowseView::OnInitialUpdate();
 }
 
 std::unique_ptr<CBrowseGridMethod> CBrowseViewTarlen::CreateMethod() {

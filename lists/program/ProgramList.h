@@ -53,6 +53,15 @@ public:
 
 protected:
     std::unique_ptr<CBrowseGridMethod> CreateMethod() override;
+    // Departments and towns: their another combo lists the countries.
+    void OnTableChanged() override;
+    // --- tabs of the items and master items (ListTabs) ---
+    // Shows the tabs when the list has some and the field it serves (if any) takes them.
+    void InitTabs();
+    // A control changed (2125): a tab other than the current one was picked.
+    LRESULT OnModification(WPARAM wParam, LPARAM lParam);
+    // The table of the picked tab replaces the listed one (2375).
+    LRESULT OnRebuildTab(WPARAM wParam, LPARAM lParam);
     bool CanDelete(int32_t pos, Chaine& reason) override;
     bool DeleteRecord(int32_t pos) override;
     Chaine GetRecordCode(int32_t pos) override;
@@ -145,5 +154,7 @@ private:
     GEditCombo* m_requester = nullptr;
     QPointer<QWidget> m_requesterWidget; // null once the edit's window is gone
     int m_kind = -1; // the kind listed, -1 for all records
+    std::vector<uint32_t> m_tabTables; // the tables of the tabs, in tab order
+    int m_currentTab = -1;
     const char* m_kindField = nullptr;
 };

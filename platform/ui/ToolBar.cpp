@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,6 +53,29 @@ public:
 private:
     QToolBar* m_bar;
 };
+
+// The item of `actions` (sub-menus included) that runs command `id`.
+const QAction* FindCommand(const QList<QAction*>& actions, UINT id) {
+    for (const QAction* a : actions) {
+        if (QMenu* sub = a->menu()) {
+            if (const QAction* found = FindCommand(sub->actions(), id))
+                return found;
+        } else if (a->property("txCmdId").toUInt() == id) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+// The name of a command in a menu of the user's: what the frame's menus call it, else its
+// tooltip, else its number.
+QString CommandText(CWnd* frame, UINT id) {
+    auto* main = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
+    if (const QAction* item = main ? FindCommand(main->menuBar()->actions(), id) : nullptr)
+        return item->text().section('\t', 0, 0).remove('&');
+    const QString tip = LoadText(id).section('\n', -1);
+    return tip.isEmpty() ? QString::number(id) : tip;
+}
 
 void WatchTips(QToolBar* bar, QAction* action) {
     QObject* filter = bar->findChild<QObject*>(TipFilter::kName, Qt::FindDirectChildrenOnly);
@@ -139,6 +163,17 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
 
 void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    if (entry.IsUserMenu()) {
+        auto* menu = new QMenu(tx::ui::FromCp1252(entry.title.c_str()), bar);
+        for (UINT id : entry.items) {
+            if (id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(tx::ui::CommandText(m_frame, id))->setProperty("txCmdId", id);
+        }
+        AddMenuButton(bar, menu)->setProperty("txUserMenu", true);
+        return;
+    }
     if (entry.popup >= 0) {
         CMenu menu;
         CMenu* popup = menu.LoadMenu(entry.menu) ? menu.GetSubMenu(entry.popup) : nullptr;
@@ -146,14 +181,9 @@ void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
             return;
         QMenu* owned = popup->GetQMenu();
         owned->setParent(bar, owned->windowFlags());
-        tx::ui::ConnectMenu(owned, m_frame);
-        QAction* a = bar->addAction(owned->title().remove('&'));
-        a->setMenu(owned);
+        QAction* a = AddMenuButton(bar, owned);
         a->setProperty("txMenu", entry.menu);
         a->setProperty("txPopup", entry.popup);
-        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
-            button->setPopupMode(QToolButton::InstantPopup);
-        tx::ui::WatchTips(bar, a);
         return;
     }
     if (entry.command == 0) {
@@ -174,9 +204,27 @@ void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
     });
 }
 
+QAction* CToolBar::AddMenuButton(QToolBar* bar, QMenu* menu) {
+    tx::ui::ConnectMenu(menu, m_frame);
+    QAction* a = bar->addAction(menu->title().remove('&'));
+    a->setMenu(menu);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    tx::ui::WatchTips(bar, a);
+    return a;
+}
+
 int CToolBar::GetCount() const {
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
     return bar ? int(bar->actions().size()) : 0;
+}
+
+tx::ui::ToolbarEntry CToolBar::UserMenuEntry(const QAction& button) {
+    tx::ui::ToolbarEntry entry = tx::ui::ToolbarEntry::UserMenu(
+        tx::ui::ToCp1252(button.menu()->title()).c_str(), {});
+    for (const QAction* a : button.menu()->actions())
+        entry.items.push_back(a->isSeparator() ? 0u : a->property("txCmdId").toUInt());
+    return entry;
 }
 
 std::vector<tx::ui::ToolbarEntry> CToolBar::GetEntries() const {
@@ -185,7 +233,9 @@ std::vector<tx::ui::ToolbarEntry> CToolBar::GetEntries() const {
     if (!bar)
         return entries;
     for (const QAction* a : bar->actions()) {
-        if (a->menu())
+        if (a->property("txUserMenu").toBool())
+            entries.push_back(UserMenuEntry(*a));
+        else if (a->menu())
             entries.push_back(
                 {0, a->property("txMenu").toUInt(), a->property("txPopup").toInt()});
         else

@@ -3,6 +3,7 @@
 // keyboard shortcuts (a shortcut runs its command only while the command is enabled).
 #pragma once
 
+#include "core/Chaine.h"
 #include "platform/ui/Wnd.h"
 
 #include <cstddef>
@@ -10,6 +11,9 @@
 #include <vector>
 
 class CFrameWnd;
+class QAction;
+class QMenu;
+class QToolBar;
 
 namespace tx::ui {
 
@@ -19,11 +23,26 @@ struct ToolbarButton {
 };
 
 // One entry of a bar as the user arranged it: a command button, a separator (command 0), or,
-// with `popup` set, a drop-down button showing popup `popup` of menu resource `menu`.
+// with `popup` set, a drop-down button showing popup `popup` of menu resource `menu`, or, with
+// `popup` kUserMenu, a drop-down button of the user's own menu: `title` and the commands
+// `items` (0 a separator).
 struct ToolbarEntry {
+    static constexpr int kUserMenu = -2;
+    ToolbarEntry() = default;
+    ToolbarEntry(UINT commandId, UINT menuResource, int popupIndex)
+        : command(commandId), menu(menuResource), popup(popupIndex) {}
+    static ToolbarEntry UserMenu(const Chaine& menuTitle, std::vector<UINT> commands) {
+        ToolbarEntry entry(0, 0, kUserMenu);
+        entry.title = menuTitle;
+        entry.items = std::move(commands);
+        return entry;
+    }
     UINT command = 0;
     UINT menu = 0;
     int popup = -1;
+    Chaine title;
+    std::vector<UINT> items;
+    bool IsUserMenu() const { return popup == kUserMenu; }
     bool operator==(const ToolbarEntry&) const = default;
 };
 
@@ -80,6 +99,9 @@ public:
 
 private:
     void AddEntry(const tx::ui::ToolbarEntry& entry);
+    // A drop-down button over `menu`, whose items run their commands through the frame.
+    QAction* AddMenuButton(QToolBar* bar, QMenu* menu);
+    static tx::ui::ToolbarEntry UserMenuEntry(const QAction& button);
 
     CFrameWnd* m_frame = nullptr;
     bool m_bTips = true;

@@ -1,8 +1,10 @@
 // The application's menu commands: routing, availability and the handlers.
+#include "dossier/CFolder.h"
 #include "lists/program/ListLinks.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
@@ -14,6 +16,7 @@
 #include "shell/app/ListWindows.h"
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
+#include "shell/app/WelcomeGate.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/TaskPanel.h"
@@ -96,6 +99,10 @@ void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
     theDossierBackup = backup;
 }
 
+tx::shell::DossierBackup* CTarlenApp::GetDossierBackup() {
+    return theDossierBackup;
+}
+
 int CTarlenApp::ProposeBackup() {
     return tx::shell::ProposeBackup(theDossierBackup, m_bProposeBackup, IsInteractive(),
                                     m_bDemoDossier, m_strDossierPath);
@@ -118,6 +125,11 @@ tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
 }
 
 BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+    if (tx::shell::HeldByWelcome(nID, nCode, WelcomeScreen::GetStartLevel())) {
+        if (pExtra)
+            static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+        return TRUE;
+    }
     const bool update = nCode == CN_UPDATE_COMMAND_UI;
     if (!update && nCode != CN_COMMAND)
         return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
@@ -217,6 +229,7 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             OpenDossierFile(path);
         return;
     case CommandForm::Welcome:
+        InitWelcomeScreen();
         WelcomeScreen::Create(GetMainWnd(), kMenuNoDossier, true);
         return;
     case CommandForm::About:
@@ -346,9 +359,18 @@ void CTarlenApp::CloseAllWindows() {
     m_bClosingAll = false;
 }
 
+BOOL CTarlenApp::DeclareDossierKinds() {
+    m_dossierKinds = tx::shell::MakeDossierKinds(Chaine(CFolder::kProductCode), GetTitreApplication());
+    return TRUE;
+}
+
 Chaine CTarlenApp::ChooseDossierFile() {
-    const QString chosen = QFileDialog::getOpenFileName(
-        nullptr, QString(), QString(), QStringLiteral("Dossiers (*.tdf *.tdc *.mvl)"));
+    constexpr uint32_t kDossierFilesTitle = 64983;
+    const std::string filter =
+        m_dossierKinds.empty() ? std::string()
+                               : tx::shell::ChooserFilter(m_dossierKinds.front(), LoadText(kDossierFilesTitle));
+    const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(),
+                                                        tx::ui::FromCp1252(filter));
     return Chaine(chosen.toLocal8Bit().constData());
 }
 

@@ -1,8 +1,10 @@
 // The application's dossier: the dossier layer's objects and the bridge to the shell.
 #include "shell/app/DossierSession.h"
 
+#include "dossier/SchemaSource.h"
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/Wnd.h"
+#include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/DossierPasswordDlg.h"
 #include "tables/AppTables.h"
@@ -42,13 +44,16 @@ Chaine SharedCurrencyFolder() {
 // What the dossier layer asks of the shell. The application closes its own documents (and
 // asks about their changes) before it lets the dossier go, so the dossier's closing never asks
 // again; the frame's menu and title follow the application's own state.
-class DossierSession::Bridge final : public tx::dossier::ShellServices {
+class DossierSession::Bridge final : public tx::dossier::ShellServices,
+                                     public tx::dossier::SchemaSource {
 public:
     explicit Bridge(CTarlenApp& app) : m_app(app) {}
+    std::unique_ptr<TarlenSchema> NewSchema() override { return m_app.NewSchema(); }
     int GetRunMode() override { return m_app.GetRunMode(); }
     void CloseAllDocuments() override {}
     bool CloseDossier() override { return true; }
     void SetMenu(int menu) override { m_menu = menu; }
+    void AddRecentDossier(const Chaine& path) override { tx::shell::AddRecentDossier(path); }
     bool AskPassword(const Chaine& prompt,
                      const std::function<bool(const Chaine&)>& matches) override {
         CDossierPasswordDlg dialog(prompt, matches);
@@ -63,6 +68,10 @@ public:
 private:
     CTarlenApp& m_app;
 };
+
+std::unique_ptr<TarlenSchema> CTarlenApp::NewSchema() {
+    return std::make_unique<TarlenSchema>();
+}
 
 DossierSession::DossierSession(CTarlenApp& app)
     : m_bridge(std::make_unique<Bridge>(app)), m_app(*m_bridge, m_settings, m_steps),

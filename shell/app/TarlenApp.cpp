@@ -24,6 +24,7 @@
 #include "windows/frames/RuptureStockDlg.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -114,6 +115,7 @@ BOOL CTarlenApp::InitInstance() {
     DeclareDocumentKindNames();
     RegisterDocumentTemplates();
     InstalleProgressionDocuments();
+    DeclareDossierKinds();
 
     if (!CreateMainFrame())
         return FALSE;
@@ -239,19 +241,6 @@ BOOL CTarlenApp::Login() {
     return TRUE;
 }
 
-int CTarlenApp::ShowWelcomeScreen() {
-    WelcomeScreen::Init(
-        [] {
-            const Chaine last = LastDossierSetting().Get("");
-            return last.IsEmpty() ? std::vector<Chaine>{} : std::vector<Chaine>{last};
-        },
-        [this](const Chaine& path) {
-            OpenDossierFile(path);
-            return m_bDossierOpen;
-        });
-    return m_pMainWnd ? int(m_pMainWnd->SendMessage(CMainFrame::kMsgShowWelcome, 1, 0)) : 1;
-}
-
 BOOL CTarlenApp::RunCommandLine() {
     if (!Login())
         return FALSE;
@@ -360,18 +349,33 @@ BOOL CTarlenApp::ExitCommandLineMode(int exitCode) {
     return m_pMainWnd ? m_pMainWnd->PostMessage(WM_CLOSE, WPARAM(exitCode)) : FALSE;
 }
 
+CWnd* CTarlenApp::GetSafeOwner() const {
+    const QWidget* active = QApplication::activeModalWidget();
+    if (!active)
+        active = QApplication::activeWindow();
+    CWnd* owner = active ? CWnd::FromHandlePermanent(active) : nullptr;
+    return owner ? owner : m_pMainWnd;
+}
+
+void CTarlenApp::DisableOwnerWindow() {
+    if (CWnd* owner = GetSafeOwner())
+        owner->EnableWindow(FALSE);
+}
+
+void CTarlenApp::RestoreMainWindow() {
+    CWnd* owner = GetSafeOwner();
+    if (!owner)
+        return;
+    owner->EnableWindow(TRUE);
+    if (QWidget* window = owner->GetWidget()) {
+        window->activateWindow();
+        window->setFocus();
+    }
+}
+
 int CTarlenApp::TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content,
                                UINT icon, int defaultSel) {
-    CWnd* owner = parent;
-    if (!owner) {
-        const QWidget* active = QApplication::activeModalWidget();
-        if (!active)
-            active = QApplication::activeWindow();
-        owner = active ? CWnd::FromHandlePermanent(active) : nullptr;
-        if (!owner)
-            owner = m_pMainWnd;
-    }
-    CXTPTaskDialog dialog(owner);
+    CXTPTaskDialog dialog(parent ? parent : GetSafeOwner());
     const Chaine title = GetTitreApplication();
     dialog.SetWindowTitle(title);
     dialog.EnableCancellation();

@@ -8,6 +8,7 @@
 #include "shell/app/CommandLine.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/DocumentKindNames.h"
+#include "shell/app/DossierKinds.h"
 #include "shell/app/IdleRotation.h"
 #include "shell/app/SingleInstance.h"
 
@@ -24,6 +25,8 @@ struct StatusState;
 class CoreMessageBoxes;
 class RuptureStockFenetres;
 class DossierSession;
+class TarlenSchema;
+class EDelExercices;
 class MarkerFile;
 struct InfoPays;
 struct sPieceKey;
@@ -73,6 +76,19 @@ public:
     virtual BOOL RunCommandLine();
     // Asks the frame for the welcome screen; returns its start level (0: it holds the start).
     int ShowWelcomeScreen();
+    // ---- the welcome screen's side ----
+    // Gives the welcome screen the dossiers to list (the recent ones, then the last) and what
+    // it does with a chosen one.
+    void InitWelcomeScreen();
+    // Backs up the dossier at `path` for the welcome screen: false when the user lacks the
+    // backup right, the open documents are not saved, or the backup did not run.
+    bool BackupFromWelcome(const Chaine& path);
+    // Backs up the dossier at `path` through the dossier backup; the open dossier is closed for
+    // it and, with `reopen`, opened again. False without the backup right; with `reopen`, the
+    // backup's result, else true once it ran.
+    bool BackupDossier(const Chaine& path, bool reopen);
+    // The deletion of the earlier years of the dossier at `path`.
+    virtual std::unique_ptr<EDelExercices> NewDelExercices(const Chaine& path);
     virtual BOOL OpenStartDossier();
     // The first run's dossier: the demonstration dossier of the user's data folder, created
     // and filled when it does not exist yet, then opened.
@@ -94,6 +110,13 @@ public:
     // `defaultSel` 4 preselects No, 8 Cancel. Escape on a Yes/No question answers No.
     int TaskMessageBox(CWnd* parent, const char* text, int buttons, const char* content, UINT icon,
                        int defaultSel = 0);
+    // The window a prompt without parent belongs to: the active modal window, else the active
+    // window, else the main window (a floating pane's own window counts as the main window).
+    CWnd* GetSafeOwner() const;
+    // Around a document window's save prompt: the owner cannot be clicked into until
+    // RestoreMainWindow, which enables it again, activates it and gives it the focus.
+    void DisableOwnerWindow();
+    void RestoreMainWindow();
     // The message box of the dossier opening: nothing shown (IDCANCEL) when `silent`.
     int OpenErrorMessageBox(bool silent, CWnd* parent, const char* text, int buttons,
                             const char* content, UINT icon, int defaultSel = 0);
@@ -147,6 +170,12 @@ public:
     CDocTemplate* GetDocTemplate(tx::shell::DocTemplateSlot slot) const {
         return m_templates[size_t(slot)];
     }
+    // Declares the kinds of dossier files the dossier choosers know, the program's own set first.
+    virtual BOOL DeclareDossierKinds();
+    const std::vector<tx::shell::DossierKindSet>& GetDossierKinds() const { return m_dossierKinds; }
+    // A new schema of the program's dossier database, owned by the caller; every dossier opening
+    // asks for its schema here.
+    virtual std::unique_ptr<TarlenSchema> NewSchema();
     // The sub-folder of a dossier's folder that holds its data: the short name and ".0".
     static Chaine GetDataFolderName();
     // Tells the user that a command cannot run until `part` (a string naming a part of the
@@ -172,6 +201,7 @@ public:
     static void SetListWindows(tx::shell::ListWindows* windows);
     // The dossier backup, installed by the dossier maintenance; null until then.
     static void SetDossierBackup(tx::shell::DossierBackup* backup);
+    static tx::shell::DossierBackup* GetDossierBackup();
     // 0 keeps the dossier open, 1 goes on closing (see tx::shell::ProposeBackup).
     int ProposeBackup();
     tx::shell::EnablingState GetEnablingState(bool fromPanel) const;
@@ -260,6 +290,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    std::vector<tx::shell::DossierKindSet> m_dossierKinds;
     int m_nRunMode = kRunInteractive;
     int m_nMenuId = 128;
     bool m_bDossierOpen = false;

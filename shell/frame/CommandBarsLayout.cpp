@@ -50,6 +50,62 @@ std::string Text(const ERegValue& value) {
     return value.Get("").c_str();
 }
 
+// A menu's title inside the entries' text: the separators of the text and '%' as %XX.
+std::string EscapeTitle(const Chaine& title) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char* c = title.c_str(); *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || std::string_view(",:;%").find(*c) != std::string_view::npos)
+            text += {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+        else
+            text += *c;
+    }
+    return text;
+}
+
+std::optional<Chaine> UnescapeTitle(std::string_view text) {
+    std::string title;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            title += text[i];
+            continue;
+        }
+        unsigned byte = 0;
+        const char* from = text.data() + i + 1;
+        if (i + 2 >= text.size() || std::from_chars(from, from + 2, byte, 16).ptr != from + 2)
+            return std::nullopt;
+        title += char(byte);
+        i += 2;
+    }
+    return Chaine(title.c_str());
+}
+
+std::string FormatUserMenu(const tx::ui::ToolbarEntry& e) {
+    std::string text = "u";
+    for (size_t i = 0; i < e.items.size(); ++i)
+        text += (i ? ";" : "") + std::to_string(e.items[i]);
+    return text + ":" + EscapeTitle(e.title);
+}
+
+std::optional<tx::ui::ToolbarEntry> ParseUserMenu(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    tx::ui::ToolbarEntry entry = tx::ui::ToolbarEntry::UserMenu(Chaine(), {});
+    for (std::string_view part : Split(text.substr(0, colon), ';')) {
+        const std::optional<UINT> id = ReadNumber(part);
+        if (!id)
+            return std::nullopt;
+        entry.items.push_back(*id);
+    }
+    const std::optional<Chaine> title = UnescapeTitle(text.substr(colon + 1));
+    if (!title || title->IsEmpty())
+        return std::nullopt;
+    entry.title = *title;
+    return entry;
+}
+
 struct OptionValue {
     const char* name;
     bool CustomizeOptions::*flag;
@@ -67,8 +123,11 @@ std::string FormatEntries(const std::vector<tx::ui::ToolbarEntry>& entries) {
     for (const tx::ui::ToolbarEntry& e : entries) {
         if (!text.empty())
             text += ',';
-        text += e.popup >= 0 ? "m" + std::to_string(e.menu) + "." + std::to_string(e.popup)
-                             : std::to_string(e.command);
+        if (e.IsUserMenu())
+            text += FormatUserMenu(e);
+        else
+            text += e.popup >= 0 ? "m" + std::to_string(e.menu) + "." + std::to_string(e.popup)
+                                 : std::to_string(e.command);
     }
     return text;
 }
@@ -76,7 +135,12 @@ std::string FormatEntries(const std::vector<tx::ui::ToolbarEntry>& entries) {
 std::optional<std::vector<tx::ui::ToolbarEntry>> ParseEntries(const std::string& text) {
     std::vector<tx::ui::ToolbarEntry> entries;
     for (std::string_view part : Split(text, ',')) {
-        if (part.starts_with('m')) {
+        if (part.starts_with('u')) {
+            std::optional<tx::ui::ToolbarEntry> menu = ParseUserMenu(part.substr(1));
+            if (!menu)
+                return std::nullopt;
+            entries.push_back(std::move(*menu));
+        } else if (part.starts_with('m')) {
             const std::vector<std::string_view> menu = Split(part.substr(1), '.');
             const std::optional<UINT> id = menu.size() == 2 ? ReadNumber(menu[0]) : std::nullopt;
             const std::optional<UINT> popup = id ? ReadNumber(menu[1]) : std::nullopt;

@@ -41,7 +41,9 @@ struct CommandBarsLayout {
     std::set<UINT> usedCommands;
 };
 
-// Text forms of the settings: entries "57600,6525,0,m159.2" (m<menu>.<popup> a drop-down),
+// Text forms of the settings: entries "57600,6525,0,m159.2,u6525;0;57600:Mes%2C menus"
+// (m<menu>.<popup> a built-in drop-down, u<commands>:<title> a menu of the user's, the title's
+// ",:;%" and control characters as %XX),
 // shortcuts one "<command> <keys>" a line, commands "5579,5595". nullopt when malformed.
 std::string FormatEntries(const std::vector<tx::ui::ToolbarEntry>& entries);
 std::optional<std::vector<tx::ui::ToolbarEntry>> ParseEntries(const std::string& text);

@@ -13,6 +13,7 @@ namespace {
 // The toolkit's own category titles.
 constexpr uint32_t kAllCommandsTitle = 9169;
 constexpr uint32_t kBuiltInMenusTitle = 9174;
+constexpr uint32_t kNewMenuTitle = 9162;
 
 Chaine CleanName(const char* text) {
     std::string name;
@@ -79,8 +80,12 @@ std::vector<CommandCategory> CommandCategories(UINT menuResource, bool withMenus
                          return std::string(a.name.c_str()) < std::string(b.name.c_str());
                      });
     categories.push_back(std::move(all));
-    if (withMenus)
+    if (withMenus) {
         categories.push_back(std::move(popups));
+        // An empty menu of the user's, filled on the bar with the commands page.
+        const Chaine newMenu = Text(kNewMenuTitle);
+        categories.push_back({newMenu, {{newMenu, tx::ui::ToolbarEntry::UserMenu(newMenu, {})}}});
+    }
     return categories;
 }
 

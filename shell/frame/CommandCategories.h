@@ -1,6 +1,7 @@
 // The categories of the customisation sheet, read from a menu resource: one per popup of the
 // menu (its commands, sub-menus included), then every command of the menu by name, then the
-// menu's popups themselves (to put a whole menu on a toolbar as a drop-down button).
+// menu's popups themselves (to put a whole menu on a toolbar as a drop-down button), then a new
+// empty menu of the user's.
 #pragma once
 
 #include "core/Chaine.h"
@@ -20,8 +21,8 @@ struct CommandCategory {
     std::vector<CommandItem> items;
 };
 
-// `withMenus`: add the category of the menu's popups (the commands page has it, the keyboard
-// page does not). Empty when the menu does not exist.
+// `withMenus`: add the category of the menu's popups and the new-menu category (the commands
+// page has them, the keyboard page does not). Empty when the menu does not exist.
 std::vector<CommandCategory> CommandCategories(UINT menuResource, bool withMenus);
 
 // The name of `command` as the menu shows it; empty when the menu has no such command.

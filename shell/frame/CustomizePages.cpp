@@ -90,6 +90,10 @@ ON_BN_CLICKED(IDC_CUST_ADD, OnAdd)
 ON_BN_CLICKED(IDC_CUST_REMOVE, OnRemove)
 ON_BN_CLICKED(IDC_CUST_UP, OnUp)
 ON_BN_CLICKED(IDC_CUST_DOWN, OnDown)
+ON_LBN_SELCHANGE(IDC_CUST_BAR_ENTRIES, OnEntryChanged)
+ON_EN_CHANGE(IDC_CUST_MENU_NAME, OnMenuRenamed)
+ON_BN_CLICKED(IDC_CUST_MENU_ADD, OnMenuAdd)
+ON_BN_CLICKED(IDC_CUST_MENU_REMOVE, OnMenuRemove)
 END_MESSAGE_MAP()
 
 void GCustomizeCommandsPage::DoDataExchange(CDataExchange* pDX) {
@@ -98,6 +102,8 @@ void GCustomizeCommandsPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_CUST_COMMANDS, m_commands);
     DDX_Control(pDX, IDC_CUST_TARGET_BAR, m_target);
     DDX_Control(pDX, IDC_CUST_BAR_ENTRIES, m_entries);
+    DDX_Control(pDX, IDC_CUST_MENU_NAME, m_menuName);
+    DDX_Control(pDX, IDC_CUST_MENU_ITEMS, m_menuItems);
 }
 
 BOOL GCustomizeCommandsPage::OnInitDialog() {
@@ -141,6 +147,74 @@ void GCustomizeCommandsPage::FillEntries(int select) {
         m_entries.AddString(tx::shell::EntryName(Sheet().GetMenuResource(), entry).c_str());
     if (m_entries.GetCount() > 0)
         m_entries.SetCurSel(std::clamp(select, 0, m_entries.GetCount() - 1));
+    FillMenu(0);
+}
+
+tx::ui::ToolbarEntry* GCustomizeCommandsPage::SelectedUserMenu() const {
+    CustomizeBar* bar = TargetBar();
+    const int at = m_entries.GetCurSel();
+    if (!bar || at < 0 || size_t(at) >= bar->entries.size())
+        return nullptr;
+    tx::ui::ToolbarEntry& entry = bar->entries[size_t(at)];
+    return entry.IsUserMenu() ? &entry : nullptr;
+}
+
+void GCustomizeCommandsPage::FillMenu(int select) {
+    const tx::ui::ToolbarEntry* menu = SelectedUserMenu();
+    for (UINT id : {IDC_CUST_MENU_NAME, IDC_CUST_MENU_ITEMS, IDC_CUST_MENU_ADD, IDC_CUST_MENU_REMOVE})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(menu != nullptr);
+    // Only a different name is written: the edit keeps its caret while the user types.
+    const Chaine name = menu ? menu->title : Chaine();
+    if (m_menuName.GetWindowText() != name.c_str())
+        m_menuName.SetWindowText(name.c_str());
+    m_menuItems.ResetContent();
+    if (!menu)
+        return;
+    for (UINT id : menu->items)
+        m_menuItems.AddString(
+            tx::shell::EntryName(Sheet().GetMenuResource(), tx::ui::ToolbarEntry(id, 0, -1)).c_str());
+    if (m_menuItems.GetCount() > 0)
+        m_menuItems.SetCurSel(std::clamp(select, 0, m_menuItems.GetCount() - 1));
+}
+
+void GCustomizeCommandsPage::OnEntryChanged() {
+    FillMenu(0);
+}
+
+void GCustomizeCommandsPage::OnMenuRenamed() {
+    tx::ui::ToolbarEntry* menu = SelectedUserMenu();
+    const std::string name = m_menuName.GetWindowText();
+    // A menu keeps a name: an emptied edit leaves the last one.
+    if (!menu || name.empty() || menu->title == name.c_str())
+        return;
+    menu->title = name.c_str();
+    FillEntries(m_entries.GetCurSel());
+}
+
+void GCustomizeCommandsPage::OnMenuAdd() {
+    const CommandCategory* category = SelectedCategory(m_categories, true);
+    tx::ui::ToolbarEntry* menu = SelectedUserMenu();
+    const int item = m_commands.GetCurSel();
+    if (!category || !menu || item < 0 || size_t(item) >= category->items.size())
+        return;
+    // A menu of the user's holds commands only, not other menus.
+    const tx::ui::ToolbarEntry& chosen = category->items[size_t(item)].entry;
+    if (chosen.popup != -1 || chosen.command == 0)
+        return;
+    const int at = m_menuItems.GetCurSel() < 0 ? int(menu->items.size())
+                                                : m_menuItems.GetCurSel() + 1;
+    menu->items.insert(menu->items.begin() + at, chosen.command);
+    FillMenu(at);
+}
+
+void GCustomizeCommandsPage::OnMenuRemove() {
+    tx::ui::ToolbarEntry* menu = SelectedUserMenu();
+    const int at = m_menuItems.GetCurSel();
+    if (!menu || at < 0 || size_t(at) >= menu->items.size())
+        return;
+    menu->items.erase(menu->items.begin() + at);
+    FillMenu(at);
 }
 
 void GCustomizeCommandsPage::OnAdd() {

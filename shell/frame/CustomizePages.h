@@ -14,6 +14,10 @@ enum : UINT {
     IDC_CUST_REMOVE = 64876,
     IDC_CUST_UP = 64877,
     IDC_CUST_DOWN = 64878,
+    IDC_CUST_MENU_NAME = 64910,
+    IDC_CUST_MENU_ITEMS = 64911,
+    IDC_CUST_MENU_ADD = 64912,
+    IDC_CUST_MENU_REMOVE = 64913,
     IDD_CUSTOMIZE_TOOLBARS = 64880,
     IDC_CUST_BARS = 64881,
     IDC_CUST_BAR_SHOWN = 64882,
@@ -72,7 +76,8 @@ private:
     CButton m_shown;
 };
 
-// The commands of each toolbar: added from a category, removed, moved.
+// The commands of each toolbar: added from a category, removed, moved; a menu of the user's on
+// the bar is named and filled with commands here.
 class GCustomizeCommandsPage : public GCustomizePage {
     DECLARE_DYNAMIC(GCustomizeCommandsPage)
 public:
@@ -88,16 +93,26 @@ protected:
     void OnRemove();
     void OnUp();
     void OnDown();
+    void OnEntryChanged();
+    void OnMenuRenamed();
+    void OnMenuAdd();
+    void OnMenuRemove();
     DECLARE_MESSAGE_MAP()
 
 private:
     tx::shell::CustomizeBar* TargetBar() const;
+    // The bar's selected entry when it is a menu of the user's, else null.
+    tx::ui::ToolbarEntry* SelectedUserMenu() const;
     void FillEntries(int select);
+    // The name and commands of the selected menu of the user's; empty and disabled without one.
+    void FillMenu(int select);
     void Move(int by);
     CListBox m_categories;
     CListBox m_commands;
     CComboBox m_target;
     CListBox m_entries;
+    CEdit m_menuName;
+    CListBox m_menuItems;
 };
 
 // The dossier menu's keyboard shortcuts.

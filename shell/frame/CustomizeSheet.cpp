@@ -6,6 +6,8 @@
 namespace tx::shell {
 
 Chaine EntryName(UINT menuResource, const tx::ui::ToolbarEntry& entry) {
+    if (entry.IsUserMenu())
+        return entry.title;
     if (entry.popup >= 0) {
         for (const CommandCategory& category : CommandCategories(menuResource, true))
             for (const CommandItem& item : category.items)

@@ -21,8 +21,7 @@ constexpr WPARAM kNewDossier = 57600;
 constexpr WPARAM kOpenDossier = 57601;
 
 struct WelcomeState {
-    WelcomeScreen::DossierList dossiers;
-    WelcomeScreen::Opener open;
+    WelcomeScreen::App app;
     QPointer<QWidget> window;
     int startLevel = 1;
     int status = 0;
@@ -40,13 +39,13 @@ QPushButton* AddButton(QHBoxLayout* row, const char* name, uint32_t text) {
     return button;
 }
 
-void OpenChosen(QListWidget* list) {
-    WelcomeState& s = State();
+// Runs one of the application's actions on the chosen dossier. The opening closes the screen
+// itself when it succeeds; a deletion of years may change nothing the list shows.
+void OnChosen(QListWidget* list, WelcomeScreen::Action WelcomeScreen::App::*action) {
+    const WelcomeScreen::Action& act = State().app.*action;
     const QListWidgetItem* item = list->currentItem();
-    if (!item || !s.open)
-        return;
-    // The opening closes the screen itself when it succeeds.
-    s.open(Chaine(tx::ui::ToCp1252(item->text()).c_str()));
+    if (item && act)
+        act(Chaine(tx::ui::ToCp1252(item->text()).c_str()));
 }
 
 QWidget* MakeWindow(CWnd* frame) {
@@ -57,17 +56,25 @@ QWidget* MakeWindow(CWnd* frame) {
     layout->addWidget(new QLabel(tx::ui::LoadText(ids::kWelcomeDossiers)));
     auto* list = new QListWidget;
     list->setObjectName("dossiers");
-    if (State().dossiers)
-        for (const Chaine& path : State().dossiers())
+    if (State().app.dossiers)
+        for (const Chaine& path : State().app.dossiers())
             list->addItem(tx::ui::FromCp1252(path.c_str()));
     if (list->count() > 0)
         list->setCurrentRow(0);
     layout->addWidget(list);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
+    using App = WelcomeScreen::App;
+    const auto onChosen = [list](WelcomeScreen::Action App::*action) {
+        return [list, action] { OnChosen(list, action); };
+    };
     QObject::connect(AddButton(row, "open", ids::kWelcomeOpen), &QPushButton::clicked, window,
-                     [list] { OpenChosen(list); });
-    QObject::connect(list, &QListWidget::itemActivated, window, [list] { OpenChosen(list); });
+                     onChosen(&App::open));
+    QObject::connect(list, &QListWidget::itemActivated, window, onChosen(&App::open));
+    QObject::connect(AddButton(row, "backup", ids::kWelcomeBackup), &QPushButton::clicked, window,
+                     onChosen(&App::backup));
+    QObject::connect(AddButton(row, "years", ids::kWelcomeDeleteYears), &QPushButton::clicked,
+                     window, onChosen(&App::deleteYears));
     const auto sendToFrame = [frame](WPARAM command) {
         return [frame, command] {
             if (frame)
@@ -83,9 +90,8 @@ QWidget* MakeWindow(CWnd* frame) {
 
 } // namespace
 
-void WelcomeScreen::Init(DossierList dossiers, Opener open) {
-    State().dossiers = std::move(dossiers);
-    State().open = std::move(open);
+void WelcomeScreen::Init(App app) {
+    State().app = std::move(app);
 }
 
 int WelcomeScreen::Create(CWnd* frame, unsigned /*menu*/, bool showAtOnce) {

@@ -1,7 +1,7 @@
 // The welcome screen: a window over the main frame that lists the known dossiers and opens
-// one, or hands the choice to the frame's "open" (57601) and "new dossier" (57600) commands.
-// The program drives it through these static calls; the application gives it the dossiers to
-// list and the way to open one by path.
+// one, backs one up or deletes its earlier years, or hands the choice to the frame's "open"
+// (57601) and "new dossier" (57600) commands. The program drives it through these static calls;
+// the application gives it the dossiers to list and what it does with a chosen one.
 #pragma once
 
 #include "core/Chaine.h"
@@ -15,10 +15,17 @@ class QWidget;
 class WelcomeScreen {
 public:
     using DossierList = std::function<std::vector<Chaine>()>;
-    using Opener = std::function<bool(const Chaine& path)>;
+    using Action = std::function<bool(const Chaine& path)>;
 
-    // Where the list comes from and how a listed dossier opens (the application's side).
-    static void Init(DossierList dossiers, Opener open);
+    // The application's side: the dossiers to list, and what it does with a chosen one (each
+    // true when done).
+    struct App {
+        DossierList dossiers;
+        Action open;
+        Action backup;
+        Action deleteYears;
+    };
+    static void Init(App app);
     // Shows the screen over `frame`. Returns the start level: 1, the program goes on with its
     // command line at once (this screen never holds the start).
     static int Create(CWnd* frame, unsigned menu, bool showAtOnce);

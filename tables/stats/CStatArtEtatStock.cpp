@@ -112,9 +112,12 @@ void CStatArtEtatStock::Deplace(const tx::rec::Article& article, std::string_vie
     DeplaceComposants(article, depot, du, au, vers);
 }
 
-// Lines going out of a stock-managed item are valued at the average cost they kept; the others
-// at their cost price. The whole line is valued, orders included.
+// A line replays the value it posted when it keeps it. Older lines posted their whole
+// quantity's value (orders included): going out of a stock-managed item at the average cost
+// they kept, the others at their cost price.
 double CStatArtEtatStock::Valeur(const tx::rec::Ligne& ligne, bool stocke) {
+    if (ligne.bValeurStock() != 0)
+        return ligne.ValeurStock();
     double unitaire = ligne.TypePiece() > 19 && stocke ? ligne.CoutMoyen() : ligne.PrixRevient();
     // A foreign document's line keeps its own currency's costs; it posted the dossier's.
     if (m_pieces.GetEqual(0, ligne.Data(), 9) >= 0) {
@@ -218,10 +221,12 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article,
         if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind) ||
             !IsLignePieceStock(c.Data()))
             continue;
-        double valeur = c.Quantite() * (article.bNonStocke() == 0 ? c.CoutMoyen() : c.PrixRevient());
+        // Valued, as posted, at the quantity it posts.
+        const double quantite = QuantiteComposantAPoster(c, kind, false);
+        double valeur = quantite * (article.bNonStocke() == 0 ? c.CoutMoyen() : c.PrixRevient());
         RoundDecimals(valeur, prec.montant);
-        std::optional<StatMouvement> m = m_copie.MouvementComp(
-            c, article, QuantiteComposantAPoster(c, kind, false), valeur, TypeKit(c.Data()));
+        std::optional<StatMouvement> m =
+            m_copie.MouvementComp(c, article, quantite, valeur, TypeKit(c.Data()));
         if (!m)
             continue;
         m->avecMontants = m_montants != nullptr && EstVente(m->kind);

@@ -55,4 +55,13 @@ void CalcQteReappro(CArticle& articles, CStatArt& stats, QteEnCours* enCours,
     articles.CalcQteReappro(r);
 }
 
+void CalcQteReapproDepot(CArticle& articles, CStatArt& stats, QteEnCours* enCours,
+                         DemandeReappro d) {
+    const tx::rec::Article a = articles.Rec();
+    d.stock = ArticleSociete::Get().MultiDepot() && d.depot != nullptr
+                  ? stats.StockALaDate(a.Code(), d.depot, EDate())
+                  : a.StockReel();
+    CalcQteReappro(articles, stats, enCours, d);
+}
+
 } // namespace tx::stats

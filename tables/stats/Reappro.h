@@ -31,5 +31,9 @@ struct DemandeReappro {
 // Sets the item's QteAReapprovisionner. The item is the current record of `articles`.
 void CalcQteReappro(CArticle& articles, CStatArt& stats, QteEnCours* enCours,
                     const DemandeReappro& d);
+// The same from the item's own stock (`d.stock` is not read): in a multi-warehouse dossier
+// with a warehouse given, its stock there as the statistics give it, otherwise StockReel.
+void CalcQteReapproDepot(CArticle& articles, CStatArt& stats, QteEnCours* enCours,
+                         DemandeReappro d);
 
 } // namespace tx::stats

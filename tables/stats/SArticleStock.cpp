@@ -5,6 +5,7 @@
 #include "dictionary/rec/ArtDepot.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dossier/AppContext.h"
+#include "tables/ArticleSociete.h"
 #include "tables/TextesCles.h"
 #include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
@@ -239,7 +240,7 @@ void SArticleStock::MajDernierAchat(const tx::rec::Ligne& ligne, double quantite
         a.SetNumeroDernierAchat(l != nullptr ? l->Numero() : 0);
         a.SetQteDernierAchat(q);
         // Without purchase the item shows its cost price as last purchase price.
-        a.SetDernierPxAchat(l != nullptr ? l->PrixRevient() : a.PxRevient());
+        a.SetDernierPxAchat(l != nullptr ? CoutAchat(*l) : a.PxRevient());
     };
     if (add) {
         const Reference dernier{a.DateDernierAchat(), std::string(a.PrefixeDernierAchat()),
@@ -254,6 +255,30 @@ void SArticleStock::MajDernierAchat(const tx::rec::Ligne& ligne, double quantite
     } else {
         ecrit(nullptr, 0);
     }
+}
+
+double SArticleStock::CoutAchat(const tx::rec::Ligne& ligne) {
+    const double prix = ligne.PrixRevient();
+    if (ligne.FraisApproche() != 0 || ArticleSociete::Get().achatsPrixRevient)
+        return prix;
+    double revient = 0, frais = 0;
+    articles.CalcPrixRevient(prix, revient, frais);
+    RoundDecimals(revient, AppContext::Get().precisions.prix);
+    return revient;
+}
+
+bool SArticleStock::RecalculeCout(double prix) {
+    const int32_t pos = articles.GetCurrent();
+    if (pos < 0 || !articles.Lock(pos))
+        return false;
+    tx::rec::Article a = articles.Rec();
+    a.SetOperande(0, a.Operateur(0) == 2 ? 1.0 : 0.0);
+    for (int k = 1; k < 4; ++k)
+        a.SetOperande(k, 0.0);
+    a.SetNouveauPrixAchat(prix);
+    articles.CalcPrixRevientArticle(true);
+    articles.CalcPrixVente(3, false, true, 0);
+    return articles.Update(pos) >= 0;
 }
 
 void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {

@@ -52,6 +52,15 @@ struct SArticleStock {
     // The item's counters for one component, written under the item's record lock.
     bool MajStockLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
                            int typeKit, bool add);
+    // The unit cost a purchase line brings in (price decimals): its unit cost price as it
+    // stands when it carries its own approach costs or purchase documents are priced at cost,
+    // else the cost the cost operations of the item (the current record of `articles`) give
+    // that price.
+    double CoutAchat(const tx::rec::Ligne& ligne);
+    // Gives the item (the current record of `articles`) a fresh cost from the purchase price
+    // `prix`: its cost operands neutral, `prix` as pending purchase price, the pending cost and
+    // fourth selling price computed from it; the item is rewritten.
+    bool RecalculeCout(double prix);
     // Loads into the current item record (in memory, nothing written) its stock counters in
     // one warehouse at the end of `date`, from the statistics, then applies a movement not yet
     // posted: a count (kind 9) sets the inventory quantity, a stock entry (13) adds to the

@@ -127,6 +127,38 @@ TEST_F(EtatStockPieces, OpenOrdersAndSalesMoveWholeAtTheCuts) {
     EXPECT_EQ(FilledItemStatistics(), avant);
 }
 
+// A status cut inside the month replays each line at the value it posted: a reception through
+// the item's cost operation, an open order at what remains to deliver.
+TEST_F(EtatStockPieces, LinesReplayTheValueTheyPosted) {
+    AddItem("A", 2);
+    ASSERT_TRUE(stock.LitArticle("A"));
+    stock.articles.Rec().SetOperande(0, 1.1);
+    ASSERT_GE(stock.articles.Update(), 0);
+    // 10 received at 10, valued 10 x 11.
+    Poste(kReception, 10, EDate(5, 3, 2024)).Rec().SetPrixUnitaireHT(10);
+    // A customer order of 10, 4 delivered: 6 at the average cost of 11 the reception gave.
+    Poste(kCommandeClient, 10, EDate(10, 3, 2024)).Rec().SetQuantiteLivree(4);
+    Ecrit();
+    struct Case {
+        EDate debut;
+        double ouvEntrees, perEntrees, ouvCdeCli, perCdeCli;
+    } cases[] = {
+        {EDate(15, 3, 2024), 110, 0, 66, 0},
+        {EDate(1, 3, 2024), 0, 110, 0, 66}, // the month as posted
+    };
+    tx::stats::CStatArtEtatStock etat;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.debut.day);
+        etat.InitBuffer();
+        ASSERT_EQ(etat.CalcStat(Item("A"), "D1", c.debut, EDate(31, 3, 2024)), 1);
+        const tx::rec::StatArt r = etat.Rec();
+        EXPECT_DOUBLE_EQ(r.OuvEntreesVal(), c.ouvEntrees);
+        EXPECT_DOUBLE_EQ(r.PerEntreesVal(), c.perEntrees);
+        EXPECT_DOUBLE_EQ(r.OuvCdeCliVal(), c.ouvCdeCli);
+        EXPECT_DOUBLE_EQ(r.PerCdeCliVal(), c.perCdeCli);
+    }
+}
+
 // A kit sold in its components' place: the component of an open order moves with what it
 // still has to deliver, the component of a sale with its own amounts.
 TEST_F(EtatStockPieces, KitComponentsMoveWithTheirOrderAndSale) {

@@ -6,6 +6,7 @@
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "tables/TextesCles.h"
 #include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
@@ -149,6 +150,31 @@ TEST_F(KitStock, WhichComponentsPostByKindAndKitType) {
     }
 }
 
+TEST_F(KitStock, AnOrdersComponentsAreValuedAtWhatRemainsToDeliver) {
+    SetType("KIT", 2);
+    CPiece piece;
+    KitLine(piece, kCommandeClient);
+    GDataTable comps(tx::rec::LigneComp::kTable);
+    for (int32_t pos = comps.GetFirst(); pos >= 0; pos = comps.GetNext()) {
+        tx::rec::LigneComp c(comps.GetBuffer());
+        if (TexteChampZ(c.CodeArticle()) == "C1") {
+            c.SetQuantiteLivree(1);
+            ASSERT_GE(comps.Update(pos), 0);
+        }
+    }
+    ASSERT_TRUE(piece.MajStockLigne(stock, true, false));
+    // C1: 1 of 2 left at 3; C2: 4 at 5.
+    EXPECT_DOUBLE_EQ(Item("C1").QteCdeClient(), 1);
+    EXPECT_DOUBLE_EQ(Item("C1").ValCdeClient(), 3);
+    EXPECT_DOUBLE_EQ(Item("C2").ValCdeClient(), 20);
+    // The kit's costs still come from whole components: (2 x 3 + 4 x 5) / 2 kits.
+    EXPECT_DOUBLE_EQ(piece.Lignes()->Rec().CoutMoyen(), 13);
+    ASSERT_TRUE(piece.MajStockLigne(stock, false, false));
+    EXPECT_EQ(Item("C1").QteCdeClient(), 0);
+    EXPECT_EQ(Item("C1").ValCdeClient(), 0);
+    EXPECT_EQ(Item("C2").ValCdeClient(), 0);
+}
+
 TEST_F(KitStock, ReturnedKitTurnsItsComponentsBack) {
     SetType("KIT", 2);
     CPiece piece;
@@ -252,13 +278,16 @@ TEST_F(KitStock, DeliveredLineMovesItsOrderLine) {
     ASSERT_GE(lignes.Update(lignes.GetCurrent()), 0);
     EXPECT_DOUBLE_EQ(Item("A").QteCdeClient(), 10);
 
+    EXPECT_DOUBLE_EQ(Item("A").ValCdeClient(), 40);
+
+    // The order line is valued at what remains of it, at the item's cost of 4.
     struct Step {
         int kind;
         bool apply;
-        double livree, commandes;
-    } steps[] = {{kBonLivraison, true, 4, 6}, {kDevis, true, 4, 6},
-                 {kFacture, true, 10, 0},     {kFacture, false, 4, 6},
-                 {kBonLivraison, false, 0, 10}};
+        double livree, commandes, valeur;
+    } steps[] = {{kBonLivraison, true, 4, 6, 24}, {kDevis, true, 4, 6, 24},
+                 {kFacture, true, 10, 0, 0},      {kFacture, false, 4, 6, 24},
+                 {kBonLivraison, false, 0, 10, 40}};
     const double quantites[] = {4, 4, 6, 6, 4};
     CPiece origine;
     for (size_t i = 0; i < std::size(steps); ++i) {
@@ -274,7 +303,29 @@ TEST_F(KitStock, DeliveredLineMovesItsOrderLine) {
         ASSERT_GE(lignes.GetEqual(13, &id, sizeof id), 0);
         EXPECT_DOUBLE_EQ(lignes.Rec().QuantiteLivree(), s.livree);
         EXPECT_DOUBLE_EQ(Item("A").QteCdeClient(), s.commandes);
+        EXPECT_DOUBLE_EQ(Item("A").ValCdeClient(), s.valeur);
     }
+}
+
+// A line stored before lines kept the value they posted: an order posted what remained of it
+// at its whole quantity's value, and comes off so.
+TEST_F(KitStock, AnOrderLineWithoutAKeptValueComesOffAsItWasPosted) {
+    LigneTest ligne(kCommandeClient, "A", 10, kDate);
+    tx::rec::Ligne l = ligne.Rec();
+    l.SetQuantiteLivree(4);
+    l.SetCoutMoyen(4);
+    l.SetPrixRevient(4);
+    ASSERT_TRUE(stock.LitArticle("A"));
+    ASSERT_TRUE(stock.PosteLigne(l, 6, 40, -40, true, true));
+    EXPECT_DOUBLE_EQ(Item("A").ValCdeClient(), 40);
+    CPiece piece;
+    piece.InitBuffer();
+    piece.Rec().SetTypePiece(kCommandeClient);
+    std::memcpy(piece.Lignes()->GetBuffer(), ligne.buffer.data(), ligne.buffer.size());
+    ASSERT_TRUE(piece.MajStockLigne(stock, false, false));
+    EXPECT_EQ(Item("A").QteCdeClient(), 0);
+    EXPECT_EQ(Item("A").ValCdeClient(), 0);
+    EXPECT_TRUE(FilledItemStatistics().empty());
 }
 
 } // namespace

@@ -36,6 +36,15 @@ Snapshot Prend(uint32_t table, uint32_t stored, uint32_t keyLength, bool zeroIsM
     return s;
 }
 
+// The stock counters of a stored item record.
+std::vector<double> Compteurs(const std::string& record) {
+    std::vector<unsigned char> b(record.begin(), record.end());
+    const tx::rec::Article a(b.data());
+    return {a.QteInventaire(), a.ValInventaire(), a.QteEntrees(),       a.ValEntrees(),
+            a.QteSorties(),    a.ValSorties(),    a.QteCdeClient(),     a.ValCdeClient(),
+            a.QteCdeFourn(),   a.ValCdeFourn(),   a.QteVentesTickets(), a.ValVentesTickets()};
+}
+
 class StockMirror : public StockFixture {
 protected:
     StockMirror() {
@@ -132,6 +141,16 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
             ASSERT_GE(stock.articles.Update(), 0);
         }
     }
+    // Purchases of some items come in through a cost operation, which changes before they are
+    // taken off: they come off with the value they posted.
+    auto operation = [&](const std::string& code, double facteur) {
+        ASSERT_TRUE(stock.LitArticle(code));
+        stock.articles.Rec().SetOperande(0, facteur);
+        ASSERT_GE(stock.articles.Update(), 0);
+    };
+    const std::vector<std::string> operes = {"I1", "I4", "I8"};
+    for (const std::string& code : operes)
+        operation(code, 1.1);
     AddInventaireValide("I2", "D1", EDate(1, 7, 2024));
     AddInventaireValide("I3", "D2", EDate(15, 1, 2025));
     const char* depots[] = {"D1", "D2", "D3"};
@@ -160,6 +179,7 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
             l.SetPrefixe("R");
             l.SetNumero(d.numero);
             l.SetPrixRevient(uniforme(1, 5000) / 100.0);
+            l.SetPrixUnitaireHT(uniforme(1, 5000) / 100.0);
             l.SetMontantNetHT(uniforme(0, 20000) / 100.0);
             l.SetNetHTApresRemises(l.MontantNetHT());
             l.SetNetTTCApresRemises(uniforme(0, 24000) / 100.0);
@@ -203,6 +223,8 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
         passe(d, true);
     }
     ASSERT_NE(Tout(), avant); // the run did move the counters
+    for (const std::string& code : operes)
+        operation(code, 1.35);
     std::shuffle(documents.begin(), documents.end(), rng);
     for (Document& d : documents)
         passe(d, false);
@@ -215,7 +237,15 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
         for (const auto& [key, record] : avant[t]) {
             auto it = apres[t].find(key);
             ASSERT_NE(it, apres[t].end()) << key;
-            EXPECT_TRUE(it->second == record) << "record " << key.c_str() << " changed";
+            // An item whose cost operation changed keeps its counters; its prices (and the
+            // last purchase price it fell back to) followed the operation.
+            const bool opere =
+                t == 0 && std::find(operes.begin(), operes.end(),
+                                    std::string(key.c_str())) != operes.end();
+            if (opere)
+                EXPECT_EQ(Compteurs(it->second), Compteurs(record)) << key.c_str();
+            else
+                EXPECT_TRUE(it->second == record) << "record " << key.c_str() << " changed";
         }
     }
 }

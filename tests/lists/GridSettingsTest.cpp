@@ -163,3 +163,38 @@ TEST(GridHighlightStyles, AReplacedFilterKeepsItsPlace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridSettingsTest, SwappedColumnsExchangeTheirStoredLinksAtOnce) {
+    // Column 1 plain, column 2 one link, column 3 a chain of two (given nearest first).
+    settings.SaveColumn(1, 1196, 80, 0, {});
+    settings.SaveColumn(2, 1200, 60, 0, {5001});
+    settings.SaveColumn(3, 1210, 90, 0, {6002, 6001});
+    settings.SetColumnCount(3);
+    const auto links = [&](int n) {
+        CGridSettings::Column column;
+        std::vector<uint32_t> read;
+        if (settings.ReadColumn(n, column))
+            settings.ReadLinks(n, read, column.links);
+        return std::make_pair(column.variable, read);
+    };
+    const std::vector<uint32_t> chain = links(3).second;
+    ASSERT_EQ(chain.size(), 2u);
+
+    settings.SwapColumnLinks(1, 3);
+    // Each keeps its own variable; the links changed places.
+    EXPECT_EQ(links(1), std::make_pair(1196u, chain));
+    EXPECT_EQ(links(3), std::make_pair(1210u, std::vector<uint32_t>{}));
+    EXPECT_EQ(links(2), std::make_pair(1200u, std::vector<uint32_t>{5001}));
+    // Back and forth: the chain keeps its stored order.
+    settings.SwapColumnLinks(3, 1);
+    settings.SwapColumnLinks(1, 3);
+    settings.SwapColumnLinks(3, 1);
+    EXPECT_EQ(links(3), std::make_pair(1210u, chain));
+    // A column not stored: nothing moves.
+    settings.SwapColumnLinks(2, 7);
+    EXPECT_EQ(links(2), std::make_pair(1200u, std::vector<uint32_t>{5001}));
+}
+
+} // namespace

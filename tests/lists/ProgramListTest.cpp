@@ -2,6 +2,7 @@
 // columns and the card registered for it; a documents list shows one kind, offers only the
 // keys that begin with the kind, and deletes nothing.
 #include "lists/program/ListPrint.h"
+#include "lists/browse/BrowseGridMethod.h"
 #include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
 #include "platform/engine/EDataTable.h"
@@ -26,6 +27,7 @@ protected:
             view->DestroyWindow();
         top.DestroyWindow();
         QApplication::processEvents();
+        CBrowseGridMethod::SetRightCheck(nullptr);
         ListsTest::TearDown();
     }
     void Show(CBrowseViewTarlen* list) {
@@ -242,6 +244,9 @@ TEST_F(ProgramListTest, StatusAndActivityCommandsSetTheSelectedRecords) {
             ASSERT_GE(suppliers.Insert(), 0);
         }
     }
+    // The suppliers list opens on the active ones (its another combo), in an order a new file
+    // lacks: this user may have it built.
+    CBrowseGridMethod::SetRightCheck([](int right, CWnd*) { return right == 192; });
     Show(new CBrowseViewTarlen(1427));
     view->Grid().GotoRow(1);
     EXPECT_TRUE(Enabled(20595));

@@ -72,6 +72,15 @@ TEST(CommandBarsLayoutTest, SettingsTextsReadBackAndMalformedOnesAreRefused) {
     for (const char* bad : {"57600,", "57600,x", "m159", "m159.", "m.2", "-5", "57600,,6525"})
         EXPECT_FALSE(tx::shell::ParseEntries(bad).has_value()) << bad;
 
+    // A menu of the user's: its commands, then its title with the text's separators escaped.
+    const std::vector<ToolbarEntry> menus = {
+        ToolbarEntry::UserMenu("Mes, 100% menus", {6525, 0, 57600}), ToolbarEntry::UserMenu("Vide", {}),
+        {6262, 0, -1}};
+    EXPECT_EQ(tx::shell::FormatEntries(menus), "u6525;0;57600:Mes%2C 100%25 menus,u:Vide,6262");
+    EXPECT_EQ(tx::shell::ParseEntries(tx::shell::FormatEntries(menus)), menus);
+    for (const char* bad : {"u6525", "u:", "ux:Titre", "u1;:Titre", "u1:%2", "u1:%G1", "u1:a%"})
+        EXPECT_FALSE(tx::shell::ParseEntries(bad).has_value()) << bad;
+
     const std::vector<tx::shell::KeyBinding> keys = {{"Ctrl+D", 6262}, {"Shift+F5", 5579}};
     EXPECT_EQ(tx::shell::ParseKeys(tx::shell::FormatKeys(keys)), keys);
     for (const char* bad : {"6262", "6262 ", "x Ctrl+D\n", " Ctrl+D"})
@@ -167,6 +176,71 @@ TEST_F(CustomizeSheetTest, CancelChangesNothingAndResetGivesABarItsOwnButtons) {
     EXPECT_EQ(Commands(m_frame->GetToolbar(128)), (std::vector<UINT>{57600, 6525}));
     EXPECT_EQ(m_frame->GetLayout().bars.count(128), 0u);
     EXPECT_EQ(script.Verify(), "");
+}
+
+// The drop-down buttons of a bar: their text, then the texts of their menu's items.
+std::vector<std::vector<std::string>> MenuButtons(CToolBar* bar) {
+    std::vector<std::vector<std::string>> buttons;
+    for (QAction* a : qobject_cast<QToolBar*>(bar->GetWidget())->actions()) {
+        if (!a->menu())
+            continue;
+        std::vector<std::string> texts = {a->text().toStdString()};
+        for (QAction* item : a->menu()->actions())
+            texts.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+        buttons.push_back(texts);
+    }
+    return buttons;
+}
+
+TEST_F(CustomizeSheetTest, ANewMenuOnABarIsNamedFilledAndKeptForTheNextSession) {
+    m_frame->SwitchMenu(kMenuDossier);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_CUSTOMIZE_SHEET, [](CWnd& wnd) {
+        auto& sheet = static_cast<CPropertySheet&>(wnd);
+        QWidget* add = Control(sheet, kCommandsPage, IDC_CUST_MENU_ADD);
+        // A plain button selected: nothing to fill.
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_TARGET_BAR), "Dossier");
+        EXPECT_FALSE(add->isEnabled());
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_CATEGORIES), "Nouveau menu");
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_COMMANDS), "Nouveau menu");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_ADD));
+        EXPECT_TRUE(add->isEnabled());
+        auto* name = qobject_cast<QLineEdit*>(Control(sheet, kCommandsPage, IDC_CUST_MENU_NAME));
+        EXPECT_EQ(name->text().toStdString(), "Nouveau menu");
+        name->setText("");
+        name->setText(QString::fromUtf8("Préférés"));
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_CATEGORIES), "Fichier");
+        for (const char* command : {"Fermer le dossier", "Ouvrir", "Quitter"}) {
+            Pick(Control(sheet, kCommandsPage, IDC_CUST_COMMANDS), command);
+            Click(add);
+        }
+        // "Ouvrir" taken out again; a whole built-in menu does not go into a menu.
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_MENU_ITEMS), "Ouvrir");
+        Click(Control(sheet, kCommandsPage, IDC_CUST_MENU_REMOVE));
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_CATEGORIES), "Menus prédéfinis");
+        Pick(Control(sheet, kCommandsPage, IDC_CUST_COMMANDS), "Affichage");
+        Click(add);
+        EXPECT_EQ(qobject_cast<QListWidget*>(Control(sheet, kCommandsPage, IDC_CUST_MENU_ITEMS))
+                      ->count(),
+                  2);
+        return IDOK;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_CUSTOMIZE);
+    EXPECT_EQ(script.Verify(), "");
+
+    const ToolbarEntry favourites = ToolbarEntry::UserMenu(
+        tx::ui::ToCp1252(QString::fromUtf8("Préférés")).c_str(), {6262, 57665});
+    for (int session = 0; session < 2; ++session) {
+        const std::vector<ToolbarEntry> entries = m_frame->GetToolbar(128)->GetEntries();
+        ASSERT_EQ(entries.size(), 3u) << session;
+        EXPECT_EQ(entries[1], favourites) << session;
+        EXPECT_EQ(MenuButtons(m_frame->GetToolbar(128)),
+                  (std::vector<std::vector<std::string>>{
+                      {"Préférés", "Fermer le dossier", "Quitter"}}))
+            << session;
+        Reopen();
+        m_frame->SwitchMenu(kMenuDossier);
+    }
 }
 
 QMenu* FileMenu(CMainFrame* frame) {

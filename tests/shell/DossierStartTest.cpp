@@ -2,6 +2,7 @@
 // reopened by the next; another dossier replacing the open one; a file that is not a dossier.
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
+#include "dossier/TarlenSchema.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
@@ -70,6 +71,39 @@ TEST_F(DossierStartTest, AnotherDossierReplacesTheOpenOne) {
     ASSERT_NE(app.OpenDocumentFile(second.c_str()), nullptr);
     EXPECT_TRUE(app.IsDossierOpen());
     EXPECT_STREQ(CTarlenApp::GetLastDossier().c_str(), second.c_str());
+    EXPECT_STREQ(app.GetDossierSession().GetApp().GetCompanyName().c_str(), "Second");
+    app.ExitInstance();
+}
+
+// The application's schema factory is what every opening works with.
+class SchemaApp final : public App {
+public:
+    using App::App;
+    class Schema final : public TarlenSchema {};
+    std::unique_ptr<TarlenSchema> NewSchema() override {
+        ++made;
+        return std::make_unique<Schema>();
+    }
+    int made = 0;
+};
+
+TEST_F(DossierStartTest, EachOpeningTakesTheApplicationsSchema) {
+    const std::string first = NewDossier("Premier");
+    const std::string second = NewDossier("Second");
+    SchemaApp app({first});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.IsDossierOpen());
+    const ESchema* schema = app.GetDossierSession().GetApp().GetSchema();
+    EXPECT_NE(dynamic_cast<const SchemaApp::Schema*>(schema), nullptr);
+    EXPECT_EQ(ESchema::Current(), schema);
+    // The dossier's tables were read through it.
+    EXPECT_STREQ(app.GetDossierSession().GetApp().GetCompanyName().c_str(), "Premier");
+    const int afterFirst = app.made;
+    EXPECT_GE(afterFirst, 1);
+    ASSERT_NE(app.OpenDocumentFile(second.c_str()), nullptr);
+    EXPECT_GT(app.made, afterFirst);
+    EXPECT_NE(dynamic_cast<const SchemaApp::Schema*>(app.GetDossierSession().GetApp().GetSchema()),
+              nullptr);
     EXPECT_STREQ(app.GetDossierSession().GetApp().GetCompanyName().c_str(), "Second");
     app.ExitInstance();
 }

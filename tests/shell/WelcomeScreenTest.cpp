@@ -14,13 +14,20 @@ protected:
     void SetUp() override {
         MainFrameTest::SetUp();
         m_frame->SetWelcomeHooks([this] { return m_open; }, [this] { return m_runOk; });
-        WelcomeScreen::Init([] { return std::vector<Chaine>{"/a/Alpha.krw", "/b/Beta.krw"}; },
-                            [this](const Chaine& path) {
-                                m_opened.push_back(path.c_str());
-                                if (m_open)
-                                    WelcomeScreen::Close();
-                                return m_open;
-                            });
+        const auto record = [this](const char* action) {
+            return [this, action](const Chaine& path) {
+                m_actions.push_back(std::string(action) + " " + path.c_str());
+                return true;
+            };
+        };
+        WelcomeScreen::Init({[] { return std::vector<Chaine>{"/a/Alpha.krw", "/b/Beta.krw"}; },
+                             [this](const Chaine& path) {
+                                 m_opened.push_back(path.c_str());
+                                 if (m_open)
+                                     WelcomeScreen::Close();
+                                 return m_open;
+                             },
+                             record("backup"), record("years")});
     }
     void TearDown() override {
         WelcomeScreen::Close();
@@ -32,6 +39,7 @@ protected:
     bool m_open = false;
     bool m_runOk = true;
     std::vector<std::string> m_opened;
+    std::vector<std::string> m_actions;
 };
 
 TEST_F(WelcomeScreenTest, ShownOnlyWithoutDossier) {
@@ -57,6 +65,18 @@ TEST_F(WelcomeScreenTest, OpeningTheChosenDossierClosesTheScreenOnlyWhenItOpens)
     EXPECT_EQ(m_opened, (std::vector<std::string>{"/b/Beta.krw", "/b/Beta.krw"}));
     QApplication::processEvents();
     EXPECT_FALSE(WelcomeScreen::IsShown());
+}
+
+TEST_F(WelcomeScreenTest, BackupAndYearDeletionWorkOnTheChosenDossier) {
+    WelcomeScreen::Create(m_frame, kMenuNoDossier, true);
+    auto* list = WelcomeScreen::GetWidget()->findChild<QListWidget*>("dossiers");
+    list->setCurrentRow(1);
+    Button("backup")->click();
+    list->setCurrentRow(0);
+    Button("years")->click();
+    EXPECT_EQ(m_actions, (std::vector<std::string>{"backup /b/Beta.krw", "years /a/Alpha.krw"}));
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(WelcomeScreen::IsShown());
 }
 
 TEST_F(WelcomeScreenTest, OtherChoicesGoToTheFrameCommands) {

@@ -7,7 +7,7 @@
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "lists/lookup/BrowseDlg.h"
+#include "lists/lookup/BrowseDlgTarlen.h"
 #include "lists/program/ProgramList.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
@@ -116,7 +116,7 @@ void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
         view->DestroyWindow();
         top.DestroyWindow();
     }
-    CBrowseDlg lookup(1190, nullptr);
+    CBrowseDlgTarlen lookup(1190, nullptr);
     lookup.Create(IDD_BROWSE);
     save(lookup, "lists-lookup-4036", QSize(640, 440));
     lookup.DestroyWindow();

@@ -86,5 +86,32 @@ TEST_F(Reappro, ConsumptionOfThePeriodLowersTheProjection) {
     EXPECT_DOUBLE_EQ(stock.articles.Rec().QteAReapprovisionner(), 34);
 }
 
+TEST_F(Reappro, AWarehousesProposalStartsFromItsStockThere) {
+    // 30 came into D2 and 2 went out of D1: the item holds 28, D1 is 2 short. Without a
+    // warehouse a multi-warehouse dossier has no minimum nor maximum: 28 proposes nothing.
+    societe.depots = {"", "D1", "D2", "D3"};
+    AddItem("A", 1);
+    LigneTest entree(13, "A", 30, EDate(3, 2, 2024), "D2"), sortie(22, "A", 2, EDate(9, 3, 2024));
+    ASSERT_TRUE(stock.MajStatsLigne(entree.Rec(), true));
+    ASSERT_TRUE(stock.MajStatsLigne(sortie.Rec(), true));
+    struct Case {
+        const char* depot;
+        bool multi;
+        double proposition;
+    } cases[] = {{"D1", true, 2}, {nullptr, true, 0}, {"D1", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.depot ? c.depot : "-") << c.multi);
+        if (!c.multi)
+            societe.depots = {"", "D1"};
+        ASSERT_TRUE(stock.LitArticle("A"));
+        tx::stats::DemandeReappro d;
+        d.type = 3;
+        d.depot = c.depot;
+        d.stock = -100; // not read
+        tx::stats::CalcQteReapproDepot(stock.articles, stock.stats, nullptr, d);
+        EXPECT_DOUBLE_EQ(stock.articles.Rec().QteAReapprovisionner(), c.proposition);
+    }
+}
+
 } // namespace
 } // namespace tx::test

@@ -5,6 +5,7 @@
 #include "dictionary/rec/StatFamArt.h"
 #include "tables/CArtMaster.h"
 #include "tables/TextesCles.h"
+#include "tables/stats/PurgeInventaire.h"
 #include "tests/tables/stats/StockFixture.h"
 
 namespace tx::test {
@@ -109,6 +110,55 @@ TEST_F(StatPurge, GenericItemLosesThePurgedMovementsAndTheCountThatApplied) {
     EXPECT_DOUBLE_EQ(m.QteEntreesMaster(), 12) << "June in both warehouses";
     EXPECT_DOUBLE_EQ(m.QteSortiesMaster(), 0);
     EXPECT_DOUBLE_EQ(m.QteInventaireMaster(), inventaireAvant - 20);
+}
+
+TEST_F(StatPurge, ACountPurgesEveryCountedItemAndTheirGenericItemOnce) {
+    CArtMaster masters;
+    masters.InitBuffer();
+    masters.Rec().SetCodeMaster("MAST001");
+    ASSERT_GE(masters.Insert(), 0);
+    AddItem("A", 2, "", "", false, "MAST001");
+    AddItem("B", 2, "", "", false, "MAST001");
+    const EDate inventaire(15, 3, 2025);
+    auto poste = [&](int kind, const char* code, double q, const EDate& date) {
+        LigneTest l(kind, code, q, date);
+        l.Rec().SetPrixRevient(2);
+        l.Rec().SetCodeArtMaster("MAST001");
+        l.Rec().SetGamme1("01");
+        l.Rec().SetPrefixe("INV");
+        EXPECT_TRUE(stock.MajStatsLigne(l.Rec(), true));
+        return l;
+    };
+    // Counts of earlier years: the generic item sums every year's base, so a second purge
+    // of it would take the bases the first one left off its counters again.
+    poste(9, "A", 1, EDate(10, 6, 2023));
+    poste(9, "A", 3, EDate(10, 6, 2024));
+    poste(13, "A", 2, EDate(10, 12, 2024));
+    poste(13, "B", 4, EDate(5, 1, 2025));
+    poste(13, "A", 5, EDate(2, 6, 2025));
+    std::vector<LigneTest> compte = {poste(9, "A", 20, inventaire), poste(9, "B", 6, inventaire)};
+    const std::string key = KeyText("MAST001", tx::rec::ArtMaster::kCodeMasterWidth);
+    ASSERT_GE(masters.GetEqual(0, key.data(), int(key.size())), 0);
+    const double inventaireAvant = masters.Rec().QteInventaireMaster();
+    ASSERT_DOUBLE_EQ(inventaireAvant, 30);
+
+    tx::stats::PurgeInventaire purge(inventaire);
+    for (LigneTest& l : compte)
+        ASSERT_TRUE(purge.PurgeLigne(l.Rec(), false));
+
+    tx::stats::CStatArt& s = stock.stats;
+    EXPECT_EQ(Qte(s, "A", StatArt::kEntreesOffset, 2024, 12), 0);
+    EXPECT_EQ(Qte(s, "B", StatArt::kEntreesOffset, 2025, 1), 0);
+    EXPECT_DOUBLE_EQ(Item("A").QteEntrees(), 5);
+    EXPECT_DOUBLE_EQ(Item("B").QteEntrees(), 0);
+    using tx::rec::StatArtMaster;
+    tx::stats::CStatArtMaster& g = *s.Masters();
+    EXPECT_EQ(Qte(g, "MAST001", StatArtMaster::kEntreesOffset, 2024, 12), 0);
+    EXPECT_EQ(Qte(g, "MAST001", StatArtMaster::kEntreesOffset, 2025, 1), 0);
+    EXPECT_EQ(Qte(g, "MAST001", StatArtMaster::kEntreesOffset, 2025, 6), 5);
+    ASSERT_GE(masters.GetEqual(0, key.data(), int(key.size())), 0);
+    EXPECT_DOUBLE_EQ(masters.Rec().QteEntreesMaster(), 5);
+    EXPECT_DOUBLE_EQ(masters.Rec().QteInventaireMaster(), 0);
 }
 
 } // namespace

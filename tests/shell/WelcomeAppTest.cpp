@@ -1,0 +1,237 @@
+// The application's side of the welcome screen: the recent dossiers it lists, the backup and
+// the deletion of earlier years of a chosen dossier, and the commands held back while the
+// screen holds the start.
+#include "dossier/CFolder.h"
+#include "dossier/CTarlenDoc.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Controls.h"
+#include "shell/app/BackupProposal.h"
+#include "shell/app/DelExercices.h"
+#include "shell/app/RecentDossiers.h"
+#include "shell/app/WelcomeGate.h"
+#include "shell/frame/WelcomeScreen.h"
+#include "shell/users/UserLogin.h"
+#include "tests/shell/ShellTestApp.h"
+#include "tests/shell/ShellTestFolder.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using App = tx::test::ShellTestApp;
+
+std::vector<std::string> Texts(const std::vector<Chaine>& list) {
+    std::vector<std::string> texts;
+    for (const Chaine& c : list)
+        texts.push_back(c.c_str());
+    return texts;
+}
+
+TEST(RecentDossiersTest, PutFirstKeepsOnePlaceEachAndTheTenMostRecent) {
+    const std::vector<Chaine> ab = {"a", "b"};
+    struct Case {
+        std::vector<Chaine> list;
+        const char* path;
+        std::vector<std::string> expected;
+    };
+    std::vector<Chaine> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.push_back(Chaine(std::to_string(i).c_str()));
+    const Case cases[] = {
+        {{}, "a", {"a"}},
+        {ab, "c", {"c", "a", "b"}},
+        {ab, "b", {"b", "a"}},
+        {ab, "a", {"a", "b"}},
+        {ten, "x", {"x", "0", "1", "2", "3", "4", "5", "6", "7", "8"}},
+        {ten, "9", {"9", "0", "1", "2", "3", "4", "5", "6", "7", "8"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Texts(tx::shell::PutFirst(c.list, c.path)), c.expected) << c.path;
+}
+
+class WelcomeAppTest : public tx::test::ShellTestFolder {
+protected:
+    void TearDown() override {
+        WelcomeScreen::SetStartLevel(1);
+        CTarlenApp::SetDossierBackup(nullptr);
+        EUserLogin::Instance().SetCurrentUser(Chaine());
+        ShellTestFolder::TearDown();
+    }
+    std::string NewDossier(const char* name) {
+        CFolder folder;
+        const std::string directory = (m_folder / "dossiers").string();
+        EXPECT_TRUE(folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, name));
+        return directory + "/" + name + CTarlenDoc::kExtension;
+    }
+};
+
+TEST_F(WelcomeAppTest, TheScreenListsTheDossiersOpenedLatelyThatAreStillThere) {
+    const std::string first = NewDossier("Premier");
+    const std::string second = NewDossier("Second");
+    {
+        App app({first});
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.OpenDocumentFile(second.c_str()), nullptr);
+        app.ExitInstance();
+    }
+    EXPECT_EQ(Texts(tx::shell::ReadRecentDossiers()), (std::vector<std::string>{second, first}));
+    // A dossier file gone is not listed; the last dossier of an older setting is.
+    tx::shell::AddRecentDossier((m_folder / "dossiers/Parti.tdf").c_str());
+    const std::string older = NewDossier("Ancien");
+    EXPECT_EQ(Texts(tx::shell::WelcomeDossiers(older.c_str())),
+              (std::vector<std::string>{second, first, older}));
+    EXPECT_EQ(Texts(tx::shell::WelcomeDossiers(first.c_str())),
+              (std::vector<std::string>{second, first}));
+}
+
+// The dossier backup as the dossier maintenance would give it.
+class RecordingBackup final : public tx::shell::DossierBackup {
+public:
+    explicit RecordingBackup(CTarlenApp& app) : m_app(app) {}
+    bool MustShow() override {
+        ++proposals;
+        return true;
+    }
+    int ShowProposal() override { return IDNO; }
+    bool BackupDossier(const Chaine& path) override {
+        backedUp.push_back(path.c_str());
+        openDuring = m_app.IsDossierOpen();
+        return result;
+    }
+    std::vector<std::string> backedUp;
+    bool openDuring = false;
+    bool result = true;
+    int proposals = 0;
+
+private:
+    CTarlenApp& m_app;
+};
+
+TEST_F(WelcomeAppTest, BackupFromTheScreenClosesTheOpenDossierForItAndOpensItAgain) {
+    const std::string path = NewDossier("Premier");
+    tx::ui::ModalScript script;
+    App app({path});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.IsDossierOpen());
+
+    // Without the dossier maintenance, the user is told what is missing.
+    script.ExpectMessageBox(IDOK, "sauvegarde");
+    EXPECT_FALSE(app.BackupFromWelcome(path.c_str()));
+    EXPECT_TRUE(app.IsDossierOpen());
+
+    RecordingBackup backup(app);
+    CTarlenApp::SetDossierBackup(&backup);
+    for (const bool result : {true, false}) {
+        backup.result = result;
+        EXPECT_EQ(app.BackupFromWelcome(path.c_str()), result);
+        EXPECT_FALSE(backup.openDuring) << result;
+        EXPECT_TRUE(app.IsDossierOpen()) << result;
+    }
+    EXPECT_EQ(backup.backedUp, (std::vector<std::string>{path, path}));
+    // The closing for the backup offers no backup of its own.
+    EXPECT_EQ(backup.proposals, 0);
+
+    // A user without the backup right gets nothing done.
+    EUserLogin& login = EUserLogin::Instance();
+    ASSERT_TRUE(login.SetUser("Marie", "secret"));
+    ASSERT_TRUE(login.SetDeniedCommands("Marie", "6197"));
+    login.SetCurrentUser("Marie");
+    EXPECT_FALSE(app.BackupFromWelcome(path.c_str()));
+    EXPECT_EQ(backup.backedUp.size(), 2u);
+    EXPECT_TRUE(app.IsDossierOpen());
+    app.ExitInstance();
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(WelcomeAppTest, EarlierYearsGoButNeverTheCurrentNorTheLastOne) {
+    const std::string path = NewDossier("Annees");
+    {
+        CFolder folder;
+        ASSERT_TRUE(folder.OpenAndCheck(path.c_str()));
+        folder.OpenFolderParams().SetInt(EFolder::kSection, "Exercice", 2);
+        folder.OpenFolderParams().SetInt(EFolder::kSection, "DernierExercice", 3);
+        ASSERT_TRUE(folder.CloseFolderParams());
+        for (int year : {1, 2, 3})
+            fs::create_directories(folder.GetDataPath(year).c_str());
+    }
+    const fs::path dossiers = m_folder / "dossiers";
+    EDelExercices years(path.c_str());
+    EXPECT_EQ(years.GetDeletableYears(), (std::vector<int>{0, 1}));
+    for (int kept : {2, 3, 4, -1})
+        EXPECT_FALSE(years.DeleteYear(kept)) << kept;
+    EXPECT_TRUE(fs::exists(dossiers / "KRWZ.2"));
+    EXPECT_TRUE(fs::exists(dossiers / "KRWZ.3"));
+
+    // Through the window: a deletion refused, then one accepted.
+    tx::ui::ModalScript script;
+    script.ExpectDialog(IDD_DEL_EXERCICES, [](CWnd& dialog) {
+        auto* list = qobject_cast<QListWidget*>(dialog.GetDlgItem(IDC_DEL_YEARS)->GetWidget());
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text().toStdString(), "KRWZ.0");
+        list->setCurrentRow(1);
+        auto* remove = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_DEL_YEAR)->GetWidget());
+        remove->click();
+        remove->click();
+        EXPECT_EQ(list->count(), 1);
+        return IDCANCEL;
+    });
+    script.ExpectMessageBox(IDNO, "KRWZ.1");
+    script.ExpectMessageBox(IDYES, "KRWZ.1");
+    EDelExercices(path.c_str()).DoModal();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(fs::exists(dossiers / "KRWZ.1"));
+    EXPECT_TRUE(fs::exists(dossiers / "KRWZ.0"));
+}
+
+TEST(WelcomeGateTest, OnlyUpdateRequestsOfOrdinaryCommandsAreHeldAtStartLevelZero) {
+    struct Case {
+        UINT id;
+        int code;
+        int level;
+        bool held;
+    };
+    const Case cases[] = {
+        {6262, CN_UPDATE_COMMAND_UI, 0, true},   {6262, CN_UPDATE_COMMAND_UI, 1, false},
+        {6262, CN_COMMAND, 0, false},            {57665, CN_UPDATE_COMMAND_UI, 0, false},
+        {57664, CN_UPDATE_COMMAND_UI, 0, false}, {57671, CN_UPDATE_COMMAND_UI, 0, false},
+        {57672, CN_UPDATE_COMMAND_UI, 0, true},  {57663, CN_UPDATE_COMMAND_UI, 0, true},
+        {57636, CN_UPDATE_COMMAND_UI, 0, true},  {57637, CN_UPDATE_COMMAND_UI, 0, false},
+        {7222, CN_UPDATE_COMMAND_UI, 0, false},  {6880, CN_UPDATE_COMMAND_UI, 0, false},
+        {0xF060, CN_UPDATE_COMMAND_UI, 0, true}, {0xF180, CN_UPDATE_COMMAND_UI, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tx::shell::HeldByWelcome(c.id, c.code, c.level), c.held) << c.id << " " << c.level;
+}
+
+TEST_F(WelcomeAppTest, WhileTheScreenHoldsTheStartTheApplicationDisablesCommands) {
+    const std::string path = NewDossier("Premier");
+    App app({path});
+    ASSERT_TRUE(app.InitInstance());
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on; }
+        BOOL enabled = TRUE;
+    };
+    const auto enabled = [&app](UINT id) {
+        Probe ui;
+        ui.m_nID = id;
+        app.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return bool(ui.enabled);
+    };
+    EXPECT_TRUE(enabled(6262));
+    WelcomeScreen::SetStartLevel(0);
+    EXPECT_FALSE(enabled(6262));
+    EXPECT_TRUE(enabled(57665));
+    WelcomeScreen::SetStartLevel(1);
+    EXPECT_TRUE(enabled(6262));
+    app.ExitInstance();
+}
+
+} // namespace
