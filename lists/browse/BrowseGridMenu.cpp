@@ -2,6 +2,7 @@
 // allow, what the list does not offer taken out) and completed with the list's extra menu.
 #include "lists/browse/BrowseGridMethod.h"
 
+#include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/GridCtrl.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -57,7 +58,7 @@ void CBrowseGridMethod::ShowContextMenu(CPoint* point) {
     CMenu menu;
     if (CMenu* popup = owner != nullptr ? PrepareContextMenu(menu, owner) : nullptr) {
         const CPoint at = m_pGrid->CellAreaToScreen(point != nullptr ? *point : CPoint{0, 0});
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, owner);
+        TrackListPopup(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, owner);
     }
     // The merged popups leave the menu before it goes.
     m_createdPopups.clear();

@@ -7,11 +7,13 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/LogFont.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "windows/CardView.h"
 #include "windows/frames/EFormView.h"
 
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTableView>
 
 #include <cstring>
@@ -313,6 +315,11 @@ void CGridCtrl::OnLClicked(int, long row) {
                               parent == Parent::Lookup || parent == Parent::Dialog;
     if (viewOrDialog && m_pGridData != nullptr && m_pGridData->GetRowsLoaded() > 0)
         GetParent()->PostMessage(WM_GRID_ROWCHANGED, WPARAM(row), LPARAM(this));
+    if (m_bDragSource) {
+        auto* data = new QMimeData;
+        data->setText(tx::ui::FromCp1252(GetSelectedText().c_str()));
+        StartDrag(data);
+    }
 }
 
 void CGridCtrl::OnSelectionChanged() {

@@ -115,6 +115,8 @@ public:
     int m_nSideHeadingWidth = 0;
     int m_nTopHeadingHeight = 0;
     bool m_bNoDialogDefault = false;
+    // A left click on the rows offers their text to a drag-and-drop.
+    bool m_bDragSource = false;
 
     // --- kit notifications ---
     void OnSetup() override;
@@ -134,6 +136,13 @@ public:
     // A dragged row's height (at least 1) becomes every row's and m_nRowHeight, which the
     // settings save.
     void OnRowSized(int height) override;
+    // The heading row and the row selectors stay between 1 pixel and the client size less 20;
+    // a size outside is brought back to the limit and refused (GridUserSizing.cpp).
+    bool OnTopHdgSizing(int& height) override;
+    bool OnSideHdgSizing(int& width) override;
+    // Numbers (number, boolean, currency cells) by value; text and any other type byte-wise,
+    // a cell without text after the others (GridSortEvaluate.cpp).
+    int OnSortEvaluate(CUGCell* cell1, CUGCell* cell2, int flags) override;
 
 private:
     // What kind of window holds the grid.

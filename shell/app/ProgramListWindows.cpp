@@ -2,11 +2,13 @@
 
 #include "cards/generic/ProgramCards.h"
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/ListeIni.h"
 #include "lists/program/ListTables.h"
 #include "lists/program/ListSeams.h"
 #include "lists/program/ListWindow.h"
 #include "lists/program/ProgramList.h"
+#include "platform/ui/Menu.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
@@ -43,6 +45,11 @@ void InstallProgramListWindows(CTarlenApp& app) {
     tx::lists::InstallListSeams();
     CBrowseGridMethod::SetRightCheck(
         [](int right, CWnd*) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
+    // The lists' context menus go through the command bars.
+    RegisterListPopupTracker([](CMenu* popup, UINT flags, int x, int y, CWnd* owner) {
+        return TarlenApp() ? TarlenApp()->TrackPopupMenu(popup, flags, x, y, owner)
+                           : popup->TrackPopupMenu(flags, x, y, owner);
+    });
     SetCurrentPieceKindSource(
         [] { return TarlenApp() ? TarlenApp()->m_nOpeningKind : uint8_t(0); });
     // The lists keep their highlights beside the open dossier.

@@ -2,6 +2,7 @@
 // greyed as the rows allow, the list's extra menu merged before the last four items (the
 // customers' classification becoming the dossier's statuses), and the grid's own menu.
 #include "lists/browse/BrowseView.h"
+#include "lists/browse/ListPopupTracking.h"
 #include "lists/program/ListExtraMenus.h"
 #include "platform/ui/Menu.h"
 #include "tables/CSociete.h"
@@ -190,6 +191,27 @@ TEST_F(ListContextMenuTest, TheGridsOwnMenuTakesTheMergedItemsOnce) {
     EXPECT_EQ(Layout(*view->Grid().GetPopupMenu()), "5584");
     view->Grid().LoadPopupMenu(0);
     EXPECT_EQ(view->Grid().GetPopupMenu()->GetMenuItemCount(), 0);
+}
+
+// The registered tracker shows the list's menu, at the click, for the list's window.
+TEST_F(ListContextMenuTest, TheRegisteredTrackerShowsTheMenu) {
+    AddClients(*table, 2);
+    Open(true, false, 0);
+    struct Shown {
+        std::string items;
+        CWnd* owner;
+    };
+    std::vector<Shown> shown;
+    RegisterListPopupTracker([&](CMenu* popup, UINT, int, int, CWnd* owner) {
+        shown.push_back({Layout(*popup), owner});
+        return 0;
+    });
+    CPoint click{5, 5};
+    view->Method()->ShowContextMenu(&click);
+    RegisterListPopupTracker(nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].items, "5581 5582 6171 5580 - 57607 - 2761 5584");
+    EXPECT_EQ(shown[0].owner, view);
 }
 
 } // namespace

@@ -17,7 +17,16 @@ struct CUGCell {
     static constexpr int kSortUp = 16;
     static constexpr int kSortDown = 32;
 
+    // The kit's data types: how an in-memory sort compares the cell.
+    static constexpr int kText = 1;
+    static constexpr int kNumber = 2;
+    static constexpr int kBoolean = 3;
+    static constexpr int kDateTime = 4;
+    static constexpr int kCurrency = 5;
+
     Chaine text;
+    int dataType = kText;
+    double number = 0; // the value of a number, boolean or currency cell
     bool hasTextColor = false;
     COLORREF textColor = 0;
     bool hasBackColor = false;

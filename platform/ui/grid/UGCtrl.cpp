@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,6 +25,57 @@ IMPLEMENT_DYNAMIC(CUGCtrl, CWnd)
 
 namespace tx::ui {
 
+// Lets the user drag the far edge of a heading (the bottom of the heading row, the right of the
+// row selectors) to size it.
+class HeadingSizer : public QObject {
+public:
+    HeadingSizer(QHeaderView* header, std::function<bool(int)> drag)
+        : QObject(header), m_header(header), m_drag(std::move(drag)) {
+        header->viewport()->installEventFilter(this);
+        header->viewport()->setMouseTracking(true);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const int along = Vertical() ? at.x() : at.y();
+        const bool onEdge = along >= Size() - kGrip && along <= Size() + kGrip;
+        switch (type) {
+        case QEvent::MouseButtonPress:
+            m_sizing = mouse->button() == Qt::LeftButton && onEdge;
+            return m_sizing;
+        case QEvent::MouseMove:
+            if (m_sizing) {
+                m_sizing = m_drag(along);
+                return true;
+            }
+            if (onEdge)
+                m_header->viewport()->setCursor(Vertical() ? Qt::SplitHCursor : Qt::SplitVCursor);
+            else
+                m_header->viewport()->unsetCursor();
+            return false;
+        default: {
+            const bool was = m_sizing;
+            m_sizing = false;
+            return was;
+        }
+        }
+    }
+
+private:
+    static constexpr int kGrip = 3;
+    bool Vertical() const { return m_header->orientation() == Qt::Vertical; }
+    int Size() const { return Vertical() ? m_header->width() : m_header->height(); }
+
+    QHeaderView* m_header;
+    std::function<bool(int)> m_drag;
+    bool m_sizing = false;
+};
+
 // The table view of the kit: forwards its events to the control's notifications.
 class UGView : public QTableView {
 public:
@@ -38,6 +91,8 @@ public:
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
         verticalHeader()->setDefaultSectionSize(20);
         verticalHeader()->setFixedWidth(20);
+        new HeadingSizer(horizontalHeader(), [this](int height) { return m_ctrl->DragTopHeading(height); });
+        new HeadingSizer(verticalHeader(), [this](int width) { return m_ctrl->DragSideHeading(width); });
         connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
                 [this](int col) { m_ctrl->OnTH_DClicked(col); });
         connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
@@ -83,7 +138,7 @@ public:
         QPointer<UGView> alive(this);
         QTableView::mousePressEvent(event);
         if (alive && event->button() == Qt::LeftButton && index.isValid())
-            m_ctrl->OnLClicked(index.column(), index.row());
+            m_ctrl->OnLClicked(index.column(), Source(index.row()));
     }
 
     void selectionChanged(const QItemSelection& selected,
@@ -119,24 +174,25 @@ public:
         const QModelIndex index = indexAt(event->position().toPoint());
         QTableView::mouseDoubleClickEvent(event);
         if (index.isValid())
-            m_ctrl->OnDClicked(index.column(), index.row());
+            m_ctrl->OnDClicked(index.column(), Source(index.row()));
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override {
         const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
         const QPoint p = event->pos();
         m_ctrl->OnRClicked(index.isValid() ? index.column() : -1,
-                           index.isValid() ? index.row() : -1, CPoint{p.x(), p.y()});
+                           index.isValid() ? Source(index.row()) : -1, CPoint{p.x(), p.y()});
     }
 
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         QTableView::currentChanged(current, previous);
         if (current.row() != previous.row())
-            m_ctrl->OnRowChange(previous.isValid() ? previous.row() : -1,
-                                current.isValid() ? current.row() : -1);
+            m_ctrl->OnRowChange(previous.isValid() ? Source(previous.row()) : -1,
+                                current.isValid() ? Source(current.row()) : -1);
     }
 
 private:
+    long Source(int row) const { return static_cast<UGModel*>(model())->SourceRow(row); }
     static QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
     static Qt::BrushStyle HatchPattern(int hatch) {
         switch (hatch) {
@@ -224,14 +280,18 @@ long CUGCtrl::GetCurrentRow() const {
     if (!View())
         return -1;
     const QModelIndex current = View()->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return current.isValid() ? SourceRow(current.row()) : -1;
+}
+
+long CUGCtrl::SourceRow(long row) const {
+    return m_model ? m_model->SourceRow(row) : row;
 }
 
 void CUGCtrl::GotoRow(long row, bool clearSelection) {
     if (!View() || row < 0 || row >= GetNumberRows())
         return;
     const int col = std::max(0, View()->currentIndex().column());
-    const QModelIndex target = m_model->index(int(row), col);
+    const QModelIndex target = m_model->index(int(m_model->ShownRow(row)), col);
     // The row joins the rows already selected unless they are let go.
     View()->selectionModel()->setCurrentIndex(
         target, QItemSelectionModel::Rows | (clearSelection ? QItemSelectionModel::ClearAndSelect
@@ -250,7 +310,7 @@ std::vector<long> CUGCtrl::GetSelectedRows() const {
         return rows;
     std::set<long> unique;
     for (const QModelIndex& index : View()->selectionModel()->selectedRows())
-        unique.insert(index.row());
+        unique.insert(SourceRow(index.row()));
     rows.assign(unique.begin(), unique.end());
     if (rows.empty() && GetCurrentRow() >= 0)
         rows.push_back(GetCurrentRow());
@@ -357,4 +417,57 @@ void CUGCtrl::RemoveBackgroundImage() {
     m_background.image.clear();
     if (View())
         View()->SetBackground(m_background, QPixmap());
+}
+
+void CUGCtrl::SortBy(int col, int flags) {
+    if (!m_model || m_source == nullptr || col < 0 || col >= GetNumberCols())
+        return;
+    const long rows = GetNumberRows();
+    std::vector<CUGCell> cells(size_t(std::max(0L, rows)));
+    for (long row = 0; row < rows; ++row)
+        m_source->GetCell(col, row, cells[size_t(row)]);
+    m_model->Sort([&](long a, long b) {
+        return OnSortEvaluate(&cells[size_t(a)], &cells[size_t(b)], flags) < 0;
+    });
+    if (View())
+        View()->viewport()->update();
+}
+
+bool CUGCtrl::DragTopHeading(int height) {
+    const bool accepted = OnTopHdgSizing(height);
+    SetTopHeadingHeight(height);
+    return accepted;
+}
+
+bool CUGCtrl::DragSideHeading(int width) {
+    const bool accepted = OnSideHdgSizing(width);
+    SetSideHeadingWidth(width);
+    return accepted;
+}
+
+Chaine CUGCtrl::GetSelectedText() const {
+    std::string text;
+    if (m_source == nullptr)
+        return Chaine();
+    for (const long row : GetSelectedRows()) {
+        for (int place = 0; place < GetNumberCols(); ++place) {
+            CUGCell cell;
+            m_source->GetCell(GetColumnAtPlace(place), row, cell);
+            if (place > 0)
+                text += '\t';
+            text += cell.text.c_str();
+        }
+        text += "\r\n";
+    }
+    return Chaine(text.c_str());
+}
+
+void CUGCtrl::StartDrag(QMimeData* data) {
+    if (!View()) {
+        delete data;
+        return;
+    }
+    auto* drag = new QDrag(View());
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
 }

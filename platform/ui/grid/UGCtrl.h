@@ -14,7 +14,9 @@
 #include <vector>
 
 class CUGDataSource;
+class QMimeData;
 class QTableView;
+struct CUGCell;
 
 namespace tx::ui {
 class UGModel;
@@ -70,6 +72,23 @@ public:
     void SetTopHeadingHeight(int height);
     int GetTopHeadingHeight() const;
 
+    // --- sorting in memory ---
+    static constexpr int kSortDescending = 2;
+    // Shows the loaded rows ordered by the cells of column `col` as OnSortEvaluate compares
+    // them (flags are passed on). Rows keep the numbers the source gave them in every call;
+    // a reset or new rows drop the order.
+    void SortBy(int col, int flags);
+
+    // --- the user drags the bottom edge of the heading row and the right edge of the row
+    // selectors; each step is put to OnTopHdgSizing / OnSideHdgSizing, the size they leave is
+    // shown, and a refused size ends the drag ---
+    bool DragTopHeading(int height);
+    bool DragSideHeading(int width);
+
+    // The text of the selected rows (the current row when none): cells in display order
+    // separated by tabs, one line a row.
+    Chaine GetSelectedText() const;
+
     // --- background: what the view shows where no row or column covers it ---
     static constexpr int kNoHatch = -1;
     struct Background {
@@ -108,12 +127,22 @@ public:
     // The user dragged a row to `height`; every row takes one height.
     virtual void OnRowSized(int /*height*/) {}
 
+    // The size may be changed; false refuses it.
+    virtual bool OnTopHdgSizing(int& /*height*/) { return true; }
+    virtual bool OnSideHdgSizing(int& /*width*/) { return true; }
+    // Below 0 when cell1 goes first, above 0 when cell2 does, 0 when equal.
+    virtual int OnSortEvaluate(CUGCell* /*cell1*/, CUGCell* /*cell2*/, int /*flags*/) { return 0; }
+
     // A moving key sent to the control as WM_KEYDOWN (Up, Down, Page Up, Page Down, Home, End)
     // moves in the view as if typed there, so a search box can steer the grid.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    // Starts a drag-and-drop of `data` from the view (copy); the drag owns it.
+    virtual void StartDrag(QMimeData* data);
+    // The row number the source knows for the row shown at place `row`.
+    long SourceRow(long row) const;
 
 private:
     tx::ui::UGView* View() const;

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
+
 namespace tx::ui {
 
 namespace {
@@ -82,7 +84,7 @@ const CUGCell& UGModel::Cell(int col, long row) const {
 QVariant UGModel::data(const QModelIndex& index, int role) const {
     if (m_source == nullptr || !index.isValid() || index.row() >= m_rows)
         return {};
-    return RoleOf(Cell(index.column(), index.row()), role);
+    return RoleOf(Cell(index.column(), SourceRow(index.row())), role);
 }
 
 QVariant UGModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -90,7 +92,7 @@ QVariant UGModel::headerData(int section, Qt::Orientation orientation, int role)
         return {};
     if (orientation == Qt::Horizontal)
         return RoleOf(Cell(section, -1), role);
-    return section < m_rows ? RoleOf(Cell(-1, section), role) : QVariant();
+    return section < m_rows ? RoleOf(Cell(-1, SourceRow(section)), role) : QVariant();
 }
 
 bool UGModel::canFetchMore(const QModelIndex& parent) const {
@@ -114,6 +116,7 @@ void UGModel::fetchMore(const QModelIndex& parent) {
 void UGModel::Reset(long rows) {
     beginResetModel();
     m_rows = rows;
+    m_order.clear();
     Forget();
     endResetModel();
 }
@@ -121,10 +124,34 @@ void UGModel::Reset(long rows) {
 void UGModel::RowsInserted(long row, long count) {
     if (count <= 0)
         return;
+    if (!m_order.empty()) {
+        Reset(m_rows + count);
+        return;
+    }
     beginInsertRows(QModelIndex(), int(row), int(row + count - 1));
     m_rows += count;
     Forget();
     endInsertRows();
+}
+
+long UGModel::SourceRow(long row) const {
+    return row >= 0 && size_t(row) < m_order.size() ? m_order[size_t(row)] : row;
+}
+
+long UGModel::ShownRow(long sourceRow) const {
+    const auto at = std::find(m_order.begin(), m_order.end(), sourceRow);
+    return at == m_order.end() ? sourceRow : long(at - m_order.begin());
+}
+
+void UGModel::Sort(const std::function<bool(long, long)>& less) {
+    emit layoutAboutToBeChanged();
+    std::vector<long> order(static_cast<size_t>(m_rows));
+    for (long row = 0; row < m_rows; ++row)
+        order[size_t(row)] = row;
+    std::stable_sort(order.begin(), order.end(), less);
+    m_order = std::move(order);
+    Forget();
+    emit layoutChanged();
 }
 
 void UGModel::Redraw() {

@@ -7,6 +7,9 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+#include <vector>
+
 class CUGDataSource;
 
 namespace tx::ui {
@@ -34,11 +37,19 @@ public:
     // Forget the cell kept from the last request (the source's record moved).
     void Forget() { m_cachedRow = -2; }
 
+    // The source row shown at place `row` once the kit sorted the rows, and back; without a
+    // sort the two are the same. Reset and RowsInserted drop the sort.
+    long SourceRow(long row) const;
+    long ShownRow(long sourceRow) const;
+    // Shows the rows in the order `less` gives (rows equal to it keep their order).
+    void Sort(const std::function<bool(long, long)>& less);
+
 private:
     const CUGCell& Cell(int col, long row) const;
 
     CUGDataSource* m_source = nullptr;
     long m_rows = 0;
+    std::vector<long> m_order; // source row of each place; empty: unsorted
     mutable long m_cachedRow = -2;
     mutable int m_cachedCol = -2;
     mutable CUGCell m_cached;
