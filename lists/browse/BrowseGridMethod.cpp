@@ -1,6 +1,7 @@
 #include "lists/browse/BrowseGridMethod.h"
 
 #include "lists/browse/PrefixBounds.h"
+#include "core/ResourceText.h"
 
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridProperty.h"
@@ -47,6 +48,9 @@ CBrowseGridMethod::RightCheck& InstalledRightCheck() {
 // The longest text segment of an index the lists build.
 constexpr uint32_t kIndexSegmentLength = 40;
 
+// "The index chosen is not in the file yet; typing a value creates it."
+constexpr uint32_t kIndexMissingText = 6980;
+
 } // namespace
 
 void CBrowseGridMethod::SetRightCheck(RightCheck check) {
@@ -77,6 +81,10 @@ bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
     m_pGrid = grid;
     m_pSettings = settings;
     m_resetIndexer = true;
+    if (m_pWarning != nullptr) {
+        m_pWarning->ShowWindow(SW_HIDE);
+        m_pWarning->SetWindowText(tx::core::ResourceText(kIndexMissingText).c_str());
+    }
     ReadIndexes();
     CGridData* data = grid->GetGridData();
     data->SetData(m_pTable);
@@ -299,16 +307,20 @@ int32_t CBrowseGridMethod::SetSearchRange() {
     const EIxIndex* key = m_pTable != nullptr ? SortIndex(m_sortKey) : nullptr;
     if (key == nullptr) {
         // No order serves the restriction yet.
-        if (m_pTable != nullptr && !m_prefixVariables.empty() && !m_indexes.Indexes().empty())
+        if (m_pTable != nullptr && !m_prefixVariables.empty() && !m_indexes.Indexes().empty()) {
             ApplyNoRecord(m_indexes.Indexes().front());
+            ShowIndexWarning(true);
+        }
         return -1;
     }
     // An order that does not begin with the restriction cannot show it: nothing is listed
     // rather than records the restriction leaves out.
     if (!LeadsWithPrefix(*key)) {
         ApplyNoRecord(*key);
+        ShowIndexWarning(true);
         return -1;
     }
+    ShowIndexWarning(false);
     const int segment = SearchSegment(*key);
     std::string low, high;
     FixedBounds(*key, low, high);
@@ -383,6 +395,14 @@ bool CBrowseGridMethod::FixedBounds(const EIxIndex& key, std::string& low, std::
     low = bounds.Low();
     high = bounds.High();
     return true;
+}
+
+void CBrowseGridMethod::ShowIndexWarning(bool missing) {
+    if (m_pWarning == nullptr || m_pGrid == nullptr || m_pWarning->GetSafeHwnd() == nullptr ||
+        m_pGrid->GetSafeHwnd() == nullptr)
+        return;
+    m_pWarning->ShowWindow(missing ? SW_SHOW : SW_HIDE);
+    m_pGrid->ShowWindow(missing ? SW_HIDE : SW_SHOW);
 }
 
 void CBrowseGridMethod::RefreshGrid(bool fromStart) {

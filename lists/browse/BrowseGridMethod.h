@@ -123,6 +123,9 @@ public:
     // The another combo (26805) the owner created; null when the list has none.
     void SetAnotherCombo(CComboBox* combo) { m_pAnother = combo; }
     CComboBox* GetAnotherCombo() const { return m_pAnother; }
+    // The text (26860) shown in place of the grid while no index of the file serves the
+    // order the list needs; null when the owner has none.
+    void SetWarning(CWnd* warning) { m_pWarning = warning; }
     // The menu merged into the grid's context menu; 0 for none.
     void SetExtraMenu(UINT menuId) { m_extraMenu = menuId; }
     UINT GetExtraMenu() const { return m_extraMenu; }
@@ -247,10 +250,13 @@ private:
     int SavedSortKey(const std::string& saved) const;
     bool OwnerIsDialog() const;
     CGridData* Data() const;
+    // Shows the warning in place of the grid while the list is blank for want of an index.
+    void ShowIndexWarning(bool missing);
 
     CWnd* m_pOwner;
     EDataTable* m_pTable = nullptr;
     CGridCtrl* m_pGrid = nullptr;
+    CWnd* m_pWarning = nullptr;
     CGridSettings* m_pSettings = nullptr;
     std::string m_prefix;
     std::vector<uint32_t> m_prefixVariables;

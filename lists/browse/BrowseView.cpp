@@ -15,6 +15,7 @@ IMPLEMENT_DYNAMIC(CBrowseView, CView)
 
 BEGIN_MESSAGE_MAP(CBrowseView, CView)
 ON_WM_DESTROY()
+ON_WM_CTLCOLOR()
 ON_COMMAND(ID_GRID_NEW, OnNew)
 ON_COMMAND(ID_GRID_OPEN, OnModify)
 ON_COMMAND(ID_GRID_DELETE, OnDelete)
@@ -70,9 +71,11 @@ BOOL CBrowseView::Create(CWnd* pParent, CCreateContext* pContext) {
         !m_filter.Create(nullptr, "", style, CRect{}, this, IDC_LIST_FILTER) ||
         !m_another.Create(nullptr, "", style, CRect{}, this, IDC_LIST_ANOTHER) ||
         !m_tabs.Create(nullptr, "", WS_CHILD | WS_TABSTOP, CRect{}, this, IDC_LIST_TABS) ||
+        !m_warning.Create(nullptr, "", WS_CHILD, CRect{}, this, IDC_LIST_WARNING) ||
         !m_grid.Create(nullptr, "", style, CRect{}, this, IDC_LIST_GRID))
         return FALSE;
     m_another.ShowWindow(SW_HIDE);
+    ApplyControlColors();
     return TRUE;
 }
 
@@ -94,6 +97,7 @@ void CBrowseView::BindMethod() {
     m_method->SetTable(m_pTable);
     // The another combo is filled before the grid is laid out, which chooses its entry.
     StartAnotherCombo(*m_method, m_another);
+    m_method->SetWarning(&m_warning);
     m_method->Init(&m_grid, &m_settings, m_columns, m_widths);
     FillSortCombo();
     m_filters = CBrowseFilters::Start(*m_method, m_grid, m_filter);
@@ -137,6 +141,12 @@ void CBrowseView::SaveLayout() {
         return;
     m_settings.SaveColumns(m_grid);
     m_method->SaveOrdre();
+}
+
+HBRUSH CBrowseView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    HBRUSH brush = CView::OnCtlColor(pDC, pWnd, nCtlColor);
+    ColorListWarning(*pDC, pWnd);
+    return brush;
 }
 
 void CBrowseView::OnDestroy() {

@@ -39,6 +39,7 @@ enum : UINT {
     IDC_LIST_FILTER = 5539,
     IDC_LIST_ANOTHER = 26805,
     IDC_LIST_TABS = 25368,
+    IDC_LIST_WARNING = 26860,
     WM_LIST_REBUILD_TAB = 0x947, // the list shows the table of the tab just picked
     ID_LIST_NEW_FILTER = 6200,
     IDC_LIST_GRID = 27207,
@@ -146,6 +147,7 @@ protected:
                                         const std::vector<int32_t>& positions);
 
     void OnDestroy();
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     // The grid's popup menu (4498) at the click; the chosen command comes back as WM_COMMAND.
     LRESULT OnGridContextMenu(WPARAM wParam, LPARAM lParam);
     // Two columns swapped in the grid (0x941): their stored links follow them at once.
@@ -177,6 +179,7 @@ private:
     CComboBox m_filter;
     CComboBox m_another;
     ETabCtrl m_tabs;
+    CStatic m_warning;
     std::unique_ptr<CBrowseGridMethod> m_method;
     std::unique_ptr<CBrowseFilters> m_filters;
     CardOpener m_cardOpener;

@@ -2,10 +2,12 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/BrowseGridMethod.h"
+#include "lists/browse/ListLayout.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/CGamme.h"
@@ -43,6 +45,11 @@ void SetTip(CWnd& control, const Chaine& title, const Chaine& text) {
 }
 
 } // namespace
+
+void ColorListWarning(CDC& dc, const CWnd* control) {
+    if (control != nullptr && control->GetDlgCtrlID() == IDC_LAYOUT_WARNING)
+        dc.SetTextColor(RGB(255, 0, 0));
+}
 
 void StartAnotherCombo(CBrowseGridMethod& method, CComboBox& combo) {
     if (!method.IsAnother() || !combo.IsWindow()) {

@@ -8,10 +8,15 @@
 #include <vector>
 
 class CBrowseGridMethod;
+class CDC;
 class CComboBox;
 class CTabCtrl;
 class CWnd;
 class GEditCombo;
+
+// The list's warning text (26860, shown while its order has no index in the file) is red:
+// the owners' WM_CTLCOLOR handlers call this for each control.
+void ColorListWarning(CDC& dc, const CWnd* control);
 
 // A controller that uses the another combo gets `combo`, emptied and filled by it, and the
 // combo shows; otherwise the combo is hidden and the controller has none.

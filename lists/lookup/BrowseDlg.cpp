@@ -15,6 +15,7 @@
 IMPLEMENT_DYNAMIC(CBrowseDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CBrowseDlg, CDialog)
+ON_WM_CTLCOLOR()
 ON_EN_CHANGE(IDC_LIST_SEARCH, OnSearchChange)
 ON_CBN_SELCHANGE(IDC_LIST_SORT, OnSortChange)
 ON_CBN_SELCHANGE(IDC_LIST_FILTER, OnFilterChange)
@@ -81,6 +82,12 @@ LRESULT CBrowseDlg::OnColumnsSwapped(WPARAM, LPARAM lParam) {
     return 0;
 }
 
+HBRUSH CBrowseDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    ColorListWarning(*pDC, pWnd);
+    return brush;
+}
+
 BOOL CBrowseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_search.SubclassDlgItem(m_searchId, this);
@@ -89,6 +96,8 @@ BOOL CBrowseDlg::OnInitDialog() {
         m_filter.SubclassDlgItem(IDC_LIST_FILTER, this);
     if (GetDlgItem(IDC_LIST_ANOTHER) != nullptr)
         m_another.SubclassDlgItem(IDC_LIST_ANOTHER, this);
+    if (GetDlgItem(IDC_LIST_WARNING) != nullptr)
+        m_warning.SubclassDlgItem(IDC_LIST_WARNING, this);
     if (m_pTable == nullptr)
         return TRUE;
     if (m_showTabs)
@@ -183,6 +192,7 @@ void CBrowseDlg::BindMethod() {
     StartAnotherCombo(*m_method, m_another);
     if (m_field != nullptr)
         m_method->SetRestriction(m_field);
+    m_method->SetWarning(m_warning.GetSafeHwnd() != nullptr ? &m_warning : nullptr);
     m_method->Init(&m_grid, &m_settings, m_columns, {});
     m_filters = CBrowseFilters::Start(*m_method, m_grid, m_filter);
     SetListTips(m_search, m_sort, m_filter, m_another, *m_method);

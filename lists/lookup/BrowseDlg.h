@@ -121,6 +121,7 @@ protected:
     LRESULT OnModification(WPARAM wParam, LPARAM lParam);
     // Timer 1998: the index asked for by a sort on a column has come.
     void OnTimer(UINT_PTR id);
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnProperties();
     // Two columns swapped in the grid (0x941): their stored links follow them at once.
     LRESULT OnColumnsSwapped(WPARAM wParam, LPARAM lParam);
@@ -149,6 +150,7 @@ private:
     CComboBox m_filter;
     CComboBox m_another;
     ETabCtrl m_tabs;
+    CStatic m_warning;
     std::vector<uint32_t> m_tabTables;
     std::vector<uint32_t> m_excludedSort;
     bool m_showTabs = false;

@@ -140,6 +140,14 @@ void SetBackground(QWidget* w, COLORREF color) {
     w->setAutoFillBackground(true);
 }
 
+void SetTextColour(QWidget* w, COLORREF color) {
+    QPalette pal = w->palette();
+    const QColor colour(GetRValue(color), GetGValue(color), GetBValue(color));
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
 namespace {
 
 struct Selection {

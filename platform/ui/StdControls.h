@@ -19,6 +19,8 @@ void SetTextOf(QWidget* widget, const QString& text);
 // no window of their own.
 QWidget* FindControl(const QWidget* root, int id);
 void SetBackground(QWidget* widget, COLORREF color);
+// The colour of `widget`'s text.
+void SetTextColour(QWidget* widget, COLORREF color);
 // Default processing of the standard control messages; `handled` tells whether `message` is one.
 LRESULT StdControlProc(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam, bool* handled);
 // Makes `control` send its notifications (WM_COMMAND with a notification code) to its parent.

@@ -309,6 +309,9 @@ void CWnd::ApplyControlColors() {
         auto brush = reinterpret_cast<HBRUSH>(SendMessage(WM_CTLCOLOR, 0, LPARAM(&args)));
         if (brush)
             tx::ui::SetBackground(child, brush->color);
+        // Black is every control's own colour: only another one is applied.
+        if (dc.GetTextColor() != 0)
+            tx::ui::SetTextColour(child, dc.GetTextColor());
     }
 }
 

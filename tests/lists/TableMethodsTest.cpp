@@ -26,6 +26,7 @@
 #include "tables/CObjet.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -55,13 +56,16 @@ protected:
         Close();
         grid = std::make_unique<CGridCtrl>();
         another = std::make_unique<CComboBox>();
+        warning = std::make_unique<CStatic>();
         settings = std::make_unique<CGridSettings>(Chaine("Listes/Restreinte"));
         ASSERT_TRUE(grid->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 500, 300}, &top, 1));
         ASSERT_TRUE(another->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &top, 26805));
+        ASSERT_TRUE(warning->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &top, 26860));
         list = &table;
         method = MakeBrowseGridMethod(uint32_t(table.GetTableNumber()), &top);
         method->SetTable(&table);
         method->SetAnotherCombo(another.get());
+        method->SetWarning(warning.get());
         method->FillAnother();
         if (before)
             before(*method);
@@ -75,8 +79,11 @@ protected:
             grid->DestroyWindow();
         if (another != nullptr)
             another->DestroyWindow();
+        if (warning != nullptr)
+            warning->DestroyWindow();
         grid.reset();
         another.reset();
+        warning.reset();
     }
     // The text of the first column of every row.
     std::vector<std::string> Rows() {
@@ -99,11 +106,14 @@ protected:
             texts.push_back(another->GetLBText(i));
         return texts;
     }
+    // Whether `control` shows once its window is shown.
+    bool Shown(CWnd& control) const { return control.GetWidget()->isVisibleTo(top.GetWidget()); }
     int Chosen() const { return int(intptr_t(another->GetItemData(another->GetCurSel()))); }
 
     CWnd top;
     std::unique_ptr<CGridCtrl> grid;
     std::unique_ptr<CComboBox> another;
+    std::unique_ptr<CStatic> warning;
     std::unique_ptr<CGridSettings> settings;
     std::unique_ptr<CBrowseGridMethod> method;
     EDataTable* list = nullptr;
@@ -302,8 +312,14 @@ TEST_F(TableMethodsTest, ARestrictionWhoseOrderCannotBeBuiltListsNothing) {
     Open(suppliers, "sFrnCode");
     EXPECT_EQ(Chosen(), 0) << "Actif";
     EXPECT_EQ(Rows(), Strings{}) << "no inactive supplier shown as active";
+    // The user is told why the list is blank, in place of the grid.
+    EXPECT_TRUE(Shown(*warning));
+    EXPECT_FALSE(Shown(*grid));
+    EXPECT_EQ(std::string(warning->GetWindowText().c_str()).rfind("L'index que vous avez", 0), 0u);
     Choose(0);
     EXPECT_EQ(Rows(), (Strings{"F1", "F2", "F3"})) << "all of them need no other order";
+    EXPECT_FALSE(Shown(*warning));
+    EXPECT_TRUE(Shown(*grid));
 }
 
 TEST_F(TableMethodsTest, ASupplierListOpensOnTheActiveOnes) {
