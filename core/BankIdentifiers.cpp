@@ -93,16 +93,16 @@ bool EIBAN::IsValid() const {
 
 bool EIBAN::SetFromRIB(const sRIB& rib) {
     const std::string_view key = Part(rib.cle, sizeof rib.cle);
-    const int expected = RIBKey(Part(rib.banque, sizeof rib.banque),
-                                Part(rib.guichet, sizeof rib.guichet),
-                                Part(rib.compte, sizeof rib.compte));
+    const int expected =
+        RIBKey(Part(rib.banque, sizeof rib.banque), Part(rib.guichet, sizeof rib.guichet),
+               Part(rib.compte, sizeof rib.compte));
     if (expected < 0 || key.size() != 2 || !All(key, IsAsciiDigit) ||
         (key[0] - '0') * 10 + (key[1] - '0') != expected)
         return false;
     std::string account;
-    for (std::string_view part : {Part(rib.banque, sizeof rib.banque),
-                                  Part(rib.guichet, sizeof rib.guichet),
-                                  Part(rib.compte, sizeof rib.compte), key})
+    for (std::string_view part :
+         {Part(rib.banque, sizeof rib.banque), Part(rib.guichet, sizeof rib.guichet),
+          Part(rib.compte, sizeof rib.compte), key})
         for (char c : part)
             account += AsciiUpper(c);
     const unsigned remainder = FeedMod97(FeedMod97(0, account), "FR00");

@@ -24,8 +24,7 @@
 #include <cstdarg>
 #include <cstdint>
 
-template <class T>
-class PTableau;
+template <class T> class PTableau;
 class EResourceModule;
 struct FileFindData;
 class IChaineWindow;
@@ -192,8 +191,7 @@ public:
     Chaine Field(char sep, int index, bool noCase = false, bool toEnd = false) const;
     Chaine Field(const Chaine& sep, int index, bool noCase = false, bool toEnd = false) const;
     Chaine NestedField(char open, char close, int n, bool noCase = false) const;
-    Chaine NestedField(const Chaine& open, const Chaine& close, int n,
-                       bool noCase = false) const;
+    Chaine NestedField(const Chaine& open, const Chaine& close, int n, bool noCase = false) const;
     Chaine BeforeChar(char c, bool noCase = false) const;
     Chaine Before(const Chaine& sep, bool noCase = false) const;
     Chaine AfterChar(char c, bool noCase = false) const;
@@ -301,7 +299,8 @@ public:
     PTableau<Chaine> SplitWidths(const int* widths, int count) const;
     PTableau<Chaine> CutWidths(const int* widths, int count);
 
-    // ----- Paths in the Windows form ('\' and '/' separate, ':' ends a drive; ChainePath.cpp) -----
+    // ----- Paths in the Windows form ('\' and '/' separate, ':' ends a drive; ChainePath.cpp)
+    // -----
 
     Chaine& AppendPath(const Chaine& name);
     Chaine& AppendPath(const char* name);

@@ -225,7 +225,8 @@ Chaine& Chaine::NormalizePath() {
         }
         names.push_back(name);
         if (parent.IsEmpty()) {
-            result = (current.GetAt(0) == '\\' || current.GetAt(0) == '/') ? Chaine("\\") : Chaine();
+            result =
+                (current.GetAt(0) == '\\' || current.GetAt(0) == '/') ? Chaine("\\") : Chaine();
             break;
         }
         current = parent;

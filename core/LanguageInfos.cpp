@@ -3,12 +3,12 @@
 #include "core/LanguageInfos.h"
 
 #include "core/AmountInWords.h"
-#include "core/LocaleData.h"
 #include "core/Loc.h"
+#include "core/LocaleData.h"
 #include "core/NumberText.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <initializer_list>
@@ -51,11 +51,15 @@ Chaine LanguageCache::GetInfo(uint32_t lctype) const {
         if (LangId() < 1024 || LangId() > 2047)
             return Chaine();
         switch (lctype) {
-        case LOCALE_SSHORTDATE: return Chaine("yyyyMMdd");
-        case LOCALE_IDATE: return Chaine("2");
+        case LOCALE_SSHORTDATE:
+            return Chaine("yyyyMMdd");
+        case LOCALE_IDATE:
+            return Chaine("2");
         case LOCALE_IDAYLZERO:
-        case LOCALE_IMONLZERO: return Chaine("1");
-        default: return Chaine(tx::core::LocaleInfoText(1033, lctype));
+        case LOCALE_IMONLZERO:
+            return Chaine("1");
+        default:
+            return Chaine(tx::core::LocaleInfoText(1033, lctype));
         }
     }
     return Chaine(tx::core::LocaleInfoText(m_lcid, lctype));
@@ -65,7 +69,9 @@ Chaine LanguageCache::GetCalendarInfo(uint32_t caltype) const {
     return Chaine(tx::core::CalendarInfoText(m_lcid, caltype));
 }
 
-uint32_t LanguageCache::InfoNumber(uint32_t lctype) const { return ToUnsigned(GetInfo(lctype)); }
+uint32_t LanguageCache::InfoNumber(uint32_t lctype) const {
+    return ToUnsigned(GetInfo(lctype));
+}
 
 const Chaine& LanguageCache::CountryName() {
     LoadOnce(kCountryName, [this] { m_country = GetInfo(LOCALE_SCOUNTRY); });
@@ -104,7 +110,8 @@ const PTableau<Chaine>& LanguageCache::MonthNames(bool abbreviated) {
 void LanguageCache::LoadCalendarInfo() {
     LoadOnce(kCalendar, [this] {
         m_dateOrder = InfoNumber(LOCALE_IDATE);
-        m_twoDigitYearMax = static_cast<uint16_t>(ToUnsigned(GetCalendarInfo(CAL_ITWODIGITYEARMAX)));
+        m_twoDigitYearMax =
+            static_cast<uint16_t>(ToUnsigned(GetCalendarInfo(CAL_ITWODIGITYEARMAX)));
         if (m_calendar == 0)
             m_calendar = 1;
         m_shortDate = GetInfo(LOCALE_SSHORTDATE);
@@ -179,8 +186,8 @@ ELanguageInfos::ELanguageInfos(uint32_t lcid) {
 }
 
 ELanguageInfos::ELanguageInfos(uint16_t primary, uint16_t sub, uint16_t sort) {
-    uint32_t lcid = (static_cast<uint32_t>(sort) << 16) | (static_cast<uint32_t>(sub) << 10) |
-                    primary;
+    uint32_t lcid =
+        (static_cast<uint32_t>(sort) << 16) | (static_cast<uint32_t>(sub) << 10) | primary;
     Bind(tx::core::ConvertDefaultLocale(lcid));
 }
 
@@ -283,8 +290,8 @@ bool ELanguageInfos::ParseDouble(const Chaine& text, double& out) const {
     const Chaine& sep = DecimalSeparator();
     const Chaine& thousands = ThousandsSeparator();
     const char* end = nullptr;
-    double v = ParseNumberWith(text.c_str(), sep.c_str(), thousands.IsEmpty() ? 0 : thousands.GetAt(0),
-                               &end);
+    double v = ParseNumberWith(text.c_str(), sep.c_str(),
+                               thousands.IsEmpty() ? 0 : thousands.GetAt(0), &end);
     if (end != text.c_str() + text.GetLength())
         return false;
     out = v;

@@ -72,8 +72,7 @@ public:
 
 private:
     // Runs load once for the group flag, under the lock.
-    template <class F>
-    void LoadOnce(uint32_t flag, F&& load) {
+    template <class F> void LoadOnce(uint32_t flag, F&& load) {
         if (m_loaded.load(std::memory_order_acquire) & flag)
             return;
         std::lock_guard<std::mutex> guard(m_lock);

@@ -39,7 +39,9 @@ ELoc::ELoc()
     m_resourceLanguages.Add(kGermanSwiss);
 }
 
-ELoc& ELoc::Instance() { return *ProcessSingletonInstance<ELoc>("ELoc"); }
+ELoc& ELoc::Instance() {
+    return *ProcessSingletonInstance<ELoc>("ELoc");
+}
 
 bool ELoc::MatchResourceLanguage(uint16_t& langId) const {
     for (int i = 0; i < m_resourceLanguages.GetSize(); ++i)
@@ -106,9 +108,13 @@ Chaine GetSystemLanguageISOName() {
     return GetLanguageISOName(tx::core::ConvertDefaultLocale(LOCALE_SYSTEM_DEFAULT));
 }
 
-uint16_t GetSystemUILanguage() { return static_cast<uint16_t>(tx::core::MachineLocale()); }
+uint16_t GetSystemUILanguage() {
+    return static_cast<uint16_t>(tx::core::MachineLocale());
+}
 
-Chaine GetUILanguageISOName() { return GetLanguageISOName(GetSystemUILanguage()); }
+Chaine GetUILanguageISOName() {
+    return GetLanguageISOName(GetSystemUILanguage());
+}
 
 bool IsYesNoText(const Chaine& text) {
     bool value = false;

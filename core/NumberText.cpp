@@ -78,7 +78,8 @@ bool QuickDigits(double value, int decimals, char* d, int& n, char& next) {
         integer = m << -k;
     } else {
         integer = k >= 64 ? 0 : m >> k;
-        fraction = static_cast<unsigned __int128>(m) & ((static_cast<unsigned __int128>(1) << k) - 1);
+        fraction =
+            static_cast<unsigned __int128>(m) & ((static_cast<unsigned __int128>(1) << k) - 1);
     }
     n = 0;
     if (integer != 0) {
@@ -296,7 +297,8 @@ size_t FormatNumberImpl(char* out, size_t capacity, double value, int decimals, 
         sink.Put(std::string_view(fracBuf, keep));
     }
     size_t len = sink.Length();
-    if (blankIfZero && std::string_view(out, len).find_first_of("123456789") == std::string_view::npos)
+    if (blankIfZero &&
+        std::string_view(out, len).find_first_of("123456789") == std::string_view::npos)
         return 0;
     return len;
 }
@@ -350,9 +352,13 @@ double RoundToStep(double step, double value, bool truncate) {
     return -2 * r >= step ? v - (r + step) : v - r;
 }
 
-double RoundToMultiple(double value, double step) { return RoundToStep(step, value, false); }
+double RoundToMultiple(double value, double step) {
+    return RoundToStep(step, value, false);
+}
 
-double RoundToDecimals(double value, int n) { return RoundToStep(DecimalStep(n), value, false); }
+double RoundToDecimals(double value, int n) {
+    return RoundToStep(DecimalStep(n), value, false);
+}
 
 double TruncateToDecimals(double value, int n) {
     double step = DecimalStep(n);
@@ -386,13 +392,13 @@ Chaine FormatNumber(double value, int decimals, int width, std::string_view sepa
                       separator.size();
     char small[256];
     if (capacity <= sizeof small) {
-        size_t n = FormatNumberImpl(small, sizeof small, value, decimals, width, separator,
-                                    blankIfZero);
+        size_t n =
+            FormatNumberImpl(small, sizeof small, value, decimals, width, separator, blankIfZero);
         return Chaine(small, static_cast<int>(n));
     }
     std::string big(capacity, '\0');
-    size_t n = FormatNumberImpl(big.data(), big.size(), value, decimals, width, separator,
-                                blankIfZero);
+    size_t n =
+        FormatNumberImpl(big.data(), big.size(), value, decimals, width, separator, blankIfZero);
     return Chaine(big.data(), static_cast<int>(n));
 }
 
@@ -410,8 +416,8 @@ double ParseNumberWith(const char* text, const char* decimalSeparators, char tho
     // correctly rounded double of the decimal number read.
     char mantissa[kMaxSignificant + 2];
     int count = 0;
-    bool sticky = false;   // a non-zero digit beyond the kept ones
-    long exponent10 = 0;   // power of ten applied to the kept digits
+    bool sticky = false; // a non-zero digit beyond the kept ones
+    long exponent10 = 0; // power of ten applied to the kept digits
     bool point = false;
     long exponentRead = 0;
     const char* seps = decimalSeparators ? decimalSeparators : "";
@@ -486,7 +492,9 @@ double ParseNumber(const char* text, const char* decimalSeparators, const char**
     return ParseNumberWith(text, decimalSeparators, thousands, end);
 }
 
-double ParseDecimal(const char* text, const char** end) { return ParseNumber(text, ".,", end); }
+double ParseDecimal(const char* text, const char** end) {
+    return ParseNumber(text, ".,", end);
+}
 
 void ApproximateFraction(double value, double tolerance, double result[2]) {
     // Iterative form of the continued fraction: each level works on 1/f of the previous one.

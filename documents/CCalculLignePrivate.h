@@ -38,7 +38,8 @@ inline tx::rec::Piece VueEntete(const unsigned char* header) {
 // The document's price list, or the line's on till receipts; a list beyond the fifth is the
 // first.
 inline int ListeDePrix(const tx::rec::Piece& header, const tx::rec::Ligne& line) {
-    const int list = header.TypePiece() == kTicketCaisse ? line.TarifCaisse() : header.CategoriePrix();
+    const int list =
+        header.TypePiece() == kTicketCaisse ? line.TarifCaisse() : header.CategoriePrix();
     return list <= 4 ? list : 0;
 }
 

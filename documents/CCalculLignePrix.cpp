@@ -16,7 +16,6 @@ using tx::rec::Article;
 using tx::rec::Ligne;
 using tx::rec::Piece;
 
-
 void CCalculLigne::InitPrix(PricingReader& reader, CArticle& items, const PriceInputs& item,
                             bool fromItem, bool codesOnly) {
     Ligne line(m_line);
@@ -124,8 +123,7 @@ bool CCalculLigne::AppliquerGrilleTarif(PricingReader& reader, const unsigned ch
     return true;
 }
 
-bool CCalculLigne::ControlerPrixDevise(CArticle& items, bool verifierPrix, double taux,
-                                       int liste) {
+bool CCalculLigne::ControlerPrixDevise(CArticle& items, bool verifierPrix, double taux, int liste) {
     Ligne line(m_line);
     const bool found = LireArticle(items, line.CodeArticle());
     if (found)

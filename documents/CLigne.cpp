@@ -5,8 +5,8 @@
 #include "documents/CCalculLignePrivate.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "dossier/AppContext.h"
 #include "documents/PricingReader.h"
+#include "dossier/AppContext.h"
 
 #include <cmath>
 #include <cstring>
@@ -17,7 +17,6 @@ using tx::rec::Piece;
 namespace {
 constexpr int kTable = 1818;
 constexpr int kCommandeFournisseur = 10, kCommandeClient = 21, kTransfert = 27;
-
 
 // Kinds whose stock movement always takes the line date.
 bool MovesAtLineDate(int kind) {
@@ -90,8 +89,8 @@ void CLigne::CompleteBeforeWrite() {
 
 void CLigne::WriteHistory() {
     const DocumentContext& context = DocumentContext::Get();
-    if (AppContext::Get().traitementLot || context.historyOff || m_temporary || m_header == nullptr ||
-        context.history == nullptr)
+    if (AppContext::Get().traitementLot || context.historyOff || m_temporary ||
+        m_header == nullptr || context.history == nullptr)
         return;
     context.history->MajHistoLigne(GetBuffer(), m_header);
 }

@@ -4,7 +4,6 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 
-
 using tx::rec::LigneComp;
 using tx::rec::Piece;
 
@@ -82,14 +81,14 @@ void CLigneComp::CumulComposant(const unsigned char* other, bool ajouterToujours
 
 void CLigneComp::ZeroMontants() {
     LigneComp c = Rec();
-    for (auto set : {&LigneComp::SetQuantite, &LigneComp::SetCoutLigne,
-                     &LigneComp::SetMontantBrutHT, &LigneComp::SetMontantNetHT,
-                     &LigneComp::SetNetHTApresRemises, &LigneComp::SetNetTTCApresRemises,
-                     &LigneComp::SetRemiseHT, &LigneComp::SetMarge,
-                     &LigneComp::SetMargeApresRemises, &LigneComp::SetPartRemise1HT,
-                     &LigneComp::SetPartRemise2HT, &LigneComp::SetRemisesHT,
-                     &LigneComp::SetRemisesCumul1, &LigneComp::SetRemisesCumul2,
-                     &LigneComp::SetMontantLivreTTC, &LigneComp::SetMontantRestantTTC})
+    for (auto set :
+         {&LigneComp::SetQuantite, &LigneComp::SetCoutLigne, &LigneComp::SetMontantBrutHT,
+          &LigneComp::SetMontantNetHT, &LigneComp::SetNetHTApresRemises,
+          &LigneComp::SetNetTTCApresRemises, &LigneComp::SetRemiseHT, &LigneComp::SetMarge,
+          &LigneComp::SetMargeApresRemises, &LigneComp::SetPartRemise1HT,
+          &LigneComp::SetPartRemise2HT, &LigneComp::SetRemisesHT, &LigneComp::SetRemisesCumul1,
+          &LigneComp::SetRemisesCumul2, &LigneComp::SetMontantLivreTTC,
+          &LigneComp::SetMontantRestantTTC})
         (c.*set)(0.0);
 }
 
@@ -107,8 +106,8 @@ bool CLigneCompFiltreDate::IsInFilter() {
     return !(date < *m_debut) && !(*m_fin < date);
 }
 
-bool CLigneCompFiltreDate::SetKeyRange(int key, const void* low, int lowLength,
-                                       const void* high, int highLength) {
+bool CLigneCompFiltreDate::SetKeyRange(int key, const void* low, int lowLength, const void* high,
+                                       int highLength) {
     m_debut.reset();
     m_fin.reset();
     return CLigneComp::SetKeyRange(key, low, lowLength, high, highLength);

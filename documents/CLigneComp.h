@@ -52,8 +52,7 @@ public:
     void CalcMontants();
     void CalcMarges();
     void CalcTaxes(const double* tauxTVA, const double* tauxTPF, double taux, bool convertir);
-    void CalcComposant(const double* tauxTVA, const double* tauxTPF, double taux,
-                       bool convertir);
+    void CalcComposant(const double* tauxTVA, const double* tauxTPF, double taux, bool convertir);
     void CalcLigneComp();
 
     // Creates or updates the components of kit line `line` (whose gross price excluding tax
@@ -80,8 +79,8 @@ protected:
 private:
     bool SaisieTTC() const { return Rec().PrixTTC() != 0; }
     void SetLibelleTypePiece();
-    bool Generer(unsigned char* line, const unsigned char* previous,
-                 const unsigned char* document, bool recalculer, bool arrondir);
+    bool Generer(unsigned char* line, const unsigned char* previous, const unsigned char* document,
+                 bool recalculer, bool arrondir);
     // Both gross prices rounded to the price decimals.
     void ArrondirPrixBruts();
     // Takes the kit line's discount, tax codes, modes and currency, computes the component with

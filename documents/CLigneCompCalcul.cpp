@@ -116,9 +116,10 @@ void CLigneComp::CalcPrixNetTTC(double tva, double tpf) {
 void CLigneComp::CalcPrixHT(double tva, double tpf, double taux, bool convertir) {
     LigneComp c = Rec();
     const double ttc = c.PrixUnitaireTTC();
-    const double ht = c.ModeTPF() == kTPFSurPrix
-                          ? QuotientOrZero(QuotientOrZero(ttc, tva / 100.0 + 1.0), tpf / 100.0 + 1.0)
-                          : QuotientOrZero(ttc, tva / 100.0 + tpf / 100.0 + 1.0);
+    const double ht =
+        c.ModeTPF() == kTPFSurPrix
+            ? QuotientOrZero(QuotientOrZero(ttc, tva / 100.0 + 1.0), tpf / 100.0 + 1.0)
+            : QuotientOrZero(ttc, tva / 100.0 + tpf / 100.0 + 1.0);
     c.SetPrixUnitaireHT(ht);
     CalcRemise(taux, convertir);
 }

@@ -26,8 +26,8 @@ using tx::documents::LireArticle;
 using tx::documents::LireArticleFournisseur;
 using tx::documents::Prec;
 using tx::documents::RegimeAvecTVA;
-using tx::documents::TaxesPermises;
 using tx::documents::Rounded;
+using tx::documents::TaxesPermises;
 using tx::documents::VueEntete;
 using tx::rec::Article;
 using tx::rec::Composant;
@@ -50,8 +50,7 @@ bool ReadDefinition(CComposant& definition, std::string_view component, std::str
 }
 } // namespace
 
-void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* item,
-                          bool fromItem) {
+void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* item, bool fromItem) {
     LigneComp c = Rec();
     const Piece piece = VueEntete(document);
     const Article a(const_cast<unsigned char*>(item));
@@ -76,7 +75,7 @@ void CLigneComp::InitPrix(const unsigned char* document, const unsigned char* it
         c.SetPrixRevient(a.PUMP());
         c.SetPrixUnitaireHT(a.PxVenteHT(liste));
         c.SetPrixUnitaireTTC(c.CodeTVA() != 0 || c.CodeTPF() != 0 ? a.PxVenteTTC(liste)
-                                                                   : a.PxVenteHT(liste));
+                                                                  : a.PxVenteHT(liste));
     }
     if (SaisieTTC())
         c.SetPrixUnitaireTTC(Rounded(c.PrixUnitaireTTC(), Prec().prix));
@@ -148,8 +147,7 @@ bool CLigneComp::CalculerEtEcrire(const unsigned char* line, const unsigned char
 }
 
 bool CLigneComp::GenererComposants(unsigned char* line, const unsigned char* previous,
-                                   const unsigned char* document, bool recalculer,
-                                   bool arrondir) {
+                                   const unsigned char* document, bool recalculer, bool arrondir) {
     const unsigned char* header = m_header;
     m_header = document;
     TableTransaction transaction(*this);
@@ -273,10 +271,9 @@ bool CLigneComp::Generer(unsigned char* line, const unsigned char* previous,
                 c.SetPrixUnitaireTTC(h / sommeQuantites);
             } else if (withPrevious) {
                 if (p.PrixUnitaireHT() == 0 || recalculer || !arrondir) {
-                    const double part =
-                        ReadDefinition(definition, c.CodeArticle(), l.CodeArticle())
-                            ? definition.Rec().PctPrix(liste)
-                            : 0.0;
+                    const double part = ReadDefinition(definition, c.CodeArticle(), l.CodeArticle())
+                                            ? definition.Rec().PctPrix(liste)
+                                            : 0.0;
                     const double parKit = q != 0 ? c.Quantite() / q : 0.0;
                     if (part != 0) {
                         c.SetPrixUnitaireHT(QuotientOrZero(part * f / 100.0, parKit));

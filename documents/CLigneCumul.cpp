@@ -32,33 +32,52 @@ void Add(unsigned char* record, const unsigned char* other, uint32_t offset, dou
 
 // The amounts every accumulated line adds, whatever its kind (the eco-contributions from their
 // computed block on: the unit rates entered on a line are not totals).
-constexpr uint32_t kAmounts[] = {
-    Ligne::kPrixUnitaireHTOffset,     Ligne::kPrixUnitaireTTCOffset,
-    Ligne::kMontantBrutHTOffset,      Ligne::kMontantBrutTTCOffset,
-    Ligne::kMontantNetHTOffset,       Ligne::kMontantNetTTCOffset,
-    Ligne::kVolumeOffset,             Ligne::kPoidsBrutOffset,
-    Ligne::kPoidsNetOffset,           Ligne::kMontantLivreOffset,
-    Ligne::kMontantRestantOffset,     Ligne::kNetHTApresRemisesOffset,
-    Ligne::kNetTTCApresRemisesOffset, Ligne::kTVAOffset,
-    Ligne::kTPFOffset,                Ligne::kTaxesOffset,
-    Ligne::kRemiseHTOffset,           Ligne::kRemiseTTCOffset,
-    Ligne::kRemiseUnitaireHTOffset,   Ligne::kRemiseUnitaireTTCOffset,
-    Ligne::kTaxesUnitairesOffset,     Ligne::kTVAUnitaireOffset,
-    Ligne::kTPFUnitaireOffset,        Ligne::kMargeOffset,
-    Ligne::kMargeApresRemisesOffset,  Ligne::kPartRemise1HTOffset,
-    Ligne::kPartRemise2HTOffset,      Ligne::kPartRemise1TTCOffset,
-    Ligne::kRemisesHTOffset,          Ligne::kRemisesTTCOffset,
-    Ligne::kDEEETVAUnitaireOffset,    Ligne::kDEEETVAOffset,
-    Ligne::kDEEETTCOffset,            Ligne::kDEEEUnitaireHTOffset,
-    Ligne::kDEEEHTOffset,             Ligne::kEcoMobilierTVAUnitaireOffset,
-    Ligne::kEcoMobilierTVAOffset,     Ligne::kEcoMobilierHTOffset,
-    Ligne::kEcoMobilierUnitaireTTCOffset, Ligne::kEcoMobilierTTCOffset};
+constexpr uint32_t kAmounts[] = {Ligne::kPrixUnitaireHTOffset,
+                                 Ligne::kPrixUnitaireTTCOffset,
+                                 Ligne::kMontantBrutHTOffset,
+                                 Ligne::kMontantBrutTTCOffset,
+                                 Ligne::kMontantNetHTOffset,
+                                 Ligne::kMontantNetTTCOffset,
+                                 Ligne::kVolumeOffset,
+                                 Ligne::kPoidsBrutOffset,
+                                 Ligne::kPoidsNetOffset,
+                                 Ligne::kMontantLivreOffset,
+                                 Ligne::kMontantRestantOffset,
+                                 Ligne::kNetHTApresRemisesOffset,
+                                 Ligne::kNetTTCApresRemisesOffset,
+                                 Ligne::kTVAOffset,
+                                 Ligne::kTPFOffset,
+                                 Ligne::kTaxesOffset,
+                                 Ligne::kRemiseHTOffset,
+                                 Ligne::kRemiseTTCOffset,
+                                 Ligne::kRemiseUnitaireHTOffset,
+                                 Ligne::kRemiseUnitaireTTCOffset,
+                                 Ligne::kTaxesUnitairesOffset,
+                                 Ligne::kTVAUnitaireOffset,
+                                 Ligne::kTPFUnitaireOffset,
+                                 Ligne::kMargeOffset,
+                                 Ligne::kMargeApresRemisesOffset,
+                                 Ligne::kPartRemise1HTOffset,
+                                 Ligne::kPartRemise2HTOffset,
+                                 Ligne::kPartRemise1TTCOffset,
+                                 Ligne::kRemisesHTOffset,
+                                 Ligne::kRemisesTTCOffset,
+                                 Ligne::kDEEETVAUnitaireOffset,
+                                 Ligne::kDEEETVAOffset,
+                                 Ligne::kDEEETTCOffset,
+                                 Ligne::kDEEEUnitaireHTOffset,
+                                 Ligne::kDEEEHTOffset,
+                                 Ligne::kEcoMobilierTVAUnitaireOffset,
+                                 Ligne::kEcoMobilierTVAOffset,
+                                 Ligne::kEcoMobilierHTOffset,
+                                 Ligne::kEcoMobilierUnitaireTTCOffset,
+                                 Ligne::kEcoMobilierTTCOffset};
 
 // The figures a subtotal line carries, besides its quantities.
-constexpr uint32_t kSubtotalAmounts[] = {
-    Ligne::kMontantBrutHTOffset, Ligne::kMontantBrutTTCOffset, Ligne::kMontantNetHTOffset,
-    Ligne::kMontantNetTTCOffset, Ligne::kVolumeOffset,         Ligne::kPoidsBrutOffset,
-    Ligne::kPoidsNetOffset};
+constexpr uint32_t kSubtotalAmounts[] = {Ligne::kMontantBrutHTOffset, Ligne::kMontantBrutTTCOffset,
+                                         Ligne::kMontantNetHTOffset,  Ligne::kMontantNetTTCOffset,
+                                         Ligne::kVolumeOffset,        Ligne::kPoidsBrutOffset,
+                                         Ligne::kPoidsNetOffset};
 
 // Delivery notes, invoices, till receipts and stock exits take goods out.
 bool Sortie(int kind) {
@@ -104,9 +123,9 @@ void CLigne::CumulLigne(const unsigned char* other, bool ajouterToujours) {
                                 Ligne::kEcartInventaireOffset, Ligne::kCoutLigneOffset})
             Add(r, other, offset);
     } else if (!Sortie(kind)) {
-        for (uint32_t offset : {Ligne::kQuantiteOffset, Ligne::kQuantiteALivrerOffset,
-                                Ligne::kQuantiteLivreeOffset, Ligne::kQuantiteRestanteOffset,
-                                Ligne::kCoutLigneOffset})
+        for (uint32_t offset :
+             {Ligne::kQuantiteOffset, Ligne::kQuantiteALivrerOffset, Ligne::kQuantiteLivreeOffset,
+              Ligne::kQuantiteRestanteOffset, Ligne::kCoutLigneOffset})
             Add(r, other, offset);
     } else {
         const double sign = ajouterToujours ? 1.0 : -1.0;

@@ -109,8 +109,8 @@ bool CLigne::NumeroteEntreeStock(const sEntreeStock& demande) {
         // taking the entry back is an exact mirror.
         return position >= 0 && stock->MajStatsLigne(Rec(), true) && Update(inseree) >= 0;
     });
-    if (ok && std::find(m_entreesStock.begin(), m_entreesStock.end(), position) ==
-                  m_entreesStock.end())
+    if (ok &&
+        std::find(m_entreesStock.begin(), m_entreesStock.end(), position) == m_entreesStock.end())
         m_entreesStock.push_back(position);
     return ok;
 }

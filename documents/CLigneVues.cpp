@@ -2,7 +2,6 @@
 
 #include "documents/CPiece.h"
 
-
 void CLigneFiltreDate::SetDates(int jourDebut, int moisDebut, int anneeDebut, int jourFin,
                                 int moisFin, int anneeFin) {
     m_debut = EDate(jourDebut, moisDebut, anneeDebut);

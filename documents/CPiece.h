@@ -28,7 +28,7 @@ class IProgressDlg;
 namespace tx::stats {
 struct SArticleStock;
 class CKRtemp;
-}
+} // namespace tx::stats
 namespace tx::documents {
 struct DecisionsAcompte;
 }
@@ -61,20 +61,20 @@ inline bool IsAvoir(int kind, double totalHT) {
 // How a document is carried over or copied.
 struct sTransfert {
     int kind = 0;
-    bool copie = false;          // a copy: the source is left as it is
-    bool essai = false;          // a trial run: everything is rolled back, no number is taken
-    bool supprimeSource = false; // the source is deleted once carried over
-    bool rembobine = false;      // ... and its number given back to its counter
-    bool negatif = false;        // quantities and amounts change sign (a credit document)
-    bool garderZero = false;     // item lines left with no quantity are written all the same
-    bool copierTextes = false;   // text lines are written too
-    bool numeroter = true;       // the target takes the next number of its kind
-    bool rechargerTiers = false; // the target's customer or supplier is read again
-    bool datesCible = false;     // movement dates from the target's date
-    bool delaiFournisseur = false; // ... plus the source's supplier delivery delay
-    bool depotTiers = false;     // the warehouse of the target's customer or supplier
-    bool repriser = false;       // item lines priced again from their items
-    bool promotions = false;     // item lines given the promotion of their item
+    bool copie = false;               // a copy: the source is left as it is
+    bool essai = false;               // a trial run: everything is rolled back, no number is taken
+    bool supprimeSource = false;      // the source is deleted once carried over
+    bool rembobine = false;           // ... and its number given back to its counter
+    bool negatif = false;             // quantities and amounts change sign (a credit document)
+    bool garderZero = false;          // item lines left with no quantity are written all the same
+    bool copierTextes = false;        // text lines are written too
+    bool numeroter = true;            // the target takes the next number of its kind
+    bool rechargerTiers = false;      // the target's customer or supplier is read again
+    bool datesCible = false;          // movement dates from the target's date
+    bool delaiFournisseur = false;    // ... plus the source's supplier delivery delay
+    bool depotTiers = false;          // the warehouse of the target's customer or supplier
+    bool repriser = false;            // item lines priced again from their items
+    bool promotions = false;          // item lines given the promotion of their item
     IProgressDlg* progress = nullptr; // a window following the source's lines, or none
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.

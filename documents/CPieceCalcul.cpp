@@ -118,8 +118,8 @@ void CPiece::InitSousTotal(CLigne& sousTotal) {
     sousTotal.Rec().SetCumulQuantites(1);
 }
 
-bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool refresh,
-                        bool keyFromTarget, int count, bool forceCurrency) {
+bool CPiece::CalcLignes(CPiece* target, IProgressDlg* progress, bool refresh, bool keyFromTarget,
+                        int count, bool forceCurrency) {
     SetKeyRangeLignes(false);
     m_totaux->ResetTotaux();
     FraisPort().InitBuffer();
@@ -209,10 +209,11 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
         if (convertir) {
             CDevises devises;
             montant = 0.0;
-            DivideRound(p.MontantDevise(), montant,
-                        devises.GetTauxConversion(Chaine(p.CodeDevise().data(), int(p.CodeDevise().size())), dossier,
-                                                  piece.DatePiece(), false),
-                        Prec().montant);
+            DivideRound(
+                p.MontantDevise(), montant,
+                devises.GetTauxConversion(Chaine(p.CodeDevise().data(), int(p.CodeDevise().size())),
+                                          dossier, piece.DatePiece(), false),
+                Prec().montant);
         }
         piece.SetTotalPaiements(piece.TotalPaiements() + montant);
         if (p.Acompte() != 0) {

@@ -97,8 +97,7 @@ bool RetireStocke(const CPiece& piece, std::map<CleLigne, int32_t>& identifiants
             return false;
     }
     // A line written again under the same key keeps its identifier.
-    return Vide(lignes,
-                [&] { identifiants[Cle(lignes.Rec())] = lignes.Rec().IdLigne(); }) &&
+    return Vide(lignes, [&] { identifiants[Cle(lignes.Rec())] = lignes.Rec().IdLigne(); }) &&
            Vide(*stocke.LignesComp(), [] {});
 }
 

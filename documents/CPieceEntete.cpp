@@ -10,8 +10,8 @@
 #include "resources/StringIds.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
-#include "tables/SocieteOuverte.h"
 #include "tables/ChoiceList.h"
+#include "tables/SocieteOuverte.h"
 #include "tables/TitresPieces.h"
 
 #include <cstring>
@@ -25,7 +25,12 @@ using tx::core::ResourceText;
 
 namespace {
 constexpr uint32_t kBloc = 73; // bytes between the dossier's rate blocks of two codes
-enum EtatDevis : uint8_t { kDevisNouveau = 0, kDevisEnCours = 1, kDevisAccepte = 2, kDevisRefuse = 3 };
+enum EtatDevis : uint8_t {
+    kDevisNouveau = 0,
+    kDevisEnCours = 1,
+    kDevisAccepte = 2,
+    kDevisRefuse = 3
+};
 
 // The dossier's rates, read from the open company record (or the file when none is open).
 struct TauxDossier {
@@ -148,10 +153,9 @@ bool CPiece::SetEtatDevis(uint8_t etat) {
     if (piece.TypePiece() != kDevis)
         return false;
     const uint8_t actuel = piece.EtatDevis();
-    const bool accepte =
-        (etat == kDevisEnCours && actuel == kDevisNouveau) ||
-        ((etat == kDevisAccepte || etat == kDevisRefuse) &&
-         (actuel == kDevisNouveau || actuel == kDevisEnCours));
+    const bool accepte = (etat == kDevisEnCours && actuel == kDevisNouveau) ||
+                         ((etat == kDevisAccepte || etat == kDevisRefuse) &&
+                          (actuel == kDevisNouveau || actuel == kDevisEnCours));
     if (accepte)
         piece.SetEtatDevis(etat);
     return accepte;

@@ -15,8 +15,13 @@ using RecPort = tx::rec::FraisPort;
 using tx::rec::Piece;
 
 namespace {
-enum ModePort { kTaux = 0, kMontantParMontant = 1, kPoidsMontant = 3, kPourcentParMontant = 4,
-                kPourcentParPoids = 5 };
+enum ModePort {
+    kTaux = 0,
+    kMontantParMontant = 1,
+    kPoidsMontant = 3,
+    kPourcentParMontant = 4,
+    kPourcentParPoids = 5
+};
 
 // The weight the brackets compare with, in their unit: the net weight when the company says
 // so for the document's side, else the gross weight.
@@ -51,8 +56,8 @@ double CPiece::CalcFraisPort() {
     const int mode = port.Mode();
     if (mode == kTaux) {
         piece.SetMontantPortHT(base * port.Taux() / 100.0);
-    } else if (mode == kMontantParMontant || mode == kPourcentParMontant ||
-               mode == kPoidsMontant || mode == kPourcentParPoids) {
+    } else if (mode == kMontantParMontant || mode == kPourcentParMontant || mode == kPoidsMontant ||
+               mode == kPourcentParPoids) {
         const bool parMontant = mode == kMontantParMontant || mode == kPourcentParMontant;
         const bool montant = mode == kMontantParMontant || mode == kPoidsMontant;
         const double taux = piece.TauxDevise();
@@ -68,9 +73,9 @@ double CPiece::CalcFraisPort() {
             const double seuil = RoundedMontant(port.Seuil(i));
             if (seuil == 0.0 || seuil > compare)
                 continue;
-            piece.SetMontantPortHT(montant ? port.Valeur(i)
-                                           : RoundedMontant(RoundedMontant(base) *
-                                                            port.Valeur(i) / 100.0));
+            piece.SetMontantPortHT(
+                montant ? port.Valeur(i)
+                        : RoundedMontant(RoundedMontant(base) * port.Valeur(i) / 100.0));
         }
     }
     return piece.MontantPortHT();

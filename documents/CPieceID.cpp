@@ -54,8 +54,7 @@ int32_t CPieceID::GetOrCreateId(int kind, std::string_view prefix, int32_t numbe
     return AddPiece(MakePieceKey(kind, prefix, number)) >= 0 ? Rec().IdPiece() : 0;
 }
 
-int32_t CPieceID::GetPieceId(int kind, std::string_view prefix, int32_t number,
-                             ESchema* schema) {
+int32_t CPieceID::GetPieceId(int kind, std::string_view prefix, int32_t number, ESchema* schema) {
     return Create(schema)->GetId(kind, prefix, number);
 }
 

@@ -39,15 +39,14 @@ bool CPiece::CumulReglements(CKRtemp& cumuls, bool convertir, bool tous) {
         if (convertir && IsEnDevise()) {
             const double taux = devises.GetTauxConversion(
                 DocumentContext::Get().dossierCurrency,
-                Chaine(std::string(TexteChampZ(p.CodeDevise())).c_str()), piece.DatePiece(),
-                false);
+                Chaine(std::string(TexteChampZ(p.CodeDevise())).c_str()), piece.DatePiece(), false);
             MultiplyRound(p.Montant(), montant, taux, tx::montants::Decimales());
         } else if (convertir) {
             montant = p.MontantDevise();
         }
         const std::string devise(TexteChampZ(p.CodeDevise()));
-        const int32_t at = cumuls.AddCumul(kParMode, TexteChampZ(p.CodeModeRegl()), 0, montant,
-                                           nullptr, devise);
+        const int32_t at =
+            cumuls.AddCumul(kParMode, TexteChampZ(p.CodeModeRegl()), 0, montant, nullptr, devise);
         tx::rec::KRtemp cumul = cumuls.Rec();
         ok = at >= 0;
         if (ok) {

@@ -58,8 +58,7 @@ void CPiece::ReprixLigne(CArticle& items, int flags, const std::string& ancienne
             Chaine(ancienneDevise.c_str()), Chaine(std::string(piece.CodeDevise()).c_str()),
             piece.DatePiece(), false);
         lignes.ResetCalcul();
-        fromItem = lignes.Calcul().ControlerPrixDevise(items, true, taux,
-                                                       ListeDePrix(piece, line));
+        fromItem = lignes.Calcul().ControlerPrixDevise(items, true, taux, ListeDePrix(piece, line));
     }
     items.CalcPrixDevise(piece.TauxDevise());
     if (!(flags & kMajGrilles)) {
@@ -73,27 +72,31 @@ void CPiece::ReprixLigne(CArticle& items, int flags, const std::string& ancienne
 }
 
 bool CPiece::MajLignes(int flags) {
-    return MajLignesAvec([&](CArticle& items, const std::string& ancienneDevise) {
-        Ligne line = m_lignes->Rec();
-        if (flags & kMajDateSeconde) {
-            line.SetDateLivraison(Rec().DateSeconde());
-            return Parcours::kSeule;
-        }
-        if (flags & kMajRepresentant) {
-            line.SetCodeRepresentant(Rec().CodeRepresentant());
-            return Parcours::kSeule;
-        }
-        if (!(flags & kMajSansPrix))
-            ReprixLigne(items, flags, ancienneDevise);
-        return Parcours::kMontants;
-    }, flags);
+    return MajLignesAvec(
+        [&](CArticle& items, const std::string& ancienneDevise) {
+            Ligne line = m_lignes->Rec();
+            if (flags & kMajDateSeconde) {
+                line.SetDateLivraison(Rec().DateSeconde());
+                return Parcours::kSeule;
+            }
+            if (flags & kMajRepresentant) {
+                line.SetCodeRepresentant(Rec().CodeRepresentant());
+                return Parcours::kSeule;
+            }
+            if (!(flags & kMajSansPrix))
+                ReprixLigne(items, flags, ancienneDevise);
+            return Parcours::kMontants;
+        },
+        flags);
 }
 
 bool CPiece::MajCodesTVALignes() {
-    return MajLignesAvec([&](CArticle& items, const std::string&) {
-        m_lignes->Rec().SetCodeTVA(items.Rec().TVAAchat());
-        return Parcours::kMontants;
-    }, 0);
+    return MajLignesAvec(
+        [&](CArticle& items, const std::string&) {
+            m_lignes->Rec().SetCodeTVA(items.Rec().TVAAchat());
+            return Parcours::kMontants;
+        },
+        0);
 }
 
 bool CPiece::MajLignesAvec(const std::function<Parcours(CArticle&, const std::string&)>& ligne,

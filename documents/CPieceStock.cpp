@@ -56,8 +56,7 @@ double CoutAchatLigne(tx::stats::SArticleStock& stock, tx::rec::Ligne l) {
 double CPiece::TauxStock() {
     tx::rec::Piece doc = Rec();
     if (doc.TauxDevise() == 0 && IsEnDevise())
-        doc.SetTauxDevise(
-            DocumentContext::Get().TauxOuCours(0, doc.CodeDevise(), doc.DatePiece()));
+        doc.SetTauxDevise(DocumentContext::Get().TauxOuCours(0, doc.CodeDevise(), doc.DatePiece()));
     return doc.TauxDevise();
 }
 

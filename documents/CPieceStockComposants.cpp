@@ -55,8 +55,9 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
         // A component follows its kit line: the document's currency, the line's date, a
         // warehouse, and the sign of a returned kit.
         const bool negatif = l.Quantite() < 0 && c.Quantite() > 0;
-        if (TexteChampZ(c.CodeDepot()).empty() || TexteChampZ(c.CodeDevise()) != TexteChampZ(doc.CodeDevise()) ||
-            negatif || !(c.DateLigne() == l.DateLigne())) {
+        if (TexteChampZ(c.CodeDepot()).empty() ||
+            TexteChampZ(c.CodeDevise()) != TexteChampZ(doc.CodeDevise()) || negatif ||
+            !(c.DateLigne() == l.DateLigne())) {
             c.SetCodeDevise(doc.CodeDevise());
             c.SetDateLigne(l.DateLigne());
             if (TexteChampZ(c.CodeDepot()).empty())
@@ -79,8 +80,8 @@ void CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
             // The kit line keeps its costs in the document's currency, as its other figures;
             // the kit's own posting converts them.
             if (kit) {
-                const double coutMoyen =
-                    Rounded(q * (stocke ? enDevise.CoutMoyen() : enDevise.PrixRevient()), p.montant);
+                const double coutMoyen = Rounded(
+                    q * (stocke ? enDevise.CoutMoyen() : enDevise.PrixRevient()), p.montant);
                 l.SetCoutMoyen(l.CoutMoyen() + QuotientOrZero(coutMoyen, l.Quantite()));
                 l.SetPrixRevient(l.PrixRevient() + QuotientOrZero(coutPiece, l.Quantite()));
             }
@@ -122,8 +123,8 @@ bool CPiece::MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, b
     origine.MajStockLigne(stock, false, false);
     tx::rec::Ligne commande = lignes.Rec();
     const double livree = commande.QuantiteLivree();
-    commande.SetQuantiteLivree(Rounded(apply ? livree + l.Quantite() : livree - l.Quantite(),
-                                       Prec().quantite));
+    commande.SetQuantiteLivree(
+        Rounded(apply ? livree + l.Quantite() : livree - l.Quantite(), Prec().quantite));
     origine.MajStockLigne(stock, true, false);
     return lignes.Update(pos) >= 0;
 }

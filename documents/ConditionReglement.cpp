@@ -53,7 +53,8 @@ void ConditionReglement::ToBloc(unsigned char* bloc) const {
         bloc[kAtPourcentage + i] = t.pourcentage;
         bloc[kAtReglage + i] = t.reglage;
     }
-    std::memcpy(bloc + kAtCode, codeModeRegl.data(), std::min<size_t>(codeModeRegl.size(), kCodeWidth));
+    std::memcpy(bloc + kAtCode, codeModeRegl.data(),
+                std::min<size_t>(codeModeRegl.size(), kCodeWidth));
 }
 
 ConditionReglement ConditionReglement::FromModeRegl(const tx::rec::ModeRegl& mode) {
@@ -103,9 +104,8 @@ std::vector<EcheanceCalculee> Echelonne(const ConditionReglement& condition, dou
     RoundDecimals(total, decimales);
     double reste = total;
     EcheanceCalculee e;
-    for (int i = 0; CalcEcheance(condition, i, total, reste, total < 0, taux, datePiece,
-                                 decimales, e);
-         ++i)
+    for (int i = 0;
+         CalcEcheance(condition, i, total, reste, total < 0, taux, datePiece, decimales, e); ++i)
         echeances.push_back(e);
     return echeances;
 }

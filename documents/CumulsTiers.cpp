@@ -49,7 +49,7 @@ MontantsPiece LitMontants(const unsigned char* record) {
         DivideRound(net, converti, taux, AppContext::Get().precisions.montant);
         p.SetNetAPayer(converti);
     }
-    return {p.NetAPayer(),      p.TotalPaiements(),    p.NetCommercialHT(),
+    return {p.NetAPayer(),       p.TotalPaiements(),    p.NetCommercialHT(),
             p.NetTTCAvantPort(), p.MargeApresRemises(), p.NetTTC()};
 }
 
@@ -256,8 +256,8 @@ bool MajFournDepuisPiece(const unsigned char* record, bool add, bool acomptes) {
         if (!Recalcul())
             f.SetTotalFacture(f.TotalFacture() + (add ? 1 : -1) * (m.acomptes + m.net));
         if (!add) {
-            const RefPiece restante = DernierePieceRestante(kFactureFournisseur, p.CodeTiers(),
-                                                            record);
+            const RefPiece restante =
+                DernierePieceRestante(kFactureFournisseur, p.CodeTiers(), record);
             f.SetDateDerniereFacture(restante.date);
             f.SetPrefixeDerniereFacture(restante.prefixe);
             f.SetNumDerniereFacture(int32_t(restante.numero));

@@ -17,9 +17,9 @@ namespace tx::documents {
 namespace {
 
 constexpr int kCodeDepot = 5;
-constexpr int kCleDepot = 2;          // item statistics and replenishment: by warehouse
+constexpr int kCleDepot = 2; // item statistics and replenishment: by warehouse
 constexpr int kCleReapproDepot = 1;
-constexpr int kCleDepotType = 10;     // documents: warehouse, kind
+constexpr int kCleDepotType = 10; // documents: warehouse, kind
 // The stored figures of an item statistics record: doubles from the first month's entries to
 // the last month's sales including VAT; the one at 1864 is unused.
 constexpr uint32_t kPremierChiffre = 24, kFinChiffres = 1968, kInutilise = 1864;

@@ -47,7 +47,7 @@ struct DocumentContext {
     Chaine dossierFolder; // where the batch operations' marker files lie
     // The name of the user with this code, or empty when the user list does not know it.
     Chaine (*userName)(const Chaine& code) = nullptr;
-    Chaine defaultWarehouse; // company record's default warehouse code
+    Chaine defaultWarehouse;        // company record's default warehouse code
     bool historyOff = false;        // second history flag: no action history
     LineHistory* history = nullptr; // action history of lines; null: none kept
     Chaine currentUser;             // code of the user logged in

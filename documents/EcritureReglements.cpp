@@ -13,8 +13,8 @@
 #include "documents/SuppressionReglements.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/CEchLink.h"
 #include "tables/ArrondiMontant.h"
+#include "tables/CEchLink.h"
 #include "tables/CGEcheance.h"
 #include "tables/CPaiement.h"
 #include "tables/CSociete.h"
@@ -76,7 +76,8 @@ bool SupprimePaiements(CPiece& piece, CPieceTemp& copie) {
     EDeleteGuard guard(&paiements);
     const Paiement r = paiements.Rec();
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetFirst()) {
-        const bool facture = r.Acompte() != 0 && (!r.PrefixeAcompte().empty() || r.NumeroAcompte() != 0);
+        const bool facture =
+            r.Acompte() != 0 && (!r.PrefixeAcompte().empty() || r.NumeroAcompte() != 0);
         if (facture && !gardees.count({std::string(r.PrefixeAcompte()), r.NumeroAcompte()})) {
             FacturesAcompte* factures = FacturesAcompte::Installees();
             GDataTable pieces(kTablePieces);
@@ -124,8 +125,8 @@ bool EcritPaiements(CPiece& piece, const DecisionsAcompte& decisions, CPieceTemp
                                    piece.GetTitre(false).c_str())
                            .c_str());
         }
-        if (AttendFacture(r) &&
-            (k >= decisions.creer.size() || !decisions.creer[k] || !CreeFactureAcompte(piece, paiements))) {
+        if (AttendFacture(r) && (k >= decisions.creer.size() || !decisions.creer[k] ||
+                                 !CreeFactureAcompte(piece, paiements))) {
             r.SetAcompte(0);
             r.SetCodeTVAAcompte(0);
             r.SetTauxTVAAcompte(0);
@@ -268,8 +269,8 @@ bool EcritReglementsDepuisCopie(CPiece& piece, CPieceTemp& copie, bool existe,
                                 const DecisionsAcompte& decisions) {
     const std::vector<unsigned char> avant(piece.GetBuffer(),
                                            piece.GetBuffer() + piece.GetSizeBuffer());
-    const bool ok = tx::parties::DoInTransaction(
-        piece, [&] { return Ecrit(piece, copie, existe, decisions); });
+    const bool ok =
+        tx::parties::DoInTransaction(piece, [&] { return Ecrit(piece, copie, existe, decisions); });
     if (!ok)
         std::memcpy(piece.GetBuffer(), avant.data(), avant.size());
     return ok;
@@ -300,7 +301,8 @@ bool CreeFactureAcompte(CPiece& piece, CPaiement& paiements) {
                 kFinBlocTiers + 1 - kBlocTiers);
     // Both contact blocks, which follow one another.
     static_assert(Piece::kContact1Offset + Piece::kContact1Width == Piece::kContact2Offset);
-    std::memcpy(facture.GetBuffer() + Piece::kContact1Offset, piece.GetBuffer() + Piece::kContact1Offset,
+    std::memcpy(facture.GetBuffer() + Piece::kContact1Offset,
+                piece.GetBuffer() + Piece::kContact1Offset,
                 Piece::kContact1Width + Piece::kContact2Width);
     f.SetCodeDevise(r.CodeDevise());
     f.SetCodeModeRegl(r.CodeModeRegl());

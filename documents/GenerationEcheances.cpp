@@ -10,8 +10,8 @@
 #include "documents/DateEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
-#include "tables/CEchLink.h"
 #include "tables/ArrondiMontant.h"
+#include "tables/CEchLink.h"
 #include "tables/CGEcheance.h"
 #include "tables/CModeRegl.h"
 #include "tables/PartyKeys.h"
@@ -67,8 +67,7 @@ void InitEcheance(CGEcheance& echeances, const Piece& p) {
 // Deletes the document's due dates with their payment links.
 bool SupprimeEcheances(CGEcheance& echeances, CEchLink* liens, const Piece& p) {
     if (liens != nullptr && !liens->DeleteLiensPiece(IsCoteFournisseur(p.TypePiece()) ? 2 : 0,
-                                                     p.CodeTiers(), p.Prefixe().data(),
-                                                     p.Numero()))
+                                                     p.CodeTiers(), p.Prefixe().data(), p.Numero()))
         return false;
     echeances.SetCurKey(0);
     echeances.SetKeyRange(0, p.Data(), sizeof(sPieceKey), nullptr, 0);
@@ -142,8 +141,7 @@ bool Genere(CPiece& piece, bool lier) {
 
 } // namespace
 
-void EcheanceDuPaiement(CGEcheance& echeances, const CPiece& piece,
-                        const unsigned char* paiement) {
+void EcheanceDuPaiement(CGEcheance& echeances, const CPiece& piece, const unsigned char* paiement) {
     const Piece p = piece.Rec();
     const Paiement pay(const_cast<unsigned char*>(paiement));
     InitEcheance(echeances, p);
@@ -163,8 +161,8 @@ bool InsereInstalments(CGEcheance& echeances, CPiece& piece, const ConditionRegl
     const Piece p = piece.Rec();
     double reste = total;
     EcheanceCalculee calcul;
-    for (int i = 0; CalcEcheance(condition, i, total, reste, negatif, p.TauxDevise(),
-                                 p.DatePiece(), Decimales(), calcul);
+    for (int i = 0; CalcEcheance(condition, i, total, reste, negatif, p.TauxDevise(), p.DatePiece(),
+                                 Decimales(), calcul);
          ++i) {
         InitEcheance(echeances, p);
         GEcheance e = echeances.Rec();
@@ -185,9 +183,9 @@ bool InsereInstalments(CGEcheance& echeances, CPiece& piece, const ConditionRegl
 bool EcritProtege(CPiece& piece, const std::function<bool()>& ecrit) {
     const std::vector<unsigned char> avant(piece.GetBuffer(),
                                            piece.GetBuffer() + piece.GetSizeBuffer());
-    const bool ok =
-        piece.HasSideEffects() ? tx::parties::DoInTransaction(piece, [&] { return ecrit(); })
-                               : ecrit();
+    const bool ok = piece.HasSideEffects()
+                        ? tx::parties::DoInTransaction(piece, [&] { return ecrit(); })
+                        : ecrit();
     if (!ok)
         std::memcpy(piece.GetBuffer(), avant.data(), avant.size());
     return ok;

@@ -13,9 +13,8 @@
 
 namespace tx::documents {
 
-std::vector<std::vector<unsigned char>> ConstruitLignesLiees(std::string_view article,
-                                                             const unsigned char* piece,
-                                                             double quantite) {
+std::vector<std::vector<unsigned char>>
+ConstruitLignesLiees(std::string_view article, const unsigned char* piece, double quantite) {
     std::vector<std::vector<unsigned char>> lignes;
     const tx::rec::Piece d(const_cast<unsigned char*>(piece));
     CArtLie liens;
@@ -38,8 +37,8 @@ std::vector<std::vector<unsigned char>> ConstruitLignesLiees(std::string_view ar
         std::memcpy(ligne.GetBuffer() + 1, piece + 1, 8);
         // The link keeps a single-precision quantity: the line takes it at the quantities'
         // decimals, not with the float's binary tail.
-        double q = lien.bProportionnel() != 0 ? double(lien.QteLiee()) * quantite
-                                              : double(lien.QteLiee());
+        double q =
+            lien.bProportionnel() != 0 ? double(lien.QteLiee()) * quantite : double(lien.QteLiee());
         RoundDecimals(q, AppContext::Get().precisions.quantite);
         l.SetQuantite(q);
         if (lien.bGratuit() != 0)

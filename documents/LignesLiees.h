@@ -10,8 +10,7 @@ namespace tx::documents {
 // exists, in the links' order, filled from the linked item and the document `piece`: the
 // link's quantity (per unit of `quantite`, the main line's, when proportional), a full
 // discount when free. Nothing is written.
-std::vector<std::vector<unsigned char>> ConstruitLignesLiees(std::string_view article,
-                                                             const unsigned char* piece,
-                                                             double quantite);
+std::vector<std::vector<unsigned char>>
+ConstruitLignesLiees(std::string_view article, const unsigned char* piece, double quantite);
 
 } // namespace tx::documents

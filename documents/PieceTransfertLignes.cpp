@@ -167,9 +167,8 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     if (!write)
         return true;
     line.SetIdLigneOrigine(m_how.copie ? 0 : source.IdLigne());
-    lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0
-                              ? m_descriptions.Text()
-                              : std::string());
+    lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0 ? m_descriptions.Text()
+                                                                           : std::string());
     // Posted before it is written, so that it is stored with the costs it was posted with.
     return effects.PosteLigne(line.Data(), m_target.GetBuffer(), true) &&
            lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data());
@@ -221,8 +220,7 @@ bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
            sources.GDataTable::Update(pos) >= 0;
 }
 
-bool TransfertLignes::Components(const unsigned char* sourceLine,
-                                 const unsigned char* targetLine) {
+bool TransfertLignes::Components(const unsigned char* sourceLine, const unsigned char* targetLine) {
     using tx::rec::LigneComp;
     CLigneComp* targets = m_target.LignesComp();
     const Piece cible = m_target.Rec();

@@ -45,8 +45,7 @@ void QteEnCoursArticle::PourChaqueReste(int kind, const char* depot, bool compos
     m_pieces.SetKeyRange(4, nullptr, 0, nullptr, 0);
 }
 
-double QteEnCoursArticle::CalcQteEnCours(std::string_view article, int kind,
-                                         const char* depot) {
+double QteEnCoursArticle::CalcQteEnCours(std::string_view article, int kind, const char* depot) {
     const std::string_view code = Texte(article);
     double somme = 0;
     PourChaqueReste(kind, depot, false, [&](std::string_view a, double reste) {

@@ -36,7 +36,8 @@ private:
 // stored document, the working copy's table otherwise (an empty one when none is registered).
 template <class T> class TableDe {
 public:
-    explicit TableDe(std::unique_ptr<T> propre) : m_propre(std::move(propre)), m_table(m_propre.get()) {}
+    explicit TableDe(std::unique_ptr<T> propre)
+        : m_propre(std::move(propre)), m_table(m_propre.get()) {}
     explicit TableDe(T& partagee) : m_table(&partagee) {}
     T* operator->() const { return m_table; }
     T& operator*() const { return *m_table; }

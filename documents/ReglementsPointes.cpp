@@ -69,8 +69,8 @@ bool CPiece::CheckReglementsPointes(int* seulementRemis, bool suppression) {
          pos = echeances.GetNext()) {
         if (e.NumLettrage() == 0)
             continue;
-        for (int32_t l = liens.SetRangePiece(e.Cote(), e.CodeTiers(), e.Prefixe().data(),
-                                             e.Numero());
+        for (int32_t l =
+                 liens.SetRangePiece(e.Cote(), e.CodeTiers(), e.Prefixe().data(), e.Numero());
              l >= 0 && !(remis && depointer); l = liens.GetNext()) {
             if (lien.NumEcheance() != e.NumEcheance() || lien.OrdreEcheance() != e.Ordre() ||
                 paiements.GetEqual(kClePaiementTiers, liens.GetBuffer(), kLargeurClePaiement) < 0)
@@ -94,10 +94,10 @@ bool CPiece::CheckReglementsPointes(int* seulementRemis, bool suppression) {
             }
             depointer = true;
             // A foreign-currency document names the payment in its own currency.
-            const Chaine montant =
-                IsEnDevise() ? ELoc::Instance().Language().FormatNumber(
-                                   pay.MontantDevise(), tx::montants::Decimales(), false)
-                             : MontantTexte(pay.Montant());
+            const Chaine montant = IsEnDevise()
+                                       ? ELoc::Instance().Language().FormatNumber(
+                                             pay.MontantDevise(), tx::montants::Decimales(), false)
+                                       : MontantTexte(pay.Montant());
             const std::string code(TexteChampZ(pay.CodeModeRegl()));
             Chaine contenu;
             contenu.Format(ResourceText(ids::kDepointerReglement).c_str(), code.c_str(),

@@ -92,7 +92,8 @@ void CRuptureStock::AjoutePiece(CPiece& pieces, bool negation) {
     RuptureDocument document;
     document.titre = pieces.GetTitre(false).c_str();
     document.texte = Texte(piece.NomTiers());
-    const bool resteALivrer = piece.TypePiece() == kCommandeClient && piece.EtatTransfertSuite2() != 0;
+    const bool resteALivrer =
+        piece.TypePiece() == kCommandeClient && piece.EtatTransfertSuite2() != 0;
     const double signe = negation ? -1 : 1;
     pieces.SetKeyRangeLignes(false);
     CLigne& lignes = *pieces.Lignes();
@@ -213,8 +214,8 @@ bool CPiece::CheckRuptureStock(bool courante, bool negation, IProgressDlg* progr
     if (dialogues == nullptr)
         dialogues = &parDefaut;
     bool caseCochee = false;
-    if (!dialogues->Question(tx::core::ResourceText(tx::res::ids::kRuptureStockContinuer),
-                             details, parDepot, caseCochee))
+    if (!dialogues->Question(tx::core::ResourceText(tx::res::ids::kRuptureStockContinuer), details,
+                             parDepot, caseCochee))
         return false;
     // Asked to adjust the quantities to the warehouses' stock: the operation goes on only
     // when that dialog is confirmed.

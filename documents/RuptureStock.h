@@ -49,8 +49,8 @@ public:
 
 struct RuptureDocument {
     std::string titre;
-    std::string texte;  // the document's text shown after its title
-    std::vector<std::pair<std::string, std::string>> articles;  // (item, warehouse), in order
+    std::string texte; // the document's text shown after its title
+    std::vector<std::pair<std::string, std::string>> articles; // (item, warehouse), in order
 };
 
 class CRuptureStock {
@@ -74,8 +74,8 @@ public:
 private:
     double Stock(std::string_view article, std::string_view depot);
     // One line's need; its item is skipped when unknown or not stock-managed.
-    void AjouteBesoin(RuptureDocument& document, std::string_view article,
-                      std::string_view depot, double quantite);
+    void AjouteBesoin(RuptureDocument& document, std::string_view article, std::string_view depot,
+                      double quantite);
     void Avance(std::string_view designation, std::string_view article);
 
     bool m_avecCache;

@@ -113,7 +113,8 @@ void LoadReglements(CPiece& piece, bool convertir) {
 
 void LoadEcheances(CPiece& piece, bool convertir) {
     Piece p = piece.Rec();
-    if (p.EcheancesFigees() != 0 || (p.TypePiece() != kFacture && p.TypePiece() != kFactureFournisseur))
+    if (p.EcheancesFigees() != 0 ||
+        (p.TypePiece() != kFacture && p.TypePiece() != kFactureFournisseur))
         return;
     VideEcheances(p);
     CModeRegl modes;
@@ -181,9 +182,9 @@ bool CalcTotalEcheances(CPiece& piece, CPiece* autre, bool convertir, bool garde
                 const double taux =
                     AppContext::Get().traitementLot
                         ? p.TauxDevise()
-                        : devises.GetTauxConversion(Chaine(std::string(e.DeviseReglement()).c_str()),
-                                                    AppTables::Get().DeviseDossier(),
-                                                    p.DatePiece(), false);
+                        : devises.GetTauxConversion(
+                              Chaine(std::string(e.DeviseReglement()).c_str()),
+                              AppTables::Get().DeviseDossier(), p.DatePiece(), false);
                 ajout = Converti(montant, taux);
             }
             total += ajout;

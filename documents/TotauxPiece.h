@@ -19,7 +19,7 @@ public:
     // The accumulators fed by the lines (ten per array, by VAT code or by TPF code).
     struct Cumuls {
         ParCode ht, tva, tpfSoumise, tvaSurTpf, deeeHT, deeeTVA, ecoHT, ecoTVA;
-        ParCode horsEscompte, horsRemiseHT, horsRemiseTTC;                 // by VAT code
+        ParCode horsEscompte, horsRemiseHT, horsRemiseTTC;                      // by VAT code
         ParCode baseTPF, tpf, tpfHorsEscompte, tpfHorsRemise, tpfHorsRemiseTTC; // by TPF code
         ExactSum ttc, poidsTPF, horsPort;
         // The record's line sums, written back after every line that enters or leaves.

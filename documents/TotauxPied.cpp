@@ -170,8 +170,7 @@ void TotauxPiece::CalcTauxRemiseSupp() {
     }
     // The second discount follows the first: its base is the HT less the first discount's
     // amount, the TTC discount only in TTC-discount mode.
-    const double premiere =
-        RemiseSurTTC(piece) ? CalcRemise(false, false) : CalcRemise(true, true);
+    const double premiere = RemiseSurTTC(piece) ? CalcRemise(false, false) : CalcRemise(true, true);
     const double base = piece.TotalHT() - piece.HTHorsRemise() - premiere;
     if (base != 0.0)
         piece.SetRemise2(piece.MontantRemise2() / base * 100.0);
@@ -194,8 +193,8 @@ double TotauxPiece::CalcRemiseTTC(bool effacer) {
     if (piece.RemiseTTCEnMontant() != 0)
         CalcTauxRemiseTTC();
     else
-        piece.SetMontantRemiseTTC((piece.TotalTTCBrut() - piece.TTCHorsRemise()) *
-                                  piece.Remise1() / 100.0);
+        piece.SetMontantRemiseTTC((piece.TotalTTCBrut() - piece.TTCHorsRemise()) * piece.Remise1() /
+                                  100.0);
     piece.SetMontantRemiseTTC(RoundedMontant(piece.MontantRemiseTTC()));
     return piece.MontantRemiseTTC();
 }
@@ -230,9 +229,9 @@ double TotauxPiece::CalcNetCommercial() {
 
 double TotauxPiece::CalcEscompte() {
     Piece piece(m_header);
-    piece.SetMontantEscompte(RoundedMontant(
-        (piece.NetCommercialHT() + piece.MontantPortHT() - piece.HTHorsEscompte()) *
-        piece.Escompte() / 100.0));
+    piece.SetMontantEscompte(
+        RoundedMontant((piece.NetCommercialHT() + piece.MontantPortHT() - piece.HTHorsEscompte()) *
+                       piece.Escompte() / 100.0));
     return piece.MontantEscompte();
 }
 
@@ -253,10 +252,10 @@ double TotauxPiece::CalcTVAFraisPort(bool force) {
         piece.SetTVAPort(0.0);
     }
     if (!piece.CodeFraisPort().empty()) {
-        const bool soumis = piece.TypePiece() == kTicketCaisse
-                                ? piece.TicketAvecTVA() != 0
-                                : piece.RegimeTVA() == 0 ||
-                                      (piece.RegimeTVA() == 1 && piece.RegimeTVA2() == 0);
+        const bool soumis =
+            piece.TypePiece() == kTicketCaisse
+                ? piece.TicketAvecTVA() != 0
+                : piece.RegimeTVA() == 0 || (piece.RegimeTVA() == 1 && piece.RegimeTVA2() == 0);
         if (soumis && (piece.PortNonSoumisTVA() == 0 || force)) {
             const double port = piece.MontantPortHT();
             piece.SetTauxTVAPort(piece.TauxTVA(CodeIndex(piece.CodeTVAPort())));
@@ -281,8 +280,8 @@ double TotauxPiece::CalcNetTTC() {
     if (RemiseSurTTC(piece) && piece.Remise1() != 0.0 && piece.TotalTTCBrut() != 0.0) {
         // The cent that the TTC discount leaves between the gross TTC less the discount and the
         // net goes into the first taxed code; the tax totals follow it.
-        const double ecart = RoundedMontant(piece.TotalTTCBrut() - piece.MontantRemiseTTC() -
-                                            net + piece.MontantPortHT());
+        const double ecart = RoundedMontant(piece.TotalTTCBrut() - piece.MontantRemiseTTC() - net +
+                                            piece.MontantPortHT());
         if (ecart != 0.0) {
             int i = 0;
             if (piece.TotalTVA() != 0.0) {

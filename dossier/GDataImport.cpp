@@ -43,8 +43,7 @@ bool GDataTable::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& a
     return true;
 }
 
-std::vector<unsigned char> GDataTable::ImporteSeekValue(ErFieldComposite& record,
-                                                        EAuxImport& aux) {
+std::vector<unsigned char> GDataTable::ImporteSeekValue(ErFieldComposite& record, EAuxImport& aux) {
     EKey* keyFields = aux.Record().GetKey(SeekKey(aux));
     if (keyFields == nullptr)
         return {};

@@ -20,7 +20,9 @@ int DaysBeforeMonth(int month, int year) {
     return days;
 }
 
-int64_t DaysOfYears(int64_t y) { return 365 * y + y / 4 - y / 100 + y / 400; }
+int64_t DaysOfYears(int64_t y) {
+    return 365 * y + y / 4 - y / 100 + y / 400;
+}
 
 int64_t DayNumber(int year, int month, int day) {
     if (year == 0)

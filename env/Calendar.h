@@ -7,7 +7,9 @@
 
 namespace tx::env {
 
-constexpr bool IsLeapYear(int y) { return y % 400 == 0 || (y % 4 == 0 && y % 100 != 0); }
+constexpr bool IsLeapYear(int y) {
+    return y % 400 == 0 || (y % 4 == 0 && y % 100 != 0);
+}
 
 // Length of a month; a month outside 1-12 counts 31 days so arithmetic on invalid dates ends.
 int DaysInMonth(int month, int year);

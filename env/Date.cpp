@@ -43,7 +43,9 @@ int64_t StartOfWeekOne(int y, const ELanguageInfos& locale) {
 
 } // namespace
 
-void sDate::Today() { *this = LocalToday(); }
+void sDate::Today() {
+    *this = LocalToday();
+}
 
 bool sDate::IsValid() const {
     return month >= 1 && month <= 12 && day != 0 && year != 0 && day <= GetNbDaysOfMonth();
@@ -56,13 +58,21 @@ bool sDate::IsValidOrEmpty() const {
            day <= GetNbDaysOfMonth();
 }
 
-bool sDate::IsBissextile() const { return IsLeapYear(year); }
+bool sDate::IsBissextile() const {
+    return IsLeapYear(year);
+}
 
-int sDate::GetNbDaysOfMonth() const { return DaysInMonth(month, year); }
+int sDate::GetNbDaysOfMonth() const {
+    return DaysInMonth(month, year);
+}
 
-int sDate::GetDayOfYear() const { return DaysBeforeMonth(month, year) + day; }
+int sDate::GetDayOfYear() const {
+    return DaysBeforeMonth(month, year) + day;
+}
 
-int sDate::GetDayOfWeek() const { return WeekdayOfDayNumber(GetDayNumber()) + 1; }
+int sDate::GetDayOfWeek() const {
+    return WeekdayOfDayNumber(GetDayNumber()) + 1;
+}
 
 void sDate::SetFirstOfMonth(int m, int y) {
     *this = sDate(1, m, y != 0 ? y : LocalToday().year);
@@ -83,7 +93,9 @@ bool sDate::SetDayOfYear(int y, int dayOfYear) {
            d == day && m == month && y == year;
 }
 
-int64_t sDate::GetDayNumber() const { return DayNumber(year, month, day); }
+int64_t sDate::GetDayNumber() const {
+    return DayNumber(year, month, day);
+}
 
 void sDate::SetDayNumber(int64_t n) {
     int y = 0, dayOfYear = 0, m = 0, d = 0;
@@ -242,9 +254,15 @@ void sDate::SetRelative(int code) {
 
 void sDate::ApplyRelative(int code) {
     switch (code) {
-    case 0: SetNull(); break;
-    case 4: day = 1; break;
-    case 5: SetLastDayOfMonth(); break;
+    case 0:
+        SetNull();
+        break;
+    case 4:
+        day = 1;
+        break;
+    case 5:
+        SetLastDayOfMonth();
+        break;
     case 6:
     case 7: {
         // The first day of the week on or before the date (Monday first: that week's Monday).
@@ -254,9 +272,14 @@ void sDate::ApplyRelative(int code) {
         SetDayNumber(code == 6 ? n : n + 6);
         break;
     }
-    case 8: day = 1, month = 1; break;
-    case 9: day = 31, month = 12; break;
-    default: break;
+    case 8:
+        day = 1, month = 1;
+        break;
+    case 9:
+        day = 31, month = 12;
+        break;
+    default:
+        break;
     }
 }
 

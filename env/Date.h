@@ -35,7 +35,9 @@ struct sDate {
     int GetDayOfYear() const;
     // 1 = Monday ... 7 = Sunday.
     int GetDayOfWeek() const;
-    bool IsSameDayOfWeek(const sDate& other) const { return GetDayOfWeek() == other.GetDayOfWeek(); }
+    bool IsSameDayOfWeek(const sDate& other) const {
+        return GetDayOfWeek() == other.GetDayOfWeek();
+    }
     bool IsSameYear(const sDate& other) const { return year == other.year; }
     bool IsSameMonth(const sDate& other) const {
         return month == other.month && year == other.year;
@@ -46,9 +48,7 @@ struct sDate {
     bool SetDayOfYear(int y, int dayOfYear);
 
     // ----- Order (year, month, day; the null date first, a partial date before its days) -----
-    uint32_t OrderKey() const {
-        return static_cast<uint32_t>(year) * 65536u + month * 256u + day;
-    }
+    uint32_t OrderKey() const { return static_cast<uint32_t>(year) * 65536u + month * 256u + day; }
     int Compare(const sDate& other) const {
         return OrderKey() < other.OrderKey() ? -1 : OrderKey() > other.OrderKey() ? 1 : 0;
     }

@@ -9,23 +9,23 @@
 #include <cstdint>
 
 enum DateTimeField : int32_t {
-    DTF_Literal = 0,    // no field
-    DTF_Day = 1,        // 1-31
-    DTF_Month = 2,      // 1-12
-    DTF_Year = 3,       // full year
-    DTF_Week = 4,       // 1-53
-    DTF_DayOfYear = 5,  // 1-366
-    DTF_DayOfWeek = 6,  // by name, 1 = Monday ... 7 = Sunday
-    DTF_DayInWeek = 7,  // by number, 1-7 from the locale's first day
-    DTF_Hour = 8,       // 0-23
-    DTF_Hour12 = 9,     // 0-11
+    DTF_Literal = 0,   // no field
+    DTF_Day = 1,       // 1-31
+    DTF_Month = 2,     // 1-12
+    DTF_Year = 3,      // full year
+    DTF_Week = 4,      // 1-53
+    DTF_DayOfYear = 5, // 1-366
+    DTF_DayOfWeek = 6, // by name, 1 = Monday ... 7 = Sunday
+    DTF_DayInWeek = 7, // by number, 1-7 from the locale's first day
+    DTF_Hour = 8,      // 0-23
+    DTF_Hour12 = 9,    // 0-11
     DTF_Minute = 10,
     DTF_Second = 11,
-    DTF_Fraction = 12,  // nanoseconds
-    DTF_AmPm = 13,      // 0 AM, 1 PM
-    DTF_Zone = 14,      // identifier of the zone table
-    DTF_Offset = 15,    // minutes, local minus UTC
-    DTF_Locale = 16,    // locale of the pattern that read the text
+    DTF_Fraction = 12, // nanoseconds
+    DTF_AmPm = 13,     // 0 AM, 1 PM
+    DTF_Zone = 14,     // identifier of the zone table
+    DTF_Offset = 15,   // minutes, local minus UTC
+    DTF_Locale = 16,   // locale of the pattern that read the text
 };
 
 constexpr int kDateTimeFieldCount = 17;

@@ -75,7 +75,9 @@ void DateFmt::SetLocale(int32_t locale) {
     }
 }
 
-int DateFmt::TwoDigitYearMax() const { return m_language.TwoDigitYearMax(); }
+int DateFmt::TwoDigitYearMax() const {
+    return m_language.TwoDigitYearMax();
+}
 
 void DateFmt::AddItem(DateTimeField field, int32_t width, const Chaine& literal) {
     DateFmtItem item;
@@ -189,7 +191,8 @@ bool DateFmt::Parse(const Chaine& pattern, int32_t locale, bool extendedLetters)
             field = DTF_Fraction;
             width = n <= 2 ? 1 : n == 3 ? 2 : n <= 6 ? 3 : 4;
             break;
-        default: break;
+        default:
+            break;
         }
         AddItem(field, width, Chaine());
     }
@@ -208,24 +211,53 @@ Chaine DateFmt::ToPattern() const {
         int w = item.width;
         const char* letters = "";
         switch (item.field) {
-        case DTF_Day: letters = w == 1 ? "d" : w == 2 ? "dd" : ""; break;
-        case DTF_Month: letters = w == 1 ? "M" : w == 5 ? "MMM" : w == 6 ? "MMMM" : "MM"; break;
-        case DTF_Year: letters = w == 1 ? "y" : w == 2 ? "yy" : w == 3 ? "yyy" : "yyyy"; break;
-        case DTF_Week: letters = "ww"; break;
-        case DTF_DayOfYear: letters = "DDD"; break;
-        case DTF_DayOfWeek: letters = w == 5 ? "ddd" : w == 6 ? "dddd" : ""; break;
-        case DTF_DayInWeek: letters = "W"; break;
-        case DTF_Hour: letters = w == 1 ? "H" : "HH"; break;
-        case DTF_Hour12: letters = w == 1 ? "h" : "hh"; break;
-        case DTF_Minute: letters = w == 1 ? "m" : "mm"; break;
-        case DTF_Second: letters = w == 1 ? "s" : "ss"; break;
+        case DTF_Day:
+            letters = w == 1 ? "d" : w == 2 ? "dd" : "";
+            break;
+        case DTF_Month:
+            letters = w == 1 ? "M" : w == 5 ? "MMM" : w == 6 ? "MMMM" : "MM";
+            break;
+        case DTF_Year:
+            letters = w == 1 ? "y" : w == 2 ? "yy" : w == 3 ? "yyy" : "yyyy";
+            break;
+        case DTF_Week:
+            letters = "ww";
+            break;
+        case DTF_DayOfYear:
+            letters = "DDD";
+            break;
+        case DTF_DayOfWeek:
+            letters = w == 5 ? "ddd" : w == 6 ? "dddd" : "";
+            break;
+        case DTF_DayInWeek:
+            letters = "W";
+            break;
+        case DTF_Hour:
+            letters = w == 1 ? "H" : "HH";
+            break;
+        case DTF_Hour12:
+            letters = w == 1 ? "h" : "hh";
+            break;
+        case DTF_Minute:
+            letters = w == 1 ? "m" : "mm";
+            break;
+        case DTF_Second:
+            letters = w == 1 ? "s" : "ss";
+            break;
         case DTF_Fraction:
             letters = w == 1 ? "nn" : w == 2 ? "nnn" : w == 3 ? "nnnnnn" : "nnnnnnnnn";
             break;
-        case DTF_AmPm: letters = w == 5 ? "t" : "tt"; break;
-        case DTF_Zone: letters = "Z"; break;
-        case DTF_Offset: letters = w == 2 ? "z" : "zz"; break;
-        default: break;
+        case DTF_AmPm:
+            letters = w == 5 ? "t" : "tt";
+            break;
+        case DTF_Zone:
+            letters = "Z";
+            break;
+        case DTF_Offset:
+            letters = w == 2 ? "z" : "zz";
+            break;
+        default:
+            break;
         }
         result += letters;
         if (item.literal.IsEmpty())
@@ -342,7 +374,8 @@ size_t DateFmt::WriteTo(char* buf, size_t capacity, const DateFieldMap& map) con
                     out.Number(a % 60, 2);
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         out.Put(item.literal);
@@ -385,7 +418,8 @@ bool DateFmt::ReadFrom(const char* text, int length, int& consumed, DateFieldMap
         int taken = 0;
         int w = item.width;
         switch (item.field) {
-        case DTF_Literal: break;
+        case DTF_Literal:
+            break;
         case DTF_Offset: {
             bool negative = false;
             int k = 0;
@@ -466,11 +500,20 @@ bool DateFmt::ReadFrom(const char* text, int length, int& consumed, DateFieldMap
             bool year = item.field == DTF_Year;
             int minDigits = 0, maxDigits = 0;
             switch (w) {
-            case 1: minDigits = 1, maxDigits = year || item.literal.IsEmpty() ? 1 : 2; break;
-            case 2: minDigits = 1, maxDigits = fraction ? 3 : 2; break;
-            case 3: minDigits = 1, maxDigits = fraction ? 6 : 3; break;
-            case 4: minDigits = year ? 3 : 1, maxDigits = fraction ? 9 : 4; break;
-            default: break;
+            case 1:
+                minDigits = 1, maxDigits = year || item.literal.IsEmpty() ? 1 : 2;
+                break;
+            case 2:
+                minDigits = 1, maxDigits = fraction ? 3 : 2;
+                break;
+            case 3:
+                minDigits = 1, maxDigits = fraction ? 6 : 3;
+                break;
+            case 4:
+                minDigits = year ? 3 : 1, maxDigits = fraction ? 9 : 4;
+                break;
+            default:
+                break;
             }
             int k = 0;
             if (item.field == DTF_Week && left > 0 && t[0] == 'W')
@@ -546,7 +589,8 @@ bool DateFmt::SetDateFormat(int yearWidth, int monthWidth, int dayWidth, bool us
         fields[0] = DTF_Year, fields[1] = DTF_Month, fields[2] = DTF_Day;
         widths[0] = yearWidth, widths[1] = monthWidth, widths[2] = dayWidth;
         break;
-    default: return false;
+    default:
+        return false;
     }
     for (int i = 0; i < 3; ++i)
         if (fields[i] != DTF_Day || dayWidth != 0)
@@ -577,9 +621,9 @@ void DateFmt::SetPredefinedDate(int style) {
         int32_t locale;
     };
     static const Style kStyles[10] = {
-        {2, 2, 2, true, -1},  {2, 2, 2, false, -1},   {4, 2, 2, true, -1}, {4, 2, 2, false, -1},
+        {2, 2, 2, true, -1},    {2, 2, 2, false, -1}, {4, 2, 2, true, -1}, {4, 2, 2, false, -1},
         {4, 2, 2, false, 2047}, {4, 2, 0, false, -1}, {4, 2, 0, true, -1}, {4, 2, 2, true, 2047},
-        {4, 6, 2, true, -1},  {1, 2, 2, false, -1},
+        {4, 6, 2, true, -1},    {1, 2, 2, false, -1},
     };
     if (style < 1 || style > 10) {
         m_items.RemoveAll();
@@ -613,10 +657,18 @@ void DateFmt::SetStandard(int n) {
     }
     ELanguageInfos language(static_cast<uint32_t>(kFormatLocale));
     switch (n) {
-    case 0: Parse(language.ShortDatePattern(), kFormatLocale, false); break;
-    case 1: Parse(language.LongDatePattern(), kFormatLocale, false); break;
-    case 2: Parse(language.LongDateTimePattern(), kFormatLocale, false); break;
-    case 3: Parse(language.TimePattern(), kFormatLocale, false); break;
+    case 0:
+        Parse(language.ShortDatePattern(), kFormatLocale, false);
+        break;
+    case 1:
+        Parse(language.LongDatePattern(), kFormatLocale, false);
+        break;
+    case 2:
+        Parse(language.LongDateTimePattern(), kFormatLocale, false);
+        break;
+    case 3:
+        Parse(language.TimePattern(), kFormatLocale, false);
+        break;
     default:
         m_items.RemoveAll();
         BindLocale(kFormatLocale);

@@ -42,10 +42,18 @@ struct Token {
     }
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) { return c != 0 && std::strchr(kSeparators, c) != nullptr; }
-bool Holds(const Chaine& s, char c) { return s.FindChar(c) >= 0; }
-bool IsH(const Chaine& s) { return s.EqualsNoCase("h") || s.EqualsNoCase(" h "); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSeparator(char c) {
+    return c != 0 && std::strchr(kSeparators, c) != nullptr;
+}
+bool Holds(const Chaine& s, char c) {
+    return s.FindChar(c) >= 0;
+}
+bool IsH(const Chaine& s) {
+    return s.EqualsNoCase("h") || s.EqualsNoCase(" h ");
+}
 
 class Recogniser {
 public:
@@ -292,7 +300,8 @@ private:
             t.Add(DTF_Year);
             t.width = 4;
             break;
-        default: throw Contradiction();
+        default:
+            throw Contradiction();
         }
     }
 

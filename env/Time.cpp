@@ -41,8 +41,12 @@ int Digits(const char* s, int n) {
 
 } // namespace
 
-SystemTime LocalSystemTime() { return Now(true); }
-SystemTime UtcSystemTime() { return Now(false); }
+SystemTime LocalSystemTime() {
+    return Now(true);
+}
+SystemTime UtcSystemTime() {
+    return Now(false);
+}
 
 sTime::sTime(int flag) {
     if (flag == 1)
@@ -71,8 +75,8 @@ void sTime::SetFromText(const char* text) {
 
 int64_t sTime::ToSecondsSince1970() const {
     SystemTime now = LocalSystemTime();
-    int64_t days = tx::env::DayNumber(now.wYear, now.wMonth, now.wDay) -
-                   tx::env::DayNumber(1970, 1, 1);
+    int64_t days =
+        tx::env::DayNumber(now.wYear, now.wMonth, now.wDay) - tx::env::DayNumber(1970, 1, 1);
     return seconds + 60 * minutes + 3600 * hours + 86400 * days;
 }
 
@@ -141,8 +145,8 @@ bool sTime::SetMilliseconds(uint32_t m) {
     seconds = static_cast<uint8_t>((m / 1000) % 60);
     minutes = static_cast<uint8_t>((m / 60000) % 60);
     hours = static_cast<uint8_t>(m / 3600000);
-    return m / 3600000 < 24 || (m / 3600000 == 24 && minutes == 0 && seconds == 0 &&
-                                hundredths == 0);
+    return m / 3600000 < 24 ||
+           (m / 3600000 == 24 && minutes == 0 && seconds == 0 && hundredths == 0);
 }
 
 void sTime::FromOleTime(double date) {

@@ -12,11 +12,9 @@ using namespace tx::env;
 
 namespace {
 
-constexpr int64_t kTicks[10] = {-100,          1,
-                                10000,         100000,
-                                10000000,      600000000,
-                                36000000000,   864000000000,
-                                315360000000000, 31556736000000000};
+constexpr int64_t kTicks[10] = {
+    -100,      1,           10000,        100000,          10000000,
+    600000000, 36000000000, 864000000000, 315360000000000, 31556736000000000};
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -37,7 +35,9 @@ ETimeStampParts PartsOf(const sDate& date, const sTime& time) {
 
 } // namespace
 
-int64_t ETimeStamp::TicksOf(Unit unit) { return kTicks[unit]; }
+int64_t ETimeStamp::TicksOf(Unit unit) {
+    return kTicks[unit];
+}
 
 void ETimeStamp::SetInUnit(Unit unit, int32_t n) {
     m_value = unit == Nanosecond ? n / 100 : n * kTicks[unit];
@@ -239,7 +239,9 @@ ETimeStampParts ETimeStamp::ToParts(const ETimeZone& zone, bool withDate, bool w
     return p;
 }
 
-ETimeStampParts ETimeStamp::ToPartsUtc() const { return ToParts(ETimeZone::UTC()); }
+ETimeStampParts ETimeStamp::ToPartsUtc() const {
+    return ToParts(ETimeZone::UTC());
+}
 
 sDate ETimeStamp::GetDate(const ETimeZone& zone) const {
     ETimeStampParts p = ToParts(zone, true, false);
@@ -289,8 +291,8 @@ double ETimeStamp::GetLocalDays() const {
 }
 
 int64_t ETimeStamp::ToUnixTime() const {
-    int64_t v = m_value + ETimeZone::Local().GetUtcToLocalOffset(*this).m_value -
-                UnixEpoch().m_value;
+    int64_t v =
+        m_value + ETimeZone::Local().GetUtcToLocalOffset(*this).m_value - UnixEpoch().m_value;
     // Rounded to the nearest second, halves away from zero.
     int64_t half = kTicksPerSecond / 2;
     return v >= 0 ? (v + half) / kTicksPerSecond : -((-v + half) / kTicksPerSecond);

@@ -30,7 +30,18 @@ class ETimeStamp {
 public:
     // Units of the table: 0 nanosecond (a hundredth of a tick), 1 tick, 2 millisecond,
     // 3 hundredth, 4 second, 5 minute, 6 hour, 7 day, 8 year of 365 days, 9 century of 36524 days.
-    enum Unit { Nanosecond, Tick, Millisecond, Hundredth, Second, Minute, Hour, Day, Year, Century };
+    enum Unit {
+        Nanosecond,
+        Tick,
+        Millisecond,
+        Hundredth,
+        Second,
+        Minute,
+        Hour,
+        Day,
+        Year,
+        Century
+    };
     static constexpr int64_t kTicksPerSecond = 10000000;
     static constexpr int64_t kTicksPerDay = 864000000000;
 

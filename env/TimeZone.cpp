@@ -13,8 +13,8 @@ using namespace tx::env;
 namespace {
 
 struct Rule {
-    uint8_t month; // 0: no daylight saving
-    uint8_t week;  // 1-4, 5 the last
+    uint8_t month;     // 0: no daylight saving
+    uint8_t week;      // 1-4, 5 the last
     uint8_t dayOfWeek; // 0 = Sunday
     uint8_t hour;
 };
@@ -76,10 +76,14 @@ SystemTime RuleTime(const Rule& r) {
     return st;
 }
 
-ETimeStamp Minutes(int64_t m) { return ETimeStamp::FromUnit(ETimeStamp::Minute, m); }
+ETimeStamp Minutes(int64_t m) {
+    return ETimeStamp::FromUnit(ETimeStamp::Minute, m);
+}
 
 // 0 = Sunday.
-int SundayWeekday(int64_t dayNumber) { return static_cast<int>(((dayNumber + 1) % 7 + 7) % 7); }
+int SundayWeekday(int64_t dayNumber) {
+    return static_cast<int>(((dayNumber + 1) % 7 + 7) % 7);
+}
 
 // Day number of the rule's day in year y: the n-th weekday of the month, 5 the last one.
 int64_t RuleDay(const SystemTime& rule, int y) {
@@ -120,7 +124,9 @@ int64_t ToUnixSeconds(ETimeStamp t) {
     return (v % ETimeStamp::kTicksPerSecond < 0) ? q - 1 : q;
 }
 
-ETimeStamp Seconds(int64_t s) { return ETimeStamp(s * ETimeStamp::kTicksPerSecond); }
+ETimeStamp Seconds(int64_t s) {
+    return ETimeStamp(s * ETimeStamp::kTicksPerSecond);
+}
 
 const ZoneRow* FindRow(int id) {
     for (const ZoneRow& row : kZones)
@@ -131,7 +137,9 @@ const ZoneRow* FindRow(int id) {
 
 } // namespace
 
-ETimeZone::ETimeZone(const ETimeZone& other) { *this = other; }
+ETimeZone::ETimeZone(const ETimeZone& other) {
+    *this = other;
+}
 
 ETimeZone& ETimeZone::operator=(const ETimeZone& other) {
     if (this == &other)
@@ -325,7 +333,8 @@ ETimeStamp ETimeZone::GetLocalToUtcOffset(ETimeStamp local) const {
     if (!HasDaylight())
         return m_bias;
     CacheYear c = GetCacheYear(local);
-    bool inside = local.Value() >= c.firstDaylight.Value() && local.Value() < c.secondDaylight.Value();
+    bool inside =
+        local.Value() >= c.firstDaylight.Value() && local.Value() < c.secondDaylight.Value();
     return inside == c.daylightInside ? m_bias + m_daylightBias : m_bias;
 }
 

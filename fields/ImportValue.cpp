@@ -16,8 +16,8 @@ namespace tx::fields {
 namespace {
 
 bool IsTextType(int16_t type) {
-    return type == kTypeZString || type == kTypeStr || type == kTypeAutre ||
-           type == kTypeChaine || type == kTypeCharacter || type == kTypeRaw;
+    return type == kTypeZString || type == kTypeStr || type == kTypeAutre || type == kTypeChaine ||
+           type == kTypeCharacter || type == kTypeRaw;
 }
 
 Chaine Reason(int id, const Chaine& text, const ErField& dest) {
@@ -77,8 +77,8 @@ bool ImportText(const Chaine& text, ErField& dest, Chaine& why) {
         return true;
     if (dest.GetData() != nullptr && size > 0)
         std::memcpy(dest.GetData(), saved.data(), saved.size());
-    const int most = dest.GetType() == kTypeZString || dest.GetType() == kTypeAutre ? size - 1
-                                                                                     : size;
+    const int most =
+        dest.GetType() == kTypeZString || dest.GetType() == kTypeAutre ? size - 1 : size;
     why.Format(tx::core::ResourceText(tx::res::ids::kImportTexteTropLong).c_str(), text.c_str(),
                dest.GetName().c_str(), most);
     return false;

@@ -158,8 +158,8 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
         report.complete = !more;
         if (settings.progress && !settings.progress(reader.BytesRead())) {
             if (more)
-                report.stopReason = Message(tx::res::ids::kImportInterrompu,
-                                            static_cast<int>(lastLine), 0);
+                report.stopReason =
+                    Message(tx::res::ids::kImportInterrompu, static_cast<int>(lastLine), 0);
             break;
         }
     }

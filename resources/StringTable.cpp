@@ -4,12 +4,17 @@
 
 namespace tx::res {
 
-const StringEntry* StringsBegin() { return detail::kStrings; }
-const StringEntry* StringsEnd() { return detail::kStrings + detail::kStringCount; }
+const StringEntry* StringsBegin() {
+    return detail::kStrings;
+}
+const StringEntry* StringsEnd() {
+    return detail::kStrings + detail::kStringCount;
+}
 
 const StringEntry* FindString(uint32_t id) {
-    const auto* it = std::lower_bound(StringsBegin(), StringsEnd(), id,
-                                      [](const StringEntry& e, uint32_t key) { return e.id < key; });
+    const auto* it =
+        std::lower_bound(StringsBegin(), StringsEnd(), id,
+                         [](const StringEntry& e, uint32_t key) { return e.id < key; });
     return it != StringsEnd() && it->id == id ? it : nullptr;
 }
 

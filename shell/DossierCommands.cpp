@@ -87,10 +87,9 @@ int RunDossierVerb(int argc, char** argv) {
     tx::dossier::UpgradeSteps steps;
     tx::tables::RegisterDossierTables(steps);
     DossierApp app(shell, settings, steps);
-    tx::upgrade::RegisterUpgradeSteps(steps, {[&app] { return app.GetSociete(); },
-                                              [] { return false; },
-                                              [&app] { return app.GetDataDirectory(); },
-                                              nullptr, nullptr, nullptr, &settings});
+    tx::upgrade::RegisterUpgradeSteps(
+        steps, {[&app] { return app.GetSociete(); }, [] { return false; },
+                [&app] { return app.GetDataDirectory(); }, nullptr, nullptr, nullptr, &settings});
     CTarlenMultiDocTemplate dossiers(app, shell, settings);
     CTarlenDoc* document = nullptr;
     if (create) {

@@ -13,7 +13,7 @@ using tx::rec::HistAction;
 
 namespace {
 
-constexpr uint32_t kCorpsMax = 254; // the longest note the event's body takes
+constexpr uint32_t kCorpsMax = 254;             // the longest note the event's body takes
 constexpr uint32_t kEvenementNumContact = 1638; // the contact's number, after its block
 
 bool HeureValide(const RecTime& t) {

@@ -5,12 +5,12 @@
 #include "core/ResourceText.h"
 #include "dossier/GDataTable.h"
 #include "fields/ImportValue.h"
+#include "resources/StringIds.h"
 #include "tables/ArticleSociete.h"
 #include "tables/CArtMaster.h"
 #include "tables/CArticle.h"
 #include "tables/ImportHelpers.h"
 #include "tables/TextesCles.h"
-#include "resources/StringIds.h"
 
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtMaster.h"

@@ -23,9 +23,8 @@ struct Figures {
     double stock, valeur, virtuel, valeurVirtuel;
 };
 
-void Calcule(Figures& f, double qteInv, double valInv, double qteEnt, double valEnt,
-             double qteSor, double valSor, double qteFrn, double valFrn, double qteCli,
-             double valCli) {
+void Calcule(Figures& f, double qteInv, double valInv, double qteEnt, double valEnt, double qteSor,
+             double valSor, double qteFrn, double valFrn, double qteCli, double valCli) {
     const int q = AppContext::Get().precisions.quantite;
     const int m = AppContext::Get().precisions.montant;
     f.stock = Arrondi(qteInv + qteEnt - qteSor, q);
@@ -42,10 +41,10 @@ void CArticle::CalcStocks() {
         for (int k = 0; k < 5 && !a.StockDepotCode(k).empty(); ++k) {
             Figures f{};
             Calcule(f, a.StockDepotQteInventaire(k), a.StockDepotValInventaire(k),
-                    a.StockDepotQteEntrees(k), a.StockDepotValEntrees(k),
-                    a.StockDepotQteSorties(k), a.StockDepotValSorties(k),
-                    a.StockDepotQteCdeFourn(k), a.StockDepotValCdeFourn(k),
-                    a.StockDepotQteCdeClient(k), a.StockDepotValCdeClient(k));
+                    a.StockDepotQteEntrees(k), a.StockDepotValEntrees(k), a.StockDepotQteSorties(k),
+                    a.StockDepotValSorties(k), a.StockDepotQteCdeFourn(k),
+                    a.StockDepotValCdeFourn(k), a.StockDepotQteCdeClient(k),
+                    a.StockDepotValCdeClient(k));
             a.SetStockReelDepot(k, f.stock);
             a.SetValStockDepot(k, f.valeur);
             a.SetStockVirtuelDepot(k, f.virtuel);
@@ -53,9 +52,8 @@ void CArticle::CalcStocks() {
         }
     }
     Figures f{};
-    Calcule(f, a.QteInventaire(), a.ValInventaire(), a.QteEntrees(), a.ValEntrees(),
-            a.QteSorties(), a.ValSorties(), a.QteCdeFourn(), a.ValCdeFourn(), a.QteCdeClient(),
-            a.ValCdeClient());
+    Calcule(f, a.QteInventaire(), a.ValInventaire(), a.QteEntrees(), a.ValEntrees(), a.QteSorties(),
+            a.ValSorties(), a.QteCdeFourn(), a.ValCdeFourn(), a.QteCdeClient(), a.ValCdeClient());
     a.SetStockReel(f.stock);
     a.SetValStockReel(f.valeur);
     a.SetStockVirtuel(f.virtuel);

@@ -54,13 +54,21 @@ CAdresses::CAdresses() : GDataTable(kTable) {}
 CAdresses::CAdresses(const char* fileName, int placement, int openMode, bool flag)
     : GDataTable(kTable, fileName, placement, openMode, flag) {}
 
-CAdressesTemp::CAdressesTemp() : CAdresses(nullptr, -1, 0, false) { m_temporary = true; }
+CAdressesTemp::CAdressesTemp() : CAdresses(nullptr, -1, 0, false) {
+    m_temporary = true;
+}
 
-void CAdresses::CalcExtensions() { Rec().SetEstClient(Rec().TypeTiers() == kClient ? 1 : 0); }
+void CAdresses::CalcExtensions() {
+    Rec().SetEstClient(Rec().TypeTiers() == kClient ? 1 : 0);
+}
 
-bool CAdresses::IsDefault() const { return Rec().Defaut() != 0; }
+bool CAdresses::IsDefault() const {
+    return Rec().Defaut() != 0;
+}
 
-uint32_t CAdresses::PartyBlock() const { return Rec().TypeAdresse() != 0 ? kBlocFact : kBlocLiv; }
+uint32_t CAdresses::PartyBlock() const {
+    return Rec().TypeAdresse() != 0 ? kBlocFact : kBlocLiv;
+}
 
 bool CAdresses::NumeroteAdresse() {
     std::unique_ptr<CAdresses> other;
@@ -84,8 +92,12 @@ bool CAdresses::NumeroteAdresse() {
     return true;
 }
 
-int32_t CAdresses::EngineInsert(int32_t) { return GDataTable::Insert(); }
-int32_t CAdresses::EngineUpdate(int32_t pos) { return GDataTable::Update(pos); }
+int32_t CAdresses::EngineInsert(int32_t) {
+    return GDataTable::Insert();
+}
+int32_t CAdresses::EngineUpdate(int32_t pos) {
+    return GDataTable::Update(pos);
+}
 
 int32_t CAdresses::WriteNumbered(int32_t (CAdresses::*write)(int32_t), int32_t pos) {
     int32_t result = (this->*write)(pos);
@@ -171,14 +183,15 @@ bool CAdresses::DeleteOne(int32_t pos) {
 
 bool CAdresses::IsSupprimable(CWnd* parent, bool warnDefault, bool confirm) {
     auto r = Rec();
-    const Chaine content =
-        Chaine().Format(ResourceText(ids::kAdresseContenu).c_str(), std::string(r.Adresse()).c_str());
+    const Chaine content = Chaine().Format(ResourceText(ids::kAdresseContenu).c_str(),
+                                           std::string(r.Adresse()).c_str());
     const bool fourn = r.TypeTiers() == kFourn;
     bool asked = false;
     if (IsDefault() && warnDefault && parent != nullptr) {
-        uint32_t text = r.TypeAdresse() != 0
-                            ? (fourn ? ids::kAdresseDefautCommande : ids::kAdresseDefautFacturation)
-                            : (fourn ? ids::kAdresseDefautEnlevement : ids::kAdresseDefautLivraison);
+        uint32_t text =
+            r.TypeAdresse() != 0
+                ? (fourn ? ids::kAdresseDefautCommande : ids::kAdresseDefautFacturation)
+                : (fourn ? ids::kAdresseDefautEnlevement : ids::kAdresseDefautLivraison);
         if (!Ask(parent, ResourceText(text), content))
             return false;
         asked = true;
@@ -213,15 +226,24 @@ uint8_t CAdresses::AssureDefaut(const unsigned char* party, uint8_t kind, bool b
         return 0;
     const std::string_view code(reinterpret_cast<const char*>(party),
                                 strnlen(reinterpret_cast<const char*>(party), kCodeWidth));
-    if (GetFirstDefaut(code, kind, billing ? 1 : 0) < 0 && CreeAdresseDefaut(party, kind, billing) < 0)
+    if (GetFirstDefaut(code, kind, billing ? 1 : 0) < 0 &&
+        CreeAdresseDefaut(party, kind, billing) < 0)
         return 0;
     return Rec().NumAdresse();
 }
 
-uint8_t CAdresses::AssureDefautClient1(const unsigned char* c) { return AssureDefaut(c, kClient, true); }
-uint8_t CAdresses::AssureDefautClient0(const unsigned char* c) { return AssureDefaut(c, kClient, false); }
-uint8_t CAdresses::AssureDefautFourn1(const unsigned char* f) { return AssureDefaut(f, kFourn, true); }
-uint8_t CAdresses::AssureDefautFourn0(const unsigned char* f) { return AssureDefaut(f, kFourn, false); }
+uint8_t CAdresses::AssureDefautClient1(const unsigned char* c) {
+    return AssureDefaut(c, kClient, true);
+}
+uint8_t CAdresses::AssureDefautClient0(const unsigned char* c) {
+    return AssureDefaut(c, kClient, false);
+}
+uint8_t CAdresses::AssureDefautFourn1(const unsigned char* f) {
+    return AssureDefaut(f, kFourn, true);
+}
+uint8_t CAdresses::AssureDefautFourn0(const unsigned char* f) {
+    return AssureDefaut(f, kFourn, false);
+}
 
 void CAdresses::SetRangeTiers(std::string_view code, uint8_t kind) {
     PartyPrefix prefix(kind, code);
@@ -229,8 +251,12 @@ void CAdresses::SetRangeTiers(std::string_view code, uint8_t kind) {
     SetKeyRange(kKeyNom, prefix.bytes, prefix.length, nullptr, 0);
 }
 
-void CAdresses::SetRangeClient(std::string_view code) { SetRangeTiers(code, kClient); }
-void CAdresses::SetRangeFourn(std::string_view code) { SetRangeTiers(code, kFourn); }
+void CAdresses::SetRangeClient(std::string_view code) {
+    SetRangeTiers(code, kClient);
+}
+void CAdresses::SetRangeFourn(std::string_view code) {
+    SetRangeTiers(code, kFourn);
+}
 
 void CAdresses::SetRangeType(std::string_view code, uint8_t kind, uint8_t addressKind) {
     PartyPrefix prefix(kind, code, addressKind);
@@ -246,10 +272,18 @@ int32_t CAdresses::GetFirstDefaut(std::string_view code, uint8_t kind, uint8_t a
     return RangeHasRecord(*this, kKeyDefaut, key, int(sizeof key)) ? GetCurrent() : -1;
 }
 
-int32_t CAdresses::GetDefautClient1(std::string_view code) { return GetFirstDefaut(code, kClient, 1); }
-int32_t CAdresses::GetDefautClient0(std::string_view code) { return GetFirstDefaut(code, kClient, 0); }
-int32_t CAdresses::GetDefautFourn1(std::string_view code) { return GetFirstDefaut(code, kFourn, 1); }
-int32_t CAdresses::GetDefautFourn0(std::string_view code) { return GetFirstDefaut(code, kFourn, 0); }
+int32_t CAdresses::GetDefautClient1(std::string_view code) {
+    return GetFirstDefaut(code, kClient, 1);
+}
+int32_t CAdresses::GetDefautClient0(std::string_view code) {
+    return GetFirstDefaut(code, kClient, 0);
+}
+int32_t CAdresses::GetDefautFourn1(std::string_view code) {
+    return GetFirstDefaut(code, kFourn, 1);
+}
+int32_t CAdresses::GetDefautFourn0(std::string_view code) {
+    return GetFirstDefaut(code, kFourn, 0);
+}
 
 int32_t CAdresses::GetFirstNumero(std::string_view code, uint8_t number, uint8_t kind) {
     unsigned char key[kCodeWidth + 2];

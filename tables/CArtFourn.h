@@ -58,6 +58,6 @@ private:
 
     std::unique_ptr<CArticle> m_articles;
     std::unique_ptr<CArticle> m_articleImport; // the item of the imported link
-    EAuxImport* m_importAux = nullptr; // the import running, while one runs
-    bool m_importExiste = false;       // the imported link updates a stored one
+    EAuxImport* m_importAux = nullptr;         // the import running, while one runs
+    bool m_importExiste = false;               // the imported link updates a stored one
 };

@@ -185,9 +185,9 @@ double CArticle::MontantEco(const tx::rec::Article& article) {
     tx::rec::EcoMobilier bareme = m_eco->Rec();
     double montant = bareme.MontantBareme();
     if (bareme.bBaremeAuPoids() != 0)
-        montant = Arrondi(montant * CCalculPrix::ConvertirPoidsKg(article.PoidsNet(),
-                                                                         article.UnitePoids()),
-                          AppContext::Get().precisions.poids);
+        montant = Arrondi(
+            montant * CCalculPrix::ConvertirPoidsKg(article.PoidsNet(), article.UnitePoids()),
+            AppContext::Get().precisions.poids);
     return montant;
 }
 

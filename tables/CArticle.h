@@ -12,8 +12,8 @@
 #include "dictionary/rec/Article.h"
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
-#include "tables/CFamille.h"
 #include "tables/CCalculPrix.h"
+#include "tables/CFamille.h"
 #include "tables/RecordCache.h"
 
 #include <memory>

@@ -12,10 +12,10 @@
 #include <string>
 
 using Event = tx::rec::CalendarEvents;
+using tx::dico::RecTime;
 using tx::parties::DeleteWithDependants;
 using tx::parties::DoInTransaction;
 using tx::parties::WriteInTransaction;
-using tx::dico::RecTime;
 
 namespace {
 constexpr int32_t kMaitreRecurrence = 1;
@@ -30,7 +30,9 @@ uint32_t TimeOrder(const RecTime& t) {
            t.hundredths;
 }
 
-bool TimeGiven(const RecTime& t) { return t.hours != 0 || t.minutes != 0 || t.seconds != 0; }
+bool TimeGiven(const RecTime& t) {
+    return t.hours != 0 || t.minutes != 0 || t.seconds != 0;
+}
 
 bool Within(const EDate& date, const RecTime& time, const EDate& dateMin, const EDate& dateMax,
             const RecTime& timeMin, const RecTime& timeMax) {
@@ -78,7 +80,8 @@ bool CCalendarIndexes::BuildIndexes(const unsigned char* record) {
 }
 
 CCalendarEvents::CCalendarEvents()
-    : GDataTable(int(Event::kTable)), m_identifiants(std::begin(kIdentifiants), std::end(kIdentifiants)) {}
+    : GDataTable(int(Event::kTable)),
+      m_identifiants(std::begin(kIdentifiants), std::end(kIdentifiants)) {}
 
 CCalendarEvents::~CCalendarEvents() = default;
 

@@ -33,9 +33,12 @@ constexpr int kImageCodeWidth = 32;
 // Document kinds of sales: quote, order, delivery note, invoice, till receipt.
 constexpr int kPremierePieceVente = 20, kDernierePieceVente = 24;
 
-const uint32_t kRegimes[] = {ids::kRegimeNational,     ids::kRegimeUE,
-                             ids::kRegimeInternational, ids::kRegimeExonere,
-                             ids::kRegimeExonereHorsDeee, ids::kRegimeExonereHorsMobilier,
+const uint32_t kRegimes[] = {ids::kRegimeNational,
+                             ids::kRegimeUE,
+                             ids::kRegimeInternational,
+                             ids::kRegimeExonere,
+                             ids::kRegimeExonereHorsDeee,
+                             ids::kRegimeExonereHorsMobilier,
                              ids::kRegimeExonereHorsDeeeMobilier};
 const uint32_t kRisques[] = {ids::kRisqueNul, ids::kRisqueFaible, ids::kRisqueReduit,
                              ids::kRisqueMoyen, ids::kRisqueEleve};
@@ -48,7 +51,9 @@ CClient::CClient() : GDataTable(kTable), Contacts(std::make_unique<CContacts>())
     ReadSociete();
 }
 
-CClient::~CClient() { Contacts.reset(); }
+CClient::~CClient() {
+    Contacts.reset();
+}
 
 void CClient::ReadSociete() {
     CSociete societe;
@@ -130,15 +135,16 @@ bool CClient::IsInFilter() {
     const sCriteresClient& c = *Criteres;
     if (m_modeStatuts != 0 && c.statut != 0 && r.Statut() != c.statut)
         return false;
-    return WithinBounds(r.sCliCode(), c.codeMin, sizeof c.codeMin, c.codeMax, sizeof c.codeMax, true) &&
+    return WithinBounds(r.sCliCode(), c.codeMin, sizeof c.codeMin, c.codeMax, sizeof c.codeMax,
+                        true) &&
            WithinBounds(r.sCliRaisonSoc(), c.raisonSocMin, sizeof c.raisonSocMin, c.raisonSocMax,
-                  sizeof c.raisonSocMax, true) &&
-           WithinBounds(r.CodePostalFact(), c.codePostalMin, sizeof c.codePostalMin, c.codePostalMax,
-                  sizeof c.codePostalMax, false) &&
+                        sizeof c.raisonSocMax, true) &&
+           WithinBounds(r.CodePostalFact(), c.codePostalMin, sizeof c.codePostalMin,
+                        c.codePostalMax, sizeof c.codePostalMax, false) &&
            WithinBounds(r.CodeRepresentant(), c.representantMin, sizeof c.representantMin,
-                  c.representantMax, sizeof c.representantMax, true) &&
+                        c.representantMax, sizeof c.representantMax, true) &&
            WithinBounds(r.CodeFamille(), c.familleMin, sizeof c.familleMin, c.familleMax,
-                  sizeof c.familleMax, false);
+                        sizeof c.familleMax, false);
 }
 
 int32_t CClient::Insert() {
@@ -235,8 +241,8 @@ bool CClient::CheckEncours(bool ask) {
         return true;
     const Chaine text = Chaine().Format(ResourceText(ids::kClientEncoursDepasse).c_str(),
                                         std::string(r.sCliCode()).c_str());
-    const int answer = TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, nullptr,
-                                      TaskIcon::Information, kTaskNo);
+    const int answer =
+        TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, kTaskNo);
     return answer != kResultYes;
 }
 

@@ -7,8 +7,8 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dossier/GDataTable.h"
-#include "tables/ChoiceList.h"
 #include "tables/CContacts.h"
+#include "tables/ChoiceList.h"
 #include "tables/PartyRecord.h"
 
 #include <memory>

@@ -46,7 +46,8 @@ bool CClient::IsSuffixeNumerique(std::string_view text, int length) {
 void CClient::GenereCode() {
     CClient other;
     other.LireContacts = 0;
-    Rec().SetsCliCode(GenereCodeTiers(other, Rec().sCliRaisonSoc(), m_societe.longueurCode, kClient).c_str());
+    Rec().SetsCliCode(
+        GenereCodeTiers(other, Rec().sCliRaisonSoc(), m_societe.longueurCode, kClient).c_str());
 }
 
 void CClient::GenereCompte(const tx::rec::FamCli* famille) {

@@ -3,11 +3,11 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "resources/StringIds.h"
 #include "dictionary/rec/StatCollection.h"
 #include "dossier/DicoLibelles.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/CArtMaster.h"
 #include "tables/CArticle.h"

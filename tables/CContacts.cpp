@@ -20,7 +20,9 @@ CContacts::CContacts() : GDataTable(kTable) {}
 CContacts::CContacts(const char* fileName, int placement, int openMode, bool flag)
     : GDataTable(kTable, fileName, placement, openMode, flag) {}
 
-CContactsTemp::CContactsTemp() : CContacts(nullptr, -1, 0, false) { m_workCopy = true; }
+CContactsTemp::CContactsTemp() : CContacts(nullptr, -1, 0, false) {
+    m_workCopy = true;
+}
 
 void CContacts::SetInterlocuteur() {
     auto r = Rec();
@@ -63,8 +65,12 @@ void CContacts::SetRangeTiers(uint8_t kind, std::string_view code) {
     SetKeyRange(kKeyTiers, prefix.bytes, prefix.length, nullptr, 0);
 }
 
-void CContacts::SetRangeClient(std::string_view code) { SetRangeTiers(kClient, code); }
-void CContacts::SetRangeFourn(std::string_view code) { SetRangeTiers(kFourn, code); }
+void CContacts::SetRangeClient(std::string_view code) {
+    SetRangeTiers(kClient, code);
+}
+void CContacts::SetRangeFourn(std::string_view code) {
+    SetRangeTiers(kFourn, code);
+}
 
 void CContacts::SetRangeClients(int key) {
     const unsigned char kind = kClient;

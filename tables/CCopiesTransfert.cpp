@@ -69,7 +69,9 @@ int32_t CEcrituresCompta::MajEcriture(int32_t pos, const unsigned char* image,
     return EDataTable::Update(found);
 }
 
-void CEcrituresCompta::SetRangeTransfert(int32_t transfert) { RangeTransfert(*this, 1, transfert); }
+void CEcrituresCompta::SetRangeTransfert(int32_t transfert) {
+    RangeTransfert(*this, 1, transfert);
+}
 
 int32_t CEcrituresCompta::ChercheEcriture(const CHistoTransfertsCompta& histo,
                                           const unsigned char* recherche) {

@@ -241,8 +241,8 @@ bool CDepot::RecalcInventaires(const sInventaire& document, bool excluding) {
             return true;
         if (!resetFirst && !ResetInventaire(true, code.c_str(), false))
             return false;
-        return SetInventaire(code.c_str(), &found.date, found.prefixe, &found.numero,
-                             found.valide, found.partiel);
+        return SetInventaire(code.c_str(), &found.date, found.prefixe, &found.numero, found.valide,
+                             found.partiel);
     };
     if (!AppTables::Get().PlusieursDepots())
         return replay(AppTables::Get().DepotDefaut(), false);

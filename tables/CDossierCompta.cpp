@@ -56,14 +56,30 @@ EDate CDossier::GetDateFinDefaut(EDate& date) {
     return date;
 }
 
-bool CDossier::IsRacine1(std::string_view c) const { return CommencePar(c, Rec().Racine1()); }
-bool CDossier::IsRacine2(std::string_view c) const { return CommencePar(c, Rec().Racine2()); }
-bool CDossier::IsRacine3(std::string_view c) const { return CommencePar(c, Rec().Racine3()); }
-bool CDossier::IsRacine4(std::string_view c) const { return CommencePar(c, Rec().Racine4()); }
-bool CDossier::IsRacine5(std::string_view c) const { return CommencePar(c, Rec().Racine5()); }
-bool CDossier::IsRacine6(std::string_view c) const { return CommencePar(c, Rec().Racine6()); }
-bool CDossier::IsRacine9(std::string_view c) const { return CommencePar(c, Rec().Racine9()); }
-bool CDossier::IsRacine10(std::string_view c) const { return CommencePar(c, Rec().Racine10()); }
+bool CDossier::IsRacine1(std::string_view c) const {
+    return CommencePar(c, Rec().Racine1());
+}
+bool CDossier::IsRacine2(std::string_view c) const {
+    return CommencePar(c, Rec().Racine2());
+}
+bool CDossier::IsRacine3(std::string_view c) const {
+    return CommencePar(c, Rec().Racine3());
+}
+bool CDossier::IsRacine4(std::string_view c) const {
+    return CommencePar(c, Rec().Racine4());
+}
+bool CDossier::IsRacine5(std::string_view c) const {
+    return CommencePar(c, Rec().Racine5());
+}
+bool CDossier::IsRacine6(std::string_view c) const {
+    return CommencePar(c, Rec().Racine6());
+}
+bool CDossier::IsRacine9(std::string_view c) const {
+    return CommencePar(c, Rec().Racine9());
+}
+bool CDossier::IsRacine10(std::string_view c) const {
+    return CommencePar(c, Rec().Racine10());
+}
 bool CDossier::IsCompteClient(std::string_view c) const {
     return CommencePar(c, Rec().RacineClients());
 }
@@ -86,10 +102,18 @@ bool CDossier::IsCompteTiers(std::string_view c) const {
            CommenceParUn(c, {"421", "455", "43", "428", "46"});
 }
 
-bool IsCompteImmobilisation(std::string_view c) { return CommenceParUn(c, {"2"}); }
-bool IsCompteImmoIncorporelle(std::string_view c) { return CommenceParUn(c, {"20"}); }
-bool IsCompteImmoCorporelle(std::string_view c) { return CommenceParUn(c, {"21"}); }
+bool IsCompteImmobilisation(std::string_view c) {
+    return CommenceParUn(c, {"2"});
+}
+bool IsCompteImmoIncorporelle(std::string_view c) {
+    return CommenceParUn(c, {"20"});
+}
+bool IsCompteImmoCorporelle(std::string_view c) {
+    return CommenceParUn(c, {"21"});
+}
 bool IsCompteImmoAutre(std::string_view c) {
     return CommenceParUn(c, {"22", "23", "24", "26", "27"});
 }
-bool IsCompteAmortissement(std::string_view c) { return CommenceParUn(c, {"28"}); }
+bool IsCompteAmortissement(std::string_view c) {
+    return CommenceParUn(c, {"28"});
+}

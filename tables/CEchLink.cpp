@@ -19,9 +19,15 @@ constexpr int kKeyLien = 0, kKeyPiece = 1;
 constexpr int kPaiementKeyWidth = 24;
 constexpr uint8_t kLienPiece = 1;
 
-Paiement P(const unsigned char* r) { return Paiement(const_cast<unsigned char*>(r)); }
-Echeance E(const unsigned char* r) { return Echeance(const_cast<unsigned char*>(r)); }
-Piece D(const unsigned char* r) { return Piece(const_cast<unsigned char*>(r)); }
+Paiement P(const unsigned char* r) {
+    return Paiement(const_cast<unsigned char*>(r));
+}
+Echeance E(const unsigned char* r) {
+    return Echeance(const_cast<unsigned char*>(r));
+}
+Piece D(const unsigned char* r) {
+    return Piece(const_cast<unsigned char*>(r));
+}
 
 // The payment's part of a link: its side (or `kind`), party, number and order.
 void DuPaiement(Link k, const unsigned char* paiement, int kind = -1) {

@@ -78,9 +78,12 @@ bool CEcriture::IsInFilter() {
     if (liste.GenreListe() == IListeEcritures::kFicheTiers)
         return true;
     switch (liste.ChoixLettrage()) {
-    case IListeEcritures::kLettrees: return e.bLettree() != 0;
-    case IListeEcritures::kNonLettrees: return e.bLettree() == 0;
-    default: return true;
+    case IListeEcritures::kLettrees:
+        return e.bLettree() != 0;
+    case IListeEcritures::kNonLettrees:
+        return e.bLettree() == 0;
+    default:
+        return true;
     }
 }
 

@@ -13,7 +13,7 @@ using tx::core::ResourceText;
 namespace {
 using Rec = tx::rec::EtatAffaire;
 constexpr int kKeyNumero = 0, kKeyLibelle = 1;
-}
+} // namespace
 
 CEtatAffaire::CEtatAffaire() : GDataTable(int(Rec::kTable)) {}
 

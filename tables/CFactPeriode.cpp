@@ -37,7 +37,9 @@ struct ModeleKey {
     }
 };
 
-Chaine Res(uint32_t id) { return ResourceText(id); }
+Chaine Res(uint32_t id) {
+    return ResourceText(id);
+}
 
 // "Hebdomadaire :" and the chosen days from Sunday, "Mensuelle :" ...; none every two months.
 Chaine LibelleFrequence(const tx::rec::FactPeriode& r) {
@@ -77,18 +79,17 @@ Chaine MotRang(uint8_t typeJour) {
 
 Chaine MotMois(uint8_t typeMois) {
     static const uint32_t kMonths[] = {
-        ids::kFreqMois,          ids::kFreqDeuxiemeMois, ids::kFreqTroisiemeMois,
+        ids::kFreqMois,          ids::kFreqDeuxiemeMois,  ids::kFreqTroisiemeMois,
         ids::kFreqQuatriemeMois, ids::kFreqCinquiemeMois, ids::kFreqSixiemeMois,
-        ids::kFreqSeptiemeMois,  ids::kFreqHuitiemeMois, ids::kFreqNeuviemeMois,
-        ids::kFreqDixiemeMois,   ids::kFreqOnziemeMois,  ids::kFreqDouziemeMois};
+        ids::kFreqSeptiemeMois,  ids::kFreqHuitiemeMois,  ids::kFreqNeuviemeMois,
+        ids::kFreqDixiemeMois,   ids::kFreqOnziemeMois,   ids::kFreqDouziemeMois};
     return typeMois < std::size(kMonths) ? Res(kMonths[typeMois]) : Chaine();
 }
 } // namespace
 
 CFactPeriode::CFactPeriode() : GDataTable(int(tx::rec::FactPeriode::kTable)) {}
 
-CFactPeriode::CFactPeriode(int table, const char* fileName, int placement, int openMode,
-                           bool flag)
+CFactPeriode::CFactPeriode(int table, const char* fileName, int placement, int openMode, bool flag)
     : GDataTable(table, fileName, placement, openMode, flag) {}
 
 CFactPeriodeTemp::CFactPeriodeTemp()
@@ -119,7 +120,8 @@ int32_t CFactPeriode::Insert() {
 void CFactPeriode::CalcExtensions() {
     GDataTable::CalcExtensions();
     auto r = Rec();
-    r.SetTitrePiece(tx::tables::TitrePiece(r.TypePiece(), r.PiecePrefixe(), r.PieceNumero()).c_str());
+    r.SetTitrePiece(
+        tx::tables::TitrePiece(r.TypePiece(), r.PiecePrefixe(), r.PieceNumero()).c_str());
     const Chaine label = LibelleFrequence(r);
     Chaine text;
     if (r.JourLe() != 0)

@@ -68,8 +68,7 @@ CFideliteExclurePromo::CFideliteExclurePromo()
     : CFideliteExclusion(int(tx::rec::FideliteExclurePromo::kTable),
                          Programme::kbExclurePromoOffset) {}
 CFideliteExclureAbt::CFideliteExclureAbt()
-    : CFideliteExclusion(int(tx::rec::FideliteExclureAbt::kTable),
-                         Programme::kbExclureAbtOffset) {}
+    : CFideliteExclusion(int(tx::rec::FideliteExclureAbt::kTable), Programme::kbExclureAbtOffset) {}
 CFideliteExclureRemiseLigne::CFideliteExclureRemiseLigne()
     : CFideliteExclusion(int(tx::rec::FideliteExclureRemiseLigne::kTable),
                          Programme::kbExclureRemiseLigneOffset) {}

@@ -26,13 +26,16 @@ constexpr size_t kTexteMax = 255;
 // " from %f unit to %f unit ", in the records' Windows-1252.
 constexpr const char* kFormatTranche = " %.*f %s \xE0 %.*f %s ";
 
-std::string Cut(const Chaine& text) { return std::string(text.c_str()).substr(0, kTexteMax); }
+std::string Cut(const Chaine& text) {
+    return std::string(text.c_str()).substr(0, kTexteMax);
+}
 
 Chaine TextePortee(const Rec& r) {
     if (r.bCommissionGlobale() != 0)
         return ResourceText(ids::kCommissionGlobale);
     switch (r.TypePortee()) {
-    case kPorteeTous: return ResourceText(ids::kCommissionTousArticles);
+    case kPorteeTous:
+        return ResourceText(ids::kCommissionTousArticles);
     case kPorteeArticle:
         return Chaine().FormatRes(ids::kCommissionArticle, std::string(r.CodeArticle()).c_str());
     case kPorteeFamille:
@@ -44,7 +47,8 @@ Chaine TextePortee(const Rec& r) {
         return Chaine().FormatRes(ids::kCommissionMaster, header.c_str(),
                                   std::string(r.CodeMaster()).c_str());
     }
-    default: return Chaine();
+    default:
+        return Chaine();
     }
 }
 
@@ -95,9 +99,9 @@ void CFormule::CalcExtensions() {
     const int precision = quantite ? p.quantite : p.formules;
     const Chaine unite = quantite ? Chaine() : LibelleDevise();
     const std::string tranche =
-        Cut(TexteBase(r.TypeBase()) + Chaine().Format(kFormatTranche, precision,
-                                                      r.BorneDe(), unite.c_str(), precision,
-                                                      r.BorneA(), unite.c_str()));
+        Cut(TexteBase(r.TypeBase()) + Chaine().Format(kFormatTranche, precision, r.BorneDe(),
+                                                      unite.c_str(), precision, r.BorneA(),
+                                                      unite.c_str()));
     r.SetTexteTranche(tranche);
 
     std::string commission = tranche;
@@ -106,19 +110,20 @@ void CFormule::CalcExtensions() {
         double value = r.ValeurCommission();
         if (bConvertirCommission != 0)
             MultiplyRound(r.ValeurCommission(), value, TauxConversion, p.montant);
-        commission = Cut(Chaine().FormatRes(ids::kCommissionMontant, int(p.montant), value,
-                                            unite.c_str()));
+        commission =
+            Cut(Chaine().FormatRes(ids::kCommissionMontant, int(p.montant), value, unite.c_str()));
         break;
     }
     case kCommissionCA:
-        commission = Cut(Chaine().FormatRes(ids::kCommissionPourcentCA, int(p.formules),
-                                            r.ValeurCommission()));
+        commission = Cut(
+            Chaine().FormatRes(ids::kCommissionPourcentCA, int(p.formules), r.ValeurCommission()));
         break;
     case kCommissionMarge:
         commission = Cut(Chaine().FormatRes(ids::kCommissionPourcentMarge, int(p.formules),
                                             r.ValeurCommission()));
         break;
-    default: break;
+    default:
+        break;
     }
     r.SetTexteCommission(commission);
     r.SetDescription(portee + tranche + commission);

@@ -44,9 +44,13 @@ void FillEtats(ChoiceList& list, bool tous, int16_t value) {
 }
 } // namespace
 
-CFourn::CFourn() : GDataTable(kTable), Contacts(std::make_unique<CContacts>()) { ReadSociete(); }
+CFourn::CFourn() : GDataTable(kTable), Contacts(std::make_unique<CContacts>()) {
+    ReadSociete();
+}
 
-CFourn::~CFourn() { Contacts.reset(); }
+CFourn::~CFourn() {
+    Contacts.reset();
+}
 
 void CFourn::ReadSociete() {
     CSociete societe;
@@ -66,7 +70,9 @@ void CFourn::InitBuffer() {
     r.SetFactureTTC(m_societe.factureTTC);
 }
 
-bool CFourn::IsIBANFrance() const { return IsIBANFrancais(GetBuffer() + kIbanOffset); }
+bool CFourn::IsIBANFrance() const {
+    return IsIBANFrancais(GetBuffer() + kIbanOffset);
+}
 
 void CFourn::CalcExtensions() {
     auto r = Rec();
@@ -82,8 +88,7 @@ void CFourn::CalcExtensions() {
                                         : regime == 2 ? ids::kRegimeInternational
                                                       : ids::kRegimeNational)
                                .c_str());
-    CalcLignesAdresses(r.Data(), r.kLignesAdresseCommandeOffset,
-                       r.kLignesAdresseEnlevementOffset);
+    CalcLignesAdresses(r.Data(), r.kLignesAdresseCommandeOffset, r.kLignesAdresseEnlevementOffset);
     if (LireContacts != 0 && Contacts)
         LitContactsPrincipaux(*Contacts, kFourn, r.sFrnCode(), r.ContactPrincipal1(),
                               r.ContactPrincipal2());
@@ -96,10 +101,10 @@ bool CFourn::IsInFilter() {
     auto r = Rec();
     if (f.Etat != 2 && f.Etat != r.Etat())
         return false;
-    return WithinBounds(r.sFrnCode(), f.CodeDebut, sizeof f.CodeDebut, f.CodeFin,
-                        sizeof f.CodeFin, true) &&
-           WithinBounds(r.sFrnRaisonSoc(), f.NomDebut, sizeof f.NomDebut, f.NomFin,
-                        sizeof f.NomFin, true) &&
+    return WithinBounds(r.sFrnCode(), f.CodeDebut, sizeof f.CodeDebut, f.CodeFin, sizeof f.CodeFin,
+                        true) &&
+           WithinBounds(r.sFrnRaisonSoc(), f.NomDebut, sizeof f.NomDebut, f.NomFin, sizeof f.NomFin,
+                        true) &&
            WithinBounds(r.CodePostalCommande(), f.CPDebut, sizeof f.CPDebut, f.CPFin,
                         sizeof f.CPFin, false) &&
            WithinBounds(r.CodeFamille(), f.FamilleDebut, sizeof f.FamilleDebut, f.FamilleFin,
@@ -191,8 +196,8 @@ bool CFourn::IsSupprimable(CWnd* parent, bool report) {
     const bool show = parent != nullptr && report;
     auto refuse = [&](uint32_t content, const std::string& detail) {
         if (show) {
-            const Chaine text = Chaine().Format(ResourceText(content).c_str(), code.c_str(),
-                                                detail.c_str());
+            const Chaine text =
+                Chaine().Format(ResourceText(content).c_str(), code.c_str(), detail.c_str());
             TaskMessageBox(parent, ResourceText(ids::kSuppressionImpossible), kTaskOk, &text,
                            TaskIcon::Error, 0);
         }
@@ -229,7 +234,9 @@ bool CFourn::IsSupprimable(CWnd* parent, bool report) {
     return true;
 }
 
-void FillComboEtatFourn(ChoiceList& list, bool tous, int16_t value) { FillEtats(list, tous, value); }
+void FillComboEtatFourn(ChoiceList& list, bool tous, int16_t value) {
+    FillEtats(list, tous, value);
+}
 void FillComboFiltreEtatFourn(ChoiceList& list, bool tous, int16_t value) {
     FillEtats(list, tous, value);
 }

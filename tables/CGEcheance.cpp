@@ -72,7 +72,8 @@ void CGEcheance::CalcExtensions() {
     r.SetResteTexte(FormatDecimal(reste, n, false).c_str());
     const double taux = Devises().GetTauxConversion(AppTables::Get().DeviseDossier(),
                                                     Texte(r.CodeDevise()), r.DatePiece(), false);
-    double converti = r.MontantConverti(), regle = r.RegleConverti(), resteConverti = r.ResteConverti();
+    double converti = r.MontantConverti(), regle = r.RegleConverti(),
+           resteConverti = r.ResteConverti();
     DivideRound(r.Montant(), converti, taux, n);
     DivideRound(r.Regle(), regle, taux, n);
     DivideRound(r.Reste(), resteConverti, taux, n);
@@ -81,9 +82,8 @@ void CGEcheance::CalcExtensions() {
     r.SetResteConverti(resteConverti);
     r.SetResteConvertiTexte(FormatDecimal(resteConverti, n, false).c_str());
     const double montant = r.Montant(), total = r.TotalDuPiece();
-    r.SetPartDuTotal(total != 0 && montant > 0 && montant <= total
-                         ? uint8_t(montant * 100 / total + 0.5)
-                         : 0);
+    r.SetPartDuTotal(
+        total != 0 && montant > 0 && montant <= total ? uint8_t(montant * 100 / total + 0.5) : 0);
 }
 
 bool CGEcheance::IsInFilter() {
@@ -171,7 +171,8 @@ int32_t CGEcheance::GetPrevPointage(const char* codeTiers, uint8_t cote) {
     if (recherche.GetGreaterEqual(3, cle, sizeof cle) < 0)
         return -1;
     const GEcheance trouve(recherche.GetBuffer());
-    if (trouve.Cote() != cote || trouve.CodeTiers() != std::string_view(code.data(), strnlen(code.data(), code.size())))
+    if (trouve.Cote() != cote ||
+        trouve.CodeTiers() != std::string_view(code.data(), strnlen(code.data(), code.size())))
         return -1;
     return trouve.NumLettrage() - 1;
 }
@@ -218,9 +219,8 @@ template <class Lecture> bool CGEcheance::SurStocke(int32_t pos, Lecture lecture
     return lu;
 }
 
-bool CGEcheance::MajStatistique(const EDate& ancienneDate, double ancien,
-                                const EDate& nouvelleDate, double nouveau, bool insertion,
-                                bool suppression) {
+bool CGEcheance::MajStatistique(const EDate& ancienneDate, double ancien, const EDate& nouvelleDate,
+                                double nouveau, bool insertion, bool suppression) {
     GDataTable stats(kTableStatEch);
     tx::rec::StatEch s(stats.GetBuffer());
     const auto lit = [&](const EDate& date) {

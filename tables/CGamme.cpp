@@ -99,7 +99,8 @@ Chaine GetLibellesGammesMasque(int mask) {
 
 Chaine GetTitreCombiGammes(int mask) {
     DDico* dico = Dictionnaire();
-    const DDicoBase* combis = dico != nullptr ? dico->GetItem(tx::rec::CombiGammes::kTable) : nullptr;
+    const DDicoBase* combis =
+        dico != nullptr ? dico->GetItem(tx::rec::CombiGammes::kTable) : nullptr;
     Chaine titre = combis != nullptr ? combis->GetHeader() : Chaine();
     titre += ":";
     titre += GetLibellesGammesMasque(mask);
@@ -183,7 +184,8 @@ bool CGamme1::IsSupprimable(CWnd* parent, bool messages) {
                    GetDescriptionGamme(m_niveau).c_str(), code.c_str(),
                    std::string(tx::rec::Article(articles.GetBuffer()).CodeArtMaster()).c_str());
     } else if (GDataTable combis(tx::rec::CombiGammes::kTable);
-               combis.SetKeyRange(m_niveau, key, sizeof key, nullptr, 0) && combis.GetFirst() >= 0) {
+               combis.SetKeyRange(m_niveau, key, sizeof key, nullptr, 0) &&
+               combis.GetFirst() >= 0) {
         // The combination is named by the code of its tree.
         why.Format(ResourceText(ids::kGammeRattacheeCombinaison).c_str(),
                    GetDescriptionGamme(m_niveau).c_str(), code.c_str(),

@@ -71,9 +71,9 @@ CHistAction::CHistAction() : GDataTable(kTable) {
 
 Chaine CHistAction::LibelleType(int type) {
     static constexpr uint32_t kLibelles[] = {
-        ids::kTypeActionAppel,         ids::kTypeActionTaches,       ids::kTypeActionNotes,
-        ids::kTypeActionEmailSortant,  ids::kTypeActionEmailEntrant, ids::kTypeActionCourrier,
-        ids::kTypeActionVente,         ids::kTypeActionLigneVente,   ids::kTypeActionSmsSortant,
+        ids::kTypeActionAppel,        ids::kTypeActionTaches,       ids::kTypeActionNotes,
+        ids::kTypeActionEmailSortant, ids::kTypeActionEmailEntrant, ids::kTypeActionCourrier,
+        ids::kTypeActionVente,        ids::kTypeActionLigneVente,   ids::kTypeActionSmsSortant,
         ids::kTypeActionSmsEntrant};
     return ResourceText(type >= 1 && type <= 10 ? kLibelles[type - 1] : ids::kPeriodAll);
 }
@@ -164,8 +164,9 @@ bool CHistAction::DeleteOne(int32_t pos) {
         return GDataTable::DeleteOne(pos);
     AgendaHistorique* agenda = AgendaHistorique::Get();
     TableTransaction transaction(*this);
-    const bool ok = transaction.Started() && (agenda == nullptr || agenda->DeleteHistEvent(*this))
-                    && GDataTable::DeleteOne(pos);
+    const bool ok = transaction.Started() &&
+                    (agenda == nullptr || agenda->DeleteHistEvent(*this)) &&
+                    GDataTable::DeleteOne(pos);
     return transaction.Finish(ok);
 }
 
@@ -287,7 +288,8 @@ int32_t CHistAction::AddLettres(const sDemandeLettres& request) {
         rec.SetCodeClient(code);
         SetNextNum();
         if (contacts.GetFirstClientIndex8(code) >= 0) {
-            std::memcpy(rec.Contact(), contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
+            std::memcpy(rec.Contact(),
+                        contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
                         kContactWidth);
             int16_t numContact = 0;
             std::memcpy(&numContact, contacts.GetBuffer() + kContactsNumero, sizeof numContact);
@@ -339,7 +341,8 @@ int32_t CHistAction::AddMails(const sDemandeMail& request) {
         unsigned char key[81] = {};
         std::strncpy(reinterpret_cast<char*>(key + 1), request.expediteurAdresse.c_str(), 79);
         if (contacts.GetEqual(2, key, sizeof key) >= 0) {
-            std::memcpy(rec.Contact(), contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
+            std::memcpy(rec.Contact(),
+                        contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
                         kContactWidth);
             int16_t numContact = 0;
             std::memcpy(&numContact, contacts.GetBuffer() + kContactsNumero, sizeof numContact);

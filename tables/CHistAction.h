@@ -36,8 +36,8 @@ public:
 struct sDemandeLettres {
     std::vector<int32_t> clients; // customer record positions
     Chaine titre;
-    Chaine texte;   // the letter's text
-    Chaine fichier; // the generated letter file
+    Chaine texte;              // the letter's text
+    Chaine fichier;            // the generated letter file
     Chaine codeAffaire, objet; // of the letter model
     int typeAction = 6;
     bool nomDate = false; // archive as "title code date.ext"

@@ -16,7 +16,8 @@ constexpr uint32_t kEvenementNumContact = 1638;
 
 // The history key (customer, date, time) of an event. Hundredths are never stored with an
 // action, so they take no part in finding it again.
-void CleEvenement(const CalendarEvents& event, unsigned char (&key)[HistAction::kCodeClientWidth + 8]) {
+void CleEvenement(const CalendarEvents& event,
+                  unsigned char (&key)[HistAction::kCodeClientWidth + 8]) {
     std::memset(key, 0, sizeof key);
     const std::string_view code = event.CodeTiers();
     std::memcpy(key, code.data(), std::min<size_t>(code.size(), HistAction::kCodeClientWidth - 1));

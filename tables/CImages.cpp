@@ -19,8 +19,8 @@ struct Proprietaire {
 };
 // Prefix and default size word of owner kinds 0 to 13.
 constexpr Proprietaire kProprietaires[] = {
-    {"Cli", ""},    {"Frn", ""},     {"Rep", ""},      {"Fam", "Big"},  {"Art", "Big"},
-    {"Art", "Vign"}, {"PGam", ""},   {"Gam", ""},      {"ArtM", "Big"}, {"ArtM", "Vign"},
+    {"Cli", ""},      {"Frn", ""},      {"Rep", ""},      {"Fam", "Big"},     {"Art", "Big"},
+    {"Art", "Vign"},  {"PGam", ""},     {"Gam", ""},      {"ArtM", "Big"},    {"ArtM", "Vign"},
     {"Art", "Small"}, {"Fam", "Small"}, {"ArtM", "Vign"}, {"ComCuis", "Vign"}};
 constexpr const char* kExtensions[] = {"", "bmp", "jpg", "pcx", "tga"};
 
@@ -57,8 +57,8 @@ bool IsTga(std::string_view b) {
     if (b.size() < 18)
         return false;
     const uint8_t mapType = Byte(b, 1), type = Byte(b, 2), depth = Byte(b, 16);
-    const bool typeOk = type == 1 || type == 2 || type == 3 || type == 9 || type == 10 ||
-                        type == 11;
+    const bool typeOk =
+        type == 1 || type == 2 || type == 3 || type == 9 || type == 10 || type == 11;
     const bool depthOk = depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32;
     const bool mapOk = mapType == 0 || (mapType == 1 && (type == 1 || type == 9));
     if (!typeOk || !depthOk || !mapOk || Le16(b, 12) == 0 || Le16(b, 14) == 0 ||

@@ -89,8 +89,8 @@ bool CLockRecord::IsRecordLocked(int32_t table, int32_t pos, uint32_t ownUses) {
     locks.SetKeyRange(0, key, kRecordKeyLength, nullptr, 0);
     PaddedPoste poste;
     for (int32_t row = locks.GetFirst(); row >= 0; row = locks.GetNext()) {
-        if (std::memcmp(locks.GetBuffer() + LockRecord::kPosteIdOffset, poste.bytes,
-                        kPosteWidth) == 0) {
+        if (std::memcmp(locks.GetBuffer() + LockRecord::kPosteIdOffset, poste.bytes, kPosteWidth) ==
+            0) {
             if (locks.Rec().NbUtilisations() > ownUses)
                 return true;
             continue;

@@ -14,11 +14,11 @@ namespace ids = tx::res::ids;
 
 namespace {
 
-constexpr uint32_t kLibellesTypes[] = {ids::kModeCheque,        ids::kModeLettreDeChange,
-                                       ids::kModePrelevement,   ids::kModeCarteBancaire,
-                                       ids::kModeEspeces,       ids::kModeLettreAuPorteur,
+constexpr uint32_t kLibellesTypes[] = {ids::kModeCheque,         ids::kModeLettreDeChange,
+                                       ids::kModePrelevement,    ids::kModeCarteBancaire,
+                                       ids::kModeEspeces,        ids::kModeLettreAuPorteur,
                                        ids::kModeLettreDeCredit, ids::kModeContreRemboursement,
-                                       ids::kModeVirement,      ids::kModeBilletAOrdre,
+                                       ids::kModeVirement,       ids::kModeBilletAOrdre,
                                        ids::kModeEcart};
 constexpr uint32_t kLibellesTermes[] = {ids::kTermeNet, ids::kTermeFinDeMois,
                                         ids::kTermeFinDeDecade, ids::kTermeFinDeMoisPlusJours};
@@ -27,14 +27,11 @@ struct Mnemonique {
     const char* texte;
     uint8_t kind;
 };
-constexpr Mnemonique kMnemoniques[] = {{"CB", CModeRegl::kCarteBancaire},
-                                       {"CHQ", CModeRegl::kCheque},
-                                       {"PVT", CModeRegl::kPrelevement},
-                                       {"VRT", CModeRegl::kVirement},
-                                       {"CRB", CModeRegl::kContreRemboursement},
-                                       {"TRT", CModeRegl::kLettreDeCredit},
-                                       {"L.C.R", CModeRegl::kLettreDeCredit},
-                                       {"LAP", CModeRegl::kLettreAuPorteur}};
+constexpr Mnemonique kMnemoniques[] = {
+    {"CB", CModeRegl::kCarteBancaire},        {"CHQ", CModeRegl::kCheque},
+    {"PVT", CModeRegl::kPrelevement},         {"VRT", CModeRegl::kVirement},
+    {"CRB", CModeRegl::kContreRemboursement}, {"TRT", CModeRegl::kLettreDeCredit},
+    {"L.C.R", CModeRegl::kLettreDeCredit},    {"LAP", CModeRegl::kLettreAuPorteur}};
 
 // A computed text slot filled with the label and zeros after it.
 void CopieLibelle(unsigned char* slot, size_t width, const Chaine& label) {

@@ -13,9 +13,17 @@ class CModeRegl : public GDataTable {
 public:
     // Kinds of payment method; 10 is the write-off of small differences.
     enum : uint8_t {
-        kCheque = 0, kLettreDeChange = 1, kPrelevement = 2, kCarteBancaire = 3, kEspeces = 4,
-        kLettreAuPorteur = 5, kLettreDeCredit = 6, kContreRemboursement = 7, kVirement = 8,
-        kBilletAOrdre = 9, kEcart = 10
+        kCheque = 0,
+        kLettreDeChange = 1,
+        kPrelevement = 2,
+        kCarteBancaire = 3,
+        kEspeces = 4,
+        kLettreAuPorteur = 5,
+        kLettreDeCredit = 6,
+        kContreRemboursement = 7,
+        kVirement = 8,
+        kBilletAOrdre = 9,
+        kEcart = 10
     };
 
     CModeRegl();

@@ -78,9 +78,9 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
         return false;
     const tx::rec::Paiement r = Rec();
     const int8_t kindPaiement = r.TypePiece();
-    const std::vector<sPieceKey> commandes = kindPaiement == kBonLivraison || kindPaiement == kFacture
-                                                 ? Suites(facture, kCommande)
-                                                 : std::vector<sPieceKey>();
+    const std::vector<sPieceKey> commandes =
+        kindPaiement == kBonLivraison || kindPaiement == kFacture ? Suites(facture, kCommande)
+                                                                  : std::vector<sPieceKey>();
     if (!factures->SupprimePiece(facture))
         return false;
     CSociete societe;
@@ -128,9 +128,9 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
                    Libelle(r.Prefixe(), r.Numero()).c_str());
     if (!origines.IsEmpty()) {
         origines = origines.Left(origines.GetLength() - 2);
-        message += Chaine().Format(
-            tx::core::ResourceText(tx::res::ids::kAcomptesOriginesMisAJour).c_str(),
-            origines.c_str());
+        message +=
+            Chaine().Format(tx::core::ResourceText(tx::res::ids::kAcomptesOriginesMisAJour).c_str(),
+                            origines.c_str());
     }
     AddEventLog("DAC", message, Chaine(), false);
     return true;

@@ -18,17 +18,39 @@ namespace {
 
 // Labels of actions 0 to 32; 27 and 28 have none.
 constexpr std::array<uint32_t, CRaccourcis::kDerniereAction + 1> kLibelles = {
-    ids::kRaccourciArticle,        ids::kRaccourciMiseEnAttente,    ids::kRaccourciRappel,
-    ids::kRaccourciSuppressionLigne, ids::kRaccourciRetourArticle,  ids::kRaccourciAvoir,
-    ids::kRaccourciVendeur,        ids::kRaccourciClient,           ids::kRaccourciRechercheArticle,
-    ids::kRaccourciMiseEnCompte,   ids::kRaccourciAnnulation,       ids::kRaccourciOffert,
-    ids::kRaccourciTiroir,         ids::kRaccourciSousTotal,        ids::kRaccourciDesignation,
-    ids::kRaccourciImpression,     ids::kRaccourciCommentaire,      ids::kRaccourciTarif,
-    ids::kRaccourciModeReglement1, ids::kRaccourciModeReglement2,   ids::kRaccourciModeReglement3,
-    ids::kRaccourciSaisieReglements, ids::kRaccourciFormation,      ids::kRaccourciQuitter,
-    ids::kRaccourciRegroupement,   ids::kRaccourciChequeCadeau,     ids::kRaccourciBonAchat,
-    0,                             0,                               ids::kRaccourciQuantite,
-    ids::kRaccourciPrixUnitaire,   ids::kRaccourciRemisePourcentage, ids::kRaccourciRemiseValeur};
+    ids::kRaccourciArticle,
+    ids::kRaccourciMiseEnAttente,
+    ids::kRaccourciRappel,
+    ids::kRaccourciSuppressionLigne,
+    ids::kRaccourciRetourArticle,
+    ids::kRaccourciAvoir,
+    ids::kRaccourciVendeur,
+    ids::kRaccourciClient,
+    ids::kRaccourciRechercheArticle,
+    ids::kRaccourciMiseEnCompte,
+    ids::kRaccourciAnnulation,
+    ids::kRaccourciOffert,
+    ids::kRaccourciTiroir,
+    ids::kRaccourciSousTotal,
+    ids::kRaccourciDesignation,
+    ids::kRaccourciImpression,
+    ids::kRaccourciCommentaire,
+    ids::kRaccourciTarif,
+    ids::kRaccourciModeReglement1,
+    ids::kRaccourciModeReglement2,
+    ids::kRaccourciModeReglement3,
+    ids::kRaccourciSaisieReglements,
+    ids::kRaccourciFormation,
+    ids::kRaccourciQuitter,
+    ids::kRaccourciRegroupement,
+    ids::kRaccourciChequeCadeau,
+    ids::kRaccourciBonAchat,
+    0,
+    0,
+    ids::kRaccourciQuantite,
+    ids::kRaccourciPrixUnitaire,
+    ids::kRaccourciRemisePourcentage,
+    ids::kRaccourciRemiseValeur};
 
 // Names of the keys as a French keyboard layout gives them.
 std::string NomTouche(int vk, bool etendue) {
@@ -43,16 +65,25 @@ std::string NomTouche(int vk, bool etendue) {
         const char* normal;
         const char* etendu;
     };
-    static constexpr Nom kNoms[] = {
-        {0x08, "RET.ARR", "RET.ARR"}, {0x09, "TAB", "TAB"},         {0x0D, "ENTREE", "ENTREE"},
-        {0x1B, "ECHAP", "ECHAP"},     {0x20, "ESPACE", "ESPACE"},   {0x21, "9 (PAVE NUM.)", "PG.PREC"},
-        {0x22, "3 (PAVE NUM.)", "PG.SUIV"}, {0x23, "1 (PAVE NUM.)", "FIN"},
-        {0x24, "7 (PAVE NUM.)", "ORIGINE"}, {0x25, "4 (PAVE NUM.)", "GAUCHE"},
-        {0x26, "8 (PAVE NUM.)", "HAUT"},    {0x27, "6 (PAVE NUM.)", "DROITE"},
-        {0x28, "2 (PAVE NUM.)", "BAS"},     {0x2D, "0 (PAVE NUM.)", "INSER"},
-        {0x2E, ". (PAVE NUM.)", "SUPPR"},   {0x6A, "* (PAVE NUM.)", "* (PAVE NUM.)"},
-        {0x6B, "+ (PAVE NUM.)", "+ (PAVE NUM.)"}, {0x6D, "- (PAVE NUM.)", "- (PAVE NUM.)"},
-        {0x6F, "/ (PAVE NUM.)", "/ (PAVE NUM.)"}};
+    static constexpr Nom kNoms[] = {{0x08, "RET.ARR", "RET.ARR"},
+                                    {0x09, "TAB", "TAB"},
+                                    {0x0D, "ENTREE", "ENTREE"},
+                                    {0x1B, "ECHAP", "ECHAP"},
+                                    {0x20, "ESPACE", "ESPACE"},
+                                    {0x21, "9 (PAVE NUM.)", "PG.PREC"},
+                                    {0x22, "3 (PAVE NUM.)", "PG.SUIV"},
+                                    {0x23, "1 (PAVE NUM.)", "FIN"},
+                                    {0x24, "7 (PAVE NUM.)", "ORIGINE"},
+                                    {0x25, "4 (PAVE NUM.)", "GAUCHE"},
+                                    {0x26, "8 (PAVE NUM.)", "HAUT"},
+                                    {0x27, "6 (PAVE NUM.)", "DROITE"},
+                                    {0x28, "2 (PAVE NUM.)", "BAS"},
+                                    {0x2D, "0 (PAVE NUM.)", "INSER"},
+                                    {0x2E, ". (PAVE NUM.)", "SUPPR"},
+                                    {0x6A, "* (PAVE NUM.)", "* (PAVE NUM.)"},
+                                    {0x6B, "+ (PAVE NUM.)", "+ (PAVE NUM.)"},
+                                    {0x6D, "- (PAVE NUM.)", "- (PAVE NUM.)"},
+                                    {0x6F, "/ (PAVE NUM.)", "/ (PAVE NUM.)"}};
     for (const Nom& nom : kNoms)
         if (nom.vk == vk)
             return etendue ? nom.etendu : nom.normal;

@@ -79,8 +79,9 @@ void CRepresentant::CalcCommission(double x, const Formule& formule, const unsig
     const int decimales = AppContext::Get().precisions.formules;
     if (base != kMontantRegle)
         resultat.base = 0;
-    const bool convertir = !sansConversion && p.TauxDevise() != 0 &&
-                           Chaine(std::string(p.CodeDevise()).c_str()) != AppTables::Get().DeviseDossier();
+    const bool convertir =
+        !sansConversion && p.TauxDevise() != 0 &&
+        Chaine(std::string(p.CodeDevise()).c_str()) != AppTables::Get().DeviseDossier();
     // Copies: converting the formula's own bounds would compound at each use of the formula.
     double de = formule.BorneDe(), a = formule.BorneA();
     if (base != kQuantite) {
@@ -97,9 +98,7 @@ void CRepresentant::CalcCommission(double x, const Formule& formule, const unsig
     const bool niveauPiece = formule.bCommissionGlobale() != 0 || ligne == nullptr;
     const tx::rec::Ligne l(const_cast<unsigned char*>(ligne));
     const auto net = [&] { return niveauPiece ? NetPiece(p) : l.NetHTApresRemises(); };
-    const auto marge = [&] {
-        return niveauPiece ? p.MargeApresRemises() : l.MargeApresRemises();
-    };
+    const auto marge = [&] { return niveauPiece ? p.MargeApresRemises() : l.MargeApresRemises(); };
     double commission = 0;
     switch (formule.TypeCommission()) {
     case kFixe:
@@ -247,9 +246,9 @@ void CRepresentant::CalcCommissionReglee(const Formule& formule, const unsigned 
     }
     regle = Arrondi(regle, Montants());
     const bool niveauPiece = formule.bCommissionGlobale() != 0 || ligne == nullptr;
-    const double net =
-        niveauPiece ? NetPiece(p)
-                    : tx::rec::Ligne(const_cast<unsigned char*>(ligne)).NetHTApresRemises();
+    const double net = niveauPiece
+                           ? NetPiece(p)
+                           : tx::rec::Ligne(const_cast<unsigned char*>(ligne)).NetHTApresRemises();
     if (!tousPaiements && reste == 0 && regle == 0) {
         resultat.base = net;
         CalcCommission(net, formule, ligne, piece, sansConversion, resultat);

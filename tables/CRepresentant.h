@@ -61,7 +61,8 @@ public:
 
     void ResetCommission() { Rec().SetCommission(0); }
     void AddCommission(const unsigned char* autre) {
-        Rec().SetCommission(Rec().Commission() + tx::rec::Representant(const_cast<unsigned char*>(autre)).Commission());
+        Rec().SetCommission(Rec().Commission() +
+                            tx::rec::Representant(const_cast<unsigned char*>(autre)).Commission());
     }
 
     // The commission of `formule` for the basis value `x` into the record's commission field.

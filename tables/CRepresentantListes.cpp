@@ -32,8 +32,8 @@ bool CRepresentant::IsInFilter() {
         return r.HorsFiltre() == 0 && r.Statut() == 0;
     case kModeAvecFormules: {
         const char* exclu = static_cast<const char*>(GetFilterValue());
-        if (exclu != nullptr && r.CodeRepresentant() ==
-                                   Texte(exclu, tx::rec::Representant::kCodeRepresentantWidth))
+        if (exclu != nullptr &&
+            r.CodeRepresentant() == Texte(exclu, tx::rec::Representant::kCodeRepresentantWidth))
             return false;
         CFormule formules;
         formules.SetReadLinks(false);
@@ -48,8 +48,8 @@ bool CRepresentant::IsInFilter() {
     const sFiltreRepresentant& f = *m_filtre;
     if (f.statut != 2 && f.statut != r.Statut())
         return false;
-    if (!WithinBounds(r.CodeRepresentant(), f.codeDu, sizeof f.codeDu, f.codeAu,
-                      sizeof f.codeAu, true))
+    if (!WithinBounds(r.CodeRepresentant(), f.codeDu, sizeof f.codeDu, f.codeAu, sizeof f.codeAu,
+                      true))
         return false;
     // Name bounds given the wrong way round are taken the other way, byte for byte.
     const std::string_view du = Texte(f.nomDu, sizeof f.nomDu), au = Texte(f.nomAu, sizeof f.nomAu);
@@ -88,7 +88,9 @@ void CRepresentant::FillComboStatutIcones(ChoiceList& list, bool tous, int16_t s
     list.Clear();
     for (const ChoiceList::Item& item : statuts.Items())
         list.AddItem(item.text, item.data,
-                     item.data == 0 ? kImageActif : item.data == 1 ? kImageInactif : kImageTous);
+                     item.data == 0   ? kImageActif
+                     : item.data == 1 ? kImageInactif
+                                      : kImageTous);
     list.SetCurSel(statuts.GetCurSel());
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "resources/StringIds.h"
 #include "dossier/EEventLog.h"
+#include "resources/StringIds.h"
 #include "tables/SocieteEcriture.h"
 
 #include <cstring>
@@ -27,22 +27,38 @@ constexpr int kDateFormat = 1;
 // The counter (prefix offset; the number follows it) of a document kind; 0 for till receipts.
 uint32_t CompteurOffset(int kind) {
     switch (kind) {
-    case 20: return Societe::kPrefixeDevisOffset;
-    case 22: return Societe::kPrefixeBonLivraisonOffset;
-    case 23: return Societe::kPrefixeFactureOffset;
-    case 12: return Societe::kPrefixeFactureFournOffset;
-    case 21: return Societe::kPrefixeCommandeClientOffset;
-    case 10: return Societe::kPrefixeCommandeFournOffset;
-    case 13: return Societe::kPrefixeBonEntreeOffset;
-    case 25: return Societe::kPrefixeBonSortieOffset;
-    case 11: return Societe::kPrefixeBonReceptionOffset;
-    case 26: return Societe::kPrefixeOrdreFabricationOffset;
-    case 27: return Societe::kPrefixeTransfertOffset;
-    case 9: return Societe::kPrefixeInventaireOffset;
-    case 19: return Societe::kPrefixeFactureAcompteOffset;
-    case 2: return Societe::kPrefixeVirementOffset;
-    case CSociete::kTicketCaisse: return 0;
-    default: return Societe::kPrefixeReglementOffset;
+    case 20:
+        return Societe::kPrefixeDevisOffset;
+    case 22:
+        return Societe::kPrefixeBonLivraisonOffset;
+    case 23:
+        return Societe::kPrefixeFactureOffset;
+    case 12:
+        return Societe::kPrefixeFactureFournOffset;
+    case 21:
+        return Societe::kPrefixeCommandeClientOffset;
+    case 10:
+        return Societe::kPrefixeCommandeFournOffset;
+    case 13:
+        return Societe::kPrefixeBonEntreeOffset;
+    case 25:
+        return Societe::kPrefixeBonSortieOffset;
+    case 11:
+        return Societe::kPrefixeBonReceptionOffset;
+    case 26:
+        return Societe::kPrefixeOrdreFabricationOffset;
+    case 27:
+        return Societe::kPrefixeTransfertOffset;
+    case 9:
+        return Societe::kPrefixeInventaireOffset;
+    case 19:
+        return Societe::kPrefixeFactureAcompteOffset;
+    case 2:
+        return Societe::kPrefixeVirementOffset;
+    case CSociete::kTicketCaisse:
+        return 0;
+    default:
+        return Societe::kPrefixeReglementOffset;
     }
 }
 
@@ -163,8 +179,9 @@ bool CSociete::GetNextNumPiece(CWnd* parent, int kind, sNumeroPiece* result, boo
     key.numero = counter.numero;
     // Raised past numbers already used, the number may reach the ceiling as well.
     if (counter.numero >= kNumeroMax - 1 || (IsNumeroLibre(key), key.numero >= kNumeroMax - 1)) {
-        TaskMessageBox(parent, Chaine().Format(ResourceText(ids::kNumeroPieceMaximum).c_str(), 2147483647UL),
-                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(
+            parent, Chaine().Format(ResourceText(ids::kNumeroPieceMaximum).c_str(), 2147483647UL),
+            kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
     SetCompteur(key, true);
@@ -175,8 +192,7 @@ bool CSociete::GetNextNumPiece(CWnd* parent, int kind, sNumeroPiece* result, boo
     return !update || write->Commit();
 }
 
-bool CSociete::NumeroterPiece(CWnd* parent, EDataTable& piece, const Chaine& source,
-                              bool locked) {
+bool CSociete::NumeroterPiece(CWnd* parent, EDataTable& piece, const Chaine& source, bool locked) {
     sPieceChrono chrono;
     std::memcpy(&chrono.key, piece.GetBuffer(), sizeof chrono.key);
     sNumeroPiece numero;
@@ -289,8 +305,8 @@ bool CSociete::CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const E
     sPieceKey lastKey;
     EDate lastDate;
     Chaine lastTitle;
-    if (m_pieces == nullptr || !m_pieces->DernierePieceParDate(lastKind, lastKey, lastDate,
-                                                               lastTitle))
+    if (m_pieces == nullptr ||
+        !m_pieces->DernierePieceParDate(lastKind, lastKey, lastDate, lastTitle))
         return true;
     if (!(date < lastDate))
         return true;
@@ -303,8 +319,10 @@ bool CSociete::CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const E
     const bool acompte = kind == kFactureAcompte;
     if (unattended) {
         Chaine text;
-        text.Format(ResourceText(acompte ? ids::kChronologieAcompteJournal : ids::kChronologieFactureJournal).c_str(), piece->titre.c_str(),
-                    date.DateToString(kDateFormat).c_str(), lastTitle.c_str(),
+        text.Format(ResourceText(acompte ? ids::kChronologieAcompteJournal
+                                         : ids::kChronologieFactureJournal)
+                        .c_str(),
+                    piece->titre.c_str(), date.DateToString(kDateFormat).c_str(), lastTitle.c_str(),
                     lastDate.DateToString(kDateFormat).c_str());
         AddEventLog(source, text, Chaine(), false);
         return true;
@@ -318,8 +336,9 @@ bool CSociete::CheckChronologie(CWnd* parent, int8_t lastKind, int kind, const E
         return false;
     }
     Chaine question;
-    question.Format(ResourceText(acompte ? ids::kChronologieAcompte : ids::kChronologieFacture).c_str(), lastTitle.c_str(),
-                    lastDate.DateToString(kDateFormat).c_str());
+    question.Format(
+        ResourceText(acompte ? ids::kChronologieAcompte : ids::kChronologieFacture).c_str(),
+        lastTitle.c_str(), lastDate.DateToString(kDateFormat).c_str());
     return TaskMessageBox(parent, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Error, 0) ==
            kResultYes;
 }

@@ -17,11 +17,16 @@ ModeStatuts ModeStatuts::Societe() {
 
 Chaine LibelleStatutFixe(int valeur) {
     switch (valeur) {
-    case CStatut::kAucun: return ResourceText(ids::kEtatAucun);
-    case CStatut::kProspect: return ResourceText(ids::kStatutProspect);
-    case CStatut::kClient: return ResourceText(ids::kStatutClient);
-    case CStatut::kInactif: return ResourceText(ids::kEtatInactif);
-    default: return Chaine();
+    case CStatut::kAucun:
+        return ResourceText(ids::kEtatAucun);
+    case CStatut::kProspect:
+        return ResourceText(ids::kStatutProspect);
+    case CStatut::kClient:
+        return ResourceText(ids::kStatutClient);
+    case CStatut::kInactif:
+        return ResourceText(ids::kEtatInactif);
+    default:
+        return Chaine();
     }
 }
 

@@ -39,8 +39,8 @@ void FillComboTypesObjet(ChoiceList& list) {
         int kind;
         int icon;
     };
-    static constexpr Kind kKinds[] = {{0, 4738}, {1, 4048}, {2, 4735}, {3, 4292}, {4, 4030},
-                                      {6, 4005}, {7, 4014}, {8, 4014}};
+    static constexpr Kind kKinds[] = {{0, 4738}, {1, 4048}, {2, 4735}, {3, 4292},
+                                      {4, 4030}, {6, 4005}, {7, 4014}, {8, 4014}};
     list.Clear();
     for (const Kind& k : kKinds) {
         // One entry for both e-mail kinds: the list shows the outgoing and incoming together.

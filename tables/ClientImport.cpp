@@ -4,10 +4,10 @@
 // contacts of its two contact areas; the memo for every customer.
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
-#include "env/TimeStamp.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Representant.h"
+#include "env/TimeStamp.h"
 #include "fields/ImportValue.h"
 #include "resources/StringIds.h"
 #include "tables/CClient.h"
@@ -44,9 +44,9 @@ const tx::imports::PartyImportShape kShape = {
 // The fields of the carried-over counters block whose import marks and dates the block.
 const uint32_t kVariablesCumulsCF[] = {16421, 16426, 16423, 24176, 25395, 25477, 18535};
 
-const char* const kSecondContact[] = {"ContactLivCivilite", "ContactLivInterlocuteur",
-                                      "ContactLivFonction", "ContactLivNom", "ContactLivPrenom",
-                                      "ContactLivTelephone", "ContactLivEmail"};
+const char* const kSecondContact[] = {
+    "ContactLivCivilite", "ContactLivInterlocuteur", "ContactLivFonction", "ContactLivNom",
+    "ContactLivPrenom",   "ContactLivTelephone",     "ContactLivEmail"};
 
 } // namespace
 
@@ -166,10 +166,11 @@ void CClient::ContactsImportes(bool secondContactAbsent) {
     int32_t existant = -1;
     int32_t premier = -1;
     if (tx::imports::ZoneContactRemplie(r.ContactFact()))
-        premier = tx::imports::ContactDepuisZone(*Contacts, tx::parties::kClient, code, r.ContactFact(), 1,
-                                                 existant);
+        premier = tx::imports::ContactDepuisZone(*Contacts, tx::parties::kClient, code,
+                                                 r.ContactFact(), 1, existant);
     if (tx::imports::ZoneContactRemplie(r.ContactLiv())) {
-        tx::imports::ContactDepuisZone(*Contacts, tx::parties::kClient, code, r.ContactLiv(), 2, existant);
+        tx::imports::ContactDepuisZone(*Contacts, tx::parties::kClient, code, r.ContactLiv(), 2,
+                                       existant);
         return;
     }
     if (premier < 0 || !secondContactAbsent || Contacts->RePos(premier) < 0)

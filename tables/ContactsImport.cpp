@@ -45,8 +45,8 @@ int32_t CContacts::OnImporteSeek(ErFieldComposite& record, EAuxImport& aux) {
     const int key = aux.GetSeekKeyIndex();
     SetKeyRange(key, value.data(), aux.GetSeekKeyLength(), nullptr, 0);
     SetCurKey(key);
-    const bool noms = o.DoublonNomPrenom && HasImported(record, "Nom") &&
-                      HasImported(record, "Prenom");
+    const bool noms =
+        o.DoublonNomPrenom && HasImported(record, "Nom") && HasImported(record, "Prenom");
     const bool interlocuteur = o.DoublonInterlocuteur && HasImported(record, "Interlocuteur");
     int32_t trouve = -1;
     for (int32_t pos = GetFirst(); pos >= 0 && trouve < 0; pos = GetNext()) {

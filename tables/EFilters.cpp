@@ -11,7 +11,9 @@ constexpr int kTable = int(Filtres::kTable);
 constexpr int kPlacementFiltres = 3;
 constexpr int kKeyTextWidth = 64;
 
-std::string_view Bounded(const char* text) { return text != nullptr ? text : ""; }
+std::string_view Bounded(const char* text) {
+    return text != nullptr ? text : "";
+}
 
 Chaine& Assign(Chaine& out, std::string_view text) {
     out = Chaine(text.data(), int(text.size()));
@@ -31,15 +33,31 @@ EFilters::EFilters(const char* fileName, int placement, int openMode, bool flag)
 
 EFiltersAchat::EFiltersAchat() : EFilters(nullptr, kPlacementFiltres, 0, false) {}
 
-void EFilters::SetChaine1(const char* text) { Rec().SetChaine1(Bounded(text)); }
-void EFilters::SetChaineCle(const char* text) { Rec().SetChaineCle(Bounded(text)); }
-void EFilters::SetChaine2(const char* text) { Rec().SetChaine2(Bounded(text)); }
-void EFilters::SetZone(const void* zone) { std::memcpy(Rec().Zone(), zone, Filtres::kZoneWidth); }
+void EFilters::SetChaine1(const char* text) {
+    Rec().SetChaine1(Bounded(text));
+}
+void EFilters::SetChaineCle(const char* text) {
+    Rec().SetChaineCle(Bounded(text));
+}
+void EFilters::SetChaine2(const char* text) {
+    Rec().SetChaine2(Bounded(text));
+}
+void EFilters::SetZone(const void* zone) {
+    std::memcpy(Rec().Zone(), zone, Filtres::kZoneWidth);
+}
 
-Chaine& EFilters::GetChaine1(Chaine& text) { return Assign(text, Rec().Chaine1()); }
-Chaine& EFilters::GetChaineCle(Chaine& text) { return Assign(text, Rec().ChaineCle()); }
-Chaine& EFilters::GetChaine2(Chaine& text) { return Assign(text, Rec().Chaine2()); }
-void EFilters::GetZone(void* zone) { std::memcpy(zone, Rec().Zone(), Filtres::kZoneWidth); }
+Chaine& EFilters::GetChaine1(Chaine& text) {
+    return Assign(text, Rec().Chaine1());
+}
+Chaine& EFilters::GetChaineCle(Chaine& text) {
+    return Assign(text, Rec().ChaineCle());
+}
+Chaine& EFilters::GetChaine2(Chaine& text) {
+    return Assign(text, Rec().Chaine2());
+}
+void EFilters::GetZone(void* zone) {
+    std::memcpy(zone, Rec().Zone(), Filtres::kZoneWidth);
+}
 
 bool EFilters::Enregistre() {
     return (Rec().IdFiltre() != 0 ? Update(-1) : Insert()) >= 0;

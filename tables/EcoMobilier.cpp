@@ -2,11 +2,11 @@
 #include "tables/EcoMobilier.h"
 
 #include "core/ResourceText.h"
-#include "resources/StringIds.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
+#include "resources/StringIds.h"
 #include "tables/PartyKeys.h"
 #include "tables/RecordCache.h"
 
@@ -99,8 +99,10 @@ bool CEcoMobilier::IsSupprimable(CWnd* parent, bool bSignaler) {
     static constexpr struct {
         uint32_t table;
         int key;
-    } kUsers[] = {{tx::rec::Article::kTable, 14}, {tx::rec::ArtFourn::kTable, 7},
-                  {tx::rec::Ligne::kTable, 16}, {tx::rec::LigneComp::kTable, 7}};
+    } kUsers[] = {{tx::rec::Article::kTable, 14},
+                  {tx::rec::ArtFourn::kTable, 7},
+                  {tx::rec::Ligne::kTable, 16},
+                  {tx::rec::LigneComp::kTable, 7}};
     const int16_t number = Rec().CodeEcoMobilier();
     for (const auto& user : kUsers) {
         GDataTable table(int(user.table));

@@ -4,8 +4,14 @@
 #include <algorithm>
 
 namespace {
-enum : uint8_t { kHebdo = 0, kMensuel = 1, kTrimestriel = 2, kSemestriel = 3, kAnnuel = 4,
-                 kBimestriel = 5 };
+enum : uint8_t {
+    kHebdo = 0,
+    kMensuel = 1,
+    kTrimestriel = 2,
+    kSemestriel = 3,
+    kAnnuel = 4,
+    kBimestriel = 5
+};
 constexpr uint8_t kDernier = 5, kJourFixe = 127;
 constexpr int kRangMax = 4;
 // Far more rounds than any period of validity needs; a bound against a record that never ends.
@@ -14,11 +20,16 @@ constexpr int kToursMax = 1200;
 // Months of one period.
 int Pas(uint8_t frequence) {
     switch (frequence) {
-    case kTrimestriel: return 3;
-    case kSemestriel: return 6;
-    case kAnnuel: return 12;
-    case kBimestriel: return 2;
-    default: return 1;
+    case kTrimestriel:
+        return 3;
+    case kSemestriel:
+        return 6;
+    case kAnnuel:
+        return 12;
+    case kBimestriel:
+        return 2;
+    default:
+        return 1;
     }
 }
 
@@ -111,7 +122,8 @@ bool CFactPeriode::CalcDateSuivante(bool first) {
     // last day of the month must come after the start. Before the first invoice, a day number
     // or a last weekday equal to the start is kept.
     const bool rang = r.NomJour() != 0 && r.TypeJour() != kDernier && r.TypeJour() != kJourFixe;
-    const bool finDeMois = r.TypeJour() == kJourFixe || (r.NomJour() == 0 && r.TypeJour() == kDernier);
+    const bool finDeMois =
+        r.TypeJour() == kJourFixe || (r.NomJour() == 0 && r.TypeJour() == kDernier);
     bool tropTot = date < debut || (valid && (rang ? date < last : date <= last));
     if (date == debut && !rang)
         tropTot = tropTot || valid || finDeMois;
@@ -182,7 +194,8 @@ bool CFactPeriode::CalcDateAlerte() {
     r.SetDateAlerte(alerte);
     if (r.AlerteTraitee()) {
         CFAlerte alertes;
-        if (alertes.FindAlerte(r.CodeTiers(), r.TypePiece(), r.PiecePrefixe(), r.PieceNumero()) >= 0) {
+        if (alertes.FindAlerte(r.CodeTiers(), r.TypePiece(), r.PiecePrefixe(), r.PieceNumero()) >=
+            0) {
             alertes.Rec().SetbTraitee(true);
             alertes.Update();
         }

@@ -64,8 +64,8 @@ bool CFourn::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, 
     }
     if (!exists && Contacts && tx::imports::ZoneContactRemplie(Rec().ContactPrincipal1())) {
         int32_t existant = -1;
-        tx::imports::ContactDepuisZone(*Contacts, tx::parties::kFourn, code, Rec().ContactPrincipal1(), 1,
-                                       existant);
+        tx::imports::ContactDepuisZone(*Contacts, tx::parties::kFourn, code,
+                                       Rec().ContactPrincipal1(), 1, existant);
     }
     return true;
 }

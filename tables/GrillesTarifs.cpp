@@ -10,9 +10,9 @@
 #include "resources/StringIds.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
-#include "tables/SocieteOuverte.h"
 #include "tables/ChoiceList.h"
 #include "tables/PartyKeys.h"
+#include "tables/SocieteOuverte.h"
 #include "tables/TextesCles.h"
 
 #include <cstring>
@@ -24,7 +24,6 @@ namespace {
 
 constexpr uint8_t kLigneArticle = 0, kLigneFamille = 1;
 constexpr int kLargeurGrille = GTArtFam::kCodeGrilleWidth;
-
 
 double TauxTVA(int code) {
     double taux = 0;
@@ -71,9 +70,10 @@ void CGTArtFam::CalcExtensions() {
     Arrondir(m_grille.Rec().PrixTTC() != 0);
     GTArtFam r = Rec();
     const int base = r.Base();
-    r.SetLibelleBase(base == 0   ? tx::core::ResourceText(tx::res::ids::kBaseQuantite).c_str()
-                     : base == 1 ? tx::core::ResourceText(tx::res::ids::kBaseChiffreAffaires).c_str()
-                                 : "");
+    r.SetLibelleBase(base == 0 ? tx::core::ResourceText(tx::res::ids::kBaseQuantite).c_str()
+                     : base == 1
+                         ? tx::core::ResourceText(tx::res::ids::kBaseChiffreAffaires).c_str()
+                         : "");
 }
 
 void CGTArtFam::CalcTTC() {
@@ -109,8 +109,7 @@ void CGTArtFam::ConvertirDevise(double taux) {
     r.SetPrixTTCDevise(ttc);
 }
 
-bool CGTArtFam::GetEqualArticle(std::string_view grid, const unsigned char* article,
-                                double taux) {
+bool CGTArtFam::GetEqualArticle(std::string_view grid, const unsigned char* article, double taux) {
     const tx::rec::Article a(const_cast<unsigned char*>(article));
     auto lit = [&](uint8_t type, std::string_view code) {
         const std::string key = CleType(grid, type) + KeyText(code, GTArtFam::kCodeWidth);

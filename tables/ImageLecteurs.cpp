@@ -47,7 +47,8 @@ bool DecodeImagePixels(std::string_view bytes, int format, ImagePixels& out) {
     if (locked) {
         for (int y = 0; y < argb->h; ++y)
             std::memcpy(out.argb.data() + size_t(y) * size_t(argb->w),
-                        static_cast<const unsigned char*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
+                        static_cast<const unsigned char*>(argb->pixels) +
+                            size_t(y) * size_t(argb->pitch),
                         size_t(argb->w) * sizeof(uint32_t));
         SDL_UnlockSurface(argb);
     }

@@ -9,20 +9,20 @@
 
 class EArticleAuxImport : public EAuxImport {
 public:
-    bool CodeAuto = false;                // new items get an automatic code
-    bool MajTarifs = false;               // apply the price update options
-    std::string CodeFamilleDefaut;        // family of new items without one
-    bool RecalcPxVenteHT = false;         // the value recalculated ...
+    bool CodeAuto = false;         // new items get an automatic code
+    bool MajTarifs = false;        // apply the price update options
+    std::string CodeFamilleDefaut; // family of new items without one
+    bool RecalcPxVenteHT = false;  // the value recalculated ...
     bool RecalcPxAchat = false;
     bool RecalcCoeff = false;
-    uint8_t NumTarifMaj = 0;              // 0 all selling prices, 1 to 5 one of them
-    bool ImportPxVenteHT = false;         // the value the file brings ...
+    uint8_t NumTarifMaj = 0;      // 0 all selling prices, 1 to 5 one of them
+    bool ImportPxVenteHT = false; // the value the file brings ...
     bool ImportPxVenteTTC = false;
     bool ImportPxAchat = false;
     bool ImportCoeff = false;
     bool RecopiePxAchatFournPrincipal = false; // purchase price into the main supplier's links
-    bool RazCoeff = false;                // coefficients cleared before the copy
-    int32_t OrganismeEco = -1;            // eco-participation body, -1 for none
+    bool RazCoeff = false;                     // coefficients cleared before the copy
+    int32_t OrganismeEco = -1;                 // eco-participation body, -1 for none
 };
 
 class EClientAuxImport : public EAuxImport {

@@ -25,8 +25,8 @@ bool InRange(const ErFieldComposite& record, const char* const* names, int count
     return true;
 }
 
-const char* const kCodesTva[] = {"CodeTVA0", "CodeTVA1", "CodeTVA2", "CodeTVA3", "CodeTVA4",
-                                 "CodeTPF"};
+const char* const kCodesTva[] = {"CodeTVA0", "CodeTVA1", "CodeTVA2",
+                                 "CodeTVA3", "CodeTVA4", "CodeTPF"};
 const char* const kOperateurs[] = {"Operateur0", "Operateur1", "Operateur2",
                                    "Operateur3", "Operateur4", "Operateur5"};
 
@@ -72,8 +72,7 @@ bool CEcoMobilier::InitImporte(ErFieldComposite& fields, EAuxImport& aux) {
     return ok;
 }
 
-bool CEcoMobilier::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux,
-                                           bool exists) {
+bool CEcoMobilier::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
     if (!GDataTable::OnImporteFieldsInBuffer(record, aux, exists))
         return false;
     if (!exists)

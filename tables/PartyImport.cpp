@@ -37,8 +37,7 @@ bool PrepareAdresses(ErFieldComposite& record, const PartyImportShape& shape, bo
     for (int a = 0; a < 2; ++a) {
         Chaine texte = tx::fields::ImportedText(record, shape.adresse[a]);
         for (uint32_t caption : shape.lignes[a]) {
-            const Chaine ligne =
-                tx::fields::ImportedText(record, tx::core::ResourceText(caption));
+            const Chaine ligne = tx::fields::ImportedText(record, tx::core::ResourceText(caption));
             if (!ligne.IsEmpty())
                 texte += Chaine("\r\n") + ligne;
         }
@@ -53,9 +52,8 @@ void ResoutCode(ErFieldComposite& record, const char* column, uint32_t table, si
     const Chaine code = tx::fields::ImportedText(record, column);
     if (code.IsEmpty())
         return;
-    const std::string stored =
-        StoredCode(table, std::string_view(code.c_str(), static_cast<size_t>(code.GetLength())),
-                   width);
+    const std::string stored = StoredCode(
+        table, std::string_view(code.c_str(), static_cast<size_t>(code.GetLength())), width);
     if (!stored.empty())
         SetImported(record, column, Chaine(stored.c_str()));
 }
@@ -105,9 +103,8 @@ bool ZoneContactRemplie(const unsigned char* area) {
 
 int32_t ContactDepuisZone(CContacts& contacts, uint8_t kind, std::string_view code,
                           const unsigned char* area, int principal, int32_t& existing) {
-    const int32_t dejaPrincipal = principal == 1
-                                      ? contacts.GetFirstPrincipal(8, kind, code)
-                                      : contacts.GetFirstPrincipal(9, kind, code);
+    const int32_t dejaPrincipal = principal == 1 ? contacts.GetFirstPrincipal(8, kind, code)
+                                                 : contacts.GetFirstPrincipal(9, kind, code);
     std::string cle(1, static_cast<char>(kind));
     cle += KeyText(code, 11);
     cle.append(reinterpret_cast<const char*>(area) + kInterlocuteur, kLongueurInterlocuteur);

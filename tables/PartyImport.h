@@ -16,9 +16,9 @@ namespace tx::imports {
 
 // The fields and captions of one kind of party.
 struct PartyImportShape {
-    const char* pays[2];      // country number of the first and second address
-    const char* adresse[2];   // address text of the first and second address
-    const char* codePostal2;  // postcode and city of the second address
+    const char* pays[2];     // country number of the first and second address
+    const char* adresse[2];  // address text of the first and second address
+    const char* codePostal2; // postcode and city of the second address
     const char* ville2;
     uint32_t lignes[2][2];    // captions of the 2nd and 3rd lines of each address
     uint32_t paysCaption[2];  // captions of the country names of each address

@@ -5,8 +5,8 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
-#include "env/Time.h"
 #include "dossier/GDataTable.h"
+#include "env/Time.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,9 +17,12 @@ namespace tx::parties {
 
 int PartyTable(uint8_t kind) {
     switch (kind) {
-    case kClient: return int(tx::rec::Client::kTable);
-    case kFourn: return int(tx::rec::Fourn::kTable);
-    default: return 0;
+    case kClient:
+        return int(tx::rec::Client::kTable);
+    case kFourn:
+        return int(tx::rec::Fourn::kTable);
+    default:
+        return 0;
     }
 }
 

@@ -7,8 +7,8 @@
 #include "tables/TableTransaction.h"
 
 #include <array>
-#include <string>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class CWnd;

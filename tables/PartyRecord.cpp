@@ -60,7 +60,8 @@ void AssureAdressesDefaut(const unsigned char* party, uint8_t kind, CContacts& c
         contacts.Rec().SetNumAdresseFact(billing);
         contacts.Update();
     }
-    if (contacts.GetFirstPrincipal(9, kind, code) >= 0 || (first >= 0 && contacts.RePos(first) >= 0)) {
+    if (contacts.GetFirstPrincipal(9, kind, code) >= 0 ||
+        (first >= 0 && contacts.RePos(first) >= 0)) {
         contacts.Rec().SetNumAdresseLiv(delivery);
         contacts.Update();
     }
@@ -106,10 +107,9 @@ void CalcRib(const unsigned char* stored, char* ribParts) {
     if (!IsIBANFrancais(stored) || !iban.GetRIB(rib))
         return;
     char* out = ribParts;
-    for (auto [part, width] : {std::pair{rib.banque, sizeof rib.banque},
-                               std::pair{rib.guichet, sizeof rib.guichet},
-                               std::pair{rib.compte, sizeof rib.compte},
-                               std::pair{rib.cle, sizeof rib.cle}}) {
+    for (auto [part, width] :
+         {std::pair{rib.banque, sizeof rib.banque}, std::pair{rib.guichet, sizeof rib.guichet},
+          std::pair{rib.compte, sizeof rib.compte}, std::pair{rib.cle, sizeof rib.cle}}) {
         std::memcpy(out, part, width);
         out += width;
     }

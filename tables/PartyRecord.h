@@ -84,5 +84,4 @@ void EcritCompteTiers(char* field, const SocieteTiers& societe, const Famille* f
     EcritCompte(field, CompteTiers(root, mode, code, name, LongueurComptesTiers()));
 }
 
-
 } // namespace tx::parties

@@ -16,7 +16,9 @@ TitrePieceFn& Hook() {
 }
 } // namespace
 
-void InstallTitrePiece(TitrePieceFn titre) { Hook() = std::move(titre); }
+void InstallTitrePiece(TitrePieceFn titre) {
+    Hook() = std::move(titre);
+}
 
 Chaine TitrePiece(uint8_t kind, std::string_view prefix, int32_t number) {
     if (Hook())

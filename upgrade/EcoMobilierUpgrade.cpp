@@ -78,7 +78,8 @@ bool InsertArticle(CEcoMobilier& articles) {
         return true;
     }
     articles.SetCurKey(0);
-    const int16_t next = articles.GetLast() >= 0 ? int16_t(articles.Rec().CodeEcoMobilier() + 1) : 1;
+    const int16_t next =
+        articles.GetLast() >= 0 ? int16_t(articles.Rec().CodeEcoMobilier() + 1) : 1;
     restore();
     articles.Rec().SetCodeEcoMobilier(next);
     return Written(articles.EDataTable::Insert());

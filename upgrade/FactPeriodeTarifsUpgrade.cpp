@@ -28,7 +28,9 @@ bool RecupPieceDesModeles(PhaseProgress& progress) {
     CClient clients;
     factures.SetCurKey(1);
     factures.SetKeyRange(1, &kTiersClient, 1, nullptr, 0);
-    const auto texts = [&] { return Lignes(factures.Rec().CodeTiers(), factures.Rec().TitrePiece()); };
+    const auto texts = [&] {
+        return Lignes(factures.Rec().CodeTiers(), factures.Rec().TitrePiece());
+    };
     return ForEachRecord(factures, progress, 1, texts, [&] {
         const tx::rec::FactPeriode f = factures.Rec();
         unsigned char code[11] = {};
@@ -64,14 +66,18 @@ bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog) {
     if (!RecupPieceDesModeles(progress))
         return false;
     CArticle articles;
-    const auto textsArticle = [&] { return Lignes(articles.Rec().Code(), articles.Rec().Designation()); };
+    const auto textsArticle = [&] {
+        return Lignes(articles.Rec().Code(), articles.Rec().Designation());
+    };
     if (!ForEachRecord(articles, progress, 2, textsArticle, [&] {
             PremierCodeTVA(articles.Rec());
             return Written(articles.Update(-1));
         }))
         return false;
     CFamille familles;
-    const auto textsFamille = [&] { return Lignes(familles.Rec().CodeFam(), familles.Rec().LibFam()); };
+    const auto textsFamille = [&] {
+        return Lignes(familles.Rec().CodeFam(), familles.Rec().LibFam());
+    };
     return ForEachRecord(familles, progress, 3, textsFamille, [&] {
         PremierCodeTVA(familles.Rec());
         return Written(familles.EDataTable::Update(-1));
@@ -83,7 +89,9 @@ bool MajCAClients(IProgressDlg* dialog) {
     EDate today;
     today.Today();
     PhaseProgress progress(dialog, 0);
-    const auto texts = [&] { return Lignes(clients.Rec().sCliCode(), clients.Rec().sCliRaisonSoc()); };
+    const auto texts = [&] {
+        return Lignes(clients.Rec().sCliCode(), clients.Rec().sCliRaisonSoc());
+    };
     return ForEachRecord(clients, progress, 0, texts, [&] {
         const int32_t pos = clients.GetCurrent();
         if (!clients.Lock(pos))

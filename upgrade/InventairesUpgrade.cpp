@@ -90,7 +90,8 @@ bool UpgradeInventairesDepots(IProgressDlg* dialog) {
         if (!ChangeDepot(depots, code, [&](tx::rec::Depot depot) {
                 depot.SetDateDernierInventaireValide(v.date);
                 depot.SetDateDernierInventaireComplet(v.date);
-                std::memcpy(depots.GetBuffer() + tx::rec::Depot::kPrefixeDernierInventaireCompletOffset,
+                std::memcpy(depots.GetBuffer() +
+                                tx::rec::Depot::kPrefixeDernierInventaireCompletOffset,
                             &v.prefixe, 4);
                 depot.SetNumDernierInventaireComplet(v.numero);
             }))

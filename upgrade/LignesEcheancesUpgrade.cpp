@@ -41,7 +41,8 @@ bool UpgradeDatesLivraison(IProgressDlg* dialog) {
     TraitementLot lot;
     PhaseProgress progress(dialog, 0);
     const auto texts = [&] {
-        return std::pair(TexteChamp(lignes.Rec().CodeArticle()), DateTexte(lignes.Rec().DateLigne()));
+        return std::pair(TexteChamp(lignes.Rec().CodeArticle()),
+                         DateTexte(lignes.Rec().DateLigne()));
     };
     return ForEachRecord(lignes, progress, 0, texts, [&] {
         const tx::rec::Ligne l = lignes.Rec();

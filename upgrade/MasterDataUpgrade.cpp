@@ -55,7 +55,8 @@ bool CorrigerTypeContacts(IProgressDlg* dialog) {
     for (int32_t pos : positions) {
         if (contacts.RePos(pos) < 0)
             return false;
-        progress.Step([&] { return Lignes(contacts.Rec().CodeTiers(), contacts.Rec().Interlocuteur()); });
+        progress.Step(
+            [&] { return Lignes(contacts.Rec().CodeTiers(), contacts.Rec().Interlocuteur()); });
         contacts.Rec().SetTypeTiers(kContactFourn);
         if (!Written(contacts.Update(pos)))
             return false;

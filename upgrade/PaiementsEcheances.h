@@ -14,9 +14,9 @@ class CDevises;
 namespace tx::upgrade {
 
 struct ConversionPaiements {
-    Chaine devise;      // the dossier currency
-    Chaine depot;       // the default warehouse
-    int decimales = 2;  // of amounts
+    Chaine devise;     // the dossier currency
+    Chaine depot;      // the default warehouse
+    int decimales = 2; // of amounts
     PhaseProgress progress;
     DossierLogFile paiementsLog;
 };
@@ -33,6 +33,5 @@ int32_t DeviseIN(CDevises& devises, std::string_view code);
 
 // The value rounded to `decimales`.
 double Arrondi(double value, int decimales);
-
 
 } // namespace tx::upgrade

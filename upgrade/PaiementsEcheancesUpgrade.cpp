@@ -59,7 +59,8 @@ bool ConvertirLignes(CPiece& pieces, const ConversionPaiements& conversion) {
 
 // Due dates whose amount in currency is not settled yet take the document's currency and, for
 // a foreign one, its amounts converted at the document's rate.
-bool ConvertirEcheances(CPiece& pieces, CGEcheance& echeances, const ConversionPaiements& conversion) {
+bool ConvertirEcheances(CPiece& pieces, CGEcheance& echeances,
+                        const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
     echeances.SetCurKey(0);
     echeances.SetKeyRange(0, pieces.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
@@ -97,8 +98,8 @@ void ConvertirPaiement(tx::rec::Paiement p, CDevises& devises, const tx::rec::Pi
     const Chaine devise = TexteChamp(p.CodeDevise());
     const Chaine reference = TexteChamp(p.CodeDeviseRef());
     const Chaine& dossier = conversion.devise;
-    p.SetTauxDevise(devises.GetTauxConversion(devise, reference, p.DatePaiement(),
-                                              devise != reference));
+    p.SetTauxDevise(
+        devises.GetTauxConversion(devise, reference, p.DatePaiement(), devise != reference));
     // An amount in a euro-zone currency was typed as it stands: it is kept.
     double garde = 0;
     if (!(devise == reference && devise == dossier)) {
@@ -207,9 +208,11 @@ bool ConvertirPieces(ConversionPaiements& conversion) {
 }
 
 bool ConvertirPaiementsEcheances(const Chaine& dataFolder, IProgressDlg* progress) {
-    ConversionPaiements conversion{AppTables::Get().DeviseDossier(), AppTables::Get().DepotDefaut(),
+    ConversionPaiements conversion{AppTables::Get().DeviseDossier(),
+                                   AppTables::Get().DepotDefaut(),
                                    AppContext::Get().precisions.montant,
-                                   PhaseProgress(progress, kPhasesPaiements), {}};
+                                   PhaseProgress(progress, kPhasesPaiements),
+                                   {}};
     // No line goes to the due dates' log: it is only emptied.
     DossierLogFile echeancesLog;
     if (!dataFolder.IsEmpty()) {

@@ -10,8 +10,8 @@ namespace tx::upgrade {
 void PhaseProgress::Begin(int phase, EDataTable& table) {
     if (m_dialog == nullptr)
         return;
-    m_dialog->ShowProgressBar(true, int(table.HasRange() ? table.GetNbRangeDatas()
-                                                          : table.GetNbDatas(true)));
+    m_dialog->ShowProgressBar(
+        true, int(table.HasRange() ? table.GetNbRangeDatas() : table.GetNbDatas(true)));
     if (m_phases > 0)
         m_dialog->SetCaption((m_caption + Chaine().Format(" %d/%d", phase, m_phases)).c_str());
     else if (!m_caption.IsEmpty())

@@ -99,9 +99,12 @@ private:
     }
     static uint32_t MoisOffset(const EDataTable& table) {
         switch (table.GetTableNumber()) {
-        case tx::rec::StatArt::kTable: return tx::rec::StatArt::kVentesNetTTCOffset;
-        case tx::rec::StatFamArt::kTable: return tx::rec::StatFamArt::kVentesNetTTCOffset;
-        default: return tx::rec::StatArtMaster::kVentesNetTTCOffset;
+        case tx::rec::StatArt::kTable:
+            return tx::rec::StatArt::kVentesNetTTCOffset;
+        case tx::rec::StatFamArt::kTable:
+            return tx::rec::StatFamArt::kVentesNetTTCOffset;
+        default:
+            return tx::rec::StatArtMaster::kVentesNetTTCOffset;
         }
     }
 
@@ -156,15 +159,16 @@ bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
     });
     CLigneComp composants;
     return etape(ok) && etape(ForEachRecord(composants, [&] {
-        if (!EstVente(int8_t(composants.GetBuffer()[0])) ||
-            !LitPiece(pieces, composants.GetBuffer()))
-            return true;
-        composants.SetHeader(pieces.GetBuffer());
-        TauxPiece(pieces, tva, tpf);
-        composants.CalcComposant(tva, tpf, 0, true);
-        const tx::rec::LigneComp c = composants.Rec();
-        return mois.Ajoute(c.CodeArticle(), c.CodeDepot(), c.DateLigne(), c.NetTTCApresRemises());
-    }));
+               if (!EstVente(int8_t(composants.GetBuffer()[0])) ||
+                   !LitPiece(pieces, composants.GetBuffer()))
+                   return true;
+               composants.SetHeader(pieces.GetBuffer());
+               TauxPiece(pieces, tva, tpf);
+               composants.CalcComposant(tva, tpf, 0, true);
+               const tx::rec::LigneComp c = composants.Rec();
+               return mois.Ajoute(c.CodeArticle(), c.CodeDepot(), c.DateLigne(),
+                                  c.NetTTCApresRemises());
+           }));
 }
 
 } // namespace

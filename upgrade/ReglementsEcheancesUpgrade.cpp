@@ -102,8 +102,8 @@ bool SoldeEcheanceDuMontant(Tables& t, bool montantsPaiement) {
             continue;
         const uint8_t cote = p.Cote();
         return t.liens.GetEqualLien(cote, t.paiements.GetBuffer(), t.echeances.GetBuffer()) ||
-               Written(t.liens.InsertLien(cote, t.paiements.GetBuffer(),
-                                          t.echeances.GetBuffer(), montantsPaiement));
+               Written(t.liens.InsertLien(cote, t.paiements.GetBuffer(), t.echeances.GetBuffer(),
+                                          montantsPaiement));
     }
     return true;
 }
@@ -172,7 +172,8 @@ bool LibereEcheancesOrphelines(Tables& t, PhaseProgress& progress) {
     t.paiements.SetCurKey(2);
     return ForEachRecord(t.echeances, [&] {
         tx::rec::GEcheance e = t.echeances.Rec();
-        progress.Step([&] { return std::pair(TexteChamp(e.CodeTiers()), DateTexte(e.DateEcheance())); });
+        progress.Step(
+            [&] { return std::pair(TexteChamp(e.CodeTiers()), DateTexte(e.DateEcheance())); });
         if (e.NumLettrage() < 1)
             return true;
         const auto key = CleTiers(e.Cote(), e.CodeTiers(), e.NumLettrage());
@@ -190,7 +191,8 @@ bool LibereEcheancesOrphelines(Tables& t, PhaseProgress& progress) {
 
 bool UpgradeReglementsEcheances(IProgressDlg* dialog, const std::function<void()>& recalcul) {
     Tables t;
-    PhaseProgress progress(dialog, kPasses, tx::core::ResourceText(tx::res::ids::kVerificationEnCours));
+    PhaseProgress progress(dialog, kPasses,
+                           tx::core::ResourceText(tx::res::ids::kVerificationEnCours));
     if (!RelieGroupes(t, progress) || !RattachePaiements(t, progress) ||
         !LibereEcheancesOrphelines(t, progress))
         return false;

@@ -53,7 +53,7 @@ inline std::vector<int32_t> PositionsOf(EDataTable& table) {
 // keys 3 (group number) and 4 (amount), the payments' key 2 (group number).
 template <class Value>
 std::array<unsigned char, 12 + sizeof(Value)> CleTiers(uint8_t cote, std::string_view code,
-                                                        Value value) {
+                                                       Value value) {
     std::array<unsigned char, 12 + sizeof(Value)> key{};
     key[0] = cote;
     std::memcpy(key.data() + 1, code.data(), std::min<size_t>(code.size(), 10));
@@ -70,7 +70,9 @@ inline bool Written(int32_t pos) {
 // history and side effects are left as they are.
 class TraitementLot {
 public:
-    TraitementLot() : m_before(AppContext::Get().traitementLot) { AppContext::Get().traitementLot = 1; }
+    TraitementLot() : m_before(AppContext::Get().traitementLot) {
+        AppContext::Get().traitementLot = 1;
+    }
     ~TraitementLot() { AppContext::Get().traitementLot = m_before; }
     TraitementLot(const TraitementLot&) = delete;
     TraitementLot& operator=(const TraitementLot&) = delete;

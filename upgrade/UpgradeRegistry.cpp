@@ -4,9 +4,9 @@
 #include "core/AppServices.h"
 #include "core/ChainePath.h"
 #include "core/ResourceText.h"
-#include "resources/StringIds.h"
 #include "dictionary/rec/Societe.h"
 #include "platform/engine/EDataTable.h"
+#include "resources/StringIds.h"
 #include "tables/AppTables.h"
 #include "tables/CSociete.h"
 #include "upgrade/ProgressADemande.h"
@@ -54,12 +54,17 @@ tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
 
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
     steps.Register(UpgradeStep::UpgradeStatArticles, AvecProgress(context, UpgradeStatArticles));
-    steps.Register(UpgradeStep::RebuildLignesComposants, AvecProgress(context, RebuildLignesComposants));
-    steps.Register(UpgradeStep::RebuildLiensEcheances, AvecProgress(context, RebuildLiensEcheances));
+    steps.Register(UpgradeStep::RebuildLignesComposants,
+                   AvecProgress(context, RebuildLignesComposants));
+    steps.Register(UpgradeStep::RebuildLiensEcheances,
+                   AvecProgress(context, RebuildLiensEcheances));
     steps.Register(UpgradeStep::UpgradeControleDEEE, AvecProgress(context, UpgradeControleDEEE));
-    steps.Register(UpgradeStep::UpgradeInventairesDepots, AvecProgress(context, UpgradeInventairesDepots));
-    steps.Register(UpgradeStep::UpgradeModeReglementPieces, AvecProgress(context, UpgradeModeReglementPieces));
-    steps.Register(UpgradeStep::UpgradeEcheancesPaiements, AvecProgress(context, UpgradeEcheancesPaiements));
+    steps.Register(UpgradeStep::UpgradeInventairesDepots,
+                   AvecProgress(context, UpgradeInventairesDepots));
+    steps.Register(UpgradeStep::UpgradeModeReglementPieces,
+                   AvecProgress(context, UpgradeModeReglementPieces));
+    steps.Register(UpgradeStep::UpgradeEcheancesPaiements,
+                   AvecProgress(context, UpgradeEcheancesPaiements));
     steps.Register(UpgradeStep::RecalcArticles, AvecProgress(context, RecalcArticles));
     steps.Register(UpgradeStep::RebuildStatistiques, AvecProgress(context, RebuildStatistiques));
     // The data recalculation is whatever the application registered under its own name.
@@ -68,8 +73,10 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         return UpgradeReglementsEcheances(progress.get(),
                                           [&steps] { steps.Run(UpgradeStep::RecalculerDonnees); });
     });
-    steps.Register(UpgradeStep::UpgradeDatesLivraison, AvecProgress(context, UpgradeDatesLivraison));
-    steps.Register(UpgradeStep::UpgradeFactPeriodeEtTarifs, AvecProgress(context, UpgradeFactPeriodeEtTarifs));
+    steps.Register(UpgradeStep::UpgradeDatesLivraison,
+                   AvecProgress(context, UpgradeDatesLivraison));
+    steps.Register(UpgradeStep::UpgradeFactPeriodeEtTarifs,
+                   AvecProgress(context, UpgradeFactPeriodeEtTarifs));
     steps.Register(UpgradeStep::MajCAClients, AvecProgress(context, MajCAClients));
     steps.Register(UpgradeStep::UpgradeAlertesAgenda, [context] {
         int32_t delai = kDelaiAlerteDefaut;
@@ -80,7 +87,8 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                                          "TempsAlertes", delai);
         return UpgradeAlertesAgenda(aDelai, delai);
     });
-    steps.Register(UpgradeStep::UpgradeClientsFactPeriode, AvecProgress(context, UpgradeClientsFactPeriode));
+    steps.Register(UpgradeStep::UpgradeClientsFactPeriode,
+                   AvecProgress(context, UpgradeClientsFactPeriode));
     steps.Register(UpgradeStep::ImportBaremesEcoMobilier,
                    [] { return ImportBaremesEcoMobilier(GetModuleDirectory()); });
     steps.Register(UpgradeStep::AddNouveauxTauxTVA, [context] {
@@ -106,8 +114,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
     });
     // A run that asks for no message sets nothing up.
     steps.Register(UpgradeStep::InitClassificationClients, [context] {
-        return context.quiet() || !context.classificationClients ||
-               context.classificationClients();
+        return context.quiet() || !context.classificationClients || context.classificationClients();
     });
     steps.Register(UpgradeStep::CopyFichiersDevises, [context] {
         std::unique_ptr<IProgressDlg> progress = Progress(context);

@@ -88,9 +88,9 @@ void RunStep(benchmark::State& state, const std::function<bool()>& step) {
 }
 
 // Each step as the opening runs it, without a progress window.
-#define TX_UPGRADE_STEP(name, call)                                                               \
-    void BM_##name(benchmark::State& s) {                                                         \
-        RunStep(s, [] { return call; });                                                          \
+#define TX_UPGRADE_STEP(name, call)                                                                \
+    void BM_##name(benchmark::State& s) {                                                          \
+        RunStep(s, [] { return call; });                                                           \
     }
 TX_UPGRADE_STEP(UpgradeStatArticles, tx::upgrade::UpgradeStatArticles())
 TX_UPGRADE_STEP(RebuildLignesComposants, tx::upgrade::RebuildLignesComposants())
@@ -123,15 +123,36 @@ TX_UPGRADE_STEP(UpgradeReapproDepots, tx::upgrade::UpgradeReapproDepots("1"))
 BENCHMARK(BM_UpgradeStatArticles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildLignesComposants)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildLiensEcheances)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UpgradeReglementsEcheances)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_ConvertirPaiementsEcheances)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeReglementsEcheances)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_ConvertirPaiementsEcheances)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_UpgradeAlertesAgenda)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UpgradeFactPeriodeEtTarifs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UpgradeInventairesDepots)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UpgradeModeReglementPieces)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UpgradeEcheancesPaiements)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeFactPeriodeEtTarifs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_UpgradeInventairesDepots)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_UpgradeModeReglementPieces)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_UpgradeEcheancesPaiements)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_RecalcArticles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UpgradeClientsFactPeriode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UpgradeClientsFactPeriode)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_RebuildStatistiques)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_AddNouveauxTauxTVA)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_UpgradeDatesLivraison)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

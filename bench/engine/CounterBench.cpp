@@ -32,8 +32,8 @@ constexpr FieldDesc kFields[] = {
 constexpr SegmentDesc kSegments[] = {{0, 12, 0}};
 constexpr KeyDesc kKeys[] = {{0, 0, "K0", kKeyUnique, 0, 1, 12, nullptr}};
 constexpr TableDesc kTables[] = {
-    {200, "Counters", nullptr, "C.btr", 16, 16, 0, nullptr, nullptr, kFields, 2, kSegments, 1, kKeys,
-     1, nullptr, 0},
+    {200, "Counters", nullptr, "C.btr", 16, 16, 0, nullptr, nullptr, kFields, 2, kSegments, 1,
+     kKeys, 1, nullptr, 0},
 };
 constexpr DictionaryDesc kDictionary = {1, kTables, 1, nullptr, 0};
 constexpr int kProcesses = 8;
@@ -121,8 +121,8 @@ void LockHandOver(benchmark::State& state) {
     struct Shared {
         Clock::time_point released[kRounds];
     };
-    auto* shared = static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE,
-                                             MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* shared = static_cast<Shared*>(
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     double total = 0;
     long samples = 0;
     for (auto _ : state) {
@@ -170,7 +170,11 @@ void LockHandOver(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(CounterUnderContention)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(CounterUnderContention)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(LockHandOver)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK_MAIN();

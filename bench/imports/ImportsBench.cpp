@@ -34,8 +34,8 @@ std::string CustomersFile(int count) {
     char line[200];
     for (int i = 0; i < count; ++i) {
         std::snprintf(line, sizeof line,
-                      "C%08d;\"Client %d; fils\";%d rue Haute;69%03d;Lyon;Nom%d;M. Nom%d\n", i,
-                      i, i % 200, i % 1000, i, i);
+                      "C%08d;\"Client %d; fils\";%d rue Haute;69%03d;Lyon;Nom%d;M. Nom%d\n", i, i,
+                      i % 200, i % 1000, i, i);
         text += line;
     }
     return text;

@@ -16,7 +16,6 @@
 #include <stdlib.h>
 #include <string>
 
-
 namespace {
 
 constexpr int kItems = 50000;

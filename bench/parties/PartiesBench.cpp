@@ -67,8 +67,12 @@ void Walk(benchmark::State& state, bool withContacts) {
         benchmark::Counter(double(records), benchmark::Counter::kIsRate);
 }
 
-void BM_WalkCustomersWithContacts(benchmark::State& state) { Walk(state, true); }
-void BM_WalkCustomersWithoutContacts(benchmark::State& state) { Walk(state, false); }
+void BM_WalkCustomersWithContacts(benchmark::State& state) {
+    Walk(state, true);
+}
+void BM_WalkCustomersWithoutContacts(benchmark::State& state) {
+    Walk(state, false);
+}
 
 BENCHMARK(BM_WalkCustomersWithContacts)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WalkCustomersWithoutContacts)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -118,8 +118,8 @@ void BM_InvoicePostAndTakeOff(benchmark::State& state) {
                 stock.articles.CloseTransaction();
         }
     }
-    state.counters["lines"] = benchmark::Counter(2000.0 * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["lines"] =
+        benchmark::Counter(2000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_InvoicePostAndTakeOff)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -142,8 +142,8 @@ void BM_Replay100000Lines(benchmark::State& state) {
             stock.MajStatsLigne(tx::rec::Ligne(l.data()), false);
         stock.articles.AbortTransaction();
     }
-    state.counters["lines"] = benchmark::Counter(200000.0 * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["lines"] =
+        benchmark::Counter(200000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Replay100000Lines)->Unit(benchmark::kMillisecond)->Iterations(1);
 

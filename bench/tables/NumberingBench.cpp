@@ -39,8 +39,7 @@ double Run(Dossier& dossier, int processes, std::vector<double>& latencies) {
                 sNumeroPiece n;
                 if (!societe.GetNextNumPiece(nullptr, 23, &n, true))
                     _exit(1);
-                out << std::chrono::duration<double, std::micro>(Clock::now() - t0).count()
-                    << '\n';
+                out << std::chrono::duration<double, std::micro>(Clock::now() - t0).count() << '\n';
             }
             out.close();
             _exit(0);

@@ -201,10 +201,22 @@ BENCHMARK(BM_OpenList)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark
 BENCHMARK(BM_PageDown)->Arg(10000)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDownUpLoaded)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOnly)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageDownCellsOnly)->Arg(10000)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageDownCellsOnly)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JumpToEnd)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortByOtherKey)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TypeAheadSearch)->Arg(10000)->Arg(1000000)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByOtherKey)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeAheadSearch)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

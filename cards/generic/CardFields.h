@@ -24,9 +24,9 @@ enum class CardControl : uint8_t {
 
 struct CardField {
     const DVariable* variable;
-    int element;   // the array element, 0 for a plain field
+    int element; // the array element, 0 for a plain field
     CardControl control;
-    Chaine label;  // the field's header (its name when it has none), "(n)" after an element
+    Chaine label; // the field's header (its name when it has none), "(n)" after an element
     uint32_t lookupTable = 0; // Lookup: the table the code refers to, and its key
     int lookupKey = 0;
 };

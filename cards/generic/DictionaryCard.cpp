@@ -29,7 +29,7 @@ using tx::ui::DluToPixelsX;
 using tx::ui::DluToPixelsY;
 
 // Geometry in dialog units.
-constexpr int kTabsLeft = 16;  // right of the synchronisation button
+constexpr int kTabsLeft = 16; // right of the synchronisation button
 constexpr int kTabsHeight = 12;
 constexpr int kPageTop = kTabsHeight + 2;
 constexpr int kColumnWidth = 250;
@@ -190,9 +190,9 @@ CWnd* CDicoCardView::FindFieldControl(uint32_t variable, int element) const {
 
 void CDicoCardView::RefreshControls() {
     unsigned char* record = GetRecordBuffer();
-    m_keyText = record && m_hasRecordText ? reinterpret_cast<const char*>(record) +
-                                                m_recordTextOffset
-                                          : nullptr;
+    m_keyText = record && m_hasRecordText
+                    ? reinterpret_cast<const char*>(record) + m_recordTextOffset
+                    : nullptr;
     for (const auto& page : m_pages)
         page->SendMessage(tx::windows::kMsgRedisplay, WPARAM(this), 0);
     CFichiersView::RefreshControls();

@@ -42,7 +42,7 @@ private:
                                       const CRect& rect, UINT id);
 
     std::vector<CardField> m_fields;
-    std::vector<CWnd*> m_fieldControls; // one per field, nullptr when none was made
+    std::vector<CWnd*> m_fieldControls;           // one per field, nullptr when none was made
     std::vector<std::unique_ptr<CWnd>> m_windows; // labels and controls
     std::vector<std::unique_ptr<CardPage>> m_pages;
     CTabCtrl m_tabs;

@@ -226,8 +226,7 @@ void DossierApp::RunUpgradeLevels() {
             view.SetNiveauMaj(uint16_t(level + 1));
         };
         raise(record);
-        if (!RunInTransaction([&] { return level == 2 || m_steps.Run(kLevelSteps[level]); },
-                              raise))
+        if (!RunInTransaction([&] { return level == 2 || m_steps.Run(kLevelSteps[level]); }, raise))
             return;
     }
 }
@@ -400,10 +399,9 @@ int DossierApp::OpenDossier(const char* path) {
                              false);
 
     if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteClient) == 0)
-        RunInTransaction([&] { return m_steps.Run(UpgradeStep::UpgradeFamillesTiers); },
-                         [](DossierRecordView record) {
-                             record.Set(RecordFlag::ModeCompteClient, 2);
-                         });
+        RunInTransaction(
+            [&] { return m_steps.Run(UpgradeStep::UpgradeFamillesTiers); },
+            [](DossierRecordView record) { record.Set(RecordFlag::ModeCompteClient, 2); });
     if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteFourn) == 0) {
         DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::ModeCompteFourn, 2);
         WriteSociete();

@@ -1,7 +1,7 @@
 #include "lists/browse/BrowseGridMethod.h"
 
-#include "lists/browse/PrefixBounds.h"
 #include "core/ResourceText.h"
+#include "lists/browse/PrefixBounds.h"
 
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridProperty.h"
@@ -206,8 +206,7 @@ bool CBrowseGridMethod::AddSortVariable(uint32_t id) {
     EIxIndex wanted;
     if (m_pTable == nullptr || m_pTable->GetRubric() == nullptr || !PrefixIndex(wanted))
         return false;
-    const EIxSegment column =
-        EIxSegment::Build(*m_pTable->GetRubric(), id, 0, kIndexSegmentLength);
+    const EIxSegment column = EIxSegment::Build(*m_pTable->GetRubric(), id, 0, kIndexSegmentLength);
     if (column.variable == nullptr)
         return false;
     wanted.Add(column);
@@ -351,8 +350,9 @@ int32_t CBrowseGridMethod::SetSearchRange() {
     // Numbers: the list stays whole and shows the first record from the value on.
     ApplyRange(low, high);
     const std::string from = (m_ascending ? low : high) + bytes;
-    const int32_t pos = m_ascending ? m_pTable->GetGreaterEqual(m_sortKey, from.data(), int(from.size()))
-                                    : m_pTable->GetLessEqual(m_sortKey, from.data(), int(from.size()));
+    const int32_t pos = m_ascending
+                            ? m_pTable->GetGreaterEqual(m_sortKey, from.data(), int(from.size()))
+                            : m_pTable->GetLessEqual(m_sortKey, from.data(), int(from.size()));
     return pos >= 0 && m_pTable->IsInRange() ? pos : -1;
 }
 
@@ -375,8 +375,8 @@ void CBrowseGridMethod::ApplyNoRecord(const EIxIndex& key) {
     const uint32_t width = spec.segments.empty() ? 0 : spec.segments.front().width;
     std::string zeros(width, '\0'), ones(width, '\xFF');
     auto encoded = [&](const std::string& image) {
-        return tx::engine::EncodeKeyImage(spec, reinterpret_cast<const unsigned char*>(image.data()),
-                                          width);
+        return tx::engine::EncodeKeyImage(
+            spec, reinterpret_cast<const unsigned char*>(image.data()), width);
     };
     if (encoded(zeros) < encoded(ones))
         std::swap(zeros, ones);

@@ -50,8 +50,8 @@ using tx::core::ResourceText;
 CBrowseView::CBrowseView() = default;
 CBrowseView::~CBrowseView() = default;
 
-void CBrowseView::SetList(EDataTable* table, const Chaine& listName,
-                          std::vector<uint32_t> columns, std::vector<int> widths) {
+void CBrowseView::SetList(EDataTable* table, const Chaine& listName, std::vector<uint32_t> columns,
+                          std::vector<int> widths) {
     m_pTable = table;
     m_settings.SetKeyPath(listName);
     m_columns = std::move(columns);

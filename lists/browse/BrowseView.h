@@ -2,9 +2,10 @@
 // its controller. Its commands go the framework's way (view, document, frame, application):
 // new (5582, Insert), open (5581, Enter or double click), delete (5580, Delete: the selected
 // records after one confirmation; the ones a check refuses are told in one message), refresh
-// (2761, F5), first and last record (59648, 59649), duplicate (6171). A list opened to pick a record for a
-// field answers the pick instead of opening the record. The layout (columns, widths, heights,
-// sort order, and the placement of its child window) is saved per user when the window goes.
+// (2761, F5), first and last record (59648, 59649), duplicate (6171). A list opened to pick a
+// record for a field answers the pick instead of opening the record. The layout (columns, widths,
+// heights, sort order, and the placement of its child window) is saved per user when the window
+// goes.
 #pragma once
 
 #include "lists/browse/BrowseGridMethod.h"

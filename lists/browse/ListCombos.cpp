@@ -38,7 +38,8 @@ Chaine TipText(uint32_t id) {
 void SetTip(CWnd& control, const Chaine& title, const Chaine& text) {
     if (!control.IsWindow())
         return;
-    QString tip = QStringLiteral("<b>%1</b>").arg(tx::ui::FromCp1252(title.c_str()).toHtmlEscaped());
+    QString tip =
+        QStringLiteral("<b>%1</b>").arg(tx::ui::FromCp1252(title.c_str()).toHtmlEscaped());
     if (!text.IsEmpty())
         tip += QStringLiteral("<br>") + tx::ui::FromCp1252(text.c_str()).toHtmlEscaped();
     control.GetWidget()->setToolTip(title.IsEmpty() && text.IsEmpty() ? QString() : tip);

@@ -41,7 +41,8 @@ public:
         }
         const int next = filter ? Share(filterStart) : another ? Share(anotherStart) : right + kGap;
         if (m_in.searchId != 0 && Has(m_in.searchId))
-            out[m_in.searchId] = Span(sortRight + kGap, kGap, next - kGap, kGap + Height(m_in.searchId));
+            out[m_in.searchId] =
+                Span(sortRight + kGap, kGap, next - kGap, kGap + Height(m_in.searchId));
         if (filter)
             out[IDC_LAYOUT_FILTER] =
                 Span(Share(filterStart), kGap, another ? Share(anotherStart) - kGap : right,
@@ -63,7 +64,8 @@ public:
         for (const UINT id : {UINT(IDC_LAYOUT_HELP), UINT(IDCANCEL), UINT(IDOK)}) {
             if (!Has(id))
                 continue;
-            const CRect button = Span(right - Width(id), height - 10 - Height(id), right, height - 10);
+            const CRect button =
+                Span(right - Width(id), height - 10 - Height(id), right, height - 10);
             out[id] = button;
             right = button.left - kGap;
             top = std::min(top, button.top);
@@ -169,8 +171,8 @@ QObject* InstallListLayout(CWnd& parent, ListLayoutInput flags) {
     const bool tabs = flags.tabs;
     auto* filter = new ListLayoutFilter(parent, std::move(flags));
     filter->TakeSizes({IDC_LAYOUT_SORT, search, IDC_LAYOUT_FILTER, IDC_LAYOUT_ANOTHER,
-                       IDC_LAYOUT_GRID, IDC_LAYOUT_WARNING, IDC_LAYOUT_TABS,
-                       IDC_LAYOUT_SEPARATOR, UINT(IDOK), UINT(IDCANCEL), IDC_LAYOUT_HELP});
+                       IDC_LAYOUT_GRID, IDC_LAYOUT_WARNING, IDC_LAYOUT_TABS, IDC_LAYOUT_SEPARATOR,
+                       UINT(IDOK), UINT(IDCANCEL), IDC_LAYOUT_HELP});
     if (tabs)
         if (CWnd* control = parent.GetDlgItem(IDC_LAYOUT_TABS))
             control->ShowWindow(SW_SHOW);

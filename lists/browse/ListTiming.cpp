@@ -84,8 +84,10 @@ void CListTiming::Stop(EDataTable* table, CGridCtrl* grid) {
     const int64_t elapsed = NowMs() - m_startMs;
     ERegValue(ERegKey(kRegAppUser, m_listKey), "RefreshCount").Set(m_run);
     const ERegKey run(kRegAppUser, RunKey(m_listKey, m_run));
-    ERegValue(run, "Delta - GData Construct").Set(int32_t(GDataTable::NbGDataConstruct - m_construct));
-    ERegValue(run, "Delta - GData ReadLinks").Set(int32_t(GDataTable::NbGDataReadLinks - m_readLinks));
+    ERegValue(run, "Delta - GData Construct")
+        .Set(int32_t(GDataTable::NbGDataConstruct - m_construct));
+    ERegValue(run, "Delta - GData ReadLinks")
+        .Set(int32_t(GDataTable::NbGDataReadLinks - m_readLinks));
     ERegValue(run, "Delta - CArticle CalcExt").Set(int32_t(ArticleCalcExtCount() - m_calcExt));
     if (grid != nullptr)
         ERegValue(run, "NumRows (Display)").Set(int32_t(grid->GetNumberRows()));

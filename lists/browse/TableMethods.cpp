@@ -11,8 +11,16 @@
 
 namespace {
 enum : uint32_t {
-    kArtFourn = 1097, kArticles = 1116, kClients = 1190, kDepart = 1349, kFourn = 1427,
-    kRepresentant = 2118, kVilles = 2145, kContacts = 14979, kObjets = 16128, kBons = 16967,
+    kArtFourn = 1097,
+    kArticles = 1116,
+    kClients = 1190,
+    kDepart = 1349,
+    kFourn = 1427,
+    kRepresentant = 2118,
+    kVilles = 2145,
+    kContacts = 14979,
+    kObjets = 16128,
+    kBons = 16967,
     kAdresses = 22765
 };
 } // namespace

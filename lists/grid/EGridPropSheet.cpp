@@ -29,7 +29,8 @@ EGridPropSheet::EGridPropSheet(EGridSettings& settings, CGridCtrl& grid, CWnd* p
         m_fields = std::make_unique<EPropFields>(grid, settings, [this] { AnyPageChanged(); });
         AddPage(m_fields.get());
     }
-    m_motif = std::make_unique<EPropEGridMotif>(grid, settings, [this] { return AnyPageChanged(); });
+    m_motif =
+        std::make_unique<EPropEGridMotif>(grid, settings, [this] { return AnyPageChanged(); });
     m_styles = std::make_unique<EPropColorsFonts>(
         grid, settings, [this] { return AnyPageChanged(); }, [this] { m_motif->TakeDefaults(); });
     AddPage(m_styles.get());

@@ -23,8 +23,13 @@ const char* const kStyleNames[EGridSettings::kStyles] = {
     "StyleHeader", "StyleSelector", "StyleLineOdd", "StyleLineEven", "StyleCurrentLine"};
 
 // Show commands of a placement.
-enum : int { kShowNormal = 1, kShowMinimized = 2, kShowMaximized = 3, kShowMinNoActive = 6,
-             kShowMinNoActivate = 7 };
+enum : int {
+    kShowNormal = 1,
+    kShowMinimized = 2,
+    kShowMaximized = 3,
+    kShowMinNoActive = 6,
+    kShowMinNoActivate = 7
+};
 constexpr unsigned kRestoreToMaximized = 2;
 
 // The main frame shows its child windows as the tabs of a workbook.
@@ -115,8 +120,7 @@ bool EGridSettings::GetKeyLeadVariables(const DRubricTable& table,
     return true;
 }
 
-void EGridSettings::LoadColumns(CGridCtrl& grid, bool keyIcons,
-                                const std::vector<uint32_t>* keyIds,
+void EGridSettings::LoadColumns(CGridCtrl& grid, bool keyIcons, const std::vector<uint32_t>* keyIds,
                                 std::vector<uint32_t>* leadVariables) {
     CGridData* data = grid.GetGridData();
     if (!IsSet() || data == nullptr)
@@ -189,8 +193,8 @@ std::vector<IGridColumnStore::StoredColumn> EGridSettings::ReadStoredColumns() c
             continue;
         std::vector<uint32_t> links;
         ReadLinks(column.variable, links, column.links);
-        columns.push_back({column.variable, column.width,
-                           std::vector<uint32_t>(links.rbegin(), links.rend())});
+        columns.push_back(
+            {column.variable, column.width, std::vector<uint32_t>(links.rbegin(), links.rend())});
     }
     return columns;
 }
@@ -223,8 +227,7 @@ void EGridSettings::ApplyBrush(CGridCtrl& grid, int32_t background, int32_t hatc
 }
 
 void EGridSettings::ApplyBitmap(CGridCtrl& grid, const Chaine& name, int32_t flag) {
-    if (name.IsEmpty() ||
-        !grid.SetBackgroundImage(tx::core::NativePath(name), flag != 0))
+    if (name.IsEmpty() || !grid.SetBackgroundImage(tx::core::NativePath(name), flag != 0))
         grid.RemoveBackgroundImage();
 }
 
@@ -267,8 +270,8 @@ bool EGridSettings::ReadColumn(unsigned n, Column& column, bool whenAbsent) cons
         return whenAbsent;
     }
     unsigned variable = 0, width = 0, format = 0, dropped = 0, links = 0;
-    if (std::sscanf(text.c_str(), "%u,%u,%u,%u,%u", &variable, &width, &format, &dropped,
-                    &links) != 5)
+    if (std::sscanf(text.c_str(), "%u,%u,%u,%u,%u", &variable, &width, &format, &dropped, &links) !=
+        5)
         return false;
     column = {variable, format, width, links};
     return true;
@@ -313,8 +316,7 @@ void EGridSettings::ClearColumns() {
         m_key.DeleteValue(Numbered("Column%u", unsigned(n)));
 }
 
-bool EGridSettings::ReadCurrentKey(uint32_t& variable, uint32_t& direction,
-                                   uint32_t& third) const {
+bool EGridSettings::ReadCurrentKey(uint32_t& variable, uint32_t& direction, uint32_t& third) const {
     int v = 0;
     unsigned d = 0, t = 0;
     if (!IsSet() || std::sscanf(GetString("CurrentKey").c_str(), "%d %u %u", &v, &d, &t) != 3)
@@ -451,9 +453,9 @@ void EGridSettings::SaveWindowPlacement(CWnd* window, const char* valueName) {
     const bool minimized = widget->isMinimized();
     const int show = minimized ? kShowMinimized : maximized ? kShowMaximized : kShowNormal;
     // The rectangle the window has when neither maximised nor minimised.
-    const QRect normal =
-        (maximized || minimized) && widget->normalGeometry().isValid() ? widget->normalGeometry()
-                                                                        : widget->geometry();
+    const QRect normal = (maximized || minimized) && widget->normalGeometry().isValid()
+                             ? widget->normalGeometry()
+                             : widget->geometry();
     char text[128];
     std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d",
                   maximized ? kRestoreToMaximized : 0u, unsigned(show), -1, -1, -1, -1,

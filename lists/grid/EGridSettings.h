@@ -53,8 +53,7 @@ public:
                      std::vector<uint32_t>* leadVariables);
     // Stores the grid's columns in display order with their widths and link chains (a column
     // without links takes the one `linkMap` gives its variable), and its heights.
-    void SaveColumns(CGridCtrl& grid, bool keyIcons,
-                     const std::map<uint32_t, uint32_t>* linkMap);
+    void SaveColumns(CGridCtrl& grid, bool keyIcons, const std::map<uint32_t, uint32_t>* linkMap);
     // The first variable of each key of `keyIds` (key numbers); false when there are none.
     static bool GetKeyLeadVariables(const DRubricTable& table, const std::vector<uint32_t>* keyIds,
                                     std::vector<uint32_t>& leadVariables);

@@ -30,7 +30,6 @@ void EPropColorsFonts::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_STYLE_BORDER, m_border);
 }
 
-
 uint32_t EPropColorsFonts::Label(int index) const {
     static constexpr uint32_t kLabels[EGridSettings::kStyles] = {
         ids::kGridStyleHeader, ids::kGridStyleSelector, ids::kGridStyleEven, ids::kGridStyleOdd,

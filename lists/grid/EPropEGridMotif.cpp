@@ -25,19 +25,19 @@ constexpr struct {
     uint32_t text;
     int hatch;
 } kPatternEntries[EPropEGridMotif::kPatterns] = {
-    {ids::kGridHatchNone, 0},           {ids::kGridHatchRightDiagonal, 3},
-    {ids::kGridHatchLeftDiagonal, 2},   {ids::kGridHatchHorizontal, 0},
-    {ids::kGridHatchVertical, 1},       {ids::kGridHatchCross, 4},
+    {ids::kGridHatchNone, 0},         {ids::kGridHatchRightDiagonal, 3},
+    {ids::kGridHatchLeftDiagonal, 2}, {ids::kGridHatchHorizontal, 0},
+    {ids::kGridHatchVertical, 1},     {ids::kGridHatchCross, 4},
     {ids::kGridHatchDiagonalCross, 5}};
 
 Chaine ChooseWithDialog(const Chaine& folder) {
     const Chaine title = tx::core::ResourceText(ids::kChooseImageTitle);
     // "name (pattern)|pattern|": the toolkit takes the name with its pattern.
-    const QString filter =
-        tx::ui::FromCp1252(tx::core::ResourceText(ids::kGridImageFilter).c_str()).section('|', 0, 0);
-    const QString chosen = QFileDialog::getOpenFileName(
-        nullptr, tx::ui::FromCp1252(title.c_str()),
-        QString::fromStdString(tx::core::NativePath(folder)), filter);
+    const QString filter = tx::ui::FromCp1252(tx::core::ResourceText(ids::kGridImageFilter).c_str())
+                               .section('|', 0, 0);
+    const QString chosen =
+        QFileDialog::getOpenFileName(nullptr, tx::ui::FromCp1252(title.c_str()),
+                                     QString::fromStdString(tx::core::NativePath(folder)), filter);
     return chosen.isEmpty() ? Chaine() : tx::core::NativeToProgramPath(chosen.toStdString());
 }
 
@@ -157,8 +157,7 @@ void EPropEGridMotif::OnHatchColor() {
 }
 
 void EPropEGridMotif::OnChooseImage() {
-    const Chaine folder =
-        ERegValue(ERegKey(kRegAppUser, "R\xE9pertoire"), "Images").Get("");
+    const Chaine folder = ERegValue(ERegKey(kRegAppUser, "R\xE9pertoire"), "Images").Get("");
     const Chaine chosen = Chooser()(folder);
     if (chosen.IsEmpty())
         return;

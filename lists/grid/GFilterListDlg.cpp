@@ -32,7 +32,8 @@ void RunFilterListDlg(CGridCtrl* grid, const DRubricTable& rubric, CFilterTableS
                       CWnd* parent) {
     GFilterListDlg dlg(grid, &rubric, &storage, parent);
     Chaine title;
-    title.Format(tx::core::ResourceText(tx::filters::ids::kFilterListTitle).c_str(), rubric.GetHeader().c_str());
+    title.Format(tx::core::ResourceText(tx::filters::ids::kFilterListTitle).c_str(),
+                 rubric.GetHeader().c_str());
     dlg.SetTitle(title);
     dlg.DoModal();
 }

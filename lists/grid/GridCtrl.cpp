@@ -154,7 +154,7 @@ CGridCtrl::Parent CGridCtrl::ParentKind() const {
         return Parent::None;
     if (auto* owner = dynamic_cast<IGridOwner*>(parent))
         return owner->GetGridOwnerKind() == IGridOwner::kListView ? Parent::ListView
-                                                                 : Parent::Lookup;
+                                                                  : Parent::Lookup;
     if (dynamic_cast<CView*>(parent) != nullptr)
         return Parent::View;
     if (dynamic_cast<CDialog*>(parent) != nullptr)
@@ -300,8 +300,8 @@ void CGridCtrl::OnRowChange(long, long newRow) {
 
 bool CGridCtrl::OpenParentHelp() {
     CWnd* parent = GetParent();
-    const bool form = dynamic_cast<EFormView*>(parent) != nullptr ||
-                      dynamic_cast<CDialog*>(parent) != nullptr;
+    const bool form =
+        dynamic_cast<EFormView*>(parent) != nullptr || dynamic_cast<CDialog*>(parent) != nullptr;
     CWinApp* app = AfxGetApp();
     if (!form || app == nullptr)
         return false;

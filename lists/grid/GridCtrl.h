@@ -77,7 +77,9 @@ public:
     void SetHighlightStyle(const sHighlightStyle& highlight);
     void RemoveHighlightStyle(int32_t filterId);
     void RemoveAllHighlightStyles();
-    bool HasHighlightStyle(int32_t filterId) const { return FindHighlightStyle(filterId) != nullptr; }
+    bool HasHighlightStyle(int32_t filterId) const {
+        return FindHighlightStyle(filterId) != nullptr;
+    }
     const sHighlightStyle* FindHighlightStyle(int32_t filterId) const;
     const std::vector<sHighlightStyle>& GetHighlightStyles() const { return m_aHighlights; }
     std::shared_ptr<const QFont> FindHighlightFont(int32_t filterId) const;

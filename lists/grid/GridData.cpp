@@ -107,15 +107,15 @@ Chaine CGridData::LinkHeader(uint32_t link) const {
     return Chaine();
 }
 
-void CGridData::AddColumn(const Chaine& heading, int16_t type, void* value, int size,
-                          int decimals, int width, int alignment) {
+void CGridData::AddColumn(const Chaine& heading, int16_t type, void* value, int size, int decimals,
+                          int width, int alignment) {
     m_aColumns.push_back(
         std::make_unique<CGridCol>(heading, type, value, size, decimals, width, alignment));
 }
 
 CGridCol* CGridData::GetColumn(int index) const {
     return index >= 0 && size_t(index) < m_aColumns.size() ? m_aColumns[size_t(index)].get()
-                                                          : nullptr;
+                                                           : nullptr;
 }
 
 int CGridData::FindColumn(uint32_t id) const {
@@ -126,8 +126,7 @@ int CGridData::FindColumn(uint32_t id) const {
 }
 
 int32_t CGridData::GetPosition(long row) const {
-    return row >= 0 && size_t(row) < m_aPositions.size() ? m_aPositions[size_t(row)]
-                                                          : kPlaceholder;
+    return row >= 0 && size_t(row) < m_aPositions.size() ? m_aPositions[size_t(row)] : kPlaceholder;
 }
 
 void CGridData::SetOrder(bool forward) {
@@ -359,7 +358,8 @@ bool CGridData::ReadRow(long row) {
 void CGridData::GetCellColors(int col, long row, CUGCell& cell) {
     if (m_pGridCtrl == nullptr)
         return;
-    const bool sortColumn = m_nSortVariable != 0 && m_aColumns[size_t(col)]->GetId() == m_nSortVariable;
+    const bool sortColumn =
+        m_nSortVariable != 0 && m_aColumns[size_t(col)]->GetId() == m_nSortVariable;
     const int type = sortColumn ? (row % 2 == 0 ? 6 : 5) : (row % 2 == 0 ? 3 : 2);
     const sLineStyle* style = &m_pGridCtrl->GetStyle(type);
     int32_t bestOrder = INT32_MAX;

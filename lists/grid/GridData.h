@@ -141,5 +141,5 @@ private:
     bool m_bForward = true;
     bool m_bLoadingPrevious = false;
     bool m_previousPending = false; // a reading of the previous page waits for its turn
-    int32_t m_bufferPos = -1; // the record the table's buffer holds for the cells
+    int32_t m_bufferPos = -1;       // the record the table's buffer holds for the cells
 };

@@ -58,7 +58,7 @@ void CGridCtrl::OnRClicked(int, long, CPoint point) {
     if (!m_bPopupMenu || m_pMenu->GetMenuItemCount() <= 0)
         return;
     const CPoint at = CellAreaToScreen(point);
-    if (const int chosen = m_pMenu->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y,
-                                                   parent))
+    if (const int chosen =
+            m_pMenu->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, parent))
         PostCommand(UINT(chosen));
 }

@@ -1,7 +1,7 @@
 #include "lists/grid/GridPropData.h"
 
-#include "lists/grid/GridData.h"
 #include "lists/grid/GridColumnStore.h"
+#include "lists/grid/GridData.h"
 #include "lists/grid/ListItems.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -23,8 +23,12 @@ enum Role {
 };
 enum Kind { kTableNode, kLinkNode, kFieldNode };
 
-int KindOf(const QTreeWidgetItem* item) { return item->data(0, kRoleKind).toInt(); }
-uint32_t IdOf(const QTreeWidgetItem* item) { return item->data(0, kRoleId).toUInt(); }
+int KindOf(const QTreeWidgetItem* item) {
+    return item->data(0, kRoleKind).toInt();
+}
+uint32_t IdOf(const QTreeWidgetItem* item) {
+    return item->data(0, kRoleId).toUInt();
+}
 const DLink* LinkOf(const QTreeWidgetItem* item) {
     return reinterpret_cast<const DLink*>(item->data(0, kRoleLink).value<quintptr>());
 }
@@ -151,7 +155,8 @@ void CGridPropData::FillLinkNode(QTreeWidgetItem* node) {
         return;
     node->setData(0, kRoleFilled, true);
     const DDico* dico = m_ctrl.GetGridData()->GetTable()->GetRubric()->GetDico();
-    if (const DRubricTable* linked = dico ? dico->GetTable(LinkOf(node)->GetTargetTable()) : nullptr)
+    if (const DRubricTable* linked =
+            dico ? dico->GetTable(LinkOf(node)->GetTargetTable()) : nullptr)
         FillTable(node, *linked);
     MarkColumns();
 }
@@ -281,7 +286,7 @@ LRESULT CGridPropData::OnItemDeleted(WPARAM wParam, LPARAM) {
     const std::vector<uint32_t> keys = tx::lists::ItemKeys(m_columns);
     for (auto it = m_entries.begin(); it != m_entries.end();)
         it = std::find(keys.begin(), keys.end(), it->first) == keys.end() ? m_entries.erase(it)
-                                                                           : std::next(it);
+                                                                          : std::next(it);
     MarkColumns();
     const int current = int(wParam);
     if (current > 0) {

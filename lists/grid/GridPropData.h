@@ -38,7 +38,9 @@ public:
 
     CGridPropData(CGridCtrl& ctrl, IGridColumnStore& store, UINT templateId = kTemplate);
 
-    void SetExcludedVariables(std::vector<uint32_t> variables) { m_excludedVariables = std::move(variables); }
+    void SetExcludedVariables(std::vector<uint32_t> variables) {
+        m_excludedVariables = std::move(variables);
+    }
     void SetExcludedTables(std::vector<uint32_t> tables) { m_excludedTables = std::move(tables); }
 
     BOOL OnInitDialog() override;
@@ -86,7 +88,7 @@ private:
     std::vector<uint32_t> m_excludedVariables;
     std::vector<uint32_t> m_excludedTables;
     std::map<uint32_t, Entry> m_entries; // by list item data
-    std::vector<uint32_t> m_openingKeys;  // the list as the page opened
+    std::vector<uint32_t> m_openingKeys; // the list as the page opened
     QTreeWidget* m_tree = nullptr;
     GDragListBox m_columns;
 };

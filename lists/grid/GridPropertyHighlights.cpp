@@ -197,7 +197,8 @@ bool MayEditFilters() {
 
 void CGridPropertyHighlights::OnEditFilters() {
     CGridData* data = m_ctrl.GetGridData();
-    if (!MayEditFilters() || data == nullptr || data->GetFilters() == nullptr || data->GetTable() == nullptr ||
+    if (!MayEditFilters() || data == nullptr || data->GetFilters() == nullptr ||
+        data->GetTable() == nullptr ||
         !data->GetFilters()->EditFilters(m_ctrl, *data->GetTable(), this))
         return;
     FillList();

@@ -1,9 +1,9 @@
 #include "lists/grid/GridPropertyStyles.h"
 
+#include "core/ResourceText.h"
 #include "lists/grid/GridSettings.h"
 #include "lists/grid/StyleSample.h"
 #include "platform/ui/DataExchange.h"
-#include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
 namespace ids = tx::res::ids;
@@ -12,9 +12,8 @@ namespace {
 // The labels of the styles, by style type (lines counted from 1: style 2, the rows counted
 // from 0 as odd, shows the even lines).
 constexpr uint32_t kLabels[CGridCtrl::kStyles] = {
-    ids::kGridStyleHeader,    ids::kGridStyleSelector,    ids::kGridStyleEven,
-    ids::kGridStyleOdd,       ids::kGridStyleCurrent,     ids::kGridStyleSortEven,
-    ids::kGridStyleSortOdd};
+    ids::kGridStyleHeader,  ids::kGridStyleSelector, ids::kGridStyleEven,   ids::kGridStyleOdd,
+    ids::kGridStyleCurrent, ids::kGridStyleSortEven, ids::kGridStyleSortOdd};
 } // namespace
 
 BEGIN_MESSAGE_MAP(CGridPropertyStyles, CPropertyPage)
@@ -29,9 +28,8 @@ CGridPropertyStyles::CGridPropertyStyles(CGridCtrl& ctrl, CGridSettings& setting
     : CPropertyPage(kTemplate), m_ctrl(ctrl), m_pSettings(&settings), m_count(CGridCtrl::kStyles) {}
 
 CGridPropertyStyles::CGridPropertyStyles(UINT templateId, CGridCtrl& ctrl, int count)
-    : CPropertyPage(templateId), m_ctrl(ctrl), m_count(count > 0 && count <= CGridCtrl::kStyles
-                                                           ? count
-                                                           : CGridCtrl::kStyles) {}
+    : CPropertyPage(templateId), m_ctrl(ctrl),
+      m_count(count > 0 && count <= CGridCtrl::kStyles ? count : CGridCtrl::kStyles) {}
 
 uint32_t CGridPropertyStyles::Label(int index) const {
     return kLabels[index];

@@ -42,10 +42,10 @@ sLineStyle CGridSettings::DefaultStyle(int type) {
         COLORREF text, back;
         int height, weight;
     };
-    const Entry entries[CGridCtrl::kStyles] = {
-        {text, face, -11, 700},   {text, face, -11, 400}, {text, grey, -11, 400},
-        {text, window, -11, 400}, {window, text, -11, 400}, {text, grey, 12, 600},
-        {text, window, 12, 600}};
+    const Entry entries[CGridCtrl::kStyles] = {{text, face, -11, 700},   {text, face, -11, 400},
+                                               {text, grey, -11, 400},   {text, window, -11, 400},
+                                               {window, text, -11, 400}, {text, grey, 12, 600},
+                                               {text, window, 12, 600}};
     const Entry& e = entries[type];
     sLineStyle style;
     style.textColor = e.text;
@@ -164,8 +164,8 @@ int32_t CGridSettings::GetHighlightCount() const {
 }
 
 bool CGridSettings::ReadHighlight(int n, sHighlightStyle& highlight) const {
-    if (!IsSet() || !ParseStyle(m_highlights.GetText(HighlightKey(n, "HighLight").c_str()),
-                                highlight.style))
+    if (!IsSet() ||
+        !ParseStyle(m_highlights.GetText(HighlightKey(n, "HighLight").c_str()), highlight.style))
         return false;
     highlight.filterId = m_highlights.GetInt(HighlightKey(n, "FilterIndex").c_str());
     highlight.order = n;

@@ -18,7 +18,8 @@ IGridFilters::Condition CStorageGridFilters::LoadCondition(const EDataTable& tab
     if (table.GetRubric() == nullptr)
         return {};
     const Chaine name = CFilterTableStorage::TableName(*table.GetRubric());
-    std::shared_ptr<const CCondition> condition = m_storage.LoadFilter(name.c_str(), id, table.GetRubric());
+    std::shared_ptr<const CCondition> condition =
+        m_storage.LoadFilter(name.c_str(), id, table.GetRubric());
     if (!condition)
         return {};
     return [condition](const EDataTable& shown) { return condition->Evaluate(shown.GetBuffer()); };

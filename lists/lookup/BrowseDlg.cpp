@@ -53,8 +53,8 @@ CBrowseDlg::CBrowseDlg(UINT templateId, UINT searchId, std::unique_ptr<EDataTabl
     if (m_ownedTable == nullptr || m_ownedTable->GetRubric() == nullptr)
         return;
     m_pTable = m_ownedTable.get();
-    TakeLayout(DefaultListLayout(FindListTable(m_pTable->GetTableNumber()),
-                                 *m_pTable->GetRubric()));
+    TakeLayout(
+        DefaultListLayout(FindListTable(m_pTable->GetTableNumber()), *m_pTable->GetRubric()));
 }
 
 void CBrowseDlg::TakeLayout(const ListLayout& layout) {
@@ -296,9 +296,8 @@ void CBrowseDlg::Finish() {
 }
 
 void CBrowseDlg::OnOK() {
-    const int32_t pos = m_method != nullptr
-                            ? m_grid.GetGridData()->GetPosition(m_grid.GetCurrentRow())
-                            : -1;
+    const int32_t pos =
+        m_method != nullptr ? m_grid.GetGridData()->GetPosition(m_grid.GetCurrentRow()) : -1;
     // Nothing to pick: the dialog stays.
     if (pos < 0 || m_pTable->RePos(pos) < 0)
         return;

@@ -18,8 +18,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "windows/controls/EditSearch.h"
-#include "windows/frames/ETabCtrl.h"
 #include "windows/controls/SearchHost.h"
+#include "windows/frames/ETabCtrl.h"
 
 #include <cstdint>
 #include <memory>
@@ -86,8 +86,8 @@ public:
 protected:
     // A lookup on its own dialog (`templateId`, its search box `searchId`) over `table`, for
     // `field` when given (the field's table is then left aside).
-    CBrowseDlg(UINT templateId, UINT searchId, std::unique_ptr<EDataTable> table,
-               GEditCombo* field, CWnd* parent);
+    CBrowseDlg(UINT templateId, UINT searchId, std::unique_ptr<EDataTable> table, GEditCombo* field,
+               CWnd* parent);
     // The controller of the list: the plain one unless a subclass restricts it.
     virtual std::unique_ptr<CBrowseGridMethod> MakeMethod();
     // Releases the controller (its columns saved first when asked), then makes the list's one.

@@ -100,9 +100,9 @@ BOOL CBrowseDlgTarlen::OnInitDialog() {
 
 uint32_t CBrowseDlgTarlen::VariableId(const char* name) const {
     const EDataTable* table = GetTable();
-    const DVariable* variable =
-        table != nullptr && table->GetRubric() != nullptr ? table->GetRubric()->FindVariable(name)
-                                                          : nullptr;
+    const DVariable* variable = table != nullptr && table->GetRubric() != nullptr
+                                    ? table->GetRubric()->FindVariable(name)
+                                    : nullptr;
     return variable != nullptr ? variable->GetAccelerator() : 0;
 }
 
@@ -129,8 +129,8 @@ void CBrowseDlgTarlen::AdaptToParty() {
         if (field == nullptr)
             Method()->BuildPrefix();
         if (addresses->m_partyCode[0] != 0 || addresses->m_partyKind == kOtherParty)
-            RestrictSortChoices("CodeTiers", field != nullptr ? field->GetSortRubric()
-                                                              : VariableId("Adresse"));
+            RestrictSortChoices("CodeTiers",
+                                field != nullptr ? field->GetSortRubric() : VariableId("Adresse"));
     } else {
         return;
     }

@@ -109,16 +109,29 @@ std::string CListeComptesDlg::PresetSearch() const {
         return {};
     const tx::rec::Dossier r = m_dossier->Rec();
     switch (m_accountClass) {
-    case 4: case 6: case 7: return std::to_string(m_accountClass);
-    case 51: return Root(r.RacineValeurs());
-    case 401: return Root(r.RacineFournisseurs());
-    case 411: return Root(r.RacineClients());
-    case 512: return Root(r.Racine9());
-    case 530: return Root(r.Racine10());
-    case 600: return Root(r.PlageDebut3());
-    case 700: return Root(r.PlageDebut2());
-    case 4457: return Root(r.Racine5());
-    case 44566: return Root(r.Racine3());
-    default: return {};
+    case 4:
+    case 6:
+    case 7:
+        return std::to_string(m_accountClass);
+    case 51:
+        return Root(r.RacineValeurs());
+    case 401:
+        return Root(r.RacineFournisseurs());
+    case 411:
+        return Root(r.RacineClients());
+    case 512:
+        return Root(r.Racine9());
+    case 530:
+        return Root(r.Racine10());
+    case 600:
+        return Root(r.PlageDebut3());
+    case 700:
+        return Root(r.PlageDebut2());
+    case 4457:
+        return Root(r.Racine5());
+    case 44566:
+        return Root(r.Racine3());
+    default:
+        return {};
     }
 }

@@ -18,8 +18,8 @@ std::string Encode(std::string_view utf8, std::string_view keep, bool keepEscape
     std::string out;
     for (size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const bool escape = c == '%' && keepEscapes && i + 2 < utf8.size() &&
-                            IsHex(utf8[i + 1]) && IsHex(utf8[i + 2]);
+        const bool escape = c == '%' && keepEscapes && i + 2 < utf8.size() && IsHex(utf8[i + 1]) &&
+                            IsHex(utf8[i + 2]);
         if (std::isalnum(c) || (c < 0x80 && keep.find(char(c)) != std::string_view::npos) ||
             escape) {
             out += char(c);

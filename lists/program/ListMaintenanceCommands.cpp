@@ -4,11 +4,11 @@
 #include "lists/program/ProgramList.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Raccourcis.h"
 #include "lists/grid/GridData.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-#include "dictionary/rec/Raccourcis.h"
 
 #include <vector>
 
@@ -52,7 +52,8 @@ void CBrowseViewTarlen::OnUpdateDeleteShortcut(CCmdUI* pCmdUI) {
     EDataTable* shortcuts = m_tableId == kShortcuts ? m_table : nullptr;
     bool enable = shortcuts != nullptr && SelectionCount() == 1 &&
                   shortcuts->RePos(Grid().GetSelectedPositions().front()) >= 0;
-    enable = enable && (Shortcut(*shortcuts).Touches() != 0 || !Shortcut(*shortcuts).CodeArticle().empty());
+    enable = enable &&
+             (Shortcut(*shortcuts).Touches() != 0 || !Shortcut(*shortcuts).CodeArticle().empty());
     pCmdUI->Enable(enable);
 }
 

@@ -1,7 +1,7 @@
 #include "lists/program/ListSeams.h"
 
-#include "lists/grid/EGridSettings.h"
 #include "lists/browse/ListCombos.h"
+#include "lists/grid/EGridSettings.h"
 #include "lists/lookup/BrowseDlgAdresses.h"
 #include "lists/lookup/ListeComptesDlg.h"
 #include "windows/controls/CompositeKeyEdits.h"

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kRepresentatives = 2118,
-                   kStatuses = 15824, kContacts = 14979;
+constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kRepresentatives = 2118, kStatuses = 15824,
+                   kContacts = 14979;
 constexpr UINT kFirstStatus = 1025;
 constexpr UINT kSupplierInactive = 20595, kSupplierActive = 20596, kRepresentativeActive = 20727,
                kRepresentativeInactive = 20728;

@@ -4,20 +4,20 @@
 #include "documents/CPiece.h"
 #include "dossier/DossierApp.h"
 #include "lists/grid/ListeIni.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "tables/CAdresses.h"
 #include "tables/CAffaire.h"
 #include "tables/CArtMaster.h"
+#include "tables/CArticle.h"
+#include "tables/CClient.h"
 #include "tables/CCollection.h"
 #include "tables/CFamille.h"
 #include "tables/CFamillesTiers.h"
+#include "tables/CFourn.h"
 #include "tables/CGamme.h"
 #include "tables/EcoMobilier.h"
-#include "platform/dictionary/DRubricTable.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/CFourn.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -56,11 +56,12 @@ bool CanDeleteAdresse(EDataTable& table, CWnd* parent, Chaine&) {
 bool CanDeleteGrilleTarifs(EDataTable& table, CWnd* parent, Chaine&) {
     const uint32_t length = table.GetRubric()->GetRecordLength();
     Chaine content;
-    content.Format(tx::core::ResourceText(tx::res::ids::kListGrilleTarifs).c_str(),
-                   ListRecordCode(table.GetRubric()->GetAccelerator(), table.GetBuffer(), length)
-                       .c_str());
+    content.Format(
+        tx::core::ResourceText(tx::res::ids::kListGrilleTarifs).c_str(),
+        ListRecordCode(table.GetRubric()->GetAccelerator(), table.GetBuffer(), length).c_str());
     CXTPTaskDialog dialog(parent);
-    dialog.SetMainInstruction(tx::core::ResourceText(tx::res::ids::kListGrilleTarifsAttention).c_str());
+    dialog.SetMainInstruction(
+        tx::core::ResourceText(tx::res::ids::kListGrilleTarifsAttention).c_str());
     dialog.SetContent(content.c_str());
     dialog.SetCommonButtons(TDCBF_YES_BUTTON | TDCBF_NO_BUTTON);
     dialog.SetMainIcon(TD_WARNING_ICON);
@@ -75,16 +76,27 @@ bool NoCheck(EDataTable&, CWnd*, Chaine&) {
 constexpr uint32_t kDeletedWithoutCard[] = {16094, 16128, 16473, 16967, 24520, 27505};
 
 const ListTableInfo kTables[] = {
-    {1190, "Listes/Clients", {"sCliCode", "sCliRaisonSoc", "CodePostalFact", "VilleFact"},
-     &Open<CClient>, &CanDelete<CClient>},
-    {1427, "Listes/Fournisseurs",
-     {"sFrnCode", "sFrnRaisonSoc", "CodePostalCommande", "VilleCommande"}, &Open<CFourn>,
+    {1190,
+     "Listes/Clients",
+     {"sCliCode", "sCliRaisonSoc", "CodePostalFact", "VilleFact"},
+     &Open<CClient>,
+     &CanDelete<CClient>},
+    {1427,
+     "Listes/Fournisseurs",
+     {"sFrnCode", "sFrnRaisonSoc", "CodePostalCommande", "VilleCommande"},
+     &Open<CFourn>,
      &CanDelete<CFourn>},
-    {1116, "Listes/Articles", {"Code", "Designation", "CodeFam", "PxAchat"}, &Open<CArticle>,
+    {1116,
+     "Listes/Articles",
+     {"Code", "Designation", "CodeFam", "PxAchat"},
+     &Open<CArticle>,
      &CanDeleteArticle},
     // Deleting a document undoes its effects on stock and accounts: not from a plain list.
-    {2005, "Listes/Pieces", {"Prefixe", "Numero", "DatePiece", "CodeTiers", "NomTiers"},
-     &Open<CPiece>, nullptr},
+    {2005,
+     "Listes/Pieces",
+     {"Prefixe", "Numero", "DatePiece", "CodeTiers", "NomTiers"},
+     &Open<CPiece>,
+     nullptr},
     {1379, nullptr, {}, &Open<CFamille>, &CanDelete<CFamille>},
     {4761, nullptr, {}, &Open<CFamCli>, &CanDelete<CFamCli>},
     {10059, nullptr, {}, &Open<CFamilleFourn>, &CanDelete<CFamilleFourn>},
@@ -154,7 +166,8 @@ Chaine ListTitle(const DRubricTable& rubric) {
 
 std::unique_ptr<EDataTable> OpenListTable(uint32_t table) {
     const ListTableInfo* info = FindListTable(table);
-    std::unique_ptr<EDataTable> opened = info != nullptr ? info->open() : DossierApp::AllocTable(table);
+    std::unique_ptr<EDataTable> opened =
+        info != nullptr ? info->open() : DossierApp::AllocTable(table);
     if (opened == nullptr || !opened->IsOpen() || opened->GetRubric() == nullptr)
         return nullptr;
     return opened;
@@ -183,8 +196,8 @@ Chaine ListRecordCode(uint32_t table, const unsigned char* record, uint32_t leng
         std::initializer_list<uint32_t> tables;
     };
     static const CodeAt kCodes[] = {
-        {0, {1116, 1161, 1190, 1338, 1349, 1379, 1427, 1522, 1878, 1902, 2104, 2118, 2132, 2145,
-             4761, 7392, 15431, 16020, 19744, 28045}},
+        {0, {1116, 1161, 1190, 1338, 1349, 1379, 1427,  1522,  1878,  1902,
+             2104, 2118, 2132, 2145, 4761, 7392, 15431, 16020, 19744, 28045}},
         {2, {1991, 9034, 16094, 22613}},
         {4, {7933, 9006, 16128, 16559}},
         {6, {14086}},
@@ -228,9 +241,8 @@ bool IsDeletedWithoutCard(uint32_t table) {
 
 const DVariable* ListCodeVariable(const DRubricTable& rubric) {
     static const std::map<uint32_t, uint32_t> kCodes = {
-        {1116, 1121},   {1190, 1196},   {1379, 1384},   {1427, 1433},
-        {2104, 2109},   {2118, 2123},   {4761, 4771},   {15023, 15029},
-        {16654, 16660}, {19744, 19750}, {21606, 21613},
+        {1116, 1121}, {1190, 1196},   {1379, 1384},   {1427, 1433},   {2104, 2109},   {2118, 2123},
+        {4761, 4771}, {15023, 15029}, {16654, 16660}, {19744, 19750}, {21606, 21613},
     };
     const auto it = kCodes.find(rubric.GetAccelerator());
     if (it == kCodes.end())

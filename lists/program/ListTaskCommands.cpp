@@ -30,10 +30,9 @@ struct TaskCommand {
 };
 
 constexpr TaskCommand kTaskCommands[] = {
-    {20249, Act::New},    {20248, Act::Modify},    {20159, Act::Duplicate},
-    {20160, Act::Delete}, {20169, Act::Print},     {20162, Act::New},
-    {20161, Act::Modify}, {20163, Act::Duplicate}, {20164, Act::Delete},
-    {20170, Act::Print},  {20166, Act::New},       {20830, Act::Modify},
+    {20249, Act::New},    {20248, Act::Modify}, {20159, Act::Duplicate}, {20160, Act::Delete},
+    {20169, Act::Print},  {20162, Act::New},    {20161, Act::Modify},    {20163, Act::Duplicate},
+    {20164, Act::Delete}, {20170, Act::Print},  {20166, Act::New},       {20830, Act::Modify},
 };
 
 } // namespace
@@ -41,24 +40,36 @@ constexpr TaskCommand kTaskCommands[] = {
 bool CBrowseViewTarlen::FromTaskPanel(const CCmdUI* pCmdUI) {
     // The shell's panel names itself as the request's window.
     const CWnd* other = pCmdUI != nullptr ? pCmdUI->m_pOther : nullptr;
-    return other != nullptr && std::strcmp(other->GetRuntimeClass()->m_lpszClassName,
-                                           "CXTPTaskPanel") == 0;
+    return other != nullptr &&
+           std::strcmp(other->GetRuntimeClass()->m_lpszClassName, "CXTPTaskPanel") == 0;
 }
 
 bool CBrowseViewTarlen::IsTaskCommandEnabled(UINT id, bool fromPanel) {
     const uint32_t t = m_tableId;
     switch (id) {
-    case 20249: return HasCard() && IsParties(t);
-    case 20248: case 20159: case 20160:
+    case 20249:
+        return HasCard() && IsParties(t);
+    case 20248:
+    case 20159:
+    case 20160:
         return HasCard() && IsParties(t) && SelectionCount() == 1;
-    case 20169: return (!fromPanel || IsOneOf(t, {kCustomers, kSuppliers})) && HasCard() &&
-                       SelectionCount() > 0;
-    case 20162: return HasCard() && t == kItems;
-    case 20161: case 20163: case 20164: return HasCard() && t == kItems && SelectionCount() == 1;
-    case 20170: return (!fromPanel || t == kItems) && HasCard() && SelectionCount() > 0;
-    case 20166: return HasCard() && !IsParties(t) && t != kItems;
-    case 20830: return t == kTransferHistory && SelectionCount() == 1;
-    default: return false;
+    case 20169:
+        return (!fromPanel || IsOneOf(t, {kCustomers, kSuppliers})) && HasCard() &&
+               SelectionCount() > 0;
+    case 20162:
+        return HasCard() && t == kItems;
+    case 20161:
+    case 20163:
+    case 20164:
+        return HasCard() && t == kItems && SelectionCount() == 1;
+    case 20170:
+        return (!fromPanel || t == kItems) && HasCard() && SelectionCount() > 0;
+    case 20166:
+        return HasCard() && !IsParties(t) && t != kItems;
+    case 20830:
+        return t == kTransferHistory && SelectionCount() == 1;
+    default:
+        return false;
     }
 }
 
@@ -73,17 +84,27 @@ void CBrowseViewTarlen::OnTaskCommand(UINT id) {
         if (command.id != id)
             continue;
         switch (command.act) {
-        case Act::New: OnNew(); break;
-        case Act::Modify: OnModify(); break;
-        case Act::Duplicate: OnDuplicate(); break;
-        case Act::Delete: OnDelete(); break;
-        case Act::Print: OnPrint(); break;
+        case Act::New:
+            OnNew();
+            break;
+        case Act::Modify:
+            OnModify();
+            break;
+        case Act::Duplicate:
+            OnDuplicate();
+            break;
+        case Act::Delete:
+            OnDelete();
+            break;
+        case Act::Print:
+            OnPrint();
+            break;
         }
     }
 }
 
 void CBrowseViewTarlen::OnUpdateListLink(CCmdUI* pCmdUI) {
-    const uint32_t shown = pCmdUI->m_nID == 5579 ? kCustomers
+    const uint32_t shown = pCmdUI->m_nID == 5579   ? kCustomers
                            : pCmdUI->m_nID == 5595 ? kSuppliers
                                                    : kItems;
     if (FromTaskPanel(pCmdUI) && m_tableId == shown)

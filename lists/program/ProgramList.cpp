@@ -1,21 +1,21 @@
 #include "lists/program/ProgramList.h"
 #include "lists/program/ListExtraMenus.h"
 
+#include "core/ResourceText.h"
 #include "lists/browse/TableMethods.h"
 #include "lists/browse/methods/MethodAdresses.h"
 #include "lists/browse/methods/MethodContacts.h"
 #include "lists/program/ListDoc.h"
 #include "lists/program/ListLinks.h"
 #include "lists/program/ListTables.h"
-#include "core/ResourceText.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "tables/CContacts.h"
 #include "tables/CLockRecord.h"
 #include "tables/PartyKeys.h"
-#include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/EDataTable.h"
 
 IMPLEMENT_DYNCREATE(CBrowseViewTarlen, CBrowseView)
 
@@ -119,7 +119,7 @@ void CBrowseViewTarlen::UseDocumentTable() {
 }
 
 CBrowseViewTarlen* CBrowseViewTarlen::KindList(uint32_t table, const char* kindField,
-                                                uint8_t kind) {
+                                               uint8_t kind) {
     auto* view = new CBrowseViewTarlen(table);
     view->m_kind = kind;
     view->m_kindField = kindField;
@@ -232,11 +232,13 @@ Chaine CBrowseViewTarlen::GetListTitle() const {
 }
 
 bool CBrowseViewTarlen::IsPartyList() const {
-    return IsReady() && m_info != nullptr && (m_info->table == kCustomers || m_info->table == kSuppliers);
+    return IsReady() && m_info != nullptr &&
+           (m_info->table == kCustomers || m_info->table == kSuppliers);
 }
 
 bool CBrowseViewTarlen::HasContactLink(bool mail) const {
-    return IsPartyList() || (IsReady() && (m_tableId == kContacts || (mail && m_tableId == kConnections)));
+    return IsPartyList() ||
+           (IsReady() && (m_tableId == kContacts || (mail && m_tableId == kConnections)));
 }
 
 void CBrowseViewTarlen::OnUpdateContactLink(CCmdUI* pCmdUI) {
@@ -264,7 +266,8 @@ void CBrowseViewTarlen::OpenContactLink(bool mail) {
         const char* code =
             reinterpret_cast<const char*>(m_table->GetBuffer() + codeField->GetOffset());
         CContacts contacts;
-        if (!ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn, code))
+        if (!ReadMainContact(contacts, customers ? tx::parties::kClient : tx::parties::kFourn,
+                             code))
             return;
         const auto contact = contacts.Rec();
         address = mail ? contact.Email() : contact.SiteWeb();
@@ -272,9 +275,10 @@ void CBrowseViewTarlen::OpenContactLink(bool mail) {
         // A contact's own addresses; a connection's e-mail.
         const char* name = !mail ? "SiteWeb" : m_tableId == kContacts ? "Email" : "EMail";
         if (const DVariable* field = m_table->GetRubric()->FindVariable(name))
-            address = Chaine(reinterpret_cast<const char*>(m_table->GetBuffer() + field->GetOffset()),
-                             int(field->GetElementWidth()), true)
-                          .c_str();
+            address =
+                Chaine(reinterpret_cast<const char*>(m_table->GetBuffer() + field->GetOffset()),
+                       int(field->GetElementWidth()), true)
+                    .c_str();
     }
     const std::string link = mail ? MailToLink(address) : WebSiteLink(address);
     if (!link.empty())

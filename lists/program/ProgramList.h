@@ -148,13 +148,13 @@ private:
     void SetSelectedField(const char* name, int16_t value);
 
     uint32_t m_tableId = 0;
-    const ListTableInfo* m_info = nullptr; // null for a table listed through its dictionary
+    const ListTableInfo* m_info = nullptr;  // null for a table listed through its dictionary
     std::unique_ptr<EDataTable> m_ownTable; // until a list document takes it
     EDataTable* m_table = nullptr;
     GEditCombo* m_requester = nullptr;
     QPointer<QWidget> m_requesterWidget; // null once the edit's window is gone
-    int m_kind = -1; // the kind listed, -1 for all records
-    std::vector<uint32_t> m_tabTables; // the tables of the tabs, in tab order
+    int m_kind = -1;                     // the kind listed, -1 for all records
+    std::vector<uint32_t> m_tabTables;   // the tables of the tabs, in tab order
     int m_currentTab = -1;
     const char* m_kindField = nullptr;
 };

@@ -256,7 +256,7 @@ Chaine DDicoHandler::LastErrorText(const Chaine& path) {
     Chaine text;
     Chaine format;
     format.LoadString(g_lastError == kFileMissing ? tx::res::ids::kFileNotFoundText
-                                                   : tx::res::ids::kCorruptFileText);
+                                                  : tx::res::ids::kCorruptFileText);
     return text.Format(format, path.c_str());
 }
 

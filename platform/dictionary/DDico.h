@@ -32,9 +32,7 @@ public:
     const DVariable* FindVariable(std::string_view path) const;
     const std::vector<std::unique_ptr<DRubricTable>>& GetTables() const { return m_tables; }
     // Record layouts with no file, bound by name (print options, key ranges, filters).
-    const std::vector<std::unique_ptr<DRubricTable>>& GetStructures() const {
-        return m_structures;
-    }
+    const std::vector<std::unique_ptr<DRubricTable>>& GetStructures() const { return m_structures; }
 
     // Decimals of a named precision; 255 when the dictionary does not know the name.
     uint8_t GetPrecision(const char* name) const;

@@ -24,7 +24,9 @@ public:
     // Value type code of the field's typed buffer.
     int GetTypeCode() const { return m_desc.typeCode; }
     int GetCount() const { return m_desc.count; }
-    uint32_t GetElementWidth() const { return m_desc.width / (m_desc.count > 0 ? m_desc.count : 1); }
+    uint32_t GetElementWidth() const {
+        return m_desc.width / (m_desc.count > 0 ? m_desc.count : 1);
+    }
     uint32_t GetStride() const { return m_desc.stride != 0 ? m_desc.stride : GetElementWidth(); }
     uint32_t GetElementOffset(int index) const {
         return m_desc.offset + uint32_t(index) * GetStride();

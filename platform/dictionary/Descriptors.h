@@ -28,12 +28,12 @@ enum class FieldType : uint8_t {
 };
 
 // Field flags.
-inline constexpr uint32_t kFieldAutoInc = 0x1;  // inserted as 0, receives the largest value + 1
+inline constexpr uint32_t kFieldAutoInc = 0x1; // inserted as 0, receives the largest value + 1
 // Filled after each read: lies after the stored part, or inside it where an old layout
 // interleaves computed and stored fields.
 inline constexpr uint32_t kFieldComputed = 0x2;
-inline constexpr uint32_t kFieldOverlap = 0x4;  // may share bytes with another field
-inline constexpr uint32_t kFieldCustom = 0x8;   // added by the dossier's own dictionary
+inline constexpr uint32_t kFieldOverlap = 0x4; // may share bytes with another field
+inline constexpr uint32_t kFieldCustom = 0x8;  // added by the dossier's own dictionary
 
 // Key flags.
 inline constexpr uint32_t kKeyUnique = 0x1;
@@ -50,10 +50,10 @@ inline constexpr int kKindLink = 11;
 inline constexpr int kKindVariable = 12;
 
 // Table flags.
-inline constexpr uint32_t kTableParentFolder = 0x10000;  // file one folder above the dictionary
-inline constexpr uint32_t kTableCommonFolder = 0x20000;  // file in the common data folder
-inline constexpr uint32_t kTableTempCut7 = 0x100000;     // temporary copy named on 7 characters
-inline constexpr uint32_t kTableTempCut8 = 0x200000;     // temporary copy named on 8 characters
+inline constexpr uint32_t kTableParentFolder = 0x10000; // file one folder above the dictionary
+inline constexpr uint32_t kTableCommonFolder = 0x20000; // file in the common data folder
+inline constexpr uint32_t kTableTempCut7 = 0x100000;    // temporary copy named on 7 characters
+inline constexpr uint32_t kTableTempCut8 = 0x200000;    // temporary copy named on 8 characters
 
 // Link flags.
 inline constexpr uint32_t kLinkHidden = 0x4000;
@@ -69,9 +69,9 @@ struct FieldDesc {
     const char* precision; // named precision ("Prix", "Montant", ...) or nullptr
     const char* header;
     const char* description;
-    int16_t typeCode = -1; // value type code of the field's typed buffer, -1 raw bytes
-    uint16_t stride = 0;   // distance between two elements; 0 when they follow each other
-    uint32_t options = 0;  // the program's own variable flags (upper case, list column ...)
+    int16_t typeCode = -1;     // value type code of the field's typed buffer, -1 raw bytes
+    uint16_t stride = 0;       // distance between two elements; 0 when they follow each other
+    uint32_t options = 0;      // the program's own variable flags (upper case, list column ...)
     const char* sub = nullptr; // the sub-record of a structure the field belongs to, or nullptr
 };
 

@@ -146,7 +146,8 @@ public:
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).
-int OpenSqliteDatabase(const std::string& path, OpenMode mode, std::unique_ptr<BackendDatabase>& db);
+int OpenSqliteDatabase(const std::string& path, OpenMode mode,
+                       std::unique_ptr<BackendDatabase>& db);
 
 struct PgLocation;
 // The server storage: one schema of a PostgreSQL database, reached through a service name.

@@ -391,7 +391,8 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
             m_hasAnchor = hadAnchor;
             Row back;
             if (m_curPos >= 0 && m_table->Read(m_curPos, -1, back) == kOk)
-                std::memcpy(m_buf, back.record.data(), std::min<size_t>(back.record.size(), m_size));
+                std::memcpy(m_buf, back.record.data(),
+                            std::min<size_t>(back.record.size(), m_size));
             CalcExtensions();
         }
         Fail(status == kOk ? kStopped : status);
@@ -412,8 +413,7 @@ bool EDataTable::LongOperationStep(std::chrono::steady_clock::time_point start, 
 bool EDataTable::SearchImage(int key, const void* value, int length, std::string& image) {
     if (!CheckKey(key) || value == nullptr || length < 0)
         return false;
-    image = EncodeKeyImage(KeyAt(key), static_cast<const unsigned char*>(value),
-                           uint32_t(length));
+    image = EncodeKeyImage(KeyAt(key), static_cast<const unsigned char*>(value), uint32_t(length));
     return true;
 }
 

@@ -4,10 +4,10 @@
 // position or -1, and IsError() gives the status of the last call.
 //
 // Walks (GetFirst/GetNext/GetLast/GetPrevious) follow the current key inside the key range,
-// skip the records that IsInFilter or the condition (SetCondition) refuses, and go on from the last record read even when it
-// was updated (whatever its new key) or deleted: the next record is the one after the place the
-// walk had reached. Seeks by key (GetEqual, GetGreaterEqual, GetLessEqual) ignore the range and
-// the filter.
+// skip the records that IsInFilter or the condition (SetCondition) refuses, and go on from the last
+// record read even when it was updated (whatever its new key) or deleted: the next record is the
+// one after the place the walk had reached. Seeks by key (GetEqual, GetGreaterEqual, GetLessEqual)
+// ignore the range and the filter.
 #pragma once
 
 #include "platform/dictionary/FieldSet.h"
@@ -66,7 +66,9 @@ public:
     virtual void DetachBuffer();
     virtual void SaveBuffer();
     virtual void RestoreBuffer();
-    const unsigned char* GetSaveBuffer() const { return m_saved.empty() ? nullptr : m_saved.data(); }
+    const unsigned char* GetSaveBuffer() const {
+        return m_saved.empty() ? nullptr : m_saved.data();
+    }
     virtual void CalcExtensions() {}
     virtual bool IsInFilter() { return true; }
 
@@ -78,7 +80,9 @@ public:
     int GetFilterKind() const { return m_filterKind; }
     // A saved filter's condition that walks also require (null: none); shared so that whoever
     // chose it may keep it too.
-    void SetCondition(std::shared_ptr<const CCondition> condition) { m_condition = std::move(condition); }
+    void SetCondition(std::shared_ptr<const CCondition> condition) {
+        m_condition = std::move(condition);
+    }
     const CCondition* GetCondition() const { return m_condition.get(); }
     bool IsCondition() const { return m_condition != nullptr; }
     // Whether the walks are filtered: a filter value or a condition is set.

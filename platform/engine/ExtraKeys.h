@@ -35,8 +35,7 @@ bool FitsRecord(const KeySpec& spec, uint32_t recordLength);
 
 // The key values of a record: the declared ones given, then each extra key's.
 std::vector<std::string> WithExtraKeys(const std::vector<std::string>& keys,
-                                       const std::vector<ExtraKey>& extra,
-                                       std::string_view record);
+                                       const std::vector<ExtraKey>& extra, std::string_view record);
 
 // How a storage reads the records that have no value yet for one key: up to `limit` of them
 // after position `after`, in position order (position and record only); and stores one value.

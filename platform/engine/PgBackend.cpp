@@ -836,10 +836,11 @@ int PgTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
                                ", pos)");
         PgResult added;
         if (status == kOk)
-            status = conn.Query("INSERT INTO tx_keys(number, key, name, spec) VALUES($1, $2, $3, $4)",
-                                {std::to_string(m_spec.number), std::to_string(number), key.name,
-                                 KeySpecText(key.spec)},
-                                added);
+            status =
+                conn.Query("INSERT INTO tx_keys(number, key, name, spec) VALUES($1, $2, $3, $4)",
+                           {std::to_string(m_spec.number), std::to_string(number), key.name,
+                            KeySpecText(key.spec)},
+                           added);
         // The other workstations hear of the key when this transaction commits.
         if (status == kOk)
             status = conn.Exec("NOTIFY tx_keys");
@@ -884,7 +885,8 @@ int PgTable::LoadExtraKeys(bool repair) {
             return status;
         if (empty.Rows() == 0)
             continue;
-        if (int status = InTransaction(m_db, [&] { return FillColumn(number, m_extra[e].spec, 0, {}); });
+        if (int status =
+                InTransaction(m_db, [&] { return FillColumn(number, m_extra[e].spec, 0, {}); });
             status != kOk)
             return status;
     }

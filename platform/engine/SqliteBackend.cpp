@@ -72,8 +72,8 @@ public:
     int Prepare(sqlite3* db, const std::string& sql) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
-        return sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt,
-                                  nullptr);
+        return sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                  &m_stmt, nullptr);
     }
     sqlite3_stmt* get() const { return m_stmt; }
     void Reset() {
@@ -339,7 +339,8 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
     if (status != kOk)
         return status;
     // A reader opens the lock file when it exists and never creates it.
-    m_lockFd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT), 0666);
+    m_lockFd =
+        open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC | (m_readOnly ? 0 : O_CREAT), 0666);
     if (m_lockFd >= 0)
         LockFileByte(m_lockFd, 0, F_RDLCK, 0);
     if (!m_readOnly) {
@@ -360,8 +361,8 @@ int SqliteDatabase::Tune(const std::string& path) {
     struct stat st;
     int64_t fileKb = stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) / 1024 : 0;
     int64_t cacheKb = std::clamp(fileKb + fileKb / 4, kMinCacheKb, kMaxCacheKb);
-    return MapError(Exec("PRAGMA mmap_size=" + std::to_string(kMapBytes) +
-                         "; PRAGMA cache_size=-" + std::to_string(cacheKb)));
+    return MapError(Exec("PRAGMA mmap_size=" + std::to_string(kMapBytes) + "; PRAGMA cache_size=-" +
+                         std::to_string(cacheKb)));
 }
 
 void SqliteDatabase::FollowSchemaChange() {
@@ -453,8 +454,8 @@ int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
 
 int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
     const std::string name = "t" + std::to_string(spec.number);
-    std::string sql =
-        "CREATE TABLE IF NOT EXISTS " + name + "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + name +
+                      "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k)
         sql += ", k" + std::to_string(k) + " BLOB NOT NULL";
     for (int b = 0; b < spec.blobCount; ++b)
@@ -463,8 +464,7 @@ int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout
     for (size_t k = 0; k < spec.uniqueKeys.size(); ++k) {
         std::string kn = std::to_string(k);
         sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") +
-               "INDEX IF NOT EXISTS " + name +
-               "_k" + kn + " ON " + name + "(k" + kn + ");";
+               "INDEX IF NOT EXISTS " + name + "_k" + kn + " ON " + name + "(k" + kn + ");";
     }
     BeforeWrite();
     if (int status = TakeTurn(); status != kOk)
@@ -475,7 +475,7 @@ int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout
     if (rc == SQLITE_OK) {
         Stmt add;
         rc = add.Prepare(m_db, "INSERT OR IGNORE INTO tx_tables(number, reclen, layout) "
-                                "VALUES(?1, ?2, ?3)");
+                               "VALUES(?1, ?2, ?3)");
         if (rc == SQLITE_OK) {
             add.BindInt(1, spec.number);
             add.BindInt(2, spec.recordLength);
@@ -751,7 +751,8 @@ void BindInterval(Stmt& stmt, const KeyInterval& iv) {
 
 int SqliteTable::Count(int key, const KeyInterval& interval, int64_t& count) {
     Stmt& stmt = Cached(kCountShape + key * 8 + IntervalShape(interval), [&] {
-        return "SELECT count(*) FROM " + m_name + IntervalWhere("k" + std::to_string(key), interval);
+        return "SELECT count(*) FROM " + m_name +
+               IntervalWhere("k" + std::to_string(key), interval);
     });
     BindInterval(stmt, interval);
     int rc = sqlite3_step(stmt.get());
@@ -887,8 +888,8 @@ int SqliteTable::KeepPositionsAbove(int64_t last) {
 int SqliteTable::FillColumn(const std::string& col, const KeySpec& spec, int64_t total,
                             const BuildProgress& progress) {
     Stmt scan, write;
-    if (int status = Prepare(scan, "SELECT pos, rec FROM " + m_name + " WHERE pos > ?1 AND " +
-                                       col + " IS NULL ORDER BY pos LIMIT ?2");
+    if (int status = Prepare(scan, "SELECT pos, rec FROM " + m_name + " WHERE pos > ?1 AND " + col +
+                                       " IS NULL ORDER BY pos LIMIT ?2");
         status != kOk)
         return status;
     if (int status = Prepare(write, "UPDATE " + m_name + " SET " + col + " = ?1 WHERE pos = ?2");
@@ -930,9 +931,10 @@ int SqliteTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress)
     const std::string col = "k" + std::to_string(number);
     const int built = InTransaction(m_db, [&] {
         int64_t total = 0;
-        int status = MapError(m_db.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number INTEGER NOT NULL, "
-                                        "key INTEGER NOT NULL, name TEXT NOT NULL, spec TEXT NOT NULL, "
-                                        "PRIMARY KEY(number, key))"));
+        int status =
+            MapError(m_db.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number INTEGER NOT NULL, "
+                               "key INTEGER NOT NULL, name TEXT NOT NULL, spec TEXT NOT NULL, "
+                               "PRIMARY KEY(number, key))"));
         if (status == kOk)
             status = MapError(m_db.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " BLOB"));
         if (status == kOk)
@@ -940,16 +942,18 @@ int SqliteTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress)
         if (status == kOk)
             status = FillColumn(col, key.spec, total, progress);
         if (status == kOk)
-            status = MapError(m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name + "(" +
-                                        col + ")"));
+            status = MapError(m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name +
+                                        "(" + col + ")"));
         if (status == kOk) {
             Stmt add;
-            status = Prepare(add, "INSERT INTO tx_keys(number, key, name, spec) VALUES(?1, ?2, ?3, ?4)");
+            status =
+                Prepare(add, "INSERT INTO tx_keys(number, key, name, spec) VALUES(?1, ?2, ?3, ?4)");
             if (status == kOk) {
                 const std::string spec = KeySpecText(key.spec);
                 add.BindInt(1, m_spec.number);
                 add.BindInt(2, number);
-                sqlite3_bind_text(add.get(), 3, key.name.c_str(), int(key.name.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(add.get(), 3, key.name.c_str(), int(key.name.size()),
+                                  SQLITE_TRANSIENT);
                 sqlite3_bind_text(add.get(), 4, spec.c_str(), int(spec.size()), SQLITE_TRANSIENT);
                 status = Run(add);
             }
@@ -994,14 +998,15 @@ int SqliteTable::LoadExtraKeys(bool repair) {
     for (size_t e = 0; e < m_extra.size(); ++e) {
         const std::string col = "k" + std::to_string(m_spec.uniqueKeys.size() + e);
         Stmt empty;
-        if (int status = Prepare(empty, "SELECT 1 FROM " + m_name + " WHERE " + col +
-                                            " IS NULL LIMIT 1");
+        if (int status =
+                Prepare(empty, "SELECT 1 FROM " + m_name + " WHERE " + col + " IS NULL LIMIT 1");
             status != kOk)
             return status;
         if (sqlite3_step(empty.get()) != SQLITE_ROW)
             continue;
         empty.Reset();
-        if (int status = InTransaction(m_db, [&] { return FillColumn(col, m_extra[e].spec, 0, {}); });
+        if (int status =
+                InTransaction(m_db, [&] { return FillColumn(col, m_extra[e].spec, 0, {}); });
             status != kOk)
             return status;
     }
@@ -1056,7 +1061,8 @@ int SqliteCursor::Fetch(int key, const KeyInterval& interval, Direction dir, con
 
 } // namespace
 
-int OpenSqliteDatabase(const std::string& path, OpenMode mode, std::unique_ptr<BackendDatabase>& db) {
+int OpenSqliteDatabase(const std::string& path, OpenMode mode,
+                       std::unique_ptr<BackendDatabase>& db) {
     auto sqlite = std::make_unique<SqliteDatabase>();
     int status = sqlite->Open(path, mode);
     if (status != kOk)

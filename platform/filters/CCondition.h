@@ -29,7 +29,7 @@ struct SConditionClause {
     uint32_t variable = 0; // dictionary number of a variable of the table
     EConditionOp op = EConditionOp::Equal;
     Chaine value;
-    Chaine value2;         // upper bound of Between
+    Chaine value2; // upper bound of Between
     bool caseSensitive = false;
     bool orWithPrevious = false; // joined to the clause before by "or" rather than "and"
 };

@@ -48,7 +48,8 @@ bool CFilterTableStorage::EnumFilters(int position, const char* tableName, Chain
     return found;
 }
 
-std::vector<CFilterTableStorage::SFilterName> CFilterTableStorage::ListFilters(const char* tableName) {
+std::vector<CFilterTableStorage::SFilterName>
+CFilterTableStorage::ListFilters(const char* tableName) {
     std::vector<SFilterName> filters;
     SFilterName filter;
     while (EnumFilters(int(filters.size()), tableName, filter.name, filter.id))
@@ -163,7 +164,8 @@ bool CFilterTableStorage::RenameFilter(const char* tableName, int32_t id, const 
     return written;
 }
 
-int32_t CFilterTableStorage::DuplicateFilter(const char* tableName, int32_t id, const Chaine& name) {
+int32_t CFilterTableStorage::DuplicateFilter(const char* tableName, int32_t id,
+                                             const Chaine& name) {
     const std::unique_ptr<CCondition> condition = LoadFilter(tableName, id, nullptr);
     return condition ? SaveFilter(tableName, 0, name, *condition) : 0;
 }

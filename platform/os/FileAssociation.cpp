@@ -39,7 +39,8 @@ std::vector<std::string> DataFolders() {
     if (std::string home = XdgBaseFolder("XDG_DATA_HOME", "/.local/share"); !home.empty())
         folders.push_back(home);
     const char* dirs = std::getenv("XDG_DATA_DIRS");
-    for (const std::string& dir : SplitList(dirs && *dirs ? dirs : "/usr/local/share:/usr/share", ':'))
+    for (const std::string& dir :
+         SplitList(dirs && *dirs ? dirs : "/usr/local/share:/usr/share", ':'))
         folders.push_back(dir);
     return folders;
 }

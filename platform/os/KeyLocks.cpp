@@ -9,7 +9,8 @@ namespace tx::os {
 
 namespace {
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool LightOn(const std::filesystem::path& light) {

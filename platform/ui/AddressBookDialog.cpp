@@ -36,13 +36,12 @@ int CAddressBookDialog::DoModal() {
             const QString address = tx::ui::FromCp1252(e.address);
             auto* item = new QListWidgetItem(
                 address.isEmpty() || address == name ? name : name + " <" + address + ">", list);
-            const bool checked =
-                std::find(m_chosen.begin(), m_chosen.end(), e) != m_chosen.end();
+            const bool checked = std::find(m_chosen.begin(), m_chosen.end(), e) != m_chosen.end();
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
         }
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                             &dialog);
+        auto* buttons =
+            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         auto* layout = new QVBoxLayout(&dialog);

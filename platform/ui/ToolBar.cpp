@@ -11,11 +11,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
-#include <QMenu>
 
 namespace tx::ui {
 
@@ -220,8 +220,8 @@ int CToolBar::GetCount() const {
 }
 
 tx::ui::ToolbarEntry CToolBar::UserMenuEntry(const QAction& button) {
-    tx::ui::ToolbarEntry entry = tx::ui::ToolbarEntry::UserMenu(
-        tx::ui::ToCp1252(button.menu()->title()).c_str(), {});
+    tx::ui::ToolbarEntry entry =
+        tx::ui::ToolbarEntry::UserMenu(tx::ui::ToCp1252(button.menu()->title()).c_str(), {});
     for (const QAction* a : button.menu()->actions())
         entry.items.push_back(a->isSeparator() ? 0u : a->property("txCmdId").toUInt());
     return entry;
@@ -236,8 +236,7 @@ std::vector<tx::ui::ToolbarEntry> CToolBar::GetEntries() const {
         if (a->property("txUserMenu").toBool())
             entries.push_back(UserMenuEntry(*a));
         else if (a->menu())
-            entries.push_back(
-                {0, a->property("txMenu").toUInt(), a->property("txPopup").toInt()});
+            entries.push_back({0, a->property("txMenu").toUInt(), a->property("txPopup").toInt()});
         else
             entries.push_back({a->isSeparator() ? 0u : a->property("txCmdId").toUInt(), 0, -1});
     }

@@ -1,6 +1,10 @@
 // The application's menu commands: routing, availability and the handlers.
+#include "documents/CPiece.h"
 #include "dossier/CFolder.h"
 #include "lists/program/ListLinks.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/ESchema.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
@@ -16,23 +20,19 @@
 #include "shell/app/ListWindows.h"
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
-#include "shell/app/WelcomeGate.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/TaskPanel.h"
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/UserLogin.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/ESchema.h"
-#include "windows/WindowAppState.h"
-#include "documents/CPiece.h"
 #include "tables/AppTables.h"
 #include "tables/CClient.h"
 #include "tables/CDepot.h"
 #include "tables/CGamme.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
+#include "windows/WindowAppState.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -360,17 +360,19 @@ void CTarlenApp::CloseAllWindows() {
 }
 
 BOOL CTarlenApp::DeclareDossierKinds() {
-    m_dossierKinds = tx::shell::MakeDossierKinds(Chaine(CFolder::kProductCode), GetTitreApplication());
+    m_dossierKinds =
+        tx::shell::MakeDossierKinds(Chaine(CFolder::kProductCode), GetTitreApplication());
     return TRUE;
 }
 
 Chaine CTarlenApp::ChooseDossierFile() {
     constexpr uint32_t kDossierFilesTitle = 64983;
     const std::string filter =
-        m_dossierKinds.empty() ? std::string()
-                               : tx::shell::ChooserFilter(m_dossierKinds.front(), LoadText(kDossierFilesTitle));
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(),
-                                                        tx::ui::FromCp1252(filter));
+        m_dossierKinds.empty()
+            ? std::string()
+            : tx::shell::ChooserFilter(m_dossierKinds.front(), LoadText(kDossierFilesTitle));
+    const QString chosen =
+        QFileDialog::getOpenFileName(nullptr, QString(), QString(), tx::ui::FromCp1252(filter));
     return Chaine(chosen.toLocal8Bit().constData());
 }
 

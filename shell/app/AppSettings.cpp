@@ -48,7 +48,9 @@ void CTarlenApp::SetSavePrinterList(int flag) {
 }
 
 bool CTarlenApp::IsRealStockInventory() {
-    return ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9" "el").GetBool(true);
+    return ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9"
+                                                         "el")
+        .GetBool(true);
 }
 
 std::pair<bool, bool> CTarlenApp::ReadInterneSettings() {

@@ -58,8 +58,8 @@ public:
     }
     void ShowError(uint32_t stringId) override {
         if (CTarlenApp* app = TarlenApp())
-            app->TaskMessageBox(nullptr, tx::core::ResourceText(stringId), TDCBF_OK_BUTTON,
-                                nullptr, TD_ERROR_ICON);
+            app->TaskMessageBox(nullptr, tx::core::ResourceText(stringId), TDCBF_OK_BUTTON, nullptr,
+                                TD_ERROR_ICON);
     }
 };
 

@@ -136,8 +136,7 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
     case 20432:
         return Enabled(s.dossierOpen && s.rangeCount != 0);
     case 20423:
-        return Titled(Enabled(s.dossierOpen && s.rangeCount != 0), s.dossierOpen,
-                      l.genericItems);
+        return Titled(Enabled(s.dossierOpen && s.rangeCount != 0), s.dossierOpen, l.genericItems);
     case 20408:
         return Titled(Shown(s.dossierOpen), s.dossierOpen, l.collections);
     case 20410:

@@ -15,8 +15,8 @@ struct KindWord {
 };
 // The kind flags in the order of GCommandLineInfo::m_kinds; the first four are sales kinds.
 constexpr KindWord kKindWords[] = {
-    {"Devis", 20},        {"CommandeClient", 21}, {"BL", 22},        {"Vente", 23},
-    {"FactureAcompte", 19}, {"CommandeFourn", 10}, {"Reception", 11}, {"Achat", 12},
+    {"Devis", 20},          {"CommandeClient", 21}, {"BL", 22},        {"Vente", 23},
+    {"FactureAcompte", 19}, {"CommandeFourn", 10},  {"Reception", 11}, {"Achat", 12},
 };
 constexpr int kSalesKindWords = 4;
 
@@ -27,8 +27,10 @@ struct VerbFlag {
 // Verbs compared in any case. The first four take their arguments as plain arguments and never
 // reach the framework's reading.
 constexpr VerbFlag kOwnVerbs[] = {
-    {"Transfer", kRunTransfer}, {"PrintFact", kRunPrintFact},
-    {"WebDownload", kRunWebDownload}, {"CreatePiece", kRunCreatePiece},
+    {"Transfer", kRunTransfer},
+    {"PrintFact", kRunPrintFact},
+    {"WebDownload", kRunWebDownload},
+    {"CreatePiece", kRunCreatePiece},
 };
 
 int FindKind(const Chaine& word, int count) {

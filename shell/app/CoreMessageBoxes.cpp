@@ -26,7 +26,9 @@ UINT DialogIcon(TaskIcon icon) {
 CoreMessageBoxes::CoreMessageBoxes(CTarlenApp& app)
     : m_app(app), m_previous(SetMessageBoxHandler(this)) {}
 
-CoreMessageBoxes::~CoreMessageBoxes() { SetMessageBoxHandler(m_previous); }
+CoreMessageBoxes::~CoreMessageBoxes() {
+    SetMessageBoxHandler(m_previous);
+}
 
 int CoreMessageBoxes::TaskMessageBox(CWnd* parent, const Chaine& text, unsigned buttons,
                                      const Chaine& content, TaskIcon icon, int defaultChoice) {

@@ -27,7 +27,8 @@ std::vector<int> EDelExercices::GetDeletableYears() const {
     const int last = m_folder.GetLastExercice();
     std::error_code error;
     for (int year = 0; year < std::max(current, last); ++year)
-        if (year != current && std::filesystem::is_directory(m_folder.GetDataPath(year).c_str(), error))
+        if (year != current &&
+            std::filesystem::is_directory(m_folder.GetDataPath(year).c_str(), error))
             years.push_back(year);
     return years;
 }
@@ -67,8 +68,7 @@ void EDelExercices::OnDelete() {
         return;
     const int year = m_shown[size_t(at)];
     Chaine question;
-    question.FormatMessageRes(ids::kDelYearAsk,
-                              Chaine(std::to_string(year).c_str()).c_str(),
+    question.FormatMessageRes(ids::kDelYearAsk, Chaine(std::to_string(year).c_str()).c_str(),
                               m_folder.GetDataPath(year).c_str());
     if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;

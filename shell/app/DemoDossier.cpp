@@ -143,8 +143,8 @@ std::string DemoDossierFolder() {
 bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
-    const bool written =
-        WriteWarehouse() && WriteCurrencyRate() && WriteFamilies() && WriteItems() && WriteCustomers() && WriteSuppliers();
+    const bool written = WriteWarehouse() && WriteCurrencyRate() && WriteFamilies() &&
+                         WriteItems() && WriteCustomers() && WriteSuppliers();
     return transaction.Finish(written);
 }
 

@@ -61,8 +61,7 @@ void CFatCloneLogFile::WriteLine(const Chaine& text, const Chaine& name) {
 }
 
 bool CFatCloneLogFile::OnStatus(const FatCloneStatus& status) {
-    if (status.tableId == 0 ||
-        (status.tableId == m_lastTableId && status.state == m_lastState))
+    if (status.tableId == 0 || (status.tableId == m_lastTableId && status.state == m_lastState))
         return true;
     m_lastState = status.state;
     if (status.tableId != m_lastTableId) {

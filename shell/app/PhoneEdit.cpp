@@ -55,8 +55,9 @@ QWidget* PhoneEdit::CreateWidget(QWidget* parent) {
             GetWindowText(text);
             Validate(text);
         });
-        QAction* button = line->addAction(
-            line->style()->standardIcon(QStyle::SP_TitleBarMenuButton), QLineEdit::TrailingPosition);
+        QAction* button =
+            line->addAction(line->style()->standardIcon(QStyle::SP_TitleBarMenuButton),
+                            QLineEdit::TrailingPosition);
         QObject::connect(button, &QAction::triggered, line, [this] {
             const QPoint cursor = QCursor::pos();
             OnPhoneButton(CPoint{cursor.x(), cursor.y()});

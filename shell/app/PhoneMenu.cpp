@@ -19,8 +19,8 @@ PhoneButtonAction::PhoneButtonAction(const SmsRecipient& recipient, PhoneService
     : m_recipient(recipient), m_service(service) {}
 
 void PhoneButtonAction::FillMenu(CMenu& menu) const {
-    const UINT state = m_service != nullptr && !m_recipient.number.IsEmpty() ? MF_ENABLED
-                                                                             : MF_GRAYED;
+    const UINT state =
+        m_service != nullptr && !m_recipient.number.IsEmpty() ? MF_ENABLED : MF_GRAYED;
     const auto entry = [this](uint32_t pattern) {
         Chaine text;
         text.FormatMessageRes(pattern, m_recipient.number.c_str());

@@ -23,12 +23,11 @@ constexpr uint32_t kNumberedItems[3][3] = {
     {21060, 21323, 21335}, {21077, 21325, 21337}, {21079, 21327, 21339}};
 constexpr const char* kRangeFields[] = {"Article", "Ligne", "LigneComp", "KRstat"};
 constexpr const char* kPrintOptions[] = {
-    "Articles!Liste",       "Articles!Historique", "Clients!Historique",
-    "Articles!Mouvements",  "StatsComparatives",   "CommandesFourn",
-    "StatistiquesCroisees", "StatCroiseesFourn",   "Articles!Dispo",
-    "Fournisseur!Histo",    "Articles!HistoAchats", "CommandesClients",
-    "PalmaresCommandesArt", "PortefeuilleDevis",   "RotationStock",
-    "EtatdeStock",          "StatistiquesArticles"};
+    "Articles!Liste",       "Articles!Historique", "Clients!Historique",   "Articles!Mouvements",
+    "StatsComparatives",    "CommandesFourn",      "StatistiquesCroisees", "StatCroiseesFourn",
+    "Articles!Dispo",       "Fournisseur!Histo",   "Articles!HistoAchats", "CommandesClients",
+    "PalmaresCommandesArt", "PortefeuilleDevis",   "RotationStock",        "EtatdeStock",
+    "StatistiquesArticles"};
 
 std::string Numbered(const char* pattern, int m) {
     char text[32];

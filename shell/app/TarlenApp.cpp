@@ -7,12 +7,12 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "shell/app/CommandEnabling.h"
 #include "shell/app/CoreMessageBoxes.h"
 #include "shell/app/DemoDossier.h"
 #include "shell/app/DossierDocument.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
-#include "shell/app/CommandEnabling.h"
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/Splash.h"
 #include "shell/frame/MainFrame.h"
@@ -24,8 +24,8 @@
 #include "windows/frames/RuptureStockDlg.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>

@@ -51,8 +51,8 @@ UINT GCustomizeKeyboardPage::SelectedCommand() const {
 }
 
 std::string GCustomizeKeyboardPage::TypedKeys() const {
-    const QKeySequence sequence(
-        tx::ui::FromCp1252(m_newKey.GetWindowText().c_str()).trimmed(), QKeySequence::PortableText);
+    const QKeySequence sequence(tx::ui::FromCp1252(m_newKey.GetWindowText().c_str()).trimmed(),
+                                QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         return {};
     return sequence.toString(QKeySequence::PortableText).toStdString();
@@ -83,8 +83,8 @@ void GCustomizeKeyboardPage::OnKeyTyped() {
         return;
     }
     Chaine text;
-    text.FormatMessageRes(kKeyTaken,
-                          tx::shell::CommandName(Sheet().GetMenuResource(), taken->command).c_str());
+    text.FormatMessageRes(
+        kKeyTaken, tx::shell::CommandName(Sheet().GetMenuResource(), taken->command).c_str());
     m_taken.SetWindowText(text.c_str());
 }
 

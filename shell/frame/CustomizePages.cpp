@@ -161,7 +161,8 @@ tx::ui::ToolbarEntry* GCustomizeCommandsPage::SelectedUserMenu() const {
 
 void GCustomizeCommandsPage::FillMenu(int select) {
     const tx::ui::ToolbarEntry* menu = SelectedUserMenu();
-    for (UINT id : {IDC_CUST_MENU_NAME, IDC_CUST_MENU_ITEMS, IDC_CUST_MENU_ADD, IDC_CUST_MENU_REMOVE})
+    for (UINT id :
+         {IDC_CUST_MENU_NAME, IDC_CUST_MENU_ITEMS, IDC_CUST_MENU_ADD, IDC_CUST_MENU_REMOVE})
         if (CWnd* control = GetDlgItem(int(id)))
             control->EnableWindow(menu != nullptr);
     // Only a different name is written: the edit keeps its caret while the user types.
@@ -173,7 +174,8 @@ void GCustomizeCommandsPage::FillMenu(int select) {
         return;
     for (UINT id : menu->items)
         m_menuItems.AddString(
-            tx::shell::EntryName(Sheet().GetMenuResource(), tx::ui::ToolbarEntry(id, 0, -1)).c_str());
+            tx::shell::EntryName(Sheet().GetMenuResource(), tx::ui::ToolbarEntry(id, 0, -1))
+                .c_str());
     if (m_menuItems.GetCount() > 0)
         m_menuItems.SetCurSel(std::clamp(select, 0, m_menuItems.GetCount() - 1));
 }
@@ -202,8 +204,8 @@ void GCustomizeCommandsPage::OnMenuAdd() {
     const tx::ui::ToolbarEntry& chosen = category->items[size_t(item)].entry;
     if (chosen.popup != -1 || chosen.command == 0)
         return;
-    const int at = m_menuItems.GetCurSel() < 0 ? int(menu->items.size())
-                                                : m_menuItems.GetCurSel() + 1;
+    const int at =
+        m_menuItems.GetCurSel() < 0 ? int(menu->items.size()) : m_menuItems.GetCurSel() + 1;
     menu->items.insert(menu->items.begin() + at, chosen.command);
     FillMenu(at);
 }

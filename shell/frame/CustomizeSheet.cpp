@@ -25,8 +25,7 @@ Chaine EntryName(UINT menuResource, const tx::ui::ToolbarEntry& entry) {
 
 IMPLEMENT_DYNAMIC(GCustomizeSheet, CPropertySheet)
 
-GCustomizeSheet::GCustomizeSheet(tx::shell::CustomizeModel model, UINT menuResource,
-                                 CWnd* pParent)
+GCustomizeSheet::GCustomizeSheet(tx::shell::CustomizeModel model, UINT menuResource, CWnd* pParent)
     : CPropertySheet(UINT(IDD_CUSTOMIZE_SHEET), pParent), m_model(std::move(model)),
       m_menuResource(menuResource),
       m_commandCategories(tx::shell::CommandCategories(menuResource, true)),

@@ -4,8 +4,8 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
-#include "resources/StringIds.h"
 #include "platform/ui/ToolBar.h"
+#include "resources/StringIds.h"
 
 #include <QWidget>
 
@@ -15,9 +15,8 @@ namespace {
 constexpr UINT ID_WINDOW_CASCADE = 57650;
 constexpr UINT ID_WINDOW_TILE = 57651;
 constexpr UINT ID_BACKUP = 6197;
-constexpr UINT kStatusPanes[] = {ID_SEPARATOR,     ID_PANE_USER, ID_PANE_STATUS,
-                                 ID_PANE_BACKUP,   ID_PANE_EXCHANGE, ID_PANE_CAPS,
-                                 ID_PANE_NUM,      ID_PANE_SCROLL};
+constexpr UINT kStatusPanes[] = {ID_SEPARATOR,     ID_PANE_USER, ID_PANE_STATUS, ID_PANE_BACKUP,
+                                 ID_PANE_EXCHANGE, ID_PANE_CAPS, ID_PANE_NUM,    ID_PANE_SCROLL};
 constexpr UINT kKeyLockPanes[] = {ID_PANE_CAPS, ID_PANE_NUM, ID_PANE_SCROLL};
 constexpr UINT kIdlePeriodMs = 60000;
 constexpr UINT kStatusFirstPeriodMs = 200;

@@ -6,8 +6,8 @@
 #include "platform/ui/ToolBar.h"
 #include "shell/frame/WindowPlacement.h"
 
-#include <QDockWidget>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QMainWindow>
 
 #include <functional>

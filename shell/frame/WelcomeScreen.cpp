@@ -112,8 +112,18 @@ void WelcomeScreen::Close() {
     State().window = nullptr;
 }
 
-bool WelcomeScreen::IsShown() { return State().window != nullptr; }
-int WelcomeScreen::GetStartLevel() { return State().startLevel; }
-void WelcomeScreen::SetStartLevel(int level) { State().startLevel = level; }
-int WelcomeScreen::GetWelcomeStatus() { return State().status; }
-QWidget* WelcomeScreen::GetWidget() { return State().window; }
+bool WelcomeScreen::IsShown() {
+    return State().window != nullptr;
+}
+int WelcomeScreen::GetStartLevel() {
+    return State().startLevel;
+}
+void WelcomeScreen::SetStartLevel(int level) {
+    State().startLevel = level;
+}
+int WelcomeScreen::GetWelcomeStatus() {
+    return State().status;
+}
+QWidget* WelcomeScreen::GetWidget() {
+    return State().window;
+}

@@ -19,8 +19,8 @@ struct WindowPlacement {
     bool IsMaximized() const { return flags == 2; }
 };
 
-// The placement of `text`, with a minimised or maximised position whose x is -1 taken as 0,0; none when the text
-// is empty or malformed.
+// The placement of `text`, with a minimised or maximised position whose x is -1 taken as 0,0; none
+// when the text is empty or malformed.
 std::optional<WindowPlacement> ParseWindowPlacement(const Chaine& text);
 Chaine FormatWindowPlacement(const WindowPlacement& placement);
 

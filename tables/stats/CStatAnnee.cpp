@@ -96,9 +96,8 @@ bool CStatAnnee::SetRangeCode(std::string_view code, std::string_view depot) {
     return SetKeyRange(0, low.data(), length, low.data(), length);
 }
 
-std::vector<std::vector<unsigned char>> CStatAnnee::ChargeAnnees(std::string_view code,
-                                                                 std::string_view depot,
-                                                                 int lastYear) {
+std::vector<std::vector<unsigned char>>
+CStatAnnee::ChargeAnnees(std::string_view code, std::string_view depot, int lastYear) {
     std::vector<std::vector<unsigned char>> annees;
     SetRangeCode(code, depot);
     for (int32_t pos = GetLast(); pos >= 0; pos = GetPrevious()) {

@@ -62,8 +62,7 @@ public:
     // called on the record before its figures are zeroed. False when a record cannot be
     // locked or written.
     bool PurgeAnnees(std::string_view code, std::string_view depot, const EDate& dateLigne,
-                     CumulsPurges& cumuls,
-                     const std::function<void(int, int, bool)>& avantRetrait);
+                     CumulsPurges& cumuls, const std::function<void(int, int, bool)>& avantRetrait);
 
 protected:
     std::string KeyOf(std::string_view code, std::string_view depot, int year) const;

@@ -47,8 +47,8 @@ bool CStatArt::OpenStat(const tx::rec::Article& article, std::string_view depot,
 }
 
 std::string DepotPoste(const tx::rec::Ligne& ligne, bool reception) {
-    return std::string(TexteChampZ(ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination()
-                                                                  : ligne.CodeDepot()));
+    return std::string(TexteChampZ(
+        ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination() : ligne.CodeDepot()));
 }
 
 StatMouvement CStatArt::Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
@@ -107,8 +107,7 @@ bool CStatArt::PosteAvecCotes(const StatMouvement& m, bool add) {
 // inventory against the component's line date alone.
 std::optional<StatMouvement> CStatArt::MouvementComp(const tx::rec::LigneComp& comp,
                                                      const tx::rec::Article& article,
-                                                     double quantite, double valeur,
-                                                     int typeKit) {
+                                                     double quantite, double valeur, int typeKit) {
     StatMouvement m;
     m.kind = comp.TypePiece();
     m.quantite = quantite;
@@ -173,14 +172,13 @@ const ZoneCalculee& CStatArt::Zone() {
     return zone;
 }
 
-int CStatArt::CalcStat(const tx::rec::Article& article, std::string_view depot,
-                       const EDate& debut, const EDate& fin) {
+int CStatArt::CalcStat(const tx::rec::Article& article, std::string_view depot, const EDate& debut,
+                       const EDate& fin) {
     return LitPeriode(*this, Zone(), TexteChampZ(article.Code()), depot, debut, fin,
                       {article.PxRevient(), article.PUMP()}, {});
 }
 
-int CStatArt::CalcStatCumul(const tx::rec::Article& article, const EDate& debut,
-                            const EDate& fin) {
+int CStatArt::CalcStatCumul(const tx::rec::Article& article, const EDate& debut, const EDate& fin) {
     return LitPeriodeDepots(
         *this,
         [this]() -> CStatAnnee& {

@@ -25,8 +25,8 @@ struct PostageLigne {
     double valeur = 0;
     double marge = 0;
     bool avecMontants = false;
-    bool reception = false;     // the receiving side of a transfer
-    bool familleStocke = true;  // the item's family manages stock
+    bool reception = false;    // the receiving side of a transfer
+    bool familleStocke = true; // the item's family manages stock
 };
 
 class CStatArt : public CStatMouvements {
@@ -108,15 +108,15 @@ private:
     struct ZonesPurgees {
         bool base, mouvements, ventesAchats;
     };
-    void RetireCotes(const tx::rec::Article& article, std::string_view depot, int year,
-                     int month, const ZonesPurgees& zones);
+    void RetireCotes(const tx::rec::Article& article, std::string_view depot, int year, int month,
+                     const ZonesPurgees& zones);
     // Posts into the open record, then into the open records of the side tables.
     bool PosteAvecCotes(const StatMouvement& m, bool add);
 
     std::unique_ptr<CStatCollection> m_collections;
     std::unique_ptr<CStatArtMaster> m_masters;
     std::unique_ptr<CStatFamArt> m_familles;
-    std::unique_ptr<CStatArt> m_clone;  // the warehouse being summed
+    std::unique_ptr<CStatArt> m_clone; // the warehouse being summed
     CArtInventaire m_inventaires;
 };
 

@@ -44,9 +44,8 @@ bool EstVente(int kind) {
 } // namespace
 
 CStatArtEtatStock::CStatArtEtatStock(IMontantsVentes* montants)
-    : CStatArt(0, true), m_lignes(tx::rec::Ligne::kTable),
-      m_composants(tx::rec::LigneComp::kTable), m_pieces(tx::rec::Piece::kTable),
-      m_montants(montants) {
+    : CStatArt(0, true), m_lignes(tx::rec::Ligne::kTable), m_composants(tx::rec::LigneComp::kTable),
+      m_pieces(tx::rec::Piece::kTable), m_montants(montants) {
     m_lignes.SetReadLinks(false);
     m_composants.SetReadLinks(false);
     m_pieces.SetReadLinks(false);
@@ -205,9 +204,8 @@ int CStatArtEtatStock::TypeKit(const unsigned char* composant) {
     return m_articles.Rec().TypeArticle();
 }
 
-void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article,
-                                          std::string_view depot, const EDate& du,
-                                          const EDate& au, const EDate& vers) {
+void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article, std::string_view depot,
+                                          const EDate& du, const EDate& au, const EDate& vers) {
     using tx::rec::LigneComp;
     const std::string_view code = TexteChampZ(article.Code());
     const std::string bas = CleArticleDate<LigneComp>(code, du);
@@ -218,8 +216,7 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article,
     for (int32_t pos = m_composants.GetFirst(); pos >= 0; pos = m_composants.GetNext()) {
         const LigneComp c(m_composants.GetBuffer());
         const int kind = c.TypePiece();
-        if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind) ||
-            !IsLignePieceStock(c.Data()))
+        if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind) || !IsLignePieceStock(c.Data()))
             continue;
         // Valued, as posted, at the quantity it posts.
         const double quantite = QuantiteComposantAPoster(c, kind, false);

@@ -38,8 +38,8 @@ private:
                  const EDate& au, const EDate& vers);
     void DeplaceLignes(const tx::rec::Article& article, std::string_view depot, const EDate& du,
                        const EDate& au, const EDate& vers);
-    void DeplaceComposants(const tx::rec::Article& article, std::string_view depot,
-                           const EDate& du, const EDate& au, const EDate& vers);
+    void DeplaceComposants(const tx::rec::Article& article, std::string_view depot, const EDate& du,
+                           const EDate& au, const EDate& vers);
     // Takes the movement off the copy, then posts it again with its dates from `du` to `au`
     // moved to `vers`; the inventory test keeps its first answer.
     void Rejoue(const StatMouvement& m, const tx::rec::Article& article, std::string_view depot,

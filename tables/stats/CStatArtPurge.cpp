@@ -101,12 +101,11 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
     CumulsPurges c{a.QteEntrees(), a.ValEntrees(), a.QteSorties(), a.ValSorties()};
     // The family and the collection lose the same figures, so that they stay the sums of
     // their items.
-    const bool ok = PurgeAnnees(code, depot, ligne.DateLigne(), c,
-                                [&](int year, int month, bool moisInventaire) {
-                                    RetireCotes(a, depot, year, month,
-                                                {month == 0 || moisInventaire, month != 0,
-                                                 moisInventaire});
-                                });
+    const bool ok = PurgeAnnees(
+        code, depot, ligne.DateLigne(), c, [&](int year, int month, bool moisInventaire) {
+            RetireCotes(a, depot, year, month,
+                        {month == 0 || moisInventaire, month != 0, moisInventaire});
+        });
     CloseStat();
     if (!ok)
         return false;
@@ -126,8 +125,7 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
     return MajStatLigne(ligne, articles.Rec(), vide, true);
 }
 
-bool CStatArt::PurgeStatDepots(const tx::rec::Ligne& ligne, CArticle& articles,
-                               const EDate& date) {
+bool CStatArt::PurgeStatDepots(const tx::rec::Ligne& ligne, CArticle& articles, const EDate& date) {
     return PurgeDansChaqueDepot(
         ligne, [&](const tx::rec::Ligne& l) { return PurgeStat(l, articles, date); });
 }

@@ -1,13 +1,13 @@
 // Customer, supplier and due-date statistics.
 #include "tables/stats/CStatCli.h"
 
+#include "core/Rounding.h"
 #include "dictionary/rec/StatCli.h"
 #include "dictionary/rec/StatEch.h"
 #include "dictionary/rec/StatFamCli.h"
 #include "dictionary/rec/StatFamFrn.h"
 #include "dictionary/rec/StatFrn.h"
 #include "dictionary/rec/TableauBord.h"
-#include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "tables/CTableauBord.h"
 
@@ -164,7 +164,7 @@ void MajCAAnneePrecedente(tx::rec::Client client, const EDate& today) {
 CStatFrn::CStatFrn()
     : CStatMontantsAnnee(tx::rec::StatFrn::kTable,
                          CleTiers(tx::rec::StatFrn::kCodeFournisseurWidth,
-                                tx::rec::StatFrn::kAnneeOffset, tx::rec::StatFrn::kStoredLength),
+                                  tx::rec::StatFrn::kAnneeOffset, tx::rec::StatFrn::kStoredLength),
                          {tx::rec::StatFrn::kNetHTOffset, kAbsent, kAbsent},
                          ZoneTiersFournisseurs<tx::rec::StatFrn>()),
       m_tableauBord(CTableauBord::kTable, LayoutTableauBord(), MontantsTableauBord()) {}

@@ -4,10 +4,10 @@
 // computed area as the item statistics do, each with its own field layout.
 #pragma once
 
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatCollection.h"
 #include "dictionary/rec/StatFamArt.h"
-#include "dictionary/rec/Ligne.h"
 #include "tables/CArtMaster.h"
 #include "tables/stats/CStatMouvements.h"
 #include "tables/stats/StatPeriode.h"
@@ -80,9 +80,7 @@ public:
     bool PurgeStatDepots(const tx::rec::Ligne& ligne, CArtMaster& masters, const EDate& date);
 
 protected:
-    std::unique_ptr<CStatCote> Clone() const override {
-        return std::make_unique<CStatArtMaster>();
-    }
+    std::unique_ptr<CStatCote> Clone() const override { return std::make_unique<CStatArtMaster>(); }
 };
 
 // Runs `purge` on a copy of the line carrying each warehouse of the dossier in turn; stops at

@@ -47,7 +47,8 @@ ChiffreAffaires CAClient(std::string_view client, const EDate& debut, const EDat
             const int mois = year * 12 + m;
             if (mois > dernier)
                 continue;
-            const double v = LitDouble(annees[i].data(), tx::rec::StatCli::kNetHTOffset + 8 * (m - 1));
+            const double v =
+                LitDouble(annees[i].data(), tx::rec::StatCli::kNetHTOffset + 8 * (m - 1));
             ca.total += v;
             if (mois >= premier)
                 ca.periode += v;
@@ -150,9 +151,8 @@ void CStrat::CalcStatutClient(tx::rec::Client client, bool update, const ModeSta
         client.SetStatut(client.StatutStrategie());
 }
 
-void CStrat::RecalcStatutClient(tx::rec::Client client, const EDate& prospect,
-                                const EDate& inactif, const ModeStatuts& m,
-                                const PiecesDepuis& pieces) {
+void CStrat::RecalcStatutClient(tx::rec::Client client, const EDate& prospect, const EDate& inactif,
+                                const ModeStatuts& m, const PiecesDepuis& pieces) {
     client.SetStatutStrategie(CStatut::kAucun);
     if (m.mode != 1 && m.mode != 2)
         return;

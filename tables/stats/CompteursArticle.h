@@ -16,16 +16,16 @@ struct Compteur {
     double (ArticleRec::*lv)() const;
     void (ArticleRec::*sv)(double);
 };
-constexpr Compteur kInventaire{&ArticleRec::QteInventaire, &ArticleRec::SetQteInventaire, &ArticleRec::ValInventaire,
-                               &ArticleRec::SetValInventaire};
-constexpr Compteur kEntrees{&ArticleRec::QteEntrees, &ArticleRec::SetQteEntrees, &ArticleRec::ValEntrees,
-                            &ArticleRec::SetValEntrees};
-constexpr Compteur kSorties{&ArticleRec::QteSorties, &ArticleRec::SetQteSorties, &ArticleRec::ValSorties,
-                            &ArticleRec::SetValSorties};
-constexpr Compteur kCdeFourn{&ArticleRec::QteCdeFourn, &ArticleRec::SetQteCdeFourn, &ArticleRec::ValCdeFourn,
-                             &ArticleRec::SetValCdeFourn};
-constexpr Compteur kCdeClient{&ArticleRec::QteCdeClient, &ArticleRec::SetQteCdeClient, &ArticleRec::ValCdeClient,
-                              &ArticleRec::SetValCdeClient};
+constexpr Compteur kInventaire{&ArticleRec::QteInventaire, &ArticleRec::SetQteInventaire,
+                               &ArticleRec::ValInventaire, &ArticleRec::SetValInventaire};
+constexpr Compteur kEntrees{&ArticleRec::QteEntrees, &ArticleRec::SetQteEntrees,
+                            &ArticleRec::ValEntrees, &ArticleRec::SetValEntrees};
+constexpr Compteur kSorties{&ArticleRec::QteSorties, &ArticleRec::SetQteSorties,
+                            &ArticleRec::ValSorties, &ArticleRec::SetValSorties};
+constexpr Compteur kCdeFourn{&ArticleRec::QteCdeFourn, &ArticleRec::SetQteCdeFourn,
+                             &ArticleRec::ValCdeFourn, &ArticleRec::SetValCdeFourn};
+constexpr Compteur kCdeClient{&ArticleRec::QteCdeClient, &ArticleRec::SetQteCdeClient,
+                              &ArticleRec::ValCdeClient, &ArticleRec::SetValCdeClient};
 constexpr Compteur kVentesTickets{&ArticleRec::QteVentesTickets, &ArticleRec::SetQteVentesTickets,
                                   &ArticleRec::ValVentesTickets, &ArticleRec::SetValVentesTickets};
 

@@ -47,8 +47,7 @@ void CKRstatColl::Ajoute(uint32_t offset, double valeur) {
     EcritDouble(GetBuffer(), int(offset), LitDouble(GetBuffer(), int(offset)) + valeur);
 }
 
-int32_t CKRstatColl::AddLigne(int colonne, const tx::rec::Article& article,
-                              tx::rec::Ligne ligne) {
+int32_t CKRstatColl::AddLigne(int colonne, const tx::rec::Article& article, tx::rec::Ligne ligne) {
     const bool achat = ligne.TypePiece() == 12;
     const std::string cle = KeyText(achat ? ligne.CodeTiers() : article.CodeFourn(), 11);
     const int32_t pos = GetEqual(0, cle.data(), 11);
@@ -109,7 +108,8 @@ void CKRstatColl::AjouteVente(int colonne, tx::rec::Ligne l, double tauxTPF) {
     Ajoute(R::kSoldeHTOffset, -ht);
     Ajoute(R::kTVAVentesOffset, tva);
     Ajoute(R::kTPFVentesOffset, tpf);
-    r.SetTVASurTPFVentes(Arrondi(r.TVASurTPFVentes() + tvaSurTpf, AppContext::Get().precisions.prix));
+    r.SetTVASurTPFVentes(
+        Arrondi(r.TVASurTPFVentes() + tvaSurTpf, AppContext::Get().precisions.prix));
     Ajoute(R::kTaxesVentesOffset, tpf + tva + tvaSurTpf);
     Ajoute(R::kRemisesTTCVentesOffset, l.RemiseTTC());
     Ajoute(R::kRemisesHTVentesOffset, l.RemiseHT());

@@ -30,7 +30,9 @@ void Ecrit(unsigned char* b, int at, bool entier, double v) {
     std::memcpy(b + at, &n, sizeof n);
 }
 
-int Largeur(const FigureTiers& f) { return f.entier ? 4 : 8; }
+int Largeur(const FigureTiers& f) {
+    return f.entier ? 4 : 8;
+}
 
 // The figures of month m of a year record.
 void AjouteMois(double (&somme)[3], const ZoneTiers& z, const unsigned char* annee, int m) {
@@ -42,10 +44,10 @@ void AjouteMois(double (&somme)[3], const ZoneTiers& z, const unsigned char* ann
 
 } // namespace
 
-int CalcPeriodeTiers(CStatAnnee& table, unsigned char* b, const ZoneTiers& z,
-                     std::string_view code, const EDate& debut, const EDate& fin) {
-    const auto annees =
-        fin < debut ? decltype(table.ChargeAnnees(code, "", 0)){} : table.ChargeAnnees(code, "", fin.year);
+int CalcPeriodeTiers(CStatAnnee& table, unsigned char* b, const ZoneTiers& z, std::string_view code,
+                     const EDate& debut, const EDate& fin) {
+    const auto annees = fin < debut ? decltype(table.ChargeAnnees(code, "", 0)){}
+                                    : table.ChargeAnnees(code, "", fin.year);
     const int montant = AppContext::Get().precisions.montant;
     double ouverture[3] = {}, periode[3] = {};
     if (!annees.empty()) {
@@ -117,7 +119,9 @@ void AddCumulsTiers(unsigned char* b, const unsigned char* autre, const ZoneTier
     std::memcpy(b + z.libelles, autre + z.libelles, 12 * kLibelle);
     for (int i = 0; i < z.nombre; ++i) {
         const FigureTiers& f = z.figures[size_t(i)];
-        auto ajoute = [&](int at) { Ecrit(b, at, f.entier, Lit(b, at, f.entier) + Lit(autre, at, f.entier)); };
+        auto ajoute = [&](int at) {
+            Ecrit(b, at, f.entier, Lit(b, at, f.entier) + Lit(autre, at, f.entier));
+        };
         for (int at : {f.ouverture, f.periode, f.fin})
             ajoute(at);
         for (int k = 0; k < 12; ++k)

@@ -44,8 +44,8 @@ template <class R> constexpr ZoneTiers ZoneTiersClients() {
 // Suppliers and supplier families: the net amount alone, as posted.
 template <class R> constexpr ZoneTiers ZoneTiersFournisseurs() {
     ZoneTiers z;
-    z.figures[0] = {R::kNetHTOffset, R::kOuvNetHTOffset, R::kPerNetHTOffset, R::kFinNetHTOffset,
-                    R::kColNetHTOffset, false};
+    z.figures[0] = {R::kNetHTOffset,    R::kOuvNetHTOffset, R::kPerNetHTOffset,
+                    R::kFinNetHTOffset, R::kColNetHTOffset, false};
     z.nombre = 1;
     z.libelles = R::kColLibellesOffset;
     return z;

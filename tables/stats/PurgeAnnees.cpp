@@ -17,8 +17,8 @@ void Retire(double& total, double value, int decimals) {
 
 } // namespace
 
-bool CStatAnnee::PurgeAnnees(std::string_view code, std::string_view depot,
-                             const EDate& dateLigne, CumulsPurges& c,
+bool CStatAnnee::PurgeAnnees(std::string_view code, std::string_view depot, const EDate& dateLigne,
+                             CumulsPurges& c,
                              const std::function<void(int, int, bool)>& avantRetrait) {
     const Precisions& p = AppContext::Get().precisions;
     const int anneeLigne = dateLigne.year, moisLigne = dateLigne.month;
@@ -51,8 +51,8 @@ bool CStatAnnee::PurgeAnnees(std::string_view code, std::string_view depot,
             Retire(c.vs, LitDouble(b, s + 8), p.montant);
             // The count's own month also forgets its base, sales and purchases, unless the
             // statistics are being recalculated from the documents.
-            const bool moisInventaire = year == anneeLigne && m == moisLigne &&
-                                        AppContext::Get().RecalculEnCours == 0;
+            const bool moisInventaire =
+                year == anneeLigne && m == moisLigne && AppContext::Get().RecalculEnCours == 0;
             avantRetrait(year, m, moisInventaire);
             for (int at : {e, e + 8, s, s + 8})
                 EcritDouble(b, at, 0);

@@ -26,19 +26,33 @@ void CalcQteReappro(CArticle& articles, CStatArt& stats, QteEnCours* enCours,
         return enCours != nullptr ? enCours->CalcQteEnCours(code, kind, d.depot) : 0.0;
     };
     switch (d.type) {
-    case 0: r.commandesFourn = cdeFourn, r.commandesClients = cdeClients; break;
-    case 1: r.commandesClients = cdeClients; break;
-    case 2: r.commandesFourn = cdeFourn; break;
-    case 4: r.commandesFourn = enCoursDe(10), r.commandesClients = enCoursDe(21); break;
-    case 5: r.commandesClients = enCoursDe(21); break;
-    case 6: r.commandesFourn = enCoursDe(10); break;
-    default: break;
+    case 0:
+        r.commandesFourn = cdeFourn, r.commandesClients = cdeClients;
+        break;
+    case 1:
+        r.commandesClients = cdeClients;
+        break;
+    case 2:
+        r.commandesFourn = cdeFourn;
+        break;
+    case 4:
+        r.commandesFourn = enCoursDe(10), r.commandesClients = enCoursDe(21);
+        break;
+    case 5:
+        r.commandesClients = enCoursDe(21);
+        break;
+    case 6:
+        r.commandesFourn = enCoursDe(10);
+        break;
+    default:
+        break;
     }
     if (d.debut.IsValid() && d.fin.IsValid()) {
         const StatPeriode p =
             multi && d.depot == nullptr
                 ? CalculePeriodeDepots(stats, code, d.debut, d.fin)
-                : CalculePeriode(stats, code, d.depot != nullptr ? d.depot : societe.depotDefaut.c_str(),
+                : CalculePeriode(stats, code,
+                                 d.depot != nullptr ? d.depot : societe.depotDefaut.c_str(),
                                  d.debut, d.fin);
         r.consommation = p.periode.sorties.qte;
     }

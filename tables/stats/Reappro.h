@@ -20,9 +20,9 @@ public:
 };
 
 struct DemandeReappro {
-    int type = 0;           // 0..6: how pending orders project the stock
-    double multiple = 0;    // 0: the item's (or the warehouse's)
-    EDate debut, fin;       // the consumption period, both needed
+    int type = 0;        // 0..6: how pending orders project the stock
+    double multiple = 0; // 0: the item's (or the warehouse's)
+    EDate debut, fin;    // the consumption period, both needed
     const char* depot = nullptr;
     double stock = 0;
     double deduction = 0;

@@ -34,7 +34,6 @@ Reference ReferenceLigne(const tx::rec::Ligne& l) {
     return {l.DateLigne(), std::string(l.Prefixe()), l.Numero()};
 }
 
-
 } // namespace
 
 CArtDepot::CArtDepot() : GDataTable(tx::rec::ArtDepot::kTable) {}

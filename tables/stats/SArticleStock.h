@@ -47,8 +47,8 @@ struct SArticleStock {
     bool MajStatsLigneComp(tx::rec::LigneComp comp, double quantite, int typeKit, bool add);
     // Posts a valued component into the statistics and the item's counters; the item is the
     // current record of `articles`. False when the pair or the statistics record cannot be had.
-    bool PosteLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
-                        int typeKit, bool add);
+    bool PosteLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur, int typeKit,
+                        bool add);
     // The item's counters for one component, written under the item's record lock.
     bool MajStockLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
                            int typeKit, bool add);

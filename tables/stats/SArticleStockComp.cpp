@@ -41,8 +41,8 @@ bool SArticleStock::MajStatsLigneComp(tx::rec::LigneComp comp, double quantite, 
     return PosteLigneComp(comp, quantite, valeur, typeKit, add);
 }
 
-bool SArticleStock::PosteLigneComp(const tx::rec::LigneComp& comp, double quantite,
-                                   double valeur, int typeKit, bool add) {
+bool SArticleStock::PosteLigneComp(const tx::rec::LigneComp& comp, double quantite, double valeur,
+                                   int typeKit, bool add) {
     const tx::rec::Article a = articles.Rec();
     const std::string_view depot = TexteChampZ(comp.CodeDepot());
     if (!artDepots.GetOrCreate(a.Code(), depot))

@@ -30,8 +30,7 @@ struct StatLayout {
 
 // The layout of an item-side table from its generated record view: key (code, warehouse of 5
 // bytes, year).
-template <class R>
-constexpr StatLayout ItemSideLayout() {
+template <class R> constexpr StatLayout ItemSideLayout() {
     StatLayout l;
     l.code = 0;
     l.codeWidth = R::kAnneeOffset - 5;

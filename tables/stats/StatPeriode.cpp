@@ -52,8 +52,7 @@ void RemplitColonnes(StatPeriode& r, const StatLayout& l, const Annees& annees, 
 }
 
 // The twelve months that end with the end month, as far back as years are loaded.
-void RemplitDouzeMois(StatPeriode& r, const StatLayout& l, const Annees& annees,
-                      const EDate& fin) {
+void RemplitDouzeMois(StatPeriode& r, const StatLayout& l, const Annees& annees, const EDate& fin) {
     size_t index = 0;
     for (int c = 11; c >= 0; --c) {
         const int mois = (fin.month + c) % 12 + 1;
@@ -157,8 +156,7 @@ StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string
     return r;
 }
 
-StatPeriode CalculePeriodeDepots(CStatAnnee& table, std::string_view code, EDate debut,
-                                 EDate fin) {
+StatPeriode CalculePeriodeDepots(CStatAnnee& table, std::string_view code, EDate debut, EDate fin) {
     StatPeriode total;
     const auto& depots = ArticleSociete::Get().depots;
     for (size_t i = 1; i < depots.size(); ++i) {

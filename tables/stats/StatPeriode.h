@@ -34,10 +34,10 @@ struct ColonneMois {
 };
 
 struct StatPeriode {
-    bool trouve = false;        // some year record exists up to the end
+    bool trouve = false; // some year record exists up to the end
     StatFigures ouverture, periode;
-    Paire inventaire;           // the inventory base that applies
-    Paire stock, stockVirtuel;  // at the end of the period
+    Paire inventaire;          // the inventory base that applies
+    Paire stock, stockVirtuel; // at the end of the period
     // Column 11 is the end date's month, column 10 the month before, and so on; a period of
     // more than a year leaves on each column the oldest month that falls on it.
     std::array<ColonneMois, 12> colonnes;
@@ -61,8 +61,7 @@ StatPeriode CalculePeriode(CStatAnnee& table, std::string_view code, std::string
                            const ReglesPeriode& regles = {});
 
 // The same summed over every warehouse of the dossier, each computed from scratch.
-StatPeriode CalculePeriodeDepots(CStatAnnee& table, std::string_view code, EDate debut,
-                                 EDate fin);
+StatPeriode CalculePeriodeDepots(CStatAnnee& table, std::string_view code, EDate debut, EDate fin);
 
 // A positive quantity never carries a negative value: it is valued at the cost price then.
 double ValeurPositive(double qte, double val, double prixRevient);

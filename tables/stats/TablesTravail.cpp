@@ -2,8 +2,8 @@
 #include "tables/stats/TablesTravail.h"
 
 #include "core/ResourceText.h"
-#include "dictionary/rec/Piece.h"
 #include "core/Rounding.h"
+#include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/TextesCles.h"
@@ -37,8 +37,7 @@ constexpr int kSimples[] = {139, 147, 155, 163, 235, 307, 347, 419, 427, 435, 47
 
 CKRstat::CKRstat() : GDataTable(tx::rec::KRstat::kTable, nullptr, kTemporaire, 0, true) {}
 
-int32_t CKRstat::AddLigne(int periode, const tx::rec::Ligne& ligne, bool milliers,
-                          bool parDepot) {
+int32_t CKRstat::AddLigne(int periode, const tx::rec::Ligne& ligne, bool milliers, bool parDepot) {
     std::string key = KeyText(ligne.CodeTiers(), 11);
     if (parDepot)
         key += KeyText(ligne.CodeDepot(), 5);
@@ -86,8 +85,10 @@ bool CKRstat::GetChampsModifies(const unsigned char* precedent, std::vector<int>
     const tx::rec::KRstat avant(const_cast<unsigned char*>(precedent));
     const tx::rec::KRstat r = Rec();
     const std::pair<int, std::string_view (tx::rec::KRstat::*)() const> champs[] = {
-        {22427, &tx::rec::KRstat::Gamme1}, {22428, &tx::rec::KRstat::Gamme2},
-        {22429, &tx::rec::KRstat::Gamme3}, {21597, &tx::rec::KRstat::CodeArtMaster},
+        {22427, &tx::rec::KRstat::Gamme1},
+        {22428, &tx::rec::KRstat::Gamme2},
+        {22429, &tx::rec::KRstat::Gamme3},
+        {21597, &tx::rec::KRstat::CodeArtMaster},
         {9126, &tx::rec::KRstat::Rupture}};
     bool ajoute = false;
     for (auto [id, champ] : champs) {
@@ -143,7 +144,9 @@ void CKRstatColl::ResetCumuls() {
 
 void CKRstatColl::AddCumuls(unsigned char* totaux) const {
     const unsigned char* b = GetBuffer();
-    auto ajoute = [&](int at) { EcritDouble(totaux, at, LitDouble(totaux, at) + LitDouble(b, at)); };
+    auto ajoute = [&](int at) {
+        EcritDouble(totaux, at, LitDouble(totaux, at) + LitDouble(b, at));
+    };
     for (int g : kGroupes)
         for (int c = 0; c < 4; ++c)
             ajoute(g + 8 * c);

@@ -2,10 +2,10 @@
 // filled by accumulation while a report runs, read back, and thrown away with the object.
 #pragma once
 
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/KRstat.h"
 #include "dictionary/rec/KRstatColl.h"
 #include "dictionary/rec/KRtemp.h"
-#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
 #include "dossier/GDataTable.h"
 

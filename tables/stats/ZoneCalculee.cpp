@@ -31,8 +31,7 @@ struct Element {
     int Texte() const { return g.heures + kTexte * c; }
 
     // `simple` on each single figure, `paire` on the first double of each pair.
-    template <class F, class G>
-    void ChaqueDouble(F&& simple, G&& paire) const {
+    template <class F, class G> void ChaqueDouble(F&& simple, G&& paire) const {
         for (int o : {g.entrees, g.sorties, g.ventes, g.cdeClients, g.cdeFourn, g.caisse})
             paire(Paire(o));
         for (int o : {g.netHT, g.marge, g.qteBase, g.caisseNetHT, g.caisseMarge})
@@ -41,7 +40,7 @@ struct Element {
 
     void Ecrit(const StatFigures& f) const {
         const std::pair<int, const tx::stats::Paire*> paires[] = {
-            {g.entrees, &f.entrees}, {g.sorties, &f.sorties},       {g.ventes, &f.ventes},
+            {g.entrees, &f.entrees},       {g.sorties, &f.sorties},   {g.ventes, &f.ventes},
             {g.cdeClients, &f.cdeClients}, {g.cdeFourn, &f.cdeFourn}, {g.caisse, &f.caisse}};
         for (auto [o, p] : paires)
             EcritPaire(b, Paire(o), *p);
@@ -91,10 +90,9 @@ void EcritPeriode(unsigned char* b, const ZoneCalculee& z, const StatPeriode& p,
     EcritPaire(b, z.ouvSorties2, p.ouverture.sorties);
     EcritPaire(b, z.finSorties2, fin.sorties);
     const double qteOuv = p.ouverture.entrees.qte - p.ouverture.sorties.qte;
-    EcritPaire(
-        b, z.ouvStock, {qteOuv, ValeurPositive(qteOuv,
-                                            p.ouverture.entrees.val - p.ouverture.sorties.val,
-                                            couts.prixRevient)});
+    EcritPaire(b, z.ouvStock,
+               {qteOuv, ValeurPositive(qteOuv, p.ouverture.entrees.val - p.ouverture.sorties.val,
+                                       couts.prixRevient)});
     EcritPaire(b, z.inventaireAppliquee, p.inventaire);
     EcritPaire(b, z.stockFin, p.stock);
     EcritPaire(b, z.stockVirtuel, p.stockVirtuel);
@@ -108,10 +106,11 @@ void EcritPeriode(unsigned char* b, const ZoneCalculee& z, const StatPeriode& p,
         const Element e{b, z.colonnes, int(c)};
         e.Ecrit(col.f);
         const double qte = col.f.entrees.qte - col.f.sorties.qte;
-        EcritPaire(b, e.Paire(z.mouvementNet),
-                     {qte, ValeurPositive(qte, col.f.entrees.val - col.f.sorties.val,
-                                          couts.prixRevient)});
-        Element::EcritTexte(b, z.libelles + kTexte * int(c), LibelleMois(col.mois, col.annee).c_str());
+        EcritPaire(
+            b, e.Paire(z.mouvementNet),
+            {qte, ValeurPositive(qte, col.f.entrees.val - col.f.sorties.val, couts.prixRevient)});
+        Element::EcritTexte(b, z.libelles + kTexte * int(c),
+                            LibelleMois(col.mois, col.annee).c_str());
     }
     for (int c = 0; c < 12; ++c)
         Element{b, z.colonnes, c}.EcritHeures();
@@ -182,8 +181,8 @@ bool HasStat(unsigned char* b, const ZoneCalculee& z, int mode) {
             RoundDecimals(v, decimals);
             EcritDouble(b, at, v);
         }
-        for (int at : {ouv.netHT, ouv.marge, per.entrees, per.ventes, per.entrees + 8, per.netHT,
-                       per.marge})
+        for (int at :
+             {ouv.netHT, ouv.marge, per.entrees, per.ventes, per.entrees + 8, per.netHT, per.marge})
             if (LitDouble(b, at) != 0)
                 return true;
         return false;

@@ -24,32 +24,28 @@ struct ZoneCalculee {
     GroupeFigures ouverture, periode, fin, colonnes;
     int ouvSorties2, ouvStock, finSorties2, mouvementNet, libelles;
     int stockFin, stockVirtuel, stockCMP, valeurUnitaire, inventaireAppliquee;
-    int finReserve, ouvReserve;  // 16 bytes each, cleared, never computed
+    int finReserve, ouvReserve; // 16 bytes each, cleared, never computed
     int stored, buffer;
 };
 
-template <class R>
-constexpr ZoneCalculee ZoneDe() {
+template <class R> constexpr ZoneCalculee ZoneDe() {
     ZoneCalculee z{};
-    z.ouverture = {R::kOuvEntreesQteOffset, R::kOuvSortiesQteOffset, R::kOuvVentesQteOffset,
-                   R::kOuvCdeCliQteOffset, R::kOuvCdeFrnQteOffset, R::kOuvCaisseQteOffset,
-                   R::kOuvVentesNetHTOffset, R::kOuvVentesMargeOffset,
-                   R::kOuvVentesQteBaseOffset, R::kOuvCaisseNetHTOffset,
-                   R::kOuvCaisseMargeOffset, R::kOuvVentesHeuresOffset};
-    z.periode = {R::kPerEntreesQteOffset, R::kPerSortiesQteOffset, R::kPerVentesQteOffset,
-                 R::kPerCdeCliQteOffset, R::kPerCdeFrnQteOffset, R::kPerCaisseQteOffset,
-                 R::kPerVentesNetHTOffset, R::kPerVentesMargeOffset,
-                 R::kPerVentesQteBaseOffset, R::kPerCaisseNetHTOffset,
-                 R::kPerCaisseMargeOffset, R::kPerVentesHeuresOffset};
-    z.fin = {R::kFinEntreesQteOffset, R::kFinSortiesQteOffset, R::kFinVentesQteOffset,
-             R::kFinCdeCliQteOffset, R::kFinCdeFrnQteOffset, R::kFinCaisseQteOffset,
+    z.ouverture = {R::kOuvEntreesQteOffset,  R::kOuvSortiesQteOffset,  R::kOuvVentesQteOffset,
+                   R::kOuvCdeCliQteOffset,   R::kOuvCdeFrnQteOffset,   R::kOuvCaisseQteOffset,
+                   R::kOuvVentesNetHTOffset, R::kOuvVentesMargeOffset, R::kOuvVentesQteBaseOffset,
+                   R::kOuvCaisseNetHTOffset, R::kOuvCaisseMargeOffset, R::kOuvVentesHeuresOffset};
+    z.periode = {R::kPerEntreesQteOffset,  R::kPerSortiesQteOffset,  R::kPerVentesQteOffset,
+                 R::kPerCdeCliQteOffset,   R::kPerCdeFrnQteOffset,   R::kPerCaisseQteOffset,
+                 R::kPerVentesNetHTOffset, R::kPerVentesMargeOffset, R::kPerVentesQteBaseOffset,
+                 R::kPerCaisseNetHTOffset, R::kPerCaisseMargeOffset, R::kPerVentesHeuresOffset};
+    z.fin = {R::kFinEntreesQteOffset,  R::kFinSortiesQteOffset,  R::kFinVentesQteOffset,
+             R::kFinCdeCliQteOffset,   R::kFinCdeFrnQteOffset,   R::kFinCaisseQteOffset,
              R::kFinVentesNetHTOffset, R::kFinVentesMargeOffset, R::kFinVentesQteBaseOffset,
              R::kFinCaisseNetHTOffset, R::kFinCaisseMargeOffset, R::kFinVentesHeuresOffset};
-    z.colonnes = {R::kColEntreesOffset, R::kColSortiesOffset, R::kColVentesOffset,
-                  R::kColCdeCliOffset, R::kColCdeFrnOffset, R::kColCaisseOffset,
-                  R::kColVentesNetHTOffset, R::kColVentesMargeOffset,
-                  R::kColVentesQteBaseOffset, R::kColCaisseNetHTOffset,
-                  R::kColCaisseMargeOffset, R::kColVentesHeuresOffset};
+    z.colonnes = {R::kColEntreesOffset,     R::kColSortiesOffset,     R::kColVentesOffset,
+                  R::kColCdeCliOffset,      R::kColCdeFrnOffset,      R::kColCaisseOffset,
+                  R::kColVentesNetHTOffset, R::kColVentesMargeOffset, R::kColVentesQteBaseOffset,
+                  R::kColCaisseNetHTOffset, R::kColCaisseMargeOffset, R::kColVentesHeuresOffset};
     z.ouvSorties2 = R::kOuvSortiesQte2Offset;
     z.ouvStock = R::kOuvStockQteOffset;
     z.finSorties2 = R::kFinSortiesQte2Offset;
@@ -69,28 +65,24 @@ constexpr ZoneCalculee ZoneDe() {
 
 // The same figures in the tables that sum their items (families, collections), whose pairs
 // are named as one field of two doubles.
-template <class R>
-constexpr ZoneCalculee ZoneDeCote() {
+template <class R> constexpr ZoneCalculee ZoneDeCote() {
     ZoneCalculee z{};
-    z.ouverture = {R::kOuvEntreesOffset, R::kOuvSortiesOffset, R::kOuvVentesOffset,
-                   R::kOuvCdeCliOffset, R::kOuvCdeFrnOffset, R::kOuvCaisseOffset,
-                   R::kOuvVentesNetHTOffset, R::kOuvVentesMargeOffset,
-                   R::kOuvVentesQteBaseOffset, R::kOuvCaisseNetHTOffset,
-                   R::kOuvCaisseMargeOffset, R::kOuvVentesHeuresOffset};
-    z.periode = {R::kPerEntreesOffset, R::kPerSortiesOffset, R::kPerVentesOffset,
-                 R::kPerCdeCliOffset, R::kPerCdeFrnOffset, R::kPerCaisseOffset,
-                 R::kPerVentesNetHTOffset, R::kPerVentesMargeOffset,
-                 R::kPerVentesQteBaseOffset, R::kPerCaisseNetHTOffset,
-                 R::kPerCaisseMargeOffset, R::kPerVentesHeuresOffset};
-    z.fin = {R::kTotEntreesOffset, R::kTotSortiesOffset, R::kTotVentesOffset,
-             R::kTotCdeCliOffset, R::kTotCdeFrnOffset, R::kTotCaisseOffset,
+    z.ouverture = {R::kOuvEntreesOffset,     R::kOuvSortiesOffset,     R::kOuvVentesOffset,
+                   R::kOuvCdeCliOffset,      R::kOuvCdeFrnOffset,      R::kOuvCaisseOffset,
+                   R::kOuvVentesNetHTOffset, R::kOuvVentesMargeOffset, R::kOuvVentesQteBaseOffset,
+                   R::kOuvCaisseNetHTOffset, R::kOuvCaisseMargeOffset, R::kOuvVentesHeuresOffset};
+    z.periode = {R::kPerEntreesOffset,     R::kPerSortiesOffset,     R::kPerVentesOffset,
+                 R::kPerCdeCliOffset,      R::kPerCdeFrnOffset,      R::kPerCaisseOffset,
+                 R::kPerVentesNetHTOffset, R::kPerVentesMargeOffset, R::kPerVentesQteBaseOffset,
+                 R::kPerCaisseNetHTOffset, R::kPerCaisseMargeOffset, R::kPerVentesHeuresOffset};
+    z.fin = {R::kTotEntreesOffset,     R::kTotSortiesOffset,     R::kTotVentesOffset,
+             R::kTotCdeCliOffset,      R::kTotCdeFrnOffset,      R::kTotCaisseOffset,
              R::kTotVentesNetHTOffset, R::kTotVentesMargeOffset, R::kTotVentesQteBaseOffset,
              R::kTotCaisseNetHTOffset, R::kTotCaisseMargeOffset, R::kTotVentesHeuresOffset};
-    z.colonnes = {R::kColEntreesOffset, R::kColSortiesOffset, R::kColVentesOffset,
-                  R::kColCdeCliOffset, R::kColCdeFrnOffset, R::kColCaisseOffset,
-                  R::kColVentesNetHTOffset, R::kColVentesMargeOffset,
-                  R::kColVentesQteBaseOffset, R::kColCaisseNetHTOffset,
-                  R::kColCaisseMargeOffset, R::kColVentesHeuresOffset};
+    z.colonnes = {R::kColEntreesOffset,     R::kColSortiesOffset,     R::kColVentesOffset,
+                  R::kColCdeCliOffset,      R::kColCdeFrnOffset,      R::kColCaisseOffset,
+                  R::kColVentesNetHTOffset, R::kColVentesMargeOffset, R::kColVentesQteBaseOffset,
+                  R::kColCaisseNetHTOffset, R::kColCaisseMargeOffset, R::kColVentesHeuresOffset};
     z.ouvSorties2 = R::kOuvSorties2Offset;
     z.ouvStock = R::kOuvStockOffset;
     z.finSorties2 = R::kTotSortiesQte2Offset;
@@ -111,7 +103,7 @@ constexpr ZoneCalculee ZoneDeCote() {
 // The item's costs a computation values with.
 struct CoutsArticle {
     double prixRevient = 0;
-    double cmp = 0;  // weighted average cost
+    double cmp = 0; // weighted average cost
 };
 
 // Writes the period into the computed area: opening, period and figures to the end, stock and

@@ -14,9 +14,12 @@ TEST(ChaineCompareTest, ThreeWayComparisons) {
         int compare, noCase, noCaseLower;
     };
     const Case cases[] = {
-        {"abc", "abd", -1, -1, -1},        {"ab", "abc", -1, -1, -1}, {"", "", 0, 0, 0},
+        {"abc", "abd", -1, -1, -1},
+        {"ab", "abc", -1, -1, -1},
+        {"", "", 0, 0, 0},
         {Chaine("a\0b", 3), "a", 1, 1, 1}, // the embedded NUL makes it longer
-        {"abc", "ABC", 1, 0, 0},           {"\xE9", "\xC9", 1, 0, 0}, // é / É
+        {"abc", "ABC", 1, 0, 0},
+        {"\xE9", "\xC9", 1, 0, 0}, // é / É
         {"\xED", "\xCD", 1, 1, 0}, // í / Í: upper-casing leaves í alone
         {"Z", "\xC9", -1, 1, -1},  // 0xC9 is negative as a signed byte
         {"A", "A\xC9", -1, 1, -1}, // the shorter text's NUL takes part

@@ -29,7 +29,9 @@ private:
     std::string m_old;
 };
 
-std::string S(const Chaine& c) { return c.c_str(); }
+std::string S(const Chaine& c) {
+    return c.c_str();
+}
 
 TEST(LocaleTest, TechnicalLocaleAndTables) {
     ELanguageInfos tech(0x07FF);
@@ -86,9 +88,9 @@ TEST(LocaleTest, NamesAndDateWords) {
     struct Case {
         const char* text;
         const char* word;
-    } cases[] = {{"lundi 3", "lundi"}, {"lundis", ""},      {"LUNDI", "LUNDI"},
-                 {"mardi 5 mars", "mardi"}, {"mars2024", "mars"}, {"janv.2024", "janv."},
-                 {"xyz9", ""}, {"", ""}};
+    } cases[] = {
+        {"lundi 3", "lundi"}, {"lundis", ""},         {"LUNDI", "LUNDI"}, {"mardi 5 mars", "mardi"},
+        {"mars2024", "mars"}, {"janv.2024", "janv."}, {"xyz9", ""},       {"", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(S(fr.LeadingDateWord(Chaine(c.text))), c.word) << c.text;
     ELanguageInfos us(1033);
@@ -102,7 +104,9 @@ TEST(LocaleTest, NumbersThroughTheLocale) {
     EXPECT_TRUE(fr.ParseDouble(Chaine("12,5"), v));
     EXPECT_EQ(v, 12.5);
     EXPECT_FALSE(fr.ParseDouble(Chaine("12,5x"), v));
-    EXPECT_TRUE(fr.ParseDouble(Chaine("1\xA0" "234,5"), v));
+    EXPECT_TRUE(fr.ParseDouble(Chaine("1\xA0"
+                                      "234,5"),
+                               v));
     EXPECT_EQ(v, 1234.5);
     EXPECT_TRUE(ch.ParseDouble(Chaine("1'234.5"), v));
     EXPECT_EQ(v, 1234.5);
@@ -115,9 +119,14 @@ TEST(LocaleTest, NumbersThroughTheLocale) {
         double value;
         const char* text;
     } const amounts[] = {
-        {fr, 1234.565, "1\xA0" "234,57"}, {ch, -1234567.5, "-1'234'567.50"},
-        {us, 999.5, "999.50"},             {us, 1000, "1,000.00"},
-        {fr, 0, "0,00"},                   {us, -12345678901.0, "-12,345,678,901.00"},
+        {fr, 1234.565,
+         "1\xA0"
+         "234,57"},
+        {ch, -1234567.5, "-1'234'567.50"},
+        {us, 999.5, "999.50"},
+        {us, 1000, "1,000.00"},
+        {fr, 0, "0,00"},
+        {us, -12345678901.0, "-12,345,678,901.00"},
     };
     for (const Case& c : amounts)
         EXPECT_EQ(S(c.language.FormatAmount(c.value, 2)), c.text) << c.value;
@@ -130,7 +139,8 @@ TEST(LocaleTest, NumbersThroughTheLocale) {
 TEST(LocaleTest, StandardWords) {
     ELanguageInfos fr(1036), ch(2055), us(1033);
     EXPECT_EQ(S(fr.StandardWord(1)), "Annuler");
-    EXPECT_EQ(S(ch.StandardWord(1)), "R\xFC" "ckg\xE4ngig");
+    EXPECT_EQ(S(ch.StandardWord(1)), "R\xFC"
+                                     "ckg\xE4ngig");
     EXPECT_EQ(S(fr.StandardWord(27)), "");
     EXPECT_EQ(S(fr.StandardWord(-1)), "");
     EXPECT_EQ(S(fr.YesNoWord(true)), "Oui");
@@ -149,9 +159,9 @@ TEST(LocaleTest, BooleanWords) {
     struct Case {
         const char* text;
         int expected; // 1 true, 0 false, -1 not a boolean
-    } cases[] = {{"oui", 1},   {"VRAI", 1},  {"o", 1},     {"1", 1},  {"yes", 1},
-                 {"non", 0},   {"f", 0},     {"0", 0},     {"false", 0}, {" n ", 0},
-                 {"maybe", -1}, {"", -1},    {"   ", -1},  {"y", 1},  {"t", 1}};
+    } cases[] = {{"oui", 1},    {"VRAI", 1}, {"o", 1},    {"1", 1},     {"yes", 1},
+                 {"non", 0},    {"f", 0},    {"0", 0},    {"false", 0}, {" n ", 0},
+                 {"maybe", -1}, {"", -1},    {"   ", -1}, {"y", 1},     {"t", 1}};
     for (const Case& c : cases) {
         bool value = c.expected != 1;
         bool ok = fr.ParseBool(Chaine(c.text), value);
@@ -174,8 +184,11 @@ TEST(LocaleTest, InterfaceLanguage) {
     struct Case {
         const char* machine;
         uint16_t expected;
-    } cases[] = {{"de_CH.UTF-8", 2055}, {"de_DE.UTF-8", 2055}, {"en_US.UTF-8", 1036},
-                 {"fr_CH.UTF-8", 1036}, {"C", 1036}};
+    } cases[] = {{"de_CH.UTF-8", 2055},
+                 {"de_DE.UTF-8", 2055},
+                 {"en_US.UTF-8", 1036},
+                 {"fr_CH.UTF-8", 1036},
+                 {"C", 1036}};
     for (const Case& c : cases) {
         ScopedEnv all("LC_ALL", c.machine);
         unsetenv("cdLangID");
@@ -222,15 +235,14 @@ TEST(LocaleTest, YesNoTexts) {
     EXPECT_FALSE(SetYesNo(t, true).IsEmpty());
 }
 
-
 TEST(LocaleTest, EnumeratedFormats) {
     struct Case {
         uint32_t lcid;
-        const char* yearMonth;  // the first of each kind is the locale's current pattern
+        const char* yearMonth; // the first of each kind is the locale's current pattern
         const char* longDate;
         const char* shortDate;
         const char* time;
-        int dates;              // count of the three date kinds together
+        int dates; // count of the three date kinds together
         int times;
     };
     const Case cases[] = {

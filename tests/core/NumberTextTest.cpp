@@ -1,7 +1,7 @@
 // Number text: rounding halves away from zero on the exact decimal value, formatting in a
 // width, reading numbers, fractions and Roman numerals.
-#include "core/Chaine.h"
 #include "core/NumberText.h"
+#include "core/Chaine.h"
 #include "core/Roman.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +24,12 @@ TEST(NumberTextTest, RoundsHalvesAwayFromZero) {
         int decimals;
         double expected;
     } cases[] = {
-        {2.675, 2, 2.68},  {-2.675, 2, -2.68}, {0.125, 2, 0.13}, {-0.125, 2, -0.13},
-        {2.5, 0, 3},       {-2.5, 0, -3},      {1.005, 2, 1.01}, {-1.005, 2, -1.01},
-        {0.5, 0, 1},       {1.4999, 0, 1},     {123.455, 2, 123.46},
-        {1e300, 2, 1e300}, // step finer than the value's precision: unchanged
+        {2.675, 2, 2.68},     {-2.675, 2, -2.68},
+        {0.125, 2, 0.13},     {-0.125, 2, -0.13},
+        {2.5, 0, 3},          {-2.5, 0, -3},
+        {1.005, 2, 1.01},     {-1.005, 2, -1.01},
+        {0.5, 0, 1},          {1.4999, 0, 1},
+        {123.455, 2, 123.46}, {1e300, 2, 1e300}, // step finer than the value's precision: unchanged
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(RoundToDecimals(c.value, c.decimals), c.expected)
@@ -90,7 +92,8 @@ TEST(NumberTextTest, FormatsDigitsExactly) {
 TEST(NumberTextTest, DigitsAgreeWithTheCLibraryAwayFromHalves) {
     std::mt19937_64 rng(42);
     for (int i = 0; i < 20000; ++i) {
-        double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 140) - 120);
+        double v =
+            std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 140) - 120);
         if (rng() & 1)
             v = -v;
         int decimals = static_cast<int>(rng() % 12);
@@ -116,10 +119,18 @@ TEST(NumberTextTest, ParsesNumbers) {
         double expected;
         int stop; // where reading stopped
     } cases[] = {
-        {"1 234,5", 1234.5, 7},  {"1,234.5", 1.234, 5}, {"12.5e-2", 0.125, 7},
-        {"  -3", -3, 4},         {"abc", 0, 0},         {"1E+5", 1, 2},
-        {"7.", 7, 2},            {"", 0, 0},            {"0.1", 0.1, 3},
-        {"1 x", 1, 1},           {"2,5 6", 2.5, 3},     {"1e3", 1000, 3},
+        {"1 234,5", 1234.5, 7},
+        {"1,234.5", 1.234, 5},
+        {"12.5e-2", 0.125, 7},
+        {"  -3", -3, 4},
+        {"abc", 0, 0},
+        {"1E+5", 1, 2},
+        {"7.", 7, 2},
+        {"", 0, 0},
+        {"0.1", 0.1, 3},
+        {"1 x", 1, 1},
+        {"2,5 6", 2.5, 3},
+        {"1e3", 1000, 3},
         {"123456789012345678901234567890", 1.2345678901234568e29, 30},
     };
     for (const Case& c : cases) {
@@ -129,14 +140,16 @@ TEST(NumberTextTest, ParsesNumbers) {
         EXPECT_EQ(end - c.text, c.stop) << c.text;
     }
     EXPECT_TRUE(std::signbit(ParseNumberWith("-0", ".", 0, nullptr)));
-    EXPECT_EQ(ParseNumberWith("1\xA0" "234,5", ",", '\xA0', nullptr), 1234.5);
+    EXPECT_EQ(ParseNumberWith("1\xA0"
+                              "234,5",
+                              ",", '\xA0', nullptr),
+              1234.5);
     EXPECT_EQ(ParseNumberWith("1'234.5", ".", '\'', nullptr), 1234.5);
     EXPECT_EQ(ParseNumberWith("1e99999", ".", 0, nullptr), HUGE_VAL);
     EXPECT_EQ(ParseNumberWith("1e-99999", ".", 0, nullptr), 0);
     // Round trip of formatted amounts.
     for (double v : {0.1, 2.675, 1234.56, -98765.4321})
-        EXPECT_EQ(ParseNumberWith(FormatNumber(v, -1, 32, ".", false).c_str(), ".", 0, nullptr),
-                  v);
+        EXPECT_EQ(ParseNumberWith(FormatNumber(v, -1, 32, ".", false).c_str(), ".", 0, nullptr), v);
 }
 
 TEST(NumberTextTest, Fractions) {
@@ -144,8 +157,8 @@ TEST(NumberTextTest, Fractions) {
         double value;
         double tolerance;
         const char* expected;
-    } cases[] = {{0.5, 0.001, "1/2"}, {0.3333, 0.001, "1/3"}, {3, 0.001, "3"},
-                 {-3.5, 0.001, "-7/2"}, {0.75, 0.001, "3/4"}, {0.1, 0, "1/10"}};
+    } cases[] = {{0.5, 0.001, "1/2"},   {0.3333, 0.001, "1/3"}, {3, 0.001, "3"},
+                 {-3.5, 0.001, "-7/2"}, {0.75, 0.001, "3/4"},   {0.1, 0, "1/10"}};
     for (const Case& c : cases) {
         Chaine text("x");
         EXPECT_STREQ(SetFraction(text, c.value, c.tolerance).c_str(), c.expected) << c.value;

@@ -94,7 +94,7 @@ TEST(PathTest, NormalizeAndTrailingSeparators) {
     const Pair cases[] = {
         {"a\\b\\..\\c", "a\\c"},     {"C:\\a\\..", "C:\\"},      {"C:\\..", "C:\\"},
         {"..\\..\\x", "..\\..\\x"},  {"C:\\a\\\\b", "C:\\a\\b"}, {"C:\\a\\", "C:\\a\\"},
-        {"C:\\a\\.\\b", "C:\\a\\b"}, {"a/b/../c", "a\\c"},     {"/tmp/a/../b", "\\tmp\\b"},
+        {"C:\\a\\.\\b", "C:\\a\\b"}, {"a/b/../c", "a\\c"},       {"/tmp/a/../b", "\\tmp\\b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Chaine(c.input).NormalizePath(), c.expected) << c.input;

@@ -61,10 +61,9 @@ TEST(RibTest, WrongKeyOrShapeIsRefused) {
     EIBAN iban;
     iban.SetIBAN("DE89370400440532013000");
     const std::string before(iban.Content());
-    for (const sRIB& rib : {Rib("30006", "00001", "12345678901", "88"),
-                            Rib("30006", "00001", "12345678901", "8"),
-                            Rib("3000", "00001", "12345678901", "89"),
-                            Rib("30006", "00001", "1234567890*", "89")})
+    for (const sRIB& rib :
+         {Rib("30006", "00001", "12345678901", "88"), Rib("30006", "00001", "12345678901", "8"),
+          Rib("3000", "00001", "12345678901", "89"), Rib("30006", "00001", "1234567890*", "89")})
         EXPECT_FALSE(iban.SetFromRIB(rib));
     EXPECT_EQ(std::string(iban.Content()), before) << "a refused account changes nothing";
     EXPECT_EQ(RIBKey("30006", "00001", "1234567890"), -1);

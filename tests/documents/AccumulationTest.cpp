@@ -41,8 +41,11 @@ TEST_F(AccumulationTest, LinesAddTheirQuantitiesBySideAndAmountsAlways) {
         int kind;
         bool addAlways;
         double quantity, stock, cost;
-    } cases[] = {{22, false, -2, 0, -12}, {22, true, 2, 0, 12}, {25, false, -2, 0, -12},
-                 {21, false, 2, 0, 12},   {9, false, 2, 5, 12}};
+    } cases[] = {{22, false, -2, 0, -12},
+                 {22, true, 2, 0, 12},
+                 {25, false, -2, 0, -12},
+                 {21, false, 2, 0, 12},
+                 {9, false, 2, 5, 12}};
     for (const auto& c : cases) {
         CLigne total;
         total.InitBuffer();

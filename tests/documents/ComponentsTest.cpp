@@ -121,7 +121,8 @@ TEST_F(ComponentsTest, QuantityChangeRescalesComponentsAndKeepsTheKitPrice) {
     ASSERT_TRUE(components.GenererComposants(line.data(), nullptr, header.data(), false, true));
     const std::vector<unsigned char> before = line;
     KitLine(5, 100.0);
-    ASSERT_TRUE(components.GenererComposants(line.data(), before.data(), header.data(), false, true));
+    ASSERT_TRUE(
+        components.GenererComposants(line.data(), before.data(), header.data(), false, true));
     const std::vector<Row> rows = Components();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_DOUBLE_EQ(rows[0].quantity, 5);
@@ -133,7 +134,8 @@ TEST_F(ComponentsTest, QuantityChangeRescalesComponentsAndKeepsTheKitPrice) {
     // A new kit price scales every component by the change.
     const std::vector<unsigned char> at100 = line;
     KitLine(5, 150.0);
-    ASSERT_TRUE(components.GenererComposants(line.data(), at100.data(), header.data(), false, true));
+    ASSERT_TRUE(
+        components.GenererComposants(line.data(), at100.data(), header.data(), false, true));
     const std::vector<Row> repriced = Components();
     EXPECT_DOUBLE_EQ(repriced[0].priceHT, 90.00);
     EXPECT_DOUBLE_EQ(repriced[1].priceHT, 30.00);

@@ -1,9 +1,9 @@
 // A document's postings into its customer or supplier: adding then taking back is a mirror,
 // the last documents follow, foreign currencies are posted in the dossier currency.
+#include "documents/CumulsTiers.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatCli.h"
 #include "documents/CPiece.h"
-#include "documents/CumulsTiers.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "tables/CFourn.h"
@@ -97,9 +97,9 @@ TEST_F(CumulsTiers, LastInvoiceFollowsPostingsAndRemovals) {
     };
     // Posted in this order; the last invoice after each posting.
     const Cas cases[] = {{"FA", 5, EDate(10, 3, 2024)},
-                         {"FA", 4, EDate(10, 3, 2024)},  // smaller number, same day: kept 5
-                         {"FB", 1, EDate(10, 3, 2024)},  // later prefix, same day: FB 1
-                         {"FA", 9, EDate(9, 3, 2024)}};  // earlier day: kept FB 1
+                         {"FA", 4, EDate(10, 3, 2024)}, // smaller number, same day: kept 5
+                         {"FB", 1, EDate(10, 3, 2024)}, // later prefix, same day: FB 1
+                         {"FA", 9, EDate(9, 3, 2024)}}; // earlier day: kept FB 1
     const Cas expected[] = {{"FA", 5, {}}, {"FA", 5, {}}, {"FB", 1, {}}, {"FB", 1, {}}};
     std::vector<std::vector<unsigned char>> pieces;
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -16,8 +16,8 @@
 #include "dictionary/rec/StatCli.h"
 #include "dictionary/rec/StatFrn.h"
 #include "documents/CPiece.h"
-#include "documents/DocumentContext.h"
 #include "documents/CPieceID.h"
+#include "documents/DocumentContext.h"
 #include "documents/EffetsDossier.h"
 #include "dossier/AppContext.h"
 #include "tables/CGEcheance.h"
@@ -433,8 +433,7 @@ TEST_F(DocumentEffectsTest, AnOrderDeliveredInPartsLeavesTheFiguresOfOneDelivery
             EXPECT_DOUBLE_EQ(reste, 60);
             EXPECT_EQ(Historique(kCommandeClient).count(c.order), 1u);
             Client(clients);
-            EXPECT_TRUE(std::equal(avantDerniere.begin(), avantDerniere.end(),
-                                   clients.GetBuffer()))
+            EXPECT_TRUE(std::equal(avantDerniere.begin(), avantDerniere.end(), clients.GetBuffer()))
                 << "the figures as after the first part";
         }
         regle = Client(clients).TotalRegle();

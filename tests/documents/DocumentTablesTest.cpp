@@ -1,12 +1,12 @@
 // The side tables of documents: identifiers and texts found by the document key, component
 // lines restricted to their document, declaration lines.
+#include "dictionary/rec/LiensPieces.h"
 #include "documents/CLDEB.h"
+#include "documents/CLiensPieces.h"
+#include "documents/CLigneVues.h"
 #include "documents/CPiece.h"
 #include "documents/CPieceID.h"
 #include "documents/CPieceTxt.h"
-#include "documents/CLiensPieces.h"
-#include "documents/CLigneVues.h"
-#include "dictionary/rec/LiensPieces.h"
 #include "tests/tables/TablesFixture.h"
 
 #include <cstring>
@@ -156,7 +156,8 @@ TEST_F(DocumentTablesTest, DeletingTheLinksOfADocument) {
     ASSERT_GE(order.GetEqualPiece(Key(21, 3)), 0);
     const sPieceKey deposit = Key(19, 4);
     EXPECT_TRUE(links.DeleteLiens(order.GetBuffer(), &deposit)) << "one link only";
-    EXPECT_EQ(Links(), (std::vector<std::vector<int>>{{19, 4, 23, 5}, {20, 1, 21, 3}, {20, 2, 21, 3}}));
+    EXPECT_EQ(Links(),
+              (std::vector<std::vector<int>>{{19, 4, 23, 5}, {20, 1, 21, 3}, {20, 2, 21, 3}}));
     EXPECT_TRUE(links.DeleteLiens(order.GetBuffer(), &deposit)) << "nothing left to delete";
 
     EXPECT_TRUE(links.DeleteLiens(order.GetBuffer(), nullptr));

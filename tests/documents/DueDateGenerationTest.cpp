@@ -131,8 +131,7 @@ TEST_F(DueDateGenerationTest, PaidInFullGetsOnlyThePaymentDueDates) {
     Paiement(400);
     Paiement(600);
     ASSERT_TRUE(echeancier.GenereEcheances(*pieces, false));
-    Compare(Echeances(),
-            {{1, 400, 400, EDate(15, 1, 2026)}, {2, 600, 600, EDate(15, 1, 2026)}});
+    Compare(Echeances(), {{1, 400, 400, EDate(15, 1, 2026)}, {2, 600, 600, EDate(15, 1, 2026)}});
     GDataTable liens(10596);
     EXPECT_EQ(liens.GetNbDatas(true), 0);
 }

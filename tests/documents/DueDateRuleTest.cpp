@@ -45,8 +45,8 @@ TEST(DueDateRule, WorkedExamplesMonthEndsDecadesAndLeapYears) {
     };
     for (const RuleCase& c : cases)
         EXPECT_EQ(CalcDateEcheance(c.base, c.days, c.type, c.jour, c.enMois), c.expected)
-            << int(c.base.day) << "/" << int(c.base.month) << "/" << c.base.year << " +"
-            << c.days << " type " << c.type << " day " << c.jour;
+            << int(c.base.day) << "/" << int(c.base.month) << "/" << c.base.year << " +" << c.days
+            << " type " << c.type << " day " << c.jour;
 }
 
 ConditionReglement Condition(std::initializer_list<Terme> termes) {
@@ -67,14 +67,21 @@ struct SplitCase {
 TEST(DueDateSplit, SharesRemainderAndCreditNotes) {
     const EDate date(15, 1, 2026);
     std::vector<SplitCase> cases = {
-        {"30/70", Condition({{0, 0, 0, 30, 0}, {30, 1, 0, 70, 0}}), 1000,
+        {"30/70",
+         Condition({{0, 0, 0, 30, 0}, {30, 1, 0, 70, 0}}),
+         1000,
          {{300, date}, {700, EDate(28, 2, 2026)}}},
-        {"thirds, rounding on the last", Condition({{0, 0, 0, 33, 0}, {30, 0, 0, 33, 0},
-                                                    {60, 0, 0, 34, 0}}),
-         100.01, {{33.0, date}, {33.0, EDate(14, 2, 2026)}, {34.01, EDate(16, 3, 2026)}}},
-        {"first share 0", Condition({{30, 0, 0, 0, 0}, {60, 0, 0, 50, 0}}), 500,
+        {"thirds, rounding on the last",
+         Condition({{0, 0, 0, 33, 0}, {30, 0, 0, 33, 0}, {60, 0, 0, 34, 0}}),
+         100.01,
+         {{33.0, date}, {33.0, EDate(14, 2, 2026)}, {34.01, EDate(16, 3, 2026)}}},
+        {"first share 0",
+         Condition({{30, 0, 0, 0, 0}, {60, 0, 0, 50, 0}}),
+         500,
          {{500, EDate(14, 2, 2026)}}},
-        {"credit note", Condition({{30, 1, 10, 40, 0}, {60, 1, 0, 60, 0}}), -250.5,
+        {"credit note",
+         Condition({{30, 1, 10, 40, 0}, {60, 1, 0, 60, 0}}),
+         -250.5,
          {{-250.5, date}}},
         {"nothing to schedule", ConditionReglement::Comptant(), 0, {}},
     };

@@ -82,8 +82,8 @@ TEST_F(EtatStockPieces, OpenOrdersAndSalesMoveWholeAtTheCuts) {
 
     struct Case {
         EDate debut, fin;
-        double ouvCdeCli, perCdeCli, perCdeFrn, ouvVentes, ouvNetHT, ouvMarge, perVentes,
-            perNetHT, perMarge, stock, virtuel;
+        double ouvCdeCli, perCdeCli, perCdeFrn, ouvVentes, ouvNetHT, ouvMarge, perVentes, perNetHT,
+            perMarge, stock, virtuel;
     } cases[] = {
         // The order of the 10th and the sale of the 12th open the period; margins at cost 2.
         {EDate(15, 3, 2024), EDate(31, 3, 2024), 6, 0, 2, 3, 30, 24, 5, 50, 40, 12, 8},
@@ -99,8 +99,8 @@ TEST_F(EtatStockPieces, OpenOrdersAndSalesMoveWholeAtTheCuts) {
     MontantsVentesPieces montants;
     tx::stats::CStatArtEtatStock etat(&montants);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.debut.day << "/" << c.debut.month << " - "
-                                        << c.fin.day << "/" << c.fin.month);
+        SCOPED_TRACE(testing::Message() << c.debut.day << "/" << c.debut.month << " - " << c.fin.day
+                                        << "/" << c.fin.month);
         etat.InitBuffer();
         ASSERT_EQ(etat.CalcStat(Item("A"), "D1", c.debut, c.fin), 1);
         const tx::rec::StatArt r = etat.Rec();
@@ -171,7 +171,8 @@ TEST_F(EtatStockPieces, KitComponentsMoveWithTheirOrderAndSale) {
         int kind;
         EDate date;
         double kits, composants, livres;
-    } kits[] = {{kCommandeClient, EDate(10, 3, 2024), 2, 4, 1}, {kFacture, EDate(12, 3, 2024), 1, 2, 0}};
+    } kits[] = {{kCommandeClient, EDate(10, 3, 2024), 2, 4, 1},
+                {kFacture, EDate(12, 3, 2024), 1, 2, 0}};
     int32_t numero = 0;
     for (const Kit& k : kits) {
         ++numero;

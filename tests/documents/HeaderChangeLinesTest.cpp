@@ -58,9 +58,9 @@ protected:
             int kind;
             const char* item;
             double q;
-        } lines[] = {{CLigne::kArticle, "A", 2}, {CLigne::kArticle, "B", 4},
+        } lines[] = {{CLigne::kArticle, "A", 2},  {CLigne::kArticle, "B", 4},
                      {CLigne::kSousTotal, "", 0}, {CLigne::kArticle, "Z", 1},
-                     {CLigne::kArticle, "A", 3}, {CLigne::kSousTotal, "", 0}};
+                     {CLigne::kArticle, "A", 3},  {CLigne::kSousTotal, "", 0}};
         CLigne& l = *m_pieces.Lignes();
         int32_t number = 0;
         for (const auto& s : lines) {
@@ -132,7 +132,8 @@ TEST_F(HeaderChangeLinesTest, RepricedLinesAndTheirSubtotals) {
     EXPECT_DOUBLE_EQ(View(after[2]).MontantNetHT(), 30) << "2 x 10 + 4 x 2.50";
     EXPECT_TRUE(after[3] == before[3]) << "never rewritten";
     EXPECT_DOUBLE_EQ(View(after[4]).MontantNetHT(), 30);
-    EXPECT_DOUBLE_EQ(View(after[5]).MontantNetHT(), 30) << "only the lines since the first, Z left out";
+    EXPECT_DOUBLE_EQ(View(after[5]).MontantNetHT(), 30)
+        << "only the lines since the first, Z left out";
 }
 
 TEST_F(HeaderChangeLinesTest, PurchaseVatCodesOfTheItems) {
@@ -162,14 +163,11 @@ TEST_F(HeaderChangeLinesTest, RecalculatingRefreshesTheCodesByRegime) {
     const struct {
         int regime;
         bool alternative;
-        int a, b, z;          // VAT codes of the lines of A, B and Z after
-        int achatA, achatB;   // purchase VAT codes kept by the lines of A and B
+        int a, b, z;        // VAT codes of the lines of A, B and Z after
+        int achatA, achatB; // purchase VAT codes kept by the lines of A and B
     } cases[] = {
-        {0, false, 2, 1, 1, 0, 0},
-        {2, false, 0, 0, 0, 0, 0},
-        {0, false, 2, 1, 0, 0, 0},
-        {0, true, 0, 0, 0, 2, 3},
-        {4, false, 0, 0, 0, 2, 3},
+        {0, false, 2, 1, 1, 0, 0}, {2, false, 0, 0, 0, 0, 0}, {0, false, 2, 1, 0, 0, 0},
+        {0, true, 0, 0, 0, 2, 3},  {4, false, 0, 0, 0, 2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.regime);

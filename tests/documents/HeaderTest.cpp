@@ -32,8 +32,8 @@ protected:
         ASSERT_GE(societe.ReadSociete(), 0);
         const double rates[] = {0, 20, 5.5, 10};
         for (int k = 0; k < 4; ++k)
-            std::memcpy(societe.GetBuffer() + tx::rec::Societe::kTauxTva0Offset + 73 * k,
-                        &rates[k], sizeof(double));
+            std::memcpy(societe.GetBuffer() + tx::rec::Societe::kTauxTva0Offset + 73 * k, &rates[k],
+                        sizeof(double));
         societe.Rec().SetDevisModifiables(devisModifiables);
         ASSERT_GE(societe.Update(), 0);
     }
@@ -44,8 +44,8 @@ TEST_F(HeaderTest, QuoteStatusRequestsFollowTheQuoteLife) {
         int kind;
         uint8_t from, to;
         bool accepted;
-    } cases[] = {{kDevis, 0, 1, true},  {kDevis, 1, 1, false}, {kDevis, 2, 3, false},
-                 {kDevis, 1, 3, true},  {kDevis, 0, 2, true},  {kDevis, 3, 0, false},
+    } cases[] = {{kDevis, 0, 1, true},          {kDevis, 1, 1, false}, {kDevis, 2, 3, false},
+                 {kDevis, 1, 3, true},          {kDevis, 0, 2, true},  {kDevis, 3, 0, false},
                  {kCommandeClient, 0, 1, false}};
     for (const auto& c : cases) {
         CPiece pieces;
@@ -63,9 +63,9 @@ TEST_F(HeaderTest, ModifiableDocuments) {
         int kind;
         uint8_t etat, validee, transfert, option;
         bool modifiable;
-    } cases[] = {{kDevis, 1, 0, 0, 1, true},       {kDevis, 1, 0, 0, 0, false},
-                 {kDevis, 2, 0, 0, 1, false},      {kDevis, 0, 0, 0, 0, true},
-                 {kFacture, 0, 1, 0, 1, false},    {kBonLivraison, 0, 1, 0, 1, true},
+    } cases[] = {{kDevis, 1, 0, 0, 1, true},        {kDevis, 1, 0, 0, 0, false},
+                 {kDevis, 2, 0, 0, 1, false},       {kDevis, 0, 0, 0, 0, true},
+                 {kFacture, 0, 1, 0, 1, false},     {kBonLivraison, 0, 1, 0, 1, true},
                  {kBonLivraison, 0, 0, 1, 1, false}};
     for (const auto& c : cases) {
         DossierRates(c.option);
@@ -190,7 +190,8 @@ TEST_F(HeaderTest, AddressDisplayLines) {
         const char* second;
         std::vector<std::string> lines; // three of the first, then three of the second
     } cases[] = {
-        {"12 rue Haute\r\nBat. B\r\n75001 PARIS", "ZI Nord\r\n69000 LYON",
+        {"12 rue Haute\r\nBat. B\r\n75001 PARIS",
+         "ZI Nord\r\n69000 LYON",
          {"12 rue Haute", "Bat. B", "75001 PARIS", "ZI Nord", "69000 LYON", ""}},
         {"", "", {"", "", "", "", "", ""}},
     };

@@ -118,15 +118,14 @@ TEST_F(InitialPricesTest, PricesBySideRegimeAndGrid) {
     } cases[] = {
         {"sale_list_1", 23, [](Piece&) {}, false, 50, 60, 1, ""},
         {"sale_no_vat_regime", 23, [](Piece& h) { h.SetRegimeTVA(2); }, false, 50, 50, 0, ""},
-        {"sale_family_grid", 23, [](Piece& h) { h.SetCodeGrille("FG"); }, false, 40, 42.2, 2,
-         "FG"},
+        {"sale_family_grid", 23, [](Piece& h) { h.SetCodeGrille("FG"); }, false, 40, 42.2, 2, "FG"},
         {"sale_grid_own_prices", 23, [](Piece& h) { h.SetCodeGrille("IG"); }, false, 50, 60, 1,
          "IG"},
         {"sale_grid_without_item", 23, [](Piece& h) { h.SetCodeGrille("XX"); }, false, 50, 60, 1,
          ""},
         {"purchase_supplier_price", 12, [](Piece&) {}, false, 28, 0, 0, ""},
-        {"purchase_other_supplier", 12, [](Piece& h) { h.SetCodeTiers("OTHER"); }, false, 30, 30,
-         0, ""},
+        {"purchase_other_supplier", 12, [](Piece& h) { h.SetCodeTiers("OTHER"); }, false, 30, 30, 0,
+         ""},
         {"purchase_at_cost", 12, [](Piece& h) { h.SetCodeTiers("OTHER"); }, true, 33, 33, 0, ""},
     };
     for (const auto& c : cases) {

@@ -6,10 +6,10 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "dossier/GDataTable.h"
 #include "tables/TextesCles.h"
 #include "tables/stats/TablesTravail.h"
 #include "tests/documents/StoreRecord.h"
-#include "dossier/GDataTable.h"
 #include "tests/tables/TablesFixture.h"
 
 #include <map>
@@ -75,7 +75,7 @@ protected:
         for (int32_t pos = cumuls.GetFirst(); pos >= 0; pos = cumuls.GetNext())
             journal[{r.Type(), std::string(TexteChampZ(r.Code())),
                      std::string(TexteChampZ(r.Code2()))}] = {r.Montant2(), r.Montant3(),
-                                                               r.NbCumuls()};
+                                                              r.NbCumuls()};
         return journal;
     }
 };

@@ -127,10 +127,8 @@ TEST_F(KitStock, WhichComponentsPostByKindAndKitType) {
     } cases[] = {
         {kBonLivraison, 2, 0, 2, 0}, // a kit sold in its components' place
         {kBonLivraison, 3, 0, 0, 0}, // outside invoices, only kits of type 2
-        {kFacture, 3, 0, 2, 0},
-        {kFacture, 1, 0, 0, 0},      // a manufactured item sells itself
-        {kCommandeClient, 2, 0, 0, 2},
-        {kTicket, 2, 3, 0, 0},       // a till line of type 3 moves nothing
+        {kFacture, 3, 0, 2, 0},        {kFacture, 1, 0, 0, 0}, // a manufactured item sells itself
+        {kCommandeClient, 2, 0, 0, 2}, {kTicket, 2, 3, 0, 0}, // a till line of type 3 moves nothing
         {kTicket, 2, 0, 2, 0},
     };
     for (const Case& c : cases) {
@@ -230,9 +228,7 @@ TEST_F(KitStock, StockLineFromItem) {
     } cases[] = {
         {kEntreeStock, "D1", 4, 0}, // an entry at the item's cost price
         {kInventaire, "D1", 6, 10}, // a count at the average cost, with the stock on record
-        {kInventaire, "", 6, 10},
-        {kInventaire, "D2", 6, 0},
-        {kSortieStock, "D1", 6, 0},
+        {kInventaire, "", 6, 10},   {kInventaire, "D2", 6, 0}, {kSortieStock, "D1", 6, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " [" << c.depot << "]");
@@ -285,8 +281,10 @@ TEST_F(KitStock, DeliveredLineMovesItsOrderLine) {
         int kind;
         bool apply;
         double livree, commandes, valeur;
-    } steps[] = {{kBonLivraison, true, 4, 6, 24}, {kDevis, true, 4, 6, 24},
-                 {kFacture, true, 10, 0, 0},      {kFacture, false, 4, 6, 24},
+    } steps[] = {{kBonLivraison, true, 4, 6, 24},
+                 {kDevis, true, 4, 6, 24},
+                 {kFacture, true, 10, 0, 0},
+                 {kFacture, false, 4, 6, 24},
                  {kBonLivraison, false, 0, 10, 40}};
     const double quantites[] = {4, 4, 6, 6, 4};
     CPiece origine;

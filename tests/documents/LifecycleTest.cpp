@@ -1,13 +1,13 @@
 // A quote carried to an order, delivered in two parts and invoiced; deleting documents gives
 // their origins back their quantities and links; a failure at any step changes nothing.
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/LiensPieces.h"
 #include "documents/CLiensPieces.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "tables/CSociete.h"
-#include "dictionary/rec/Client.h"
-#include "dictionary/rec/Fourn.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
@@ -272,7 +272,8 @@ TEST_F(LifecycleTest, DeletingALastInvoiceGivesTheThirdPartyItsPreviousOne) {
         EXPECT_GE(tiers.GetEqual(0, code.data(), 11), 0);
         if (IsCoteFournisseur(kind)) {
             const tx::rec::Fourn f(tiers.GetBuffer());
-            return Reference{f.DateDerniereFacture(), std::string(f.PrefixeDerniereFacture()).c_str(),
+            return Reference{f.DateDerniereFacture(),
+                             std::string(f.PrefixeDerniereFacture()).c_str(),
                              f.NumDerniereFacture()};
         }
         const tx::rec::Client c(tiers.GetBuffer());

@@ -1,11 +1,11 @@
 // Lines brought by an item's linked items: quantities fixed or per unit of the main line, free
 // links, inactive links and links to items that are gone.
+#include "documents/LignesLiees.h"
 #include "dictionary/rec/ArtLie.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/DocumentContext.h"
-#include "documents/LignesLiees.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/TablesFixture.h"
 
@@ -37,8 +37,8 @@ protected:
         DocumentContext::Get() = DocumentContext();
         TablesFixture::TearDown();
     }
-    static void Lien(const char* main, const char* linked, float qty, bool proportional,
-                     bool free, bool active = true) {
+    static void Lien(const char* main, const char* linked, float qty, bool proportional, bool free,
+                     bool active = true) {
         Store<tx::rec::ArtLie>([&](tx::rec::ArtLie& l) {
             l.SetCodeArticlePrincipal(main);
             l.SetCodeArticleLie(linked);

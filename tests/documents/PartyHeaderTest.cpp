@@ -148,8 +148,8 @@ TEST_F(PartyHeaderTest, ShippingCostsFollowTheCustomersCode) {
         double montant;
         int codeTVA;
     } cases[] = {
-        {"", 0, 0},      // no code: even a hand-entered amount goes
-        {"P5", 10, 2},   // 5 % of 200, the record's VAT code
+        {"", 0, 0},    // no code: even a hand-entered amount goes
+        {"P5", 10, 2}, // 5 % of 200, the record's VAT code
     };
     for (const auto& c : cases) {
         const std::string code = std::string("S") + c.code;

@@ -7,7 +7,6 @@
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
 
-
 using namespace tx::documents;
 
 namespace tx::test {
@@ -66,7 +65,7 @@ TEST_F(QteEnCours, RemainingQuantitiesOfTheKindsOpenDocuments) {
     Ligne(kCommandeClient, 1, 3, "B", 5, 5, "D1"); // delivered: nothing outstanding
     Composant(kCommandeClient, 1, 1, "A", 2, kDate);
     Composant(kCommandeClient, 1, 2, "A", 7, EDate(13, 3, 2025)); // dated after its document
-    Commande(kCommandeClient, 2, 1); // transferred: no longer open
+    Commande(kCommandeClient, 2, 1);                              // transferred: no longer open
     Ligne(kCommandeClient, 2, 1, "A", 100, 0, "D1");
     Commande(kCommandeFournisseur, 3, 0);
     Ligne(kCommandeFournisseur, 3, 1, "A", 8, 0, "D1");

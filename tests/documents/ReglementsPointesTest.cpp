@@ -21,9 +21,9 @@ using tx::rec::Piece;
 namespace {
 
 struct Paye {
-    bool dePiece;  // taken with the invoice itself
-    bool remis;    // remitted to the bank (paid out on the supplier side)
-    bool lie;      // linked to the due date
+    bool dePiece; // taken with the invoice itself
+    bool remis;   // remitted to the bank (paid out on the supplier side)
+    bool lie;     // linked to the due date
 };
 
 class ReglementsPointesTest : public TablesFixture {
@@ -93,8 +93,8 @@ protected:
             }
             ASSERT_GE(paiements.Insert(), 0);
             if (p.lie) {
-                ASSERT_GE(liens.InsertLien(side, paiements.GetBuffer(), echeances.GetBuffer(), true),
-                          0);
+                ASSERT_GE(
+                    liens.InsertLien(side, paiements.GetBuffer(), echeances.GetBuffer(), true), 0);
             }
         }
     }
@@ -103,8 +103,8 @@ protected:
 };
 
 TEST_F(ReglementsPointesTest, MatchedPaymentsStopOrWarnOnceEach) {
-    const Paye propreRemis{true, true, true}, propre{true, false, true},
-        libre{false, false, true}, libreRemis{false, true, true}, nonLie{false, false, false};
+    const Paye propreRemis{true, true, true}, propre{true, false, true}, libre{false, false, true},
+        libreRemis{false, true, true}, nonLie{false, false, false};
     const struct {
         const char* name;
         int kind;
@@ -118,24 +118,60 @@ TEST_F(ReglementsPointesTest, MatchedPaymentsStopOrWarnOnceEach) {
     } cases[] = {
         {"nothing matched", kFacture, true, {}, true, 0, {}, "", TaskIcon::None},
         {"own payment not remitted", kFacture, true, {propre}, true, 0, {}, "", TaskIcon::None},
-        {"payment not linked to the due date", kFacture, true, {nonLie}, true, 0, {}, "",
+        {"payment not linked to the due date",
+         kFacture,
+         true,
+         {nonLie},
+         true,
+         0,
+         {},
+         "",
          TaskIcon::None},
-        {"own payment remitted, deleting", kFacture, true, {propreRemis, propreRemis}, false, 1,
-         {"Suppression impossible !"}, "Paiement : 40,00 du 07/02/2026 remis en banque !",
+        {"own payment remitted, deleting",
+         kFacture,
+         true,
+         {propreRemis, propreRemis},
+         false,
+         1,
+         {"Suppression impossible !"},
+         "Paiement : 40,00 du 07/02/2026 remis en banque !",
          TaskIcon::Error},
-        {"own payment remitted, opening", kFacture, false, {propreRemis}, false, 1,
-         {"Attention !"}, "Paiement : 40,00 du 07/02/2026 remis en banque !",
+        {"own payment remitted, opening",
+         kFacture,
+         false,
+         {propreRemis},
+         false,
+         1,
+         {"Attention !"},
+         "Paiement : 40,00 du 07/02/2026 remis en banque !",
          TaskIcon::Information},
-        {"supplier invoice paid out", kFactureFournisseur, true, {propreRemis}, false, 1,
-         {"Suppression impossible !"}, "Paiement : 40,00 du 07/02/2026 d\xE9\x63\x61iss\xE9 !",
+        {"supplier invoice paid out",
+         kFactureFournisseur,
+         true,
+         {propreRemis},
+         false,
+         1,
+         {"Suppression impossible !"},
+         "Paiement : 40,00 du 07/02/2026 d\xE9\x63\x61iss\xE9 !",
          TaskIcon::Error},
-        {"payments apart from a document, once", kFacture, true, {libre, libre}, false, 0,
+        {"payments apart from a document, once",
+         kFacture,
+         true,
+         {libre, libre},
+         false,
+         0,
          {"Acc\xE8s interdit !"},
          "Vous devez d\xE9pointer la ligne de r\xE8glement : CHQ Cheque 40,00 du 07/02/2026",
          TaskIcon::Error},
-        {"both reasons", kFacture, true, {libre, libreRemis, propre}, false, 0,
+        {"both reasons",
+         kFacture,
+         true,
+         {libre, libreRemis, propre},
+         false,
+         0,
          {"Acc\xE8s interdit !", "Suppression impossible !"},
-         "Paiement : 40,00 du 07/02/2026 remis en banque !", TaskIcon::Error},
+         "Paiement : 40,00 du 07/02/2026 remis en banque !",
+         TaskIcon::Error},
     };
     int32_t numero = 1;
     for (const auto& c : cases) {

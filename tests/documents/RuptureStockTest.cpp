@@ -1,7 +1,7 @@
 // Stock shortage check before sales documents are copied or transferred.
+#include "documents/RuptureStock.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "documents/RuptureStock.h"
 #include "tables/CSociete.h"
 #include "tests/tables/stats/StockFixture.h"
 
@@ -95,13 +95,11 @@ TEST_F(RuptureStock, NeedsAddUpPerItemAcrossLinesAndDocuments) {
     struct Case {
         int kind;
         bool negation;
-        bool partielle;  // a customer order that needs only what remains to deliver
+        bool partielle; // a customer order that needs only what remains to deliver
         std::vector<std::string> ruptures;
     } cases[] = {
-        {kFacture, false, false, {"A"}},
-        {kFacture, true, false, {}},
-        {kReception, false, false, {}},
-        {kCommandeClient, false, true, {}},
+        {kFacture, false, false, {"A"}},        {kFacture, true, false, {}},
+        {kReception, false, false, {}},         {kCommandeClient, false, true, {}},
         {kCommandeClient, false, false, {"A"}},
     };
     int32_t numero = 0;
@@ -181,11 +179,10 @@ TEST_F(RuptureStock, WarehouseDialogDecidesWhenAskedFor) {
         bool reponse;
         size_t dialogues;
     } cases[] = {
-        {true, true, true, true, true, 1},
-        {true, true, true, false, false, 1},
-        {true, true, false, false, true, 0},  // not ticked: the answer is Yes
-        {true, false, true, true, false, 0},  // No stops it, whatever the box says
-        {false, true, true, false, true, 0},  // switch off: no lists, no dialog
+        {true, true, true, true, true, 1},   {true, true, true, false, false, 1},
+        {true, true, false, false, true, 0}, // not ticked: the answer is Yes
+        {true, false, true, true, false, 0}, // No stops it, whatever the box says
+        {false, true, true, false, true, 0}, // switch off: no lists, no dialog
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.parDepot << c.oui << c.cocher << c.ok);

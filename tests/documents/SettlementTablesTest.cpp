@@ -137,7 +137,8 @@ TEST_F(SettlementTablesTest, TotalOfDueDatesCopiedToAnotherDocument) {
     std::unique_ptr<CPiece> autre = New(kFacture, "FA", 2);
     ASSERT_TRUE(CalcTotalEcheances(*piece, autre.get(), false, false));
     EXPECT_DOUBLE_EQ(piece->Rec().TotalEcheances(), 1000);
-    EXPECT_EQ(piece->Rec().EchDate(1), EDate(1, 6, 2026)) << "an invalid due date takes the document's";
+    EXPECT_EQ(piece->Rec().EchDate(1), EDate(1, 6, 2026))
+        << "an invalid due date takes the document's";
     EXPECT_EQ(Compte(*autre), 2);
 }
 

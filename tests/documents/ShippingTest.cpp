@@ -43,9 +43,9 @@ TEST_F(ShippingTest, AmountFromTheRecordByMode) {
         const char* code;
         double ht, grams, expected;
     } cases[] = {
-        {"MONT", 300, 0, 15},    {"MONT", 600, 0, 10},    {"MONT", 50, 0, 0},
-        {"POIDS", 0, 1500, 15},  {"POIDS", 0, 6000, 10},  {"POIDS", 0, 900, 0},
-        {"TAUX", 300, 0, 15},    {"PCT", 600, 0, 60},     {"", 600, 0, 7.5},
+        {"MONT", 300, 0, 15},   {"MONT", 600, 0, 10},   {"MONT", 50, 0, 0},
+        {"POIDS", 0, 1500, 15}, {"POIDS", 0, 6000, 10}, {"POIDS", 0, 900, 0},
+        {"TAUX", 300, 0, 15},   {"PCT", 600, 0, 60},    {"", 600, 0, 7.5},
     };
     for (const auto& c : cases) {
         CPiece pieces;

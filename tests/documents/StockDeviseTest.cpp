@@ -104,9 +104,9 @@ TEST_F(StockDevise, ForeignLinesPostInTheDossierCurrency) {
         double taux;
         double valSorties, ventesA, coutLigne, marge;
     } cases[] = {
-        {"USD", 2, 12, 45, 8, 90 - 24 + 50 - 40},  // the document's own rate
-        {"USD", 0, 12, 45, 8, 90 - 24 + 50 - 40},  // none: the currency's at the document date
-        {"EUR", 0, 12, 90, 4, 90 - 12 + 50 - 20},  // the dossier's currency: nothing converted
+        {"USD", 2, 12, 45, 8, 90 - 24 + 50 - 40}, // the document's own rate
+        {"USD", 0, 12, 45, 8, 90 - 24 + 50 - 40}, // none: the currency's at the document date
+        {"EUR", 0, 12, 90, 4, 90 - 12 + 50 - 20}, // the dossier's currency: nothing converted
     };
     int32_t numero = 0;
     for (const Case& c : cases) {

@@ -42,8 +42,8 @@ TEST_F(StockEntryNumbering, EntriesOfOneDateShareTheirDocumentWhileGrouping) {
         int document; // which stock-entry document (in order of creation) the line went to
         int32_t line;
     } steps[] = {
-        {first, true, 0, 1},  {first, true, 0, 2}, {second, true, 1, 1},
-        {first, true, 0, 3},  {first, false, 2, 1},
+        {first, true, 0, 1}, {first, true, 0, 2},  {second, true, 1, 1},
+        {first, true, 0, 3}, {first, false, 2, 1},
     };
     CLigne lignes;
     std::vector<int32_t> numbers;

@@ -3,9 +3,9 @@
 // item's average cost after the posting), so taking them off gives back what they posted.
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatArt.h"
-#include "dossier/AppContext.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "dossier/AppContext.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/tables/stats/StockFixture.h"
 #include "tests/upgrade/RecordingProgress.h"

@@ -134,7 +134,10 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
     std::vector<std::string> codes;
     for (int i = 0; i < 12; ++i) {
         codes.push_back("I" + std::to_string(i));
-        AddItem(codes.back(), 1.25 * (i + 1), i % 3 == 0 ? "F1" : i % 3 == 1 ? "F2" : "",
+        AddItem(codes.back(), 1.25 * (i + 1),
+                i % 3 == 0   ? "F1"
+                : i % 3 == 1 ? "F2"
+                             : "",
                 i % 4 == 0 ? "COL1" : "", i == 5);
         if (i == 7) {
             stock.articles.Rec().SetTypeArticle(1);
@@ -191,8 +194,10 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
                 l.SetCodeArtMaster("GEN0001");
                 l.SetGamme1("RED");
             }
-            if (d.kind != kInventaire && uniforme(0, 3) == 0) // delivered in another month, maybe another year
-                l.SetDateLivraison(EDate(uniforme(1, 28), uniforme(1, 12), date.year + uniforme(0, 1)));
+            if (d.kind != kInventaire &&
+                uniforme(0, 3) == 0) // delivered in another month, maybe another year
+                l.SetDateLivraison(
+                    EDate(uniforme(1, 28), uniforme(1, 12), date.year + uniforme(0, 1)));
         }
         return d;
     };
@@ -214,10 +219,10 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
     ASSERT_TRUE(stock.articles.StartTransaction());
     std::vector<Document> documents;
     for (int i = 0; i < 2000; ++i)
-        documents.push_back(nouveau({kInventaire, kCommandeFournisseur, kReception,
-                                     kFactureFournisseur, kEntreeStock, kCommandeClient,
-                                     kBonLivraison, kFacture, kTicket, kSortieStock,
-                                     kOrdreFabrication, kTransfert}));
+        documents.push_back(
+            nouveau({kInventaire, kCommandeFournisseur, kReception, kFactureFournisseur,
+                     kEntreeStock, kCommandeClient, kBonLivraison, kFacture, kTicket, kSortieStock,
+                     kOrdreFabrication, kTransfert}));
     for (Document& d : documents) {
         piece.Rec().SetTotalMarge(0);
         passe(d, true);
@@ -239,9 +244,8 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
             ASSERT_NE(it, apres[t].end()) << key;
             // An item whose cost operation changed keeps its counters; its prices (and the
             // last purchase price it fell back to) followed the operation.
-            const bool opere =
-                t == 0 && std::find(operes.begin(), operes.end(),
-                                    std::string(key.c_str())) != operes.end();
+            const bool opere = t == 0 && std::find(operes.begin(), operes.end(),
+                                                   std::string(key.c_str())) != operes.end();
             if (opere)
                 EXPECT_EQ(Compteurs(it->second), Compteurs(record)) << key.c_str();
             else

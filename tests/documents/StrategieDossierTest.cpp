@@ -68,7 +68,7 @@ TEST_F(StrategieDossier, AnInactiveCustomerTakesTheStrategysStatus) {
     tx::stats::CStrat strat;
     strat.InitBuffer();
     strat.Rec().SetSeuil(0, 500);
-    strat.Rec().SetStatuts(0, 61);  // 500 or more this month
+    strat.Rec().SetStatuts(0, 61); // 500 or more this month
     std::vector<unsigned char> source(strat.GetBuffer(),
                                       strat.GetBuffer() + tx::rec::Strat::kBufferLength);
     ASSERT_GE(strat.WriteStrat(source.data()), 0);

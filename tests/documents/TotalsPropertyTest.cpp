@@ -24,15 +24,13 @@ public:
     int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_gen); }
     bool OneIn(int n) { return Int(1, n) == 1; }
     // A value with two decimals in [low, high].
-    double Money(double low, double high) {
-        return Int(int(low * 100), int(high * 100)) / 100.0;
-    }
+    double Money(double low, double high) { return Int(int(low * 100), int(high * 100)) / 100.0; }
 
     Doc NewDoc() {
         static const int kinds[] = {23, 22, 24, 12, 20};
         static const uint32_t versions[] = {5000, 5677, 5948, 5969, 6186, 6500};
-        Doc d(kinds[Int(0, 4)], versions[Int(0, 5)],
-              {0, 20, 5.5, 10, 2.1, 20, 0, 8.5, 19.6, 7}, {0, 1.5, 0.37, 2, 0, 4.25, 1, 0, 3, 0.5});
+        Doc d(kinds[Int(0, 4)], versions[Int(0, 5)], {0, 20, 5.5, 10, 2.1, 20, 0, 8.5, 19.6, 7},
+              {0, 1.5, 0.37, 2, 0, 4.25, 1, 0, 3, 0.5});
         Piece h = d.H();
         h.SetModeTTC(OneIn(3) ? 1 : 0);
         h.SetRemiseSurTTC(OneIn(4) ? 1 : 0);

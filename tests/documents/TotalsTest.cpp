@@ -71,7 +71,9 @@ TEST(TotalsTest, WorkedDocuments) {
     weighed.modeTPF = 3;
     weighed.poidsUnitaire = 2.5;
     const Case cases[] = {
-        {"two rates, footer discount and early-payment discount", kFacture, {0, 20, 5.5},
+        {"two rates, footer discount and early-payment discount",
+         kFacture,
+         {0, 20, 5.5},
          [](Piece h) {
              h.SetRemise1(10);
              h.SetEscompte(2);
@@ -80,12 +82,17 @@ TEST(TotalsTest, WorkedDocuments) {
          {55.00, 6.50, 6.50, 7.38, 49.50, 0.99, 55.01, 55.01},
          {{5.5, 22.05, 1.21}, {20, 26.46, 5.29}},
          {{0, 48.51, 0}}},
-        {"credit note: negative totals, halves away from zero", kFacture, {0, 20, 5.5}, nullptr,
+        {"credit note: negative totals, halves away from zero",
+         kFacture,
+         {0, 20, 5.5},
+         nullptr,
          {HT(-3, 10, 1), HT(-2, 12.5, 2)},
          {-55.00, -7.38, -7.38, -7.38, -55.00, 0, -62.38, -62.38},
          {{5.5, -25, -1.38}, {20, -30, -6}},
          {{0, -55, 0}}},
-        {"discount on the TTC: its cent goes into the first VAT code", kFacture, {0, 19.6},
+        {"discount on the TTC: its cent goes into the first VAT code",
+         kFacture,
+         {0, 19.6},
          [](Piece h) {
              h.SetRemiseSurTTC(1);
              h.SetRemise1(10);
@@ -94,19 +101,25 @@ TEST(TotalsTest, WorkedDocuments) {
          {41.81, 7.37, 7.37, 8.19, 37.63, 0, 45.00, 45.00},
          {{19.6, 37.63, 7.37}},
          {{0, 37.63, 0}}},
-        {"early-payment difference into the last non-empty code", kFacture, {0, 20, 10, 5.5},
+        {"early-payment difference into the last non-empty code",
+         kFacture,
+         {0, 20, 10, 5.5},
          [](Piece h) { h.SetEscompte(50); },
          {HT(1, 0.01, 1), HT(1, 0.01, 2), HT(1, 0.01, 3)},
          {0.03, 0, 0, 0, 0.03, 0.02, 0.01, 0.01},
          {{10, 0.01, 0}, {20, 0.01, 0}},
          {{0, 0.02, 0}}},
-        {"codes of the same rate share one entry, sorted by rate", kFacture, {0, 20, 5.5, 20},
+        {"codes of the same rate share one entry, sorted by rate",
+         kFacture,
+         {0, 20, 5.5, 20},
          nullptr,
          {HT(1, 100, 1), HT(1, 50, 2), HT(1, 10, 3)},
          {160, 24.75, 24.75, 24.75, 160, 0, 184.75, 184.75},
          {{5.5, 50, 2.75}, {20, 110, 22}},
          {{0, 160, 0}}},
-        {"TPF by gross weight: the weight is the TPF base", kFacture, {0, 20},
+        {"TPF by gross weight: the weight is the TPF base",
+         kFacture,
+         {0, 20},
          [](Piece h) { h.SetTauxTPF(1, 0.5); },
          {weighed},
          {40, 8.00, 8.06, 8.06, 40, 0, 48.06, 48.06},
@@ -185,7 +198,8 @@ TEST(TotalsTest, LineTaxesFollowThePerCodeTaxesWithinACent) {
         {"one cent apart", {HT(1, 33.34, 1), HT(1, 33.34, 1), HT(1, 33.34, 1)}, 20.00, 20.00},
         {"two cents apart",
          {HT(1, 0.03, 1), HT(1, 0.03, 1), HT(1, 0.03, 1), HT(1, 0.03, 1), HT(1, 0.03, 1)},
-         0.05, 0.03},
+         0.05,
+         0.03},
     };
     for (const auto& c : cases) {
         Doc d(kFacture, kRecent, {0, 20});

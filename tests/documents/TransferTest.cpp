@@ -1,15 +1,15 @@
 // Carrying one document line over: quantities by kind of source and target, the text line that
 // names the source, the stock check, trial runs, negated copies and deleting the source.
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/ModeRegl.h"
 #include "documents/CPiece.h"
 #include "documents/CPieceTxt.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "tables/CDevises.h"
 #include "tables/CSociete.h"
-#include "dictionary/rec/Article.h"
-#include "dictionary/rec/Client.h"
-#include "dictionary/rec/ModeRegl.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/tables/TablesFixture.h"
@@ -107,19 +107,37 @@ TEST_F(TransferTest, QuantitiesByKindOfSourceAndTarget) {
         int from, to;
         double quantity, delivered;
         bool keepZero;
-        V target;        // kind, quantity, delivered, transfer, ordered, base of each line
+        V target;              // kind, quantity, delivered, transfer, ordered, base of each line
         double afterDelivered; // the source item line's delivered quantity afterwards
     } cases[] = {
         // An order line of 10 with 4 delivered carries 6 and ends delivered in full.
-        {kCommandeClient, kBonLivraison, 10, 4, false, {{2, 0, 0, 0, 0, 0}, {1, 6, 0, 6, 10, 10}}, 10},
+        {kCommandeClient,
+         kBonLivraison,
+         10,
+         4,
+         false,
+         {{2, 0, 0, 0, 0, 0}, {1, 6, 0, 6, 10, 10}},
+         10},
         // Delivered beyond its quantity: nothing to carry, written only when kept.
         {kCommandeClient, kBonLivraison, 10, 12, false, {{2, 0, 0, 0, 0, 0}}, 10},
-        {kCommandeClient, kBonLivraison, 10, 12, true, {{2, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 10, 10}}, 10},
+        {kCommandeClient,
+         kBonLivraison,
+         10,
+         12,
+         true,
+         {{2, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 10, 10}},
+         10},
         // Into a quote the order's figures stay and the target starts afresh.
         {kCommandeClient, kDevis, 10, 4, false, {{2, 0, 0, 0, 0, 0}, {1, 10, 0, 0, 0, 10}}, 4},
         // A delivery note is carried whole into its invoice.
         {kBonLivraison, kFacture, 7, 0, false, {{2, 0, 0, 0, 0, 0}, {1, 7, 0, 0, 0, 7}}, 0},
-        {kCommandeFournisseur, kReception, 3, 0, false, {{2, 0, 0, 0, 0, 0}, {1, 3, 0, 3, 3, 3}}, 3},
+        {kCommandeFournisseur,
+         kReception,
+         3,
+         0,
+         false,
+         {{2, 0, 0, 0, 0, 0}, {1, 3, 0, 3, 3, 3}},
+         3},
     };
     for (const auto& c : cases) {
         CPiece source, target;
@@ -139,7 +157,8 @@ TEST_F(TransferTest, TextLineNamesTheSourceOnlyInATransfer) {
     sTransfert how = Vers(kFacture);
     ASSERT_GE(Transfer(source, transferred, how), 0);
     EXPECT_EQ(FirstLabel(transferred.Key()),
-              "Pi\xE8" "ce d'origine Bon de livraison N\xB0 S   1 du 03/02/2026");
+              "Pi\xE8"
+              "ce d'origine Bon de livraison N\xB0 S   1 du 03/02/2026");
     how.copie = true;
     how.copierTextes = true;
     ASSERT_GE(source.GetEqualPiece(source.Key()), 0);
@@ -478,8 +497,8 @@ TEST_F(TransferTest, PromotionsAskedForItemLinesOfKnownItems) {
             effects.promotions.clear();
             ASSERT_GE(transfer(code, flag), 0);
             const bool asked = flag && std::string(code) == "A";
-            EXPECT_EQ(effects.promotions, asked ? std::vector<std::string>{"A"}
-                                                : std::vector<std::string>{});
+            EXPECT_EQ(effects.promotions,
+                      asked ? std::vector<std::string>{"A"} : std::vector<std::string>{});
         }
     effects.refusePromotion = true;
     EXPECT_LT(transfer("A", true), 0);

@@ -73,14 +73,22 @@ TEST_F(WarehouseDependantsTest, WarehouseKeptByWhatUsesIt) {
     } cases[] = {
         {"nothing", [] {}, false},
         {"statistics that are all zero", [] { Stat("2", 0); }, false},
-        {"a supplier", [] { Store<tx::rec::Fourn>([](tx::rec::Fourn& f) {
-             f.SetsFrnCode("F1");
-             f.SetCodeDepot("2");
-         }); }, true},
-        {"a customer", [] { Store<tx::rec::Client>([](tx::rec::Client& c) {
-             c.SetsCliCode("C1");
-             c.SetCodeDepot("2");
-         }); }, true},
+        {"a supplier",
+         [] {
+             Store<tx::rec::Fourn>([](tx::rec::Fourn& f) {
+                 f.SetsFrnCode("F1");
+                 f.SetCodeDepot("2");
+             });
+         },
+         true},
+        {"a customer",
+         [] {
+             Store<tx::rec::Client>([](tx::rec::Client& c) {
+                 c.SetsCliCode("C1");
+                 c.SetCodeDepot("2");
+             });
+         },
+         true},
         {"statistics with a figure", [] { Stat("2", 4, "A2"); }, true},
     };
     // Each case adds to the one before; the first that keeps the warehouse keeps it after.

@@ -127,16 +127,15 @@ TEST_F(WritingFromCopy, AFailedSaveLeavesTheStoredVersionAndItsStock) {
         lecture.GetBuffer(), lecture.GetBuffer() + tx::rec::Piece::kStoredLength);
     copie.reset();
     // An item that no longer exists stops the save after the old lines went.
-    auto seconde = Copie(kBonLivraison, piece.Rec().Numero(), {{"A", 2}, {"PARTI", 1}},
-                         piece.Rec().Prefixe());
+    auto seconde =
+        Copie(kBonLivraison, piece.Rec().Numero(), {{"A", 2}, {"PARTI", 1}}, piece.Rec().Prefixe());
     std::memcpy(piece.GetBuffer(), seconde->GetBuffer(), size_t(piece.GetSizeBuffer()));
     EXPECT_FALSE(piece.EcritDepuisCopie(true, *seconde, DecisionsAcompte()));
     EXPECT_EQ(Lignes(piece), avant);
     EXPECT_DOUBLE_EQ(Sorties("A"), 3);
     ASSERT_GE(lecture.GetEqualPiece(piece.Key()), 0);
-    EXPECT_EQ(std::memcmp(lecture.GetBuffer(), enregistrement.data(),
-                          tx::rec::Piece::kStoredLength),
-              0);
+    EXPECT_EQ(
+        std::memcmp(lecture.GetBuffer(), enregistrement.data(), tx::rec::Piece::kStoredLength), 0);
 }
 
 TEST_F(WritingFromCopy, AnOrderDeliveredInFullBecomesTransferred) {

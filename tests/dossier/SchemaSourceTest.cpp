@@ -1,6 +1,6 @@
 // The schema of a dossier opening: the application's when its shell gives one.
-#include "dossier/DossierSeams.h"
 #include "dossier/SchemaSource.h"
+#include "dossier/DossierSeams.h"
 
 #include <gtest/gtest.h>
 

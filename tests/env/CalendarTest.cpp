@@ -12,8 +12,8 @@ TEST(CalendarTest, Validity) {
         bool valid;
         bool validOrEmpty;
     } cases[] = {
-        {{29, 2, 2000}, true, true},  {{29, 2, 2024}, true, true},   {{29, 2, 1900}, false, false},
-        {{29, 2, 2023}, false, false}, {{0, 0, 0}, false, true},     {{1, 1, 10000}, true, false},
+        {{29, 2, 2000}, true, true},   {{29, 2, 2024}, true, true},   {{29, 2, 1900}, false, false},
+        {{29, 2, 2023}, false, false}, {{0, 0, 0}, false, true},      {{1, 1, 10000}, true, false},
         {{31, 4, 2024}, false, false}, {{1, 13, 2024}, false, false}, {{0, 3, 2024}, false, false},
     };
     for (const Case& c : cases) {
@@ -36,8 +36,8 @@ TEST(CalendarTest, DayNumbersAndJulianDays) {
     d.JulienEnDate(0);
     EXPECT_TRUE(d.IsEmpty());
     // Day numbers and Julian day numbers invert, across leap years and cycles, before year 1 too.
-    for (int64_t n : {0L, 1L, 58L, 59L, 365L, 1460L, 1461L, 36524L, 146096L, 146097L, 738885L,
-                      -1L, -365L, -366L, -1461L, -146097L}) {
+    for (int64_t n : {0L, 1L, 58L, 59L, 365L, 1460L, 1461L, 36524L, 146096L, 146097L, 738885L, -1L,
+                      -365L, -366L, -1461L, -146097L}) {
         sDate x;
         x.SetDayNumber(n);
         EXPECT_TRUE(x.IsValid()) << n;
@@ -57,10 +57,10 @@ TEST(CalendarTest, Arithmetic) {
         int days, months, years;
         sDate expected;
     } cases[] = {
-        {{31, 1, 2023}, 0, 1, 0, {28, 2, 2023}},   {{31, 1, 2024}, 0, 1, 0, {29, 2, 2024}},
-        {{1, 3, 2024}, -1, 0, 0, {29, 2, 2024}},   {{29, 2, 2024}, 0, 0, 1, {28, 2, 2025}},
-        {{1, 1, 2023}, 400, 0, 0, {5, 2, 2024}},   {{5, 2, 2024}, -400, 0, 0, {1, 1, 2023}},
-        {{15, 12, 2023}, 0, 1, 0, {15, 1, 2024}},  {{15, 1, 2024}, 0, -1, 0, {15, 12, 2023}},
+        {{31, 1, 2023}, 0, 1, 0, {28, 2, 2023}},  {{31, 1, 2024}, 0, 1, 0, {29, 2, 2024}},
+        {{1, 3, 2024}, -1, 0, 0, {29, 2, 2024}},  {{29, 2, 2024}, 0, 0, 1, {28, 2, 2025}},
+        {{1, 1, 2023}, 400, 0, 0, {5, 2, 2024}},  {{5, 2, 2024}, -400, 0, 0, {1, 1, 2023}},
+        {{15, 12, 2023}, 0, 1, 0, {15, 1, 2024}}, {{15, 1, 2024}, 0, -1, 0, {15, 12, 2023}},
         {{1, 1, 2000}, 3652425, 0, 0, {}},
     };
     cases[8].expected.SetDayNumber(sDate(1, 1, 2000).GetDayNumber() + 3652425);
@@ -88,8 +88,8 @@ TEST(CalendarTest, EasterAndHolidays) {
     struct Case {
         int year;
         sDate easter;
-    } cases[] = {{2024, {31, 3, 2024}}, {2025, {20, 4, 2025}}, {2000, {23, 4, 2000}},
-                 {2019, {21, 4, 2019}}};
+    } cases[] = {
+        {2024, {31, 3, 2024}}, {2025, {20, 4, 2025}}, {2000, {23, 4, 2000}}, {2019, {21, 4, 2019}}};
     for (const Case& c : cases) {
         sDate d;
         d.SetEaster(c.year);
@@ -131,7 +131,7 @@ TEST(CalendarTest, WeeksAndRelativeDates) {
     struct Relative {
         int code;
         sDate expected;
-    } relative[] = {{0, {}}, {2, {14, 2, 2024}}, {4, {1, 2, 2024}}, {5, {29, 2, 2024}},
+    } relative[] = {{0, {}},           {2, {14, 2, 2024}}, {4, {1, 2, 2024}}, {5, {29, 2, 2024}},
                     {8, {1, 1, 2024}}, {9, {31, 12, 2024}}};
     for (const Relative& r : relative) {
         sDate d(14, 2, 2024);

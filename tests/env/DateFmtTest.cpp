@@ -18,7 +18,9 @@ const int kFrenchProcess = (setenv("LC_ALL", "fr_FR.UTF-8", 1), 0);
 constexpr int32_t kFrench = 1036;
 constexpr int32_t kEnglish = 1033;
 
-std::string S(const Chaine& c) { return c.c_str(); }
+std::string S(const Chaine& c) {
+    return c.c_str();
+}
 
 std::string Write(const char* pattern, int32_t locale, const sDate& date) {
     DateFmt fmt(Chaine(pattern), locale);
@@ -131,8 +133,7 @@ TEST(DateFmtTest, TimesAndOffsets) {
     struct Case {
         const char* text;
         int minutes;
-    } basic[] = {{"+0130", 90}, {"-0130", -90}, {"0130", 90}, {"+130", 90}, {"45", 45},
-                 {"Z", 0}};
+    } basic[] = {{"+0130", 90}, {"-0130", -90}, {"0130", 90}, {"+130", 90}, {"45", 45}, {"Z", 0}};
     for (const Case& c : basic) {
         Chaine t(c.text);
         ASSERT_TRUE(z.Read(t, map)) << c.text;
@@ -221,9 +222,9 @@ TEST(DateFmtTest, PredefinedStylesAndLocaleTexts) {
     struct Text {
         int style;
         const char* expected;
-    } texts[] = {{0, "05/03/24"}, {1, "05/03/2024"}, {2, "03/2024"}, {3, "03/2024"},
-                 {4, "mars 24"},  {5, "mars 2024"},  {6, "050324"},  {7, "05034"},
-                 {8, "20240305"}, {9, ""}};
+    } texts[] = {
+        {0, "05/03/24"},  {1, "05/03/2024"}, {2, "03/2024"}, {3, "03/2024"},  {4, "mars 24"},
+        {5, "mars 2024"}, {6, "050324"},     {7, "05034"},   {8, "20240305"}, {9, ""}};
     for (const Text& c : texts)
         EXPECT_EQ(S(d.DateToString(c.style)), c.expected) << c.style;
     EXPECT_EQ(S(d.ToText(true)), "mardi 5 mars 2024");

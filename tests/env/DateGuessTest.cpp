@@ -48,9 +48,9 @@ TEST(DateGuessTest, ReadsDates) {
         const char* text;
         sDate expected;
     } cases[] = {
-        {"05032024", {5, 3, 2024}},  {"20240305", {5, 3, 2024}},
-        {"311224", {31, 12, 2024}},  {"25/3/24", {25, 3, 2024}},
-        {"2024-065", {5, 3, 2024}},  {"2024-W10-2", {5, 3, 2024}},
+        {"05032024", {5, 3, 2024}},          {"20240305", {5, 3, 2024}},
+        {"311224", {31, 12, 2024}},          {"25/3/24", {25, 3, 2024}},
+        {"2024-065", {5, 3, 2024}},          {"2024-W10-2", {5, 3, 2024}},
         {"mardi 5 mars 2024", {5, 3, 2024}}, {"le 5 mars 2024", {5, 3, 2024}},
         {"5 March 2024", {5, 3, 2024}},
     };
@@ -73,7 +73,7 @@ TEST(DateGuessTest, ReadsTimesAndTimestamps) {
         const char* text;
         int h, m, s;
     } cases[] = {{"14h30", 14, 30, 0}, {"3:15 PM", 15, 15, 0}, {"12:15 am", 0, 15, 0},
-                 {"15", 15, 0, 0},     {" 7 ", 7, 0, 0},        {"23:59:59", 23, 59, 59}};
+                 {"15", 15, 0, 0},     {" 7 ", 7, 0, 0},       {"23:59:59", 23, 59, 59}};
     for (const Case& c : cases) {
         sTime t;
         EXPECT_TRUE(t.ParseFree(Chaine(c.text))) << c.text;
@@ -87,8 +87,8 @@ TEST(DateGuessTest, ReadsTimesAndTimestamps) {
 
     ETimeStamp expected;
     expected.Set(2024, 3, 5, 13, 30, 0, 0, ETimeZone::UTC());
-    for (const char* text : {"2024-03-05T14:30:00+01:00", "2024-03-05T13:30:00Z",
-                             "Tue Mar  5 13:30:00 2024 UTC"}) {
+    for (const char* text :
+         {"2024-03-05T14:30:00+01:00", "2024-03-05T13:30:00Z", "Tue Mar  5 13:30:00 2024 UTC"}) {
         ETimeStamp stamp;
         EXPECT_TRUE(stamp.ParseFree(Chaine(text))) << text;
         EXPECT_EQ(stamp, expected) << text;
@@ -100,10 +100,15 @@ TEST(DateGuessTest, SmartComparison) {
         const char* a;
         const char* b;
         int expected;
-    } cases[] = {{"10", "9", 1},          {"10", "abc", -1},         {"2,5", "2.5", 0},
-                 {"5/3/2024", "4/3/2024", 1}, {"1/1/2024", "31/12/2023", 1},
+    } cases[] = {{"10", "9", 1},
+                 {"10", "abc", -1},
+                 {"2,5", "2.5", 0},
+                 {"5/3/2024", "4/3/2024", 1},
+                 {"1/1/2024", "31/12/2023", 1},
                  {"9:30", "10:00", -1},
-                 {"oui", "non", 1},       {"non", "oui", -1}, {"abc", "abd", -1}};
+                 {"oui", "non", 1},
+                 {"non", "oui", -1},
+                 {"abc", "abd", -1}};
     for (const Case& c : cases)
         EXPECT_EQ(CompareSmart(Chaine(c.a), Chaine(c.b)), c.expected) << c.a << " " << c.b;
 }
@@ -111,10 +116,33 @@ TEST(DateGuessTest, SmartComparison) {
 // Whatever a user types, recognition ends with an answer and never harms memory.
 TEST(DateGuessTest, SurvivesAnyInput) {
     const char* samples[] = {
-        "", " ", "::::", "----", "++", "T", "Z", "W", "W9999999", "99999999999999999999",
-        "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "12:12:12:12:12:12:12", "(((", "mars mars mars",
-        "5/3/24 PM PM", "\xFF\xFE\x01", "0.0.0.0", "2024-13-45", "1e5", "24:00", "00000000",
-        "12.34.56.789.0", "+99:99", "lundi", "AM 12", "3 PM", "1/2/3/4/5",
+        "",
+        " ",
+        "::::",
+        "----",
+        "++",
+        "T",
+        "Z",
+        "W",
+        "W9999999",
+        "99999999999999999999",
+        "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
+        "12:12:12:12:12:12:12",
+        "(((",
+        "mars mars mars",
+        "5/3/24 PM PM",
+        "\xFF\xFE\x01",
+        "0.0.0.0",
+        "2024-13-45",
+        "1e5",
+        "24:00",
+        "00000000",
+        "12.34.56.789.0",
+        "+99:99",
+        "lundi",
+        "AM 12",
+        "3 PM",
+        "1/2/3/4/5",
     };
     for (const char* s : samples) {
         sDate d;

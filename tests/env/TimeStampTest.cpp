@@ -41,8 +41,10 @@ TEST(TimeTest, SecondArithmetic) {
         sTime from;
         int seconds;
         sTime expected;
-    } cases[] = {{T(23, 59, 59), 1, T(0, 0, 0)},     {T(10, 0, 0), 3661, T(11, 1, 1)},
-                 {T(0, 0, 0), -1, T(23, 59, 59)},    {T(10, 0, 30), -45, T(9, 59, 45)},
+    } cases[] = {{T(23, 59, 59), 1, T(0, 0, 0)},
+                 {T(10, 0, 0), 3661, T(11, 1, 1)},
+                 {T(0, 0, 0), -1, T(23, 59, 59)},
+                 {T(10, 0, 30), -45, T(9, 59, 45)},
                  {T(12, 0, 0), 86400, T(12, 0, 0)}};
     for (const Case& c : cases) {
         sTime t = c.from;

@@ -1,7 +1,7 @@
 // Time zones: the table's rules through the year cache, offsets and their texts, the machine's
 // zone through the C library.
-#include "env/TimeStamp.h"
 #include "env/TimeZone.h"
+#include "env/TimeStamp.h"
 
 #include <gtest/gtest.h>
 

@@ -45,9 +45,11 @@ TEST(DelimitedReader, RecordsLinesAndRefusals) {
         {"no final break, CRLF", "a;b\r\nc;d", {"1:a|b", "2:c|d"}},
         {"empty fields", ";;\n", {"1:||"}},
         {"blank lines skipped", "a\n\n\nb\n", {"1:a", "4:b"}},
-        {"quoted separator and doubled quote", "\"x;y\";\"say \"\"hi\"\"\"\n",
+        {"quoted separator and doubled quote",
+         "\"x;y\";\"say \"\"hi\"\"\"\n",
          {"1:x;y|say \"hi\""}},
-        {"quoted line break keeps the start line", "\"two\nlines\";z\nnext;1\n",
+        {"quoted line break keeps the start line",
+         "\"two\nlines\";z\nnext;1\n",
          {"1:two\nlines|z", "3:next|1"}},
         {"blanks around unquoted fields", " a ; b\n", {"1:a|b"}},
         {"quote inside an unquoted field", "ab\"c;d\nok;1\n", {"1:!", "2:ok|1"}},
@@ -55,8 +57,13 @@ TEST(DelimitedReader, RecordsLinesAndRefusals) {
         {"control byte", std::string("a\x01;b\nok\n"), {"1:!", "2:ok"}},
         {"NUL byte", std::string("a\0b;c\nok\n", 9), {"1:!", "2:ok"}},
         {"Windows-1252 bytes kept", "caf\xE9;\x80\n", {"1:caf\xE9|\x80"}},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" "caf\xC3\xA9;\xE2\x82\xAC\n", {"1:caf\xE9|\x80"}},
-        {"UTF-8 character the code page lacks", "\xEF\xBB\xBF" "\xCE\xA9\nok\n",
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9;\xE2\x82\xAC\n",
+         {"1:caf\xE9|\x80"}},
+        {"UTF-8 character the code page lacks",
+         "\xEF\xBB\xBF"
+         "\xCE\xA9\nok\n",
          {"1:!", "2:ok"}},
     };
     for (const Case& c : cases)

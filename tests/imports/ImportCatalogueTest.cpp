@@ -59,7 +59,7 @@ TEST_F(ImportCatalogue, UnknownItemsAndTakenReferencesAreRefused) {
     ECatalogueFournisseurAuxImport options;
     options.RecopiePxAchat = true;
     const auto report = Import(links, options,
-                               m_header + "XX;F2;R9;3;1\n"  // unknown item
+                               m_header + "XX;F2;R9;3;1\n"   // unknown item
                                           "I1;F2;R1;3;1\n"); // R1 is F1's reference for I1
     EXPECT_EQ(ProblemLines(report), (std::vector<size_t>{2, 3}));
     CArticle items;

@@ -29,12 +29,14 @@ protected:
 };
 
 const std::string kItems = "Code;Designation;PxAchat;CodeTVA0;PxVenteHT0;Coeff0\n"
-                           "A1;Chair;10;1;25;0\n"                     // line 2
-                           "A2;Table;abc;1;0;0\n"                     // bad number
-                           "A3;Lamp;5;10;0;0\n"                       // VAT code out of range
-                           "A4;" + std::string(81, 'x') + ";1;1;0;0\n" // designation too long
-                           "A5;Short\n"                               // column count
-                           ";No code;1;1;0;0\n"                       // no code
+                           "A1;Chair;10;1;25;0\n" // line 2
+                           "A2;Table;abc;1;0;0\n" // bad number
+                           "A3;Lamp;5;10;0;0\n"   // VAT code out of range
+                           "A4;" +
+                           std::string(81, 'x') +
+                           ";1;1;0;0\n"         // designation too long
+                           "A5;Short\n"         // column count
+                           ";No code;1;1;0;0\n" // no code
                            "A6;Desk;0;1;12.345;0\n";
 
 TEST_F(ImportItems, BadLinesAreRefusedWholeWithTheirLine) {
@@ -84,7 +86,10 @@ TEST_F(ImportItems, VatRatesBecomeTheirCodes) {
     const struct {
         const char* rate;
         int code;
-    } cases[] = {{"5.5", 2}, {"5,5", 2}, {"20", 1}, {"7", 1 /* the default, unchanged */},
+    } cases[] = {{"5.5", 2},
+                 {"5,5", 2},
+                 {"20", 1},
+                 {"7", 1 /* the default, unchanged */},
                  {"0", 0 /* the first of the equal rates */}};
     int n = 0;
     for (const auto& c : cases) {
@@ -122,7 +127,8 @@ TEST_F(ImportItems, MainSupplierLinkAndMemo) {
     CArticle items;
     EArticleAuxImport options;
     const auto report = Import(items, options,
-                               "Code;PxAchat;CodeFourn;R\xE9" "f\xE9rence Fournisseur;Infos.;"
+                               "Code;PxAchat;CodeFourn;R\xE9"
+                               "f\xE9rence Fournisseur;Infos.;"
                                "Description longue\n"
                                "B1;7.5;F1;REF-1;Fragile;\"Solid oak;\nvarnished\"\n");
     ASSERT_EQ(report.created, 1u);
@@ -166,7 +172,8 @@ TEST_F(ImportItems, RangesCreateTheirElementsAndMasterWithTheImportedLabels) {
         "Designation article g\xE9n\xE9rique\n"
         "Red small;ts;r;s;Rouge;Petit;T-shirt\n"
         "Blue small;ts;b;s;;Ignored;Ignored\n" // elements and master already there keep theirs
-        "Green;ts;g;s;" + std::string(33, 'x') + ";;\n"); // label too long for its field
+        "Green;ts;g;s;" +
+            std::string(33, 'x') + ";;\n"); // label too long for its field
     EXPECT_EQ(report.created, 2u);
     ASSERT_EQ(ProblemLines(report), (std::vector<size_t>{4}));
     EXPECT_NE(report.problems[0].reason.Find(std::string(33, 'x').c_str()), -1);

@@ -47,12 +47,14 @@ TEST_F(ImportParties, AddressLinesCountriesAndCopy) {
     CClient customers;
     EClientAuxImport options;
     options.CopieAdresse = true;
-    const auto report = Import(customers, options,
-                               "sCliCode;AdresseFact;2\xE9me ligne d'adresse de facturation;"
-                               "3\xE8me ligne d'adresse de facturation;VilleFact;PaysFact;VilleLiv\n"
-                               "C1;1 rue Haute;B\xE2t. A;;Lyon;france;\n"
-                               "C2;2 rue Basse;;;Nice;France;Cannes\n");
-    ASSERT_EQ(report.created, 2u) << (report.problems.empty() ? "" : report.problems[0].reason.c_str());
+    const auto report =
+        Import(customers, options,
+               "sCliCode;AdresseFact;2\xE9me ligne d'adresse de facturation;"
+               "3\xE8me ligne d'adresse de facturation;VilleFact;PaysFact;VilleLiv\n"
+               "C1;1 rue Haute;B\xE2t. A;;Lyon;france;\n"
+               "C2;2 rue Basse;;;Nice;France;Cannes\n");
+    ASSERT_EQ(report.created, 2u) << (report.problems.empty() ? ""
+                                                              : report.problems[0].reason.c_str());
     CPays countries;
     Chaine france("FRANCE");
     const int32_t number = countries.GetOrInsertPays(france);
@@ -112,7 +114,8 @@ TEST_F(ImportParties, AutomaticCodesAndRefusals) {
     const auto report = Import(customers, options,
                                "sCliRaisonSoc;VilleFact\n"
                                "Martin SA;Paris\n"
-                               "Bernard;" + std::string(40, 'x') + "\n");
+                               "Bernard;" +
+                                   std::string(40, 'x') + "\n");
     EXPECT_EQ(report.created, 1u);
     EXPECT_EQ(ProblemLines(report), std::vector<size_t>{3}) << "a city longer than its field";
     ASSERT_GE(customers.GetFirst(), 0);
@@ -127,15 +130,15 @@ TEST_F(ImportParties, FrenchAccountsBecomeIbans) {
     std::snprintf(bad, sizeof bad, "%02d", (key + 1) % 100);
     CClient customers;
     EClientAuxImport options;
-    const std::string header =
-        "sCliCode;RibCodeBanque1;RibCodeGuichet1;RibNumCompte1;RibCle1\n";
+    const std::string header = "sCliCode;RibCodeBanque1;RibCodeGuichet1;RibNumCompte1;RibCle1\n";
     const auto report = Import(customers, options,
                                header + "K1;30006;00001;12345678901;" + good + "\n" +
                                    "K2;30006;00001;12345678901;" + bad + "\n");
     EXPECT_EQ(report.created, 2u) << "a wrong key refuses nothing";
     ASSERT_TRUE(Read(customers, "K1"));
     EXPECT_EQ(customers.Rec().BanqueIBANPays(1), "FR");
-    EXPECT_EQ(customers.Rec().BanqueIBANCompte(1), std::string("3000600001123456789") + "01" + good);
+    EXPECT_EQ(customers.Rec().BanqueIBANCompte(1),
+              std::string("3000600001123456789") + "01" + good);
     ASSERT_TRUE(Read(customers, "K2"));
     EXPECT_EQ(customers.Rec().BanqueIBANPays(1), "") << "the account with a wrong key gets no IBAN";
 }
@@ -153,10 +156,12 @@ TEST_F(ImportParties, CarriedOverCountersBlockIsMarkedAndDated) {
     EXPECT_EQ(customers.Rec().MomentCF(), 0);
     const auto report = Import(customers, options,
                                "sCliCode;DateCF;DateHeureCF\n"
-                               "D1;05/03/2024;\n" // the block's first moment is its date
+                               "D1;05/03/2024;\n"  // the block's first moment is its date
                                "D2;05/03/2024;1\n" // an earlier second moment is kept
-                               "D3;05/03/2024;" + std::to_string(plusTard) + "\n" // a later one is not
-                               "D4;;\n"); // no date: today, and the moment is now
+                               "D3;05/03/2024;" +
+                                   std::to_string(plusTard) +
+                                   "\n"       // a later one is not
+                                   "D4;;\n"); // no date: today, and the moment is now
     ASSERT_EQ(report.created, 4u);
     const struct {
         const char* code;

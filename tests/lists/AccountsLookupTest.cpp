@@ -33,8 +33,8 @@ protected:
         d.SetPlageDebut2("70");
         d.SetPlageFin2("709");
         ASSERT_GE(parameters.Insert(), 0);
-        for (const char* number : {"401000", "401100", "411000", "411200", "512000", "706000",
-                                   "708000", "710000"}) {
+        for (const char* number :
+             {"401000", "401100", "411000", "411200", "512000", "706000", "708000", "710000"}) {
             GDataTable accounts(int(tx::rec::Compte::kTable), nullptr, kDossierCompta, 0, false);
             accounts.InitBuffer();
             tx::rec::Compte c(accounts.GetBuffer());
@@ -70,8 +70,7 @@ TEST_F(AccountsLookupTest, TabsRestrictTheListBetweenTheirRoots) {
     for (const CListeComptesDlg::Tab& tab : dlg.GetTabs())
         captions.emplace_back(tx::core::ResourceText(tab.caption).c_str());
     EXPECT_EQ(captions, (std::vector<std::string>{"Clients", "Fournisseurs", "TVA", "Banques",
-                                                  "Ventes", "Achats",
-                                                  "Valeurs \xE0 l'encaissement",
+                                                  "Ventes", "Achats", "Valeurs \xE0 l'encaissement",
                                                   "Virements interne", "Tiers", "Caisse"}));
     Run(dlg, [&](CListeComptesDlg& shown) {
         shown.SelectTab(4);

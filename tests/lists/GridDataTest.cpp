@@ -2,8 +2,8 @@
 // reached without reading what lies before it, the previous page read in place of the
 // placeholders, records added or deleted while the list is shown, the table's filter, and
 // cells formatted from the records.
-#include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridData.h"
+#include "lists/grid/GridCtrl.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QFont>
@@ -20,8 +20,10 @@ protected:
         table = std::make_unique<CClient>();
         data.SetPageSize(20);
         data.SetData(&clients());
-        ASSERT_TRUE(data.AddVariableColumn(clients().GetRubric()->FindVariable("sCliCode")->GetAccelerator()));
-        ASSERT_TRUE(data.AddVariableColumn(clients().GetRubric()->FindVariable("sCliRaisonSoc")->GetAccelerator()));
+        ASSERT_TRUE(data.AddVariableColumn(
+            clients().GetRubric()->FindVariable("sCliCode")->GetAccelerator()));
+        ASSERT_TRUE(data.AddVariableColumn(
+            clients().GetRubric()->FindVariable("sCliRaisonSoc")->GetAccelerator()));
     }
     void TearDown() override {
         data.SetData(nullptr);
@@ -152,8 +154,8 @@ TEST_F(GridDataTest, CellsAreTheFormattedFieldsOfTheRowsRecord) {
         int col;
         long row;
         const char* text;
-    } cases[] = {{0, 0, "C00000"}, {1, 0, "Nom 99999"}, {0, 2, "C00002"}, {1, 1, "Nom 99998"},
-                 {0, 3, ""},       {2, 0, ""}};
+    } cases[] = {{0, 0, "C00000"},    {1, 0, "Nom 99999"}, {0, 2, "C00002"},
+                 {1, 1, "Nom 99998"}, {0, 3, ""},          {2, 0, ""}};
     for (const auto& c : cases) {
         CUGCell cell;
         data.GetCell(c.col, c.row, cell);

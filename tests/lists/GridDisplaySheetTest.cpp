@@ -66,24 +66,25 @@ TEST_F(GridDisplaySheetTest, PagesFollowWhatTheGridShows) {
 TEST_F(GridDisplaySheetTest, TheBorderColourChangesTheSelectedStyleOnly) {
     const COLORREF border = RGB(12, 34, 56);
     const sLineStyle headings = grid.GetStyle(0);
-    EXPECT_EQ(RunSheet(
-                  [&](EGridPropSheet& s) {
-                      EPropColorsFonts& page = *s.GetStylesPage();
-                      s.SetActivePage(&page);
-                      static_cast<CListBox*>(page.GetDlgItem(EPropColorsFonts::IDC_STYLE_LIST))
-                          ->SetCurSel(1);
-                      Command(page, EPropColorsFonts::IDC_STYLE_LIST, LBN_SELCHANGE);
-                      Command(page, EPropColorsFonts::IDC_STYLE_BORDER_COLOR);
-                      // The lines have no border: the button is off for them.
-                      static_cast<CListBox*>(page.GetDlgItem(EPropColorsFonts::IDC_STYLE_LIST))
-                          ->SetCurSel(3);
-                      Command(page, EPropColorsFonts::IDC_STYLE_LIST, LBN_SELCHANGE);
-                      EXPECT_FALSE(page.GetDlgItem(EPropColorsFonts::IDC_STYLE_BORDER_COLOR)
-                                       ->IsWindowEnabled());
-                      return IDOK;
-                  },
-                  [&](ModalScript& script) { AnswerColor(script, border); }),
-              "");
+    EXPECT_EQ(
+        RunSheet(
+            [&](EGridPropSheet& s) {
+                EPropColorsFonts& page = *s.GetStylesPage();
+                s.SetActivePage(&page);
+                static_cast<CListBox*>(page.GetDlgItem(EPropColorsFonts::IDC_STYLE_LIST))
+                    ->SetCurSel(1);
+                Command(page, EPropColorsFonts::IDC_STYLE_LIST, LBN_SELCHANGE);
+                Command(page, EPropColorsFonts::IDC_STYLE_BORDER_COLOR);
+                // The lines have no border: the button is off for them.
+                static_cast<CListBox*>(page.GetDlgItem(EPropColorsFonts::IDC_STYLE_LIST))
+                    ->SetCurSel(3);
+                Command(page, EPropColorsFonts::IDC_STYLE_LIST, LBN_SELCHANGE);
+                EXPECT_FALSE(
+                    page.GetDlgItem(EPropColorsFonts::IDC_STYLE_BORDER_COLOR)->IsWindowEnabled());
+                return IDOK;
+            },
+            [&](ModalScript& script) { AnswerColor(script, border); }),
+        "");
     sLineStyle stored;
     ASSERT_TRUE(settings.ReadStyle(1, stored));
     EXPECT_EQ(stored.reserved2, int32_t(border));
@@ -171,7 +172,8 @@ TEST_F(GridDisplaySheetTest, TheBackgroundIsWrittenOnlyWhenTheSheetChanged) {
                       Command(page, EPropEGridMotif::IDC_MOTIF_PATTERN, CBN_SELCHANGE);
                       Command(page, EPropEGridMotif::IDC_MOTIF_HATCH_COLOR);
                       Command(page, EPropEGridMotif::IDC_MOTIF_INSERT);
-                      EXPECT_FALSE(page.GetDlgItem(EPropEGridMotif::IDC_MOTIF_INSERT)->IsWindowVisible());
+                      EXPECT_FALSE(
+                          page.GetDlgItem(EPropEGridMotif::IDC_MOTIF_INSERT)->IsWindowVisible());
                       return IDOK;
                   },
                   [&](ModalScript& script) { AnswerColor(script, hatchColour); }),
@@ -188,18 +190,20 @@ TEST_F(GridDisplaySheetTest, TheBackgroundIsWrittenOnlyWhenTheSheetChanged) {
     EXPECT_EQ(grid.GetBackground().image, file);
 
     // Reopened on the stored background; the image taken away through the page's menu.
-    EXPECT_EQ(RunSheet(
-                  [&](EGridPropSheet& s) {
-                      EPropEGridMotif& page = *s.GetMotifPage();
-                      s.SetActivePage(&page);
-                      EXPECT_EQ(static_cast<CComboBox*>(page.GetDlgItem(EPropEGridMotif::IDC_MOTIF_PATTERN))
-                                    ->GetCurSel(),
-                                6);
-                      page.SendMessage(WM_CONTEXTMENU, 0, 0);
-                      return IDOK;
-                  },
-                  [&](ModalScript& script) { script.ExpectMenu(EPropEGridMotif::ID_IMAGE_REMOVE); }),
-              "");
+    EXPECT_EQ(
+        RunSheet(
+            [&](EGridPropSheet& s) {
+                EPropEGridMotif& page = *s.GetMotifPage();
+                s.SetActivePage(&page);
+                EXPECT_EQ(
+                    static_cast<CComboBox*>(page.GetDlgItem(EPropEGridMotif::IDC_MOTIF_PATTERN))
+                        ->GetCurSel(),
+                    6);
+                page.SendMessage(WM_CONTEXTMENU, 0, 0);
+                return IDOK;
+            },
+            [&](ModalScript& script) { script.ExpectMenu(EPropEGridMotif::ID_IMAGE_REMOVE); }),
+        "");
     EXPECT_TRUE(grid.GetBackground().image.empty());
     EXPECT_FALSE(settings.ReadBitmap(name, flag)) << "no image name stored";
 }

@@ -49,7 +49,8 @@ protected:
         grid.GetGridData()->SetData(table.get());
         grid.GetGridData()->AddVariableColumn(
             table->GetRubric()->FindVariable("sCliCode")->GetAccelerator());
-        ASSERT_TRUE(grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 250}, view, 2));
+        ASSERT_TRUE(
+            grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 250}, view, 2));
         grid.OnSetup();
         grid.GetGridData()->RefreshRows(CGridData::kPlaceholder, true);
         QApplication::processEvents();
@@ -77,7 +78,8 @@ TEST_F(GridNotificationsTest, TheParentLearnsClicksSelectionAndPainting) {
     const QRect third = cells->visualRect(cells->model()->index(2, 0));
     QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
     QApplication::processEvents();
-    EXPECT_EQ(view->Count(WM_GRID_ROWCHANGED, 2), 2u) << "sent for the new row, posted for the click";
+    EXPECT_EQ(view->Count(WM_GRID_ROWCHANGED, 2), 2u)
+        << "sent for the new row, posted for the click";
     EXPECT_GT(view->Count(WM_GRID_ROWCHANGED, 0), 0u) << "the selection changed";
 }
 

@@ -1,9 +1,9 @@
 // The grid's property sheet: its pages by what the grid shows, line styles and highlights saved
 // and applied only on OK with changes, columns chosen among the fields of the table and of the
 // tables its links lead to; and the columns of a linked table read through the link chain.
+#include "lists/grid/GridProperty.h"
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
-#include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/ModalRunner.h"
@@ -47,7 +47,8 @@ protected:
     std::string RunSheet(std::function<int(CGridProperty&)> act,
                          std::function<void(ModalScript&)> nested = nullptr) {
         ModalScript script;
-        script.ExpectDialog(UINT(4740), [&](CWnd& wnd) { return act(static_cast<CGridProperty&>(wnd)); });
+        script.ExpectDialog(UINT(4740),
+                            [&](CWnd& wnd) { return act(static_cast<CGridProperty&>(wnd)); });
         if (nested)
             nested(script);
         CGridProperty sheet(settings, grid, true, host);
@@ -99,7 +100,8 @@ TEST_F(GridPropertyTest, StylesAreSavedAndAppliedOnlyOnOkWithChanges) {
         sheet.SetActivePage(sheet.GetStylesPage());
         CGridPropertyStyles& page = *sheet.GetStylesPage();
         static_cast<CListBox*>(page.GetDlgItem(CGridPropertyStyles::IDC_STYLE_LIST))->SetCurSel(3);
-        page.SendMessage(WM_COMMAND, WPARAM((UINT(LBN_SELCHANGE) << 16) | CGridPropertyStyles::IDC_STYLE_LIST));
+        page.SendMessage(WM_COMMAND,
+                         WPARAM((UINT(LBN_SELCHANGE) << 16) | CGridPropertyStyles::IDC_STYLE_LIST));
         page.SendMessage(WM_COMMAND, CGridPropertyStyles::IDC_STYLE_BACK);
     };
     const auto answerColor = [&](ModalScript& script) {
@@ -110,15 +112,31 @@ TEST_F(GridPropertyTest, StylesAreSavedAndAppliedOnlyOnOkWithChanges) {
     };
     // Cancelled: nothing stored, the grid as it was.
     const COLORREF before = grid.GetStyle(3).backColor;
-    EXPECT_EQ(RunSheet([&](CGridProperty& s) { chooseBack(s); return IDCANCEL; }, answerColor), "");
+    EXPECT_EQ(RunSheet(
+                  [&](CGridProperty& s) {
+                      chooseBack(s);
+                      return IDCANCEL;
+                  },
+                  answerColor),
+              "");
     sLineStyle stored;
     EXPECT_FALSE(settings.ReadStyle(3, stored));
     EXPECT_EQ(grid.GetStyle(3).backColor, before);
     // OK without a change stores nothing either.
-    EXPECT_EQ(RunSheet([&](CGridProperty& s) { s.SetActivePage(s.GetStylesPage()); return IDOK; }), "");
+    EXPECT_EQ(RunSheet([&](CGridProperty& s) {
+                  s.SetActivePage(s.GetStylesPage());
+                  return IDOK;
+              }),
+              "");
     EXPECT_FALSE(settings.ReadStyle(3, stored));
     // OK after a change: every style saved, the changed one applied.
-    EXPECT_EQ(RunSheet([&](CGridProperty& s) { chooseBack(s); return IDOK; }, answerColor), "");
+    EXPECT_EQ(RunSheet(
+                  [&](CGridProperty& s) {
+                      chooseBack(s);
+                      return IDOK;
+                  },
+                  answerColor),
+              "");
     ASSERT_TRUE(settings.ReadStyle(3, stored));
     EXPECT_EQ(stored.backColor, back);
     EXPECT_TRUE(settings.ReadStyle(0, stored));
@@ -132,26 +150,28 @@ TEST_F(GridPropertyTest, EnabledHighlightsAreSavedInListOrder) {
         page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST);
         static_cast<EListBox*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST))
             ->SetCurSel(index);
-        auto* check = static_cast<CButton*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_ENABLED));
+        auto* check =
+            static_cast<CButton*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_ENABLED));
         check->SetCheck(1);
         page.SendMessage(WM_COMMAND, CGridPropertyHighlights::IDC_HIGHLIGHT_ENABLED);
     };
-    EXPECT_EQ(RunSheet([&](CGridProperty& s) {
-                  s.SetActivePage(s.GetHighlightsPage());
-                  CGridPropertyHighlights& page = *s.GetHighlightsPage();
-                  enable(page, 2); // Nice
-                  enable(page, 0); // Paris
-                  // Nice moved above Paris: the list order is the priority.
-                  static_cast<EListBox*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST))
-                      ->SetCurSel(2);
-                  static_cast<EListBox*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST))
-                      ->OnMoveUp();
-                  static_cast<EListBox*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST))
-                      ->OnMoveUp();
-                  QApplication::processEvents();
-                  return IDOK;
-              }),
-              "");
+    EXPECT_EQ(
+        RunSheet([&](CGridProperty& s) {
+            s.SetActivePage(s.GetHighlightsPage());
+            CGridPropertyHighlights& page = *s.GetHighlightsPage();
+            enable(page, 2); // Nice
+            enable(page, 0); // Paris
+            // Nice moved above Paris: the list order is the priority.
+            static_cast<EListBox*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST))
+                ->SetCurSel(2);
+            static_cast<EListBox*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST))
+                ->OnMoveUp();
+            static_cast<EListBox*>(page.GetDlgItem(CGridPropertyHighlights::IDC_HIGHLIGHT_LIST))
+                ->OnMoveUp();
+            QApplication::processEvents();
+            return IDOK;
+        }),
+        "");
     ASSERT_EQ(settings.GetHighlightCount(), 2) << "Lyon left disabled is not saved";
     sHighlightStyle first, second;
     ASSERT_TRUE(settings.ReadHighlight(0, first));

@@ -1,11 +1,11 @@
 // A grid's shipped defaults ("Liste.ini" beside the program) behind what the user saved, and
 // the highlights a dossier's users share ("HighLights.ini" in the dossier folder).
-#include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridSettings.h"
-#include "lists/program/ListTables.h"
-#include "platform/dictionary/DRubricTable.h"
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/program/ListTables.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <cstdio>

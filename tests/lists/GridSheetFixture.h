@@ -2,8 +2,8 @@
 // shown in a frame, with a few records: what the tests of the grids' property sheets share.
 #pragma once
 
-#include "dictionary/rec/DeptCom.h"
 #include "dictionary/rec/Depart.h"
+#include "dictionary/rec/DeptCom.h"
 #include "dictionary/rec/Pays.h"
 #include "lists/grid/GridCtrl.h"
 #include "lists/grid/GridData.h"
@@ -19,8 +19,8 @@
 
 namespace gridsheet {
 constexpr uint32_t kDeptCom = 13908;
-constexpr uint32_t kToDepart = 71424;  // representative's department -> department
-constexpr uint32_t kToPays = 71414;    // department -> country
+constexpr uint32_t kToDepart = 71424; // representative's department -> department
+constexpr uint32_t kToPays = 71414;   // department -> country
 constexpr uint32_t kNomPays = 70402;
 constexpr uint32_t kLibelleDepart = 71412;
 constexpr uint32_t kCodeDepart = 71422;
@@ -44,8 +44,8 @@ protected:
         data.SetData(table.get());
         grid.SetGridData(&data);
         data.SetGridCtrl(&grid);
-        ASSERT_TRUE(grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), host,
-                                27207));
+        ASSERT_TRUE(
+            grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), host, 27207));
     }
     void TearDown() override {
         grid.DestroyWindow();

@@ -75,7 +75,8 @@ protected:
         ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 500, 300}, nullptr, 0));
         top.GetWidget()->show();
         grid.SetDataSource(&source);
-        ASSERT_TRUE(grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 250}, &top, 2));
+        ASSERT_TRUE(
+            grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 250}, &top, 2));
         grid.SetNumberRows(source.GetRowsLoaded());
         grid.SetTopHeadingHeight(30);
         grid.SetSideHeadingWidth(20);
@@ -118,8 +119,8 @@ TEST_F(GridUserTest, HeadingSizesStayWithinTheClient) {
         bool accepted;
     };
     const Case cases[] = {
-        {true, 40, 40, true},    {true, 230, 230, true},  {true, 231, 230, false},
-        {true, 0, 1, false},     {true, -7, 1, false},    {false, 380, 380, true},
+        {true, 40, 40, true},     {true, 230, 230, true}, {true, 231, 230, false},
+        {true, 0, 1, false},      {true, -7, 1, false},   {false, 380, 380, true},
         {false, 381, 380, false}, {false, 0, 1, false},   {false, 55, 55, true},
     };
     for (const Case& c : cases) {
@@ -139,11 +140,8 @@ TEST_F(GridUserTest, DraggingTheHeadingEdgesSizesThem) {
         int shown;
     };
     const Case cases[] = {
-        {true, {45, 60}, 60},
-        {true, {400, 60}, 230},
-        {true, {-5, 60}, 1},
-        {false, {50}, 50},
-        {false, {600, 40}, 380},
+        {true, {45, 60}, 60}, {true, {400, 60}, 230},  {true, {-5, 60}, 1},
+        {false, {50}, 50},    {false, {600, 40}, 380},
     };
     for (const Case& c : cases) {
         grid.SetTopHeadingHeight(30);

@@ -70,21 +70,29 @@ TEST_F(GridViewLoadTest, StoredColumnsAreRestoredOnceEachWithTheirChains) {
         std::vector<std::pair<const char*, const char*>> values;
         std::vector<Shown> expected;
     } cases[] = {
-        {"a chain read in stored order", 2,
-         {{"Column1", "71421,60,0,4294967295,0l"}, {"Column2", "70402,80,0,4294967295,2l"},
-          {"Link-0-70402", "71424 "}, {"Link-1-70402", "71414 "}},
+        {"a chain read in stored order",
+         2,
+         {{"Column1", "71421,60,0,4294967295,0l"},
+          {"Column2", "70402,80,0,4294967295,2l"},
+          {"Link-0-70402", "71424 "},
+          {"Link-1-70402", "71414 "}},
          {{kCodeRepresentant, {}, 60}, {kNomPays, {kToDepart, kToPays}, 80}}},
-        {"a repeated variable added once", 2,
+        {"a repeated variable added once",
+         2,
          {{"Column1", "71421,60,0,4294967295,0l"}, {"Column2", "71421,90,0,4294967295,0l"}},
          {{kCodeRepresentant, {}, 60}}},
-        {"a missing link drops the chain (and the linked field)", 2,
-         {{"Column1", "70402,80,0,4294967295,2l"}, {"Link-0-70402", "71424 "},
+        {"a missing link drops the chain (and the linked field)",
+         2,
+         {{"Column1", "70402,80,0,4294967295,2l"},
+          {"Link-0-70402", "71424 "},
           {"Column2", "71422,50,0,4294967295,0l"}},
          {{kCodeDepart, {}, 50}}},
-        {"100 columns read whole", 100,
+        {"100 columns read whole",
+         100,
          {{"Column1", "71421,60,0,4294967295,0l"}, {"Column100", "71422,50,0,4294967295,0l"}},
          {{kCodeRepresentant, {}, 60}, {0, {}, 0}, {kCodeDepart, {}, 50}}},
-        {"more than 100: only 20", 150,
+        {"more than 100: only 20",
+         150,
          {{"Column1", "71421,60,0,4294967295,0l"}, {"Column100", "71422,50,0,4294967295,0l"}},
          {{kCodeRepresentant, {}, 60}, {0, {}, 0}}},
     };
@@ -128,7 +136,8 @@ TEST_F(GridViewLoadTest, SavedColumnsKeepTheirOwnChainsWhereverTheyWereMoved) {
     EXPECT_EQ(links, std::vector<uint32_t>{kToDepart});
     grid.RemoveAllColumns();
     settings.LoadColumns(grid, false, nullptr, nullptr);
-    ASSERT_EQ(data.GetNumCols(), 2) << "the code with a link the table does not lead from is dropped";
+    ASSERT_EQ(data.GetNumCols(), 2)
+        << "the code with a link the table does not lead from is dropped";
     EXPECT_EQ(Columns()[0], (Shown{kNomPays, {kToDepart, kToPays}, 80}));
 }
 
@@ -158,7 +167,8 @@ TEST_F(GridViewLoadTest, ColumnsLeadingAKeyShowItsIcon) {
         settings.LoadColumns(grid, c.icons, &keys, &leads);
         EXPECT_EQ(leads, std::vector<uint32_t>{kCodeRepresentant});
         ASSERT_EQ(data.GetNumCols(), 2);
-        EXPECT_EQ(data.GetColumn(0)->GetKeyIcon(), c.expected) << (c.currentKey ? c.currentKey : "");
+        EXPECT_EQ(data.GetColumn(0)->GetKeyIcon(), c.expected)
+            << (c.currentKey ? c.currentKey : "");
         EXPECT_EQ(data.GetColumn(1)->GetKeyIcon(), 0) << "the department code leads no key";
     }
 }

@@ -106,21 +106,19 @@ TEST_F(GridViewSettingsTest, ValuesMustParseWhole) {
         const char* value;
         bool reads;
     } cases[] = {
-        {"Brush", "16777215 255 5", true},
-        {"Brush", "16777215 255", false},
-        {"CurrentKey", "1196 1 0", true},
-        {"CurrentKey", "1196 x 0", false},
-        {"Bitmap", "1 Fond@bleu.bmp", true},
-        {"Bitmap", "1", false},
+        {"Brush", "16777215 255 5", true},   {"Brush", "16777215 255", false},
+        {"CurrentKey", "1196 1 0", true},    {"CurrentKey", "1196 x 0", false},
+        {"Bitmap", "1 Fond@bleu.bmp", true}, {"Bitmap", "1", false},
     };
     for (const auto& c : cases) {
         ERegValue(key, c.name).Set(c.value);
         int32_t a = 0, b = 0, s = 0;
         uint32_t v = 0, d = 0, t = 0;
         Chaine file;
-        const bool reads = std::strcmp(c.name, "Brush") == 0        ? settings.ReadBrush(a, b, s)
-                           : std::strcmp(c.name, "CurrentKey") == 0 ? settings.ReadCurrentKey(v, d, t)
-                                                                    : settings.ReadBitmap(file, a);
+        const bool reads = std::strcmp(c.name, "Brush") == 0 ? settings.ReadBrush(a, b, s)
+                           : std::strcmp(c.name, "CurrentKey") == 0
+                               ? settings.ReadCurrentKey(v, d, t)
+                               : settings.ReadBitmap(file, a);
         EXPECT_EQ(reads, c.reads) << c.name << " " << c.value;
     }
     settings.SaveBitmap("Fond bleu.bmp", 1);

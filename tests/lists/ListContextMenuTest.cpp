@@ -171,8 +171,7 @@ TEST_F(ListContextMenuTest, CustomersClassificationIsTheDossiersStatuses) {
     // (this list has no handler for the statuses: they show disabled, which is not the point)
     items = Without(Describe(*Prepare()), "~");
     // A new customer is a prospect (51): command 1024 + 51 checked.
-    EXPECT_NE(items.find("5416 [1076 1075* 1077] 20488 [20259 20600]"), std::string::npos)
-        << items;
+    EXPECT_NE(items.find("5416 [1076 1075* 1077] 20488 [20259 20600]"), std::string::npos) << items;
     view->Grid().GotoRow(0, false);
     items = Without(Describe(*Prepare()), "~");
     EXPECT_NE(items.find("5416 [1076 1075 1077] 20488"), std::string::npos) << items;

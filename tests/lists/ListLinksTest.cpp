@@ -33,7 +33,8 @@ TEST(ListLinks, SchemeIsFixedAndRecordTextEncoded) {
         {"www.boulangerie-dupr\xE9.fr/plan d'acc\xE8s",
          "mailto:www.boulangerie-dupr%C3%A9.fr%2Fplan%20d%27acc%C3%A8s",
          "http://www.boulangerie-dupr%C3%A9.fr/plan%20d'acc%C3%A8s"},
-        {"HTTPS://site.fr/a%20b", "mailto:HTTPS%3A%2F%2Fsite.fr%2Fa%2520b", "https://site.fr/a%20b"},
+        {"HTTPS://site.fr/a%20b", "mailto:HTTPS%3A%2F%2Fsite.fr%2Fa%2520b",
+         "https://site.fr/a%20b"},
         {"file:///etc/passwd", "mailto:file%3A%2F%2F%2Fetc%2Fpasswd", "http://file:///etc/passwd"},
         {"\"; rm -rf ~; \"", "mailto:%22%3B%20rm%20-rf%20%7E%3B%20%22",
          "http://%22;%20rm%20-rf%20~;%20%22"},
@@ -54,8 +55,8 @@ protected:
         std::filesystem::remove(out);
         {
             std::ofstream file(script);
-            file << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > " << out << ".part && mv "
-                 << out << ".part " << out << "\n";
+            file << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > " << out << ".part && mv " << out
+                 << ".part " << out << "\n";
         }
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         const char* previous = tx::os::SetOpenerProgram(script.c_str());

@@ -29,9 +29,7 @@ protected:
     ERegKey Run(const char* name, int run) {
         return ERegKey(kRegAppUser, ListKey(name) + ("\\" + std::to_string(run)).c_str());
     }
-    int32_t Number(const ERegKey& key, const char* value) {
-        return ERegValue(key, value).Get(-1);
-    }
+    int32_t Number(const ERegKey& key, const char* value) { return ERegValue(key, value).Get(-1); }
     std::string Text(const ERegKey& key, const char* value) {
         return ERegValue(key, value).Get("").c_str();
     }

@@ -99,9 +99,8 @@ TEST_F(LookupCombosTest, ASavedFilterNarrowsTheLookupAndAucunWidensItAgain) {
     clause.op = EConditionOp::StartsWith;
     clause.value = "c0001";
     condition.Add(clause);
-    const int32_t id =
-        storage.SaveFilter(CFilterTableStorage::TableName(*clients.GetRubric()).c_str(), 0,
-                           "Dizaine 1", condition);
+    const int32_t id = storage.SaveFilter(
+        CFilterTableStorage::TableName(*clients.GetRubric()).c_str(), 0, "Dizaine 1", condition);
     ASSERT_GT(id, 0);
     CBrowseDlgTarlen dlg(1190, nullptr);
     Run(dlg, [&](CBrowseDlg& shown) {

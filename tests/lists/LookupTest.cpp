@@ -4,10 +4,10 @@
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "lists/program/ListSeams.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/lists/ListsFixture.h"
-#include "platform/engine/EDataTable.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/GridLayoutStore.h"
@@ -157,7 +157,8 @@ TEST_F(LookupTest, ComesBackWhereItWasLeftTitledWithItsTable) {
     const QRect moved(30, 40, 520, 330);
     {
         CBrowseDlg dlg(1190, nullptr);
-        Run(dlg, [&](CBrowseDlg& shown) { shown.GetWidget()->setGeometry(moved); }, IDCANCEL);
+        Run(
+            dlg, [&](CBrowseDlg& shown) { shown.GetWidget()->setGeometry(moved); }, IDCANCEL);
     }
     CBrowseDlg dlg(1190, nullptr);
     Run(
@@ -196,8 +197,7 @@ TEST_F(LookupTest, EmptySearchSettingShowsTheWholeListOnTheFieldsRecord) {
             dlg,
             [&](CBrowseDlg& shown) {
                 CGridData& data = *shown.Grid().GetGridData();
-                EXPECT_EQ(std::string(shown.Method()->GetSearchText().c_str()), c.search)
-                    << c.text;
+                EXPECT_EQ(std::string(shown.Method()->GetSearchText().c_str()), c.search) << c.text;
                 EXPECT_EQ(Codes(data, clients)[size_t(shown.Grid().GetCurrentRow())], c.current)
                     << c.text;
                 // The whole list reaches the records before the field's text.

@@ -71,7 +71,8 @@ protected:
         }
     }
     // Runs `dlg` (or whatever `open` runs) with `act` working it, then cancels.
-    static void Run(const std::function<void()>& open, const std::function<void(CBrowseDlg&)>& act) {
+    static void Run(const std::function<void()>& open,
+                    const std::function<void(CBrowseDlg&)>& act) {
         ModalScript script;
         script.ExpectDialog(IDD_BROWSE, [&](CWnd& wnd) {
             act(dynamic_cast<CBrowseDlg&>(wnd));
@@ -89,7 +90,8 @@ protected:
         CGridData& data = *dlg.Grid().GetGridData();
         for (long row = 0; row < data.GetRowsLoaded(); ++row)
             if (table.RePos(data.GetPosition(row)) >= 0)
-                rows.emplace_back(reinterpret_cast<const char*>(table.GetBuffer() + field->GetOffset()));
+                rows.emplace_back(
+                    reinterpret_cast<const char*>(table.GetBuffer() + field->GetOffset()));
         return rows;
     }
     static Strings Choices(CComboBox& combo) {
@@ -100,7 +102,8 @@ protected:
     }
     static bool Offers(CBrowseDlg& dlg, const char* variable) {
         const DVariable* v = dlg.GetTable()->GetRubric()->FindVariable(variable);
-        const std::string title = (v->GetHeader().IsEmpty() ? v->GetName() : v->GetHeader()).c_str();
+        const std::string title =
+            (v->GetHeader().IsEmpty() ? v->GetName() : v->GetHeader()).c_str();
         const Strings choices = Choices(dlg.SortCombo());
         return std::find(choices.begin(), choices.end(), title) != choices.end();
     }
@@ -128,7 +131,8 @@ TEST_F(PartyLookupTest, AnAddressFieldOpensItsPartysAddressesOfItsKind) {
         [](CBrowseDlg& dlg) {
             EXPECT_NE(dynamic_cast<CBrowseDlgAdresses*>(&dlg), nullptr);
             EXPECT_EQ(Rows(dlg, "Adresse"), Strings{"C1 facturation"});
-            EXPECT_EQ(dlg.SearchBox().GetWindowText(), "") << "an address field gives no search text";
+            EXPECT_EQ(dlg.SearchBox().GetWindowText(), "")
+                << "an address field gives no search text";
             // "Tous" in the another combo: every address of the party.
             CComboBox& kinds = dlg.AnotherCombo();
             ASSERT_FALSE(kinds.GetWidget()->isHidden());

@@ -1,16 +1,16 @@
 // The lists of the program's tables: each opens through its table class with its default
 // columns and the card registered for it; a documents list shows one kind, offers only the
 // keys that begin with the kind, and deletes nothing.
-#include "lists/program/ListPrint.h"
-#include "lists/browse/BrowseGridMethod.h"
-#include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
+#include "lists/browse/BrowseGridMethod.h"
+#include "lists/program/ListPrint.h"
+#include "lists/program/ListTables.h"
 #include "platform/engine/EDataTable.h"
 #include "tests/lists/ListsFixture.h"
 
+#include "dictionary/rec/Raccourcis.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/CLockRecord.h"
-#include "dictionary/rec/Raccourcis.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -144,7 +144,8 @@ TEST_F(ProgramListTest, RecordCommandsNeedTheCard) {
     }
     Show(new CBrowseViewTarlen(1190));
     view->Grid().GotoRow(1);
-    for (const UINT command : {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE), UINT(ID_LIST_DUPLICATE)})
+    for (const UINT command :
+         {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE), UINT(ID_LIST_DUPLICATE)})
         EXPECT_FALSE(Enabled(command)) << command;
     view->SetCardOpener([](EDataTable&, int32_t) {});
     for (const UINT command : {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE)})
@@ -390,7 +391,7 @@ TEST_F(ProgramListTest, TaskCommandsFollowTheirGroupsTables) {
     const struct {
         UINT command;
         bool enabled;
-    } cases[] = {{20249, true}, {20248, true}, {20160, true}, {20169, true}, {20162, false},
+    } cases[] = {{20249, true},  {20248, true}, {20160, true},  {20169, true}, {20162, false},
                  {20161, false}, {20170, true}, {20166, false}, {20830, false}};
     for (const auto& c : cases)
         EXPECT_EQ(Enabled(c.command), c.enabled) << c.command;

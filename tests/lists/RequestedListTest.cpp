@@ -149,9 +149,8 @@ TEST_F(RequestedListTest, TheEditsTextSearchesOrPositionsAsTheSettingSays) {
     } cases[] = {
         {false, "C0001", 10, "C00010", "C0001"}, // restricted to the text
         {true, "C0001", 40, "C00010", ""},       // every record, on the first one it selects
-        {true, "C0003", 40, "C00030", ""},
-        {true, "", 40, "C00000", ""},            // nothing to seek
-        {true, "Z", 40, "C00000", ""},           // nothing selected: from the first record
+        {true, "C0003", 40, "C00030", ""},       {true, "", 40, "C00000", ""}, // nothing to seek
+        {true, "Z", 40, "C00000", ""}, // nothing selected: from the first record
     };
     for (const auto& c : cases) {
         EmptySearchSetting(c.emptySearch);

@@ -100,7 +100,8 @@ protected:
     }
     static void Click(CWnd& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, WPARAM(id)); }
     static void Select(CWnd& dialog, int item) {
-        static_cast<CListBox*>(dialog.GetDlgItem(CFilterListDlgBase::IDC_FILTER_LIST))->SetCurSel(item);
+        static_cast<CListBox*>(dialog.GetDlgItem(CFilterListDlgBase::IDC_FILTER_LIST))
+            ->SetCurSel(item);
     }
     CGridData& Data() { return *view->Grid().GetGridData(); }
 
@@ -182,7 +183,8 @@ TEST_F(SavedFiltersTest, TheFilterListRenamesDuplicatesAndDeletes) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Fideles", "Fideles (copie)"}));
     EXPECT_EQ(Choices(), (std::vector<std::string>{"Aucun", "Fideles", "Fideles (copie)"}));
-    EXPECT_EQ(view->Grid().FindHighlightStyle(tens), nullptr) << "the deleted filter's highlight goes";
+    EXPECT_EQ(view->Grid().FindHighlightStyle(tens), nullptr)
+        << "the deleted filter's highlight goes";
     Choose(2);
     EXPECT_EQ(Codes(Data(), *table).size(), 40u) << "the copy keeps the condition";
 }
@@ -239,7 +241,8 @@ TEST_F(SavedFiltersTest, TheHighlightsPageEditsTheFiltersWhenTheUserMay) {
             auto& sheet = static_cast<CGridProperty&>(wnd);
             EXPECT_NE(sheet.GetHighlightsPage(), nullptr) << "the grid has saved filters";
             sheet.SetActivePage(sheet.GetHighlightsPage());
-            sheet.GetHighlightsPage()->SendMessage(WM_COMMAND, CGridPropertyHighlights::IDC_HIGHLIGHT_EDIT_FILTERS);
+            sheet.GetHighlightsPage()->SendMessage(
+                WM_COMMAND, CGridPropertyHighlights::IDC_HIGHLIGHT_EDIT_FILTERS);
             return IDCANCEL;
         });
         if (allowed)
@@ -272,7 +275,9 @@ bool NewFilterEnabled(CBrowseView& list) {
 }
 
 // Shown once its window is (the test's windows stay off screen).
-bool Shown(CWnd& control) { return !control.GetWidget()->isHidden(); }
+bool Shown(CWnd& control) {
+    return !control.GetWidget()->isHidden();
+}
 } // namespace
 
 TEST_F(SavedFiltersTest, AControllerWithoutFiltersHidesTheChoice) {
@@ -290,7 +295,8 @@ TEST_F(SavedFiltersTest, AControllerWithoutFiltersHidesTheChoice) {
     EXPECT_EQ(plain->FilterCombo().GetCount(), 0);
     EXPECT_FALSE(NewFilterEnabled(*plain));
     plain->OnNewFilter(); // greyed: no list dialog opens
-    EXPECT_EQ(plain->Grid().GetGridData()->GetFilters(), nullptr) << "no highlights drawn from saved filters";
+    EXPECT_EQ(plain->Grid().GetGridData()->GetFilters(), nullptr)
+        << "no highlights drawn from saved filters";
     plain->DestroyWindow();
     other.DestroyWindow();
     QApplication::processEvents();

@@ -34,7 +34,8 @@ TEST_F(SearchVariableTest, ADocumentsPrefixIsSearchedWithItsNumber) {
     EXPECT_EQ(view->Method()->GetSearchVariable(), 18654u);
     EXPECT_EQ(view->Grid().GetGridData()->GetSortVariable(), 18654u);
     ASSERT_TRUE(view->Method()->SetSortKey(4)); // kind, line kind, party...
-    EXPECT_EQ(view->Method()->GetSearchVariable(), rubric->FindVariable("TypeLigne")->GetAccelerator());
+    EXPECT_EQ(view->Method()->GetSearchVariable(),
+              rubric->FindVariable("TypeLigne")->GetAccelerator());
     view->DestroyWindow();
     top.DestroyWindow();
     QApplication::processEvents();

@@ -58,7 +58,8 @@ protected:
         another = std::make_unique<CComboBox>();
         warning = std::make_unique<CStatic>();
         settings = std::make_unique<CGridSettings>(Chaine("Listes/Restreinte"));
-        ASSERT_TRUE(grid->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 500, 300}, &top, 1));
+        ASSERT_TRUE(
+            grid->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 500, 300}, &top, 1));
         ASSERT_TRUE(another->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &top, 26805));
         ASSERT_TRUE(warning->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &top, 26860));
         list = &table;
@@ -168,8 +169,7 @@ TEST_F(TableMethodsTest, AnAddressListWithoutFieldJoinsTheKindsOfBothParties) {
     EDataTable addresses(22765);
     AddAddresses(addresses, {{0, "C1", 1, "C1 facturation", 1}, {2, "F1", 0, "F1 enlevement", 1}});
     Open(addresses, "Adresse");
-    EXPECT_EQ(Entries(),
-              (Strings{"Tous", "Facturation / Commande", "Livraison / Enl\xE8vement"}));
+    EXPECT_EQ(Entries(), (Strings{"Tous", "Facturation / Commande", "Livraison / Enl\xE8vement"}));
     EXPECT_EQ(Rows(), (Strings{"C1 facturation", "F1 enlevement"}));
     Choose(2);
     EXPECT_EQ(Rows(), Strings{"F1 enlevement"}) << "delivery and pick-up of every party";
@@ -217,7 +217,8 @@ TEST_F(TableMethodsTest, ItemsByBarcodeLeaveOutTheItemsWithoutOne) {
     CArticle items;
     ERegValue(ERegKey(kRegAppUser, "Listes/Restreinte"), "Etat").Set(int32_t(-1));
     Open(items, "Code");
-    ASSERT_TRUE(method->AddSortVariable(items.GetRubric()->FindVariable("CodeBarre")->GetAccelerator()));
+    ASSERT_TRUE(
+        method->AddSortVariable(items.GetRubric()->FindVariable("CodeBarre")->GetAccelerator()));
     EXPECT_EQ(Rows(), (Strings{"A3", "A1"}));
     method->SetSearchText("3");
     EXPECT_EQ(Rows(), Strings{"A1"}) << "a typed barcode searches as usual";
@@ -245,7 +246,8 @@ TEST_F(TableMethodsTest, ANonStockItemShowsNoStockFigures) {
     AddClients(clients, 1);
     CBrowseGridDataArticles data;
     data.SetData(&clients);
-    ASSERT_TRUE(data.AddVariableColumn(clients.GetRubric()->FindVariable("sCliCode")->GetAccelerator()));
+    ASSERT_TRUE(
+        data.AddVariableColumn(clients.GetRubric()->FindVariable("sCliCode")->GetAccelerator()));
     ASSERT_GE(clients.GetFirst(), 0);
     EXPECT_EQ(data.GetCellText(0), Chaine("Err"));
 }
@@ -399,9 +401,8 @@ TEST_F(TableMethodsTest, AContactsListStartsOnThePartyKindItWasOpenedFor) {
         rec.SetNom(name);
         ASSERT_GE(contacts.Insert(), 0);
     }
-    Open(contacts, "Nom", [](CBrowseGridMethod& m) {
-        dynamic_cast<CBrowseGridMethodContacts&>(m).m_partyKind = 2;
-    });
+    Open(contacts, "Nom",
+         [](CBrowseGridMethod& m) { dynamic_cast<CBrowseGridMethodContacts&>(m).m_partyKind = 2; });
     EXPECT_EQ(Chosen(), 2);
     EXPECT_EQ(Rows(), (Strings{"Fourn un", "Fourn deux"}));
     Choose(2);

@@ -1,7 +1,7 @@
 // The appearance filters dialog: sliders and check boxes apply the filters at once, and what
 // was last applied stays whatever button ends the dialog.
-#include "platform/ui/ModalRunner.h"
 #include "shell/frame/ApparencesFilters.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/frame/ColorFilters.h"
 
 #include <QAbstractButton>

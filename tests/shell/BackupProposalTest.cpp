@@ -1,7 +1,7 @@
 // The backup proposed when a dossier closes: when it is shown, and what each answer does to
 // the closing.
-#include "platform/ui/UiTypes.h"
 #include "shell/app/BackupProposal.h"
+#include "platform/ui/UiTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,7 @@ TEST(BackupProposal, ShownOnlyWhenEveryConditionHoldsAndAnswered) {
     };
     const Case cases[] = {
         {"backup made", true, true, false, true, IDYES, true, 1, 1, 1},
-        {"no backup right keeps the dossier open", true, true, false, true, IDYES, false, 0, 1,
-         1},
+        {"no backup right keeps the dossier open", true, true, false, true, IDYES, false, 0, 1, 1},
         {"cancel keeps the dossier open", true, true, false, true, IDCANCEL, true, 0, 1, 0},
         {"no closes without a backup", true, true, false, true, IDNO, true, 1, 1, 0},
         {"not proposed by the application", false, true, false, true, IDYES, true, 1, 0, 0},

@@ -232,18 +232,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"first_range_with_two_ranges", 20410, 2, true, "Tailles", true},
         TextCase{"second_range_with_two_ranges", 20411, 2, true, "Couleurs", true},
         TextCase{"third_range_hidden_with_two_ranges", 20412, 2, true, std::nullopt, false},
-        TextCase{"generic_items_by_their_native_name", 20416, 0, true,
-                 "Articles génériques...", std::nullopt},
+        TextCase{"generic_items_by_their_native_name", 20416, 0, true, "Articles génériques...",
+                 std::nullopt},
         TextCase{"collections_list", 20417, 0, true, "Saisons...", true},
         TextCase{"collections_print", 20419, 0, false, std::nullopt, false},
         TextCase{"synthesis_by_collection", 20418, 0, true,
                  "Synthèse des achats /ventes par saison", true},
-        TextCase{"range_combinations", 20421, 2, true,
-                 "Combinaisons de gammes: Tailles Couleurs", true},
+        TextCase{"range_combinations", 20421, 2, true, "Combinaisons de gammes: Tailles Couleurs",
+                 true},
         TextCase{"range_combinations_without_ranges", 20421, 0, true,
                  "Combinaisons de gammes: Tailles Couleurs", false},
-        TextCase{"generic_items_by_their_given_name", 20423, 1, true, "Modèles",
-                 std::nullopt}),
+        TextCase{"generic_items_by_their_given_name", 20423, 1, true, "Modèles", std::nullopt}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST(CommandEnabling, OtherCommandsTakeNoText) {

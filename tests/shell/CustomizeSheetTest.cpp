@@ -74,7 +74,8 @@ TEST(CommandBarsLayoutTest, SettingsTextsReadBackAndMalformedOnesAreRefused) {
 
     // A menu of the user's: its commands, then its title with the text's separators escaped.
     const std::vector<ToolbarEntry> menus = {
-        ToolbarEntry::UserMenu("Mes, 100% menus", {6525, 0, 57600}), ToolbarEntry::UserMenu("Vide", {}),
+        ToolbarEntry::UserMenu("Mes, 100% menus", {6525, 0, 57600}),
+        ToolbarEntry::UserMenu("Vide", {}),
         {6262, 0, -1}};
     EXPECT_EQ(tx::shell::FormatEntries(menus), "u6525;0;57600:Mes%2C 100%25 menus,u:Vide,6262");
     EXPECT_EQ(tx::shell::ParseEntries(tx::shell::FormatEntries(menus)), menus);
@@ -220,9 +221,9 @@ TEST_F(CustomizeSheetTest, ANewMenuOnABarIsNamedFilledAndKeptForTheNextSession) 
         Pick(Control(sheet, kCommandsPage, IDC_CUST_CATEGORIES), "Menus prédéfinis");
         Pick(Control(sheet, kCommandsPage, IDC_CUST_COMMANDS), "Affichage");
         Click(add);
-        EXPECT_EQ(qobject_cast<QListWidget*>(Control(sheet, kCommandsPage, IDC_CUST_MENU_ITEMS))
-                      ->count(),
-                  2);
+        EXPECT_EQ(
+            qobject_cast<QListWidget*>(Control(sheet, kCommandsPage, IDC_CUST_MENU_ITEMS))->count(),
+            2);
         return IDOK;
     });
     m_frame->SendMessage(WM_COMMAND, ID_CUSTOMIZE);
@@ -234,9 +235,9 @@ TEST_F(CustomizeSheetTest, ANewMenuOnABarIsNamedFilledAndKeptForTheNextSession) 
         const std::vector<ToolbarEntry> entries = m_frame->GetToolbar(128)->GetEntries();
         ASSERT_EQ(entries.size(), 3u) << session;
         EXPECT_EQ(entries[1], favourites) << session;
-        EXPECT_EQ(MenuButtons(m_frame->GetToolbar(128)),
-                  (std::vector<std::vector<std::string>>{
-                      {"Préférés", "Fermer le dossier", "Quitter"}}))
+        EXPECT_EQ(
+            MenuButtons(m_frame->GetToolbar(128)),
+            (std::vector<std::vector<std::string>>{{"Préférés", "Fermer le dossier", "Quitter"}}))
             << session;
         Reopen();
         m_frame->SwitchMenu(kMenuDossier);
@@ -253,8 +254,8 @@ std::vector<int> Shown(QMenu* menu) {
     std::vector<int> shown;
     for (QAction* a : menu->actions())
         if (a->isVisible() && !a->isSeparator())
-            shown.push_back(a->property("txExpand").toBool() ? -1
-                                                             : int(a->property("txCmdId").toUInt()));
+            shown.push_back(
+                a->property("txExpand").toBool() ? -1 : int(a->property("txCmdId").toUInt()));
     return shown;
 }
 

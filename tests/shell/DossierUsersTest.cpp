@@ -193,7 +193,9 @@ TEST_F(DossierUsersTest, SettingsOfTheOpenDossierAndTheWorkstation) {
     EXPECT_EQ(CTarlenApp::ReadInterneSettings(), std::make_pair(false, false));
     // The inventory works on the real stock unless the user said otherwise.
     EXPECT_TRUE(CTarlenApp::IsRealStockInventory());
-    ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9" "el").Set(0);
+    ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9"
+                                                  "el")
+        .Set(0);
     EXPECT_FALSE(CTarlenApp::IsRealStockInventory());
     app.ExitInstance();
 }

@@ -128,8 +128,8 @@ TEST_F(FatCloneLogFileTest, RunsFollowEachOtherAfterABlankLine) {
 }
 
 TEST_F(FatCloneLogFileTest, ALogThatCannotOpenWritesNothing) {
-    CFatCloneLogFile* log = new CFatCloneLogFile(
-        Chaine((m_folder / "missing" / "log.txt").c_str()), &m_dico->GetDico(), m_clock);
+    CFatCloneLogFile* log = new CFatCloneLogFile(Chaine((m_folder / "missing" / "log.txt").c_str()),
+                                                 &m_dico->GetDico(), m_clock);
     EXPECT_FALSE(log->IsOpen());
     log->WriteLine("lost", "x");
     EXPECT_TRUE(log->OnStatus(Status(FatCloneStatus::Running, 20023, "Collections")));

@@ -1,7 +1,7 @@
 // The documents tied to a document through its payments: deposit invoices and the documents
 // whose due dates carry the same payments.
-#include "documents/CPiece.h"
 #include "shell/app/LinkedPieces.h"
+#include "documents/CPiece.h"
 #include "tables/CGEcheance.h"
 #include "tables/CPaiement.h"
 #include "tests/tables/TablesFixture.h"

@@ -35,7 +35,6 @@ protected:
         list.Grid().GetGridData()->GetCell(col, row, cell);
         return cell.text.c_str();
     }
-
 };
 
 TEST_F(ListWindowsTest, AListCommandOpensItsTableInAChildWindow) {

@@ -75,8 +75,8 @@ protected:
     }
     std::set<UINT> ShownToolbars() const {
         std::set<UINT> shown;
-        for (UINT id : {128u, 4094u, 4920u, 4092u, 4837u, 4895u, 6890u, 4840u, 4922u, 4844u,
-                        4923u, 4790u, 4842u, 7165u}) {
+        for (UINT id : {128u, 4094u, 4920u, 4092u, 4837u, 4895u, 6890u, 4840u, 4922u, 4844u, 4923u,
+                        4790u, 4842u, 7165u}) {
             CToolBar* bar = m_frame->GetToolbar(id);
             EXPECT_NE(bar, nullptr) << id;
             if (bar && !bar->GetWidget()->isHidden())

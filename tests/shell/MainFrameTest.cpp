@@ -1,9 +1,9 @@
 // The main frame's toolbars, navigation panel, saved placement and state, restricted mode and
 // key-state panes, off-screen.
+#include "shell/frame/MainFrame.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ToolBar.h"
-#include "shell/frame/MainFrame.h"
 #include "shell/frame/WindowPlacement.h"
 #include "tests/shell/MainFrameFixture.h"
 
@@ -12,8 +12,8 @@
 #include <QDockWidget>
 #include <QKeySequence>
 #include <QMdiArea>
-#include <QTabBar>
 #include <QShortcut>
+#include <QTabBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -51,10 +51,10 @@ TEST(WindowPlacementTest, OnlyTenNumbersMakeAPlacement) {
         ASSERT_EQ(p.has_value(), c.valid) << c.text;
         if (!p)
             continue;
-        EXPECT_EQ(std::vector<int>({p->minX, p->minY, p->maxX, p->maxY, p->left, p->top,
-                                    p->right, p->bottom}),
-                  std::vector<int>({c.minX, c.minY, c.maxX, c.maxY, c.left, c.top, c.right,
-                                    c.bottom}))
+        EXPECT_EQ(
+            std::vector<int>(
+                {p->minX, p->minY, p->maxX, p->maxY, p->left, p->top, p->right, p->bottom}),
+            std::vector<int>({c.minX, c.minY, c.maxX, c.maxY, c.left, c.top, c.right, c.bottom}))
             << c.text;
     }
     tx::shell::WindowPlacement maximized;

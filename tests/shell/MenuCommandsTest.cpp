@@ -14,13 +14,13 @@
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/ListWindows.h"
 #include "shell/app/PhoneMenu.h"
-#include "windows/PhoneMenuRequest.h"
 #include "shell/frame/MainFrame.h"
 #include "tables/AppTables.h"
 #include "tables/CConnexions.h"
 #include "tables/CPays.h"
 #include "tables/CSociete.h"
 #include "tests/shell/DemoAppTest.h"
+#include "windows/PhoneMenuRequest.h"
 #include "windows/frames/ArchiveWizard.h"
 
 #include <gtest/gtest.h>

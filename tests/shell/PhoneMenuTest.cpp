@@ -1,7 +1,7 @@
 // The phone menu (its entries, their enabling, what a choice hands the phone service, where it
 // opens) and the phone edit bound to a fixed-size field of a record buffer.
-#include "shell/app/PhoneEdit.h"
 #include "shell/app/PhoneMenu.h"
+#include "shell/app/PhoneEdit.h"
 
 #include "platform/dictionary/DDico.h"
 #include "platform/ui/Menu.h"
@@ -119,8 +119,8 @@ protected:
         ASSERT_TRUE(m_parent.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0));
     }
     void CreateEdit() {
-        ASSERT_TRUE(m_edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 200, 20},
-                                  &m_parent, 10));
+        ASSERT_TRUE(
+            m_edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 200, 20}, &m_parent, 10));
     }
     QLineEdit* Line() { return qobject_cast<QLineEdit*>(m_edit.GetWidget()); }
 

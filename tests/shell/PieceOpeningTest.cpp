@@ -1,9 +1,9 @@
 // Opening documents over the demonstration dossier: one window per document (the key compared
 // with its kind), the new-document commands reaching the document windows with their kind, the
 // currency chosen first in an empty dossier without one, and the rate the currency needs.
+#include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
-#include "platform/ui/ModalRunner.h"
 #include "tables/AppTables.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
@@ -67,8 +67,7 @@ struct FakeCurrency final : tx::shell::CurrencyDialog {
     int runs = 0;
 };
 
-template <class Table>
-void DeleteAll() {
+template <class Table> void DeleteAll() {
     Table table;
     for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetFirst())
         ASSERT_TRUE(table.DeleteOne(pos));

@@ -34,10 +34,20 @@ TEST_F(PieceVerbsTest, TheNamedCustomerOrDocumentMustExist) {
         const char* customer; // the customer the next document takes; empty: none
     };
     const Case cases[] = {
-        {{"/CreatePiece", "Devis", "C0002"}, "la saisie des pi\xE8" "ces", "C0002"},
+        {{"/CreatePiece", "Devis", "C0002"},
+         "la saisie des pi\xE8"
+         "ces",
+         "C0002"},
         {{"/CreatePiece", "Devis", "C9999"}, "Code inconnu", ""},
-        {{"/CreatePiece", "C0002"}, "Type de pi\xE8" "ce non support\xE9", ""},
-        {{"/OpenPiece", "Vente", "FA", "1"}, "Aucune pi\xE8" "ce trouv\xE9" "e", ""},
+        {{"/CreatePiece", "C0002"},
+         "Type de pi\xE8"
+         "ce non support\xE9",
+         ""},
+        {{"/OpenPiece", "Vente", "FA", "1"},
+         "Aucune pi\xE8"
+         "ce trouv\xE9"
+         "e",
+         ""},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {m_dossier};
@@ -48,9 +58,9 @@ TEST_F(PieceVerbsTest, TheNamedCustomerOrDocumentMustExist) {
         ASSERT_TRUE(app.InitInstance()) << c.message;
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "") << c.message;
-        const std::string customer(app.m_newPieceCustomer.begin(),
-                                   std::find(app.m_newPieceCustomer.begin(),
-                                             app.m_newPieceCustomer.end(), 0));
+        const std::string customer(
+            app.m_newPieceCustomer.begin(),
+            std::find(app.m_newPieceCustomer.begin(), app.m_newPieceCustomer.end(), 0));
         EXPECT_EQ(customer, c.customer);
         EXPECT_EQ(app.m_nExitCode, 0) << c.message;
         app.ExitInstance();

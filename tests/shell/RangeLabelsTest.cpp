@@ -42,7 +42,8 @@ TEST_F(RangeLabelsTest, ARangesNamesReachEveryItemThatDescribesIt) {
     EXPECT_EQ(std::string(dico.FindRubric("Gamme2")->GetDescription().c_str()), "Taille");
     for (const char* table : {"Article", "Ligne", "LigneComp", "KRstat"})
         EXPECT_EQ(Header(table, "Gamme2"), "Taille") << table;
-    EXPECT_EQ(Header("Articles!Liste", "Gam2Deb"), "Taille D\xE9" "but");
+    EXPECT_EQ(Header("Articles!Liste", "Gam2Deb"), "Taille D\xE9"
+                                                   "but");
     EXPECT_EQ(Header("Articles!Liste", "Gam2Fin"), "Taille Fin");
     EXPECT_NE(Header("Article", "Gamme1"), "Taille") << "other ranges keep their names";
     EXPECT_TRUE(dico.GetInternalFlag(24)) << "the dictionary's own flag is kept";

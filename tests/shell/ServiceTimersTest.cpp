@@ -57,7 +57,9 @@ struct FakeClient final : tx::shell::WebClient {
 };
 
 struct FakeLog final : tx::shell::UsageLog {
-    void Start(const Chaine& user) override { calls.push_back("start " + std::string(user.c_str())); }
+    void Start(const Chaine& user) override {
+        calls.push_back("start " + std::string(user.c_str()));
+    }
     void Stop() override { calls.push_back("stop"); }
     void ForceDisableLogging() override { calls.push_back("off"); }
     std::vector<std::string> calls;
@@ -85,11 +87,29 @@ TEST_F(ServiceTimersTest, WhatStartsUnderWhichRestrictionsAndAnswers) {
         Log timers, usageLog;
     };
     const Case cases[] = {
-        {"all allowed", false, false, true, true, true,
-         {"start 9673 120000", "start 9674 300000"}, {"start anna"}},
-        {"no updates by hosting", true, false, true, true, true, {"start 9674 300000"},
+        {"all allowed",
+         false,
+         false,
+         true,
+         true,
+         true,
+         {"start 9673 120000", "start 9674 300000"},
          {"start anna"}},
-        {"no usage log by hosting", false, true, true, true, true, {"start 9673 120000"},
+        {"no updates by hosting",
+         true,
+         false,
+         true,
+         true,
+         true,
+         {"start 9674 300000"},
+         {"start anna"}},
+        {"no usage log by hosting",
+         false,
+         true,
+         true,
+         true,
+         true,
+         {"start 9673 120000"},
          {"off", "start anna"}},
         {"client cannot", false, false, false, false, true, {}, {"start anna"}},
         {"no client", false, false, true, true, false, {}, {"start anna"}},

@@ -1,13 +1,13 @@
 // Start-up of the application object off-screen: the main frame with and without a dossier,
 // the single-instance guard, the first dossier, verb runs and their exit codes, the message
 // box and the closing prompts.
+#include "shell/app/TarlenApp.h"
 #include "dossier/CFolder.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TaskDialog.h"
-#include "platform/os/RegKey.h"
 #include "shell/app/Splash.h"
-#include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
@@ -54,10 +54,9 @@ public:
     BOOL SaveModified() override {
         if (!IsModified())
             return TRUE;
-        const int answer = TarlenApp()->TaskMessageBox(nullptr, "Enregistrer les modifications ?",
-                                                       TDCBF_YES_BUTTON | TDCBF_NO_BUTTON |
-                                                           TDCBF_CANCEL_BUTTON,
-                                                       nullptr, TD_INFORMATION_ICON);
+        const int answer = TarlenApp()->TaskMessageBox(
+            nullptr, "Enregistrer les modifications ?",
+            TDCBF_YES_BUTTON | TDCBF_NO_BUTTON | TDCBF_CANCEL_BUTTON, nullptr, TD_INFORMATION_ICON);
         return answer != IDCANCEL;
     }
 };
@@ -379,15 +378,16 @@ TEST_F(TarlenAppTest, UserPasswordsAreKeptOnlyAsHashes) {
     EXPECT_FALSE(login.SetUser("", "x"));
     EXPECT_FALSE(login.SetUser("UN NOM BIEN TROP LONG", "x"));
     std::ifstream file(m_folder / "machine.ini");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("MARIE"), std::string::npos);
     EXPECT_EQ(text.find("motdepasse"), std::string::npos);
 }
 
 TEST_F(TarlenAppTest, FilesOpenOnlyAsDossiersWhileSaveAndCloseCoverEveryWindow) {
     TestApp app({});
-    auto* cards = new CMultiDocTemplate(4590, RUNTIME_CLASS(TestDossier), RUNTIME_CLASS(CMDIChildWnd),
-                                        RUNTIME_CLASS(TestView));
+    auto* cards = new CMultiDocTemplate(4590, RUNTIME_CLASS(TestDossier),
+                                        RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(TestView));
     app.AddDocTemplate(cards);
     ASSERT_TRUE(app.InitInstance());
     // The dossier template, then the print preview's and the print events log's.
@@ -520,15 +520,16 @@ TEST_F(TarlenAppTest, MessageBoxAnswers) {
     for (const BoxCase& c : cases) {
         tx::ui::ModalScript script;
         script.ExpectMessageBox(c.answer, c.content ? "Question\nd" : "Question");
-        EXPECT_EQ(app.TaskMessageBox(nullptr, "Question", c.buttons, c.content, TD_INFORMATION_ICON),
-                  c.expected)
+        EXPECT_EQ(
+            app.TaskMessageBox(nullptr, "Question", c.buttons, c.content, TD_INFORMATION_ICON),
+            c.expected)
             << c.buttons << " answered " << c.answer;
         EXPECT_EQ(script.Verify(), "");
     }
     tx::ui::ModalScript silent;
-    EXPECT_EQ(app.OpenErrorMessageBox(true, nullptr, "Question", TDCBF_OK_BUTTON, nullptr,
-                                      TD_ERROR_ICON),
-              IDCANCEL);
+    EXPECT_EQ(
+        app.OpenErrorMessageBox(true, nullptr, "Question", TDCBF_OK_BUTTON, nullptr, TD_ERROR_ICON),
+        IDCANCEL);
     EXPECT_TRUE(silent.Seen().empty());
 }
 

@@ -3,8 +3,8 @@
 // screen holds the start.
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
-#include "platform/ui/ModalRunner.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/DelExercices.h"
 #include "shell/app/RecentDossiers.h"
@@ -199,16 +199,24 @@ TEST(WelcomeGateTest, OnlyUpdateRequestsOfOrdinaryCommandsAreHeldAtStartLevelZer
         bool held;
     };
     const Case cases[] = {
-        {6262, CN_UPDATE_COMMAND_UI, 0, true},   {6262, CN_UPDATE_COMMAND_UI, 1, false},
-        {6262, CN_COMMAND, 0, false},            {57665, CN_UPDATE_COMMAND_UI, 0, false},
-        {57664, CN_UPDATE_COMMAND_UI, 0, false}, {57671, CN_UPDATE_COMMAND_UI, 0, false},
-        {57672, CN_UPDATE_COMMAND_UI, 0, true},  {57663, CN_UPDATE_COMMAND_UI, 0, true},
-        {57636, CN_UPDATE_COMMAND_UI, 0, true},  {57637, CN_UPDATE_COMMAND_UI, 0, false},
-        {7222, CN_UPDATE_COMMAND_UI, 0, false},  {6880, CN_UPDATE_COMMAND_UI, 0, false},
-        {0xF060, CN_UPDATE_COMMAND_UI, 0, true}, {0xF180, CN_UPDATE_COMMAND_UI, 0, false},
+        {6262, CN_UPDATE_COMMAND_UI, 0, true},
+        {6262, CN_UPDATE_COMMAND_UI, 1, false},
+        {6262, CN_COMMAND, 0, false},
+        {57665, CN_UPDATE_COMMAND_UI, 0, false},
+        {57664, CN_UPDATE_COMMAND_UI, 0, false},
+        {57671, CN_UPDATE_COMMAND_UI, 0, false},
+        {57672, CN_UPDATE_COMMAND_UI, 0, true},
+        {57663, CN_UPDATE_COMMAND_UI, 0, true},
+        {57636, CN_UPDATE_COMMAND_UI, 0, true},
+        {57637, CN_UPDATE_COMMAND_UI, 0, false},
+        {7222, CN_UPDATE_COMMAND_UI, 0, false},
+        {6880, CN_UPDATE_COMMAND_UI, 0, false},
+        {0xF060, CN_UPDATE_COMMAND_UI, 0, true},
+        {0xF180, CN_UPDATE_COMMAND_UI, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tx::shell::HeldByWelcome(c.id, c.code, c.level), c.held) << c.id << " " << c.level;
+        EXPECT_EQ(tx::shell::HeldByWelcome(c.id, c.code, c.level), c.held)
+            << c.id << " " << c.level;
 }
 
 TEST_F(WelcomeAppTest, WhileTheScreenHoldsTheStartTheApplicationDisablesCommands) {

@@ -20,7 +20,9 @@ protected:
                 return true;
             };
         };
-        WelcomeScreen::Init({[] { return std::vector<Chaine>{"/a/Alpha.krw", "/b/Beta.krw"}; },
+        WelcomeScreen::Init({[] {
+                                 return std::vector<Chaine>{"/a/Alpha.krw", "/b/Beta.krw"};
+                             },
                              [this](const Chaine& path) {
                                  m_opened.push_back(path.c_str());
                                  if (m_open)

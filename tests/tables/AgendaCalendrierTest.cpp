@@ -5,7 +5,6 @@
 #include "tests/tables/HistActionFixture.h"
 #include "tests/tables/RefuseWrites.h"
 
-
 #include <string>
 #include <vector>
 
@@ -122,8 +121,8 @@ TEST_F(AgendaCalendrierTest, EventEndsAfterTheDurationAcrossMidnight) {
 }
 
 TEST_F(AgendaCalendrierTest, NoteBecomesTheBodyOnlyWhenItFits) {
-    for (const auto& [length, body] : {std::pair{254u, true}, std::pair{255u, false},
-                                        std::pair{300u, false}}) {
+    for (const auto& [length, body] :
+         {std::pair{254u, true}, std::pair{255u, false}, std::pair{300u, false}}) {
         CHistAction history;
         Rendezvous(history);
         SetNote(history, std::string(length, 'n'));

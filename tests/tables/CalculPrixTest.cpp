@@ -1,10 +1,10 @@
 // The item price arithmetic on a bare record buffer and on a field set's variables.
-#include "tables/CCalculPrix.h"
 #include "dictionary/rec/Article.h"
+#include "dossier/AppContext.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/FieldSet.h"
-#include "dossier/AppContext.h"
 #include "tables/ArticleSociete.h"
+#include "tables/CCalculPrix.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +226,7 @@ TEST_F(CalculPrix, CostFormulaResultFollowsTheApproachCosts) {
         double revient, frais;
         bool ok;
     } cases[] = {
-        {100, 2, 1.1, 110, 10, true}, // above the purchase price
+        {100, 2, 1.1, 110, 10, true},  // above the purchase price
         {100, 2, 0.9, 90, -10, false}, // below it
         {100, 2, 0, 0, 0, true},       // a formula giving nothing
         {100, 3, 0, 100, 0, true},     // a division by 0 leaves the price

@@ -5,7 +5,6 @@
 #include "tests/tables/PartiesFixture.h"
 #include "tests/tables/RefuseWrites.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <string>

@@ -168,7 +168,10 @@ TEST_F(CommissionsTest, RepresentantNamedByACustomerOrADocumentStays) {
     ASSERT_GE(pieces.Insert(), 0);
     EXPECT_FALSE(r.IsSupprimable(parent, true));
     EXPECT_EQ(boxes.lastContent, "Ce code commercial est rattach\xE9 \xE0 une ou plusieurs "
-                                 "pi\xE8" "ces... (Premi\xE8re pi\xE8" "ce trouv\xE9" "e : Bon de "
+                                 "pi\xE8"
+                                 "ces... (Premi\xE8re pi\xE8"
+                                 "ce trouv\xE9"
+                                 "e : Bon de "
                                  "livraison N\xB0 BL  4)");
     GDataTable clients(1190);
     clients.InitBuffer();

@@ -66,12 +66,15 @@ TEST_F(ComptaDiversTest, DealStates) {
     states.CreeEtatsDefaut();
     states.CreeEtatsDefaut();
     EXPECT_EQ(CEtatAffaire().GetNbDatas(true), 3);
-    const int32_t won = states.GetOrCreate("Gagn\xE9" "e");
+    const int32_t won = states.GetOrCreate("Gagn\xE9"
+                                           "e");
     ASSERT_GE(won, 0);
     const int16_t number = states.Rec().NumEtat();
     EXPECT_NE(number, 0);
     EXPECT_EQ(CEtatAffaire().GetNbDatas(true), 3);
-    ASSERT_GE(states.GetOrCreate("Abandonn\xE9" "e"), 0);
+    ASSERT_GE(states.GetOrCreate("Abandonn\xE9"
+                                 "e"),
+              0);
     EXPECT_EQ(CEtatAffaire().GetNbDatas(true), 4);
     EXPECT_EQ(tx::core::Cp1252ToUtf8(states.AfficheEtat(number).c_str()), "Gagnée");
 
@@ -80,8 +83,8 @@ TEST_F(ComptaDiversTest, DealStates) {
     std::vector<std::string> texts;
     for (const auto& item : combo.Items())
         texts.push_back(tx::core::Cp1252ToUtf8(item.text.c_str()));
-    EXPECT_EQ(texts, (std::vector<std::string>{"Aucun", "Abandonnée", "En cours", "Gagnée",
-                                               "Perdue"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Aucun", "Abandonnée", "En cours", "Gagnée", "Perdue"}));
     EXPECT_EQ(combo.GetCurSel(), 0);
     EXPECT_EQ(combo.Items()[3].data, number);
 }

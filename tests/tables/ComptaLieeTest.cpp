@@ -96,8 +96,8 @@ TEST_F(ComptaLieeTest, RootsRangesAndClassesOfAccountNumbers) {
         const char* compte;
         bool plage1, tiers, client;
     } cases[] = {
-        {"4010", true, true, false},  {"4089", true, false, false}, {"409", false, false, false},
-        {"4211", false, true, false}, {"4311", false, true, false}, {"4455", false, false, false},
+        {"4010", true, true, false},   {"4089", true, false, false}, {"409", false, false, false},
+        {"4211", false, true, false},  {"4311", false, true, false}, {"4455", false, false, false},
         {"411000", false, true, true},
     };
     for (const Case& c : cases) {
@@ -155,8 +155,8 @@ TEST_F(ComptaLieeTest, AccountsAndJournalsFilters) {
     Lit(comptes, "411000");
     comptes.Rec().SetClasse2(41);
     comptes.Rec().SetClasse3(411);
-    for (auto [n, expected] : {std::pair{4, true}, {41, true}, {411, true}, {5, false},
-                               {42, false}, {4110, false}})
+    for (auto [n, expected] :
+         {std::pair{4, true}, {41, true}, {411, true}, {5, false}, {42, false}, {4110, false}})
         EXPECT_EQ(comptes.IsClasse(n), expected) << n;
 
     {
@@ -223,9 +223,9 @@ TEST_F(ComptaLieeTest, EarlierEntriesAndSpecialAccounts) {
         const char* racine;
         bool special;
     } cases[] = {
-        {"512000", 0, "", true},      {"290000", 0, "", true},     {"607000", 0, "", false},
-        {"555000", 0, "", true},
-        {"607000", 4, "", true},      {"607000", 4, "44", false},  {"411000", 4, "41", true},
+        {"512000", 0, "", true},   {"290000", 0, "", true}, {"607000", 0, "", false},
+        {"555000", 0, "", true},   {"607000", 4, "", true}, {"607000", 4, "44", false},
+        {"411000", 4, "41", true},
     };
     for (const Case& c : cases) {
         Parametres([&](tx::rec::Dossier d) {
@@ -253,12 +253,12 @@ public:
 
 TEST_F(ComptaLieeTest, EntriesListedByTheWindows) {
     Compte("512000");
-    Ecriture({"512000", EDate(3, 3, 2023), 50, 0});                       // 1
-    Ecriture({"512000", EDate(1, 12, 2023), 0, 0, 0, 1});                  // 2 outside
+    Ecriture({"512000", EDate(3, 3, 2023), 50, 0});                                // 1
+    Ecriture({"512000", EDate(1, 12, 2023), 0, 0, 0, 1});                          // 2 outside
     Ecriture({"512000", EDate(31, 12, 2023), 50, 0, 0, 0, 0, "REPORT A NOUVEAU"}); // 3
-    Ecriture({"512000", EDate(1, 1, 2024), 50, 0, 1});                     // 4 opening
-    Ecriture({"512000", EDate(2, 1, 2024), 10, 0, 0, 0, 1});               // 5 matched
-    Ecriture({"512000", EDate(3, 1, 2024), 20, 0});                        // 6
+    Ecriture({"512000", EDate(1, 1, 2024), 50, 0, 1});                             // 4 opening
+    Ecriture({"512000", EDate(2, 1, 2024), 10, 0, 0, 0, 1});                       // 5 matched
+    Ecriture({"512000", EDate(3, 1, 2024), 20, 0});                                // 6
     Liste liste;
     ASSERT_GE(liste.dossier.GetFirst(), 0);
     struct Case {
@@ -269,10 +269,22 @@ TEST_F(ComptaLieeTest, EntriesListedByTheWindows) {
         std::vector<int> listed;
     } cases[] = {
         // Once entry 1, before the year, is listed, the year's opening entry 4 is hidden.
-        {IListeEcritures::kConsultation, IListeEcritures::kToutes, false, EDate(1, 1, 2000), {1, 5, 6}},
-        {IListeEcritures::kConsultation, IListeEcritures::kToutes, false, EDate(1, 1, 2024), {4, 5, 6}},
+        {IListeEcritures::kConsultation,
+         IListeEcritures::kToutes,
+         false,
+         EDate(1, 1, 2000),
+         {1, 5, 6}},
+        {IListeEcritures::kConsultation,
+         IListeEcritures::kToutes,
+         false,
+         EDate(1, 1, 2024),
+         {4, 5, 6}},
         {IListeEcritures::kConsultation, IListeEcritures::kLettrees, false, EDate(1, 1, 2000), {5}},
-        {IListeEcritures::kConsultation, IListeEcritures::kNonLettrees, false, EDate(1, 1, 2024), {4, 6}},
+        {IListeEcritures::kConsultation,
+         IListeEcritures::kNonLettrees,
+         false,
+         EDate(1, 1, 2024),
+         {4, 6}},
         {IListeEcritures::kFicheTiers, IListeEcritures::kLettrees, true, EDate(1, 1, 2024), {5, 6}},
     };
     for (const Case& c : cases) {

@@ -58,28 +58,50 @@ TEST_F(FactPeriodeTest, NextDatesOfEachRule) {
         Setting setting;
         EDate first, second; // second: after invoicing on the first date; none = no date
     } cases[] = {
-        {"monthly, last day, from 15 January", {1, 0, 5, 0, 0, EDate(15, 1, 2024), end2024, "0000000"},
-         EDate(29, 2, 2024), EDate(31, 3, 2024)},
-        {"two-monthly, second Monday, start on one", {5, 0, 2, 1, 0, EDate(8, 1, 2024), end2024, "0000000"},
-         EDate(8, 1, 2024), EDate(11, 3, 2024)},
-        {"two-monthly, last day, start on one", {5, 0, 5, 0, 0, EDate(31, 1, 2024), end2024, "0000000"},
-         EDate(31, 3, 2024), EDate(31, 5, 2024)},
-        {"monthly, fixed day 31", {1, 0, 127, 0, 31, EDate(1, 2, 2024), end2024, "0000000"},
-         EDate(29, 2, 2024), EDate(31, 3, 2024)},
-        {"monthly, third day, start on it", {1, 0, 3, 0, 0, EDate(3, 2, 2024), end2024, "0000000"},
-         EDate(3, 3, 2024), EDate(3, 4, 2024)},
-        {"half-yearly, first Monday of the second month", {3, 1, 1, 1, 0, y2024, end2024, "0000000"},
-         EDate(5, 2, 2024), EDate(5, 8, 2024)},
-        {"yearly, last Friday, ends before the second", {4, 0, 5, 5, 0, y2024, end2024, "0000000"},
-         EDate(26, 1, 2024), none},
-        {"quarterly, first Monday", {2, 0, 1, 1, 0, y2024, end2024, "0000000"},
-         EDate(1, 1, 2024), EDate(1, 4, 2024)},
-        {"quarterly, rank 6 read as the fourth Sunday", {2, 0, 6, 7, 0, y2024, end2024, "0000000"},
-         EDate(28, 1, 2024), EDate(28, 4, 2024)},
-        {"weekly, Monday and Thursday", {0, 0, 1, 0, 0, EDate(3, 1, 2024), end2024, "0100100"},
-         EDate(4, 1, 2024), EDate(8, 1, 2024)},
-        {"end date before the first date", {1, 0, 5, 0, 0, y2024, EDate(20, 1, 2024), "0000000"},
-         none, none},
+        {"monthly, last day, from 15 January",
+         {1, 0, 5, 0, 0, EDate(15, 1, 2024), end2024, "0000000"},
+         EDate(29, 2, 2024),
+         EDate(31, 3, 2024)},
+        {"two-monthly, second Monday, start on one",
+         {5, 0, 2, 1, 0, EDate(8, 1, 2024), end2024, "0000000"},
+         EDate(8, 1, 2024),
+         EDate(11, 3, 2024)},
+        {"two-monthly, last day, start on one",
+         {5, 0, 5, 0, 0, EDate(31, 1, 2024), end2024, "0000000"},
+         EDate(31, 3, 2024),
+         EDate(31, 5, 2024)},
+        {"monthly, fixed day 31",
+         {1, 0, 127, 0, 31, EDate(1, 2, 2024), end2024, "0000000"},
+         EDate(29, 2, 2024),
+         EDate(31, 3, 2024)},
+        {"monthly, third day, start on it",
+         {1, 0, 3, 0, 0, EDate(3, 2, 2024), end2024, "0000000"},
+         EDate(3, 3, 2024),
+         EDate(3, 4, 2024)},
+        {"half-yearly, first Monday of the second month",
+         {3, 1, 1, 1, 0, y2024, end2024, "0000000"},
+         EDate(5, 2, 2024),
+         EDate(5, 8, 2024)},
+        {"yearly, last Friday, ends before the second",
+         {4, 0, 5, 5, 0, y2024, end2024, "0000000"},
+         EDate(26, 1, 2024),
+         none},
+        {"quarterly, first Monday",
+         {2, 0, 1, 1, 0, y2024, end2024, "0000000"},
+         EDate(1, 1, 2024),
+         EDate(1, 4, 2024)},
+        {"quarterly, rank 6 read as the fourth Sunday",
+         {2, 0, 6, 7, 0, y2024, end2024, "0000000"},
+         EDate(28, 1, 2024),
+         EDate(28, 4, 2024)},
+        {"weekly, Monday and Thursday",
+         {0, 0, 1, 0, 0, EDate(3, 1, 2024), end2024, "0100100"},
+         EDate(4, 1, 2024),
+         EDate(8, 1, 2024)},
+        {"end date before the first date",
+         {1, 0, 5, 0, 0, y2024, EDate(20, 1, 2024), "0000000"},
+         none,
+         none},
     };
     for (const Case& c : cases) {
         CFactPeriode table;
@@ -116,9 +138,12 @@ TEST_F(FactPeriodeTest, AlertDates) {
         EDate alerte;
         bool traitee;
     } cases[] = {
-        {true, EDate(10, 1, 2024), EDate(1, 1, 2024), EDate(31, 12, 2024), 30, EDate(1, 1, 2024), false},
-        {true, EDate(10, 3, 2024), EDate(1, 1, 2024), EDate(31, 12, 2024), 30, EDate(9, 2, 2024), false},
-        {false, EDate(10, 3, 2024), EDate(1, 1, 2024), EDate(31, 12, 2024), 30, EDate(1, 12, 2024), false},
+        {true, EDate(10, 1, 2024), EDate(1, 1, 2024), EDate(31, 12, 2024), 30, EDate(1, 1, 2024),
+         false},
+        {true, EDate(10, 3, 2024), EDate(1, 1, 2024), EDate(31, 12, 2024), 30, EDate(9, 2, 2024),
+         false},
+        {false, EDate(10, 3, 2024), EDate(1, 1, 2024), EDate(31, 12, 2024), 30, EDate(1, 12, 2024),
+         false},
         {true, EDate(10, 3, 2024), EDate(1, 1, 2024), EDate(31, 12, 2024), -300, EDate(), false},
         {true, EDate(), EDate(1, 1, 2024), EDate(31, 12, 2024), 30, EDate(), true},
     };
@@ -166,12 +191,14 @@ TEST_F(FactPeriodeTest, DescriptionOfTheFrequency) {
         return Chaine().Format("%d %s%d", kind, std::string(prefix).c_str(), number);
     });
     const auto& days = ELanguageInfos().DayNames(false);
-    const std::string monday = Cp1252ToUtf8(days[0].c_str()), thursday = Cp1252ToUtf8(days[3].c_str());
+    const std::string monday = Cp1252ToUtf8(days[0].c_str()),
+                      thursday = Cp1252ToUtf8(days[3].c_str());
     struct Case {
         Setting setting;
         std::string text;
     } cases[] = {
-        {{3, 1, 1, 1, 0, {}, {}, "0000000"}, "Semestrielle : le Premier " + monday + " du Deuxième mois"},
+        {{3, 1, 1, 1, 0, {}, {}, "0000000"},
+         "Semestrielle : le Premier " + monday + " du Deuxième mois"},
         {{1, 0, 1, 0, 15, {}, {}, "0000000"}, "Mensuelle : le 15 du mois"},
         {{4, 0, 5, 0, 0, {}, {}, "0000000"}, "Annuelle : le Dernier Jour du Mois"},
         {{0, 0, 1, 0, 0, {}, {}, "0100100"}, "Hebdomadaire : " + monday + "; " + thursday},

@@ -32,7 +32,8 @@ TEST_F(FormuleDebTest, RulesDescribedAsOneSentence) {
         {3, 5, 3, 1, 1, 2, 4.5, "Commission globale sur ",
          "un C.A. TTC encaissé de 1.00 " + devise + " à 2.00 " + devise + " ",
          "la commission est 4.50 % de la marge"},
-        {4, 9, 7, 0, 1, 2, 0, "Pour l'Articles génériques TEE avec ", " 1.00 " + devise + " à 2.00 " + devise + " ",
+        {4, 9, 7, 0, 1, 2, 0, "Pour l'Articles génériques TEE avec ",
+         " 1.00 " + devise + " à 2.00 " + devise + " ",
          " 1.00 " + devise + " à 2.00 " + devise + " "},
     };
     CFormule formules;
@@ -77,8 +78,7 @@ TEST_F(FormuleDebTest, NewRulesConversionAndRanges) {
     }
     formules.SetRangeCode("REPRES");
     int n = 0;
-    for (int32_t p = formules.GetFirst(); p >= 0; p = formules.GetNext())
-    {
+    for (int32_t p = formules.GetFirst(); p >= 0; p = formules.GetNext()) {
         ++n;
         EXPECT_EQ(formules.Rec().CodeRepresentant(), "REPRES");
     }
@@ -109,7 +109,8 @@ TEST_F(FormuleDebTest, DeclarationsNumberedPerFlow) {
     declarations.CalcPeriode();
     EXPECT_EQ(declarations.Rec().MoisPeriode(), "03");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(declarations.GetBuffer()) +
-                              tx::rec::EDEB::kAnneePeriodeOffset, 2),
+                              tx::rec::EDEB::kAnneePeriodeOffset,
+                          2),
               "15");
 }
 

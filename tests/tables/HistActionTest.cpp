@@ -1,19 +1,19 @@
 // Customer-relations history: numbering, the agenda mirror, sales history and the archive.
 #include "core/NativePath.h"
+#include "dictionary/rec/CalendarEvents.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
 #include "tables/ArchiveFichiers.h"
 #include "tables/CClient.h"
 #include "tables/CHistAction.h"
 #include "tables/CMemos.h"
 #include "tables/ChoiceList.h"
 #include "tables/DureeTexte.h"
-#include "dictionary/rec/CalendarEvents.h"
-#include "dictionary/rec/Ligne.h"
-#include "dictionary/rec/Piece.h"
 
 #include "tests/tables/HistActionFixture.h"
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -170,8 +170,9 @@ TEST_F(HistActionTest, AttachmentNamesStayInsideTheArchiveFolder) {
     const std::string source = folder + "/recu.bin";
     std::ofstream(source) << "contenu";
     const Chaine archive((folder + "/Mails").c_str());
-    const char* names[] = {"../../x",  "..\\..\\x", "/etc/passwd", "C:\\Windows\\x.txt",
-                           "sous/dossier/x.txt", "..", "x.txt", "x.txt"};
+    const char* names[] = {
+        "../../x", "..\\..\\x", "/etc/passwd", "C:\\Windows\\x.txt", "sous/dossier/x.txt",
+        "..",      "x.txt",     "x.txt"};
     std::set<std::string> targets;
     for (const char* name : names) {
         const Chaine target = ArchiveFichier(archive, Chaine(source.c_str()), Chaine(name));
@@ -195,8 +196,8 @@ TEST_F(HistActionTest, MailGivesOneRecordPerKeptAttachment) {
     mail.dateReception = EDate(4, 5, 2026);
     mail.expediteurAdresse = "x@example.org";
     mail.objet = "Commande";
-    mail.piecesJointes = {{"../a.pdf", a.c_str(), true}, {"b.pdf", b.c_str(), false},
-                          {"a.pdf", a.c_str(), true}};
+    mail.piecesJointes = {
+        {"../a.pdf", a.c_str(), true}, {"b.pdf", b.c_str(), false}, {"a.pdf", a.c_str(), true}};
     CHistAction history;
     ASSERT_GE(history.AddMails(mail), 0);
     EXPECT_EQ(history.GetNbDatas(false), 2);

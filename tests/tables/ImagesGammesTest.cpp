@@ -1,11 +1,11 @@
 // Pictures, variant ranges and till shortcuts.
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/CombiGammes.h"
 #include "tables/CGamme.h"
+#include "tables/CHistoTransfertsCompta.h"
 #include "tables/CImages.h"
 #include "tables/CRaccourcis.h"
 #include "tables/ComptaTables.h"
-#include "tables/CHistoTransfertsCompta.h"
-#include "dictionary/rec/Article.h"
-#include "dictionary/rec/CombiGammes.h"
 
 #include "tests/tables/ReferenceFixture.h"
 
@@ -56,8 +56,8 @@ std::string Pcx() {
     b[65] = 1;
     Le16(b, 66, 2);
     b[68] = 1;
-    b += std::string("\x01\x02\x03\x04", 4);    // two lines of two pixels, below the run marker
-    b += '\x0C' + std::string(768, '\x20'); // the 256-colour palette
+    b += std::string("\x01\x02\x03\x04", 4); // two lines of two pixels, below the run marker
+    b += '\x0C' + std::string(768, '\x20');  // the 256-colour palette
     return b;
 }
 // A JPEG picture made by the imaging library's writer.
@@ -82,17 +82,17 @@ TEST_F(ImagesGammesTest, FormatComesFromTheBytesNotTheName) {
         std::string bytes;
         const char* name;
         int format;
-    } cases[] = {{Bmp(), "a.jpg", CImages::kBmp},
-                 {jpeg, "a.bmp", CImages::kJpeg},
-                 {Pcx(), "a.tga", CImages::kPcx},
-                 {Tga(), "a.pcx", CImages::kTga},
-                 {"GIF89a......", "a.gif", CImages::kInconnu},
-                 {std::string(3, '\0'), "a.tga", CImages::kInconnu},
-                 // A format's header over bytes its reader cannot decode is no picture.
-                 {std::string("\xFF\xD8\xFF\xE0", 4) + std::string(16, 'j'), "b.jpg",
-                  CImages::kInconnu},
-                 {tronque, "b.tga", CImages::kInconnu},
-                 {Bmp().substr(0, 54), "b.bmp", CImages::kInconnu}};
+    } cases[] = {
+        {Bmp(), "a.jpg", CImages::kBmp},
+        {jpeg, "a.bmp", CImages::kJpeg},
+        {Pcx(), "a.tga", CImages::kPcx},
+        {Tga(), "a.pcx", CImages::kTga},
+        {"GIF89a......", "a.gif", CImages::kInconnu},
+        {std::string(3, '\0'), "a.tga", CImages::kInconnu},
+        // A format's header over bytes its reader cannot decode is no picture.
+        {std::string("\xFF\xD8\xFF\xE0", 4) + std::string(16, 'j'), "b.jpg", CImages::kInconnu},
+        {tronque, "b.tga", CImages::kInconnu},
+        {Bmp().substr(0, 54), "b.bmp", CImages::kInconnu}};
     for (const auto& c : cases) {
         const std::string path = folder + "/" + c.name;
         std::ofstream(path, std::ios::binary) << c.bytes;
@@ -270,8 +270,8 @@ TEST_F(ImagesGammesTest, ShortcutsOnePerActionAndPerItem) {
     EXPECT_EQ(raccourcis.GetNbDatas(false), CRaccourcis::kDerniereAction) << "changed in place";
     unsigned char item[tx::rec::Article::kBufferLength] = {};
     tx::rec::Article(item).SetCode("CAFE");
-    const int32_t pos = raccourcis.SetArticle(0x43 | (CRaccourcis::kAlt | CRaccourcis::kShift) << 8,
-                                              item);
+    const int32_t pos =
+        raccourcis.SetArticle(0x43 | (CRaccourcis::kAlt | CRaccourcis::kShift) << 8, item);
     ASSERT_GE(pos, 0);
     ASSERT_EQ(raccourcis.GetEqualArticle("CAFE"), pos);
     EXPECT_EQ(raccourcis.Rec().Libelle(), "Article : CAFE");

@@ -29,14 +29,15 @@ protected:
     // Another workstation (its own login session) that takes `take` and waits to be killed;
     // its station identifier comes back through `poste`.
     std::unique_ptr<ChildProcess> OtherStation(const std::function<void()>& take) {
-        auto child = std::make_unique<ChildProcess>([&, take](const std::function<void()>& ready) -> int {
-            setsid();
-            OpenDossier();
-            AppContext::Get().currentUser = "BOB";
-            take();
-            ready();
-            WaitToBeKilled();
-        });
+        auto child =
+            std::make_unique<ChildProcess>([&, take](const std::function<void()>& ready) -> int {
+                setsid();
+                OpenDossier();
+                AppContext::Get().currentUser = "BOB";
+                take();
+                ready();
+                WaitToBeKilled();
+            });
         return child;
     }
 

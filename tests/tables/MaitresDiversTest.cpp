@@ -166,7 +166,8 @@ TEST_F(MaitresDiversTest, ItemWarehouseRecords) {
 
 TEST_F(MaitresDiversTest, GiftItemsOfOneProgramme) {
     CArticleOffertFidelite gifts;
-    for (auto [programme, code] : {std::pair{int16_t(1), "A"}, {int16_t(2), "B"}, {int16_t(2), "C"}}) {
+    for (auto [programme, code] :
+         {std::pair{int16_t(1), "A"}, {int16_t(2), "B"}, {int16_t(2), "C"}}) {
         gifts.InitBuffer();
         gifts.Rec().SetNumProgramme(programme);
         gifts.Rec().SetCodeArticle(code);

@@ -15,7 +15,6 @@
 #include "tests/tables/PartiesFixture.h"
 #include "tests/tables/RefuseWrites.h"
 
-
 #include <algorithm>
 #include <map>
 #include <string>
@@ -46,8 +45,8 @@ TEST_F(PartiesTest, SirenFromVatNumberOrSiret) {
         const char* siret;
         const char* siren;
     } cases[] = {
-        {"FR1234567890", "73282932000074", "732829320"},   // 12 characters: from the SIRET
-        {"FR40303265045", "73282932000074", "303265045"},  // 13 or more: its last 9
+        {"FR1234567890", "73282932000074", "732829320"},  // 12 characters: from the SIRET
+        {"FR40303265045", "73282932000074", "303265045"}, // 13 or more: its last 9
         {"", "", ""},
         {"", "1234", "1234"},
     };
@@ -205,8 +204,7 @@ TEST_F(PartiesTest, AddressNumbering) {
     EXPECT_LT(NewAddress(addresses, "C1", 255, "Doublon"), 0);
     std::vector<int> numbers = Numbers("C1");
     std::sort(numbers.begin(), numbers.end());
-    EXPECT_EQ(numbers, (std::vector<int>{1, 3, 4, 5, 255}))
-        << "nothing wrapped onto address 1";
+    EXPECT_EQ(numbers, (std::vector<int>{1, 3, 4, 5, 255})) << "nothing wrapped onto address 1";
 }
 
 TEST_F(PartiesTest, DeletedAddressIsReleasedByItsContacts) {
@@ -440,9 +438,7 @@ protected:
         int64_t clients, addresses, contacts, stats, periodic;
         bool operator==(const Counts&) const = default;
     };
-    Counts Now() {
-        return {Count(1190), Count(22765), Count(14979), Count(2738), Count(16600)};
-    }
+    Counts Now() { return {Count(1190), Count(22765), Count(14979), Count(2738), Count(16600)}; }
 
     std::map<std::string, int32_t> position;
 };

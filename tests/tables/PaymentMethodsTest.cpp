@@ -32,7 +32,8 @@ TEST_F(PaymentMethodsTest, ComboOrderAndFlags) {
     }
     ChoiceList termes;
     CModeRegl::FillComboTermes(termes);
-    EXPECT_EQ(ChoiceTexts(termes), "Net|Fin de mois|Fin de d\xE9""cade|Fin de mois + Nb jours|");
+    EXPECT_EQ(ChoiceTexts(termes), "Net|Fin de mois|Fin de d\xE9"
+                                   "cade|Fin de mois + Nb jours|");
 }
 
 TEST_F(PaymentMethodsTest, LabelsOfKindsAndTerms) {
@@ -61,9 +62,9 @@ TEST_F(PaymentMethodsTest, ImportedMnemonicSetsTheKind) {
         const char* mnemonic;
         uint16_t days;
         uint8_t expectedKind, expectedEcheance;
-    } cases[] = {{"CB", 30, 3, 1},  {"CHQ", 0, 0, 0},   {"PVT", 0, 2, 0},    {"VRT", 0, 8, 0},
-                 {"CRB", 0, 7, 0},  {"TRT", 0, 6, 0},   {"L.C.R", 0, 6, 0},  {"LAP", 0, 5, 0},
-                 {"cb", 0, 9, 0},   {"CBX", 45, 9, 1}};
+    } cases[] = {{"CB", 30, 3, 1}, {"CHQ", 0, 0, 0}, {"PVT", 0, 2, 0},   {"VRT", 0, 8, 0},
+                 {"CRB", 0, 7, 0}, {"TRT", 0, 6, 0}, {"L.C.R", 0, 6, 0}, {"LAP", 0, 5, 0},
+                 {"cb", 0, 9, 0},  {"CBX", 45, 9, 1}};
     CModeRegl modes;
     for (const auto& c : cases) {
         modes.InitBuffer();

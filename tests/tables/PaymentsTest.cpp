@@ -168,7 +168,10 @@ TEST_F(PaymentsTest, ChequeAmountInWordsOnTwoLines) {
 TEST_F(PaymentsTest, AssignmentToADueDate) {
     CGEcheance e;
     e.InitBuffer();
-    std::memcpy(e.GetBuffer(), "\x17" "FA\0\0\x05\0\0\0", 9);
+    std::memcpy(e.GetBuffer(),
+                "\x17"
+                "FA\0\0\x05\0\0\0",
+                9);
     e.Rec().SetCodeTiers("C1");
     e.Rec().SetMontant(300);
     e.Rec().SetDeviseReglement("EUR");
@@ -232,8 +235,8 @@ TEST_F(PaymentsTest, DeliveryNotePaymentLowersBothOrigins) {
 }
 
 TEST_F(PaymentsTest, InvoicePaymentLowersTheDeliveryNoteInstead) {
-    const sPieceKey acompte = Key(19, "AC", 1), commande = Key(21, "CC", 1),
-                    bl1 = Key(22, "BL", 1), bl2 = Key(22, "BL", 2);
+    const sPieceKey acompte = Key(19, "AC", 1), commande = Key(21, "CC", 1), bl1 = Key(22, "BL", 1),
+                    bl2 = Key(22, "BL", 2);
     Document(acompte, 0);
     Document(commande, 200);
     Document(bl1, 0);

@@ -108,8 +108,8 @@ TEST_F(PriceGridsTest, ThresholdLookupTakesTheGreatestThresholdNotAboveTheCustom
         double ca;
         const char* article;
         double taux;
-    } cases[] = {{500, "A", 0}, {1000, "A", 5}, {4999, "A", 5}, {7000, "A", 8},
-                 {10, "B", 3},  {7000, "C", 0}};
+    } cases[] = {{500, "A", 0},  {1000, "A", 5}, {4999, "A", 5},
+                 {7000, "A", 8}, {10, "B", 3},   {7000, "C", 0}};
     for (const auto& k : cases) {
         ASSERT_GE(clients.GetFirst(), 0);
         c.SetCAAnneePrecedente(k.ca);

@@ -1,9 +1,9 @@
 // Promotions and discount codes: a promotion deleted with everything it lists, the promotion
 // typed on a line checked against the item, the promotion given to a line, and a new discount
 // code.
+#include "tables/PromosRemises.h"
 #include "dictionary/rec/Ligne.h"
 #include "tables/ChoiceList.h"
-#include "tables/PromosRemises.h"
 #include "tables/TextesCles.h"
 #include "tests/tables/TablesFixture.h"
 
@@ -34,9 +34,9 @@ protected:
 
 TEST_F(PromosRemisesTest, PromotionsCheckedGivenAndDeleted) {
     const EDate mars(1, 3, 2026), avril(30, 4, 2026), mai(1, 5, 2026), juin(30, 6, 2026);
-    Promo("P1", mars, avril);   // listed: item A, family F, value V
-    Promo("P2", mars, juin);    // lists nothing: every item
-    Promo("P3", mai, juin);     // listed: item B
+    Promo("P1", mars, avril); // listed: item A, family F, value V
+    Promo("P2", mars, juin);  // lists nothing: every item
+    Promo("P3", mai, juin);   // listed: item B
     Item("P1", 0, "A");
     Item("P1", 1, "F");
     Item("P1", 2, "V");

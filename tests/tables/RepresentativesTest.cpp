@@ -53,11 +53,8 @@ TEST_F(RepresentativesTest, FilterModes) {
         void* valeur;
         const char* attendu;
     } cases[] = {
-        {2, nullptr, "R1|"},
-        {3, nullptr, "R1|"},
-        {4, nullptr, "R1|"},
-        {5, exclu, "R3|"},
-        {0, nullptr, "R1|R2|R3|"},
+        {2, nullptr, "R1|"}, {3, nullptr, "R1|"},       {4, nullptr, "R1|"},
+        {5, exclu, "R3|"},   {0, nullptr, "R1|R2|R3|"},
     };
     CRepresentant r;
     for (const auto& c : cases) {

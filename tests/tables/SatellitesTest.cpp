@@ -1,9 +1,9 @@
 // The small item satellites: replenishment settings per warehouse, inventory dates per item and
 // warehouse, linked items.
+#include "dictionary/rec/Piece.h"
 #include "tables/ArticleSatellites.h"
 #include "tables/CArticle.h"
 #include "tables/CDepot.h"
-#include "dictionary/rec/Piece.h"
 #include "tests/tables/ItemsFixture.h"
 
 #include <string>

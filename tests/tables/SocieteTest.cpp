@@ -135,9 +135,8 @@ TEST_F(SocieteTest, RangeSettingsMustAddUpToNine) {
         int16_t lengths[3];
         bool ok;
     } cases[] = {
-        {2, {5, 4, 0}, true}, {3, {5, 4, 3}, false}, {2, {9, 0, 0}, false},
-        {1, {9, 0, 0}, true}, {3, {3, 3, 3}, true},  {0, {1, 1, 1}, true},
-        {4, {1, 1, 1}, true}, {2, {2, 8, 0}, false},
+        {2, {5, 4, 0}, true}, {3, {5, 4, 3}, false}, {2, {9, 0, 0}, false}, {1, {9, 0, 0}, true},
+        {3, {3, 3, 3}, true}, {0, {1, 1, 1}, true},  {4, {1, 1, 1}, true},  {2, {2, 8, 0}, false},
     };
     for (const Case& c : cases) {
         societe->Rec().SetNbNiveauxGammes(c.levels);
@@ -168,8 +167,11 @@ TEST_F(SocieteTest, ListsAndChecks) {
         bool dispatch;
         int16_t regime;
         bool ok;
-    } regimes[] = {{true, 28, false}, {true, 29, true}, {true, 0, true},
-                   {false, 19, true}, {false, 21, false}};
+    } regimes[] = {{true, 28, false},
+                   {true, 29, true},
+                   {true, 0, true},
+                   {false, 19, true},
+                   {false, 21, false}};
     for (const Regime& r : regimes) {
         boxes.shown.clear();
         EXPECT_EQ(CSociete::IsRegimeDEBValide(nullptr, r.dispatch, r.regime), r.ok) << r.regime;
@@ -274,7 +276,7 @@ TEST_F(SocieteTest, DatedSwitchesApplyWhenDue) {
     tomorrow.Add(1, 0, 0);
     struct Case {
         EDate date;
-        int32_t used;  // highest quote already numbered DV2
+        int32_t used; // highest quote already numbered DV2
         const char* prefixe;
         int32_t numero;
         bool cleared;
@@ -336,7 +338,7 @@ TEST_F(SocieteTest, InvoiceDatesFollowTheLastInvoice) {
     struct Case {
         uint8_t mode;
         bool unattended;
-        int answer;  // the user's answer to a question
+        int answer; // the user's answer to a question
         bool ok;
         const char* shown;
     } cases[] = {
@@ -363,14 +365,14 @@ TEST_F(SocieteTest, InvoiceDatesFollowTheLastInvoice) {
     societe->Rec().SetModeChronologie(0);
     sPieceChrono resaved = lastInvoice;
     resaved.dateEnregistree = EDate(3, 3, 2026);
-    EXPECT_TRUE(societe->CheckChronologiePiece(nullptr, 23, EDate(3, 3, 2026), "TEST",
-                                               &resaved, false))
+    EXPECT_TRUE(
+        societe->CheckChronologiePiece(nullptr, 23, EDate(3, 3, 2026), "TEST", &resaved, false))
         << "the last invoice itself, its date unchanged";
-    EXPECT_TRUE(societe->CheckChronologiePiece(nullptr, 20, EDate(1, 1, 2020), "TEST", nullptr,
-                                               false))
+    EXPECT_TRUE(
+        societe->CheckChronologiePiece(nullptr, 20, EDate(1, 1, 2020), "TEST", nullptr, false))
         << "quotes are not checked";
-    EXPECT_FALSE(societe->CheckChronologiePiece(nullptr, 23, EDate(6, 3, 2026), "TEST", nullptr,
-                                                true))
+    EXPECT_FALSE(
+        societe->CheckChronologiePiece(nullptr, 23, EDate(6, 3, 2026), "TEST", nullptr, true))
         << "unattended needs the document";
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -382,8 +384,8 @@ TEST_F(SocieteTest, TemporaryNumbersFollowTheCounter) {
         int32_t asked;
         int32_t given;
         const char* prefixe;
-    } cases[] = {{23, 100, 101, "FC"}, {23, 50, 102, "FC"}, {24, 200, 201, "ZZ"},
-                 {11, 0, 202, "BR"}};
+    } cases[] = {
+        {23, 100, 101, "FC"}, {23, 50, 102, "FC"}, {24, 200, 201, "ZZ"}, {11, 0, 202, "BR"}};
     CNumTemp counter;
     for (const Case& c : cases) {
         sNumeroPiece n = Numero("ZZ", c.asked);

@@ -14,9 +14,10 @@ namespace {
 
 class StringSourceTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("strsource-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("strsource-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
@@ -40,13 +41,15 @@ TEST_F(StringSourceTest, RealTableHasNoClash) {
 
 TEST_F(StringSourceTest, ParsesConvertsAndSorts) {
     const auto file = Write("a.txt", "# comment\n\n64001 kInvalidValue\tValeur invalide\n"
-                                     "32\tR\xC3\xA9" "el \xE2\x82\xAC\\n\\t\\\\\tSuisse\r\n");
+                                     "32\tR\xC3\xA9"
+                                     "el \xE2\x82\xAC\\n\\t\\\\\tSuisse\r\n");
     std::string errors;
     const auto entries = ReadStringSources({file}, errors);
     ASSERT_TRUE(entries) << errors;
     ASSERT_EQ(entries->size(), 2u);
     EXPECT_EQ((*entries)[0].id, 32u);
-    EXPECT_EQ((*entries)[0].text, "R\xE9" "el \x80\n\t\\");
+    EXPECT_EQ((*entries)[0].text, "R\xE9"
+                                  "el \x80\n\t\\");
     EXPECT_EQ((*entries)[0].swiss, "Suisse");
     EXPECT_EQ((*entries)[1].id, 64001u);
     EXPECT_EQ((*entries)[1].name, "kInvalidValue");

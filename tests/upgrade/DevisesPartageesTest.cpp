@@ -48,7 +48,7 @@ protected:
 TEST_F(DevisesPartageesTest, TheSharedTablesReplaceTheDossiersWhenBothFilesAreThere) {
     struct Case {
         const char* name;
-        bool historique;                       // the shared history file exists
+        bool historique;                        // the shared history file exists
         std::vector<const char*> taux, devises; // shared records
         std::vector<std::string> apresTaux, apresDevises;
     } cases[] = {
@@ -68,14 +68,14 @@ TEST_F(DevisesPartageesTest, TheSharedTablesReplaceTheDossiersWhenBothFilesAreTh
             EDataTable sharedTaux, sharedDevises;
             ESchema* schema = ESchema::Current();
             if (c.historique) {
-                ASSERT_TRUE(sharedTaux.Open(dynamic_cast<DRubricTable*>(schema->GetItem(tx::rec::HistDev::kTable)),
-                                            Chaine((shared + "/HistDev.btr").c_str()), 0, false,
-                                            nullptr));
+                ASSERT_TRUE(sharedTaux.Open(
+                    dynamic_cast<DRubricTable*>(schema->GetItem(tx::rec::HistDev::kTable)),
+                    Chaine((shared + "/HistDev.btr").c_str()), 0, false, nullptr));
                 Fill(sharedTaux, c.taux, 2);
             }
-            ASSERT_TRUE(sharedDevises.Open(dynamic_cast<DRubricTable*>(schema->GetItem(tx::rec::Devises::kTable)),
-                                           Chaine((shared + "/Devises.btr").c_str()), 0, false,
-                                           nullptr));
+            ASSERT_TRUE(sharedDevises.Open(
+                dynamic_cast<DRubricTable*>(schema->GetItem(tx::rec::Devises::kTable)),
+                Chaine((shared + "/Devises.btr").c_str()), 0, false, nullptr));
             Fill(sharedDevises, c.devises, 0);
         }
         ASSERT_TRUE(tx::upgrade::CopyFichiersDevises(Chaine(shared.c_str()), nullptr));

@@ -57,7 +57,8 @@ TEST_F(DocumentStepsTest, DueDatesOffByARoundingTakeTheirAmountInCurrency) {
         {1, 100, 100.5, 0, 0, "100/0"}, // too far apart: a real difference
     };
     // Rounding differences before: one explained by the move, one small, one large.
-    AddPiece(23, 1, "C1", EDate(1, 3, 2019), [](tx::rec::Piece p) { p.SetMontantDiversTTC(-0.03); });
+    AddPiece(23, 1, "C1", EDate(1, 3, 2019),
+             [](tx::rec::Piece p) { p.SetMontantDiversTTC(-0.03); });
     AddPiece(23, 2, "C1", EDate(1, 3, 2019), [](tx::rec::Piece p) { p.SetMontantDiversTTC(0.15); });
     AddPiece(23, 3, "C1", EDate(1, 3, 2019), [](tx::rec::Piece p) { p.SetMontantDiversTTC(0.5); });
     int rang = 1;
@@ -77,9 +78,8 @@ TEST_F(DocumentStepsTest, DueDatesOffByARoundingTakeTheirAmountInCurrency) {
     std::vector<std::string> apres;
     for (const Echeance& e : echeances)
         apres.push_back(e.apres);
-    EXPECT_EQ(Rows<tx::rec::GEcheance>([](tx::rec::GEcheance g) {
-                  return Text(g.Montant()) + "/" + Text(g.Regle());
-              }),
+    EXPECT_EQ(Rows<tx::rec::GEcheance>(
+                  [](tx::rec::GEcheance g) { return Text(g.Montant()) + "/" + Text(g.Regle()); }),
               apres);
     EXPECT_EQ(Rows<tx::rec::Piece>([](tx::rec::Piece p) { return Text(p.MontantDiversTTC()); }),
               (std::vector<std::string>{"0", "0", "0.5"}));
@@ -145,12 +145,11 @@ TEST_F(DocumentStepsTest, StatisticsAreRebuiltFromInvoicesAndTillReceiptsOnly) {
         ASSERT_TRUE(tx::upgrade::RebuildStatistiques(&progress));
         EXPECT_EQ(progress.m_maxima, std::vector<int>{8});
         EXPECT_EQ(progress.m_steps, std::vector<int>{8});
-        const std::vector<std::string> clients =
-            Rows<tx::rec::StatCli>([](tx::rec::StatCli s) {
-                return std::string(s.CodeClient()) + " " + std::to_string(s.Annee()) + " " +
-                       Text(s.NetHT(1)) + " " + Text(s.NetHT(2)) + " " + Text(s.NetTTC(2)) +
-                       " " + Text(s.Marge(2));
-            });
+        const std::vector<std::string> clients = Rows<tx::rec::StatCli>([](tx::rec::StatCli s) {
+            return std::string(s.CodeClient()) + " " + std::to_string(s.Annee()) + " " +
+                   Text(s.NetHT(1)) + " " + Text(s.NetHT(2)) + " " + Text(s.NetTTC(2)) + " " +
+                   Text(s.Marge(2));
+        });
         EXPECT_EQ(clients, (std::vector<std::string>{"C1 2019 0 150 180 15"}));
         const std::vector<std::string> articles = Rows<tx::rec::StatArt>([](tx::rec::StatArt s) {
             return Text(s.VentesNetTTC(1)) + " " + Text(s.VentesNetTTC(2));
@@ -244,7 +243,6 @@ TEST_F(DocumentStepsTest, AgendaEventsTakeTheUsersAlertDelayWhenThereIsOne) {
                   (std::vector<std::string>{aDelai ? "45 2" : "15 2"}));
     }
 }
-
 
 TEST_F(DocumentStepsTest, CustomersTakeLastYearsSalesFromTheirStatistics) {
     EDate today;

@@ -47,11 +47,11 @@ protected:
         });
     }
     struct Ligne {
-        int32_t numero;   // of the line
-        uint8_t type;     // 1: an item line
+        int32_t numero; // of the line
+        uint8_t type;   // 1: an item line
         const char* code;
         double quantite;
-        bool composant;   // entered as a component of the kit line above
+        bool composant; // entered as a component of the kit line above
     };
     void AddLignes(int8_t kind, int numero, const std::vector<Ligne>& lignes) {
         for (const Ligne& r : lignes)
@@ -73,9 +73,8 @@ protected:
         return Rows<tx::rec::LigneComp>([](tx::rec::LigneComp c) {
             std::ostringstream out;
             out << int(c.TypePiece()) << c.Prefixe() << c.Numero() << " kit " << c.NumLigne()
-                << " #" << c.NumComposant() << " " << c.CodeArticle() << " x" << c.Quantite()
-                << " " << c.Designation() << " " << c.CodeTiers() << " "
-                << int(c.DateLigne().month);
+                << " #" << c.NumComposant() << " " << c.CodeArticle() << " x" << c.Quantite() << " "
+                << c.Designation() << " " << c.CodeTiers() << " " << int(c.DateLigne().month);
             return out.str();
         });
     }
@@ -90,12 +89,13 @@ protected:
 
 TEST_F(LignesComposantsTest, KitLinesGetTheComponentsOfTheirKitScaledByTheirQuantity) {
     AddPiece(23, 1, false);
-    AddLignes(23, 1, {
-        {1, 1, "KIT", 3, false},
-        {2, 1, "A", 1, false},   // not a kit
-        {3, 0, "KIT", 1, false}, // not an item line
-        {4, 1, "KIT2", 1, false}, // a kit without components
-    });
+    AddLignes(23, 1,
+              {
+                  {1, 1, "KIT", 3, false},
+                  {2, 1, "A", 1, false},    // not a kit
+                  {3, 0, "KIT", 1, false},  // not an item line
+                  {4, 1, "KIT2", 1, false}, // a kit without components
+              });
     const std::vector<std::string> expected{
         "23FA1 kit 1 #1 A x3 Article A C1 5",
         "23FA1 kit 1 #2 B x6 Article B C1 5",
@@ -115,26 +115,27 @@ TEST_F(LignesComposantsTest, LinesEnteredAsComponentsBecomeComponentLinesOfTheKi
     for (int8_t kind : {26, 23}) {
         const bool marque = kind == 23;
         AddPiece(kind, 2, marque);
-        AddLignes(kind, 2, {
-            {1, 1, "KIT", 1, false},
-            {2, 1, "A", 2, true},
-            {3, 1, "B", 4, true},
-            {4, 1, "C", 1, false},    // an ordinary line stays
-            {5, 1, "KIT2", 1, false},
-            {6, 1, "A", 5, true},
-            {7, 1, "GONE", 1, true},  // its item is gone: it stays a line
-        });
+        AddLignes(kind, 2,
+                  {
+                      {1, 1, "KIT", 1, false},
+                      {2, 1, "A", 2, true},
+                      {3, 1, "B", 4, true},
+                      {4, 1, "C", 1, false}, // an ordinary line stays
+                      {5, 1, "KIT2", 1, false},
+                      {6, 1, "A", 5, true},
+                      {7, 1, "GONE", 1, true}, // its item is gone: it stays a line
+                  });
     }
     ASSERT_TRUE(tx::upgrade::RebuildLignesComposants());
     std::vector<std::string> expected;
     for (const char* kind : {"23", "26"})
-        for (const char* line : {"FA2 kit 1 #1 A x2 Article A C1 5", "FA2 kit 1 #2 B x4 Article B C1 5",
-                                 "FA2 kit 5 #1 A x5 Article A C1 5"})
+        for (const char* line :
+             {"FA2 kit 1 #1 A x2 Article A C1 5", "FA2 kit 1 #2 B x4 Article B C1 5",
+              "FA2 kit 5 #1 A x5 Article A C1 5"})
             expected.push_back(kind + std::string(line));
     EXPECT_EQ(Composants(), expected);
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"23/1 KIT", "23/4 C", "23/5 KIT2", "23/7 GONE",
-                                                  "26/1 KIT", "26/4 C", "26/5 KIT2",
-                                                  "26/7 GONE"}));
+                                                  "26/1 KIT", "26/4 C", "26/5 KIT2", "26/7 GONE"}));
     // Again: the converted lines are gone, nothing is converted twice.
     ASSERT_TRUE(tx::upgrade::RebuildLignesComposants());
     EXPECT_EQ(Composants(), expected);

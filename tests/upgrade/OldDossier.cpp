@@ -1,8 +1,8 @@
 // The generator of old dossiers and the dump of what the upgrade steps write.
 #include "tests/upgrade/OldDossier.h"
 
-#include "dictionary/rec/Article.h"
 #include "dictionary/rec/ArtReappro.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Composant.h"
@@ -10,12 +10,12 @@
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/EchLink.h"
-#include "dictionary/rec/GEcheance.h"
-#include "dictionary/rec/HistDev.h"
 #include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/HistDev.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Paiement.h"
@@ -27,7 +27,6 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/CSociete.h"
-
 
 #include <cstring>
 #include <functional>
@@ -209,8 +208,8 @@ void FillRecords(int scale) {
         uint8_t valide;
         int day;
     };
-    for (const Inventaire& inv : {Inventaire{"B", 1, 3}, Inventaire{"A", 1, 4},
-                                  Inventaire{"A", 0, 5}})
+    for (const Inventaire& inv :
+         {Inventaire{"B", 1, 3}, Inventaire{"A", 1, 4}, Inventaire{"A", 0, 5}})
         Add<tx::rec::Piece>(pieces, [&](tx::rec::Piece p) {
             p.SetTypePiece(kInventaire);
             p.SetPrefixe("IN");
@@ -314,7 +313,8 @@ void FillCurrencies(int scale) {
 
 // Each record of a table as the text `show` makes of it, in key 0 order.
 template <class View>
-void DumpTable(std::ostringstream& out, const std::function<void(std::ostringstream&, View)>& show) {
+void DumpTable(std::ostringstream& out,
+               const std::function<void(std::ostringstream&, View)>& show) {
     EDataTable table(View::kTable);
     out << View::kName << " " << table.GetNbDatas(true) << "\n";
     for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
@@ -335,13 +335,12 @@ void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
     CSociete record;
     Require(record.ReadSociete() >= 0, "dossier record");
     DossierRecordView view(record.GetBuffer());
-    for (RecordFlag flag :
-         {RecordFlag::MajStatArticles, RecordFlag::MajLignesComposants,
-          RecordFlag::MajLiensEcheances, RecordFlag::MajReglementsEcheances,
-          RecordFlag::MajPaiementsEcheances, RecordFlag::MajAlertesAgenda,
-          RecordFlag::MajFactPeriodeTarifs, RecordFlag::MajDevises, RecordFlag::MajTauxTVA,
-          RecordFlag::MajInventairesDepots, RecordFlag::MajReapproDepots,
-          RecordFlag::ModeCompteClient})
+    for (RecordFlag flag : {RecordFlag::MajStatArticles, RecordFlag::MajLignesComposants,
+                            RecordFlag::MajLiensEcheances, RecordFlag::MajReglementsEcheances,
+                            RecordFlag::MajPaiementsEcheances, RecordFlag::MajAlertesAgenda,
+                            RecordFlag::MajFactPeriodeTarifs, RecordFlag::MajDevises,
+                            RecordFlag::MajTauxTVA, RecordFlag::MajInventairesDepots,
+                            RecordFlag::MajReapproDepots, RecordFlag::ModeCompteClient})
         view.Set(flag, 0);
     view.SetNiveauMaj(level);
     // Rates of an older time: 10 and 20 are missing, entries 4 to 9 are free.
@@ -375,7 +374,8 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
           << int(view.Get(RecordFlag::MajInventairesDepots))
           << int(view.Get(RecordFlag::MajReapproDepots))
           << int(view.Get(RecordFlag::ModeCompteClient))
-          << int(view.Get(RecordFlag::MajPaiementsEcheances)) << int(view.Get(RecordFlag::MajDevises));
+          << int(view.Get(RecordFlag::MajPaiementsEcheances))
+          << int(view.Get(RecordFlag::MajDevises));
         for (int entry = 1; entry < tx::dossier::kTauxTvaCount; ++entry)
             o << " " << view.TauxTVA(entry);
     });

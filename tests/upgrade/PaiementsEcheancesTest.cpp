@@ -79,13 +79,13 @@ std::string Amounts(double a, double b) {
 }
 
 TEST_F(PaiementsEcheancesTest, DocumentsTheirLinesAndDueDatesTakeTheirCurrencyAndRate) {
-    AddPiece("", 0, 1);     // an old document: no currency, no rate
+    AddPiece("", 0, 1);      // an old document: no currency, no rate
     AddPiece("USD", 1.5, 2); // a foreign-currency document
     struct Echeance {
         int numero, rang;
         const char* devise; // settlement currency before
         double montant, montantDevise, regle;
-        const char* apres;  // currencies; amount/settled, then in the settlement currency
+        const char* apres; // currencies; amount/settled, then in the settlement currency
     } echeances[] = {
         {1, 1, "", 100, 0, 40, "EUR EUR 100/40 100/40"},
         // Converted at the document's own rate.
@@ -271,9 +271,9 @@ TEST_F(PaiementsEcheancesTest, PaymentsOfNoDocumentLoseTheirLinksIntoTheLog) {
     apres.insert(apres.end() - 1, "C9  0 0/0 3 3/0");
     EXPECT_EQ(Rows<Paiement>([](Paiement p) {
                   std::ostringstream out;
-                  out << p.CodeTiers() << " " << p.CodeDeviseRef() << " " << p.TauxDevise()
-                      << " " << Amounts(p.Montant(), p.MontantDevise()) << " " << p.NumLettrage()
-                      << " " << Amounts(p.MontantAffecte(), p.MontantAffecteDevise());
+                  out << p.CodeTiers() << " " << p.CodeDeviseRef() << " " << p.TauxDevise() << " "
+                      << Amounts(p.Montant(), p.MontantDevise()) << " " << p.NumLettrage() << " "
+                      << Amounts(p.MontantAffecte(), p.MontantAffecteDevise());
                   return out.str();
               }),
               apres);

@@ -21,7 +21,8 @@ protected:
         ASSERT_GE(table.EDataTable::Insert(), 0) << View::kName;
     }
     // Each record of a table as `show` makes it, in key 0 order.
-    template <class View> std::vector<std::string> Rows(const std::function<std::string(View)>& show) {
+    template <class View>
+    std::vector<std::string> Rows(const std::function<std::string(View)>& show) {
         EDataTable table(View::kTable);
         std::vector<std::string> rows;
         for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())

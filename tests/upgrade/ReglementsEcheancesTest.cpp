@@ -22,16 +22,16 @@ class ReglementsEcheancesTest : public UpgradeRecordsFixture {
 protected:
     struct Paiement {
         const char* tiers;
-        int32_t numero;   // the payment's number
-        int32_t groupe;   // its group number
+        int32_t numero; // the payment's number
+        int32_t groupe; // its group number
         double montant;
-        int32_t piece;    // the number of the invoice FA it settles, 0: none
-        bool reparti;     // to be spread over due dates
+        int32_t piece; // the number of the invoice FA it settles, 0: none
+        bool reparti;  // to be spread over due dates
     };
     struct Echeance {
         uint8_t cote;
         const char* tiers;
-        int32_t piece;    // its invoice FA
+        int32_t piece; // its invoice FA
         int32_t groupe;
         double montant, regle;
     };
@@ -122,9 +122,9 @@ TEST_F(ReglementsEcheancesTest, GroupsAreLinkedAgainAndVanishedGroupsNoLongerSet
         AddEcheance(e);
     // Key 0 order: supplier invoices (12) first.
     const std::vector<std::string> dueDates{
-        "1C1 FA6 group 0 paid 0/0",     "0C1 FA1 group 1 paid 150/150", "0C1 FA2 group 5 paid 100/100",
-        "0C1 FA3 group 5 paid 80/80",   "0C1 FA4 group 6 paid 50/50",
-        "0C2 FA5 group 0 paid 0/0",
+        "1C1 FA6 group 0 paid 0/0",     "0C1 FA1 group 1 paid 150/150",
+        "0C1 FA2 group 5 paid 100/100", "0C1 FA3 group 5 paid 80/80",
+        "0C1 FA4 group 6 paid 50/50",   "0C2 FA5 group 0 paid 0/0",
     };
     const std::vector<std::string> links{"C1 n3 due 2", "C1 n3 due 3", "C1 n4 due 4"};
     // Twice: the second run finds everything in agreement. The first shows its three passes
@@ -136,10 +136,9 @@ TEST_F(ReglementsEcheancesTest, GroupsAreLinkedAgainAndVanishedGroupsNoLongerSet
         EXPECT_EQ(DueDates(), dueDates);
         EXPECT_EQ(Links(), links);
     }
-    const std::string caption =
-        tx::core::ResourceText(tx::res::ids::kVerificationEnCours).c_str();
-    EXPECT_EQ(progress.m_captions, (std::vector<std::string>{caption + " 1/3", caption + " 2/3",
-                                                             caption + " 3/3"}));
+    const std::string caption = tx::core::ResourceText(tx::res::ids::kVerificationEnCours).c_str();
+    EXPECT_EQ(progress.m_captions,
+              (std::vector<std::string>{caption + " 1/3", caption + " 2/3", caption + " 3/3"}));
     EXPECT_EQ(progress.m_maxima, (std::vector<int>{3, 3, 6}));
     EXPECT_EQ(progress.m_steps, (std::vector<int>{3, 3, 6}));
     EXPECT_EQ(progress.m_lines.front(), "C1|");
@@ -163,8 +162,8 @@ TEST_F(ReglementsEcheancesTest, PaymentsOfADocumentSettleItsDueDateOrLoseTheirGr
              Echeance{0, "C3", 1, 0, 40, 0}, // its invoice, another amount
          })
         AddEcheance(e);
-    const std::vector<std::string> dueDates{
-        "0C3 FA1 group 8 paid 50/50", "0C3 FA1 group 0 paid 0/0", "0C3 FA2 group 0 paid 0/0"};
+    const std::vector<std::string> dueDates{"0C3 FA1 group 8 paid 50/50",
+                                            "0C3 FA1 group 0 paid 0/0", "0C3 FA2 group 0 paid 0/0"};
     // The payment that settled a due date took the next number of its party.
     const std::vector<std::string> payments{"C3 n3 group 8 taken 50", "C4 n2 group 0 taken 0",
                                             "C5 n2 group 4 taken 0"};
@@ -189,11 +188,13 @@ TEST_F(ReglementsEcheancesTest, AStepShowsAWindowOnlyWhenItHasRecordsToWalk) {
     };
     tx::upgrade::RegisterUpgradeSteps(steps, context);
     using tx::dossier::UpgradeStep;
-    for (UpgradeStep step : {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
+    for (UpgradeStep step :
+         {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
         EXPECT_TRUE(steps.Run(step));
     EXPECT_EQ(windows, 0);
     AddPaiement({"C1", 2, 0, 10, 0, false});
-    for (UpgradeStep step : {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
+    for (UpgradeStep step :
+         {UpgradeStep::UpgradeEcheancesPaiements, UpgradeStep::UpgradeInventairesDepots})
         EXPECT_TRUE(steps.Run(step));
     EXPECT_EQ(windows, 2);
 }

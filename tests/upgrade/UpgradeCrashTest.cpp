@@ -27,7 +27,8 @@ std::string IntegrityCheck(const std::string& dataFolder) {
         if (entry.path().extension() != ".db")
             continue;
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK) {
             result += entry.path().string() + ": cannot open\n";
         } else {
             sqlite3_exec(

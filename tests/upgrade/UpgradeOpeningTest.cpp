@@ -84,7 +84,8 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     EXPECT_TRUE(Has(dump, "ART3 1 3 5 0") && Has(dump, "ART0 1 0 5 0")) << dump;
     EXPECT_EQ(dump.find("ART1 1"), std::string::npos) << dump;
     // Every level up to the program's, the marked steps marked.
-    EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos)
+        << dump;
     EXPECT_EQ(settings.values["M/Settings/TypeTiers Fourn"], "0");
 }
 
@@ -97,7 +98,8 @@ TEST_F(UpgradeOpeningTest, LaterLevelsRunInOrderUpToTheProgramsLevel) {
     EXPECT_TRUE(Has(dump, "V01 0 0.5") && Has(dump, "E06 1 12.5")) << dump;
     EXPECT_TRUE(Has(dump, "VAL-BUR-01 0 V01") && Has(dump, "EM-CAN-01 1 E06")) << dump;
     // Levels 6 and 7: the statistics rebuilt, the new rates added.
-    EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos)
+        << dump;
 }
 
 TEST_F(UpgradeOpeningTest, TheLastLevelAddsTheNewRates) {

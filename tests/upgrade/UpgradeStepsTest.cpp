@@ -1,10 +1,10 @@
 // The upgrade steps one by one, on the cases their rules single out.
-#include "tests/tables/TablesFixture.h"
 #include "upgrade/UpgradeSteps.h"
+#include "tests/tables/TablesFixture.h"
 
 #include "dictionary/rec/BaremeEcoMobilier.h"
-#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/EcoMobilier.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dossier/DossierRecord.h"
@@ -25,16 +25,22 @@ TEST(AddNouveauxTauxTVA, FillsFreeEntriesOrTellsThereIsNoRoom) {
         const char* name;
         std::vector<double> rates; // entries 1 to 9
         std::vector<double> after;
-        const char* message;       // part of the message, empty: none
+        const char* message; // part of the message, empty: none
     } cases[] = {
         {"both there", {20, 10, 5.5}, {20, 10, 5.5}, ""},
-        {"two free entries", {19.6, 7.0, 5.5}, {19.6, 7.0, 5.5, 10, 20},
+        {"two free entries",
+         {19.6, 7.0, 5.5},
+         {19.6, 7.0, 5.5, 10, 20},
          "10.0% \xE0 la position 4\n20.0% \xE0 la position 5\n"},
-        {"20 there, no room for 10", {20, 1, 2, 3, 4, 5, 6, 7, 8}, {20, 1, 2, 3, 4, 5, 6, 7, 8},
+        {"20 there, no room for 10",
+         {20, 1, 2, 3, 4, 5, 6, 7, 8},
+         {20, 1, 2, 3, 4, 5, 6, 7, 8},
          "taux (10.0%)"},
         {"19.999 is not 20", {19.999, 10}, {19.999, 10, 20}, "20.0% \xE0 la position 3"},
-        {"one free entry for two rates", {1, 0, 2, 3, 4, 5, 6, 7, 8},
-         {1, 0, 2, 3, 4, 5, 6, 7, 8}, "taux (10.0%,20.0%)"},
+        {"one free entry for two rates",
+         {1, 0, 2, 3, 4, 5, 6, 7, 8},
+         {1, 0, 2, 3, 4, 5, 6, 7, 8},
+         "taux (10.0%,20.0%)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +73,8 @@ protected:
     void Write(const char* name, const std::string& bytes) {
         std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
     }
-    template <class Table> std::vector<std::string> Rows(const std::function<std::string(Table&)>& show) {
+    template <class Table>
+    std::vector<std::string> Rows(const std::function<std::string(Table&)>& show) {
         Table table;
         std::vector<std::string> rows;
         for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
@@ -82,17 +89,16 @@ TEST_F(EcoFilesTest, EveryUsableLineOfEachFileBecomesOneRecord) {
     Write("BaremesValdelia.csv", "Code;Montant\r\nV1;0,5\r\n\r\nV2;1;2\r\nLONG;3\r\n");
     Write("BaremesEcoMobilier.csv", "Code;Montant\nA12;12,5\nB7;2.25");
     Write("ArtValdelia.csv", "Code;Bareme;Libelle;F4;F5\r\n");
-    Write("ArtEcoMobilier.csv",
-          "Code;Bareme;Libelle;F4;F5\r\nEM1;A12;Chaise;ASSISE;pi\xE8"
-          "ce\r\nEM2;A12;Table;PLAN;pi\xE8"
-          "ce;en trop\r\nEM3;B7;Table;PLAN;m\r\n");
+    Write("ArtEcoMobilier.csv", "Code;Bareme;Libelle;F4;F5\r\nEM1;A12;Chaise;ASSISE;pi\xE8"
+                                "ce\r\nEM2;A12;Table;PLAN;pi\xE8"
+                                "ce;en trop\r\nEM3;B7;Table;PLAN;m\r\n");
     ASSERT_TRUE(tx::upgrade::ImportBaremesEcoMobilier(Chaine(folder.c_str())));
     // Run again: every key is already there and nothing is added.
     ASSERT_TRUE(tx::upgrade::ImportBaremesEcoMobilier(Chaine(folder.c_str())));
     EXPECT_EQ(Rows<CBaremeEcoMobilier>([](CBaremeEcoMobilier& t) {
                   tx::rec::BaremeEcoMobilier r = t.Rec();
-                  return std::string(r.CodeBareme()) + " " + std::to_string(r.Organisme()) +
-                         " " + std::to_string(r.bBaremeAuPoids()) + " " +
+                  return std::string(r.CodeBareme()) + " " + std::to_string(r.Organisme()) + " " +
+                         std::to_string(r.bBaremeAuPoids()) + " " +
                          std::to_string(r.MontantBareme());
               }),
               (std::vector<std::string>{"LON 0 1 3.000000", "V1 0 1 0.500000", "A12 1 0 12.500000",
@@ -100,9 +106,9 @@ TEST_F(EcoFilesTest, EveryUsableLineOfEachFileBecomesOneRecord) {
     EXPECT_EQ(Rows<CEcoMobilier>([](CEcoMobilier& t) {
                   tx::rec::EcoMobilier r = t.Rec();
                   return std::to_string(r.CodeEcoMobilier()) + " " + std::string(r.CodeEco()) +
-                         " " + std::to_string(r.Organisme()) + " " +
-                         std::string(r.CodeBareme()) + " " + std::string(r.LibelleEco()) + " " +
-                         std::string(r.ChampFichier4()) + " " + std::string(r.ChampFichier5());
+                         " " + std::to_string(r.Organisme()) + " " + std::string(r.CodeBareme()) +
+                         " " + std::string(r.LibelleEco()) + " " + std::string(r.ChampFichier4()) +
+                         " " + std::string(r.ChampFichier5());
               }),
               (std::vector<std::string>{"1 EM1 1 A12 Chaise ASSISE pi\xE8"
                                         "ce",
@@ -195,11 +201,11 @@ TEST_F(EcheancesPaiementsTest, PaymentsWithoutTheirDueDatesDateLookThemUpAgain) 
     struct Row {
         const char* name;
         int32_t lettrage;
-        int numero;    // the payment's document, 0: none (its party's due dates then)
-        EDate avant;   // the payment's due-date date before
-        double regle;  // paid on the due date, which carries the payment's link number
-        bool lien;     // the payment and the due date are linked
-        bool apres;    // the payment ends with the due date's date
+        int numero;   // the payment's document, 0: none (its party's due dates then)
+        EDate avant;  // the payment's due-date date before
+        double regle; // paid on the due date, which carries the payment's link number
+        bool lien;    // the payment and the due date are linked
+        bool apres;   // the payment ends with the due date's date
     } rows[] = {
         {"paid due date of its document, linked", 5, 1, EDate(), 10, true, true},
         {"paid due date, not linked", 5, 1, EDate(), 10, false, false},
@@ -236,7 +242,8 @@ TEST_F(EcheancesPaiementsTest, PaymentsWithoutTheirDueDatesDateLookThemUpAgain) 
         e.SetDateEcheance(due);
         ASSERT_GE(echeances.EDataTable::Insert(), 0);
         if (r.lien) {
-            ASSERT_GE(CEchLink().InsertLien(0, payments.GetBuffer(), echeances.GetBuffer(), true), 0);
+            ASSERT_GE(CEchLink().InsertLien(0, payments.GetBuffer(), echeances.GetBuffer(), true),
+                      0);
         }
     }
     ASSERT_TRUE(tx::upgrade::UpgradeEcheancesPaiements());

@@ -2,8 +2,8 @@
 // through the opening sequence with the program's table classes and upgrade steps.
 #pragma once
 
-#include "tests/dossier/OpeningSupport.h"
 #include "platform/os/IniDocument.h"
+#include "tests/dossier/OpeningSupport.h"
 #include "tests/upgrade/OldDossier.h"
 #include "upgrade/UpgradeSteps.h"
 
@@ -14,13 +14,12 @@ protected:
     void SetUp() override {
         DossierFixture::SetUp();
         tx::upgrade::RegisterUpgradeSteps(
-            steps, {[this] { return app != nullptr ? app->GetSociete() : nullptr; },
-                    [] { return true; },
-                    [this] { return app != nullptr ? app->GetDataDirectory() : Chaine(); },
-                    nullptr, nullptr, nullptr, &settings});
+            steps,
+            {[this] { return app != nullptr ? app->GetSociete() : nullptr; }, [] { return true; },
+             [this] { return app != nullptr ? app->GetDataDirectory() : Chaine(); }, nullptr,
+             nullptr, nullptr, &settings});
         // The request for the contacts' correction is honoured once.
-        settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", "TypeTiers Fourn",
-                           true);
+        settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", "TypeTiers Fourn", true);
         // The check of the electrical eco-tax has not run on the old dossier.
         IniDocument params{Chaine(path.c_str())};
         params.SetInt("Contr\xF4le DEEE", "OK", 0);

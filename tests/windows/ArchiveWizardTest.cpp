@@ -1,12 +1,12 @@
 // The archiving wizard's pages: the legal export opens on the file page without Back and
 // offers every table, the first selected; a typed folder gets a proposed name, a typed file
 // ends in ".zip", a name that is no file name disables Finish; cancelling gives no path.
+#include "windows/frames/ArchiveWizard.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WinApp.h"
 #include "tests/tables/TablesFixture.h"
-#include "windows/frames/ArchiveWizard.h"
 
 #include <QApplication>
 #include <filesystem>

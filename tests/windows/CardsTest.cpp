@@ -22,10 +22,10 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QRect>
-#include <map>
-#include <vector>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,8 +68,8 @@ public:
             return FALSE;
         const DDico& dico = *ESchema::Current()->GetDico();
         static unsigned char scratch[64];
-        for (auto [edit, id, var] : {std::tuple{&code, kCodeEdit, kCodeVar},
-                                     std::tuple{&label, kLabelEdit, kLabelVar}}) {
+        for (auto [edit, id, var] :
+             {std::tuple{&code, kCodeEdit, kCodeVar}, std::tuple{&label, kLabelEdit, kLabelVar}}) {
             if (!edit->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                               CRect(30, 30 * int(id - 1000), 200, 30 * int(id - 1000) + 20), this,
                               id))
@@ -102,8 +102,8 @@ protected:
         TablesFixture::SetUp();
         SetUpMasterFiles(RUNTIME_CLASS(TermsList));
         table = std::make_unique<EDataTable>(kTable);
-        for (auto [code, label] : {std::pair{"C1", "Franco"}, std::pair{"C2", "Port du"},
-                                   std::pair{"C3", "Enlevement"}})
+        for (auto [code, label] :
+             {std::pair{"C1", "Franco"}, std::pair{"C2", "Port du"}, std::pair{"C3", "Enlevement"}})
             positions.push_back(Put(code, label));
     }
     void TearDown() override {
@@ -207,7 +207,8 @@ TEST_F(CardsTest, CardComesBackWhereItWasClosed) {
     tx::windows::SetCardPlacementStore(&store);
     TermsCard* card = Open(positions[0]);
     ASSERT_NE(card, nullptr);
-    const std::string name = std::string(card->GetBaseTitle().c_str()) + "/" + std::to_string(kForm);
+    const std::string name =
+        std::string(card->GetBaseTitle().c_str()) + "/" + std::to_string(kForm);
     card->GetParentFrame()->GetWidget()->setGeometry(QRect(30, 40, 420, 260));
     card->GetParentFrame()->SendMessage(WM_CLOSE);
     QApplication::processEvents();
@@ -215,8 +216,8 @@ TEST_F(CardsTest, CardComesBackWhereItWasClosed) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetParentFrame()->GetWidget()->geometry(), QRect(30, 40, 420, 260));
     tx::windows::SetCardPlacementStore(nullptr);
-    EXPECT_EQ(store.calls, (std::vector<std::string>{"restore " + name, "save " + name,
-                                                     "restore " + name}));
+    EXPECT_EQ(store.calls,
+              (std::vector<std::string>{"restore " + name, "save " + name, "restore " + name}));
 }
 
 TEST_F(CardsTest, RecordLockedByAnotherProcessKeepsTheCardOutOfEditMode) {

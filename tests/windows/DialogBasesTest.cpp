@@ -63,11 +63,10 @@ TEST(DialogBasesTest, AWizardPagesLookupEditOpensTheLookupDialog) {
     ASSERT_TRUE(sheet.Create(&top, WS_CHILD | WS_VISIBLE));
     GEditCombo edit;
     std::vector<const GEditCombo*> looked;
-    CWizPropertyPage::SetLookupDialog(
-        [&](GEditCombo& asking, CWnd& over) {
-            looked.push_back(&asking);
-            EXPECT_EQ(&over, &page);
-        });
+    CWizPropertyPage::SetLookupDialog([&](GEditCombo& asking, CWnd& over) {
+        looked.push_back(&asking);
+        EXPECT_EQ(&over, &page);
+    });
     EXPECT_EQ(page.SendMessage(tx::windows::kMsgOpenList, 0, LPARAM(static_cast<CWnd*>(&edit))),
               -1);
     // Something that is no lookup edit opens nothing.
@@ -98,8 +97,8 @@ TEST(DialogBasesTest, ACardPageSavesOnCtrlSAndLeavesF2ToTheCard) {
     CWnd top;
     ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 400, 300}, nullptr, 0));
     auto* view = new SavingView;
-    ASSERT_TRUE(view->CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 300},
-                                   &top, 1));
+    ASSERT_TRUE(
+        view->CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{0, 0, 400, 300}, &top, 1));
     CWnd holder;
     holder.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{10, 10, 300, 200}, view, 2);
     EPropertySheet sheet(0, &holder, 0);

@@ -1,11 +1,11 @@
 // The item-code lookup edit: a master item's code switches the lookup to the master items, an
 // item's own code, a code of 8 characters or more, an unknown code or a master without
 // variants does not; the button lists the items without a leftover key range.
+#include "windows/controls/ItemCodeEdit.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tests/tables/TablesFixture.h"
-#include "windows/controls/ItemCodeEdit.h"
 
 #include <QApplication>
 #include <cstring>
@@ -47,9 +47,8 @@ protected:
         TablesFixture::TearDown();
     }
     std::string CodeAt(EDataTable& table, int32_t pos) {
-        return pos >= 0 && table.RePos(pos) >= 0
-                   ? reinterpret_cast<const char*>(table.GetBuffer())
-                   : "-";
+        return pos >= 0 && table.RePos(pos) >= 0 ? reinterpret_cast<const char*>(table.GetBuffer())
+                                                 : "-";
     }
 
     CWinApp app;
@@ -65,9 +64,9 @@ TEST_F(ItemCodeEditTest, MasterItemCodesSwitchToTheMasterItems) {
         bool master;       // the lookup ends on the master items
         const char* found; // "-" for nothing
     } cases[] = {
-        {"TSHIRT", true, "TSHIRT"},   {"TSH", true, "TSHIRT"},
-        {"PAIN", false, "PAIN"},      {"TSHIRT-S", false, "TSHIRT-S"},
-        {"MUG", false, "MUGUET"},     // a master without variants: the items' prefix match
+        {"TSHIRT", true, "TSHIRT"}, {"TSH", true, "TSHIRT"},
+        {"PAIN", false, "PAIN"},    {"TSHIRT-S", false, "TSHIRT-S"},
+        {"MUG", false, "MUGUET"}, // a master without variants: the items' prefix match
         {"ZZ", false, "-"},
     };
     for (const auto& c : cases) {

@@ -1,15 +1,15 @@
 // Lookup binders on a real dossier (a code range's "to" edit shows the last code, postcodes
 // and promotions stay empty, departments keep to the dossier's country, an empty table leaves
 // the edit empty) and the bound combo of one country's departments.
+#include "windows/controls/LookupEdits.h"
+#include "dossier/AppContext.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tests/windows/FramedTablesFixture.h"
-#include "dossier/AppContext.h"
 #include "windows/CardView.h"
 #include "windows/controls/LookupDialog.h"
-#include "windows/controls/LookupEdits.h"
 #include "windows/controls/OwnTableEdits.h"
 #include "windows/controls/RecordCombo.h"
 
@@ -33,8 +33,7 @@ protected:
             std::memcpy(t.GetBuffer() + countryOffset, &country, 2);
         ASSERT_GE(t.Insert(), 0);
     }
-    template <class Edit>
-    void Make(Edit& edit, char* field, int length, UINT id) {
+    template <class Edit> void Make(Edit& edit, char* field, int length, UINT id) {
         ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 80, 20), main, id));
         ASSERT_TRUE(edit.Bind(kTypeZString, field, length));
     }
@@ -52,10 +51,8 @@ TEST_F(LookupEditsTest, RangePairsShowTheLastCodeUnlessTheyShowNone) {
         const char* from;
         const char* to;
     } cases[] = {
-        {LookupRef::Unite, "", "PCE"},
-        {LookupRef::LibUnite, "", "PCE"},
-        {LookupRef::Promo, "", ""},
-        {LookupRef::CodePostal, "", ""},
+        {LookupRef::Unite, "", "PCE"}, {LookupRef::LibUnite, "", "PCE"},
+        {LookupRef::Promo, "", ""},    {LookupRef::CodePostal, "", ""},
         {LookupRef::Devise, "", ""}, // an empty table
     };
     UINT id = 100;
@@ -186,10 +183,10 @@ TEST_F(LookupEditsTest, TheListIsSortedByTheBoundFieldOfItsTableElseTheDefaultRu
         bool keepsUsersSort;
         uint32_t rubric;
     } cases[] = {
-        {2137, false, 2137},  // a field of the units
-        {71401, false, 555},  // a field of the delivery terms: the default rubric
+        {2137, false, 2137}, // a field of the units
+        {71401, false, 555}, // a field of the delivery terms: the default rubric
         {0, false, 555},
-        {2137, true, 0},      // the user's own sort
+        {2137, true, 0}, // the user's own sort
     };
     for (const auto& c : cases) {
         GEditCombo edit;

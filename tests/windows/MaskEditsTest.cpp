@@ -1,8 +1,8 @@
 // Masked edits: the input positions read and shown through the mask, the document number's
 // 32-bit limit and prefix, and the hours edit's carry and sign.
+#include "windows/controls/MaskEdits.h"
 #include "MainFrameTest.h"
 #include "tests/support/RecordingMessageBoxes.h"
-#include "windows/controls/MaskEdits.h"
 
 #include <cstring>
 #include <string>
@@ -44,10 +44,8 @@ TEST_F(MaskEditsTest, DocumentNumberKeepsTo32Bits) {
         int32_t number;
         bool refused;
     } cases[] = {
-        {" FC        42", "FC", 42, false},
-        {"AV 2147483647", "AV", 2147483647, false},
-        {"AV 2147483648", "AV", 0, true},
-        {"FA 9999999999", "FA", 0, true},
+        {" FC        42", "FC", 42, false}, {"AV 2147483647", "AV", 2147483647, false},
+        {"AV 2147483648", "AV", 0, true},   {"FA 9999999999", "FA", 0, true},
         {"BL           ", "BL", 0, false},
     };
     for (const auto& c : cases) {

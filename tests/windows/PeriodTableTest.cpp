@@ -34,8 +34,8 @@ TEST_F(PeriodTableTest, AllTakesTheDatesOfTheFirstAndLastRecordsOfTheKind) {
     const struct {
         uint8_t kind;
         sDate start, end;
-    } cases[] = {{1, {5, 1, 2024}, {20, 6, 2024}}, {2, {1, 1, 2020}, {1, 1, 2020}},
-                 {3, today, today}};
+    } cases[] = {
+        {1, {5, 1, 2024}, {20, 6, 2024}}, {2, {1, 1, 2020}, {1, 1, 2020}}, {3, today, today}};
     CWnd top;
     ASSERT_TRUE(top.Create(nullptr, "", 0, CRect{0, 0, 300, 100}, nullptr, 0));
     for (const auto& c : cases) {

@@ -2,11 +2,11 @@
 // disabling, a long operation stopped by the user, the archiving export's window and the
 // status-bar progress bar.
 #include "MainFrameTest.h"
+#include "documents/DocumentContext.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 #include "windows/controls/ProgressBar.h"
-#include "documents/DocumentContext.h"
 #include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/ArchiveProgress.h"
 

@@ -3,8 +3,8 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/RecordingCmdUI.h"
-#include "windows/controls/ERichEditCtrl.h"
 #include "windows/WindowAppState.h"
+#include "windows/controls/ERichEditCtrl.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // The stock shortage question: its texts, the check box offered only when a warehouse dialog
 // is there, the answer and the box's state handed back to the check, closing as No.
+#include "windows/frames/RuptureStockDlg.h"
 #include "MainFrameTest.h"
 #include "platform/ui/ModalRunner.h"
-#include "windows/frames/RuptureStockDlg.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,7 +13,9 @@ namespace {
 using tx::documents::ListesDepots;
 using tx::documents::RuptureStockDialogues;
 
-QWidget* Item(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->GetWidget(); }
+QWidget* Item(CWnd& dlg, int id) {
+    return dlg.GetDlgItem(id)->GetWidget();
+}
 
 using RuptureStockDlgTest = MainFrameTest;
 
@@ -26,9 +28,9 @@ TEST_F(RuptureStockDlgTest, AnswersWithTheBoxStateWhenAWarehouseDialogIsThere) {
         {true, true, true, IDYES, true, true},
         {true, true, false, IDYES, true, false},
         {true, true, true, IDNO, false, true},
-        {true, true, true, IDCANCEL, false, true},   // closed: No
-        {false, true, true, IDYES, true, false},     // no warehouse dialog: no box to tick
-        {true, false, true, IDYES, true, false},     // the company does not offer it
+        {true, true, true, IDCANCEL, false, true}, // closed: No
+        {false, true, true, IDYES, true, false},   // no warehouse dialog: no box to tick
+        {true, false, true, IDYES, true, false},   // the company does not offer it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.avecDialogue << c.caseDepots << c.cocher << c.bouton);

@@ -27,8 +27,7 @@ namespace {
 constexpr uint32_t kTable = 930;
 enum : uint32_t { kCode = 9301, kAmount, kCount, kDay, kActive, kHour, kStamp, kLong };
 constexpr FieldDesc kFields[] = {
-    {kCode, "Code", 0, 12, FieldType::Text, 1, 0, nullptr, "Code", nullptr, kTypeZString, 0,
-     0x800},
+    {kCode, "Code", 0, 12, FieldType::Text, 1, 0, nullptr, "Code", nullptr, kTypeZString, 0, 0x800},
     {kAmount, "Montant", 12, 8, FieldType::Double, 1, 0, nullptr, "Montant", nullptr, kTypeDouble},
     {kCount, "Nombre", 20, 2, FieldType::UShort, 1, 0, nullptr, "Nombre", nullptr, kTypeUInt16},
     {kDay, "Jour", 22, 4, FieldType::Date, 1, 0, nullptr, "Jour", nullptr, kTypeDate},
@@ -102,8 +101,10 @@ protected:
     void SetUp() override {
         MainFrameTest::SetUp();
         SetManualSearch(false);
-        ASSERT_TRUE(host.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), main, 1));
-        ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 40, 300, 200), &host, 2));
+        ASSERT_TRUE(
+            host.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), main, 1));
+        ASSERT_TRUE(
+            list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 40, 300, 200), &host, 2));
         host.list = &list;
     }
     void TearDown() override {
@@ -116,7 +117,8 @@ protected:
 
 TEST_F(SearchEdits, EditorShowsTheControlOfTheColumnType) {
     EEditVariable editor;
-    ASSERT_TRUE(editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
+    ASSERT_TRUE(
+        editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
     EXPECT_TRUE(editor.GetWidget()->isHidden()) << "the controls stand in its place";
     EXPECT_FALSE(editor.SetVariable(SortKey(), 0, Dico())) << "an index without segments";
 
@@ -128,23 +130,23 @@ TEST_F(SearchEdits, EditorShowsTheControlOfTheColumnType) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {0, EEditVariable::kTextId, 10, "ab-1", "AB-1"},      // upper case, segment bytes - 2
-        {1, EEditVariable::kTextId, 0, "1x2", "12"},          // no letter in an amount
-        {2, EEditVariable::kTextId, 0, "7a", "7"},            // digits only in a count
+        {0, EEditVariable::kTextId, 10, "ab-1", "AB-1"}, // upper case, segment bytes - 2
+        {1, EEditVariable::kTextId, 0, "1x2", "12"},     // no letter in an amount
+        {2, EEditVariable::kTextId, 0, "7a", "7"},       // digits only in a count
         {3, EEditVariable::kDateId, 0, nullptr, nullptr},
         {4, EEditVariable::kCheckId, 0, nullptr, nullptr},
-        {5, EEditVariable::kTextId, 0, nullptr, nullptr},     // a time
-        {6, EEditVariable::kTextId, 32, nullptr, nullptr},    // a time stamp's full text
-        {7, EEditVariable::kTextId, 38, nullptr, nullptr},    // a long text: 40-byte segment
-        {8, EEditVariable::kTextId, 10, nullptr, nullptr},    // beyond the index: its first
+        {5, EEditVariable::kTextId, 0, nullptr, nullptr},  // a time
+        {6, EEditVariable::kTextId, 32, nullptr, nullptr}, // a time stamp's full text
+        {7, EEditVariable::kTextId, 38, nullptr, nullptr}, // a long text: 40-byte segment
+        {8, EEditVariable::kTextId, 10, nullptr, nullptr}, // beyond the index: its first
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(editor.SetVariable(index, c.position, Dico())) << c.position;
         ASSERT_NE(editor.GetCurrentControl(), nullptr);
         EXPECT_EQ(UINT(editor.GetCurrentControl()->GetDlgCtrlID()), c.control) << c.position;
-        for (CWnd* control : {static_cast<CWnd*>(&editor.TextEdit()),
-                              static_cast<CWnd*>(&editor.CheckBox()),
-                              static_cast<CWnd*>(&editor.DateEdit())})
+        for (CWnd* control :
+             {static_cast<CWnd*>(&editor.TextEdit()), static_cast<CWnd*>(&editor.CheckBox()),
+              static_cast<CWnd*>(&editor.DateEdit())})
             EXPECT_EQ(!control->GetWidget()->isHidden(), control == editor.GetCurrentControl())
                 << c.position;
         if (c.width != 0) {
@@ -161,7 +163,8 @@ TEST_F(SearchEdits, EditorShowsTheControlOfTheColumnType) {
 
 TEST_F(SearchEdits, TypingInTheListReplacesTheOldValueThenAppends) {
     EEditVariable editor;
-    ASSERT_TRUE(editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
+    ASSERT_TRUE(
+        editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
     ASSERT_TRUE(editor.SetVariable(IndexOf({kLong}), 0, Dico()));
     editor.SetValue(Chaine("Dupont"));
     EXPECT_FALSE(editor.IsEmpty());
@@ -174,7 +177,8 @@ TEST_F(SearchEdits, TypingInTheListReplacesTheOldValueThenAppends) {
 
 TEST_F(SearchEdits, KeysOfTheEditorDriveItsHost) {
     EEditVariable editor;
-    ASSERT_TRUE(editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
+    ASSERT_TRUE(
+        editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
     ASSERT_TRUE(editor.SetVariable(IndexOf({kCode, kDay}), 0, Dico()));
     CWnd& text = editor.TextEdit();
     for (UINT key : {UINT(VK_NEXT), UINT(VK_UP), UINT(VK_RETURN), UINT(VK_ESCAPE)})
@@ -200,7 +204,8 @@ TEST_F(SearchEdits, KeysOfTheEditorDriveItsHost) {
 TEST_F(SearchEdits, ManualSearchRunsTheSearchOnEnter) {
     SetManualSearch(true);
     EEditVariable editor;
-    ASSERT_TRUE(editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
+    ASSERT_TRUE(
+        editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
     ASSERT_TRUE(editor.SetVariable(IndexOf({kCode}), 0, Dico()));
     EXPECT_TRUE(editor.TextEdit().GetButtonAction()->isVisible());
     EXPECT_TRUE(Press(editor.TextEdit(), VK_RETURN));
@@ -221,7 +226,8 @@ TEST_F(SearchEdits, KeysAreIgnoredOutsideASearchHost) {
     ASSERT_TRUE(editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 20), &plain, 5));
     ASSERT_TRUE(editor.SetVariable(IndexOf({kCode}), 0, Dico()));
     EEditSearch search;
-    ASSERT_TRUE(search.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 20, 150, 40), &plain, 6));
+    ASSERT_TRUE(
+        search.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 20, 150, 40), &plain, 6));
     for (UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE), UINT(VK_DOWN), UINT(VK_INSERT)}) {
         EXPECT_TRUE(Press(editor.TextEdit(), key)) << key;
         if (key != VK_INSERT) {

@@ -1,10 +1,11 @@
 // The multi-criteria search pane: one open group at a time and the remembered group, the keys
 // and notices it passes to the searched view, chosen values cut to 38 characters, the saved
 // filters of the listed table, the date group, and the pane closed staying closed.
+#include "windows/frames/SearchPanel.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "platform/os/RegKey.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/filters/CFilterTableStorage.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Frame.h"
@@ -16,12 +17,11 @@
 #include "windows/controls/SortKey.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchMDIChildWnd.h"
-#include "windows/frames/SearchPanel.h"
 
 #include <QApplication>
-#include <cstring>
 #include <QDockWidget>
 #include <QWidget>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -145,8 +145,8 @@ TEST_F(SearchPanelTest, KeysAndNoticesReachTheSearchedView) {
     MSG tab{&panel, WM_KEYDOWN, VK_TAB, 0};
     EXPECT_TRUE(panel.PreTranslateMessage(&tab));
     panel.SendMessage(tx::windows::kMsgFieldModified, 25379, 0);
-    EXPECT_EQ(view.messages, (std::vector<UINT>{tx::windows::kMsgTakeFocusBack,
-                                                tx::windows::kMsgFieldModified}));
+    EXPECT_EQ(view.messages,
+              (std::vector<UINT>{tx::windows::kMsgTakeFocusBack, tx::windows::kMsgFieldModified}));
 
     // Enter in the panel's value editor opens the selected record of the view.
     EEditVariable editor;
@@ -172,8 +172,8 @@ TEST_F(SearchPanelTest, ChosenValuesAreCutTo38Characters) {
     DemoFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     CEdit edit;
-    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20),
-                            &frame->panel, 8));
+    ASSERT_TRUE(
+        edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20), &frame->panel, 8));
     const struct {
         std::string text;
         std::string shown;
@@ -198,7 +198,9 @@ TEST_F(SearchPanelTest, FilterComboOffersTheTablesSavedFilters) {
         int32_t cle1;
         std::string text;
         const char* name;
-    } saved[] = {{0, table, "Paris"}, {0, "Autre.dat", "Ailleurs"}, {3, table, "Autre usage"},
+    } saved[] = {{0, table, "Paris"},
+                 {0, "Autre.dat", "Ailleurs"},
+                 {3, table, "Autre usage"},
                  {0, table, "Lyon"}};
     std::vector<int32_t> ids;
     for (const auto& s : saved) {
@@ -262,9 +264,11 @@ TEST_F(SearchPanelTest, AChosenFilterBecomesTheTablesCondition) {
     ASSERT_TRUE(frame->panel.ApplyFilterChoice(combo, table));
     ASSERT_NE(table.GetCondition(), nullptr);
     table.InitBuffer();
-    std::memcpy(table.GetBuffer() + customers->FindVariable("CodePostalFact")->GetOffset(), "75011", 5);
+    std::memcpy(table.GetBuffer() + customers->FindVariable("CodePostalFact")->GetOffset(), "75011",
+                5);
     EXPECT_TRUE(table.IsInCondition());
-    std::memcpy(table.GetBuffer() + customers->FindVariable("CodePostalFact")->GetOffset(), "69001", 5);
+    std::memcpy(table.GetBuffer() + customers->FindVariable("CodePostalFact")->GetOffset(), "69001",
+                5);
     EXPECT_FALSE(table.IsInCondition());
 
     combo.SetItemData(0, DWORD_PTR(-1));
@@ -289,9 +293,9 @@ TEST_F(SearchPanelTest, DateGroupStretchesAndPassesPeriodChangesOn) {
     dates.MoveWindow(0, 0, 240, 90);
     CRect client;
     dates.GetClientRect(&client);
-    for (CWnd* control : {static_cast<CWnd*>(&dates.PeriodCombo()),
-                          static_cast<CWnd*>(&dates.StartEdit()),
-                          static_cast<CWnd*>(&dates.EndEdit())}) {
+    for (CWnd* control :
+         {static_cast<CWnd*>(&dates.PeriodCombo()), static_cast<CWnd*>(&dates.StartEdit()),
+          static_cast<CWnd*>(&dates.EndEdit())}) {
         const QRect placed = control->GetWidget()->geometry(); // in the dialog's client area
         EXPECT_EQ(placed.left(), CSearchDateDlg::kIndent);
         EXPECT_EQ(placed.left() + placed.width(), client.Width());

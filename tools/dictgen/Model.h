@@ -11,10 +11,10 @@ namespace dictgen {
 
 struct Field {
     uint32_t offset = 0;
-    uint32_t width = 0; // bytes of all elements together (element width times count)
-    std::string type;   // the layout type the descriptors know (text, long, double ...)
+    uint32_t width = 0;     // bytes of all elements together (element width times count)
+    std::string type;       // the layout type the descriptors know (text, long, double ...)
     uint32_t typeWidth = 0; // bytes of one element that the type fixes, 0 when free
-    int typeCode = -1;  // value type code of the field's typed buffer
+    int typeCode = -1;      // value type code of the field's typed buffer
     uint32_t number = 0;
     std::string name;
     uint32_t count = 1;
@@ -68,8 +68,8 @@ struct Link {
 struct Table {
     std::string source;
     uint32_t number = 0;
-    std::string name;     // the view class name, an identifier
-    std::string dictName; // the name the program looks the rubric up by (defaults to name)
+    std::string name;       // the view class name, an identifier
+    std::string dictName;   // the name the program looks the rubric up by (defaults to name)
     bool structure = false; // a record layout with no file (print options, ranges ...)
     std::string className;
     std::string fileName;

@@ -31,9 +31,10 @@ const TypeInfo* FindType(const std::string& type) {
 }
 
 bool TableFlagByName(const std::string& name, uint32_t& flag) {
-    static const std::map<std::string, uint32_t> flags = {
-        {"parentfolder", 0x10000}, {"commonfolder", 0x20000}, {"tempcut7", 0x100000},
-        {"tempcut8", 0x200000}};
+    static const std::map<std::string, uint32_t> flags = {{"parentfolder", 0x10000},
+                                                          {"commonfolder", 0x20000},
+                                                          {"tempcut7", 0x100000},
+                                                          {"tempcut8", 0x200000}};
     auto it = flags.find(name);
     if (it == flags.end())
         return false;

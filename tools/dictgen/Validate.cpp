@@ -223,8 +223,8 @@ private:
                     uint32_t theirs = SegmentWidth(target, k.segments[i]);
                     bool last = i + 1 == l.segments.size();
                     if (mine > theirs || (!last && mine != theirs))
-                        Fail(t, l.line, "link segment does not fit the target key: " +
-                                            l.segments[i].field);
+                        Fail(t, l.line,
+                             "link segment does not fit the target key: " + l.segments[i].field);
                 }
                 return;
             }

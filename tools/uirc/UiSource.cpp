@@ -372,24 +372,16 @@ void CheckUnique(const std::vector<T>& list, const char* kind, std::string& erro
 }
 
 std::string KindName(const std::string& kind) {
-    static const std::map<std::string, std::string> names = {{"static", "Static"},
-                                                             {"edit", "Edit"},
-                                                             {"richedit", "RichEdit"},
-                                                             {"button", "Button"},
-                                                             {"defbutton", "DefButton"},
-                                                             {"check", "Check"},
-                                                             {"radio", "Radio"},
-                                                             {"group", "Group"},
-                                                             {"combo", "Combo"},
-                                                             {"combolist", "ComboList"},
-                                                             {"listbox", "ListBox"},
-                                                             {"progress", "Progress"},
-                                                             {"icon", "Icon"},
-                                                             {"tab", "Tab"},
-                                                             {"tree", "Tree"},
-                                                             {"listview", "ListView"},
-                                                             {"date", "Date"},
-                                                             {"slider", "Slider"}};
+    static const std::map<std::string, std::string> names = {
+        {"static", "Static"},       {"edit", "Edit"},
+        {"richedit", "RichEdit"},   {"button", "Button"},
+        {"defbutton", "DefButton"}, {"check", "Check"},
+        {"radio", "Radio"},         {"group", "Group"},
+        {"combo", "Combo"},         {"combolist", "ComboList"},
+        {"listbox", "ListBox"},     {"progress", "Progress"},
+        {"icon", "Icon"},           {"tab", "Tab"},
+        {"tree", "Tree"},           {"listview", "ListView"},
+        {"date", "Date"},           {"slider", "Slider"}};
     return "ControlKind::" + names.at(kind);
 }
 

@@ -88,7 +88,6 @@ bool CanonicalNumber(const Chaine& text, const ELanguageInfos& language, std::st
     return digits;
 }
 
-
 bool IsAmountType(int type) {
     return type == kTypeDouble || type == kTypeFloat || type == kTypeDec32 || type == kTypeDec64 ||
            type == kTypeCurrency;

@@ -67,8 +67,8 @@ void CAttachementsCtrl::AddFile(const Chaine& path) {
     if (error)
         return;
     const QFileInfo info(QString::fromStdString(native.string()));
-    const QString text = QStringLiteral("%1 (%2)").arg(
-        info.fileName(), tx::ui::FromCp1252(SizeText(size).c_str()));
+    const QString text =
+        QStringLiteral("%1 (%2)").arg(info.fileName(), tx::ui::FromCp1252(SizeText(size).c_str()));
     auto* item = new QListWidgetItem(QFileIconProvider().icon(info), text, m_list);
     item->setData(kPathRole, tx::ui::FromCp1252(path.c_str()));
     item->setToolTip(tx::ui::FromCp1252(path.c_str()));

@@ -16,7 +16,8 @@ BEGIN_MESSAGE_MAP(ECategoryEditorCtrl, CWnd)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-const char* const ECategoryEditorCtrl::kLayoutKey = "Grilles/Nb D\xE9" "cimales";
+const char* const ECategoryEditorCtrl::kLayoutKey = "Grilles/Nb D\xE9"
+                                                    "cimales";
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr uint8_t kUndefined = 255; // the dictionary's "use the default" precis
 
 namespace ids = tx::res::ids;
 constexpr uint32_t kChoiceTexts[ECategoryEditorCtrl::kChoiceCount] = {
-    ids::kPrecisionDefault, ids::kPrecisionNone,  ids::kPrecisionOne,  ids::kPrecisionTwo,
+    ids::kPrecisionDefault, ids::kPrecisionNone, ids::kPrecisionOne, ids::kPrecisionTwo,
     ids::kPrecisionThree,   ids::kPrecisionFour, ids::kPrecisionFive};
 
 QString Text(uint32_t id) {

@@ -48,11 +48,12 @@ void COptionsCumulListBox::AddOption(const Option& option) {
         return;
     ESchema* schema = ESchema::Current();
     const DDicoBase* item = schema ? schema->GetItem(option.table) : nullptr;
-    auto* row = new QListWidgetItem(tx::ui::FromCp1252(item ? item->GetHeader().c_str() : ""),
-                                    m_list);
+    auto* row =
+        new QListWidgetItem(tx::ui::FromCp1252(item ? item->GetHeader().c_str() : ""), m_list);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(Qt::Unchecked);
-    row->setData(kOptionRole, QVariant::fromValue(reinterpret_cast<quintptr>(m_options.back().get())));
+    row->setData(kOptionRole,
+                 QVariant::fromValue(reinterpret_cast<quintptr>(m_options.back().get())));
 }
 
 COptionsCumulListBox::Selection COptionsCumulListBox::GetOptions() const {
@@ -123,7 +124,8 @@ Chaine COptionsCumulListBox::GetValueText(uint32_t table, const Chaine& code) {
             continue;
         EDataTable data(int(t.table));
         std::vector<char> image(size_t(t.codeWidth), '\0');
-        std::memcpy(image.data(), code.c_str(), std::min<size_t>(size_t(code.GetLength()), image.size() - 1));
+        std::memcpy(image.data(), code.c_str(),
+                    std::min<size_t>(size_t(code.GetLength()), image.size() - 1));
         if (!data.IsOpen() || data.GetEqual(0, image.data(), t.codeWidth) == -1)
             break;
         const char* text = reinterpret_cast<const char*>(data.GetBuffer()) + t.codeWidth;

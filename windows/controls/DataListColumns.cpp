@@ -68,7 +68,8 @@ bool DataListLinks::Resolve(uint32_t fieldNumber, DataListColumn& column) {
 bool DataListLinks::Resolve(const Chaine& name, DataListColumn& column) {
     EDataTable* table = &m_bound;
     int start = 0;
-    for (int sep = name.FindOneOf(kSeparators); sep >= 0; sep = name.FindOneOf(kSeparators, start)) {
+    for (int sep = name.FindOneOf(kSeparators); sep >= 0;
+         sep = name.FindOneOf(kSeparators, start)) {
         const DRubricTable* rubric = table->GetRubric();
         const DLink* link = rubric ? FindLink(*rubric, name.Mid(start, sep - start)) : nullptr;
         if (link == nullptr)
@@ -94,9 +95,8 @@ EDataTable* DataListLinks::Linked(const EDataTable& from, const DLink& link) {
         if (o.from == &from && o.link == &link)
             return o.table.get();
     const DRubricTable* rubric = from.GetRubric();
-    const DRubricTable* target = rubric && rubric->GetDico()
-                                     ? rubric->GetDico()->GetTable(link.GetTargetTable())
-                                     : nullptr;
+    const DRubricTable* target =
+        rubric && rubric->GetDico() ? rubric->GetDico()->GetTable(link.GetTargetTable()) : nullptr;
     auto table = std::make_unique<EDataTable>();
     if (target == nullptr ||
         !table->Open(target, from.GetPathFileName(), kReadOnly, false, nullptr))

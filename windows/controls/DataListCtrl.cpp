@@ -266,7 +266,7 @@ int EDataListCtrl::FindPosition(int position) const {
 Chaine EDataListCtrl::GetItemText(int item, int column) const {
     const Row* row = RowOf(Item(item));
     return row && column >= 0 && size_t(column) < row->texts.size() ? row->texts[size_t(column)]
-                                                                     : Chaine();
+                                                                    : Chaine();
 }
 
 int EDataListCtrl::GetItemImage(int item) const {

@@ -10,7 +10,6 @@
 
 IMPLEMENT_DYNAMIC(EListBox, CWnd)
 
-
 QWidget* EListBox::CreateWidget(QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);

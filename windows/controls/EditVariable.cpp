@@ -78,9 +78,20 @@ struct TypeRule {
 
 TypeRule RuleOf(int type) {
     switch (type) {
-    case kTypeDouble: case kTypeDec32: case kTypeDec64: case kTypeFloat: case kTypeCurrency:
-    case kTypeInt32: case kTypeInt8: case kTypeInt16: case kTypeInt: case kTypeInt64:
-    case kTypeUInt8: case kTypeUInt16: case kTypeUInt32: case kTypeUInt64:
+    case kTypeDouble:
+    case kTypeDec32:
+    case kTypeDec64:
+    case kTypeFloat:
+    case kTypeCurrency:
+    case kTypeInt32:
+    case kTypeInt8:
+    case kTypeInt16:
+    case kTypeInt:
+    case kTypeInt64:
+    case kTypeUInt8:
+    case kTypeUInt16:
+    case kTypeUInt32:
+    case kTypeUInt64:
     case kTypeTime:
         return {ControlKind::kText, true};
     case kTypeDate:
@@ -111,9 +122,9 @@ EEditVariable::EEditVariable()
     m_dateValue.Today();
     m_date->BindDate(&m_dateValue);
     m_check->Bind(kTypeBool, &m_checkValue, 1);
-    m_manualSearch = ERegValue(ERegKey(kRegAppUser, "Settings"),
-                               "D\xE9sactiver la recherche automatique")
-                         .GetBool(false);
+    m_manualSearch =
+        ERegValue(ERegKey(kRegAppUser, "Settings"), "D\xE9sactiver la recherche automatique")
+            .GetBool(false);
 }
 
 EEditVariable::~EEditVariable() {
@@ -142,10 +153,8 @@ void EEditVariable::CreateControls() {
         return;
     const QRect place = GetWidget()->geometry();
     const CRect rect(place.left(), place.top(), place.right() + 1, place.bottom() + 1);
-    m_text->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent,
-                   kTextId);
-    m_check->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent,
-                    kCheckId);
+    m_text->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, kTextId);
+    m_check->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, kCheckId);
     m_date->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, kDateId);
     m_date->ValueInString();
     if (QAction* button = m_text->GetButtonAction())
@@ -304,11 +313,11 @@ bool EEditVariable::MovesFocusInParent(UINT key) {
     QWidget* focus = m_current && m_current->IsWindow() ? m_current->GetWidget() : nullptr;
     if (!focus)
         return false;
-    QWidget* next = (GetKeyState(VK_SHIFT) < 0) ? focus->previousInFocusChain()
-                                                : focus->nextInFocusChain();
+    QWidget* next =
+        (GetKeyState(VK_SHIFT) < 0) ? focus->previousInFocusChain() : focus->nextInFocusChain();
     while (next && next != focus && (!next->isVisible() || !(next->focusPolicy() & Qt::TabFocus)))
-        next = (GetKeyState(VK_SHIFT) < 0) ? next->previousInFocusChain()
-                                           : next->nextInFocusChain();
+        next =
+            (GetKeyState(VK_SHIFT) < 0) ? next->previousInFocusChain() : next->nextInFocusChain();
     if (next)
         next->setFocus(Qt::TabFocusReason);
     return true;
@@ -317,8 +326,8 @@ bool EEditVariable::MovesFocusInParent(UINT key) {
 bool EEditVariable::RouteKey(CWnd& control, UINT key) {
     if (key == VK_TAB)
         return MovesFocusInParent(key);
-    const bool routed = key == VK_RETURN || key == VK_ESCAPE || key == VK_PRIOR ||
-                        key == VK_NEXT || key == VK_UP || key == VK_DOWN || key == VK_INSERT;
+    const bool routed = key == VK_RETURN || key == VK_ESCAPE || key == VK_PRIOR || key == VK_NEXT ||
+                        key == VK_UP || key == VK_DOWN || key == VK_INSERT;
     if (!routed)
         return false;
     CWnd* parent = GetParent();

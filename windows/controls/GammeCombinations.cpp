@@ -93,7 +93,8 @@ bool GammeCombinations::Matches(const Row& row, const std::vector<int>& ranges,
                                 const Codes& path) const {
     for (size_t j = 0; j < path.size() && j < ranges.size(); ++j) {
         const int range = ranges[j];
-        if (range < 1 || size_t(range) > row.codes.size() || row.codes[size_t(range - 1)] != path[j])
+        if (range < 1 || size_t(range) > row.codes.size() ||
+            row.codes[size_t(range - 1)] != path[j])
             return false;
     }
     return true;
@@ -194,6 +195,5 @@ Chaine GammeValueLabel(int range, const Chaine& code) {
     if (!values.IsOpen() || values.GetEqual(0, image.data(), kGammeValueCodeWidth) == -1)
         return Chaine();
     const char* text = reinterpret_cast<const char*>(values.GetBuffer()) + kGammeValueCodeWidth;
-    return Chaine(text,
-                  int(strnlen(text, size_t(values.GetSizeBuffer() - kGammeValueCodeWidth))));
+    return Chaine(text, int(strnlen(text, size_t(values.GetSizeBuffer() - kGammeValueCodeWidth))));
 }

@@ -162,35 +162,37 @@ void GGammeDataTreeCtrl::Rebuild() {
     GammeCombinations::Codes keep;
     SelectedPath(keepRanges, keep);
     tree->clear();
-    auto* root = new QTreeWidgetItem(tree, QStringList(tx::ui::FromCp1252(
-                                               tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str())));
+    auto* root = new QTreeWidgetItem(
+        tree, QStringList(tx::ui::FromCp1252(
+                  tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str())));
     const std::vector<int> shown = ShownRanges();
     using Combos = std::vector<GammeCombinations::Codes>;
-    std::function<void(QTreeWidgetItem*, size_t, const Combos&)> add =
-        [&](QTreeWidgetItem* parent, size_t level, const Combos& combos) {
-            if (level >= shown.size())
-                return;
-            const int range = shown[level];
-            std::map<std::string, Combos> groups;
-            for (const auto& c : combos)
-                groups[c[size_t(range - 1)].c_str()].push_back(c);
-            std::vector<std::pair<Chaine, std::string>> order; // sort key, code
-            for (const auto& g : groups) {
-                const Chaine code(g.first.c_str());
-                order.emplace_back(m_compareSource == kByCode ? code : Label(range, code), g.first);
-            }
-            std::stable_sort(order.begin(), order.end(),
-                             [](const auto& a, const auto& b) { return a.first.Compare(b.first) < 0; });
-            for (const auto& [sortKey, code] : order) {
-                const Chaine text = m_display == kShowCode ? Chaine(code.c_str())
-                                                           : Label(range, Chaine(code.c_str()));
-                auto* item = new QTreeWidgetItem(parent, QStringList(tx::ui::FromCp1252(text.c_str())));
-                item->setData(0, kRangeRole, range);
-                item->setData(0, kCodeRole, tx::ui::FromCp1252(code));
-                item->setIcon(0, ValueIcon(range, Chaine(code.c_str())));
-                add(item, level + 1, groups[code]);
-            }
-        };
+    std::function<void(QTreeWidgetItem*, size_t, const Combos&)> add = [&](QTreeWidgetItem* parent,
+                                                                           size_t level,
+                                                                           const Combos& combos) {
+        if (level >= shown.size())
+            return;
+        const int range = shown[level];
+        std::map<std::string, Combos> groups;
+        for (const auto& c : combos)
+            groups[c[size_t(range - 1)].c_str()].push_back(c);
+        std::vector<std::pair<Chaine, std::string>> order; // sort key, code
+        for (const auto& g : groups) {
+            const Chaine code(g.first.c_str());
+            order.emplace_back(m_compareSource == kByCode ? code : Label(range, code), g.first);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first.Compare(b.first) < 0; });
+        for (const auto& [sortKey, code] : order) {
+            const Chaine text =
+                m_display == kShowCode ? Chaine(code.c_str()) : Label(range, Chaine(code.c_str()));
+            auto* item = new QTreeWidgetItem(parent, QStringList(tx::ui::FromCp1252(text.c_str())));
+            item->setData(0, kRangeRole, range);
+            item->setData(0, kCodeRole, tx::ui::FromCp1252(code));
+            item->setIcon(0, ValueIcon(range, Chaine(code.c_str())));
+            add(item, level + 1, groups[code]);
+        }
+    };
     add(root, 0, m_cache->Current());
     tree->expandAll();
     if (!SelectPath(keep))
@@ -234,7 +236,8 @@ int GGammeDataTreeCtrl::GetSelectedDepth() const {
 
 std::vector<std::string> GGammeDataTreeCtrl::Outline() const {
     std::vector<std::string> lines;
-    std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int depth) {
+    std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item,
+                                                                int depth) {
         for (int i = 0; i < item->childCount(); ++i) {
             lines.push_back(std::string(size_t(depth) * 2, ' ') +
                             tx::ui::ToCp1252(item->child(i)->text(0)));
@@ -369,8 +372,9 @@ bool GGammeDataTreeCtrl::ImportCombinations() {
     EDataTable trees{int(kDistributionTrees)};
     if (!trees.IsOpen() || trees.RePos(position) == -1)
         return true;
-    const Chaine code(reinterpret_cast<const char*>(trees.GetBuffer()),
-                      int(strnlen(reinterpret_cast<const char*>(trees.GetBuffer()), kTreeCodeWidth)));
+    const Chaine code(
+        reinterpret_cast<const char*>(trees.GetBuffer()),
+        int(strnlen(reinterpret_cast<const char*>(trees.GetBuffer()), kTreeCodeWidth)));
     int32_t mask = 0;
     std::memcpy(&mask, trees.GetBuffer() + kTreeMaskOffset, sizeof mask);
     SetGammeMask(uint32_t(mask));
@@ -412,8 +416,10 @@ bool GGammeDataTreeCtrl::ImportCombinations() {
             const Chaine label = value.IsEmpty() ? Chaine() : Label(b, value);
             EDataTable values(int(GetAcceleratorGamme(b)));
             const std::vector<char> key = GammeKeyImage(value, kValueCodeWidth);
-            const bool found = values.IsOpen() && values.GetEqual(0, key.data(), kValueCodeWidth) != -1;
-            batch[b].push_back(found ? std::make_unique<GammeValue>(GammeValue{value, label}) : nullptr);
+            const bool found =
+                values.IsOpen() && values.GetEqual(0, key.data(), kValueCodeWidth) != -1;
+            batch[b].push_back(found ? std::make_unique<GammeValue>(GammeValue{value, label})
+                                     : nullptr);
             if (progress.IsCancelled())
                 cancelled = true;
         }
@@ -492,8 +498,7 @@ void GGammeDataTreeCtrl::PrepareContextMenu(CMenu& popup) const {
         popup.RemoveMenu(ID_IMPORT, MF_BYCOMMAND);
     for (UINT id : {ID_ADD, ID_DELETE, ID_MOVE_UP, ID_MOVE_DOWN, ID_IMPORT})
         popup.EnableMenuItem(id, IsTreeCommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
-    popup.ModifyMenu(ID_ADD, MF_BYCOMMAND, ID_ADD,
-                     m_levels.GetAddText(GetSelectedDepth()).c_str());
+    popup.ModifyMenu(ID_ADD, MF_BYCOMMAND, ID_ADD, m_levels.GetAddText(GetSelectedDepth()).c_str());
     const auto check = [&popup](UINT on, UINT off) {
         popup.CheckMenuItem(on, MF_CHECKED);
         popup.CheckMenuItem(off, MF_UNCHECKED);

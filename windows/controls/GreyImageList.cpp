@@ -92,8 +92,10 @@ uint32_t UTImageList::DepthOf(const QImage& image, uint32_t flags) const {
     if ((flags & kColourBits) != 0)
         return flags;
     const int bits = image.depth();
-    return flags | (bits <= 4 ? ILC_COLOR4 : bits <= 8 ? ILC_COLOR8 : bits <= 16 ? ILC_COLOR16
-                                                                                 : ILC_COLOR32);
+    return flags | (bits <= 4    ? ILC_COLOR4
+                    : bits <= 8  ? ILC_COLOR8
+                    : bits <= 16 ? ILC_COLOR16
+                                 : ILC_COLOR32);
 }
 
 bool UTImageList::CreateFromBitmap(const QImage& strip, int64_t mask, uint32_t flags, int cx,
@@ -113,8 +115,8 @@ bool UTImageList::CreateFromIcon(HICON icon, uint32_t flags, int grow) {
         return false;
     const QList<QSize> sizes = icon->icon.availableSizes();
     // A drawn icon has no size of its own: the desktop's large icon size.
-    const QSize size = sizes.isEmpty() ? tx::ui::ShellIconSize(tx::ui::ShellIconScale::Large)
-                                       : sizes.back();
+    const QSize size =
+        sizes.isEmpty() ? tx::ui::ShellIconSize(tx::ui::ShellIconScale::Large) : sizes.back();
     const QImage image = icon->icon.pixmap(size).toImage();
     if (image.isNull() || !Create(image.width(), image.height(), DepthOf(image, flags), 1, grow))
         return false;

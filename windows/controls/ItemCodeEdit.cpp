@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kItems = 1116, kMasterItems = 19744;
 constexpr int kMasterCodeLength = 8;
 constexpr int kItemCodeLength = 17;
-constexpr int kItemsByMaster = 8;   // items key on their master item's code
+constexpr int kItemsByMaster = 8; // items key on their master item's code
 constexpr int kItemMasterField = 144;
 
 } // namespace

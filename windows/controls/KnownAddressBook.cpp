@@ -14,7 +14,8 @@ bool KnownAddressBook::SelectRecipients(std::vector<MailRecipient>& recipients, 
         return false;
     recipients.clear();
     for (const CAddressBookDialog::Entry& e : dialog.GetChosen())
-        recipients.push_back({Chaine(e.name.c_str()), Chaine(e.address.c_str()), !e.address.empty()});
+        recipients.push_back(
+            {Chaine(e.name.c_str()), Chaine(e.address.c_str()), !e.address.empty()});
     return true;
 }
 

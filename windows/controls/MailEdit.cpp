@@ -128,8 +128,8 @@ bool ETarlenMailEdit::IsMailAddress(const Chaine& text) {
         return false;
     // A label neither begins nor ends with a hyphen.
     for (size_t i = 0; i < domain.size(); ++i)
-        if (domain[i] == '-' && (i == 0 || i + 1 == domain.size() || domain[i - 1] == '.' ||
-                                 domain[i + 1] == '.'))
+        if (domain[i] == '-' &&
+            (i == 0 || i + 1 == domain.size() || domain[i - 1] == '.' || domain[i + 1] == '.'))
             return false;
     return true;
 }

@@ -29,7 +29,8 @@ Chaine Trimmed(Chaine text) {
 
 void EEditNoPiece::InitMask() {
     Chaine mask;
-    mask.Format("%s: AAA N\xB0:##########", tx::core::ResourceText(tx::res::ids::kMaskPrefix).c_str());
+    mask.Format("%s: AAA N\xB0:##########",
+                tx::core::ResourceText(tx::res::ids::kMaskPrefix).c_str());
     SetMask(mask);
 }
 

@@ -63,7 +63,7 @@ void CModelesCombo::SelectByMUID(uint64_t id) {
 const CModelesCombo::ModelInfo* CModelesCombo::GetSelectedInfo() const {
     const int selected = GetCurSel();
     return selected >= 0 && size_t(selected) < m_infos.size() ? m_infos[size_t(selected)].get()
-                                                                : nullptr;
+                                                              : nullptr;
 }
 
 uint64_t CModelesCombo::GetSelectedMUID() const {

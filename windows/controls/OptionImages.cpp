@@ -20,7 +20,8 @@ QImage DrawnStrip(bool radio) {
     for (int i = 0; i < 4; ++i) {
         QStyleOptionButton option;
         // A margin of the mask colour around each box, as the program's pictures have.
-        option.rect = QRect(i * kOptionImageSize + 2, 2, kOptionImageSize - 4, kOptionImageSize - 4);
+        option.rect =
+            QRect(i * kOptionImageSize + 2, 2, kOptionImageSize - 4, kOptionImageSize - 4);
         option.state = (i % 2 == 1 ? QStyle::State_On : QStyle::State_Off) |
                        (i < 2 ? QStyle::State_Enabled : QStyle::State_None);
         style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,

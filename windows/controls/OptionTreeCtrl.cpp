@@ -18,7 +18,8 @@ constexpr int kSelectedImageRole = Qt::UserRole + 1;
 QWidget* CCheckOptionTreeCtrl::CreateWidget(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
-    m_optionImages.LoadMasked(IDB_OPTION_CHECKS, kOptionImageSize, 0, kOptionMaskColour.rgb() & 0xFFFFFF);
+    m_optionImages.LoadMasked(IDB_OPTION_CHECKS, kOptionImageSize, 0,
+                              kOptionMaskColour.rgb() & 0xFFFFFF);
     return tree;
 }
 
@@ -53,11 +54,9 @@ CCheckOptionTreeCtrl::HTREEITEM CCheckOptionTreeCtrl::AddGroup(UINT id, const ch
     return node;
 }
 
-CCheckOptionTreeCtrl::HTREEITEM CCheckOptionTreeCtrl::AddCheckItem(UINT id, const char* text,
-                                                                   HTREEITEM parent,
-                                                                   int selectedImage, int image,
-                                                                   HTREEITEM insertAfter,
-                                                                   int kind) {
+CCheckOptionTreeCtrl::HTREEITEM
+CCheckOptionTreeCtrl::AddCheckItem(UINT id, const char* text, HTREEITEM parent, int selectedImage,
+                                   int image, HTREEITEM insertAfter, int kind) {
     if (id == 0 || m_ids.count(id) != 0)
         return nullptr;
     HTREEITEM item = Insert(text, parent, insertAfter);

@@ -46,8 +46,7 @@ void EOwnTableEdit::SetData(int32_t pos) {
     else
         ValueInString();
     if (CWnd* parent = GetParent())
-        parent->SendMessage(tx::windows::kMsgLookupValueSet, WPARAM(GetDlgCtrlID()),
-                            LPARAM(this));
+        parent->SendMessage(tx::windows::kMsgLookupValueSet, WPARAM(GetDlgCtrlID()), LPARAM(this));
 }
 
 void EOwnTableEdit::PositionOnValue() {

@@ -10,10 +10,10 @@ namespace tx::windows {
 
 // Messages and commands the search edits send.
 enum : unsigned {
-    kMsgRunSearch = 2127,      // to the host: run the search of the typed value
-    kMsgTakeFocusBack = 2366,  // to a searched view: take the focus back
-    kCmdOpenRecord = 5581,     // "Modification": open the selected record
-    kCmdNewRecord = 5582,      // "Nouveau (Insert)": create a record
+    kMsgRunSearch = 2127,     // to the host: run the search of the typed value
+    kMsgTakeFocusBack = 2366, // to a searched view: take the focus back
+    kCmdOpenRecord = 5581,    // "Modification": open the selected record
+    kCmdNewRecord = 5582,     // "Nouveau (Insert)": create a record
 };
 
 } // namespace tx::windows

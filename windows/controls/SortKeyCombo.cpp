@@ -85,7 +85,7 @@ UINT CTriVariableCombo::GetItemIcon(int index) const {
 const SortKey* CTriVariableCombo::GetSelectedIndex() const {
     const int selected = GetCurSel();
     return selected >= 0 && size_t(selected) < m_items.size() ? m_items[size_t(selected)].get()
-                                                                : nullptr;
+                                                              : nullptr;
 }
 
 void CTriVariableCombo::Refill(const std::vector<SortSegment>* keep) {
@@ -137,7 +137,8 @@ bool CTriVariableCombo::AddVariable(const DVariable& variable, const std::set<in
     if (!IsSortable(variable) || excludedVariables.count(variable.GetAccelerator()) != 0)
         return false;
     const int occurrences = variable.GetCount();
-    const Chaine& header = variable.GetHeader().IsEmpty() ? variable.GetName() : variable.GetHeader();
+    const Chaine& header =
+        variable.GetHeader().IsEmpty() ? variable.GetName() : variable.GetHeader();
     for (int c = 0; c < occurrences; ++c) {
         Chaine label = header;
         if (occurrences >= 2) {
@@ -249,7 +250,8 @@ void CTriVariableCombo::SetPrefix(const SortKey& prefix, bool onlyNext) {
         size_t common = 0;
         while (common < segs.size() && common < old.size() && segs[common].IsSameAs(old[common]))
             ++common;
-        const size_t end = onlyNext ? std::min(segs.size(), size_t(prefix.Count()) + 1) : segs.size();
+        const size_t end =
+            onlyNext ? std::min(segs.size(), size_t(prefix.Count()) + 1) : segs.size();
         for (size_t i = common; i < end; ++i) {
             SortSegment s = segs[i];
             s.length = std::min<uint32_t>(s.length, m_maxSegmentLength);

@@ -31,8 +31,8 @@ ERegValue ImagesFolder() {
 // An icon of the picture whose top-left pixel's colour is transparent.
 HICON IconFromBitmap(const QImage& image) {
     QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setMask(QBitmap::fromImage(
-        image.createMaskFromColor(image.pixel(0, 0), Qt::MaskInColor)));
+    pixmap.setMask(
+        QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, 0), Qt::MaskInColor)));
     return new IconObject{QIcon(pixmap)};
 }
 
@@ -82,8 +82,8 @@ void CStaticIcon::OnRButtonDown(UINT, CPoint point) {
 void CStaticIcon::OnChooseImage() {
     const Chaine folder = ImagesFolder().Get("");
     const Chaine filter = tx::core::ResourceText(tx::res::ids::kImageFileFilter);
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                       filter.c_str(), this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.c_str(),
+                       this);
     dialog.m_title = tx::core::ResourceText(tx::res::ids::kChooseImageTitle).c_str();
     dialog.m_initialDir = folder.c_str();
     if (dialog.DoModal() != IDOK)
@@ -93,8 +93,8 @@ void CStaticIcon::OnChooseImage() {
     if (image.isNull())
         return;
     if (image.width() > kMaxSide || image.height() > kMaxSide) {
-        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kImageTooLarge), kTaskOk,
-                       nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kImageTooLarge), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
         return;
     }
     m_bitmap = image;
@@ -111,5 +111,6 @@ void CStaticIcon::OnRemoveImage() {
 
 void CStaticIcon::NotifyParent(UINT code) {
     if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_COMMAND, WPARAM((code << 16) | UINT(GetDlgCtrlID())), LPARAM(GetWidget()));
+        parent->SendMessage(WM_COMMAND, WPARAM((code << 16) | UINT(GetDlgCtrlID())),
+                            LPARAM(GetWidget()));
 }

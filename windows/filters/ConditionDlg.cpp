@@ -6,15 +6,17 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/TaskDialog.h"
-#include "windows/filters/FilterStrings.h"
 #include "windows/filters/ConditionText.h"
+#include "windows/filters/FilterStrings.h"
 
 #include <algorithm>
 
 namespace fids = tx::filters::ids;
 
 namespace {
-const ELanguageInfos& Language() { return ELoc::Instance().Language(); }
+const ELanguageInfos& Language() {
+    return ELoc::Instance().Language();
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CConditionDlg, CDialog)
@@ -27,7 +29,8 @@ END_MESSAGE_MAP()
 
 CConditionDlg::CConditionDlg(const DRubricTable* rubric, const Chaine& name,
                              const CCondition& condition, CWnd* parent)
-    : CDialog(kTemplate, parent), m_rubric(rubric), m_name(name), m_clauses(condition.GetClauses()) {}
+    : CDialog(kTemplate, parent), m_rubric(rubric), m_name(name),
+      m_clauses(condition.GetClauses()) {}
 
 CCondition CConditionDlg::GetCondition() const {
     CCondition condition(m_rubric);
@@ -63,9 +66,10 @@ BOOL CConditionDlg::OnInitDialog() {
         for (const auto& variable : m_rubric->GetVariables())
             if (!CCondition::OperatorsFor(*variable).empty())
                 variables.push_back(variable.get());
-    std::stable_sort(variables.begin(), variables.end(), [](const DVariable* a, const DVariable* b) {
-        return tx::filters::VariableName(*a).CompareNoCase(tx::filters::VariableName(*b)) < 0;
-    });
+    std::stable_sort(
+        variables.begin(), variables.end(), [](const DVariable* a, const DVariable* b) {
+            return tx::filters::VariableName(*a).CompareNoCase(tx::filters::VariableName(*b)) < 0;
+        });
     for (const DVariable* variable : variables)
         m_variable.SetItemData(m_variable.AddString(tx::filters::VariableName(*variable).c_str()),
                                DWORD_PTR(variable->GetAccelerator()));
@@ -119,7 +123,8 @@ void CConditionDlg::FillOperators(EConditionOp select) {
     if (variable == nullptr)
         return;
     for (EConditionOp op : CCondition::OperatorsFor(*variable))
-        m_operator.SetItemData(m_operator.AddString(tx::filters::OperatorName(op).c_str()), DWORD_PTR(op));
+        m_operator.SetItemData(m_operator.AddString(tx::filters::OperatorName(op).c_str()),
+                               DWORD_PTR(op));
     m_operator.SetCurSel(0);
     SelectOperator(select);
     m_case.EnableWindow(variable->GetType() == tx::dico::FieldType::Text);
@@ -161,7 +166,8 @@ bool CConditionDlg::ReadEditedClause(SConditionClause& clause) {
     clause.variable = variable->GetAccelerator();
     clause.op = EConditionOp(m_operator.GetItemData(op));
     clause.orWithPrevious = m_join.GetCurSel() == 1;
-    clause.caseSensitive = variable->GetType() == tx::dico::FieldType::Text && m_case.GetCheck() != 0;
+    clause.caseSensitive =
+        variable->GetType() == tx::dico::FieldType::Text && m_case.GetCheck() != 0;
     if (clause.op == EConditionOp::Empty)
         return true;
     const bool between = clause.op == EConditionOp::Between;

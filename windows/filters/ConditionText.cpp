@@ -6,8 +6,8 @@
 #include "env/Date.h"
 #include "env/DateText.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "windows/filters/FilterStrings.h"
 #include "windows/bound/BoundText.h"
+#include "windows/filters/FilterStrings.h"
 
 #include <iterator>
 
@@ -18,8 +18,12 @@ namespace tx::filters {
 
 namespace {
 
-bool IsDate(const DVariable& variable) { return variable.GetType() == FieldType::Date; }
-bool IsText(const DVariable& variable) { return variable.GetType() == FieldType::Text; }
+bool IsDate(const DVariable& variable) {
+    return variable.GetType() == FieldType::Date;
+}
+bool IsText(const DVariable& variable) {
+    return variable.GetType() == FieldType::Text;
+}
 
 } // namespace
 
@@ -61,9 +65,9 @@ Chaine ShownValue(const DVariable& variable, const Chaine& stored, const ELangua
 }
 
 Chaine OperatorName(EConditionOp op) {
-    static constexpr uint32_t kNames[] = {fids::kFilterOpEqual,    fids::kFilterOpDifferent,
-                                          fids::kFilterOpLess,     fids::kFilterOpGreater,
-                                          fids::kFilterOpBetween,  fids::kFilterOpContains,
+    static constexpr uint32_t kNames[] = {fids::kFilterOpEqual,      fids::kFilterOpDifferent,
+                                          fids::kFilterOpLess,       fids::kFilterOpGreater,
+                                          fids::kFilterOpBetween,    fids::kFilterOpContains,
                                           fids::kFilterOpStartsWith, fids::kFilterOpEmpty};
     const int index = int(op) - int(EConditionOp::Equal);
     return index >= 0 && index < int(std::size(kNames)) ? tx::core::ResourceText(kNames[index])
@@ -79,7 +83,9 @@ Chaine ClauseText(const CCondition& condition, size_t index, const ELanguageInfo
     const DVariable* variable = condition.GetVariable(index);
     Chaine text;
     if (index > 0)
-        text = Chaine(tx::core::ResourceText(clause.orWithPrevious ? fids::kFilterOr : fids::kFilterAnd)) + " ";
+        text = Chaine(tx::core::ResourceText(clause.orWithPrevious ? fids::kFilterOr
+                                                                   : fids::kFilterAnd)) +
+               " ";
     Chaine name;
     if (variable != nullptr)
         name = VariableName(*variable);

@@ -4,9 +4,9 @@
 #include "core/ResourceText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/TaskDialog.h"
-#include "windows/filters/FilterStrings.h"
 #include "windows/filters/ConditionDlg.h"
 #include "windows/filters/FilterNameDlg.h"
+#include "windows/filters/FilterStrings.h"
 
 namespace fids = tx::filters::ids;
 
@@ -157,7 +157,8 @@ bool CFilterListDlgBase::ProcessDelete() {
     if (id == 0 || m_storage == nullptr)
         return false;
     Chaine question;
-    question.Format(tx::core::ResourceText(fids::kFilterDeleteConfirm).c_str(), m_list.GetText(item).c_str());
+    question.Format(tx::core::ResourceText(fids::kFilterDeleteConfirm).c_str(),
+                    m_list.GetText(item).c_str());
     if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     const bool deleted = m_storage->DeleteFilter(TableName(), id);

@@ -13,7 +13,8 @@ void CFilterNameDlg::DoDataExchange(CDataExchange* pDX) {
 void CFilterNameDlg::OnOK() {
     Chaine name = Chaine(GetDlgItemText(IDC_FILTER_NAME).c_str());
     if (name.TrimLeft(' ').TrimRight(' ').IsEmpty()) {
-        AfxMessageBox(tx::core::ResourceText(tx::filters::ids::kFilterNoName).c_str(), MB_OK | MB_ICONERROR);
+        AfxMessageBox(tx::core::ResourceText(tx::filters::ids::kFilterNoName).c_str(),
+                      MB_OK | MB_ICONERROR);
         return;
     }
     CDialog::OnOK();

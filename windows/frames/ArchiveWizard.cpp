@@ -1,10 +1,10 @@
 // The archiving wizard's pages.
 #include "windows/frames/ArchiveWizard.h"
 
+#include "core/ResourceText.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/DialogTemplate.h"
-#include "core/ResourceText.h"
 #include "platform/ui/FileDialog.h"
 #include "windows/CardView.h"
 

@@ -53,8 +53,8 @@ CFichiersDoc* CFichiersDocTemplate::OpenFiche(UINT nTableId, const CRuntimeClass
     doc->SetPathName(rubric->GetFileName().c_str());
     const BOOL autoDelete = doc->m_bAutoDelete;
     doc->m_bAutoDelete = FALSE; // a frame that fails must not delete the document under us
-    CFrameWnd* frame = pViewClass ? CreateFrameForView(doc, nullptr, pViewClass)
-                                  : CreateNewFrame(doc, nullptr);
+    CFrameWnd* frame =
+        pViewClass ? CreateFrameForView(doc, nullptr, pViewClass) : CreateNewFrame(doc, nullptr);
     doc->m_bAutoDelete = autoDelete;
     if (!frame) {
         TellCannotOpen();

@@ -10,10 +10,10 @@
 #include "windows/CardView.h"
 #include "windows/bound/EControl.h"
 #include "windows/controls/GEditCombo.h"
-#include "windows/frames/CardPlacement.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersMDIChildWnd.h"
+#include "windows/frames/CardPlacement.h"
 #include "windows/frames/SyncButton.h"
 
 #include <QLineEdit>
@@ -157,9 +157,9 @@ void CFichiersView::OnInitialUpdate() {
     if (m_baseTitle.IsEmpty()) {
         // The table's description, or its header when it has none.
         const DRubric* rubric = table->GetRubric();
-        const Chaine name = !rubric                               ? Chaine()
-                             : rubric->GetDescription().IsEmpty() ? rubric->GetHeader()
-                                                                   : rubric->GetDescription();
+        const Chaine name = !rubric                              ? Chaine()
+                            : rubric->GetDescription().IsEmpty() ? rubric->GetHeader()
+                                                                 : rubric->GetDescription();
         m_baseTitle.FormatRes(tx::res::ids::kCardTitle, name.c_str());
     }
     SetControlsOrigin();
@@ -245,8 +245,9 @@ void CFichiersView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* 
 LRESULT CFichiersView::OnOpenList(WPARAM, LPARAM lParam) {
     m_listRequested = TRUE;
     auto* combo = reinterpret_cast<GEditCombo*>(lParam);
-    auto* tmpl = GetDocument() ? dynamic_cast<CFichiersDocTemplate*>(GetDocument()->GetDocTemplate())
-                               : nullptr;
+    auto* tmpl = GetDocument()
+                     ? dynamic_cast<CFichiersDocTemplate*>(GetDocument()->GetDocTemplate())
+                     : nullptr;
     const EDataTable* table = combo ? combo->GetTable() : nullptr;
     if (tmpl && table && table->GetRubric())
         tmpl->OpenListe(table->GetRubric()->GetFileName().c_str(), combo);

@@ -183,8 +183,8 @@ BOOL CFichiersView::ConfirmDelete() {
         Ask(nullptr, tx::res::ids::kEnregistrementConsulte, kTaskOk, TaskIcon::Information);
         return FALSE;
     }
-    return Ask(this, tx::res::ids::kConfirmeSuppression, kTaskYes | kTaskNo,
-               TaskIcon::Information, 4) == IDYES;
+    return Ask(this, tx::res::ids::kConfirmeSuppression, kTaskYes | kTaskNo, TaskIcon::Information,
+               4) == IDYES;
 }
 
 void CFichiersView::DeleteRecord() {

@@ -2,8 +2,8 @@
 #include "windows/frames/ERichEditFormView.h"
 
 #include "platform/ui/Gdi.h"
-#include "windows/controls/ERichEditCtrl.h"
 #include "windows/CardView.h"
+#include "windows/controls/ERichEditCtrl.h"
 
 #include <cstring>
 

@@ -7,8 +7,8 @@ ON_BN_CLICKED(IDYES, OnOui)
 ON_BN_CLICKED(IDNO, OnNon)
 END_MESSAGE_MAP()
 
-CRuptureStockDlg::CRuptureStockDlg(const Chaine& titre, const Chaine& texte,
-                                   const Chaine& details, bool caseDepots, CWnd* parent)
+CRuptureStockDlg::CRuptureStockDlg(const Chaine& titre, const Chaine& texte, const Chaine& details,
+                                   bool caseDepots, CWnd* parent)
     : CDialog(IDD_RUPTURE_STOCK, parent), m_titre(titre), m_texte(texte), m_details(details),
       m_caseDepots(caseDepots) {}
 
@@ -25,7 +25,9 @@ BOOL CRuptureStockDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CRuptureStockDlg::OnCancel() { Termine(IDNO); }
+void CRuptureStockDlg::OnCancel() {
+    Termine(IDNO);
+}
 
 void CRuptureStockDlg::Termine(int reponse) {
     CWnd* box = GetDlgItem(IDC_RUPTURE_DEPOTS);
@@ -37,7 +39,9 @@ RuptureStockFenetres::RuptureStockFenetres(Chaine titre, DispoParDepotFn dispoPa
     : m_titre(std::move(titre)), m_dispoParDepot(std::move(dispoParDepot)),
       m_precedents(std::exchange(Installes(), this)) {}
 
-RuptureStockFenetres::~RuptureStockFenetres() { Installes() = m_precedents; }
+RuptureStockFenetres::~RuptureStockFenetres() {
+    Installes() = m_precedents;
+}
 
 bool RuptureStockFenetres::Question(const Chaine& texte, const Chaine& details, bool caseDepots,
                                     bool& caseCochee) {

@@ -21,8 +21,7 @@ BOOL CSearchDateDlg::Create(CWnd* parent, const SearchPeriodSetup& setup) {
 BOOL CSearchDateDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const CRect none(0, 0, 10, kRowHeight);
-    m_period.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, none, this,
-                    kPeriodId);
+    m_period.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, none, this, kPeriodId);
     m_startEdit.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, none, this, kStartId);
     m_endEdit.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, none, this, kEndId);
     m_startEdit.BindDate(&m_startDate);

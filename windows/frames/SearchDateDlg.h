@@ -11,9 +11,9 @@
 
 // What the period combo of the group is set up with.
 struct SearchPeriodSetup {
-    Chaine subKey;           // the settings of the group's period ("" keeps nothing)
-    uint32_t table = 0;      // the listed table ("Toutes"), 0 for none
-    uint8_t kind = 0;        // the kind that leads the table's key 0
+    Chaine subKey;      // the settings of the group's period ("" keeps nothing)
+    uint32_t table = 0; // the listed table ("Toutes"), 0 for none
+    uint8_t kind = 0;   // the kind that leads the table's key 0
     const void* low = nullptr;
     const void* high = nullptr;
     int rangeMode = 0;

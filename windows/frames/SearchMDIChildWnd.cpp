@@ -45,8 +45,8 @@ void CSearchMDIChildWnd::SetPane(QWidget* pane) {
 }
 
 void CSearchMDIChildWnd::CreateSearchPane() {
-    m_pane = new QDockWidget(
-        QString::fromLatin1(tx::core::ResourceText(kSearchPaneId).c_str()), m_inner);
+    m_pane = new QDockWidget(QString::fromLatin1(tx::core::ResourceText(kSearchPaneId).c_str()),
+                             m_inner);
     m_pane->setObjectName(QStringLiteral("SearchPane%1").arg(int(kSearchPaneId)));
     m_pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     m_pane->resize(kPaneWidth, kPaneHeight);

@@ -1,19 +1,19 @@
 #include "windows/frames/SearchPanel.h"
 
+#include "core/ResourceText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Frame.h"
-#include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "windows/filters/FilterStrings.h"
 #include "windows/CardView.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/LookupDialog.h"
 #include "windows/controls/SortKey.h"
 #include "windows/filters/FilterListDlg.h"
+#include "windows/filters/FilterStrings.h"
 
 #include <QFont>
 #include <QToolButton>
@@ -64,8 +64,7 @@ QWidget* CSearchPanel::CreateWidget(QWidget* parent) {
 }
 
 BOOL CSearchPanel::CreatePanel(CWnd* parent, CFrameWnd* owner) {
-    if (!Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{},
-                parent, 0))
+    if (!Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, parent, 0))
         return FALSE;
     m_owner = owner;
     return TRUE;

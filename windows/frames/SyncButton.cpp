@@ -34,7 +34,7 @@ void QVX_Button::UpdateLook() {
         return;
     const bool synced = m_view->IsSynchronised();
     GetWidget()->setToolTip(tx::ui::LoadText(synced ? tx::res::ids::kCardDesynchronise
-                                                     : tx::res::ids::kCardSynchronise));
+                                                    : tx::res::ids::kCardSynchronise));
     SetCheck(synced ? 1 : 0);
     Invalidate();
 }

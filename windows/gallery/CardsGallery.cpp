@@ -34,9 +34,18 @@ const tx::ui::DialogControl kCardControls[] = {
     {-1, ControlKind::Static, "Code", 0, 27, 9, 40, 8, nullptr, nullptr, 0},
     {-1, ControlKind::Static, "Libell\xE9", 0, 27, 25, 40, 8, nullptr, nullptr, 0},
 };
-const char* const kFamilies[] = {"Montant", "Montant affich\xE9", "Date", "Mois", "Heure",
-                                 "Unit\xE9", "D\xE9partement", "Pays", "N\xB0 de pi\xE8" "ce",
-                                 "Dur\xE9" "e"};
+const char* const kFamilies[] = {"Montant",
+                                 "Montant affich\xE9",
+                                 "Date",
+                                 "Mois",
+                                 "Heure",
+                                 "Unit\xE9",
+                                 "D\xE9partement",
+                                 "Pays",
+                                 "N\xB0 de pi\xE8"
+                                 "ce",
+                                 "Dur\xE9"
+                                 "e"};
 const tx::ui::DialogControl kFamilyLabels[] = {
     {-1, ControlKind::Static, kFamilies[0], 0, 7, 9, 60, 8, nullptr, nullptr, 0},
     {-1, ControlKind::Static, kFamilies[1], 0, 7, 25, 60, 8, nullptr, nullptr, 0},
@@ -73,9 +82,10 @@ public:
         m_code.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                       CRect(DluToPixelsX(70), DluToPixelsY(7), DluToPixelsX(120), DluToPixelsY(19)),
                       this, kCode);
-        m_label.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                       CRect(DluToPixelsX(70), DluToPixelsY(23), DluToPixelsX(220), DluToPixelsY(35)),
-                       this, kLabel);
+        m_label.Create(
+            nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+            CRect(DluToPixelsX(70), DluToPixelsY(23), DluToPixelsX(220), DluToPixelsY(35)), this,
+            kLabel);
         m_code.BindVariable(dico, 71401, scratch);
         m_label.BindVariable(dico, 71402, scratch);
         return TRUE;

@@ -4,18 +4,20 @@
 // static, the attachments and the option pictures drawn plain and grey, over a throw-away
 // dossier with a few records.
 #include "bench/support/BenchDossier.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Text.h"
+#include "windows/bound/EButton.h"
+#include "windows/bound/EEditBtn.h"
 #include "windows/controls/AddressBookButton.h"
 #include "windows/controls/AttachmentsCtrl.h"
 #include "windows/controls/CategoryEditorCtrl.h"
 #include "windows/controls/CumulOptionsList.h"
 #include "windows/controls/DataListCtrl.h"
-#include "windows/bound/EButton.h"
-#include "windows/bound/EEditBtn.h"
 #include "windows/controls/DateEdits.h"
-#include "windows/controls/EditVariable.h"
 #include "windows/controls/EditListBox.h"
+#include "windows/controls/EditVariable.h"
 #include "windows/controls/GammeTreeCtrl.h"
 #include "windows/controls/GreyImageList.h"
 #include "windows/controls/MailEdit.h"
@@ -26,17 +28,15 @@
 #include "windows/controls/StaticIcon.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/DRubricTable.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QSize>
 #include <cstdio>
 
 namespace {
@@ -89,7 +89,9 @@ public:
     std::vector<Chaine> GetModelNames(const Chaine&) override {
         return {"Facture standard", "Etiquettes colis"};
     }
-    bool IsLabel(const Chaine&, const Chaine& model) override { return model == "Etiquettes colis"; }
+    bool IsLabel(const Chaine&, const Chaine& model) override {
+        return model == "Etiquettes colis";
+    }
     bool IsForPreview(const Chaine&, const Chaine&) override { return true; }
     uint64_t GetModelId(const Chaine&, const Chaine& model) override {
         return model == "Etiquettes colis" ? 2 : 1;

@@ -1,17 +1,17 @@
 // The list windows of the gallery: customers and items in their lists, the lookup dialog and
 // the property sheets of a grid (each page), over a throw-away dossier with a few records.
 #include "bench/support/BenchDossier.h"
+#include "dictionary/rec/Article.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "lists/grid/EGridSettings.h"
 #include "lists/grid/GridData.h"
 #include "lists/grid/GridProperty.h"
 #include "lists/grid/GridSettings.h"
-#include "platform/dictionary/DRubricTable.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
 #include "lists/program/ProgramList.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "tables/CArticle.h"
 #include "tables/CClient.h"
-#include "dictionary/rec/Article.h"
 
 #include <QApplication>
 #include <QSize>
@@ -20,8 +20,8 @@
 
 namespace {
 
-const char* const kNames[] = {"Boulangerie Dupr\xE9", "Garage Martin", "Fleurs de Lys",
-                              "Imprimerie Rolland", "Caf\xE9 du Port", "Menuiserie Blanc"};
+const char* const kNames[] = {"Boulangerie Dupr\xE9", "Garage Martin",   "Fleurs de Lys",
+                              "Imprimerie Rolland",   "Caf\xE9 du Port", "Menuiserie Blanc"};
 const char* const kTowns[] = {"Lyon", "Nantes", "Lille", "Rennes", "Dijon", "Annecy"};
 
 void AddRecords() {

@@ -7,7 +7,6 @@
 #include "resources/StringIds.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
-
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
 

@@ -7,7 +7,6 @@
 #include "resources/StringIds.h"
 #include "windows/controls/LookupEdits.h"
 
-
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
 
@@ -23,8 +22,7 @@ void CBrowseGridMethodArtFourn::FillAnother() {
     combo->ResetContent();
     combo->SetItemData(combo->AddString(ResourceText(ids::kAnotherFournisseurActuel).c_str()),
                        kCurrentSupplier);
-    combo->SetItemData(combo->AddString(ResourceText(ids::kTousLesDepots).c_str()),
-                       kAllSuppliers);
+    combo->SetItemData(combo->AddString(ResourceText(ids::kTousLesDepots).c_str()), kAllSuppliers);
 }
 
 void CBrowseGridMethodArtFourn::SetRestriction(GEditCombo* field) {

@@ -22,12 +22,15 @@ constexpr const char* kNoEmptyVariable = "CodeBarre";
 
 // The stock figures of an item, shown empty for an item that does not move stock.
 bool IsStockFigure(const Chaine& name) {
-    static constexpr const char* kFigures[] = {
-        "StockMini",       "StockMaxi",       "QteEntrees",           "QteSorties",
-        "QteCdeClient",    "QteCdeFourn",     "QteInventaire",        "QteStock",
-        "QteStockInitial", "QteAReapprovisionner", "StockReel",       "ValStockReel",
-        "StockVirtuel",    "ValStockVirtuel", "StockReelDepot",       "ValStockDepot",
-        "StockVirtuelDepot", "ValStockVirtuelDepot"};
+    static constexpr const char* kFigures[] = {"StockMini",         "StockMaxi",
+                                               "QteEntrees",        "QteSorties",
+                                               "QteCdeClient",      "QteCdeFourn",
+                                               "QteInventaire",     "QteStock",
+                                               "QteStockInitial",   "QteAReapprovisionner",
+                                               "StockReel",         "ValStockReel",
+                                               "StockVirtuel",      "ValStockVirtuel",
+                                               "StockReelDepot",    "ValStockDepot",
+                                               "StockVirtuelDepot", "ValStockVirtuelDepot"};
     for (const char* figure : kFigures)
         if (name == figure)
             return true;

@@ -11,9 +11,8 @@ CBrowseGridMethodComptes::CBrowseGridMethodComptes(CListeComptesDlg& dialog)
 
 int32_t CBrowseGridMethodComptes::SetSearchRange() {
     EDataTable* table = GetTable();
-    const DKey* key = table != nullptr && GetSortKey() >= 0
-                          ? table->GetRubric()->GetKey(GetSortKey())
-                          : nullptr;
+    const DKey* key =
+        table != nullptr && GetSortKey() >= 0 ? table->GetRubric()->GetKey(GetSortKey()) : nullptr;
     if (key == nullptr || key->GetSegments().empty())
         return CBrowseGridMethod::SetSearchRange();
     const std::string search(GetSearchText().c_str());

@@ -2,12 +2,11 @@
 
 #include "core/ResourceText.h"
 #include "lists/browse/PrefixBounds.h"
-#include "lists/browse/methods/CodeText.h"
 #include "lists/browse/methods/AnotherChoices.h"
+#include "lists/browse/methods/CodeText.h"
 #include "resources/StringIds.h"
 #include "tables/ChoixListes.h"
 #include "windows/controls/CompositeKeyEdits.h"
-
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;

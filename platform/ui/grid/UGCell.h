@@ -31,7 +31,7 @@ struct CUGCell {
     COLORREF textColor = 0;
     bool hasBackColor = false;
     COLORREF backColor = 0xFFFFFF;
-    int fontWeight = 0; // 0: the grid's font
+    int fontWeight = 0;                // 0: the grid's font
     std::shared_ptr<const QFont> font; // when set, drawn in place of the weight
     int alignment = 0;
     int extendedStyle = 0;

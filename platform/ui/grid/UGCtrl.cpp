@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
-#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -91,8 +91,10 @@ public:
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
         verticalHeader()->setDefaultSectionSize(20);
         verticalHeader()->setFixedWidth(20);
-        new HeadingSizer(horizontalHeader(), [this](int height) { return m_ctrl->DragTopHeading(height); });
-        new HeadingSizer(verticalHeader(), [this](int width) { return m_ctrl->DragSideHeading(width); });
+        new HeadingSizer(horizontalHeader(),
+                         [this](int height) { return m_ctrl->DragTopHeading(height); });
+        new HeadingSizer(verticalHeader(),
+                         [this](int width) { return m_ctrl->DragSideHeading(width); });
         connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
                 [this](int col) { m_ctrl->OnTH_DClicked(col); });
         connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
@@ -196,12 +198,18 @@ private:
     static QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
     static Qt::BrushStyle HatchPattern(int hatch) {
         switch (hatch) {
-        case 0: return Qt::HorPattern;
-        case 1: return Qt::VerPattern;
-        case 2: return Qt::FDiagPattern;
-        case 3: return Qt::BDiagPattern;
-        case 4: return Qt::CrossPattern;
-        default: return Qt::DiagCrossPattern;
+        case 0:
+            return Qt::HorPattern;
+        case 1:
+            return Qt::VerPattern;
+        case 2:
+            return Qt::FDiagPattern;
+        case 3:
+            return Qt::BDiagPattern;
+        case 4:
+            return Qt::CrossPattern;
+        default:
+            return Qt::DiagCrossPattern;
         }
     }
 
@@ -223,13 +231,26 @@ LRESULT CUGCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return CWnd::WindowProc(message, wParam, lParam);
     int key = 0;
     switch (UINT(wParam)) {
-    case VK_UP: key = Qt::Key_Up; break;
-    case VK_DOWN: key = Qt::Key_Down; break;
-    case VK_PRIOR: key = Qt::Key_PageUp; break;
-    case VK_NEXT: key = Qt::Key_PageDown; break;
-    case VK_HOME: key = Qt::Key_Home; break;
-    case VK_END: key = Qt::Key_End; break;
-    default: return CWnd::WindowProc(message, wParam, lParam);
+    case VK_UP:
+        key = Qt::Key_Up;
+        break;
+    case VK_DOWN:
+        key = Qt::Key_Down;
+        break;
+    case VK_PRIOR:
+        key = Qt::Key_PageUp;
+        break;
+    case VK_NEXT:
+        key = Qt::Key_PageDown;
+        break;
+    case VK_HOME:
+        key = Qt::Key_Home;
+        break;
+    case VK_END:
+        key = Qt::Key_End;
+        break;
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
     }
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(View(), &press);

@@ -94,9 +94,9 @@ public:
     struct Background {
         COLORREF color = 0xFFFFFF;
         COLORREF hatchColor = 0;
-        int hatch = kNoHatch; // a system hatch style: 0 horizontal, 1 vertical, 2 and 3
-                              // diagonals, 4 cross, 5 diagonal cross
-        std::string image;    // file of the image drawn over it, native path; empty: none
+        int hatch = kNoHatch;   // a system hatch style: 0 horizontal, 1 vertical, 2 and 3
+                                // diagonals, 4 cross, 5 diagonal cross
+        std::string image;      // file of the image drawn over it, native path; empty: none
         bool stretched = false; // the image fills the view rather than sitting at the top left
     };
     // A colour, with a hatch drawn over it in the hatch colour unless the hatch is kNoHatch.

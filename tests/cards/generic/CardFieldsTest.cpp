@@ -1,11 +1,11 @@
 // What a dictionary-built card shows of a table, read from the program's dictionary.
 #include "cards/generic/CardFields.h"
 #include "cards/generic/PhoneButton.h"
-#include "windows/PhoneMenuRequest.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
 #include "tests/tables/TablesFixture.h"
+#include "windows/PhoneMenuRequest.h"
 
 #include <QAction>
 #include <string>
@@ -66,7 +66,8 @@ TEST_F(CardFieldsTest, EachFieldTakesTheControlOfItsType) {
 TEST_F(CardFieldsTest, ACodeLinkedToAnotherTableIsLookedUpThere) {
     // An item-supplier link names the item and the supplier by their codes.
     const std::vector<CardField> fields = tx::cards::CardFieldsOf(Rubric(1097));
-    for (auto [name, table] : {std::pair{"CodeArticle", 1116u}, std::pair{"CodeFournisseur", 1427u}}) {
+    for (auto [name, table] :
+         {std::pair{"CodeArticle", 1116u}, std::pair{"CodeFournisseur", 1427u}}) {
         const CardField* code = Find(fields, name);
         ASSERT_NE(code, nullptr) << name;
         EXPECT_EQ(code->control, CardControl::Lookup) << name;
@@ -81,8 +82,8 @@ TEST_F(CardFieldsTest, ACodeLinkedToAnotherTableIsLookedUpThere) {
 }
 
 TEST_F(CardFieldsTest, TheRecordIsNamedByTheFirstTextOfItsFirstKey) {
-    for (auto [table, name] : {std::pair{1190u, "sCliCode"}, std::pair{1427u, "sFrnCode"},
-                               std::pair{1116u, "Code"}}) {
+    for (auto [table, name] :
+         {std::pair{1190u, "sCliCode"}, std::pair{1427u, "sFrnCode"}, std::pair{1116u, "Code"}}) {
         const DVariable* text = tx::cards::RecordTextField(Rubric(table));
         ASSERT_NE(text, nullptr) << table;
         EXPECT_EQ(std::string(text->GetName().c_str()), name);

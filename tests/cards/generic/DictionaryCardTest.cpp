@@ -56,10 +56,10 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         SetUpMasterFiles(RUNTIME_CLASS(StandInList));
-        tx::cards::RegisterDictionaryCards(
-            *tmpl, [this](uint32_t table, tx::cards::CardOpener opener) {
-                openers[table] = std::move(opener);
-            });
+        tx::cards::RegisterDictionaryCards(*tmpl,
+                                           [this](uint32_t table, tx::cards::CardOpener opener) {
+                                               openers[table] = std::move(opener);
+                                           });
     }
     void TearDown() override {
         TearDownMasterFiles();

@@ -114,25 +114,29 @@ TEST(Dictgen, RefusesInconsistentTables) {
          "does not fit the target key"},
         {"link to a structure", std::string(kArrays) + "link 733 S 710 0 : D\n",
          "target table does not exist"},
-        {"array segment", std::string(kArrays) + "table 740 T\nfile \"T.btr\"\nstored 8\n"
-                                                 "buffer 8\nfield 0 4 long 741 A count=2\n"
-                                                 "key 0 : A\n",
+        {"array segment",
+         std::string(kArrays) + "table 740 T\nfile \"T.btr\"\nstored 8\n"
+                                "buffer 8\nfield 0 4 long 741 A count=2\n"
+                                "key 0 : A\n",
          "array field"},
-        {"stride", "table 500 S\nfile \"S.btr\"\nstored 8\nbuffer 8\n"
-                   "field 0 4 long 501 A count=2 stride=2\n",
+        {"stride",
+         "table 500 S\nfile \"S.btr\"\nstored 8\nbuffer 8\n"
+         "field 0 4 long 501 A count=2 stride=2\n",
          "stride shorter"},
         {"strided element over a field",
          "table 500 S\nfile \"S.btr\"\nstored 12\nbuffer 12\n"
          "field 0 4 long 501 A count=2 stride=8\nfield 4 8 double 502 B\n",
          "overlaps"},
-        {"unclosed block", "table 500 B\nfile \"B.btr\"\nstored 4\nbuffer 4\nblock 0 2 2\n"
-                           "field 0 2 short 501 A\n",
+        {"unclosed block",
+         "table 500 B\nfile \"B.btr\"\nstored 4\nbuffer 4\nblock 0 2 2\n"
+         "field 0 2 short 501 A\n",
          "not closed"},
         {"structure with a key",
          "structure 500 X \"X!Y\"\nlength 4\nfield 0 4 long 501 A\nkey 0 : A\n",
          "no file, key or link"},
-        {"type width", "table 500 G\nfile \"G.btr\"\nstored 8\nbuffer 8\n"
-                       "field 0 8 guid 501 Id\n",
+        {"type width",
+         "table 500 G\nfile \"G.btr\"\nstored 8\nbuffer 8\n"
+         "field 0 8 guid 501 Id\n",
          "width does not fit"},
         {"unknown flag", std::string(kGood) + "flags tempcut9\n", "not a number"},
         {"sub-record in a table", std::string(kGood) + "field 12 4 long 510 S sub=sX overlap\n",

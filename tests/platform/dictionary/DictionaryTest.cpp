@@ -107,7 +107,8 @@ TEST(Dictionary, DossierFileCutAnywhereIsRefusedAsCorrupt) {
     std::string changed = whole;
     changed[whole.find("Renamed")] = 'r';
     std::ofstream(path.c_str(), std::ios::binary | std::ios::trunc) << changed;
-    EXPECT_EQ(DDicoHandler::Load(path, 1, kCutDictionary), nullptr) << "a changed byte breaks the checksum";
+    EXPECT_EQ(DDicoHandler::Load(path, 1, kCutDictionary), nullptr)
+        << "a changed byte breaks the checksum";
     EXPECT_EQ(std::string(DDicoHandler::LastErrorText(path)),
               "Fichier corrompu: " + std::string(path.c_str()));
     fs::remove_all(dir);

@@ -49,7 +49,7 @@ struct Sample {
     int day;
 };
 constexpr Sample kSamples[] = {
-    {"a", "delta", {5, 1, 9}, 2.5, 3},   {"b", "Alpha", {5, 7, 2}, -1.0, 9},
+    {"a", "delta", {5, 1, 9}, 2.5, 3},    {"b", "Alpha", {5, 7, 2}, -1.0, 9},
     {"c", "charlie", {-3, 7, 2}, 0.0, 1}, {"d", "BRAVO", {8, 0, 2}, 2.5, 9},
     {"e", "alpha", {8, 0, 1}, 10.0, 1},
 };
@@ -146,9 +146,11 @@ TEST_P(ExtraKeysTest, EachOrderIsWalkedAsItsSegmentsSay) {
         {"third element descending, then name",
          {{kQtyId, 2, true, false}, {kNameId, 0, false, true}},
          "abdce"},
-        {"amount, then date descending", {{kPriceId, 0, false, false}, {kDayId, 0, true, false}},
+        {"amount, then date descending",
+         {{kPriceId, 0, false, false}, {kDayId, 0, true, false}},
          "bcdae"},
-        {"date, then signed number descending", {{kDayId, 0, false, false}, {kQtyId, 0, true, false}},
+        {"date, then signed number descending",
+         {{kDayId, 0, false, false}, {kQtyId, 0, true, false}},
          "ecadb"},
     };
     Orders t(fx.Schema());

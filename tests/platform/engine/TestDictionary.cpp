@@ -66,8 +66,8 @@ const DictionaryDesc& OtherLengthDictionary() {
 }
 
 std::string MakeTempFolder(const std::string& base) {
-    std::string pattern =
-        (base.empty() ? std::filesystem::temp_directory_path().string() : base) + "/txengine-XXXXXX";
+    std::string pattern = (base.empty() ? std::filesystem::temp_directory_path().string() : base) +
+                          "/txengine-XXXXXX";
     return mkdtemp(pattern.data());
 }
 

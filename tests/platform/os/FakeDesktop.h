@@ -37,7 +37,8 @@ public:
     void Associate(const std::string& type, const std::string& entry, const std::string& exec,
                    const std::string& program = {}) {
         std::ofstream(m_folder / "config/mimeapps.list", std::ios::app)
-            << "[Default Applications]\n" << type << "=" << entry << ";\n";
+            << "[Default Applications]\n"
+            << type << "=" << entry << ";\n";
         std::ofstream(m_folder / "data/applications" / entry)
             << "[Desktop Entry]\nType=Application\nExec=" << exec << "\n";
         if (!program.empty()) {

@@ -62,16 +62,16 @@ TEST_F(EtatStock, MovementsOfTheCutMonthsCountToTheDay) {
         double ouvEntrees, ouvSorties, perEntrees, perSorties, stock;
     } cases[] = {
         {EDate(15, 3, 2024), EDate(5, 4, 2024), 10, 1, 0, 4, 5},
-        {EDate(1, 3, 2024), EDate(31, 3, 2024), 0, 1, 10, 4, 5},  // whole months
+        {EDate(1, 3, 2024), EDate(31, 3, 2024), 0, 1, 10, 4, 5}, // whole months
         {EDate(21, 3, 2024), EDate(30, 4, 2024), 10, 5, 3, 0, 8},
         {EDate(1, 1, 2024), EDate(10, 4, 2024), 0, 0, 13, 5, 8},
         {EDate(1, 1, 2024), EDate(9, 4, 2024), 0, 0, 10, 5, 5},
-        {EDate(3, 2, 2024), EDate(4, 3, 2024), 0, 1, 0, 0, -1},   // the entry of the 5th is after
+        {EDate(3, 2, 2024), EDate(4, 3, 2024), 0, 1, 0, 0, -1}, // the entry of the 5th is after
     };
     tx::stats::CStatArtEtatStock etat;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.debut.day << "/" << c.debut.month << " - "
-                                        << c.fin.day << "/" << c.fin.month);
+        SCOPED_TRACE(testing::Message() << c.debut.day << "/" << c.debut.month << " - " << c.fin.day
+                                        << "/" << c.fin.month);
         etat.InitBuffer();
         ASSERT_EQ(etat.CalcStat(Item("A"), "D1", c.debut, c.fin), 1);
         const tx::rec::StatArt r = etat.Rec();

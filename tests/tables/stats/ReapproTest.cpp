@@ -21,12 +21,11 @@ TEST_F(Reappro, MinimumMaximumAndMultiple) {
     struct Case {
         double stock, mini, maxi, multiple, proposition;
     } cases[] = {
-        {2, 5, 20, 6, 18},     // 18 is already a whole multiple of 6
-        {5, 5, 20, 0, 15},     // the minimum itself triggers
-        {6, 5, 20, 0, 0},
-        {19.65, 20, 20, 0.1, 0.4}, // 0.35 rounded up to the next 0.1
-        {-3, 0, 0, 0, 3},      // no minimum nor maximum: a negative stock back to 0
-        {1, 5, 20, 4, 20},     // 19 rounded up to 20
+        {2, 5, 20, 6, 18},                            // 18 is already a whole multiple of 6
+        {5, 5, 20, 0, 15},                            // the minimum itself triggers
+        {6, 5, 20, 0, 0},  {19.65, 20, 20, 0.1, 0.4}, // 0.35 rounded up to the next 0.1
+        {-3, 0, 0, 0, 3},  // no minimum nor maximum: a negative stock back to 0
+        {1, 5, 20, 4, 20}, // 19 rounded up to 20
     };
     AddItem("A", 1);
     for (const Case& c : cases) {
@@ -51,13 +50,13 @@ TEST_F(Reappro, PendingOrdersProjectTheStock) {
     struct Case {
         int type;
         double proposition;
-    } cases[] = {{0, 0},   // 5 + 4 - 3 = 6: above the minimum
-                 {1, 18},  // 5 - 3
-                 {2, 0},   // 5 + 4
-                 {3, 15},  // the orders ignored
-                 {4, 0},   // 5 + 10 - 1 outstanding
-                 {5, 16},  // 5 - 1
-                 {6, 0}};  // 5 + 10
+    } cases[] = {{0, 0},  // 5 + 4 - 3 = 6: above the minimum
+                 {1, 18}, // 5 - 3
+                 {2, 0},  // 5 + 4
+                 {3, 15}, // the orders ignored
+                 {4, 0},  // 5 + 10 - 1 outstanding
+                 {5, 16}, // 5 - 1
+                 {6, 0}}; // 5 + 10
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         tx::stats::DemandeReappro d;

@@ -49,16 +49,22 @@ TEST_F(StatColonnes, ColumnsShowTheMonthsThePeriodReaches) {
         EDate debut, fin;
         double periode;
         std::vector<Colonne> ecrites;
-        std::vector<int> gardees;  // columns that keep what the buffer held
+        std::vector<int> gardees; // columns that keep what the buffer held
     } cases[] = {
-        {EDate(1, 1, 2024), EDate(31, 3, 2024), 6,
-         {{9, 1, 2024, 1}, {10, 2, 2024, 2}, {11, 3, 2024, 3}}, {0, 8}},
+        {EDate(1, 1, 2024),
+         EDate(31, 3, 2024),
+         6,
+         {{9, 1, 2024, 1}, {10, 2, 2024, 2}, {11, 3, 2024, 3}},
+         {0, 8}},
         // 28 February moved back a month is before the start: January counts, unshown.
         {EDate(31, 1, 2024), EDate(28, 2, 2024), 3, {{11, 2, 2024, 2}}, {10}},
         {EDate(20, 1, 2024), EDate(10, 3, 2024), 6, {{10, 2, 2024, 2}, {11, 3, 2024, 3}}, {9}},
         // Fifteen months: each column ends with the oldest month that falls on it.
-        {EDate(1, 1, 2023), EDate(31, 3, 2024), 36,
-         {{11, 3, 2023, 30}, {10, 2, 2023, 0}, {0, 4, 2023, 0}}, {}},
+        {EDate(1, 1, 2023),
+         EDate(31, 3, 2024),
+         36,
+         {{11, 3, 2023, 30}, {10, 2, 2023, 0}, {0, 4, 2023, 0}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Libelle(c.debut.month, c.debut.year) + " " + std::to_string(c.debut.day));
@@ -114,7 +120,7 @@ TEST_F(StatColonnes, NetMovementValuedAtCostWhenNegativeAndSalesAsHours) {
     EXPECT_EQ(R().ColVentesHeures(11), heures);
     EXPECT_EQ(R().PerVentesHeures(), heures);
     EXPECT_EQ(R().FinVentesHeures(), heures);
-    EXPECT_EQ(R().OuvVentesHeures(), "");  // no opening sales: the text is left alone
+    EXPECT_EQ(R().OuvVentesHeures(), ""); // no opening sales: the text is left alone
 }
 
 TEST_F(StatColonnes, HasStatBySalesOrByStockMovements) {
@@ -194,7 +200,7 @@ TEST_F(StatColonnes, WorkTableShowsEachWarehouseAndTheirSumForToday) {
     Mois("A", today.year, today.month, StatArt::kEntreesOffset, 5, 10, "D2");
     tx::stats::CStatArt2 travail;
     ASSERT_TRUE(travail.Remplir());
-    ASSERT_TRUE(travail.Remplir());  // refilled, not added to
+    ASSERT_TRUE(travail.Remplir()); // refilled, not added to
     EXPECT_EQ(travail.GetNbDatas(true), 6);
     struct Case {
         const char* article;

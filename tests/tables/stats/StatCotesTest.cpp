@@ -21,11 +21,21 @@ struct Lu {
     std::array<std::string, 12> libelles;
 };
 
-template <class R>
-Lu LitCote(const R& r) {
-    Lu l{r.OuvEntrees(0), r.PerEntrees(0),   r.PerSorties(0),      r.PerVentes(0),
-         r.PerCdeCli(0),  r.StockFinQte(),   r.StockFinVal(),      r.StockVirtuelQte(),
-         r.InventaireCumul(0), r.InventaireCumul(1), r.OuvStock(0), {}, {}, {}};
+template <class R> Lu LitCote(const R& r) {
+    Lu l{r.OuvEntrees(0),
+         r.PerEntrees(0),
+         r.PerSorties(0),
+         r.PerVentes(0),
+         r.PerCdeCli(0),
+         r.StockFinQte(),
+         r.StockFinVal(),
+         r.StockVirtuelQte(),
+         r.InventaireCumul(0),
+         r.InventaireCumul(1),
+         r.OuvStock(0),
+         {},
+         {},
+         {}};
     for (int c = 0; c < 12; ++c) {
         l.colEntrees[size_t(c)] = r.ColEntrees(2 * c);
         l.colSorties[size_t(c)] = r.ColSorties(2 * c);
@@ -35,10 +45,20 @@ Lu LitCote(const R& r) {
 }
 
 Lu LitMaster(const tx::rec::StatArtMaster& r) {
-    Lu l{r.OuvEntreesQte(), r.PerEntreesQte(),   r.PerSortiesQte(),
-         r.PerVentesQte(),  r.PerCdeCliQte(),    r.StockFinQte(),
-         r.StockFinVal(),   r.StockVirtuelQte(), r.InventaireQteAppliquee(),
-         r.InventaireValAppliquee(), r.OuvStockQte(), {}, {}, {}};
+    Lu l{r.OuvEntreesQte(),
+         r.PerEntreesQte(),
+         r.PerSortiesQte(),
+         r.PerVentesQte(),
+         r.PerCdeCliQte(),
+         r.StockFinQte(),
+         r.StockFinVal(),
+         r.StockVirtuelQte(),
+         r.InventaireQteAppliquee(),
+         r.InventaireValAppliquee(),
+         r.OuvStockQte(),
+         {},
+         {},
+         {}};
     for (int c = 0; c < 12; ++c) {
         l.colEntrees[size_t(c)] = r.ColEntrees(2 * c);
         l.colSorties[size_t(c)] = r.ColSorties(2 * c);
@@ -109,7 +129,7 @@ protected:
 TEST_F(StatCotes, PeriodsAgainstHandComputedSums) {
     for (const Cote& t : Cotes()) {
         const auto& l = t.table.Layout();
-        Mois(t.table, t.code, 2022, 0, 0, 5, 10);  // inventory base
+        Mois(t.table, t.code, 2022, 0, 0, 5, 10); // inventory base
         Mois(t.table, t.code, 2022, 3, l.entrees, 10, 20);
         Mois(t.table, t.code, 2023, 11, l.entrees, 10, 20);
         Mois(t.table, t.code, 2023, 12, l.sorties, 3, 6);
@@ -128,21 +148,59 @@ TEST_F(StatCotes, PeriodsAgainstHandComputedSums) {
         EDate debut, fin;
         double ouvEntrees, perEntrees, perSorties, base, stockQte, stockVal, virtuel;
         std::vector<Colonne> colonnes;
-        int gardees;  // columns 0 to this one keep what the buffer held (-1: none)
+        int gardees; // columns 0 to this one keep what the buffer held (-1: none)
     } cases[] = {
         // Every base up to the end counts; the twelve months ending in March show.
-        {"whole months", EDate(1, 1, 2024), EDate(31, 3, 2024), 20, 4, 3, 7, 25, 51, 30,
+        {"whole months",
+         EDate(1, 1, 2024),
+         EDate(31, 3, 2024),
+         20,
+         4,
+         3,
+         7,
+         25,
+         51,
+         30,
          {{11, 3, 2024, 0, 0}, {9, 1, 2024, 4, 0}, {8, 12, 2023, 0, 3}, {0, 4, 2023, 0, 0}},
          -1},
         // Cut months count whole; the March orders are after the end.
-        {"cut months", EDate(15, 1, 2024), EDate(10, 2, 2024), 20, 4, 3, 7, 25, 51, 25,
-         {{11, 2, 2024, 0, 3}, {10, 1, 2024, 4, 0}, {0, 3, 2023, 0, 0}}, -1},
-        {"across years", EDate(1, 11, 2023), EDate(31, 1, 2024), 10, 14, 3, 7, 28, 60, 28,
+        {"cut months",
+         EDate(15, 1, 2024),
+         EDate(10, 2, 2024),
+         20,
+         4,
+         3,
+         7,
+         25,
+         51,
+         25,
+         {{11, 2, 2024, 0, 3}, {10, 1, 2024, 4, 0}, {0, 3, 2023, 0, 0}},
+         -1},
+        {"across years",
+         EDate(1, 11, 2023),
+         EDate(31, 1, 2024),
+         10,
+         14,
+         3,
+         7,
+         28,
+         60,
+         28,
          {{11, 1, 2024, 4, 0}, {10, 12, 2023, 0, 3}, {9, 11, 2023, 10, 0}, {0, 2, 2023, 0, 0}},
          -1},
         // Nothing older than the first year: the columns before it are left alone.
-        {"first year", EDate(1, 1, 2022), EDate(31, 3, 2022), 0, 10, 0, 5, 15, 30, 15,
-         {{11, 3, 2022, 10, 0}, {9, 1, 2022, 0, 0}}, 8},
+        {"first year",
+         EDate(1, 1, 2022),
+         EDate(31, 3, 2022),
+         0,
+         10,
+         0,
+         5,
+         15,
+         30,
+         15,
+         {{11, 3, 2022, 10, 0}, {9, 1, 2022, 0, 0}},
+         8},
     };
     for (const Cote& t : Cotes()) {
         for (const Case& c : cases) {
@@ -200,9 +258,12 @@ TEST_F(StatCotes, SideTablesShowTheSumOfTheirItemsAndUnpostingGivesBack) {
             EXPECT_EQ(stock.stats.CalcStat(Item(code), "D1", debut, fin), 1);
             const Lu r = LitItem(stock.stats.Rec());
             for (auto [s, v] : {std::pair{&somme.ouvEntrees, r.ouvEntrees},
-                                {&somme.perEntrees, r.perEntrees}, {&somme.perSorties, r.perSorties},
-                                {&somme.perVentes, r.perVentes}, {&somme.perCdeCli, r.perCdeCli},
-                                {&somme.stockQte, r.stockQte}, {&somme.stockVal, r.stockVal},
+                                {&somme.perEntrees, r.perEntrees},
+                                {&somme.perSorties, r.perSorties},
+                                {&somme.perVentes, r.perVentes},
+                                {&somme.perCdeCli, r.perCdeCli},
+                                {&somme.stockQte, r.stockQte},
+                                {&somme.stockVal, r.stockVal},
                                 {&somme.virtuel, r.virtuel}})
                 *s += v;
         }
@@ -243,9 +304,9 @@ TEST_F(StatCotes, SideTablesShowTheSumOfTheirItemsAndUnpostingGivesBack) {
         const char* article;
         double q, cout;
         EDate date;
-    } docs[] = {{13, "A", 7, 2.5, EDate(3, 1, 2023)},  {23, "B", 1.5, 0, EDate(31, 12, 2023)},
-                {24, "A", 2, 0, EDate(9, 2, 2024)},    {12, "B", 4, 3.25, EDate(1, 3, 2024)},
-                {25, "A", 1, 0, EDate(30, 3, 2024)},   {21, "B", 6, 0, EDate(2, 2, 2024)}};
+    } docs[] = {{13, "A", 7, 2.5, EDate(3, 1, 2023)}, {23, "B", 1.5, 0, EDate(31, 12, 2023)},
+                {24, "A", 2, 0, EDate(9, 2, 2024)},   {12, "B", 4, 3.25, EDate(1, 3, 2024)},
+                {25, "A", 1, 0, EDate(30, 3, 2024)},  {21, "B", 6, 0, EDate(2, 2, 2024)}};
     // Each line keeps the cost it was posted with and is taken off with it.
     std::vector<LigneTest> lignes;
     for (const Doc& d : docs) {
@@ -275,7 +336,7 @@ TEST_F(StatCotes, WarehousesSumFromCleanRecordsAndValuesAddWithoutQuantities) {
         EXPECT_DOUBLE_EQ(r.colEntrees[9], 10);
         EXPECT_DOUBLE_EQ(r.colSorties[9], 4);
         EXPECT_DOUBLE_EQ(r.stockQte, 15 - 4);
-        EXPECT_DOUBLE_EQ(r.stockVal, 30);  // D2's negative stock shows no value
+        EXPECT_DOUBLE_EQ(r.stockVal, 30); // D2's negative stock shows no value
         const auto& z = t.table.Zone();
         std::vector<unsigned char> autre(t.table.GetBuffer(), t.table.GetBuffer() + z.buffer);
         t.table.AddCumuls(autre.data(), false);

@@ -34,8 +34,11 @@ TEST_F(StatPeriode, PeriodOverTheYearEndAndStockAtPastDates) {
     struct Case {
         EDate date;
         double stock;
-    } cases[] = {{EDate(30, 10, 2023), 0}, {EDate(30, 11, 2023), 10}, {EDate(31, 12, 2023), 7},
-                 {EDate(28, 2, 2024), 8}, {EDate(1, 1, 2030), 8}};
+    } cases[] = {{EDate(30, 10, 2023), 0},
+                 {EDate(30, 11, 2023), 10},
+                 {EDate(31, 12, 2023), 7},
+                 {EDate(28, 2, 2024), 8},
+                 {EDate(1, 1, 2030), 8}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(stock.stats.StockALaDate("A", "D1", c.date), c.stock) << c.date.year;
     // Summed over the warehouses, each from scratch: D2 adds its own entry only.
@@ -68,8 +71,8 @@ TEST_F(StatPeriode, ItemCountersLoadedFromOneWarehouseWithAPendingMovement) {
     struct Case {
         int kind;
         double quantite, stock, entrees, sorties, inventaire;
-    } cases[] = {{0, 5, 7, 10, 3, 0}, {13, 2, 9, 12, 3, 0}, {25, 2, 5, 10, 5, 0},
-                 {9, 4, 7, 10, 3, 4}};
+    } cases[] = {
+        {0, 5, 7, 10, 3, 0}, {13, 2, 9, 12, 3, 0}, {25, 2, 5, 10, 5, 0}, {9, 4, 7, 10, 3, 4}};
     for (const Case& c : cases) {
         ASSERT_TRUE(stock.LitArticle("A"));
         stock.ChargeStockDepot(c.kind, c.quantite, "D1", EDate(30, 4, 2023));

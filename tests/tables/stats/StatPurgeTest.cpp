@@ -33,11 +33,11 @@ TEST_F(StatPurge, MovementsUpToTheInventoryLeaveStatisticsFamilyAndCounters) {
     AddFamille("F1");
     AddItem("A", 2, "F1");
     const EDate inventaire(15, 3, 2025);
-    Poste(13, 2, 2, EDate(10, 12, 2024));  // earlier year: goes whole
+    Poste(13, 2, 2, EDate(10, 12, 2024)); // earlier year: goes whole
     Poste(13, 10, 2, EDate(5, 1, 2025));
     Poste(22, 3, 0, EDate(8, 2, 2025));
-    Poste(12, 4, 2, EDate(20, 3, 2025));   // the inventory's month: purchases go too
-    Poste(13, 5, 2, EDate(2, 6, 2025));    // after: stays
+    Poste(12, 4, 2, EDate(20, 3, 2025));      // the inventory's month: purchases go too
+    Poste(13, 5, 2, EDate(2, 6, 2025));       // after: stays
     Poste(13, 7, 2, EDate(2, 6, 2025), "D2"); // another warehouse: stays
     LigneTest compte(9, "A", 20, inventaire);
     compte.Rec().SetPrefixe("INV");

@@ -7,9 +7,9 @@
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/ZoneCalculee.h"
 
+#include "tests/tables/stats/StockFixture.h"
 #include <cstring>
 #include <tuple>
-#include "tests/tables/stats/StockFixture.h"
 
 namespace tx::test {
 namespace {
@@ -82,9 +82,9 @@ TEST_F(StatTiers, PeriodOpeningAndTwelveColumnsEndingWithTheEndMonth) {
     tx::stats::CStatCli stats;
     auto client = Client("C1", "FC");
     const tx::rec::Client c(client.data());
-    for (auto [date, net, marge] : {std::tuple{EDate(10, 11, 2023), 100.0, 30.0},
-                                    std::tuple{EDate(5, 1, 2024), 50.0, 10.0},
-                                    std::tuple{EDate(20, 3, 2024), 40.0, 5.0}}) {
+    for (auto [date, net, marge] :
+         {std::tuple{EDate(10, 11, 2023), 100.0, 30.0}, std::tuple{EDate(5, 1, 2024), 50.0, 10.0},
+          std::tuple{EDate(20, 3, 2024), 40.0, 5.0}}) {
         ASSERT_TRUE(stats.OpenStat(c, date, true));
         ASSERT_TRUE(stats.MajStat(date, net, net, marge, true));
     }

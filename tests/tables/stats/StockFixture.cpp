@@ -65,8 +65,8 @@ tx::rec::Article StockFixture::Item(const std::string& code) {
     return stock.articles.Rec();
 }
 
-double StockFixture::Stat(tx::stats::CStatAnnee& table, const std::string& code,
-                          const char* depot, int year, int offset) {
+double StockFixture::Stat(tx::stats::CStatAnnee& table, const std::string& code, const char* depot,
+                          int year, int offset) {
     if (!table.OpenStat(code, depot, year, false))
         return 0;
     return tx::stats::LitDouble(table.GetBuffer(), offset);

@@ -32,8 +32,8 @@ protected:
     // The item read again, with its computed figures.
     tx::rec::Article Item(const std::string& code);
     // The figure at `offset` of the year record of (code, warehouse, year), 0 when none.
-    double Stat(tx::stats::CStatAnnee& table, const std::string& code, const char* depot,
-                int year, int offset);
+    double Stat(tx::stats::CStatAnnee& table, const std::string& code, const char* depot, int year,
+                int offset);
 
     tx::stats::SArticleStock stock;
 };

@@ -132,10 +132,10 @@ TEST_F(StockPosting, KindsThatTurnIntoEntriesAndExits) {
         int caisse;
         double entrees, sorties, sortiesD2, entreesD2;
     } cases[] = {
-        {26, 0, 0, 0, -4, 0, 0},  // a plain item consumed by a manufacturing order
-        {26, 1, 0, 4, 0, 0, 0},   // a manufactured item comes in
-        {27, 0, 0, 0, 4, 0, 4},   // a transfer leaves D1 for D2
-        {24, 0, 3, 0, 0, 0, 0},   // a till line of type 3 moves nothing
+        {26, 0, 0, 0, -4, 0, 0}, // a plain item consumed by a manufacturing order
+        {26, 1, 0, 4, 0, 0, 0},  // a manufactured item comes in
+        {27, 0, 0, 0, 4, 0, 4},  // a transfer leaves D1 for D2
+        {24, 0, 3, 0, 0, 0, 0},  // a till line of type 3 moves nothing
         {24, 0, 0, 0, 4, 0, 0},
     };
     int n = 0;
@@ -179,7 +179,8 @@ TEST_F(StockPosting, SideTablesSumTheirItemsAndCountsComeOffAgain) {
     ASSERT_TRUE(stock.MajStatsLigne(f.Rec(), true));
     EXPECT_DOUBLE_EQ(Stat(*stock.stats.Familles(), "F", "D1", 2024, ventes), 3);
     EXPECT_DOUBLE_EQ(Stat(*stock.stats.Collections(), "COL", "D1", 2024,
-                          tx::rec::StatCollection::kVentesOffset + 32), 3);
+                          tx::rec::StatCollection::kVentesOffset + 32),
+                     3);
 }
 
 TEST_F(StockPosting, NonStockItemInvoiceRemovalTakesOffWhatItAdded) {

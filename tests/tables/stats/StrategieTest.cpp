@@ -20,7 +20,7 @@ std::vector<int> Valeurs(const std::vector<CStatut::Entree>& entrees) {
 TEST_F(StockFixture, FixedStatusesStayAndListsFollowTheMode) {
     CStatut statuts;
     ASSERT_TRUE(statuts.CreeStatutsFixes());
-    ASSERT_TRUE(statuts.CreeStatutsFixes());  // once each
+    ASSERT_TRUE(statuts.CreeStatutsFixes()); // once each
     statuts.InitBuffer();
     statuts.Rec().SetValeurStatut(60);
     statuts.Rec().SetLibelle("Fidele");
@@ -95,7 +95,8 @@ protected:
         r.SetRegleSeuils(seuils);
         r.SetReglePeriodes(periodes);
         r.SetStatutDefaut(77);
-        std::vector<unsigned char> source(s.GetBuffer(), s.GetBuffer() + tx::rec::Strat::kBufferLength);
+        std::vector<unsigned char> source(s.GetBuffer(),
+                                          s.GetBuffer() + tx::rec::Strat::kBufferLength);
         ASSERT_GE(s.WriteStrat(source.data()), 0);
     }
 };
@@ -105,21 +106,43 @@ TEST_F(Strategie, StatusFromThresholdsAndPeriods) {
         const char* what;
         bool seuils, periodes;
         std::array<double, 4> t;
-        std::vector<std::pair<int, double>> ventes;  // months before, amount
+        std::vector<std::pair<int, double>> ventes; // months before, amount
         bool fixesAussi;
-        int16_t statut;  // before; with update an inactive customer takes the strategy's
+        int16_t statut; // before; with update an inactive customer takes the strategy's
         int attendu, statutApres;
     } cases[] = {
-        {"later threshold over a longer period", true, true, {0, 100, 500, 1000},
-         {{0, 200}, {5, 400}}, false, 52, 122, 52},
+        {"later threshold over a longer period",
+         true,
+         true,
+         {0, 100, 500, 1000},
+         {{0, 200}, {5, 400}},
+         false,
+         52,
+         122,
+         52},
         {"threshold 0 always matches", true, true, {0, 100, 500, 1000}, {}, false, 53, 100, 100},
         {"thresholds not increasing", true, true, {50, 40, 30, 20}, {{0, 200}}, false, 52, 100, 52},
-        {"nothing matches: default", true, true, {100, 200, 300, 400}, {{12, 900}}, true, 52, 77, 52},
+        {"nothing matches: default",
+         true,
+         true,
+         {100, 200, 300, 400},
+         {{12, 900}},
+         true,
+         52,
+         77,
+         52},
         {"nothing matches, no default", true, true, {100, 200, 300, 400}, {}, false, 52, 50, 52},
         {"periods: first with sales", false, true, {0, 0, 0, 0}, {{5, 400}}, false, 52, 102, 52},
         {"periods: no sales, default", false, true, {0, 0, 0, 0}, {{12, 400}}, true, 53, 77, 77},
-        {"thresholds on all sales", true, false, {0, 100, 500, 1000}, {{0, 200}, {30, 400}}, false,
-         52, 120, 52},
+        {"thresholds on all sales",
+         true,
+         false,
+         {0, 100, 500, 1000},
+         {{0, 200}, {30, 400}},
+         false,
+         52,
+         120,
+         52},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -144,7 +167,7 @@ TEST_F(Strategie, RecalculationFromTheCustomersDocuments) {
         int mode;
         bool fixesAussi;
         EDate prospect, inactif;
-        bool depuisInactif, depuisProspect, jamais;  // documents since each date, ever
+        bool depuisInactif, depuisProspect, jamais; // documents since each date, ever
         int attendu;
     } cases[] = {
         {"no statuses", 0, true, prospect, inactif, false, false, false, 50},

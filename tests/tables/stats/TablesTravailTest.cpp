@@ -1,7 +1,7 @@
 // Work tables of the statistics prints: accumulations by third party, supplier and code.
+#include "tables/stats/TablesTravail.h"
 #include "dictionary/rec/Piece.h"
 #include "tables/TextesCles.h"
-#include "tables/stats/TablesTravail.h"
 #include "tests/tables/stats/StockFixture.h"
 
 namespace tx::test {
@@ -18,8 +18,8 @@ TEST_F(StockFixture, PeriodAmountsByThirdPartyAndWarehouse) {
         const char* depot;
         int periode;
         double net;
-    } lignes[] = {{"C1", "D1", 1, 12500}, {"C1", "D2", 1, 1000}, {"C1", "D1", 2, 500},
-                  {"C2", "D1", 0, 250}};
+    } lignes[] = {
+        {"C1", "D1", 1, 12500}, {"C1", "D2", 1, 1000}, {"C1", "D1", 2, 500}, {"C2", "D1", 0, 250}};
     for (bool parDepot : {false, true}) {
         CKRstat stat;
         for (const Ligne& l : lignes) {
@@ -82,7 +82,7 @@ TEST_F(StockFixture, BreakFieldsThatChanged) {
     ids.clear();
     std::copy(stat.GetBuffer(), stat.GetBuffer() + avant.size(), avant.begin());
     EXPECT_FALSE(stat.GetChampsModifies(avant.data(), ids, 0));
-    EXPECT_TRUE(stat.GetChampsModifies(avant.data(), ids, 22427));  // empty before
+    EXPECT_TRUE(stat.GetChampsModifies(avant.data(), ids, 22427)); // empty before
     EXPECT_EQ(ids, std::vector<int>{22427});
 }
 
@@ -129,7 +129,9 @@ TEST_F(StockFixture, AccumulatorByKindAndCode) {
         const char* code2;
         double m1, m2;
         int32_t nb;
-    } cases[] = {{2, "X", "", 15, 3, 2}, {1, "X", "", 7, 0, 0}, {1, "X", "B", 3, 0, 0},
+    } cases[] = {{2, "X", "", 15, 3, 2},
+                 {1, "X", "", 7, 0, 0},
+                 {1, "X", "B", 3, 0, 0},
                  {0, "S", "", 50, 0, 0}};
     for (const Case& c : cases) {
         std::string key(reinterpret_cast<const char*>(&c.type), 4);
@@ -149,13 +151,17 @@ TEST_F(StockFixture, AccumulatorByKindAndCode) {
     EXPECT_EQ(temp.Rec().Texte(), "premier");
 }
 
-
 TEST_F(StockFixture, OneMonthRecordsShowTheMonthsName) {
     struct Case {
         uint16_t jour, mois;
         int32_t sansPeriode;
         const char* texte;
-    } cases[] = {{1, 3, 0, "mars"}, {15, 12, 0, "d\xE9" "cembre"}, {1, 3, 4, ""}, {1, 0, 0, ""}};
+    } cases[] = {{1, 3, 0, "mars"},
+                 {15, 12, 0,
+                  "d\xE9"
+                  "cembre"},
+                 {1, 3, 4, ""},
+                 {1, 0, 0, ""}};
     CKRstat stat;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mois);

@@ -68,15 +68,14 @@ protected:
 
 TEST_F(AddressBookTest, ChosenRecipientsKeptInOrder) {
     button.SetRecipients({{"Jean Dupont", "jean@exemple.fr", true}});
-    book.choice = {{"Marie", "marie@a.fr", true},
-                   {"Marie", "marie@b.fr", true},
-                   {"Paul;Compta", "", true}};
+    book.choice = {
+        {"Marie", "marie@a.fr", true}, {"Marie", "marie@b.fr", true}, {"Paul;Compta", "", true}};
     button.OnClicked();
     ASSERT_EQ(book.preset.size(), 1u);
     EXPECT_EQ(std::string(book.preset[0].address.c_str()), "jean@exemple.fr");
     EXPECT_EQ(host.chosen, 1);
-    EXPECT_EQ(Held(), (std::vector<std::string>{"Marie<marie@a.fr>", "Marie<marie@b.fr>",
-                                                "Paul<>?", "Compta<compta@exemple.fr>"}));
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Marie<marie@a.fr>", "Marie<marie@b.fr>", "Paul<>?",
+                                                "Compta<compta@exemple.fr>"}));
 }
 
 TEST_F(AddressBookTest, CancelChangesNothing) {

@@ -20,9 +20,10 @@ TEST(AttachmentSize, RoundedDownInTheLargestUnit) {
     const struct {
         uint64_t bytes;
         const char* text;
-    } cases[] = {{0, "0 o"},          {1023, "1023 o"},       {1024, "1 Ko"},
-                 {2047, "1 Ko"},      {1048575, "1023 Ko"},   {1048576, "1 Mo"},
-                 {1073741823, "1023 Mo"}, {1073741824, "1 Go"}, {5ull << 30, "5 Go"}};
+    } cases[] = {
+        {0, "0 o"},           {1023, "1023 o"},  {1024, "1 Ko"},          {2047, "1 Ko"},
+        {1048575, "1023 Ko"}, {1048576, "1 Mo"}, {1073741823, "1023 Mo"}, {1073741824, "1 Go"},
+        {5ull << 30, "5 Go"}};
     for (const auto& c : cases)
         EXPECT_EQ(std::string(CAttachementsCtrl::SizeText(c.bytes).c_str()), c.text) << c.bytes;
 }

@@ -29,8 +29,10 @@ class CumulOptionsTest : public ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        ASSERT_TRUE(host.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), main, 1));
-        ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, 20));
+        ASSERT_TRUE(
+            host.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), main, 1));
+        ASSERT_TRUE(
+            list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, 20));
         for (uint32_t table : kTables)
             list.AddOption({table * 10, table});
     }

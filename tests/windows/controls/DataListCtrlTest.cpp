@@ -2,14 +2,14 @@
 // check boxes and selection exchanged as record positions, icons shared by rows.
 #include "windows/controls/DataListCtrl.h"
 
+#include "dictionary/rec/StatCli.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/CClient.h"
 #include "tests/windows/controls/ControlsFixture.h"
-#include "dictionary/rec/StatCli.h"
 
-#include <string>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,10 +91,10 @@ TEST_F(DataListTest, LinkedFieldsAndValueOrder) {
         int column;
         std::vector<std::string> names;
     } clicks[] = {
-        {0, {"", "Boulangerie", "Atelier"}},  // the same heading again: descending
-        {2, {"Atelier", "", "Boulangerie"}},  // another heading: ascending amounts
+        {0, {"", "Boulangerie", "Atelier"}}, // the same heading again: descending
+        {2, {"Atelier", "", "Boulangerie"}}, // another heading: ascending amounts
         {2, {"Boulangerie", "", "Atelier"}},
-        {1, {"", "Atelier", "Boulangerie"}},  // an empty text comes first
+        {1, {"", "Atelier", "Boulangerie"}}, // an empty text comes first
     };
     for (const auto& click : clicks) {
         list.SortByColumn(click.column);
@@ -118,8 +118,7 @@ TEST_F(DataListTest, ChecksAndSelectionArePositions) {
 
     list.SetCheckField("CompteBloque");
     ASSERT_EQ(list.Fill(), 0);
-    const int a = list.GetItemPosition(0), b = list.GetItemPosition(1),
-              c = list.GetItemPosition(2);
+    const int a = list.GetItemPosition(0), b = list.GetItemPosition(1), c = list.GetItemPosition(2);
     EXPECT_EQ(Positions(list.GetChecked()), Positions([&] {
                   PUniqueT<int> s;
                   s.Add(a);

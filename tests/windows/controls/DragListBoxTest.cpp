@@ -37,8 +37,10 @@ class DragListBoxTest : public ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        ASSERT_TRUE(host.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), main, 1));
-        ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, kId));
+        ASSERT_TRUE(
+            host.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), main, 1));
+        ASSERT_TRUE(
+            list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, kId));
         view = list.GetWidget()->findChild<QListWidget*>();
         ASSERT_NE(view, nullptr);
         for (const char* text : {"A", "B", "C", "D"}) {

@@ -21,13 +21,11 @@ TEST(GammeLevels, OrderTextBothWays) {
         const char* text;
         std::vector<int> order;
     } cases[] = {
-        {"", {1, 2, 3}},
-        {"3;1;2", {3, 1, 2}},
-        {"2;1;3", {2, 1, 3}},
-        {"2", {2, 1, 3}},          // the ranges not listed follow in ascending order
-        {"3;1;2;1;5", {3, 1, 2}},  // pieces beyond the ranges are ignored
-        {"0;9;2", {2, 1, 3}},      // numbers that are no range are passed over
-        {"2;2;1", {2, 1, 3}},      // a range listed twice is placed once
+        {"", {1, 2, 3}},          {"3;1;2", {3, 1, 2}}, {"2;1;3", {2, 1, 3}},
+        {"2", {2, 1, 3}},         // the ranges not listed follow in ascending order
+        {"3;1;2;1;5", {3, 1, 2}}, // pieces beyond the ranges are ignored
+        {"0;9;2", {2, 1, 3}},     // numbers that are no range are passed over
+        {"2;2;1", {2, 1, 3}},     // a range listed twice is placed once
     };
     for (const auto& c : cases) {
         GammeLevels levels = Three();

@@ -4,10 +4,10 @@
 #include "windows/controls/GammeTreeCtrl.h"
 
 #include "platform/os/RegKey.h"
+#include "tables/CGamme.h"
 #include "tables/CImages.h"
 #include "windows/controls/GammeDataTree.h"
 #include "windows/controls/GammeIcons.h"
-#include "tables/CGamme.h"
 
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Menu.h"
@@ -45,12 +45,16 @@ protected:
     void SetUp() override {
         ControlsTest::SetUp();
         combis = std::make_unique<EDataTable>(21599);
-        for (auto [range, code, label] : {std::tuple{1, "S", "Small"}, {1, "M", "Medium"},
-                                          {2, "Rouge", "Rouge vif"}, {2, "Bleu", "Azur"},
+        for (auto [range, code, label] : {std::tuple{1, "S", "Small"},
+                                          {1, "M", "Medium"},
+                                          {2, "Rouge", "Rouge vif"},
+                                          {2, "Bleu", "Azur"},
                                           {2, "Vert", "Vert"}})
             AddValue(range, code, label);
-        for (auto [tree, size, colour] : {std::tuple{"A1", "S", "Rouge"}, {"A1", "S", "Bleu"},
-                                          {"A1", "M", "Rouge"}, {"B2", "M", "Vert"},
+        for (auto [tree, size, colour] : {std::tuple{"A1", "S", "Rouge"},
+                                          {"A1", "S", "Bleu"},
+                                          {"A1", "M", "Rouge"},
+                                          {"B2", "M", "Vert"},
                                           {"B2", "X", "Bleu"}})
             AddCombination(tree, size, colour);
         ASSERT_TRUE(host.Create(nullptr, "", WS_CHILD, CRect(0, 0, 300, 300), main, 1));
@@ -158,10 +162,14 @@ TEST_F(GammeTreeTest, ContextMenuOffersWhatTheTreeAllows) {
             UINT id;
             UINT state;
         } cases[] = {
-            {T::ID_ADD, MF_GRAYED},        {T::ID_DELETE, 0},
-            {T::ID_MOVE_UP, 0},            {T::ID_MOVE_DOWN, MF_GRAYED},
-            {T::ID_SHOW_CODE, MF_CHECKED}, {T::ID_SHOW_LABEL, 0},
-            {T::ID_SORT_CODE, MF_CHECKED}, {T::ID_SORT_LABEL, 0},
+            {T::ID_ADD, MF_GRAYED},
+            {T::ID_DELETE, 0},
+            {T::ID_MOVE_UP, 0},
+            {T::ID_MOVE_DOWN, MF_GRAYED},
+            {T::ID_SHOW_CODE, MF_CHECKED},
+            {T::ID_SHOW_LABEL, 0},
+            {T::ID_SORT_CODE, MF_CHECKED},
+            {T::ID_SORT_LABEL, 0},
         };
         for (const auto& c : cases)
             EXPECT_EQ(popup.GetMenuState(c.id, MF_BYCOMMAND), c.state) << c.id;

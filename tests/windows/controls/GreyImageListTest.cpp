@@ -13,10 +13,14 @@ namespace {
 TEST(GreyImageList, GreyLevels) {
     const struct {
         int r, g, b, level;
-    } cases[] = {{255, 255, 255, 255}, {255, 0, 0, 147}, {0, 0, 0, 0}, {10, 20, 30, 21},
+    } cases[] = {{255, 255, 255, 255},
+                 {255, 0, 0, 147},
+                 {0, 0, 0, 0},
+                 {10, 20, 30, 21},
                  {192, 192, 192, 192}};
     for (const auto& c : cases)
-        EXPECT_EQ(UTImageList::GreyLevel(c.r, c.g, c.b), c.level) << c.r << "," << c.g << "," << c.b;
+        EXPECT_EQ(UTImageList::GreyLevel(c.r, c.g, c.b), c.level)
+            << c.r << "," << c.g << "," << c.b;
 }
 
 TEST(GreyImageList, PicturesOfEachDepthTurnGrey) {

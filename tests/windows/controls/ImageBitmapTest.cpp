@@ -27,11 +27,11 @@ std::string Written(const QImage& image, const char* format) {
 // A TGA of 2 x 1 pixels, uncompressed, top row first: green then red.
 std::string Tga() {
     std::string b(18, '\0');
-    b[2] = 2;          // true colour
-    b[12] = 2;         // width
-    b[14] = 1;         // height
-    b[16] = 24;        // bits per pixel
-    b[17] = 0x20;      // rows from the top
+    b[2] = 2;                                        // true colour
+    b[12] = 2;                                       // width
+    b[14] = 1;                                       // height
+    b[16] = 24;                                      // bits per pixel
+    b[17] = 0x20;                                    // rows from the top
     b += std::string("\x00\xFF\x00\x00\x00\xFF", 6); // blue, green, red of each pixel
     return b;
 }

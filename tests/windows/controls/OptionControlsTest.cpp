@@ -99,7 +99,8 @@ TEST_F(OptionControlsTest, EditListBoxLimitsAndNotices) {
     EXPECT_EQ(box.GetCount(), 2);
     QApplication::processEvents();
     const std::vector<std::pair<UINT, WPARAM>> expected = {
-        {EListBox::kMsgItemMovedDown, 0}, {EListBox::kMsgItemMovedUp, 0},
+        {EListBox::kMsgItemMovedDown, 0},
+        {EListBox::kMsgItemMovedUp, 0},
         {EListBox::kMsgItemDeleted, WPARAM(box.GetCurSel())}};
     EXPECT_EQ(host.messages, expected);
 
@@ -151,8 +152,8 @@ TEST_F(OptionControlsTest, MailEditTellsItsOwnerOnce) {
     edit.SetWindowText("");
     EXPECT_EQ(edit.ValidateText(), ETarlenMailEdit::kEmpty);
     const UINT notice = ETarlenMailEdit::ValidateMessage();
-    EXPECT_EQ(host.messages, (std::vector<std::pair<UINT, WPARAM>>{
-                                 {notice, 12}, {notice, 12}, {notice, 12}}));
+    EXPECT_EQ(host.messages,
+              (std::vector<std::pair<UINT, WPARAM>>{{notice, 12}, {notice, 12}, {notice, 12}}));
     EXPECT_EQ(host.texts, (std::vector<std::string>{"jean@exemple.fr", "jean@", "<none>"}));
 }
 
@@ -172,8 +173,8 @@ TEST_F(OptionControlsTest, MailEditCompletesFromTheValidAddressesKnown) {
     ERegValue(ERegKey(kRegAppUser, "Settings\\Adresses e-mail"), "Adresses").Delete();
     ETarlenMailEdit edit;
     ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 20), &host, 12));
-    for (const char* typed : {"anne@exemple.fr", "Bruno@exemple.fr", "bad address", "bob@x",
-                              "anne@exemple.fr"})
+    for (const char* typed :
+         {"anne@exemple.fr", "Bruno@exemple.fr", "bad address", "bob@x", "anne@exemple.fr"})
         edit.Validate(typed);
     const auto texts = [](const std::vector<Chaine>& list) {
         std::vector<std::string> out;

@@ -88,9 +88,9 @@ TEST_F(StaticIconTest, ImageSizeLimit) {
         boxes.shown.clear();
         const std::string path = Picture(c.w, c.h);
         Choose(path);
-        EXPECT_EQ(boxes.shown, c.accepted ? std::vector<std::string>{}
-                                          : std::vector<std::string>{
-                                                "L'image doit faire au maximum 16*16"})
+        EXPECT_EQ(boxes.shown,
+                  c.accepted ? std::vector<std::string>{}
+                             : std::vector<std::string>{"L'image doit faire au maximum 16*16"})
             << c.w << "x" << c.h;
         if (!c.accepted) {
             EXPECT_EQ(boxes.lastIcon, TaskIcon::Error);
@@ -98,8 +98,8 @@ TEST_F(StaticIconTest, ImageSizeLimit) {
         }
         EXPECT_EQ(icon.GetImageIcon() != nullptr, c.accepted) << c.w << "x" << c.h;
         EXPECT_EQ(icon.GetFileName().c_str(), c.accepted ? path : std::string()) << c.w;
-        EXPECT_EQ(host.notices, c.accepted ? std::vector<UINT>{CStaticIcon::kNotifyChosen}
-                                           : std::vector<UINT>{})
+        EXPECT_EQ(host.notices,
+                  c.accepted ? std::vector<UINT>{CStaticIcon::kNotifyChosen} : std::vector<UINT>{})
             << c.w << "x" << c.h;
     }
 }
@@ -114,7 +114,8 @@ TEST_F(StaticIconTest, ChosenImageRemovedAndMenuFollows) {
     EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(shown.pixel(5, 5)), 255);
     // The next choice starts in the chosen file's folder.
-    EXPECT_EQ(std::string(ImagesFolder().Get("").c_str()), QDir(dir.path()).path().toStdString() + "/");
+    EXPECT_EQ(std::string(ImagesFolder().Get("").c_str()),
+              QDir(dir.path()).path().toStdString() + "/");
 
     // With an image both commands are offered; removing it shows the default icon.
     {
