@@ -9,8 +9,8 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "env/Time.h"
-#include "tables/CSociete.h"
-#include "tables/PartyKeys.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <vector>

@@ -13,12 +13,12 @@
 #include "documents/SuppressionReglements.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tables/CSociete.h"
-#include "tables/PartyKeys.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <set>

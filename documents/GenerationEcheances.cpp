@@ -10,11 +10,11 @@
 #include "documents/DateEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CModeRegl.h"
-#include "tables/PartyKeys.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <memory>

@@ -2,7 +2,7 @@
 // discount codes with breaks, 200 promotions) and its amounts computed. The engine run reads the
 // dossier's tables through the record engine and reports its reads per line; the baseline
 // prices the same lines from the same records held in memory, measured in the same run.
-#include "bench/support/BenchDossier.h"
+#include "tests/support/BenchDossier.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
