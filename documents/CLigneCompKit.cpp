@@ -10,12 +10,12 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/ItemReads.h"
+#include "tables/base/TableTransaction.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
-#include "tables/base/TableTransaction.h"
-#include "tables/base/TextesCles.h"
 
 #include <cstring>
 

@@ -7,9 +7,9 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
-#include "tables/base/TextesCles.h"
 #include "tables/stats/SArticleStock.h"
 
 #include <algorithm>

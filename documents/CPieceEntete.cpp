@@ -8,9 +8,9 @@
 #include "documents/DocumentContext.h"
 #include "documents/TotauxPrivate.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "tables/base/ChoiceList.h"
 #include "tables/company/SocieteOuverte.h"
 #include "tables/company/TitresPieces.h"
 

@@ -9,9 +9,9 @@
 #include "documents/DocumentContext.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/reference/CDevises.h"
-#include "tables/payments/CEchLink.h"
 #include "tables/base/TextesCles.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/reference/CDevises.h"
 #include "tables/stats/TablesTravail.h"
 
 #include <string>

@@ -6,9 +6,9 @@
 
 #include "documents/CCalculLignePrivate.h"
 #include "documents/ItemReads.h"
+#include "tables/base/TableTransaction.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDevises.h"
-#include "tables/base/TableTransaction.h"
 
 #include <vector>
 

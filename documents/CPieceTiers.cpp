@@ -11,14 +11,14 @@
 #include "documents/DocumentContext.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/TotauxPrivate.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
-#include "tables/reference/CDevises.h"
 #include "tables/parties/CFamillesTiers.h"
-#include "tables/reference/CFraisPort.h"
 #include "tables/parties/CRepresentant.h"
-#include "tables/company/CSociete.h"
-#include "tables/base/TextesCles.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CFraisPort.h"
 
 #include <cstring>
 

@@ -10,8 +10,8 @@
 
 #include "documents/CPieceTxt.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/company/CSociete.h"
 #include "tables/base/TableTransaction.h"
+#include "tables/company/CSociete.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,11 +14,11 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/company/CSociete.h"
-#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <set>

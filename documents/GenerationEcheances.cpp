@@ -11,10 +11,10 @@
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
-#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "documents/ItemReads.h"
 
+#include "tables/base/TextesCles.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
-#include "tables/base/TextesCles.h"
 
 #include <string>
 

@@ -8,11 +8,11 @@
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/base/TextesCles.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/base/TextesCles.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 #include "documents/SuppressionReglements.h"
 
 #include "documents/CPiece.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 

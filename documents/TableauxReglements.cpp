@@ -8,13 +8,13 @@
 #include "documents/CPiece.h"
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
-#include "tables/company/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/reference/CDevises.h"
+#include "tables/company/AppTables.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/parties/PartyKeys.h"
+#include "tables/reference/CDevises.h"
 
 #include <cstring>
 #include <memory>

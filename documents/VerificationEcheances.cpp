@@ -3,10 +3,10 @@
 
 #include "documents/SuppressionReglements.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/base/TableTransaction.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/base/TableTransaction.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 // The cards of the gallery: a delivery-terms card beside nothing, being edited, over a
 // throw-away dossier; and one window of each family of bound controls.
-#include "tests/support/BenchDossier.h"
 #include "cards/generic/ProgramCards.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
+#include "tests/support/BenchDossier.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AmountControls.h"
 #include "windows/controls/CountryCombo.h"

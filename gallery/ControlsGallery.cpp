@@ -3,11 +3,11 @@
 // sort-key and report model combos, the mail edit and its address-book button, the small-image
 // static, the attachments and the option pictures drawn plain and grey, over a throw-away
 // dossier with a few records.
-#include "tests/support/BenchDossier.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Text.h"
+#include "tests/support/BenchDossier.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEditBtn.h"
 #include "windows/controls/AddressBookButton.h"

@@ -1,6 +1,5 @@
 // The list windows of the gallery: customers and items in their lists, the lookup dialog and
 // the property sheets of a grid (each page), over a throw-away dossier with a few records.
-#include "tests/support/BenchDossier.h"
 #include "dictionary/rec/Article.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "lists/grid/EGridSettings.h"
@@ -12,6 +11,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
+#include "tests/support/BenchDossier.h"
 
 #include <QApplication>
 #include <QSize>

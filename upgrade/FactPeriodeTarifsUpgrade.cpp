@@ -6,9 +6,9 @@
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
 #include "tables/reference/CFactPeriode.h"
-#include "tables/items/CFamille.h"
 #include "tables/stats/CStatCli.h"
 #include "upgrade/StepSupport.h"
 

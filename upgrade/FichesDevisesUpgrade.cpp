@@ -3,10 +3,10 @@
 // stored active flag of their status, and item pictures and descriptions without a valid date
 // are stored again; customers without a currency get the dossier's.
 #include "tables/items/CArticle.h"
-#include "tables/parties/CClient.h"
 #include "tables/items/CDescArt.h"
-#include "tables/reference/CDevises.h"
 #include "tables/items/CFamille.h"
+#include "tables/parties/CClient.h"
+#include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
 #include "tables/reference/CImages.h"
 #include "upgrade/PaiementsEcheances.h"

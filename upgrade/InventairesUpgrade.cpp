@@ -7,8 +7,8 @@
 
 #include "documents/CPiece.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CDepot.h"
 #include "tables/payments/CPaiement.h"
+#include "tables/reference/CDepot.h"
 #include "upgrade/StepSupport.h"
 
 #include <cstring>

@@ -9,8 +9,8 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
-#include "tables/reference/CFactPeriode.h"
 #include "tables/parties/CFamillesTiers.h"
+#include "tables/reference/CFactPeriode.h"
 #include "upgrade/StepSupport.h"
 
 #include <cstring>

@@ -11,9 +11,9 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CDevises.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
+#include "tables/reference/CDevises.h"
 #include "upgrade/PaiementsEcheances.h"
 
 #include <cstring>

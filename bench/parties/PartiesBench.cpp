@@ -1,11 +1,11 @@
 // A walk of 20,000 customers, each with two principal contacts, two address lines and a French
 // bank account: records per second with the computed fields (which read the two contacts) and
 // with the contacts left out.
-#include "tests/support/BenchDossier.h"
+#include "tables/base/TableTransaction.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/PartyKeys.h"
-#include "tables/base/TableTransaction.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

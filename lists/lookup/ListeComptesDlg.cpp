@@ -1,7 +1,7 @@
 #include "lists/lookup/ListeComptesDlg.h"
 
-#include "lists/lookup/MethodComptes.h"
 #include "lists/grid/ListItems.h"
+#include "lists/lookup/MethodComptes.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
 #include "tables/accounting/CCompte.h"

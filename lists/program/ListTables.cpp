@@ -7,17 +7,17 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-#include "tables/parties/CAdresses.h"
-#include "tables/parties/CAffaire.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
-#include "tables/parties/CClient.h"
 #include "tables/items/CCollection.h"
 #include "tables/items/CFamille.h"
-#include "tables/parties/CFamillesTiers.h"
-#include "tables/parties/CFourn.h"
 #include "tables/items/CGamme.h"
 #include "tables/items/EcoMobilier.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/parties/CAffaire.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFamillesTiers.h"
+#include "tables/parties/CFourn.h"
 
 #include <algorithm>
 #include <initializer_list>

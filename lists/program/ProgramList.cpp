@@ -13,8 +13,8 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-#include "tables/parties/CContacts.h"
 #include "tables/company/CLockRecord.h"
+#include "tables/parties/CContacts.h"
 #include "tables/parties/PartyKeys.h"
 
 IMPLEMENT_DYNCREATE(CBrowseViewTarlen, CBrowseView)

@@ -27,11 +27,11 @@
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/UserLogin.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/reference/CDepot.h"
-#include "tables/items/CGamme.h"
 #include "tables/reference/CPays.h"
-#include "tables/company/CSociete.h"
 #include "windows/WindowAppState.h"
 
 #include <QAction>

@@ -2,14 +2,14 @@
 #include "shell/app/DemoDossier.h"
 
 #include "platform/os/XdgFolders.h"
-#include "tables/items/CArticle.h"
-#include "tables/parties/CClient.h"
-#include "tables/reference/CDepot.h"
-#include "tables/items/CFamille.h"
-#include "tables/parties/CFourn.h"
-#include "tables/reference/CHistDev.h"
-#include "tables/company/CSociete.h"
 #include "tables/base/TableTransaction.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CHistDev.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 #include "shell/app/LinkedPieces.h"
 
 #include "documents/CPiece.h"
+#include "tables/company/PieceKey.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/company/PieceKey.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,12 +7,12 @@
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
-#include "tables/reference/CDepot.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
 #include "tables/reference/CHistDev.h"
-#include "tables/company/CSociete.h"
 
 #include <algorithm>
 #include <cstring>

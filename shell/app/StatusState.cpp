@@ -6,8 +6,8 @@
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CDepotUser.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/CDepotUser.h"
 
 StatusState CTarlenApp::GetStatusState() const {
     StatusState state;

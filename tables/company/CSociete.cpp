@@ -7,9 +7,9 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/SocieteEcriture.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CTextes.h"
-#include "tables/company/SocieteEcriture.h"
 
 #include <algorithm>
 #include <cstring>

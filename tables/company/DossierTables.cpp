@@ -4,11 +4,11 @@
 #include "dossier/DossierApp.h"
 #include "dossier/DossierRecord.h"
 #include "tables/company/AppTables.h"
-#include "tables/items/ArticleSociete.h"
-#include "tables/reference/CDepot.h"
 #include "tables/company/CLock.h"
 #include "tables/company/CLockRecord.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/reference/CDepot.h"
 
 namespace tx::tables {
 

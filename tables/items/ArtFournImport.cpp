@@ -5,10 +5,10 @@
 #include "core/ResourceText.h"
 #include "fields/EAuxImport.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/ImportOptions.h"
-#include "tables/base/TextesCles.h"
 
 bool CArtFourn::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
     m_importAux = &aux;

@@ -6,8 +6,8 @@
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "resources/StringIds.h"
-#include "tables/items/ArticleSociete.h"
 #include "tables/base/TextesCles.h"
+#include "tables/items/ArticleSociete.h"
 
 #include <cstdio>
 #include <cstring>

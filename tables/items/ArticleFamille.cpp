@@ -3,14 +3,14 @@
 #include "tables/items/CArticle.h"
 
 #include "dictionary/rec/Fourn.h"
+#include "tables/base/TableTransaction.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleLiens.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CComposant.h"
 #include "tables/items/CDescArt.h"
-#include "tables/base/TableTransaction.h"
-#include "tables/base/TextesCles.h"
 
 #include <cstring>
 

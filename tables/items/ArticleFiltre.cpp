@@ -2,8 +2,8 @@
 // values of one range among a master item's variants.
 #include "tables/items/CArticle.h"
 
-#include "tables/items/ArticleSatellites.h"
 #include "tables/base/TextesCles.h"
+#include "tables/items/ArticleSatellites.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,15 +4,15 @@
 #include "core/ResourceText.h"
 #include "fields/ImportValue.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CDescArt.h"
-#include "tables/parties/CFourn.h"
 #include "tables/items/EcoMobilier.h"
+#include "tables/parties/CFourn.h"
 #include "tables/reference/ImportHelpers.h"
 #include "tables/reference/ImportOptions.h"
-#include "tables/base/TextesCles.h"
 
 #include <array>
 #include <vector>

@@ -6,11 +6,11 @@
 #include "dossier/GDataTable.h"
 #include "fields/ImportValue.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/ImportHelpers.h"
-#include "tables/base/TextesCles.h"
 
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/ArtMaster.h"

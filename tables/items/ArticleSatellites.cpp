@@ -3,9 +3,9 @@
 
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Piece.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/reference/CDepot.h"
-#include "tables/base/TextesCles.h"
 
 #include <algorithm>
 #include <cstring>

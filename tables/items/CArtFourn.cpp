@@ -4,11 +4,11 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/DEEE.h"
 #include "dossier/AppContext.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/EcoMobilier.h"
-#include "tables/base/TextesCles.h"
 
 #include <cstring>
 #include <string>

@@ -7,13 +7,13 @@
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/base/TableTransaction.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleLiens.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CDescArt.h"
-#include "tables/base/TableTransaction.h"
-#include "tables/base/TextesCles.h"
 
 #include <cstdio>
 #include <cstring>

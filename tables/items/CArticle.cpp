@@ -8,6 +8,8 @@
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/base/TableTransaction.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleCounter.h"
 #include "tables/items/ArticleLiens.h"
 #include "tables/items/ArticleSatellites.h"
@@ -16,8 +18,6 @@
 #include "tables/items/CComposant.h"
 #include "tables/items/CDescArt.h"
 #include "tables/items/EcoMobilier.h"
-#include "tables/base/TableTransaction.h"
-#include "tables/base/TextesCles.h"
 
 #include <cmath>
 #include <cstring>

@@ -12,9 +12,9 @@
 #include "dictionary/rec/Article.h"
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
+#include "tables/base/RecordCache.h"
 #include "tables/items/CCalculPrix.h"
 #include "tables/items/CFamille.h"
-#include "tables/base/RecordCache.h"
 
 #include <memory>
 #include <string>

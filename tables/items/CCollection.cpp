@@ -8,10 +8,10 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
-#include "tables/base/TextesCles.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/FiltreFamille.h"
 #include "resources/StringIds.h"
+#include "tables/base/RecordCache.h"
+#include "tables/base/TableTransaction.h"
 #include "tables/items/ArticleLiens.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CDescArt.h"
-#include "tables/base/RecordCache.h"
-#include "tables/base/TableTransaction.h"
 
 CFamille::CFamille() : GDataTable(tx::rec::Famille::kTable) {}
 

@@ -9,8 +9,8 @@
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CImages.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/CImages.h"
 
 #include <cstring>
 #include <string>

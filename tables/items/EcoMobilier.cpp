@@ -7,8 +7,8 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
 #include "resources/StringIds.h"
-#include "tables/parties/PartyKeys.h"
 #include "tables/base/RecordCache.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <string>

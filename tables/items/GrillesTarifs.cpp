@@ -8,12 +8,12 @@
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "tables/base/ChoiceList.h"
-#include "tables/parties/PartyKeys.h"
 #include "tables/company/SocieteOuverte.h"
-#include "tables/base/TextesCles.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <string>

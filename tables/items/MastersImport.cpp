@@ -6,8 +6,8 @@
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CFamille.h"
-#include "tables/parties/CFamillesTiers.h"
 #include "tables/items/EcoMobilier.h"
+#include "tables/parties/CFamillesTiers.h"
 #include "tables/reference/ImportHelpers.h"
 #include "tables/reference/ImportOptions.h"
 

@@ -7,8 +7,8 @@
 #include "platform/engine/Status.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
-#include "tables/parties/PartyKeys.h"
 #include "tables/base/TextesCles.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <string>
 

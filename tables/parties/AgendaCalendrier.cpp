@@ -1,8 +1,8 @@
 // The agenda events of calls and appointments.
 #include "tables/parties/AgendaCalendrier.h"
 
-#include "tables/parties/CCalendar.h"
 #include "tables/base/TextesCles.h"
+#include "tables/parties/CCalendar.h"
 
 #include <cstring>
 #include <vector>

@@ -7,10 +7,10 @@
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/reference/CMemos.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
+#include "tables/reference/CMemos.h"
 
 #include <cstring>
 #include <string>

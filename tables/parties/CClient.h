@@ -7,8 +7,8 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "dossier/GDataTable.h"
-#include "tables/parties/CContacts.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/parties/CContacts.h"
 #include "tables/parties/PartyRecord.h"
 
 #include <memory>

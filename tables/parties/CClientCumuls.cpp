@@ -1,9 +1,9 @@
 // Customers: payments total, totals cleared, generated code and account, family defaults.
 #include "tables/parties/CClient.h"
 
-#include "tables/reference/CFactPeriode.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
+#include "tables/reference/CFactPeriode.h"
 
 #include <cstring>
 

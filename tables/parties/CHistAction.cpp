@@ -12,14 +12,14 @@
 #include "dossier/AppContext.h"
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
-#include "tables/parties/AgendaCalendrier.h"
-#include "tables/parties/ArchiveFichiers.h"
-#include "tables/parties/CClient.h"
-#include "tables/parties/CContacts.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/DureeTexte.h"
 #include "tables/base/TableTransaction.h"
 #include "tables/base/TextesCles.h"
+#include "tables/parties/AgendaCalendrier.h"
+#include "tables/parties/ArchiveFichiers.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
 
 #include <cstdio>
 #include <cstring>

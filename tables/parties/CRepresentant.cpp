@@ -9,11 +9,11 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/company/CSociete.h"
-#include "tables/parties/PartyKeys.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,10 +2,10 @@
 // representative's formulas, departments and rights along.
 #include "tables/parties/CRepresentant.h"
 
-#include "tables/reference/CCondLiv.h"
 #include "tables/parties/CFormule.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/reference/CCondLiv.h"
 
 #include <cstring>
 #include <string_view>

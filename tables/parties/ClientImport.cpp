@@ -10,14 +10,14 @@
 #include "env/TimeStamp.h"
 #include "fields/ImportValue.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFamillesTiers.h"
-#include "tables/reference/ImportHelpers.h"
-#include "tables/reference/ImportOptions.h"
 #include "tables/parties/PartyImport.h"
 #include "tables/parties/PartyKeys.h"
-#include "tables/base/TextesCles.h"
+#include "tables/reference/ImportHelpers.h"
+#include "tables/reference/ImportOptions.h"
 
 using tx::fields::ImportedText;
 using tx::imports::HasImported;

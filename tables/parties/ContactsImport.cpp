@@ -5,9 +5,9 @@
 #include "fields/EAuxImport.h"
 #include "fields/ImportValue.h"
 #include "tables/parties/CContacts.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/reference/ImportHelpers.h"
 #include "tables/reference/ImportOptions.h"
-#include "tables/parties/PartyKeys.h"
 
 using tx::fields::ImportedText;
 using tx::imports::HasImported;

@@ -7,13 +7,13 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "fields/ImportValue.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/parties/CFamillesTiers.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/ImportHelpers.h"
-#include "tables/reference/ImportOptions.h"
 #include "tables/parties/PartyImport.h"
 #include "tables/parties/PartyKeys.h"
-#include "tables/base/TextesCles.h"
+#include "tables/reference/ImportHelpers.h"
+#include "tables/reference/ImportOptions.h"
 
 namespace ids = tx::res::ids;
 

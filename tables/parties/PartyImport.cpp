@@ -5,9 +5,9 @@
 #include "core/ResourceText.h"
 #include "fields/ErFieldComposite.h"
 #include "fields/ImportValue.h"
+#include "tables/base/TextesCles.h"
 #include "tables/parties/CContacts.h"
 #include "tables/reference/ImportHelpers.h"
-#include "tables/base/TextesCles.h"
 
 #include <cstring>
 

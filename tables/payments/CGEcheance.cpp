@@ -8,12 +8,12 @@
 #include "dictionary/rec/StatEch.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/company/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/reference/CDevises.h"
-#include "tables/parties/PartyKeys.h"
-#include "tables/company/PieceKey.h"
 #include "tables/base/SurLaTable.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/PieceKey.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/reference/CDevises.h"
 
 #include <cfloat>
 #include <climits>

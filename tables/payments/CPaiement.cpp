@@ -8,14 +8,14 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "env/Time.h"
-#include "tables/company/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/reference/CDevises.h"
+#include "tables/base/SurLaTable.h"
+#include "tables/company/AppTables.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
-#include "tables/parties/PartyKeys.h"
-#include "tables/base/SurLaTable.h"
+#include "tables/reference/CDevises.h"
 
 #include <cfloat>
 #include <climits>

@@ -1,9 +1,9 @@
 // Payments: the due date a payment settles, found again from its matching number and its links.
 #include "tables/payments/CPaiement.h"
 
+#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
-#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 

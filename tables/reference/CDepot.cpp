@@ -4,8 +4,8 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/company/CSociete.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/CSociete.h"
 
 #include <cstring>
 

@@ -5,9 +5,9 @@
 
 #include "dictionary/rec/Devises.h"
 #include "dossier/GDataTable.h"
-#include "tables/reference/CHistDev.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/PiecesUtilisatrices.h"
+#include "tables/reference/CHistDev.h"
 
 class CWnd;
 

@@ -6,8 +6,8 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "resources/StringIds.h"
-#include "tables/parties/PartyKeys.h"
 #include "tables/company/TitrePiece.h"
+#include "tables/parties/PartyKeys.h"
 
 #include <cstring>
 #include <set>

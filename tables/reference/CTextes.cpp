@@ -3,8 +3,8 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/company/CSociete.h"
 #include "tables/base/Transaction.h"
+#include "tables/company/CSociete.h"
 
 #include <algorithm>
 #include <string>

@@ -9,10 +9,10 @@
 #include "platform/dictionary/Descriptors.h"
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
 #include "tables/reference/CMemos.h"
 #include "tables/reference/CPays.h"
-#include "tables/company/CSociete.h"
-#include "tables/base/TextesCles.h"
 
 namespace tx::imports {
 

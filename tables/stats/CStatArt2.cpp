@@ -2,9 +2,9 @@
 #include "tables/stats/CStatArt2.h"
 
 #include "dictionary/rec/StatArt2.h"
-#include "tables/items/ArticleSociete.h"
 #include "tables/base/TableTransaction.h"
 #include "tables/base/TextesCles.h"
+#include "tables/items/ArticleSociete.h"
 
 #include <cstring>
 

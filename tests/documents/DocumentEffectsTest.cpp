@@ -20,10 +20,10 @@
 #include "documents/DocumentContext.h"
 #include "documents/EffetsDossier.h"
 #include "dossier/AppContext.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CRepresentant.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
-#include "tables/parties/CRepresentant.h"
-#include "tables/company/CSociete.h"
 #include "tests/support/StockFixture.h"
 
 #include <algorithm>

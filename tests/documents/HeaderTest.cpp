@@ -5,9 +5,9 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "tables/base/ChoiceList.h"
 #include "tests/support/TablesFixture.h"
 
 #include <cstring>

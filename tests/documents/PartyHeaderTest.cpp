@@ -6,13 +6,13 @@
 #include "dictionary/rec/HistDev.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/AppTables.h"
-#include "tables/reference/CDevises.h"
 #include "tables/parties/CFamillesTiers.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CDevises.h"
 #include "tables/reference/CFraisPort.h"
 #include "tables/reference/CHistDev.h"
-#include "tables/base/TextesCles.h"
 #include "tests/support/PartiesFixture.h"
 
 #include <cstring>

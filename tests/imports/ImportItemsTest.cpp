@@ -5,6 +5,7 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
+#include "tables/base/TextesCles.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CDescArt.h"
@@ -12,7 +13,6 @@
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CMemos.h"
 #include "tables/reference/ImportOptions.h"
-#include "tables/base/TextesCles.h"
 
 namespace tx::test {
 namespace {

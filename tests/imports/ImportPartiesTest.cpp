@@ -7,13 +7,13 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Representant.h"
 #include "env/TimeStamp.h"
+#include "tables/base/TextesCles.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFamillesTiers.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CPays.h"
 #include "tables/reference/ImportOptions.h"
-#include "tables/base/TextesCles.h"
 
 #include <cstdio>
 

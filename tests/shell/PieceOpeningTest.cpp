@@ -5,11 +5,11 @@
 #include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CHistDev.h"
-#include "tables/company/CSociete.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <gtest/gtest.h>

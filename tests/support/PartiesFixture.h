@@ -2,10 +2,10 @@
 // that write customers, contacts and addresses.
 #pragma once
 
+#include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
-#include "tables/company/CSociete.h"
 #include "tests/support/TablesFixture.h"
 
 #include <string>

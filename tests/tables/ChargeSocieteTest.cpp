@@ -1,9 +1,9 @@
 // Reading the company record at dossier opening also loads the item side's settings, with the
 // warehouse list.
-#include "tables/items/ArticleSociete.h"
-#include "tables/reference/CDepot.h"
 #include "tables/company/CSociete.h"
 #include "tables/company/DossierTables.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/reference/CDepot.h"
 
 #include "tests/support/TablesFixture.h"
 

@@ -4,10 +4,10 @@
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
+#include "tables/parties/CRepresentant.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
-#include "tables/parties/CRepresentant.h"
 
 #include "tests/support/ReferenceFixture.h"
 

@@ -1,10 +1,10 @@
 // Transfer copies (written only while the history records transfers), deal states and loyalty
 // exclusions kept in agreement with the programme's flags.
 #include "tables/accounting/CCopiesTransfert.h"
-#include "tables/parties/CEtatAffaire.h"
-#include "tables/items/CFideliteExclusions.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/base/ChoiceList.h"
+#include "tables/items/CFideliteExclusions.h"
+#include "tables/parties/CEtatAffaire.h"
 
 #include "core/Cp1252.h"
 #include "dictionary/rec/ProgrammeFidelite.h"

@@ -1,7 +1,7 @@
 // Periodic invoicing: next dates for each frequency and day rule, alert dates, the description
 // of the frequency, the removal with a model document and the pending alerts' filter.
-#include "tables/reference/CFactPeriode.h"
 #include "tables/company/TitrePiece.h"
+#include "tables/reference/CFactPeriode.h"
 
 #include "core/Cp1252.h"
 #include "core/LanguageInfos.h"

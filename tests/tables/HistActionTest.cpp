@@ -3,12 +3,12 @@
 #include "dictionary/rec/CalendarEvents.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/base/DureeTexte.h"
 #include "tables/parties/ArchiveFichiers.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CHistAction.h"
 #include "tables/reference/CMemos.h"
-#include "tables/base/ChoiceList.h"
-#include "tables/base/DureeTexte.h"
 
 #include "tests/support/HistActionFixture.h"
 

@@ -1,11 +1,11 @@
 // Pictures, variant ranges and till shortcuts.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/CombiGammes.h"
-#include "tables/items/CGamme.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/accounting/ComptaTables.h"
+#include "tables/items/CGamme.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CRaccourcis.h"
-#include "tables/accounting/ComptaTables.h"
 
 #include "tests/support/ReferenceFixture.h"
 

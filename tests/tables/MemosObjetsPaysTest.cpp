@@ -1,6 +1,6 @@
 // Memos, action objects and the countries with the application's country list.
-#include "tables/reference/CMemos.h"
 #include "tables/parties/CObjet.h"
+#include "tables/reference/CMemos.h"
 #include "tables/reference/CPays.h"
 
 #include "tests/support/ReferenceFixture.h"

@@ -1,10 +1,10 @@
 // Customers with their addresses and contacts: defaults and computed fields, the default
 // addresses mirrored both ways and renumbered, the principal contacts, the deletion check and
 // the cascade that leaves everything in place when the customer cannot go.
+#include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
-#include "tables/company/CSociete.h"
 
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/HistAction.h"

@@ -1,10 +1,10 @@
 // Shipping costs, the rate history, the accounting-transfer history and the connection
 // history.
+#include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/company/CHistUser.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CFraisPort.h"
 #include "tables/reference/CHistDev.h"
-#include "tables/company/CHistUser.h"
-#include "tables/accounting/CHistoTransfertsCompta.h"
 
 #include "tests/support/ReferenceFixture.h"
 

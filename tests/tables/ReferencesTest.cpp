@@ -1,11 +1,11 @@
 // Dashboard, standard texts, towns and the small reference tables.
 #include "resources/StringIds.h"
-#include "tables/reference/CCondLiv.h"
 #include "tables/accounting/CCumul.h"
+#include "tables/company/CInfos.h"
+#include "tables/reference/CCondLiv.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDepotUser.h"
 #include "tables/reference/CDetailsEtatDevis.h"
-#include "tables/company/CInfos.h"
 #include "tables/reference/CTableauBord.h"
 #include "tables/reference/CTextes.h"
 #include "tables/reference/CVilles.h"

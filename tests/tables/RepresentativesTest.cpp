@@ -1,8 +1,8 @@
 // Representatives in lists: filter modes and bounds, the status list, and the deletion that
 // takes formulas, departments and rights along.
-#include "tables/reference/CCondLiv.h"
 #include "tables/parties/CFormule.h"
 #include "tables/parties/CRepresentant.h"
+#include "tables/reference/CCondLiv.h"
 
 #include "tests/support/ReferenceFixture.h"
 

@@ -1,8 +1,8 @@
 // The company record: defaults by creation date, range settings, lists and checks, and the
 // document numbering with its counters, ceiling, rewind, dated switches and date order.
 #include "tables/company/CNumTemp.h"
-#include "tables/reference/CPays.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/CPays.h"
 
 #include "tests/support/TablesFixture.h"
 

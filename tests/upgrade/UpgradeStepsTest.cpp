@@ -8,8 +8,8 @@
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dossier/DossierRecord.h"
-#include "tables/payments/CEchLink.h"
 #include "tables/items/EcoMobilier.h"
+#include "tables/payments/CEchLink.h"
 
 #include <gtest/gtest.h>
 

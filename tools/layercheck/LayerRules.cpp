@@ -46,9 +46,8 @@ std::string Describe(const std::string& folder, const Rule& rule) {
 }
 
 bool InTrees(const Rule& rule, const std::string& folder) {
-    return std::any_of(rule.trees.begin(), rule.trees.end(), [&](const std::string& tree) {
-        return StartsWithFolder(folder, tree);
-    });
+    return std::any_of(rule.trees.begin(), rule.trees.end(),
+                       [&](const std::string& tree) { return StartsWithFolder(folder, tree); });
 }
 
 bool IsQtHeader(const std::string& name) {

@@ -12,8 +12,8 @@ namespace tx::layercheck {
 struct Rule {
     std::set<std::string> uses;  // folders this folder may include
     std::set<std::string> trees; // "folder/*": every folder under these may be included
-    bool qt = false;            // may include Qt headers
-    bool any = false;           // may include every folder
+    bool qt = false;             // may include Qt headers
+    bool any = false;            // may include every folder
 };
 
 using Rules = std::map<std::string, Rule>;

@@ -3,8 +3,8 @@
 #include "dictionary/rec/StatArt.h"
 #include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatFamArt.h"
-#include "tables/items/CArtMaster.h"
 #include "tables/base/TextesCles.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/stats/PurgeInventaire.h"
 #include "tests/support/StockFixture.h"
 
