@@ -1,6 +1,6 @@
 // Entry of tarlenix: the dossier verbs "create" and "open" and "copy-dossier <from> <to>" (a
 // dossier copied between storages) run without windows; otherwise the application object runs
-// the program, its list commands opening the program's list windows. Without a display it runs
+// the program, its list and document commands opening the program's list and document windows. Without a display it runs
 // off-screen once and writes a picture of its main window ($TARLENIX_PICTURE, else
 // "tarlenix.png"), after running the menu command $TARLENIX_COMMAND when one is given.
 #include "core/Loc.h"
@@ -8,6 +8,7 @@
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/TarlenApp.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
     CTarlenApp app;
     tx::shell::InstallProgramListWindows(app);
+    tx::shell::InstallProgramPieceWindows(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -198,11 +198,12 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::NewSalesDocument:
         if (m_nRunMode == kRunCreatePiece || m_nRunMode == kRunOpenPiece) {
-            if (!PrepareCommandLinePiece())
+            sPieceKey key;
+            if (!PrepareCommandLinePiece(key))
                 return;
-            // No document window opens to end the run when it closes.
-            SayCommandWaits(command.waitsFor);
-            ExitCommandLineMode(0);
+            // The document window ends the run when it closes; without one the run ends now.
+            if (!OpenSalesPiece(m_nRunMode == kRunOpenPiece ? &key : nullptr))
+                ExitCommandLineMode(0);
             return;
         }
         m_bAskSalesKind = true;
@@ -260,7 +261,7 @@ BOOL CTarlenApp::RunVerbCommand(UINT nID, int nCode, void* pExtra) {
     return TRUE;
 }
 
-bool CTarlenApp::PrepareCommandLinePiece() {
+bool CTarlenApp::PrepareCommandLinePiece(sPieceKey& piece) {
     GCommandLineInfo info;
     ParseCommandLine(info);
     const GPieceKey& key = info.m_pieceKey;
@@ -293,6 +294,7 @@ bool CTarlenApp::PrepareCommandLinePiece() {
         CPiece pieces;
         if (pieces.GetEqualPiece(char(key.kind), prefix, int32_t(key.number)) < 0)
             return refuse(ids::kAucunePieceTrouvee);
+        piece = pieces.Key();
     }
     m_bAskSalesKind = m_bAskPurchaseKind = false;
     m_nSalesKind = m_nOpeningKind = key.kind;

@@ -65,54 +65,54 @@ void CTarlenApp::SetCurrentStockPieceKind(uint8_t kind) {
     m_nStockKind = kind;
 }
 
-void CTarlenApp::OpenSalesPiece(const sPieceKey* key) {
+bool CTarlenApp::OpenSalesPiece(const sPieceKey* key) {
     if (key && theSalesWindows && theSalesWindows->Activate(*key))
-        return;
+        return true;
     CPiece pieces;
     int32_t found = -1;
     if (key) {
         found = pieces.GetEqualPiece(*key);
         // The lock check tells the user who holds the document.
         if (found >= 0 && pieces.IsPieceLocked(nullptr, found, true, true))
-            return;
+            return false;
     }
     if (!CheckDocumentPrerequisites()) {
         if (found >= 0)
             pieces.Unlock();
-        return;
+        return false;
     }
     if (!CheckCurrencyRates()) {
         if (found >= 0)
             pieces.Unlock();
         PostToMainWindow(kCurrenciesList);
-        return;
+        return false;
     }
     if (found >= 0)
         pieces.Unlock();
     if (!theSalesWindows) {
         SayCommandWaits(ids::kWaitsDocumentEntry);
-        return;
+        return false;
     }
-    theSalesWindows->Open(key);
+    return theSalesWindows->Open(key);
 }
 
-void CTarlenApp::OpenStockPiece(const sPieceKey* key) {
+bool CTarlenApp::OpenStockPiece(const sPieceKey* key) {
     if (key && theStockWindows && theStockWindows->Activate(*key))
-        return;
+        return true;
     if (!CheckDocumentPrerequisites())
-        return;
+        return false;
     if (!CheckCurrencyRates()) {
         PostToMainWindow(kCurrenciesList);
-        return;
+        return false;
     }
     if (key)
         SetCurrentStockPieceKind(uint8_t(key->type));
     m_bAskStockKind = false;
     if (!theStockWindows) {
         SayCommandWaits(ids::kWaitsStockEntry);
-        return;
+        return false;
     }
-    theStockWindows->Open(key);
+    return theStockWindows->Open(key);
 }
 
 BOOL CTarlenApp::CheckDocumentPrerequisites() {

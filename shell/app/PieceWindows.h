@@ -14,8 +14,9 @@ public:
     // Brings forward the window that shows document `key` (kind, prefix and number compared
     // byte for byte); false when no window shows it.
     virtual bool Activate(const sPieceKey& key) = 0;
-    // Opens document `key` in a window of its own, or a new document when `key` is null.
-    virtual void Open(const sPieceKey* key) = 0;
+    // Opens document `key` in a window of its own, or a new document when `key` is null; false
+    // when no window opened.
+    virtual bool Open(const sPieceKey* key) = 0;
 };
 
 class CurrencyDialog {

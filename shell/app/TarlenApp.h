@@ -214,9 +214,9 @@ public:
     // True when no customer, supplier, document or item has been entered.
     BOOL IsDossierEmpty();
     // The document of `key` in its window (the open one brought forward), or a new document when
-    // `key` is null; the dossier's prerequisites come first.
-    void OpenSalesPiece(const sPieceKey* key);
-    void OpenStockPiece(const sPieceKey* key);
+    // `key` is null; the dossier's prerequisites come first. False when no window shows it.
+    bool OpenSalesPiece(const sPieceKey* key);
+    bool OpenStockPiece(const sPieceKey* key);
     // The document windows and the currency dialog, installed by the parts of the program that
     // make them; null until then.
     static void SetPieceWindows(tx::shell::PieceWindows* sales, tx::shell::PieceWindows* stock);
@@ -273,8 +273,13 @@ public:
     // Parties of the next contacts or addresses list: 0 customers, 2 suppliers.
     uint8_t m_nContactListMode = 0;
     bool m_bClosingAll = false;
-    // The customer record the next new sales document takes ("CreatePiece"); empty when none.
+    // The customer (supplier) record the next new sales (purchase) document takes; empty when
+    // none.
     std::vector<unsigned char> m_newPieceCustomer;
+    std::vector<unsigned char> m_newPieceSupplier;
+    // The tab the document windows show (0 header, 1 lines, 2 footer, 3 information, 4
+    // payments, 5 due dates).
+    int m_nCurrentPieceTab = 0;
 
 protected:
     // Whether the Shift key is held at start (the last dossier is then not reopened).
@@ -304,8 +309,9 @@ private:
     // The command of the run's verb: its handler, else the message of the missing part.
     BOOL RunVerbCommand(UINT nID, int nCode, void* pExtra);
     // The new sales document of "CreatePiece" and "OpenPiece": the customer or document the
-    // command line names; false, the run ended, when there is none.
-    bool PrepareCommandLinePiece();
+    // command line names (the document's key into `piece`); false, the run ended, when there is
+    // none.
+    bool PrepareCommandLinePiece(sPieceKey& piece);
     void PostToMainWindow(unsigned command);
     // The list window of `table`; says the lists wait when they have not come.
     bool OpenTableList(uint32_t table);

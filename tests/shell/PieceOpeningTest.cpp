@@ -42,7 +42,10 @@ struct FakeWindows final : tx::shell::PieceWindows {
         log.push_back("activate");
         return shown && std::memcmp(&*shown, &key, sizeof key) == 0;
     }
-    void Open(const sPieceKey* key) override { log.push_back(key ? "open" : "new"); }
+    bool Open(const sPieceKey* key) override {
+        log.push_back(key ? "open" : "new");
+        return true;
+    }
     std::optional<sPieceKey> shown;
     std::vector<std::string> log;
 };

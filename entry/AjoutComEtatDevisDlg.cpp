@@ -1,0 +1,95 @@
+// The quote state comment dialog over the comments table.
+#include "entry/AjoutComEtatDevisDlg.h"
+
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Text.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/reference/CDetailsEtatDevis.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+IMPLEMENT_DYNAMIC(CAjoutComEtatDevisDlg, GDialog)
+
+BEGIN_MESSAGE_MAP(CAjoutComEtatDevisDlg, GDialog)
+ON_CBN_SELCHANGE(CAjoutComEtatDevisDlg::kCommentaires, OnSelChange)
+END_MESSAGE_MAP()
+
+namespace {
+Chaine Coupe(const Chaine& text) {
+    return text.GetLength() > CAjoutComEtatDevisDlg::kLongueur
+               ? text.Left(CAjoutComEtatDevisDlg::kLongueur)
+               : text;
+}
+} // namespace
+
+CAjoutComEtatDevisDlg::CAjoutComEtatDevisDlg(CWnd* parent) : GDialog(kTemplate, parent) {}
+
+void CAjoutComEtatDevisDlg::SetCommentaire(const Chaine& text) {
+    m_commentaire = m_initial = Coupe(text);
+}
+
+void CAjoutComEtatDevisDlg::DoDataExchange(CDataExchange* pDX) {
+    GDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kCommentaires, m_combo);
+}
+
+BOOL CAjoutComEtatDevisDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    ChoiceList choix;
+    CDetailsEtatDevis().FillComboDetails(choix, m_commentaire);
+    // A sorted list, as the user reads it: each comment at its place, whatever the case.
+    m_combo.ResetContent();
+    int selection = -1;
+    for (size_t i = 0; i < choix.Items().size(); ++i) {
+        const ChoiceList::Item& item = choix.Items()[i];
+        int at = 0;
+        while (at < m_combo.GetCount() &&
+               Chaine(m_combo.GetLBText(at).c_str()).CompareNoCase(item.text) <= 0)
+            ++at;
+        at = m_combo.InsertString(at, item.text.c_str());
+        m_combo.SetItemData(at, DWORD_PTR(intptr_t(item.data)));
+        if (int(i) == choix.GetCurSel())
+            selection = at;
+        else if (selection >= at)
+            ++selection;
+    }
+    m_combo.SetCurSel(selection);
+    if (QLineEdit* edit = Edit()) {
+        edit->setMaxLength(kLongueur);
+        edit->setText(tx::ui::FromCp1252(m_commentaire.c_str()));
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { OnEditChange(); });
+    }
+    return TRUE;
+}
+
+QLineEdit* CAjoutComEtatDevisDlg::Edit() const {
+    auto* box = qobject_cast<QComboBox*>(m_combo.GetWidget());
+    return box ? box->lineEdit() : nullptr;
+}
+
+void CAjoutComEtatDevisDlg::OnEditChange() {
+    if (QLineEdit* edit = Edit())
+        m_commentaire = Coupe(Chaine(tx::ui::ToCp1252(edit->text()).c_str()));
+}
+
+void CAjoutComEtatDevisDlg::OnSelChange() {
+    const int selection = m_combo.GetCurSel();
+    if (selection < 0)
+        return;
+    const auto position = int32_t(intptr_t(m_combo.GetItemData(selection)));
+    if (position == -1) {
+        m_commentaire = m_initial;
+        return;
+    }
+    CDetailsEtatDevis commentaires;
+    if (commentaires.RePos(position) >= 0)
+        m_commentaire = Coupe(TexteChamp(commentaires.Rec().Detail()));
+}
+
+void CAjoutComEtatDevisDlg::OnOK() {
+    if (!m_commentaire.IsEmpty())
+        CDetailsEtatDevis().AddDetail(m_commentaire);
+    GDialog::OnOK();
+}

@@ -1,0 +1,85 @@
+// What the document entry windows take from the application object: the kind the next window
+// is built for and the flags that make a new document ask it, the customer or supplier a new
+// document is filled from, the tab the document windows show, the user's rights, and the
+// windows of other parts of the program that the documents' commands open. The
+// application installs its own at start; until then a host of plain defaults answers.
+#pragma once
+
+#include "core/Chaine.h"
+#include "tables/company/PieceKey.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDocTemplate;
+class CMenu;
+class CWnd;
+
+namespace tx::entry {
+
+class EntryHost {
+public:
+    virtual ~EntryHost() = default;
+
+    // ---- the kind of the next window ----
+    virtual uint8_t GetSalesKind() const { return m_salesKind; }
+    virtual uint8_t GetPurchaseKind() const { return m_purchaseKind; }
+    // The kind of the window being built: the last sales or purchase kind made current.
+    virtual uint8_t GetCurrentKind() const { return m_currentKind; }
+    // Makes `kind` the current sales kind (19 and above) or purchase kind, and the current kind.
+    virtual void SetCurrentKind(uint8_t kind);
+    // Whether a new document asks its sales kind, or (when not) its purchase kind, first.
+    virtual bool AskSalesKind() const { return false; }
+    virtual bool AskPurchaseKind() const { return false; }
+    // The customer or supplier record a new document is filled from; empty when none. A new
+    // document and a cancelled kind dialog empty it.
+    virtual std::vector<unsigned char>& PendingCustomer() { return m_customer; }
+    virtual std::vector<unsigned char>& PendingSupplier() { return m_supplier; }
+    // The tab the document windows show: each tab stores its position when it becomes active.
+    virtual int& CurrentTab() { return m_tab; }
+
+    // ---- the user ----
+    // Whether the current user holds right `right`.
+    virtual bool HasRight(int /*right*/) const { return true; }
+
+    // The title of the program's task dialogs.
+    virtual Chaine ApplicationTitle() const { return Chaine(); }
+
+    // ---- what other parts of the program open ----
+    // The master-file template of the cards and lists; null without one.
+    virtual CDocTemplate* MasterFiles() const { return nullptr; }
+    // The card of record `pos` (-1: an empty card) of table `table`; false when none opened.
+    virtual bool OpenCard(uint32_t /*table*/, int32_t /*pos*/) { return false; }
+    // Shows a popup menu through the command bars; the chosen command, 0 for none.
+    virtual int TrackPopupMenu(CMenu* menu, unsigned flags, int x, int y, CWnd* owner);
+    // Says that a command waits for the part of the program named by string `part`.
+    virtual void SayCommandWaits(uint32_t /*part*/) {}
+    // Around a save prompt: the owner window cannot be clicked into until it is restored.
+    virtual void DisableOwnerWindow() {}
+    virtual void RestoreMainWindow() {}
+    // Whether a command-line verb runs; the window it opened ends the run when it closes.
+    virtual bool IsCommandLineRun() const { return false; }
+    virtual void EndCommandLineRun() {}
+    // A document was saved: the open document lists show it.
+    virtual void PieceSaved(const sPieceKey& /*key*/) {}
+
+protected:
+    uint8_t m_salesKind = 23, m_purchaseKind = 10, m_currentKind = 23;
+    std::vector<unsigned char> m_customer, m_supplier;
+    int m_tab = 0;
+};
+
+// Installs the application's host (null puts the defaults back).
+void SetEntryHost(EntryHost* host);
+EntryHost& Host();
+
+// The right that creating or modifying a document of `kind` needs; 0 for a kind that needs
+// none.
+int RightOfKind(int kind);
+
+// A kind's singular title ("Facture") and plural list name ("Factures"); empty for a kind
+// without one.
+Chaine KindTitle(int kind);
+Chaine KindPlural(int kind);
+
+} // namespace tx::entry

@@ -1,0 +1,266 @@
+// The entry document: the document object behind one document window. It holds two copies of
+// a commercial document, the stored one (the dossier's document table) and a working copy in
+// the temporary tables into which every tab writes while the user edits; nothing reaches the
+// stored document before the save, which writes the working copy back with its number, lines,
+// payments, due dates, stock and statistics in one transaction. It decides whether the user may
+// change the document, keeps the window's title, shows one document in one window only, and is
+// the hub through which the tabs reach each other (messages and update hints of PieceTab.h).
+//
+// Its operations are spread by theme: FactureDoc.cpp (state, title, tabs), FactureDocOuverture
+// (opening, new document, closing), FactureDocEnregistrement (prompt, save, numbering),
+// FactureDocModifications (header and footer changes, currency), FactureDocReglements
+// (payments and due dates), FactureDocCommandes (the document commands of every tab).
+#pragma once
+
+#include "core/Chaine.h"
+#include "documents/CPiece.h"
+#include "documents/CPieceTxt.h"
+#include "entry/PieceTab.h"
+#include "platform/engine/EDate.h"
+#include "platform/ui/Document.h"
+#include "tables/company/PieceKey.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CDevises;
+class CModeRegl;
+namespace tx::documents {
+class ReglementsCopie;
+struct DecisionsAcompte;
+} // namespace tx::documents
+
+class CFactureDoc : public CDocument {
+    DECLARE_DYNCREATE(CFactureDoc)
+public:
+    // Record bytes from the party block on that the header snapshot keeps.
+    static constexpr size_t kSnapshotOffset = 13, kSnapshotLength = 711;
+
+    CFactureDoc();
+    ~CFactureDoc() override;
+
+    // ---- framework ----
+    // The title is rebuilt from the document's state; the argument is not used.
+    void SetTitle(const char* ignored) override;
+    // Changes only while the user may modify the document.
+    void SetModifiedFlag(BOOL modified = TRUE) override;
+    BOOL OnNewDocument() override;
+    // `key` points to a 9-byte document key; false when this object must be discarded (not
+    // found, shown by another window, a blocking operation elsewhere).
+    BOOL OnOpenDocument(const char* key) override;
+    void OnCloseDocument() override;
+    // The close prompt: true when the window may close.
+    BOOL SaveModified() override;
+    // Writes the working copy as the stored document; true when written (or nothing to write).
+    virtual BOOL DoFileSave();
+
+    // ---- state ----
+    bool IsStored() const { return m_stored; }
+    bool IsModifiable() const { return m_modifiable; }
+    bool IsHeaderReady() const { return m_headerReady; }
+    void SetHeaderReady(bool ready) { m_headerReady = ready; }
+    bool IsPartyRefused() const { return m_partyRefused; }
+    bool IsPartyApplied() const { return m_partyApplied; }
+    bool IsSaving() const { return m_saving; }
+    bool IsPrompting() const { return m_prompt; }
+    bool MayModify() const { return m_mayModify; }
+    uint8_t GetKind() const { return m_kind; }
+    bool IsVente() const { return m_kind >= tx::documents::kFactureAcompte; }
+    // The out-byte of the payments check, set when that check only warned.
+    uint8_t& CheckResult() { return m_checkResult; }
+    void SetQuoteValidityChanged() { m_quoteValidity = true; }
+    const sNumeroPiece& GetReservedNumber() const { return m_reserved; }
+    double GetCurrentStock() const { return m_stock; }
+    double GetRemainingDue() const { return m_resteDu; }
+    double GetTotalDue() const { return m_totalDu; }
+    double GetNetToPay() const { return m_netAPayer; }
+
+    CPieceTemp& Copie() const { return *m_copie; }
+    CPiece& Stocke() { return m_piece; }
+    CPieceTxt& Textes() { return m_textes; }
+    CDevises& Devises() { return *m_devises; }
+    // The working copy's payments and due dates.
+    tx::documents::ReglementsCopie& Reglements() const { return *m_reglements; }
+
+    // ---- the window ----
+    // True when the working copy holds document `key` (kind, prefix and number).
+    bool IsSamePiece(const sPieceKey& key) const;
+    // The user's right to modify the working copy's kind.
+    void CheckDroitModification();
+    // Stores the modifiable state and asks every tab to apply it; `keepEnabled` is the header
+    // control left enabled.
+    void SetModifiable(bool modifiable, UINT keepEnabled);
+    // Commits the rows being edited in the document's grids.
+    void ValideGrilles();
+    CView* FindView(const CRuntimeClass* viewClass) const;
+    // The tab at that position number, or null.
+    CView* FindTab(tx::entry::TabPosition position) const;
+    void PostToLignes(UINT message);
+    void PostToReglements(UINT message);
+    void PostToEcheances(UINT message);
+    void ShowOngletEntete();
+    void ShowOngletReglements();
+    void ShowOngletEcheances();
+    // Sends a command to the sales footer: through the due-dates tab (selected first) as a
+    // menu command, or as a plain message.
+    void PostToPied(UINT command, bool throughTab);
+    // Switches off the tabs at positions 3, 4 and 5.
+    void DisableOnglets();
+    // The stock of the item being entered (in the warehouse when stock is kept by warehouse).
+    void SetStockArticle(const Chaine& item, const Chaine& warehouse);
+    // Makes the working copy a new document of the window's kind.
+    void InitNouvellePiece();
+
+    // ---- tab positions (context menu "Onglets") ----
+    void SetOngletsGauche() { SetOnglets(1); }
+    void SetOngletsDroite() { SetOnglets(3); }
+    void SetOngletsHaut() { SetOnglets(0); }
+    void SetOngletsBas() { SetOnglets(2); }
+    bool IsOngletsGauche() const { return GetOnglets() == 1; }
+    bool IsOngletsDroite() const { return GetOnglets() == 3; }
+    bool IsOngletsHaut() const { return GetOnglets() == 0; }
+    bool IsOngletsBas() const { return GetOnglets() == 2; }
+    // The document's context menu (sales 4474, purchase 4508) at `point` (screen).
+    void ShowMenuContextuel(CPoint point, CWnd* parent);
+
+    // ---- saving ----
+    // The "Valider" commands: the close prompt's save; with `nouvelle`, a new document of the
+    // same kind follows in the same window.
+    bool Valider(bool nouvelle);
+    // Whether the number reserved at creation is still free; with `assign`, the stored buffer
+    // takes it (or the next number, when the user chooses it).
+    bool CheckNumeroReserve(bool assign);
+    // False when an open card concerning the document has unsaved changes.
+    bool CheckFichesOuvertes();
+    void ApplyDateLivraison();
+    void ApplyRepresentant();
+
+    // ---- header and footer changes ----
+    // A header control `control` changed; `lookup` is the code or name field for the party and
+    // contact controls.
+    void OnModifEntete(UINT control, CWnd* lookup);
+    void OnChangeDevise();
+    void OnModifPied(UINT control);
+    // A value chosen in a footer lookup: `record` is the chosen record's buffer.
+    void OnChoixListe(UINT control, const unsigned char* record);
+    bool CheckClientInactif(const unsigned char* customer);
+    bool CheckFournInactif(const unsigned char* supplier);
+    bool CheckRepresentantInactif(const unsigned char* representative);
+    void SetContactsClient(const unsigned char* customer);
+    void SetContactsFourn(const unsigned char* supplier);
+    void SelectDevise(const Chaine& code);
+
+    // ---- payments and due dates ----
+    void ChargeReglements();
+    void CalcReglements(bool convertir);
+    void AjouteReglement(const unsigned char* payment, bool ajoute);
+    // Net to pay, amount paid and total due recomputed; the payments tab shows them.
+    void MajTotauxReglements();
+    void AjouteTotalEcheances(double montant, bool ajoute);
+    void CompleteEcheances(bool unique);
+    void RegenereEcheances(bool force);
+    void SolderEcheances(bool force);
+    // `nombre` equal due dates `jours` days apart with method `mode`.
+    void NouvellesEcheances(int nombre, int jours, const Chaine& mode);
+    // Recomputes the remaining due amount; true when something is left to spread.
+    bool MajSoldeEcheances();
+
+    // ---- the document commands of every tab ----
+    void OuvreFicheTiers();
+    void OuvreFicheRepresentant();
+    void OuvreFicheModeRegl(bool paiements);
+    void OuvreFicheFraisPort();
+    void OuvreFichePays();
+    void OuvreFicheGrille();
+    void ConsulterHistorique();
+    void ConsulterEcritures();
+    void LettreType();
+    void Geolocaliser();
+    void Imprimer() { Imprime(false); }
+    void Telecopier() { Imprime(true); }
+    void Etiquettes();
+    // Assigns a business case to the line `line`; true when assigned.
+    bool AffecteAffaire(unsigned char* line);
+
+protected:
+    // The commands of the tabs' menus and buttons, which every tab passes on to the document.
+    void OnValider();
+    void OnValiderNouvelle();
+    void OnUpdateValider(CCmdUI* ui);
+    void OnFicheModeRegl() { OuvreFicheModeRegl(false); }
+    void OnOngletsGauche() { SetOngletsGauche(); }
+    void OnOngletsDroite() { SetOngletsDroite(); }
+    void OnOngletsHaut() { SetOngletsHaut(); }
+    void OnOngletsBas() { SetOngletsBas(); }
+    void OnUpdateOnglets(CCmdUI* ui);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetOnglets(int position);
+    int GetOnglets() const;
+    void SelectTab(tx::entry::TabPosition position);
+    void PostToTab(tx::entry::TabPosition position, UINT message);
+    // The header snapshot and the price list of the last pricing, from the working copy.
+    void TakeSnapshot();
+    std::array<unsigned char, kSnapshotLength> m_snapshot{};
+    const unsigned char* SnapshotField(uint32_t recordOffset) const {
+        return m_snapshot.data() + (recordOffset - kSnapshotOffset);
+    }
+    void BuildTitle(bool nouvelle);
+    // Removes the working copy under `key`: its lines, component lines, payments, due dates
+    // and record, without effects.
+    void SupprimeCopie(const sPieceKey& key);
+    // The payment method of the document's terms, checked against the dossier.
+    void CheckModeReglCondition();
+    // The first payment's method into the document.
+    void CopyModeReglPremier();
+    // The lock of the stored document for this window; true when held.
+    bool HoldLock(bool report);
+    void ReleaseLock();
+    // Prompt steps of SaveModified once the user answered Yes.
+    bool SaveChecks();
+    // The stored document written from the working copy with its text, numbered when new (`avant`:
+    // with the number reserved at its creation), in one transaction.
+    bool WriteFromCopy(bool avant, const tx::documents::DecisionsAcompte& decisions);
+    void AfterWrite();
+    void Imprime(bool fax);
+    bool HasRightOrSay(int right) const;
+    void OpenCard(uint32_t table, int32_t pos);
+    // The remaining due amount: net to pay + amount paid - total of the due dates.
+    double Difference() const;
+    // Recomputes the totals and net to pay of the working copy.
+    void Recalcule();
+    // The customer or supplier of code `code` chosen in the header: checked, then applied to the
+    // working copy; true when the lines were repriced.
+    bool ChoisitTiers(const Chaine& code);
+    bool RepriceLignes(int flags);
+    void RecalcLignes();
+
+    bool m_stored = false;
+    bool m_modifiable = true;
+    bool m_headerReady = false;
+    bool m_partyRefused = false;
+    double m_resteDu = 0, m_totalDu = 0, m_netAPayer = 0;
+    Chaine m_titre;
+    EDate m_dateLivraison;
+    int m_tarifPrecedent = 0;
+    bool m_saving = false;
+    std::unique_ptr<CDevises> m_devises;
+    sNumeroPiece m_reserved;
+    sNumeroPiece m_entered;
+    bool m_partyApplied = true;
+    uint8_t m_checkResult = 0;
+    double m_stock = 0;
+    bool m_quoteValidity = false;
+    bool m_prompt = false;
+    CPiece m_piece;
+    CPieceTxt m_textes;
+    uint8_t m_kind = 0;
+    std::unique_ptr<CPieceTemp> m_copie;
+    std::unique_ptr<tx::documents::ReglementsCopie> m_reglements;
+    bool m_mayModify = true;
+    std::unique_ptr<CModeRegl> m_modesRegl;
+    // This window holds the stored document's lock.
+    bool m_locked = false;
+};

@@ -1,0 +1,183 @@
+// The commands every tab of a document window offers on the document as a whole: the cards of
+// its customer or supplier and of its reference records, its history, letters and map, its
+// print, fax and labels, and the business case of a line. A command whose window belongs to a
+// part of the program that has not come says so.
+#include "entry/FactureDoc.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "documents/ReglementsCopie.h"
+#include "entry/EntryHost.h"
+#include "entry/PiecePrint.h"
+#include "resources/StringIds.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/PartyKeys.h"
+
+#include <cstring>
+
+namespace {
+namespace ids = tx::res::ids;
+using namespace tx::documents;
+using tx::entry::Host;
+using tx::rec::Piece;
+
+constexpr uint32_t kTableClients = 1190, kTableFourns = 1427, kTableRepresentants = 2118,
+                   kTableModesRegl = 1902, kTableFraisPort = 1522, kTablePays = 1991,
+                   kTableGrilles = 16654;
+// Rights of the cards and of the business cases.
+constexpr int kDroitClient = 1, kDroitFournisseur = 38, kDroitRepresentant = 55,
+              kDroitModeRegl = 59, kDroitFraisPort = 65, kDroitPays = 98, kDroitAffaire = 180;
+// The parts of the program some commands wait for: the customer relations (history, letters,
+// business cases), the accounting consultation and the maps.
+constexpr uint32_t kWaitsCartographie = 64639;
+
+// The position of the record whose key 0 is `code` (a text of `width` bytes), or -1.
+int32_t Position(uint32_t table, std::string_view code, size_t width) {
+    if (code.empty())
+        return -1;
+    GDataTable records{int(table)};
+    records.SetReadLinks(false);
+    std::string key(width, '\0');
+    std::memcpy(key.data(), code.data(), std::min(code.size(), width));
+    return records.GetEqual(0, key.data(), int(width));
+}
+
+} // namespace
+
+bool CFactureDoc::HasRightOrSay(int right) const {
+    if (Host().HasRight(right))
+        return true;
+    TaskMessageBox(nullptr, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
+                   TaskIcon::Error, 0);
+    return false;
+}
+
+void CFactureDoc::OpenCard(uint32_t table, int32_t pos) {
+    if (!Host().OpenCard(table, pos))
+        Host().SayCommandWaits(ids::kWaitsTableLists);
+}
+
+void CFactureDoc::OuvreFicheTiers() {
+    const bool vente = IsVente();
+    if (!HasRightOrSay(vente ? kDroitClient : kDroitFournisseur))
+        return;
+    const uint32_t table = vente ? kTableClients : kTableFourns;
+    const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
+    OpenCard(table, Position(table, std::string_view(code.data(), code.size()), code.size()));
+}
+
+void CFactureDoc::OuvreFicheRepresentant() {
+    if (!HasRightOrSay(kDroitRepresentant))
+        return;
+    OpenCard(kTableRepresentants, Position(kTableRepresentants, m_copie->Rec().CodeRepresentant(),
+                                           Piece::kCodeRepresentantWidth));
+}
+
+void CFactureDoc::OuvreFicheModeRegl(bool paiements) {
+    if (!HasRightOrSay(kDroitModeRegl))
+        return;
+    Piece p = m_copie->Rec();
+    const int kind = p.TypePiece();
+    const auto position = [](std::string_view code) {
+        return Position(kTableModesRegl, code, Piece::kCodeModeReglPremierWidth);
+    };
+    if (paiements || kind == kFacture || kind == kFactureFournisseur) {
+        if (p.CodeModeReglPremier().empty())
+            CopyModeReglPremier();
+        if (const int32_t pos = position(p.CodeModeReglPremier()); pos >= 0)
+            return OpenCard(kTableModesRegl, pos);
+    }
+    if (!p.CodeModeReglCond().empty())
+        return OpenCard(kTableModesRegl, position(p.CodeModeReglCond()));
+    if (paiements)
+        return OpenCard(kTableModesRegl, -1);
+    // The method of the first due date.
+    CGEcheanceTemp& echeances = m_reglements->Echeances();
+    m_copie->SetKeyRangeEcheances(echeances);
+    const int32_t first = echeances.GetFirst();
+    OpenCard(kTableModesRegl, first >= 0 ? position(echeances.Rec().CodeModeRegl()) : -1);
+}
+
+void CFactureDoc::OuvreFicheFraisPort() {
+    if (!HasRightOrSay(kDroitFraisPort))
+        return;
+    OpenCard(kTableFraisPort,
+             Position(kTableFraisPort, m_copie->Rec().CodeFraisPort(), Piece::kCodeFraisPortWidth));
+}
+
+void CFactureDoc::OuvreFichePays() {
+    if (!HasRightOrSay(kDroitPays))
+        return;
+    const int16_t pays = m_copie->Rec().TiersAdresse1CodePa();
+    GDataTable records{int(kTablePays)};
+    records.SetReadLinks(false);
+    OpenCard(kTablePays, pays != 0 ? records.GetEqual(0, &pays, sizeof pays) : -1);
+}
+
+void CFactureDoc::OuvreFicheGrille() {
+    OpenCard(kTableGrilles,
+             Position(kTableGrilles, m_copie->Rec().CodeGrille(), Piece::kCodeGrilleWidth));
+}
+
+void CFactureDoc::ConsulterHistorique() {
+    Host().SayCommandWaits(ids::kWaitsDocumentLists);
+}
+
+void CFactureDoc::ConsulterEcritures() {
+    Host().SayCommandWaits(ids::kWaitsConsultationCompta);
+}
+
+void CFactureDoc::LettreType() {
+    Host().SayCommandWaits(ids::kWaitsRelationClient);
+}
+
+void CFactureDoc::Geolocaliser() {
+    Host().SayCommandWaits(kWaitsCartographie);
+}
+
+void CFactureDoc::Imprime(bool fax) {
+    if (!m_stored) {
+        CSociete societe;
+        societe.ReadSociete();
+        const Piece p = m_copie->Rec();
+        sPieceChrono chrono;
+        chrono.key = m_copie->Key();
+        chrono.titre = m_titre;
+        if (!societe.CheckChronologiePiece(nullptr, p.TypePiece(), p.DatePiece(), "NEW", &chrono,
+                                           false))
+            return;
+    }
+    ValideGrilles();
+    tx::entry::PiecePrinter* printer = tx::entry::GetPiecePrinter();
+    if (printer == nullptr) {
+        Host().SayCommandWaits(ids::kWaitsPrints);
+        return;
+    }
+    printer->Print(*this, fax ? tx::entry::PrintMode::Fax : tx::entry::PrintMode::Print);
+    m_copie->SetKeyRangePaiements(&m_reglements->Paiements());
+    m_copie->SetKeyRangeEcheances(m_reglements->Echeances());
+    UpdateAllViews(nullptr, tx::entry::kHintGrilles);
+}
+
+void CFactureDoc::Etiquettes() {
+    ValideGrilles();
+    tx::entry::PiecePrinter* printer = tx::entry::GetPiecePrinter();
+    if (printer == nullptr) {
+        Host().SayCommandWaits(ids::kWaitsPrints);
+        return;
+    }
+    printer->PrintLabels(*this);
+    m_copie->SetKeyRangePaiements(&m_reglements->Paiements());
+    m_copie->SetKeyRangeEcheances(m_reglements->Echeances());
+    UpdateAllViews(nullptr, tx::entry::kHintGrilles);
+}
+
+bool CFactureDoc::AffecteAffaire(unsigned char*) {
+    if (!Host().HasRight(kDroitAffaire))
+        return false;
+    const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
+    if (Position(kTableClients, std::string_view(code.data(), code.size()), code.size()) < 0)
+        return false;
+    Host().SayCommandWaits(ids::kWaitsRelationClient);
+    return false;
+}

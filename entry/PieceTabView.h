@@ -1,0 +1,77 @@
+// What every tab view of a document window does alike, over its form base (a tab form view or
+// a rich-edit form view): it knows its position, stores it as the windows' current tab when it
+// becomes active, applies the document's modifiable state to its controls (message 0x918), shows
+// the document's context menu on a right click, and redraws what it shows on each update hint.
+#pragma once
+
+#include "entry/EntryHost.h"
+#include "entry/FactureDoc.h"
+#include "entry/PieceTab.h"
+#include "tables/base/ArrondiMontant.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+namespace tx::entry {
+
+// An amount as the tabs show it, to the dossier's amount decimals.
+inline Chaine TexteMontant(double value) {
+    return FormatDecimal(value, tx::montants::Decimales(), false);
+}
+
+template <class Base> class PieceTabView : public Base, public IPieceTab {
+public:
+    PieceTabView(UINT form, TabPosition position) : Base(form), m_position(position) {}
+
+    TabPosition GetTabPosition() const override { return m_position; }
+    CFactureDoc* GetPieceDoc() const { return dynamic_cast<CFactureDoc*>(this->GetDocument()); }
+
+    void OnInitialUpdate() override {
+        Base::OnInitialUpdate();
+        Refresh(kHintTout);
+    }
+    void OnUpdate(CView*, LPARAM hint, CObject*) override { Refresh(hint); }
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override {
+        Base::OnActivateView(activate, activated, deactivated);
+        if (activate && activated == this)
+            Host().CurrentTab() = m_position;
+    }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        if (message == kMsgModifiable) {
+            ApplyModifiable(UINT(wParam));
+            *result = 0;
+            return TRUE;
+        }
+        if (message == WM_RBUTTONDOWN) {
+            if (CFactureDoc* doc = GetPieceDoc()) {
+                CPoint point = tx::ui::PointFromLParam(lParam);
+                this->ClientToScreen(&point);
+                doc->ShowMenuContextuel(point, this);
+            }
+        }
+        return Base::OnWndMsg(message, wParam, lParam, result);
+    }
+
+protected:
+    // Redraws what the tab shows after update hint `hint`.
+    virtual void Refresh(LPARAM /*hint*/) {}
+    // Every input control of the tab follows the document's modifiable state, but
+    // `keepEnabled`; texts and frames stay as they are.
+    virtual void ApplyModifiable(UINT keepEnabled) {
+        const CFactureDoc* doc = GetPieceDoc();
+        const bool enable = doc != nullptr && doc->IsModifiable() && doc->MayModify();
+        for (QWidget* child : this->GetWidget()->template findChildren<QWidget*>()) {
+            const QVariant id = child->property("txCtrlId");
+            if (id.isNull() || qobject_cast<QLabel*>(child) || qobject_cast<QGroupBox*>(child))
+                continue;
+            child->setEnabled(enable || UINT(id.toInt()) == keepEnabled);
+        }
+    }
+
+private:
+    TabPosition m_position;
+};
+
+} // namespace tx::entry

@@ -1,0 +1,109 @@
+// The application's side of the document windows: the entry windows' host over the application
+// object, and what the document commands open.
+#include "shell/app/ProgramPieceWindows.h"
+
+#include "cards/generic/ProgramCards.h"
+#include "entry/EntryHost.h"
+#include "entry/FactureDoc.h"
+#include "entry/PieceMultiDocTemplate.h"
+#include "platform/ui/Frame.h"
+#include "shell/app/PieceWindows.h"
+#include "shell/app/TarlenApp.h"
+#include "shell/users/UserLogin.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+#include <memory>
+
+namespace tx::shell {
+
+namespace {
+
+using tx::documents::IsCoteFournisseur;
+
+class AppEntryHost final : public tx::entry::EntryHost {
+public:
+    explicit AppEntryHost(CTarlenApp& app) : m_app(app) {}
+
+    uint8_t GetSalesKind() const override { return m_app.m_nSalesKind; }
+    uint8_t GetPurchaseKind() const override { return m_app.m_nPurchaseKind; }
+    uint8_t GetCurrentKind() const override { return m_app.m_nOpeningKind; }
+    void SetCurrentKind(uint8_t kind) override {
+        if (IsCoteFournisseur(kind))
+            m_app.SetCurrentPurchasePieceKind(kind);
+        else
+            m_app.SetCurrentPieceKind(kind);
+    }
+    bool AskSalesKind() const override { return m_app.m_bAskSalesKind; }
+    bool AskPurchaseKind() const override { return m_app.m_bAskPurchaseKind; }
+    std::vector<unsigned char>& PendingCustomer() override { return m_app.m_newPieceCustomer; }
+    std::vector<unsigned char>& PendingSupplier() override { return m_app.m_newPieceSupplier; }
+    int& CurrentTab() override { return m_app.m_nCurrentPieceTab; }
+    bool HasRight(int right) const override {
+        return EUserLogin::Instance().HasCommandRight(unsigned(right));
+    }
+    Chaine ApplicationTitle() const override { return m_app.GetTitreApplication(); }
+    CDocTemplate* MasterFiles() const override {
+        return m_app.GetDocTemplate(DocTemplateSlot::Fichiers);
+    }
+    bool OpenCard(uint32_t table, int32_t pos) override {
+        auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(MasterFiles());
+        return masterFiles && tx::cards::OpenRecordCard(*masterFiles, table, pos) != nullptr;
+    }
+    int TrackPopupMenu(CMenu* menu, unsigned flags, int x, int y, CWnd* owner) override {
+        return m_app.TrackPopupMenu(menu, flags, x, y, owner);
+    }
+    void SayCommandWaits(uint32_t part) override { m_app.SayCommandWaits(part); }
+    void DisableOwnerWindow() override { m_app.DisableOwnerWindow(); }
+    void RestoreMainWindow() override { m_app.RestoreMainWindow(); }
+    bool IsCommandLineRun() const override { return !m_app.IsInteractive(); }
+    void EndCommandLineRun() override { m_app.ExitCommandLineMode(0); }
+
+private:
+    CTarlenApp& m_app;
+};
+
+class ProgramPieceWindows final : public PieceWindows {
+public:
+    explicit ProgramPieceWindows(CDocTemplate& pieces) : m_template(pieces) {}
+
+    bool Activate(const sPieceKey& key) override {
+        for (CDocument* document : m_template.GetDocuments()) {
+            auto* doc = dynamic_cast<CFactureDoc*>(document);
+            if (doc == nullptr || !doc->IsSamePiece(key) || doc->GetViews().empty())
+                continue;
+            if (auto* frame = dynamic_cast<CMDIChildWnd*>(doc->GetViews()[0]->GetParentFrame()))
+                frame->MDIActivate();
+            return true;
+        }
+        return false;
+    }
+    bool Open(const sPieceKey* key) override {
+        return m_template.OpenDocumentFile(reinterpret_cast<const char*>(key)) != nullptr;
+    }
+
+private:
+    CDocTemplate& m_template;
+};
+
+std::unique_ptr<AppEntryHost> theHost;
+std::unique_ptr<ProgramPieceWindows> theWindows;
+
+} // namespace
+
+void InstallProgramPieceWindows(CTarlenApp& app) {
+    auto* pieces = new CPieceMultiDocTemplate;
+    app.AddDocTemplate(DocTemplateSlot::Piece, pieces);
+    theHost = std::make_unique<AppEntryHost>(app);
+    tx::entry::SetEntryHost(theHost.get());
+    theWindows = std::make_unique<ProgramPieceWindows>(*pieces);
+    CTarlenApp::SetPieceWindows(theWindows.get(), nullptr);
+}
+
+void UninstallProgramPieceWindows() {
+    CTarlenApp::SetPieceWindows(nullptr, nullptr);
+    tx::entry::SetEntryHost(nullptr);
+    theWindows.reset();
+    theHost.reset();
+}
+
+} // namespace tx::shell

@@ -1,0 +1,172 @@
+// The document window as the program opens it on its demonstration dossier: an invoice entered,
+// saved with its number and reopened as saved; a save refused while another workstation holds
+// the document; a new document dropped without leaving a record or a used number; a save that
+// fails half-way leaving the dossier as it was and the user's work in the window.
+#include "documents/ReglementsCopie.h"
+#include "entry/EntryHost.h"
+#include "entry/PieceTabView.h"
+#include "tests/entry/EntryFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RefuseWrites.h"
+
+#include <unistd.h>
+
+namespace {
+
+using tx::test::EntryFixture;
+
+// What a document window shows of its document: its lines (item code and quantity) and its
+// totals on the lines tab.
+struct Contenu {
+    std::vector<std::string> lines;
+    std::string totalHT, totalTTC;
+    bool operator==(const Contenu&) const = default;
+};
+
+class EntryWindowTest : public EntryFixture {
+protected:
+    Contenu Showing() {
+        Contenu shown;
+        CFactureView* lines = Tab<CFactureView>();
+        if (lines == nullptr)
+            return shown;
+        EDataListCtrl& list = lines->GetLignes();
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            shown.lines.push_back(std::string(list.GetItemText(i, 0).c_str()) + " x " +
+                                  list.GetItemText(i, 2).c_str());
+        shown.totalHT = Shown(*lines, CFactureView::kTotalHT);
+        shown.totalTTC = Shown(*lines, CFactureView::kTotalTTC);
+        return shown;
+    }
+    // A new invoice for customer C0001 with two item lines, not saved.
+    void EnterInvoice() {
+        Command(6212);
+        ASSERT_NE(Doc(), nullptr);
+        ChooseParty("C0001");
+        AddLine("QUINC001", "2");
+        AddLine("QUINC002", "3");
+    }
+    // Saves the document in front with the "Valider" command, answering the prompt Yes.
+    void Save(tx::ui::ModalScript& script) {
+        script.ExpectMessageBox(IDYES, "enregistrer");
+        Command(57603);
+    }
+};
+
+TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
+    const int32_t counter = Counter(tx::documents::kFacture);
+    EnterInvoice();
+    CFactureDoc* doc = Doc();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsModified());
+    const Contenu entered = Showing();
+    ASSERT_EQ(entered.lines, (std::vector<std::string>{"QUINC001 x 2,00", "QUINC002 x 3,00"}));
+    // 2 x 1.92 + 3 x 4.08, shown on the lines tab and the footer alike.
+    EXPECT_EQ(entered.totalHT, tx::entry::TexteMontant(16.08).c_str());
+    EXPECT_EQ(Shown(*Tab<CPiedTabView>(), PiedPieceView::kTotalHT), entered.totalHT);
+
+    tx::ui::ModalScript script;
+    Save(script);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_TRUE(doc->IsStored());
+    EXPECT_FALSE(doc->IsModified());
+    const sPieceKey key = doc->Stocke().Key();
+    EXPECT_EQ(int32_t(key.numero), counter + 1) << "the next invoice number";
+    EXPECT_EQ(Counter(tx::documents::kFacture), counter + 1);
+    EXPECT_NE(doc->GetTitle().find("Facture"), std::string::npos) << doc->GetTitle();
+    EXPECT_EQ(doc->GetTitle().find("Nouvelle"), std::string::npos) << doc->GetTitle();
+
+    CloseWindow();
+    EXPECT_EQ(WindowCount(), 0) << "a saved document closes without a question";
+    ASSERT_TRUE(m_app->OpenSalesPiece(&key));
+    QApplication::processEvents();
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_TRUE(Doc()->IsSamePiece(key));
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Showing(), entered);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {
+    EnterInvoice();
+    {
+        tx::ui::ModalScript script;
+        Save(script);
+        ASSERT_EQ(script.Verify(), "");
+    }
+    const sPieceKey key = Doc()->Stocke().Key();
+    const int32_t pos = CPiece().GetEqualPiece(key);
+    CloseWindow();
+    ChildProcess other([pos](const std::function<void()>& ready) {
+        setsid();
+        CPiece pieces;
+        if (pieces.IsPieceLocked(nullptr, pos, false, false))
+            return 1;
+        ready();
+        WaitToBeKilled();
+    });
+    ASSERT_TRUE(other.WaitReady());
+    // Opened where the user does not go through the list's check (from another window).
+    ASSERT_NE(m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Piece)
+                  ->OpenDocumentFile(reinterpret_cast<const char*>(&key)),
+              nullptr);
+    QApplication::processEvents();
+    AddLine("QUINC003", "1");
+    ASSERT_TRUE(Doc()->IsModified());
+    {
+        tx::ui::ModalScript script;
+        Save(script);
+        script.ExpectMessageBox(IDOK, "verrouill");
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_TRUE(Doc()->IsModified()) << "the user's work stays in the window";
+    CPiece stored;
+    ASSERT_GE(stored.GetEqualPiece(key), 0);
+    stored.SetKeyRangeLignes(true);
+    int lines = 0;
+    for (int32_t at = stored.Lignes()->GetFirst(); at >= 0; at = stored.Lignes()->GetNext())
+        ++lines;
+    EXPECT_EQ(lines, 2) << "the stored document is as it was";
+
+    other.Kill();
+    other.Wait();
+    tx::ui::ModalScript script;
+    Save(script);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(Doc()->IsModified()) << "saved once its holder let it go";
+}
+
+TEST_F(EntryWindowTest, ANewDocumentDroppedLeavesNoRecordAndNoUsedNumber) {
+    const int32_t counter = Counter(tx::documents::kFacture);
+    const int64_t documents = Documents();
+    EnterInvoice();
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDNO, "Voulez-vous enregistrer la pi");
+    CloseWindow();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_EQ(Documents(), documents);
+    EXPECT_EQ(Counter(tx::documents::kFacture), counter);
+    EXPECT_EQ(CPieceTemp().GetNbDatas(true), 0) << "no working copy is left behind";
+}
+
+TEST_F(EntryWindowTest, ASaveFailingHalfWayLeavesTheDossierAsItWas) {
+    const int32_t counter = Counter(tx::documents::kFacture);
+    const int64_t documents = Documents();
+    EnterInvoice();
+    const Contenu entered = Showing();
+    // The lines file refuses every new line, as a full disk would.
+    ASSERT_TRUE(RefuseWritesIn(CLigne().GetPathFileName().c_str(), 1818, "INSERT"));
+    tx::ui::ModalScript script;
+    Save(script);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Documents(), documents) << "no document without its lines";
+    EXPECT_EQ(Counter(tx::documents::kFacture), counter) << "and no number used";
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_FALSE(Doc()->IsStored());
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Showing(), entered) << "the user's work is still in the window";
+}
+
+} // namespace
