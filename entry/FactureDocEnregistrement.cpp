@@ -21,7 +21,7 @@
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
@@ -371,26 +371,22 @@ BOOL CFactureDoc::DoFileSave() {
 }
 
 bool CFactureDoc::WriteFromCopy(bool avant, const DecisionsAcompte& decisions) {
-    TableTransaction transaction(m_piece);
-    if (!transaction.Started())
-        return false;
-    const int kind = m_copie->Rec().TypePiece();
-    bool ok = !avant || CheckNumeroReserve(true);
-    ok = ok && m_piece.EcritDepuisCopie(m_stored, *m_copie, decisions);
-    if (ok) {
+    return EnUneTransaction(m_piece, [&] {
+        if (avant && !CheckNumeroReserve(true))
+            return false;
+        if (!m_piece.EcritDepuisCopie(m_stored, *m_copie, decisions))
+            return false;
         // The document's free text goes with it.
-        const sPieceKey key = m_piece.Key();
-        ok = m_textes.UpdateOrInsertPiece(key) >= 0;
-    }
-    if (ok && kind == kDevis && !m_piece.Rec().CommentaireEtatDevis().empty()) {
-        CDetailsEtatDevis commentaires;
+        if (m_textes.UpdateOrInsertPiece(m_piece.Key()) < 0)
+            return false;
         const Chaine commentaire = TexteChamp(m_piece.Rec().CommentaireEtatDevis());
+        if (m_kind != kDevis || commentaire.IsEmpty())
+            return true;
+        CDetailsEtatDevis commentaires;
         ChoiceList connus;
         commentaires.FillComboDetails(connus, Chaine());
-        if (connus.FindStringExact(commentaire) < 0)
-            ok = commentaires.AddDetail(commentaire) >= 0;
-    }
-    return transaction.Finish(ok);
+        return connus.FindStringExact(commentaire) >= 0 || commentaires.AddDetail(commentaire) >= 0;
+    });
 }
 
 void CFactureDoc::AfterWrite() {
