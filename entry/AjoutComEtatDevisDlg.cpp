@@ -89,7 +89,14 @@ void CAjoutComEtatDevisDlg::OnSelChange() {
 }
 
 void CAjoutComEtatDevisDlg::OnOK() {
-    if (!m_commentaire.IsEmpty())
-        CDetailsEtatDevis().AddDetail(m_commentaire);
+    // A comment joins the list once: choosing one already there adds nothing.
+    if (!m_commentaire.IsEmpty()) {
+        CDetailsEtatDevis commentaires;
+        ChoiceList connus;
+        commentaires.FillComboDetails(connus, m_commentaire);
+        const int choisi = connus.GetCurSel();
+        if (choisi < 0 || connus.Items()[size_t(choisi)].data == -1)
+            commentaires.AddDetail(m_commentaire);
+    }
     GDialog::OnOK();
 }

@@ -336,7 +336,8 @@ BOOL CFactureDoc::DoFileSave() {
     std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), Piece::kBufferLength);
     if (!WriteFromCopy(avant, decisions)) {
         // Nothing was written: the stored document is as it was, the working copy keeps the
-        // user's work.
+        // user's work, and the user is told.
+        Say(ids::kEnregistrementEchoue, TaskIcon::Error);
         if (m_stored)
             m_piece.GetEqualPiece(copieKey);
         else

@@ -242,8 +242,13 @@ void CFactureDoc::InitNouvellePiece() {
         validite.Add(societe.Rec().Option3372(), 0, 0);
         p.SetDateValidite(validite);
     }
+    // A pending party is a whole record of its table, or nothing.
     std::vector<unsigned char>& client = Host().PendingCustomer();
     std::vector<unsigned char>& fourn = Host().PendingSupplier();
+    if (client.size() < tx::rec::Client::kStoredLength)
+        client.clear();
+    if (fourn.size() < tx::rec::Fourn::kStoredLength)
+        fourn.clear();
     if (IsVente() && !client.empty() && CheckClientInactif(client.data())) {
         m_copie->SetClient(client.data());
         if (!p.CodeRepresentant().empty()) {

@@ -8,6 +8,9 @@
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RefuseWrites.h"
+#include "tables/items/CArticle.h"
+
+#include <cstring>
 
 #include <unistd.h>
 
@@ -38,6 +41,12 @@ protected:
         shown.totalTTC = Shown(*lines, CFactureView::kTotalTTC);
         return shown;
     }
+    static double SalePrice(const char* item) {
+        CArticle items;
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::strncpy(key, item, sizeof key - 1);
+        return items.GetEqual(0, key, sizeof key) >= 0 ? items.Rec().PxVenteHT(0) : -1;
+    }
     // A new invoice for customer C0001 with two item lines, not saved.
     void EnterInvoice() {
         Command(6212);
@@ -46,9 +55,12 @@ protected:
         AddLine("QUINC001", "2");
         AddLine("QUINC002", "3");
     }
-    // Saves the document in front with the "Valider" command, answering the prompt Yes.
-    void Save(tx::ui::ModalScript& script) {
-        script.ExpectMessageBox(IDYES, "enregistrer");
+    // Saves the document in front with the "Valider" command, answering the prompt Yes, then
+    // acknowledging the message that contains `then`, when given.
+    void Save(tx::ui::ModalScript& script, const char* then = nullptr) {
+        script.ExpectMessageBox(IDYES, "nregistrer");
+        if (then != nullptr)
+            script.ExpectMessageBox(IDOK, then);
         Command(57603);
     }
 };
@@ -61,8 +73,9 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     EXPECT_TRUE(doc->IsModified());
     const Contenu entered = Showing();
     ASSERT_EQ(entered.lines, (std::vector<std::string>{"QUINC001 x 2,00", "QUINC002 x 3,00"}));
-    // 2 x 1.92 + 3 x 4.08, shown on the lines tab and the footer alike.
-    EXPECT_EQ(entered.totalHT, tx::entry::TexteMontant(16.08).c_str());
+    // Each line at its item's price, the total on the lines tab and the footer alike.
+    EXPECT_EQ(entered.totalHT,
+              tx::entry::TexteMontant(2 * SalePrice("QUINC001") + 3 * SalePrice("QUINC002")).c_str());
     EXPECT_EQ(Shown(*Tab<CPiedTabView>(), PiedPieceView::kTotalHT), entered.totalHT);
 
     tx::ui::ModalScript script;
@@ -115,9 +128,7 @@ TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {
     ASSERT_TRUE(Doc()->IsModified());
     {
         tx::ui::ModalScript script;
-        Save(script);
-        script.ExpectMessageBox(IDOK, "verrouill");
-        QApplication::processEvents();
+        Save(script, "verrouill");
         EXPECT_EQ(script.Verify(), "");
     }
     EXPECT_TRUE(Doc()->IsModified()) << "the user's work stays in the window";
@@ -159,7 +170,7 @@ TEST_F(EntryWindowTest, ASaveFailingHalfWayLeavesTheDossierAsItWas) {
     // The lines file refuses every new line, as a full disk would.
     ASSERT_TRUE(RefuseWritesIn(CLigne().GetPathFileName().c_str(), 1818, "INSERT"));
     tx::ui::ModalScript script;
-    Save(script);
+    Save(script, "rien n'a \xE9t\xE9 \xE9" "crit");
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Documents(), documents) << "no document without its lines";
     EXPECT_EQ(Counter(tx::documents::kFacture), counter) << "and no number used";
