@@ -90,10 +90,10 @@ CFactureDoc::~CFactureDoc() {
 
 void CFactureDoc::SetTitle(const char*) {
     Chaine title = m_titre;
-    if (m_copie->IsEnDevise()) {
-        const Chaine label = TexteChamp(m_devises->Rec().Libelle());
+    // A document in a foreign currency says which, when the currency is known.
+    if (const Chaine label = TexteChamp(m_devises->Rec().Libelle());
+        m_copie->IsEnDevise() && !label.IsEmpty())
         title += Chaine().Format(tx::core::ResourceText(ids::kEnDevise).c_str(), label.c_str());
-    }
     if (IsModified() && m_stored)
         title += " *";
     if (const Chaine state = TexteChamp(m_piece.Rec().StatutTexte()); m_stored && !state.IsEmpty())

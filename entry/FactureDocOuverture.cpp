@@ -235,7 +235,7 @@ void CFactureDoc::InitNouvellePiece() {
     p.SetNumero(temporaire.numero);
     m_dateLivraison = p.DateSeconde();
     if (p.CodeDevise().empty())
-        p.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
+        p.SetCodeDevise(societe.Rec().CodeDevise());
     p.SetUnitePoids(societe.Rec().UnitePoids());
     if (m_kind == kDevis && !p.DateValidite().IsValid()) {
         EDate validite = p.DatePiece();
@@ -266,7 +266,7 @@ void CFactureDoc::InitNouvellePiece() {
     client.clear();
     fourn.clear();
     if (m_devises->GetEqual(0, TexteChamp(p.CodeDevise()).c_str(), CDevises::kCodeLength) < 0) {
-        p.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
+        p.SetCodeDevise(societe.Rec().CodeDevise());
         m_devises->GetEqual(0, TexteChamp(p.CodeDevise()).c_str(), CDevises::kCodeLength);
     }
     m_copie->SetKeyRangeLignes(false);

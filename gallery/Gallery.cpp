@@ -36,6 +36,8 @@ void ListWindows(void (*save)(CWnd&, const char*, QSize));
 void CardWindows(void (*save)(CWnd&, const char*, QSize));
 // The shared controls (ControlsGallery.cpp).
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
+// The document windows (EntryGallery.cpp).
+void DocumentWindows(void (*save)(CWnd&, const char*, QSize));
 
 namespace {
 
@@ -305,5 +307,6 @@ int main(int argc, char** argv) {
     ListWindows(&Save);
     CardWindows(&Save);
     ControlWindows(&Save);
+    DocumentWindows(&Save);
     return failures == 0 ? 0 : 1;
 }

@@ -21,7 +21,9 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT kForm = 4181;
-constexpr const char* kColonnes = "CodeArticle,Designation,Quantite,PrixUnitaireHT,MontantNetHT";
+// The line number first: the list is in the order of the lines.
+constexpr const char* kColonnes =
+    "NumLigne,CodeArticle,Designation,Quantite,PrixUnitaireHT,MontantNetHT";
 } // namespace
 
 CFactureView::CFactureView() : PieceTabView(kForm, tx::entry::kTabCorps) {}

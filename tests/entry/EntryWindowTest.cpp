@@ -35,8 +35,8 @@ protected:
             return shown;
         EDataListCtrl& list = lines->GetLignes();
         for (int i = 0; i < list.GetItemCount(); ++i)
-            shown.lines.push_back(std::string(list.GetItemText(i, 0).c_str()) + " x " +
-                                  list.GetItemText(i, 2).c_str());
+            shown.lines.push_back(std::string(list.GetItemText(i, 1).c_str()) + " x " +
+                                  list.GetItemText(i, 3).c_str());
         shown.totalHT = Shown(*lines, CFactureView::kTotalHT);
         shown.totalTTC = Shown(*lines, CFactureView::kTotalTTC);
         return shown;

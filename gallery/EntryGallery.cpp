@@ -1,0 +1,101 @@
+// The document windows of the gallery: a sales invoice and a supplier order being entered, each
+// with a customer or supplier and two item lines, on their lines tab, over a throw-away dossier.
+#include "documents/DocumentContext.h"
+#include "entry/EntryHost.h"
+#include "entry/FactureDoc.h"
+#include "entry/FactureMDIChildWnd.h"
+#include "entry/PieceMultiDocTemplate.h"
+#include "entry/lines/FactureView.h"
+#include "entry/tabs/EnteteTabView.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
+#include "tests/support/BenchDossier.h"
+
+#include <QApplication>
+#include <QSize>
+
+namespace {
+
+void AddRecords() {
+    CDepot warehouses;
+    warehouses.CreateDepotPrincipal();
+    CArticle items;
+    const struct {
+        const char* code;
+        const char* name;
+        double price;
+    } kItems[] = {{"VIS-M6", "Vis inox M6 (bo\xEE" "te de 100)", 8.40},
+                  {"CHEVILLE8", "Chevilles nylon 8 mm (sachet)", 3.15}};
+    for (const auto& item : kItems) {
+        items.InitBuffer();
+        items.Rec().SetCode(item.code);
+        items.Rec().SetDesignation(item.name);
+        items.Rec().SetPxAchat(item.price);
+        items.Rec().SetPxVenteHT(0, item.price * 1.5);
+        items.Insert();
+    }
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("C0001");
+    customers.Rec().SetsCliRaisonSoc("Boulangerie Marchand");
+    customers.Rec().SetAdresseFact("3 place de l'Eglise");
+    customers.Rec().SetCodePostalFact("69002");
+    customers.Rec().SetVilleFact("Lyon");
+    customers.Insert();
+    CFourn suppliers;
+    suppliers.InitBuffer();
+    suppliers.Rec().SetsFrnCode("F0001");
+    suppliers.Rec().SetsFrnRaisonSoc("Metallerie du Rhone");
+    suppliers.Rec().SetAdresseCommande("15 avenue Jean Jaures");
+    suppliers.Rec().SetCodePostalCommande("69007");
+    suppliers.Rec().SetVilleCommande("Lyon");
+    suppliers.Insert();
+}
+
+// A new document of `kind` for party `party` with two item lines, shown on its lines tab.
+void Document(CDocTemplate& pieces, int kind, const char* party) {
+    tx::entry::Host().SetCurrentKind(uint8_t(kind));
+    auto* doc = dynamic_cast<CFactureDoc*>(pieces.OpenDocumentFile(nullptr));
+    if (doc == nullptr)
+        return;
+    auto* header = dynamic_cast<EntetePieceView*>(doc->FindTab(tx::entry::kTabEntete));
+    header->SetDlgItemText(EntetePieceView::kCodeTiers, party);
+    header->SendMessage(WM_COMMAND,
+                        MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
+                        LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
+    auto* lines = dynamic_cast<CFactureView*>(doc->FindView(RUNTIME_CLASS(CFactureView)));
+    lines->AjouteLigneArticle("VIS-M6", 12);
+    lines->AjouteLigneArticle("CHEVILLE8", 40);
+    doc->ShowOngletEntete();
+    if (auto* frame = dynamic_cast<CFactureMDIChildWnd*>(lines->GetParentFrame()))
+        frame->GetTabbedView()->SelectTab(1);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
+    tx::bench::Dossier dossier;
+    DocumentContext::Get().dossierCurrency = "EUR";
+    AddRecords();
+    CWinApp& app = *AfxGetApp();
+    auto* main = new CMDIFrameWnd;
+    main->LoadFrame(128, 0, nullptr, nullptr);
+    app.m_pMainWnd = main;
+    auto* pieces = new CPieceMultiDocTemplate;
+    app.AddDocTemplate(pieces);
+    Document(*pieces, 23, "C0001");
+    save(*main, "entry-sales-invoice", QSize(1000, 560));
+    app.CloseAllDocuments(TRUE);
+    Document(*pieces, 10, "F0001");
+    save(*main, "entry-supplier-order", QSize(1000, 560));
+    app.CloseAllDocuments(TRUE);
+    main->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    DocumentContext::Get() = DocumentContext();
+    QApplication::processEvents();
+}
