@@ -38,6 +38,15 @@ void EntetePieceView::OnInitialUpdate() {
     if (!m_code.IsWindow())
         m_code.SubclassDlgItem(kCodeTiers, this);
     PieceTabView::OnInitialUpdate();
+    // The header decides whether the document may change: a stored one as its state allows, a
+    // new one once it has its customer or supplier (until then only the code may be entered).
+    if (CFactureDoc* doc = GetPieceDoc()) {
+        if (doc->IsStored())
+            doc->SetModifiable(doc->Copie().IsModifiable(), 0);
+        else
+            doc->SetModifiable(!doc->Copie().Rec().CodeTiers().empty(), kCodeTiers);
+        doc->SetHeaderReady(true);
+    }
 }
 
 void EntetePieceView::Refresh(LPARAM) {

@@ -6,6 +6,7 @@
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceMultiDocTemplate.h"
+#include "lists/program/ProgramList.h"
 #include "platform/ui/Frame.h"
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
@@ -19,6 +20,10 @@ namespace tx::shell {
 namespace {
 
 using tx::documents::IsCoteFournisseur;
+
+constexpr uint32_t kPieces = 2005;
+// The lists' command that reads their rows again.
+constexpr unsigned kRefreshList = 20151;
 
 class AppEntryHost final : public tx::entry::EntryHost {
 public:
@@ -57,6 +62,17 @@ public:
     void RestoreMainWindow() override { m_app.RestoreMainWindow(); }
     bool IsCommandLineRun() const override { return !m_app.IsInteractive(); }
     void EndCommandLineRun() override { m_app.ExitCommandLineMode(0); }
+    // The open lists of documents show the saved one: they read their rows again.
+    void PieceSaved(const sPieceKey&) override {
+        CDocTemplate* lists = MasterFiles();
+        if (lists == nullptr)
+            return;
+        for (CDocument* doc : lists->GetDocuments())
+            for (CView* view : doc->GetViews())
+                if (auto* list = dynamic_cast<CBrowseViewTarlen*>(view);
+                    list && list->GetTable() && list->GetTable()->GetTableNumber() == kPieces)
+                    list->PostMessage(WM_COMMAND, WPARAM(kRefreshList));
+    }
 
 private:
     CTarlenApp& m_app;
