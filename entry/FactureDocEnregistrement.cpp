@@ -87,7 +87,8 @@ void CFactureDoc::ApplyDateLivraison() {
 void CFactureDoc::ApplyRepresentant() {
     Piece p = m_copie->Rec();
     const std::string_view code = p.CodeRepresentant();
-    unsigned char* snapshot = m_snapshot.data() + (Piece::kCodeRepresentantOffset - kSnapshotOffset);
+    unsigned char* snapshot =
+        m_snapshot.data() + (Piece::kCodeRepresentantOffset - kSnapshotOffset);
     char nouveau[Piece::kCodeRepresentantWidth] = {};
     std::memcpy(nouveau, code.data(), code.size());
     if (std::memcmp(snapshot, nouveau, sizeof nouveau) == 0)
@@ -140,8 +141,8 @@ bool CFactureDoc::CheckFichesOuvertes() {
             }
             if (message == 0)
                 continue;
-            const Chaine text = Chaine().Format(ResourceText(message).c_str(), code.c_str(),
-                                                name.c_str());
+            const Chaine text =
+                Chaine().Format(ResourceText(message).c_str(), code.c_str(), name.c_str());
             TaskMessageBox(card, text, kTaskOk, nullptr, TaskIcon::Error, 0);
             if (auto* frame = dynamic_cast<CMDIChildWnd*>(card->GetParentFrame()))
                 frame->MDIActivate();
@@ -240,7 +241,7 @@ bool CFactureDoc::SaveChecks() {
     if (kind != kCommandeClient && kind != kCommandeFournisseur &&
         !CDepot::CheckDateInventaire(nullptr, TexteChamp(p.CodeDepot()).c_str(), p.DatePiece(),
                                      true)) {
-        const UINT second = kind == kFacture               ? ids::kInventaireFacture
+        const UINT second = kind == kFacture              ? ids::kInventaireFacture
                             : kind == kFactureFournisseur ? ids::kInventaireFactureFourn
                                                           : ids::kInventaireStock;
         Say(second, TaskIcon::Warning);

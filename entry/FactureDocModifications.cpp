@@ -168,8 +168,9 @@ void CFactureDoc::OnChangeDevise() {
     const unsigned char* avant = SnapshotField(Piece::kCodeDeviseOffset);
     if (!Differ(avant, p.CodeDevise(), Piece::kCodeDeviseWidth))
         return;
-    const Chaine ancienne(reinterpret_cast<const char*>(avant),
-                          int(strnlen(reinterpret_cast<const char*>(avant), Piece::kCodeDeviseWidth)));
+    const Chaine ancienne(
+        reinterpret_cast<const char*>(avant),
+        int(strnlen(reinterpret_cast<const char*>(avant), Piece::kCodeDeviseWidth)));
     const Chaine nouvelle = TexteChamp(p.CodeDevise());
     const bool trouvee = m_devises->GetEqual(0, nouvelle.c_str(), CDevises::kCodeLength) >= 0;
     if (m_copie->IsEnDevise() && trouvee) {
@@ -284,8 +285,7 @@ void CFactureDoc::OnModifEntete(UINT control, CWnd* lookup) {
         if (combo == nullptr || combo->GetTable() == nullptr)
             return;
         unsigned char* bloc = control == kContact1 ? p.Contact1() : p.Contact2();
-        std::memcpy(bloc, combo->GetTable()->GetBuffer() + kContactRecordStart,
-                    kContactLength + 2);
+        std::memcpy(bloc, combo->GetTable()->GetBuffer() + kContactRecordStart, kContactLength + 2);
         return;
     }
     case kAutoLiquidation:
@@ -303,7 +303,8 @@ void CFactureDoc::OnModifEntete(UINT control, CWnd* lookup) {
 bool CFactureDoc::ChoisitTiers(const Chaine& text) {
     Piece p = m_copie->Rec();
     bool refuse = true, reprice = false;
-    const auto code = tx::parties::CodeKey(std::string_view(text.c_str(), size_t(text.GetLength())));
+    const auto code =
+        tx::parties::CodeKey(std::string_view(text.c_str(), size_t(text.GetLength())));
     m_prompt = true;
     if (IsVente()) {
         CClient clients;

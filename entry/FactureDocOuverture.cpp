@@ -273,7 +273,8 @@ void CFactureDoc::InitNouvellePiece() {
     m_copie->CalcTotaux(false);
     TakeSnapshot();
     m_reserved = sNumeroPiece();
-    if (NumeroteAvant(societe, m_kind) && societe.GetNextNumPiece(nullptr, m_kind, &m_reserved, true))
+    if (NumeroteAvant(societe, m_kind) &&
+        societe.GetNextNumPiece(nullptr, m_kind, &m_reserved, true))
         m_entered = m_reserved;
     UpdateAllViews(nullptr, tx::entry::kHintNumero);
 }

@@ -57,7 +57,7 @@ void CFactureDoc::CalcReglements(bool convertir) {
         Paiement w = paiements.Rec();
         w.SetCodeDeviseRef(p.CodeDevise());
         const double taux = m_devises->GetTauxConversion(devisePiece, TexteChamp(r.CodeDevise()),
-                                                          r.DatePaiement(), false);
+                                                         r.DatePaiement(), false);
         w.SetTauxDevise(taux);
         double montant = 0;
         MultiplyRound(r.MontantDevise(), montant, taux, tx::montants::Decimales());
@@ -95,7 +95,7 @@ void CFactureDoc::CalcReglements(bool convertir) {
         Paiement w = paiements.Rec();
         w.SetCote(SidePaiement(p.TypePiece()));
         w.SetCodeModeRegl(p.CodeModeReglPremier().empty() ? p.CodeModeRegl()
-                                                           : p.CodeModeReglPremier());
+                                                          : p.CodeModeReglPremier());
         w.SetCodeDeviseRef(p.CodeDevise());
         w.SetMontant(paye);
         if (w.TauxDevise() == 0)
@@ -193,8 +193,8 @@ void CFactureDoc::SolderEcheances(bool force) {
     LoadConditionsReglement(*m_copie, force);
     const ConditionReglement condition =
         ConditionReglement::FromBloc(m_copie->GetBuffer() + Piece::kCondJoursOffset);
-    if (reste != 0 && InsereInstalments(m_reglements->Echeances(), *m_copie, condition, reste,
-                                        reste < 0))
+    if (reste != 0 &&
+        InsereInstalments(m_reglements->Echeances(), *m_copie, condition, reste, reste < 0))
         AjouteTotalEcheances(reste, true);
     SetModifiedFlag(TRUE);
     PostToEcheances(tx::entry::kMsgEcheances);
@@ -207,9 +207,8 @@ void CFactureDoc::NouvellesEcheances(int nombre, int jours, const Chaine& mode) 
     CGEcheanceTemp& echeances = m_reglements->Echeances();
     GenereEcheancesReglements(*m_copie, false, false);
     const double montant = Arrondi(p.NetAPayer() / nombre);
-    const double taux = m_devises->GetTauxConversion(TexteChamp(p.CodeDevise()),
-                                                      AppTables::Get().DeviseDossier(),
-                                                      p.DatePiece(), false);
+    const double taux = m_devises->GetTauxConversion(
+        TexteChamp(p.CodeDevise()), AppTables::Get().DeviseDossier(), p.DatePiece(), false);
     int32_t derniere = -1;
     for (int i = 1; i <= nombre; ++i) {
         echeances.InitBuffer();

@@ -84,9 +84,9 @@ int CFactureTabbedView::OnCreate(LPCREATESTRUCT) {
            ids::kOngletEntete);
     if (kind != kFactureAcompte)
         AddTab(RUNTIME_CLASS(CFactureView), ids::kOngletCorps);
-    AddTab(!vente                      ? RUNTIME_CLASS(CPiedFrnTabView)
+    AddTab(!vente                    ? RUNTIME_CLASS(CPiedFrnTabView)
            : kind == kFactureAcompte ? RUNTIME_CLASS(CPiedFactureAcompteView)
-                                      : RUNTIME_CLASS(CPiedTabView),
+                                     : RUNTIME_CLASS(CPiedTabView),
            ids::kOngletPied);
     if (kind != kFactureAcompte && kind != kTicket)
         AddTab(RUNTIME_CLASS(CPieceTabInfosView), ids::kOngletInfos);

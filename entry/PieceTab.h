@@ -21,13 +21,13 @@ enum : UINT {
 
 // Update hints of the entry document (the footers also send their control id + 2).
 enum : int {
-    kHintTout = 0,         // refresh everything
-    kHintNumero = 1,       // number or party changed
-    kHintMontants = 2,     // payments, totals or header amounts recomputed
-    kHintDevise = 4,       // currency changed
-    kHintNouvelle = 7,     // the window now shows a new empty document
-    kHintGrilles = 8,      // the grids read the working copy again
-    kHintLignesCalc = 14,  // the lines were repriced or recalculated
+    kHintTout = 0,        // refresh everything
+    kHintNumero = 1,      // number or party changed
+    kHintMontants = 2,    // payments, totals or header amounts recomputed
+    kHintDevise = 4,      // currency changed
+    kHintNouvelle = 7,    // the window now shows a new empty document
+    kHintGrilles = 8,     // the grids read the working copy again
+    kHintLignesCalc = 14, // the lines were repriced or recalculated
 };
 
 // Positions of the tabs, as the shared tab index of the document windows counts them.

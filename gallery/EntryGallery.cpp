@@ -28,7 +28,10 @@ void AddRecords() {
         const char* code;
         const char* name;
         double price;
-    } kItems[] = {{"VIS-M6", "Vis inox M6 (bo\xEE" "te de 100)", 8.40},
+    } kItems[] = {{"VIS-M6",
+                   "Vis inox M6 (bo\xEE"
+                   "te de 100)",
+                   8.40},
                   {"CHEVILLE8", "Chevilles nylon 8 mm (sachet)", 3.15}};
     for (const auto& item : kItems) {
         items.InitBuffer();
@@ -64,8 +67,7 @@ void Document(CDocTemplate& pieces, int kind, const char* party) {
         return;
     auto* header = dynamic_cast<EntetePieceView*>(doc->FindTab(tx::entry::kTabEntete));
     header->SetDlgItemText(EntetePieceView::kCodeTiers, party);
-    header->SendMessage(WM_COMMAND,
-                        MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
+    header->SendMessage(WM_COMMAND, MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
                         LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
     auto* lines = dynamic_cast<CFactureView*>(doc->FindView(RUNTIME_CLASS(CFactureView)));
     lines->AjouteLigneArticle("VIS-M6", 12);

@@ -1,8 +1,9 @@
 // Entry of tarlenix: the dossier verbs "create" and "open" and "copy-dossier <from> <to>" (a
 // dossier copied between storages) run without windows; otherwise the application object runs
-// the program, its list and document commands opening the program's list and document windows. Without a display it runs
-// off-screen once and writes a picture of its main window ($TARLENIX_PICTURE, else
-// "tarlenix.png"), after running the menu command $TARLENIX_COMMAND when one is given.
+// the program, its list and document commands opening the program's list and document windows.
+// Without a display it runs off-screen once and writes a picture of its main window
+// ($TARLENIX_PICTURE, else "tarlenix.png"), after running the menu command $TARLENIX_COMMAND when
+// one is given.
 #include "core/Loc.h"
 #include "shell/CopyDossier.h"
 #include "shell/DossierCommands.h"

@@ -14,8 +14,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-class EntetePieceView : public tx::entry::PieceTabView<ETabFormView>,
-                        public tx::entry::IEnteteTab {
+class EntetePieceView : public tx::entry::PieceTabView<ETabFormView>, public tx::entry::IEnteteTab {
 public:
     enum : UINT { kCodeTiers = 25514, kNomTiers = 26311, kNumero = 25450, kDate = 25234 };
 

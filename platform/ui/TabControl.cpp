@@ -66,7 +66,7 @@ CWnd* CXTPTabControl::GetItemWnd(int index) const {
 std::string CXTPTabControl::GetItemCaption(int index) const {
     QTabWidget* tabs = Tabs(this);
     return tabs && index >= 0 && index < tabs->count() ? tx::ui::ToCp1252(tabs->tabText(index))
-                                                      : std::string();
+                                                       : std::string();
 }
 
 int CXTPTabControl::FindItem(const CWnd* page) const {

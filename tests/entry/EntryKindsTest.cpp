@@ -47,8 +47,8 @@ protected:
     }
 };
 
-const std::vector<std::string> kSalesTabs = {"Ent\xEAte", "Corps", "Pied", "Infos",
-                                             "R\xE8glements", "Champ personnalis\xE9s"};
+const std::vector<std::string> kSalesTabs = {
+    "Ent\xEAte", "Corps", "Pied", "Infos", "R\xE8glements", "Champ personnalis\xE9s"};
 
 TEST_F(EntryKindsTest, TheNewDocumentChoiceOpensTheChosenKind) {
     struct Case {

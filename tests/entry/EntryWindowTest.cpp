@@ -5,10 +5,10 @@
 #include "documents/ReglementsCopie.h"
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
+#include "tables/items/CArticle.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/RefuseWrites.h"
-#include "tables/items/CArticle.h"
 
 #include <cstring>
 
@@ -74,8 +74,9 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     const Contenu entered = Showing();
     ASSERT_EQ(entered.lines, (std::vector<std::string>{"QUINC001 x 2,00", "QUINC002 x 3,00"}));
     // Each line at its item's price, the total on the lines tab and the footer alike.
-    EXPECT_EQ(entered.totalHT,
-              tx::entry::TexteMontant(2 * SalePrice("QUINC001") + 3 * SalePrice("QUINC002")).c_str());
+    EXPECT_EQ(
+        entered.totalHT,
+        tx::entry::TexteMontant(2 * SalePrice("QUINC001") + 3 * SalePrice("QUINC002")).c_str());
     EXPECT_EQ(Shown(*Tab<CPiedTabView>(), PiedPieceView::kTotalHT), entered.totalHT);
 
     tx::ui::ModalScript script;
@@ -170,7 +171,8 @@ TEST_F(EntryWindowTest, ASaveFailingHalfWayLeavesTheDossierAsItWas) {
     // The lines file refuses every new line, as a full disk would.
     ASSERT_TRUE(RefuseWritesIn(CLigne().GetPathFileName().c_str(), 1818, "INSERT"));
     tx::ui::ModalScript script;
-    Save(script, "rien n'a \xE9t\xE9 \xE9" "crit");
+    Save(script, "rien n'a \xE9t\xE9 \xE9"
+                 "crit");
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Documents(), documents) << "no document without its lines";
     EXPECT_EQ(Counter(tx::documents::kFacture), counter) << "and no number used";
