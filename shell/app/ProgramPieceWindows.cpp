@@ -6,6 +6,7 @@
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceMultiDocTemplate.h"
+#include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
 #include "platform/ui/Frame.h"
 #include "shell/app/PieceWindows.h"
@@ -13,6 +14,7 @@
 #include "shell/users/UserLogin.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
+#include <cstring>
 #include <memory>
 
 namespace tx::shell {
@@ -101,6 +103,35 @@ private:
     CDocTemplate& m_template;
 };
 
+bool IsStockKind(int kind) {
+    using namespace tx::documents;
+    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
+           kind == kOrdreFabrication || kind == kTransfert;
+}
+
+// A document list's row opens its document in its document window; "new" opens a new document
+// of the kind the list shows (its rows' kind, else the current one).
+void OpenFromList(CTarlenApp& app, EDataTable& table, int32_t pos) {
+    if (pos >= 0 && table.RePos(pos) < 0)
+        return;
+    sPieceKey key;
+    std::memcpy(&key, table.GetBuffer(), sizeof key);
+    if (pos >= 0) {
+        IsStockKind(key.type) ? app.OpenStockPiece(&key) : app.OpenSalesPiece(&key);
+        return;
+    }
+    if (IsStockKind(key.type)) {
+        app.SetCurrentStockPieceKind(uint8_t(key.type));
+        app.OpenStockPiece(nullptr);
+        return;
+    }
+    app.m_bAskSalesKind = app.m_bAskPurchaseKind = false;
+    if (key.type != 0)
+        IsCoteFournisseur(key.type) ? app.SetCurrentPurchasePieceKind(uint8_t(key.type))
+                                    : app.SetCurrentPieceKind(uint8_t(key.type));
+    app.OpenSalesPiece(nullptr);
+}
+
 std::unique_ptr<AppEntryHost> theHost;
 std::unique_ptr<ProgramPieceWindows> theWindows;
 
@@ -113,11 +144,15 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     tx::entry::SetEntryHost(theHost.get());
     theWindows = std::make_unique<ProgramPieceWindows>(*pieces);
     CTarlenApp::SetPieceWindows(theWindows.get(), nullptr);
+    RegisterListCard(kPieces, [&app](EDataTable& table, int32_t pos) {
+        OpenFromList(app, table, pos);
+    });
 }
 
 void UninstallProgramPieceWindows() {
     CTarlenApp::SetPieceWindows(nullptr, nullptr);
     tx::entry::SetEntryHost(nullptr);
+    RegisterListCard(kPieces, nullptr);
     theWindows.reset();
     theHost.reset();
 }

@@ -101,6 +101,23 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
+    EnterInvoice();
+    tx::ui::ModalScript script;
+    Save(script);
+    const sPieceKey key = Doc()->Stocke().Key();
+    CloseWindow();
+    Command(6217); // Ventes > Factures
+    CMDIChildWnd* list = m_app->GetMainFrame()->MDIGetActive();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Window(), nullptr) << "the list is in front";
+    list->GetActiveView()->SendMessage(WM_COMMAND, 5581); // the row opened
+    QApplication::processEvents();
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_TRUE(Doc()->IsSamePiece(key));
+    EXPECT_EQ(script.Verify(), "");
+}
+
 TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {
     EnterInvoice();
     {
