@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/report/TReport.h"
 
 #include <cstdint>
@@ -26,21 +27,12 @@ enum : int {
     kEndCancel = 2
 };
 
-// The key range of a print: key number, then the bounds and their lengths.
-struct sKeyRange {
-    int32_t key = 0;
-    unsigned char low[255] = {};
-    int32_t lowLength = 0;
-    unsigned char high[255] = {};
-    int32_t highLength = 0;
-};
-
 class SPrintOption : public tx::report::SPrintBase {
 public:
     SPrintOption() = default;
     ~SPrintOption() override = default;
 
-    sKeyRange KeyRange;
+    sKeyRange KeyRange{};
     CCondition* Filter = nullptr; // not owned
     std::vector<int32_t> Selection;
     int32_t TableNumber = 0;
