@@ -6,6 +6,7 @@
 #include "platform/report/Printers.h"
 #include "platform/report/TReport.h"
 #include "print/documents/PrintPieces.h"
+#include "print/framework/AppModelLibrary.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
@@ -76,6 +77,8 @@ void InstallProgramPrints(CTarlenApp& app) {
     for (const auto& [id, name] : printers)
         QVXPrn::DeclarePrinter(id, tx::core::ResourceText(name));
     tx::print::InstallDocumentPrint();
+    static tx::print::AppModelLibrary models;
+    CModelesCombo::SetModelLibrary(&models);
     static std::unique_ptr<ProgramPrintCommands> commands;
     commands = std::make_unique<ProgramPrintCommands>(app);
     CTarlenApp::SetPrintCommands(commands.get());

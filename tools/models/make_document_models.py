@@ -67,8 +67,8 @@ def model(family, title, priced, ttc):
         w(f'    <field x="0" y="{8 + 4.5 * i}" w="100" h="4.5" source="Infos.Ligne{i + 1}"/>')
     w(f'    <text x="116" y="0" w="70" h="8" size="16" bold="1" align="right">{esc(title)}</text>')
     w('    <text x="116" y="10" w="30" h="5">Numéro :</text>')
-    w('    <field x="146" y="10" w="40" h="5" source="Piece.Prefixe" align="right" bold="1"/>')
-    w('    <field x="146" y="15" w="40" h="5" source="Piece.Numero" format="integer" align="right" bold="1"/>')
+    w('    <field x="146" y="10" w="10" h="5" source="Piece.Prefixe" bold="1"/>')
+    w('    <field x="156" y="10" w="30" h="5" source="Piece.Numero" format="integer" bold="1"/>')
     w('    <text x="116" y="20" w="30" h="5">Date :</text>')
     w('    <field x="146" y="20" w="40" h="5" source="Piece.DatePiece" align="right"/>')
     if not stock:
@@ -84,7 +84,7 @@ def model(family, title, priced, ttc):
     w('    <box x="0" y="71" w="186" h="7" width="0.2" fill="#E8ECF2"/>')
     cols = [('Code', 1, 24, 'left'), ('Désignation', 26, 68, 'left'), ('Quantité', 95, 18, 'right')]
     if priced:
-        cols += [(f'P.U. {label}', 114, 20, 'right'), ('Rem. %', 135, 10, 'right'),
+        cols += [(f'P.U. {label}', 114, 20, 'right'), ('Rem.', 135, 10, 'right'),
                  (f'Montant {label}', 146, 24, 'right'), ('TVA %', 171, 14, 'right')]
     for text, cx, cw, align in cols:
         w(f'    <text x="{cx}" y="72.5" w="{cw}" h="5" bold="1" align="{align}">{esc(text)}</text>')
@@ -165,7 +165,7 @@ def model(family, title, priced, ttc):
         w('    <text x="100" y="1.5" w="55" h="5" align="right" on="notlast">A reporter :</text>')
         w('    <field x="156" y="1.5" w="30" h="5" source="Total.Lignes" format="amount" decimals="2" align="right" bold="1" on="notlast"/>')
     w('    <field x="0" y="1.5" w="90" h="5" source="Page.Number" prefix="Page " size="7"/>')
-    w('    <field x="14" y="1.5" w="40" h="5" source="Page.Count" prefix="/ " size="7"/>')
+    w('    <field x="11" y="1.5" w="40" h="5" source="Page.Count" prefix="/ " size="7"/>')
     w('  </section>')
     w('</report>')
     return '\n'.join(x) + '\n'
