@@ -1,7 +1,7 @@
 // The report engine on the prints that matter: a 1,000-line invoice from the dossier to a PDF
 // file (goal under 1 s), and a 10,000-record list to a PDF file (goal under 5 s), each beside
 // its baseline: the same records only read.
-#include "bench/support/BenchDossier.h"
+#include "tests/support/BenchDossier.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
@@ -9,8 +9,8 @@
 #include "documents/CPiece.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintServices.h"
-#include "tables/CClient.h"
-#include "tables/PieceKey.h"
+#include "tables/parties/CClient.h"
+#include "tables/company/PieceKey.h"
 
 #include <benchmark/benchmark.h>
 

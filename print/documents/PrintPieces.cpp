@@ -14,14 +14,14 @@
 #include "print/documents/PieceModels.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/CComposant.h"
-#include "tables/CDepot.h"
-#include "tables/CFourn.h"
-#include "tables/CMemos.h"
-#include "tables/CModeRegl.h"
-#include "tables/PieceKey.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
+#include "tables/reference/CDepot.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CMemos.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/company/PieceKey.h"
 
 #include <cstring>
 

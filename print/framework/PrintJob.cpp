@@ -3,9 +3,9 @@
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
 #include "print/framework/PrintServices.h"
-#include "tables/AppTables.h"
-#include "tables/CInfos.h"
-#include "tables/CSociete.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CInfos.h"
+#include "tables/company/CSociete.h"
 
 #include <cstring>
 

@@ -17,7 +17,7 @@
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
 #include "shell/app/ProgramPrints.h"
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 #include "tests/support/RecordingMessageBoxes.h"
