@@ -27,7 +27,8 @@ bool PrintWindows(const QString& outDir) {
     if (!model)
         return false;
     ReportRun run(std::move(model), &dico, "Facture FC00042");
-    std::vector<unsigned char> header(tx::rec::Piece::kBufferLength), line(tx::rec::Ligne::kBufferLength);
+    std::vector<unsigned char> header(tx::rec::Piece::kBufferLength),
+        line(tx::rec::Ligne::kBufferLength);
     tx::rec::Piece p(header.data());
     p.SetPrefixe("FC");
     p.SetNumero(42);
@@ -54,7 +55,10 @@ bool PrintWindows(const QString& outDir) {
         const char *code, *designation;
         double quantity, price, vat;
     } lines[] = {{"FAR-T65", "Farine de bl\xE9 T65 (sac de 25 kg)", 25, 1.18, 5.5},
-                 {"PETR-01", "P\xE9trin m\xE9" "canique 20 litres", 1, 1249.9, 20},
+                 {"PETR-01",
+                  "P\xE9trin m\xE9"
+                  "canique 20 litres",
+                  1, 1249.9, 20},
                  {"LIV", "Livraison et mise en service", 1, 85, 20}};
     for (const auto& s : lines) {
         l.SetCodeArticle(s.code);
@@ -67,5 +71,6 @@ bool PrintWindows(const QString& outDir) {
     }
     run.Play(14);
     run.End();
-    return run.Pages().ToImage(0, 110).save(QDir(outDir).absoluteFilePath("print-preview-invoice.png"));
+    return run.Pages().ToImage(0, 110).save(
+        QDir(outDir).absoluteFilePath("print-preview-invoice.png"));
 }

@@ -1,7 +1,6 @@
 // The report engine on the prints that matter: a 1,000-line invoice from the dossier to a PDF
 // file (goal under 1 s), and a 10,000-record list to a PDF file (goal under 5 s), each beside
 // its baseline: the same records only read.
-#include "tests/support/BenchDossier.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
@@ -9,8 +8,9 @@
 #include "documents/CPiece.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintServices.h"
-#include "tables/parties/CClient.h"
 #include "tables/company/PieceKey.h"
+#include "tables/parties/CClient.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +69,8 @@ struct Fixture {
             c.SetsCliRaisonSoc(("Client " + std::to_string(i)).c_str());
             customers.Insert();
         }
-        std::ofstream(dossier.folder + "/liste.xml") << R"(<report family="Clients!Liste" name="Bench">
+        std::ofstream(dossier.folder + "/liste.xml")
+            << R"(<report family="Clients!Liste" name="Bench">
   <section kind="pageheader" height="8"><text x="0" w="60" bold="1">Liste des clients</text>
     <field x="150" w="36" source="Page.Number" prefix="Page " align="right"/></section>
   <section number="1" height="4.5">

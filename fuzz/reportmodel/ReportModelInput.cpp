@@ -11,8 +11,8 @@ namespace tx::fuzz::reportmodel {
 
 int TestOneInput(const uint8_t* data, size_t size) {
     tx::report::ModelError error;
-    const auto model = tx::report::ReadModel(
-        std::string_view(reinterpret_cast<const char*>(data), size), error);
+    const auto model =
+        tx::report::ReadModel(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if ((model == nullptr) == (error.kind == tx::report::ModelError::None))
         std::abort();
     if (model == nullptr && error.detail.empty())

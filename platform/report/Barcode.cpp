@@ -9,9 +9,11 @@ namespace tx::report {
 namespace {
 
 int Symbology(const std::string& name) {
-    static const std::pair<const char*, int> kKinds[] = {
-        {"code128", BARCODE_CODE128}, {"code39", BARCODE_CODE39},   {"ean13", BARCODE_EANX},
-        {"qrcode", BARCODE_QRCODE},   {"datamatrix", BARCODE_DATAMATRIX}};
+    static const std::pair<const char*, int> kKinds[] = {{"code128", BARCODE_CODE128},
+                                                         {"code39", BARCODE_CODE39},
+                                                         {"ean13", BARCODE_EANX},
+                                                         {"qrcode", BARCODE_QRCODE},
+                                                         {"datamatrix", BARCODE_DATAMATRIX}};
     for (const auto& [word, kind] : kKinds)
         if (name == word)
             return kind;

@@ -71,10 +71,11 @@ PageRule Rule(const XmlElement& e, PageRule fallback) {
     const std::optional<std::string> text = e.Attribute("on");
     if (!text)
         return fallback;
-    static const std::pair<const char*, PageRule> kRules[] = {
-        {"always", PageRule::Always}, {"first", PageRule::First},
-        {"notfirst", PageRule::NotFirst}, {"last", PageRule::Last},
-        {"notlast", PageRule::NotLast}};
+    static const std::pair<const char*, PageRule> kRules[] = {{"always", PageRule::Always},
+                                                              {"first", PageRule::First},
+                                                              {"notfirst", PageRule::NotFirst},
+                                                              {"last", PageRule::Last},
+                                                              {"notlast", PageRule::NotLast}};
     for (const auto& [word, rule] : kRules)
         if (*text == word)
             return rule;
@@ -93,9 +94,9 @@ FontSpec Font(const XmlElement& e, const FontSpec& base) {
 ValueFormat Format(const XmlElement& e) {
     const std::string text = e.AttributeOr("format", "auto");
     static const std::pair<const char*, ValueFormat> kFormats[] = {
-        {"auto", ValueFormat::Auto},       {"amount", ValueFormat::Amount},
-        {"number", ValueFormat::Number},   {"integer", ValueFormat::Integer},
-        {"date", ValueFormat::Date},       {"text", ValueFormat::Text}};
+        {"auto", ValueFormat::Auto},     {"amount", ValueFormat::Amount},
+        {"number", ValueFormat::Number}, {"integer", ValueFormat::Integer},
+        {"date", ValueFormat::Date},     {"text", ValueFormat::Text}};
     for (const auto& [word, format] : kFormats)
         if (text == word)
             return format;

@@ -71,12 +71,15 @@ void QVXPrn::SetDevice(int id, const Chaine& device) {
 }
 
 bool QVXPrn::HasOption(int option) {
-    return ERegValue(ERegKey(kRegAppUser, "Impression"), Chaine(("Option" + std::to_string(option)).c_str()))
+    return ERegValue(ERegKey(kRegAppUser, "Impression"),
+                     Chaine(("Option" + std::to_string(option)).c_str()))
         .GetBool(false);
 }
 
 void QVXPrn::SetOption(int option, bool on) {
-    ERegValue(ERegKey(kRegAppUser, "Impression"), Chaine(("Option" + std::to_string(option)).c_str())).SetBool(on);
+    ERegValue(ERegKey(kRegAppUser, "Impression"),
+              Chaine(("Option" + std::to_string(option)).c_str()))
+        .SetBool(on);
 }
 
 std::vector<std::string> QVXPrn::SystemPrinters() {

@@ -13,8 +13,7 @@ namespace {
 
 using tx::dico::FieldType;
 
-template <typename T>
-T Load(const unsigned char* at) {
+template <typename T> T Load(const unsigned char* at) {
     T value;
     std::memcpy(&value, at, sizeof value);
     return value;
@@ -41,20 +40,36 @@ Value ReadVariable(const DVariable& v, const unsigned char* buffer, int index) {
         break;
     }
     case FieldType::Byte:
-    case FieldType::Flag: number(at[0], true); break;
-    case FieldType::Short: number(Load<int16_t>(at), true); break;
-    case FieldType::UShort: number(Load<uint16_t>(at), true); break;
-    case FieldType::Long: number(Load<int32_t>(at), true); break;
-    case FieldType::ULong: number(Load<uint32_t>(at), true); break;
-    case FieldType::Int64: number(double(Load<int64_t>(at)), true); break;
-    case FieldType::Float: number(Load<float>(at), false); break;
-    case FieldType::Double: number(Load<double>(at), false); break;
+    case FieldType::Flag:
+        number(at[0], true);
+        break;
+    case FieldType::Short:
+        number(Load<int16_t>(at), true);
+        break;
+    case FieldType::UShort:
+        number(Load<uint16_t>(at), true);
+        break;
+    case FieldType::Long:
+        number(Load<int32_t>(at), true);
+        break;
+    case FieldType::ULong:
+        number(Load<uint32_t>(at), true);
+        break;
+    case FieldType::Int64:
+        number(double(Load<int64_t>(at)), true);
+        break;
+    case FieldType::Float:
+        number(Load<float>(at), false);
+        break;
+    case FieldType::Double:
+        number(Load<double>(at), false);
+        break;
     case FieldType::Date:
         value.day = at[0];
         value.month = at[1];
         value.year = Load<uint16_t>(at + 2);
-        value.kind = value.year == 0 && value.month == 0 && value.day == 0 ? Value::Empty
-                                                                           : Value::Date;
+        value.kind =
+            value.year == 0 && value.month == 0 && value.day == 0 ? Value::Empty : Value::Date;
         break;
     default:
         break;
@@ -64,9 +79,8 @@ Value ReadVariable(const DVariable& v, const unsigned char* buffer, int index) {
     if (value.kind == Value::Number && !value.integer) {
         const DDico* dico = v.GetTable().GetDico();
         const Chaine precision = v.GetPrecisionName();
-        uint8_t decimals = dico != nullptr && !precision.IsEmpty()
-                               ? dico->GetPrecision(precision.c_str())
-                               : 255;
+        uint8_t decimals =
+            dico != nullptr && !precision.IsEmpty() ? dico->GetPrecision(precision.c_str()) : 255;
         if (decimals == 255)
             decimals = dico != nullptr ? dico->GetDefaultPrecision() : 2;
         value.decimals = decimals;
@@ -78,10 +92,14 @@ Value ReadVariable(const DVariable& v, const unsigned char* buffer, int index) {
 
 bool Value::IsZero() const {
     switch (kind) {
-    case Empty: return true;
-    case Text: return text.empty();
-    case Number: return number == 0.0;
-    case Date: return false;
+    case Empty:
+        return true;
+    case Text:
+        return text.empty();
+    case Number:
+        return number == 0.0;
+    case Date:
+        return false;
     }
     return true;
 }
@@ -123,8 +141,7 @@ std::string FormatNumber(double value, int decimals, bool grouped) {
         return text;
     const size_t sign = text[0] == '-' ? 1 : 0;
     size_t digits = 0;
-    while (sign + digits < text.size() && text[sign + digits] >= '0' &&
-           text[sign + digits] <= '9')
+    while (sign + digits < text.size() && text[sign + digits] >= '0' && text[sign + digits] <= '9')
         ++digits;
     std::string out = text.substr(0, sign);
     for (size_t i = 0; i < digits; ++i) {
@@ -154,8 +171,8 @@ std::string FormatValue(const Value& value, const Item& item) {
     int decimals = item.decimals >= 0 ? item.decimals : (value.integer ? 0 : value.decimals);
     if (item.format == ValueFormat::Integer)
         decimals = 0;
-    const bool grouped = item.format == ValueFormat::Amount ||
-                         (item.format == ValueFormat::Auto && !value.integer);
+    const bool grouped =
+        item.format == ValueFormat::Amount || (item.format == ValueFormat::Auto && !value.integer);
     return FormatNumber(value.number, decimals, grouped);
 }
 

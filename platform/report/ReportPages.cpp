@@ -45,7 +45,7 @@ QColor ToColor(uint32_t rgb) {
 
 int AlignFlags(Align align, bool wrap) {
     int flags = Qt::AlignTop;
-    flags |= align == Align::Right ? Qt::AlignRight
+    flags |= align == Align::Right    ? Qt::AlignRight
              : align == Align::Center ? Qt::AlignHCenter
                                       : Qt::AlignLeft;
     if (wrap)
@@ -98,8 +98,9 @@ void ReportPages::Draw(int index, QPainter& painter, double dpi) const {
             painter.drawLine(px(op.rect).topLeft(), px(op.rect).bottomRight());
             break;
         case DrawOp::Box:
-            painter.setPen(op.lineWidth > 0 ? QPen(ToColor(op.color), std::max(op.lineWidth * k, 1.0))
-                                            : QPen(Qt::NoPen));
+            painter.setPen(op.lineWidth > 0
+                               ? QPen(ToColor(op.color), std::max(op.lineWidth * k, 1.0))
+                               : QPen(Qt::NoPen));
             painter.setBrush(op.fill ? QBrush(ToColor(op.fillColor)) : QBrush(Qt::NoBrush));
             painter.drawRect(px(op.rect));
             painter.setBrush(Qt::NoBrush);

@@ -20,7 +20,7 @@ namespace tx::report {
 struct DrawOp {
     enum Kind { Text, PageCount, Line, Box, Image, Bars };
     Kind kind = Text;
-    QRectF rect; // mm from the page's top-left corner; a line goes from topLeft to bottomRight
+    QRectF rect;  // mm from the page's top-left corner; a line goes from topLeft to bottomRight
     QString text; // Text; PageCount: the prefix, with the suffix in `suffix`
     QString suffix;
     FontSpec font;

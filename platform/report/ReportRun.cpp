@@ -23,8 +23,8 @@ QString Q(const std::string& text) {
 
 ReportRun::ReportRun(std::unique_ptr<ReportModel> model, const DDico* dico,
                      const std::string& title)
-    : m_model(std::move(model)), m_reader(dico),
-      m_pagesHolder(std::make_shared<ReportPages>()), m_pages(*m_pagesHolder), m_title(title) {
+    : m_model(std::move(model)), m_reader(dico), m_pagesHolder(std::make_shared<ReportPages>()),
+      m_pages(*m_pagesHolder), m_title(title) {
     for (const TotalDef& total : m_model->totals)
         m_totals[total.name] = 0;
 }
@@ -45,11 +45,16 @@ void ReportRun::SetProgressText(const std::string& text) {
 bool ReportRun::Shows(PageRule rule, bool lastPage) const {
     const bool first = m_pages.Count() == 1;
     switch (rule) {
-    case PageRule::Always: return true;
-    case PageRule::First: return first;
-    case PageRule::NotFirst: return !first;
-    case PageRule::Last: return lastPage;
-    case PageRule::NotLast: return !lastPage;
+    case PageRule::Always:
+        return true;
+    case PageRule::First:
+        return first;
+    case PageRule::NotFirst:
+        return !first;
+    case PageRule::Last:
+        return lastPage;
+    case PageRule::NotLast:
+        return !lastPage;
     }
     return true;
 }

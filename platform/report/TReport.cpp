@@ -184,8 +184,8 @@ bool TReport::IsSectionEmpty(int number) const {
 
 bool TReport::IsUsingField(const char* rubric, const char* field) const {
     const ReportRun* run = Run();
-    return run != nullptr && run->IsUsingField(tx::core::Cp1252ToUtf8(rubric),
-                                               tx::core::Cp1252ToUtf8(field));
+    return run != nullptr &&
+           run->IsUsingField(tx::core::Cp1252ToUtf8(rubric), tx::core::Cp1252ToUtf8(field));
 }
 
 bool TReport::IsCanceled() const {
@@ -201,8 +201,7 @@ void TReport::SetProgressText(const Chaine& text) {
 int AddRubricToReport(const Chaine& name, const void* buffer, SPrintBase* printBase) {
     if (printBase == nullptr || printBase->GetRun() == nullptr)
         return 0;
-    printBase->GetRun()->GetRubrics().Bind(name.c_str(),
-                                           static_cast<const unsigned char*>(buffer));
+    printBase->GetRun()->GetRubrics().Bind(name.c_str(), static_cast<const unsigned char*>(buffer));
     return 1;
 }
 
@@ -261,8 +260,8 @@ int CreateReport(const DDico* dico, const Chaine& title, ReportCallback callback
 }
 
 CompositeDoc::CompositeDoc(const Chaine& name, PreviewTarget* preview, bool direct)
-    : m_name(name), m_preview(preview), m_direct(direct),
-      m_pages(std::make_shared<ReportPages>()) {}
+    : m_name(name), m_preview(preview), m_direct(direct), m_pages(std::make_shared<ReportPages>()) {
+}
 
 CompositeDoc* CompositeDoc::StartNew(const Chaine& name, PreviewTarget* preview, bool direct) {
     return new CompositeDoc(name, preview, direct);

@@ -107,10 +107,10 @@ std::unique_ptr<XmlDocument> XmlDocument::Parse(std::string_view bytes, std::str
         return nullptr;
     }
     // No network, no DTD loading, no entity substitution; errors are kept, never printed.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                        XML_PARSE_NOCDATA;
-    xmlDocPtr doc = xmlCtxtReadMemory(context, bytes.data(), int(bytes.size()), nullptr,
-                                      nullptr, options);
+    const int options =
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(context, bytes.data(), int(bytes.size()), nullptr, nullptr, options);
     const std::string last = doc == nullptr ? LastError(context) : std::string();
     xmlFreeParserCtxt(context);
     if (doc == nullptr) {
@@ -154,12 +154,23 @@ std::string Escape(std::string_view text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;

@@ -15,21 +15,38 @@ namespace {
 
 const char* KindWord(int kind) {
     switch (kind) {
-    case 9: return "Inventaires";
-    case 10: return "Commande ";
-    case 11: return "Bons de r\xE9" "ception ";
-    case 12: return "Facture ";
-    case 13: return "Entr\xE9" "es";
-    case 19: return "Facture d'acompte";
-    case 20: return "Devis ";
-    case 21: return "Commande ";
-    case 22: return "BL ";
-    case 23: return "Facture ";
-    case 24: return "Ticket de caisse";
-    case 25: return "Sorties";
-    case 26: return "Ordres de fabrication";
-    case 27: return "Transferts";
-    default: return "Facture ";
+    case 9:
+        return "Inventaires";
+    case 10:
+        return "Commande ";
+    case 11:
+        return "Bons de r\xE9"
+               "ception ";
+    case 12:
+        return "Facture ";
+    case 13:
+        return "Entr\xE9"
+               "es";
+    case 19:
+        return "Facture d'acompte";
+    case 20:
+        return "Devis ";
+    case 21:
+        return "Commande ";
+    case 22:
+        return "BL ";
+    case 23:
+        return "Facture ";
+    case 24:
+        return "Ticket de caisse";
+    case 25:
+        return "Sorties";
+    case 26:
+        return "Ordres de fabrication";
+    case 27:
+        return "Transferts";
+    default:
+        return "Facture ";
     }
 }
 

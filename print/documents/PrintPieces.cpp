@@ -14,14 +14,14 @@
 #include "print/documents/PieceModels.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "tables/company/PieceKey.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
-#include "tables/reference/CDepot.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CMemos.h"
 #include "tables/payments/CModeRegl.h"
-#include "tables/company/PieceKey.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CMemos.h"
 
 #include <cstring>
 
@@ -34,11 +34,16 @@ namespace {
 
 int PrinterOfKind(int kind, int current) {
     switch (kind) {
-    case 20: return tx::report::kPrinterDevis;
-    case 21: return tx::report::kPrinterCommande;
-    case 22: return tx::report::kPrinterBL;
-    case 23: return tx::report::kPrinterFacture;
-    default: return current;
+    case 20:
+        return tx::report::kPrinterDevis;
+    case 21:
+        return tx::report::kPrinterCommande;
+    case 22:
+        return tx::report::kPrinterBL;
+    case 23:
+        return tx::report::kPrinterFacture;
+    default:
+        return current;
     }
 }
 
@@ -144,7 +149,8 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
     // The options of the print as the models read them.
     const DDico* dico = Dictionary();
     const Chaine optionName = kind >= 19 ? "Pieces de Vente" : "Pieces d'achat";
-    if (const DRubricTable* options = dico != nullptr ? dico->FindRubric(optionName.c_str()) : nullptr) {
+    if (const DRubricTable* options =
+            dico != nullptr ? dico->FindRubric(optionName.c_str()) : nullptr) {
         std::vector<unsigned char> record(options->GetBufferLength());
         record[0] = job->EuroRubrique;
         std::memcpy(record.data() + 1, &job->NbExemplaires, 2);
@@ -238,8 +244,8 @@ bool PrintPieces(const std::vector<int32_t>& positions, int endCode, const Chain
     Chaine title = tx::core::ResourceText(ids::kImpressionPieces);
     if (positions.size() == 1 && pieces.IsPosValide(positions.front()))
         title = pieces.GetTitre(false);
-    tx::report::CompositeDoc* composite =
-        tx::report::CompositeDoc::StartNew(title, NewPreview(endCode, title), IsDirectOutput(endCode));
+    tx::report::CompositeDoc* composite = tx::report::CompositeDoc::StartNew(
+        title, NewPreview(endCode, title), IsDirectOutput(endCode));
     int printed = 0;
     for (const int32_t position : positions) {
         std::unique_ptr<SPrintPiece> job = DocumentJob(pieces, position, endCode, outputPath);

@@ -136,9 +136,8 @@ void CTarlenAPView::SavePdf() {
 namespace tx::print {
 
 CDocTemplate* NewPrintDocTemplate() {
-    thePrintTemplate = new CMultiDocTemplate(15012, RUNTIME_CLASS(CPrintDoc),
-                                             RUNTIME_CLASS(CMDIChildWnd),
-                                             RUNTIME_CLASS(CTarlenAPView));
+    thePrintTemplate = new CMultiDocTemplate(
+        15012, RUNTIME_CLASS(CPrintDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTarlenAPView));
     return thePrintTemplate;
 }
 

@@ -52,8 +52,9 @@ void InstallProgramPrints(CTarlenApp& app) {
             return Chaine();
         const std::string path = tx::core::Cp1252ToUtf8(app.GetDossierPath().c_str());
         const size_t slash = path.find_last_of('/');
-        return slash == std::string::npos ? Chaine(".")
-                                          : Chaine(tx::core::Utf8ToCp1252Lossy(path.substr(0, slash)).c_str());
+        return slash == std::string::npos
+                   ? Chaine(".")
+                   : Chaine(tx::core::Utf8ToCp1252Lossy(path.substr(0, slash)).c_str());
     };
     host.companyName = [&app] {
         return app.IsDossierOpen() ? app.GetDossierSession().GetApp().GetCompanyName() : Chaine();
@@ -70,8 +71,8 @@ void InstallProgramPrints(CTarlenApp& app) {
     });
     using tx::report::QVXPrn;
     const std::pair<int, uint32_t> printers[] = {
-        {10, ids::kImprimanteBL},       {11, ids::kImprimanteFacture},
-        {12, ids::kImprimanteDevis},    {13, ids::kImprimanteCommande},
+        {10, ids::kImprimanteBL},         {11, ids::kImprimanteFacture},
+        {12, ids::kImprimanteDevis},      {13, ids::kImprimanteCommande},
         {14, ids::kImprimanteEtiquettes}, {2, ids::kImprimanteFax},
         {4, ids::kImprimantePdf}};
     for (const auto& [id, name] : printers)

@@ -94,7 +94,8 @@ TEST(ReportPlay, CarriesTheRunningTotalAcrossPages) {
     for (int p = 0; p + 1 < pages.Count(); ++p) {
         const auto here = Texts(pages, p), next = Texts(pages, p + 1);
         EXPECT_EQ(After(here, "A reporter"), After(next, "Report")) << "page " << p + 1;
-        EXPECT_EQ(After(here, "Report"), p == 0 ? "(absent)" : After(Texts(pages, p - 1), "A reporter"));
+        EXPECT_EQ(After(here, "Report"),
+                  p == 0 ? "(absent)" : After(Texts(pages, p - 1), "A reporter"));
     }
     const auto last = Texts(pages, pages.Count() - 1);
     EXPECT_EQ(After(last, "A reporter"), "(absent)");
@@ -123,7 +124,8 @@ TEST(ReportPlay, RowsFollowTheirArrayAndEmptyItemsHide) {
     run.Start();
     ASSERT_TRUE(run.Play(0));
     run.End();
-    EXPECT_EQ(Texts(run.Pages(), 0), (std::vector<std::string>{"5,50 %", "100,00", "20,00 %", "1 234,50"}));
+    EXPECT_EQ(Texts(run.Pages(), 0),
+              (std::vector<std::string>{"5,50 %", "100,00", "20,00 %", "1 234,50"}));
 }
 
 TEST(ReportPlay, PdfTextAndImageOfThePages) {
@@ -173,8 +175,8 @@ TEST(ReportPlay, AMissingOrBrokenModelIsToldAndNothingPrints) {
     std::ofstream(folder / "broken.xml") << "<report family='F' name='N'><section>";
     tx::test::RecordingMessageBoxes boxes;
     IMessageBoxHandler* previous = SetMessageBoxHandler(&boxes);
-    for (const std::string& path : {std::string(), (folder / "absent.xml").string(),
-                                   (folder / "broken.xml").string()}) {
+    for (const std::string& path :
+         {std::string(), (folder / "absent.xml").string(), (folder / "broken.xml").string()}) {
         auto* job = new SPrintBase;
         job->ReportName = "Pieces de Vente!Facture HT";
         job->ModelPath = path.c_str();

@@ -11,8 +11,8 @@
 #include "dossier/CTarlenDoc.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/Printers.h"
-#include "platform/report/ReportPages.h"
 #include "platform/report/ReportData.h"
+#include "platform/report/ReportPages.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
@@ -65,7 +65,8 @@ protected:
         ShellTestFolder::SetUp();
         CFolder folder;
         const std::string directory = (m_folder / "dossiers").string();
-        ASSERT_TRUE(folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, "Atelier Dupont"));
+        ASSERT_TRUE(
+            folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, "Atelier Dupont"));
         m_app = std::make_unique<tx::test::ShellTestApp>(
             std::vector<std::string>{directory + "/Atelier Dupont" + CTarlenDoc::kExtension});
         tx::shell::InstallProgramPrints(*m_app);
@@ -134,7 +135,10 @@ protected:
 
 TEST_F(DocumentPrintTest, AnInvoiceToPdfShowsWhatTheTotalsLayerComputed) {
     const sPieceKey key = Invoice(42, {{"FAR-T65", "Farine de bl\xE9 T65", 25, 1.18, 2},
-                                       {"PETR-01", "P\xE9trin m\xE9" "canique", 1, 1249.9, 1},
+                                       {"PETR-01",
+                                        "P\xE9trin m\xE9"
+                                        "canique",
+                                        1, 1249.9, 1},
                                        {"LIV", "Livraison et mise en service", 1, 85, 1}});
     const fs::path pdf = m_folder / "facture.pdf";
     ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
@@ -142,17 +146,18 @@ TEST_F(DocumentPrintTest, AnInvoiceToPdfShowsWhatTheTotalsLayerComputed) {
     ASSERT_FALSE(text.empty());
     const std::vector<unsigned char> record = Stored(key);
     tx::rec::Piece stored(const_cast<unsigned char*>(record.data()));
-    for (const char* expected : {"FACTURE", "Atelier Dupont", "FC", "42", "03/02/2026",
-                                 "Boulangerie Martin", "CLI0042", "Farine de blé T65",
-                                 "Pétrin mécanique", "Livraison et mise en service", "29,50",
-                                 "1 249,90", "85,00", "5,50 %", "20,00 %", "Net à payer"})
+    for (const char* expected :
+         {"FACTURE", "Atelier Dupont", "FC", "42", "03/02/2026", "Boulangerie Martin", "CLI0042",
+          "Farine de blé T65", "Pétrin mécanique", "Livraison et mise en service", "29,50",
+          "1 249,90", "85,00", "5,50 %", "20,00 %", "Net à payer"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     // The VAT summary and the totals, to the cent, as the documents' totals layer wrote them.
-    for (double amount : {stored.RecapTVABase(0), stored.RecapTVAMontant(0), stored.RecapTVABase(1),
-                          stored.RecapTVAMontant(1), stored.TotalHT(), stored.TotalTVA(),
-                          stored.NetAPayer()})
+    for (double amount :
+         {stored.RecapTVABase(0), stored.RecapTVAMontant(0), stored.RecapTVABase(1),
+          stored.RecapTVAMontant(1), stored.TotalHT(), stored.TotalTVA(), stored.NetAPayer()})
         EXPECT_NE(text.find(FormatNumber(amount, 2, true)), std::string::npos)
-            << FormatNumber(amount, 2, true) << "\n" << text;
+            << FormatNumber(amount, 2, true) << "\n"
+            << text;
     EXPECT_NEAR(stored.TotalHT(), 29.5 + 1249.9 + 85, 0.005);
     EXPECT_NEAR(stored.NetAPayer(), 29.5 * 1.055 + (1249.9 + 85) * 1.2, 0.011);
     EXPECT_TRUE(m_boxes.shown.empty());
@@ -216,7 +221,8 @@ TEST_F(DocumentPrintTest, ADamagedModelIsToldAndNothingPrints) {
     EXPECT_FALSE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
     EXPECT_FALSE(fs::exists(pdf));
     ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_NE(m_boxes.shown[0].find("Mod\xE8le introuvable"), std::string::npos) << m_boxes.shown[0];
+    EXPECT_NE(m_boxes.shown[0].find("Mod\xE8le introuvable"), std::string::npos)
+        << m_boxes.shown[0];
 }
 
 TEST_F(DocumentPrintTest, TheDayInvoicesGoToOnePdf) {
