@@ -39,6 +39,7 @@ class DossierBackup;
 class ListWindows;
 class PieceWindows;
 class PhoneService;
+class PrintCommands;
 class ServiceTimers;
 class QtTimerHost;
 class UsageLog;
@@ -199,6 +200,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     // The list windows, installed by the lists library; null until then.
     static void SetListWindows(tx::shell::ListWindows* windows);
+    // The print engine's commands, installed by the prints; null until then.
+    static void SetPrintCommands(tx::shell::PrintCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
     static void SetDossierBackup(tx::shell::DossierBackup* backup);
     static tx::shell::DossierBackup* GetDossierBackup();
