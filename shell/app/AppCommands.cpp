@@ -388,11 +388,14 @@ Chaine CTarlenApp::ChooseDossierFile() {
 }
 
 void CTarlenApp::OpenDossierFile(const Chaine& path) {
-    // A file without the dossier's key (the folder's check reads it), or a dossier that
-    // cannot be used, is passed over without a word.
+    // Checked before the open dossier is let go: a file that cannot be used leaves it open, and
+    // the user is told what is wrong with the file.
     CFolder folder;
-    if (!folder.OpenAndCheck(path) || folder.GetInfosPath().IsEmpty())
+    if (!folder.OpenAndCheck(path)) {
+        TaskMessageBox(nullptr, folder.GetRefusalText(path), TDCBF_OK_BUTTON, nullptr,
+                       TD_ERROR_ICON);
         return;
+    }
     OpenDocumentFile(path);
 }
 

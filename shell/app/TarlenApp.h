@@ -233,7 +233,8 @@ public:
     CDocument* GetDossierDocument() const;
     // The dossier file the user chooses; empty when cancelled.
     virtual Chaine ChooseDossierFile();
-    // Opens the dossier file `path` when it is one; a file that is not is ignored silently.
+    // Opens the dossier file `path`; a file that cannot be used leaves the open dossier open
+    // and the user is told why.
     void OpenDossierFile(const Chaine& path);
     // Holds the lock of document kind `kind` (or, for kind 0, of the long operation named by
     // string `stringId`) in the open dossier's data folder; null when it is held elsewhere or
