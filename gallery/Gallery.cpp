@@ -38,6 +38,7 @@ void CardWindows(void (*save)(CWnd&, const char*, QSize));
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 // The document windows (EntryGallery.cpp).
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize));
+bool PrintWindows(const QString& outDir);
 
 namespace {
 
@@ -308,5 +309,7 @@ int main(int argc, char** argv) {
     CardWindows(&Save);
     ControlWindows(&Save);
     DocumentWindows(&Save);
+    if (!PrintWindows(outDir))
+        ++failures;
     return failures == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/ProgramPrints.h"
 #include "shell/app/TarlenApp.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     CTarlenApp app;
     tx::shell::InstallProgramListWindows(app);
     tx::shell::InstallProgramPieceWindows(app);
+    tx::shell::InstallProgramPrints(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -1,14 +1,22 @@
 // The application's side of the document windows: the entry windows' host over the application
-// object, and what the document commands open.
+// object, what the document commands and the document lists open, and the document print.
 #include "shell/app/ProgramPieceWindows.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "core/ResourceText.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceMultiDocTemplate.h"
+#include "entry/PiecePrint.h"
 #include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
+#include "platform/os/RegKey.h"
+#include "platform/report/PrintBase.h"
 #include "platform/ui/Frame.h"
+#include "print/documents/PieceModels.h"
+#include "print/documents/PrintPieces.h"
+#include "print/framework/PrintJob.h"
+#include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
@@ -132,7 +140,42 @@ void OpenFromList(CTarlenApp& app, EDataTable& table, int32_t pos) {
     app.OpenSalesPiece(nullptr);
 }
 
+// The document print of the entry window: the document as saved, in the print preview (the
+// print dialog of the documents has not come); the fax and the labels wait for their part.
+class AppPiecePrinter final : public tx::entry::PiecePrinter {
+public:
+    explicit AppPiecePrinter(CTarlenApp& app) : m_app(app) {}
+
+    bool Print(CFactureDoc& doc, tx::entry::PrintMode mode) override {
+        if (mode == tx::entry::PrintMode::Fax) {
+            m_app.SayCommandWaits(tx::res::ids::kWaitsTelecopie);
+            return false;
+        }
+        if (!doc.IsStored() || doc.IsModified()) {
+            m_app.TaskMessageBox(nullptr,
+                                 tx::core::ResourceText(tx::res::ids::kEnregistrerAvantImpression),
+                                 TDCBF_OK_BUTTON, nullptr, TD_INFORMATION_ICON);
+            return false;
+        }
+        return tx::print::PrintDocument(doc.Stocke().Key(), tx::print::kEndPreview);
+    }
+    bool PrintLabels(CFactureDoc&) override {
+        m_app.SayCommandWaits(tx::res::ids::kWaitsEtiquettes);
+        return false;
+    }
+    // "Print Fact" under the key of the kind's model family.
+    bool PrintAfterSave(int kind, bool includingTax) const override {
+        tx::report::SPrintBase job;
+        const Chaine family = tx::print::GetPieceModel(kind, includingTax, job, nullptr, false);
+        return ERegValue(ERegKey(kRegAppUser, family), "Print Fact").GetBool(false);
+    }
+
+private:
+    CTarlenApp& m_app;
+};
+
 std::unique_ptr<AppEntryHost> theHost;
+std::unique_ptr<AppPiecePrinter> thePrinter;
 std::unique_ptr<ProgramPieceWindows> theWindows;
 
 } // namespace
@@ -143,6 +186,8 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     theHost = std::make_unique<AppEntryHost>(app);
     tx::entry::SetEntryHost(theHost.get());
     theWindows = std::make_unique<ProgramPieceWindows>(*pieces);
+    thePrinter = std::make_unique<AppPiecePrinter>(app);
+    tx::entry::SetPiecePrinter(thePrinter.get());
     CTarlenApp::SetPieceWindows(theWindows.get(), nullptr);
     RegisterListCard(kPieces, [&app](EDataTable& table, int32_t pos) {
         OpenFromList(app, table, pos);
@@ -153,6 +198,8 @@ void UninstallProgramPieceWindows() {
     CTarlenApp::SetPieceWindows(nullptr, nullptr);
     tx::entry::SetEntryHost(nullptr);
     RegisterListCard(kPieces, nullptr);
+    tx::entry::SetPiecePrinter(nullptr);
+    thePrinter.reset();
     theWindows.reset();
     theHost.reset();
 }
