@@ -217,11 +217,13 @@ void CFactureDoc::InitNouvellePiece() {
     initialise();
     CSociete societe;
     societe.ReadSociete();
-    // A temporary number of the kind's prefix, above the kind's counter, so that new documents
-    // of two workstations or windows never share a key among the working copies.
+    // A temporary number of the kind's prefix, so that two new documents never share a key
+    // among the working copies. Counted down from the highest number a document may have, it
+    // never meets the numbers documents are given: a document saved, or opened, while a new one
+    // is being entered never takes the place of that one's working copy.
     sNumeroPiece temporaire;
-    societe.GetCompteur(m_kind, temporaire);
     CNumTemp().GetNextNumero(societe, m_kind, temporaire);
+    temporaire.numero = CSociete::kNumeroMax - temporaire.numero;
     if (m_entered.numero != 0 || m_entered.prefixe[0] != 0) {
         sPieceKey ancienne;
         ancienne.type = int8_t(m_kind);

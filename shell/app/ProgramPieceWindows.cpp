@@ -189,9 +189,8 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     thePrinter = std::make_unique<AppPiecePrinter>(app);
     tx::entry::SetPiecePrinter(thePrinter.get());
     CTarlenApp::SetPieceWindows(theWindows.get(), nullptr);
-    RegisterListCard(kPieces, [&app](EDataTable& table, int32_t pos) {
-        OpenFromList(app, table, pos);
-    });
+    RegisterListCard(kPieces,
+                     [&app](EDataTable& table, int32_t pos) { OpenFromList(app, table, pos); });
 }
 
 void UninstallProgramPieceWindows() {

@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/ProgramPrints.h"
 #include "tables/company/CSociete.h"
 #include "tests/shell/DemoAppTest.h"
 
@@ -27,6 +28,7 @@ protected:
     void BeforeStart() override {
         tx::shell::InstallProgramListWindows(*m_app);
         tx::shell::InstallProgramPieceWindows(*m_app);
+        tx::shell::InstallProgramPrints(*m_app);
     }
     void SetUp() override {
         DemoAppTest::SetUp();

@@ -11,6 +11,7 @@
 #include "tests/support/RefuseWrites.h"
 
 #include <cstring>
+#include <ostream>
 
 #include <unistd.h>
 
@@ -24,6 +25,12 @@ struct Contenu {
     std::vector<std::string> lines;
     std::string totalHT, totalTTC;
     bool operator==(const Contenu&) const = default;
+    friend void PrintTo(const Contenu& c, std::ostream* out) {
+        *out << "{";
+        for (const std::string& line : c.lines)
+            *out << line << "; ";
+        *out << "HT " << c.totalHT << ", TTC " << c.totalTTC << "}";
+    }
 };
 
 class EntryWindowTest : public EntryFixture {
@@ -101,6 +108,30 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+TEST_F(EntryWindowTest, TwoNewDocumentsAreEnteredSideBySide) {
+    Command(6212);
+    ChooseParty("C0001");
+    AddLine("QUINC001", "1");
+    CFactureMDIChildWnd* first = Window();
+    const Contenu firstShown = Showing();
+    Command(6212);
+    ASSERT_NE(Window(), first);
+    ChooseParty("C0002");
+    AddLine("QUINC002", "2");
+    tx::ui::ModalScript script;
+    Save(script);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_TRUE(Doc()->IsStored());
+    // The number the second one took is no key of the first one's work.
+    first->MDIActivate();
+    QApplication::processEvents();
+    ASSERT_EQ(Window(), first);
+    EXPECT_EQ(Showing(), firstShown);
+    Save(script);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Showing(), firstShown);
+}
+
 TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
     EnterInvoice();
     tx::ui::ModalScript script;
@@ -116,6 +147,23 @@ TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
     ASSERT_NE(Doc(), nullptr);
     EXPECT_TRUE(Doc()->IsSamePiece(key));
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryWindowTest, ThePrintShowsTheSavedDocument) {
+    EnterInvoice();
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "enregistrez d'abord");
+    Command(57607); // "Imprimer...": what is printed is what is saved
+    Save(script);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string title = Doc()->GetTitle();
+    Command(57607);
+    EXPECT_EQ(script.Verify(), "");
+    CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(Window(), nullptr) << "the preview is in front";
+    ASSERT_NE(preview->GetActiveDocument(), nullptr);
+    EXPECT_EQ(preview->GetActiveDocument()->GetTitle(), title);
 }
 
 TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {
