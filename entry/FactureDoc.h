@@ -263,4 +263,6 @@ private:
     std::unique_ptr<CModeRegl> m_modesRegl;
     // This window holds the stored document's lock.
     bool m_locked = false;
+    // The user chose the next number in place of the one reserved, which was taken meanwhile.
+    bool m_numeroSuivant = false;
 };

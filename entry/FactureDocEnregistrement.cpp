@@ -258,27 +258,33 @@ bool CFactureDoc::SaveChecks() {
 
 bool CFactureDoc::CheckNumeroReserve(bool assign) {
     const int kind = m_copie->Rec().TypePiece();
-    CPiece probe;
-    probe.SetReadLinks(false);
-    sPieceKey key;
-    key.type = int8_t(kind);
-    std::memcpy(key.prefixe, m_reserved.prefixe, sizeof key.prefixe);
-    key.numero = m_reserved.numero;
     CSociete societe;
     societe.ReadSociete();
-    if (probe.GetEqualPiece(key) < 0) {
-        if (!assign)
-            return true;
-        Piece p = m_piece.Rec();
-        p.SetTypePiece(int8_t(kind));
-        p.SetPrefixe(key.Prefixe());
-        p.SetNumero(key.numero);
-        return societe.SetCompteurPiece(kind, m_reserved);
+    if (!m_numeroSuivant) {
+        CPiece probe;
+        probe.SetReadLinks(false);
+        sPieceKey key;
+        key.type = int8_t(kind);
+        std::memcpy(key.prefixe, m_reserved.prefixe, sizeof key.prefixe);
+        key.numero = m_reserved.numero;
+        if (probe.GetEqualPiece(key) < 0) {
+            if (!assign)
+                return true;
+            Piece p = m_piece.Rec();
+            p.SetTypePiece(int8_t(kind));
+            p.SetPrefixe(key.Prefixe());
+            p.SetNumero(key.numero);
+            return societe.SetCompteurPiece(kind, m_reserved);
+        }
+        // Used meanwhile by another workstation. The question is asked before the write, never
+        // inside it: a number taken during the write refuses the save, which asks next time.
+        if (assign)
+            return false;
+        const Chaine title = probe.GetTitre(false);
+        if (Ask(ids::kNumeroPieceExiste, title, kTaskYes | kTaskNo) != kResultYes)
+            return false;
+        m_numeroSuivant = true;
     }
-    const Chaine title = probe.GetTitre(false);
-    if (Ask(ids::kNumeroPieceExiste, title, kTaskYes | kTaskNo) != kResultYes)
-        return false;
-    m_reserved = sNumeroPiece();
     if (!assign)
         return true;
     sNumeroPiece suivant;
@@ -342,6 +348,7 @@ BOOL CFactureDoc::DoFileSave() {
         return FALSE;
     }
     if (avant) {
+        m_numeroSuivant = false;
         m_reserved = sNumeroPiece();
         std::memcpy(m_reserved.prefixe, m_piece.Rec().Prefixe().data(),
                     m_piece.Rec().Prefixe().size());

@@ -275,6 +275,7 @@ void CFactureDoc::InitNouvellePiece() {
     m_copie->CalcTotaux(false);
     TakeSnapshot();
     m_reserved = sNumeroPiece();
+    m_numeroSuivant = false;
     if (NumeroteAvant(societe, m_kind) &&
         societe.GetNextNumPiece(nullptr, m_kind, &m_reserved, true))
         m_entered = m_reserved;

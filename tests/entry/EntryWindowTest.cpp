@@ -17,6 +17,7 @@
 
 namespace {
 
+using namespace tx::documents;
 using tx::test::EntryFixture;
 
 // What a document window shows of its document: its lines (item code and quantity) and its
@@ -130,6 +131,55 @@ TEST_F(EntryWindowTest, TwoNewDocumentsAreEnteredSideBySide) {
     Save(script);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Showing(), firstShown);
+}
+
+// With numbering at creation a quote reserves its number when it is made and keeps it at its
+// save; when another workstation has used that number meanwhile, the user chooses the next one
+// or keeps the quote unsaved.
+TEST_F(EntryWindowTest, AQuoteNumberedAtCreationKeepsItsNumberOrAsksForTheNext) {
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetNumeroteAvantClient(1);
+    ASSERT_GE(company.Update(), 0);
+    struct Case {
+        bool taken;  // another workstation saved a quote with the reserved number
+        int answer;  // to the question 5571
+        int offset;  // the quote's number, from the reserved one; -1: not saved
+    };
+    const Case cases[] = {{false, 0, 0}, {true, IDYES, 1}, {true, IDNO, -1}};
+    for (const Case& c : cases) {
+        Command(6218);
+        ASSERT_NE(Doc(), nullptr);
+        const sNumeroPiece reserved = Doc()->GetReservedNumber();
+        ASSERT_NE(reserved.numero, 0) << "reserved at creation";
+        ChooseParty("C0001");
+        AddLine("QUINC001", "1");
+        if (c.taken) {
+            CPiece other;
+            other.InitBuffer();
+            sPieceKey key;
+            key.type = kDevis;
+            std::memcpy(key.prefixe, reserved.prefixe, sizeof key.prefixe);
+            key.numero = reserved.numero;
+            std::memcpy(other.GetBuffer(), &key, sizeof key);
+            ASSERT_GE(other.GDataTable::Insert(), 0);
+        }
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDYES, "nregistrer");
+        if (c.taken)
+            script.ExpectMessageBox(c.answer, "existe d\xE9j\xE0");
+        Command(57603);
+        EXPECT_EQ(script.Verify(), "") << c.taken << c.answer;
+        if (c.offset < 0) {
+            EXPECT_FALSE(Doc()->IsStored());
+            EXPECT_TRUE(Doc()->IsModified());
+            Doc()->SetModifiedFlag(FALSE);
+        } else {
+            ASSERT_TRUE(Doc()->IsStored());
+            EXPECT_EQ(int32_t(Doc()->Stocke().Key().numero), reserved.numero + c.offset);
+        }
+        CloseWindow();
+    }
 }
 
 TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
