@@ -2,6 +2,7 @@
 
 #include "documents/DocumentContext.h"
 #include "tables/company/CLock.h"
+#include "tables/payments/CPaiement.h"
 #include "tables/reference/CFraisPort.h"
 
 #include <cstring>

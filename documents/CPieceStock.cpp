@@ -5,6 +5,7 @@
 #include "documents/CPiece.h"
 
 #include "documents/CPieceStockPrivate.h"
+#include "tables/payments/CPaiement.h"
 
 #include "core/AppServices.h"
 #include "dictionary/rec/Paiement.h"
