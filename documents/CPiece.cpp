@@ -2,7 +2,6 @@
 
 #include "documents/DocumentContext.h"
 #include "tables/company/CLock.h"
-#include "tables/payments/CPaiement.h"
 #include "tables/reference/CFraisPort.h"
 
 #include <cstring>

@@ -11,6 +11,7 @@
 #include "documents/TotauxPiece.h"
 #include "dossier/GDataTable.h"
 #include "tables/company/PieceKey.h"
+#include "tables/payments/CPaiement.h"
 
 #include <functional>
 #include <map>
@@ -23,7 +24,6 @@ class CArticle;
 class CFraisPort;
 class ChoiceList;
 class CLiensPieces;
-class CPaiement;
 class CWnd;
 class IProgressDlg;
 namespace tx::stats {

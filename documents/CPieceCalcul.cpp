@@ -9,7 +9,6 @@
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
 #include "tables/items/CArticle.h"
-#include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CFraisPort.h"
 

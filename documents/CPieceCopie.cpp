@@ -11,7 +11,6 @@
 #include "tables/company/CNumTemp.h"
 #include "tables/company/SocieteOuverte.h"
 #include "tables/parties/PartyKeys.h"
-#include "tables/payments/CPaiement.h"
 #include "tables/reference/CDepot.h"
 
 #include <cstring>

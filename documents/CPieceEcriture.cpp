@@ -11,7 +11,6 @@
 #include "env/Time.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
-#include "tables/payments/CPaiement.h"
 
 #include <cstring>
 #include <vector>

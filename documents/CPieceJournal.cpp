@@ -11,7 +11,6 @@
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/TextesCles.h"
 #include "tables/payments/CEchLink.h"
-#include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"
 #include "tables/stats/TablesTravail.h"
 

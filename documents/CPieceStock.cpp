@@ -5,7 +5,6 @@
 #include "documents/CPiece.h"
 
 #include "documents/CPieceStockPrivate.h"
-#include "tables/payments/CPaiement.h"
 
 #include "core/AppServices.h"
 #include "dictionary/rec/Paiement.h"
