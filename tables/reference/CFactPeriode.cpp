@@ -7,6 +7,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FPeriode.h"
 #include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/TitrePiece.h"
 #include "tables/parties/PartyKeys.h"
 
@@ -17,7 +18,6 @@
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::parties::CodeKey;
-using tx::parties::DoInTransaction;
 using tx::parties::PartyPrefix;
 
 namespace {
@@ -161,7 +161,7 @@ int32_t CFactPeriode::GetEqualFactPeriode(const unsigned char* record) {
 }
 
 bool CFactPeriode::SupprimePiece(uint8_t kind, std::string_view prefix, int32_t number) {
-    return DoInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         const ModeleKey modele(kind, prefix, number);
         SetCurKey(kKeyModele);
         SetKeyRange(kKeyModele, modele.bytes, int(sizeof modele.bytes), nullptr, 0);
