@@ -171,6 +171,10 @@ public:
     bool Run(UpgradeStep step, int32_t& number);
 
     bool IsDeferred(UpgradeStep step) const { return m_deferred.count(step) != 0; }
+    // The step has an implementation that does its work (it is not deferred).
+    bool Has(UpgradeStep step) const {
+        return m_steps.count(step) != 0 || m_numbers.count(step) != 0;
+    }
     // The steps without an implementation (deferred ones have theirs), in their order.
     std::vector<UpgradeStep> Missing() const;
     // How many times the step's implementation ran.

@@ -69,6 +69,11 @@ public:
         if (CWnd* main = m_app.GetMainWnd())
             main->PostMessage(WM_COMMAND, WPARAM(command));
     }
+    // The chooser comes once the failed opening has returned, as the user's next step.
+    void ChooseDossier() override {
+        if (m_app.GetRunMode() == 0)
+            PostCommand(ID_FILE_OPEN);
+    }
 
 private:
     CTarlenApp& m_app;
