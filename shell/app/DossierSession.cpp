@@ -69,11 +69,6 @@ public:
         if (CWnd* main = m_app.GetMainWnd())
             main->PostMessage(WM_COMMAND, WPARAM(command));
     }
-    // The chooser comes once the failed opening has returned, as the user's next step.
-    void ChooseDossier() override {
-        if (m_app.GetRunMode() == 0)
-            PostCommand(ID_FILE_OPEN);
-    }
 
 private:
     CTarlenApp& m_app;
@@ -86,16 +81,15 @@ std::unique_ptr<TarlenSchema> CTarlenApp::NewSchema() {
 DossierSession::DossierSession(CTarlenApp& app)
     : m_bridge(std::make_unique<Bridge>(app)), m_app(*m_bridge, m_settings, m_steps),
       m_template(m_app, *m_bridge, m_settings) {
-    tx::upgrade::UpgradeContext context{
-        [this] { return m_app.GetSociete(); },
-        [this] { return m_bridge->GetRunMode() != 0 && m_bridge->CommandLineHas("Quiet"); },
-        [this] { return m_app.GetDataDirectory(); },
-        CreateUpgradeProgress,
-        SharedCurrencyFolder,
-        nullptr,
-        &m_settings,
-        [&app] { app.CheckDocumentPrerequisites(); },
-        [&app] { app.LoadDepotUtilisateur(); }};
+    tx::upgrade::UpgradeContext context{[this] { return m_app.GetSociete(); },
+                                        [this] { return m_bridge->IsQuiet(); },
+                                        [this] { return m_app.GetDataDirectory(); },
+                                        CreateUpgradeProgress,
+                                        SharedCurrencyFolder,
+                                        nullptr,
+                                        &m_settings,
+                                        [&app] { app.CheckDocumentPrerequisites(); },
+                                        [&app] { app.LoadDepotUtilisateur(); }};
     tx::upgrade::RegisterOpening(m_steps, context);
     tx::dossier::RequireEveryStep(m_steps);
     DocumentContext::Get().userName = &KnownUserName;
