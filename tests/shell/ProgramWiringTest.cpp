@@ -390,7 +390,7 @@ TEST_F(ProgramWiringTest, TheDocumentsContextHoldsTheCompanyRecordsValues) {
 }
 
 // Invoices FC42 to FC45 on file with the counter at FC41: the next invoice is FC46; an invoice
-// dated before the last one is refused.
+// dated before the last one is refused; a deleted order's number comes back unless it was paid.
 TEST_F(ProgramWiringTest, NumberingSkipsTheDocumentsOnFileAndKeepsTheirDates) {
     std::unique_ptr<App> app = Start();
     CPiece pieces;
@@ -430,6 +430,30 @@ TEST_F(ProgramWiringTest, NumberingSkipsTheDocumentsOnFileAndKeepsTheirDates) {
     EXPECT_TRUE(
         societe.CheckChronologiePiece(nullptr, 23, EDate(6, 3, 2025), "Test", nullptr, false));
     EXPECT_EQ(script.Verify(), "");
+
+    // After order CC 12 was deleted its number comes back, unless a customer payment was made
+    // on it.
+    const auto rewound = [&societe] {
+        sNumeroPiece order;
+        std::memcpy(order.prefixe, "CC", 3);
+        order.numero = 12;
+        EXPECT_TRUE(societe.SetCompteurPiece(21, order));
+        EXPECT_TRUE(societe.RewindCompteurPiece(21, order.prefixe, 12));
+        EXPECT_GE(societe.ReadSociete(), 0);
+        sNumeroPiece counter;
+        EXPECT_TRUE(societe.GetCompteur(21, counter));
+        return counter.numero;
+    };
+    EXPECT_EQ(rewound(), 11);
+    CPaiement paiements;
+    paiements.InitBuffer();
+    tx::rec::Paiement p = paiements.Rec();
+    p.SetCote(0);
+    p.SetTypePiece(21);
+    p.SetPrefixe("CC");
+    p.SetNumero(12);
+    ASSERT_GE(paiements.GDataTable::Insert(), 0);
+    EXPECT_EQ(rewound(), 12);
     app->ExitInstance();
 }
 
