@@ -306,13 +306,15 @@ void DossierApp::RunUpgradeLevels() {
         };
         raise(record);
         const UpgradeStep step = kLevelSteps[level];
-        if (!RunInTransaction(step, [&] { return level == 2 || RunStep(step); }, raise))
+        if (!RunInTransaction(
+                step, [&] { return level == 2 || RunStep(step); }, raise))
             return;
     }
 }
 
 bool DossierApp::RunUnmarked(UpgradeStep step) {
-    return RunInTransaction(step, [&] { return RunStep(step); }, [](DossierRecordView) {});
+    return RunInTransaction(
+        step, [&] { return RunStep(step); }, [](DossierRecordView) {});
 }
 
 void DossierApp::HonourRequest(const char* value, UpgradeStep step) {

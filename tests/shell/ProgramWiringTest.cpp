@@ -249,7 +249,7 @@ const Entry kFactory[] = {
 
 // Made only while an accounting dossier is linked; a plain table otherwise.
 const Entry kAccounting[] = {
-    Of<CGrilles>(10013), Of<CPostes>(10033),   Of<CLigGrilles>(10246),
+    Of<CGrilles>(10013), Of<CPostes>(10033),  Of<CLigGrilles>(10246),
     Of<CCompte>(12854),  Of<CCodejal>(13184), Of<CEcriture>(16290),
 };
 
@@ -425,8 +425,8 @@ TEST_F(ProgramWiringTest, NumberingSkipsTheDocumentsOnFileAndKeepsTheirDates) {
     // The last invoice is dated 5 March: one of 3 March is refused.
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK);
-    EXPECT_FALSE(societe.CheckChronologiePiece(nullptr, 23, EDate(3, 3, 2025), "Test", nullptr,
-                                               false));
+    EXPECT_FALSE(
+        societe.CheckChronologiePiece(nullptr, 23, EDate(3, 3, 2025), "Test", nullptr, false));
     EXPECT_TRUE(
         societe.CheckChronologiePiece(nullptr, 23, EDate(6, 3, 2025), "Test", nullptr, false));
     EXPECT_EQ(script.Verify(), "");
@@ -460,8 +460,8 @@ TEST_F(ProgramWiringTest, NumberingSkipsTheDocumentsOnFileAndKeepsTheirDates) {
 TEST_F(ProgramWiringTest, ANewDossierHasItsStandardStatuses) {
     std::unique_ptr<App> app = Start();
     CStatut statuts;
-    for (uint16_t valeur : {CStatut::kAucun, CStatut::kProspect, CStatut::kClient,
-                            CStatut::kInactif})
+    for (uint16_t valeur :
+         {CStatut::kAucun, CStatut::kProspect, CStatut::kClient, CStatut::kInactif})
         EXPECT_GE(statuts.GetEqual(0, &valeur, sizeof valeur), 0) << valeur;
     EXPECT_FALSE(AppTables::Get().ListeDepots.empty());
     app->ExitInstance();
