@@ -56,7 +56,7 @@ run: $(BUILD)/build.ninja
 # PNG pictures of the windows built so far, drawn off-screen at a fixed size, for review.
 gallery: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target gallery
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/windows/gallery/gallery $(BUILD)/gallery
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/gallery/gallery $(BUILD)/gallery
 	@echo "Pictures written to $(BUILD)/gallery"
 
 bench:

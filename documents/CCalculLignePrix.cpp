@@ -8,8 +8,8 @@
 #include "documents/DocumentContext.h"
 #include "documents/ItemReads.h"
 #include "documents/PricingReader.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
 
 using namespace tx::documents;
 using tx::rec::Article;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dossier/GDataTable.h"
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 
 class CLiensPieces : public GDataTable {
 public:

@@ -8,7 +8,7 @@
 #include "documents/CCalculLigne.h"
 #include "documents/CLigDesc.h"
 #include "dossier/GDataTable.h"
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 
 #include <array>
 #include <memory>

@@ -14,13 +14,13 @@
 #include "documents/ItemReads.h"
 #include "documents/PricingReader.h"
 #include "dossier/AppContext.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/CComposant.h"
-#include "tables/CDescArt.h"
-#include "tables/EcoMobilier.h"
-#include "tables/GrillesTarifs.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
+#include "tables/items/CDescArt.h"
+#include "tables/items/EcoMobilier.h"
+#include "tables/items/GrillesTarifs.h"
 
 #include <array>
 #include <optional>

@@ -10,12 +10,12 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/ItemReads.h"
-#include "tables/ArticleSociete.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/CComposant.h"
-#include "tables/TableTransaction.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tables/CArticle.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 
 using tx::rec::Article;

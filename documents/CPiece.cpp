@@ -1,8 +1,8 @@
 #include "documents/CPiece.h"
 
 #include "documents/DocumentContext.h"
-#include "tables/CFraisPort.h"
-#include "tables/CLock.h"
+#include "tables/company/CLock.h"
+#include "tables/reference/CFraisPort.h"
 
 #include <cstring>
 #include <string_view>

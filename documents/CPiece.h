@@ -10,7 +10,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/TotauxPiece.h"
 #include "dossier/GDataTable.h"
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 
 #include <functional>
 #include <map>

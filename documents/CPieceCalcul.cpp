@@ -8,9 +8,9 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
-#include "tables/CArticle.h"
-#include "tables/CDevises.h"
-#include "tables/CFraisPort.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CFraisPort.h"
 
 #include <cstring>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "documents/CCalculLignePrivate.h"
 #include "documents/DocumentContext.h"
 #include "documents/ItemReads.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 
 using namespace tx::documents;
 using tx::rec::Article;

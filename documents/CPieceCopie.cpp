@@ -8,10 +8,10 @@
 #include "documents/TotauxPrivate.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/CDepot.h"
-#include "tables/CNumTemp.h"
-#include "tables/PartyKeys.h"
-#include "tables/SocieteOuverte.h"
+#include "tables/company/CNumTemp.h"
+#include "tables/company/SocieteOuverte.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/reference/CDepot.h"
 
 #include <cstring>
 #include <string>

@@ -10,7 +10,7 @@
 #include "documents/DocumentEffects.h"
 #include "documents/EcritureReglements.h"
 #include "resources/StringIds.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
 #include "tables/stats/SArticleStock.h"
 
 #include <cstring>

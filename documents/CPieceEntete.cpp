@@ -8,11 +8,11 @@
 #include "documents/DocumentContext.h"
 #include "documents/TotauxPrivate.h"
 #include "resources/StringIds.h"
-#include "tables/AppTables.h"
-#include "tables/CSociete.h"
-#include "tables/ChoiceList.h"
-#include "tables/SocieteOuverte.h"
-#include "tables/TitresPieces.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/company/SocieteOuverte.h"
+#include "tables/company/TitresPieces.h"
 
 #include <cstring>
 

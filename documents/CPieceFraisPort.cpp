@@ -5,8 +5,8 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
 #include "documents/TotauxPrivate.h"
-#include "tables/CFraisPort.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
+#include "tables/reference/CFraisPort.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 
 #include "dictionary/rec/PieceID.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 
 #include <memory>
 #include <string_view>

@@ -8,10 +8,10 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
 #include "resources/StringIds.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CDevises.h"
-#include "tables/CEchLink.h"
-#include "tables/TextesCles.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/base/TextesCles.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/reference/CDevises.h"
 #include "tables/stats/TablesTravail.h"
 
 #include <string>

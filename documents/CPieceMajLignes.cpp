@@ -6,9 +6,9 @@
 
 #include "documents/CCalculLignePrivate.h"
 #include "documents/ItemReads.h"
-#include "tables/CArticle.h"
-#include "tables/CDevises.h"
-#include "tables/TableTransaction.h"
+#include "tables/base/Transaction.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CDevises.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "core/AppServices.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
-#include "tables/ArticleSociete.h"
+#include "tables/items/ArticleSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "documents/CPieceStockPrivate.h"
 
 #include "documents/CCalculLigne.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/QuantiteAPoster.h"
 
 #include <cstring>

@@ -14,8 +14,8 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/LiensPieces.h"
 #include "resources/StringIds.h"
-#include "tables/ArticleSatellites.h"
-#include "tables/TableTransaction.h"
+#include "tables/base/Transaction.h"
+#include "tables/items/ArticleSatellites.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,14 +11,14 @@
 #include "documents/DocumentContext.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/TotauxPrivate.h"
-#include "tables/CAdresses.h"
-#include "tables/CContacts.h"
-#include "tables/CDevises.h"
-#include "tables/CFamillesTiers.h"
-#include "tables/CFraisPort.h"
-#include "tables/CRepresentant.h"
-#include "tables/CSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/CFamillesTiers.h"
+#include "tables/parties/CRepresentant.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CFraisPort.h"
 
 #include <cstring>
 

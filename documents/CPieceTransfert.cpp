@@ -9,9 +9,9 @@
 #include "documents/PieceTransfertLignes.h"
 
 #include "documents/CPieceTxt.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CSociete.h"
-#include "tables/TableTransaction.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/base/Transaction.h"
+#include "tables/company/CSociete.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 
 #include "dictionary/rec/PieceTxt.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 
 #include <string_view>
 

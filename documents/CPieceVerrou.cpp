@@ -1,14 +1,14 @@
 // Whether a document may be worked on: held by another user (lock row and record lock), or
 // excluded by a batch operation running on another workstation (marker files).
 #include "documents/CPiece.h"
-#include "tables/TitrePiece.h"
+#include "tables/company/TitrePiece.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
 #include "documents/MarkerFile.h"
 #include "resources/StringIds.h"
-#include "tables/CLock.h"
+#include "tables/company/CLock.h"
 
 #include <vector>
 

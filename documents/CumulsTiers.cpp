@@ -6,12 +6,12 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
-#include "tables/CClient.h"
-#include "tables/CFourn.h"
-#include "tables/CHistAction.h"
-#include "tables/CSociete.h"
-#include "tables/CStatut.h"
-#include "tables/PartyKeys.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/parties/CHistAction.h"
+#include "tables/parties/CStatut.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/stats/CStatCli.h"
 
 #include <cstring>

@@ -5,9 +5,9 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "tables/ArticleSatellites.h"
-#include "tables/CClient.h"
-#include "tables/CFourn.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 #include "tables/stats/CStatArt.h"
 
 #include <cstring>

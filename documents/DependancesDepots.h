@@ -4,7 +4,7 @@
 // warehouse table once the documents are part of the program, unless another was installed.
 #pragma once
 
-#include "tables/CDepot.h"
+#include "tables/reference/CDepot.h"
 
 namespace tx::documents {
 

@@ -13,12 +13,13 @@
 #include "documents/SuppressionReglements.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tables/CSociete.h"
-#include "tables/PartyKeys.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/base/Transaction.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
 #include <cstring>
 #include <set>
@@ -269,8 +270,7 @@ bool EcritReglementsDepuisCopie(CPiece& piece, CPieceTemp& copie, bool existe,
                                 const DecisionsAcompte& decisions) {
     const std::vector<unsigned char> avant(piece.GetBuffer(),
                                            piece.GetBuffer() + piece.GetSizeBuffer());
-    const bool ok =
-        tx::parties::DoInTransaction(piece, [&] { return Ecrit(piece, copie, existe, decisions); });
+    const bool ok = EnUneTransaction(piece, [&] { return Ecrit(piece, copie, existe, decisions); });
     if (!ok)
         std::memcpy(piece.GetBuffer(), avant.data(), avant.size());
     return ok;

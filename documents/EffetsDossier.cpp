@@ -7,7 +7,7 @@
 #include "documents/StrategieDossier.h"
 #include "documents/SuppressionReglements.h"
 #include "documents/TableauxReglements.h"
-#include "tables/CPaiement.h"
+#include "tables/payments/CPaiement.h"
 #include "tables/stats/SArticleStock.h"
 
 #include <cstring>

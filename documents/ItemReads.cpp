@@ -1,8 +1,8 @@
 #include "documents/ItemReads.h"
 
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
 #include "dossier/AppContext.h"
-#include "tables/ArticleSatellites.h"
-#include "tables/CArticle.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArticle.h"
 
 #include <cstring>
 #include <string>

@@ -5,7 +5,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/SArticleStock.h"
 
 namespace tx::documents {

@@ -6,10 +6,10 @@
 #include "documents/DocumentContext.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/ItemReads.h"
-#include "tables/CArticle.h"
-#include "tables/CDevises.h"
-#include "tables/CSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CDevises.h"
 
 #include <cstring>
 #include <memory>

@@ -6,8 +6,8 @@
 
 #include "documents/CCalculLignePrivate.h"
 #include "documents/DocumentContext.h"
-#include "tables/CSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "documents/CPiece.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 
 namespace tx::documents {
 

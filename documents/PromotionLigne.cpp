@@ -4,8 +4,8 @@
 
 #include "dictionary/rec/Article.h"
 #include "documents/CLigne.h"
-#include "tables/PromosRemises.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/PromosRemises.h"
 
 #include <string>
 

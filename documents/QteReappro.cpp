@@ -1,7 +1,7 @@
 // Outstanding quantities of open orders, read for each item or cached per kind group.
 #include "documents/QteReappro.h"
 
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 
 namespace tx::documents {
 

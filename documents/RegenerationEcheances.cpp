@@ -5,10 +5,10 @@
 #include "documents/SuppressionReglements.h"
 #include "documents/TableauxReglements.h"
 #include "dossier/AppContext.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
 namespace tx::documents {
 

@@ -4,8 +4,8 @@
 // reach a document's payments and due dates through PaiementsDe and EcheancesDe.
 #pragma once
 
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
 #include <memory>
 

@@ -7,12 +7,12 @@
 #include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CModeRegl.h"
-#include "tables/CPaiement.h"
-#include "tables/TextesCles.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/base/TextesCles.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 
 #include <string>
 

@@ -5,10 +5,10 @@
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
-#include "tables/ArticleSociete.h"
-#include "tables/CDepot.h"
-#include "tables/CSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/reference/CDepot.h"
 
 #include <algorithm>
 #include <set>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/Chaine.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 #include "documents/StrategieDossier.h"
 
 #include "documents/CPiece.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/CStrat.h"
 
 namespace tx::documents {

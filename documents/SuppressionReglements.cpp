@@ -2,10 +2,10 @@
 #include "documents/SuppressionReglements.h"
 
 #include "documents/CPiece.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tables/PartyKeys.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
 #include <cstring>
 

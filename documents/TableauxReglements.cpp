@@ -8,13 +8,13 @@
 #include "documents/CPiece.h"
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
-#include "tables/AppTables.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CDevises.h"
-#include "tables/CGEcheance.h"
-#include "tables/CModeRegl.h"
-#include "tables/CPaiement.h"
-#include "tables/PartyKeys.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/company/AppTables.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
+#include "tables/reference/CDevises.h"
 
 #include <cstring>
 #include <memory>

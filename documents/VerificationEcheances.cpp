@@ -2,11 +2,11 @@
 #include "documents/CPiece.h"
 
 #include "documents/SuppressionReglements.h"
-#include "tables/ArrondiMontant.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tables/TableTransaction.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/base/Transaction.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "core/Cp1252.h"
 #include "dossier/DossierRegistrySettings.h"
 #include "dossier/DossierTemplate.h"
-#include "tables/DossierTables.h"
+#include "tables/company/DossierTables.h"
 #include "upgrade/UpgradeSteps.h"
 
 #include <termios.h>

@@ -2,7 +2,7 @@
 // the action kind of an event with an alert.
 #include "upgrade/UpgradeSteps.h"
 
-#include "tables/CCalendar.h"
+#include "tables/parties/CCalendar.h"
 #include "upgrade/StepSupport.h"
 
 namespace tx::upgrade {

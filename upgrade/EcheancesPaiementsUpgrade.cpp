@@ -2,7 +2,7 @@
 // a valid one looks its settled due date up again (forced) and is rewritten.
 #include "upgrade/UpgradeSteps.h"
 
-#include "tables/CPaiement.h"
+#include "tables/payments/CPaiement.h"
 #include "upgrade/StepSupport.h"
 
 namespace tx::upgrade {

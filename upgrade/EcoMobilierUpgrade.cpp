@@ -8,7 +8,7 @@
 
 #include "core/Tableau.h"
 #include "platform/engine/Status.h"
-#include "tables/EcoMobilier.h"
+#include "tables/items/EcoMobilier.h"
 #include "upgrade/StepSupport.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/CFactPeriode.h"
-#include "tables/CFamille.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/parties/CClient.h"
+#include "tables/reference/CFactPeriode.h"
 #include "tables/stats/CStatCli.h"
 #include "upgrade/StepSupport.h"
 

@@ -2,13 +2,13 @@
 // gets one from the rate an older version kept in its record; items and item families get the
 // stored active flag of their status, and item pictures and descriptions without a valid date
 // are stored again; customers without a currency get the dossier's.
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/CDescArt.h"
-#include "tables/CDevises.h"
-#include "tables/CFamille.h"
-#include "tables/CHistDev.h"
-#include "tables/CImages.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CDescArt.h"
+#include "tables/items/CFamille.h"
+#include "tables/parties/CClient.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CHistDev.h"
+#include "tables/reference/CImages.h"
 #include "upgrade/PaiementsEcheances.h"
 
 namespace tx::upgrade {

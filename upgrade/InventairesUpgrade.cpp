@@ -6,9 +6,9 @@
 #include "upgrade/UpgradeSteps.h"
 
 #include "documents/CPiece.h"
-#include "tables/AppTables.h"
-#include "tables/CDepot.h"
-#include "tables/CPaiement.h"
+#include "tables/company/AppTables.h"
+#include "tables/payments/CPaiement.h"
+#include "tables/reference/CDepot.h"
 #include "upgrade/StepSupport.h"
 
 #include <cstring>

@@ -4,9 +4,9 @@
 #include "upgrade/LiensEcheances.h"
 #include "upgrade/UpgradeSteps.h"
 
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 #include "upgrade/PaiementsEcheances.h"
 #include "upgrade/StepSupport.h"
 

@@ -9,8 +9,8 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "platform/engine/Status.h"
-#include "tables/CArticle.h"
-#include "tables/CComposant.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
 #include "upgrade/StepSupport.h"
 
 #include <algorithm>

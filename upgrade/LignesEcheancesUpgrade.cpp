@@ -8,8 +8,8 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
-#include "tables/AppTables.h"
-#include "tables/CGEcheance.h"
+#include "tables/company/AppTables.h"
+#include "tables/payments/CGEcheance.h"
 #include "upgrade/PaiementsEcheances.h"
 
 #include <cmath>

@@ -5,12 +5,12 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/ArticleSatellites.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/CContacts.h"
-#include "tables/CFactPeriode.h"
-#include "tables/CFamillesTiers.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/CFamillesTiers.h"
+#include "tables/reference/CFactPeriode.h"
 #include "upgrade/StepSupport.h"
 
 #include <cstring>

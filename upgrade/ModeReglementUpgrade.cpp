@@ -4,7 +4,7 @@
 #include "upgrade/UpgradeSteps.h"
 
 #include "documents/CPiece.h"
-#include "tables/CPaiement.h"
+#include "tables/payments/CPaiement.h"
 #include "upgrade/StepSupport.h"
 
 namespace tx::upgrade {

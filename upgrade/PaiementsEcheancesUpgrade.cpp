@@ -10,10 +10,10 @@
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
-#include "tables/AppTables.h"
-#include "tables/CDevises.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
+#include "tables/company/AppTables.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
+#include "tables/reference/CDevises.h"
 #include "upgrade/PaiementsEcheances.h"
 
 #include <cstring>

@@ -3,10 +3,10 @@
 // that carried a link number, or whose links lead to a due date still to be settled that has
 // one, lose it and are written to "Paiements.log".
 #include "core/Rounding.h"
-#include "tables/CDevises.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
+#include "tables/reference/CDevises.h"
 #include "upgrade/PaiementsEcheances.h"
 
 #include <cstring>

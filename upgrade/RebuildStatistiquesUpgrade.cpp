@@ -16,8 +16,8 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
 #include "tables/stats/CStatCli.h"
 #include "upgrade/StepSupport.h"
 

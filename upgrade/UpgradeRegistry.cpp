@@ -7,8 +7,8 @@
 #include "dictionary/rec/Societe.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
-#include "tables/AppTables.h"
-#include "tables/CSociete.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "upgrade/ProgressADemande.h"
 
 namespace tx::upgrade {

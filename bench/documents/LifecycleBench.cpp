@@ -2,11 +2,11 @@
 // invoice, each in its one transaction through the record engine. The baseline writes the same
 // 1,000 line records straight into the lines table in one transaction, in the same run: the
 // ratio says what the transfer and the deletion add to the bare writes.
-#include "bench/support/BenchDossier.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "tables/TableTransaction.h"
+#include "tables/base/Transaction.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 // discount codes with breaks, 200 promotions) and its amounts computed. The engine run reads the
 // dossier's tables through the record engine and reports its reads per line; the baseline
 // prices the same lines from the same records held in memory, measured in the same run.
-#include "bench/support/BenchDossier.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
@@ -12,6 +11,7 @@
 #include "documents/CCalculLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

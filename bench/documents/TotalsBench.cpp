@@ -1,10 +1,10 @@
 // Totalling, copying and writing invoices of 1,000 and 5,000 lines stored in a dossier: four
 // VAT rates, TPF on one line in five (one in twenty by weight), lines outside the discounts,
 // a footer discount and an early-payment discount.
-#include "bench/support/BenchDossier.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

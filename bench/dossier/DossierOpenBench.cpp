@@ -11,7 +11,7 @@
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/DossierTables.h"
+#include "tables/company/DossierTables.h"
 
 #include <benchmark/benchmark.h>
 

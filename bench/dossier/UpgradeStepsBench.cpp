@@ -7,8 +7,8 @@
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/AppTables.h"
-#include "tables/CSociete.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tests/upgrade/OldDossier.h"
 #include "upgrade/UpgradeSteps.h"
 

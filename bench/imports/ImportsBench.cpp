@@ -1,11 +1,11 @@
 // Imports of delimited text: 100,000 items and 20,000 customers into a new dossier, one
 // transaction per batch of 500 lines. Reported: lines per second and the process's peak
 // resident memory after the run (the file itself is held in memory by the benchmark).
-#include "bench/support/BenchDossier.h"
 #include "imports/ImportDriver.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/ImportOptions.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/reference/ImportOptions.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Item reads: a key-order walk of 50,000 items with their computed fields (family, prices, rates,
 // quantity formula, and with the eco-participation), against the same walk with the computation
 // suspended (the baseline, measured in the same run); seeks by code and by barcode.
-#include "bench/support/BenchDossier.h"
-#include "tables/ArticleSociete.h"
-#include "tables/CArticle.h"
-#include "tables/CFamille.h"
-#include "tables/EcoMobilier.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/items/EcoMobilier.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // A walk of 20,000 customers, each with two principal contacts, two address lines and a French
 // bank account: records per second with the computed fields (which read the two contacts) and
 // with the contacts left out.
-#include "bench/support/BenchDossier.h"
-#include "tables/CClient.h"
-#include "tables/CContacts.h"
-#include "tables/PartyKeys.h"
-#include "tables/TableTransaction.h"
+#include "tables/base/Transaction.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/PartyKeys.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // statistics; the shortage check of a 500-line order in a three-warehouse dossier holding ten
 // years of statistics, with the stock of each item-warehouse pair computed once per check
 // (the cache) and at every line (without it).
-#include "bench/support/BenchDossier.h"
 #include "documents/CPiece.h"
 #include "documents/RuptureStock.h"
-#include "tables/ArticleSociete.h"
-#include "tables/CFamille.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CFamille.h"
 #include "tables/stats/SArticleStock.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Document numbering under contention: 8 processes each reserve 500 invoice numbers in one
 // dossier; the wall time and the 99th percentile of one reservation are reported beside the same
 // figures for one process alone (the baseline, measured in the same run).
-#include "bench/support/BenchDossier.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
+#include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // country, town name): opening it and showing its first page, one page down, the jump to the
 // last record, sorting by another key, and a type-ahead search. Each action is one iteration
 // and ends with the grid painted; none of them should depend on the size of the table.
-#include "bench/support/BenchDossier.h"
 #include "lists/browse/BrowseView.h"
 #include "platform/engine/EDataTable.h"
+#include "tests/support/BenchDossier.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -7,7 +7,7 @@
 
 #include "lists/grid/StorageGridFilters.h"
 #include "platform/filters/CFilterTableStorage.h"
-#include "tables/EFilters.h"
+#include "tables/base/EFilters.h"
 
 #include <memory>
 

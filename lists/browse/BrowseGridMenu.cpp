@@ -8,7 +8,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
-#include "tables/CStatut.h"
+#include "tables/parties/CStatut.h"
 
 #include <QMenu>
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
-#include "tables/CGamme.h"
+#include "tables/items/CGamme.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/EnvironmentOptions.h"
 #include "platform/os/RegKey.h"
-#include "tables/ArticleCounter.h"
+#include "tables/items/ArticleCounter.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "lists/lookup/ListeComptesDlg.h"
 
-#include "lists/browse/methods/MethodComptes.h"
 #include "lists/grid/ListItems.h"
+#include "lists/lookup/MethodComptes.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
-#include "tables/CCompte.h"
-#include "tables/CDossierCompta.h"
+#include "tables/accounting/CCompte.h"
+#include "tables/accounting/CDossierCompta.h"
 #include "windows/controls/OwnTableEdits.h"
 
 #include <QTabBar>

@@ -1,7 +1,7 @@
 #include "lists/program/ListLinks.h"
 
 #include "core/Cp1252.h"
-#include "tables/CContacts.h"
+#include "tables/parties/CContacts.h"
 
 #include <cctype>
 #include <cstdio>

@@ -13,9 +13,9 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-#include "tables/CContacts.h"
-#include "tables/CLockRecord.h"
-#include "tables/PartyKeys.h"
+#include "tables/company/CLockRecord.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/PartyKeys.h"
 
 IMPLEMENT_DYNCREATE(CBrowseViewTarlen, CBrowseView)
 

@@ -26,12 +26,12 @@
 #include "shell/frame/TaskPanel.h"
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/UserLogin.h"
-#include "tables/AppTables.h"
-#include "tables/CClient.h"
-#include "tables/CDepot.h"
-#include "tables/CGamme.h"
-#include "tables/CPays.h"
-#include "tables/CSociete.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CGamme.h"
+#include "tables/parties/CClient.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CPays.h"
 #include "windows/WindowAppState.h"
 
 #include <QAction>

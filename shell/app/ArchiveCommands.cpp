@@ -9,7 +9,7 @@
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "shell/app/TarlenApp.h"
-#include "tables/CConnexions.h"
+#include "tables/company/CConnexions.h"
 #include "windows/frames/ArchiveProgress.h"
 #include "windows/frames/ArchiveWizard.h"
 

@@ -1,9 +1,9 @@
 // The user's default warehouse and its dialog.
 #include "shell/app/DefaultWarehouse.h"
 
-#include "tables/AppTables.h"
-#include "tables/CDepot.h"
-#include "tables/CDepotUser.h"
+#include "tables/company/AppTables.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CDepotUser.h"
 
 namespace {
 Chaine Code(const Chaine& code) {

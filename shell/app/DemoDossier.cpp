@@ -2,14 +2,14 @@
 #include "shell/app/DemoDossier.h"
 
 #include "platform/os/XdgFolders.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/CDepot.h"
-#include "tables/CFamille.h"
-#include "tables/CFourn.h"
-#include "tables/CHistDev.h"
-#include "tables/CSociete.h"
-#include "tables/TableTransaction.h"
+#include "tables/base/Transaction.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CHistDev.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 #include "shell/app/LinkedPieces.h"
 
 #include "documents/CPiece.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
 #include <algorithm>
 #include <cstring>

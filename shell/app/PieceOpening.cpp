@@ -6,13 +6,13 @@
 #include "shell/app/DossierDocument.h"
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
-#include "tables/AppTables.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/CDepot.h"
-#include "tables/CFourn.h"
-#include "tables/CHistDev.h"
-#include "tables/CSociete.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CHistDev.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 // preferences is installed the same way.
 #pragma once
 
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 
 namespace tx::shell {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/Chaine.h"
-#include "tables/AppTables.h"
+#include "tables/company/AppTables.h"
 
 namespace tx::shell {
 

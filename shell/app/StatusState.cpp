@@ -5,9 +5,9 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
-#include "tables/AppTables.h"
-#include "tables/CDepotUser.h"
-#include "tables/CSociete.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/reference/CDepotUser.h"
 
 StatusState CTarlenApp::GetStatusState() const {
     StatusState state;

@@ -19,7 +19,7 @@
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
-#include "tables/AppTables.h"
+#include "tables/company/AppTables.h"
 #include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/RuptureStockDlg.h"
 

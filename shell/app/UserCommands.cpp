@@ -8,7 +8,7 @@
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
 #include "shell/users/UsersDlg.h"
-#include "tables/CConnexions.h"
+#include "tables/company/CConnexions.h"
 
 void CTarlenApp::OnUserChanged(const Chaine&) {
     // The tables stamp their records (locks, history, connections) with this user.

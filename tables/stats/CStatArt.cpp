@@ -1,7 +1,7 @@
 // Item statistics and their side tables.
 #include "tables/stats/CStatArt.h"
 
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/Inventaire.h"
 #include "tables/stats/LecturePeriode.h"
 

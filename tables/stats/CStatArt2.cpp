@@ -2,9 +2,9 @@
 #include "tables/stats/CStatArt2.h"
 
 #include "dictionary/rec/StatArt2.h"
-#include "tables/ArticleSociete.h"
-#include "tables/TableTransaction.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
+#include "tables/items/ArticleSociete.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // carries its item's statistics computed for today.
 #pragma once
 
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 
 namespace tx::stats {

@@ -6,8 +6,8 @@
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
-#include "tables/CSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 // tables are only read: no transaction, no lock, nothing written.
 #pragma once
 
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/MontantsVentes.h"
 

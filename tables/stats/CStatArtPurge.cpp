@@ -5,8 +5,8 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/Ligne.h"
 #include "dossier/AppContext.h"
-#include "tables/ArticleSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/ArticleSociete.h"
 
 #include <cstring>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "dictionary/rec/StatFrn.h"
 #include "dictionary/rec/TableauBord.h"
 #include "dossier/AppContext.h"
-#include "tables/CTableauBord.h"
+#include "tables/reference/CTableauBord.h"
 
 #include <cstring>
 

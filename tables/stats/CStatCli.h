@@ -6,7 +6,7 @@
 
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/CStatAnnee.h"
 #include "tables/stats/PeriodeTiers.h"
 

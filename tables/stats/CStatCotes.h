@@ -8,7 +8,7 @@
 #include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatCollection.h"
 #include "dictionary/rec/StatFamArt.h"
-#include "tables/CArtMaster.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/stats/CStatMouvements.h"
 #include "tables/stats/StatPeriode.h"
 #include "tables/stats/ZoneCalculee.h"

@@ -7,7 +7,7 @@
 #include "dictionary/rec/Strat.h"
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
-#include "tables/CStatut.h"
+#include "tables/parties/CStatut.h"
 
 #include <functional>
 

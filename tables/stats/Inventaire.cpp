@@ -1,7 +1,7 @@
 // The after-inventory test.
 #include "tables/stats/Inventaire.h"
 
-#include "tables/ArticleSatellites.h"
+#include "tables/items/ArticleSatellites.h"
 
 namespace tx::stats {
 

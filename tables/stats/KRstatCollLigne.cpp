@@ -4,7 +4,7 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/CStatAnnee.h"
 
 namespace tx::stats {

@@ -1,7 +1,7 @@
 // Reading a period into an item-side statistics record.
 #include "tables/stats/LecturePeriode.h"
 
-#include "tables/ArticleSociete.h"
+#include "tables/items/ArticleSociete.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "tables/stats/PurgeInventaire.h"
 
 #include "dictionary/rec/ArtMaster.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 
 namespace tx::stats {
 

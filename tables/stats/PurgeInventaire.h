@@ -6,8 +6,8 @@
 #pragma once
 
 #include "dictionary/rec/Ligne.h"
-#include "tables/CArtMaster.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArtMaster.h"
+#include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 
 #include <set>

@@ -3,8 +3,8 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
-#include "tables/ArticleSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/ArticleSociete.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Replenishment proposal.
 #include "tables/stats/Reappro.h"
 
-#include "tables/ArticleSatellites.h"
-#include "tables/ArticleSociete.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/ArticleSociete.h"
 
 namespace tx::stats {
 

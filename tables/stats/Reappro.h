@@ -4,7 +4,7 @@
 // quantities of open documents come from the documents side through QteEnCours.
 #pragma once
 
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 
 #include <optional>

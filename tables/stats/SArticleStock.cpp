@@ -5,8 +5,8 @@
 #include "dictionary/rec/ArtDepot.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dossier/AppContext.h"
-#include "tables/ArticleSociete.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/ArticleSociete.h"
 #include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
 

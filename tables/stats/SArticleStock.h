@@ -7,8 +7,8 @@
 
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
-#include "tables/CArtMaster.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArtMaster.h"
+#include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 
 namespace tx::stats {

@@ -5,7 +5,7 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
-#include "tables/ArticleSociete.h"
+#include "tables/items/ArticleSociete.h"
 
 namespace tx::stats {
 

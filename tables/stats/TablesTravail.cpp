@@ -6,7 +6,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/CStatAnnee.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "dictionary/rec/LigneComp.h"
 #include "documents/CLigne.h"
 #include "documents/DocumentContext.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <vector>
 

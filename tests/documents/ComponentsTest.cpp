@@ -7,7 +7,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/DocumentContext.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <vector>
 

@@ -6,10 +6,10 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
-#include "tables/CFourn.h"
-#include "tables/PartyKeys.h"
+#include "tables/parties/CFourn.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/stats/CStatCli.h"
-#include "tests/tables/PartiesFixture.h"
+#include "tests/support/PartiesFixture.h"
 
 #include <vector>
 

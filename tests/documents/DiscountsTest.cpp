@@ -11,7 +11,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cmath>
 #include <functional>

@@ -20,11 +20,11 @@
 #include "documents/DocumentContext.h"
 #include "documents/EffetsDossier.h"
 #include "dossier/AppContext.h"
-#include "tables/CGEcheance.h"
-#include "tables/CModeRegl.h"
-#include "tables/CRepresentant.h"
-#include "tables/CSociete.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CRepresentant.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
+#include "tests/support/StockFixture.h"
 
 #include <algorithm>
 #include <cstring>

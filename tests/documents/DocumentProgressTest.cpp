@@ -6,7 +6,7 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "tests/documents/TransferSupport.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <memory>

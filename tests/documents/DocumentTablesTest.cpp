@@ -7,7 +7,7 @@
 #include "documents/CPiece.h"
 #include "documents/CPieceID.h"
 #include "documents/CPieceTxt.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <string>

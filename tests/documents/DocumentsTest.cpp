@@ -1,7 +1,7 @@
 // The document table: its key, sides, currency and the ranges it puts on dependent tables.
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 

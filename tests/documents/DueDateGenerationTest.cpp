@@ -6,9 +6,9 @@
 #include "documents/CPiece.h"
 #include "documents/GenerationEcheances.h"
 #include "dossier/AppContext.h"
-#include "tables/CGEcheance.h"
-#include "tables/CModeRegl.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <memory>

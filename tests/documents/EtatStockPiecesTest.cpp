@@ -8,7 +8,7 @@
 #include "tables/stats/CStatArtEtatStock.h"
 #include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 #include <cstring>
 #include <string>

@@ -5,8 +5,8 @@
 #include "dictionary/rec/Article.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tables/TextesCles.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tables/base/TextesCles.h"
+#include "tests/support/StockFixture.h"
 
 #include <cstring>
 #include <string>

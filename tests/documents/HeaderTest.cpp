@@ -5,10 +5,10 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "tables/AppTables.h"
-#include "tables/CSociete.h"
-#include "tables/ChoiceList.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <string>

@@ -8,10 +8,10 @@
 #include "documents/CLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
-#include "tables/ArticleSociete.h"
-#include "tables/CArticle.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <algorithm>
 #include <functional>

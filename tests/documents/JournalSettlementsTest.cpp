@@ -7,10 +7,10 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "dossier/GDataTable.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/TablesTravail.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <map>
 #include <string>

@@ -6,10 +6,10 @@
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,10 +7,10 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <map>

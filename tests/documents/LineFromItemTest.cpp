@@ -7,9 +7,9 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
 #include "documents/DocumentContext.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "documents/CLigne.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <vector>
 

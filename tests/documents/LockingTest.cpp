@@ -4,8 +4,8 @@
 #include "documents/DocumentContext.h"
 #include "documents/MarkerFile.h"
 #include "dossier/AppContext.h"
-#include "tests/tables/ChildProcess.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <unistd.h>

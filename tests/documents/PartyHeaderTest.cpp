@@ -6,14 +6,14 @@
 #include "dictionary/rec/HistDev.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tables/AppTables.h"
-#include "tables/CDevises.h"
-#include "tables/CFamillesTiers.h"
-#include "tables/CFourn.h"
-#include "tables/CFraisPort.h"
-#include "tables/CHistDev.h"
-#include "tables/TextesCles.h"
-#include "tests/tables/PartiesFixture.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
+#include "tables/parties/CFamillesTiers.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CFraisPort.h"
+#include "tables/reference/CHistDev.h"
+#include "tests/support/PartiesFixture.h"
 
 #include <cstring>
 #include <memory>

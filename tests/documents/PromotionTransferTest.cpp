@@ -4,10 +4,10 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
-#include "tables/PromosRemises.h"
+#include "tables/items/PromosRemises.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <string>

@@ -5,7 +5,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/QteReappro.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 using namespace tx::documents;
 

@@ -6,7 +6,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "dossier/AppContext.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <vector>

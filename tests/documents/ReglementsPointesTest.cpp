@@ -8,9 +8,9 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/GenerationEcheances.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tests/support/TablesFixture.h"
 
 #include <string>
 #include <vector>

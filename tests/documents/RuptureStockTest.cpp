@@ -2,8 +2,8 @@
 #include "documents/RuptureStock.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tables/CSociete.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tables/company/CSociete.h"
+#include "tests/support/StockFixture.h"
 
 #include <cstring>
 #include <tuple>

@@ -5,9 +5,9 @@
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
 #include "documents/TableauxReglements.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <memory>

@@ -2,8 +2,8 @@
 // by weight brackets (the last bracket reached wins), in the unit of the brackets.
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tables/CFraisPort.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/reference/CFraisPort.h"
+#include "tests/support/TablesFixture.h"
 
 using tx::rec::Piece;
 

@@ -7,7 +7,7 @@
 #include "documents/DocumentContext.h"
 #include "tests/documents/StatRecords.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 #include <algorithm>
 #include <utility>

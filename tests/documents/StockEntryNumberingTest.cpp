@@ -5,7 +5,7 @@
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 #include <map>
 #include <string>

@@ -7,7 +7,7 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 #include "tests/upgrade/RecordingProgress.h"
 
 #include <string>

@@ -6,8 +6,8 @@
 #include "dictionary/rec/StatFamArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
-#include "tables/CArtMaster.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tables/items/CArtMaster.h"
+#include "tests/support/StockFixture.h"
 
 #include <algorithm>
 #include <cstring>

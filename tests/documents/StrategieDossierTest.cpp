@@ -3,9 +3,9 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CumulsTiers.h"
 #include "documents/DocumentContext.h"
-#include "tables/PartyKeys.h"
+#include "tables/parties/PartyKeys.h"
 #include "tables/stats/CStrat.h"
-#include "tests/tables/PartiesFixture.h"
+#include "tests/support/PartiesFixture.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "documents/CPiece.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
 
 #include <gtest/gtest.h>
 

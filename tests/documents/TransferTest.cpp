@@ -8,11 +8,11 @@
 #include "documents/CPieceTxt.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
-#include "tables/CDevises.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
+#include "tables/reference/CDevises.h"
 #include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <string>

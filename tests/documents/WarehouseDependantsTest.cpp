@@ -8,7 +8,7 @@
 #include "documents/CPiece.h"
 #include "documents/DependancesDepots.h"
 #include "tests/documents/StoreRecord.h"
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <cstring>
 #include <memory>

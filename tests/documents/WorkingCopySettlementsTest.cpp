@@ -5,10 +5,10 @@
 #include "documents/CPiece.h"
 #include "documents/EcritureReglements.h"
 #include "documents/ReglementsCopie.h"
-#include "tables/CGEcheance.h"
-#include "tables/CModeRegl.h"
-#include "tables/CPaiement.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <memory>

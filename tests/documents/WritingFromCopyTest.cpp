@@ -4,8 +4,8 @@
 #include "documents/DocumentContext.h"
 #include "documents/EcritureReglements.h"
 #include "dossier/AppContext.h"
-#include "tables/CSociete.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tables/company/CSociete.h"
+#include "tests/support/StockFixture.h"
 
 #include <cstring>
 #include <memory>

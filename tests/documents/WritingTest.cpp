@@ -5,8 +5,8 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
-#include "tables/CSociete.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/company/CSociete.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include "dossier/DossierRecord.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
 
 #include <gtest/gtest.h>
 

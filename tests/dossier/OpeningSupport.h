@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dossier/DossierTemplate.h"
-#include "tables/DossierTables.h"
+#include "tables/company/DossierTables.h"
 
 #include "core/AppServices.h"
 

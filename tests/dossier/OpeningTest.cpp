@@ -15,8 +15,8 @@
 #include "platform/os/EFolder.h"
 #include "platform/os/IniDocument.h"
 #include "resources/StringIds.h"
-#include "tables/CLock.h"
-#include "tests/tables/ChildProcess.h"
+#include "tables/company/CLock.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

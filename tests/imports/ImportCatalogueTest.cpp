@@ -3,10 +3,10 @@
 // carried into the item on request.
 #include "tests/imports/ImportFixture.h"
 
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/ImportOptions.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/ImportOptions.h"
 
 namespace tx::test {
 namespace {

@@ -2,10 +2,10 @@
 // option, and the owner it is attached to.
 #include "tests/imports/ImportFixture.h"
 
-#include "tables/CClient.h"
-#include "tables/CContacts.h"
-#include "tables/CFourn.h"
-#include "tables/ImportOptions.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/ImportOptions.h"
 
 namespace tx::test {
 namespace {

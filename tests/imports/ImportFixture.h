@@ -4,7 +4,7 @@
 #include "dossier/GDataTable.h"
 #include "fields/EAuxImport.h"
 #include "imports/ImportDriver.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <sstream>
 #include <string>

@@ -5,14 +5,14 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/CDescArt.h"
-#include "tables/CFamille.h"
-#include "tables/CFourn.h"
-#include "tables/CMemos.h"
-#include "tables/ImportOptions.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CDescArt.h"
+#include "tables/items/CFamille.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CMemos.h"
+#include "tables/reference/ImportOptions.h"
 
 namespace tx::test {
 namespace {

@@ -7,13 +7,13 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Representant.h"
 #include "env/TimeStamp.h"
-#include "tables/CClient.h"
-#include "tables/CContacts.h"
-#include "tables/CFamillesTiers.h"
-#include "tables/CFourn.h"
-#include "tables/CPays.h"
-#include "tables/ImportOptions.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/CFamillesTiers.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CPays.h"
+#include "tables/reference/ImportOptions.h"
 
 #include <cstdio>
 

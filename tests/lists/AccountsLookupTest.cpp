@@ -3,8 +3,8 @@
 #include "core/ResourceText.h"
 #include "lists/lookup/ListeComptesDlg.h"
 #include "platform/ui/ModalRunner.h"
-#include "tables/CCompte.h"
-#include "tables/CDossierCompta.h"
+#include "tables/accounting/CCompte.h"
+#include "tables/accounting/CDossierCompta.h"
 #include "tests/lists/ListsFixture.h"
 #include "windows/controls/OwnTableEdits.h"
 

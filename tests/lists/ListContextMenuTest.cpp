@@ -5,7 +5,7 @@
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/program/ListExtraMenus.h"
 #include "platform/ui/Menu.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "lists/program/ListLinks.h"
 #include "lists/program/ProgramList.h"
 #include "platform/os/ShellOpen.h"
-#include "tables/CContacts.h"
-#include "tables/PartyKeys.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/PartyKeys.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "lists/grid/GridCtrl.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
-#include "tables/CArticle.h"
+#include "tables/items/CArticle.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <memory>

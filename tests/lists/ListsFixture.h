@@ -3,8 +3,8 @@
 #pragma once
 
 #include "lists/grid/GridData.h"
-#include "tables/CClient.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/parties/CClient.h"
+#include "tests/support/TablesFixture.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <cstdio>

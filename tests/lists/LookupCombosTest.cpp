@@ -8,9 +8,9 @@
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
-#include "tables/AppTables.h"
-#include "tables/CSociete.h"
-#include "tables/EFilters.h"
+#include "tables/base/EFilters.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tests/lists/ListsFixture.h"
 
 #include <QApplication>

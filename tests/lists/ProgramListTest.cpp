@@ -10,7 +10,7 @@
 
 #include "dictionary/rec/Raccourcis.h"
 #include "platform/ui/ModalRunner.h"
-#include "tables/CLockRecord.h"
+#include "tables/company/CLockRecord.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "lists/grid/GridPropertyHighlights.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/ModalRunner.h"
-#include "tables/EFilters.h"
+#include "tables/base/EFilters.h"
 #include "tests/lists/ListsFixture.h"
 #include "windows/filters/ConditionDlg.h"
 #include "windows/filters/FilterListDlg.h"

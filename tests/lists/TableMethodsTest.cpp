@@ -10,9 +10,9 @@
 #include "lists/grid/GridSettings.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
-#include "tables/CArticle.h"
-#include "tables/CSociete.h"
-#include "tables/CStatut.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CStatut.h"
 #include "tests/lists/ListsFixture.h"
 #include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/LookupEdits.h"
@@ -23,7 +23,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Villes.h"
-#include "tables/CObjet.h"
+#include "tables/parties/CObjet.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -15,9 +15,9 @@
 #include "shell/users/DossierPasswordDlg.h"
 #include "shell/users/LoginDlg.h"
 #include "shell/users/UserLogin.h"
-#include "tables/CConnexions.h"
-#include "tables/CDepot.h"
-#include "tables/CDepotUser.h"
+#include "tables/company/CConnexions.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CDepotUser.h"
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 

@@ -2,9 +2,9 @@
 // whose due dates carry the same payments.
 #include "shell/app/LinkedPieces.h"
 #include "documents/CPiece.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <vector>

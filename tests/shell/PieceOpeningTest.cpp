@@ -4,12 +4,12 @@
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/PieceWindows.h"
-#include "tables/AppTables.h"
-#include "tables/CArticle.h"
-#include "tables/CClient.h"
-#include "tables/CFourn.h"
-#include "tables/CHistDev.h"
-#include "tables/CSociete.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CHistDev.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Calls and appointments of the action history kept in step with the agenda's own events.
-#include "tables/AgendaCalendrier.h"
-#include "tables/CCalendar.h"
+#include "tables/parties/AgendaCalendrier.h"
+#include "tables/parties/CCalendar.h"
 
-#include "tests/tables/HistActionFixture.h"
-#include "tests/tables/RefuseWrites.h"
+#include "tests/support/HistActionFixture.h"
+#include "tests/support/RefuseWrites.h"
 
 #include <string>
 #include <vector>

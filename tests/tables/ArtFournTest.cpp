@@ -1,9 +1,9 @@
 // Item-supplier links: future prices, the price of a purchase line, the main supplier and the
 // item filter.
-#include "tables/ArticleSatellites.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <cstring>
 #include <string>

@@ -1,10 +1,10 @@
 // Master items: stock counters of the variants, codes, and the delete and duplication of a
 // master with its variants.
-#include "tables/ArticleSatellites.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArtMaster.h"
-#include "tables/CArticle.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArtMaster.h"
+#include "tables/items/CArticle.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <cstring>
 #include <string>

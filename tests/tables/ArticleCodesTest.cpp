@@ -1,7 +1,7 @@
 // Item codes: EAN-13 checks, weight and price barcodes, automatic and variant codes.
 #include "core/Cp1252.h"
-#include "tables/CArticle.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/CArticle.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Which items a walk sees, and the range values of a master item's variants.
-#include "tables/CArticle.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/CArticle.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <cstring>
 #include <string>

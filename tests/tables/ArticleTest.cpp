@@ -2,13 +2,13 @@
 // check and the satellite cascade.
 #include "core/Cp1252.h"
 #include "dictionary/rec/Societe.h"
-#include "tables/ArticleSatellites.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/CComposant.h"
-#include "tables/CDescArt.h"
-#include "tables/EcoMobilier.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
+#include "tables/items/CDescArt.h"
+#include "tables/items/EcoMobilier.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <cstring>
 #include <string>

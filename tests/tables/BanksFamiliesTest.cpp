@@ -1,13 +1,13 @@
 // Bank accounts' computed identity, and the customer and supplier families: defaults from the
 // company record, labels, filter, deletion check and what goes with a deleted family.
 #include "core/BankIdentifiers.h"
-#include "tables/CBanque.h"
-#include "tables/CFamillesTiers.h"
-#include "tables/CFourn.h"
+#include "tables/parties/CFamillesTiers.h"
+#include "tables/parties/CFourn.h"
+#include "tables/payments/CBanque.h"
 
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/StatFamCli.h"
-#include "tests/tables/PartiesFixture.h"
+#include "tests/support/PartiesFixture.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/FieldSet.h"
-#include "tables/ArticleSociete.h"
-#include "tables/CCalculPrix.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CCalculPrix.h"
 
 #include <gtest/gtest.h>
 

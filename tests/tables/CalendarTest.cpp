@@ -1,9 +1,9 @@
 // Agenda: the day index written with its event (and not at all when the event cannot be),
 // filters on dates, times and users, durations and the event's third party.
-#include "tables/CCalendar.h"
+#include "tables/parties/CCalendar.h"
 
-#include "tests/tables/PartiesFixture.h"
-#include "tests/tables/RefuseWrites.h"
+#include "tests/support/PartiesFixture.h"
+#include "tests/support/RefuseWrites.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Reading the company record at dossier opening also loads the item side's settings, with the
 // warehouse list.
-#include "tables/ArticleSociete.h"
-#include "tables/CDepot.h"
-#include "tables/CSociete.h"
-#include "tables/DossierTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/company/DossierTables.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/reference/CDepot.h"
 
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <string>
 

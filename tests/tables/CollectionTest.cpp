@@ -2,10 +2,10 @@
 #include "core/Cp1252.h"
 #include "dictionary/rec/StatCollection.h"
 #include "platform/dictionary/DDico.h"
-#include "tables/CArtMaster.h"
-#include "tables/CArticle.h"
-#include "tables/CCollection.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/CArtMaster.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CCollection.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <cstring>
 #include <string>

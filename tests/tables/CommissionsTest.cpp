@@ -4,12 +4,12 @@
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
-#include "tables/CRepresentant.h"
+#include "tables/parties/CRepresentant.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <cstring>
 #include <vector>

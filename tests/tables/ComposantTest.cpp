@@ -1,8 +1,8 @@
 // Kit components: the amounts they stand for at each read and the kit price recomputed from
 // them.
-#include "tables/CArticle.h"
-#include "tables/CComposant.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <vector>
 

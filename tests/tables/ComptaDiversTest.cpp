@@ -1,14 +1,14 @@
 // Transfer copies (written only while the history records transfers), deal states and loyalty
 // exclusions kept in agreement with the programme's flags.
-#include "tables/CCopiesTransfert.h"
-#include "tables/CEtatAffaire.h"
-#include "tables/CFideliteExclusions.h"
-#include "tables/CHistoTransfertsCompta.h"
-#include "tables/ChoiceList.h"
+#include "tables/accounting/CCopiesTransfert.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/items/CFideliteExclusions.h"
+#include "tables/parties/CEtatAffaire.h"
 
 #include "core/Cp1252.h"
 #include "dictionary/rec/ProgrammeFidelite.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <string>

@@ -1,11 +1,11 @@
 // The linked accounting dossier: its parameters (roots, ranges, default consultation dates),
 // the accounts (filter, classes, balance, earlier entries, special accounts), the journal codes
 // and the entries' filter and totals.
-#include "tables/CCompte.h"
-#include "tables/CDossierCompta.h"
-#include "tables/CEcriture.h"
+#include "tables/accounting/CCompte.h"
+#include "tables/accounting/CDossierCompta.h"
+#include "tables/accounting/CEcriture.h"
 
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <filesystem>
 #include <string>

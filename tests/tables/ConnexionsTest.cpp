@@ -1,10 +1,10 @@
 // Workstation connections: counted registrations, the record removed with the last one, a
 // change of user, and the users' history noted each time.
-#include "tables/CConnexions.h"
-#include "tables/CHistUser.h"
+#include "tables/company/CConnexions.h"
+#include "tables/company/CHistUser.h"
 
 #include "dossier/AppContext.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Warehouses: the main warehouse, deletion with what depends on it, the deletion checks, the
 // inventory state and the combo boxes.
-#include "tables/CDepot.h"
+#include "tables/reference/CDepot.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 // Descriptions: the rich text saved per kind and code, and its plain text.
-#include "tables/CDescArt.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/CDescArt.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Currencies: rates by date, conversions, the deletion of a currency with its rates, the
 // symbols given to known currencies and the currency combo box.
-#include "tables/CDevises.h"
+#include "tables/reference/CDevises.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 namespace {
 

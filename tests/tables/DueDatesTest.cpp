@@ -3,9 +3,9 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatEch.h"
 #include "dossier/AppContext.h"
-#include "tables/CGEcheance.h"
+#include "tables/payments/CGEcheance.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <string>
 

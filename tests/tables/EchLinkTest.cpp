@@ -1,11 +1,11 @@
 // Payment and due-date links: one link per due date settled, look-ups by payment, due date and
 // document, and the removal of one party's links.
-#include "tables/CEchLink.h"
+#include "tables/payments/CEchLink.h"
 
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <vector>
 

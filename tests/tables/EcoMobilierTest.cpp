@@ -1,11 +1,11 @@
 // Furniture eco-participation: scales, the item codes that read them, and their labels.
-#include "tables/EcoMobilier.h"
+#include "tables/items/EcoMobilier.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <cstring>
 #include <string>

@@ -1,11 +1,11 @@
 // Periodic invoicing: next dates for each frequency and day rule, alert dates, the description
 // of the frequency, the removal with a model document and the pending alerts' filter.
-#include "tables/CFactPeriode.h"
-#include "tables/TitrePiece.h"
+#include "tables/company/TitrePiece.h"
+#include "tables/reference/CFactPeriode.h"
 
 #include "core/Cp1252.h"
 #include "core/LanguageInfos.h"
-#include "tests/tables/PartiesFixture.h"
+#include "tests/support/PartiesFixture.h"
 
 #include <string>
 

@@ -3,12 +3,12 @@
 #include "core/Cp1252.h"
 #include "dictionary/rec/FiltreFamille.h"
 #include "dictionary/rec/Fourn.h"
-#include "tables/ArticleSatellites.h"
-#include "tables/CArtFourn.h"
-#include "tables/CArticle.h"
-#include "tables/CDescArt.h"
-#include "tables/CFamille.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CDescArt.h"
+#include "tables/items/CFamille.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <cstring>
 #include <vector>

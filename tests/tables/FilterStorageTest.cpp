@@ -1,9 +1,9 @@
 // Saved filters with their conditions in the saved-filters table: written and read back whole,
 // listed by table, renamed, duplicated and deleted with their clauses.
 #include "platform/filters/CFilterTableStorage.h"
-#include "tables/EFilters.h"
+#include "tables/base/EFilters.h"
 
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <string>
 #include <vector>

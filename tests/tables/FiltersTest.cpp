@@ -1,8 +1,8 @@
 // Saved filters: texts kept within their fields, reads that lock only what they found, keyed
 // searches and walks with texts taken as values.
-#include "tables/EFilters.h"
+#include "tables/base/EFilters.h"
 
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <string>
 #include <vector>

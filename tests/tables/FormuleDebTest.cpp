@@ -1,11 +1,11 @@
 // Commission formulas described as texts, and goods declarations numbered per flow with their
 // period texts.
-#include "tables/CEDEB.h"
-#include "tables/CFormule.h"
+#include "tables/accounting/CEDEB.h"
+#include "tables/parties/CFormule.h"
 
 #include "core/Cp1252.h"
 #include "dossier/AppContext.h"
-#include "tests/tables/PartiesFixture.h"
+#include "tests/support/PartiesFixture.h"
 
 #include <string>
 

@@ -3,14 +3,14 @@
 #include "dictionary/rec/CalendarEvents.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
-#include "tables/ArchiveFichiers.h"
-#include "tables/CClient.h"
-#include "tables/CHistAction.h"
-#include "tables/CMemos.h"
-#include "tables/ChoiceList.h"
-#include "tables/DureeTexte.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/base/DureeTexte.h"
+#include "tables/parties/ArchiveFichiers.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CHistAction.h"
+#include "tables/reference/CMemos.h"
 
-#include "tests/tables/HistActionFixture.h"
+#include "tests/support/HistActionFixture.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,13 +1,13 @@
 // Pictures, variant ranges and till shortcuts.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/CombiGammes.h"
-#include "tables/CGamme.h"
-#include "tables/CHistoTransfertsCompta.h"
-#include "tables/CImages.h"
-#include "tables/CRaccourcis.h"
-#include "tables/ComptaTables.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/accounting/ComptaTables.h"
+#include "tables/items/CGamme.h"
+#include "tables/reference/CImages.h"
+#include "tables/reference/CRaccourcis.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <SDL2/SDL_image.h>
 

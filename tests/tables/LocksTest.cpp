@@ -1,11 +1,11 @@
 // Document locks and record-card locks shared between workstations: what another running
 // station holds is refused and kept; what a station that has ended left behind is free.
-#include "tables/CLock.h"
-#include "tables/CLockRecord.h"
+#include "tables/company/CLock.h"
+#include "tables/company/CLockRecord.h"
 
 #include "dossier/AppContext.h"
-#include "tests/tables/ChildProcess.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TablesFixture.h"
 
 #include <unistd.h>
 

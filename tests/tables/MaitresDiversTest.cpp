@@ -1,14 +1,14 @@
 // Small master tables: business cases (filter, deletion check), analytic lines of accounting
 // transfers, combination trees deleted with their combinations, item-warehouse records and
 // loyalty gift items.
-#include "tables/CAffaire.h"
-#include "tables/CAnalytiquesCompta.h"
-#include "tables/CArbreRepartition.h"
-#include "tables/CArtDepot.h"
-#include "tables/CHistoTransfertsCompta.h"
+#include "tables/accounting/CAnalytiquesCompta.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/items/CArbreRepartition.h"
+#include "tables/items/CArtDepot.h"
+#include "tables/parties/CAffaire.h"
 
 #include "dictionary/rec/HistAction.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 // Memos, action objects and the countries with the application's country list.
-#include "tables/CMemos.h"
-#include "tables/CObjet.h"
-#include "tables/CPays.h"
+#include "tables/parties/CObjet.h"
+#include "tables/reference/CMemos.h"
+#include "tables/reference/CPays.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // Several processes number documents of one kind in one dossier at once: every number is handed
 // out once, none is skipped, and a process killed while it holds the company record's lock
 // stops nobody else.
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
 
 #include "platform/engine/Session.h"
-#include "tests/tables/ChildProcess.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TablesFixture.h"
 
 #include <fstream>
 #include <set>

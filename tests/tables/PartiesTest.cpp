@@ -1,10 +1,10 @@
 // Customers with their addresses and contacts: defaults and computed fields, the default
 // addresses mirrored both ways and renumbered, the principal contacts, the deletion check and
 // the cascade that leaves everything in place when the customer cannot go.
-#include "tables/CAdresses.h"
-#include "tables/CClient.h"
-#include "tables/CContacts.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
 
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/HistAction.h"
@@ -12,8 +12,8 @@
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatCli.h"
-#include "tests/tables/PartiesFixture.h"
-#include "tests/tables/RefuseWrites.h"
+#include "tests/support/PartiesFixture.h"
+#include "tests/support/RefuseWrites.h"
 
 #include <algorithm>
 #include <map>

@@ -1,11 +1,11 @@
 // Payments: the due date a payment settles found again through its matching number and links,
 // and the bank details shown with a payment.
 #include "core/BankIdentifiers.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <cstring>
 #include <string>

@@ -1,8 +1,8 @@
 // Payment methods: kinds and term labels, import of kind mnemonics, defaults, delete check.
 #include "dictionary/rec/Paiement.h"
-#include "tables/CModeRegl.h"
+#include "tables/payments/CModeRegl.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <string>
 #include <vector>

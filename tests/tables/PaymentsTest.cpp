@@ -4,11 +4,11 @@
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/LiensPieces.h"
 #include "dictionary/rec/Piece.h"
-#include "tables/CEchLink.h"
-#include "tables/CGEcheance.h"
-#include "tables/CPaiement.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <cstring>
 #include <string>

@@ -1,12 +1,12 @@
 // Shipping costs, the rate history, the accounting-transfer history and the connection
 // history.
-#include "tables/CDevises.h"
-#include "tables/CFraisPort.h"
-#include "tables/CHistDev.h"
-#include "tables/CHistUser.h"
-#include "tables/CHistoTransfertsCompta.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/company/CHistUser.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CFraisPort.h"
+#include "tables/reference/CHistDev.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <map>
 #include <string>

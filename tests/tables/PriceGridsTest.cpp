@@ -3,9 +3,9 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Societe.h"
-#include "tables/CSociete.h"
-#include "tables/GrillesTarifs.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/GrillesTarifs.h"
+#include "tests/support/TablesFixture.h"
 
 #include <cstring>
 #include <string>

@@ -1,11 +1,11 @@
 // Promotions and discount codes: a promotion deleted with everything it lists, the promotion
 // typed on a line checked against the item, the promotion given to a line, and a new discount
 // code.
-#include "tables/PromosRemises.h"
+#include "tables/items/PromosRemises.h"
 #include "dictionary/rec/Ligne.h"
-#include "tables/ChoiceList.h"
-#include "tables/TextesCles.h"
-#include "tests/tables/TablesFixture.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/base/TextesCles.h"
+#include "tests/support/TablesFixture.h"
 
 #include <string>
 #include <vector>

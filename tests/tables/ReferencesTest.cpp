@@ -1,16 +1,16 @@
 // Dashboard, standard texts, towns and the small reference tables.
 #include "resources/StringIds.h"
-#include "tables/CCondLiv.h"
-#include "tables/CCumul.h"
-#include "tables/CDepot.h"
-#include "tables/CDepotUser.h"
-#include "tables/CDetailsEtatDevis.h"
-#include "tables/CInfos.h"
-#include "tables/CTableauBord.h"
-#include "tables/CTextes.h"
-#include "tables/CVilles.h"
+#include "tables/accounting/CCumul.h"
+#include "tables/company/CInfos.h"
+#include "tables/reference/CCondLiv.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CDepotUser.h"
+#include "tables/reference/CDetailsEtatDevis.h"
+#include "tables/reference/CTableauBord.h"
+#include "tables/reference/CTextes.h"
+#include "tables/reference/CVilles.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <filesystem>
 #include <string>

@@ -1,10 +1,10 @@
 // Representatives in lists: filter modes and bounds, the status list, and the deletion that
 // takes formulas, departments and rights along.
-#include "tables/CCondLiv.h"
-#include "tables/CFormule.h"
-#include "tables/CRepresentant.h"
+#include "tables/parties/CFormule.h"
+#include "tables/parties/CRepresentant.h"
+#include "tables/reference/CCondLiv.h"
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <cstring>
 #include <string>

@@ -1,10 +1,10 @@
 // The small item satellites: replenishment settings per warehouse, inventory dates per item and
 // warehouse, linked items.
 #include "dictionary/rec/Piece.h"
-#include "tables/ArticleSatellites.h"
-#include "tables/CArticle.h"
-#include "tables/CDepot.h"
-#include "tests/tables/ItemsFixture.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CDepot.h"
+#include "tests/support/ItemsFixture.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // The company record: defaults by creation date, range settings, lists and checks, and the
 // document numbering with its counters, ceiling, rewind, dated switches and date order.
-#include "tables/CNumTemp.h"
-#include "tables/CPays.h"
-#include "tables/CSociete.h"
+#include "tables/company/CNumTemp.h"
+#include "tables/company/CSociete.h"
+#include "tables/reference/CPays.h"
 
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <map>
 #include <set>

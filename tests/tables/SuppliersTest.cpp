@@ -1,9 +1,9 @@
 // Suppliers, and the codes and accounting accounts generated for customers and suppliers.
-#include "tables/CFourn.h"
+#include "tables/parties/CFourn.h"
 
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/StatFrn.h"
-#include "tests/tables/PartiesFixture.h"
+#include "tests/support/PartiesFixture.h"
 
 #include <string>
 #include <vector>

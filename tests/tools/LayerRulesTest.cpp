@@ -13,7 +13,8 @@ Rules Sample() {
     Rules rules;
     std::string error;
     EXPECT_TRUE(ParseRules("# comment\nresources:\ncore: resources\nplatform/ui: qt core\n"
-                           "platform/engine: core\ntests: *\n",
+                           "platform/engine: core\ntests: *\ntables/a: core\ntables/b: tables/a\n"
+                           "documents: tables/*\n",
                            rules, error))
         << error;
     return rules;
@@ -40,6 +41,11 @@ TEST(LayerRulesTest, IncludesAgainstTheRules) {
          "resources/R.cpp:1: includes \"core/C.h\": resources may use no other folder"},
         {"tests/core/T.cpp", "#include \"platform/ui/Wnd.h\"\n#include <QWidget>\n", ""},
         {"unruled/X.cpp", "#include \"platform/ui/Wnd.h\"\n", ""},
+        {"documents/D.cpp", "#include \"tables/a/A.h\"\n#include \"tables/b/B.h\"\n", ""},
+        {"documents/D.cpp", "#include \"core/C.h\"\n",
+         "documents/D.cpp:1: includes \"core/C.h\": documents may use only tables/*"},
+        {"tables/a/A.cpp", "#include \"tables/b/B.h\"\n",
+         "tables/a/A.cpp:1: includes \"tables/b/B.h\": tables/a may use only core"},
     };
     for (const Case& c : cases) {
         const auto found = CheckFile(rules, c.file, c.text);

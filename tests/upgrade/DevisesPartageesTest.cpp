@@ -1,5 +1,5 @@
 // The copy of the shared currency files into the dossier.
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 #include "upgrade/UpgradeSteps.h"
 
 #include "dictionary/rec/Devises.h"

@@ -26,7 +26,7 @@
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
 
 #include <cstring>
 #include <functional>

@@ -15,7 +15,7 @@
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
-#include "tables/CImages.h"
+#include "tables/reference/CImages.h"
 
 #include <fstream>
 #include <functional>

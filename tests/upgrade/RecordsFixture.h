@@ -2,7 +2,7 @@
 // reads back table by table once a step has run.
 #pragma once
 
-#include "tests/tables/ReferenceFixture.h"
+#include "tests/support/ReferenceFixture.h"
 
 #include <functional>
 #include <string>

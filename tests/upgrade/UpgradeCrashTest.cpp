@@ -3,7 +3,7 @@
 // interrupted, and the database file is sound.
 #include "tests/upgrade/UpgradeSupport.h"
 
-#include "tests/tables/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "dictionary/rec/Depot.h"
 #include "dossier/DossierRecord.h"
-#include "tables/CDepot.h"
+#include "tables/reference/CDepot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The upgrade steps one by one, on the cases their rules single out.
 #include "upgrade/UpgradeSteps.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/EchLink.h"
@@ -8,8 +8,8 @@
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
 #include "dossier/DossierRecord.h"
-#include "tables/CEchLink.h"
-#include "tables/EcoMobilier.h"
+#include "tables/items/EcoMobilier.h"
+#include "tables/payments/CEchLink.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WinApp.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <QApplication>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 
 #include <QApplication>
 #include <cstring>

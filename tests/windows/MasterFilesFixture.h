@@ -4,7 +4,7 @@
 
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersMDIChildWnd.h"

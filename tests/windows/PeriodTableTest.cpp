@@ -1,7 +1,7 @@
 // "Toutes" in a period combo over a table of a real dossier: the dates of the first and last
 // records of the host's kind; a kind without records leaves today's dates.
 #include "platform/engine/EDataTable.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 #include "windows/controls/PeriodCombo.h"
 
 #include <QApplication>

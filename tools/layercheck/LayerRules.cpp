@@ -34,13 +34,20 @@ std::string FolderOf(const Rules& rules, const std::string& path) {
 
 std::string Describe(const std::string& folder, const Rule& rule) {
     std::string text = folder + " may use only";
-    if (rule.uses.empty() && !rule.qt)
+    if (rule.uses.empty() && rule.trees.empty() && !rule.qt)
         return folder + " may use no other folder";
     for (const std::string& use : rule.uses)
         text += " " + use;
+    for (const std::string& tree : rule.trees)
+        text += " " + tree + "/*";
     if (rule.qt)
         text += " qt";
     return text;
+}
+
+bool InTrees(const Rule& rule, const std::string& folder) {
+    return std::any_of(rule.trees.begin(), rule.trees.end(),
+                       [&](const std::string& tree) { return StartsWithFolder(folder, tree); });
 }
 
 bool IsQtHeader(const std::string& name) {
@@ -71,6 +78,8 @@ bool ParseRules(const std::string& text, Rules& rules, std::string& error) {
                 rule.qt = true;
             else if (use == "*")
                 rule.any = true;
+            else if (use.size() > 2 && use.compare(use.size() - 2, 2, "/*") == 0)
+                rule.trees.insert(use.substr(0, use.size() - 2));
             else
                 rule.uses.insert(use);
         }
@@ -112,7 +121,7 @@ std::vector<Violation> CheckFile(const Rules& rules, const std::string& path,
             continue;
         }
         const std::string used = FolderOf(rules, target);
-        if (used.empty() || used == folder || rule.uses.count(used))
+        if (used.empty() || used == folder || rule.uses.count(used) || InTrees(rule, used))
             continue;
         found.push_back({path, number, "includes \"" + target + "\": " + Describe(folder, rule)});
     }

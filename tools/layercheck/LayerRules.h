@@ -10,9 +10,10 @@
 namespace tx::layercheck {
 
 struct Rule {
-    std::set<std::string> uses; // folders this folder may include
-    bool qt = false;            // may include Qt headers
-    bool any = false;           // may include every folder
+    std::set<std::string> uses;  // folders this folder may include
+    std::set<std::string> trees; // "folder/*": every folder under these may be included
+    bool qt = false;             // may include Qt headers
+    bool any = false;            // may include every folder
 };
 
 using Rules = std::map<std::string, Rule>;

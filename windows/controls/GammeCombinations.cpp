@@ -2,7 +2,7 @@
 
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
-#include "tables/CGamme.h"
+#include "tables/items/CGamme.h"
 #include "windows/controls/ProgressDlg.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "windows/controls/GammeDataTree.h"
 
-#include "tables/CGamme.h"
+#include "tables/items/CGamme.h"
 #include "windows/controls/GammeCombinations.h"
 #include "windows/controls/GammeLevels.h"
 

@@ -1,7 +1,7 @@
 #include "windows/controls/GammeIcons.h"
 
-#include "tables/CGamme.h"
-#include "tables/CImages.h"
+#include "tables/items/CGamme.h"
+#include "tables/reference/CImages.h"
 #include "windows/controls/ImageBitmap.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/ResourceText.h"
 #include "core/Tableau.h"
 #include "resources/StringIds.h"
-#include "tables/CGamme.h"
+#include "tables/items/CGamme.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
-#include "tables/CGamme.h"
+#include "tables/items/CGamme.h"
 #include "windows/controls/GammeIcons.h"
 #include "windows/controls/KeyFilter.h"
 #include "windows/controls/ProgressDialogs.h"

@@ -1,8 +1,8 @@
 #include "windows/controls/ImageBitmap.h"
 
-#include "tables/CGamme.h"
-#include "tables/CImages.h"
-#include "tables/ImageLecteurs.h"
+#include "tables/base/ImageLecteurs.h"
+#include "tables/items/CGamme.h"
+#include "tables/reference/CImages.h"
 
 #include <QBitmap>
 #include <QImage>

@@ -3,7 +3,7 @@
 // decimal number of hours).
 #pragma once
 
-#include "tables/PieceKey.h"
+#include "tables/company/PieceKey.h"
 #include "windows/bound/EMaskEdit.h"
 
 #include <cstddef>

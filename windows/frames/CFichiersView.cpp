@@ -6,7 +6,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
-#include "tables/CLockRecord.h"
+#include "tables/company/CLockRecord.h"
 #include "windows/CardView.h"
 #include "windows/bound/EControl.h"
 #include "windows/controls/GEditCombo.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/Status.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
-#include "tables/CLockRecord.h"
+#include "tables/company/CLockRecord.h"
 #include "windows/frames/CFichiersDoc.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "lists/browse/methods/AnotherChoices.h"
 
 #include "platform/ui/Controls.h"
-#include "tables/ChoiceList.h"
+#include "tables/base/ChoiceList.h"
 
 void FillAnotherCombo(CComboBox* combo, const ChoiceList& choices) {
     if (combo == nullptr)

@@ -2,8 +2,8 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/CFourn.h"
-#include "tables/CRepresentant.h"
+#include "tables/parties/CFourn.h"
+#include "tables/parties/CRepresentant.h"
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;

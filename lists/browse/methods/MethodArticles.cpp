@@ -8,8 +8,8 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
-#include "tables/CArticle.h"
-#include "tables/ChoixListes.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/ChoixListes.h"
 
 #include <cstring>
 

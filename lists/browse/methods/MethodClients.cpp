@@ -3,8 +3,8 @@
 #include "core/ResourceText.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
-#include "tables/CStatut.h"
-#include "tables/ChoiceList.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/parties/CStatut.h"
 #include "windows/controls/LookupEdits.h"
 
 using tx::core::ResourceText;

@@ -5,7 +5,7 @@
 #include "lists/browse/methods/AnotherChoices.h"
 #include "lists/browse/methods/CodeText.h"
 #include "resources/StringIds.h"
-#include "tables/ChoixListes.h"
+#include "tables/reference/ChoixListes.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
 using tx::core::ResourceText;

@@ -2,8 +2,8 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/CPays.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
+#include "tables/reference/CPays.h"
 #include "windows/controls/CompositeKeyEdits.h"
 
 using tx::core::ResourceText;

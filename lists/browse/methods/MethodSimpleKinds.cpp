@@ -2,7 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
-#include "tables/ChoixListes.h"
+#include "tables/reference/ChoixListes.h"
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;

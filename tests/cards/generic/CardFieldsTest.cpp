@@ -4,7 +4,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
-#include "tests/tables/TablesFixture.h"
+#include "tests/support/TablesFixture.h"
 #include "windows/PhoneMenuRequest.h"
 
 #include <QAction>

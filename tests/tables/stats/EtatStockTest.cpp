@@ -3,7 +3,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatArt.h"
 #include "tables/stats/CStatArtEtatStock.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 #include <string>
 #include <vector>

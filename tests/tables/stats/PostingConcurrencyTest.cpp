@@ -8,12 +8,12 @@
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/Descriptors.h"
-#include "tables/CClient.h"
-#include "tables/CFourn.h"
-#include "tables/CSociete.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 #include "tables/stats/CStatCli.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PgCluster.h"
-#include "tests/tables/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Replenishment proposals: the golden cases of the minimum, maximum and multiple, and the
 // projection of the stock by pending orders.
 #include "tables/stats/Reappro.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 namespace tx::test {
 namespace {

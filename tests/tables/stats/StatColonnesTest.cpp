@@ -2,9 +2,9 @@
 // labels, the texts of quantities as hours, sums of several records and what a record shows.
 #include "core/Durations.h"
 #include "core/LanguageInfos.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
 #include "tables/stats/CStatArt2.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 namespace tx::test {
 namespace {

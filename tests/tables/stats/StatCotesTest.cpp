@@ -2,7 +2,7 @@
 // items): hand-computed periods, the sum of the items, the sum of the warehouses, and
 // unposting giving the figures back.
 #include "core/LanguageInfos.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 #include <array>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Item statistics over a period: opening figures, period totals, stock at a date.
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 namespace tx::test {
 namespace {

@@ -3,10 +3,10 @@
 #include "dictionary/rec/StatArt.h"
 #include "dictionary/rec/StatArtMaster.h"
 #include "dictionary/rec/StatFamArt.h"
-#include "tables/CArtMaster.h"
-#include "tables/TextesCles.h"
+#include "tables/base/TextesCles.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/stats/PurgeInventaire.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 namespace tx::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/ZoneCalculee.h"
 
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 #include <cstring>
 #include <tuple>
 

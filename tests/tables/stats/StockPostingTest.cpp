@@ -2,7 +2,7 @@
 // statistics of the item and of its family, collection and generic item.
 #include "dictionary/rec/StatCollection.h"
 #include "dictionary/rec/StatFamArt.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 namespace tx::test {
 namespace {

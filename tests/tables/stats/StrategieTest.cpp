@@ -1,9 +1,9 @@
 // Customer statuses and the status strategy: the fixed statuses always present, the lists the
 // combos and menus show, and the status a strategy gives from a customer's sales.
-#include "tables/CStatut.h"
+#include "tables/parties/CStatut.h"
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/CStrat.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tests/support/StockFixture.h"
 
 namespace tx::test {
 namespace {

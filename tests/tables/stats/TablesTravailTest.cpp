@@ -1,8 +1,8 @@
 // Work tables of the statistics prints: accumulations by third party, supplier and code.
 #include "tables/stats/TablesTravail.h"
 #include "dictionary/rec/Piece.h"
-#include "tables/TextesCles.h"
-#include "tests/tables/stats/StockFixture.h"
+#include "tables/base/TextesCles.h"
+#include "tests/support/StockFixture.h"
 
 namespace tx::test {
 namespace {

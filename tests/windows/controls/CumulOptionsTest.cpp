@@ -3,7 +3,7 @@
 #include "windows/controls/CumulOptionsList.h"
 
 #include "platform/dictionary/DDico.h"
-#include "tables/CClient.h"
+#include "tables/parties/CClient.h"
 #include "tests/windows/controls/ControlsFixture.h"
 
 #include <QApplication>

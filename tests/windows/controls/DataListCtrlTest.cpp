@@ -4,7 +4,7 @@
 
 #include "dictionary/rec/StatCli.h"
 #include "platform/engine/EDataTable.h"
-#include "tables/CClient.h"
+#include "tables/parties/CClient.h"
 #include "tests/windows/controls/ControlsFixture.h"
 
 #include <algorithm>

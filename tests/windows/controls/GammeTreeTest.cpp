@@ -4,8 +4,8 @@
 #include "windows/controls/GammeTreeCtrl.h"
 
 #include "platform/os/RegKey.h"
-#include "tables/CGamme.h"
-#include "tables/CImages.h"
+#include "tables/items/CGamme.h"
+#include "tables/reference/CImages.h"
 #include "windows/controls/GammeDataTree.h"
 #include "windows/controls/GammeIcons.h"
 

@@ -2,8 +2,8 @@
 // and a value's picture stands on the window's background with its top-left colour transparent.
 #include "windows/controls/ImageBitmap.h"
 
-#include "tables/CGamme.h"
-#include "tables/CImages.h"
+#include "tables/items/CGamme.h"
+#include "tables/reference/CImages.h"
 #include "tests/windows/controls/ControlsFixture.h"
 
 #include <QBuffer>

@@ -1,0 +1,105 @@
+// Accounts and journal codes of the linked accounting dossier.
+#include "tables/accounting/CCompte.h"
+
+#include "core/Rounding.h"
+#include "dossier/AppContext.h"
+#include "tables/accounting/CDossierCompta.h"
+#include "tables/accounting/CEcriture.h"
+
+#include <cstring>
+
+namespace {
+constexpr int kDossierCompta = 1;
+constexpr int kLectureSeule = 254;
+constexpr int kKeyCompteDate = 1, kKeyCompteFlag = 6;
+constexpr int kCompteWidth = 16;
+constexpr uint8_t kModeTiersFournisseurs = 4;
+
+// Key 1's bounds: the account (16 bytes) then a date.
+struct CompteDate {
+    unsigned char bytes[kCompteWidth + 4] = {};
+    CompteDate(std::string_view compte, const EDate& date) {
+        std::memcpy(bytes, compte.data(), std::min(compte.size(), size_t(kCompteWidth)));
+        date.ToBytes(bytes + kCompteWidth);
+    }
+};
+} // namespace
+
+CCompte::CCompte()
+    : GDataTable(int(tx::rec::Compte::kTable), nullptr, kDossierCompta, kLectureSeule, false) {}
+
+bool CCompte::IsInFilter() {
+    if (Rec().TypeCompte() != 0)
+        return false;
+    const auto* wanted = static_cast<const int32_t*>(GetFilterValue());
+    return wanted == nullptr || Rec().ValeurFiltre() == *wanted;
+}
+
+bool CCompte::IsClasse(int n) const {
+    auto r = Rec();
+    if (n >= 0 && n < 10)
+        return r.Classe1() == char('0' + n);
+    if (n >= 10 && n < 100)
+        return r.Classe2() == n;
+    if (n >= 100 && n < 1000)
+        return r.Classe3() == n;
+    return false;
+}
+
+double CCompte::GetSolde(IListeEcritures* filter, bool beforeToday) const {
+    EDate today;
+    today.Today();
+    CEcriture entries;
+    entries.SetFilter(filter, filter != nullptr ? CEcriture::kFiltreListe : 0);
+    char account[tx::rec::Compte::kNumCompteWidth] = {};
+    const std::string_view own = Rec().NumCompte();
+    std::memcpy(account, own.data(), own.size());
+    entries.SetCurKey(kKeyCompteFlag);
+    entries.SetKeyRange(kKeyCompteFlag, account, int(sizeof account), nullptr, 0);
+    const int decimals = AppContext::Get().precisions.devise;
+    double total = 0;
+    for (int32_t p = entries.GetFirst(); p >= 0; p = entries.GetNext()) {
+        auto e = entries.Rec();
+        if ((e.DateCompare() < today) != beforeToday)
+            continue;
+        ApplyAmount(total, kAmountAdd, e.Debit() - e.Credit(), decimals, true);
+    }
+    return total;
+}
+
+bool CCompte::HasEcritureAnterieure(const EDate& date) const {
+    CDossier parameters;
+    if (parameters.GetFirst() < 0)
+        return false;
+    EDate veille = date;
+    veille.PreviousDay();
+    const CompteDate low(Rec().NumCompte(), EDate(1, 1, 1)), high(Rec().NumCompte(), veille);
+    CEcriture entries;
+    entries.SetCurKey(kKeyCompteDate);
+    entries.SetKeyRange(kKeyCompteDate, low.bytes, int(sizeof low.bytes), high.bytes,
+                        int(sizeof high.bytes));
+    for (int32_t p = entries.GetFirst(); p >= 0; p = entries.GetNext())
+        if (entries.Rec().bHorsExercice() == 0)
+            return true;
+    return false;
+}
+
+bool CCompte::IsCompteSpecial() const {
+    CDossier parameters;
+    if (parameters.GetFirst() < 0)
+        return false;
+    const std::string_view numero = Rec().NumCompte();
+    if (parameters.IsPlage1(numero) || IsClasse(5) || numero.substr(0, 1) == "2")
+        return true;
+    auto p = parameters.Rec();
+    return p.ModeComptesTiers() == kModeTiersFournisseurs &&
+           (CommencePar(numero, p.RacineFournisseurs()) || CommencePar(numero, p.RacineTiers()));
+}
+
+CCodejal::CCodejal()
+    : GDataTable(int(tx::rec::Codejal::kTable), nullptr, kDossierCompta, kLectureSeule, false) {}
+
+bool CCodejal::IsInFilter() {
+    const auto* wanted = static_cast<const int32_t*>(GetFilterValue());
+    return wanted == nullptr || Rec().TypeJournal() == *wanted;
+}

@@ -1,0 +1,53 @@
+// Goods declarations.
+#include "tables/accounting/CEDEB.h"
+
+#include "tables/company/CInfos.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+using Rec = tx::rec::EDEB;
+constexpr int16_t kNiveauDefaut = 3;
+// Where the dossier information record keeps the declarant's name.
+constexpr size_t kNomDeclarantInfos = 488;
+} // namespace
+
+CEDEB::CEDEB() : GDataTable(int(Rec::kTable)) {}
+
+void CEDEB::InitBuffer() {
+    GDataTable::InitBuffer();
+    auto r = Rec();
+    EDate today;
+    today.Today();
+    r.SetDateDeclaration(today);
+    r.SetDateDebut(today);
+    r.SetDateFin(today);
+    r.SetNiveauObligation(kNiveauDefaut);
+    GInfos infos;
+    if (infos.GetFirst() >= 0) {
+        const char* name = reinterpret_cast<const char*>(infos.GetBuffer()) + kNomDeclarantInfos;
+        r.SetNomDeclarant(std::string_view(name, strnlen(name, Rec::kNomDeclarantWidth - 1)));
+    }
+}
+
+void CEDEB::CalcExtensions() {
+    GDataTable::CalcExtensions();
+    CalcPeriode();
+}
+
+int32_t CEDEB::GetNextNumero(uint8_t flux) {
+    SetCurKey(0);
+    SetKeyRange(0, &flux, 1, nullptr, 0);
+    return GetLast() < 0 ? 1 : Rec().NumeroDEB() + 1;
+}
+
+void CEDEB::CalcPeriode() {
+    auto r = Rec();
+    const EDate fin = r.DateFin();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", fin.month);
+    r.SetMoisPeriode(text);
+    std::snprintf(text, sizeof text, "%04d", int(fin.year));
+    std::memcpy(GetBuffer() + Rec::kAnneePeriodeOffset, text + 2, Rec::kAnneePeriodeWidth);
+}

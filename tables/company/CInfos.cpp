@@ -1,0 +1,24 @@
+// The dossier's information text.
+#include "tables/company/CInfos.h"
+
+#include "core/FieldText.h"
+
+#include <cstring>
+
+using tx::rec::Infos;
+
+CInfos::CInfos(ESchema* schema) : EDataTable(kTable, schema) {}
+
+GInfos::GInfos() : CInfos(nullptr) {}
+
+void CInfos::CalcExtensions() {
+    EDataTable::CalcExtensions();
+    unsigned char* b = GetBuffer();
+    std::memset(b + Infos::kLigne1Offset, 0, 3 * Infos::kLigne1Width);
+    // The stored text may fill its field: give the splitter a terminated copy.
+    char text[Infos::kTexteInfosWidth + 1] = {};
+    std::memcpy(text, b + Infos::kTexteInfosOffset, Infos::kTexteInfosWidth);
+    SplitAddressLines(text, reinterpret_cast<char*>(b + Infos::kLigne1Offset),
+                      reinterpret_cast<char*>(b + Infos::kLigne2Offset),
+                      reinterpret_cast<char*>(b + Infos::kLigne3Offset));
+}

@@ -1,0 +1,106 @@
+// Customers: payments total, totals cleared, generated code and account, family defaults.
+#include "tables/parties/CClient.h"
+
+#include "tables/parties/PartyKeys.h"
+#include "tables/parties/PartyRecord.h"
+#include "tables/reference/CFactPeriode.h"
+
+#include <cstring>
+
+using namespace tx::parties;
+
+void CClient::UpdateMontantCumule(double amount, bool add) {
+    const bool links = SetReadLinks(false);
+    auto key = CodeKey(Rec().sCliCode());
+    // Read again once locked: the total added to is the one the last writer left.
+    const int32_t pos = GetEqual(0, key.data(), kCodeWidth);
+    if (pos >= 0 && RePos(pos, true) == pos) {
+        Rec().SetTotalRegle(Rec().TotalRegle() + (add ? amount : -amount));
+        Update();
+    }
+    SetReadLinks(links);
+}
+
+void CClient::RazCumuls() {
+    auto r = Rec();
+    r.SetPrefixeDerniereFacture("");
+    r.SetNumDerniereFacture(0);
+    r.SetPrefixeDernierTicket("");
+    r.SetNumDernierTicket(0);
+    r.SetDateCumuls(EDate());
+    r.SetDateDernierTicket(EDate());
+    r.SetDateDerniereFacture(EDate());
+    r.SetTotalTickets(0);
+    r.SetNbTickets(0);
+    r.SetTotalRegle(0);
+    r.SetTotalFacture(0);
+}
+
+bool CClient::IsSuffixeNumerique(std::string_view text, int length) {
+    if (length / 2 >= length || int(text.size()) < length)
+        return false;
+    for (int i = length / 2; i < length; ++i)
+        if (text[size_t(i)] < '0' || text[size_t(i)] > '9')
+            return false;
+    return true;
+}
+
+void CClient::GenereCode() {
+    CClient other;
+    other.LireContacts = 0;
+    Rec().SetsCliCode(
+        GenereCodeTiers(other, Rec().sCliRaisonSoc(), m_societe.longueurCode, kClient).c_str());
+}
+
+void CClient::GenereCompte(const tx::rec::FamCli* famille) {
+    auto r = Rec();
+    EcritCompteTiers(reinterpret_cast<char*>(r.Data()) + r.kCompteComptableOffset, m_societe,
+                     famille, r.sCliCode(), r.sCliRaisonSoc());
+}
+
+void CClient::CopiePeriodesFamille(std::string_view famille, std::string_view client) {
+    constexpr uint8_t kTiersClient = 0, kTiersFamille = 1;
+    CFactPeriodeTemp periodes;
+    periodes.SetRangeTiers(kTiersClient, client);
+    periodes.DeleteLoop();
+    CFactPeriode modeles;
+    modeles.SetRangeTiers(kTiersFamille, famille);
+    for (int32_t p = modeles.GetFirst(); p >= 0; p = modeles.GetNext()) {
+        periodes.InitBuffer();
+        std::memcpy(periodes.GetBuffer(), modeles.GetBuffer(), tx::rec::FactPeriode::kStoredLength);
+        periodes.Rec().SetTypeTiers(kTiersClient);
+        periodes.Rec().SetCodeTiers(client);
+        periodes.Insert();
+    }
+}
+
+void CClient::AppliqueFamille(const tx::rec::FamCli& f, const ChoixFamille& choix) {
+    auto r = Rec();
+    if (choix.regime)
+        r.SetRegimeTaxe(f.RegimeTaxe());
+    if (choix.tarif)
+        r.SetNumTarif(f.NumTarif());
+    if (choix.remise)
+        r.SetTauxRemise(f.TauxRemise());
+    if (choix.escompte)
+        r.SetTauxEscompte(f.TauxEscompte());
+    if (choix.historique)
+        r.SetHistoriserPieces(f.HistoriserPieces());
+    if (choix.ttc)
+        r.SetFactureTTC(f.FactureTTC());
+    if (choix.compte)
+        GenereCompte(&f);
+    if (choix.code1)
+        r.SetCodeIssuFamille1(f.CodeIssu1());
+    if (choix.code2)
+        r.SetCodeIssuFamille2(f.CodeIssu2());
+    if (choix.option)
+        r.SetOptionIssueFamille2(f.OptionIssue2());
+    r.SetAutoLiquidation(f.AutoLiquidation());
+    CopiePeriodesFamille(f.CodeFam(), r.sCliCode());
+    if (choix.modeles) {
+        for (int i = 0; i < tx::rec::Client::kModelesPiecesCount; ++i)
+            r.SetModelesPieces(i, f.ModelesPieces(i));
+        r.SetNbExemplaires(f.NbExemplaires());
+    }
+}

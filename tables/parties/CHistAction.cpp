@@ -1,0 +1,366 @@
+// Customer-relations history.
+#include "tables/parties/CHistAction.h"
+#include "tables/company/TitrePiece.h"
+
+#include "core/ChainePath.h"
+#include "core/NativePath.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+#include "dossier/AppContext.h"
+#include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/base/DureeTexte.h"
+#include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
+#include "tables/parties/AgendaCalendrier.h"
+#include "tables/parties/ArchiveFichiers.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+
+using tx::rec::HistAction;
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+
+namespace {
+
+constexpr double kOrdreMax = std::numeric_limits<double>::max();
+constexpr int kPremierNumero = 2;
+constexpr int kVentes = 20; // sales documents are kinds 20 and above
+// Where the document and line records keep what the history copies.
+constexpr uint32_t kPieceContact = 1836, kPieceNumContact = 2296, kPieceCode = 2768,
+                   kPieceObjet = 2775, kLigneCode = 671, kLigneObjet = 678, kCodeWidth = 7;
+constexpr uint32_t kContactWidth = HistAction::kContactWidth;
+constexpr uint32_t kContactsNumero = 472;
+
+std::string_view Texte(const unsigned char* record, uint32_t offset, uint32_t width) {
+    const char* text = reinterpret_cast<const char*>(record + offset);
+    return std::string_view(text, strnlen(text, width));
+}
+
+bool IsAgenda(int type) {
+    return type == CHistAction::kAppel || type == CHistAction::kTache;
+}
+
+} // namespace
+
+AgendaHistorique*& AgendaHistorique::Get() {
+    static AgendaCalendrier calendrier;
+    static AgendaHistorique* agenda = &calendrier;
+    return agenda;
+}
+
+bool ClientHistorise(std::string_view code) {
+    CClient clients;
+    char key[tx::rec::Client::ksCliCodeWidth] = {};
+    std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+    return clients.GetEqualKey(key, 0, sizeof key) >= 0 && clients.Rec().HistoriserPieces() != 0;
+}
+
+CHistAction::CHistAction() : GDataTable(kTable) {
+    ReadBlobs(true);
+}
+
+Chaine CHistAction::LibelleType(int type) {
+    static constexpr uint32_t kLibelles[] = {
+        ids::kTypeActionAppel,        ids::kTypeActionTaches,       ids::kTypeActionNotes,
+        ids::kTypeActionEmailSortant, ids::kTypeActionEmailEntrant, ids::kTypeActionCourrier,
+        ids::kTypeActionVente,        ids::kTypeActionLigneVente,   ids::kTypeActionSmsSortant,
+        ids::kTypeActionSmsEntrant};
+    return ResourceText(type >= 1 && type <= 10 ? kLibelles[type - 1] : ids::kPeriodAll);
+}
+
+void CHistAction::InitBuffer() {
+    GDataTable::InitBuffer();
+    HistAction rec = Rec();
+    rec.SetCodeUtilisateur(AppContext::Get().currentUser.c_str());
+    EDate today;
+    today.Today();
+    rec.SetDateAction(today);
+    rec.SetHeureAction(HeureCourante());
+}
+
+void CHistAction::CalcExtensions() {
+    GDataTable::CalcExtensions();
+    HistAction rec = Rec();
+    Chaine titre;
+    if (rec.TypePiece() != 0 && (!rec.Prefixe().empty() || rec.Numero() != 0))
+        titre = tx::tables::TitrePiece(uint8_t(rec.TypePiece()), rec.Prefixe(), rec.Numero());
+    rec.SetTitrePiece(titre.c_str());
+    rec.SetLibelleType(LibelleType(rec.TypeAction()).c_str());
+    // The program's users are known by their names: the code the record keeps is the name.
+    if (m_fenetre != nullptr)
+        rec.SetNomUtilisateur(TexteChampZ(rec.CodeUtilisateur()));
+    if (rec.Duree() != 0 && m_durees != nullptr) {
+        const Chaine duree = FormatDureeMinutes(rec.Duree());
+        rec.SetDureeTexte(duree.c_str());
+        if (m_durees->FindStringExact(duree) < 0)
+            m_durees->AddItem(duree, rec.Duree());
+    }
+}
+
+void CHistAction::SetNextNum() {
+    HistAction rec = Rec();
+    rec.SetNumAction(kPremierNumero);
+    rec.SetOrdre(kOrdreMax);
+    CHistAction other;
+    unsigned char key[HistAction::kCodeClientWidth + 4 + 8] = {};
+    std::memcpy(key, GetBuffer(), HistAction::kCodeClientWidth);
+    const int32_t last = std::numeric_limits<int32_t>::max();
+    std::memcpy(key + HistAction::kCodeClientWidth, &last, sizeof last);
+    std::memcpy(key + HistAction::kCodeClientWidth + 4, &kOrdreMax, sizeof kOrdreMax);
+    if (other.GetLessEqual(5, key, sizeof key) >= 0 && other.Rec().CodeClient() == rec.CodeClient())
+        rec.SetNumAction(other.Rec().NumAction() + 1);
+}
+
+int32_t CHistAction::WriteMirrored(int32_t pos) {
+    AgendaHistorique* agenda = AgendaHistorique::Get();
+    if (agenda == nullptr)
+        return -1;
+    // The agenda's event and the record change together: the old event is only gone when the
+    // new one and the record are written.
+    TableTransaction transaction(*this);
+    if (!transaction.Started())
+        return -1;
+    if (pos >= 0) {
+        SaveBuffer();
+        if (RePos(pos) < 0 || !agenda->DeleteHistEvent(*this)) {
+            RestoreBuffer();
+            return -1;
+        }
+        RestoreBuffer();
+    }
+    if (!agenda->WriteHistEvent(*this))
+        return -1;
+    const int32_t result = pos >= 0 ? GDataTable::Update(pos) : GDataTable::Insert();
+    return transaction.Finish(result >= 0) ? result : -1;
+}
+
+int32_t CHistAction::Insert() {
+    Rec().Data()[HistAction::kHeureActionOffset] = 0;
+    if (!IsAgenda(Rec().TypeAction()) || !m_synchroAgenda)
+        return GDataTable::Insert();
+    return WriteMirrored(-1);
+}
+
+int32_t CHistAction::Update(int32_t pos) {
+    Rec().Data()[HistAction::kHeureActionOffset] = 0;
+    if (!IsAgenda(Rec().TypeAction()) || !m_synchroAgenda)
+        return GDataTable::Update(pos);
+    return WriteMirrored(pos < 0 ? GetCurrent() : pos);
+}
+
+bool CHistAction::DeleteOne(int32_t pos) {
+    if (!m_synchroAgenda || RePos(pos < 0 ? GetCurrent() : pos) < 0 ||
+        !IsAgenda(Rec().TypeAction()))
+        return GDataTable::DeleteOne(pos);
+    AgendaHistorique* agenda = AgendaHistorique::Get();
+    TableTransaction transaction(*this);
+    const bool ok = transaction.Started() &&
+                    (agenda == nullptr || agenda->DeleteHistEvent(*this)) &&
+                    GDataTable::DeleteOne(pos);
+    return transaction.Finish(ok);
+}
+
+bool CHistAction::RangePiece(const unsigned char* document) {
+    return SetKeyRange(2, document, 9, nullptr, 0);
+}
+
+int32_t CHistAction::FindLigne(int32_t lineNumber, double lineOrder) {
+    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
+        if (Rec().NumLigne() == lineNumber && Rec().OrdreLigne() == lineOrder)
+            return pos;
+    return -1;
+}
+
+int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_view code,
+                                   std::string_view objet, int32_t lineNumber, double lineOrder) {
+    const tx::rec::Piece piece(const_cast<unsigned char*>(document));
+    if (piece.TypePiece() < kVentes)
+        return -1;
+    const std::string_view client = piece.CodeTiers();
+    RangePiece(document);
+    const int32_t found = FindLigne(lineNumber, lineOrder);
+    SetKeyRange(0, nullptr, 0, nullptr, 0);
+    if (!ClientHistorise(client))
+        return found >= 0 && DeleteOne(found) ? found : -1;
+    if (found >= 0) {
+        // The refreshed record replaces the old one under a new sequence number's key.
+        EDeleteGuard bracket(this);
+        SaveBuffer();
+        GDataTable::DeleteOne(found);
+        RestoreBuffer();
+    } else {
+        InitBuffer();
+        Rec().SetCodeClient(client);
+        Rec().SetNumLigne(lineNumber);
+        Rec().SetOrdreLigne(lineOrder);
+        SetNextNum();
+    }
+    HistAction rec = Rec();
+    rec.SetCodeClient(client);
+    std::memcpy(rec.Contact(), document + kPieceContact, kContactWidth);
+    int16_t numContact = 0;
+    std::memcpy(&numContact, document + kPieceNumContact, sizeof numContact);
+    rec.SetNumContact(numContact);
+    rec.SetDateAction(piece.DatePiece());
+    rec.SetHeureAction(HeureCourante());
+    rec.SetTypePiece(uint8_t(piece.TypePiece()));
+    rec.SetPrefixe(piece.Prefixe());
+    rec.SetNumero(piece.Numero());
+    rec.SetCodeAffaire(code.substr(0, kCodeWidth - 1));
+    rec.SetObjet(objet);
+    rec.SetExecutee(1);
+    rec.SetNumLigne(lineNumber);
+    rec.SetOrdreLigne(lineOrder);
+    rec.SetTypeAction(lineNumber != 0 || lineOrder != 0 ? kLigneVente : kVente);
+    return Insert();
+}
+
+int32_t CHistAction::MajHistoLigne(const unsigned char* line, const unsigned char* document) {
+    const tx::rec::Ligne ligne(const_cast<unsigned char*>(line));
+    return MajHistoVente(document, Texte(line, kLigneCode, kCodeWidth),
+                         Texte(line, kLigneObjet, kCodeWidth), ligne.NumLigne(), ligne.Ordre());
+}
+
+int32_t CHistAction::MajHistoPiece(const unsigned char* document) {
+    return MajHistoVente(document, Texte(document, kPieceCode, kCodeWidth),
+                         Texte(document, kPieceObjet, kCodeWidth), 0, 0);
+}
+
+int32_t CHistAction::DeleteHistoPiece(const unsigned char* document) {
+    const tx::rec::Piece piece(const_cast<unsigned char*>(document));
+    if (piece.TypePiece() < kVentes || !ClientHistorise(piece.CodeTiers()))
+        return 0;
+    RangePiece(document);
+    const bool ok = DeleteLoop();
+    SetKeyRange(0, nullptr, 0, nullptr, 0);
+    return ok ? 0 : -1;
+}
+
+int32_t CHistAction::DeleteVentesPiece(const unsigned char* document) {
+    const tx::rec::Piece piece(const_cast<unsigned char*>(document));
+    if (piece.TypePiece() < kVentes || !ClientHistorise(piece.CodeTiers()))
+        return 0;
+    EDeleteGuard bracket(this);
+    RangePiece(document);
+    for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext())
+        if (Rec().TypeAction() == kVente || Rec().TypeAction() == kLigneVente)
+            GDataTable::DeleteOne(pos);
+    SetKeyRange(0, nullptr, 0, nullptr, 0);
+    return -1;
+}
+
+int32_t CHistAction::DeleteHistoLigne(const unsigned char* line) {
+    const tx::rec::Ligne ligne(const_cast<unsigned char*>(line));
+    if (ligne.TypePiece() < kVentes || !ClientHistorise(ligne.CodeTiers()))
+        return 0;
+    RangePiece(line);
+    const int32_t found = FindLigne(ligne.NumLigne(), ligne.Ordre());
+    SetKeyRange(0, nullptr, 0, nullptr, 0);
+    return found < 0 ? -1 : DeleteOne(found) ? 1 : 0;
+}
+
+Chaine CHistAction::DossierArchive(const char* name) const {
+    ESchema* schema = ESchema::Current();
+    return schema != nullptr ? CombinePath(schema->GetPath(0), Chaine(name)) : Chaine();
+}
+
+int32_t CHistAction::AddLettres(const sDemandeLettres& request) {
+    int32_t result = 0;
+    CClient clients;
+    CContacts contacts;
+    const Chaine folder = DossierArchive("Lettres");
+    for (const int32_t position : request.clients) {
+        if (clients.RePos(position) < 0 || clients.Rec().HistoriserPieces() == 0)
+            continue;
+        const std::string code(clients.Rec().sCliCode());
+        InitBuffer();
+        HistAction rec = Rec();
+        rec.SetCodeClient(code);
+        SetNextNum();
+        if (contacts.GetFirstClientIndex8(code) >= 0) {
+            std::memcpy(rec.Contact(),
+                        contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
+                        kContactWidth);
+            int16_t numContact = 0;
+            std::memcpy(&numContact, contacts.GetBuffer() + kContactsNumero, sizeof numContact);
+            rec.SetNumContact(numContact);
+        }
+        rec.SetHeureAction(HeureCourante());
+        rec.SetExecutee(1);
+        rec.SetTypeAction(int16_t(request.typeAction));
+        rec.SetCodeAffaire(request.codeAffaire.c_str());
+        rec.SetObjet(!request.titre.IsEmpty() && request.titre.GetLength() < 100
+                         ? request.titre.c_str()
+                         : request.objet.c_str());
+        SetBlob(0, Chaine(request.texte).SetRtfFromText(Chaine()).c_str());
+        Chaine name = request.fichier.GetFileNamePart();
+        if (request.nomDate) {
+            Chaine client(code.c_str());
+            client.MakeValidFileName(true);
+            name.Format("%s %s %s.%s", request.fichier.GetFileTitlePart().c_str(), client.c_str(),
+                        rec.DateAction().FormatStyle(37).c_str(),
+                        request.fichier.GetExtension().c_str());
+        }
+        const Chaine target = ArchiveFichier(folder, request.fichier, name);
+        if (!target.IsEmpty() && target.GetLength() < int(HistAction::kFichierWidth)) {
+            rec.SetFichier(target.c_str());
+            std::remove(tx::core::NativePath(request.fichier).c_str());
+        }
+        result = Insert();
+    }
+    return result;
+}
+
+int32_t CHistAction::AddMails(const sDemandeMail& request) {
+    std::vector<const sPieceJointe*> kept;
+    for (const sPieceJointe& file : request.piecesJointes)
+        if (file.garder)
+            kept.push_back(&file);
+    const size_t records = std::max<size_t>(kept.size(), 1);
+    const Chaine folder = DossierArchive("Mails");
+    CContacts contacts;
+    int32_t result = -1;
+    for (size_t i = 0; i < records; ++i) {
+        InitBuffer();
+        HistAction rec = Rec();
+        rec.SetCodeAffaire(request.codeAffaire.c_str());
+        rec.SetCodeClient(request.client.c_str());
+        rec.SetDateAction(request.dateReception);
+        rec.SetHeureAction(request.heureReception);
+        SetNextNum();
+        unsigned char key[81] = {};
+        std::strncpy(reinterpret_cast<char*>(key + 1), request.expediteurAdresse.c_str(), 79);
+        if (contacts.GetEqual(2, key, sizeof key) >= 0) {
+            std::memcpy(rec.Contact(),
+                        contacts.GetBuffer() + tx::rec::Contacts::kDonneesContactOffset,
+                        kContactWidth);
+            int16_t numContact = 0;
+            std::memcpy(&numContact, contacts.GetBuffer() + kContactsNumero, sizeof numContact);
+            rec.SetNumContact(numContact);
+        } else {
+            rec.SetContactNom(request.expediteurNom.c_str());
+            rec.SetContactEmail(request.expediteurAdresse.c_str());
+        }
+        rec.SetExecutee(1);
+        rec.SetTypeAction(kEmailEntrant);
+        rec.SetObjet(request.objet.c_str());
+        SetBlob(0, Chaine(request.texte).SetRtfFromText(Chaine()).c_str());
+        if (i < kept.size()) {
+            const Chaine target = ArchiveFichier(folder, kept[i]->fichier, kept[i]->nom);
+            if (target.GetLength() < int(HistAction::kFichierWidth))
+                rec.SetFichier(target.c_str());
+        }
+        result = Insert();
+    }
+    return result;
+}

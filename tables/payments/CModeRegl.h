@@ -1,0 +1,64 @@
+// Payment methods: one record per way of paying the firm uses, each of one of eleven fixed
+// kinds, with its payment terms in up to ten instalments. Documents, parties and payments name
+// a method by its code.
+#pragma once
+
+#include "dictionary/rec/ModeRegl.h"
+#include "dossier/GDataTable.h"
+#include "tables/base/ChoiceList.h"
+
+class CWnd;
+
+class CModeRegl : public GDataTable {
+public:
+    // Kinds of payment method; 10 is the write-off of small differences.
+    enum : uint8_t {
+        kCheque = 0,
+        kLettreDeChange = 1,
+        kPrelevement = 2,
+        kCarteBancaire = 3,
+        kEspeces = 4,
+        kLettreAuPorteur = 5,
+        kLettreDeCredit = 6,
+        kContreRemboursement = 7,
+        kVirement = 8,
+        kBilletAOrdre = 9,
+        kEcart = 10
+    };
+
+    CModeRegl();
+
+    tx::rec::ModeRegl Rec() const { return tx::rec::ModeRegl(GetBuffer()); }
+
+    // A new method takes the company's default accounts and journals.
+    void InitBuffer() override;
+    // The labels of the kind and of each instalment's term type.
+    void CalcExtensions() override;
+    // With the write-off switch on and no filter attached, only write-off methods pass.
+    bool IsInFilter() override;
+    void SetFiltreEcarts(bool on) { m_ecartsSeuls = on; }
+
+    // After an import filled the buffer: the kind mnemonic delivered in the first account
+    // field sets the kind, that field is cleared, and the due-date flag follows the first
+    // instalment's days.
+    void OnImporteFieldsInBuffer();
+
+    // The label of a kind; empty above the last kind.
+    static Chaine GetLibelleType(int kind);
+    // The label of an instalment's term type; any unknown type is "Net".
+    static Chaine GetLibelleTerme(int type);
+    static int GetFirstType() { return kCheque; }
+    static int GetLastType() { return kEcart; }
+    static void FillComboModes(ChoiceList& list, bool avecEcart, bool avecBillet, bool,
+                               bool avecEspeces);
+    static void FillComboTermes(ChoiceList& list);
+
+    // True when no customer or supplier payment uses the current method (till payments do not
+    // count); otherwise false, after saying why when `show` is set and a parent is given.
+    bool CanDelete(CWnd* parent, bool show);
+
+    static constexpr int kTable = 1902;
+
+private:
+    bool m_ecartsSeuls = false;
+};

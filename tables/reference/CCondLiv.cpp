@@ -1,0 +1,52 @@
+// Delivery terms and departments.
+#include "tables/reference/CCondLiv.h"
+
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+
+#include <cstring>
+
+CCondLiv::CCondLiv() : GDataTable(1338) {}
+
+int32_t CCondLiv::GetEqualKey(const void* key, int keyNumber, int keyLength) {
+    return GetEqual(keyNumber, key, keyLength);
+}
+
+CDepart::CDepart() : GDataTable(1349) {}
+
+void CDepart::InitBuffer() {
+    GDataTable::InitBuffer();
+    if (const CSociete* societe = AppTables::Get().societe)
+        Rec().SetCodePays(societe->Rec().PaysDefaut());
+}
+
+int32_t CDepart::GetEqual(int key, const void* value, int length) {
+    using tx::rec::Depart;
+    if (length > int(Depart::kCodeDepartWidth))
+        return GDataTable::GetEqual(key, value, length);
+    unsigned char full[Depart::kCodePaysWidth + Depart::kCodeDepartWidth] = {};
+    std::memcpy(full, GetBuffer() + Depart::kCodePaysOffset, Depart::kCodePaysWidth);
+    std::memcpy(full + Depart::kCodePaysWidth, value, size_t(length));
+    return GDataTable::GetEqual(key, full, sizeof full);
+}
+
+int32_t CDepart::GetEqualKey(const void* key, int keyNumber, int keyLength) {
+    return GetEqual(keyNumber, key, keyLength);
+}
+
+CDeptCom::CDeptCom() : GDataTable(13908) {}
+
+CDeptCom::CDeptCom(int tableNumber, const char* fileName, int placement, int openMode, bool flag)
+    : GDataTable(tableNumber, fileName, placement, openMode, flag) {}
+
+CDeptComTemp::CDeptComTemp() : CDeptCom(13908, nullptr, -1, 0, false) {}
+
+int32_t CDeptCom::GetEqualKey(const void* key, int keyNumber, int keyLength) {
+    return GetEqual(keyNumber, key, keyLength);
+}
+
+bool CDeptCom::SetRangeRepresentant(const Chaine& representant) {
+    char key[tx::rec::DeptCom::kCodeRepresentantWidth] = {};
+    representant.CopyPadded(key, sizeof key - 1, '\0');
+    return SetKeyRange(0, key, sizeof key, nullptr, 0);
+}

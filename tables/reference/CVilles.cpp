@@ -1,0 +1,30 @@
+// Towns.
+#include "tables/reference/CVilles.h"
+
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+
+#include <cstring>
+
+using tx::rec::Villes;
+
+CVilles::CVilles() : GDataTable(kTable) {}
+
+void CVilles::InitBuffer() {
+    GDataTable::InitBuffer();
+    if (const CSociete* societe = AppTables::Get().societe)
+        Rec().SetPaysVille(societe->Rec().PaysDefaut());
+}
+
+bool CVilles::ExisteVille(const Chaine& codePostal, int16_t pays) {
+    unsigned char record[Villes::kStoredLength] = {};
+    Villes k(record);
+    k.SetPaysVille(pays);
+    k.SetCodePostal(codePostal.c_str());
+    // Key 0: the country number followed by the postal code.
+    unsigned char key[Villes::kPaysVilleWidth + Villes::kCodePostalWidth];
+    std::memcpy(key, record + Villes::kPaysVilleOffset, Villes::kPaysVilleWidth);
+    std::memcpy(key + Villes::kPaysVilleWidth, record + Villes::kCodePostalOffset,
+                Villes::kCodePostalWidth);
+    return GetEqual(0, key, sizeof key) >= 0;
+}
