@@ -445,7 +445,8 @@ TEST(ServerRestart, WorkGoesOnAndACutTransactionFails) {
     ASSERT_GE(a, 0);
     ASSERT_TRUE(t.MultipleLock(a, false));
     ASSERT_TRUE(tx::test::RestartPgCluster());
-    EXPECT_EQ(t.GetEqual(0, "a", 1), a) << "a read after the restart finds the record " << t.IsError();
+    EXPECT_EQ(t.GetEqual(0, "a", 1), a)
+        << "a read after the restart finds the record " << t.IsError();
     EXPECT_GE(t.Add("b", 2), 0) << t.IsError();
     {
         int held[2];

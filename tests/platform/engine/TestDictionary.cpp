@@ -78,7 +78,8 @@ namespace {
 // Runs one command on the test cluster; false when it fails.
 bool OnServer(const std::string& sql) {
     tx::engine::PgConnection conn;
-    return conn.Connect(tx::test::kPgService) == tx::engine::kOk && conn.Exec(sql) == tx::engine::kOk;
+    return conn.Connect(tx::test::kPgService) == tx::engine::kOk &&
+           conn.Exec(sql) == tx::engine::kOk;
 }
 
 std::string SchemaOf(const std::string& location) {
