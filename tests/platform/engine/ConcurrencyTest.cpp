@@ -36,6 +36,11 @@ std::string FastFolder() {
     return stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "";
 }
 constexpr int kRounds = 500;
+// Rounds of each process on `store`. A server takes a round trip for every statement: fewer
+// rounds there still lose most increments when writers are not kept apart.
+int Rounds(Store store) {
+    return store == Store::Sqlite ? kRounds : 200;
+}
 
 int32_t Field(const EDataTable& t, uint32_t offset) {
     int32_t v;
@@ -163,6 +168,7 @@ private:
 class WriterPatterns : public ::testing::TestWithParam<Store> {};
 
 TEST_P(WriterPatterns, EveryPatternKeepsEveryIncrement) {
+    const int rounds = Rounds(GetParam());
     for (Pattern pattern : kPatterns) {
         SCOPED_TRACE(int(pattern));
         Fixture fx(Dictionary(), FastFolder(), GetParam());
@@ -173,14 +179,14 @@ TEST_P(WriterPatterns, EveryPatternKeepsEveryIncrement) {
         for (int p = 0; p < kProcesses; ++p)
             children.push_back(RunChild([&, p] {
                 EDataTable t(int(kTable), &fx.Schema());
-                for (int i = 0; i < kRounds; ++i)
+                for (int i = 0; i < rounds; ++i)
                     if (!Increment(t, pos, pattern,
                                    "p" + std::to_string(p) + "-" + std::to_string(i)))
                         failed.Add();
             }));
         EXPECT_EQ(WaitAll(children, std::chrono::seconds(240)), 0);
         EXPECT_EQ(failed.Value(), 0) << "steps that failed";
-        EXPECT_EQ(ReadCounter(fx.Schema(), pos), kProcesses * kRounds - failed.Value())
+        EXPECT_EQ(ReadCounter(fx.Schema(), pos), kProcesses * rounds - failed.Value())
             << "increments lost";
         if (pattern != Pattern::UpdateThenAutoIncrement)
             continue;
@@ -189,7 +195,7 @@ TEST_P(WriterPatterns, EveryPatternKeepsEveryIncrement) {
         for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext())
             if (p != pos)
                 numbers.insert(Field(t, kSeq));
-        EXPECT_EQ(numbers.size(), size_t(kProcesses * kRounds - failed.Value()))
+        EXPECT_EQ(numbers.size(), size_t(kProcesses * rounds - failed.Value()))
             << "numbers given twice";
     }
 }

@@ -27,11 +27,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProcesses = 8;
-constexpr int kPostings = 100;
-const EDate kDate(12, 5, 2024);
-
 enum class Store { Sqlite, Postgres };
+
+constexpr int kProcesses = 8;
+// Postings of each process on `store`. A server takes a round trip for every statement: fewer
+// postings there still lose most of them when a record is read before it is locked.
+int PostingsPerProcess(Store store) {
+    return store == Store::Sqlite ? 100 : 50;
+}
+const EDate kDate(12, 5, 2024);
 
 // A dossier with the compiled dictionary whose data lie in a folder or in a fresh schema of
 // the test run's cluster; the saved filters stay in the folder. Thousands of commits: the
@@ -159,6 +163,7 @@ std::vector<double> Totals(Way way) {
 class Postings : public ::testing::TestWithParam<Store> {};
 
 TEST_P(Postings, ConcurrentPostingsAreAllKept) {
+    const int postings = PostingsPerProcess(GetParam());
     for (Way way :
          {Way::CustomerTotal, Way::SupplierTotal, Way::Statistics, Way::StatisticsInATransaction}) {
         SCOPED_TRACE(int(way));
@@ -166,9 +171,9 @@ TEST_P(Postings, ConcurrentPostingsAreAllKept) {
         MakeRecords();
         std::vector<std::unique_ptr<ChildProcess>> children;
         for (int p = 0; p < kProcesses; ++p)
-            children.push_back(std::make_unique<ChildProcess>([way](const std::function<void()>&) {
+            children.push_back(std::make_unique<ChildProcess>([&](const std::function<void()>&) {
                 int failed = 0;
-                for (int i = 0; i < kPostings; ++i)
+                for (int i = 0; i < postings; ++i)
                     failed += Post(way) ? 0 : 1;
                 return failed;
             }));
@@ -180,7 +185,7 @@ TEST_P(Postings, ConcurrentPostingsAreAllKept) {
         }
         EXPECT_EQ(failed, 0) << "postings that failed";
         for (double total : Totals(way))
-            EXPECT_EQ(total, kProcesses * kPostings - failed) << "postings lost";
+            EXPECT_EQ(total, kProcesses * postings - failed) << "postings lost";
     }
 }
 
