@@ -184,8 +184,7 @@ int PgDatabase::CreateCatalogue(bool create) {
         return kOk;
     if (!create || present.Bytes(0, 1) != "0")
         return kNotAValidFile;
-    return m_conn.Exec("CREATE TABLE IF NOT EXISTS tx_tables(number integer PRIMARY KEY, "
-                       "reclen integer NOT NULL, layout text NOT NULL)");
+    return m_conn.Exec(kCreateCatalogue);
 }
 
 int PgDatabase::Guarded(const std::function<int()>& statement) {

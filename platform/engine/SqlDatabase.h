@@ -30,6 +30,11 @@ class SqlTable;
 
 class SqlDatabase : public BackendDatabase {
 public:
+    // Makes the catalogue of a new database.
+    static constexpr const char* kCreateCatalogue =
+        "CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
+        "reclen INTEGER NOT NULL, layout TEXT NOT NULL)";
+
     int OpenTable(const TableSpec& spec, bool create, std::shared_ptr<BackendTable>& table) final;
     int ListTables(std::vector<TableSpec>& tables) final;
     int Depth() const final { return m_depth; }

@@ -222,8 +222,7 @@ int SqliteDatabase::Initialise() {
         rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_OK ? kNotAValidFile : MapError(rc);
-    return MapError(ExecRaw("CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
-                            "reclen INTEGER NOT NULL, layout TEXT NOT NULL)"));
+    return MapError(ExecRaw(kCreateCatalogue));
 }
 
 // Only a database with the engine's catalogue is one of ours: an empty file or another
