@@ -3,7 +3,6 @@
 // item entry, the save command and the close box, each through the window as the user works it.
 #pragma once
 
-#include "documents/DocumentContext.h"
 #include "entry/FactureDoc.h"
 #include "entry/FactureMDIChildWnd.h"
 #include "entry/lines/FactureView.h"
@@ -29,10 +28,6 @@ protected:
         tx::shell::InstallProgramListWindows(*m_app);
         tx::shell::InstallProgramPieceWindows(*m_app);
         tx::shell::InstallProgramPrints(*m_app);
-    }
-    void SetUp() override {
-        DemoAppTest::SetUp();
-        DocumentContext::Get().dossierCurrency = "EUR"; // TEMPHACK
     }
     void TearDown() override {
         DemoAppTest::TearDown();
