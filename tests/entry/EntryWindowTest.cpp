@@ -142,9 +142,9 @@ TEST_F(EntryWindowTest, AQuoteNumberedAtCreationKeepsItsNumberOrAsksForTheNext) 
     company.Rec().SetNumeroteAvantClient(1);
     ASSERT_GE(company.Update(), 0);
     struct Case {
-        bool taken;  // another workstation saved a quote with the reserved number
-        int answer;  // to the question 5571
-        int offset;  // the quote's number, from the reserved one; -1: not saved
+        bool taken; // another workstation saved a quote with the reserved number
+        int answer; // to the question 5571
+        int offset; // the quote's number, from the reserved one; -1: not saved
     };
     const Case cases[] = {{false, 0, 0}, {true, IDYES, 1}, {true, IDNO, -1}};
     for (const Case& c : cases) {
