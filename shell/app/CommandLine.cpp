@@ -232,8 +232,7 @@ int GetVerbCommand(int runMode) {
 namespace tx::shell {
 
 namespace {
-// "le transfert comptable", "l'export et l'analyse de la gamme de produits"
-constexpr uint32_t kWaitsAccountingTransfer = 64642;
+// "l'export et l'analyse de la gamme de produits"
 constexpr uint32_t kWaitsProductExport = 64643;
 } // namespace
 
@@ -241,7 +240,7 @@ uint32_t GetVerbPart(int runMode) {
     switch (runMode) {
     case kRunTransfer:
     case kRunTransferFolders:
-        return kWaitsAccountingTransfer;
+        return tx::res::ids::kWaitsAccountingTransfer;
     case kRunPrintFact:
         return tx::res::ids::kWaitsPrints;
     case kRunWebDownload:
