@@ -197,14 +197,15 @@ void EnglishCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitW
                           Chaine& subUnitWord) {
     static constexpr CurrencyNames kEnglish[] = {{kEuroSign, "euro", "cent", "c"},
                                                  {'$', "dollar", "cent", "c"},
-                                                 {kPoundSign, "pound", "", ""}};
+                                                 {kPoundSign, "pound", "pence,penny", "p"}};
     NamesFromTable(kEnglish, symbol, subSymbol, unitWord, subUnitWord);
 }
 
 void GermanCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,
                          Chaine& subUnitWord) {
-    static constexpr CurrencyNames kGerman[] = {{kEuroSign, "euro", "cent", "c"},
-                                                {'$', "dollar", "cent", "c"}};
+    // German units are nouns, capitalised, and take no plural ending after a number.
+    static constexpr CurrencyNames kGerman[] = {{kEuroSign, "Euro,Euro", "Cent,Cent", "c"},
+                                                {'$', "Dollar,Dollar", "Cent,Cent", "c"}};
     NamesFromTable(kGerman, symbol, subSymbol, unitWord, subUnitWord);
 }
 

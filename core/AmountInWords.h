@@ -52,7 +52,8 @@ Chaine GermanBelowThousand(int n, int form);
 
 // The unit and sub-unit words and the sub-unit symbol of a one-character currency symbol
 // (euro sign, '$', 'F', pound sign) in the language of langId; any other symbol is its own unit
-// word without sub-unit.
+// word without sub-unit. A word whose plural is not the word with an s comes as its unit-text
+// part ("pence,penny"; German "Euro,Euro").
 void CurrencyWords(uint16_t langId, const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,
                    Chaine& subUnitWord);
 void FrenchCurrencyWords(const Chaine& symbol, Chaine& subSymbol, Chaine& unitWord,

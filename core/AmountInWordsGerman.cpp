@@ -53,7 +53,8 @@ Chaine GermanBelowThousand(int n, int form) {
 Chaine GermanWholeInWords(double x, int, const Chaine& unitText, int form) {
     const UnitPart unit = SplitUnit(unitText);
     if (x == 0 || x == 1) {
-        std::string text = x == 0 ? "null" : (unit.empty() ? "eins" : One(form));
+        // One before a unit is the article's "ein" ("ein Euro"), unless a form asks otherwise.
+        std::string text = x == 0 ? "null" : unit.empty() ? "eins" : form == 0 ? "ein" : One(form);
         if (!unit.empty())
             text += ' ' + unit.singular;
         return ToChaine(text);

@@ -3,6 +3,7 @@
 #include "core/CaseTables.h"
 #include "core/FormulaMath.h"
 #include "core/ResourceText.h"
+#include "resources/StringIds.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,11 +14,6 @@
 namespace {
 
 // Message ids of the evaluator.
-constexpr unsigned kErrorAtPosition = 6929;
-constexpr unsigned kSystemError = 6930;
-constexpr unsigned kDivisionByZero = 6931;
-constexpr unsigned kNegativeRoot = 6932;
-constexpr unsigned kUnknownError = 6933;
 
 // Function names in matching order (a longer name before any shorter name that begins it);
 // the constants of CPhysConst follow them in the parser's name list.
@@ -208,7 +204,7 @@ void Normalise(std::string& text) {
 }
 
 Chaine PositionMessage(int position) {
-    const Chaine format = tx::core::ResourceText(kErrorAtPosition);
+    const Chaine format = tx::core::ResourceText(tx::res::ids::kFormulaErrorAtPosition);
     const std::string_view text(format, static_cast<size_t>(format.GetLength()));
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, position).ptr;
@@ -251,7 +247,7 @@ double CFormulaParser::Calculate(Chaine formula, double x, int& errorPos, Chaine
         }
         return value;
     } catch (const std::exception& e) {
-        errorText = tx::core::ResourceText(kSystemError);
+        errorText = tx::core::ResourceText(tx::res::ids::kFormulaSystemError);
         errorText += e.what();
         return 0.0;
     }
@@ -285,7 +281,7 @@ double CFormulaParser::Sum() {
         if (std::isfinite(result))
             value = result;
         else
-            SetError(kUnknownError);
+            SetError(tx::res::ids::kFormulaUnknownError);
     }
     return value;
 }
@@ -297,14 +293,14 @@ double CFormulaParser::Product() {
         NextToken();
         const double right = Power();
         if (!multiply && right == 0.0) {
-            SetError(kDivisionByZero);
+            SetError(tx::res::ids::kFormulaDivisionByZero);
             continue;
         }
         const double result = multiply ? value * right : value / right;
         if (std::isfinite(result))
             value = result;
         else
-            SetError(kUnknownError);
+            SetError(tx::res::ids::kFormulaUnknownError);
     }
     return value;
 }
@@ -315,14 +311,14 @@ double CFormulaParser::Power() {
         NextToken();
         const double exponent = Signed();
         if (value <= 0.0 && !(exponent == std::trunc(exponent) && std::fabs(exponent) > 1.0)) {
-            SetError(kNegativeRoot);
+            SetError(tx::res::ids::kFormulaNegativeRoot);
             continue;
         }
         const double result = std::pow(value, exponent);
         if (std::isfinite(result))
             value = result;
         else
-            SetError(kUnknownError);
+            SetError(tx::res::ids::kFormulaUnknownError);
     }
     return value;
 }
@@ -389,7 +385,7 @@ double CFormulaParser::Number() {
         value = 0.0;
         const std::string_view run(first, static_cast<size_t>(stop - first));
         if (run.substr(0, run.find('.')).find_first_not_of('0') != std::string_view::npos)
-            SetError(kUnknownError);
+            SetError(tx::res::ids::kFormulaUnknownError);
     } else if (ec != std::errc()) {
         value = 0.0; // a lone point
     }
@@ -489,6 +485,6 @@ double CFormulaParser::Function(int nameIndex) {
     }
     if (ok && std::isfinite(value))
         return value;
-    SetError(kUnknownError);
+    SetError(tx::res::ids::kFormulaUnknownError);
     return arg;
 }

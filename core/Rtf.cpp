@@ -88,8 +88,11 @@ public:
                 continue;
             } else if (token.kind == tx::core::RtfToken::kWord) {
                 // An ignorable destination this reader does not know is skipped with all it
-                // holds, even a header or a footer of another writer's own.
-                if (afterStar && token.word != "fldinst")
+                // holds, even a header or a footer of another writer's own; a footnote written
+                // as one (as word processors do) is read as the footnote it is.
+                if (afterStar && token.word == "footnote")
+                    m_state.destination = m_destinationBeforeStar;
+                if (afterStar && token.word != "fldinst" && token.word != "footnote")
                     m_state.skippedWhole = true;
                 else
                     HandleWord(token.word, token.parameter);
@@ -111,6 +114,7 @@ private:
     void Symbol(char c) {
         switch (c) {
         case '*':
+            m_destinationBeforeStar = m_state.destination;
             m_state.destination = kNowhere;
             m_afterStar = true;
             break;
@@ -365,6 +369,7 @@ private:
     bool m_hyperlinkWritten = false;
     bool m_inTable = false;
     bool m_afterStar = false;
+    int m_destinationBeforeStar = kNowhere;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "documents/DocumentContext.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/stats/SArticleStock.h"
@@ -94,7 +95,7 @@ bool CLigne::NumeroteEntreeStock(const sEntreeStock& demande) {
     CPiece piece;
     int32_t position = -1;
     // Line, document and posting go together: an entry is never in stock without its line.
-    const bool ok = tx::parties::DoInTransaction(*this, [&] {
+    const bool ok = EnUneTransaction(*this, [&] {
         const int32_t inseree = Insert();
         if (inseree < 0)
             return false;

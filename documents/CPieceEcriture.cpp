@@ -9,6 +9,7 @@
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
 #include "env/Time.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 
@@ -134,7 +135,7 @@ int32_t CPiece::SavePiece() {
     }
     remet();
     // A new document and its identifier are written together or not at all.
-    return tx::parties::WriteInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         const int32_t inseree = Insert();
         CPieceID ids;
         return inseree < 0 || (m_sideEffects && ids.AddPiece(Key()) < 0) ? -1 : inseree;

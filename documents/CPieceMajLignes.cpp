@@ -6,7 +6,7 @@
 
 #include "documents/CCalculLignePrivate.h"
 #include "documents/ItemReads.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDevises.h"
 

@@ -14,7 +14,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/LiensPieces.h"
 #include "resources/StringIds.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/ArticleSatellites.h"
 
 #include <algorithm>

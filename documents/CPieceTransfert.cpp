@@ -10,7 +10,7 @@
 
 #include "documents/CPieceTxt.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 
 #include <algorithm>

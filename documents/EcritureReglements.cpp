@@ -14,6 +14,7 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
@@ -269,8 +270,7 @@ bool EcritReglementsDepuisCopie(CPiece& piece, CPieceTemp& copie, bool existe,
                                 const DecisionsAcompte& decisions) {
     const std::vector<unsigned char> avant(piece.GetBuffer(),
                                            piece.GetBuffer() + piece.GetSizeBuffer());
-    const bool ok =
-        tx::parties::DoInTransaction(piece, [&] { return Ecrit(piece, copie, existe, decisions); });
+    const bool ok = EnUneTransaction(piece, [&] { return Ecrit(piece, copie, existe, decisions); });
     if (!ok)
         std::memcpy(piece.GetBuffer(), avant.data(), avant.size());
     return ok;

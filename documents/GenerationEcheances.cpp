@@ -11,6 +11,7 @@
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
@@ -183,9 +184,8 @@ bool InsereInstalments(CGEcheance& echeances, CPiece& piece, const ConditionRegl
 bool EcritProtege(CPiece& piece, const std::function<bool()>& ecrit) {
     const std::vector<unsigned char> avant(piece.GetBuffer(),
                                            piece.GetBuffer() + piece.GetSizeBuffer());
-    const bool ok = piece.HasSideEffects()
-                        ? tx::parties::DoInTransaction(piece, [&] { return ecrit(); })
-                        : ecrit();
+    const bool ok =
+        piece.HasSideEffects() ? EnUneTransaction(piece, [&] { return ecrit(); }) : ecrit();
     if (!ok)
         std::memcpy(piece.GetBuffer(), avant.data(), avant.size());
     return ok;

@@ -3,7 +3,7 @@
 
 #include "documents/SuppressionReglements.h"
 #include "tables/base/ArrondiMontant.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"

@@ -5,7 +5,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tests/support/BenchDossier.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // A walk of 20,000 customers, each with two principal contacts, two address lines and a French
 // bank account: records per second with the computed fields (which read the two contacts) and
 // with the contacts left out.
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/PartyKeys.h"

@@ -10,6 +10,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "resources/StringIds.h"
 #include "windows/bound/EControl.h"
 
 #include <algorithm>
@@ -49,7 +50,6 @@ CBrowseGridMethod::RightCheck& InstalledRightCheck() {
 constexpr uint32_t kIndexSegmentLength = 40;
 
 // "The index chosen is not in the file yet; typing a value creates it."
-constexpr uint32_t kIndexMissingText = 6980;
 
 } // namespace
 
@@ -83,7 +83,7 @@ bool CBrowseGridMethod::Init(CGridCtrl* grid, CGridSettings* settings,
     m_resetIndexer = true;
     if (m_pWarning != nullptr) {
         m_pWarning->ShowWindow(SW_HIDE);
-        m_pWarning->SetWindowText(tx::core::ResourceText(kIndexMissingText).c_str());
+        m_pWarning->SetWindowText(tx::core::ResourceText(tx::res::ids::kIndexMissingText).c_str());
     }
     ReadIndexes();
     CGridData* data = grid->GetGridData();

@@ -5,7 +5,6 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-#include "windows/filters/FilterStrings.h"
 
 bool GFilterListDlg::ProcessDelete() {
     const int32_t id = ItemToIndex(GetSelectedItem());
@@ -20,7 +19,7 @@ bool GFilterListDlg::ProcessEdit() {
     if (id != 0 && m_storage != nullptr) {
         const auto condition = m_storage->LoadFilter(TableName(), id, m_rubric);
         if (condition && !condition->HasAllVariables()) {
-            AfxMessageBox(tx::core::ResourceText(tx::filters::ids::kFilterMissingVariables).c_str(),
+            AfxMessageBox(tx::core::ResourceText(tx::res::ids::kFilterMissingVariables).c_str(),
                           MB_OK | MB_ICONERROR);
             return false;
         }
@@ -32,7 +31,7 @@ void RunFilterListDlg(CGridCtrl* grid, const DRubricTable& rubric, CFilterTableS
                       CWnd* parent) {
     GFilterListDlg dlg(grid, &rubric, &storage, parent);
     Chaine title;
-    title.Format(tx::core::ResourceText(tx::filters::ids::kFilterListTitle).c_str(),
+    title.Format(tx::core::ResourceText(tx::res::ids::kFilterListTitle).c_str(),
                  rubric.GetHeader().c_str());
     dlg.SetTitle(title);
     dlg.DoModal();

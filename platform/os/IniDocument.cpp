@@ -83,6 +83,12 @@ void IniDocument::SetText(const char* section, const char* key, const Chaine& va
     for (char& c : clean)
         if (c == '\r' || c == '\n')
             c = ' ';
+    // The reader drops the blanks around a value and one pair of quotes around it: such a value
+    // is written in quotes so that it reads back as it was given.
+    const bool blankEnds = !clean.empty() && (TrimIniBlanks(clean).size() != clean.size());
+    const bool quoted = clean.size() >= 2 && clean.front() == '"' && clean.back() == '"';
+    if (blankEnds || quoted)
+        clean = '"' + clean + '"';
     std::string text = std::string(key) + "=" + clean;
     if (const int at = Find(section, key); at >= 0) {
         m_lines[size_t(at)].text = std::move(text);

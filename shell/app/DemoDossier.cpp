@@ -2,7 +2,7 @@
 #include "shell/app/DemoDossier.h"
 
 #include "platform/os/XdgFolders.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"

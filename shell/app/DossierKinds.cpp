@@ -2,27 +2,24 @@
 #include "shell/app/DossierKinds.h"
 
 #include "core/ResourceText.h"
+#include "resources/StringIds.h"
 
 namespace tx::shell {
 
 namespace {
 // The display names of the other kinds.
-constexpr uint32_t kEarlierSuite = 6851;
-constexpr uint32_t kEarlierMarvelle = 6852;
-constexpr uint32_t kAccounting = 6854;
-constexpr uint32_t kAccountingOther = 6855;
 } // namespace
 
 std::vector<DossierKindSet> MakeDossierKinds(const Chaine& shortName, const Chaine& displayName) {
     return {
         {shortName,
          {{shortName, ".tdf", displayName},
-          {"tarlen", ".tdc", tx::core::ResourceText(kEarlierSuite)},
-          {"MVL", ".mvl", tx::core::ResourceText(kEarlierMarvelle)}},
+          {"tarlen", ".tdc", tx::core::ResourceText(tx::res::ids::kDossierKindEarlierSuite)},
+          {"MVL", ".mvl", tx::core::ResourceText(tx::res::ids::kDossierKindEarlierMarvelle)}},
          "tarlen.dic"},
         {"Compta",
-         {{"Compta", ".sbn", tx::core::ResourceText(kAccounting)},
-          {"ComptaA", ".sbw", tx::core::ResourceText(kAccountingOther)}},
+         {{"Compta", ".sbn", tx::core::ResourceText(tx::res::ids::kDossierKindAccounting)},
+          {"ComptaA", ".sbw", tx::core::ResourceText(tx::res::ids::kDossierKindAccountingOther)}},
          Chaine()},
     };
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Text.h"
+#include "resources/StringIds.h"
 
 #include <QKeySequence>
 
@@ -10,8 +11,6 @@
 
 namespace {
 // "Affectée actuellement à : %1", "Cette touche de raccourci n'est pas valide."
-constexpr uint32_t kKeyTaken = 64861;
-constexpr uint32_t kKeyInvalid = 64862;
 } // namespace
 using tx::shell::KeyBinding;
 
@@ -84,7 +83,8 @@ void GCustomizeKeyboardPage::OnKeyTyped() {
     }
     Chaine text;
     text.FormatMessageRes(
-        kKeyTaken, tx::shell::CommandName(Sheet().GetMenuResource(), taken->command).c_str());
+        tx::res::ids::kShortcutKeyTaken,
+        tx::shell::CommandName(Sheet().GetMenuResource(), taken->command).c_str());
     m_taken.SetWindowText(text.c_str());
 }
 
@@ -95,7 +95,7 @@ void GCustomizeKeyboardPage::OnAssign() {
         return;
     if (keys.empty()) {
         Chaine text;
-        text.LoadString(kKeyInvalid);
+        text.LoadString(tx::res::ids::kShortcutKeyInvalid);
         m_taken.SetWindowText(text.c_str());
         return;
     }

@@ -1,15 +1,45 @@
-// A compound write: the work runs in one transaction of the dossier, committed when it
-// succeeds and rolled back whole when any step fails.
+// Compound writes: the work runs in one transaction of the dossier, committed when it succeeds
+// and rolled back whole when any step fails. `TableTransaction` is the scope form, for work that
+// is not one function; `EnUneTransaction` runs a function that answers either whether it
+// succeeded (bool) or the position it wrote (negative when it failed).
 #pragma once
 
-#include "platform/engine/EDataTable.h"
+#include <cstdint>
+#include <type_traits>
 
-template <class Work> bool EnUneTransaction(EDataTable& table, Work work) {
-    if (!table.StartTransaction())
-        return false;
-    if (!work()) {
-        table.AbortTransaction();
-        return false;
+class EDataTable;
+
+// Started when built, committed by Finish(true), rolled back by Finish(false) or when the scope
+// is left without Finish.
+class TableTransaction {
+public:
+    explicit TableTransaction(EDataTable& table);
+    ~TableTransaction();
+    TableTransaction(const TableTransaction&) = delete;
+    TableTransaction& operator=(const TableTransaction&) = delete;
+
+    bool Started() const { return m_open; }
+    // Commits when `ok`, else rolls back; true when the work is committed.
+    bool Finish(bool ok);
+
+private:
+    EDataTable& m_table;
+    bool m_open;
+};
+
+// Runs `work` in a transaction kept only when it succeeded. A bool work answers whether it is
+// committed; a position work answers its position, or -1 when nothing was written (the
+// transaction could not start, the work failed or the commit did).
+template <class Work> auto EnUneTransaction(EDataTable& table, Work&& work) {
+    using Result = std::invoke_result_t<Work&>;
+    TableTransaction transaction(table);
+    if constexpr (std::is_same_v<Result, bool>) {
+        return transaction.Started() && transaction.Finish(work());
+    } else {
+        static_assert(std::is_integral_v<Result>, "a work answers a bool or a position");
+        if (!transaction.Started())
+            return Result(-1);
+        const Result result = work();
+        return transaction.Finish(result >= 0) ? result : Result(-1);
     }
-    return table.CloseTransaction();
 }

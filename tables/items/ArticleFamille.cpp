@@ -3,8 +3,8 @@
 #include "tables/items/CArticle.h"
 
 #include "dictionary/rec/Fourn.h"
-#include "tables/base/TableTransaction.h"
 #include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/ArticleLiens.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/ArticleSociete.h"

@@ -6,7 +6,7 @@
 #include "dictionary/rec/FiltreFamille.h"
 #include "resources/StringIds.h"
 #include "tables/base/RecordCache.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/ArticleLiens.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CDescArt.h"

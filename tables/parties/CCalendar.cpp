@@ -2,6 +2,7 @@
 #include "tables/parties/CCalendar.h"
 
 #include "platform/dictionary/DRubricTable.h"
+#include "tables/base/Transaction.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
@@ -14,8 +15,6 @@
 using Event = tx::rec::CalendarEvents;
 using tx::dico::RecTime;
 using tx::parties::DeleteWithDependants;
-using tx::parties::DoInTransaction;
-using tx::parties::WriteInTransaction;
 
 namespace {
 constexpr int32_t kMaitreRecurrence = 1;
@@ -95,7 +94,7 @@ void CCalendarEvents::InitBuffer() {
 }
 
 int32_t CCalendarEvents::Insert() {
-    return WriteInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         CCalendarIndexes indexes;
         const int32_t pos = GDataTable::Insert();
         return pos >= 0 && indexes.BuildIndexes(GetBuffer()) ? pos : -1;
@@ -103,7 +102,7 @@ int32_t CCalendarEvents::Insert() {
 }
 
 int32_t CCalendarEvents::Update(int32_t pos) {
-    return WriteInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         CCalendarIndexes indexes;
         if (!indexes.DeleteIndexes(GetBuffer()) || !indexes.BuildIndexes(GetBuffer()))
             return -1;
@@ -119,11 +118,11 @@ bool CCalendarEvents::DeleteOne(int32_t pos) {
 }
 
 bool CCalendarEvents::DeleteLoop() {
-    return DoInTransaction(*this, [&] { return GDataTable::DeleteLoop(); });
+    return EnUneTransaction(*this, [&] { return GDataTable::DeleteLoop(); });
 }
 
 bool CCalendarEvents::RebuildIndexes() {
-    return DoInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         CCalendarIndexes indexes;
         SetCurKey(0);
         SetKeyRange(0, nullptr, 0, nullptr, 0);

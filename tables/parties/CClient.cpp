@@ -7,6 +7,7 @@
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
@@ -157,7 +158,7 @@ int32_t CClient::Insert() {
     r.SetStatutStrategie(kStatutProspect);
     // The default addresses and the contacts pointing to them go with the customer or not at
     // all.
-    return WriteInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         if (MajAdressesDefaut != 0 && Contacts)
             AssureAdressesDefaut(r.Data(), kClient, *Contacts);
         return GDataTable::Insert();
@@ -165,7 +166,7 @@ int32_t CClient::Insert() {
 }
 
 int32_t CClient::Update(int32_t pos) {
-    return WriteInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         if (MajAdressesDefaut != 0)
             tx::parties::MajAdressesDefaut(GetBuffer(), kClient);
         return GDataTable::Update(pos);

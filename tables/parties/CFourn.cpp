@@ -6,6 +6,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
 #include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/parties/PartyRecord.h"
@@ -115,7 +116,7 @@ int32_t CFourn::Insert() {
     EDate today;
     today.Today();
     Rec().SetDateCreation(today);
-    return WriteInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         if (MajAdresses != 0 && Contacts)
             AssureAdressesDefaut(GetBuffer(), kFourn, *Contacts);
         return GDataTable::Insert();
@@ -123,7 +124,7 @@ int32_t CFourn::Insert() {
 }
 
 int32_t CFourn::Update(int32_t pos) {
-    return WriteInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         if (MajAdresses != 0)
             MajAdressesDefaut(GetBuffer(), kFourn);
         return GDataTable::Update(pos);

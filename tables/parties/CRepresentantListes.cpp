@@ -2,6 +2,7 @@
 // representative's formulas, departments and rights along.
 #include "tables/parties/CRepresentant.h"
 
+#include "tables/base/Transaction.h"
 #include "tables/parties/CFormule.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
@@ -64,7 +65,7 @@ bool CRepresentant::DeleteOne(int32_t pos) {
     if (pos < 0 || RePos(pos) < 0)
         return false;
     const std::string code(Rec().CodeRepresentant());
-    return tx::parties::DoInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         CFormule formules;
         formules.SetRangeCode(code);
         CDeptCom departements;

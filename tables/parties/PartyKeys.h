@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dictionary/rec/Contacts.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 
 #include <array>
 #include <cstdint>
@@ -63,22 +63,6 @@ bool WithinBounds(std::string_view value, const char* low, size_t lowWidth, cons
 // return.
 bool MessageCode(CWnd* parent, uint32_t content, std::string_view code, uint32_t title = 0);
 
-// Runs `write` (a record position or -1) in a transaction kept only when it succeeded; -1,
-// nothing written, when the transaction cannot start.
-template <class Write> int32_t WriteInTransaction(EDataTable& table, Write write) {
-    TableTransaction transaction(table);
-    if (!transaction.Started())
-        return -1;
-    const int32_t result = write();
-    return transaction.Finish(result >= 0) ? result : -1;
-}
-
-// The same for a write that answers whether it succeeded.
-template <class Write> bool DoInTransaction(EDataTable& table, Write write) {
-    TableTransaction transaction(table);
-    return transaction.Started() && transaction.Finish(write());
-}
-
 // Deletes the records of `table` whose key `key` begins with `prefix`; false when one stays.
 bool DeleteRange(int table, int key, const void* prefix, int length);
 
@@ -86,7 +70,7 @@ bool DeleteRange(int table, int key, const void* prefix, int length);
 // `dependants()` runs on the re-read record first, and nothing is deleted unless everything is.
 template <class Table, class Dependants>
 bool DeleteWithDependants(Table& table, int32_t pos, Dependants dependants) {
-    return DoInTransaction(table, [&] {
+    return EnUneTransaction(table, [&] {
         if (pos == -1)
             pos = table.GetCurrent();
         if (pos >= 0 && table.RePos(pos) >= 0 && !dependants())

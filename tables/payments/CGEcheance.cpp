@@ -10,6 +10,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/SurLaTable.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/PieceKey.h"
 #include "tables/parties/PartyKeys.h"
@@ -301,7 +302,7 @@ int32_t CGEcheance::InsertPourPiece(GDataTable* piece) {
             SetTotalPiece(piece);
         return GDataTable::Insert();
     };
-    return m_temp ? write() : tx::parties::WriteInTransaction(*this, write);
+    return m_temp ? write() : EnUneTransaction(*this, write);
 }
 
 int32_t CGEcheance::Update(int32_t pos) {
@@ -317,7 +318,7 @@ int32_t CGEcheance::Update(int32_t pos) {
             return -1;
         return GDataTable::Update(pos);
     };
-    return m_temp ? write() : tx::parties::WriteInTransaction(*this, write);
+    return m_temp ? write() : EnUneTransaction(*this, write);
 }
 
 bool CGEcheance::DeleteOne(int32_t pos) {
@@ -326,7 +327,7 @@ bool CGEcheance::DeleteOne(int32_t pos) {
             return false;
         return MajStatEcheances(nullptr, pos, false, true) && GDataTable::DeleteOne(pos);
     };
-    return m_temp ? write() : tx::parties::DoInTransaction(*this, write);
+    return m_temp ? write() : EnUneTransaction(*this, write);
 }
 
 bool CGEcheance::CheckDateEcheances(CWnd* parent, const GDataTable& piece) {

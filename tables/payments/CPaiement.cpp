@@ -10,6 +10,7 @@
 #include "env/Time.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/SurLaTable.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
@@ -242,7 +243,7 @@ int32_t CPaiement::ReinsertAtEnd(int32_t anciennePos, bool majAcompte) {
             return -1;
         return RePos(pos);
     };
-    return m_temp ? write() : tx::parties::WriteInTransaction(*this, write);
+    return m_temp ? write() : EnUneTransaction(*this, write);
 }
 
 bool CPaiement::AFactureAcompte() const {
@@ -291,7 +292,7 @@ bool CPaiement::DeleteOne(int32_t pos) {
         return false;
     // The payment and its deposit invoice go together or not at all: a payment deleted without
     // its deposit invoice would leave an invoice of money nobody received any more.
-    return tx::parties::DoInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         GDataTable pieces(kTablePieces);
         const sPieceKey key = CleFactureAcompte(Rec());
         if (pieces.GetEqual(0, &key, sizeof key) >= 0 && !SupprimeFactureAcompte(pieces, key))

@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
 #include "tables/company/TitrePiece.h"
 #include "tables/parties/PartyKeys.h"
 
@@ -16,7 +17,6 @@
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::parties::CodeKey;
-using tx::parties::DoInTransaction;
 using tx::parties::PartyPrefix;
 
 namespace {
@@ -151,7 +151,7 @@ int32_t CFactPeriode::GetEqualFactPeriode(const unsigned char* record) {
 }
 
 bool CFactPeriode::SupprimePiece(uint8_t kind, std::string_view prefix, int32_t number) {
-    return DoInTransaction(*this, [&] {
+    return EnUneTransaction(*this, [&] {
         const ModeleKey modele(kind, prefix, number);
         SetCurKey(kKeyModele);
         SetKeyRange(kKeyModele, modele.bytes, int(sizeof modele.bytes), nullptr, 0);

@@ -3,8 +3,8 @@
 
 #include "core/ChainePath.h"
 #include "tables/base/ImageLecteurs.h"
-#include "tables/base/TableTransaction.h"
 #include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
 
 #include <cstring>
 #include <string>

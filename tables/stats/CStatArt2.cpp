@@ -2,8 +2,8 @@
 #include "tables/stats/CStatArt2.h"
 
 #include "dictionary/rec/StatArt2.h"
-#include "tables/base/TableTransaction.h"
 #include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/ArticleSociete.h"
 
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/StatCli.h"
 #include "dossier/AppContext.h"
-#include "tables/base/TableTransaction.h"
 #include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
 #include "tables/stats/CStatCli.h"
 
 #include <cstring>

@@ -209,9 +209,9 @@ TEST(AmountInWords, CurrencyWords) {
                  {kEnglish, "\x80", "euro", "cent", "c"},
                  {kEnglish, "$", "dollar", "cent", "c"},
                  {kEnglish, "F", "F", "", ""},
-                 {kEnglish, "\xA3", "pound", "", ""},
-                 {kGerman, "\x80", "euro", "cent", "c"},
-                 {kGerman, "$", "dollar", "cent", "c"},
+                 {kEnglish, "\xA3", "pound", "pence,penny", "p"},
+                 {kGerman, "\x80", "Euro,Euro", "Cent,Cent", "c"},
+                 {kGerman, "$", "Dollar,Dollar", "Cent,Cent", "c"},
                  {kGerman, "\xA3", "\xA3", "", ""},
                  {kFrench, "CHF", "CHF", "", ""},
                  {kItalian, "\x80", "\x80", "", ""}};
@@ -221,6 +221,29 @@ TEST(AmountInWords, CurrencyWords) {
         EXPECT_STREQ(unit.c_str(), c.unit) << c.symbol;
         EXPECT_STREQ(subUnit.c_str(), c.subUnit) << c.symbol;
         EXPECT_STREQ(subSymbol.c_str(), c.subSymbol) << c.symbol;
+    }
+}
+
+// A cheque's words as the program makes them: the units of the currency symbol, then the amount.
+TEST(AmountInWords, ChequeWordsFromTheCurrencySymbol) {
+    struct {
+        uint16_t lang;
+        const char* symbol;
+        double value;
+        const char* words;
+    } cases[] = {{kGerman, "\x80", 2.50, "zwei Euro und f\xFCnfzig Cent"},
+                 {kGerman, "\x80", 1.01, "ein Euro und ein Cent"},
+                 {kGerman, "\x80", 21.01, "einundzwanzig Euro und ein Cent"},
+                 {kEnglish, "\xA3", 10.50, "ten pounds and fifty pence"},
+                 {kEnglish, "\xA3", 1.01, "one pound and one penny"},
+                 {kEnglish, "$", 2.50, "two dollars and fifty cents"},
+                 {kFrench, "\x80", 2.50, "deux euros et cinquante centimes"}};
+    for (const auto& c : cases) {
+        Chaine subSymbol, unit, subUnit;
+        CurrencyWords(c.lang, Chaine(c.symbol), subSymbol, unit, subUnit);
+        const Chaine words =
+            AmountInWords(c.lang, c.value, 2, kWordsCheque, AmountUnitText(unit, subUnit), 0, 0);
+        EXPECT_STREQ(words.c_str(), c.words) << c.value;
     }
 }
 

@@ -54,6 +54,10 @@ TEST_F(RichTextTest, Footnotes) {
     EXPECT_EQ(FromRtf("{\\rtf1 Body{\\footnote note}}"),
               "Body (cf note n\xB0"
               "1) \r\n\r\nNotes :\r\n1.__  note\r\n\r\n");
+    // As word processors write them: an ignorable destination after the reference character.
+    EXPECT_EQ(FromRtf("{\\rtf1 Corps{\\super\\chftn}{\\*\\footnote\\pard La note.} suite.}"),
+              "Corps (cf note n\xB0"
+              "1)  suite.\r\n\r\nNotes :\r\n1.__  La note.\r\n\r\n");
 }
 
 TEST_F(RichTextTest, Tables) {

@@ -6,12 +6,12 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
 #include "windows/filters/ConditionText.h"
-#include "windows/filters/FilterStrings.h"
 
 #include <algorithm>
 
-namespace fids = tx::filters::ids;
+namespace ids = tx::res::ids;
 
 namespace {
 const ELanguageInfos& Language() {
@@ -57,8 +57,8 @@ BOOL CConditionDlg::OnInitDialog() {
     m_nameEdit.SetWindowText(m_name.c_str());
     m_value.LimitText(CFilterTableStorage::kValueLength);
     m_value2.LimitText(CFilterTableStorage::kValueLength);
-    m_join.AddString(tx::core::ResourceText(fids::kFilterAnd).c_str());
-    m_join.AddString(tx::core::ResourceText(fids::kFilterOr).c_str());
+    m_join.AddString(tx::core::ResourceText(ids::kFilterAnd).c_str());
+    m_join.AddString(tx::core::ResourceText(ids::kFilterOr).c_str());
     m_join.SetCurSel(0);
     // The variables a clause can test, by name.
     std::vector<const DVariable*> variables;
@@ -178,7 +178,7 @@ bool CConditionDlg::ReadEditedClause(SConditionClause& clause) {
         (!between || tx::filters::StoredValue(*variable, value2, Language(), clause.value2)))
         return true;
     Chaine message;
-    message.Format(tx::core::ResourceText(fids::kFilterBadValue).c_str(),
+    message.Format(tx::core::ResourceText(ids::kFilterBadValue).c_str(),
                    tx::filters::VariableName(*variable).c_str());
     AfxMessageBox(message.c_str(), MB_OK | MB_ICONERROR);
     return false;
@@ -216,7 +216,7 @@ void CConditionDlg::OnOK() {
     name.TrimLeft(' ');
     name.TrimRight(' ');
     if (name.IsEmpty()) {
-        AfxMessageBox(tx::core::ResourceText(fids::kFilterNoName).c_str(), MB_OK | MB_ICONERROR);
+        AfxMessageBox(tx::core::ResourceText(ids::kFilterNoName).c_str(), MB_OK | MB_ICONERROR);
         return;
     }
     m_name = name;

@@ -6,12 +6,12 @@
 #include "env/Date.h"
 #include "env/DateText.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "resources/StringIds.h"
 #include "windows/bound/BoundText.h"
-#include "windows/filters/FilterStrings.h"
 
 #include <iterator>
 
-namespace fids = tx::filters::ids;
+namespace ids = tx::res::ids;
 using tx::dico::FieldType;
 
 namespace tx::filters {
@@ -65,10 +65,10 @@ Chaine ShownValue(const DVariable& variable, const Chaine& stored, const ELangua
 }
 
 Chaine OperatorName(EConditionOp op) {
-    static constexpr uint32_t kNames[] = {fids::kFilterOpEqual,      fids::kFilterOpDifferent,
-                                          fids::kFilterOpLess,       fids::kFilterOpGreater,
-                                          fids::kFilterOpBetween,    fids::kFilterOpContains,
-                                          fids::kFilterOpStartsWith, fids::kFilterOpEmpty};
+    static constexpr uint32_t kNames[] = {ids::kFilterOpEqual,      ids::kFilterOpDifferent,
+                                          ids::kFilterOpLess,       ids::kFilterOpGreater,
+                                          ids::kFilterOpBetween,    ids::kFilterOpContains,
+                                          ids::kFilterOpStartsWith, ids::kFilterOpEmpty};
     const int index = int(op) - int(EConditionOp::Equal);
     return index >= 0 && index < int(std::size(kNames)) ? tx::core::ResourceText(kNames[index])
                                                         : Chaine();
@@ -83,8 +83,8 @@ Chaine ClauseText(const CCondition& condition, size_t index, const ELanguageInfo
     const DVariable* variable = condition.GetVariable(index);
     Chaine text;
     if (index > 0)
-        text = Chaine(tx::core::ResourceText(clause.orWithPrevious ? fids::kFilterOr
-                                                                   : fids::kFilterAnd)) +
+        text = Chaine(tx::core::ResourceText(clause.orWithPrevious ? ids::kFilterOr
+                                                                   : ids::kFilterAnd)) +
                " ";
     Chaine name;
     if (variable != nullptr)
@@ -96,10 +96,10 @@ Chaine ClauseText(const CCondition& condition, size_t index, const ELanguageInfo
         return text;
     text += " \"" + ShownValue(*variable, clause.value, language) + "\"";
     if (clause.op == EConditionOp::Between)
-        text += " " + Chaine(tx::core::ResourceText(fids::kFilterAnd)) + " \"" +
+        text += " " + Chaine(tx::core::ResourceText(ids::kFilterAnd)) + " \"" +
                 ShownValue(*variable, clause.value2, language) + "\"";
     if (clause.caseSensitive && IsText(*variable))
-        text += " " + Chaine(tx::core::ResourceText(fids::kFilterCaseSensitive));
+        text += " " + Chaine(tx::core::ResourceText(ids::kFilterCaseSensitive));
     return text;
 }
 

@@ -4,11 +4,11 @@
 #include "core/ResourceText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
 #include "windows/filters/ConditionDlg.h"
 #include "windows/filters/FilterNameDlg.h"
-#include "windows/filters/FilterStrings.h"
 
-namespace fids = tx::filters::ids;
+namespace ids = tx::res::ids;
 
 BEGIN_MESSAGE_MAP(CFilterListDlgBase, CDialog)
 ON_BN_CLICKED(IDC_FILTER_NEW, OnNew)
@@ -75,7 +75,7 @@ bool CFilterListDlgBase::NameExists(const Chaine& name, int32_t id) {
 bool CFilterListDlgBase::NameTaken(const Chaine& name, int32_t id) {
     if (!NameExists(name, id))
         return false;
-    AfxMessageBox(tx::core::ResourceText(fids::kFilterNameTaken).c_str(), MB_OK | MB_ICONERROR);
+    AfxMessageBox(tx::core::ResourceText(ids::kFilterNameTaken).c_str(), MB_OK | MB_ICONERROR);
     return true;
 }
 
@@ -95,7 +95,7 @@ bool CFilterListDlgBase::ProcessNew() {
     if (m_storage == nullptr || m_rubric == nullptr)
         return false;
     m_list.SetCurSel(-1);
-    Chaine name = tx::core::ResourceText(fids::kFilterNewName);
+    Chaine name = tx::core::ResourceText(ids::kFilterNewName);
     CCondition condition(m_rubric);
     if (!EditCondition(name, condition))
         return false;
@@ -143,7 +143,7 @@ bool CFilterListDlgBase::ProcessDuplicate() {
         return false;
     const Chaine original(m_list.GetText(GetSelectedItem()).c_str());
     Chaine name;
-    name.Format(tx::core::ResourceText(fids::kFilterCopyName).c_str(), original.c_str());
+    name.Format(tx::core::ResourceText(ids::kFilterCopyName).c_str(), original.c_str());
     for (int n = 2; NameExists(name, 0) && n < 100; ++n)
         name.Format("%s (%d)", original.c_str(), n);
     const int32_t copy = m_storage->DuplicateFilter(TableName(), id, name);
@@ -157,7 +157,7 @@ bool CFilterListDlgBase::ProcessDelete() {
     if (id == 0 || m_storage == nullptr)
         return false;
     Chaine question;
-    question.Format(tx::core::ResourceText(fids::kFilterDeleteConfirm).c_str(),
+    question.Format(tx::core::ResourceText(ids::kFilterDeleteConfirm).c_str(),
                     m_list.GetText(item).c_str());
     if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;

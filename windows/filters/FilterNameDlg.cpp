@@ -3,7 +3,6 @@
 #include "core/ResourceText.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-#include "windows/filters/FilterStrings.h"
 
 void CFilterNameDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -13,7 +12,7 @@ void CFilterNameDlg::DoDataExchange(CDataExchange* pDX) {
 void CFilterNameDlg::OnOK() {
     Chaine name = Chaine(GetDlgItemText(IDC_FILTER_NAME).c_str());
     if (name.TrimLeft(' ').TrimRight(' ').IsEmpty()) {
-        AfxMessageBox(tx::core::ResourceText(tx::filters::ids::kFilterNoName).c_str(),
+        AfxMessageBox(tx::core::ResourceText(tx::res::ids::kFilterNoName).c_str(),
                       MB_OK | MB_ICONERROR);
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FileDialog.h"
+#include "resources/StringIds.h"
 #include "windows/CardView.h"
 
 #include <filesystem>
@@ -16,10 +17,6 @@ IMPLEMENT_DYNAMIC(CWizArchivage, CPropertySheet)
 
 namespace {
 
-constexpr UINT kSheetCaption = 5987;
-constexpr UINT kFileHeaderTitle = 6578;
-constexpr UINT kFileHeaderSubtitle = 6579;
-constexpr UINT kArchiveFileFilter = 6580;
 constexpr int kMaxPath = 260;
 
 } // namespace
@@ -40,7 +37,8 @@ ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 END_MESSAGE_MAP()
 
 CWizArchivage3::CWizArchivage3(CWizArchivage& wizard)
-    : CPropertyPage(IDD_WIZ_ARCHIVE_FILE, 0, kFileHeaderTitle, kFileHeaderSubtitle),
+    : CPropertyPage(IDD_WIZ_ARCHIVE_FILE, 0, tx::res::ids::kArchiveFileTitle,
+                    tx::res::ids::kArchiveFileSubtitle),
       m_wizard(wizard) {}
 
 BOOL CWizArchivage3::OnInitDialog() {
@@ -102,7 +100,7 @@ BOOL CWizArchivage3::OnSetActive() {
 
 void CWizArchivage3::OnBrowse() {
     CFileDialog dialog(FALSE, ".zip", m_wizard.m_path, OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
-                       tx::core::ResourceText(kArchiveFileFilter).c_str(), this);
+                       tx::core::ResourceText(tx::res::ids::kArchiveFileFilter).c_str(), this);
     if (dialog.DoModal() != IDOK)
         return;
     Chaine(dialog.GetPathName().c_str()).CopyPadded(m_wizard.m_path, kMaxPath, '\0');
@@ -127,8 +125,9 @@ LRESULT CWizArchivage3::OnFieldModified(WPARAM wParam, LPARAM) {
 
 CWizArchivage::CWizArchivage(ArchiveMode mode, const ArchiveWizardContext& context)
     // The legal export starts on the file page: it has no introduction.
-    : CPropertySheet(kSheetCaption, nullptr, mode == kArchiveLegalExport ? 1 : 0), m_mode(mode),
-      m_context(context), m_file(*this) {
+    : CPropertySheet(tx::res::ids::kArchiveSheetCaption, nullptr,
+                     mode == kArchiveLegalExport ? 1 : 0),
+      m_mode(mode), m_context(context), m_file(*this) {
     AddPage(&m_intro);
     AddPage(&m_file);
     SetWizardMode();

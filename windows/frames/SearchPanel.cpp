@@ -13,7 +13,6 @@
 #include "windows/controls/LookupDialog.h"
 #include "windows/controls/SortKey.h"
 #include "windows/filters/FilterListDlg.h"
-#include "windows/filters/FilterStrings.h"
 
 #include <QFont>
 #include <QToolButton>
@@ -209,7 +208,7 @@ void CSearchPanel::EditFilters(CComboBox& combo) {
         return;
     CFilterListDlgBase dlg(m_filteredTable, m_filterStorage.get(), this);
     Chaine title;
-    title.Format(tx::core::ResourceText(tx::filters::ids::kFilterListTitle).c_str(),
+    title.Format(tx::core::ResourceText(tx::res::ids::kFilterListTitle).c_str(),
                  m_filteredTable->GetHeader().c_str());
     dlg.SetTitle(title);
     dlg.DoModal();

@@ -60,3 +60,18 @@ TEST(IniDocumentTest, WritesInPlaceAndKeepsTheRest) {
               "; note\r\n[A]\r\nX=5\r\nz=deux  lignes\r\n\r\n[B]\r\n[C]\r\nw=7\r\n");
     EXPECT_FALSE(IniDocument(Chaine((path + ".missing").c_str())).HasKey("A", "x"));
 }
+
+TEST(IniDocumentTest, WhatItWritesReadsBackAsItWas) {
+    const std::string path = WriteFile("roundtrip.ini", "");
+    const char* values[] = {
+        "plain", "  blanks around  ", "\"quoted\"", "\"half", "a \"b\" c", "\t", "", "x=y; z",
+        "\"\""};
+    IniDocument ini{Chaine(path.c_str())};
+    for (size_t i = 0; i < std::size(values); ++i)
+        ini.SetText("S", ("k" + std::to_string(i)).c_str(), values[i]);
+    ASSERT_TRUE(ini.Save());
+    const IniDocument again{Chaine(path.c_str())};
+    for (size_t i = 0; i < std::size(values); ++i)
+        EXPECT_STREQ(again.GetText("S", ("k" + std::to_string(i)).c_str()).c_str(), values[i])
+            << "value " << i;
+}

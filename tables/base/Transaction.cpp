@@ -1,5 +1,5 @@
-// The compound-write transaction.
-#include "tables/base/TableTransaction.h"
+// The scope of a compound write.
+#include "tables/base/Transaction.h"
 
 #include "platform/engine/EDataTable.h"
 
