@@ -3,16 +3,23 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/DeptCom.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Representant.h"
 #include "dossier/DossierApp.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDate.h"
 #include "platform/ui/Controls.h"
 #include "resources/StringIds.h"
-#include "tables/base/TableTransaction.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/CDescArt.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -36,7 +43,9 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kFamilies = 1379, kRepresentatives = 2118;
+constexpr uint32_t kCustomers = tx::rec::Client::kTable, kSuppliers = tx::rec::Fourn::kTable,
+                   kFamilies = tx::rec::Famille::kTable,
+                   kRepresentatives = tx::rec::Representant::kTable;
 
 // The tables served and the characters of their codes (key 0, at the start of the record).
 struct Served {
@@ -145,7 +154,7 @@ void NotMainSupplier(unsigned char* row) {
 }
 
 bool HasPeriodicInvoices(const Chaine& customer) {
-    GDataTable invoices(16600);
+    GDataTable invoices(int(tx::rec::FactPeriode::kTable));
     const tx::parties::PartyPrefix prefix(tx::parties::kClient, customer.c_str());
     return invoices.IsOpen() &&
            tx::parties::RangeHasRecord(invoices, 1, prefix.bytes, prefix.length);
@@ -200,16 +209,17 @@ void CopyDependents(uint32_t table, const Chaine& from, const Chaine& to) {
     case kCustomers:
         CopyMemo(0, from, to);
         CopyImage(0, from, to);
-        CopyRows({16600, 1, kClient, "CodeTiers"}, from, to);
-        CopyRows({14979, 0, kClient, "CodeTiers", true}, from, to);
-        CopyRows({22765, 0, kClient, "CodeTiers", true}, from, to);
+        CopyRows({tx::rec::FactPeriode::kTable, 1, kClient, "CodeTiers"}, from, to);
+        CopyRows({tx::rec::Contacts::kTable, 0, kClient, "CodeTiers", true}, from, to);
+        CopyRows({tx::rec::Adresses::kTable, 0, kClient, "CodeTiers", true}, from, to);
         break;
     case kSuppliers:
-        CopyRows({1097, 1, -1, "CodeFournisseur", false, &NotMainSupplier}, from, to);
+        CopyRows({tx::rec::ArtFourn::kTable, 1, -1, "CodeFournisseur", false, &NotMainSupplier},
+                 from, to);
         CopyMemo(1, from, to);
         CopyImage(1, from, to);
-        CopyRows({14979, 0, kFourn, "CodeTiers", true}, from, to);
-        CopyRows({22765, 0, kFourn, "CodeTiers", true}, from, to);
+        CopyRows({tx::rec::Contacts::kTable, 0, kFourn, "CodeTiers", true}, from, to);
+        CopyRows({tx::rec::Adresses::kTable, 0, kFourn, "CodeTiers", true}, from, to);
         break;
     case kFamilies: {
         CopyMemo(3, from, to);
@@ -220,8 +230,8 @@ void CopyDependents(uint32_t table, const Chaine& from, const Chaine& to) {
         break;
     }
     case kRepresentatives:
-        CopyRows({1412, 0, -1, "CodeRepresentant"}, from, to);
-        CopyRows({13908, 0, -1, "CodeRepresentant"}, from, to);
+        CopyRows({tx::rec::Formule::kTable, 0, -1, "CodeRepresentant"}, from, to);
+        CopyRows({tx::rec::DeptCom::kTable, 0, -1, "CodeRepresentant"}, from, to);
         CopyMemo(2, from, to);
         break;
     default:

@@ -231,11 +231,6 @@ int GetVerbCommand(int runMode) {
 
 namespace tx::shell {
 
-namespace {
-// "l'export et l'analyse de la gamme de produits"
-constexpr uint32_t kWaitsProductExport = 64643;
-} // namespace
-
 uint32_t GetVerbPart(int runMode) {
     switch (runMode) {
     case kRunTransfer:
@@ -249,7 +244,7 @@ uint32_t GetVerbPart(int runMode) {
     case kRunOpenPiece:
         return tx::res::ids::kWaitsDocumentEntry;
     default:
-        return kWaitsProductExport;
+        return tx::res::ids::kWaitsProductExport;
     }
 }
 

@@ -47,11 +47,11 @@ protected:
 };
 
 TEST_F(ListDuplicationTest, ACustomersCopyTakesTheTypedCodeAndWhatHangsOnIt) {
-    const int32_t source = PositionOf(1190, "C0001");
+    const int32_t source = PositionOf(tx::rec::Client::kTable, "C0001");
     ASSERT_GE(source, 0);
     {
         // The source has a running total, a contact and a memo.
-        GDataTable customers(1190);
+        GDataTable customers(int(tx::rec::Client::kTable));
         ASSERT_GE(customers.RePos(source, true), 0);
         tx::rec::Client(customers.GetBuffer()).SetTotalFacture(1500);
         ASSERT_GE(customers.GDataTable::Update(source), 0);
@@ -73,9 +73,9 @@ TEST_F(ListDuplicationTest, ACustomersCopyTakesTheTypedCodeAndWhatHangsOnIt) {
     Duplicate(*list, source);
     EXPECT_EQ(script.Verify(), "");
 
-    const int32_t copy = PositionOf(1190, "C0009");
+    const int32_t copy = PositionOf(tx::rec::Client::kTable, "C0009");
     ASSERT_GE(copy, 0) << "the code is taken in upper case";
-    GDataTable customers(1190);
+    GDataTable customers(int(tx::rec::Client::kTable));
     ASSERT_GE(customers.RePos(copy), 0);
     const tx::rec::Client record(customers.GetBuffer());
     EXPECT_EQ(record.sCliRaisonSoc(), "Boulangerie Marchand");
@@ -96,9 +96,9 @@ TEST_F(ListDuplicationTest, ACodeAlreadyTakenIsRefusedAndNothingIsWritten) {
     ModalScript script;
     script.ExpectDialog(4059, TypesRefused("C0002"));
     script.ExpectMessageBox(IDOK, "Ce code existe d");
-    Duplicate(*list, PositionOf(1190, "C0001"));
+    Duplicate(*list, PositionOf(tx::rec::Client::kTable, "C0001"));
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(GDataTable(1190).GetNbDatas(true), customers);
+    EXPECT_EQ(GDataTable(int(tx::rec::Client::kTable)).GetNbDatas(true), customers);
     EXPECT_EQ(CardBeside(*list), nullptr);
 }
 

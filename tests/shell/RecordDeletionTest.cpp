@@ -3,6 +3,7 @@
 // check, with its message, wherever the deletion comes from, and stays with its invoice; a
 // customer nothing uses goes.
 #include "cards/generic/ProgramCards.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DocTemplates.h"
@@ -20,7 +21,9 @@ constexpr const char* kRefusal = " est rattach";
 
 class RecordDeletionTest : public tx::test::ProgramListsTest {
 protected:
-    static int32_t CustomerPosition(const char* code) { return PositionOf(1190, code); }
+    static int32_t CustomerPosition(const char* code) {
+        return PositionOf(tx::rec::Client::kTable, code);
+    }
     // An invoice of `customer`, stored as it is, without its effects.
     static void AddInvoice(const char* customer) {
         GDataTable pieces(tx::rec::Piece::kTable);
@@ -91,7 +94,8 @@ TEST_F(RecordDeletionTest, ACardOfItsOwnAsksTheCustomersTableToo) {
     for (const auto& c : cases) {
         const int32_t customer = CustomerPosition(c.code);
         ASSERT_GE(customer, 0) << c.code;
-        CFichiersView* card = tx::cards::OpenRecordCard(MasterFiles(), 1190, customer);
+        CFichiersView* card =
+            tx::cards::OpenRecordCard(MasterFiles(), tx::rec::Client::kTable, customer);
         ASSERT_NE(card, nullptr) << c.code;
         ModalScript script;
         script.ExpectMessageBox(c.answer, c.message);
