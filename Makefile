@@ -14,6 +14,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libsdl2-image-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
+                libxml2-dev libzint-dev poppler-utils \
                 postgresql-15 postgresql-client libpq-dev \
                 fonts-dejavu-core xdg-utils ccache
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev

@@ -1,6 +1,7 @@
 // Checking, creating and deleting dossiers.
 #include "dossier/CFolder.h"
 
+#include "core/ResourceText.h"
 #include "dossier/DossierRecord.h"
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
@@ -13,12 +14,63 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
+namespace ids = tx::res::ids;
 
 int CFolder::OpenAndCheck(const Chaine& path, int versionLimit) {
-    if (path.IsEmpty() || path.FindChar('*') >= 0 || !path.FileExists() || !Open(path))
+    if (path.IsEmpty() || path.FindChar('*') >= 0) {
+        SetFault(Fault::Missing);
+        return 0;
+    }
+    if (!Open(path))
         return 0;
     const int major = GetMajorVersion();
-    return GetQVXKey() != 0 && major != 0 && major <= versionLimit ? 1 : 0;
+    if (GetQVXKey() == 0)
+        SetFault(Fault::NoKey);
+    else if (major <= 0 || major > versionLimit)
+        SetFault(Fault::BadVersion);
+    else if (!HasPlainDataPrefix())
+        SetFault(Fault::DataOutside);
+    return GetFault() == Fault::None ? 1 : 0;
+}
+
+Chaine CFolder::GetRefusalText(const Chaine& path) const {
+    uint32_t message = 0;
+    switch (GetFault()) {
+    case Fault::None:
+        return Chaine();
+    case Fault::Missing:
+        message = ids::kDossierFileMissing;
+        break;
+    case Fault::Unreadable:
+        message = ids::kDossierFileUnreadable;
+        break;
+    case Fault::Empty:
+        message = ids::kDossierFileEmpty;
+        break;
+    case Fault::Cut:
+        message = ids::kDossierFileCut;
+        break;
+    case Fault::NotDossier:
+        message = ids::kDossierFileNotDossier;
+        break;
+    case Fault::NoKey:
+        message = ids::kDossierFileNoKey;
+        break;
+    case Fault::BadVersion:
+    case Fault::DataOutside: {
+        // These two name the value first, then the file.
+        const Chaine value =
+            GetFault() == Fault::BadVersion ? File().GetText(kSection, "Version") : GetDataPrefix();
+        Chaine text;
+        return text.Format(tx::core::ResourceText(GetFault() == Fault::BadVersion
+                                                      ? ids::kDossierFileBadVersion
+                                                      : ids::kDossierDataOutside)
+                               .c_str(),
+                           value.c_str(), path.c_str());
+    }
+    }
+    Chaine text;
+    return text.Format(tx::core::ResourceText(message).c_str(), path.c_str());
 }
 
 int CFolder::GetDataDirectory(Chaine& path, int year) const {
@@ -26,7 +78,6 @@ int CFolder::GetDataDirectory(Chaine& path, int year) const {
     return !path.IsEmpty() && path.IsExistingDirectory() ? 1 : 0;
 }
 
-namespace ids = tx::res::ids;
 namespace {
 
 uint64_t NewFolderKey() {
@@ -84,8 +135,7 @@ int CFolder::CreerDossier(const Chaine& directory, const Chaine& extension, int,
     Chaine software;
     software.LoadString(ids::kProductName);
     const Chaine prefix = FreeDataPrefix(directory);
-    IniDocument file;
-    file.SetPath(path);
+    IniDocument file = NewFile(path);
     file.SetText(kSection, "Logiciel", software);
     file.SetText(kSection, "Cle", Chaine(std::to_string(NewFolderKey()).c_str()));
     file.SetInt(kSection, "Version", kMajorVersion);

@@ -14,9 +14,13 @@ public:
     CFolder() = default;
 
     // Opens the dossier file and checks it: the path is not empty and holds no '*', the file
-    // opens, the key is not 0 and the major version is set and not above `versionLimit`
-    // (0xFFFF: no limit). Non-zero when it is usable.
+    // opens whole, the key is not 0, the major version is set and not above `versionLimit`
+    // (0xFFFF: no limit) and the data folder lies beside the file. Non-zero when it is usable;
+    // otherwise GetFault says why.
     int OpenAndCheck(const Chaine& path, int versionLimit = 0xFFFF);
+    // The message that tells the user why the last Open or OpenAndCheck refused the file at
+    // `path`, naming the file; empty when nothing was refused.
+    Chaine GetRefusalText(const Chaine& path) const;
     // Fills `path` with the data folder of `year` (-1: the current one); non-zero when it
     // exists.
     int GetDataDirectory(Chaine& path, int year = -1) const;

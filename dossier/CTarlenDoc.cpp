@@ -139,14 +139,6 @@ int CTarlenDoc::PreparerDossier(const CFolder& folder, int year, bool nouveau) {
             std::filesystem::create_directories(data.c_str(), error);
         }
     }
-    working.OpenFolderParams(false);
-    working.AddInclude(0, "Devises.btr");
-    working.AddInclude(0, "HistDev.btr");
-    working.AddInclude(2, "Mails\\*.*");
-    working.AddInclude(2, "Lettres\\*.*");
-    working.AddInclude(1, "*.theme");
-    working.AddInclude(1, "*.bmp");
-    working.CloseFolderParams();
 
     Chaine company;
     Chaine stored;
@@ -163,10 +155,23 @@ int CTarlenDoc::PreparerDossier(const CFolder& folder, int year, bool nouveau) {
         return 0;
     }
     m_dossier = working;
-    m_dossier.SetLastOpenDate();
     m_sauvegardeNecessaire = -1;
     m_shell.CloseWelcomeScreen();
     return 1;
+}
+
+bool CTarlenDoc::RecordOpening() {
+    // Read again: the opening sequence has written its own parameters since.
+    if (!m_dossier.Open(Chaine(m_dossier.GetIniPath())))
+        return false;
+    m_dossier.OpenFolderParams(false);
+    m_dossier.AddInclude(0, "Devises.btr");
+    m_dossier.AddInclude(0, "HistDev.btr");
+    m_dossier.AddInclude(2, "Mails\\*.*");
+    m_dossier.AddInclude(2, "Lettres\\*.*");
+    m_dossier.AddInclude(1, "*.theme");
+    m_dossier.AddInclude(1, "*.bmp");
+    return m_dossier.CloseFolderParams() && m_dossier.SetLastOpenDate();
 }
 
 void CTarlenDoc::SetPathName(const Chaine& path, bool addToRecent) {

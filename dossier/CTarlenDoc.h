@@ -1,8 +1,9 @@
 // The open dossier as the application's one document of the dossier kind. It has no window of
 // its own: it holds the dossier's folder, prepares the dossier before the opening sequence
 // (refuses a foreign folder, converts a dossier of the standard edition or of the point-of-sale
-// product by copying it, declares the dossier's file set, asks its password) and records the
-// closing. The windows side (framework document, mail sending) belongs to the shell.
+// product by copying it, asks its password), records the opening once it has succeeded (the
+// dossier's file set, the date) and records the closing. A refused opening writes nothing to the
+// dossier file. The windows side (framework document, mail sending) belongs to the shell.
 #pragma once
 
 #include "dossier/CFolder.h"
@@ -21,6 +22,9 @@ public:
 
     // 1 when the dossier of `folder` can be opened, 0 otherwise (the user was told why).
     int PreparerDossier(const CFolder& folder, int year, bool nouveau);
+    // Once the opening sequence has opened the prepared dossier: declares the dossier's file
+    // set to its folder and records the opening date; false when the file could not be written.
+    bool RecordOpening();
     void SetPathName(const Chaine& path, bool addToRecent);
     const Chaine& GetPathName() const { return m_pathName; }
     // Records the closing date; true when the welcome screen is to come back.

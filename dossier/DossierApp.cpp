@@ -159,6 +159,7 @@ bool DossierApp::OpenTableFile(uint32_t number, int placement) {
     if (path.IsEmpty() || !file->Open(table, path, placement < 0 ? 0x1000 : 0, false,
                                       AppContext::Get().GetDataFilesOwnerName().c_str())) {
         m_lastOpenStatus = path.IsEmpty() ? tx::engine::kBadName : file->IsError();
+        m_lastOpenPath = path;
         return false;
     }
     m_openFiles.push_back(std::move(file));

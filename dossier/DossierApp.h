@@ -9,6 +9,8 @@
 #include "dossier/TarlenLoader.h"
 #include "dossier/TarlenSchema.h"
 
+#include "core/AppServices.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,8 +59,9 @@ public:
     const Chaine& GetDataDirectory() const { return m_dataDirectory; }
     ESchema* GetSchema() const { return m_schema.get(); }
     EDataTable* GetSociete() const { return m_societe.get(); }
-    // The engine's status of the last table that failed to open at the check.
+    // The engine's status and the file of the last table that failed to open at the check.
     int GetLastOpenStatus() const { return m_lastOpenStatus; }
+    const Chaine& GetLastOpenPath() const { return m_lastOpenPath; }
     // The number of table files the check opened.
     size_t GetOpenFileCount() const { return m_openFiles.size(); }
     // The dictionary version of the tables checked.
@@ -67,7 +70,12 @@ public:
 private:
     // Sets the dossier's schema through the loader; 0 or a negative failure code.
     int SetSchema(int flags);
+    // Tells the user why the opening failed (`shown`, unless the command line asks for quiet);
+    // the product-line variant also logs it in the data folder.
+    void ReportOpenError(const Chaine& text, bool shown, TaskIcon icon);
     void ReportSchemaError(int result);
+    // A table file (or the server's table) that did not open, with the engine's status.
+    void ReportTableError(const Chaine& file, int status);
     static int32_t ReadDossierRecord(EDataTable& record);
     bool ReadSociete();
     bool WriteSociete();
@@ -99,6 +107,7 @@ private:
     bool m_accountingLink = false;
     bool m_exclusive = false;
     int m_lastOpenStatus = 0;
+    Chaine m_lastOpenPath;
     uint32_t m_dicoVersion = 0;
     Chaine m_companyName;
     uint64_t m_folderKey = 0;

@@ -90,6 +90,26 @@ int DossierApp::SetSchema(int) {
     return 0;
 }
 
+void DossierApp::ReportOpenError(const Chaine& text, bool shown, TaskIcon icon) {
+    if (text.IsEmpty())
+        return;
+    if (m_shell.IsRecupVariant() && !m_dataDirectory.IsEmpty())
+        AppendOpenError(m_dataDirectory, text);
+    if (shown && !m_shell.IsQuiet())
+        TaskMessageBox(nullptr, text, kTaskOk, nullptr, icon, 0);
+}
+
+void DossierApp::ReportTableError(const Chaine& file, int status) {
+    // A table that failed before it had a path: the place the dossier's tables live in.
+    Chaine where = file;
+    if (where.IsEmpty())
+        where = m_databaseServer.IsEmpty() ? m_dataDirectory : m_databaseServer;
+    Chaine text;
+    ReportOpenError(text.Format(tx::core::ResourceText(ids::kDossierTableFailed).c_str(),
+                                where.c_str(), status),
+                    true, TaskIcon::Error);
+}
+
 void DossierApp::ReportSchemaError(int result) {
     struct Entry {
         int result;
@@ -100,7 +120,7 @@ void DossierApp::ReportSchemaError(int result) {
         {-18, ids::kDossierDicoBad, true},
         {-17, 0, false},
         {-15, ids::kOpenNoSpaceOrRights, false},
-        {-14, ids::kOpenDatabaseError, false},
+        {-14, 0, true},
         {-13, ids::kOpenSaveDicoFailed, true},
         {-12, ids::kOpenCustomVariables, true},
         {-10, ids::kOpenDiskFull, true},
@@ -131,13 +151,11 @@ void DossierApp::ReportSchemaError(int result) {
     } else if (result == -4) {
         // The dictionary's own account of the failure, with the path as the user knows it.
         text = DDicoHandler::LastErrorText(m_dataDirectory + "\\tarlen.dic");
+    } else if (result == -14) {
+        text.Format(tx::core::ResourceText(ids::kDossierServerUnknown).c_str(),
+                    m_databaseServer.c_str());
     }
-    const bool quiet = m_shell.GetRunMode() != 0 && m_shell.CommandLineHas("Quiet");
-    if (m_shell.IsRecupVariant() && !text.IsEmpty())
-        AppendOpenError(m_dataDirectory, text);
-    if (shown && !quiet && !text.IsEmpty())
-        TaskMessageBox(nullptr, text, kTaskOk, nullptr,
-                       result == -8 ? TaskIcon::Information : TaskIcon::Error, 0);
+    ReportOpenError(text, shown, result == -8 ? TaskIcon::Information : TaskIcon::Error);
 }
 
 bool DossierApp::ReadSociete() {
@@ -294,25 +312,26 @@ int DossierApp::OpenDossier(const char* path) {
 
     m_companyName.Empty();
     m_folderKey = 0;
+    m_dataDirectory.Empty();
+    m_databaseServer.Empty();
     if (Interactive())
         m_shell.ResetUsageLog(Chaine(), 0);
 
+    // The dossier file and its data folder, or the user is told which is wrong; never the data
+    // folder of another dossier.
     m_path = path != nullptr ? Chaine(path) : Chaine();
     CFolder folder;
-    if (folder.OpenAndCheck(m_path)) {
-        Chaine data;
-        if (folder.GetDataDirectory(data))
-            m_dataDirectory = data;
-        else
-            m_shell.ChooseDossier();
-        m_databaseServer = folder.GetDatabaseServer();
-    } else {
-        m_shell.ChooseDossier();
-    }
-    if (!folder.OpenAndCheck(m_path)) {
+    Chaine data;
+    if (!folder.OpenAndCheck(m_path) || !folder.GetDataDirectory(data)) {
+        Chaine text = folder.GetRefusalText(m_path);
+        if (text.IsEmpty())
+            text.Format(tx::core::ResourceText(ids::kDossierDataMissing).c_str(), data.c_str());
+        ReportOpenError(text, true, TaskIcon::Error);
         m_shell.PostWelcome();
         return 0;
     }
+    m_dataDirectory = data;
+    m_databaseServer = folder.GetDatabaseServer();
     if (Interactive() && !m_shell.SetRightsFolder(folder)) {
         m_shell.SetMenu(m_shell.m_menu);
         m_shell.PostWelcome();
@@ -350,6 +369,7 @@ int DossierApp::OpenDossier(const char* path) {
         m_infos = std::make_unique<EDataTable>();
         if (!m_infos->Open(infos, folder.GetInfosPath(), 0, false,
                            AppContext::Get().GetDataFilesOwnerName().c_str())) {
+            ReportTableError(folder.GetInfosPath(), m_infos->IsError());
             FailAfterRecord();
             return 0;
         }
@@ -358,6 +378,7 @@ int DossierApp::OpenDossier(const char* path) {
     AppContext::Get().LoadPrecisions(m_dico->GetDico());
     m_societe.reset();
     if (!ReadSociete()) {
+        ReportTableError(m_societe->GetPathFileName(), m_societe->IsError());
         FailAfterRecord();
         return 0;
     }
@@ -367,6 +388,7 @@ int DossierApp::OpenDossier(const char* path) {
     m_dossierOpen = OpenTablesDossier(folder) != 0;
     AppContext::Get().dossierOpen = m_dossierOpen ? 1 : 0;
     if (!m_dossierOpen) {
+        ReportTableError(m_lastOpenPath, m_lastOpenStatus);
         ExclusiveOff();
         m_shell.SetMenu(kMenuNoDossier);
         ReleaseTables();

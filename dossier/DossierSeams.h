@@ -40,6 +40,8 @@ public:
     // 0 interactive, 1 to 9 the command-line verbs.
     virtual int GetRunMode() { return 0; }
     virtual bool CommandLineHas(const char*) { return false; }
+    // A run mode whose command line asks that no message be shown.
+    bool IsQuiet() { return GetRunMode() != 0 && CommandLineHas("Quiet"); }
     // The product-line variant in which dossiers open only in a command-line run mode.
     virtual bool IsRecupVariant() { return false; }
     // Running hosted: no one is there to type a password.
@@ -53,8 +55,6 @@ public:
     // cancelled.
     virtual bool CloseDossier() { return Called("CloseDossier"); }
     virtual void CloseWelcomeScreen() { Called("CloseWelcomeScreen"); }
-    // The dossier chooser (menu command 57601).
-    virtual void ChooseDossier() { Called("ChooseDossier"); }
     virtual bool SetRightsFolder(EFolder&) { return Called("SetRightsFolder"); }
     // Message 2358: the welcome screen comes back when no dossier is open.
     virtual void PostWelcome() { Called("PostWelcome"); }

@@ -2,15 +2,29 @@
 #include "dossier/DossierTemplate.h"
 
 #include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
 namespace ids = tx::res::ids;
+
+void CTarlenMultiDocTemplate::Refuse(const Chaine& text) {
+    if (!text.IsEmpty() && !m_shell.IsQuiet())
+        TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+}
+
+void CTarlenMultiDocTemplate::Refuse(uint32_t message, const CFolder& folder) {
+    Chaine text;
+    Refuse(text.Format(tx::core::ResourceText(message).c_str(), folder.GetIniPath().c_str()));
+}
+
 CTarlenDoc* CTarlenMultiDocTemplate::OpenDocumentFile(const Chaine& path) {
     if (path.IsEmpty() || path.FindChar('*') >= 0)
         return nullptr;
     CFolder folder;
-    if (!folder.OpenAndCheck(path))
+    if (!folder.OpenAndCheck(path)) {
+        Refuse(folder.GetRefusalText(path));
         return nullptr;
+    }
     return OpenFolder(folder, folder.GetDernierExercice(), false);
 }
 
@@ -18,15 +32,17 @@ CTarlenDoc* CTarlenMultiDocTemplate::OpenFolder(const CFolder& given, int year, 
     CFolder folder = given;
     Chaine company;
     if (!folder.GetRaisonSociale(company)) {
-        Chaine text;
-        text.LoadString(ids::kPasswordInfoUnreadable);
-        Chaine message;
-        message.Format(text.c_str(), folder.GetLastError());
-        TaskMessageBox(nullptr, message, kTaskOk, nullptr, TaskIcon::Error, 0);
+        Refuse(ids::kDossierNoCompany, folder);
         return nullptr;
     }
-    if (folder.GetSoftware().IsEmpty() || folder.GetQVXKey() == 0)
+    if (folder.GetSoftware().IsEmpty()) {
+        Refuse(ids::kDossierNoSoftware, folder);
         return nullptr;
+    }
+    if (folder.GetQVXKey() == 0) {
+        Refuse(ids::kDossierFileNoKey, folder);
+        return nullptr;
+    }
     if (m_app.IsOpen()) {
         if (m_document != nullptr)
             m_document->m_ouvertureAutreDossier = 1;
@@ -45,6 +61,7 @@ CTarlenDoc* CTarlenMultiDocTemplate::OpenFolder(const CFolder& given, int year, 
         m_document.reset();
         return nullptr;
     }
+    m_document->RecordOpening();
     m_shell.AddRecentDossier(path);
     return m_document.get();
 }

@@ -23,6 +23,10 @@ public:
 
 private:
     void CloseDocument();
+    // Tells the user why the dossier does not open, unless the command line asks for quiet.
+    void Refuse(const Chaine& text);
+    // Message `message` naming the folder's dossier file.
+    void Refuse(uint32_t message, const CFolder& folder);
 
     DossierApp& m_app;
     tx::dossier::ShellServices& m_shell;

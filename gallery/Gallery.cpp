@@ -36,6 +36,7 @@ void ListWindows(void (*save)(CWnd&, const char*, QSize));
 void CardWindows(void (*save)(CWnd&, const char*, QSize));
 // The shared controls (ControlsGallery.cpp).
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
+bool PrintWindows(const QString& outDir);
 
 namespace {
 
@@ -305,5 +306,7 @@ int main(int argc, char** argv) {
     ListWindows(&Save);
     CardWindows(&Save);
     ControlWindows(&Save);
+    if (!PrintWindows(outDir))
+        ++failures;
     return failures == 0 ? 0 : 1;
 }

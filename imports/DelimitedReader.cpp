@@ -12,6 +12,62 @@
 #include <deque>
 
 namespace tx::imports {
+namespace {
+
+// Follows the quoting of the bytes given as the parser reads them, to know whether a line break
+// ends the record or lies inside a quoted field. It keeps none of the bytes, so it also follows
+// the part of an over-long line that is not kept, and finds the real end of a record refused for
+// its length.
+class QuoteTracker {
+public:
+    void Init(const DelimitedOptions& options) {
+        m_separator = options.separator;
+        m_quote = options.quote;
+        Reset();
+    }
+    void Reset() { m_state = State::FieldStart; }
+    void Feed(char c) {
+        const bool ends = c == m_separator || c == '\r' || c == '\n';
+        switch (m_state) {
+        case State::FieldStart:
+            if (c == m_quote)
+                m_state = State::Quoted;
+            else if (!ends && !IsBlank(c))
+                m_state = State::Unquoted;
+            break;
+        case State::Unquoted:
+            if (ends)
+                m_state = State::FieldStart;
+            break;
+        case State::Quoted:
+            if (c == m_quote)
+                m_state = State::AfterQuote;
+            break;
+        case State::AfterQuote: // a doubled quote, or the field's closing one
+            if (c == m_quote)
+                m_state = State::Quoted;
+            else if (ends)
+                m_state = State::FieldStart;
+            else if (!IsBlank(c))
+                m_state = State::Unquoted;
+            break;
+        }
+    }
+    bool InQuotedField() const { return m_state == State::Quoted; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, AfterQuote };
+    // Blanks around a field, as the parser skips them (see Parser::Init).
+    bool IsBlank(char c) const {
+        return c != m_separator && (c == ' ' || (m_separator == ' ' && c == '\t'));
+    }
+
+    char m_separator = ';';
+    char m_quote = '"';
+    State m_state = State::FieldStart;
+};
+
+} // namespace
 
 struct DelimitedReader::Parser {
     struct Done {
@@ -20,6 +76,7 @@ struct DelimitedReader::Parser {
     };
 
     csv_parser csv{};
+    QuoteTracker quotes;
     std::vector<std::string> fields;
     std::deque<Done> done;
     size_t start = 0;       // line where the record being read began, 0 before its first byte
@@ -45,7 +102,8 @@ struct DelimitedReader::Parser {
         csv_set_quote(&csv, static_cast<unsigned char>(options.quote));
         csv_set_space_func(&csv, options.separator == ' ' ? nullptr : IsSpace);
     }
-    // Forgets the record being read and starts afresh.
+    // Forgets the record being read and starts afresh (the quote tracker goes on: where it
+    // must start afresh too, it is told apart).
     void Reset(const DelimitedOptions& options) {
         csv_free(&csv);
         Init(options);
@@ -79,6 +137,7 @@ Chaine Message(uint32_t id, int value) {
 DelimitedReader::DelimitedReader(std::istream& in, const DelimitedOptions& options)
     : m_in(in), m_options(options), m_parser(std::make_unique<Parser>()) {
     m_parser->Init(m_options);
+    m_parser->quotes.Init(m_options);
     m_utf8 = options.encoding == TextEncoding::Utf8;
 }
 
@@ -92,11 +151,32 @@ bool DelimitedReader::ReadLine() {
     std::streambuf* buffer = m_in.rdbuf();
     if (buffer == nullptr)
         return false;
+    bool any = false;
+    if (!m_started) {
+        // The byte order mark is no part of the first field; bytes that only begin like it are.
+        m_started = true;
+        static constexpr char kMark[] = "\xEF\xBB\xBF";
+        size_t matched = 0;
+        while (matched < 3 && buffer->sgetc() == static_cast<unsigned char>(kMark[matched])) {
+            buffer->sbumpc();
+            ++matched;
+        }
+        m_bytesRead += matched;
+        any = matched > 0;
+        if (matched == 3)
+            m_utf8 = m_options.encoding != TextEncoding::Cp1252;
+        for (size_t i = 0; i < matched && matched < 3; ++i) {
+            m_line.push_back(kMark[i]);
+            m_parser->quotes.Feed(kMark[i]);
+        }
+    }
     for (;;) {
         const int c = buffer->sbumpc();
         if (c == std::char_traits<char>::eof())
             break;
+        any = true;
         ++m_bytesRead;
+        m_parser->quotes.Feed(static_cast<char>(c));
         if (m_line.size() < m_options.maxRecordBytes)
             m_line.push_back(static_cast<char>(c));
         else
@@ -104,16 +184,9 @@ bool DelimitedReader::ReadLine() {
         if (c == '\n')
             break;
     }
-    if (m_line.empty())
+    if (!any)
         return false;
     ++m_lineNumber;
-    if (!m_started) {
-        m_started = true;
-        if (m_line.rfind("\xEF\xBB\xBF", 0) == 0) {
-            m_line.erase(0, 3);
-            m_utf8 = m_options.encoding != TextEncoding::Cp1252;
-        }
-    }
     return true;
 }
 
@@ -138,12 +211,18 @@ bool DelimitedReader::Next(DelimitedRecord& out) {
             }
             continue;
         }
+        if (m_skipping) {
+            // The rest of a record refused for its length: no part of it is read as records.
+            m_skipping = p.quotes.InQuotedField();
+            continue;
+        }
         if (p.start == 0 && !IsBlankLine(m_line))
             p.start = m_lineNumber;
         p.currentLine = m_lineNumber;
         p.recordBytes += m_line.size();
         const size_t startLine = p.start != 0 ? p.start : m_lineNumber;
         if (m_lineTooLong || p.recordBytes > m_options.maxRecordBytes) {
+            m_skipping = p.quotes.InQuotedField();
             Fail(out,
                  Message(tx::res::ids::kImportLigneTropLongue,
                          static_cast<int>(m_options.maxRecordBytes)),
@@ -152,7 +231,10 @@ bool DelimitedReader::Next(DelimitedRecord& out) {
         }
         if (csv_parse(&p.csv, m_line.data(), m_line.size(), Parser::OnField, Parser::OnRecordEnd,
                       &p) != m_line.size()) {
+            // The parser gives up on this line and starts afresh at the next: so does the
+            // tracker.
             p.done.clear();
+            p.quotes.Reset();
             Fail(out, tx::core::ResourceText(tx::res::ids::kImportGuillemets), startLine);
             return true;
         }

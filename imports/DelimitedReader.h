@@ -1,8 +1,9 @@
 // Reader of delimited text files (one record a line, fields between separators, quoted fields
 // that may hold separators, quotes doubled and line breaks): each record comes back with the
 // line it starts on and its fields in Windows-1252, or with the reason it cannot be read. A
-// bad record never stops the reading: the reader goes on at the next line. Memory stays
-// bounded whatever the input (a record is at most `maxRecordBytes`).
+// bad record never stops the reading: the reader goes on at the next line, or, for a record
+// refused for its length, after the record's real end (a line break inside a quoted field does
+// not end it). Memory stays bounded whatever the input (a record is at most `maxRecordBytes`).
 #pragma once
 
 #include "core/Chaine.h"
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<Parser> m_parser;
     std::string m_line;
     bool m_lineTooLong = false;
+    // Inside a record refused for its length, whose lines are passed over up to its end.
+    bool m_skipping = false;
     bool m_utf8 = false;
     bool m_started = false;
     bool m_ended = false;

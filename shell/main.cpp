@@ -8,6 +8,7 @@
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramPrints.h"
 #include "shell/app/TarlenApp.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
     CTarlenApp app;
     tx::shell::InstallProgramListWindows(app);
+    tx::shell::InstallProgramPrints(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -10,8 +10,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -191,14 +189,16 @@ bool DDicoHandler::Create(const Chaine& path, const DictionaryDesc& compiled) {
 }
 
 bool DDicoHandler::ReadFile() {
-    std::ifstream file(m_path.c_str(), std::ios::binary);
-    if (!file) {
-        g_lastError = kFileMissing;
+    // Whatever stands at the path but cannot be read as a file (a folder, a file the user may
+    // not read) is a damaged dictionary, not a missing one.
+    Chaine bytes;
+    if (!bytes.ReadFromFile(m_path)) {
+        g_lastError = m_path.PathExists() ? kFileCorrupt : kFileMissing;
         return false;
     }
     std::string content;
     g_lastError = kFileCorrupt;
-    if (!StripEndLine(std::string(std::istreambuf_iterator<char>(file), {}), content))
+    if (!StripEndLine(std::string(bytes.c_str(), size_t(bytes.GetLength())), content))
         return false;
     std::istringstream in(content);
     std::string line;

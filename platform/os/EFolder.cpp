@@ -5,10 +5,50 @@
 #include <ctime>
 #include <string>
 
+namespace {
+
+EFolder::Fault FaultOf(const IniDocument& file) {
+    using Fault = EFolder::Fault;
+    switch (file.GetFrameFound()) {
+    case IniDocument::FrameFound::Whole:
+        return Fault::None;
+    case IniDocument::FrameFound::Cut:
+        return Fault::Cut;
+    case IniDocument::FrameFound::None:
+        break;
+    }
+    // Written before the frame: whole as far as its text can tell.
+    if (file.IsBlank())
+        return Fault::Empty;
+    if (!file.HasSection(EFolder::kSection))
+        return Fault::NotDossier;
+    if (!file.EndsWithLineBreak() || !file.HasKey(EFolder::kSection, "MotDePasse"))
+        return Fault::Cut;
+    return Fault::None;
+}
+
+} // namespace
+
+IniDocument EFolder::NewFile(const Chaine& path) {
+    IniDocument file;
+    file.SetPath(path);
+    file.SetFrame(kHeadLine, kEndLine);
+    return file;
+}
+
 bool EFolder::Open(const Chaine& path) {
-    m_open = !path.IsEmpty() && m_file.Load(path);
-    m_lastError = m_open ? 0 : kErrFileNotFound;
-    return m_open;
+    m_open = false;
+    m_lastError = kErrFileNotFound;
+    if (path.IsEmpty() || !m_file.Load(path)) {
+        m_fault = !path.IsEmpty() && path.PathExists() ? Fault::Unreadable : Fault::Missing;
+        return false;
+    }
+    m_fault = FaultOf(m_file);
+    if (m_fault != Fault::None)
+        return false;
+    m_open = true;
+    m_lastError = 0;
+    return true;
 }
 
 Chaine EFolder::GetDirectory() const {
@@ -37,14 +77,24 @@ int EFolder::GetLastExercice() const {
     return int(m_file.GetInt(kSection, "DernierExercice", GetCurrentExercice()));
 }
 
+Chaine EFolder::GetDataPrefix() const {
+    return m_file.GetText(kSection, "Donnees", "KRWZ");
+}
+
+bool EFolder::HasPlainDataPrefix() const {
+    // One folder name (the year's suffix makes "." and ".." plain names too): no separator of
+    // either kind, which would lead elsewhere.
+    const Chaine prefix = GetDataPrefix();
+    return !prefix.IsEmpty() && prefix.FindChar('/') < 0 && prefix.FindChar('\\') < 0;
+}
+
 Chaine EFolder::GetDataPath(int year) const {
-    if (!m_open)
+    if (!m_open || !HasPlainDataPrefix())
         return Chaine();
-    const Chaine prefix = m_file.GetText(kSection, "Donnees", "KRWZ");
     const int y = year < 0 ? GetCurrentExercice() : year;
     Chaine path = GetDirectory();
     path += "/";
-    path += prefix;
+    path += GetDataPrefix();
     path += "." + Chaine(std::to_string(y).c_str());
     return path;
 }
@@ -77,10 +127,10 @@ bool EFolder::GetPassword(Chaine& storedHash) {
 }
 
 bool EFolder::WriteValue(const char* key, const Chaine& value) {
-    if (!m_open)
+    // Re-read first: another workstation may have changed the file since it was opened here,
+    // and a file found gone or cut since is left as it is.
+    if (!m_open || !Open(Chaine(GetIniPath())))
         return false;
-    // Re-read first: another workstation may have changed the file since it was opened here.
-    m_file.Load(m_file.GetPath());
     m_file.SetText(kSection, key, value);
     return m_file.Save();
 }

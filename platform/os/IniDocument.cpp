@@ -9,18 +9,32 @@
 
 using tx::core::TrimIniBlanks;
 
+void IniDocument::SetFrame(const char* head, const char* end) {
+    m_head = head;
+    m_end = end;
+}
+
 bool IniDocument::Load(const Chaine& path) {
     m_path = path;
     m_lines.clear();
+    m_frameFound = FrameFound::None;
+    m_endsWithLineBreak = false;
     Chaine data;
     if (!data.ReadFromFile(path))
         return false;
     std::string_view text(data.c_str(), static_cast<size_t>(data.GetLength()));
+    m_endsWithLineBreak = !text.empty() && text.back() == '\n';
+    bool sawHead = false;
+    bool sawEnd = false;
     std::string section;
     while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view raw = TrimIniBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!m_head.empty() && (raw == m_head || raw == m_end)) {
+            (raw == m_head ? sawHead : sawEnd) = true;
+            continue;
+        }
         Line line{std::string(raw), section, {}};
         if (!raw.empty() && raw[0] == '[') {
             const size_t close = raw.find(']');
@@ -33,15 +47,30 @@ bool IniDocument::Load(const Chaine& path) {
         }
         m_lines.push_back(std::move(line));
     }
+    if (sawHead)
+        m_frameFound = sawEnd ? FrameFound::Whole : FrameFound::Cut;
     return true;
+}
+
+bool IniDocument::IsBlank() const {
+    for (const Line& line : m_lines)
+        if (!line.text.empty())
+            return false;
+    return m_frameFound == FrameFound::None;
 }
 
 bool IniDocument::Save() const {
     Chaine data;
-    for (const Line& line : m_lines) {
-        data += line.text.c_str();
+    const auto add = [&data](const std::string& text) {
+        data += text.c_str();
         data += "\r\n";
-    }
+    };
+    if (!m_head.empty())
+        add(m_head);
+    for (const Line& line : m_lines)
+        add(line.text);
+    if (!m_head.empty())
+        add(m_end);
     return data.WriteToFile(m_path);
 }
 
@@ -51,6 +80,13 @@ int IniDocument::Find(const char* section, const char* key) const {
             EqualsNoCase(m_lines[i].key, key))
             return static_cast<int>(i);
     return -1;
+}
+
+bool IniDocument::HasSection(const char* section) const {
+    for (const Line& line : m_lines)
+        if (EqualsNoCase(line.section, section))
+            return true;
+    return false;
 }
 
 bool IniDocument::HasKey(const char* section, const char* key) const {

@@ -1,7 +1,8 @@
 // An INI-form file held in memory for reading and writing (IniFile reads single values): sections
 // of "key=value" lines, names compared without regard to case, lines that are neither kept as they
 // stand. Save replaces the file whole (a new file renamed into place), so a reader never sees half
-// a file.
+// a file. A frame (SetFrame) lets a reader know a file whole from a file cut short, which the
+// rename cannot promise once the file is copied or moved by other means.
 #pragma once
 
 #include "core/Chaine.h"
@@ -20,6 +21,22 @@ public:
     const Chaine& GetPath() const { return m_path; }
     void SetPath(const Chaine& path) { m_path = path; }
 
+    // Frame lines, both comment lines (kept as they stand by readers without the frame): Save
+    // writes `head` first and `end` last; Load keeps neither among the lines and notes what it
+    // found.
+    void SetFrame(const char* head, const char* end);
+    enum class FrameFound {
+        None,  // no head line: a file written without the frame
+        Whole, // the head line and the end line
+        Cut,   // the head line without the end line
+    };
+    FrameFound GetFrameFound() const { return m_frameFound; }
+    // Whether the text read ended with a line break: a file cut inside a line does not.
+    bool EndsWithLineBreak() const { return m_endsWithLineBreak; }
+    // Whether the text read held anything but blanks.
+    bool IsBlank() const;
+
+    bool HasSection(const char* section) const;
     bool HasKey(const char* section, const char* key) const;
     Chaine GetText(const char* section, const char* key, const char* fallback = "") const;
     long GetInt(const char* section, const char* key, long fallback = 0) const;
@@ -38,4 +55,8 @@ private:
 
     Chaine m_path;
     std::vector<Line> m_lines;
+    std::string m_head;
+    std::string m_end;
+    FrameFound m_frameFound = FrameFound::None;
+    bool m_endsWithLineBreak = false;
 };

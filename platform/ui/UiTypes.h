@@ -45,13 +45,19 @@ constexpr uintptr_t MAKELONG(WORD lo, WORD hi) {
     return uintptr_t(lo) | (uintptr_t(hi) << 16);
 }
 
+// The geometry types have constructors of their own, so that CSize(cx, cy) and the like are
+// ordinary constructor calls for every compiler, not parenthesised aggregate initialisation.
 struct CPoint {
+    constexpr CPoint() = default;
+    constexpr CPoint(int initX, int initY) : x(initX), y(initY) {}
     int x = 0;
     int y = 0;
     bool operator==(const CPoint&) const = default;
 };
 
 struct CSize {
+    constexpr CSize() = default;
+    constexpr CSize(int initCx, int initCy) : cx(initCx), cy(initCy) {}
     int cx = 0;
     int cy = 0;
     bool operator==(const CSize&) const = default;
@@ -59,6 +65,8 @@ struct CSize {
 using SIZE = CSize;
 
 struct CRect {
+    constexpr CRect() = default;
+    constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
     int left = 0;
     int top = 0;
     int right = 0;

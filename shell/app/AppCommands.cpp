@@ -20,6 +20,7 @@
 #include "shell/app/ListWindows.h"
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
+#include "shell/app/PrintCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
@@ -47,6 +48,7 @@ using tx::shell::CommandForm;
 namespace {
 
 tx::shell::ListWindows* theListWindows = nullptr;
+tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 Chaine LoadText(uint32_t id) {
@@ -93,6 +95,10 @@ tx::shell::ItemLabels ReadItemLabels() {
 
 void CTarlenApp::SetListWindows(tx::shell::ListWindows* windows) {
     theListWindows = windows;
+}
+
+void CTarlenApp::SetPrintCommands(tx::shell::PrintCommands* commands) {
+    thePrintCommands = commands;
 }
 
 void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
@@ -247,6 +253,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
     case CommandForm::LineSearch:
     case CommandForm::WebPage:
     case CommandForm::Waits:
+        if (command.waitsFor == ids::kWaitsPrints && thePrintCommands &&
+            thePrintCommands->Run(command.id))
+            return;
         break;
     }
     SayCommandWaits(command.waitsFor);
@@ -254,6 +263,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
 
 BOOL CTarlenApp::RunVerbCommand(UINT nID, int nCode, void* pExtra) {
     if (CWinApp::OnCmdMsg(nID, nCode, pExtra, nullptr))
+        return TRUE;
+    if (thePrintCommands && thePrintCommands->Run(nID))
         return TRUE;
     // The part of the program that does the verb's work has not come: the run says so and
     // ends, as not done, rather than wait for a close that would never come.
@@ -379,11 +390,14 @@ Chaine CTarlenApp::ChooseDossierFile() {
 }
 
 void CTarlenApp::OpenDossierFile(const Chaine& path) {
-    // A file without the dossier's key (the folder's check reads it), or a dossier that
-    // cannot be used, is passed over without a word.
+    // Checked before the open dossier is let go: a file that cannot be used leaves it open, and
+    // the user is told what is wrong with the file.
     CFolder folder;
-    if (!folder.OpenAndCheck(path) || folder.GetInfosPath().IsEmpty())
+    if (!folder.OpenAndCheck(path)) {
+        TaskMessageBox(nullptr, folder.GetRefusalText(path), TDCBF_OK_BUTTON, nullptr,
+                       TD_ERROR_ICON);
         return;
+    }
     OpenDocumentFile(path);
 }
 

@@ -78,11 +78,9 @@ DossierSession::DossierSession(CTarlenApp& app)
       m_template(m_app, *m_bridge, m_settings) {
     tx::tables::RegisterDossierTables(m_steps);
     tx::upgrade::RegisterUpgradeSteps(
-        m_steps,
-        {[this] { return m_app.GetSociete(); },
-         [this] { return m_bridge->GetRunMode() != 0 && m_bridge->CommandLineHas("Quiet"); },
-         [this] { return m_app.GetDataDirectory(); }, CreateUpgradeProgress, SharedCurrencyFolder,
-         nullptr, &m_settings});
+        m_steps, {[this] { return m_app.GetSociete(); }, [this] { return m_bridge->IsQuiet(); },
+                  [this] { return m_app.GetDataDirectory(); }, CreateUpgradeProgress,
+                  SharedCurrencyFolder, nullptr, &m_settings});
     // This workstation's connection to the dossier, under the current user.
     using tx::dossier::UpgradeStep;
     m_steps.Register(UpgradeStep::RegisterConnexion,

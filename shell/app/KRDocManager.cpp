@@ -10,7 +10,11 @@ void CKRDocManager::AddDocTemplate(CDocTemplate* pTemplate) {
     if (!pTemplate)
         return;
     const UINT id = pTemplate->GetResourceId();
-    if (id == IDR_DOSSIER_TEMPLATE || id == IDR_PRINT_TEMPLATE)
+    // A file named on the command line or chosen opens through the first template: the
+    // dossier's, wherever the print templates were registered.
+    if (id == IDR_DOSSIER_TEMPLATE)
+        m_templateList.insert(m_templateList.begin(), pTemplate);
+    else if (id == IDR_PRINT_TEMPLATE)
         CDocManager::AddDocTemplate(pTemplate);
     else
         m_privateTemplates.push_back(pTemplate);

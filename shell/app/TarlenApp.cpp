@@ -547,9 +547,14 @@ bool CTarlenApp::IsSplashEnabled(const GCommandLineInfo& info) const {
 
 void CTarlenApp::RegisterDocumentTemplates() {
     using tx::shell::DocTemplateSlot;
-    // Files open through the dossier template unless a program registered its own.
-    if (!m_templates[size_t(DocTemplateSlot::Dossier)] && !m_pDocManager->GetTemplates().empty())
-        m_templates[size_t(DocTemplateSlot::Dossier)] = m_pDocManager->GetTemplates().front();
+    // Files open through the dossier template unless a program registered its own (the
+    // print template, also reached by file, is not one).
+    if (!m_templates[size_t(DocTemplateSlot::Dossier)])
+        for (CDocTemplate* registered : m_pDocManager->GetTemplates())
+            if (registered->GetResourceId() != IDR_PRINT_TEMPLATE) {
+                m_templates[size_t(DocTemplateSlot::Dossier)] = registered;
+                break;
+            }
     for (const tx::shell::DocTemplateSpec& spec : tx::shell::DocTemplateSpecs()) {
         if (m_templates[size_t(spec.slot)])
             continue;

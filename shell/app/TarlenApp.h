@@ -39,6 +39,7 @@ class DossierBackup;
 class ListWindows;
 class PieceWindows;
 class PhoneService;
+class PrintCommands;
 class ServiceTimers;
 class QtTimerHost;
 class UsageLog;
@@ -206,6 +207,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     // The list windows, installed by the lists library; null until then.
     static void SetListWindows(tx::shell::ListWindows* windows);
+    // The print engine's commands, installed by the prints; null until then.
+    static void SetPrintCommands(tx::shell::PrintCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
     static void SetDossierBackup(tx::shell::DossierBackup* backup);
     static tx::shell::DossierBackup* GetDossierBackup();
@@ -237,7 +240,8 @@ public:
     CDocument* GetDossierDocument() const;
     // The dossier file the user chooses; empty when cancelled.
     virtual Chaine ChooseDossierFile();
-    // Opens the dossier file `path` when it is one; a file that is not is ignored silently.
+    // Opens the dossier file `path`; a file that cannot be used leaves the open dossier open
+    // and the user is told why.
     void OpenDossierFile(const Chaine& path);
     // Holds the lock of document kind `kind` (or, for kind 0, of the long operation named by
     // string `stringId`) in the open dossier's data folder; null when it is held elsewhere or

@@ -20,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <type_traits>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -33,6 +36,18 @@ namespace {
 
 std::string Text(uint32_t id) {
     return tx::core::ResourceText(id).c_str();
+}
+
+// String `id` with its %s and %d filled.
+template <class... Args> std::string Formatted(uint32_t id, const Args&... args) {
+    const auto arg = [](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            return value.c_str();
+        else
+            return value;
+    };
+    Chaine text;
+    return text.Format(tx::core::ResourceText(id).c_str(), arg(args)...).c_str();
 }
 
 std::string ReadBytes(const std::string& file) {
@@ -97,8 +112,14 @@ TEST_F(OpeningTest, RefusesADossierMadeForANewerProgram) {
 }
 
 TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
-    enum Damage { MissingDictionary, CorruptDictionary, CorruptDatabase, UnknownServer };
-    enum Shown { None, NotFound, Corrupt };
+    enum Damage {
+        MissingDictionary,
+        CorruptDictionary,
+        DictionaryFolder,
+        CorruptDatabase,
+        UnknownServer
+    };
+    enum Shown { None, NotFound, Corrupt, Database, Server };
     struct Case {
         const char* name;
         Damage damage;
@@ -109,10 +130,11 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
     } cases[] = {
         {"dictionary missing", MissingDictionary, 0, {}, NotFound, true},
         {"dictionary corrupt", CorruptDictionary, 0, {}, Corrupt, true},
+        {"a folder in place of the dictionary", DictionaryFolder, 0, {}, Corrupt, true},
         {"quiet command line", MissingDictionary, 3, {"Quiet"}, None, true},
         {"file reorganisation", MissingDictionary, 8, {}, NotFound, false},
-        {"database corrupt", CorruptDatabase, 0, {}, None, true},
-        {"server location not understood", UnknownServer, 0, {}, None, true},
+        {"database corrupt", CorruptDatabase, 0, {}, Database, true},
+        {"server location not understood", UnknownServer, 0, {}, Server, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +145,8 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
             fs::remove(dic);
         else if (c.damage == CorruptDictionary)
             std::ofstream(dic, std::ios::trunc) << "garbage\n";
+        else if (c.damage == DictionaryFolder)
+            fs::remove(dic), fs::create_directory(dic);
         else if (c.damage == CorruptDatabase)
             std::ofstream(DataFolder() + "/tarlen.db", std::ios::trunc) << std::string(4096, 'x');
         else {
@@ -130,22 +154,145 @@ TEST_F(OpeningTest, DamagedFilesAreRefusedAsTheErrorTableSays) {
             tdf.SetText(EFolder::kSection, "Serveur", "ftp://elsewhere");
             ASSERT_TRUE(tdf.Save());
         }
+        const std::string before = ReadBytes(path);
         shell.runMode = c.runMode;
         shell.words = c.words;
         StartApp();
-        EXPECT_EQ(app->OpenDossier(path.c_str()), 0);
+        EXPECT_EQ(Open(path), nullptr);
         EXPECT_FALSE(app->IsOpen());
         EXPECT_EQ(AppContext::Get().dossierOpen, 0);
+        EXPECT_EQ(ReadBytes(path), before) << "a refused opening writes nothing";
         const std::string shownDic = DataFolder() + "\\tarlen.dic";
         std::vector<std::string> expected;
         if (c.shown == NotFound)
             expected.push_back("Le fichier " + shownDic + " est introuvable");
         else if (c.shown == Corrupt)
             expected.push_back("Fichier corrompu: " + shownDic);
+        else if (c.shown == Database)
+            expected.push_back(Formatted(ids::kDossierTableFailed, DataFolder() + "/tarlen.db",
+                                         tx::engine::kNotAValidFile));
+        else if (c.shown == Server)
+            expected.push_back(Formatted(ids::kDossierServerUnknown, "ftp://elsewhere"));
         EXPECT_EQ(boxes.shown, expected);
         EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "PostWelcome"), c.welcome);
         EXPECT_EQ(shell.m_menu, 128);
     }
+}
+
+// A dossier file that cannot be believed is refused before anything is asked or written, with a
+// message that says what is wrong and names the file or the value.
+TEST_F(OpeningTest, DossierFileRefusalsNameWhatIsWrongAndWhere) {
+    const auto replace = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(std::string& bytes)> damage; // the file's bytes, changed in place
+        std::function<std::string(const std::string& file)> message;
+    } cases[] = {
+        {"missing", [&](std::string&) { fs::remove(path); },
+         [](const std::string& file) { return Formatted(ids::kDossierFileMissing, file); }},
+        {"a folder", [&](std::string&) { fs::remove(path), fs::create_directory(path); },
+         [](const std::string& file) { return Formatted(ids::kDossierFileUnreadable, file); }},
+        {"empty", [](std::string& bytes) { bytes = " \r\n"; },
+         [](const std::string& file) { return Formatted(ids::kDossierFileEmpty, file); }},
+        {"garbage", [](std::string& bytes) { bytes = "\x89PNG\r\n\x1a\n\x01\x02"; },
+         [](const std::string& file) { return Formatted(ids::kDossierFileNotDossier, file); }},
+        {"cut", [](std::string& bytes) { bytes.resize(bytes.size() - 3); },
+         [](const std::string& file) { return Formatted(ids::kDossierFileCut, file); }},
+        {"no key", [&](std::string& bytes) { bytes = replace(bytes, "Cle=", "Cl="); },
+         [](const std::string& file) { return Formatted(ids::kDossierFileNoKey, file); }},
+        {"version not a number",
+         [&](std::string& bytes) { bytes = replace(bytes, "Version=1", "Version=un"); },
+         [](const std::string& file) {
+             return Formatted(ids::kDossierFileBadVersion, "un", file);
+         }},
+        {"version 0", [&](std::string& bytes) { bytes = replace(bytes, "Version=1", "Version=0"); },
+         [](const std::string& file) { return Formatted(ids::kDossierFileBadVersion, "0", file); }},
+        {"data folder outside",
+         [&](std::string& bytes) { bytes = replace(bytes, "Donnees=KRWZ", "Donnees=../../etc"); },
+         [](const std::string& file) {
+             return Formatted(ids::kDossierDataOutside, "../../etc", file);
+         }},
+        {"data folder missing",
+         [&](std::string&) { fs::rename(DataFolder(), DataFolder() + "-moved"); },
+         [&](const std::string&) { return Formatted(ids::kDossierDataMissing, DataFolder()); }},
+        {"no company name",
+         [&](std::string& bytes) { bytes = replace(bytes, "RaisonSociale=Essai", "Raison=Essai"); },
+         [](const std::string& file) { return Formatted(ids::kDossierNoCompany, file); }},
+        {"no maker", [&](std::string& bytes) { bytes = replace(bytes, "Logiciel=", "Logi="); },
+         [](const std::string& file) { return Formatted(ids::kDossierNoSoftware, file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::string bytes = ReadBytes(path);
+        const std::string whole = bytes;
+        c.damage(bytes);
+        if (bytes != whole)
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        const bool isFile = fs::is_regular_file(path);
+        StartApp();
+        EXPECT_EQ(Open(path), nullptr);
+        EXPECT_FALSE(app->IsOpen());
+        EXPECT_EQ(boxes.shown, std::vector<std::string>{c.message(path)});
+        if (isFile) {
+            EXPECT_EQ(ReadBytes(path), bytes) << "a refused opening writes nothing";
+        }
+        fs::remove_all(path);
+    }
+}
+
+// A dossier file cut anywhere never opens without its password and is never written back; a file
+// written before the end line was, whole, still opens with its password and takes the frame.
+TEST_F(OpeningTest, ACutDossierFileNeverLosesItsPassword) {
+    const Chaine hash = CCryptPassword::Hash("secret");
+    ASSERT_TRUE(created.SetPasswordHash(hash));
+    const std::string passwordLine = "MotDePasse=" + std::string(hash.c_str()) + "\r\n";
+    const std::string framed = ReadBytes(path);
+    ASSERT_EQ(framed.rfind(std::string(EFolder::kHeadLine) + "\r\n", 0), 0u);
+    ASSERT_EQ(framed.substr(framed.size() - std::strlen(EFolder::kEndLine) - 2),
+              std::string(EFolder::kEndLine) + "\r\n");
+    // The same file as written before the frame, with sections after the password as an opened
+    // dossier has them.
+    std::string older = framed.substr(std::strlen(EFolder::kHeadLine) + 2);
+    older.resize(older.size() - std::strlen(EFolder::kEndLine) - 2);
+    older += "[Inclusions0]\r\n1=Devises.btr\r\n[CMA]\r\nMinVersion=4\r\n";
+
+    for (const std::string* whole : {&framed, static_cast<const std::string*>(&older)}) {
+        const bool isOlder = whole == &older;
+        for (size_t cut = 0; cut < whole->size(); ++cut) {
+            SCOPED_TRACE((isOlder ? "older file cut at " : "cut at ") + std::to_string(cut));
+            const std::string bytes = whole->substr(0, cut);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            shell.calls.clear();
+            boxes.shown.clear();
+            StartApp();
+            ASSERT_EQ(Open(path), nullptr);
+            ASSERT_EQ(ReadBytes(path), bytes);
+            const bool asked =
+                std::count(shell.calls.begin(), shell.calls.end(), "AskPassword") != 0;
+            // Asked only when its password line is whole: a framed file only when whole (its
+            // last line break aside), an older one once past that line. Otherwise refused, and
+            // the user told why.
+            if (asked) {
+                ASSERT_NE(bytes.find(passwordLine), std::string::npos);
+            }
+            if (!isOlder) {
+                ASSERT_EQ(asked, bytes.find(EFolder::kEndLine) != std::string::npos);
+            }
+            ASSERT_EQ(boxes.shown.size(), asked ? 0u : 1u);
+        }
+    }
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << older;
+    shell.typedPasswords = {"secret"};
+    StartApp();
+    ASSERT_NE(Open(path), nullptr) << ::testing::PrintToString(boxes.shown);
+    const std::string after = ReadBytes(path);
+    EXPECT_EQ(after.rfind(std::string(EFolder::kHeadLine) + "\r\n", 0), 0u) << "framed now";
+    EXPECT_NE(after.find(passwordLine), std::string::npos);
 }
 
 TEST_F(OpeningTest, ConvertsADossierOfAnotherEditionByCopy) {
@@ -241,7 +388,8 @@ TEST_F(OpeningTest, PasswordIsAskedOrRefused) {
         SetUp();
         const Chaine hash = CCryptPassword::Hash("secret");
         ASSERT_TRUE(created.SetPasswordHash(hash));
-        EXPECT_EQ(ReadBytes(path).find("secret"), std::string::npos) << "never kept in clear";
+        const std::string before = ReadBytes(path);
+        EXPECT_EQ(before.find("secret"), std::string::npos) << "never kept in clear";
         shell.runMode = c.runMode;
         shell.hosted = c.hosted;
         shell.typedPasswords = c.typed;
@@ -253,6 +401,9 @@ TEST_F(OpeningTest, PasswordIsAskedOrRefused) {
         EXPECT_EQ(app->IsOpen(), c.opens);
         EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "AskPassword"), c.asked);
         EXPECT_EQ(boxes.shown, c.messages);
+        if (!c.opens) {
+            EXPECT_EQ(ReadBytes(path), before) << "a refused opening writes nothing";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "FieldDictionary.h"
 
 #include "core/AppServices.h"
+#include "core/Tableau.h"
 #include "fields/ArchiveOperation.h"
 #include "fields/DatabaseExport.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -147,6 +148,27 @@ TEST_F(ExportFixture, OneTableOrCancel) {
     EXPECT_EQ(cancelled.GetError(), ExportDBInteractive::kCancelled);
     EXPECT_FALSE(std::filesystem::exists(zipPath));
     EXPECT_FALSE(std::filesystem::exists(zipPath + ".part"));
+}
+
+TEST(ExportLineTest, FormulasAreWrittenAsTextAndNumbersAsNumbers) {
+    const struct {
+        std::vector<const char*> values;
+        std::string line;
+    } cases[] = {
+        {{"=1+2", "+33 1 23 45 67 89", "-2+3", "@SUM(A1:A9)"},
+         "\"'=1+2\";\"'+33 1 23 45 67 89\";\"'-2+3\";\"'@SUM(A1:A9)\"\r\n"},
+        {{"=HYPERLINK(\"http://x\";\"y\")"}, "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"\r\n"},
+        {{"\t=1", "\r=1"}, "\"'\t=1\";\"'\r=1\"\r\n"},
+        {{"-12.5", "+3", "-1,25", "-1e+20", "12.5", "a=b", " =1"},
+         "-12.5;+3;-1,25;-1e+20;12.5;a=b; =1\r\n"},
+        {{"-", "+", "-e5", "-1e"}, "\"'-\";\"'+\";\"'-e5\";\"'-1e\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        PTableau<Chaine> values;
+        for (const char* value : c.values)
+            values.Add(Chaine(value));
+        EXPECT_EQ(ExportLine(values), c.line) << c.values.front();
+    }
 }
 
 struct FakeHost : IArchiveHost {

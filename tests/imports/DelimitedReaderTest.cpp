@@ -87,6 +87,33 @@ TEST(DelimitedReader, RecordsBeyondTheLimitAreRefusedAndReadingGoesOn) {
     EXPECT_EQ(ReadAll("\"never closed\nmore\nand more\nand more\nok\n", options).front(), "1:!");
 }
 
+TEST(DelimitedReader, ARecordRefusedForItsLengthEndsWhereItsQuotedFieldEnds) {
+    DelimitedOptions options;
+    options.maxRecordBytes = 16;
+    const std::string longLine(100, 'x');
+    const Case cases[] = {
+        {"over-long line inside a quoted field",
+         "a;b\n\"start\n" + longLine + "\nc;d\nend\";z\ne;f\n",
+         {"1:a|b", "2:!", "6:e|f"}},
+        {"record-like lines before the long one",
+         "\"start\nc;d\n" + longLine + "\nend\"\ne;f\n",
+         {"1:!", "5:e|f"}},
+        {"doubled quotes do not close the field",
+         "\"" + longLine + "\n\"\"c;d\"\"\nend\"\ne;f\n",
+         {"1:!", "4:e|f"}},
+        {"closing quote on the long line itself",
+         "\"" + longLine + "\";z\ne;f\n",
+         {"1:!", "2:e|f"}},
+        {"quote inside an unquoted long field", longLine + "\"x\ne;f\n", {"1:!", "2:e|f"}},
+        {"quoted field after the mark",
+         "\xEF\xBB\xBF\"" + longLine + "\nc;d\n\"\ne;f\n",
+         {"1:!", "4:e|f"}},
+        {"quoted field never closed", "\"" + longLine + "\nc;d\ne;f\n", {"1:!"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadAll(c.input, options), c.expected) << c.name;
+}
+
 TEST(DelimitedReader, ProgressCountsBytes) {
     std::istringstream in("a;b\nc;d\n");
     DelimitedReader reader(in, {});

@@ -6,6 +6,7 @@
 #include "dossier/CTarlenDoc.h"
 #include "dossier/TarlenSchema.h"
 #include "env/AppIdentity.h"
+#include "platform/os/CryptPassword.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/SpecialFolders.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -156,16 +158,44 @@ TEST_F(DossierStartTest, EachOpeningTakesTheApplicationsSchema) {
     app.ExitInstance();
 }
 
-TEST_F(DossierStartTest, AFileThatIsNotADossierOpensNothing) {
+TEST_F(DossierStartTest, AFileThatIsNotADossierOpensNothingAndSaysWhy) {
     const std::string path = (m_folder / "dossiers/faux.tdf").string();
     std::ofstream(path) << "[General]\n";
     tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "Le fichier " + path + " n'est pas un fichier de dossier");
     App app({path});
     app.InitInstance();
     EXPECT_FALSE(app.IsDossierOpen());
     EXPECT_EQ(app.GetMenuId(), 128);
     EXPECT_EQ(script.Verify(), "");
     app.ExitInstance();
+}
+
+TEST_F(DossierStartTest, ACutDossierFileIsRefusedWithoutAskingItsPassword) {
+    const std::string path = NewDossier("Protege");
+    {
+        CFolder folder;
+        ASSERT_TRUE(folder.Open(path.c_str()));
+        ASSERT_TRUE(folder.SetPasswordHash(CCryptPassword::Hash("secret")));
+    }
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Cut just before the password, as a copy broken off there leaves it.
+    bytes.resize(bytes.find("MotDePasse="));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "Le fichier du dossier " + path + " est incomplet");
+    App app({path});
+    app.InitInstance();
+    EXPECT_FALSE(app.IsDossierOpen());
+    EXPECT_EQ(script.Verify(), "") << "no password dialog, one message";
+    app.ExitInstance();
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "left as it was";
 }
 
 } // namespace

@@ -346,9 +346,14 @@ TEST_F(MenuCommandsTest, OpenCommandTakesOnlyADossierFile) {
     std::ofstream(notDossier) << "[General]\nNom=faux\n";
     const std::string demo = CTarlenApp::GetLastDossier().c_str();
     m_app->chosenFile = notDossier;
-    Run(57601);
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, notDossier + " n'est pas un fichier de dossier");
+        Run(57601);
+        EXPECT_EQ(script.Verify(), "");
+    }
     EXPECT_EQ(m_app->chooserShown, 1);
-    EXPECT_TRUE(m_app->IsDossierOpen());
+    EXPECT_TRUE(m_app->IsDossierOpen()) << "the open dossier stays open";
     EXPECT_EQ(std::string(CTarlenApp::GetLastDossier().c_str()), demo);
 
     CFolder other;

@@ -16,6 +16,7 @@ TEST_F(OwnerWindowTest, ThePromptsOwnerIsDisabledUntilItIsRestored) {
     const std::string path = (m_folder / "dossiers/faux.tdf").string();
     std::ofstream(path) << "[General]\n";
     tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "n'est pas un fichier de dossier");
     tx::test::ShellTestApp app({path});
     app.InitInstance();
     CWnd* main = app.GetMainWnd();

@@ -111,6 +111,10 @@ TEST(Dictionary, DossierFileCutAnywhereIsRefusedAsCorrupt) {
         << "a changed byte breaks the checksum";
     EXPECT_EQ(std::string(DDicoHandler::LastErrorText(path)),
               "Fichier corrompu: " + std::string(path.c_str()));
+    fs::remove(path.c_str());
+    fs::create_directory(path.c_str());
+    EXPECT_EQ(DDicoHandler::Load(path, 1, kCutDictionary), nullptr) << "a folder in its place";
+    EXPECT_EQ(DDicoHandler::LastError(), DDicoHandler::kFileCorrupt);
     fs::remove_all(dir);
     EXPECT_EQ(DDicoHandler::Load(path, 1, kCutDictionary), nullptr);
     EXPECT_EQ(DDicoHandler::LastError(), DDicoHandler::kFileMissing);

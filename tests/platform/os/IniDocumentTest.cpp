@@ -61,6 +61,47 @@ TEST(IniDocumentTest, WritesInPlaceAndKeepsTheRest) {
     EXPECT_FALSE(IniDocument(Chaine((path + ".missing").c_str())).HasKey("A", "x"));
 }
 
+TEST(IniDocumentTest, AFrameTellsAWholeFileFromACutOne) {
+    const std::string path = WriteFile("framed.ini", "");
+    IniDocument framed;
+    framed.SetFrame("; head", "; end");
+    framed.SetPath(Chaine(path.c_str()));
+    framed.SetText("A", "x", "1");
+    ASSERT_TRUE(framed.Save());
+    EXPECT_EQ(ReadFile(path), "; head\r\n[A]\r\nx=1\r\n; end\r\n");
+
+    // A reader without the frame keeps its lines as comments; a section it adds lands after the
+    // end line, which the framed reader still finds and puts back last.
+    IniDocument plain{Chaine(path.c_str())};
+    plain.SetText("B", "y", "2");
+    ASSERT_TRUE(plain.Save());
+    ASSERT_TRUE(framed.Load(Chaine(path.c_str())));
+    EXPECT_EQ(framed.GetFrameFound(), IniDocument::FrameFound::Whole);
+    ASSERT_TRUE(framed.Save());
+    EXPECT_EQ(ReadFile(path), "; head\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n; end\r\n");
+
+    const struct {
+        std::string text;
+        IniDocument::FrameFound found;
+        bool lineBreak;
+        bool blank;
+    } cases[] = {
+        {"; head\r\n[A]\r\nx=1\r\n; end\r\n", IniDocument::FrameFound::Whole, true, false},
+        {"; head\r\n[A]\r\nx=1\r\n; en", IniDocument::FrameFound::Cut, false, false},
+        {"; head\r\n", IniDocument::FrameFound::Cut, true, false},
+        {"[A]\r\nx=1\r\n", IniDocument::FrameFound::None, true, false},
+        {"[A]\r\nx=", IniDocument::FrameFound::None, false, false},
+        {" \r\n\r\n", IniDocument::FrameFound::None, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(framed.Load(Chaine(WriteFile("case.ini", c.text).c_str())));
+        EXPECT_EQ(framed.GetFrameFound(), c.found);
+        EXPECT_EQ(framed.EndsWithLineBreak(), c.lineBreak);
+        EXPECT_EQ(framed.IsBlank(), c.blank);
+    }
+}
+
 TEST(IniDocumentTest, WhatItWritesReadsBackAsItWas) {
     const std::string path = WriteFile("roundtrip.ini", "");
     const char* values[] = {

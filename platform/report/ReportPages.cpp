@@ -1,0 +1,199 @@
+#include "platform/report/ReportPages.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <filesystem>
+#include <mutex>
+
+namespace tx::report {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+// Text is measured at this resolution, so that layout does not depend on the device.
+constexpr double kMeasureDpi = 1200;
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont font(QString::fromStdString(spec.family));
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    // Kerning and hinting would move glyphs between the measuring and the drawing device.
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+const QImage& MeasureDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = int(kMeasureDpi / kMmPerInch * 1000 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+QColor ToColor(uint32_t rgb) {
+    return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+int AlignFlags(Align align, bool wrap) {
+    int flags = Qt::AlignTop;
+    flags |= align == Align::Right    ? Qt::AlignRight
+             : align == Align::Center ? Qt::AlignHCenter
+                                      : Qt::AlignLeft;
+    if (wrap)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+} // namespace
+
+double LineHeight(const FontSpec& font) {
+    const QFontMetricsF metrics(MakeFont(font), &MeasureDevice());
+    return metrics.lineSpacing() * kMmPerInch / kMeasureDpi;
+}
+
+double WrappedHeight(const QString& text, const FontSpec& font, double width) {
+    const QFontMetricsF metrics(MakeFont(font), &MeasureDevice());
+    const double px = width * kMeasureDpi / kMmPerInch;
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, px, 1e6),
+                                            Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, text);
+    return std::max(box.height(), metrics.lineSpacing()) * kMmPerInch / kMeasureDpi;
+}
+
+void ReportPages::Append(const ReportPages& other) {
+    m_pages.insert(m_pages.end(), other.m_pages.begin(), other.m_pages.end());
+}
+
+void ReportPages::Draw(int index, QPainter& painter, double dpi) const {
+    if (index < 0 || index >= Count())
+        return;
+    const double k = dpi / kMmPerInch;
+    auto px = [k](const QRectF& r) {
+        return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+    };
+    const QString total = QString::number(Count());
+    for (const DrawOp& op : m_pages[size_t(index)].ops) {
+        switch (op.kind) {
+        case DrawOp::Text:
+        case DrawOp::PageCount: {
+            painter.setFont(MakeFont(op.font));
+            painter.setPen(ToColor(op.color));
+            const QString text = op.kind == DrawOp::Text ? op.text : op.text + total + op.suffix;
+            QRectF r = px(op.rect);
+            if (!op.wrap)
+                r.setHeight(std::max(r.height(), LineHeight(op.font) * k));
+            painter.drawText(r, AlignFlags(op.align, op.wrap), text);
+            break;
+        }
+        case DrawOp::Line:
+            painter.setPen(QPen(ToColor(op.color), std::max(op.lineWidth * k, 1.0)));
+            painter.drawLine(px(op.rect).topLeft(), px(op.rect).bottomRight());
+            break;
+        case DrawOp::Box:
+            painter.setPen(op.lineWidth > 0
+                               ? QPen(ToColor(op.color), std::max(op.lineWidth * k, 1.0))
+                               : QPen(Qt::NoPen));
+            painter.setBrush(op.fill ? QBrush(ToColor(op.fillColor)) : QBrush(Qt::NoBrush));
+            painter.drawRect(px(op.rect));
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case DrawOp::Image:
+            if (op.image)
+                painter.drawImage(px(op.rect), *op.image);
+            break;
+        case DrawOp::Bars:
+            if (op.bars) {
+                const QRectF r = px(op.rect);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(ToColor(op.color));
+                for (const QRectF& bar : *op.bars)
+                    painter.drawRect(QRectF(r.x() + bar.x() * r.width(),
+                                            r.y() + bar.y() * r.height(), bar.width() * r.width(),
+                                            bar.height() * r.height()));
+                painter.setBrush(Qt::NoBrush);
+            }
+            break;
+        }
+    }
+}
+
+QImage ReportPages::ToImage(int index, double dpi) const {
+    if (index < 0 || index >= Count())
+        return QImage();
+    const Page& page = m_pages[size_t(index)];
+    const double k = dpi / kMmPerInch;
+    QImage image(int(page.width * k + 0.5), int(page.height * k + 0.5), QImage::Format_RGB32);
+    const int dotsPerMeter = int(dpi / kMmPerInch * 1000 + 0.5);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Draw(index, painter, dpi);
+    return image;
+}
+
+bool ReportPages::WritePdf(const std::string& path, const QString& title,
+                           std::string& error) const {
+    namespace fs = std::filesystem;
+    const fs::path target = fs::path(path);
+    const fs::path temporary = fs::path(path + ".tmp");
+    std::error_code ec;
+    if (!target.parent_path().empty())
+        fs::create_directories(target.parent_path(), ec);
+    {
+        QPdfWriter writer(QString::fromStdString(temporary.string()));
+        constexpr int kDpi = 600;
+        writer.setResolution(kDpi);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Tarlenix"));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const auto size = [](const Page& p) {
+            return QPageSize(QSizeF(p.width, p.height), QPageSize::Millimeter, QString(),
+                             QPageSize::ExactMatch);
+        };
+        if (!m_pages.empty())
+            writer.setPageSize(size(m_pages.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = "impossible d'écrire " + path;
+            fs::remove(temporary, ec);
+            return false;
+        }
+        for (int i = 0; i < Count(); ++i) {
+            if (i > 0) {
+                writer.setPageSize(size(m_pages[size_t(i)]));
+                writer.newPage();
+            }
+            Draw(i, painter, kDpi);
+        }
+        painter.end();
+    }
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        error = "impossible d'écrire " + path + " : " + ec.message();
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string ReportPages::AllText() const {
+    std::string text;
+    for (const Page& page : m_pages)
+        for (const DrawOp& op : page.ops)
+            if (op.kind == DrawOp::Text)
+                text += op.text.toStdString() + "\n";
+    return text;
+}
+
+} // namespace tx::report

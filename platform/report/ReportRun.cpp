@@ -1,0 +1,363 @@
+#include "platform/report/ReportRun.h"
+
+#include "platform/report/Barcode.h"
+
+#include <QDate>
+
+#include <filesystem>
+
+namespace tx::report {
+
+namespace {
+
+ReportRun::Progress theProgress;
+
+// The special sources every model may use.
+constexpr std::string_view kTotalPrefix = "Total.";
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+} // namespace
+
+ReportRun::ReportRun(std::unique_ptr<ReportModel> model, const DDico* dico,
+                     const std::string& title)
+    : m_model(std::move(model)), m_reader(dico), m_pagesHolder(std::make_shared<ReportPages>()),
+      m_pages(*m_pagesHolder), m_title(title) {
+    for (const TotalDef& total : m_model->totals)
+        m_totals[total.name] = 0;
+}
+
+std::shared_ptr<ReportPages> ReportRun::TakePages() {
+    return m_pagesHolder;
+}
+
+void ReportRun::SetProgress(Progress progress) {
+    theProgress = std::move(progress);
+}
+
+void ReportRun::SetProgressText(const std::string& text) {
+    if (theProgress && !theProgress(text))
+        m_canceled = true;
+}
+
+bool ReportRun::Shows(PageRule rule, bool lastPage) const {
+    const bool first = m_pages.Count() == 1;
+    switch (rule) {
+    case PageRule::Always:
+        return true;
+    case PageRule::First:
+        return first;
+    case PageRule::NotFirst:
+        return !first;
+    case PageRule::Last:
+        return lastPage;
+    case PageRule::NotLast:
+        return !lastPage;
+    }
+    return true;
+}
+
+std::string ReportRun::ItemText(const Item& item, int row) {
+    const int index = item.index == kRowIndex ? row : item.index;
+    if (item.kind == ItemKind::Text)
+        return item.text;
+    const std::string& source = item.source;
+    std::string text;
+    if (source.compare(0, kTotalPrefix.size(), kTotalPrefix) == 0) {
+        const auto total = m_totals.find(source.substr(kTotalPrefix.size()));
+        Value value;
+        if (total != m_totals.end()) {
+            value.kind = Value::Number;
+            value.number = total->second;
+        }
+        text = FormatValue(value, item);
+    } else if (source == "Page.Number") {
+        text = std::to_string(m_pages.Count());
+    } else if (source == "Report.Title") {
+        text = m_title;
+    } else if (source == "Report.Date") {
+        text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    } else {
+        text = FormatValue(m_reader.Read(source, index, m_rubrics), item);
+    }
+    if (text.empty())
+        return text;
+    return item.prefix + text + item.suffix;
+}
+
+void ReportRun::ComposeItem(const Item& item, int row, double dy, bool lastPage, Placed& out) {
+    if (!Shows(item.on, lastPage))
+        return;
+    if (!item.hideIfZero.empty() &&
+        m_reader.Read(item.hideIfZero, item.index == kRowIndex ? row : item.index, m_rubrics)
+            .IsZero())
+        return;
+    DrawOp op;
+    op.rect = QRectF(item.x, item.y + dy, item.w, item.h);
+    op.font = item.font;
+    op.align = item.align;
+    op.color = item.color;
+    op.lineWidth = item.lineWidth;
+    op.fill = item.fill;
+    op.fillColor = item.fillColor;
+    double bottom = item.y + dy + item.h;
+    switch (item.kind) {
+    case ItemKind::Text:
+    case ItemKind::Field: {
+        if (item.source == "Page.Count") {
+            op.kind = DrawOp::PageCount;
+            op.text = Q(item.prefix);
+            op.suffix = Q(item.suffix);
+            break;
+        }
+        const std::string text = ItemText(item, row);
+        if (text.empty())
+            return;
+        op.kind = DrawOp::Text;
+        op.text = Q(text);
+        op.wrap = item.wrap;
+        if (item.wrap && item.w > 0) {
+            const double height = WrappedHeight(op.text, item.font, item.w);
+            op.rect.setHeight(std::max(item.h, height));
+            bottom = std::max(bottom, item.y + dy + height);
+        }
+        if (m_recording)
+            m_rows.back().push_back(text);
+        break;
+    }
+    case ItemKind::Line:
+        op.kind = DrawOp::Line;
+        break;
+    case ItemKind::Box:
+        op.kind = DrawOp::Box;
+        break;
+    case ItemKind::Barcode: {
+        const std::string data = item.source.empty() ? item.text : ItemText(item, row);
+        op.bars = BarcodeBars(item.symbology, data);
+        if (!op.bars)
+            return;
+        op.kind = DrawOp::Bars;
+        break;
+    }
+    case ItemKind::Picture: {
+        std::string file = item.source.empty() ? item.file : ItemText(item, row);
+        if (file.empty())
+            return;
+        namespace fs = std::filesystem;
+        fs::path path = fs::path(file);
+        if (path.is_relative() && !m_model->folder.empty())
+            path = fs::path(m_model->folder) / path;
+        auto& picture = m_pictures[path.string()];
+        if (!picture) {
+            auto image = std::make_shared<QImage>(Q(path.string()));
+            if (image->isNull())
+                return;
+            picture = std::move(image);
+        }
+        op.kind = DrawOp::Image;
+        op.image = picture;
+        break;
+    }
+    }
+    out.height = std::max(out.height, bottom);
+    out.ops.push_back(std::move(op));
+}
+
+ReportRun::Placed ReportRun::Compose(const Section& section, bool lastPage) {
+    Placed placed;
+    placed.height = section.height;
+    for (const Item& item : section.items)
+        ComposeItem(item, -1, 0, lastPage, placed);
+    for (const RowsBlock& rows : section.rows) {
+        int shown = 0;
+        for (int r = 0; r < rows.count; ++r) {
+            if (m_reader.Read(rows.driver, r, m_rubrics).IsZero())
+                continue;
+            const double dy = rows.y + shown * rows.step;
+            for (const Item& item : rows.items)
+                ComposeItem(item, r, dy, lastPage, placed);
+            placed.height = std::max(placed.height, dy + rows.step);
+            ++shown;
+        }
+    }
+    return placed;
+}
+
+void ReportRun::Place(const Placed& placed, double x, double y) {
+    Page& page = m_pages.Pages().back();
+    for (DrawOp op : placed.ops) {
+        op.rect.translate(x, y);
+        page.ops.push_back(std::move(op));
+    }
+}
+
+const Section* ReportRun::PageFooter() const {
+    const auto it = m_replaced.find(5);
+    return it != m_replaced.end() ? m_model->FindDetail(it->second)
+                                  : m_model->FindSpecial(SectionKind::PageFooter);
+}
+
+const Section* ReportRun::ReportFooter() const {
+    const auto it = m_replaced.find(6);
+    return it != m_replaced.end() ? m_model->FindDetail(it->second)
+                                  : m_model->FindSpecial(SectionKind::ReportFooter);
+}
+
+double ReportRun::FooterHeight() const {
+    const Section* footer = PageFooter();
+    return footer != nullptr ? footer->height : 0;
+}
+
+double ReportRun::Bottom() const {
+    const PageSetup& p = m_model->page;
+    return p.height - p.bottom - FooterHeight();
+}
+
+void ReportRun::OpenPage() {
+    const PageSetup& p = m_model->page;
+    Page page;
+    page.width = p.width;
+    page.height = p.height;
+    m_pages.Pages().push_back(std::move(page));
+    m_pageOpen = true;
+    m_pageUsed = false;
+    m_label = 0;
+    m_y = p.top;
+    if (const Section* header = m_model->FindSpecial(SectionKind::PageHeader);
+        header != nullptr && Shows(header->on, false)) {
+        const Placed placed = Compose(*header, false);
+        Place(placed, p.left, m_y);
+        m_y += placed.height;
+    }
+    if (m_pages.Count() == 1)
+        if (const Section* header = m_model->FindSpecial(SectionKind::ReportHeader)) {
+            const Placed placed = Compose(*header, false);
+            Place(placed, p.left, m_y);
+            m_y += placed.height;
+        }
+}
+
+void ReportRun::ClosePage(bool last) {
+    if (!m_pageOpen)
+        return;
+    const PageSetup& p = m_model->page;
+    if (const Section* footer = PageFooter(); footer != nullptr && Shows(footer->on, last)) {
+        const Placed placed = Compose(*footer, last);
+        Place(placed, p.left, p.height - p.bottom - footer->height);
+    }
+    m_pageOpen = false;
+}
+
+void ReportRun::AddTotals(int number) {
+    for (const TotalDef& total : m_model->totals) {
+        if (total.reset == number)
+            m_totals[total.name] = 0;
+        if (total.sections.count(number) != 0)
+            m_totals[total.name] += m_reader.Read(total.field, -1, m_rubrics).number;
+    }
+}
+
+void ReportRun::PlaceLabel(const Placed& placed) {
+    const PageSetup& p = m_model->page;
+    if (!m_pageOpen || m_label >= p.labelColumns * p.labelRows) {
+        ClosePage(false);
+        OpenPage();
+    }
+    const int column = m_label % p.labelColumns, row = m_label / p.labelColumns;
+    Place(placed, p.left + column * (p.labelWidth + p.labelGapX),
+          p.top + row * (p.labelHeight + p.labelGapY));
+    ++m_label;
+    m_pageUsed = true;
+}
+
+bool ReportRun::Play(int number) {
+    if (m_canceled)
+        return false;
+    const Section* section = m_model->FindDetail(number);
+    if (section == nullptr)
+        return true;
+    // The export keeps the texts of the detail section itself, not those of the headers.
+    bool recorded = false;
+    auto compose = [&] {
+        if (m_keepRows)
+            m_rows.emplace_back();
+        m_recording = m_keepRows;
+        Placed placed = Compose(*section, false);
+        m_recording = false;
+        recorded = m_keepRows && !m_rows.back().empty();
+        if (m_keepRows && !recorded)
+            m_rows.pop_back();
+        return placed;
+    };
+    if (m_model->page.IsLabels()) {
+        PlaceLabel(compose());
+    } else {
+        if (m_pageOpen && section->newPage && m_pageUsed)
+            ClosePage(false);
+        if (!m_pageOpen)
+            OpenPage();
+        Placed placed = compose();
+        if (m_y + placed.height > Bottom() + 1e-6 && m_pageUsed) {
+            ClosePage(false);
+            OpenPage();
+            // The page's rules may change what shows: compose again on the new page.
+            if (recorded)
+                m_rows.pop_back();
+            placed = compose();
+        }
+        Place(placed, m_model->page.left, m_y);
+        m_y += placed.height;
+        m_pageUsed = true;
+    }
+    AddTotals(number);
+    return !m_canceled;
+}
+
+void ReportRun::EndPage() {
+    ClosePage(false);
+}
+
+void ReportRun::StartPage() {
+    if (m_pageOpen && m_pageUsed)
+        ClosePage(false);
+    if (!m_pageOpen)
+        OpenPage();
+}
+
+void ReportRun::End() {
+    if (m_ended)
+        return;
+    if (!m_pageOpen)
+        OpenPage();
+    if (const Section* footer = ReportFooter()) {
+        const Placed placed = Compose(*footer, true);
+        if (m_y + placed.height > Bottom() + 1e-6 && m_pageUsed) {
+            ClosePage(false);
+            OpenPage();
+        }
+        Place(placed, m_model->page.left, m_y);
+        m_y += placed.height;
+    }
+    ClosePage(true);
+    m_ended = true;
+}
+
+void ReportRun::ReplaceSection(int which, int number) {
+    if (number == which)
+        m_replaced.erase(which);
+    else
+        m_replaced[which] = number;
+}
+
+bool ReportRun::IsSectionEmpty(int number) const {
+    const Section* section = m_model->FindDetail(number);
+    return section == nullptr || (section->items.empty() && section->rows.empty());
+}
+
+bool ReportRun::IsUsingField(const std::string& rubric, const std::string& field) const {
+    return m_model->UsesField(rubric + "." + field);
+}
+
+} // namespace tx::report

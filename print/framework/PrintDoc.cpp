@@ -1,0 +1,153 @@
+#include "print/framework/PrintDoc.h"
+
+#include "core/AppServices.h"
+#include "core/Cp1252.h"
+#include "core/ResourceText.h"
+#include "platform/report/Printers.h"
+#include "platform/report/ReportPages.h"
+#include "platform/report/TReport.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/Frame.h"
+#include "resources/StringIds.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+IMPLEMENT_DYNCREATE(CPrintDoc, CDocument)
+IMPLEMENT_DYNCREATE(CTarlenAPView, CView)
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+CDocTemplate* thePrintTemplate = nullptr;
+
+QString Q(const Chaine& text) {
+    return QString::fromStdString(tx::core::Cp1252ToUtf8(text.c_str()));
+}
+
+} // namespace
+
+Chaine CPrintDoc::GetTitle() const {
+    return Chaine(m_strTitle.c_str());
+}
+
+void CPrintDoc::ShowPages(std::shared_ptr<const tx::report::ReportPages> pages) {
+    m_pages = std::move(pages);
+    UpdateAllViews(nullptr);
+}
+
+BOOL CTarlenAPView::Create(CWnd* pParent, CCreateContext* pContext) {
+    if (!CView::Create(pParent, pContext))
+        return FALSE;
+    QWidget* widget = GetWidget();
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QHBoxLayout;
+    auto* previous = new QPushButton(QStringLiteral("<"), widget);
+    auto* next = new QPushButton(QStringLiteral(">"), widget);
+    m_counter = new QLabel(widget);
+    auto* print = new QPushButton(QStringLiteral("&Imprimer"), widget);
+    auto* pdf = new QPushButton(Q(tx::core::ResourceText(ids::kEnregistrerPdf)), widget);
+    bar->addWidget(previous);
+    bar->addWidget(m_counter);
+    bar->addWidget(next);
+    bar->addStretch();
+    bar->addWidget(print);
+    bar->addWidget(pdf);
+    layout->addLayout(bar);
+    m_scroll = new QScrollArea(widget);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_image = new QLabel;
+    m_scroll->setWidget(m_image);
+    layout->addWidget(m_scroll, 1);
+    QObject::connect(previous, &QPushButton::clicked, [this] { ShowPage(m_page - 1); });
+    QObject::connect(next, &QPushButton::clicked, [this] { ShowPage(m_page + 1); });
+    QObject::connect(print, &QPushButton::clicked, [this] { PrintPages(); });
+    QObject::connect(pdf, &QPushButton::clicked, [this] { SavePdf(); });
+    return TRUE;
+}
+
+const tx::report::ReportPages* CTarlenAPView::Pages() const {
+    const auto* doc = dynamic_cast<const CPrintDoc*>(GetDocument());
+    return doc != nullptr ? doc->GetPages().get() : nullptr;
+}
+
+void CTarlenAPView::OnUpdate(CView*, LPARAM, CObject*) {
+    ShowPage(0);
+}
+
+QImage CTarlenAPView::PageImage(int page) const {
+    const tx::report::ReportPages* pages = Pages();
+    return pages != nullptr ? pages->ToImage(page, m_dpi) : QImage();
+}
+
+void CTarlenAPView::ShowPage(int page) {
+    const tx::report::ReportPages* pages = Pages();
+    const int count = pages != nullptr ? pages->Count() : 0;
+    m_page = std::clamp(page, 0, std::max(count - 1, 0));
+    if (m_image == nullptr)
+        return;
+    Chaine counter;
+    counter.Format(tx::core::ResourceText(ids::kApercuPage).c_str(), count > 0 ? m_page + 1 : 0,
+                   count);
+    m_counter->setText(Q(counter));
+    const QImage image = PageImage(m_page);
+    m_image->setPixmap(QPixmap::fromImage(image));
+    m_image->resize(image.size());
+}
+
+void CTarlenAPView::PrintPages() {
+    const tx::report::ReportPages* pages = Pages();
+    if (pages == nullptr)
+        return;
+    std::string error;
+    if (!tx::report::PrintPages(*pages, tx::report::kPrinterDefault, 1,
+                                Q(Chaine(GetDocument()->GetTitle().c_str())), error)) {
+        Chaine text;
+        text.Format(tx::core::ResourceText(ids::kImpressionEchouee).c_str(),
+                    tx::core::Utf8ToCp1252Lossy(error).c_str());
+        TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+    }
+}
+
+void CTarlenAPView::SavePdf() {
+    const tx::report::ReportPages* pages = Pages();
+    if (pages == nullptr)
+        return;
+    CFileDialog dialog(FALSE, "pdf", (GetDocument()->GetTitle() + ".pdf").c_str(),
+                       OFN_OVERWRITEPROMPT, "PDF (*.pdf)|*.pdf||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::string error;
+    const std::string path = tx::core::Cp1252ToUtf8(dialog.GetPathName().c_str());
+    if (!pages->WritePdf(path, Q(Chaine(GetDocument()->GetTitle().c_str())), error)) {
+        Chaine text;
+        text.Format(tx::core::ResourceText(ids::kPdfNonEcrit).c_str(),
+                    tx::core::Utf8ToCp1252Lossy(error).c_str());
+        TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+    }
+}
+
+namespace tx::print {
+
+CDocTemplate* NewPrintDocTemplate() {
+    thePrintTemplate = new CMultiDocTemplate(
+        15012, RUNTIME_CLASS(CPrintDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTarlenAPView));
+    return thePrintTemplate;
+}
+
+CPrintDoc* OpenPreviewDocument(const Chaine& title) {
+    if (thePrintTemplate == nullptr)
+        return nullptr;
+    auto* doc = dynamic_cast<CPrintDoc*>(thePrintTemplate->OpenDocumentFile(nullptr));
+    if (doc != nullptr)
+        doc->SetTitle(title);
+    return doc;
+}
+
+} // namespace tx::print

@@ -1,0 +1,95 @@
+#include "print/framework/PrintJob.h"
+
+#include "dossier/GDataTable.h"
+#include "platform/dictionary/DDico.h"
+#include "print/framework/PrintServices.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CInfos.h"
+#include "tables/company/CSociete.h"
+
+#include <cstring>
+
+namespace tx::print {
+
+unsigned char* SPrintOption::KeepRecord(const unsigned char* record, size_t length) {
+    m_kept.emplace_back(record, record + length);
+    return m_kept.back().data();
+}
+
+void SPrintOption::Run(tx::report::ReportCallback callback, const Chaine& title,
+                       tx::report::CompositeDoc* composite) {
+    Title = title;
+    Callback = callback;
+    CompositeDoc = composite;
+    StartReport();
+}
+
+int SPrintOption::StartReport() {
+    if (Document != nullptr)
+        Document->SetTitle(Title);
+    return LancerEtat(Title, Callback, this, CompositeDoc, EndCode);
+}
+
+bool IsDirectOutput(int endCode) {
+    return endCode == kEndPrint || endCode == kEndPdf || endCode == kEndFax;
+}
+
+int LancerEtat(const Chaine& title, tx::report::ReportCallback callback, SPrintOption* job,
+               tx::report::CompositeDoc* composite, int endCode) {
+    return tx::report::CreateReport(Dictionary(), title, callback, job, composite,
+                                    IsDirectOutput(endCode) ? 1 : 0) != 0;
+}
+
+int TReportTarlen::PlayRecord(int section) {
+    if (m_started == 0) {
+        m_started = Start();
+        if (m_started == 0)
+            return 0;
+    }
+    return Play(section);
+}
+
+int AddRecordToReport(SPrintOption* job, const void* record) {
+    if (record != nullptr) {
+        const DDico* dico = Dictionary();
+        const DRubricTable* rubric =
+            dico != nullptr ? dico->FindRubric(job->ReportName.c_str()) : nullptr;
+        if (rubric != nullptr) {
+            // The engine reads the record as it is now: a copy laid out by the structure.
+            unsigned char* buffer = job->NewRubricStorage(rubric->GetBufferLength());
+            std::memcpy(buffer, record, rubric->GetBufferLength());
+            tx::report::AddRubricToReport(job->ReportName, buffer, job->ActivePrint());
+        }
+    }
+    GInfos infos;
+    const int32_t found = infos.GetFirst();
+    const unsigned char* buffer = found >= 0 ? infos.GetBuffer() : nullptr;
+    if (buffer == nullptr)
+        return 0;
+    return tx::report::AddRubricToReport(
+        "Infos", job->KeepRecord(buffer, infos.GetRubric()->GetBufferLength()), job->ActivePrint());
+}
+
+int AddSocieteToReport(SPrintOption* job) {
+    CSociete* societe = AppTables::Get().societe;
+    if (societe == nullptr || societe->GetRubric() == nullptr)
+        return 0;
+    return tx::report::AddRubricToReport(societe->GetRubric()->GetName(), societe->GetBuffer(),
+                                         job->ActivePrint());
+}
+
+int AddInfosToReport(SPrintOption* job) {
+    AddRecordToReport(job, nullptr);
+    // The company's name as the dossier file gives it.
+    const DDico* dico = Dictionary();
+    if (const DRubricTable* identity = dico != nullptr ? dico->FindRubric("Entreprise") : nullptr) {
+        std::vector<unsigned char> record(identity->GetBufferLength());
+        const Chaine name = GetPrintHost().companyName ? GetPrintHost().companyName() : Chaine();
+        std::strncpy(reinterpret_cast<char*>(record.data()), name.c_str(), record.size() - 1);
+        tx::report::AddRubricToReport("Entreprise", job->KeepRecord(record.data(), record.size()),
+                                      job->ActivePrint());
+    }
+    return AddSocieteToReport(job);
+}
+
+} // namespace tx::print

@@ -1,0 +1,93 @@
+// The print job every report of the program runs through, and what a report callback uses to
+// bind records and play sections: the job (SPrintOption) carries the report's name, model,
+// output and the records' selection; LancerEtat hands it to the report engine, which owns it
+// from then on; TReportTarlen starts the report on its first played record.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/report/TReport.h"
+
+#include <cstdint>
+#include <vector>
+
+class CCondition;
+
+namespace tx::print {
+
+// End codes of the print dialogs.
+enum : int {
+    kEndPrint = 27251,
+    kEndPreview = 27252,
+    kEndPdf = 25161,
+    kEndFax = 25892,
+    kEndExport = 25505,
+    kEndMail = 25217,
+    kEndSms = 20722,
+    kEndCancel = 2
+};
+
+class SPrintOption : public tx::report::SPrintBase {
+public:
+    SPrintOption() = default;
+    ~SPrintOption() override = default;
+
+    sKeyRange KeyRange{};
+    CCondition* Filter = nullptr; // not owned
+    std::vector<int32_t> Selection;
+    int32_t TableNumber = 0;
+    uint8_t UseKeyRange = 0;
+    uint8_t PrintSelection = 0;
+    uint8_t InEuro = 1;
+    uint8_t InThousands = 0;
+    uint8_t Ascending = 1;
+    uint8_t DocumentOption = 0;
+    int32_t EndCode = 0;
+    int32_t SortVariable = 0;
+    Chaine Title;
+    tx::report::CompositeDoc* CompositeDoc = nullptr;
+    tx::report::ReportCallback Callback = nullptr;
+
+    // A copy of a record bound for the report's length (the dossier information).
+    unsigned char* KeepRecord(const unsigned char* record, size_t length);
+
+    // Keeps the title, callback and composite, then starts the report (no dynamic sort index
+    // here: the callers read by a declared key).
+    void Run(tx::report::ReportCallback callback, const Chaine& title,
+             tx::report::CompositeDoc* composite);
+    // Gives the job to the engine: titles the preview document and calls LancerEtat. The job
+    // belongs to the engine afterwards.
+    virtual int StartReport();
+
+private:
+    std::vector<std::vector<unsigned char>> m_kept;
+};
+
+// Whether an end code sends the report to a device (printer, PDF converter, fax) rather than
+// the preview.
+bool IsDirectOutput(int endCode);
+
+// Runs a report without a sort index: 1 when the report went out. The engine owns `job`.
+int LancerEtat(const Chaine& title, tx::report::ReportCallback callback, SPrintOption* job,
+               tx::report::CompositeDoc* composite, int endCode);
+
+// The program's report: the report starts on its first played record.
+class TReportTarlen : public tx::report::TReport {
+public:
+    using TReport::TReport;
+    // 0 when the report could not start or the play was refused (cancelled).
+    int PlayRecord(int section);
+
+private:
+    int m_started = 0;
+};
+
+// Binds `record` (laid out as the structure named after the job's report) under the report
+// name, then the dossier information; a null record binds the information alone.
+int AddRecordToReport(SPrintOption* job, const void* record);
+// Binds the dossier information ("Infos"), the company identity ("Entreprise") and the company
+// record.
+int AddInfosToReport(SPrintOption* job);
+int AddSocieteToReport(SPrintOption* job);
+
+} // namespace tx::print

@@ -1,0 +1,40 @@
+// What the prints take from the running program: the open dossier's folder and company name,
+// its model library (made when first asked for a dossier, the shipped models copied in), the
+// preview documents of the print template, and whether the run is interactive. The
+// application installs its answers at start; until then (tests, tools) none is open.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <functional>
+
+class DDico;
+namespace tx::report {
+class ObjLib;
+class PreviewTarget;
+} // namespace tx::report
+
+namespace tx::print {
+
+struct PrintHost {
+    std::function<Chaine()> dossierFolder; // the folder of the open dossier's file; empty: none
+    std::function<Chaine()> companyName;
+    // A new preview document of the print template titled `title`, or null.
+    std::function<tx::report::PreviewTarget*(const Chaine& title)> newPreview;
+    std::function<bool()> interactive;
+};
+
+void InstallPrintHost(PrintHost host);
+const PrintHost& GetPrintHost();
+
+// The open dossier's dictionary; null without a dossier.
+const DDico* Dictionary();
+// The folder of the dossier's report models ("Modeles" beside the dossier file).
+Chaine ModelsFolder();
+// The application's model library over the open dossier's models (GObjLib); null without a
+// dossier. Made when first asked for each dossier, with the shipped models copied in.
+tx::report::ObjLib* GetObjLib();
+// The model file of `model` in `family`; the family's first model when `model` is empty.
+Chaine GetModelPath(const Chaine& family, const Chaine& model);
+
+} // namespace tx::print

@@ -1,0 +1,88 @@
+#include "shell/app/ProgramPrints.h"
+
+#include "core/Cp1252.h"
+#include "core/ResourceText.h"
+#include "platform/os/ShellOpen.h"
+#include "platform/report/Printers.h"
+#include "platform/report/TReport.h"
+#include "print/documents/PrintPieces.h"
+#include "print/framework/AppModelLibrary.h"
+#include "print/framework/PrintDoc.h"
+#include "print/framework/PrintServices.h"
+#include "resources/StringIds.h"
+#include "shell/app/DossierSession.h"
+#include "shell/app/PrintCommands.h"
+#include "shell/app/TarlenApp.h"
+
+#include <memory>
+
+namespace tx::shell {
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+class ProgramPrintCommands final : public PrintCommands {
+public:
+    explicit ProgramPrintCommands(CTarlenApp& app) : m_app(app) {}
+    bool Run(unsigned id) override {
+        if (id != unsigned(GetVerbCommand(kRunPrintFact)) || m_app.GetRunMode() != kRunPrintFact)
+            return false;
+        // The invoices of the day the command line names, into one PDF file in its folder;
+        // the program then closes.
+        GCommandLineInfo info;
+        m_app.ParseCommandLine(info);
+        if (!info.m_strFolder.IsEmpty())
+            tx::print::PrintInvoicesOfDay(info.m_strFolder, info.m_nNumber);
+        m_app.ExitCommandLineMode(0);
+        return true;
+    }
+
+private:
+    CTarlenApp& m_app;
+};
+
+} // namespace
+
+void InstallProgramPrints(CTarlenApp& app) {
+    app.AddDocTemplate(DocTemplateSlot::Print, tx::print::NewPrintDocTemplate());
+    tx::print::PrintHost host;
+    host.dossierFolder = [&app] {
+        if (!app.IsDossierOpen())
+            return Chaine();
+        const std::string path = tx::core::Cp1252ToUtf8(app.GetDossierPath().c_str());
+        const size_t slash = path.find_last_of('/');
+        return slash == std::string::npos
+                   ? Chaine(".")
+                   : Chaine(tx::core::Utf8ToCp1252Lossy(path.substr(0, slash)).c_str());
+    };
+    host.companyName = [&app] {
+        return app.IsDossierOpen() ? app.GetDossierSession().GetApp().GetCompanyName() : Chaine();
+    };
+    host.newPreview = [](const Chaine& title) -> tx::report::PreviewTarget* {
+        return tx::print::OpenPreviewDocument(title);
+    };
+    host.interactive = [&app] { return app.IsInteractive(); };
+    tx::print::InstallPrintHost(std::move(host));
+    // A PDF made for the user opens in the desktop's viewer; a verb run leaves it where it is.
+    tx::report::SetPdfOpener([&app](const std::string& path) {
+        if (app.IsInteractive())
+            ShellOpenFile(path.c_str(), nullptr);
+    });
+    using tx::report::QVXPrn;
+    const std::pair<int, uint32_t> printers[] = {
+        {10, ids::kImprimanteBL},         {11, ids::kImprimanteFacture},
+        {12, ids::kImprimanteDevis},      {13, ids::kImprimanteCommande},
+        {14, ids::kImprimanteEtiquettes}, {2, ids::kImprimanteFax},
+        {4, ids::kImprimantePdf}};
+    for (const auto& [id, name] : printers)
+        QVXPrn::DeclarePrinter(id, tx::core::ResourceText(name));
+    tx::print::InstallDocumentPrint();
+    static tx::print::AppModelLibrary models;
+    CModelesCombo::SetModelLibrary(&models);
+    static std::unique_ptr<ProgramPrintCommands> commands;
+    commands = std::make_unique<ProgramPrintCommands>(app);
+    CTarlenApp::SetPrintCommands(commands.get());
+}
+
+} // namespace tx::shell

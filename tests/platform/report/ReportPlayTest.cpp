@@ -1,0 +1,196 @@
+// Playing a report: sections stack down the page and break onto new pages, the page footer
+// carries the running total forward and the next page header brings it back, rows follow an
+// array field, and the pages go to a PDF file whose text reads back, or to an image.
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/report/ModelReader.h"
+#include "platform/report/ReportRun.h"
+#include "platform/report/TReport.h"
+#include "tests/support/RecordingMessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace tx::report;
+
+const DDico& Dico() {
+    static DDico dico(tx::dico::CompiledDictionary());
+    return dico;
+}
+
+std::unique_ptr<ReportModel> Model(const char* xml) {
+    ModelError error;
+    auto model = ReadModel(xml, error);
+    EXPECT_NE(model, nullptr) << error.detail;
+    return model;
+}
+
+// The texts of one page, in drawing order.
+std::vector<std::string> Texts(const ReportPages& pages, int page) {
+    std::vector<std::string> texts;
+    for (const DrawOp& op : pages.Pages()[size_t(page)].ops)
+        if (op.kind == DrawOp::Text)
+            texts.push_back(op.text.toStdString());
+    return texts;
+}
+
+std::string After(const std::vector<std::string>& texts, const std::string& label) {
+    for (size_t i = 0; i + 1 < texts.size(); ++i)
+        if (texts[i] == label)
+            return texts[i + 1];
+    return "(absent)";
+}
+
+constexpr const char* kListModel = R"(<report family="Test!Liste" name="Std">
+    <page width="210" height="100" top="10" bottom="10"/>
+    <total name="HT" field="Ligne.MontantNetHT" sections="1"/>
+    <section kind="pageheader" height="6" on="notfirst">
+      <text x="0" w="40">Report</text>
+      <field x="100" w="30" source="Total.HT" format="amount" align="right"/>
+    </section>
+    <section number="1" height="5">
+      <field x="0" w="80" source="Ligne.Designation"/>
+      <field x="100" w="30" source="Ligne.MontantNetHT" align="right"/>
+    </section>
+    <section kind="reportfooter" height="6">
+      <text x="0" w="40">Total</text>
+      <field x="100" w="30" source="Total.HT" format="amount" align="right"/>
+    </section>
+    <section kind="pagefooter" height="6">
+      <text x="0" w="40" on="notlast">A reporter</text>
+      <field x="100" w="30" source="Total.HT" format="amount" align="right" on="notlast"/>
+      <field x="150" w="20" source="Page.Number" prefix="Page "/>
+    </section>
+  </report>)";
+
+TEST(ReportPlay, CarriesTheRunningTotalAcrossPages) {
+    ReportRun run(Model(kListModel), &Dico(), "Liste");
+    std::vector<unsigned char> line(tx::rec::Ligne::kBufferLength);
+    tx::rec::Ligne l(line.data());
+    run.GetRubrics().Bind("Ligne", line.data());
+    run.Start();
+    double sum = 0;
+    for (int i = 1; i <= 40; ++i) {
+        l.SetDesignation(("Article " + std::to_string(i)).c_str());
+        l.SetMontantNetHT(1000.25 * i);
+        ASSERT_TRUE(run.Play(1));
+        sum += 1000.25 * i;
+    }
+    run.End();
+    const ReportPages& pages = run.Pages();
+    ASSERT_GT(pages.Count(), 2);
+    // What a page carries forward is what the next one brings forward, and the lines of a page
+    // add up to the difference.
+    for (int p = 0; p + 1 < pages.Count(); ++p) {
+        const auto here = Texts(pages, p), next = Texts(pages, p + 1);
+        EXPECT_EQ(After(here, "A reporter"), After(next, "Report")) << "page " << p + 1;
+        EXPECT_EQ(After(here, "Report"),
+                  p == 0 ? "(absent)" : After(Texts(pages, p - 1), "A reporter"));
+    }
+    const auto last = Texts(pages, pages.Count() - 1);
+    EXPECT_EQ(After(last, "A reporter"), "(absent)");
+    EXPECT_EQ(After(last, "Total"), FormatNumber(sum, 2, true));
+    EXPECT_EQ(After(Texts(pages, 0), "Article 1"), "1 000,25");
+    EXPECT_EQ(FormatNumber(820020.5, 2, true), "820 020,50");
+}
+
+TEST(ReportPlay, RowsFollowTheirArrayAndEmptyItemsHide) {
+    ReportRun run(Model(R"(<report family="T" name="N">
+        <section number="0" height="10">
+          <text hideifzero="Piece.MontantRemise1">Remise</text>
+          <rows y="0" step="5" driver="Piece.RecapTVABase" count="10">
+            <field x="0" w="20" source="Piece.RecapTVATaux" index="row" suffix=" %"/>
+            <field x="30" w="30" source="Piece.RecapTVABase" index="row" format="amount"/>
+          </rows>
+        </section></report>)"),
+                  &Dico(), "T");
+    std::vector<unsigned char> header(tx::rec::Piece::kBufferLength);
+    tx::rec::Piece p(header.data());
+    p.SetRecapTVATaux(0, 5.5);
+    p.SetRecapTVABase(0, 100);
+    p.SetRecapTVATaux(1, 20);
+    p.SetRecapTVABase(1, 1234.5);
+    run.GetRubrics().Bind("Piece", header.data());
+    run.Start();
+    ASSERT_TRUE(run.Play(0));
+    run.End();
+    EXPECT_EQ(Texts(run.Pages(), 0),
+              (std::vector<std::string>{"5,50 %", "100,00", "20,00 %", "1 234,50"}));
+}
+
+TEST(ReportPlay, PdfTextAndImageOfThePages) {
+    ReportRun run(Model(kListModel), &Dico(), "Liste");
+    std::vector<unsigned char> line(tx::rec::Ligne::kBufferLength);
+    tx::rec::Ligne l(line.data());
+    l.SetDesignation("Bouilloire \xE9lectrique"); // Windows-1252, as records hold it
+    l.SetMontantNetHT(49.9);
+    run.GetRubrics().Bind("Ligne", line.data());
+    run.Start();
+    ASSERT_TRUE(run.Play(1));
+    run.End();
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tx_play.pdf";
+    std::string error;
+    ASSERT_TRUE(run.Pages().WritePdf(pdf.string(), "Liste", error)) << error;
+    std::string text;
+    if (FILE* out = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
+            text.append(buffer, n);
+        pclose(out);
+    }
+    EXPECT_NE(text.find("Bouilloire électrique"), std::string::npos) << text;
+    EXPECT_NE(text.find("49,90"), std::string::npos) << text;
+    std::filesystem::remove(pdf);
+
+    const QImage image = run.Pages().ToImage(0, 96);
+    ASSERT_FALSE(image.isNull());
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50);
+}
+
+uint32_t PlayNothing(SReport* context) {
+    TReport report(context);
+    if (report.Start())
+        report.End();
+    return 0;
+}
+
+TEST(ReportPlay, AMissingOrBrokenModelIsToldAndNothingPrints) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "tx_broken_models";
+    fs::create_directories(folder);
+    std::ofstream(folder / "broken.xml") << "<report family='F' name='N'><section>";
+    tx::test::RecordingMessageBoxes boxes;
+    IMessageBoxHandler* previous = SetMessageBoxHandler(&boxes);
+    for (const std::string& path :
+         {std::string(), (folder / "absent.xml").string(), (folder / "broken.xml").string()}) {
+        auto* job = new SPrintBase;
+        job->ReportName = "Pieces de Vente!Facture HT";
+        job->ModelPath = path.c_str();
+        job->OutputKind = kOutputPdf;
+        job->SetPrefOutputPathName((folder / "out.pdf").string().c_str());
+        EXPECT_EQ(CreateReport(&Dico(), "T", &PlayNothing, job, nullptr, 1), 0);
+    }
+    SetMessageBoxHandler(previous);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_NE(boxes.shown[0].find("Mod\xE8le introuvable"), std::string::npos);
+    EXPECT_NE(boxes.shown[1].find("n'existe pas"), std::string::npos);
+    EXPECT_NE(boxes.shown[2].find("n'est pas valide"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "out.pdf"));
+    fs::remove_all(folder);
+}
+
+} // namespace

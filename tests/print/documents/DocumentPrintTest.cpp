@@ -1,0 +1,243 @@
+// The document print over the program's own start: an invoice written through the documents
+// layer prints to a PDF whose text holds its number, date, party, lines, VAT summary and
+// totals as the totals layer computed them; a long invoice pages with the totals carried
+// forward; the preview shows page 1; a printer job goes to a PDF printer target; a damaged
+// model is told and prints nothing; the "PrintFact" verb writes the day's invoices.
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CLigne.h"
+#include "documents/CPiece.h"
+#include "dossier/CFolder.h"
+#include "dossier/CTarlenDoc.h"
+#include "platform/report/ModelLibrary.h"
+#include "platform/report/Printers.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportPages.h"
+#include "print/documents/PrintPieces.h"
+#include "print/framework/PrintDoc.h"
+#include "print/framework/PrintServices.h"
+#include "shell/app/ProgramPrints.h"
+#include "tables/company/PieceKey.h"
+#include "tests/shell/ShellTestApp.h"
+#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/RecordingMessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tx::print;
+using tx::report::FormatNumber;
+
+std::string PdfText(const fs::path& pdf) {
+    std::string text;
+    if (FILE* out = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+        char buffer[8192];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
+            text.append(buffer, n);
+        pclose(out);
+    }
+    return text;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+struct LineSpec {
+    const char* code;
+    const char* designation;
+    double quantity, price;
+    int vat;
+};
+
+class DocumentPrintTest : public tx::test::ShellTestFolder {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        CFolder folder;
+        const std::string directory = (m_folder / "dossiers").string();
+        ASSERT_TRUE(
+            folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, "Atelier Dupont"));
+        m_app = std::make_unique<tx::test::ShellTestApp>(
+            std::vector<std::string>{directory + "/Atelier Dupont" + CTarlenDoc::kExtension});
+        tx::shell::InstallProgramPrints(*m_app);
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->IsDossierOpen());
+        // The program's boxes are recorded from here on, not shown.
+        m_previous = SetMessageBoxHandler(&m_boxes);
+    }
+    void TearDown() override {
+        SetMessageBoxHandler(m_previous);
+        m_app->ExitInstance();
+        m_app.reset();
+        ShellTestFolder::TearDown();
+    }
+    // Invoice FC <number> for "Boulangerie Martin" with its lines, written as the program
+    // writes documents; its key.
+    sPieceKey Invoice(int32_t number, const std::vector<LineSpec>& specs) {
+        CPiece pieces;
+        pieces.InitBuffer();
+        tx::rec::Piece rec = pieces.Rec();
+        rec.SetTypePiece(tx::documents::kFacture);
+        rec.SetPrefixe("FC");
+        rec.SetNumero(number);
+        rec.SetDatePiece(m_date);
+        rec.SetCodeTiers("CLI0042");
+        rec.SetNomTiers("Boulangerie Martin");
+        rec.SetTauxTVA(1, 20);
+        rec.SetTauxTVA(2, 5.5);
+        EXPECT_GE(pieces.Insert(), 0);
+        CLigne& lines = *pieces.Lignes();
+        int32_t n = 0;
+        for (const LineSpec& s : specs) {
+            lines.InitBuffer();
+            tx::rec::Ligne l = lines.Rec();
+            std::memcpy(l.Data(), pieces.GetBuffer(), 9);
+            l.SetNumLigne(++n);
+            l.SetOrdre(CLigne::kOrdreMax);
+            l.SetTypeLigne(1);
+            l.SetCodeArticle(s.code);
+            l.SetDesignation(s.designation);
+            l.SetQuantite(s.quantity);
+            l.SetPrixUnitaireHT(s.price);
+            l.SetCodeTVA(uint8_t(s.vat));
+            l.SetDateLigne(m_date);
+            EXPECT_GE(lines.Insert(), 0);
+        }
+        EXPECT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+        sPieceKey key;
+        key.type = tx::documents::kFacture;
+        key.SetPrefixe("FC");
+        key.numero = number;
+        return key;
+    }
+    // The document's record as written.
+    std::vector<unsigned char> Stored(const sPieceKey& key) {
+        CPiece pieces;
+        EXPECT_GE(pieces.GetEqualPiece(key), 0);
+        return {pieces.GetBuffer(), pieces.GetBuffer() + tx::rec::Piece::kBufferLength};
+    }
+
+    std::unique_ptr<tx::test::ShellTestApp> m_app;
+    tx::test::RecordingMessageBoxes m_boxes;
+    IMessageBoxHandler* m_previous = nullptr;
+    EDate m_date{3, 2, 2026};
+};
+
+TEST_F(DocumentPrintTest, AnInvoiceToPdfShowsWhatTheTotalsLayerComputed) {
+    const sPieceKey key = Invoice(42, {{"FAR-T65", "Farine de bl\xE9 T65", 25, 1.18, 2},
+                                       {"PETR-01",
+                                        "P\xE9trin m\xE9"
+                                        "canique",
+                                        1, 1249.9, 1},
+                                       {"LIV", "Livraison et mise en service", 1, 85, 1}});
+    const fs::path pdf = m_folder / "facture.pdf";
+    ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty());
+    const std::vector<unsigned char> record = Stored(key);
+    tx::rec::Piece stored(const_cast<unsigned char*>(record.data()));
+    for (const char* expected :
+         {"FACTURE", "Atelier Dupont", "FC", "42", "03/02/2026", "Boulangerie Martin", "CLI0042",
+          "Farine de blé T65", "Pétrin mécanique", "Livraison et mise en service", "29,50",
+          "1 249,90", "85,00", "5,50 %", "20,00 %", "Net à payer"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    // The VAT summary and the totals, to the cent, as the documents' totals layer wrote them.
+    for (double amount :
+         {stored.RecapTVABase(0), stored.RecapTVAMontant(0), stored.RecapTVABase(1),
+          stored.RecapTVAMontant(1), stored.TotalHT(), stored.TotalTVA(), stored.NetAPayer()})
+        EXPECT_NE(text.find(FormatNumber(amount, 2, true)), std::string::npos)
+            << FormatNumber(amount, 2, true) << "\n"
+            << text;
+    EXPECT_NEAR(stored.TotalHT(), 29.5 + 1249.9 + 85, 0.005);
+    EXPECT_NEAR(stored.NetAPayer(), 29.5 * 1.055 + (1249.9 + 85) * 1.2, 0.011);
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+TEST_F(DocumentPrintTest, ALongInvoicePagesWithTheTotalsCarriedForward) {
+    std::vector<LineSpec> specs;
+    std::vector<std::string> names;
+    names.reserve(1000);
+    for (int i = 1; i <= 1000; ++i) {
+        names.push_back("Article " + std::to_string(i));
+        specs.push_back({"ART", names.back().c_str(), 1, 10.0 + i % 7, i % 2 + 1});
+    }
+    const sPieceKey key = Invoice(7, specs);
+    const fs::path pdf = m_folder / "longue.pdf";
+    ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+    const std::string text = PdfText(pdf);
+    const size_t pages = Count(text, "\f");
+    EXPECT_GT(pages, 10u);
+    // Every page but the last carries forward, every page but the first brings forward.
+    EXPECT_EQ(Count(text, "A reporter"), pages - 1);
+    EXPECT_EQ(Count(text, "Report :"), pages - 1);
+    EXPECT_NE(text.find("Article 1000"), std::string::npos);
+    const std::vector<unsigned char> record = Stored(key);
+    tx::rec::Piece stored(const_cast<unsigned char*>(record.data()));
+    EXPECT_NE(text.find(FormatNumber(stored.NetAPayer(), 2, true)), std::string::npos);
+}
+
+TEST_F(DocumentPrintTest, ThePreviewShowsPageOne) {
+    const sPieceKey key = Invoice(3, {{"A", "Baguette tradition", 100, 0.95, 2}});
+    ASSERT_TRUE(PrintDocument(key, kEndPreview));
+    CDocTemplate* print = m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Print);
+    ASSERT_NE(print, nullptr);
+    ASSERT_EQ(print->GetDocuments().size(), 1u);
+    auto* doc = dynamic_cast<CPrintDoc*>(print->GetDocuments().front());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->GetPages(), nullptr);
+    EXPECT_EQ(doc->GetPages()->Count(), 1);
+    const QImage page = doc->GetPages()->ToImage(0, 96);
+    EXPECT_FALSE(page.isNull());
+    EXPECT_TRUE(page.save(QString::fromStdString((m_folder / "apercu.png").string())));
+    EXPECT_NE(doc->GetPages()->AllText().find("Baguette tradition"), std::string::npos);
+}
+
+TEST_F(DocumentPrintTest, APrinterJobGoesToItsPrinterAndMarksTheDocumentPrinted) {
+    const sPieceKey key = Invoice(5, {{"A", "Croissant", 12, 1.1, 2}});
+    const fs::path target = m_folder / "imprimante-factures.pdf";
+    tx::report::QVXPrn::SetDevice(tx::report::kPrinterFacture, target.string().c_str());
+    ASSERT_TRUE(PrintDocument(key, kEndPrint));
+    EXPECT_NE(PdfText(target).find("Croissant"), std::string::npos);
+    std::vector<unsigned char> record = Stored(key);
+    EXPECT_EQ(tx::rec::Piece(record.data()).Imprime(), 1);
+}
+
+TEST_F(DocumentPrintTest, ADamagedModelIsToldAndNothingPrints) {
+    const sPieceKey key = Invoice(6, {{"A", "Brioche", 1, 4, 2}});
+    ASSERT_NE(GetObjLib(), nullptr);
+    std::ofstream(fs::path(ModelsFolder().c_str()) / "VenteFactureHT.xml") << "<report family=";
+    GetObjLib()->Refresh();
+    const fs::path pdf = m_folder / "rien.pdf";
+    EXPECT_FALSE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+    EXPECT_FALSE(fs::exists(pdf));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].find("Mod\xE8le introuvable"), std::string::npos)
+        << m_boxes.shown[0];
+}
+
+TEST_F(DocumentPrintTest, TheDayInvoicesGoToOnePdf) {
+    EDate today;
+    today.Today();
+    m_date = today;
+    Invoice(10, {{"A", "Pain de mie", 2, 2.5, 2}});
+    Invoice(11, {{"B", "Chouquettes", 20, 0.3, 2}});
+    ASSERT_TRUE(PrintInvoicesOfDay(m_folder.string().c_str(), 0));
+    char name[64];
+    std::snprintf(name, sizeof name, "Factures du %02d-%02d-%04d.pdf", today.day, today.month,
+                  today.year);
+    const std::string text = PdfText(m_folder / name);
+    EXPECT_NE(text.find("Pain de mie"), std::string::npos);
+    EXPECT_NE(text.find("Chouquettes"), std::string::npos);
+}
+
+} // namespace
