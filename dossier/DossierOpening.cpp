@@ -78,14 +78,13 @@ int DossierApp::SetSchema(int) {
     }
     m_schema = tx::dossier::MakeDossierSchema(m_shell, m_dico.get());
     // The tables live in the data folder's database, or on the server the dossier file names; the
-    // shared currency files and the saved filters live with the dossier's data.
+    // shared currency files and the saved filters live with the dossier's data, wherever it is.
     const bool onServer = tx::engine::IsPgLocationText(
         std::string_view(m_databaseServer.c_str(), m_databaseServer.GetLength()));
     if (!m_databaseServer.IsEmpty() && !onServer)
         return -14;
-    m_schema->InsertPath(0, onServer ? m_databaseServer : m_dataDirectory);
-    for (int placement : {2, 3})
-        m_schema->InsertPath(placement, m_dataDirectory);
+    for (int placement : {0, 2, 3})
+        m_schema->InsertPath(placement, onServer ? m_databaseServer : m_dataDirectory);
     ESchema::SetCurrent(m_schema.get());
     return 0;
 }
@@ -367,7 +366,11 @@ int DossierApp::OpenDossier(const char* path) {
 
     if (DRubricTable* infos = m_dico->GetDico().GetTable(kInfosTable)) {
         m_infos = std::make_unique<EDataTable>();
-        if (!m_infos->Open(infos, folder.GetInfosPath(), 0, false,
+        // With the dossier's other tables: on the server for a dossier that lies there.
+        const Chaine infosPath = m_databaseServer.IsEmpty()
+                                     ? folder.GetInfosPath()
+                                     : m_schema->GetPathFile(*infos, 0, nullptr);
+        if (!m_infos->Open(infos, infosPath, 0, false,
                            AppContext::Get().GetDataFilesOwnerName().c_str())) {
             ReportTableError(folder.GetInfosPath(), m_infos->IsError());
             FailAfterRecord();
