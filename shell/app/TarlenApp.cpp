@@ -467,7 +467,6 @@ void CTarlenApp::OnDossierOpened(const char* path) {
     WelcomeScreen::Close();
     SetLastDossier(path);
     LastDossierSetting().Set(m_strDossierPath);
-    UpdateDefaultDepot();
     m_nMenuId = kMenuDossier;
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchMenu(kMenuDossier);

@@ -197,6 +197,8 @@ public:
     void OnUserChanged(const Chaine& previous);
     // Recomputes the current user's default warehouse of the open dossier.
     void UpdateDefaultDepot();
+    // The current warehouse of the dossier being opened: the user's, else the dossier's default.
+    void LoadDepotUtilisateur();
     const Chaine& GetDepotDefaut() const { return m_szDepotDefaut; }
     // What the main frame's status bar shows now.
     StatusState GetStatusState() const;

@@ -199,3 +199,36 @@ TEST_F(DossierStartTest, ACutDossierFileIsRefusedWithoutAskingItsPassword) {
 }
 
 } // namespace
+
+namespace {
+
+// A dossier whose database was deleted is an error, never a new empty dossier; one whose data
+// folder is gone says which folder.
+TEST_F(DossierStartTest, ADossierWithoutItsDatabaseOrDataFolderIsAnError) {
+    const std::string path = NewDossier("Perdu");
+    const std::filesystem::path data = m_folder / "dossiers/KRWZ.0";
+    const std::filesystem::path database = data / "tarlen.db";
+    ASSERT_TRUE(std::filesystem::remove(database));
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, "tarlen.db");
+        App app({path});
+        app.InitInstance();
+        EXPECT_FALSE(app.IsDossierOpen());
+        EXPECT_EQ(app.GetMenuId(), 128);
+        EXPECT_FALSE(std::filesystem::exists(database));
+        EXPECT_EQ(script.Verify(), "");
+        app.ExitInstance();
+    }
+    std::filesystem::remove_all(data);
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "KRWZ.0");
+    App app({path});
+    app.InitInstance();
+    EXPECT_FALSE(app.IsDossierOpen());
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(script.Verify(), "");
+    app.ExitInstance();
+}
+
+} // namespace
