@@ -1,9 +1,10 @@
 // Deleting a record from its list and from its card, in the program started on the
-// demonstration dossier: a customer an invoice names is refused by the customers table's own
-// check, with its message, wherever the deletion comes from, and stays with its invoice; a
-// customer nothing uses goes.
+// demonstration dossier: a customer an invoice names, or the invoice's currency, is refused by
+// its table's own check, with its message, wherever the deletion comes from, and stays with its
+// invoice; a customer nothing uses goes.
 #include "cards/generic/ProgramCards.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DocTemplates.h"
@@ -24,8 +25,8 @@ protected:
     static int32_t CustomerPosition(const char* code) {
         return PositionOf(tx::rec::Client::kTable, code);
     }
-    // An invoice of `customer`, stored as it is, without its effects.
-    static void AddInvoice(const char* customer) {
+    // An invoice of `customer` in `currency`, stored as it is, without its effects.
+    static void AddInvoice(const char* customer, const char* currency = "") {
         GDataTable pieces(tx::rec::Piece::kTable);
         pieces.InitBuffer();
         tx::rec::Piece piece(pieces.GetBuffer());
@@ -33,6 +34,7 @@ protected:
         piece.SetPrefixe("FA");
         piece.SetNumero(1);
         piece.SetCodeTiers(customer);
+        piece.SetCodeDevise(currency);
         ASSERT_GE(pieces.GDataTable::Insert(), 0);
     }
     static long InvoiceCount() { return long(GDataTable(tx::rec::Piece::kTable).GetNbDatas(true)); }
@@ -81,27 +83,38 @@ TEST_F(RecordDeletionTest, ACustomerWithAnInvoiceStaysWhenItsListOrItsCardDelete
 }
 
 // A card opened on its own, as another window opens one, over the table the dossier's factory
-// gives: the same check, and a customer nothing uses goes after the question.
-TEST_F(RecordDeletionTest, ACardOfItsOwnAsksTheCustomersTableToo) {
-    AddInvoice("C0001");
+// gives: the customers' and the currencies' own checks, and a customer nothing uses goes after
+// the question.
+TEST_F(RecordDeletionTest, ACardOfItsOwnAsksItsTableToo) {
+    {
+        GDataTable currencies(int(tx::rec::Devises::kTable));
+        currencies.InitBuffer();
+        tx::rec::Devises(currencies.GetBuffer()).SetCode("USD");
+        ASSERT_GE(currencies.GDataTable::Insert(), 0);
+    }
+    AddInvoice("C0001", "USD");
     const struct {
+        uint32_t table;
         const char* code;
+        int width;
         const char* message;
         int answer;
         bool stays;
-    } cases[] = {{"C0001", " est rattach", IDOK, true},
-                 {"C0002", "Confirmez-vous la suppression", IDYES, false}};
+    } cases[] = {
+        {tx::rec::Client::kTable, "C0001", 11, " est rattach", IDOK, true},
+        {tx::rec::Devises::kTable, "USD", 9, "devise est rattach", IDOK, true},
+        {tx::rec::Client::kTable, "C0002", 11, "Confirmez-vous la suppression", IDYES, false},
+    };
     for (const auto& c : cases) {
-        const int32_t customer = CustomerPosition(c.code);
-        ASSERT_GE(customer, 0) << c.code;
-        CFichiersView* card =
-            tx::cards::OpenRecordCard(MasterFiles(), tx::rec::Client::kTable, customer);
+        const int32_t position = PositionOf(c.table, c.code, c.width);
+        ASSERT_GE(position, 0) << c.code;
+        CFichiersView* card = tx::cards::OpenRecordCard(MasterFiles(), c.table, position);
         ASSERT_NE(card, nullptr) << c.code;
         ModalScript script;
         script.ExpectMessageBox(c.answer, c.message);
         card->SendMessage(WM_COMMAND, ID_CARD_DELETE);
         EXPECT_EQ(script.Verify(), "") << c.code;
-        EXPECT_EQ(CustomerPosition(c.code) >= 0, c.stays) << c.code;
+        EXPECT_EQ(PositionOf(c.table, c.code, c.width) >= 0, c.stays) << c.code;
     }
     EXPECT_EQ(InvoiceCount(), 1);
 }
