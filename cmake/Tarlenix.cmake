@@ -72,13 +72,14 @@ function(tarlenix_test name)
     else()
         add_test(NAME ${name} COMMAND ${name}_tests)
     endif()
-    # Each test gets a temporary folder of its own: tests running side by side never meet in the
-    # per-user folder of fixed-name temporary tables.
+    # Each test gets a temporary folder and a settings store of its own: tests running side by
+    # side never meet in the per-user folder of fixed-name temporary tables nor in the user's
+    # settings, and no test writes the settings of the user who runs them.
     foreach(test IN LISTS tests)
         set(tmp ${PROJECT_BINARY_DIR}/t/${test})
-        file(MAKE_DIRECTORY ${tmp})
+        file(MAKE_DIRECTORY ${tmp} ${tmp}/config)
         set_tests_properties(${test} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;TARLENIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TMPDIR=${tmp}")
+            "QT_QPA_PLATFORM=offscreen;TARLENIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TMPDIR=${tmp};XDG_CONFIG_HOME=${tmp}/config")
     endforeach()
 endfunction()
 
