@@ -21,6 +21,8 @@ std::vector<EPrinter>& Declared() {
     return printers;
 }
 
+QVXPrn::Setup theSetup = nullptr;
+
 ERegKey DevicesKey() {
     return ERegKey(kRegAppUser, "Imprimantes");
 }
@@ -91,6 +93,14 @@ std::vector<std::string> QVXPrn::SystemPrinters() {
         if (name != fallback)
             names.push_back(name.toStdString());
     return names;
+}
+
+bool QVXPrn::SetupPrinters(int roles, void* window) {
+    return theSetup != nullptr && theSetup(roles, window);
+}
+
+void QVXPrn::SetSetup(Setup setup) {
+    theSetup = setup;
 }
 
 bool PrintPages(const ReportPages& pages, int printerId, int copies, const QString& title,

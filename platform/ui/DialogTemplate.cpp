@@ -2,6 +2,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 
 #include "platform/ui/Icons.h"
 #include "platform/ui/StdControls.h"
@@ -127,6 +128,8 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
         return new QTreeWidget(parent);
     case ControlKind::Slider:
         return CreateSliderControl(parent);
+    case ControlKind::Spin:
+        return CreateSpinControl(parent);
     case ControlKind::Date: {
         auto* d = new QDateEdit(parent);
         d->setCalendarPopup(true);
@@ -238,6 +241,8 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
         const DialogControl& c = tpl.controls[i];
         QWidget* w = CreateControl(c, parent);
         w->setProperty("txCtrlId", c.id);
+        if (c.kind == ControlKind::Spin && !widgets.empty())
+            SetSpinBuddy(w, widgets.back());
         if (c.bind)
             w->setProperty("txBind", QString::fromLatin1(c.bind));
         if (c.style & CS_HIDDEN)
