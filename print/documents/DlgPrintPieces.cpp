@@ -297,8 +297,11 @@ bool CDlgPrintPieces::ValidateOptions() {
                 int(m_secondPrinterCombo.GetItemData(m_secondPrinterCombo.GetCurSel()));
         ERegValue(settings, "Imprimante Piece2").Set(m_secondPrinter);
         ERegValue(settings, "Type Piece 2").Set(m_secondKind);
-        ERegValue(ERegKey(kRegAppUser, m_second.ReportName), "Nombre Exemplaires")
-            .Set(m_pieceJob->NbExemplairesPiece2);
+        // The second document's copies are kept under its family; under the document's own
+        // family they would replace the copies just chosen for the document.
+        if (m_second.ReportName != m_key)
+            ERegValue(ERegKey(kRegAppUser, m_second.ReportName), "Nombre Exemplaires")
+                .Set(m_pieceJob->NbExemplairesPiece2);
         ERegValue(settings, m_second.ReportName).Set(m_second.Model);
     } else if (m_depositShown) {
         const ERegKey deposit(kRegAppUser, m_deposit.ReportName);

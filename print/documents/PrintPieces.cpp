@@ -2,6 +2,8 @@
 
 #include "core/AmountInWords.h"
 #include "core/AppServices.h"
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
@@ -116,7 +118,7 @@ struct DocumentTables {
         if (lastImage.IsEmpty())
             return;
         std::error_code ignored;
-        std::filesystem::remove(lastImage.c_str(), ignored);
+        std::filesystem::remove(tx::core::NativePath(lastImage), ignored);
         lastImage = Chaine();
     }
     bool ReadImage(int owner, const std::string& code) {
@@ -132,8 +134,10 @@ struct DocumentTables {
 void WriteAmountInWords(CPiece& pieces, bool inEuro) {
     Piece rec = pieces.Rec();
     const CSociete* company = Company();
-    const std::string code = inEuro && company != nullptr ? std::string(company->Rec().CodeDevise())
-                                                          : std::string(rec.CodeDevise());
+    // A document without a currency code is in the dossier's currency.
+    std::string code(rec.CodeDevise());
+    if ((inEuro || code.empty()) && company != nullptr)
+        code = std::string(company->Rec().CodeDevise());
     CDevises currencies;
     char key[9] = {};
     std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
@@ -254,6 +258,23 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
     return job;
 }
 
+// The PDF file of a second document: beside the print's own, named after the document, so
+// that it never writes over the first document's file nor another second document's.
+Chaine SecondPdfPath(const Chaine& pdfPath, const Chaine& title) {
+    namespace fs = std::filesystem;
+    // Paths are the records' Windows-1252 here, as the jobs keep them.
+    const std::string first = pdfPath.IsEmpty()
+                                  ? tx::core::Utf8ToCp1252Lossy(tx::report::TemporaryOutputPath(
+                                        tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
+                                  : std::string(pdfPath.c_str());
+    const fs::path path(first);
+    Chaine name = title + " (2)";
+    name.MakeValidFileName(true);
+    return Chaine((path.parent_path() / (path.stem().string() + " - " + name.c_str() + ".pdf"))
+                      .string()
+                      .c_str());
+}
+
 // The second document of a printed document: the same record with another kind's model, on
 // its own printer, as a report of its own.
 void PrintSecond(const SPrintPiece& model, CPiece& pieces, int32_t position,
@@ -289,7 +310,7 @@ void PrintSecond(const SPrintPiece& model, CPiece& pieces, int32_t position,
     if (request.endCode == kEndPdf) {
         job->OutputKind = tx::report::kOutputPdf;
         job->PrinterId = tx::report::kPrinterPdf;
-        job->SetPrefOutputPathName(request.pdfPath);
+        job->SetPrefOutputPathName(SecondPdfPath(request.pdfPath, pieces.GetTitre(false)));
     } else {
         job->PrinterId = request.secondPrinter;
     }
