@@ -37,6 +37,8 @@ void CardWindows(void (*save)(CWnd&, const char*, QSize));
 // The shared controls (ControlsGallery.cpp).
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
+// The print dialogs (PrintDialogsGallery.cpp).
+void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
 
 namespace {
 
@@ -308,5 +310,6 @@ int main(int argc, char** argv) {
     ControlWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
+    PrintDialogWindows(&Save);
     return failures == 0 ? 0 : 1;
 }

@@ -58,7 +58,9 @@ std::vector<int> QVXPrn::GetPrintersID() {
 const EPrinter* QVXPrn::GetEPrinter(int id) {
     static EPrinter current;
     if (id == 0) {
-        current.displayName = "Imprimante par défaut";
+        // Windows-1252, as every Chaine.
+        current.displayName = "Imprimante par d\xE9"
+                              "faut";
         current.id = 0;
         return &current;
     }
