@@ -107,6 +107,14 @@ bool Utf8ToCp1252(std::string_view text, std::string& out, size_t* badOffset) {
     return true;
 }
 
+size_t Utf8WellFormedPrefix(std::string_view text) {
+    size_t pos = 0;
+    char32_t cp;
+    while (pos < text.size() && DecodeUtf8(text, pos, cp)) {
+    }
+    return pos;
+}
+
 std::string Utf8ToCp1252Lossy(std::string_view text, char replacement) {
     std::string out;
     out.reserve(text.size());

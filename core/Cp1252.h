@@ -21,6 +21,10 @@ std::string Cp1252ToUtf8(std::string_view text);
 // on malformed UTF-8 or on a character the code page cannot hold; `badOffset` then tells where.
 bool Utf8ToCp1252(std::string_view text, std::string& out, size_t* badOffset = nullptr);
 
+// How many bytes at the start of `text` are whole, well-formed UTF-8 characters: the reading
+// stops before a malformed byte or a character that the end of `text` cuts.
+size_t Utf8WellFormedPrefix(std::string_view text);
+
 // Converts UTF-8 from the system (file names, environment) that may hold anything: each
 // character without a Windows-1252 form, and each malformed byte, becomes `replacement`.
 std::string Utf8ToCp1252Lossy(std::string_view text, char replacement = '?');

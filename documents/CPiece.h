@@ -11,6 +11,7 @@
 #include "documents/TotauxPiece.h"
 #include "dossier/GDataTable.h"
 #include "tables/company/PieceKey.h"
+#include "tables/payments/CPaiement.h"
 
 #include <functional>
 #include <map>
@@ -197,8 +198,10 @@ public:
 
     // The totals of the document in the buffer and the accumulators of its lines.
     TotauxPiece& Totaux() { return *m_totaux; }
-    // The payments of the document's side (the working copy's own for a working copy).
-    GDataTable& Paiements();
+    // The payments of the document's side (the working copy's own for a working copy), read
+    // through their table class so that their computed parts (a down payment's HT and VAT) are
+    // there.
+    CPaiement& Paiements();
 
     // Walks the lines in key order, rewrites those that need it and adds each into the totals;
     // with a target, copies them (re-keyed to the target when asked) into the target's lines.
@@ -315,6 +318,9 @@ public:
     static bool ExistePiecesClient(std::string_view code, const EDate& depuis, bool devis);
     static bool ExistePiecesFournisseur(std::string_view code, const EDate& depuis);
     static bool ExistePiecesRepresentant(std::string_view code, const EDate& depuis);
+    // True when a document of the key's kind and prefix has a number above the key's (compared
+    // unsigned); the last such document is then in the buffer.
+    bool ExistePieceSuivante(const sPieceKey& key);
     // Reads the last document of `kind` into this table; true when `autre` is another document
     // dated before it.
     bool IsAnterieurDernierePiece(int kind, const CPiece* autre);
@@ -400,8 +406,8 @@ private:
     // The steps of CopiePiece; `complete` tells whether every one of them succeeded.
     bool Copie(CPiece& target, IProgressDlg* progress, int count, bool& complete);
 
-    // The payments read for the first payment's method, created on first need.
-    std::unique_ptr<GDataTable> m_paiements;
+    // The document's payments, created on first need.
+    std::unique_ptr<CPaiement> m_paiements;
 };
 
 class CPieceTemp : public CPiece {

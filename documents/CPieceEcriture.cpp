@@ -54,11 +54,10 @@ void CPiece::CopyModeReglPremier() {
                 Piece::kCodeModeReglPremierWidth);
 }
 
-GDataTable& CPiece::Paiements() {
+CPaiement& CPiece::Paiements() {
     if (m_paiements == nullptr) {
-        m_paiements = m_temporaire ? std::make_unique<GDataTable>(tx::rec::Paiement::kTable,
-                                                                  nullptr, -1, 0, false)
-                                   : std::make_unique<GDataTable>(tx::rec::Paiement::kTable);
+        m_paiements =
+            m_temporaire ? std::make_unique<CPaiementTemp>() : std::make_unique<CPaiement>();
         m_paiements->SetReadLinks(false);
     }
     return *m_paiements;

@@ -1,5 +1,6 @@
 // Questions asked of the documents table as a whole: whether a party has documents, whether a
-// document is older than the last of its kind, whether its lines are delivered after a date,
+// later number of a kind and prefix is on file, whether a document is older than the last of
+// its kind, whether its lines are delivered after a date,
 // and whether the document it was carried over to still exists.
 #include "documents/CPiece.h"
 
@@ -78,6 +79,19 @@ bool CPiece::ExistePiecesFournisseur(std::string_view code, const EDate& depuis)
 bool CPiece::ExistePiecesRepresentant(std::string_view code, const EDate& depuis) {
     return Existe(kCleRepresentant, {kDevis, kCommandeClient, kBonLivraison, kFacture, kTicket},
                   code, Piece::kCodeRepresentantWidth, depuis, false);
+}
+
+bool CPiece::ExistePieceSuivante(const sPieceKey& key) {
+    // Kind and prefix are the key's first two segments, its first 5 bytes.
+    SetCurKey(0);
+    SetKeyRange(0, &key, 5, nullptr, 0);
+    const int32_t found = GetLast();
+    SetKeyRange(0, nullptr, 0, nullptr, 0);
+    if (found < 0)
+        return false;
+    const Piece last = Rec();
+    return last.TypePiece() == uint8_t(key.type) && last.Prefixe() == key.Prefixe() &&
+           uint32_t(last.Numero()) > uint32_t(key.numero);
 }
 
 bool CPiece::IsAnterieurDernierePiece(int kind, const CPiece* autre) {

@@ -115,7 +115,7 @@ bool CPiece::MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, b
     if (origine.GetEqual(0, &key, sizeof key) < 0 || lignes.GetEqual(13, &id, sizeof id) < 0)
         return true;
     const int32_t pos = lignes.GetCurrent();
-    if (!lignes.Lock(pos, true))
+    if (lignes.RePos(pos, true) != pos)
         return false;
     lignes.SetHeader(origine.GetBuffer());
     // The order line is posted with what remains of it: taken off at the old remainder, posted

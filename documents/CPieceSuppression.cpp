@@ -75,7 +75,7 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& orig
         return true;
     DocumentEffects& effects = DocumentEffects::Get();
     const int32_t pos = lines.GetCurrent();
-    if (!lines.Lock(pos, true) ||
+    if (lines.RePos(pos, true) != pos ||
         !effects.PosteLigne(lines.GetBuffer(), documents.GetBuffer(), false))
         return false;
     tx::rec::Ligne line = lines.Rec();

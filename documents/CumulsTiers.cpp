@@ -196,9 +196,11 @@ bool MajClientDepuisPiece(const unsigned char* record, bool add, bool payes) {
     clients.MajAdressesDefaut = 0;
     clients.SetReadLinks(false);
     const auto code = tx::parties::CodeKey(p.CodeTiers());
-    if (clients.GetEqualKey(code.data(), 0, tx::parties::kCodeWidth) < 0)
+    const int32_t pos = clients.GetEqualKey(code.data(), 0, tx::parties::kCodeWidth);
+    if (pos < 0)
         return true;
-    if (!clients.Lock())
+    // Read again once locked: the totals added to are those the last writer left.
+    if (clients.RePos(pos, true) != pos)
         return false;
     const MontantsPiece m = LitMontants(record);
     bool ok = true;
@@ -230,9 +232,11 @@ bool MajFournDepuisPiece(const unsigned char* record, bool add, bool acomptes) {
     fournisseurs.MajAdresses = 0;
     fournisseurs.SetReadLinks(false);
     const auto code = tx::parties::CodeKey(p.CodeTiers());
-    if (fournisseurs.GetEqual(0, code.data(), tx::parties::kCodeWidth) < 0)
+    const int32_t pos = fournisseurs.GetEqual(0, code.data(), tx::parties::kCodeWidth);
+    if (pos < 0)
         return true;
-    if (!fournisseurs.Lock())
+    // Read again once locked: the totals added to are those the last writer left.
+    if (fournisseurs.RePos(pos, true) != pos)
         return false;
     const MontantsPiece m = LitMontants(record);
     tx::rec::Fourn f = fournisseurs.Rec();

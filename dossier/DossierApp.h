@@ -1,6 +1,6 @@
 // The application's side of the open dossier, below the windows: the table factory, the
 // dossier-level objects and their release, the check of a table file, the check of every table
-// at opening and the opening sequence itself (dossier/upgrade/OpenDossier.cpp).
+// at opening and the opening sequence itself (DossierOpening.cpp).
 #pragma once
 
 #include "dossier/CFolder.h"
@@ -79,20 +79,52 @@ private:
     static int32_t ReadDossierRecord(EDataTable& record);
     bool ReadSociete();
     bool WriteSociete();
+
+    // ---- the opening's parts, in their order; each false one has cleaned up ----
+    // Closes the dossier being replaced; false when its exchange service is busy.
+    bool CloseOpenDossier();
+    // The dossier file and its data folder, and the user's rights on the dossier.
+    bool ValidateFolder(CFolder& folder);
+    // The dossier's database file (made with the dossier) is there; else the user is told.
+    bool DatabaseIsThere();
+    bool SetUpSchema();
+    // The information table, the precisions, the dossier record and the dossier's lists.
+    bool OpenDossierRecord(CFolder& folder);
+    bool OpenTables(CFolder& folder);
+    // Print defaults, usage log, accounting link, title, recent dossiers, menu.
+    void AnnounceOpenDossier();
+    void RunOneTimeSteps();
+    void ArrondirTauxTVA();
+    void RunUpgradeLevels();
+    void LogVatRateCount();
+    // The machine-wide requests, account modes, footer text, parameter-file steps, agenda,
+    // notes and recalculation.
+    void RunCorrections(CFolder& folder);
+    void RunAccountModesAndFooter();
+    // Connection, exchanges, lists, locks, last dossier, current warehouse, posted commands.
+    void StartServices();
+
+    // ---- steps ----
+    // Runs the step; a failure is noted (NoteFailedStep).
+    bool RunStep(tx::dossier::UpgradeStep step);
+    bool RunStep(tx::dossier::UpgradeStep step, int32_t& number);
+    // Writes what failed into the dossier's log of opening errors, once per step and opening.
+    void NoteFailedStep(tx::dossier::UpgradeStep step);
+    // Tells the user, once, which steps failed and will run again.
+    void ReportFailedSteps();
     // Runs `step` in one transaction of the dossier; when it succeeded, `mark` sets its marker
     // in the dossier record, which is written in the same transaction. On failure everything
-    // is rolled back and the record read again; true when committed.
-    bool RunInTransaction(const std::function<bool()>& step,
+    // is rolled back, the record read again and the failure noted under `named`; true when
+    // committed.
+    bool RunInTransaction(tx::dossier::UpgradeStep named, const std::function<bool()>& step,
                           const std::function<void(tx::dossier::DossierRecordView)>& mark);
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when
     // the step succeeded.
     void RunMarkedStep(tx::dossier::RecordFlag flag, tx::dossier::UpgradeStep step);
     // A step whose marker lies outside the dossier's tables, in one transaction of its own.
     bool RunUnmarked(tx::dossier::UpgradeStep step);
-    void RunUpgradeLevels();
     // Runs a machine-wide one-shot request and clears it.
     void HonourRequest(const char* value, tx::dossier::UpgradeStep step);
-    void RunOneTimeSteps();
     void RunParameterSteps(CFolder& folder);
     void ExclusiveOff();
     void FailAfterSchema();
@@ -123,4 +155,6 @@ private:
     std::unique_ptr<EDataTable> m_filters;
     // The files the table check opened, kept open while the dossier is.
     std::vector<std::unique_ptr<EDataTable>> m_openFiles;
+    // The steps that failed at this opening.
+    std::vector<tx::dossier::UpgradeStep> m_failedSteps;
 };

@@ -3,7 +3,9 @@
 // one-time upgrade steps that their markers say have not run, then start the services of an
 // open dossier. Each step runs in one transaction of the dossier with its marker, which is set
 // only when the step returned success: a step that is not there yet, failed, or was cut short
-// by the end of the program leaves nothing of itself and runs again at the next opening.
+// by the end of the program leaves nothing of itself and runs again at the next opening. A step
+// that failed is written into the dossier's log of opening errors, and the user is told once,
+// when the opening ends, which steps will run again.
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierLog.h"
@@ -16,6 +18,8 @@
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/EDate.h"
+#include "platform/engine/ESchema.h"
 #include "platform/engine/PgLocation.h"
 #include "resources/StringIds.h"
 
@@ -29,6 +33,8 @@ namespace {
 constexpr int kMenuNoDossier = 128;
 constexpr int kMenuDossier = 159;
 constexpr uint32_t kInfosTable = 4017;
+// The dossier's log of opening errors.
+constexpr const char* kOpenErrorsLog = "LogOpenErrors.txt";
 
 // The menu command that performs a run mode's verb; 0 for none.
 int RunModeCommand(int mode) {
@@ -78,14 +84,13 @@ int DossierApp::SetSchema(int) {
     }
     m_schema = tx::dossier::MakeDossierSchema(m_shell, m_dico.get());
     // The tables live in the data folder's database, or on the server the dossier file names; the
-    // shared currency files and the saved filters live with the dossier's data.
+    // shared currency files and the saved filters live with the dossier's data, wherever it is.
     const bool onServer = tx::engine::IsPgLocationText(
         std::string_view(m_databaseServer.c_str(), m_databaseServer.GetLength()));
     if (!m_databaseServer.IsEmpty() && !onServer)
         return -14;
-    m_schema->InsertPath(0, onServer ? m_databaseServer : m_dataDirectory);
-    for (int placement : {2, 3})
-        m_schema->InsertPath(placement, m_dataDirectory);
+    for (int placement : {0, 2, 3})
+        m_schema->InsertPath(placement, onServer ? m_databaseServer : m_dataDirectory);
     ESchema::SetCurrent(m_schema.get());
     return 0;
 }
@@ -168,15 +173,65 @@ bool DossierApp::WriteSociete() {
     return m_societe->Update(-1) >= 0;
 }
 
-bool DossierApp::RunInTransaction(const std::function<bool()>& step,
+bool DossierApp::RunStep(UpgradeStep step) {
+    if (m_steps.Run(step))
+        return true;
+    NoteFailedStep(step);
+    return false;
+}
+
+bool DossierApp::RunStep(UpgradeStep step, int32_t& number) {
+    if (m_steps.Run(step, number))
+        return true;
+    NoteFailedStep(step);
+    return false;
+}
+
+void DossierApp::NoteFailedStep(UpgradeStep step) {
+    // A step whose work comes later has not failed: it waits, marker and request kept. The
+    // program refuses to start without every step (RequireEveryStep): one missing here is the
+    // choice of a caller that opens dossiers with only some of them.
+    if (!m_steps.Has(step))
+        return;
+    for (UpgradeStep failed : m_failedSteps)
+        if (failed == step)
+            return;
+    m_failedSteps.push_back(step);
+    EDate today;
+    today.Today();
+    Chaine line;
+    line.Format(tx::core::ResourceText(ids::kEtapeOuvertureEchouee).c_str(),
+                today.DateToString(1).c_str(), StepName(step));
+    AppendOpenError(m_dataDirectory, line);
+}
+
+void DossierApp::ReportFailedSteps() {
+    if (m_failedSteps.empty() || !Interactive())
+        return;
+    Chaine names;
+    for (UpgradeStep step : m_failedSteps) {
+        if (!names.IsEmpty())
+            names += ", ";
+        names += StepName(step);
+    }
+    Chaine text;
+    text.Format(tx::core::ResourceText(ids::kOuvertureIncomplete).c_str(), names.c_str(),
+                kOpenErrorsLog);
+    TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Warning, 0);
+}
+
+bool DossierApp::RunInTransaction(UpgradeStep named, const std::function<bool()>& step,
                                   const std::function<void(DossierRecordView)>& mark) {
-    if (!m_societe->StartTransaction())
+    if (!m_societe->StartTransaction()) {
+        NoteFailedStep(named);
         return false;
+    }
     if (step()) {
         // The step may have read the dossier record again: the marker goes on what it left.
         mark(DossierRecordView(m_societe->GetBuffer()));
         if (WriteSociete() && m_societe->CloseTransaction())
             return true;
+        NoteFailedStep(named);
     }
     m_societe->AbortTransaction();
     // The buffer may hold what was rolled back (a raised level, a marker): read the record as
@@ -188,8 +243,9 @@ bool DossierApp::RunInTransaction(const std::function<bool()>& step,
 void DossierApp::RunMarkedStep(RecordFlag flag, UpgradeStep step) {
     if (DossierRecordView(m_societe->GetBuffer()).Get(flag) != 0)
         return;
-    RunInTransaction([&] { return m_steps.Run(step); },
-                     [flag](DossierRecordView record) { record.Set(flag, 1); });
+    RunInTransaction(
+        step, [&] { return RunStep(step); },
+        [flag](DossierRecordView record) { record.Set(flag, 1); });
 }
 
 void DossierApp::RunOneTimeSteps() {
@@ -200,26 +256,30 @@ void DossierApp::RunOneTimeSteps() {
     RunMarkedStep(RecordFlag::MajPaiementsEcheances, UpgradeStep::UpgradePaiementsEcheances);
     RunMarkedStep(RecordFlag::MajAlertesAgenda, UpgradeStep::UpgradeAlertesAgenda);
     RunMarkedStep(RecordFlag::MajFactPeriodeTarifs, UpgradeStep::UpgradeFactPeriodeEtTarifs);
-    m_steps.Run(UpgradeStep::InsertStatutsDefaut);
+    RunStep(UpgradeStep::InsertStatutsDefaut);
     if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajDevises) == 0)
         RunInTransaction(
+            UpgradeStep::CopyFichiersDevises,
             [&] {
-                return m_steps.Run(UpgradeStep::InitClassificationClients) &&
-                       m_steps.Run(UpgradeStep::CopyFichiersDevises);
+                return RunStep(UpgradeStep::InitClassificationClients) &&
+                       RunStep(UpgradeStep::CopyFichiersDevises);
             },
             [](DossierRecordView record) { record.Set(RecordFlag::MajDevises, 1); });
-    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajTauxTVA) == 0) {
-        // The ten VAT rates rounded to the "Taxes" precision.
-        DossierRecordView record(m_societe->GetBuffer());
-        for (int entry = 0; entry < kTauxTvaCount; ++entry) {
-            double rate = record.TauxTVA(entry);
-            RoundDecimals(rate, AppContext::Get().precisions.taxes);
-            record.SetTauxTVA(entry, rate);
-        }
-        record.Set(RecordFlag::MajTauxTVA, 1);
-        WriteSociete();
-    }
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajTauxTVA) == 0)
+        ArrondirTauxTVA();
     RunMarkedStep(RecordFlag::MajInventairesDepots, UpgradeStep::UpgradeInventairesDepots);
+}
+
+void DossierApp::ArrondirTauxTVA() {
+    // The ten VAT rates rounded to the "Taxes" precision.
+    DossierRecordView record(m_societe->GetBuffer());
+    for (int entry = 0; entry < kTauxTvaCount; ++entry) {
+        double rate = record.TauxTVA(entry);
+        RoundDecimals(rate, AppContext::Get().precisions.taxes);
+        record.SetTauxTVA(entry, rate);
+    }
+    record.Set(RecordFlag::MajTauxTVA, 1);
+    WriteSociete();
 }
 
 void DossierApp::RunUpgradeLevels() {
@@ -244,13 +304,16 @@ void DossierApp::RunUpgradeLevels() {
             view.SetNiveauMaj(uint16_t(level + 1));
         };
         raise(record);
-        if (!RunInTransaction([&] { return level == 2 || m_steps.Run(kLevelSteps[level]); }, raise))
+        const UpgradeStep step = kLevelSteps[level];
+        if (!RunInTransaction(
+                step, [&] { return level == 2 || RunStep(step); }, raise))
             return;
     }
 }
 
 bool DossierApp::RunUnmarked(UpgradeStep step) {
-    return RunInTransaction([&] { return m_steps.Run(step); }, [](DossierRecordView) {});
+    return RunInTransaction(
+        step, [&] { return RunStep(step); }, [](DossierRecordView) {});
 }
 
 void DossierApp::HonourRequest(const char* value, UpgradeStep step) {
@@ -294,33 +357,24 @@ void DossierApp::FailAfterRecord() {
     m_shell.PostWelcome();
 }
 
-int DossierApp::OpenDossier(const char* path) {
-    const int runMode = m_shell.GetRunMode();
-    if (m_shell.IsRecupVariant() && Interactive())
-        return 0;
-    if (m_dossierOpen) {
-        m_shell.CloseAllDocuments();
-        if (m_shell.ExchangeServiceBusy()) {
-            TaskMessageBox(nullptr, tx::core::ResourceText(ids::kExchangeBusy), kTaskOk, nullptr,
-                           TaskIcon::Error, 0);
-            return 0;
-        }
-        m_shell.DeleteExchangeService();
-        // The files of the dossier being replaced close with its table set.
-        ReleaseTables();
+bool DossierApp::CloseOpenDossier() {
+    m_shell.CloseAllDocuments();
+    if (m_shell.ExchangeServiceBusy()) {
+        TaskMessageBox(nullptr, tx::core::ResourceText(ids::kExchangeBusy), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return false;
     }
+    m_shell.DeleteExchangeService();
+    // The files of the dossier being replaced close with its table set.
+    ReleaseTables();
+    return true;
+}
 
-    m_companyName.Empty();
-    m_folderKey = 0;
-    m_dataDirectory.Empty();
-    m_databaseServer.Empty();
-    if (Interactive())
-        m_shell.ResetUsageLog(Chaine(), 0);
-
+bool DossierApp::ValidateFolder(CFolder& folder) {
     // The dossier file and its data folder, or the user is told which is wrong; never the data
     // folder of another dossier.
-    m_path = path != nullptr ? Chaine(path) : Chaine();
-    CFolder folder;
+    m_dataDirectory.Empty();
+    m_databaseServer.Empty();
     Chaine data;
     if (!folder.OpenAndCheck(m_path) || !folder.GetDataDirectory(data)) {
         Chaine text = folder.GetRefusalText(m_path);
@@ -328,23 +382,38 @@ int DossierApp::OpenDossier(const char* path) {
             text.Format(tx::core::ResourceText(ids::kDossierDataMissing).c_str(), data.c_str());
         ReportOpenError(text, true, TaskIcon::Error);
         m_shell.PostWelcome();
-        return 0;
+        return false;
     }
     m_dataDirectory = data;
     m_databaseServer = folder.GetDatabaseServer();
     if (Interactive() && !m_shell.SetRightsFolder(folder)) {
         m_shell.SetMenu(m_shell.m_menu);
         m_shell.PostWelcome();
-        return 0;
+        return false;
     }
+    return true;
+}
 
-    folder.GetRaisonSociale(m_companyName);
-    m_folderKey = folder.GetQVXKey();
-    SetFolderSociety(m_companyName);
+bool DossierApp::DatabaseIsThere() {
+    // A dossier's database is made with the dossier (CFolder::CreerDossier): one that has gone
+    // is never made again, empty, by an opening.
+    if (!m_databaseServer.IsEmpty())
+        return true;
+    const Chaine database = m_dataDirectory + "/" + ESchema::kDatabaseName;
+    if (database.FileExists())
+        return true;
+    Chaine text;
+    text.Format(tx::core::ResourceText(ids::kFileNotFoundText).c_str(), database.c_str());
+    ReportOpenError(text, true, TaskIcon::Error);
+    FailAfterSchema();
+    return false;
+}
 
+bool DossierApp::SetUpSchema() {
     m_loader = std::make_unique<TarlenLoader>();
     const bool interne = m_settings.ReadBool(SettingsRoot::Machine, "Settings", "KRInterne", false);
     AppContext::Get().interne = interne;
+    const int runMode = m_shell.GetRunMode();
     int flags = 1;
     if (runMode != 0 && m_shell.CommandLineHas("Quiet"))
         flags |= 0x104;
@@ -353,25 +422,32 @@ int DossierApp::OpenDossier(const char* path) {
     if (const int result = SetSchema(flags); result != 0) {
         ReportSchemaError(result);
         FailAfterSchema();
-        return 0;
+        return false;
     }
     if (m_loader->TakeExclusiveRequest() != 0) {
         if (!m_shell.SetExclusive(true)) {
             ReleaseTables();
-            return 0;
+            return false;
         }
         m_exclusive = true;
     }
     m_loader->SaveDicoUpdates(*m_dico);
     m_schema->SetPrefixTemp("KR5");
+    return true;
+}
 
+bool DossierApp::OpenDossierRecord(CFolder& folder) {
     if (DRubricTable* infos = m_dico->GetDico().GetTable(kInfosTable)) {
         m_infos = std::make_unique<EDataTable>();
-        if (!m_infos->Open(infos, folder.GetInfosPath(), 0, false,
+        // With the dossier's other tables: on the server for a dossier that lies there.
+        const Chaine infosPath = m_databaseServer.IsEmpty()
+                                     ? folder.GetInfosPath()
+                                     : m_schema->GetPathFile(*infos, 0, nullptr);
+        if (!m_infos->Open(infos, infosPath, 0, false,
                            AppContext::Get().GetDataFilesOwnerName().c_str())) {
             ReportTableError(folder.GetInfosPath(), m_infos->IsError());
             FailAfterRecord();
-            return 0;
+            return false;
         }
         m_infos->GetFirst();
     }
@@ -380,67 +456,77 @@ int DossierApp::OpenDossier(const char* path) {
     if (!ReadSociete()) {
         ReportTableError(m_societe->GetPathFileName(), m_societe->IsError());
         FailAfterRecord();
-        return 0;
+        return false;
     }
-    m_steps.Run(UpgradeStep::LoadListes);
+    RunStep(UpgradeStep::LoadListes);
     m_settings.WriteText(SettingsRoot::User, "Dernier dossier", "Soci\xE9t\xE9", m_path);
+    return true;
+}
 
+bool DossierApp::OpenTables(CFolder& folder) {
     m_dossierOpen = OpenTablesDossier(folder) != 0;
     AppContext::Get().dossierOpen = m_dossierOpen ? 1 : 0;
-    if (!m_dossierOpen) {
-        ReportTableError(m_lastOpenPath, m_lastOpenStatus);
-        ExclusiveOff();
-        m_shell.SetMenu(kMenuNoDossier);
-        ReleaseTables();
-        m_shell.PostWelcome();
-        return 0;
-    }
+    if (m_dossierOpen)
+        return true;
+    ReportTableError(m_lastOpenPath, m_lastOpenStatus);
+    ExclusiveOff();
+    m_shell.SetMenu(kMenuNoDossier);
+    ReleaseTables();
+    m_shell.PostWelcome();
+    return false;
+}
 
+void DossierApp::AnnounceOpenDossier() {
     ReadSociete();
     m_shell.SetPrintDefaults(
         DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::SansCryptage) != 0);
     if (Interactive())
         m_shell.ResetUsageLog(m_dataDirectory, m_folderKey);
-    m_steps.Run(UpgradeStep::OpenDossierCompta);
+    RunStep(UpgradeStep::OpenDossierCompta);
     m_shell.UpdateFrameTitle();
     m_shell.AddRecentDossier(m_path);
     m_shell.SetMenu(kMenuDossier);
+}
 
-    RunOneTimeSteps();
-    RunUpgradeLevels();
-
+void DossierApp::LogVatRateCount() {
     int rates = 0;
     for (int entry = 1; entry < kTauxTvaCount; ++entry)
         rates += DossierRecordView(m_societe->GetBuffer()).TauxTVA(entry) != 0.0;
     m_shell.LogUsage(5000, "Nombre Taux TVA", Chaine(std::to_string(rates).c_str()));
+}
 
-    HonourRequest("Correction des v9", UpgradeStep::CorrigerEcheancesV9);
-    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Correction des Lignes Composants",
-                            false))
-        m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Correction des Lignes Composants",
-                             false);
-
+void DossierApp::RunAccountModesAndFooter() {
     if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteClient) == 0)
         RunInTransaction(
-            [&] { return m_steps.Run(UpgradeStep::UpgradeFamillesTiers); },
+            UpgradeStep::UpgradeFamillesTiers,
+            [&] { return RunStep(UpgradeStep::UpgradeFamillesTiers); },
             [](DossierRecordView record) { record.Set(RecordFlag::ModeCompteClient, 2); });
     if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::ModeCompteFourn) == 0) {
         DossierRecordView(m_societe->GetBuffer()).Set(RecordFlag::ModeCompteFourn, 2);
         WriteSociete();
     }
-    if (runMode != 5) {
-        int32_t number = 0;
-        if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajTextePied) == 0 &&
-            m_steps.Run(UpgradeStep::GetNumTextePied, number)) {
-            DossierRecordView record(m_societe->GetBuffer());
-            record.SetNumTextePied(number);
-            record.Set(RecordFlag::MajTextePied, 1);
-            WriteSociete();
-        }
-        RunMarkedStep(RecordFlag::MajTextePiedDlg, UpgradeStep::MajTextePiedDialog);
+    if (m_shell.GetRunMode() == 5)
+        return;
+    int32_t number = 0;
+    if (DossierRecordView(m_societe->GetBuffer()).Get(RecordFlag::MajTextePied) == 0 &&
+        RunStep(UpgradeStep::GetNumTextePied, number)) {
+        DossierRecordView record(m_societe->GetBuffer());
+        record.SetNumTextePied(number);
+        record.Set(RecordFlag::MajTextePied, 1);
+        WriteSociete();
     }
-    RunParameterSteps(folder);
+    RunMarkedStep(RecordFlag::MajTextePiedDlg, UpgradeStep::MajTextePiedDialog);
+}
 
+void DossierApp::RunCorrections(CFolder& folder) {
+    LogVatRateCount();
+    HonourRequest("Correction des v9", UpgradeStep::CorrigerEcheancesV9);
+    if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Correction des Lignes Composants",
+                            false))
+        m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Correction des Lignes Composants",
+                             false);
+    RunAccountModesAndFooter();
+    RunParameterSteps(folder);
     if (Interactive()) {
         DossierRecordView record(m_societe->GetBuffer());
         if (record.Get(RecordFlag::PreparerFactPeriode) != 0)
@@ -449,10 +535,10 @@ int DossierApp::OpenDossier(const char* path) {
             m_shell.PostCommand(20494);
     }
     HonourRequest("TypeTiers Fourn", UpgradeStep::CorrigerTypeContacts);
-    if (interne)
+    if (AppContext::Get().interne)
         HonourRequest("MAJ CA N-1", UpgradeStep::MajCAClients);
 
-    m_steps.Run(UpgradeStep::RebuildAgendaIndexes);
+    RunStep(UpgradeStep::RebuildAgendaIndexes);
     if (!Interactive())
         m_shell.StopAgendaReminders();
     else
@@ -463,24 +549,27 @@ int DossierApp::OpenDossier(const char* path) {
 
     bool recalculated = false;
     if (m_settings.ReadBool(SettingsRoot::Machine, "Settings", "Recalcul", false) &&
-        m_steps.Run(UpgradeStep::RecalculerDonnees)) {
+        RunStep(UpgradeStep::RecalculerDonnees)) {
         m_settings.WriteBool(SettingsRoot::Machine, "Settings", "Recalcul", false);
         recalculated = true;
     }
     RunMarkedStep(RecordFlag::MajReapproDepots, UpgradeStep::UpgradeReapproDepots);
     if (!Interactive() && m_shell.CommandLineHas("Recalcul") && !recalculated)
-        m_steps.Run(UpgradeStep::RecalculerDonnees);
+        RunStep(UpgradeStep::RecalculerDonnees);
+}
 
+void DossierApp::StartServices() {
+    const int runMode = m_shell.GetRunMode();
     if (runMode >= 4 && runMode <= 7)
         m_shell.SetCommandLineMode();
-    m_steps.Run(UpgradeStep::RegisterConnexion);
+    RunStep(UpgradeStep::RegisterConnexion);
     m_shell.LoadExchangeSettings();
-    m_steps.Run(UpgradeStep::LoadListeDevises);
-    m_steps.Run(UpgradeStep::CleanStaleLocks);
+    RunStep(UpgradeStep::LoadListeDevises);
+    RunStep(UpgradeStep::CleanStaleLocks);
     m_settings.WriteText(SettingsRoot::User, "Settings", "LastDoc", m_path);
     m_shell.SetPrintLinkFactory();
     ExclusiveOff();
-    m_steps.Run(UpgradeStep::LoadDepotUtilisateur);
+    RunStep(UpgradeStep::LoadDepotUtilisateur);
     if (!Interactive()) {
         if (const int command = RunModeCommand(runMode); command != 0)
             m_shell.PostCommand(command);
@@ -490,5 +579,34 @@ int DossierApp::OpenDossier(const char* path) {
             m_settings.ReadBool(SettingsRoot::User, "Tableau de bord", "LancerAuDemarrage", true))
             m_shell.PostCommand(20213);
     }
+}
+
+int DossierApp::OpenDossier(const char* path) {
+    if (m_shell.IsRecupVariant() && Interactive())
+        return 0;
+    if (m_dossierOpen && !CloseOpenDossier())
+        return 0;
+    m_companyName.Empty();
+    m_folderKey = 0;
+    m_failedSteps.clear();
+    if (Interactive())
+        m_shell.ResetUsageLog(Chaine(), 0);
+
+    m_path = path != nullptr ? Chaine(path) : Chaine();
+    CFolder folder;
+    if (!ValidateFolder(folder))
+        return 0;
+    folder.GetRaisonSociale(m_companyName);
+    m_folderKey = folder.GetQVXKey();
+    SetFolderSociety(m_companyName);
+
+    if (!DatabaseIsThere() || !SetUpSchema() || !OpenDossierRecord(folder) || !OpenTables(folder))
+        return 0;
+    AnnounceOpenDossier();
+    RunOneTimeSteps();
+    RunUpgradeLevels();
+    RunCorrections(folder);
+    StartServices();
+    ReportFailedSteps();
     return 1;
 }

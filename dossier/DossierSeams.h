@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 class EFolder;
 
@@ -105,9 +106,10 @@ protected:
     virtual bool Called(const char*) { return true; }
 };
 
-// The one-time upgrade and correction steps of the opening, filled by the issues that build
-// them. A step not yet there reports false: its marker stays undone and it runs at the first
-// opening after it has come.
+// The steps of the opening sequence that live above the dossier layer: the one-time upgrade
+// and correction steps and the loading of the dossier's lists and services. The program gives
+// each one its implementation; a step it leaves out is a fault of the program, found when it
+// starts (RequireEveryStep), never skipped silently at an opening.
 enum class UpgradeStep {
     UpgradeStatArticles,
     RebuildLignesComposants,
@@ -148,27 +150,44 @@ enum class UpgradeStep {
     // those of another live workstation.
     CleanStaleLocks,
 };
+inline constexpr int kUpgradeStepCount = int(UpgradeStep::CleanStaleLocks) + 1;
+
+// The step's name as the program's code calls it ("InsertStatutsDefaut").
+const char* StepName(UpgradeStep step);
 
 class UpgradeSteps {
 public:
     using Step = std::function<bool()>;
     void Register(UpgradeStep step, Step run) { m_steps[step] = std::move(run); }
-    // Runs the step; false when it is not there or reported failure.
-    bool Run(UpgradeStep step) {
-        auto it = m_steps.find(step);
-        return it != m_steps.end() && it->second();
-    }
     // A step that answers a number (the document-footer text record).
     using NumberStep = std::function<bool(int32_t&)>;
     void RegisterNumber(UpgradeStep step, NumberStep run) { m_numbers[step] = std::move(run); }
-    bool Run(UpgradeStep step, int32_t& number) {
-        auto it = m_numbers.find(step);
-        return it != m_numbers.end() && it->second(number);
+    // A step whose work comes with a later part of the program: it does nothing and answers
+    // not done, so that its marker stays and it runs at the first opening after it has come.
+    void RegisterDeferred(UpgradeStep step) { m_deferred[step] = true; }
+
+    // Runs the step; false when it is not there, is deferred or reported failure.
+    bool Run(UpgradeStep step);
+    bool Run(UpgradeStep step, int32_t& number);
+
+    bool IsDeferred(UpgradeStep step) const { return m_deferred.count(step) != 0; }
+    // The step has an implementation that does its work (it is not deferred).
+    bool Has(UpgradeStep step) const {
+        return m_steps.count(step) != 0 || m_numbers.count(step) != 0;
     }
+    // The steps without an implementation (deferred ones have theirs), in their order.
+    std::vector<UpgradeStep> Missing() const;
+    // How many times the step's implementation ran.
+    int RunCount(UpgradeStep step) const;
 
 private:
     std::map<UpgradeStep, Step> m_steps;
     std::map<UpgradeStep, NumberStep> m_numbers;
+    std::map<UpgradeStep, bool> m_deferred;
+    std::map<UpgradeStep, int> m_runs;
 };
+
+// Throws std::logic_error naming the first step the program left without an implementation.
+void RequireEveryStep(const UpgradeSteps& steps);
 
 } // namespace tx::dossier

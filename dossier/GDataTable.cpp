@@ -83,6 +83,10 @@ bool GDataTable::AbortTransaction() {
     return EDataTable::AbortTransaction();
 }
 
+bool GDataTable::CanDeleteRecord(CWnd*, Chaine*) {
+    return true;
+}
+
 void GDataTable::ReadLinks() {
     ++NbGDataReadLinks;
     for (LinkDesc& link : Links())

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CWnd;
 class EAuxImport;
 class ErFieldComposite;
 
@@ -53,6 +54,13 @@ public:
     virtual bool OnImporte(ErFieldComposite& record, EAuxImport& aux);
     virtual int32_t OnImporteSeek(ErFieldComposite& record, EAuxImport& aux);
     virtual void EndImporte(EAuxImport&) {}
+
+    // Whether the current record may be deleted: the table's own check of what still uses it
+    // (its IsSupprimable), which every deletion asks before DeleteOne, from a list or a card.
+    // When it refuses it has told the user under `parent`, or, when `reason` is given and the
+    // check can say it in a line, left its reason there for a deletion of several records to
+    // list at the end. True for a table that has no check.
+    virtual bool CanDeleteRecord(CWnd* parent, Chaine* reason);
 
     static long NbGDataConstruct;
     static long NbGDataReadLinks;

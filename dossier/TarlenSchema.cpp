@@ -3,6 +3,7 @@
 
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/PgLocation.h"
 #include "platform/engine/Session.h"
 
 #include <algorithm>
@@ -20,11 +21,24 @@ Chaine PlacementFolder(const ESchema& schema, int placement) {
     return folder.IsEmpty() ? schema.GetPath(0) : folder;
 }
 
+bool IsServer(const Chaine& folder) {
+    return tx::engine::IsPgLocationText(std::string_view(folder.c_str(), folder.GetLength()));
+}
+
+// A file of a placement's folder; when the folder is a server location, the schema of that
+// name beside the dossier's.
+Chaine PlaceIn(const Chaine& folder, const Chaine& name) {
+    tx::engine::PgLocation server;
+    if (tx::engine::ParsePgLocation(folder.c_str(), server))
+        return ServerPlace(server, name);
+    return JoinPath(folder, name);
+}
+
 } // namespace
 
 TarlenSchema::~TarlenSchema() {
     CloseAllFiles();
-    if (!AppContext::Get().modeClientServeur)
+    if (!AppContext::Get().modeClientServeur || IsServer(PlacementFolder(*this, -1)))
         return;
     // Only this station's own subfolder goes; other stations may be working in theirs.
     std::error_code ec;
@@ -39,7 +53,8 @@ bool TarlenSchema::IsFixedNameTemp(uint32_t tableNumber) {
 }
 
 Chaine TarlenSchema::GetTempFolder(int placement) {
-    if (!AppContext::Get().modeClientServeur)
+    // A dossier on a server has no shared folder: its temporary tables stay on the workstation.
+    if (!AppContext::Get().modeClientServeur || IsServer(PlacementFolder(*this, placement)))
         return ESchema::GetTempFolder(placement);
     Chaine folder = JoinPath(JoinPath(PlacementFolder(*this, placement), "temp"),
                              AppContext::Get().StationId());
@@ -53,9 +68,9 @@ Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& req
     if (!IsPlainFileName(requestedName))
         return Chaine();
     if (placement == 1)
-        return JoinPath(GetPath(1), table.GetFileName());
+        return PlaceIn(GetPath(1), table.GetFileName());
     if (placement == 3)
-        return JoinPath(GetPath(3), "FilterAc.btr");
+        return PlaceIn(GetPath(3), kFiltersFile);
     if (placement == -1 || placement == -2) {
         Chaine folder = GetTempFolder(placement);
         if (!requestedName.IsEmpty())
@@ -78,8 +93,9 @@ Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& req
     Chaine folder = GetPath(placement);
     if (folder.IsEmpty())
         return Chaine();
-    Chaine path = JoinPath(folder, requestedName.IsEmpty() ? table.GetFileName() : requestedName);
-    // A lock file that nobody holds open is recreated empty; one open elsewhere stays.
+    Chaine path = PlaceIn(folder, requestedName.IsEmpty() ? table.GetFileName() : requestedName);
+    // A lock file that nobody holds open is recreated empty; one open elsewhere stays. The
+    // table of a dossier on a server stays too: the rows of ended holders go at the opening.
     tx::engine::RemoveDatabaseFiles(path.c_str());
     return path;
 }

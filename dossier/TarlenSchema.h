@@ -4,6 +4,10 @@
 // In client-server mode temporary tables live under "<placement folder>/temp/<station>": each
 // workstation has its own subfolder, so no two users ever share a fixed-name temporary file,
 // and closing the dossier deletes only this station's subfolder, never the shared "temp".
+//
+// When a placement's folder is a server location, every table of it lies on the server: the
+// saved filters and the lock table in schemas of their own beside the dossier's (ServerPlace);
+// only the temporary tables, which are the workstation's own, stay on the workstation.
 #pragma once
 
 #include "platform/engine/ESchema.h"
@@ -21,6 +25,8 @@ public:
     static bool IsFixedNameTemp(uint32_t tableNumber);
 
     static constexpr uint32_t kLockTable = 9852;
+    // The saved filters' file of placement 3, apart from the dossier's database.
+    static constexpr const char* kFiltersFile = "FilterAc.btr";
     static constexpr uint32_t kFlagCut8 = 0x200000;
     static constexpr uint32_t kFlagCut7 = 0x100000;
 };

@@ -80,8 +80,11 @@ std::string ExportLine(const PTableau<Chaine>& values) {
     for (int i = 0; i < values.GetSize(); ++i) {
         if (i > 0)
             line += ';';
-        line += Quoted(tx::core::Cp1252ToUtf8(
-            std::string_view(values[i].c_str(), static_cast<size_t>(values[i].GetLength()))));
+        // A fixed-width field (a bank identifier's bytes, say) ends at its first NUL: the
+        // padding after it is no text, and spreadsheets drop or stop at the cell.
+        std::string_view text(values[i].c_str(), static_cast<size_t>(values[i].GetLength()));
+        text = text.substr(0, text.find('\0'));
+        line += Quoted(tx::core::Cp1252ToUtf8(text));
     }
     return line + "\r\n";
 }

@@ -9,10 +9,37 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace tx::imports {
 namespace {
+
+// Whether the rest of the input reads as well-formed UTF-8 holding at least one character beyond
+// ASCII (as spreadsheets and scripts write UTF-8 without a byte order mark); the input is left
+// where it was. An input that cannot go back is not looked at and reads as Windows-1252.
+bool RestReadsAsUtf8(std::istream& in) {
+    const std::istream::pos_type start = in.tellg();
+    if (start == std::istream::pos_type(-1))
+        return false;
+    std::vector<char> chunk(size_t(64) * 1024);
+    std::string pending; // bytes after the last whole character read so far
+    bool beyondAscii = false;
+    while (pending.size() <= 3) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<size_t>(in.gcount());
+        if (got == 0)
+            break;
+        beyondAscii = beyondAscii || std::any_of(chunk.begin(), chunk.begin() + long(got),
+                                                 [](char c) { return (c & 0x80) != 0; });
+        pending.append(chunk.data(), got);
+        pending.erase(0, tx::core::Utf8WellFormedPrefix(pending));
+    }
+    in.clear();
+    in.seekg(start);
+    return pending.empty() && beyondAscii;
+}
 
 // Follows the quoting of the bytes given as the parser reads them, to know whether a line break
 // ends the record or lies inside a quoted field. It keeps none of the bytes, so it also follows
@@ -165,6 +192,8 @@ bool DelimitedReader::ReadLine() {
         any = matched > 0;
         if (matched == 3)
             m_utf8 = m_options.encoding != TextEncoding::Cp1252;
+        else if (matched == 0 && m_options.encoding == TextEncoding::Detect)
+            m_utf8 = RestReadsAsUtf8(m_in);
         for (size_t i = 0; i < matched && matched < 3; ++i) {
             m_line.push_back(kMark[i]);
             m_parser->quotes.Feed(kMark[i]);

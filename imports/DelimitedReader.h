@@ -17,7 +17,10 @@
 namespace tx::imports {
 
 enum class TextEncoding {
-    Detect, // UTF-8 when the file opens with its byte order mark, else Windows-1252
+    // UTF-8 when the file opens with its byte order mark, or when without one the whole input
+    // reads as well-formed UTF-8 beyond plain ASCII (an input that can seek back); else
+    // Windows-1252. A character Windows-1252 cannot hold makes its record an error.
+    Detect,
     Cp1252,
     Utf8,
 };

@@ -1,6 +1,7 @@
 // The command "copy-dossier <from> <to>": copies a dossier's data between the embedded storage
-// (a dossier folder) and a PostgreSQL schema ("pgsql:<service>/<schema>"), either way, and
-// prints each table's record count and digest.
+// (a dossier's data folder) and a PostgreSQL schema ("pgsql:<service>/<schema>"), either way:
+// its tables and its saved filters, each table checked and printed with its record count and
+// digest.
 #pragma once
 
 namespace tx::shell {

@@ -6,7 +6,6 @@
 #include "core/Cp1252.h"
 #include "dossier/DossierRegistrySettings.h"
 #include "dossier/DossierTemplate.h"
-#include "tables/company/DossierTables.h"
 #include "upgrade/UpgradeSteps.h"
 
 #include <termios.h>
@@ -85,11 +84,11 @@ int RunDossierVerb(int argc, char** argv) {
     TerminalShell shell;
     tx::dossier::DossierRegistrySettings settings;
     tx::dossier::UpgradeSteps steps;
-    tx::tables::RegisterDossierTables(steps);
     DossierApp app(shell, settings, steps);
-    tx::upgrade::RegisterUpgradeSteps(
-        steps, {[&app] { return app.GetSociete(); }, [] { return false; },
-                [&app] { return app.GetDataDirectory(); }, nullptr, nullptr, nullptr, &settings});
+    tx::upgrade::RegisterOpening(steps, {[&app] { return app.GetSociete(); }, [] { return false; },
+                                         [&app] { return app.GetDataDirectory(); }, nullptr,
+                                         nullptr, nullptr, &settings, nullptr, nullptr});
+    tx::dossier::RequireEveryStep(steps);
     CTarlenMultiDocTemplate dossiers(app, shell, settings);
     CTarlenDoc* document = nullptr;
     if (create) {

@@ -1,7 +1,8 @@
 // Phases 3 to 6 of the payments and due-dates upgrade: each currency without a rate history
 // gets one from the rate an older version kept in its record; items and item families get the
 // stored active flag of their status, and item pictures and descriptions without a valid date
-// are stored again; customers without a currency get the dossier's.
+// are stored again; customers without a currency get the dossier's. A refused write is named in
+// the dossier's log and the phase goes on.
 #include "tables/items/CArticle.h"
 #include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
@@ -18,12 +19,12 @@ namespace {
 constexpr int kImageArticle = 4;
 constexpr uint8_t kDescArticle = 0;
 
-bool HistoriqueDevises(ConversionPaiements& conversion) {
+void HistoriqueDevises(ConversionPaiements& conversion) {
     CDevises devises;
     CHistDev historique;
     WalkWholeTable(devises, 0);
     conversion.progress.Begin(3, devises);
-    return ForEachRecord(devises, [&] {
+    ForEachRecord(devises, [&] {
         const tx::rec::Devises d = devises.Rec();
         const Chaine code = TexteChamp(d.Code());
         historique.SetRangeDevise(code);
@@ -33,8 +34,7 @@ bool HistoriqueDevises(ConversionPaiements& conversion) {
             historique.InitBuffer();
             CHistDev::MakeKey(historique.GetBuffer(), code, today);
             historique.Rec().SetTaux(d.TauxFiche());
-            if (!Written(historique.Insert()))
-                return false;
+            conversion.Ecrit(historique.Insert(), code);
         }
         conversion.progress.Step(code, TexteChamp(d.Libelle()));
         return true;
@@ -42,70 +42,69 @@ bool HistoriqueDevises(ConversionPaiements& conversion) {
 }
 
 // A picture or description of the item without a valid date is stored again.
-bool ImageEtDescription(const std::string_view code, CImages& images, CDescArt& descriptions) {
+void ImageEtDescription(const std::string_view code, CImages& images, CDescArt& descriptions,
+                        const ConversionPaiements& conversion) {
+    const Chaine article = TexteChamp(code);
     if (images.GetEqualImage(kImageArticle, code) >= 0 &&
         !images.Rec().DateChargement().IsValid()) {
         images.GetBlobAt(tx::rec::Images::kImageOffset)->SetModified();
-        if (!Written(images.ReplaceImage(kImageArticle, code)))
-            return false;
+        conversion.Ecrit(images.ReplaceImage(kImageArticle, code), article);
     }
     if (descriptions.GetEqualDesc(kDescArticle, code) >= 0 &&
         !descriptions.Rec().DateModif().IsValid()) {
         descriptions.GetBlobAt(tx::rec::DescArt::kDescriptionOffset)->SetModified();
-        if (!Written(descriptions.SaveDesc(kDescArticle, code, false)))
-            return false;
+        conversion.Ecrit(descriptions.SaveDesc(kDescArticle, code, false), article);
     }
-    return true;
 }
 
-bool Articles(ConversionPaiements& conversion) {
+void Articles(ConversionPaiements& conversion) {
     CArticle articles;
     CImages images;
     CDescArt descriptions;
     WalkWholeTable(articles, 0);
     conversion.progress.Begin(4, articles);
-    return ForEachRecord(articles, [&] {
+    ForEachRecord(articles, [&] {
         tx::rec::Article a = articles.Rec();
+        const Chaine code = TexteChamp(a.Code());
         if (a.Option(0) != a.bActif()) {
             a.SetOption(0, a.bActif());
             const int32_t pos = articles.GetCurrent();
-            if (!articles.Lock(pos) || !Written(articles.Update(pos)))
-                return false;
+            const bool locked = articles.Lock(pos);
+            const int32_t written = locked ? articles.Update(pos) : -1;
+            if (locked && written < 0)
+                articles.Unlock();
+            conversion.Ecrit(written, code);
         }
-        const Chaine code = TexteChamp(a.Code());
-        if (!ImageEtDescription(a.Code(), images, descriptions))
-            return false;
+        ImageEtDescription(a.Code(), images, descriptions, conversion);
         conversion.progress.Step(code, TexteChamp(a.Designation()));
         return true;
     });
 }
 
-bool Familles(ConversionPaiements& conversion) {
+void Familles(ConversionPaiements& conversion) {
     CFamille familles;
     WalkWholeTable(familles, 0);
     conversion.progress.Begin(5, familles);
-    return ForEachRecord(familles, [&] {
+    ForEachRecord(familles, [&] {
         tx::rec::Famille f = familles.Rec();
         if (f.Option1() != f.bActif()) {
             f.SetOption1(f.bActif());
-            if (!Written(familles.EDataTable::Update(-1)))
-                return false;
+            conversion.Ecrit(familles.EDataTable::Update(-1), TexteChamp(f.CodeFam()));
         }
         conversion.progress.Step(TexteChamp(f.CodeFam()), TexteChamp(f.LibFam()));
         return true;
     });
 }
 
-bool Clients(ConversionPaiements& conversion) {
+void Clients(ConversionPaiements& conversion) {
     CClient clients;
     WalkWholeTable(clients, 0);
     conversion.progress.Begin(6, clients);
-    return ForEachRecord(clients, [&] {
+    ForEachRecord(clients, [&] {
         tx::rec::Client c = clients.Rec();
         if (c.CodeDevise().empty()) {
             c.SetCodeDevise(conversion.devise.c_str());
-            if (!Written(clients.Update(-1)))
-                return false;
+            conversion.Ecrit(clients.Update(-1), TexteChamp(c.sCliCode()));
         }
         conversion.progress.Step(TexteChamp(c.sCliCode()), TexteChamp(c.sCliRaisonSoc()));
         return true;
@@ -114,9 +113,11 @@ bool Clients(ConversionPaiements& conversion) {
 
 } // namespace
 
-bool ConvertirFiches(ConversionPaiements& conversion) {
-    return HistoriqueDevises(conversion) && Articles(conversion) && Familles(conversion) &&
-           Clients(conversion);
+void ConvertirFiches(ConversionPaiements& conversion) {
+    HistoriqueDevises(conversion);
+    Articles(conversion);
+    Familles(conversion);
+    Clients(conversion);
 }
 
 } // namespace tx::upgrade

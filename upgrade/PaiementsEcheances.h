@@ -19,14 +19,19 @@ struct ConversionPaiements {
     int decimales = 2; // of amounts
     PhaseProgress progress;
     DossierLogFile paiementsLog;
+    Chaine dossier; // the data folder, whose log of opening errors names the refused records
+
+    // A write that fails does not stop the step: the record (named by `what`) is written into
+    // the dossier's log of opening errors and stays as it was stored.
+    void Ecrit(int32_t result, const Chaine& what) const;
 };
 
 constexpr int kPhasesPaiements = 6;
 
-// Each phase answers false when a write failed.
-bool ConvertirPieces(ConversionPaiements& conversion);
-bool ConvertirPaiementsLibres(ConversionPaiements& conversion);
-bool ConvertirFiches(ConversionPaiements& conversion);
+// Each phase goes through all its records, whatever write fails (ConversionPaiements::Ecrit).
+void ConvertirPieces(ConversionPaiements& conversion);
+void ConvertirPaiementsLibres(ConversionPaiements& conversion);
+void ConvertirFiches(ConversionPaiements& conversion);
 
 // The euro-zone mark of a currency (0 when the currency is not in the table).
 int32_t DeviseIN(CDevises& devises, std::string_view code);

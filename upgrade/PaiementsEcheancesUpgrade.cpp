@@ -3,13 +3,16 @@
 // document have their amounts put in order and lose their assigned amounts and link numbers,
 // written to "Paiements.log" (phase 2); then currencies, items, families and customers
 // (phases 3 to 6). The due dates of a document in a foreign currency are converted with the
-// document's own exchange rate.
+// document's own exchange rate. A record whose write is refused is named in the dossier's log
+// of opening errors and the step goes on; it runs in the opening's transaction all the same.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
+#include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
@@ -30,42 +33,44 @@ constexpr uint8_t CotePaiementSansType(int8_t kind) {
 
 // Lines and component lines without a currency get the document's and the default warehouse;
 // component lines are gone through only for a document that has lines.
-bool ConvertirLignes(CPiece& pieces, const ConversionPaiements& conversion) {
+void ConvertirLignes(CPiece& pieces, const Chaine& titre, const ConversionPaiements& conversion) {
     const std::string_view devise = pieces.Rec().CodeDevise();
     pieces.SetKeyRangeLignes(false);
     CLigne& lignes = *pieces.Lignes();
     CLigneComp& composants = *pieces.LignesComp();
     bool aDesLignes = false;
-    const bool lignesEcrites = ForEachRecord(lignes, [&] {
+    ForEachRecord(lignes, [&] {
         aDesLignes = true;
         tx::rec::Ligne l = lignes.Rec();
         if (l.CodeArticle().empty() || !l.CodeDevise().empty())
             return true;
         l.SetCodeDevise(devise);
         l.SetCodeDepot(conversion.depot.c_str());
-        return Written(lignes.Update(-1));
+        conversion.Ecrit(lignes.Update(-1), titre + " " + TexteChamp(l.CodeArticle()));
+        return true;
     });
-    if (!lignesEcrites || !aDesLignes)
-        return lignesEcrites;
-    return ForEachRecord(composants, [&] {
+    if (!aDesLignes)
+        return;
+    ForEachRecord(composants, [&] {
         tx::rec::LigneComp c = composants.Rec();
         if (c.CodeArticle().empty() || !c.CodeDevise().empty())
             return true;
         c.SetCodeDevise(devise);
         c.SetCodeDepot(conversion.depot.c_str());
-        return Written(composants.Update(-1));
+        conversion.Ecrit(composants.Update(-1), titre + " " + TexteChamp(c.CodeArticle()));
+        return true;
     });
 }
 
 // Due dates whose amount in currency is not settled yet take the document's currency and, for
 // a foreign one, its amounts converted at the document's rate.
-bool ConvertirEcheances(CPiece& pieces, CGEcheance& echeances,
+void ConvertirEcheances(CPiece& pieces, CGEcheance& echeances,
                         const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
     echeances.SetCurKey(0);
     echeances.SetKeyRange(0, pieces.GetBuffer(), sizeof(sPieceKey), nullptr, 0);
     const bool etrangere = TexteChamp(piece.CodeDevise()) != conversion.devise;
-    return ForEachRecord(echeances, [&] {
+    ForEachRecord(echeances, [&] {
         tx::rec::GEcheance e = echeances.Rec();
         if (!e.DeviseReglement().empty() && e.MontantDevise() == e.Montant())
             return true;
@@ -83,7 +88,10 @@ bool ConvertirEcheances(CPiece& pieces, CGEcheance& echeances,
             e.SetMontant(montant);
             e.SetRegle(regle);
         }
-        return Written(echeances.Update(-1));
+        conversion.Ecrit(echeances.Update(-1),
+                         EcheanceLogLine(TexteChamp(e.CodeTiers()), e.DateEcheance(), e.Montant(),
+                                         conversion.decimales, TexteChamp(e.CodeDevise())));
+        return true;
     });
 }
 
@@ -130,7 +138,7 @@ void ConvertirPaiement(tx::rec::Paiement p, CDevises& devises, const tx::rec::Pi
 // The document's payments, else those recorded without its kind; each converted and written,
 // and written again with the kind, prefix and number it was read with when the first write
 // fails.
-bool ConvertirPaiements(CPiece& pieces, CPaiement& paiements, CDevises& devises,
+void ConvertirPaiements(CPiece& pieces, CPaiement& paiements, CDevises& devises,
                         const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
     pieces.SetKeyRangePaiements(&paiements);
@@ -145,16 +153,17 @@ bool ConvertirPaiements(CPiece& pieces, CPaiement& paiements, CDevises& devises,
     // The walk's key changes with the kind: the payments were found first.
     for (int32_t pos : positions) {
         if (paiements.RePos(pos) < 0)
-            return false;
+            continue;
         std::vector<unsigned char> lu(paiements.GetBuffer(), paiements.GetBuffer() + 560);
         ConvertirPaiement(paiements.Rec(), devises, piece, conversion);
         if (Written(paiements.Update(pos)))
             continue;
         std::memcpy(paiements.GetBuffer() + 38, lu.data() + 38, 9);
-        if (!Written(paiements.Update(pos)))
-            return false;
+        const tx::rec::Paiement p = paiements.Rec();
+        conversion.Ecrit(paiements.Update(pos),
+                         PaiementLogLine(TexteChamp(p.CodeTiers()), p.DatePaiement(), p.Montant(),
+                                         conversion.decimales, TexteChamp(p.CodeDevise())));
     }
-    return true;
 }
 
 } // namespace
@@ -175,7 +184,15 @@ Chaine DateTexte(const EDate& date) {
     return date.DateToString(1);
 }
 
-bool ConvertirPieces(ConversionPaiements& conversion) {
+void ConversionPaiements::Ecrit(int32_t result, const Chaine& what) const {
+    if (Written(result))
+        return;
+    Chaine line;
+    line.Format(tx::core::ResourceText(tx::res::ids::kEnregistrementRefuse).c_str(), what.c_str());
+    AppendOpenError(dossier, line);
+}
+
+void ConvertirPieces(ConversionPaiements& conversion) {
     CPiece pieces;
     CGEcheance echeances;
     CPaiement paiements;
@@ -187,9 +204,10 @@ bool ConvertirPieces(ConversionPaiements& conversion) {
     TraitementLot lot;
     for (int32_t pos : positions) {
         if (pieces.RePos(pos) < 0)
-            return false;
+            continue;
         tx::rec::Piece piece = pieces.Rec();
-        conversion.progress.Step(pieces.GetTitre(false), DateTexte(piece.DatePiece()));
+        const Chaine titre = pieces.GetTitre(false);
+        conversion.progress.Step(titre, DateTexte(piece.DatePiece()));
         const bool remplie = piece.CodeDevise().empty();
         if (remplie)
             piece.SetCodeDevise(conversion.devise.c_str());
@@ -197,14 +215,12 @@ bool ConvertirPieces(ConversionPaiements& conversion) {
             TexteChamp(piece.CodeDevise()) == conversion.devise && piece.TauxDevise() != 1;
         if (tauxUn)
             piece.SetTauxDevise(1);
-        if ((remplie || tauxUn) && !Written(pieces.Update(pos)))
-            return false;
-        if (!ConvertirLignes(pieces, conversion) ||
-            !ConvertirEcheances(pieces, echeances, conversion) ||
-            !ConvertirPaiements(pieces, paiements, devises, conversion))
-            return false;
+        if (remplie || tauxUn)
+            conversion.Ecrit(pieces.Update(pos), titre + " " + DateTexte(piece.DatePiece()));
+        ConvertirLignes(pieces, titre, conversion);
+        ConvertirEcheances(pieces, echeances, conversion);
+        ConvertirPaiements(pieces, paiements, devises, conversion);
     }
-    return true;
 }
 
 bool ConvertirPaiementsEcheances(const Chaine& dataFolder, IProgressDlg* progress) {
@@ -212,17 +228,19 @@ bool ConvertirPaiementsEcheances(const Chaine& dataFolder, IProgressDlg* progres
                                    AppTables::Get().DepotDefaut(),
                                    AppContext::Get().precisions.montant,
                                    PhaseProgress(progress, kPhasesPaiements),
-                                   {}};
+                                   {},
+                                   dataFolder};
     // No line goes to the due dates' log: it is only emptied.
     DossierLogFile echeancesLog;
     if (!dataFolder.IsEmpty()) {
         conversion.paiementsLog.Open(dataFolder, "Paiements.log", false);
         echeancesLog.Open(dataFolder, "Echeances.log", false);
     }
-    if (!ConvertirPieces(conversion) || !ConvertirPaiementsLibres(conversion))
-        return false;
+    ConvertirPieces(conversion);
+    ConvertirPaiementsLibres(conversion);
     conversion.paiementsLog.Close();
-    return ConvertirFiches(conversion);
+    ConvertirFiches(conversion);
+    return true;
 }
 
 } // namespace tx::upgrade

@@ -86,7 +86,7 @@ void AmountsEnDevise(tx::rec::Paiement p, CDevises& devises, const Chaine& devis
 
 } // namespace
 
-bool ConvertirPaiementsLibres(ConversionPaiements& conversion) {
+void ConvertirPaiementsLibres(ConversionPaiements& conversion) {
     CPaiement paiements;
     CDevises devises;
     CEchLink liens;
@@ -94,7 +94,7 @@ bool ConvertirPaiementsLibres(ConversionPaiements& conversion) {
     // Key 3 (side, party, number, ordering value) is not changed by the phase.
     WalkWholeTable(paiements, 3);
     conversion.progress.Begin(2, paiements);
-    return ForEachRecord(paiements, [&] {
+    ForEachRecord(paiements, [&] {
         tx::rec::Paiement p = paiements.Rec();
         const Chaine tiers = TexteChamp(p.CodeTiers());
         const Chaine detail = DateTexte(p.DatePaiement()) + " " + TexteChamp(p.Libelle());
@@ -124,8 +124,8 @@ bool ConvertirPaiementsLibres(ConversionPaiements& conversion) {
             conversion.paiementsLog.WriteLine(PaiementLogLine(tiers, p.DatePaiement(), p.Montant(),
                                                               conversion.decimales, devise));
         }
-        if (!Written(paiements.Update(-1)))
-            return false;
+        conversion.Ecrit(paiements.Update(-1), PaiementLogLine(tiers, p.DatePaiement(), p.Montant(),
+                                                               conversion.decimales, devise));
         conversion.progress.Step(tiers, detail);
         return true;
     });

@@ -29,10 +29,21 @@ struct UpgradeContext {
     std::function<bool()> classificationClients;
     // The application's settings (the agenda's alert delay); null: none are read.
     tx::dossier::DossierSettings* settings = nullptr;
+    // The checks made before document entry, run once the dossier's lists are loaded (their
+    // answer plays no part there); null: none.
+    std::function<void()> prerequisites;
+    // Sets the application's current warehouse (the user's, else the dossier's default); null:
+    // a run without a user keeps none.
+    std::function<void()> userWarehouse;
 };
 
 // Gives the opening every step built here.
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context);
+// What the running program gives every opening: the table classes of the factory, the
+// numbering against the documents on file and the documents' dossier context (put in force
+// once for the process), then an implementation for every step of the opening sequence, this
+// library's and the tables'.
+void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context);
 
 // Item statistics: the purchase and sales blocks folded into entries and exits.
 bool UpgradeStatArticles(IProgressDlg* progress = nullptr);

@@ -4,6 +4,7 @@
 #include "cards/generic/CardPage.h"
 #include "cards/generic/PhoneButton.h"
 #include "dossier/DossierApp.h"
+#include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -186,6 +187,17 @@ CWnd* CDicoCardView::FindFieldControl(uint32_t variable, int element) const {
         if (m_fields[i].variable->GetAccelerator() == variable && m_fields[i].element == element)
             return m_fieldControls[i];
     return nullptr;
+}
+
+BOOL CDicoCardView::CanDelete() {
+    auto* table = dynamic_cast<GDataTable*>(GetTable());
+    if (table == nullptr)
+        return TRUE;
+    // The check reads the record from the table's buffer: the card's record, wherever the list
+    // stands.
+    if (table->RePos(int32_t(GetPosition())) < 0)
+        return FALSE;
+    return table->CanDeleteRecord(this, nullptr) ? TRUE : FALSE;
 }
 
 void CDicoCardView::RefreshControls() {

@@ -2,7 +2,8 @@
 // field the card edits (CardFieldsOf) on a row with its label and a bound control (an edit, a
 // date edit, a check box, or a lookup edit over the table a code refers to), two columns of
 // rows a page, the pages chosen by a tab bar. Everything else (the record copy, edit mode and
-// its lock, saving, navigation, deletion) is the card base's.
+// its lock, saving, navigation, deletion) is the card base's; a deletion first asks the table
+// class whether the record may go, as a list's deletion does.
 #pragma once
 
 #include "cards/generic/CardFields.h"
@@ -26,6 +27,8 @@ public:
 
     BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
     void RefreshControls() override;
+    // The table's own check of what still uses the record, the one a list's deletion asks.
+    BOOL CanDelete() override;
 
     int GetPageCount() const { return int(m_pages.size()); }
     int GetActivePage() const { return m_activePage; }

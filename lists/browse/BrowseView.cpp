@@ -10,6 +10,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "windows/frames/CFichiersDoc.h"
 
 IMPLEMENT_DYNAMIC(CBrowseView, CView)
 
@@ -244,8 +245,17 @@ bool CBrowseView::DuplicateRecord() {
 }
 
 void CBrowseView::OnDuplicate() {
-    if (m_pTable != nullptr && SelectionCount() == 1 && DuplicateRecord())
+    if (m_pTable == nullptr || SelectionCount() != 1)
+        return;
+    // The card that opens next shows a copy of the record (unless DuplicateRecord made the copy
+    // itself and cleared the mode); whatever opened, the mode ends with the command.
+    auto* doc = dynamic_cast<CFichiersDoc*>(GetDocument());
+    if (doc)
+        doc->duplicateRequested = TRUE;
+    if (DuplicateRecord())
         OnModify();
+    if (doc)
+        doc->duplicateRequested = FALSE;
 }
 
 long CBrowseView::SelectionCount() {

@@ -103,7 +103,8 @@ public:
     void OnNew();
     void OnModify();
     void OnDelete();
-    // A copy of the selected record (DuplicateRecord), then its card.
+    // A copy of the selected record: the document's duplicate mode is set, DuplicateRecord
+    // makes the copy (or leaves it to the card), then the card opens.
     void OnDuplicate();
     void OnRefresh();
     // The grid's property sheet; its changes reach the settings and the grid at once.

@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "dossier/DossierApp.h"
+#include "dossier/GDataTable.h"
 #include "lists/grid/ListeIni.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/TaskDialog.h"
@@ -34,21 +35,11 @@ template <uint32_t table> std::unique_ptr<EDataTable> OpenPlain() {
     return DossierApp::AllocTable(table);
 }
 
-// The table class's own check on its current record, showing its messages.
-template <class Table> bool CanDelete(EDataTable& table, CWnd* parent, Chaine&) {
-    return static_cast<Table&>(table).IsSupprimable(parent, true);
-}
-
-bool CanDeleteArticle(EDataTable& table, CWnd* parent, Chaine& reason) {
-    auto& items = static_cast<CArticle&>(table);
-    if (items.IsSupprimable(parent, true, false))
-        return true;
-    reason = items.Messages();
-    return false;
-}
-
-bool CanDeleteAdresse(EDataTable& table, CWnd* parent, Chaine&) {
-    return static_cast<CAdresses&>(table).IsSupprimable(parent, true, false);
+// The table class's own check on its current record (its messages shown, or its reason left
+// for the list of refusals).
+bool TableCheck(EDataTable& table, CWnd* parent, Chaine& reason) {
+    auto* checked = dynamic_cast<GDataTable*>(&table);
+    return checked == nullptr || checked->CanDeleteRecord(parent, &reason);
 }
 
 // A price grid has no check of its own: the user is warned that customers or customer families
@@ -69,10 +60,6 @@ bool CanDeleteGrilleTarifs(EDataTable& table, CWnd* parent, Chaine&) {
     return dialog.DoModal() == IDYES;
 }
 
-bool NoCheck(EDataTable&, CWnd*, Chaine&) {
-    return true;
-}
-
 constexpr uint32_t kDeletedWithoutCard[] = {16094, 16128, 16473, 16967, 24520, 27505};
 
 const ListTableInfo kTables[] = {
@@ -80,41 +67,35 @@ const ListTableInfo kTables[] = {
      "Listes/Clients",
      {"sCliCode", "sCliRaisonSoc", "CodePostalFact", "VilleFact"},
      &Open<CClient>,
-     &CanDelete<CClient>},
+     &TableCheck},
     {1427,
      "Listes/Fournisseurs",
      {"sFrnCode", "sFrnRaisonSoc", "CodePostalCommande", "VilleCommande"},
      &Open<CFourn>,
-     &CanDelete<CFourn>},
+     &TableCheck},
     {1116,
      "Listes/Articles",
      {"Code", "Designation", "CodeFam", "PxAchat"},
      &Open<CArticle>,
-     &CanDeleteArticle},
+     &TableCheck},
     // Deleting a document undoes its effects on stock and accounts: not from a plain list.
     {2005,
      "Listes/Pieces",
      {"Prefixe", "Numero", "DatePiece", "CodeTiers", "NomTiers"},
      &Open<CPiece>,
      nullptr},
-    {1379, nullptr, {}, &Open<CFamille>, &CanDelete<CFamille>},
-    {4761, nullptr, {}, &Open<CFamCli>, &CanDelete<CFamCli>},
-    {10059, nullptr, {}, &Open<CFamilleFourn>, &CanDelete<CFamilleFourn>},
-    {16020, nullptr, {}, &Open<CAffaire>, &CanDelete<CAffaire>},
-    {19744, nullptr, {}, &Open<CArtMaster>, &CanDelete<CArtMaster>},
-    {20002, nullptr, {}, &Open<CGamme1>, &CanDelete<CGamme1>},
-    {20009, nullptr, {}, &Open<CGamme2>, &CanDelete<CGamme2>},
-    {20016, nullptr, {}, &Open<CGamme3>, &CanDelete<CGamme3>},
-    {20023, nullptr, {}, &Open<CCollection>, &CanDelete<CCollection>},
-    {22765, nullptr, {}, &Open<CAdresses>, &CanDeleteAdresse},
-    {27941, nullptr, {}, &Open<CEcoMobilier>, &CanDelete<CEcoMobilier>},
+    {1379, nullptr, {}, &Open<CFamille>, &TableCheck},
+    {4761, nullptr, {}, &Open<CFamCli>, &TableCheck},
+    {10059, nullptr, {}, &Open<CFamilleFourn>, &TableCheck},
+    {16020, nullptr, {}, &Open<CAffaire>, &TableCheck},
+    {19744, nullptr, {}, &Open<CArtMaster>, &TableCheck},
+    {20002, nullptr, {}, &Open<CGamme1>, &TableCheck},
+    {20009, nullptr, {}, &Open<CGamme2>, &TableCheck},
+    {20016, nullptr, {}, &Open<CGamme3>, &TableCheck},
+    {20023, nullptr, {}, &Open<CCollection>, &TableCheck},
+    {22765, nullptr, {}, &Open<CAdresses>, &TableCheck},
+    {27941, nullptr, {}, &Open<CEcoMobilier>, &TableCheck},
     {16654, nullptr, {}, &OpenPlain<16654>, &CanDeleteGrilleTarifs},
-    {16094, nullptr, {}, &OpenPlain<16094>, &NoCheck},
-    {16128, nullptr, {}, &OpenPlain<16128>, &NoCheck},
-    {16473, nullptr, {}, &OpenPlain<16473>, &NoCheck},
-    {16967, nullptr, {}, &OpenPlain<16967>, &NoCheck},
-    {24520, nullptr, {}, &OpenPlain<24520>, &NoCheck},
-    {27505, nullptr, {}, &OpenPlain<27505>, &NoCheck},
 };
 
 std::map<uint32_t, ListDuplicator>& Duplicators() {
@@ -216,6 +197,11 @@ Chaine ListRecordCode(uint32_t table, const unsigned char* record, uint32_t leng
         return Chaine(text, int(length - code.offset), true);
     }
     return Chaine();
+}
+
+ListDeleteCheck DeleteCheckOf(uint32_t table) {
+    const ListTableInfo* info = FindListTable(table);
+    return info != nullptr ? info->canDelete : &TableCheck;
 }
 
 const ListTableInfo* FindListTable(uint32_t table) {

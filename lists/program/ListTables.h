@@ -15,15 +15,22 @@ class DRubricTable;
 class DVariable;
 class EDataTable;
 
+// A check before a list deletes the current record of `table`: true to delete; when it refuses,
+// it has told the user or left its reason in `reason`.
+using ListDeleteCheck = bool (*)(EDataTable& table, CWnd* parent, Chaine& reason);
+
 struct ListTableInfo {
     uint32_t table;
     const char* listName;             // null: "Listes/" and the table's name
     std::vector<const char*> columns; // field names; none: DefaultListColumns
     std::unique_ptr<EDataTable> (*open)();
-    // The table class's check on its current record; when it refuses, it has told the user or
-    // left its reason in `reason`. Null: records are not deleted from this list.
-    bool (*canDelete)(EDataTable& table, CWnd* parent, Chaine& reason);
+    // The check on its current record. Null: records are not deleted from this list.
+    ListDeleteCheck canDelete;
 };
+
+// The check a list's deletion asks of a record of `table`: its entry's, else the table class's
+// own (CanDeleteRecord); null when lists delete no record of the table.
+ListDeleteCheck DeleteCheckOf(uint32_t table);
 
 // The tables listed through their table class (customers, suppliers, items, documents,
 // families, ranges, ...); null for the others.

@@ -164,13 +164,13 @@ std::unique_ptr<CBrowseGridMethod> CBrowseViewTarlen::CreateMethod() {
 }
 
 bool CBrowseViewTarlen::CanDeleteRecords() const {
-    return m_info != nullptr && m_info->canDelete != nullptr;
+    return DeleteCheckOf(m_tableId) != nullptr;
 }
 
 bool CBrowseViewTarlen::CanDelete(int32_t pos, Chaine& reason) {
     if (!CanDeleteRecords() || m_table->RePos(pos) < 0)
         return false;
-    return m_info->canDelete(*m_table, this, reason);
+    return DeleteCheckOf(m_tableId)(*m_table, this, reason);
 }
 
 bool CBrowseViewTarlen::DeleteRecord(int32_t pos) {
@@ -196,7 +196,12 @@ bool CBrowseViewTarlen::ConfirmDeleteSelection(const std::vector<Chaine>& codes,
 
 bool CBrowseViewTarlen::DuplicateRecord() {
     const ListDuplicator duplicator = FindListDuplicator(m_tableId);
-    if (!duplicator || SelectionCount() != 1 || Grid().GetSelectedPositions().empty())
+    // Without a code entry, the card opens on an unsaved copy of the record.
+    if (!duplicator)
+        return true;
+    if (auto* doc = dynamic_cast<CFichiersDoc*>(GetDocument()))
+        doc->duplicateRequested = FALSE;
+    if (SelectionCount() != 1 || Grid().GetSelectedPositions().empty())
         return false;
     const int32_t copy = duplicator(*m_table, Grid().GetSelectedPositions().front());
     if (copy < 0 || m_table->RePos(copy) < 0)
@@ -222,7 +227,7 @@ void CBrowseViewTarlen::OnUpdateDelete(CCmdUI* pCmdUI) {
 }
 
 void CBrowseViewTarlen::OnUpdateDuplicate(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(HasCard() && FindListDuplicator(m_tableId) && SelectionCount() == 1);
+    pCmdUI->Enable(HasCard() && SelectionCount() == 1);
 }
 
 Chaine CBrowseViewTarlen::GetListTitle() const {

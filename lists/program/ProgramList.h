@@ -69,8 +69,8 @@ protected:
     // whole selection.
     bool ConfirmDeleteSelection(const std::vector<Chaine>& codes,
                                 const std::vector<int32_t>& positions) override;
-    // The table's code entry (registered by the cards) makes the copy; the list then shows it
-    // sorted by code.
+    // The table's code entry (registered by the cards) makes the copy and the list then shows
+    // it sorted by code; a table without one leaves the copy to its card, in duplicate mode.
     bool DuplicateRecord() override;
     // New needs a card; open and duplicate a card and one record (a picking list always
     // opens); delete a selection and a card, except for the tables deleted without one.

@@ -82,11 +82,6 @@ public:
     virtual int Count(int key, const KeyInterval& interval, int64_t& count) = 0;
     virtual int CountAll(int64_t& count) = 0;
     virtual int ReadBlob(int32_t pos, int blob, std::string& data) = 0;
-    // Called inside a transaction before reading a value that the next write depends on (the
-    // highest auto-increment value): keeps other writers of this table out until the
-    // transaction ends. A storage whose transactions already exclude each other's writers from
-    // their start does nothing.
-    virtual int ReserveWrites() { return kOk; }
     virtual int WriteBlob(int32_t pos, int blob, std::string_view data) = 0;
     virtual std::unique_ptr<BackendCursor> NewCursor() = 0;
 

@@ -590,22 +590,19 @@ int32_t EDataTable::Insert() {
     if (!Writable())
         return -1;
     // A record with long fields is written in two steps, which must stand or fall together;
-    // an auto-increment value is chosen and written under one write lock, so no other writer
-    // chooses it too.
+    // an auto-increment value is chosen and written in one transaction, which keeps every
+    // other writer out from its start, so no other writer chooses it too.
     const std::vector<const DVariable*> autoFields = AutoIncrementsToFill();
     bool wrap = !m_blobFields.empty() || !autoFields.empty();
-    if (wrap && Session::Get().Begin() != kOk)
-        return Fail(kTransactionError), -1;
-    int status = autoFields.empty() ? kOk : m_table->ReserveWrites();
-    if (status == kOk)
-        FillAutoIncrements(autoFields);
+    if (int begun = wrap ? Session::Get().Begin() : int(kOk); begun != kOk)
+        return Fail(begun), -1;
+    FillAutoIncrements(autoFields);
     SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
     int32_t pos = -1;
-    if (status == kOk)
-        status = m_table->Insert(
-            std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()),
-            keys, pos);
+    int status = m_table->Insert(
+        std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()), keys,
+        pos);
     if (!FinishWrite(status, pos, wrap)) {
         // The values chosen for a record that was not written are chosen again next time.
         for (const DVariable* v : autoFields)
@@ -648,8 +645,8 @@ int32_t EDataTable::Update(int32_t pos) {
     if (!Writable() || (pos = ResolvePos(pos)) < 0)
         return -1;
     bool wrap = !m_blobFields.empty();
-    if (wrap && Session::Get().Begin() != kOk)
-        return Fail(kTransactionError), -1;
+    if (int begun = wrap ? Session::Get().Begin() : int(kOk); begun != kOk)
+        return Fail(begun), -1;
     SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
     int status = m_table->Update(

@@ -1,6 +1,5 @@
 #include "platform/engine/ExtraKeys.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace tx::engine {
@@ -58,42 +57,6 @@ std::vector<std::string> WithExtraKeys(const std::vector<std::string>& keys,
         all.push_back(
             EncodeRecordKey(key.spec, reinterpret_cast<const unsigned char*>(record.data())));
     return all;
-}
-
-int InTransaction(BackendDatabase& db, const std::function<int()>& work) {
-    if (int status = db.Begin(); status != kOk)
-        return status;
-    int status = work();
-    if (status == kOk)
-        return db.Commit();
-    db.Rollback();
-    return status;
-}
-
-int FillExtraKey(const KeySpec& spec, int64_t total, const ExtraKeyFill& fill,
-                 const BuildProgress& progress) {
-    constexpr size_t kBatch = 512;
-    std::vector<StoredRow> rows;
-    int32_t after = 0;
-    int64_t done = 0;
-    for (;;) {
-        if (int status = fill.scan(after, kBatch, rows); status != kOk)
-            return status;
-        for (const StoredRow& row : rows) {
-            if (!FitsRecord(spec, uint32_t(row.record.size())))
-                return kBadRecordLength;
-            const std::string value =
-                EncodeRecordKey(spec, reinterpret_cast<const unsigned char*>(row.record.data()));
-            if (int status = fill.write(row.pos, value); status != kOk)
-                return status;
-            after = row.pos;
-        }
-        done += int64_t(rows.size());
-        if (progress && !progress(done, std::max(total, done)))
-            return kStopped;
-        if (rows.size() < kBatch)
-            return kOk;
-    }
 }
 
 } // namespace tx::engine

@@ -11,7 +11,6 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/KeyCodec.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,20 +35,5 @@ bool FitsRecord(const KeySpec& spec, uint32_t recordLength);
 // The key values of a record: the declared ones given, then each extra key's.
 std::vector<std::string> WithExtraKeys(const std::vector<std::string>& keys,
                                        const std::vector<ExtraKey>& extra, std::string_view record);
-
-// How a storage reads the records that have no value yet for one key: up to `limit` of them
-// after position `after`, in position order (position and record only); and stores one value.
-struct ExtraKeyFill {
-    std::function<int(int32_t after, size_t limit, std::vector<StoredRow>& rows)> scan;
-    std::function<int(int32_t pos, const std::string& value)> write;
-};
-
-// Runs `work` in a transaction of `db`: committed when it answers kOk, else rolled back.
-int InTransaction(BackendDatabase& db, const std::function<int()>& work);
-
-// Makes the values of `spec` for every record that has none, telling `progress` (may be empty)
-// of `total` records; kStopped when it says stop.
-int FillExtraKey(const KeySpec& spec, int64_t total, const ExtraKeyFill& fill,
-                 const BuildProgress& progress);
 
 } // namespace tx::engine

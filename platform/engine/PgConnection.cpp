@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace tx::engine {
 
@@ -22,22 +23,14 @@ std::string_view PgResult::Bytes(int row, int col) const {
     return {PQgetvalue(m_result.get(), row, col), size_t(PQgetlength(m_result.get(), row, col))};
 }
 
-int32_t PgResult::Int32(int row, int col) const {
-    uint32_t v;
-    std::memcpy(&v, PQgetvalue(m_result.get(), row, col), 4);
-    return int32_t(ntohl(v));
-}
-
-int64_t PgResult::Int64(int row, int col) const {
+int64_t PgResult::Int(int row, int col) const {
     const auto* p = reinterpret_cast<const unsigned char*>(PQgetvalue(m_result.get(), row, col));
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
+    const int width = PQgetlength(m_result.get(), row, col);
+    // Big-endian, sign-extended from its width (a boolean is one byte, 0 or 1).
+    uint64_t v = width > 0 && (p[0] & 0x80) != 0 && width < 8 ? ~uint64_t(0) : 0;
+    for (int i = 0; i < width; ++i)
         v = (v << 8) | p[i];
     return int64_t(v);
-}
-
-bool PgResult::Bool(int row, int col) const {
-    return PQgetvalue(m_result.get(), row, col)[0] != 0;
 }
 
 bool PgResult::IsNull(int row, int col) const {
@@ -53,39 +46,52 @@ int64_t PgResult::Changed() const {
     return *text != 0 ? std::atoll(text) : 0;
 }
 
-PgParams& PgParams::Bytes(std::string_view data) {
-    // A zero-length value must still be a value, not NULL.
-    m_values[m_count] = data.empty() ? "" : data.data();
-    m_lengths[m_count] = int(data.size());
-    m_formats[m_count++] = 1;
-    return *this;
-}
+namespace {
 
-PgParams& PgParams::Int32(int32_t value) {
-    uint32_t net = htonl(uint32_t(value));
-    std::memcpy(&m_ints[m_count], &net, 4);
-    m_values[m_count] = reinterpret_cast<const char*>(&m_ints[m_count]);
-    m_lengths[m_count] = 4;
-    m_formats[m_count++] = 1;
-    return *this;
-}
+// The parameters of a statement in libpq's binary form: byte strings as they are, integers in
+// network order.
+class BinaryParams {
+public:
+    explicit BinaryParams(const SqlArgs& args) {
+        const size_t n = args.Values().size();
+        m_values.resize(n);
+        m_lengths.resize(n);
+        m_formats.assign(n, 1);
+        m_ints.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const SqlArgs::Value& value = args.Values()[i];
+            if (value.null)
+                continue;
+            if (value.type == SqlType::Bytes || value.type == SqlType::Text) {
+                // A zero-length value must still be a value, not NULL.
+                m_values[i] = value.bytes.empty() ? "" : value.bytes.data();
+                m_lengths[i] = int(value.bytes.size());
+                continue;
+            }
+            const int width = value.type == SqlType::Int32 ? 4 : 8;
+            auto* bytes = reinterpret_cast<unsigned char*>(&m_ints[i]);
+            for (int b = 0; b < width; ++b)
+                bytes[b] =
+                    static_cast<unsigned char>(uint64_t(value.number) >> (8 * (width - 1 - b)));
+            m_values[i] = reinterpret_cast<const char*>(bytes);
+            m_lengths[i] = width;
+        }
+    }
+    int Count() const { return int(m_values.size()); }
+    const char* const* Values() const { return m_values.data(); }
+    const int* Lengths() const { return m_lengths.data(); }
+    const int* Formats() const { return m_formats.data(); }
 
-PgParams& PgParams::Int64(int64_t value) {
-    auto* bytes = reinterpret_cast<unsigned char*>(&m_ints[m_count]);
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<unsigned char>(uint64_t(value) >> (56 - 8 * i));
-    m_values[m_count] = reinterpret_cast<const char*>(bytes);
-    m_lengths[m_count] = 8;
-    m_formats[m_count++] = 1;
-    return *this;
-}
+private:
+    std::vector<const char*> m_values;
+    std::vector<int> m_lengths;
+    std::vector<int> m_formats;
+    std::vector<uint64_t> m_ints;
+};
 
-PgParams& PgParams::Null() {
-    m_values[m_count] = nullptr;
-    m_lengths[m_count] = 0;
-    m_formats[m_count++] = 1;
-    return *this;
-}
+void IgnoreNotice(void*, const char*) {}
+
+} // namespace
 
 int PgStatus(const PGresult* result) {
     if (result == nullptr)
@@ -109,6 +115,8 @@ int PgStatus(const PGresult* result) {
         return kAccessDenied;
     if (code == "25P02" || code == "40001" || code == "40P01")
         return kTransactionError;
+    if (code == "55P03")
+        return kFileLocked; // a lock not had in time
     if (code == "3F000" || code == "42P01")
         return kFileNotFound;
     return kIoError;
@@ -124,17 +132,35 @@ int PgConnection::Connect(const std::string& service) {
     m_conn = PQconnectdbParams(keys, values, 0);
     if (m_conn == nullptr || PQstatus(m_conn) != CONNECTION_OK)
         return kFileNotFound;
+    PQsetNoticeProcessor(m_conn, IgnoreNotice, nullptr);
     return kOk;
+}
+
+bool PgConnection::Broken() const {
+    return m_conn == nullptr || PQstatus(m_conn) == CONNECTION_BAD;
+}
+
+bool PgConnection::Alive() {
+    // What waits is read (notifications, or the server's farewell and then the end of the
+    // connection, which libpq sees only at a read of its own) until nothing is left.
+    pollfd waiting = {PQsocket(m_conn), POLLIN, 0};
+    for (int reads = 0; !Broken() && reads < 4 && poll(&waiting, 1, 0) > 0; ++reads)
+        if (PQconsumeInput(m_conn) == 0)
+            break;
+    return !Broken();
+}
+
+int PgConnection::Reconnect() {
+    if (m_conn == nullptr)
+        return kFileNotFound;
+    m_prepared.clear();
+    PQreset(m_conn);
+    return PQstatus(m_conn) == CONNECTION_OK ? kOk : kIoError;
 }
 
 int PgConnection::Exec(const std::string& sql) {
     PgResult result(PQexec(m_conn, sql.c_str()));
     return PgStatus(result.Get());
-}
-
-int PgConnection::Prepare(const std::string& name, const std::string& sql) {
-    PgResult prepared(PQprepare(m_conn, name.c_str(), sql.c_str(), 0, nullptr));
-    return PgStatus(prepared.Get());
 }
 
 bool PgConnection::TakeNotices(const std::string& channel) {
@@ -148,7 +174,15 @@ bool PgConnection::TakeNotices(const std::string& channel) {
     return found;
 }
 
-int PgConnection::Execute(const std::string& name, const PgParams& params, PgResult& result) {
+int PgConnection::Run(const std::string& name, const std::function<std::string()>& sql,
+                      const SqlArgs& args, PgResult& result) {
+    if (m_prepared.count(name) == 0) {
+        PgResult prepared(PQprepare(m_conn, name.c_str(), sql().c_str(), 0, nullptr));
+        if (int status = PgStatus(prepared.Get()); status != kOk)
+            return status;
+        m_prepared.insert(name);
+    }
+    const BinaryParams params(args);
     result = PgResult(PQexecPrepared(m_conn, name.c_str(), params.Count(), params.Values(),
                                      params.Lengths(), params.Formats(), 1));
     return PgStatus(result.Get());

@@ -1,10 +1,16 @@
 // One connection to a PostgreSQL server over libpq. Statements are prepared once per connection
-// under a name and run with binary parameters and binary results; every value is a parameter.
-// Error texts of the server are never kept or shown: they may quote connection details.
+// under a name (the connection remembers which it has) and run with binary parameters and
+// binary results; every value is a parameter. A connection that the server cut (a restart) can
+// be made again: its prepared statements are then gone and are prepared again at their next
+// run. Error texts and notices of the server are never kept or shown: they may quote
+// connection details.
 #pragma once
+
+#include "platform/engine/SqlStatement.h"
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +27,8 @@ public:
     PGresult* Get() const { return m_result.get(); }
     int Rows() const;
     std::string_view Bytes(int row, int col) const;
-    int32_t Int32(int row, int col) const;
-    int64_t Int64(int row, int col) const;
-    bool Bool(int row, int col) const;
+    // A binary integer or boolean of any width.
+    int64_t Int(int row, int col) const;
     bool IsNull(int row, int col) const;
     // The command tag the server answered ("COMMIT", "ROLLBACK", ...).
     std::string_view Command() const;
@@ -37,33 +42,6 @@ private:
     std::unique_ptr<PGresult, Clear> m_result;
 };
 
-// Parameters in the binary format: byte strings as they are, integers in network order. The
-// byte strings must outlive the statement's run; a statement takes at most kMax parameters.
-class PgParams {
-public:
-    static constexpr int kMax = 64;
-
-    PgParams() = default;
-    PgParams(const PgParams&) = delete;
-    PgParams& operator=(const PgParams&) = delete;
-
-    PgParams& Bytes(std::string_view data);
-    PgParams& Int32(int32_t value);
-    PgParams& Int64(int64_t value);
-    PgParams& Null();
-    int Count() const { return m_count; }
-    const char* const* Values() const { return m_values; }
-    const int* Lengths() const { return m_lengths; }
-    const int* Formats() const { return m_formats; }
-
-private:
-    int m_count = 0;
-    const char* m_values[kMax];
-    int m_lengths[kMax];
-    int m_formats[kMax];
-    uint64_t m_ints[kMax];
-};
-
 class PgConnection {
 public:
     PgConnection() = default;
@@ -73,11 +51,19 @@ public:
 
     // Connects through a service of the standard service file; kFileNotFound when it cannot.
     int Connect(const std::string& service);
-    // A command without parameters or results.
+    // True when the connection is gone (the server cut it, or it never came).
+    bool Broken() const;
+    // Reads what the server sent meanwhile, without asking it anything: false when it has cut
+    // the connection.
+    bool Alive();
+    // Connects again with the same settings; the statements prepared before are forgotten.
+    int Reconnect();
+    // A command without parameters or results (several, separated by ';').
     int Exec(const std::string& sql);
-    int Prepare(const std::string& name, const std::string& sql);
-    // Runs the statement prepared under `name`.
-    int Execute(const std::string& name, const PgParams& params, PgResult& result);
+    // Runs the statement prepared under `name`, preparing it from `sql` first when this
+    // connection has not got it.
+    int Run(const std::string& name, const std::function<std::string()>& sql, const SqlArgs& args,
+            PgResult& result);
     // A statement run once, with parameters, results in text form.
     int Query(const std::string& sql, const std::vector<std::string>& params, PgResult& result);
     // True when a notification of `channel` (one this connection listens to) has come since
@@ -86,6 +72,7 @@ public:
 
 private:
     PGconn* m_conn = nullptr;
+    std::set<std::string> m_prepared;
 };
 
 // The engine status of a finished statement (kOk for commands and rows).

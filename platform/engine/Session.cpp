@@ -26,6 +26,8 @@ Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend, b
       m_openerPid(getpid()) {}
 
 bool IsDatabaseInUse(const std::string& path) {
+    if (IsPgLocationText(path))
+        return Session::Get().IsOpen(path);
     if (Session::Get().IsOpen(Canonical(path)))
         return true;
     int fd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC);
@@ -37,7 +39,8 @@ bool IsDatabaseInUse(const std::string& path) {
 }
 
 bool RemoveDatabaseFiles(const std::string& path) {
-    if (IsDatabaseInUse(path))
+    // A server location is no file: nothing of it is ever unlinked.
+    if (IsPgLocationText(path) || IsDatabaseInUse(path))
         return false;
     for (const char* suffix : {"-wal", "-shm", "-journal", ".lck", ""})
         unlink((path + suffix).c_str());

@@ -100,10 +100,11 @@ private:
     int m_lockWaitMs = 60000;
 };
 
-// True when a process of this machine (this one included) has the database at `path` open.
+// True when a process of this machine (this one included) has the database at `path` open;
+// for a server location, when this process has.
 bool IsDatabaseInUse(const std::string& path);
 // Deletes a database file with its companions (journal, shared memory, lock file), unless it is
-// in use; false when it stays.
+// in use; false when it stays. A server location is never removed.
 bool RemoveDatabaseFiles(const std::string& path);
 
 } // namespace tx::engine

@@ -1,24 +1,20 @@
-// The embedded storage of the record engine over SQLite.
+// The embedded storage of the record engine over SQLite: the dialect and the primitives that
+// the SQL storage (SqlDatabase.h) runs on.
 //
-// One database file holds many tables. Table t<number> has the columns pos (INTEGER PRIMARY KEY
-// AUTOINCREMENT: a position is never given twice), rec (the stored record), k0..kn (the encoded
-// key values, each with its index; rows of equal keys follow their positions, so duplicates keep
-// insertion order) and b0..bm (long fields). The catalogue tx_tables keeps each table's record
-// length and key layout so that a file that does not match the dictionary is refused.
-// Extra keys (ExtraKeys.h) are key columns added after the declared ones, listed in tx_keys.
-// All SQL text is built from numbers the engine formats itself; every value is a bound
-// parameter. The database runs in WAL mode with synchronous=FULL, so a committed transaction
-// survives a crash or a power cut.
+// One database file holds many tables. The position column is an INTEGER PRIMARY KEY
+// AUTOINCREMENT (a position is never given twice) and an index on a key column holds the
+// position already, so the index of a key with duplicates names the key column alone. The
+// database runs in WAL mode with synchronous=FULL, so a committed transaction survives a crash
+// or a power cut.
 //
 // Writers take turns through byte 1 of the lock file beside the database (see Session.h) before
 // SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
-// previous one has committed, instead of polling.
+// previous one has committed, instead of polling. A transaction takes the turn at its start
+// (BEGIN IMMEDIATE) and keeps it to its end, so transactions exclude each other's writers.
 #include "core/HexDigits.h"
 #include "platform/engine/Backend.h"
-#include "platform/engine/ExtraKeys.h"
 #include "platform/engine/FileLock.h"
-#include "platform/engine/ReadAheadCursor.h"
-#include "platform/engine/StatementShapes.h"
+#include "platform/engine/SqlDatabase.h"
 
 #include <sqlite3.h>
 
@@ -27,9 +23,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace tx::engine {
 
@@ -88,11 +84,6 @@ public:
                           SQLITE_TRANSIENT);
     }
     void BindInt(int i, int64_t v) { sqlite3_bind_int64(m_stmt, i, v); }
-    void AssignBlob(int col, std::string& out) const {
-        const void* p = sqlite3_column_blob(m_stmt, col);
-        out.assign(p == nullptr ? "" : static_cast<const char*>(p),
-                   p == nullptr ? 0 : size_t(sqlite3_column_bytes(m_stmt, col)));
-    }
     std::string Blob(int col) const {
         const void* p = sqlite3_column_blob(m_stmt, col);
         return p == nullptr ? std::string()
@@ -104,60 +95,27 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-class SqliteDatabase;
-
-class SqliteCursor;
-
-class SqliteTable : public BackendTable, public std::enable_shared_from_this<SqliteTable> {
+// The current row of a stepped statement.
+class SqliteRow final : public SqlRow {
 public:
-    SqliteTable(SqliteDatabase& db, const TableSpec& spec)
-        : m_db(db), m_spec(spec), m_name("t" + std::to_string(spec.number)) {}
-
-    int Insert(std::string_view record, const std::vector<std::string>& keys,
-               int32_t& pos) override;
-    int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) override;
-    int Delete(int32_t pos) override;
-    int Read(int32_t pos, int key, Row& row) override;
-    int Count(int key, const KeyInterval& interval, int64_t& count) override;
-    int CountAll(int64_t& count) override;
-    int ReadBlob(int32_t pos, int blob, std::string& data) override;
-    int WriteBlob(int32_t pos, int blob, std::string_view data) override;
-    std::unique_ptr<BackendCursor> NewCursor() override;
-    int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) override;
-    int InsertStored(const StoredRow& row) override;
-    int LastPosition(int64_t& last) override;
-    int KeepPositionsAbove(int64_t last) override;
-    const std::vector<ExtraKey>& ExtraKeys() const override { return m_extra; }
-    int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) override;
-    // The extra keys the catalogue lists; with `repair`, the values a program that does not
-    // know them left empty are made.
-    int LoadExtraKeys(bool repair);
-
-    SqliteDatabase& Db() const { return m_db; }
-    size_t KeyCount() const { return m_spec.uniqueKeys.size() + m_extra.size(); }
-    const std::string& Name() const { return m_name; }
-    const TableSpec& Spec() const { return m_spec; }
-    int Prepare(Stmt& stmt, const std::string& sql);
+    explicit SqliteRow(sqlite3_stmt* stmt) : m_stmt(stmt) {}
+    int64_t Int(int col) const override { return sqlite3_column_int64(m_stmt, col); }
+    std::string_view Bytes(int col) const override {
+        const void* p = sqlite3_column_blob(m_stmt, col);
+        return p == nullptr ? std::string_view()
+                            : std::string_view(static_cast<const char*>(p),
+                                               size_t(sqlite3_column_bytes(m_stmt, col)));
+    }
+    bool IsNull(int col) const override { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
 
 private:
-    int Run(Stmt& stmt);
-    // Makes the values of the extra key in column `col` for the records that have none.
-    int FillColumn(const std::string& col, const KeySpec& spec, int64_t total,
-                   const BuildProgress& progress);
-    // The statement of one shape, prepared at its first use.
-    template <class BuildSql> Stmt& Cached(int shape, BuildSql build);
-
-    SqliteDatabase& m_db;
-    TableSpec m_spec;
-    std::string m_name;
-    std::map<int, std::unique_ptr<Stmt>> m_stmts;
-    std::vector<ExtraKey> m_extra;
+    sqlite3_stmt* m_stmt;
 };
 
-class SqliteDatabase : public BackendDatabase {
+class SqliteDatabase final : public SqlDatabase {
 public:
     ~SqliteDatabase() override {
-        m_tables.clear();
+        m_statements.clear();
         sqlite3_close_v2(m_db);
         if (m_turnFd >= 0)
             close(m_turnFd);
@@ -166,74 +124,69 @@ public:
     }
 
     int Open(const std::string& path, OpenMode mode);
-    int OpenTable(const TableSpec& spec, bool create,
-                  std::shared_ptr<BackendTable>& table) override;
     int Begin() override;
     int Commit() override;
     int Rollback() override;
-    int Depth() const override { return m_depth; }
     int Check() override;
-    int ListTables(std::vector<TableSpec>& tables) override;
     int LockRecord(uint32_t table, int32_t pos, int waitMs) override;
     void UnlockRecord(uint32_t table, int32_t pos) override;
 
-    sqlite3* Handle() const { return m_db; }
-    bool IsReadOnly() const { return m_readOnly; }
-    int Exec(const std::string& sql) {
+    std::string Placeholder(int number, SqlType) const override {
+        return "?" + std::to_string(number);
+    }
+    const char* BytesType() const override { return "BLOB"; }
+    const char* PositionColumn() const override { return "pos INTEGER PRIMARY KEY AUTOINCREMENT"; }
+    std::string IndexColumns(const std::string& column, bool) const override {
+        return "(" + column + ")";
+    }
+    // The first comparison bounds the index range; the second orders equal keys by position.
+    std::string AfterKeyAndPosition(const std::string& col, bool forward, const std::string& key,
+                                    const std::string& pos) const override {
+        return forward
+                   ? col + " >= " + key + " AND (" + col + " > " + key + " OR pos > " + pos + ")"
+                   : col + " <= " + key + " AND (" + col + " < " + key + " OR pos < " + pos + ")";
+    }
+    size_t MaxParams() const override { return 32766; }
+    size_t ReadAheadRows() const override { return 256; }
+
+    int Run(const std::string& name, const std::function<std::string()>& sql, const SqlArgs& args,
+            const SqlRows& rows, int64_t* changed) override;
+    int Exec(const std::string& sql) override { return MapError(ExecRaw(sql)); }
+    int HasTable(const std::string& name, bool& has) override;
+    int BeginWrite() override { return TakeTurn(); }
+    void EndWrite() override { EndTurn(); }
+    int LastPosition(const std::string& table, int64_t& last) override;
+    int KeepPositionsAbove(const std::string& table, int64_t last) override;
+
+private:
+    int ExecRaw(const std::string& sql) {
         return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     }
-    // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
-    void BeforeWrite() { ++m_writes; }
-    uint64_t Writes() const { return m_writes; }
     // The writers' turn, counted: taken by the outermost transaction and by each write outside
     // one.
     int TakeTurn();
     void EndTurn();
-
-private:
     int Connect(const std::string& path, int flags);
     int Initialise();
     int CheckCatalogue();
     int Tune(const std::string& path);
     int CreateFile(const std::string& path);
-    int CreateTable(const TableSpec& spec, const std::string& layout);
     // When another connection changed the schema (an extra key built), the open tables read
     // their extra keys again, so that their writes keep the new ones too.
     void FollowSchemaChange();
 
     sqlite3* m_db = nullptr;
+    // The statements of the connection, by name.
+    std::map<std::string, std::unique_ptr<Stmt>> m_statements;
     int64_t m_schemaVersion = -1;
     Stmt m_version;
-    bool m_readOnly = false;
     int m_turnFd = -1;
     int m_lockFd = -1; // record locks and the in-use mark
     int m_turns = 0;
-    int m_depth = 0;
-    uint64_t m_writes = 0;
-    std::map<uint32_t, std::weak_ptr<SqliteTable>> m_tables;
 };
 
-// A walk over one table, reading ahead through one statement per shape.
-class SqliteCursor : public ReadAheadCursor {
-public:
-    explicit SqliteCursor(std::shared_ptr<SqliteTable> table)
-        : ReadAheadCursor(256), m_table(std::move(table)) {}
-
-protected:
-    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
-              std::vector<Row>& rows, size_t& count, bool& exhausted) override;
-    uint64_t Writes() const override { return m_table->Db().Writes(); }
-    size_t KeyCount() const override { return m_table->KeyCount(); }
-
-private:
-    std::shared_ptr<SqliteTable> m_table;
-    std::map<int, std::unique_ptr<Stmt>> m_shapes;
-};
-
-namespace {
 constexpr uint64_t kWriterTurnByte = 1;
 constexpr int kBusyWaitMs = 10000;
-} // namespace
 
 // A file name as an SQLite URI that marks the file as never changing.
 std::string ImmutableUri(const std::string& path) {
@@ -269,8 +222,7 @@ int SqliteDatabase::Initialise() {
         rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_OK ? kNotAValidFile : MapError(rc);
-    return MapError(Exec("CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
-                         "reclen INTEGER NOT NULL, layout TEXT NOT NULL)"));
+    return MapError(ExecRaw(kCreateCatalogue));
 }
 
 // Only a database with the engine's catalogue is one of ours: an empty file or another
@@ -345,7 +297,7 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
         LockFileByte(m_lockFd, 0, F_RDLCK, 0);
     if (!m_readOnly) {
         m_turnFd = open((path + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (int rc = Exec("PRAGMA synchronous=FULL"); rc != SQLITE_OK)
+        if (int rc = ExecRaw("PRAGMA synchronous=FULL"); rc != SQLITE_OK)
             return MapError(rc);
         FollowSchemaChange();
     }
@@ -361,8 +313,8 @@ int SqliteDatabase::Tune(const std::string& path) {
     struct stat st;
     int64_t fileKb = stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) / 1024 : 0;
     int64_t cacheKb = std::clamp(fileKb + fileKb / 4, kMinCacheKb, kMaxCacheKb);
-    return MapError(Exec("PRAGMA mmap_size=" + std::to_string(kMapBytes) + "; PRAGMA cache_size=-" +
-                         std::to_string(cacheKb)));
+    return MapError(ExecRaw("PRAGMA mmap_size=" + std::to_string(kMapBytes) +
+                            "; PRAGMA cache_size=-" + std::to_string(cacheKb)));
 }
 
 void SqliteDatabase::FollowSchemaChange() {
@@ -377,11 +329,8 @@ void SqliteDatabase::FollowSchemaChange() {
         return;
     const bool first = m_schemaVersion < 0;
     m_schemaVersion = now;
-    if (first)
-        return;
-    for (auto& [number, weak] : m_tables)
-        if (auto table = weak.lock())
-            table->LoadExtraKeys(false);
+    if (!first)
+        ReloadExtraKeys();
 }
 
 int SqliteDatabase::TakeTurn() {
@@ -402,99 +351,6 @@ void SqliteDatabase::EndTurn() {
         UnlockFileByte(m_turnFd, kWriterTurnByte);
 }
 
-int SqliteDatabase::OpenTable(const TableSpec& spec, bool create,
-                              std::shared_ptr<BackendTable>& table) {
-    auto known = m_tables.find(spec.number);
-    if (known != m_tables.end()) {
-        if (auto shared = known->second.lock()) {
-            if (shared->Spec().recordLength != spec.recordLength)
-                return kBadRecordLength;
-            table = shared;
-            return kOk;
-        }
-    }
-    const std::string layout = TableLayout(spec);
-
-    Stmt find;
-    int rc = find.Prepare(m_db, "SELECT reclen, layout FROM tx_tables WHERE number = ?1");
-    if (rc != SQLITE_OK)
-        return MapError(rc);
-    find.BindInt(1, spec.number);
-    rc = sqlite3_step(find.get());
-    if (rc == SQLITE_ROW) {
-        if (uint32_t(sqlite3_column_int64(find.get(), 0)) != spec.recordLength ||
-            find.Blob(1) != layout)
-            return kBadRecordLength;
-        Stmt held;
-        rc = held.Prepare(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-        if (rc != SQLITE_OK)
-            return MapError(rc);
-        const std::string name = "t" + std::to_string(spec.number);
-        sqlite3_bind_text(held.get(), 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
-        rc = sqlite3_step(held.get());
-        if (rc != SQLITE_ROW)
-            return rc == SQLITE_DONE ? kNotAValidFile : MapError(rc);
-    } else if (rc == SQLITE_DONE) {
-        if (!create)
-            return kFileNotFound;
-        if (int status = CreateTable(spec, layout); status != kOk)
-            return status;
-        // Another process may have made it first: its layout is checked as any other.
-        return OpenTable(spec, false, table);
-    } else {
-        return MapError(rc);
-    }
-    auto created = std::make_shared<SqliteTable>(*this, spec);
-    if (int status = created->LoadExtraKeys(!m_readOnly); status != kOk)
-        return status;
-    m_tables[spec.number] = created;
-    table = created;
-    return kOk;
-}
-
-int SqliteDatabase::CreateTable(const TableSpec& spec, const std::string& layout) {
-    const std::string name = "t" + std::to_string(spec.number);
-    std::string sql = "CREATE TABLE IF NOT EXISTS " + name +
-                      "(pos INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL";
-    for (size_t k = 0; k < spec.uniqueKeys.size(); ++k)
-        sql += ", k" + std::to_string(k) + " BLOB NOT NULL";
-    for (int b = 0; b < spec.blobCount; ++b)
-        sql += ", b" + std::to_string(b) + " BLOB";
-    sql += ");";
-    for (size_t k = 0; k < spec.uniqueKeys.size(); ++k) {
-        std::string kn = std::to_string(k);
-        sql += std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") +
-               "INDEX IF NOT EXISTS " + name + "_k" + kn + " ON " + name + "(k" + kn + ");";
-    }
-    BeforeWrite();
-    if (int status = TakeTurn(); status != kOk)
-        return status;
-    int rc = Exec("SAVEPOINT tx_create");
-    if (rc == SQLITE_OK)
-        rc = Exec(sql);
-    if (rc == SQLITE_OK) {
-        Stmt add;
-        rc = add.Prepare(m_db, "INSERT OR IGNORE INTO tx_tables(number, reclen, layout) "
-                               "VALUES(?1, ?2, ?3)");
-        if (rc == SQLITE_OK) {
-            add.BindInt(1, spec.number);
-            add.BindInt(2, spec.recordLength);
-            sqlite3_bind_text(add.get(), 3, layout.c_str(), int(layout.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(add.get());
-            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        }
-    }
-    if (rc != SQLITE_OK) {
-        Exec("ROLLBACK TO tx_create");
-        Exec("RELEASE tx_create");
-        EndTurn();
-        return MapError(rc);
-    }
-    rc = Exec("RELEASE tx_create");
-    EndTurn();
-    return MapError(rc);
-}
-
 int SqliteDatabase::Begin() {
     BeforeWrite();
     if (m_depth == 0 && !m_readOnly)
@@ -502,7 +358,7 @@ int SqliteDatabase::Begin() {
             return status;
     // A reader's transaction only reads: it takes no write lock.
     const char* begin = m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE";
-    int rc = Exec(m_depth == 0 ? begin : "SAVEPOINT s" + std::to_string(m_depth));
+    int rc = ExecRaw(m_depth == 0 ? begin : "SAVEPOINT s" + std::to_string(m_depth));
     if (rc != SQLITE_OK) {
         if (m_depth == 0 && !m_readOnly)
             EndTurn();
@@ -516,7 +372,7 @@ int SqliteDatabase::Commit() {
     if (m_depth == 0)
         return kTransactionError;
     BeforeWrite();
-    int rc = Exec(m_depth == 1 ? "COMMIT" : "RELEASE s" + std::to_string(m_depth - 1));
+    int rc = ExecRaw(m_depth == 1 ? "COMMIT" : "RELEASE s" + std::to_string(m_depth - 1));
     if (rc != SQLITE_OK) {
         // A commit that failed leaves nothing half-written: the whole level is undone.
         Rollback();
@@ -533,32 +389,16 @@ int SqliteDatabase::Rollback() {
     BeforeWrite();
     --m_depth;
     if (m_depth == 0) {
-        int rc = Exec("ROLLBACK");
+        int rc = ExecRaw("ROLLBACK");
         if (!m_readOnly)
             EndTurn();
         return MapError(rc);
     }
     std::string sp = "s" + std::to_string(m_depth);
-    int rc = Exec("ROLLBACK TO " + sp);
+    int rc = ExecRaw("ROLLBACK TO " + sp);
     if (rc == SQLITE_OK)
-        rc = Exec("RELEASE " + sp);
+        rc = ExecRaw("RELEASE " + sp);
     return MapError(rc);
-}
-
-int SqliteDatabase::ListTables(std::vector<TableSpec>& tables) {
-    Stmt list;
-    int rc = list.Prepare(m_db, "SELECT number, reclen, layout FROM tx_tables ORDER BY number");
-    if (rc != SQLITE_OK)
-        return MapError(rc);
-    tables.clear();
-    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
-        TableSpec spec;
-        if (!ParseTableLayout(uint32_t(sqlite3_column_int64(list.get(), 0)),
-                              uint32_t(sqlite3_column_int64(list.get(), 1)), list.Blob(2), spec))
-            return kNotAValidFile;
-        tables.push_back(spec);
-    }
-    return rc == SQLITE_DONE ? kOk : MapError(rc);
 }
 
 int SqliteDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
@@ -586,477 +426,68 @@ int SqliteDatabase::Check() {
     return check.Blob(0) == "ok" ? kOk : kNotAValidFile;
 }
 
-int SqliteTable::Prepare(Stmt& stmt, const std::string& sql) {
-    return MapError(stmt.Prepare(m_db.Handle(), sql));
-}
-
-// Statement shapes of a table.
-enum Shape : int {
-    kDeleteShape = 3,
-    kCountAllShape,
-    kScanStoredShape,
-    kInsertStoredShape,
-    kLastPositionShape,
-    kKeepPositionsShape,
-    kAddPositionsShape,
-    kReadShape = 100,      // + key + 1
-    kCountShape = 1000,    // + key * 8 + interval shape
-    kReadBlobShape = 3000, // + blob
-    kWriteBlobShape = 4000 // + blob
-};
-
-template <class BuildSql> Stmt& SqliteTable::Cached(int shape, BuildSql build) {
-    auto& slot = m_stmts[shape];
-    if (!slot) {
-        slot = std::make_unique<Stmt>();
-        slot->Prepare(m_db.Handle(), build());
-    }
-    slot->Reset();
-    return *slot;
-}
-
-int SqliteTable::Run(Stmt& stmt) {
-    if (stmt.get() == nullptr)
-        return kIoError;
-    if (int status = m_db.TakeTurn(); status != kOk)
-        return status;
-    int rc = sqlite3_step(stmt.get());
-    int status = rc == SQLITE_DONE ? kOk : MapError(rc);
-    stmt.Reset();
-    m_db.EndTurn();
-    return status;
-}
-
-// The writers' turn for as long as it lives: taken first, so that the extra keys a write makes
-// are those of the schema it writes in.
-class WriterTurn {
-public:
-    explicit WriterTurn(SqliteDatabase& db) : m_db(db), m_status(db.TakeTurn()) {}
-    ~WriterTurn() {
-        if (m_status == kOk)
-            m_db.EndTurn();
-    }
-    WriterTurn(const WriterTurn&) = delete;
-    WriterTurn& operator=(const WriterTurn&) = delete;
-    int Status() const { return m_status; }
-
-private:
-    SqliteDatabase& m_db;
-    int m_status;
-};
-
-int SqliteTable::Insert(std::string_view record, const std::vector<std::string>& declared,
-                        int32_t& pos) {
-    WriterTurn turn(m_db);
-    if (turn.Status() != kOk)
-        return turn.Status();
-    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
-    Stmt& stmt = Cached(WriteShape(false, m_extra.size()), [&] {
-        std::string sql = "INSERT INTO " + m_name + "(rec";
-        std::string values = "?1";
-        for (size_t k = 0; k < keys.size(); ++k) {
-            sql += ", k" + std::to_string(k);
-            values += ", ?" + std::to_string(k + 2);
+int SqliteDatabase::Run(const std::string& name, const std::function<std::string()>& sql,
+                        const SqlArgs& args, const SqlRows& rows, int64_t* changed) {
+    auto& stmt = m_statements[name];
+    if (!stmt) {
+        auto made = std::make_unique<Stmt>();
+        if (int rc = made->Prepare(m_db, sql()); rc != SQLITE_OK) {
+            m_statements.erase(name);
+            return MapError(rc);
         }
-        return sql + ") VALUES(" + values + ")";
-    });
-    m_db.BeforeWrite();
-    stmt.BindBlob(1, record);
-    for (size_t k = 0; k < keys.size(); ++k)
-        stmt.BindBlob(int(k + 2), keys[k]);
-    int status = Run(stmt);
-    if (status != kOk)
-        return status;
-    sqlite3_int64 rowid = sqlite3_last_insert_rowid(m_db.Handle());
-    if (rowid > INT32_MAX) {
-        // Positions are 32-bit: a table that has used them all takes no more records.
-        Stmt& undo =
-            Cached(kDeleteShape, [&] { return "DELETE FROM " + m_name + " WHERE pos = ?1"; });
-        undo.BindInt(1, rowid);
-        Run(undo);
-        return kDiskFull;
+        stmt = std::move(made);
     }
-    pos = int32_t(rowid);
-    return kOk;
-}
-
-int SqliteTable::Update(int32_t pos, std::string_view record,
-                        const std::vector<std::string>& declared) {
-    WriterTurn turn(m_db);
-    if (turn.Status() != kOk)
-        return turn.Status();
-    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
-    Stmt& stmt = Cached(WriteShape(true, m_extra.size()), [&] {
-        std::string sql = "UPDATE " + m_name + " SET rec = ?1";
-        for (size_t k = 0; k < keys.size(); ++k)
-            sql += ", k" + std::to_string(k) + " = ?" + std::to_string(k + 2);
-        return sql + " WHERE pos = ?" + std::to_string(keys.size() + 2);
-    });
-    m_db.BeforeWrite();
-    stmt.BindBlob(1, record);
-    for (size_t k = 0; k < keys.size(); ++k)
-        stmt.BindBlob(int(k + 2), keys[k]);
-    stmt.BindInt(int(keys.size() + 2), pos);
-    int status = Run(stmt);
-    if (status == kOk && sqlite3_changes(m_db.Handle()) == 0)
-        return kBadPosition;
-    return status;
-}
-
-int SqliteTable::Delete(int32_t pos) {
-    Stmt& stmt = Cached(kDeleteShape, [&] { return "DELETE FROM " + m_name + " WHERE pos = ?1"; });
-    m_db.BeforeWrite();
-    stmt.BindInt(1, pos);
-    int status = Run(stmt);
-    if (status == kOk && sqlite3_changes(m_db.Handle()) == 0)
-        return kBadPosition;
-    return status;
-}
-
-int SqliteTable::Read(int32_t pos, int key, Row& row) {
-    Stmt& stmt = Cached(kReadShape + key + 1, [&] {
-        std::string cols = key >= 0 ? ", k" + std::to_string(key) : std::string();
-        return "SELECT pos, rec" + cols + " FROM " + m_name + " WHERE pos = ?1";
-    });
-    stmt.BindInt(1, pos);
-    int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW) {
-        row.pos = int32_t(sqlite3_column_int64(stmt.get(), 0));
-        row.record = stmt.Blob(1);
-        row.key = key >= 0 ? stmt.Blob(2) : std::string();
+    stmt->Reset();
+    int i = 0;
+    for (const SqlArgs::Value& value : args.Values()) {
+        ++i;
+        if (value.null)
+            sqlite3_bind_null(stmt->get(), i);
+        else if (value.type == SqlType::Int32 || value.type == SqlType::Int64)
+            stmt->BindInt(i, value.number);
+        else if (value.type == SqlType::Text)
+            sqlite3_bind_text(stmt->get(), i, value.bytes.data(), int(value.bytes.size()),
+                              SQLITE_TRANSIENT);
+        else
+            stmt->BindBlob(i, value.bytes);
     }
-    stmt.Reset();
-    return rc == SQLITE_ROW ? kOk : rc == SQLITE_DONE ? kBadPosition : MapError(rc);
-}
-
-namespace {
-std::string IntervalWhere(const std::string& col, const KeyInterval& iv) {
-    std::string where = " WHERE 1";
-    if (iv.exact)
-        return where + " AND " + col + " = ?1";
-    if (iv.hasLow)
-        where += " AND " + col + " >= ?1";
-    if (iv.hasHigh)
-        where += " AND " + col + " < ?2";
-    return where;
-}
-
-void BindInterval(Stmt& stmt, const KeyInterval& iv) {
-    if (iv.hasLow || iv.exact)
-        stmt.BindBlob(1, iv.low);
-    if (iv.hasHigh && !iv.exact)
-        stmt.BindBlob(2, iv.high);
-}
-} // namespace
-
-int SqliteTable::Count(int key, const KeyInterval& interval, int64_t& count) {
-    Stmt& stmt = Cached(kCountShape + key * 8 + IntervalShape(interval), [&] {
-        return "SELECT count(*) FROM " + m_name +
-               IntervalWhere("k" + std::to_string(key), interval);
-    });
-    BindInterval(stmt, interval);
-    int rc = sqlite3_step(stmt.get());
-    count = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
-    stmt.Reset();
-    return rc == SQLITE_ROW ? kOk : MapError(rc);
-}
-
-int SqliteTable::CountAll(int64_t& count) {
-    Stmt& stmt = Cached(kCountAllShape, [&] { return "SELECT count(*) FROM " + m_name; });
-    int rc = sqlite3_step(stmt.get());
-    count = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
-    stmt.Reset();
-    return rc == SQLITE_ROW ? kOk : MapError(rc);
-}
-
-int SqliteTable::ReadBlob(int32_t pos, int blob, std::string& data) {
-    if (blob < 0 || blob >= m_spec.blobCount)
-        return kBadKeyNumber;
-    Stmt& stmt = Cached(kReadBlobShape + blob, [&] {
-        return "SELECT b" + std::to_string(blob) + " FROM " + m_name + " WHERE pos = ?1";
-    });
-    stmt.BindInt(1, pos);
-    int rc = sqlite3_step(stmt.get());
-    data = rc == SQLITE_ROW ? stmt.Blob(0) : std::string();
-    stmt.Reset();
-    return rc == SQLITE_ROW ? kOk : rc == SQLITE_DONE ? kBadPosition : MapError(rc);
-}
-
-int SqliteTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
-    if (blob < 0 || blob >= m_spec.blobCount)
-        return kBadKeyNumber;
-    Stmt& stmt = Cached(kWriteBlobShape + blob, [&] {
-        return "UPDATE " + m_name + " SET b" + std::to_string(blob) + " = ?1 WHERE pos = ?2";
-    });
-    m_db.BeforeWrite();
-    stmt.BindBlob(1, data);
-    stmt.BindInt(2, pos);
-    int status = Run(stmt);
-    if (status == kOk && sqlite3_changes(m_db.Handle()) == 0)
-        return kBadPosition;
-    return status;
-}
-
-int SqliteTable::ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) {
-    const size_t keys = m_spec.uniqueKeys.size();
-    const size_t blobs = size_t(m_spec.blobCount);
-    Stmt& stmt = Cached(kScanStoredShape, [&] {
-        std::string sql = "SELECT pos, rec";
-        for (size_t k = 0; k < keys; ++k)
-            sql += ", k" + std::to_string(k);
-        for (size_t b = 0; b < blobs; ++b)
-            sql += ", b" + std::to_string(b);
-        return sql + " FROM " + m_name + " WHERE pos > ?1 ORDER BY pos LIMIT ?2";
-    });
-    stmt.BindInt(1, after);
-    stmt.BindInt(2, int64_t(limit));
-    rows.clear();
+    const SqliteRow row(stmt->get());
     int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        StoredRow& row = rows.emplace_back();
-        row.pos = int32_t(sqlite3_column_int64(stmt.get(), 0));
-        row.record = stmt.Blob(1);
-        for (size_t k = 0; k < keys; ++k)
-            row.keys.push_back(stmt.Blob(int(2 + k)));
-        for (size_t b = 0; b < blobs; ++b) {
-            int col = int(2 + keys + b);
-            if (sqlite3_column_type(stmt.get(), col) == SQLITE_NULL)
-                row.blobs.emplace_back();
-            else
-                row.blobs.emplace_back(stmt.Blob(col));
-        }
-    }
-    stmt.Reset();
+    while ((rc = sqlite3_step(stmt->get())) == SQLITE_ROW)
+        if (rows)
+            rows(row);
+    if (rc == SQLITE_DONE && changed != nullptr)
+        *changed = sqlite3_changes(m_db);
+    stmt->Reset();
     return rc == SQLITE_DONE ? kOk : MapError(rc);
 }
 
-int SqliteTable::InsertStored(const StoredRow& row) {
-    const size_t keys = m_spec.uniqueKeys.size();
-    const size_t blobs = size_t(m_spec.blobCount);
-    if (row.keys.size() != keys || row.blobs.size() != blobs)
-        return kBadRecordLength;
-    Stmt& stmt = Cached(kInsertStoredShape, [&] {
-        std::string sql = "INSERT INTO " + m_name + "(pos, rec";
-        std::string values = "?1, ?2";
-        for (size_t k = 0; k < keys; ++k) {
-            sql += ", k" + std::to_string(k);
-            values += ", ?" + std::to_string(3 + k);
-        }
-        for (size_t b = 0; b < blobs; ++b) {
-            sql += ", b" + std::to_string(b);
-            values += ", ?" + std::to_string(3 + keys + b);
-        }
-        return sql + ") VALUES(" + values + ")";
-    });
-    m_db.BeforeWrite();
-    stmt.BindInt(1, row.pos);
-    stmt.BindBlob(2, row.record);
-    for (size_t k = 0; k < keys; ++k)
-        stmt.BindBlob(int(3 + k), row.keys[k]);
-    for (size_t b = 0; b < blobs; ++b)
-        if (row.blobs[b])
-            stmt.BindBlob(int(3 + keys + b), *row.blobs[b]);
-    return Run(stmt);
+int SqliteDatabase::HasTable(const std::string& name, bool& has) {
+    has = false;
+    return Run(
+        "tx_has_table",
+        [] { return "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"; },
+        SqlArgs().Text(name), [&](const SqlRow&) { has = true; }, nullptr);
 }
 
-int SqliteTable::LastPosition(int64_t& last) {
-    Stmt& stmt = Cached(kLastPositionShape,
-                        [] { return "SELECT seq FROM sqlite_sequence WHERE name = ?1"; });
-    sqlite3_bind_text(stmt.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(stmt.get());
-    last = rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
-    stmt.Reset();
-    return rc == SQLITE_ROW || rc == SQLITE_DONE ? kOk : MapError(rc);
+int SqliteDatabase::LastPosition(const std::string& table, int64_t& last) {
+    last = 0;
+    return Run(
+        "tx_last_position", [] { return "SELECT seq FROM sqlite_sequence WHERE name = ?1"; },
+        SqlArgs().Text(table), [&](const SqlRow& row) { last = row.Int(0); }, nullptr);
 }
 
-int SqliteTable::KeepPositionsAbove(int64_t last) {
-    Stmt& raise = Cached(kKeepPositionsShape, [] {
-        return "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1";
-    });
-    m_db.BeforeWrite();
-    sqlite3_bind_text(raise.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
-    raise.BindInt(2, last);
-    if (int status = Run(raise); status != kOk || sqlite3_changes(m_db.Handle()) > 0)
+int SqliteDatabase::KeepPositionsAbove(const std::string& table, int64_t last) {
+    int64_t changed = 0;
+    if (int status = Run(
+            "tx_raise_positions",
+            [] { return "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"; },
+            SqlArgs().Text(table).Int64(last), {}, &changed);
+        status != kOk || changed > 0)
         return status;
-    Stmt& add = Cached(kAddPositionsShape,
-                       [] { return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)"; });
-    sqlite3_bind_text(add.get(), 1, m_name.c_str(), int(m_name.size()), SQLITE_TRANSIENT);
-    add.BindInt(2, last);
-    return Run(add);
-}
-
-int SqliteTable::FillColumn(const std::string& col, const KeySpec& spec, int64_t total,
-                            const BuildProgress& progress) {
-    Stmt scan, write;
-    if (int status = Prepare(scan, "SELECT pos, rec FROM " + m_name + " WHERE pos > ?1 AND " + col +
-                                       " IS NULL ORDER BY pos LIMIT ?2");
-        status != kOk)
-        return status;
-    if (int status = Prepare(write, "UPDATE " + m_name + " SET " + col + " = ?1 WHERE pos = ?2");
-        status != kOk)
-        return status;
-    ExtraKeyFill fill;
-    fill.scan = [&](int32_t after, size_t limit, std::vector<StoredRow>& rows) {
-        scan.Reset();
-        scan.BindInt(1, after);
-        scan.BindInt(2, int64_t(limit));
-        rows.clear();
-        int rc;
-        while ((rc = sqlite3_step(scan.get())) == SQLITE_ROW) {
-            StoredRow& row = rows.emplace_back();
-            row.pos = int32_t(sqlite3_column_int64(scan.get(), 0));
-            row.record = scan.Blob(1);
-        }
-        scan.Reset();
-        return rc == SQLITE_DONE ? int(kOk) : MapError(rc);
-    };
-    fill.write = [&](int32_t pos, const std::string& value) {
-        write.Reset();
-        write.BindBlob(1, value);
-        write.BindInt(2, pos);
-        return Run(write);
-    };
-    m_db.BeforeWrite();
-    return FillExtraKey(spec, total, fill, progress);
-}
-
-int SqliteTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
-    if (m_db.Depth() > 0)
-        return kTransactionError;
-    if (m_db.IsReadOnly())
-        return kAccessDenied;
-    if (m_extra.size() >= kMaxExtraKeys || !FitsRecord(key.spec, m_spec.recordLength))
-        return kBadKeyNumber;
-    const int number = int(KeyCount());
-    const std::string col = "k" + std::to_string(number);
-    const int built = InTransaction(m_db, [&] {
-        int64_t total = 0;
-        int status =
-            MapError(m_db.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number INTEGER NOT NULL, "
-                               "key INTEGER NOT NULL, name TEXT NOT NULL, spec TEXT NOT NULL, "
-                               "PRIMARY KEY(number, key))"));
-        if (status == kOk)
-            status = MapError(m_db.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " BLOB"));
-        if (status == kOk)
-            status = CountAll(total);
-        if (status == kOk)
-            status = FillColumn(col, key.spec, total, progress);
-        if (status == kOk)
-            status = MapError(m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name +
-                                        "(" + col + ")"));
-        if (status == kOk) {
-            Stmt add;
-            status =
-                Prepare(add, "INSERT INTO tx_keys(number, key, name, spec) VALUES(?1, ?2, ?3, ?4)");
-            if (status == kOk) {
-                const std::string spec = KeySpecText(key.spec);
-                add.BindInt(1, m_spec.number);
-                add.BindInt(2, number);
-                sqlite3_bind_text(add.get(), 3, key.name.c_str(), int(key.name.size()),
-                                  SQLITE_TRANSIENT);
-                sqlite3_bind_text(add.get(), 4, spec.c_str(), int(spec.size()), SQLITE_TRANSIENT);
-                status = Run(add);
-            }
-        }
-        return status;
-    });
-    if (built == kOk)
-        m_extra.push_back(key);
-    return built;
-}
-
-int SqliteTable::LoadExtraKeys(bool repair) {
-    m_extra.clear();
-    Stmt list;
-    int rc = list.Prepare(m_db.Handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
-                                         "name = 'tx_keys'");
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(list.get());
-    if (rc == SQLITE_DONE)
-        return kOk;
-    if (rc != SQLITE_ROW)
-        return MapError(rc);
-    rc = list.Prepare(m_db.Handle(), "SELECT key, name, spec FROM tx_keys WHERE number = ?1 "
-                                     "ORDER BY key");
-    if (rc != SQLITE_OK)
-        return MapError(rc);
-    list.BindInt(1, m_spec.number);
-    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
-        ExtraKey key;
-        key.name = list.Blob(1);
-        // Numbers follow the declared keys without a gap; anything else is not ours to walk.
-        if (sqlite3_column_int64(list.get(), 0) != int64_t(KeyCount()) ||
-            !ParseKeySpecText(list.Blob(2), m_spec.recordLength, key.spec))
-            break;
-        m_extra.push_back(std::move(key));
-    }
-    list.Reset();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return MapError(rc);
-    if (!repair)
-        return kOk;
-    for (size_t e = 0; e < m_extra.size(); ++e) {
-        const std::string col = "k" + std::to_string(m_spec.uniqueKeys.size() + e);
-        Stmt empty;
-        if (int status =
-                Prepare(empty, "SELECT 1 FROM " + m_name + " WHERE " + col + " IS NULL LIMIT 1");
-            status != kOk)
-            return status;
-        if (sqlite3_step(empty.get()) != SQLITE_ROW)
-            continue;
-        empty.Reset();
-        if (int status =
-                InTransaction(m_db, [&] { return FillColumn(col, m_extra[e].spec, 0, {}); });
-            status != kOk)
-            return status;
-    }
-    return kOk;
-}
-
-std::unique_ptr<BackendCursor> SqliteTable::NewCursor() {
-    return std::make_unique<SqliteCursor>(shared_from_this());
-}
-
-int SqliteCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
-                        size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
-    bool fwd = dir == Direction::Forward;
-    int shape =
-        key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr ? 1 : 0);
-    auto& stmt = m_shapes[shape];
-    if (!stmt) {
-        const std::string col = "k" + std::to_string(key);
-        std::string sql =
-            "SELECT pos, rec, " + col + " FROM " + m_table->Name() + IntervalWhere(col, interval);
-        // The first comparison bounds the index range; the second orders equal keys by
-        // position.
-        if (after != nullptr)
-            sql += fwd ? " AND " + col + " >= ?3 AND (" + col + " > ?3 OR pos > ?4)"
-                       : " AND " + col + " <= ?3 AND (" + col + " < ?3 OR pos < ?4)";
-        sql += fwd ? " ORDER BY " + col + ", pos" : " ORDER BY " + col + " DESC, pos DESC";
-        stmt = std::make_unique<Stmt>();
-        if (int status = m_table->Prepare(*stmt, sql); status != kOk) {
-            stmt.reset();
-            return status;
-        }
-    }
-    BindInterval(*stmt, interval);
-    if (after != nullptr) {
-        stmt->BindBlob(3, after->key);
-        stmt->BindInt(4, after->pos);
-    }
-    int rc = SQLITE_ROW;
-    count = 0;
-    while (count < batch && (rc = sqlite3_step(stmt->get())) == SQLITE_ROW) {
-        Row& row = rows[count++];
-        row.pos = int32_t(sqlite3_column_int64(stmt->get(), 0));
-        stmt->AssignBlob(1, row.record);
-        stmt->AssignBlob(2, row.key);
-    }
-    stmt->Reset();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return MapError(rc);
-    exhausted = rc == SQLITE_DONE;
-    return kOk;
+    return Run(
+        "tx_add_positions", [] { return "INSERT INTO sqlite_sequence(name, seq) VALUES(?1, ?2)"; },
+        SqlArgs().Text(table).Int64(last), {}, nullptr);
 }
 
 } // namespace

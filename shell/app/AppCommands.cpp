@@ -159,7 +159,9 @@ BOOL CTarlenApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     // The program's own commands come before the framework's standard handlers of the same
     // numbers (new and open file).
     const tx::shell::MenuCommand* command = tx::shell::FindMenuCommand(nID);
-    if (!command && !update && !pHandlerInfo && int(nID) == GetVerbCommandForRunMode())
+    // A verb's command whose part has not come ends the run, where the menu's only says so.
+    if ((!command || command->form == CommandForm::Waits) && !update && !pHandlerInfo &&
+        int(nID) == GetVerbCommandForRunMode())
         return RunVerbCommand(nID, nCode, pExtra);
     if (!command || update)
         return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -231,17 +231,11 @@ int GetVerbCommand(int runMode) {
 
 namespace tx::shell {
 
-namespace {
-// "le transfert comptable", "l'export et l'analyse de la gamme de produits"
-constexpr uint32_t kWaitsAccountingTransfer = 64642;
-constexpr uint32_t kWaitsProductExport = 64643;
-} // namespace
-
 uint32_t GetVerbPart(int runMode) {
     switch (runMode) {
     case kRunTransfer:
     case kRunTransferFolders:
-        return kWaitsAccountingTransfer;
+        return tx::res::ids::kWaitsAccountingTransfer;
     case kRunPrintFact:
         return tx::res::ids::kWaitsPrints;
     case kRunWebDownload:
@@ -250,7 +244,7 @@ uint32_t GetVerbPart(int runMode) {
     case kRunOpenPiece:
         return tx::res::ids::kWaitsDocumentEntry;
     default:
-        return kWaitsProductExport;
+        return tx::res::ids::kWaitsProductExport;
     }
 }
 

@@ -10,11 +10,10 @@ namespace ids = tx::res::ids;
 using S = DocTemplateSlot;
 
 namespace {
-// The parts only these windows name: the price update, the charts, the maps, the dunning.
+// The parts only these windows name: the price update, the charts, the maps.
 constexpr uint32_t kWaitsPriceUpdate = 64637;
 constexpr uint32_t kWaitsCharts = 64638;
 constexpr uint32_t kWaitsMaps = 64639;
-constexpr uint32_t kWaitsDunning = 64641;
 } // namespace
 
 std::span<const DocTemplateSpec> DocTemplateSpecs() {
@@ -40,7 +39,7 @@ std::span<const DocTemplateSpec> DocTemplateSpecs() {
         {S::DashboardBoard, 4635, ids::kWaitsDashboard},
         {S::LineSearch, 7015, ids::kWaitsLineSearch},
         {S::Maps, 6801, kWaitsMaps},
-        {S::Dunning, 4480, kWaitsDunning},
+        {S::Dunning, 4480, ids::kWaitsDunning},
     };
     return kSpecs;
 }

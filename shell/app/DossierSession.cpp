@@ -1,16 +1,16 @@
 // The application's dossier: the dossier layer's objects and the bridge to the shell.
 #include "shell/app/DossierSession.h"
 
+#include "documents/DocumentContext.h"
 #include "dossier/SchemaSource.h"
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/Wnd.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/DossierPasswordDlg.h"
+#include "shell/users/UserLogin.h"
 #include "tables/company/AppTables.h"
-#include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
-#include "tables/company/DossierTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/parties/CClient.h"
@@ -31,6 +31,11 @@ std::unique_ptr<IProgressDlg> CreateUpgradeProgress() {
     if (!dialog->Create(nullptr))
         return nullptr;
     return dialog;
+}
+
+// A user's name as documents show it: users are known by their name alone.
+Chaine KnownUserName(const Chaine& code) {
+    return EUserLogin::Instance().UserExists(code) ? code : Chaine();
 }
 
 // Where earlier programs shared their currency files: the user's application data.
@@ -76,17 +81,18 @@ std::unique_ptr<TarlenSchema> CTarlenApp::NewSchema() {
 DossierSession::DossierSession(CTarlenApp& app)
     : m_bridge(std::make_unique<Bridge>(app)), m_app(*m_bridge, m_settings, m_steps),
       m_template(m_app, *m_bridge, m_settings) {
-    tx::tables::RegisterDossierTables(m_steps);
-    tx::upgrade::RegisterUpgradeSteps(
-        m_steps, {[this] { return m_app.GetSociete(); }, [this] { return m_bridge->IsQuiet(); },
-                  [this] { return m_app.GetDataDirectory(); }, CreateUpgradeProgress,
-                  SharedCurrencyFolder, nullptr, &m_settings});
-    // This workstation's connection to the dossier, under the current user.
-    using tx::dossier::UpgradeStep;
-    m_steps.Register(UpgradeStep::RegisterConnexion,
-                     [] { return CConnexions().RegisterConnexion() >= 0; });
-    m_steps.Register(UpgradeStep::UnregisterConnexion,
-                     [] { return CConnexions().UnregisterConnexion() >= 0; });
+    tx::upgrade::UpgradeContext context{[this] { return m_app.GetSociete(); },
+                                        [this] { return m_bridge->IsQuiet(); },
+                                        [this] { return m_app.GetDataDirectory(); },
+                                        CreateUpgradeProgress,
+                                        SharedCurrencyFolder,
+                                        nullptr,
+                                        &m_settings,
+                                        [&app] { app.CheckDocumentPrerequisites(); },
+                                        [&app] { app.LoadDepotUtilisateur(); }};
+    tx::upgrade::RegisterOpening(m_steps, context);
+    tx::dossier::RequireEveryStep(m_steps);
+    DocumentContext::Get().userName = &KnownUserName;
 }
 
 DossierSession::~DossierSession() {

@@ -28,6 +28,8 @@ public:
     void Close();
     bool IsOpen() const { return m_app.IsOpen(); }
     const DossierApp& GetApp() const { return m_app; }
+    // The opening's steps, as the program gave them.
+    const tx::dossier::UpgradeSteps& GetSteps() const { return m_steps; }
 
     // The record count of each table that says most about a dossier, in a fixed order.
     struct TableCount {

@@ -1,6 +1,7 @@
 #include "shell/app/ProgramListWindows.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/SaisirCodeDlg.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/ListeIni.h"
@@ -39,6 +40,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     CDocTemplate* listTemplate = NewListTemplate();
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
+    tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());

@@ -2,8 +2,11 @@
 #include "shell/app/TarlenApp.h"
 #include "windows/PhoneMenuRequest.h"
 
+#include "core/Loc.h"
 #include "dossier/CFolder.h"
+#include "env/AppIdentity.h"
 #include "platform/os/EFolder.h"
+#include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
@@ -32,6 +35,9 @@
 #include <vector>
 
 namespace {
+
+// The edition's package identifier, as the program's updates know it.
+constexpr const char* kPackageGuid = "{6F1C3A2E-8B47-4D19-9E05-2C7B4A9D31F8}";
 CTarlenApp* theTarlenApp = nullptr;
 
 constexpr UINT ID_CLOSE_DOSSIER = 6262;
@@ -95,9 +101,12 @@ BOOL CTarlenApp::InitInstance() {
     m_ruptureStock = std::make_unique<RuptureStockFenetres>(GetTitreApplication());
     tx::windows::SetPhoneMenuHandler(
         [this](const tx::windows::PhoneMenuRequest& request) { ShowPhoneMenu(request); });
+    SetAppPackageGuid(kPackageGuid);
     if (CheckSingleInstance() != 0)
         return FALSE;
+    SetIdentity();
     SetRegistryRoot();
+    SetLanguage();
 
     GCommandLineInfo info;
     ParseCommandLine(info);
@@ -108,6 +117,7 @@ BOOL CTarlenApp::InitInstance() {
     }
     ESplashObject::EnableSplashScreen(IsSplashEnabled(info));
     const ESplashObject splash;
+    DeclareSpecialFolders();
     // The package verbs register the program with the system's installer, which has nothing
     // to register here: they end the program without a window.
     if (info.m_nPackageVerb != kPackageNone)
@@ -167,6 +177,37 @@ int CTarlenApp::CheckSingleInstance() {
                        nullptr, TD_ERROR_ICON);
         return 1;
     }
+}
+
+void CTarlenApp::SetIdentity() {
+    SetAppShortName(LoadText(tx::res::ids::kProductName));
+}
+
+void CTarlenApp::SetLanguage() {
+    SetAppCountryCode("FR");
+    ELoc::Instance().SetCountry("FR");
+}
+
+void CTarlenApp::DeclareSpecialFolders() {
+    using namespace tx::os;
+    SetAppFolderName("Gestion");
+    struct Rule {
+        const char* name;
+        int root;
+        const char* folder;
+    };
+    static constexpr Rule kRules[] = {
+        {"TableauDeBord", kAppFolder, "TableauDeBord"},
+        {"Styles", kAppFolder, "Styles"},
+        {"DocumentsSysteme", kSharedDocuments, "Documents"},
+        {"UserDocuments", kUserDocuments, "Documents"},
+        {"DocumentsHtml", kSharedDocuments, "Html"},
+        {"UserDocumentsHtml", kUserDocuments, "Html"},
+        {"DocumentsPieces", kSharedDocuments, "Pieces"},
+        {"UserDocumentsPieces", kUserDocuments, "Pieces"},
+    };
+    for (const Rule& rule : kRules)
+        DeclareProgramFolder(rule.name, rule.root, rule.folder);
 }
 
 void CTarlenApp::SetRegistryRoot() {
@@ -426,7 +467,6 @@ void CTarlenApp::OnDossierOpened(const char* path) {
     WelcomeScreen::Close();
     SetLastDossier(path);
     LastDossierSetting().Set(m_strDossierPath);
-    UpdateDefaultDepot();
     m_nMenuId = kMenuDossier;
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchMenu(kMenuDossier);
@@ -440,13 +480,29 @@ void CTarlenApp::OnDossierOpened(const char* path) {
     // The verb's command was posted by the dossier's opening routine.
 }
 
+namespace {
+// The eco-tax correction the user unlocks in a dossier holds only while it is open.
+void ResetDeeeCorrection(const Chaine& dossierPath) {
+    EFolder folder;
+    if (dossierPath.IsEmpty() || !folder.Open(dossierPath))
+        return;
+    IniDocument& parameters = folder.OpenFolderParams(false);
+    if (parameters.GetInt("Correction DEEE", "OK", 0) == 0)
+        return;
+    parameters.SetInt("Correction DEEE", "OK", 0);
+    folder.CloseFolderParams();
+}
+} // namespace
+
 int CTarlenApp::CloseDossier() {
     if (!SaveAllModified() || !ProposeBackup())
         return 0;
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_bDemoDossier = false;
+    ResetDeeeCorrection(m_strDossierPath);
     m_strDossierPath.Empty();
+    SetFolderSociety(Chaine());
     m_szDepotDefaut.Empty();
     // The dossier's country list goes with it.
     AppTables::Get().ListePays.clear();

@@ -68,6 +68,13 @@ public:
     int CheckSingleInstance();
     // The settings root of every key the program opens relative to the application.
     void SetRegistryRoot();
+    // The process's identity: the package identifier and the short name (string 32).
+    void SetIdentity();
+    // French for the interface, France as the country ("App.CountryCode" and the locale's).
+    void SetLanguage();
+    // The program's own folders its modules ask for by name (dashboard models, styles, the
+    // documents and pages it writes), under the application's folder "Gestion".
+    void DeclareSpecialFolders();
     // Whether the splash screen shows for this start; creates "Splash"/"Affichage" as 1 when
     // missing.
     bool IsSplashEnabled(const GCommandLineInfo& info) const;
@@ -190,6 +197,8 @@ public:
     void OnUserChanged(const Chaine& previous);
     // Recomputes the current user's default warehouse of the open dossier.
     void UpdateDefaultDepot();
+    // The current warehouse of the dossier being opened: the user's, else the dossier's default.
+    void LoadDepotUtilisateur();
     const Chaine& GetDepotDefaut() const { return m_szDepotDefaut; }
     // What the main frame's status bar shows now.
     StatusState GetStatusState() const;

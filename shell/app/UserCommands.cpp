@@ -22,6 +22,10 @@ void CTarlenApp::UpdateDefaultDepot() {
         tx::shell::DefaultWarehouseOf(EUserLogin::Instance().GetCurrentUser(), m_bDossierOpen);
 }
 
+void CTarlenApp::LoadDepotUtilisateur() {
+    m_szDepotDefaut = tx::shell::DefaultWarehouseOf(EUserLogin::Instance().GetCurrentUser(), true);
+}
+
 void CTarlenApp::OnChangeUser() {
     EUserLogin& login = EUserLogin::Instance();
     const Chaine previous = login.GetCurrentUser();

@@ -7,6 +7,7 @@
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/DossierTables.h"
 #include "tables/company/SocieteEcriture.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CTextes.h"
@@ -193,7 +194,17 @@ int32_t CSociete::Insert() {
     r.SetOption3372(30);
     r.SetOption3552(1);
     r.SetOption3584(1);
-    return GDataTable::Insert();
+    const int32_t pos = GDataTable::Insert();
+    if (pos >= 0)
+        tx::tables::SocieteChangee(*this);
+    return pos;
+}
+
+int32_t CSociete::Update(int32_t pos) {
+    const int32_t written = GDataTable::Update(pos);
+    if (written >= 0)
+        tx::tables::SocieteChangee(*this);
+    return written;
 }
 
 int32_t CSociete::GetEqualKey(const void* key, int keyNumber, int keyLength) {

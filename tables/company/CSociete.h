@@ -20,7 +20,9 @@ public:
     tx::rec::Societe Rec() const { return tx::rec::Societe(GetBuffer()); }
 
     void InitBuffer() override;
+    // Both tell those who follow the company record (DossierTables.h) once it is written.
     int32_t Insert() override;
+    int32_t Update(int32_t pos = -1) override;
     // The dossier currency's label and the default warehouse, from the application's lists.
     void CalcExtensions() override;
 
@@ -38,7 +40,8 @@ public:
     static bool IsRegimeDEBValide(CWnd* parent, bool dispatch, int16_t regime);
     static bool IsCondLivValide(CWnd* parent, uint8_t condition);
 
-    // Where the numbering looks for numbers already used (documents, lines, payments).
+    // Where the numbering looks for numbers already used (documents, lines, payments): the
+    // program's (INumerosPieces::Dossier) unless another is given.
     void SetNumerosPieces(INumerosPieces* pieces) { m_pieces = pieces; }
 
     // Numbering. `locked` says the caller already holds the record's lock.
@@ -76,7 +79,7 @@ private:
                           bool& done);
     bool CheckGammes(CWnd* parent) const;
 
-    INumerosPieces* m_pieces = nullptr;
+    INumerosPieces* m_pieces = INumerosPieces::Dossier();
     EDate m_dateCreation;
 };
 

@@ -1,18 +1,35 @@
-// The table classes the opening sequence calls.
+// The table classes' side of the opening sequence.
 #include "tables/company/DossierTables.h"
 
+#include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierRecord.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CConnexions.h"
 #include "tables/company/CLock.h"
 #include "tables/company/CLockRecord.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
+#include "tables/parties/CCalendar.h"
+#include "tables/parties/CStatut.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CPays.h"
+#include "tables/reference/CTextes.h"
+
+#include <vector>
 
 namespace tx::tables {
 
 namespace {
+
+using tx::dossier::UpgradeStep;
+
+std::vector<SuiviSociete>& Suivis() {
+    static std::vector<SuiviSociete> suivis;
+    return suivis;
+}
+
 // The item side's settings follow the company record read at opening, with the warehouses.
 void ChargeArticleSociete(const CSociete& societe) {
     CDepot depots;
@@ -22,26 +39,76 @@ void ChargeArticleSociete(const CSociete& societe) {
         codes.push_back(depot.code);
     ArticleSociete::Get().Charge(societe.GetBuffer(), std::move(codes));
 }
+
+// The agenda's indexes are rebuilt when there are events and no index at all (a dossier of an
+// earlier program, or one whose index table was lost).
+bool IndexesAgenda() {
+    CCalendarEvents events;
+    CCalendarIndexes indexes;
+    if (events.GetNbDatas(false) == 0 || indexes.GetNbDatas(false) != 0)
+        return true;
+    return events.RebuildIndexes();
+}
+
 } // namespace
+
+void ChargeListesDossier() {
+    CPays().LoadListePays();
+    CDepot().LoadListeDepots();
+}
+
+void SuivreSociete(SuiviSociete suivi) {
+    Suivis().push_back(std::move(suivi));
+}
+
+void SocieteChangee(const CSociete& societe) {
+    for (const SuiviSociete& suivi : Suivis())
+        suivi(societe);
+}
 
 int32_t LitDossierRecord(EDataTable& record) {
     auto* societe = dynamic_cast<CSociete*>(&record);
     if (societe == nullptr)
         return record.GetFirst();
     const int32_t pos = societe->ReadSociete();
-    if (pos >= 0)
+    if (pos >= 0) {
         ChargeArticleSociete(*societe);
+        SocieteChangee(*societe);
+    }
     return pos;
 }
 
 void RegisterDossierTables(tx::dossier::UpgradeSteps& steps) {
-    DossierApp::RegisterTableClass(tx::dossier::kDossierRecordTable,
-                                   [] { return std::make_unique<CSociete>(); });
     DossierApp::SetDossierRecordReader(LitDossierRecord);
-    steps.Register(tx::dossier::UpgradeStep::CleanStaleLocks, [] {
+    steps.Register(UpgradeStep::CleanStaleLocks, [] {
         CLock locks;
         const bool documents = locks.DeleteStale();
         return CLockRecord::DeleteLocksPoste() && documents;
+    });
+    steps.Register(UpgradeStep::InsertStatutsDefaut, [] { return CStatut().CreeStatutsFixes(); });
+    steps.Register(UpgradeStep::RebuildAgendaIndexes, IndexesAgenda);
+    steps.Register(UpgradeStep::LoadListes, [] {
+        ChargeListesDossier();
+        return true;
+    });
+    steps.Register(UpgradeStep::LoadListeDevises, [] {
+        CDevises().LoadListeDevises();
+        return true;
+    });
+    steps.RegisterNumber(UpgradeStep::GetNumTextePied, [](int32_t& number) {
+        number = CTextes().GetNumTextePied();
+        return number != 0;
+    });
+    // This workstation's connection to the dossier, under the current user.
+    steps.Register(UpgradeStep::RegisterConnexion,
+                   [] { return CConnexions().RegisterConnexion() >= 0; });
+    steps.Register(UpgradeStep::UnregisterConnexion,
+                   [] { return CConnexions().UnregisterConnexion() >= 0; });
+    // The company record of this program names no accounting dossier (its bytes are reserved):
+    // the accounting tables are never linked, whatever the dossier opened before.
+    steps.Register(UpgradeStep::OpenDossierCompta, [] {
+        AppContext::Get().LienCompta = 0;
+        return true;
     });
 }
 

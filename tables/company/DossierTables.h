@@ -1,19 +1,33 @@
-// What the opening of a dossier takes from the table classes: the company record's class and
-// its reading, and the clean-up of the lock tables (only the rows of ended holders, this
-// station's leftovers among them; never the rows of a running process).
+// What the opening of a dossier takes from the table classes: the reading of the company record,
+// and the steps of the opening that only the tables do: the dossier's lists (countries,
+// warehouses, currencies), the standard customer statuses, the agenda's indexes, the
+// document-footer text, this workstation's connection, the accounting link and the clean-up of
+// the lock tables (only the rows of ended holders, this station's leftovers among them; never
+// the rows of a running process).
 #pragma once
 
 #include "dossier/DossierSeams.h"
 
 #include <cstdint>
+#include <functional>
 
+class CSociete;
 class EDataTable;
 
 namespace tx::tables {
 
 void RegisterDossierTables(tx::dossier::UpgradeSteps& steps);
+// The dossier's lists of countries and warehouses, read again (the step LoadListes).
+void ChargeListesDossier();
 // Reads the company record at opening (the first record of another table) and, from it and
-// the warehouses, the item side's settings.
+// the warehouses, the item side's settings; then tells those who follow the company record.
 int32_t LitDossierRecord(EDataTable& record);
+
+// Who follows the company record: called with it after it was read at opening and after every
+// write of it, so that what was taken from it stays in step.
+using SuiviSociete = std::function<void(const CSociete& societe)>;
+void SuivreSociete(SuiviSociete suivi);
+// Tells every follower (the company table calls it after it wrote its record).
+void SocieteChangee(const CSociete& societe);
 
 } // namespace tx::tables

@@ -1,6 +1,6 @@
 // What the numbering of the company record needs to know of the documents, their lines and the
-// payments. Those tables live in the libraries above this one; the application gives the
-// company table an object that answers from them.
+// payments. Those tables live in the libraries above this one: the documents library installs
+// the object that answers from them (Dossier), which every company table then numbers with.
 #pragma once
 
 #include "core/Chaine.h"
@@ -21,6 +21,17 @@ public:
     // The last customer payment in payment-number order: its prefix and number; false when
     // there is none or the last one is not a customer payment.
     virtual bool DernierReglementClient(Chaine& prefixe, int32_t& numero) = 0;
+
+    // The program's own, which company tables take when they are made; null until installed
+    // (the company record then finds every number free).
+    static INumerosPieces* Dossier() { return Installe(); }
+    static void Installer(INumerosPieces* pieces) { Installe() = pieces; }
+
+private:
+    static INumerosPieces*& Installe() {
+        static INumerosPieces* installe = nullptr;
+        return installe;
+    }
 };
 
 // The document whose date the chronology check looks at.

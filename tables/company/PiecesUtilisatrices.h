@@ -17,6 +17,10 @@ public:
     virtual bool PremierePiece(int key, int kind, const Chaine& code, Chaine& titre) = 0;
 };
 
+// The answer of the dossier's own documents: the first document of the kind whose key `key`
+// holds the code, and its title.
+IPiecesUtilisatrices& PiecesDuDossier();
+
 // True when no document of the kinds (searched in this order) uses the code; otherwise shows,
 // with a parent and the message flag, `mainText` over `contentFormat` filled with the first
 // document's title, and answers false.

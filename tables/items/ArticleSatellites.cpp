@@ -69,7 +69,7 @@ bool CArtInventaire::EnregistreInventaire(std::string_view code, std::string_vie
         bool meme = r.PrefixeInventaire() == KeyText(std::string_view(prefixe, 4), 4).c_str() &&
                     r.NumInventaire() == numero;
         if (!remplace && meme) {
-            if (!Lock(pos))
+            if (RePos(pos, true) != pos)
                 return false;
             r.SetNbEnregistrements(uint8_t(r.NbEnregistrements() + 1));
             bool ok = Update(pos) >= 0;

@@ -108,7 +108,7 @@ bool CArtMaster::IsInFilter() {
 bool CArtMaster::MajStock(uint8_t kind, double q, double v, bool add, bool nonStocke,
                           double ticket) {
     int32_t pos = GetCurrent();
-    if (pos < 0 || !Lock(pos))
+    if (pos < 0 || RePos(pos, true) != pos)
         return false;
     using M = tx::rec::ArtMaster;
     M m = Rec();

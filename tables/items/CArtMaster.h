@@ -40,6 +40,7 @@ public:
     bool MajStock(uint8_t kind, double q, double v, bool add, bool nonStocke, double ticket);
     void RazStocks();
     bool IsSupprimable(CWnd* parent, bool signaler);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
     // Import hook (MastersImport.cpp): the master code must leave room for the range codes.
     bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
     // Writes a free code built from the label; false (and the code unchanged) when the counter

@@ -383,6 +383,20 @@ bool CArticle::IsSupprimable(CWnd* parent, bool signaler, bool boite) {
     return false;
 }
 
+bool CArticle::CanDeleteRecord(CWnd* parent, Chaine* reason) {
+    if (reason == nullptr)
+        return IsSupprimable(parent, true, true);
+    m_messages.Empty();
+    if (IsSupprimable(parent, true, false))
+        return true;
+    *reason = m_messages;
+    // One refusal a line, without the last line's end.
+    if (reason->GetLength() > 0 && (*reason)[reason->GetLength() - 1] == '\n')
+        *reason = Chaine(reason->c_str(), reason->GetLength() - 1);
+    m_messages.Empty();
+    return false;
+}
+
 bool CArticle::IsNonStocke(bool avecForfaits) const {
     tx::rec::Article a = Rec();
     return a.bNonStocke() != 0 || (avecForfaits && (a.TypeArticle() == 2 || a.TypeArticle() == 3));

@@ -71,6 +71,8 @@ public:
     // False when the current item is a kit component or was used in a document; the refusal is
     // shown under `parent` (bBoite) or added to Messages() (else) when `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler, bool boite);
+    // With `reason`, the refusal is written there instead of shown.
+    bool CanDeleteRecord(CWnd* parent, Chaine* reason) override;
     const Chaine& Messages() const { return m_messages; }
     // The attached bounds (sFiltreArticle), then the engine's filter kind.
     bool IsInFilter() override;

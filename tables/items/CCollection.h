@@ -27,6 +27,7 @@ public:
     // False when an item or a master item carries the collection; says so under `parent`
     // when `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
 
     // The dossier calls its collections by other words: every dictionary text that names them
     // follows (in memory; the caller saves the dictionary). Nothing without both words.

@@ -27,6 +27,7 @@ public:
     // True when no item belongs to the current family; else tells so under `parent` when
     // `signaler`.
     bool IsSupprimable(CWnd* parent, bool signaler);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
     // Import hooks (MastersImport.cpp): codes within their ranges, a family without code refused.
     bool OnVerifyImporte() override;
     bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;

@@ -31,6 +31,7 @@ public:
     // Upper case, padded with '0' to the level's code length.
     void FormatCode();
     bool IsSupprimable(CWnd* parent, bool messages);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
     // Owner code of a value's picture: the level followed by the code.
     static Chaine CleImage(int level, std::string_view code);
 

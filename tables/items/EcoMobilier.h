@@ -41,6 +41,7 @@ public:
     // False when an item, an item-supplier link, a document line or a component line carries
     // the code's number; the refusal is shown when `bSignaler` is set and a parent is given.
     bool IsSupprimable(CWnd* parent, bool bSignaler);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
 
 private:
     CBaremeEcoMobilier m_baremes;

@@ -26,6 +26,9 @@ public:
     void SetPropagation(bool on) { m_propagation = on; }
 
     bool IsSupprimable(CWnd* parent, bool warnDefault, bool confirm);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override {
+        return IsSupprimable(parent, true, false);
+    }
     // Gives the record the party's next address number; false when no number is left.
     bool NumeroteAdresse();
     void PropageTiers();

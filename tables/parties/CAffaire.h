@@ -17,6 +17,7 @@ public:
     // False when an action of the history names the case; the refusal is shown only when
     // `show` is set and a parent window is given.
     bool IsSupprimable(CWnd* parent, bool show);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
 
     // The bounds (a FiltreAffaire record) the caller keeps alive while set; null: no bounds.
     const unsigned char* Criteres = nullptr;

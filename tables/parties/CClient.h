@@ -58,6 +58,7 @@ public:
         return GetEqual(keyNumber, key, keyLength);
     }
     bool IsSupprimable(CWnd* parent, bool show);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
     // True when a warning was shown.
     bool CheckAvantPiece(CWnd* parent);
     // True when the outstanding amount exceeds the limit and the user did not go on.

@@ -12,7 +12,9 @@ using namespace tx::parties;
 void CClient::UpdateMontantCumule(double amount, bool add) {
     const bool links = SetReadLinks(false);
     auto key = CodeKey(Rec().sCliCode());
-    if (GetEqual(0, key.data(), kCodeWidth) >= 0 && Lock()) {
+    // Read again once locked: the total added to is the one the last writer left.
+    const int32_t pos = GetEqual(0, key.data(), kCodeWidth);
+    if (pos >= 0 && RePos(pos, true) == pos) {
         Rec().SetTotalRegle(Rec().TotalRegle() + (add ? amount : -amount));
         Update();
     }

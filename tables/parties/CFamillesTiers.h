@@ -50,6 +50,7 @@ public:
     void InitBuffer() override;
     void CalcExtensions() override;
     bool IsSupprimable(CWnd* parent, bool report);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
     // Import hook (MastersImport.cpp): a family code of more than 6 characters is refused.
     bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 
@@ -64,6 +65,7 @@ public:
     void InitBuffer() override;
     void CalcExtensions() override;
     bool IsSupprimable(CWnd* parent, bool report);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
 
 private:
     bool SupprimeDependances(std::string_view code) override;

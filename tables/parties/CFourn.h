@@ -60,6 +60,7 @@ public:
     bool IsIBANFrance() const;
     void GenereCode();
     bool IsSupprimable(CWnd* parent, bool report);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
 
     const FiltreFourn* Filtre = nullptr;
     int LireContacts = 1;

@@ -10,7 +10,9 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/engine/PgLocation.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/base/DureeTexte.h"
@@ -269,9 +271,17 @@ int32_t CHistAction::DeleteHistoLigne(const unsigned char* line) {
     return found < 0 ? -1 : DeleteOne(found) ? 1 : 0;
 }
 
+// In the data folder: that of the tables, or, for a dossier whose tables lie on a server, that
+// of its dictionary.
 Chaine CHistAction::DossierArchive(const char* name) const {
     ESchema* schema = ESchema::Current();
-    return schema != nullptr ? CombinePath(schema->GetPath(0), Chaine(name)) : Chaine();
+    if (schema == nullptr)
+        return Chaine();
+    Chaine data = schema->GetPath(0);
+    if (tx::engine::IsPgLocationText(std::string_view(data.c_str(), data.GetLength())) &&
+        schema->GetDicoHandler() != nullptr)
+        data = schema->GetDicoHandler()->GetPath().GetDirectoryPart();
+    return CombinePath(data, Chaine(name));
 }
 
 int32_t CHistAction::AddLettres(const sDemandeLettres& request) {

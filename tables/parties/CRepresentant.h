@@ -39,6 +39,7 @@ public:
     // False, with the reason in a message box on `parent` when `report`, while a customer or
     // a sales document names the representative.
     bool IsSupprimable(CWnd* parent, bool report);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
     // A new representative has its seven switches on.
     void InitBuffer() override;
     void CalcExtensions() override;

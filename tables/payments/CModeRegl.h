@@ -56,6 +56,7 @@ public:
     // True when no customer or supplier payment uses the current method (till payments do not
     // count); otherwise false, after saying why when `show` is set and a parent is given.
     bool CanDelete(CWnd* parent, bool show);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return CanDelete(parent, true); }
 
     static constexpr int kTable = 1902;
 

@@ -52,7 +52,8 @@ std::vector<sPieceKey> Suites(const sPieceKey& source, int8_t cible) {
 // Changes the down payments already invoiced of the document in `pieces` by `delta`, with
 // its net to pay, under its record lock.
 bool Corrige(GDataTable& pieces, double delta, FacturesAcompte& factures) {
-    if (!pieces.Lock(-1, true))
+    const int32_t pos = pieces.GetCurrent();
+    if (pos < 0 || pieces.RePos(pos, true) != pos)
         return false;
     Piece p(pieces.GetBuffer());
     p.SetAcomptesFactures(p.AcomptesFactures() + delta);

@@ -59,6 +59,7 @@ public:
     // last warehouse left becomes the main one.
     bool DeleteOne(int32_t pos = -1) override;
     bool IsSupprimable(CWnd* parent, bool showMessage);
+    bool CanDeleteRecord(CWnd* parent, Chaine*) override { return IsSupprimable(parent, true); }
 
     void CreateDepotPrincipal();
     int32_t GetDepotPrincipal();

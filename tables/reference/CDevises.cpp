@@ -128,6 +128,10 @@ bool CDevises::CheckDeviseEuro(CWnd* parent) {
     return true;
 }
 
+bool CDevises::CanDeleteRecord(CWnd* parent, Chaine*) {
+    return IsSupprimable(parent, true, PiecesDuDossier());
+}
+
 bool CDevises::IsSupprimable(CWnd* parent, bool showMessage, IPiecesUtilisatrices& pieces) {
     return AucunePieceUtilisatrice(pieces, kCleDevisePiece,
                                    {9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26},

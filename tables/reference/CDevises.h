@@ -31,6 +31,8 @@ public:
                              bool invert);
     bool CheckDeviseEuro(CWnd* parent);
     bool IsSupprimable(CWnd* parent, bool showMessage, IPiecesUtilisatrices& pieces);
+    // Asks the dossier's documents.
+    bool CanDeleteRecord(CWnd* parent, Chaine* reason) override;
 
     int32_t LoadListeDevises();
     static void FillComboDevises(ChoiceList& list, const char* code, bool withAll, bool withIN);

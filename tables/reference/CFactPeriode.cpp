@@ -5,6 +5,7 @@
 #include "core/LanguageInfos.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FPeriode.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/TitrePiece.h"
@@ -88,6 +89,15 @@ Chaine MotMois(uint8_t typeMois) {
 } // namespace
 
 CFactPeriode::CFactPeriode() : GDataTable(int(tx::rec::FactPeriode::kTable)) {}
+
+CFPeriode::CFPeriode() : GDataTable(int(tx::rec::FPeriode::kTable)) {}
+
+CFPeriode::CFPeriode(int table, const char* fileName, int placement, int openMode, bool flag)
+    : GDataTable(table, fileName, placement, openMode, flag) {}
+
+CFPeriodeTemp::CFPeriodeTemp() : CFPeriode(int(tx::rec::FPeriode::kTable), nullptr, -1, 0, false) {}
+
+CGenererPaie::CGenererPaie() : GDataTable(kTable) {}
 
 CFactPeriode::CFactPeriode(int table, const char* fileName, int placement, int openMode, bool flag)
     : GDataTable(table, fileName, placement, openMode, flag) {}

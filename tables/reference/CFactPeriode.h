@@ -58,6 +58,26 @@ public:
     CFactPeriodeTemp();
 };
 
+// The invoicing periods of the customers (key 0 leads with the customer code), and its temporary
+// copy.
+class CFPeriode : public GDataTable {
+public:
+    CFPeriode();
+    CFPeriode(int table, const char* fileName, int placement, int openMode, bool flag);
+};
+
+class CFPeriodeTemp : public CFPeriode {
+public:
+    CFPeriodeTemp();
+};
+
+// The work table of the periodic invoices' payment generation.
+class CGenererPaie : public GDataTable {
+public:
+    CGenererPaie();
+    static constexpr int kTable = 23213;
+};
+
 // Computes the alert date of a periodic invoicing record (its stored bytes) in place.
 bool CalcDateAlerteFactPeriode(unsigned char* record);
 

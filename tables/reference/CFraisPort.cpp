@@ -76,6 +76,10 @@ void CFraisPort::CalcExtensions() {
     r.SetTauxTVA(taux);
 }
 
+bool CFraisPort::CanDeleteRecord(CWnd* parent, Chaine*) {
+    return IsSupprimable(parent, true, PiecesDuDossier());
+}
+
 bool CFraisPort::IsSupprimable(CWnd* parent, bool showMessage, IPiecesUtilisatrices& pieces) {
     return AucunePieceUtilisatrice(
         pieces, kCleFraisPortPiece, {20, 21, 22, 23, 10, 11, 12}, TexteChamp(Rec().Code()), parent,

@@ -18,6 +18,8 @@ public:
     void CalcExtensions() override;
     // True when no sales or purchase document uses the shipping-cost code.
     bool IsSupprimable(CWnd* parent, bool showMessage, IPiecesUtilisatrices& pieces);
+    // Asks the dossier's documents.
+    bool CanDeleteRecord(CWnd* parent, Chaine* reason) override;
 
     static constexpr int kTable = 1522;
 };

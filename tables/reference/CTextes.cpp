@@ -73,6 +73,12 @@ int32_t CTextes::GetIdTexteAutoLiquidation() {
     return m_idTexteAutoLiquidation;
 }
 
+int32_t CTextes::GetNumTextePied() {
+    if (GetEqualNom(ids::kTextePiedPiece) >= 0)
+        return Rec().IdTexte();
+    return CreeTexte(ids::kTextePiedPiece, ids::kTextePiedDefaut);
+}
+
 int32_t CTextes::EditTextePied(CSociete& societe, IEditeurTexte& editeur) {
     const int32_t id = societe.Rec().IdTextePied();
     const bool found = GetEqual(0, &id, sizeof id) >= 0;

@@ -35,6 +35,9 @@ public:
     // existed already.
     int32_t GetIdTextePied();
     int32_t GetIdTexteAutoLiquidation();
+    // The identifier of the footer text, created with its default wording when there is none;
+    // 0 when it cannot be written.
+    int32_t GetNumTextePied();
     // Edits the company's footer text, creating it (and recording it in the company record,
     // in the same transaction) when the company names none; the engine's result, -1 when
     // cancelled or not written.

@@ -48,7 +48,7 @@ bool CStatAnnee::OpenStat(std::string_view code, std::string_view depot, int yea
 }
 
 bool CStatAnnee::LockStat() {
-    return m_pos >= 0 && Lock(m_pos);
+    return m_pos >= 0 && RePos(m_pos, true) == m_pos;
 }
 
 int32_t CStatAnnee::WriteStat(int32_t pos) {

@@ -1,9 +1,9 @@
 // The year record that every statistics table is made of: one stored record per code (and
 // warehouse) and year, monthly accumulators behind the key. A table opens the record of a year
-// (creating it with zero accumulators when asked), locks it, adds or subtracts figures into the
-// month's elements and writes it back at once. Each accumulator is rounded to its decimals
-// after every change, so that taking off what was added gives back the same bits whatever
-// happened in between.
+// (creating it with zero accumulators when asked), locks it and reads it again, adds or
+// subtracts figures into the month's elements and writes it back at once. Each accumulator is
+// rounded to its decimals after every change, so that taking off what was added gives back the same
+// bits whatever happened in between.
 #pragma once
 
 #include "dossier/GDataTable.h"
@@ -28,7 +28,8 @@ public:
     bool OpenStat(std::string_view code, std::string_view depot, int year, bool create);
     int32_t Position() const { return m_pos; }
     void CloseStat() { m_pos = -1; }
-    // Locks the open record for a change; false when none is open or the lock fails.
+    // Locks the open record for a change and reads it again under the lock, so that what is
+    // added goes onto what the last writer left; false when none is open or the lock fails.
     bool LockStat();
     // Writes the open record at its position; -1 (and no record open) when the write fails.
     virtual int32_t WriteStat(int32_t pos);

@@ -81,7 +81,7 @@ void CStatArt::RetireCotes(const tx::rec::Article& article, std::string_view dep
 
 bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const EDate& date) {
     const int32_t posArticle = articles.GetCurrent();
-    if (posArticle < 0 || !articles.Lock(posArticle))
+    if (posArticle < 0 || articles.RePos(posArticle, true) != posArticle)
         return false;
     tx::rec::Article a = articles.Rec();
     const std::string code(TexteChampZ(a.Code()));

@@ -97,7 +97,7 @@ bool CStatEch::OpenStat(const EDate& date, bool create) {
 }
 
 bool CStatEch::Poste(double netHT, double netTTC, bool add) {
-    if (m_pos < 0 || !Lock(m_pos))
+    if (m_pos < 0 || RePos(m_pos, true) != m_pos)
         return false;
     tx::rec::StatEch r(GetBuffer());
     const int d = AppContext::Get().precisions.montant;

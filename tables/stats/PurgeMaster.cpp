@@ -19,7 +19,7 @@ constexpr ReglesPeriode kSommeArticles{true, true};
 bool CStatArtMaster::PurgeStat(const tx::rec::Ligne& ligne, CArtMaster& masters,
                                const EDate& date) {
     const int32_t pos = masters.GetCurrent();
-    if (pos < 0 || !masters.Lock(pos))
+    if (pos < 0 || masters.RePos(pos, true) != pos)
         return false;
     tx::rec::ArtMaster m = masters.Rec();
     const std::string code(TexteChampZ(m.CodeMaster()));

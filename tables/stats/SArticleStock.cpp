@@ -132,7 +132,7 @@ void SArticleStock::PosteMaster(const tx::rec::Ligne& ligne, int kind, double q,
 bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double v, bool add,
                                   bool destination) {
     const int32_t pos = articles.GetCurrent();
-    if (pos < 0 || !articles.Lock(pos))
+    if (pos < 0 || articles.RePos(pos, true) != pos)
         return false;
     tx::rec::Article a = articles.Rec();
     int kind = ligne.TypePiece();
@@ -268,7 +268,7 @@ double SArticleStock::CoutAchat(const tx::rec::Ligne& ligne) {
 
 bool SArticleStock::RecalculeCout(double prix) {
     const int32_t pos = articles.GetCurrent();
-    if (pos < 0 || !articles.Lock(pos))
+    if (pos < 0 || articles.RePos(pos, true) != pos)
         return false;
     tx::rec::Article a = articles.Rec();
     a.SetOperande(0, a.Operateur(0) == 2 ? 1.0 : 0.0);

@@ -68,7 +68,7 @@ protected:
         c.SetModeReglement(mode);
         ASSERT_GE(clients.Insert(), 0);
     }
-    void Paiement(double montant) {
+    void Paiement(double montant, double tauxAcompte = -1) {
         GDataTable paiements(1938);
         paiements.InitBuffer();
         tx::rec::Paiement p(paiements.GetBuffer());
@@ -80,6 +80,10 @@ protected:
         p.SetNumero(1);
         p.SetMontant(montant);
         p.SetMontantDevise(montant);
+        if (tauxAcompte >= 0) {
+            p.SetAcompte(1);
+            p.SetTauxTVAAcompte(tauxAcompte);
+        }
         ASSERT_GE(paiements.Insert(), 0);
     }
     std::vector<Attendue> Echeances() {
@@ -218,6 +222,21 @@ TEST_F(DueDateGenerationTest, ConditionFromMethodPartyOrNothing) {
 } // namespace
 
 namespace {
+
+// A down payment's HT and VAT parts are its payment's computed fields: they come off the
+// invoice's net and VAT.
+TEST_F(DueDateGenerationTest, ADownPaymentComesOffTheNetAndTheVat) {
+    Piece r = pieces->Rec();
+    r.SetNetFinancierHT(500);
+    r.SetTotalTVA(100);
+    Paiement(120, 20);
+    ASSERT_TRUE(pieces->CalcReglements(nullptr, false));
+    EXPECT_DOUBLE_EQ(r.AcomptesHT(), 100);
+    EXPECT_DOUBLE_EQ(r.AcomptesTVA(), 20);
+    EXPECT_DOUBLE_EQ(r.NetFinancierHTHorsAcomptes(), 400);
+    EXPECT_DOUBLE_EQ(r.TVAHorsAcomptes(), 80);
+    EXPECT_DOUBLE_EQ(r.TotalPaiements(), 120);
+}
 
 // After the invoice's payments changed, its due dates are built again: one settled due date
 // per payment under a new matching number, then the condition's instalments for the rest; the

@@ -12,6 +12,7 @@
 #include "dictionary/rec/Filtres.h"
 #include "dictionary/rec/NumTemp.h"
 #include "platform/dictionary/DDico.h"
+#include "platform/engine/PgLocation.h"
 #include "platform/engine/Status.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
@@ -258,6 +259,30 @@ TEST_F(DossierTest, ClientServerTempFolderIsPerStation) {
     schema.reset();
     EXPECT_FALSE(fs::exists(shared + "/" + station));
     EXPECT_TRUE(fs::exists(shared + "/other-station")) << "other stations' files stay";
+}
+
+TEST_F(DossierTest, EveryTableOfAServerDossierIsPlacedOnTheServer) {
+    const Chaine server = "pgsql:office/compta";
+    for (int placement : {0, 1, 3})
+        schema->InsertPath(placement, server);
+    AppContext::Get().modeClientServeur = true;
+    struct Case {
+        uint32_t table;
+        int placement;
+        std::string place;
+    };
+    const std::string linked = ServerPlace({"office", "compta"}, Table(1190).GetFileName()).c_str();
+    for (const Case& c : {Case{9852, 0, "pgsql:office/compta__verrous_btr"},
+                          Case{7001, 3, "pgsql:office/compta__filterac_btr"}, Case{1190, 1, linked},
+                          Case{1190, 0, "pgsql:office/compta"}}) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(std::string(schema->GetPathFile(Table(c.table), c.placement, nullptr)), c.place);
+    }
+    EXPECT_EQ(linked.rfind("pgsql:office/compta__", 0), 0u);
+    // The temporary tables are the workstation's own, in a folder of the file system.
+    const std::string temp = schema->GetTempFolder(-1).c_str();
+    EXPECT_TRUE(fs::is_directory(temp)) << temp;
+    EXPECT_EQ(temp.find("pgsql:"), std::string::npos);
 }
 
 TEST_F(DossierTest, ClosingOutsideClientServerDeletesNoFolder) {

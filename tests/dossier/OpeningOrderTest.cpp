@@ -14,48 +14,6 @@ using tx::test::DossierFixture;
 
 namespace {
 
-struct NamedStep {
-    UpgradeStep step;
-    const char* name;
-};
-constexpr NamedStep kSteps[] = {
-    {UpgradeStep::UpgradeStatArticles, "UpgradeStatArticles"},
-    {UpgradeStep::RebuildLignesComposants, "RebuildLignesComposants"},
-    {UpgradeStep::RebuildLiensEcheances, "RebuildLiensEcheances"},
-    {UpgradeStep::UpgradeReglementsEcheances, "UpgradeReglementsEcheances"},
-    {UpgradeStep::UpgradePaiementsEcheances, "UpgradePaiementsEcheances"},
-    {UpgradeStep::UpgradeAlertesAgenda, "UpgradeAlertesAgenda"},
-    {UpgradeStep::UpgradeFactPeriodeEtTarifs, "UpgradeFactPeriodeEtTarifs"},
-    {UpgradeStep::InsertStatutsDefaut, "InsertStatutsDefaut"},
-    {UpgradeStep::InitClassificationClients, "InitClassificationClients"},
-    {UpgradeStep::CopyFichiersDevises, "CopyFichiersDevises"},
-    {UpgradeStep::UpgradeInventairesDepots, "UpgradeInventairesDepots"},
-    {UpgradeStep::UpgradeModeReglementPieces, "UpgradeModeReglementPieces"},
-    {UpgradeStep::UpgradeEcheancesPaiements, "UpgradeEcheancesPaiements"},
-    {UpgradeStep::RecalcArticles, "RecalcArticles"},
-    {UpgradeStep::UpgradeClientsFactPeriode, "UpgradeClientsFactPeriode"},
-    {UpgradeStep::ImportBaremesEcoMobilier, "ImportBaremesEcoMobilier"},
-    {UpgradeStep::RebuildStatistiques, "RebuildStatistiques"},
-    {UpgradeStep::AddNouveauxTauxTVA, "AddNouveauxTauxTVA"},
-    {UpgradeStep::CorrigerEcheancesV9, "CorrigerEcheancesV9"},
-    {UpgradeStep::CorrigerTypeContacts, "CorrigerTypeContacts"},
-    {UpgradeStep::MajCAClients, "MajCAClients"},
-    {UpgradeStep::UpgradeFamillesTiers, "UpgradeFamillesTiers"},
-    {UpgradeStep::UpgradeDatesLivraison, "UpgradeDatesLivraison"},
-    {UpgradeStep::UpgradeControleDEEE, "UpgradeControleDEEE"},
-    {UpgradeStep::UpgradeReapproDepots, "UpgradeReapproDepots"},
-    {UpgradeStep::MajTextePiedDialog, "MajTextePiedDialog"},
-    {UpgradeStep::RecalculerDonnees, "RecalculerDonnees"},
-    {UpgradeStep::RebuildAgendaIndexes, "RebuildAgendaIndexes"},
-    {UpgradeStep::LoadListes, "LoadListes"},
-    {UpgradeStep::LoadListeDevises, "LoadListeDevises"},
-    {UpgradeStep::RegisterConnexion, "RegisterConnexion"},
-    {UpgradeStep::UnregisterConnexion, "UnregisterConnexion"},
-    {UpgradeStep::LoadDepotUtilisateur, "LoadDepotUtilisateur"},
-    {UpgradeStep::OpenDossierCompta, "OpenDossierCompta"},
-    {UpgradeStep::CleanStaleLocks, "CleanStaleLocks"},
-};
-
 using Calls = std::vector<std::string>;
 
 Calls Join(std::initializer_list<Calls> parts) {
@@ -86,10 +44,12 @@ protected:
     // Every step records its name in the shell's list and answers as `results` says (true
     // when not named there).
     void RecordSteps(const std::map<std::string, bool>& results) {
-        for (const NamedStep& s : kSteps) {
-            const bool result = results.count(s.name) != 0 ? results.at(s.name) : true;
-            steps.Register(s.step, [this, s, result] {
-                shell.calls.emplace_back(s.name);
+        for (int index = 0; index < kUpgradeStepCount; ++index) {
+            const auto step = UpgradeStep(index);
+            const std::string name = StepName(step);
+            const bool result = results.count(name) != 0 ? results.at(name) : true;
+            steps.Register(step, [this, name, result] {
+                shell.calls.push_back(name);
                 return result;
             });
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dossier/DossierTemplate.h"
+#include "tables/TableClasses.h"
 #include "tables/company/DossierTables.h"
 
 #include "core/AppServices.h"
@@ -109,7 +110,9 @@ protected:
         shell = RecordingShell();
         settings.values.clear();
         steps = tx::dossier::UpgradeSteps();
-        // The program's own table classes, as the application registers them.
+        // The program's own table classes and the tables' steps, as the application registers
+        // them.
+        tx::tables::RegisterTableClasses();
         tx::tables::RegisterDossierTables(steps);
         previousBoxes = SetMessageBoxHandler(&boxes);
         ASSERT_EQ(created.CreerDossier(Chaine(root.c_str()), ".tdf", 1, 0, "Essai"), 1);

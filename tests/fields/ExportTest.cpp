@@ -171,6 +171,15 @@ TEST(ExportLineTest, FormulasAreWrittenAsTextAndNumbersAsNumbers) {
     }
 }
 
+// A fixed-width field goes out up to its first NUL, never with its padding.
+TEST(ExportLineTest, FixedWidthFieldsEndAtTheirFirstNul) {
+    PTableau<Chaine> values;
+    values.Add(Chaine("BNPAFRPP\0\0\0\0\0\0\0", 15));
+    values.Add(Chaine("\0\0\0\0", 4));
+    values.Add(Chaine("ab\0cd", 5));
+    EXPECT_EQ(ExportLine(values), "BNPAFRPP;;ab\r\n");
+}
+
 struct FakeHost : IArchiveHost {
     DDicoHandler* dico = nullptr;
     bool refuseDB = false, refuseExclusive = false;

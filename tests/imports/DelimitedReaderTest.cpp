@@ -65,6 +65,18 @@ TEST(DelimitedReader, RecordsLinesAndRefusals) {
          "\xEF\xBB\xBF"
          "\xCE\xA9\nok\n",
          {"1:!", "2:ok"}},
+        {"UTF-8 without its mark, as spreadsheets write it",
+         "\"Soci\xC3\xA9t\xC3\xA9 \xC3\x89toile & Fils\";1\xC2\xA0"
+         "234,56\n",
+         {"1:Soci\xE9t\xE9 \xC9toile & Fils|1\xA0"
+          "234,56"}},
+        {"UTF-8 without its mark: a character the code page lacks stays on its line",
+         "caf\xC3\xA9\n\xCE\xA9\nok\n",
+         {"1:caf\xE9", "2:!", "3:ok"}},
+        {"UTF-8 cut at the end is Windows-1252", "caf\xC3\xA9;x\xC3\n", {"1:caf\xC3\xA9|x\xC3"}},
+        {"Windows-1252 later in the file",
+         "caf\xC3\xA9\n\xE9t\xE9\n",
+         {"1:caf\xC3\xA9", "2:\xE9t\xE9"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadAll(c.input), c.expected) << c.name;

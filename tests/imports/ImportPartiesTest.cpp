@@ -71,6 +71,24 @@ TEST_F(ImportParties, AddressLinesCountriesAndCopy) {
     EXPECT_EQ(customers.Rec().AdresseLiv(), "");
 }
 
+// A UTF-8 file without byte order mark, as a spreadsheet saves it: accents, quotes and
+// separators inside fields, and an amount grouped with a no-break space.
+TEST_F(ImportParties, Utf8FileOfASpreadsheetLandsExactly) {
+    CClient customers;
+    EClientAuxImport options;
+    const auto report = Import(customers, options,
+                               "sCliCode;AdresseFact;VilleFact;EncoursMax\n"
+                               "C1;\"Soci\xC3\xA9t\xC3\xA9 \xC3\x89toile & Fils; \"\"Le Clos\"\"\";"
+                               "Saint-\xC3\x89tienne;\"1\xC2\xA0"
+                               "234,56\"\n");
+    ASSERT_EQ(report.created, 1u) << (report.problems.empty() ? ""
+                                                              : report.problems[0].reason.c_str());
+    ASSERT_TRUE(Read(customers, "C1"));
+    EXPECT_EQ(customers.Rec().AdresseFact(), "Soci\xE9t\xE9 \xC9toile & Fils; \"Le Clos\"");
+    EXPECT_EQ(customers.Rec().VilleFact(), "Saint-\xC9tienne");
+    EXPECT_DOUBLE_EQ(customers.Rec().EncoursMax(), 1234.56);
+}
+
 TEST_F(ImportParties, NewCustomerDefaultsAndFirstContact) {
     CClient customers;
     EClientAuxImport options;

@@ -115,7 +115,7 @@ TEST_F(ProgramListTest, DocumentsListShowsOneKind) {
 }
 
 // A table without a list of its own is listed through its dictionary: the key's field first,
-// titled with the table's name, no card and nothing deleted.
+// titled with the table's name, and without a card nothing deleted.
 TEST_F(ProgramListTest, OtherTablesAreListedThroughTheDictionary) {
     {
         EDataTable methods(1902);
@@ -131,7 +131,8 @@ TEST_F(ProgramListTest, OtherTablesAreListedThroughTheDictionary) {
     EXPECT_EQ(std::string(view->GetListTitle().c_str()), "Modes de r\xE8glement");
     EXPECT_EQ(std::string(Cell(0, 0).c_str()), "CHQ");
     EXPECT_EQ(std::string(Cell(0, 1).c_str()), "VIR");
-    EXPECT_FALSE(view->CanDeleteRecords());
+    // Its records may go, through the table's own check, but only where a card is.
+    EXPECT_TRUE(view->CanDeleteRecords());
     EXPECT_FALSE(Enabled(ID_GRID_NEW));
     EXPECT_FALSE(Enabled(ID_GRID_DELETE));
 }
@@ -148,12 +149,12 @@ TEST_F(ProgramListTest, RecordCommandsNeedTheCard) {
          {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE), UINT(ID_LIST_DUPLICATE)})
         EXPECT_FALSE(Enabled(command)) << command;
     view->SetCardOpener([](EDataTable&, int32_t) {});
-    for (const UINT command : {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE)})
+    for (const UINT command :
+         {UINT(ID_GRID_NEW), UINT(ID_GRID_OPEN), UINT(ID_GRID_DELETE), UINT(ID_LIST_DUPLICATE)})
         EXPECT_TRUE(Enabled(command)) << command;
-    // A copy needs the table's code entry, which the cards bring.
-    EXPECT_FALSE(Enabled(ID_LIST_DUPLICATE));
     view->Grid().GotoRow(2, false);
     EXPECT_FALSE(Enabled(ID_GRID_OPEN));
+    EXPECT_FALSE(Enabled(ID_LIST_DUPLICATE));
     EXPECT_TRUE(Enabled(ID_GRID_DELETE));
 }
 

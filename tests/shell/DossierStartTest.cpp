@@ -1,9 +1,15 @@
 // The application over the real dossier template: the demonstration dossier of the first run,
-// reopened by the next; another dossier replacing the open one; a file that is not a dossier.
+// reopened by the next; another dossier replacing the open one; a file that is not a dossier;
+// what start-up gives the process and what closing the dossier takes back.
+#include "core/NativePath.h"
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
 #include "dossier/TarlenSchema.h"
+#include "env/AppIdentity.h"
 #include "platform/os/CryptPassword.h"
+#include "platform/os/EFolder.h"
+#include "platform/os/ProgramFolders.h"
+#include "platform/os/SpecialFolders.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
@@ -74,6 +80,48 @@ TEST_F(DossierStartTest, AnotherDossierReplacesTheOpenOne) {
     EXPECT_TRUE(app.IsDossierOpen());
     EXPECT_STREQ(CTarlenApp::GetLastDossier().c_str(), second.c_str());
     EXPECT_STREQ(app.GetDossierSession().GetApp().GetCompanyName().c_str(), "Second");
+    app.ExitInstance();
+}
+
+// Start-up names the program, its package, its country and its own folders; closing the
+// dossier forgets its company and the eco-tax correction that was unlocked in it.
+TEST_F(DossierStartTest, StartUpGivesTheIdentityAndFoldersAndClosingTakesTheDossiersBack) {
+    const std::string path = NewDossier("Premier");
+    {
+        EFolder folder;
+        ASSERT_TRUE(folder.Open(path.c_str()));
+        folder.OpenFolderParams(false).SetInt("Correction DEEE", "OK", 1);
+        ASSERT_TRUE(folder.CloseFolderParams());
+    }
+    App app({path});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.IsDossierOpen());
+    EXPECT_STREQ(GetAppShortName().c_str(), "Tarlenix");
+    EXPECT_FALSE(GetAppPackageGuid().IsEmpty());
+    EXPECT_STREQ(GetAppCountryCode().c_str(), "FR");
+    EXPECT_STREQ(GetFolderSociety().c_str(), "Premier");
+
+    const Chaine data = tx::core::NativeToProgramPath((m_folder / "data/tarlenix").string());
+    Chaine documents;
+    SetDocumentsFolder(documents);
+    const struct {
+        const char* rule;
+        Chaine folder;
+    } folders[] = {
+        {"TableauDeBord", data.GetResolvedPath("Gestion").GetResolvedPath("TableauDeBord")},
+        {"Styles", data.GetResolvedPath("Gestion").GetResolvedPath("Styles")},
+        {"DocumentsHtml", data.GetResolvedPath("Html")},
+        {"UserDocumentsPieces", documents.GetResolvedPath("Tarlenix").GetResolvedPath("Pieces")},
+    };
+    for (const auto& f : folders)
+        EXPECT_STREQ(tx::os::GetProgramFolder(f.rule).c_str(), f.folder.c_str()) << f.rule;
+    EXPECT_TRUE(tx::os::GetProgramFolder("Inconnu").IsEmpty());
+
+    ASSERT_EQ(app.CloseDossier(), 1);
+    EXPECT_TRUE(GetFolderSociety().IsEmpty());
+    EFolder folder;
+    ASSERT_TRUE(folder.Open(path.c_str()));
+    EXPECT_EQ(folder.OpenFolderParams(false).GetInt("Correction DEEE", "OK", -1), 0);
     app.ExitInstance();
 }
 
@@ -148,6 +196,39 @@ TEST_F(DossierStartTest, ACutDossierFileIsRefusedWithoutAskingItsPassword) {
     app.ExitInstance();
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "left as it was";
+}
+
+} // namespace
+
+namespace {
+
+// A dossier whose database was deleted is an error, never a new empty dossier; one whose data
+// folder is gone says which folder.
+TEST_F(DossierStartTest, ADossierWithoutItsDatabaseOrDataFolderIsAnError) {
+    const std::string path = NewDossier("Perdu");
+    const std::filesystem::path data = m_folder / "dossiers/KRWZ.0";
+    const std::filesystem::path database = data / "tarlen.db";
+    ASSERT_TRUE(std::filesystem::remove(database));
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, "tarlen.db");
+        App app({path});
+        app.InitInstance();
+        EXPECT_FALSE(app.IsDossierOpen());
+        EXPECT_EQ(app.GetMenuId(), 128);
+        EXPECT_FALSE(std::filesystem::exists(database));
+        EXPECT_EQ(script.Verify(), "");
+        app.ExitInstance();
+    }
+    std::filesystem::remove_all(data);
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "KRWZ.0");
+    App app({path});
+    app.InitInstance();
+    EXPECT_FALSE(app.IsDossierOpen());
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(script.Verify(), "");
+    app.ExitInstance();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/ESchema.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ToolBar.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/ListWindows.h"
@@ -20,6 +21,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/reference/CPays.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/support/RecordingCmdUI.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/frames/ArchiveWizard.h"
 
@@ -28,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,38 @@ TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
             EXPECT_EQ(script.Verify(), "") << "menu " << menuId << " item " << id;
         }
     }
+}
+
+// With a dossier open, no command of the menus, the toolbars, the navigation panel or the
+// application's rules is enabled without a handler: each works, says what it waits for (above)
+// or is greyed.
+TEST_F(MenuCommandsTest, NoCommandIsEnabledAndDoesNothing) {
+    CMainFrame* frame = m_app->GetMainFrame();
+    std::set<unsigned> commands;
+    for (const UINT menu : {128u, 159u, 2742u})
+        for (const unsigned id : MenuItems(menu))
+            commands.insert(id);
+    for (const UINT resource : {128u, 4094u, 4920u, 4092u, 4837u, 4895u, 6890u, 4840u, 4922u, 4844u,
+                                4923u, 4790u, 4842u, 7165u})
+        if (const CToolBar* bar = frame->GetToolbar(resource))
+            for (const tx::ui::ToolbarEntry& entry : bar->GetEntries())
+                if (entry.command != 0)
+                    commands.insert(entry.command);
+    const tx::shell::EnablingState state = m_app->GetEnablingState(false);
+    for (unsigned id = 1; id <= 0xFFFF; ++id)
+        if (const auto rule = tx::shell::CommandStateOf(id, state); rule && rule->enabled == true)
+            commands.insert(id);
+    ASSERT_GT(commands.size(), 250u);
+    std::vector<unsigned> silent;
+    for (const unsigned id : commands) {
+        tx::test::RecordingCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(frame, TRUE);
+        int probe = 0;
+        if (ui.enabled == 1 && !frame->OnCmdMsg(id, CN_COMMAND, nullptr, &probe))
+            silent.push_back(id);
+    }
+    EXPECT_EQ(silent, std::vector<unsigned>{}) << "enabled without a handler";
 }
 
 // Archiving shows the wizard on the open dossier, from its introduction; the legal export

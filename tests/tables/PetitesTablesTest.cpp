@@ -1,5 +1,6 @@
 // Shipping costs, the rate history, the accounting-transfer history and the connection
 // history.
+#include "dictionary/rec/Piece.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CHistUser.h"
 #include "tables/reference/CDevises.h"
@@ -8,6 +9,7 @@
 
 #include "tests/support/ReferenceFixture.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +90,47 @@ TEST_F(PetitesTablesTest, CodesUsedByDocumentsCannotBeDeleted) {
     EXPECT_FALSE(devises.IsSupprimable(nullptr, true, pieces));
     EXPECT_EQ(pieces.asked.back(), 24);
     EXPECT_EQ(boxes.shown.size(), 1u) << "no parent: no message";
+}
+
+// The documents of the dossier answer for a currency or a shipping cost a deletion asks about:
+// the first document using the code is named in the refusal.
+TEST_F(PetitesTablesTest, TheDossiersDocumentsKeepTheCodesTheyUse) {
+    {
+        GDataTable pieces(tx::rec::Piece::kTable);
+        pieces.InitBuffer();
+        tx::rec::Piece piece(pieces.GetBuffer());
+        piece.SetTypePiece(22);
+        piece.SetPrefixe("BL");
+        piece.SetNumero(7);
+        piece.SetCodeDevise("USD");
+        piece.SetCodeFraisPort("PORT");
+        ASSERT_GE(pieces.Insert(), 0);
+    }
+    CWnd* parent = reinterpret_cast<CWnd*>(this);
+    CDevises devises;
+    devises.InitBuffer();
+    CFraisPort frais;
+    frais.InitBuffer();
+    const struct {
+        GDataTable& table;
+        const char* code;
+        bool deletable;
+    } cases[] = {{devises, "USD", false},
+                 {devises, "CHF", true},
+                 {frais, "PORT", false},
+                 {frais, "POSTE", true}};
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        std::memset(c.table.GetBuffer(), 0, 7);
+        std::memcpy(c.table.GetBuffer(), c.code, std::strlen(c.code));
+        Chaine reason;
+        EXPECT_EQ(c.table.CanDeleteRecord(parent, &reason), c.deletable) << c.code;
+        EXPECT_EQ(boxes.shown.size(), c.deletable ? 0u : 1u) << c.code;
+        if (!c.deletable) {
+            EXPECT_NE(boxes.lastContent.find("Bon de livraison"), std::string::npos)
+                << c.code << ": " << boxes.lastContent;
+        }
+    }
 }
 
 TEST_F(PetitesTablesTest, RateHistoryInitAndSet) {

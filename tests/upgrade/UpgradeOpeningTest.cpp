@@ -5,10 +5,12 @@
 #include "dictionary/rec/Depot.h"
 #include "dossier/DossierRecord.h"
 #include "tables/reference/CDepot.h"
+#include "tests/support/RefuseWrites.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 using namespace tx::dossier;
 using tx::test::UpgradeFixture;
@@ -106,4 +108,33 @@ TEST_F(UpgradeOpeningTest, TheLastLevelAddsTheNewRates) {
     const std::string dump = UpgradeFrom(7);
     EXPECT_NE(dump.find("Societe 1\n8 11111211 19.6 7 5.5 10 20 0 0 0 0\n"), std::string::npos)
         << dump;
+}
+
+// A step whose writes are refused is named in the dossier's log of opening errors and the user
+// is told once per opening; the payments and due-dates step names each refused record there
+// and goes on, marked done.
+TEST_F(UpgradeOpeningTest, AFailedStepIsLoggedAndToldOnceAndRefusedRecordsDoNotStopThePayments) {
+    tx::test::FillOldDossier(DataFolder(), 3, 0);
+    // Customers cannot be rewritten: the payments step gives them the dossier's currency, the
+    // periodic-invoicing level their flag.
+    ASSERT_TRUE(RefuseWritesIn(DataFolder() + "/tarlen.db", 1190, "UPDATE"));
+    ASSERT_TRUE(OpenOnce());
+    ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.shown);
+    EXPECT_NE(boxes.shown[0].find("UpgradeClientsFactPeriode"), std::string::npos);
+    EXPECT_EQ(boxes.shown[0].find("UpgradePaiementsEcheances"), std::string::npos);
+
+    std::ifstream file(DataFolder() + "/LogOpenErrors.txt", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Enregistrement refus\xE9 : C0\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("l'\xE9tape UpgradeClientsFactPeriode"), std::string::npos) << log;
+    EXPECT_EQ(log.find("l'\xE9tape UpgradePaiementsEcheances"), std::string::npos) << log;
+
+    const std::string dump = tx::test::DumpUpgradedFields(DataFolder());
+    // The payments step marked done (the seventh marker), the levels stopped at the one that
+    // failed.
+    EXPECT_NE(dump.find("Societe 1\n4 11111211 "), std::string::npos) << dump;
+
+    // The next opening tries again, and says so again.
+    ASSERT_TRUE(OpenOnce());
+    EXPECT_EQ(boxes.shown.size(), 2u);
 }

@@ -17,7 +17,7 @@ protected:
             steps,
             {[this] { return app != nullptr ? app->GetSociete() : nullptr; }, [] { return true; },
              [this] { return app != nullptr ? app->GetDataDirectory() : Chaine(); }, nullptr,
-             nullptr, nullptr, &settings});
+             nullptr, nullptr, &settings, nullptr, nullptr});
         // The request for the contacts' correction is honoured once.
         settings.WriteBool(tx::dossier::SettingsRoot::Machine, "Settings", "TypeTiers Fourn", true);
         // The check of the electrical eco-tax has not run on the old dossier.

@@ -3,6 +3,8 @@
 // record's value), immediate update, amount statics and the date edits.
 #include "MainFrameTest.h"
 #include "core/LanguageInfos.h"
+#include "core/Loc.h"
+#include "core/LocaleData.h"
 #include "env/Date.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/ui/Frame.h"
@@ -15,6 +17,7 @@
 #include "windows/controls/AmountControls.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/GenericControls.h"
+#include "windows/controls/PopupCalculator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -319,6 +322,60 @@ TEST_F(BoundWindows, CurrencyStaticShowsTheSymbolOfTheCurrentRecord) {
     text.currencySymbol = symbol;
     text.ValueInString();
     EXPECT_EQ(text.GetWindowText(), ""); // an empty value has no symbol
+}
+
+// The calculator works as a pocket one: each operator applies the one before it, "=" gives the
+// result, a digit after it starts anew; a division by zero shows "E" until cleared.
+TEST(Calculator, WorksTheKeysAsAPocketCalculator) {
+    const struct {
+        double start;
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {0, "12+3*2=", "30"}, {7.5, "*2=", "15"},    {10, "/4=", "2,5"},   {10, "-12,5=", "-2,5"},
+        {3, "=5", "5"},       {0, "1,2,3", "1,23"},  {0, "123<+1=", "13"}, {9, "/0=", "E"},
+        {9, "/0=C4", "4"},    {0.1, "+0,2=", "0,3"},
+    };
+    for (const auto& c : cases) {
+        tx::windows::Calculator calculator;
+        calculator.Start(c.start);
+        for (const char* key = c.keys; *key != 0; ++key)
+            calculator.Press(*key == '<' ? '\b' : *key); // '<': the last digit off
+        EXPECT_EQ(std::string(calculator.Display().c_str()), c.shown) << c.keys;
+    }
+}
+
+// The amount edit shows the locale's currency symbol after the amount until its owner gives
+// another; its button drops the calculator from the value shown, and the result accepted
+// becomes the value as if typed: converted, reformatted, the owner told.
+TEST_F(BoundWindows, CurrencyEditDropsACalculatorAndShowsTheSymbol) {
+    double field = 12;
+    ECurrencyEdit edit;
+    Make(edit, 56);
+    ASSERT_TRUE(edit.Bind(kTypeDouble, &field, 8, 2));
+    edit.ValueInString();
+    EXPECT_EQ(std::string(edit.GetCurrencySymbol().c_str()),
+              ELoc::Instance().Language().GetLocaleInfo(LOCALE_SCURRENCY).c_str());
+    EXPECT_FALSE(edit.GetCurrencySymbol().IsEmpty());
+    edit.SetCurrencySymbol("CHF");
+    EXPECT_EQ(std::string(edit.GetCurrencySymbol().c_str()), "CHF");
+    EXPECT_EQ(edit.GetWindowText(), "12,00") << "the symbol is no part of the value's text";
+
+    parent.notices.clear();
+    edit.OnClicked();
+    tx::windows::PopupCalculator* calculator = edit.GetCalculator();
+    ASSERT_NE(calculator, nullptr);
+    for (const char key : {'*', '3', '+', '0', ',', '5'})
+        calculator->Press(key);
+    calculator->PressEnter();
+    EXPECT_EQ(edit.GetCalculator(), nullptr) << "closed once its result is taken";
+    EXPECT_DOUBLE_EQ(edit.GetValue()->AsDouble(), 36.5);
+    EXPECT_EQ(edit.GetWindowText(), "36,50");
+    EXPECT_FALSE(parent.notices.empty());
+
+    edit.SetReadOnly(true);
+    edit.OnClicked();
+    EXPECT_EQ(edit.GetCalculator(), nullptr) << "no calculator on a read-only amount";
 }
 
 void PutDate(unsigned char (&bytes)[4], const sDate& date) {

@@ -85,6 +85,19 @@ void ThrowawayCluster::Stop() {
     }
 }
 
+// No TCP at all, the socket in the cluster's own folder, no flush to disk: a client killed
+// mid-transaction is what the tests provoke, never a server crash.
+bool ThrowawayCluster::RunServer(const std::string& action) {
+    const std::string log = m_folder + "/server.log";
+    return RunAsServerUser({m_bin + "/pg_ctl", "-D", m_folder + "/data", "-l", log, "-w", "-m",
+                            "fast", "-o", "-c listen_addresses= -k " + m_folder + " -F", action},
+                           log);
+}
+
+bool ThrowawayCluster::Restart() {
+    return m_running && RunServer("restart");
+}
+
 void ThrowawayCluster::StartWatchdog() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
@@ -124,11 +137,7 @@ std::string ThrowawayCluster::Launch() {
                           "--auth=trust", "--no-sync", "-E", "UTF8", "--locale=C"},
                          log))
         return "initdb failed; see " + log;
-    // No TCP at all, the socket in the cluster's own folder, no flush to disk: a client killed
-    // mid-transaction is what the tests provoke, never a server crash.
-    if (!RunAsServerUser({m_bin + "/pg_ctl", "-D", m_folder + "/data", "-l", log, "-w", "-o",
-                          "-c listen_addresses= -k " + m_folder + " -F", "start"},
-                         log))
+    if (!RunServer("start"))
         return "the server did not start; see " + log;
     m_running = true;
     StartWatchdog();

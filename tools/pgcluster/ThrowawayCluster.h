@@ -22,9 +22,14 @@ public:
     // Starts the cluster at the first call; empty when it runs, else why it could not start.
     const std::string& Start();
     void Stop();
+    // Restarts the running server, as a site's server restarts: every connection is cut and
+    // the data stay. False when it does not come back.
+    bool Restart();
 
 private:
     std::string Launch();
+    // Runs pg_ctl's `action` on the cluster's server.
+    bool RunServer(const std::string& action);
     // Stops the server and removes the folder.
     void TakeDown();
     // A child process that takes the cluster down once this process is gone: it waits for the

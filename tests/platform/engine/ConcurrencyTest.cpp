@@ -1,5 +1,7 @@
-// Several processes on one dossier: read-modify-write through each writer pattern loses no
-// update, auto-increment inserts never collide, a lock let go inside a transaction is held
+// Several processes on one dossier, on each storage: read-modify-write through each writer
+// pattern loses no update and never fails (a transaction alone keeps other writers out; an
+// insert numbered by the engine after a write of the same table does not deadlock),
+// auto-increment inserts never collide, a lock let go inside a transaction is held
 // until the transaction ends, and a killed lock holder leaves its lock and nothing else.
 #include "ProcessHelpers.h"
 #include "TestDictionary.h"
@@ -10,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -32,11 +36,20 @@ std::string FastFolder() {
     return stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "";
 }
 constexpr int kRounds = 500;
+// Rounds of each process on `store`. A server takes a round trip for every statement: fewer
+// rounds there still lose most increments when writers are not kept apart.
+int Rounds(Store store) {
+    return store == Store::Sqlite ? kRounds : 200;
+}
+
+int32_t Field(const EDataTable& t, uint32_t offset) {
+    int32_t v;
+    std::memcpy(&v, t.GetBuffer() + offset, 4);
+    return v;
+}
 
 int32_t Value(const EDataTable& t) {
-    int32_t v;
-    std::memcpy(&v, t.GetBuffer() + kNum, 4);
-    return v;
+    return Field(t, kNum);
 }
 
 void SetValue(EDataTable& t, int32_t v) {
@@ -78,21 +91,44 @@ int WaitAll(const std::vector<pid_t>& children, std::chrono::seconds limit) {
     return failure;
 }
 
-enum class Pattern { LockedReadThenTransaction, TransactionLockReadUpdate, LockReadUpdate };
+// How a process adds one to the counter record.
+enum class Pattern {
+    LockedReadThenTransaction, // lock and read, then a transaction around the update
+    TransactionLockReadUpdate, // a transaction around lock, read and update
+    LockReadUpdate,            // lock, read and update, no transaction
+    TransactionReadUpdate,     // read and update in a transaction, without a record lock
+    UpdateThenAutoIncrement,   // in a transaction, without a record lock: the update, then an
+                               // insert numbered by the engine in the same table
+};
 
-// One increment; false when any step failed.
-bool Increment(EDataTable& t, int32_t pos, Pattern pattern) {
-    bool ok = true;
-    if (pattern == Pattern::TransactionLockReadUpdate)
-        ok = t.StartTransaction();
-    ok = ok && t.RePos(pos, true) == pos;
+constexpr Pattern kPatterns[] = {Pattern::LockedReadThenTransaction,
+                                 Pattern::TransactionLockReadUpdate, Pattern::LockReadUpdate,
+                                 Pattern::TransactionReadUpdate, Pattern::UpdateThenAutoIncrement};
+
+bool InTransaction(Pattern pattern) {
+    return pattern != Pattern::LockReadUpdate && pattern != Pattern::LockedReadThenTransaction;
+}
+
+// One increment; false when any step failed (the transaction is then rolled back).
+bool Increment(EDataTable& t, int32_t pos, Pattern pattern, const std::string& tag) {
+    const bool lock =
+        pattern != Pattern::TransactionReadUpdate && pattern != Pattern::UpdateThenAutoIncrement;
+    bool ok = !InTransaction(pattern) || t.StartTransaction();
+    const bool began = ok && InTransaction(pattern);
+    ok = ok && t.RePos(pos, lock) == pos;
     SetValue(t, Value(t) + 1);
-    if (pattern == Pattern::LockedReadThenTransaction)
-        ok = ok && t.StartTransaction();
+    bool late = false;
+    if (ok && pattern == Pattern::LockedReadThenTransaction)
+        late = ok = t.StartTransaction();
     ok = ok && t.Update() == pos;
+    if (ok && pattern == Pattern::UpdateThenAutoIncrement) {
+        t.InitBuffer();
+        std::snprintf(reinterpret_cast<char*>(t.GetBuffer() + kCode), 10, "%s", tag.c_str());
+        ok = t.Insert() >= 0;
+    }
     t.Unlock();
-    if (pattern != Pattern::LockReadUpdate)
-        ok = t.CloseTransaction() && ok;
+    if (began || late)
+        ok = (ok ? t.CloseTransaction() : (t.AbortTransaction(), false)) && ok;
     return ok;
 }
 
@@ -110,25 +146,64 @@ bool LockableElsewhere(const Fixture& fx, int32_t pos) {
 
 } // namespace
 
-TEST(Concurrency, EveryWriterPatternKeepsEveryIncrement) {
-    for (Pattern pattern : {Pattern::LockedReadThenTransaction, Pattern::TransactionLockReadUpdate,
-                            Pattern::LockReadUpdate}) {
+// Counts the children's failed steps, shared with them.
+class SharedCount {
+public:
+    SharedCount()
+        : m_count(static_cast<std::atomic<int>*>(mmap(nullptr, sizeof(std::atomic<int>),
+                                                      PROT_READ | PROT_WRITE,
+                                                      MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+        new (m_count) std::atomic<int>(0);
+    }
+    ~SharedCount() { munmap(m_count, sizeof(std::atomic<int>)); }
+    SharedCount(const SharedCount&) = delete;
+    SharedCount& operator=(const SharedCount&) = delete;
+    void Add() { m_count->fetch_add(1); }
+    int Value() const { return m_count->load(); }
+
+private:
+    std::atomic<int>* m_count;
+};
+
+class WriterPatterns : public ::testing::TestWithParam<Store> {};
+
+TEST_P(WriterPatterns, EveryPatternKeepsEveryIncrement) {
+    const int rounds = Rounds(GetParam());
+    for (Pattern pattern : kPatterns) {
         SCOPED_TRACE(int(pattern));
-        Fixture fx(Dictionary(), FastFolder());
+        Fixture fx(Dictionary(), FastFolder(), GetParam());
         int32_t pos = AddCounter(fx.Schema());
         ASSERT_GE(pos, 0);
+        SharedCount failed;
         std::vector<pid_t> children;
         for (int p = 0; p < kProcesses; ++p)
-            children.push_back(RunChild([&] {
+            children.push_back(RunChild([&, p] {
                 EDataTable t(int(kTable), &fx.Schema());
-                for (int i = 0; i < kRounds; ++i)
-                    if (!Increment(t, pos, pattern))
-                        _exit(t.IsError() != kOk ? t.IsError() : 255);
+                for (int i = 0; i < rounds; ++i)
+                    if (!Increment(t, pos, pattern,
+                                   "p" + std::to_string(p) + "-" + std::to_string(i)))
+                        failed.Add();
             }));
-        EXPECT_EQ(WaitAll(children, std::chrono::seconds(240)), 0) << "every step succeeded";
-        EXPECT_EQ(ReadCounter(fx.Schema(), pos), kProcesses * kRounds);
+        EXPECT_EQ(WaitAll(children, std::chrono::seconds(240)), 0);
+        EXPECT_EQ(failed.Value(), 0) << "steps that failed";
+        EXPECT_EQ(ReadCounter(fx.Schema(), pos), kProcesses * rounds - failed.Value())
+            << "increments lost";
+        if (pattern != Pattern::UpdateThenAutoIncrement)
+            continue;
+        EDataTable t(int(kTable), &fx.Schema());
+        std::set<int32_t> numbers;
+        for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext())
+            if (p != pos)
+                numbers.insert(Field(t, kSeq));
+        EXPECT_EQ(numbers.size(), size_t(kProcesses * rounds - failed.Value()))
+            << "numbers given twice";
     }
 }
+
+// Named after the suites that run apart from the others, one for each storage.
+INSTANTIATE_TEST_SUITE_P(Concurrency, WriterPatterns, ::testing::Values(Store::Sqlite), StoreName);
+INSTANTIATE_TEST_SUITE_P(ServerConcurrency, WriterPatterns, ::testing::Values(Store::Postgres),
+                         StoreName);
 
 class AutoIncrements : public ::testing::TestWithParam<Store> {};
 
@@ -148,19 +223,16 @@ TEST_P(AutoIncrements, InsertsOfManyProcessesNeverCollide) {
     EXPECT_EQ(WaitAll(children, std::chrono::seconds(240)), 0) << "no insert was refused";
     EDataTable t(int(kTable), &fx.Schema());
     std::set<int32_t> values;
-    for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext()) {
-        int32_t seq;
-        std::memcpy(&seq, t.GetBuffer() + kSeq, 4);
-        values.insert(seq);
-    }
+    for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext())
+        values.insert(Field(t, kSeq));
     EXPECT_EQ(values.size(), size_t(kProcesses * kRounds));
     EXPECT_EQ(*values.begin(), 1);
     EXPECT_EQ(*values.rbegin(), kProcesses * kRounds) << "no value skipped or given twice";
 }
 
-// Named after the suite so that it runs with the other concurrency tests.
-INSTANTIATE_TEST_SUITE_P(Concurrency, AutoIncrements,
-                         ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
+INSTANTIATE_TEST_SUITE_P(Concurrency, AutoIncrements, ::testing::Values(Store::Sqlite), StoreName);
+INSTANTIATE_TEST_SUITE_P(ServerConcurrency, AutoIncrements, ::testing::Values(Store::Postgres),
+                         StoreName);
 
 TEST(Concurrency, ALockLetGoInATransactionIsHeldUntilItEnds) {
     struct Case {

@@ -1,16 +1,19 @@
 // The record engine's contract: seeks with partial keys, walks in key order inside ranges,
 // duplicates, walks that survive deletes and key changes, auto-increment, nested
 // transactions, long fields, filters and the status codes of bad files.
+#include "ProcessHelpers.h"
 #include "TestDictionary.h"
 
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
+#include "tests/support/PgCluster.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -277,6 +280,20 @@ TEST_P(EngineTest, NestedTransactionsAreSavepoints) {
     EXPECT_FALSE(t.CloseTransaction()) << "no transaction is open";
 }
 
+TEST_P(EngineTest, ATableOpenedAgainInsideATransactionKeepsIt) {
+    auto first = std::make_unique<Table>(fx.Schema());
+    first->Add("a", 1);
+    ASSERT_TRUE(first->StartTransaction());
+    first->Add("b", 2);
+    // The database stays open in the transaction; the table is opened again on it.
+    first.reset();
+    Table again(fx.Schema());
+    EXPECT_GE(again.Add("c", 3), 0);
+    EXPECT_EQ(again.Walk(), "a b c ");
+    EXPECT_TRUE(again.CloseTransaction()) << again.IsError();
+    EXPECT_EQ(again.Walk(), "a b c ");
+}
+
 TEST_P(EngineTest, LongFieldsLoadOnlyWhenAsked) {
     Table t(fx.Schema());
     t.Put("a", 1);
@@ -416,6 +433,50 @@ TEST(EngineFiles, TemporaryTablesLiveInAPrivateFolder) {
     }
     for (const std::string& path : paths)
         EXPECT_TRUE(tx::engine::RemoveDatabaseFiles(path));
+}
+
+// A server restart cuts the connection: outside a transaction the engine connects again, its
+// statements are prepared again and the record locks it held are taken again; a transaction
+// that was open fails as a whole, and nothing of it stays.
+TEST(ServerRestart, WorkGoesOnAndACutTransactionFails) {
+    Fixture fx(Store::Postgres);
+    Table t(fx.Schema());
+    const int32_t a = t.Add("a", 1);
+    ASSERT_GE(a, 0);
+    ASSERT_TRUE(t.MultipleLock(a, false));
+    ASSERT_TRUE(tx::test::RestartPgCluster());
+    EXPECT_EQ(t.GetEqual(0, "a", 1), a)
+        << "a read after the restart finds the record " << t.IsError();
+    EXPECT_GE(t.Add("b", 2), 0) << t.IsError();
+    {
+        int held[2];
+        ASSERT_EQ(pipe(held), 0);
+        pid_t child = RunChild([&] {
+            EDataTable mine(int(kTable), &fx.Schema());
+            char answer = mine.RePos(a) == a && mine.Lock(-1, false) ? 'L' : 'F';
+            _exit(write(held[1], &answer, 1) == 1 ? 0 : 1);
+        });
+        char answer = 0;
+        ASSERT_EQ(read(held[0], &answer, 1), 1);
+        EXPECT_EQ(answer, 'F') << "the lock held before the restart is held again";
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(held[0]);
+        close(held[1]);
+    }
+    t.UnlockMultiple(a);
+
+    ASSERT_TRUE(t.StartTransaction());
+    EXPECT_GE(t.Add("c", 3), 0);
+    ASSERT_TRUE(tx::test::RestartPgCluster());
+    EXPECT_LT(t.Add("d", 4), 0);
+    EXPECT_EQ(t.IsError(), kTransactionError);
+    EXPECT_FALSE(t.CloseTransaction());
+    EXPECT_EQ(t.IsError(), kTransactionError);
+    EXPECT_FALSE(EDataTable::IsInTransaction());
+    EXPECT_EQ(t.Walk(), "a b ") << "nothing of the cut transaction";
+    EXPECT_GE(t.Add("e", 5), 0);
+    EXPECT_EQ(t.Walk(), "a b e ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EngineTest, ::testing::Values(Store::Sqlite, Store::Postgres),

@@ -1,11 +1,10 @@
 // The engine tests' dictionary.
 #include "TestDictionary.h"
 
-#include "PgCluster.h"
-
 #include "platform/engine/PgConnection.h"
 #include "platform/engine/PgLocation.h"
 #include "platform/engine/Status.h"
+#include "tests/support/PgCluster.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -79,7 +78,8 @@ namespace {
 // Runs one command on the test cluster; false when it fails.
 bool OnServer(const std::string& sql) {
     tx::engine::PgConnection conn;
-    return conn.Connect(kPgService) == tx::engine::kOk && conn.Exec(sql) == tx::engine::kOk;
+    return conn.Connect(tx::test::kPgService) == tx::engine::kOk &&
+           conn.Exec(sql) == tx::engine::kOk;
 }
 
 std::string SchemaOf(const std::string& location) {
@@ -100,11 +100,9 @@ Fixture::Fixture(const DictionaryDesc& desc, const std::string& base, Store stor
         m_schema->InsertPath(0, m_folder.c_str());
         return;
     }
-    if (const std::string& error = StartPgCluster(); !error.empty())
+    if (const std::string& error = tx::test::StartPgCluster(); !error.empty())
         ADD_FAILURE() << "no PostgreSQL cluster for the test: " << error;
-    static int serial = 0;
-    m_database = tx::engine::PgLocationText(
-        {kPgService, "t" + std::to_string(getpid()) + "_" + std::to_string(++serial)});
+    m_database = tx::test::NewPgLocation();
     m_schema->InsertPath(0, m_database.c_str());
 }
 

@@ -1,9 +1,13 @@
 // The test run's cluster, as a test environment so that it goes at the end of the run.
-#include "PgCluster.h"
+#include "tests/support/PgCluster.h"
+
+#include "platform/engine/PgLocation.h"
 
 #include <gtest/gtest.h>
 
-namespace enginetest {
+#include <unistd.h>
+
+namespace tx::test {
 
 namespace {
 
@@ -22,4 +26,14 @@ const std::string& StartPgCluster() {
     return g_environment->cluster.Start();
 }
 
-} // namespace enginetest
+bool RestartPgCluster() {
+    return g_environment->cluster.Restart();
+}
+
+std::string NewPgLocation() {
+    static int serial = 0;
+    return tx::engine::PgLocationText(
+        {kPgService, "t" + std::to_string(getpid()) + "_" + std::to_string(++serial)});
+}
+
+} // namespace tx::test

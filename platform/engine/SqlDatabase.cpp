@@ -1,0 +1,156 @@
+// The catalogue of an SQL database: tables checked against the dictionary, made when missing,
+// and listed for copies.
+#include "platform/engine/SqlDatabase.h"
+
+#include "platform/engine/SqlTable.h"
+
+namespace tx::engine {
+
+namespace {
+
+// The layout text the catalogue keeps for a table: one letter per key (u unique, d
+// duplicates), then the number of long fields.
+std::string TableLayout(const TableSpec& spec) {
+    std::string layout;
+    for (bool unique : spec.uniqueKeys)
+        layout += unique ? 'u' : 'd';
+    return layout + std::to_string(spec.blobCount);
+}
+
+// The spec of a stored table from its catalogue entry; false for a layout text that is not one.
+bool ParseTableLayout(uint32_t number, uint32_t recordLength, std::string_view layout,
+                      TableSpec& spec) {
+    spec = TableSpec();
+    spec.number = number;
+    spec.recordLength = recordLength;
+    size_t i = 0;
+    for (; i < layout.size() && (layout[i] == 'u' || layout[i] == 'd'); ++i)
+        spec.uniqueKeys.push_back(layout[i] == 'u');
+    if (i == layout.size() || layout.size() - i > 3)
+        return false;
+    for (; i < layout.size(); ++i) {
+        if (layout[i] < '0' || layout[i] > '9')
+            return false;
+        spec.blobCount = spec.blobCount * 10 + (layout[i] - '0');
+    }
+    return true;
+}
+
+std::string TableName(uint32_t number) {
+    return "t" + std::to_string(number);
+}
+
+} // namespace
+
+int SqlDatabase::FindInCatalogue(const TableSpec& spec) {
+    bool listed = false;
+    bool matches = false;
+    const std::string layout = TableLayout(spec);
+    const std::string placeholder = Placeholder(1, SqlType::Int32);
+    int status = Run(
+        "tx_find_table",
+        [&] { return "SELECT reclen, layout FROM tx_tables WHERE number = " + placeholder; },
+        SqlArgs().Int32(int32_t(spec.number)),
+        [&](const SqlRow& row) {
+            listed = true;
+            matches = row.Int(0) == int64_t(spec.recordLength) && row.Bytes(1) == layout;
+        });
+    if (status != kOk)
+        return status;
+    if (!listed)
+        return kFileNotFound;
+    if (!matches)
+        return kBadRecordLength;
+    bool held = false;
+    if (status = HasTable(TableName(spec.number), held); status != kOk)
+        return status;
+    return held ? kOk : kNotAValidFile;
+}
+
+// Under the writers' turn, so that the table is made once whoever else asks for it at the same
+// time; in a savepoint when a transaction is open, so that a failed creation does not spoil it.
+int SqlDatabase::CreateTable(const TableSpec& spec) {
+    return InTransaction(*this, [&] {
+        // Another connection may have made it while this one waited: it is checked as any other.
+        if (int found = FindInCatalogue(spec); found != kFileNotFound)
+            return found;
+        BeforeWrite();
+        const std::string name = TableName(spec.number);
+        std::string sql = "CREATE TABLE IF NOT EXISTS " + name + "(" + PositionColumn() + ", rec " +
+                          BytesType() + " NOT NULL";
+        for (size_t k = 0; k < spec.uniqueKeys.size(); ++k)
+            sql += ", " + KeyColumn(int(k)) + " " + BytesType() + " NOT NULL";
+        for (int b = 0; b < spec.blobCount; ++b)
+            sql += ", b" + std::to_string(b) + " " + BytesType();
+        int status = Exec(sql + ")");
+        for (size_t k = 0; status == kOk && k < spec.uniqueKeys.size(); ++k) {
+            const std::string col = KeyColumn(int(k));
+            status = Exec(std::string("CREATE ") + (spec.uniqueKeys[k] ? "UNIQUE " : "") +
+                          "INDEX IF NOT EXISTS " + name + "_" + col + " ON " + name +
+                          IndexColumns(col, spec.uniqueKeys[k]));
+        }
+        if (status != kOk)
+            return status;
+        const std::string layout = TableLayout(spec);
+        return Run(
+            "tx_add_table",
+            [&] {
+                return "INSERT INTO tx_tables(number, reclen, layout) VALUES(" +
+                       Placeholder(1, SqlType::Int32) + ", " + Placeholder(2, SqlType::Int32) +
+                       ", " + Placeholder(3, SqlType::Text) + ")";
+            },
+            SqlArgs().Int32(int32_t(spec.number)).Int32(int32_t(spec.recordLength)).Text(layout));
+    });
+}
+
+int SqlDatabase::OpenTable(const TableSpec& spec, bool create,
+                           std::shared_ptr<BackendTable>& table) {
+    auto known = m_tables.find(spec.number);
+    if (known != m_tables.end()) {
+        if (auto shared = known->second.lock()) {
+            if (shared->Spec().recordLength != spec.recordLength)
+                return kBadRecordLength;
+            table = shared;
+            return kOk;
+        }
+    }
+    // An update binds the record, every key and the position.
+    if (spec.uniqueKeys.size() + 2 > MaxParams())
+        return kBadKeyNumber;
+    int status = FindInCatalogue(spec);
+    if (status == kFileNotFound && create)
+        status = CreateTable(spec);
+    if (status != kOk)
+        return status;
+    auto opened = std::make_shared<SqlTable>(*this, spec);
+    if (status = opened->LoadExtraKeys(!m_readOnly); status != kOk)
+        return status;
+    m_tables[spec.number] = opened;
+    table = opened;
+    return kOk;
+}
+
+int SqlDatabase::ListTables(std::vector<TableSpec>& tables) {
+    tables.clear();
+    bool valid = true;
+    int status = Run(
+        "tx_list_tables",
+        [] { return "SELECT number, reclen, layout FROM tx_tables ORDER BY number"; }, SqlArgs(),
+        [&](const SqlRow& row) {
+            TableSpec spec;
+            valid = valid && ParseTableLayout(uint32_t(row.Int(0)), uint32_t(row.Int(1)),
+                                              row.Bytes(2), spec);
+            tables.push_back(spec);
+        });
+    if (status != kOk)
+        return status;
+    return valid ? kOk : kNotAValidFile;
+}
+
+void SqlDatabase::ReloadExtraKeys() {
+    for (auto& [number, weak] : m_tables)
+        if (auto table = weak.lock())
+            table->LoadExtraKeys(false);
+}
+
+} // namespace tx::engine

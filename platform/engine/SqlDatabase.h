@@ -1,0 +1,123 @@
+// The record storage over an SQL database, once for every backend: how a table is kept (one
+// row per record with a position that is never given twice, one indexed key column per key,
+// the long fields beside), the catalogue that lists the tables with their layout, the extra
+// keys and the walks. A backend gives only its dialect (how it spells parameters, column types
+// and index columns) and its primitives (running a statement, transactions, positions, record
+// locks).
+//
+// Tables: t<number> with the columns pos, rec (the stored record), k0..kn (encoded key values,
+// compared bytewise, each with its index: rows of equal keys follow their positions, so
+// duplicates keep insertion order) and b0..bm (long fields). The catalogue tx_tables keeps each
+// table's record length and key layout, so that a stored table that does not match the
+// dictionary is refused; tx_keys lists the extra keys (ExtraKeys.h). SQL text is built from
+// numbers the storage formats itself; every value is a bound parameter.
+//
+// Writes that may meet a duplicate key never raise the error (an insert does nothing on
+// conflict, an update checks the unique keys in the same statement): on a server a failed
+// statement spoils the whole transaction around it.
+#pragma once
+
+#include "platform/engine/Backend.h"
+#include "platform/engine/SqlStatement.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tx::engine {
+
+class SqlTable;
+
+class SqlDatabase : public BackendDatabase {
+public:
+    // Makes the catalogue of a new database.
+    static constexpr const char* kCreateCatalogue =
+        "CREATE TABLE IF NOT EXISTS tx_tables(number INTEGER PRIMARY KEY, "
+        "reclen INTEGER NOT NULL, layout TEXT NOT NULL)";
+
+    int OpenTable(const TableSpec& spec, bool create, std::shared_ptr<BackendTable>& table) final;
+    int ListTables(std::vector<TableSpec>& tables) final;
+    int Depth() const final { return m_depth; }
+
+    bool IsReadOnly() const { return m_readOnly; }
+    // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
+    void BeforeWrite() { ++m_writes; }
+    uint64_t Writes() const { return m_writes; }
+
+    // ---- The dialect ----
+    // Parameter `number` (from 1) of type `type` as a statement writes it.
+    virtual std::string Placeholder(int number, SqlType type) const = 0;
+    // The column type of records, key values and long fields.
+    virtual const char* BytesType() const = 0;
+    // The definition of the position column: an integer key whose values are never given twice.
+    virtual const char* PositionColumn() const = 0;
+    // The columns of the index of key column `column`, in parentheses: duplicates must be found
+    // in position order.
+    virtual std::string IndexColumns(const std::string& column, bool unique) const = 0;
+    // The condition "(column, pos) after (key, pos)" in the walk's direction, its values given
+    // as `key` and `pos` placeholders.
+    virtual std::string AfterKeyAndPosition(const std::string& column, bool forward,
+                                            const std::string& key,
+                                            const std::string& pos) const = 0;
+    // At most this many parameters in one statement.
+    virtual size_t MaxParams() const = 0;
+    // The largest batch a walk reads ahead.
+    virtual size_t ReadAheadRows() const = 0;
+
+    // ---- The primitives ----
+    // Runs the statement called `name`, which `sql` makes the first time the connection meets
+    // that name (a name always stands for the same text); `rows` sees each row of the result
+    // and `changed` receives the rows a write changed.
+    virtual int Run(const std::string& name, const std::function<std::string()>& sql,
+                    const SqlArgs& args, const SqlRows& rows = {}, int64_t* changed = nullptr) = 0;
+    // A statement without parameters or results (schema changes).
+    virtual int Exec(const std::string& sql) = 0;
+    // Whether the database holds a table of that name.
+    virtual int HasTable(const std::string& name, bool& has) = 0;
+    // Brackets every write: the storage may make the writer wait for its turn and follow the
+    // extra keys another connection added.
+    virtual int BeginWrite() = 0;
+    virtual void EndWrite() = 0;
+    // The highest position table `table` ever gave (0 for none), and making every position it
+    // gives from now on higher than `last`.
+    virtual int LastPosition(const std::string& table, int64_t& last) = 0;
+    virtual int KeepPositionsAbove(const std::string& table, int64_t last) = 0;
+    // Inside the transaction that adds an extra key: lets the other connections know.
+    virtual int AnnounceExtraKey() { return kOk; }
+
+protected:
+    // Every open table reads its extra keys again: another connection added one.
+    void ReloadExtraKeys();
+
+    bool m_readOnly = false;
+    int m_depth = 0;
+
+private:
+    // The catalogue entry of `spec`, checked against it: kFileNotFound when absent,
+    // kBadRecordLength when it does not match, kNotAValidFile when the table is listed but
+    // not held.
+    int FindInCatalogue(const TableSpec& spec);
+    int CreateTable(const TableSpec& spec);
+
+    uint64_t m_writes = 0;
+    std::map<uint32_t, std::weak_ptr<SqlTable>> m_tables;
+};
+
+// The writers' turn for as long as it lives (SqlDatabase::BeginWrite).
+class WriteTurn {
+public:
+    explicit WriteTurn(SqlDatabase& db) : m_db(db), m_status(db.BeginWrite()) {}
+    ~WriteTurn() {
+        if (m_status == kOk)
+            m_db.EndWrite();
+    }
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+    int Status() const { return m_status; }
+
+private:
+    SqlDatabase& m_db;
+    int m_status;
+};
+
+} // namespace tx::engine

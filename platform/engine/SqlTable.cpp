@@ -1,0 +1,600 @@
+// The storage algorithm of one table, in terms of its database's dialect and primitives.
+#include "platform/engine/SqlTable.h"
+
+#include "platform/engine/ReadAheadCursor.h"
+#include "platform/engine/SqlDatabase.h"
+
+#include <algorithm>
+
+namespace tx::engine {
+
+namespace {
+
+// Statement shapes of a table; each is one statement text per table.
+enum Shape : int {
+    kDeleteShape = 3,
+    kCountAllShape,
+    kExistsShape,
+    kScanStoredShape,
+    kInsertStoredShape,
+    kUndoInsertShape,
+    kInsertShape = 10,      // + extra keys * 2 (kMaxExtraKeys at most)
+    kUpdateShape = 11,      // + extra keys * 2
+    kReadShape = 100,       // + key + 1
+    kCountShape = 1000,     // + key * 8 + interval shape
+    kReadBlobShape = 3000,  // + blob
+    kWriteBlobShape = 4000, // + blob
+    kFillScanShape = 4500,  // + key
+    kFillWriteShape = 4750, // + key
+    kSeekShape = 5000 // + (key * 32 + direction, interval, continuation) * kBatchShapes + batch
+};
+constexpr int kBatchShapes = 4096; // more than any batch a walk reads
+
+// Which of the interval's bounds are given (0 to 4).
+int IntervalShape(const KeyInterval& iv) {
+    return iv.exact ? 4 : (iv.hasLow ? 2 : 0) + (iv.hasHigh ? 1 : 0);
+}
+
+// The interval's conditions on `col`, each after " WHERE " or " AND ".
+void IntervalWhere(SqlText& sql, const std::string& col, const KeyInterval& iv, bool& where) {
+    auto condition = [&](const char* op) {
+        sql += (where ? " AND " : " WHERE ") + col + op + sql.Param(SqlType::Bytes);
+        where = true;
+    };
+    if (iv.exact)
+        return condition(" = ");
+    if (iv.hasLow)
+        condition(" >= ");
+    if (iv.hasHigh)
+        condition(" < ");
+}
+
+void BindInterval(SqlArgs& args, const KeyInterval& iv) {
+    if (iv.hasLow || iv.exact)
+        args.Bytes(iv.low);
+    if (iv.hasHigh && !iv.exact)
+        args.Bytes(iv.high);
+}
+
+// A walk over one table, reading ahead a batch at a time.
+class SqlCursor : public ReadAheadCursor {
+public:
+    explicit SqlCursor(std::shared_ptr<SqlTable> table)
+        : ReadAheadCursor(table->Db().ReadAheadRows()), m_table(std::move(table)) {}
+
+protected:
+    int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
+              std::vector<Row>& rows, size_t& count, bool& exhausted) override;
+    uint64_t Writes() const override { return m_table->Db().Writes(); }
+    size_t KeyCount() const override { return m_table->KeyCount(); }
+
+private:
+    std::shared_ptr<SqlTable> m_table;
+};
+
+// A unique key orders by its value alone, duplicates by value then position: the orders of the
+// key's index, so the database reads the index and stops at the batch's end. The batch size is
+// written into the statement: with a parameter instead, a server would plan every run again.
+int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                     size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
+    const bool fwd = dir == Direction::Forward;
+    const bool unique = m_table->IsUnique(key);
+    SqlArgs args;
+    BindInterval(args, interval);
+    if (after != nullptr) {
+        args.Bytes(after->key);
+        if (!unique)
+            args.Int32(after->pos);
+    }
+    const int shape =
+        kSeekShape +
+        (key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr)) *
+            kBatchShapes +
+        int(batch);
+    count = 0;
+    int status = m_table->Run(
+        shape,
+        [&] {
+            const std::string col = KeyColumn(key);
+            SqlText sql = m_table->Sql("SELECT pos, rec, " + col + " FROM " + m_table->Name());
+            bool where = false;
+            IntervalWhere(sql, col, interval, where);
+            if (after != nullptr) {
+                sql += where ? " AND " : " WHERE ";
+                const std::string afterKey = sql.Param(SqlType::Bytes);
+                sql += unique ? col + (fwd ? " > " : " < ") + afterKey
+                              : m_table->Db().AfterKeyAndPosition(col, fwd, afterKey,
+                                                                  sql.Param(SqlType::Int32));
+            }
+            const std::string desc = fwd ? "" : " DESC";
+            sql += " ORDER BY " + col + desc + (unique ? "" : ", pos" + desc);
+            sql += " LIMIT " + std::to_string(batch);
+            return sql.Text();
+        },
+        args,
+        [&](const SqlRow& found) {
+            Row& row = rows[count++];
+            row.pos = int32_t(found.Int(0));
+            row.record.assign(found.Bytes(1));
+            row.key.assign(found.Bytes(2));
+        });
+    exhausted = count < batch;
+    return status;
+}
+
+} // namespace
+
+std::string KeyColumn(int key) {
+    return "k" + std::to_string(key);
+}
+
+int InTransaction(BackendDatabase& db, const std::function<int()>& work) {
+    if (int status = db.Begin(); status != kOk)
+        return status;
+    int status = work();
+    if (status == kOk)
+        return db.Commit();
+    db.Rollback();
+    return status;
+}
+
+SqlTable::SqlTable(SqlDatabase& db, const TableSpec& spec)
+    : m_db(db), m_spec(spec), m_name("t" + std::to_string(spec.number)) {}
+
+SqlText SqlTable::Sql(std::string text) const {
+    const SqlDatabase& db = m_db;
+    return SqlText([&db](int number, SqlType type) { return db.Placeholder(number, type); },
+                   std::move(text));
+}
+
+int SqlTable::Run(int shape, const std::function<std::string()>& sql, const SqlArgs& args,
+                  const SqlRows& rows, int64_t* changed) {
+    return m_db.Run(m_name + "_" + std::to_string(shape), sql, args, rows, changed);
+}
+
+std::unique_ptr<BackendCursor> SqlTable::NewCursor() {
+    return std::make_unique<SqlCursor>(shared_from_this());
+}
+
+int SqlTable::Insert(std::string_view record, const std::vector<std::string>& declared,
+                     int32_t& pos) {
+    // Taken first, so that the extra keys the write makes are those of the schema it writes in.
+    WriteTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
+    SqlArgs args;
+    args.Bytes(record);
+    for (const std::string& key : keys)
+        args.Bytes(key);
+    m_db.BeforeWrite();
+    int64_t given = -1;
+    int status = Run(
+        kInsertShape + int(m_extra.size()) * 2,
+        [&] {
+            SqlText sql = Sql("INSERT INTO " + m_name + "(rec");
+            std::string values = sql.Param(SqlType::Bytes);
+            for (size_t k = 0; k < keys.size(); ++k) {
+                sql += ", " + KeyColumn(int(k));
+                values += ", " + sql.Param(SqlType::Bytes);
+            }
+            sql += ") VALUES(" + values + ") ON CONFLICT DO NOTHING RETURNING pos";
+            return sql.Text();
+        },
+        args, [&](const SqlRow& row) { given = row.Int(0); });
+    if (status != kOk)
+        return status;
+    if (given < 0)
+        return kDuplicateKey;
+    if (given > INT32_MAX) {
+        // Positions are 32-bit: a table that has used them all takes no more records.
+        Run(
+            kUndoInsertShape,
+            [&] {
+                SqlText sql = Sql("DELETE FROM " + m_name + " WHERE pos = ");
+                sql += sql.Param(SqlType::Int64);
+                return sql.Text();
+            },
+            SqlArgs().Int64(given));
+        return kDiskFull;
+    }
+    pos = int32_t(given);
+    return kOk;
+}
+
+int SqlTable::Update(int32_t pos, std::string_view record,
+                     const std::vector<std::string>& declared) {
+    WriteTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
+    SqlArgs args;
+    args.Bytes(record);
+    for (const std::string& key : keys)
+        args.Bytes(key);
+    args.Int32(pos);
+    m_db.BeforeWrite();
+    int64_t changed = 0;
+    int status = Run(
+        kUpdateShape + int(m_extra.size()) * 2,
+        [&] {
+            SqlText sql = Sql("UPDATE " + m_name + " SET rec = ");
+            sql += sql.Param(SqlType::Bytes);
+            std::vector<std::string> values;
+            for (size_t k = 0; k < keys.size(); ++k) {
+                values.push_back(sql.Param(SqlType::Bytes));
+                sql += ", " + KeyColumn(int(k)) + " = " + values.back();
+            }
+            const std::string at = sql.Param(SqlType::Int32);
+            sql += " WHERE pos = " + at;
+            for (size_t k = 0; k < keys.size(); ++k)
+                if (IsUnique(int(k)))
+                    sql += " AND NOT EXISTS (SELECT 1 FROM " + m_name + " d WHERE d." +
+                           KeyColumn(int(k)) + " = " + values[k] + " AND d.pos <> " + at + ")";
+            return sql.Text();
+        },
+        args, {}, &changed);
+    if (status != kOk || changed > 0)
+        return status;
+    bool exists = false;
+    if (status = Exists(pos, exists); status != kOk)
+        return status;
+    return exists ? kDuplicateKey : kBadPosition;
+}
+
+int SqlTable::Exists(int32_t pos, bool& exists) {
+    exists = false;
+    return Run(
+        kExistsShape,
+        [&] {
+            SqlText sql = Sql("SELECT 1 FROM " + m_name + " WHERE pos = ");
+            sql += sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Int32(pos), [&](const SqlRow&) { exists = true; });
+}
+
+int SqlTable::Delete(int32_t pos) {
+    WriteTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    m_db.BeforeWrite();
+    int64_t changed = 0;
+    int status = Run(
+        kDeleteShape,
+        [&] {
+            SqlText sql = Sql("DELETE FROM " + m_name + " WHERE pos = ");
+            sql += sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Int32(pos), {}, &changed);
+    if (status == kOk && changed == 0)
+        return kBadPosition;
+    return status;
+}
+
+int SqlTable::Read(int32_t pos, int key, Row& row) {
+    bool found = false;
+    int status = Run(
+        kReadShape + key + 1,
+        [&] {
+            std::string cols = key >= 0 ? ", " + KeyColumn(key) : std::string();
+            SqlText sql = Sql("SELECT pos, rec" + cols + " FROM " + m_name + " WHERE pos = ");
+            sql += sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Int32(pos),
+        [&](const SqlRow& stored) {
+            found = true;
+            row.pos = int32_t(stored.Int(0));
+            row.record.assign(stored.Bytes(1));
+            if (key >= 0)
+                row.key.assign(stored.Bytes(2));
+            else
+                row.key.clear();
+        });
+    if (status != kOk)
+        return status;
+    return found ? kOk : kBadPosition;
+}
+
+int SqlTable::Count(int key, const KeyInterval& interval, int64_t& count) {
+    SqlArgs args;
+    BindInterval(args, interval);
+    count = 0;
+    return Run(
+        kCountShape + key * 8 + IntervalShape(interval),
+        [&] {
+            SqlText sql = Sql("SELECT count(*) FROM " + m_name);
+            bool where = false;
+            IntervalWhere(sql, KeyColumn(key), interval, where);
+            return sql.Text();
+        },
+        args, [&](const SqlRow& row) { count = row.Int(0); });
+}
+
+int SqlTable::CountAll(int64_t& count) {
+    count = 0;
+    return Run(
+        kCountAllShape, [&] { return "SELECT count(*) FROM " + m_name; }, SqlArgs(),
+        [&](const SqlRow& row) { count = row.Int(0); });
+}
+
+int SqlTable::ReadBlob(int32_t pos, int blob, std::string& data) {
+    if (blob < 0 || blob >= m_spec.blobCount)
+        return kBadKeyNumber;
+    bool found = false;
+    data.clear();
+    int status = Run(
+        kReadBlobShape + blob,
+        [&] {
+            SqlText sql =
+                Sql("SELECT b" + std::to_string(blob) + " FROM " + m_name + " WHERE pos = ");
+            sql += sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Int32(pos),
+        [&](const SqlRow& row) {
+            found = true;
+            data.assign(row.Bytes(0));
+        });
+    if (status != kOk)
+        return status;
+    return found ? kOk : kBadPosition;
+}
+
+int SqlTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
+    if (blob < 0 || blob >= m_spec.blobCount)
+        return kBadKeyNumber;
+    WriteTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    m_db.BeforeWrite();
+    int64_t changed = 0;
+    int status = Run(
+        kWriteBlobShape + blob,
+        [&] {
+            SqlText sql = Sql("UPDATE " + m_name + " SET b" + std::to_string(blob) + " = ");
+            sql += sql.Param(SqlType::Bytes);
+            sql += " WHERE pos = " + sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Bytes(data).Int32(pos), {}, &changed);
+    if (status == kOk && changed == 0)
+        return kBadPosition;
+    return status;
+}
+
+int SqlTable::ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) {
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
+    rows.clear();
+    return Run(
+        kScanStoredShape,
+        [&] {
+            SqlText sql = Sql("SELECT pos, rec");
+            for (size_t k = 0; k < keys; ++k)
+                sql += ", " + KeyColumn(int(k));
+            for (size_t b = 0; b < blobs; ++b)
+                sql += ", b" + std::to_string(b);
+            sql += " FROM " + m_name + " WHERE pos > " + sql.Param(SqlType::Int32);
+            sql += " ORDER BY pos LIMIT " + sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Int32(after).Int32(int32_t(limit)),
+        [&](const SqlRow& stored) {
+            StoredRow& row = rows.emplace_back();
+            row.pos = int32_t(stored.Int(0));
+            row.record.assign(stored.Bytes(1));
+            for (size_t k = 0; k < keys; ++k)
+                row.keys.emplace_back(stored.Bytes(int(2 + k)));
+            for (size_t b = 0; b < blobs; ++b) {
+                const int col = int(2 + keys + b);
+                if (stored.IsNull(col))
+                    row.blobs.emplace_back();
+                else
+                    row.blobs.emplace_back(std::string(stored.Bytes(col)));
+            }
+        });
+}
+
+int SqlTable::InsertStored(const StoredRow& row) {
+    const size_t keys = m_spec.uniqueKeys.size();
+    const size_t blobs = size_t(m_spec.blobCount);
+    if (row.keys.size() != keys || row.blobs.size() != blobs || 2 + keys + blobs > m_db.MaxParams())
+        return kBadRecordLength;
+    WriteTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    SqlArgs args;
+    args.Int32(row.pos).Bytes(row.record);
+    for (const std::string& key : row.keys)
+        args.Bytes(key);
+    for (const auto& blob : row.blobs)
+        blob ? args.Bytes(*blob) : args.NullBytes();
+    m_db.BeforeWrite();
+    return Run(
+        kInsertStoredShape,
+        [&] {
+            SqlText sql = Sql("INSERT INTO " + m_name + "(pos, rec");
+            std::string values = sql.Param(SqlType::Int32);
+            values += ", " + sql.Param(SqlType::Bytes);
+            for (size_t k = 0; k < keys; ++k) {
+                sql += ", " + KeyColumn(int(k));
+                values += ", " + sql.Param(SqlType::Bytes);
+            }
+            for (size_t b = 0; b < blobs; ++b) {
+                sql += ", b" + std::to_string(b);
+                values += ", " + sql.Param(SqlType::Bytes);
+            }
+            sql += ") VALUES(" + values + ")";
+            return sql.Text();
+        },
+        args);
+}
+
+int SqlTable::LastPosition(int64_t& last) {
+    return m_db.LastPosition(m_name, last);
+}
+
+int SqlTable::KeepPositionsAbove(int64_t last) {
+    WriteTurn turn(m_db);
+    if (turn.Status() != kOk)
+        return turn.Status();
+    m_db.BeforeWrite();
+    return m_db.KeepPositionsAbove(m_name, last);
+}
+
+int SqlTable::WithoutValue(int key, int32_t after, size_t limit, std::vector<StoredRow>& rows) {
+    rows.clear();
+    return Run(
+        kFillScanShape + key,
+        [&] {
+            SqlText sql = Sql("SELECT pos, rec FROM " + m_name + " WHERE pos > ");
+            sql += sql.Param(SqlType::Int32) + " AND " + KeyColumn(key) +
+                   " IS NULL ORDER BY pos LIMIT ";
+            sql += sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Int32(after).Int32(int32_t(limit)),
+        [&](const SqlRow& stored) {
+            StoredRow& row = rows.emplace_back();
+            row.pos = int32_t(stored.Int(0));
+            row.record.assign(stored.Bytes(1));
+        });
+}
+
+int SqlTable::FillColumn(int key, const KeySpec& spec, int64_t total,
+                         const BuildProgress& progress) {
+    constexpr size_t kBatch = 512;
+    m_db.BeforeWrite();
+    std::vector<StoredRow> rows;
+    int32_t after = 0;
+    int64_t done = 0;
+    for (;;) {
+        if (int status = WithoutValue(key, after, kBatch, rows); status != kOk)
+            return status;
+        for (const StoredRow& row : rows) {
+            if (!FitsRecord(spec, uint32_t(row.record.size())))
+                return kBadRecordLength;
+            const std::string value =
+                EncodeRecordKey(spec, reinterpret_cast<const unsigned char*>(row.record.data()));
+            int status = Run(
+                kFillWriteShape + key,
+                [&] {
+                    SqlText sql = Sql("UPDATE " + m_name + " SET " + KeyColumn(key) + " = ");
+                    sql += sql.Param(SqlType::Bytes);
+                    sql += " WHERE pos = " + sql.Param(SqlType::Int32);
+                    return sql.Text();
+                },
+                SqlArgs().Bytes(value).Int32(row.pos));
+            if (status != kOk)
+                return status;
+            after = row.pos;
+        }
+        done += int64_t(rows.size());
+        if (progress && !progress(done, std::max(total, done)))
+            return kStopped;
+        if (rows.size() < kBatch)
+            return kOk;
+    }
+}
+
+int SqlTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
+    if (m_db.Depth() > 0)
+        return kTransactionError;
+    if (m_db.IsReadOnly())
+        return kAccessDenied;
+    // An update binds the record, every key and the position.
+    if (m_extra.size() >= kMaxExtraKeys || KeyCount() + 3 > m_db.MaxParams() ||
+        !FitsRecord(key.spec, m_spec.recordLength))
+        return kBadKeyNumber;
+    const int number = int(KeyCount());
+    const std::string col = KeyColumn(number);
+    const int built = InTransaction(m_db, [&] {
+        int64_t total = 0;
+        int status = m_db.Exec("CREATE TABLE IF NOT EXISTS tx_keys(number INTEGER NOT NULL, "
+                               "key INTEGER NOT NULL, name TEXT NOT NULL, spec TEXT NOT NULL, "
+                               "PRIMARY KEY(number, key))");
+        if (status == kOk)
+            status =
+                m_db.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " " + m_db.BytesType());
+        if (status == kOk)
+            status = CountAll(total);
+        if (status == kOk)
+            status = FillColumn(number, key.spec, total, progress);
+        if (status == kOk)
+            status = m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name +
+                               m_db.IndexColumns(col, false));
+        if (status == kOk) {
+            const std::string spec = KeySpecText(key.spec);
+            status = m_db.Run(
+                "tx_add_key",
+                [&] {
+                    SqlText sql = Sql("INSERT INTO tx_keys(number, key, name, spec) VALUES(");
+                    sql += sql.Param(SqlType::Int32) + ", ";
+                    sql += sql.Param(SqlType::Int32) + ", ";
+                    sql += sql.Param(SqlType::Text) + ", ";
+                    sql += sql.Param(SqlType::Text) + ")";
+                    return sql.Text();
+                },
+                SqlArgs().Int32(int32_t(m_spec.number)).Int32(number).Text(key.name).Text(spec));
+        }
+        // The other connections hear of the key when this transaction commits.
+        if (status == kOk)
+            status = m_db.AnnounceExtraKey();
+        return status;
+    });
+    if (built == kOk)
+        m_extra.push_back(key);
+    return built;
+}
+
+int SqlTable::LoadExtraKeys(bool repair) {
+    m_extra.clear();
+    bool listed = false;
+    if (int status = m_db.HasTable("tx_keys", listed); status != kOk || !listed)
+        return status;
+    struct Listed {
+        int64_t key;
+        std::string name, spec;
+    };
+    std::vector<Listed> rows;
+    if (int status = m_db.Run(
+            "tx_list_keys",
+            [&] {
+                SqlText sql = Sql("SELECT key, name, spec FROM tx_keys WHERE number = ");
+                sql += sql.Param(SqlType::Int32) + " ORDER BY key";
+                return sql.Text();
+            },
+            SqlArgs().Int32(int32_t(m_spec.number)),
+            [&](const SqlRow& row) {
+                rows.push_back({row.Int(0), std::string(row.Bytes(1)), std::string(row.Bytes(2))});
+            });
+        status != kOk)
+        return status;
+    for (const Listed& row : rows) {
+        ExtraKey key;
+        key.name = row.name;
+        // Numbers follow the declared keys without a gap; anything else is not ours to walk.
+        if (row.key != int64_t(KeyCount()) ||
+            !ParseKeySpecText(row.spec, m_spec.recordLength, key.spec))
+            break;
+        m_extra.push_back(std::move(key));
+    }
+    std::vector<StoredRow> empty;
+    for (size_t e = 0; repair && e < m_extra.size(); ++e) {
+        const int number = int(m_spec.uniqueKeys.size() + e);
+        if (int status = WithoutValue(number, 0, 1, empty); status != kOk)
+            return status;
+        if (empty.empty())
+            continue;
+        if (int status =
+                InTransaction(m_db, [&] { return FillColumn(number, m_extra[e].spec, 0, {}); });
+            status != kOk)
+            return status;
+    }
+    return kOk;
+}
+
+} // namespace tx::engine

@@ -1,0 +1,122 @@
+// Deleting a record from its list and from its card, in the program started on the
+// demonstration dossier: a customer an invoice names, or the invoice's currency, is refused by
+// its table's own check, with its message, wherever the deletion comes from, and stays with its
+// invoice; a customer nothing uses goes.
+#include "cards/generic/ProgramCards.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/Piece.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/DocTemplates.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tx::ui::ModalScript;
+
+// "Le client %s est rattaché à une ou plusieurs pièces..."
+constexpr const char* kRefusal = " est rattach";
+
+class RecordDeletionTest : public tx::test::ProgramListsTest {
+protected:
+    static int32_t CustomerPosition(const char* code) {
+        return PositionOf(tx::rec::Client::kTable, code);
+    }
+    // An invoice of `customer` in `currency`, stored as it is, without its effects.
+    static void AddInvoice(const char* customer, const char* currency = "") {
+        GDataTable pieces(tx::rec::Piece::kTable);
+        pieces.InitBuffer();
+        tx::rec::Piece piece(pieces.GetBuffer());
+        piece.SetTypePiece(23);
+        piece.SetPrefixe("FA");
+        piece.SetNumero(1);
+        piece.SetCodeTiers(customer);
+        piece.SetCodeDevise(currency);
+        ASSERT_GE(pieces.GDataTable::Insert(), 0);
+    }
+    static long InvoiceCount() { return long(GDataTable(tx::rec::Piece::kTable).GetNbDatas(true)); }
+    // The card the list opened beside it on the record at `position`.
+    static CFichiersView* OpenCardBeside(CBrowseViewTarlen& list, int32_t position) {
+        list.Grid().GotoRow(RowOf(list, position));
+        list.SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        return CardBeside(list);
+    }
+    CFichiersDocTemplate& MasterFiles() const {
+        return *dynamic_cast<CFichiersDocTemplate*>(
+            m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Fichiers));
+    }
+};
+
+TEST_F(RecordDeletionTest, ACustomerWithAnInvoiceStaysWhenItsListOrItsCardDeletesIt) {
+    AddInvoice("C0001");
+    const int32_t customer = CustomerPosition("C0001");
+    ASSERT_GE(customer, 0);
+    CBrowseViewTarlen* list = OpenList(5579);
+    ASSERT_NE(list, nullptr);
+
+    // From the list: the selection is confirmed, then the customers table refuses.
+    list->Grid().GotoRow(RowOf(*list, customer));
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDYES, "C0001");
+        script.ExpectMessageBox(IDOK, std::string("C0001") + kRefusal);
+        list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(CustomerPosition("C0001"), customer);
+
+    // From its card beside the list: the refusal comes before any question.
+    CFichiersView* card = OpenCardBeside(*list, customer);
+    ASSERT_NE(card, nullptr);
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, std::string("C0001") + kRefusal);
+        card->SendMessage(WM_COMMAND, ID_CARD_DELETE);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(CustomerPosition("C0001"), customer);
+    EXPECT_EQ(InvoiceCount(), 1);
+}
+
+// A card opened on its own, as another window opens one, over the table the dossier's factory
+// gives: the customers' and the currencies' own checks, and a customer nothing uses goes after
+// the question.
+TEST_F(RecordDeletionTest, ACardOfItsOwnAsksItsTableToo) {
+    {
+        GDataTable currencies(int(tx::rec::Devises::kTable));
+        currencies.InitBuffer();
+        tx::rec::Devises(currencies.GetBuffer()).SetCode("USD");
+        ASSERT_GE(currencies.GDataTable::Insert(), 0);
+    }
+    AddInvoice("C0001", "USD");
+    const struct {
+        uint32_t table;
+        const char* code;
+        int width;
+        const char* message;
+        int answer;
+        bool stays;
+    } cases[] = {
+        {tx::rec::Client::kTable, "C0001", 11, " est rattach", IDOK, true},
+        {tx::rec::Devises::kTable, "USD", 9, "devise est rattach", IDOK, true},
+        {tx::rec::Client::kTable, "C0002", 11, "Confirmez-vous la suppression", IDYES, false},
+    };
+    for (const auto& c : cases) {
+        const int32_t position = PositionOf(c.table, c.code, c.width);
+        ASSERT_GE(position, 0) << c.code;
+        CFichiersView* card = tx::cards::OpenRecordCard(MasterFiles(), c.table, position);
+        ASSERT_NE(card, nullptr) << c.code;
+        ModalScript script;
+        script.ExpectMessageBox(c.answer, c.message);
+        card->SendMessage(WM_COMMAND, ID_CARD_DELETE);
+        EXPECT_EQ(script.Verify(), "") << c.code;
+        EXPECT_EQ(PositionOf(c.table, c.code, c.width) >= 0, c.stays) << c.code;
+    }
+    EXPECT_EQ(InvoiceCount(), 1);
+}
+
+} // namespace

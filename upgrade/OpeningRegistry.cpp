@@ -1,0 +1,38 @@
+// Everything the running program gives the opening of a dossier.
+#include "upgrade/UpgradeSteps.h"
+
+#include "documents/ContexteDossier.h"
+#include "documents/NumerosPiecesDossier.h"
+#include "documents/TableClasses.h"
+#include "tables/company/DossierTables.h"
+
+namespace tx::upgrade {
+
+using tx::dossier::UpgradeStep;
+
+void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
+    tx::documents::RegisterTableClasses();
+    tx::documents::NumerosPiecesDossier::Installer();
+    tx::documents::InstallerContexteDossier();
+
+    tx::tables::RegisterDossierTables(steps);
+    RegisterUpgradeSteps(steps, context);
+    steps.Register(UpgradeStep::LoadListes, [prerequisites = context.prerequisites] {
+        tx::tables::ChargeListesDossier();
+        if (prerequisites)
+            prerequisites();
+        return true;
+    });
+    steps.Register(UpgradeStep::LoadDepotUtilisateur, [warehouse = context.userWarehouse] {
+        if (warehouse)
+            warehouse();
+        return true;
+    });
+    // The footer text's dialog comes with the document cards, the data recalculation with the
+    // dossier maintenance: until then their markers and requests stay for the first opening
+    // after they have come.
+    steps.RegisterDeferred(UpgradeStep::MajTextePiedDialog);
+    steps.RegisterDeferred(UpgradeStep::RecalculerDonnees);
+}
+
+} // namespace tx::upgrade
