@@ -4,7 +4,9 @@
 // the dialog's own values back; a list without a model cannot be previewed; the printers'
 // set-up binds a printer to a device and asks for the printer before each print; the model
 // designer changes a model, refuses a change the reader would refuse, and creates a model.
+#include "dictionary/rec/Unite.h"
 #include "lists/program/ListPrint.h"
+#include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/ModelReader.h"
@@ -17,8 +19,6 @@
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
 #include "shell/frame/MainFrame.h"
-#include "dictionary/rec/Unite.h"
-#include "platform/engine/EDataTable.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -128,20 +128,21 @@ TEST_F(PrintDialogsTest, SavedParametersComeBackAndTheResetPutsTheDialogsOwnValu
                           return IDCANCEL;
                       })
         .ExpectMenu(IDC_SAVE_PARAMS)
-        .ExpectDialog(CPrintDlg::kTemplate,
-                      [](CWnd& dialog) {
-                          Pump();
-                          CWnd& general = General(dialog);
-                          EXPECT_FALSE(IsChecked(general, IDC_PRINT_SELECTION))
-                              << "the box comes back as it was saved";
-                          EXPECT_EQ(dynamic_cast<CComboBox*>(general.GetDlgItem(IDC_SORT_VARIABLE))
-                                        ->GetCurSel(),
-                                    1);
-                          DropMenu(dialog, IDC_PREVIEW);
-                          EXPECT_TRUE(IsChecked(general, IDC_PRINT_SELECTION))
-                              << "the reset puts back what the dialog showed";
-                          return IDCANCEL;
-                      })
+        .ExpectDialog(
+            CPrintDlg::kTemplate,
+            [](CWnd& dialog) {
+                Pump();
+                CWnd& general = General(dialog);
+                EXPECT_FALSE(IsChecked(general, IDC_PRINT_SELECTION))
+                    << "the box comes back as it was saved";
+                EXPECT_EQ(
+                    dynamic_cast<CComboBox*>(general.GetDlgItem(IDC_SORT_VARIABLE))->GetCurSel(),
+                    1);
+                DropMenu(dialog, IDC_PREVIEW);
+                EXPECT_TRUE(IsChecked(general, IDC_PRINT_SELECTION))
+                    << "the reset puts back what the dialog showed";
+                return IDCANCEL;
+            })
         .ExpectMenu(IDC_RESET_PARAMS)
         .ExpectDialog(CPrintDlg::kTemplate, [](CWnd& dialog) {
             Pump();
@@ -186,8 +187,8 @@ TEST_F(PrintDialogsTest, AListWithoutAModelCannotBePreviewed) {
     ModalScript script;
     script.ExpectDialog(CPrintDlg::kTemplate, [](CWnd& dialog) {
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PREVIEW)->IsWindowEnabled());
-        EXPECT_EQ(
-            dynamic_cast<CComboBox*>(General(dialog).GetDlgItem(IDC_MODEL_COMBO))->GetCount(), 0);
+        EXPECT_EQ(dynamic_cast<CComboBox*>(General(dialog).GetDlgItem(IDC_MODEL_COMBO))->GetCount(),
+                  0);
         return IDCANCEL;
     });
     PrintUnits({m_units[0]});
