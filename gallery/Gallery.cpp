@@ -39,6 +39,8 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 // The document windows (EntryGallery.cpp).
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
+// The print dialogs (PrintDialogsGallery.cpp).
+void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
 
 namespace {
 
@@ -311,5 +313,6 @@ int main(int argc, char** argv) {
     DocumentWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
+    PrintDialogWindows(&Save);
     return failures == 0 ? 0 : 1;
 }

@@ -91,6 +91,13 @@ FontSpec Font(const XmlElement& e, const FontSpec& base) {
     return font;
 }
 
+// The model's own font names its family with "family" (an item names it with "font").
+FontSpec ModelFont(const XmlElement& e, const FontSpec& base) {
+    FontSpec font = Font(e, base);
+    font.family = e.AttributeOr("family", font.family);
+    return font;
+}
+
 ValueFormat Format(const XmlElement& e) {
     const std::string text = e.AttributeOr("format", "auto");
     static const std::pair<const char*, ValueFormat> kFormats[] = {
@@ -223,7 +230,7 @@ public:
             else if (tag == "labels")
                 ReadLabels(e, model.page);
             else if (tag == "font")
-                model.font = Font(e, model.font);
+                model.font = ModelFont(e, model.font);
             else if (tag == "total")
                 model.totals.push_back(ReadTotal(e));
             else if (tag == "section")

@@ -21,6 +21,8 @@ std::vector<EPrinter>& Declared() {
     return printers;
 }
 
+QVXPrn::Setup theSetup = nullptr;
+
 ERegKey DevicesKey() {
     return ERegKey(kRegAppUser, "Imprimantes");
 }
@@ -56,7 +58,9 @@ std::vector<int> QVXPrn::GetPrintersID() {
 const EPrinter* QVXPrn::GetEPrinter(int id) {
     static EPrinter current;
     if (id == 0) {
-        current.displayName = "Imprimante par défaut";
+        // Windows-1252, as every Chaine.
+        current.displayName = "Imprimante par d\xE9"
+                              "faut";
         current.id = 0;
         return &current;
     }
@@ -91,6 +95,14 @@ std::vector<std::string> QVXPrn::SystemPrinters() {
         if (name != fallback)
             names.push_back(name.toStdString());
     return names;
+}
+
+bool QVXPrn::SetupPrinters(int roles, void* window) {
+    return theSetup != nullptr && theSetup(roles, window);
+}
+
+void QVXPrn::SetSetup(Setup setup) {
+    theSetup = setup;
 }
 
 bool PrintPages(const ReportPages& pages, int printerId, int copies, const QString& title,

@@ -36,6 +36,11 @@ public:
     static void SetOption(int option, bool on);
     // The printers the system offers (UTF-8 names), the default first.
     static std::vector<std::string> SystemPrinters();
+    // The user's set-up of the printers (`roles` -1: every one); false when cancelled. The
+    // print framework installs the dialog; without one nothing is asked.
+    static bool SetupPrinters(int roles, void* window);
+    using Setup = bool (*)(int roles, void* window);
+    static void SetSetup(Setup setup);
 };
 
 // Sends the pages to the device of printer `id`; false with the reason when it could not.

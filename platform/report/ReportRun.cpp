@@ -1,5 +1,8 @@
 #include "platform/report/ReportRun.h"
 
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
+
 #include "platform/report/Barcode.h"
 
 #include <QDate>
@@ -142,7 +145,14 @@ void ReportRun::ComposeItem(const Item& item, int row, double dy, bool lastPage,
         break;
     }
     case ItemKind::Picture: {
-        std::string file = item.source.empty() ? item.file : ItemText(item, row);
+        std::string file = item.file;
+        if (!item.source.empty()) {
+            // A record holds the picture's path in the program's form ("Z:\tmp\...").
+            const std::string value = ItemText(item, row);
+            file = value.empty()
+                       ? value
+                       : tx::core::NativePath(Chaine(tx::core::Utf8ToCp1252Lossy(value).c_str()));
+        }
         if (file.empty())
             return;
         namespace fs = std::filesystem;

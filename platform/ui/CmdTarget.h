@@ -154,6 +154,7 @@ protected:                                                                      
 #define ON_EN_KILLFOCUS(id, fn) ON_CONTROL(EN_KILLFOCUS, id, fn)
 #define ON_EN_SETFOCUS(id, fn) ON_CONTROL(EN_SETFOCUS, id, fn)
 #define ON_CBN_SELCHANGE(id, fn) ON_CONTROL(CBN_SELCHANGE, id, fn)
+#define ON_CBN_DROPDOWN(id, fn) ON_CONTROL(CBN_DROPDOWN, id, fn)
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
 #define ON_NOTIFY(code, id, fn)                                                                    \
     {                                                                                              \
@@ -175,6 +176,8 @@ enum : int {
     CBN_SELCHANGE = 1,
     LBN_SELCHANGE = 1,
     CBN_EDITCHANGE = 5,
+    // A combo box's list is about to drop; a split button's arrow was pressed.
+    CBN_DROPDOWN = 7,
     EN_SETFOCUS = 0x0100,
     EN_KILLFOCUS = 0x0200,
     EN_CHANGE = 0x0300,

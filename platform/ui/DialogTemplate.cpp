@@ -2,6 +2,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 
 #include "platform/ui/Icons.h"
 #include "platform/ui/StdControls.h"
@@ -26,6 +27,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -46,7 +48,13 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
     const QString text = FromCp1252(c.text ? c.text : "");
     switch (c.kind) {
     case ControlKind::Static: {
-        auto* l = new QLabel(text, parent);
+        // A label shows its mnemonic marker as the system's do: "&&" is an ampersand, a single
+        // '&' only marks the next letter.
+        QString shown = text;
+        shown.replace(QLatin1String("&&"), QChar(0x1))
+            .remove(QLatin1Char('&'))
+            .replace(QChar(0x1), QLatin1Char('&'));
+        auto* l = new QLabel(shown, parent);
         l->setAlignment((c.style & CS_RIGHT)    ? Qt::AlignRight | Qt::AlignTop
                         : (c.style & CS_CENTER) ? Qt::AlignHCenter | Qt::AlignTop
                                                 : Qt::AlignLeft | Qt::AlignTop);
@@ -127,6 +135,8 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
         return new QTreeWidget(parent);
     case ControlKind::Slider:
         return CreateSliderControl(parent);
+    case ControlKind::Spin:
+        return CreateSpinControl(parent);
     case ControlKind::Date: {
         auto* d = new QDateEdit(parent);
         d->setCalendarPopup(true);
@@ -238,6 +248,8 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
         const DialogControl& c = tpl.controls[i];
         QWidget* w = CreateControl(c, parent);
         w->setProperty("txCtrlId", c.id);
+        if (c.kind == ControlKind::Spin && !widgets.empty())
+            SetSpinBuddy(w, widgets.back());
         if (c.bind)
             w->setProperty("txBind", QString::fromLatin1(c.bind));
         if (c.style & CS_HIDDEN)
@@ -247,8 +259,12 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
         if (c.x < 0) {
             placed = false;
         } else {
-            const QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx),
-                          DluToPixelsY(c.cy));
+            // A combo box's height in a template is the height of its dropped list: the box
+            // itself keeps the height of one line.
+            const bool combo = c.kind == ControlKind::Combo || c.kind == ControlKind::ComboList;
+            const int height =
+                combo ? std::min(DluToPixelsY(c.cy), w->sizeHint().height()) : DluToPixelsY(c.cy);
+            const QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx), height);
             w->setGeometry(r);
             const char* a = c.anchor ? c.anchor : "";
             const bool right = std::strchr(a, 'R'), bottom = std::strchr(a, 'B');

@@ -31,6 +31,7 @@ enum class ControlKind : uint8_t {
     ListView,
     Date,
     Slider,
+    Spin, // up-down arrows whose buddy is the control just before
 };
 
 // Control styles of the template language (not the window system's numbers).

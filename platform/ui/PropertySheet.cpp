@@ -143,6 +143,9 @@ CTreePropSheet::CTreePropSheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 void CPropertySheet::AddPage(CPropertyPage* pPage) {
     m_pages.push_back(pPage);
     pPage->m_pSheet = this;
+    // A page added to a sheet on the screen gets its tab at once.
+    if (IsWindow() && m_parts)
+        BuildPage(GetPageCount() - 1);
 }
 
 void CPropertySheet::RemovePage(int nPage) {
@@ -265,45 +268,47 @@ QWidget* CPropertySheet::CreateWidget(QWidget* parent) {
 }
 
 void CPropertySheet::BuildPages() {
-    for (int i = 0; i < GetPageCount(); ++i) {
-        CPropertyPage* page = m_pages[size_t(i)];
-        auto* container = new QWidget;
-        auto* lay = new QVBoxLayout(container);
-        lay->setContentsMargins(0, 0, 0, 0);
-        m_parts->containers.push_back(container);
-        const QString caption = tx::ui::FromCp1252(page->GetCaption());
-        if (m_parts->tabs) {
-            const QSignalBlocker block(m_parts->tabs);
-            m_parts->tabs->addTab(container, caption);
-        } else {
-            m_parts->stack->addWidget(container);
-        }
-        if (m_parts->tree) {
-            // "Parent::Child" places the page under the item named Parent.
-            const QStringList path = caption.split("::");
-            QTreeWidgetItem* parent = nullptr;
-            for (qsizetype level = 0; level + 1 < path.size(); ++level) {
-                QTreeWidgetItem* found = nullptr;
-                const int n = parent ? parent->childCount() : m_parts->tree->topLevelItemCount();
-                for (int k = 0; k < n && !found; ++k) {
-                    QTreeWidgetItem* c = parent ? parent->child(k) : m_parts->tree->topLevelItem(k);
-                    if (c->text(0) == path[level])
-                        found = c;
-                }
-                if (!found) {
-                    found =
-                        parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
-                    found->setText(0, path[level]);
-                    found->setData(0, Qt::UserRole, -1);
-                }
-                parent = found;
-            }
-            auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
-            item->setText(0, path.back());
-            item->setData(0, Qt::UserRole, i);
-            m_parts->tree->expandAll();
-        }
+    for (int i = 0; i < GetPageCount(); ++i)
+        BuildPage(i);
+}
+
+void CPropertySheet::BuildPage(int i) {
+    CPropertyPage* page = m_pages[size_t(i)];
+    auto* container = new QWidget;
+    auto* lay = new QVBoxLayout(container);
+    lay->setContentsMargins(0, 0, 0, 0);
+    m_parts->containers.push_back(container);
+    const QString caption = tx::ui::FromCp1252(page->GetCaption());
+    if (m_parts->tabs) {
+        const QSignalBlocker block(m_parts->tabs);
+        m_parts->tabs->addTab(container, caption);
+    } else {
+        m_parts->stack->addWidget(container);
     }
+    if (!m_parts->tree)
+        return;
+    // "Parent::Child" places the page under the item named Parent.
+    const QStringList path = caption.split("::");
+    QTreeWidgetItem* parent = nullptr;
+    for (qsizetype level = 0; level + 1 < path.size(); ++level) {
+        QTreeWidgetItem* found = nullptr;
+        const int n = parent ? parent->childCount() : m_parts->tree->topLevelItemCount();
+        for (int k = 0; k < n && !found; ++k) {
+            QTreeWidgetItem* c = parent ? parent->child(k) : m_parts->tree->topLevelItem(k);
+            if (c->text(0) == path[level])
+                found = c;
+        }
+        if (!found) {
+            found = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
+            found->setText(0, path[level]);
+            found->setData(0, Qt::UserRole, -1);
+        }
+        parent = found;
+    }
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_parts->tree);
+    item->setText(0, path.back());
+    item->setData(0, Qt::UserRole, i);
+    m_parts->tree->expandAll();
 }
 
 BOOL CPropertySheet::SetActivePage(int nPage) {

@@ -114,6 +114,7 @@ protected:
 
 private:
     void BuildPages();
+    void BuildPage(int index);
     void ShowPage(int index);
     void UpdateWizardHeader();
     bool Apply();

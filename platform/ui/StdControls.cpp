@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -357,6 +358,31 @@ void NotifyParent(QWidget* control, int code) {
     }
 }
 
+namespace {
+
+// A combo box tells its parent just before its list drops (CBN_DROPDOWN), so that the parent
+// may fill the list again first.
+class DropDownNotifier : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (combo == nullptr || !combo->isEnabled())
+            return false;
+        bool drops = event->type() == QEvent::MouseButtonPress;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            drops = key->key() == Qt::Key_F4 ||
+                    (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
+        }
+        if (drops)
+            NotifyParent(combo, CBN_DROPDOWN);
+        return false;
+    }
+};
+
+} // namespace
+
 void ConnectNotifications(QWidget* control) {
     if (control->property("txNotifies").toBool())
         return;
@@ -369,9 +395,10 @@ void ConnectNotifications(QWidget* control) {
         QObject::connect(e, &QPlainTextEdit::textChanged, e, [e] { NotifyParent(e, EN_CHANGE); });
     else if (auto* e = qobject_cast<QTextEdit*>(control))
         QObject::connect(e, &QTextEdit::textChanged, e, [e] { NotifyParent(e, EN_CHANGE); });
-    else if (auto* c = qobject_cast<QComboBox*>(control))
+    else if (auto* c = qobject_cast<QComboBox*>(control)) {
         QObject::connect(c, &QComboBox::activated, c, [c] { NotifyParent(c, CBN_SELCHANGE); });
-    else if (auto* l = qobject_cast<QListWidget*>(control))
+        c->installEventFilter(new DropDownNotifier(c));
+    } else if (auto* l = qobject_cast<QListWidget*>(control))
         QObject::connect(l, &QListWidget::currentRowChanged, l,
                          [l] { NotifyParent(l, LBN_SELCHANGE); });
 }

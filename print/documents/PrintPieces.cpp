@@ -1,7 +1,11 @@
 #include "print/documents/PrintPieces.h"
 
+#include "core/AmountInWords.h"
+#include "core/AppServices.h"
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
@@ -11,19 +15,28 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDate.h"
 #include "platform/engine/ESchema.h"
+#include "platform/report/ModelLibrary.h"
+#include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PieceModels.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/company/PieceKey.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 #include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace tx::print {
 
@@ -31,6 +44,11 @@ namespace ids = tx::res::ids;
 using tx::rec::Piece;
 
 namespace {
+
+FaxMailDialog& TheFaxMailDialog() {
+    static FaxMailDialog dialog;
+    return dialog;
+}
 
 int PrinterOfKind(int kind, int current) {
     switch (kind) {
@@ -47,11 +65,23 @@ int PrinterOfKind(int kind, int current) {
     }
 }
 
+const CSociete* Company() {
+    return AppTables::Get().societe;
+}
+
+bool KeepsModelPerDocument() {
+    const CSociete* company = Company();
+    return company != nullptr && company->Rec().ModeleParPiece() != 0;
+}
+
 void Bind(EDataTable& table, SPrintOption* job) {
     if (table.GetRubric() != nullptr)
         tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
                                       job->ActivePrint());
 }
+
+// Owners of images and memos.
+enum : int { kOwnerCustomer = 0, kOwnerSupplier = 1, kOwnerItem = 4 };
 
 // The tables a document's report reads, bound under their dictionary names.
 struct DocumentTables {
@@ -59,10 +89,14 @@ struct DocumentTables {
     CArticle items;
     CComposant components;
     CMemos memos;
+    CImages images{true};
     CPieceTxt texts;
     CFourn suppliers;
     CArtFourn supplierItems;
     CDepot depots;
+    Chaine lastImage;
+
+    ~DocumentTables() { DropImageFile(); }
 
     void BindAll(CPiece& pieces, SPrintOption* job) {
         Bind(pieces, job);
@@ -71,6 +105,7 @@ struct DocumentTables {
         Bind(items, job);
         Bind(components, job);
         Bind(memos, job);
+        Bind(images, job);
         Bind(texts, job);
         Bind(suppliers, job);
         Bind(supplierItems, job);
@@ -78,53 +113,340 @@ struct DocumentTables {
         Bind(pieces.Paiements(), job);
         Bind(depots, job);
     }
+    // The picture extracted for the last image read goes when the next is read and at the end.
+    void DropImageFile() {
+        if (lastImage.IsEmpty())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove(tx::core::NativePath(lastImage), ignored);
+        lastImage = Chaine();
+    }
+    bool ReadImage(int owner, const std::string& code) {
+        DropImageFile();
+        if (images.GetEqualImage(owner, code) < 0)
+            return false;
+        lastImage = std::string(images.Rec().CheminTemporaire()).c_str();
+        return !lastImage.IsEmpty();
+    }
 };
 
-// Sets the job's output from the dialog's end code.
-void SetOutput(SPrintPiece& job, int endCode, const Chaine& outputPath, int kind) {
-    job.EndCode = endCode;
-    if (endCode == kEndPdf) {
-        job.OutputKind = tx::report::kOutputPdf;
-        job.PrinterId = tx::report::kPrinterPdf;
-        job.SetPrefOutputPathName(outputPath);
-    } else if (endCode == kEndExport) {
-        job.OutputKind = tx::report::kOutputExport;
-        job.SetPrefOutputPathName(outputPath);
-    } else {
-        job.PrinterId = PrinterOfKind(kind, job.PrinterId);
-    }
+// The document's net to pay in words, in the currency of the print, into its record.
+void WriteAmountInWords(CPiece& pieces, bool inEuro) {
+    Piece rec = pieces.Rec();
+    const CSociete* company = Company();
+    // A document without a currency code is in the dossier's currency.
+    std::string code(rec.CodeDevise());
+    if ((inEuro || code.empty()) && company != nullptr)
+        code = std::string(company->Rec().CodeDevise());
+    CDevises currencies;
+    char key[9] = {};
+    std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+    if (currencies.GetEqualKey(key, 0, sizeof key) < 0)
+        return;
+    const Chaine words =
+        AmountInWordsText(rec.NetAPayer(), Chaine(std::string(currencies.Rec().NomUnite()).c_str()),
+                          Chaine(std::string(currencies.Rec().NomSousUnite()).c_str()), 2, false);
+    rec.SetMontantEnLettres(words.Left(Piece::kMontantEnLettresWidth - 1).c_str());
 }
 
-// A job for the document at `position` of `pieces`, with its kind's model; null when the
-// document cannot be read.
-std::unique_ptr<SPrintPiece> DocumentJob(CPiece& pieces, int32_t position, int endCode,
-                                         const Chaine& outputPath) {
-    if (position < 0 || !pieces.IsPosValide(position))
-        return nullptr;
+// The dialog's choices the print of each document follows.
+struct PrintRequest {
+    int endCode = kEndPreview;
+    int mode = kModePrint;
+    Chaine pdfPath;
+    tx::report::PreviewTarget* document = nullptr;
+    bool printSecond = false, printDeposits = false;
+    int secondKind = 0, secondPrinter = 0;
+    tx::report::SPrintBase second, deposit;
+};
+
+// The output of a job for the request's end code.
+void SetOutput(SPrintPiece& job, const PrintRequest& request, int kind) {
+    job.EndCode = request.endCode;
+    if (request.endCode == kEndPdf) {
+        job.OutputKind = tx::report::kOutputPdf;
+        job.PrinterId = tx::report::kPrinterPdf;
+        job.SetPrefOutputPathName(request.pdfPath);
+    } else if (request.endCode == kEndExport) {
+        job.OutputKind = tx::report::kOutputExport;
+        job.SetPrefOutputPathName(request.pdfPath);
+    } else if (request.mode == kModePrint) {
+        job.PrinterId = PrinterOfKind(kind, job.PrinterId);
+    }
+    if (request.mode == kModeFax)
+        job.PrinterId = tx::report::kPrinterFax;
+    else if (request.mode == kModeMail)
+        job.PrinterId = tx::report::kPrinterPdf;
+}
+
+// Stores `family`'s `model` in the document's slot of `kind` when the company keeps a model per
+// document and it changed.
+void KeepModel(CPiece& pieces, int32_t position, int kind, const Chaine& family,
+               const Chaine& model) {
+    tx::report::ObjLib* library = GetObjLib();
+    if (library == nullptr || kind < 20 || kind > 23 || !KeepsModelPerDocument())
+        return;
+    const uint64_t id = library->GetMUID(family, model);
+    const size_t slot = size_t(kind - 20) * 2 + (pieces.Rec().ModeTTC() != 0 ? 1 : 0);
+    unsigned char* at = pieces.GetBuffer() + Piece::kModeleDevisHTOffset + slot * 8;
+    uint64_t stored = 0;
+    std::memcpy(&stored, at, sizeof stored);
+    if (id == 0 || id == stored)
+        return;
+    pieces.Lock(position, 1);
+    std::memcpy(at, &id, sizeof id);
+    pieces.Update(position);
+}
+
+// The job of the document at `position`; null when it cannot be read (the report then plays
+// nothing). `model` is the job whose model serves when the document's own is not used.
+std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& pieces, int32_t position,
+                                         const PrintRequest& request, bool single) {
     auto job = std::make_unique<SPrintPiece>();
-    Piece rec = pieces.Rec();
-    uint64_t ids[8];
-    std::memcpy(ids, pieces.GetBuffer() + Piece::kModeleDevisHTOffset, sizeof ids);
-    GetPieceModel(rec.TypePiece(), rec.ModeTTC() != 0, *job, ids, false);
-    job->ModelPath = GetModelPath(job->ReportName, job->Model);
+    static_cast<tx::report::SPrintBase&>(*job) = model;
+    job->NbExemplaires = model.NbExemplaires;
+    job->InEuro = model.InEuro;
+    job->EuroRubrique = model.InEuro;
+    job->OptionLot = model.OptionLot;
+    job->Document = request.document;
+    job->OptionFlags &= ~1u;
+    job->ConstructorValue = 1;
+    if (position < 0 || !pieces.IsPosValide(position)) {
+        job->NumRecord = -1;
+        return job;
+    }
     job->NumRecord = position;
-    job->NbExemplaires = rec.NbExemplaires() > 0 ? rec.NbExemplaires() : 1;
-    job->Copies = job->NbExemplaires;
+    Piece rec = pieces.Rec();
+    const int kind = rec.TypePiece();
     job->Title = pieces.GetTitre(false);
-    SetOutput(*job, endCode, outputPath, rec.TypePiece());
-    // A print to the printer marks the document printed.
-    if (endCode == kEndPrint && rec.Imprime() == 0) {
+    if (model.NbExemplaires == 0)
+        job->NbExemplaires = rec.NbExemplaires() > 0 ? rec.NbExemplaires() : 1;
+    job->Copies = job->NbExemplaires;
+    // The marks of a printed document: a print (and, for a list, a preview) marks it printed;
+    // a document printed alone also keeps its copies.
+    const bool marks = request.endCode == kEndPrint || (!single && request.endCode == kEndPreview);
+    if (marks && rec.Imprime() == 0) {
+        pieces.Lock(position, 1);
         rec.SetImprime(1);
+        if (single)
+            rec.SetNbExemplaires(job->NbExemplaires);
         pieces.Update(position);
     }
+    if (model.ModeleDefaut) {
+        uint64_t modelIds[8];
+        std::memcpy(modelIds, pieces.GetBuffer() + Piece::kModeleDevisHTOffset, sizeof modelIds);
+        GetPieceModel(kind, rec.ModeTTC() != 0, *job, modelIds, true);
+        job->ModelPath = GetModelPath(job->ReportName, job->Model);
+    } else {
+        job->ModelPath = Chaine();
+    }
+    if (job->ModelPath.IsEmpty()) {
+        job->ReportName = model.ReportName;
+        job->Model = model.Model;
+        job->ModelPath = model.ModelPath;
+    }
+    if (!model.ModeleDefaut)
+        KeepModel(pieces, position, kind, job->ReportName, job->Model);
+    // An invoice not validated yet while invoices are validated prints as a draft.
+    const CSociete* company = Company();
+    if (kind == tx::documents::kFacture)
+        job->PrintMode =
+            company != nullptr && company->Rec().ValidationFactures() != 0 && rec.Validee() == 0
+                ? 9
+                : 1;
+    SetOutput(*job, request, kind);
     return job;
+}
+
+// The PDF file of a second document: beside the print's own, named after the document, so
+// that it never writes over the first document's file nor another second document's.
+Chaine SecondPdfPath(const Chaine& pdfPath, const Chaine& title) {
+    namespace fs = std::filesystem;
+    // Paths are the records' Windows-1252 here, as the jobs keep them.
+    const std::string first = pdfPath.IsEmpty()
+                                  ? tx::core::Utf8ToCp1252Lossy(tx::report::TemporaryOutputPath(
+                                        tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
+                                  : std::string(pdfPath.c_str());
+    const fs::path path(first);
+    Chaine name = title + " (2)";
+    name.MakeValidFileName(true);
+    return Chaine((path.parent_path() / (path.stem().string() + " - " + name.c_str() + ".pdf"))
+                      .string()
+                      .c_str());
+}
+
+// The second document of a printed document: the same record with another kind's model, on
+// its own printer, as a report of its own.
+void PrintSecond(const SPrintPiece& model, CPiece& pieces, int32_t position,
+                 const PrintRequest& request) {
+    if (position < 0 || !pieces.IsPosValide(position))
+        return;
+    auto job = std::make_unique<SPrintPiece>();
+    static_cast<tx::report::SPrintBase&>(*job) = model;
+    job->NumRecord = position;
+    job->Document = request.document;
+    Piece rec = pieces.Rec();
+    if (model.ModeleDefautPiece2) {
+        uint64_t modelIds[8];
+        std::memcpy(modelIds, pieces.GetBuffer() + Piece::kModeleDevisHTOffset, sizeof modelIds);
+        GetPieceModel(request.secondKind, rec.ModeTTC() != 0, *job, modelIds, false);
+        job->ModelPath = GetModelPath(job->ReportName, job->Model);
+    }
+    if (!model.ModeleDefautPiece2 || job->ModelPath.IsEmpty()) {
+        job->ReportName = request.second.ReportName;
+        job->Model = request.second.Model;
+        job->ModelPath = request.second.ModelPath;
+    }
+    if (!model.ModeleDefautPiece2 && request.secondKind != rec.TypePiece())
+        KeepModel(pieces, position, request.secondKind, job->ReportName, job->Model);
+    job->ConstructorValue = 1;
+    job->Copies = model.NbExemplairesPiece2;
+    job->NbExemplaires = model.NbExemplairesPiece2;
+    job->InEuro = model.InEuro;
+    job->EuroRubrique = model.InEuro;
+    job->OptionLot = model.OptionLot;
+    job->OptionFlags &= ~1u;
+    job->EndCode = request.endCode;
+    if (request.endCode == kEndPdf) {
+        job->OutputKind = tx::report::kOutputPdf;
+        job->PrinterId = tx::report::kPrinterPdf;
+        job->SetPrefOutputPathName(SecondPdfPath(request.pdfPath, pieces.GetTitre(false)));
+    } else {
+        job->PrinterId = request.secondPrinter;
+    }
+    LancerEtat(tx::core::ResourceText(ids::kImpressionPieces), &PrintPiecesReport, job.release(),
+               nullptr, request.endCode);
+}
+
+// The deposit invoices the document's payments refer to, into `composite`.
+void PrintAcomptes(const SPrintPiece& model, CPiece& pieces, int32_t position,
+                   const PrintRequest& request, tx::report::CompositeDoc* composite) {
+    if (position < 0 || !pieces.IsPosValide(position))
+        return;
+    CPaiement payments;
+    payments.SetKeyRange(13, pieces.GetBuffer(), int(sizeof(sPieceKey)), nullptr, 0);
+    CPiece deposits;
+    for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
+        const tx::rec::Paiement payment = payments.Rec();
+        sPieceKey key{};
+        key.type = tx::documents::kFactureAcompte;
+        key.SetPrefixe(payment.PrefixeAcompte());
+        key.numero = payment.NumeroAcompte();
+        const int32_t found = key.numero != 0 ? deposits.GetEqualPiece(key) : -1;
+        if (found < 0)
+            continue;
+        auto job = std::make_unique<SPrintPiece>();
+        static_cast<tx::report::SPrintBase&>(*job) = model;
+        job->NumRecord = found;
+        job->ConstructorValue = 1;
+        job->Document = request.document;
+        job->Copies = job->NbExemplaires = model.NbExemplairesAcompte;
+        job->ReportName = request.deposit.ReportName;
+        job->Model = request.deposit.Model;
+        job->ModelPath = request.deposit.ModelPath;
+        job->InEuro = model.InEuro;
+        job->EuroRubrique = model.InEuro;
+        job->OptionLot = model.OptionLot;
+        job->OptionFlags &= ~1u;
+        SetOutput(*job, request, tx::documents::kFactureAcompte);
+        if (request.mode == kModePrint && request.endCode != kEndPdf)
+            job->PrinterId = model.PrinterId;
+        LancerEtat(tx::core::ResourceText(ids::kImpressionPieces), &PrintPiecesReport,
+                   job.release(), composite, request.endCode);
+    }
 }
 
 tx::report::PreviewTarget* NewPreview(int endCode, const Chaine& title) {
     const PrintHost& host = GetPrintHost();
-    return !IsDirectOutput(endCode) && endCode != kEndExport && host.newPreview
-               ? host.newPreview(title)
-               : nullptr;
+    return endCode == kEndPreview && host.newPreview ? host.newPreview(title) : nullptr;
+}
+
+Chaine TempPdfPath(const Chaine& title) {
+    const PrintHost& host = GetPrintHost();
+    return host.tempPdfPath ? host.tempPdfPath(title) : Chaine();
+}
+
+// Several documents into one composite output, each with its second document and deposit
+// invoices when asked. False when nothing went out.
+bool PrintSelection(const SPrintPiece& model, const std::vector<int32_t>& positions,
+                    PrintRequest& request, const Chaine& title) {
+    CPiece pieces;
+    Chaine name = title;
+    if (positions.size() == 1 && pieces.IsPosValide(positions.front()))
+        name = pieces.GetTitre(false);
+    if (request.document == nullptr)
+        request.document = NewPreview(request.endCode, name);
+    if (request.document != nullptr)
+        request.document->SetTitle(name);
+    tx::report::CompositeDoc::LockAll();
+    tx::report::CompositeDoc* composite = tx::report::CompositeDoc::StartNew(
+        name, request.document, request.endCode == kEndPrint || request.endCode == kEndPdf);
+    tx::report::CompositeDoc::UnlockAll();
+    if (composite == nullptr)
+        return true;
+    int printed = 0;
+    for (const int32_t position : positions) {
+        std::unique_ptr<SPrintPiece> job = DocumentJob(model, pieces, position, request, false);
+        if (request.mode != kModePrint && position >= 0 && pieces.IsPosValide(position) &&
+            pieces.SetEtatDevis(1))
+            pieces.Update(position);
+        const Chaine jobTitle = job->Title.IsEmpty() ? name : job->Title;
+        printed +=
+            LancerEtat(jobTitle, &PrintPiecesReport, job.release(), composite, request.endCode);
+        if (request.printSecond)
+            PrintSecond(model, pieces, position, request);
+        if (request.printDeposits)
+            PrintAcomptes(model, pieces, position, request, composite);
+    }
+    tx::report::CompositeDoc::Close(composite);
+    return printed > 0;
+}
+
+// One document by its key, outside any composite, then its second document and deposit
+// invoices when asked. False when there is no such document.
+bool PrintOne(const SPrintPiece& model, const sPieceKey& key, PrintRequest& request) {
+    CPiece pieces;
+    const int32_t position = pieces.GetEqualPiece(key);
+    if (position < 0)
+        return false;
+    std::unique_ptr<SPrintPiece> job = DocumentJob(model, pieces, position, request, true);
+    if (request.document == nullptr)
+        request.document = NewPreview(request.endCode, job->Title);
+    job->Document = request.document;
+    if (request.document != nullptr)
+        request.document->SetTitle(job->Title);
+    // The customer of the document is offered as the recipient of its e-mail.
+    CClient customers;
+    if (customers.GetEqualKey(pieces.GetBuffer() + Piece::kCodeTiersOffset, 0, 11) >= 0)
+        job->AddEmailRecipient(Chaine(std::string(customers.Rec().ContactFactEmail()).c_str()),
+                               Chaine(std::string(customers.Rec().sCliRaisonSoc()).c_str()));
+    const Chaine title = job->Title;
+    const bool printed =
+        LancerEtat(title, &PrintPiecesReport, job.release(), nullptr, request.endCode) != 0;
+    if (request.printSecond)
+        PrintSecond(model, pieces, position, request);
+    if (request.printDeposits && pieces.IsPosValide(position)) {
+        tx::report::CompositeDoc* composite = tx::report::CompositeDoc::StartNew(
+            title, request.document, request.endCode != kEndPreview);
+        PrintAcomptes(model, pieces, position, request, composite);
+        tx::report::CompositeDoc::Close(composite);
+    }
+    return printed;
+}
+
+// A job as the print starts it: the model of the document's kind, its copies.
+std::unique_ptr<SPrintPiece> StartJob(const unsigned char* record, bool oneDocument) {
+    auto job = std::make_unique<SPrintPiece>();
+    Piece rec(const_cast<unsigned char*>(record));
+    uint64_t modelIds[8];
+    std::memcpy(modelIds, record + Piece::kModeleDevisHTOffset, sizeof modelIds);
+    GetPieceModel(rec.TypePiece(), rec.ModeTTC() != 0, *job, oneDocument ? modelIds : nullptr,
+                  false);
+    job->ModelPath = GetModelPath(job->ReportName, job->Model);
+    job->NbExemplaires = rec.NbExemplaires();
+    job->InEuro = 0;
+    job->EndCode = 0;
+    return job;
 }
 
 } // namespace
@@ -132,6 +454,10 @@ tx::report::PreviewTarget* NewPreview(int endCode, const Chaine& title) {
 SPrintPiece::SPrintPiece() : Pieces(std::make_unique<CPiece>()) {}
 
 SPrintPiece::~SPrintPiece() = default;
+
+void SetFaxMailDialog(FaxMailDialog dialog) {
+    TheFaxMailDialog() = std::move(dialog);
+}
 
 uint32_t PrintPiecesReport(tx::report::SReport* context) {
     auto* job = static_cast<SPrintPiece*>(context->job);
@@ -145,6 +471,12 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
     Piece rec = pieces.Rec();
     const int kind = rec.TypePiece();
     const bool inEuro = job->InEuro != 0;
+    if (report.IsUsingField("PieceTxt", "Texte"))
+        tables.texts.GetEqualPiece(*reinterpret_cast<const sPieceKey*>(pieces.GetBuffer()));
+    const bool images =
+        report.IsUsingField("Images", "Image") || report.IsUsingField("Images", "CheminTemporaire");
+    const bool memos =
+        report.IsUsingField("Memos", "Texte") || report.IsUsingField("Memos", "TexteMemo");
 
     // The options of the print as the models read them.
     const DDico* dico = Dictionary();
@@ -159,10 +491,14 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
         tx::report::AddRubricToReport(optionName, job->KeepRecord(record.data(), record.size()),
                                       job->ActivePrint());
     }
-    if (kind < 19) {
-        const std::string code(rec.CodeTiers());
-        tables.suppliers.GetEqual(0, code.c_str(), 11);
-    }
+    const std::string party(rec.CodeTiers());
+    if (kind < 19)
+        tables.suppliers.GetEqual(0, party.c_str(), 11);
+    const int partyOwner = kind < 19 ? kOwnerSupplier : kOwnerCustomer;
+    if (images)
+        tables.ReadImage(partyOwner, party);
+    if (memos)
+        tables.memos.GetEqualMemo(partyOwner, Chaine(party.c_str()));
     if (const std::string mode(rec.CodeModeRegl()); !mode.empty())
         tables.modes.GetEqual(0, mode.c_str(), 7);
     if (!IsStockKind(kind)) {
@@ -171,6 +507,7 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
         tx::documents::LoadReglements(pieces, inEuro);
         pieces.CalcReglements(nullptr, inEuro);
     }
+    WriteAmountInWords(pieces, inEuro);
     if (report.Start() == 0)
         return 1;
     int result = 1;
@@ -196,6 +533,11 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
                     for (int32_t c = components.GetFirstForLigne(lines.GetBuffer());
                          c >= 0 && result != 0; c = components.GetNext())
                         result = report.Play(5);
+                if (result != 0 && images && tables.ReadImage(kOwnerItem, item))
+                    result = report.Play(8);
+                if (result != 0 && memos &&
+                    tables.memos.GetEqualMemo(kOwnerItem, Chaine(item.c_str())) >= 0)
+                    result = report.Play(7);
                 break;
             }
             case 2:
@@ -224,37 +566,82 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
     return result == 0 ? 1 : 0;
 }
 
+bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<int32_t>* selection,
+                 PieceSource* source, int mode) {
+    if (record == nullptr)
+        return false;
+    const bool oneDocument = selection == nullptr || selection->size() == 1;
+    std::unique_ptr<SPrintPiece> job = StartJob(record, oneDocument);
+    job->Fax = mode == kModeFax;
+    if (selection != nullptr)
+        job->Selection = *selection;
+    PrintRequest request;
+    request.mode = mode;
+    Chaine title = tx::core::ResourceText(ids::kImpressionPieces);
+    if (mode != kModePrint) {
+        const FaxMailDialog& dialog = TheFaxMailDialog();
+        if (!dialog) {
+            Chaine text;
+            text.FormatMessage(tx::core::ResourceText(ids::kCommandWaits).c_str(),
+                               tx::core::ResourceText(ids::kWaitsEnvoiPieces).c_str());
+            TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Information, 0);
+            return false;
+        }
+        job->EndCode = dialog(parent, *job, record, mode == kModeMail, title);
+    } else {
+        CDlgPrintPieces dialog(job.get(), source, 0, parent);
+        job->EndCode = dialog.DoModal();
+        title = dialog.GetCaption().IsEmpty() ? title : dialog.GetCaption();
+        request.printSecond = dialog.PrintsSecond() && dialog.IsSecondShown();
+        request.printDeposits = dialog.PrintsDeposits() && dialog.IsDepositShown();
+        request.secondKind = dialog.GetSecondKind();
+        request.secondPrinter = dialog.GetSecondPrinter();
+        request.second = dialog.GetSecond();
+        request.deposit = dialog.GetDeposit();
+        if (IsStockKind(Piece(const_cast<unsigned char*>(record)).TypePiece()))
+            job->ModeleDefaut = job->ModeleDefautPiece2 = false;
+    }
+    request.endCode = job->EndCode;
+    if (request.endCode != kEndPrint && request.endCode != kEndPreview &&
+        request.endCode != kEndExport && request.endCode != kEndPdf)
+        return false;
+    request.pdfPath = TempPdfPath(title);
+    job->Copies = job->NbExemplaires;
+    job->EuroRubrique = job->InEuro;
+    if (!job->Selection.empty()) {
+        PrintSelection(*job, job->Selection, request, title);
+        return true;
+    }
+    sPieceKey key;
+    std::memcpy(&key, record, sizeof key);
+    if (source != nullptr && !source->SaveBeforePrint(key))
+        return true;
+    PrintOne(*job, key, request);
+    return true;
+}
+
 bool PrintDocument(const sPieceKey& key, int endCode, const Chaine& outputPath) {
     CPiece pieces;
-    const int32_t position = pieces.GetEqualPiece(key);
-    std::unique_ptr<SPrintPiece> job = DocumentJob(pieces, position, endCode, outputPath);
-    if (!job)
+    if (pieces.GetEqualPiece(key) < 0)
         return false;
-    job->Document = NewPreview(endCode, job->Title);
-    if (job->Document != nullptr)
-        job->Document->SetTitle(job->Title);
-    const Chaine title = job->Title;
-    return LancerEtat(title, &PrintPiecesReport, job.release(), nullptr, endCode) != 0;
+    std::unique_ptr<SPrintPiece> job = StartJob(pieces.GetBuffer(), true);
+    job->NbExemplaires = 0;
+    PrintRequest request;
+    request.endCode = endCode;
+    request.pdfPath = outputPath;
+    return PrintOne(*job, key, request);
 }
 
 bool PrintPieces(const std::vector<int32_t>& positions, int endCode, const Chaine& outputPath) {
-    if (positions.empty())
-        return false;
     CPiece pieces;
-    Chaine title = tx::core::ResourceText(ids::kImpressionPieces);
-    if (positions.size() == 1 && pieces.IsPosValide(positions.front()))
-        title = pieces.GetTitre(false);
-    tx::report::CompositeDoc* composite = tx::report::CompositeDoc::StartNew(
-        title, NewPreview(endCode, title), IsDirectOutput(endCode));
-    int printed = 0;
-    for (const int32_t position : positions) {
-        std::unique_ptr<SPrintPiece> job = DocumentJob(pieces, position, endCode, outputPath);
-        if (!job)
-            continue;
-        printed += LancerEtat(title, &PrintPiecesReport, job.release(), composite, endCode);
-    }
-    tx::report::CompositeDoc::Close(composite);
-    return printed > 0;
+    if (positions.empty() || !pieces.IsPosValide(positions.front()))
+        return false;
+    std::unique_ptr<SPrintPiece> job = StartJob(pieces.GetBuffer(), positions.size() == 1);
+    job->NbExemplaires = 0;
+    PrintRequest request;
+    request.endCode = endCode;
+    request.pdfPath = outputPath;
+    return PrintSelection(*job, positions, request, tx::core::ResourceText(ids::kImpressionPieces));
 }
 
 bool PrintInvoicesOfDay(const Chaine& folder, int daysBack) {
@@ -277,10 +664,14 @@ bool PrintInvoicesOfDay(const Chaine& folder, int daysBack) {
 }
 
 void InstallDocumentPrint() {
-    // The documents lists print their selection: the preview, from which the user prints or
-    // saves the PDF.
+    // The documents lists print their selection through the document print dialog.
     RegisterListPrinter(tx::rec::Piece::kTable, [](const std::vector<int32_t>& positions, bool) {
-        PrintPieces(positions, kEndPreview);
+        CPiece pieces;
+        if (positions.empty() || !pieces.IsPosValide(positions.front()))
+            return;
+        const std::vector<unsigned char> record(pieces.GetBuffer(),
+                                                pieces.GetBuffer() + Piece::kBufferLength);
+        PrintPieces(nullptr, record.data(), &positions, nullptr, kModePrint);
     });
 }
 

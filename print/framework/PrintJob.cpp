@@ -2,6 +2,7 @@
 
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
+#include "platform/engine/EIxIndexer.h"
 #include "print/framework/PrintServices.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CInfos.h"
@@ -17,10 +18,25 @@ unsigned char* SPrintOption::KeepRecord(const unsigned char* record, size_t leng
 }
 
 void SPrintOption::Run(tx::report::ReportCallback callback, const Chaine& title,
-                       tx::report::CompositeDoc* composite) {
+                       tx::report::CompositeDoc* composite, const EIxIndex* sortIndex) {
     Title = title;
     Callback = callback;
     CompositeDoc = composite;
+    if (sortIndex != nullptr && sortIndex->Count() > 0 && TableNumber != 0) {
+        // The index engine answers at once here: the order's key exists when Get returns.
+        struct Answer final : EIxINotify {
+            int key = -1;
+            void OnDone(const EIxIndex& index) override { key = index.KeyNumber(); }
+            void OnError(const EIxIndex&, int) override {}
+        } answer;
+        EDataTable table(TableNumber);
+        if (table.IsOpen()) {
+            EIxIndexer indexer(&answer, table);
+            indexer.Get(*sortIndex);
+            indexer.Deliver();
+        }
+        KeyRange.key = answer.key;
+    }
     StartReport();
 }
 

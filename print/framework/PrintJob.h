@@ -9,9 +9,11 @@
 #include "platform/report/TReport.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CCondition;
+class EIxIndex;
 
 namespace tx::print {
 
@@ -32,8 +34,10 @@ public:
     SPrintOption() = default;
     ~SPrintOption() override = default;
 
+    // The key the report reads by (KeyRange.key, -1: none chosen) and its bounds.
     sKeyRange KeyRange{};
-    CCondition* Filter = nullptr; // not owned
+    // The saved filter chosen in the dialog; the report's table reads through it.
+    std::shared_ptr<const CCondition> Filter;
     std::vector<int32_t> Selection;
     int32_t TableNumber = 0;
     uint8_t UseKeyRange = 0;
@@ -51,10 +55,11 @@ public:
     // A copy of a record bound for the report's length (the dossier information).
     unsigned char* KeepRecord(const unsigned char* record, size_t length);
 
-    // Keeps the title, callback and composite, then starts the report (no dynamic sort index
-    // here: the callers read by a declared key).
+    // Keeps the title, callback and composite, then starts the report. With a sort index the
+    // table of `TableNumber` first gets a key serving that order (built when the file has
+    // none), whose number the job reads by.
     void Run(tx::report::ReportCallback callback, const Chaine& title,
-             tx::report::CompositeDoc* composite);
+             tx::report::CompositeDoc* composite, const EIxIndex* sortIndex = nullptr);
     // Gives the job to the engine: titles the preview document and calls LancerEtat. The job
     // belongs to the engine afterwards.
     virtual int StartReport();

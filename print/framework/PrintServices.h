@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class CMenu;
+class CWnd;
 class DDico;
 namespace tx::report {
 class ObjLib;
@@ -22,6 +24,15 @@ struct PrintHost {
     // A new preview document of the print template titled `title`, or null.
     std::function<tx::report::PreviewTarget*(const Chaine& title)> newPreview;
     std::function<bool()> interactive;
+    // Whether the current user may use command `id`.
+    std::function<bool(unsigned id)> commandRight;
+    // The captions of the dialogs' PDF and export buttons, as the desktop's programs give them.
+    std::function<Chaine()> pdfButtonLabel;
+    std::function<Chaine()> exportButtonLabel;
+    // The temporary PDF file named after a print's title (empty: none).
+    std::function<Chaine(const Chaine& title)> tempPdfPath;
+    // Shows a drop-down menu through the command bars; the command chosen, 0 for none.
+    std::function<int(CMenu* menu, unsigned flags, int x, int y, CWnd* owner)> trackPopupMenu;
 };
 
 void InstallPrintHost(PrintHost host);

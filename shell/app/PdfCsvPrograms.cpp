@@ -2,6 +2,7 @@
 // with: the captions of the list print dialog's buttons and a temporary PDF's path.
 #include "core/ChainePath.h"
 #include "platform/os/FileAssociation.h"
+#include "resources/StringIds.h"
 #include "shell/app/TarlenApp.h"
 
 #include <cctype>
@@ -9,10 +10,7 @@
 #include <string>
 
 namespace {
-// "&Export", "&Fichier PDF", "Acro&bat"
-constexpr uint32_t kCsvExport = 5143;
-constexpr uint32_t kPdfFile = 5144;
-constexpr uint32_t kPdfReader = 5145;
+namespace ids = tx::res::ids;
 
 Chaine Text(uint32_t id) {
     Chaine text;
@@ -35,7 +33,7 @@ std::string CapitalizeParts(const std::string& text) {
 
 Chaine CTarlenApp::GetPdfButtonLabel() {
     const bool reader = !tx::os::GetAssociatedExe(".pdf", "open").empty();
-    return Text(reader ? kPdfReader : kPdfFile);
+    return Text(reader ? ids::kBoutonAcrobat : ids::kBoutonFichierPdf);
 }
 
 Chaine CTarlenApp::GetCsvButtonLabel() {
@@ -43,7 +41,7 @@ Chaine CTarlenApp::GetCsvButtonLabel() {
     // of the program file: the caption is always the program's name.
     const std::string program = tx::os::GetAssociatedExe(".csv", "open");
     if (program.empty())
-        return Text(kCsvExport);
+        return Text(ids::kBoutonExport);
     return Chaine(CapitalizeParts(std::filesystem::path(program).stem().string()).c_str());
 }
 

@@ -2,17 +2,23 @@
 
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
+#include "lists/program/ListPrint.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/report/Printers.h"
 #include "platform/report/TReport.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/AppModelLibrary.h"
+#include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
+#include "print/framework/PrinterSetup.h"
+#include "print/options/OptionDefault.h"
+#include "print/options/RecordListPrint.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/PrintCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/users/UserLogin.h"
 
 #include <memory>
 
@@ -26,6 +32,20 @@ class ProgramPrintCommands final : public PrintCommands {
 public:
     explicit ProgramPrintCommands(CTarlenApp& app) : m_app(app) {}
     bool Run(unsigned id) override {
+        switch (id) {
+        case kPrinterSetup:
+            tx::print::ConfigurePrinters();
+            return true;
+        case kModelDesigner:
+            tx::print::OpenModelDesigner(Chaine(), Chaine());
+            return true;
+        case kStopPrints:
+            // Every print is done by the time its command returns: nothing waits to be stopped.
+            tx::report::PrnControl::CloseApp(0);
+            return true;
+        default:
+            break;
+        }
         if (id != unsigned(GetVerbCommand(kRunPrintFact)) || m_app.GetRunMode() != kRunPrintFact)
             return false;
         // The invoices of the day the command line names, into one PDF file in its folder;
@@ -39,6 +59,7 @@ public:
     }
 
 private:
+    enum : unsigned { kPrinterSetup = 57606, kStopPrints = 6199, kModelDesigner = 5629 };
     CTarlenApp& m_app;
 };
 
@@ -63,6 +84,13 @@ void InstallProgramPrints(CTarlenApp& app) {
         return tx::print::OpenPreviewDocument(title);
     };
     host.interactive = [&app] { return app.IsInteractive(); };
+    host.commandRight = [](unsigned id) { return EUserLogin::Instance().HasCommandRight(id); };
+    host.pdfButtonLabel = [] { return CTarlenApp::GetPdfButtonLabel(); };
+    host.exportButtonLabel = [] { return CTarlenApp::GetCsvButtonLabel(); };
+    host.tempPdfPath = [](const Chaine& title) { return CTarlenApp::GetTempPdfPath(title); };
+    host.trackPopupMenu = [&app](CMenu* menu, unsigned flags, int x, int y, CWnd* owner) {
+        return app.TrackPopupMenu(menu, flags, x, y, owner);
+    };
     tx::print::InstallPrintHost(std::move(host));
     // A PDF made for the user opens in the desktop's viewer; a verb run leaves it where it is.
     tx::report::SetPdfOpener([&app](const std::string& path) {
@@ -78,6 +106,13 @@ void InstallProgramPrints(CTarlenApp& app) {
     for (const auto& [id, name] : printers)
         QVXPrn::DeclarePrinter(id, tx::core::ResourceText(name));
     tx::print::InstallDocumentPrint();
+    tx::print::InstallPrinterDialogs();
+    tx::print::RegisterOptionPageTemplates();
+    // The lists of the reference tables print through their list dialog.
+    for (const uint32_t table : tx::print::RecordListTables())
+        RegisterListPrinter(table, [table](const std::vector<int32_t>& positions, bool) {
+            tx::print::PrintRecordList(table, positions);
+        });
     static tx::print::AppModelLibrary models;
     CModelesCombo::SetModelLibrary(&models);
     static std::unique_ptr<ProgramPrintCommands> commands;

@@ -40,6 +40,8 @@ def model(family, title, priced, ttc):
     amount = 'Ligne.MontantNetTTC' if ttc else 'Ligne.MontantNetHT'
     label = 'TTC' if ttc else 'HT'
     end = 14 if sales else 10
+    # A deposit invoice plays no section of its own: its report header and footer show it.
+    deposit = family.endswith("Facture d'acompte")
     x = []
     w = x.append
     w('<?xml version="1.0" encoding="UTF-8"?>')
@@ -61,7 +63,7 @@ def model(family, title, priced, ttc):
     w('    <line x="0" y="13" w="186" h="0" width="0.3"/>')
     w('  </section>')
     # The document's header: company, party, references, column titles.
-    w('  <section number="0" height="78">')
+    w('  <section kind="reportheader" height="70">' if deposit else '  <section number="0" height="78">')
     w('    <field x="0" y="0" w="100" h="7" source="Entreprise.RaisonSociale" size="14" bold="1"/>')
     for i in range(3):
         w(f'    <field x="0" y="{8 + 4.5 * i}" w="100" h="4.5" source="Infos.Ligne{i + 1}"/>')
@@ -81,6 +83,28 @@ def model(family, title, priced, ttc):
     else:
         w('    <text x="116" y="25" w="30" h="5">Dépôt :</text>')
         w('    <field x="146" y="25" w="40" h="5" source="Piece.CodeDepot" align="right"/>')
+    if deposit:
+        w('  </section>')
+    else:
+        column_titles(w, priced, label)
+    if not deposit:
+        lines(w, priced, unit, amount)
+    # End of lines: VAT summary, totals, due dates, amount in words, legal mentions.
+    w('  <section kind="reportfooter" height="76">' if deposit else f'  <section number="{end}" height="60">')
+    end_of_lines(w, priced, sales)
+    if deposit:
+        legal(w, 60)
+    w('  </section>')
+    if sales and priced and not deposit:
+        w('  <section kind="reportfooter" height="16">')
+        legal(w, 2)
+        w('  </section>')
+    page_footer(w, priced)
+    w('</report>')
+    return '\n'.join(x) + '\n'
+
+
+def column_titles(w, priced, label):
     w('    <box x="0" y="71" w="186" h="7" width="0.2" fill="#E8ECF2"/>')
     cols = [('Code', 1, 24, 'left'), ('Désignation', 26, 68, 'left'), ('Quantité', 95, 18, 'right')]
     if priced:
@@ -89,6 +113,9 @@ def model(family, title, priced, ttc):
     for text, cx, cw, align in cols:
         w(f'    <text x="{cx}" y="72.5" w="{cw}" h="5" bold="1" align="{align}">{esc(text)}</text>')
     w('  </section>')
+
+
+def lines(w, priced, unit, amount):
     # Item line.
     w('  <section number="1" height="5">')
     w('    <field x="1" y="0.5" w="24" h="4.5" source="Ligne.CodeArticle"/>')
@@ -117,8 +144,9 @@ def model(family, title, priced, ttc):
     w('  <section number="7" height="4.5">')
     w('    <field x="26" y="0.3" w="118" h="4" source="Memos.TexteMemo" size="7.5" wrap="1"/>')
     w('  </section>')
-    # End of lines: VAT summary, totals, due dates, amount in words, legal mentions.
-    w(f'  <section number="{end}" height="60">')
+
+
+def end_of_lines(w, priced, sales):
     w('    <line x="0" y="1" w="186" h="0" width="0.3"/>')
     if priced:
         w('    <box x="0" y="4" w="100" h="6" width="0.2" fill="#E8ECF2"/>')
@@ -151,14 +179,16 @@ def model(family, title, priced, ttc):
             w('      <field x="26" y="0" w="60" h="4.5" source="Piece.EchLibelleModeRegl" index="row"/>')
             w('      <field x="88" y="0" w="30" h="4.5" source="Piece.EchMontant" index="row" format="amount" align="right"/>')
             w('    </rows>')
-    w('  </section>')
-    if sales and priced:
-        w('  <section kind="reportfooter" height="16">')
-        w('    <text x="0" y="2" w="186" h="12" size="6.5" wrap="1">En cas de retard de paiement, des pénalités '
-          'sont exigibles au taux de trois fois le taux de l\'intérêt légal, ainsi qu\'une indemnité forfaitaire '
-          'pour frais de recouvrement de 40 euros (articles L441-10 et D441-5 du code de commerce). '
-          'Pas d\'escompte pour paiement anticipé.</text>')
-        w('  </section>')
+
+
+def legal(w, y):
+    w(f'    <text x="0" y="{y}" w="186" h="12" size="6.5" wrap="1">En cas de retard de paiement, des pénalités '
+      'sont exigibles au taux de trois fois le taux de l\'intérêt légal, ainsi qu\'une indemnité forfaitaire '
+      'pour frais de recouvrement de 40 euros (articles L441-10 et D441-5 du code de commerce). '
+      'Pas d\'escompte pour paiement anticipé.</text>')
+
+
+def page_footer(w, priced):
     w('  <section kind="pagefooter" height="10">')
     w('    <line x="0" y="0" w="186" h="0" width="0.2"/>')
     if priced:
@@ -167,8 +197,6 @@ def model(family, title, priced, ttc):
     w('    <field x="0" y="1.5" w="90" h="5" source="Page.Number" prefix="Page " size="7"/>')
     w('    <field x="11" y="1.5" w="40" h="5" source="Page.Count" prefix="/ " size="7"/>')
     w('  </section>')
-    w('</report>')
-    return '\n'.join(x) + '\n'
 
 
 def main():

@@ -119,3 +119,29 @@ TEST(PropertySheetTest, TreeSheetNestsCaptions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PropertySheetTest, APageTakenOutAndAddedBackGetsItsTabAgain) {
+    Page a(kPageA), b(kPageB);
+    CPropertySheet sheet("Propri\xE9t\xE9s");
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    tx::ui::ModalScript script;
+    script.ExpectDialog(0, [&](CWnd&) {
+        EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 2);
+        sheet.RemovePage(1);
+        EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 1);
+        EXPECT_FALSE(b.IsWindow());
+        sheet.AddPage(&b);
+        EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 2);
+        EXPECT_TRUE(sheet.SetActivePage(&b));
+        EXPECT_TRUE(b.IsWindow());
+        EXPECT_EQ(sheet.GetTabControl()->GetCurSel(), 1);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// The gallery's print dialogs over a throw-away dossier with the shipped models: the document
+// print dialog of an invoice open in its window, the print dialog of a list on its "Général"
+// page, the model designer on the invoice model and the printers' set-up.
+#include "print/documents/DlgPrintPieces.h"
+#include "print/documents/PieceModels.h"
+#include "print/documents/PrintPieces.h"
+#include "print/framework/ModelDesigner.h"
+#include "print/framework/PrintDlg.h"
+#include "print/framework/PrintServices.h"
+#include "print/framework/PrinterSetup.h"
+#include "print/options/OptionDefault.h"
+#include "tests/support/BenchDossier.h"
+
+#include <QSize>
+#include <QWidget>
+
+namespace {
+
+// An invoice open in its window, as the document print sees it.
+class OpenInvoice final : public tx::print::PieceSource {
+public:
+    int Kind() const override { return 23; }
+    bool TaxIncluded() const override { return false; }
+    double Deposits() override { return 150; }
+    bool SaveBeforePrint(sPieceKey&) override { return true; }
+};
+
+} // namespace
+
+void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
+    using namespace tx::print;
+    tx::bench::Dossier dossier;
+    PrintHost host;
+    host.dossierFolder = [&dossier] { return Chaine(dossier.folder.c_str()); };
+    InstallPrintHost(host);
+    RegisterOptionPageTemplates();
+
+    OpenInvoice invoice;
+    SPrintPiece job;
+    GetPieceModel(23, false, job, nullptr, true);
+    job.NbExemplaires = 2;
+    CDlgPrintPieces pieces(&job, &invoice);
+    pieces.Create(CDlgPrintPieces::kTemplate, nullptr);
+    save(pieces, "print-pieces-4118", pieces.GetWidget()->size());
+    pieces.DestroyWindow();
+
+    SPrintOption list;
+    list.ReportName = "Unit\xE9s";
+    COptionFicheUnite general;
+    CPrintDlg units(2132, &list);
+    units.AddPage(&general);
+    units.SetReportTitle("Impression Liste des unit\xE9s");
+    units.Create(CPrintDlg::kTemplate, nullptr);
+    save(units, "print-list-4037", units.GetWidget()->size());
+    units.DestroyWindow();
+
+    CModelDesignerDlg designer(Dictionary(), ModelsFolder(), "Pieces de Vente!Facture HT",
+                               "Standard");
+    designer.Create(CModelDesignerDlg::kTemplate, nullptr);
+    designer.SelectNode(1, 4);
+    save(designer, "print-designer-64560", designer.GetWidget()->size());
+    designer.DestroyWindow();
+
+    CPrinterSetupDlg printers;
+    printers.Create(CPrinterSetupDlg::kTemplate, nullptr);
+    save(printers, "print-printers-64550", printers.GetWidget()->size());
+    printers.DestroyWindow();
+    InstallPrintHost(PrintHost());
+}

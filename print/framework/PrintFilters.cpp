@@ -1,0 +1,55 @@
+#include "print/framework/PrintFilters.h"
+
+#include "core/ResourceText.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/filters/CFilterTableStorage.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "resources/StringIds.h"
+#include "tables/base/EFilters.h"
+#include "windows/controls/IconCombo.h"
+#include "windows/filters/FilterListDlg.h"
+
+namespace tx::print {
+
+namespace ids = tx::res::ids;
+
+PrintFilters::PrintFilters() : m_table(std::make_unique<EFilters>()) {
+    m_storage = std::make_unique<CFilterTableStorage>(m_table->IsOpen() ? m_table.get() : nullptr);
+}
+
+PrintFilters::~PrintFilters() = default;
+
+void PrintFilters::Fill(CIconCombo& combo, const DRubricTable* table) {
+    const int kept = combo.GetCurSel();
+    combo.ResetContent();
+    const Chaine none = tx::core::ResourceText(ids::kEtatAucun);
+    combo.SetItemData(combo.AddString(none.c_str(), kIconFilter), 0);
+    if (table != nullptr && m_storage->IsOpen())
+        for (const auto& filter : m_storage->ListFilters(CFilterTableStorage::TableName(*table))) {
+            const int item = combo.AddString(filter.name.c_str(), kIconFilter);
+            if (item < 0)
+                break;
+            combo.SetItemData(item, DWORD_PTR(filter.id));
+        }
+    combo.SetCurSel(kept >= 0 && kept < combo.GetCount() ? kept : 0);
+    combo.FitDroppedWidth();
+}
+
+std::shared_ptr<const CCondition> PrintFilters::Chosen(const CIconCombo& combo,
+                                                       const DRubricTable* table) {
+    const int selected = combo.GetCurSel();
+    const auto id = selected >= 0 ? int32_t(combo.GetItemData(selected)) : 0;
+    if (id <= 0 || table == nullptr)
+        return nullptr;
+    return m_storage->LoadFilter(CFilterTableStorage::TableName(*table), id, table);
+}
+
+void PrintFilters::Edit(const DRubricTable& table, CWnd* parent) {
+    CFilterListDlgBase dialog(&table, m_storage.get(), parent);
+    Chaine title;
+    title.Format(tx::core::ResourceText(ids::kFilterListTitle).c_str(), table.GetHeader().c_str());
+    dialog.SetTitle(title);
+    dialog.DoModal();
+}
+
+} // namespace tx::print

@@ -1,0 +1,33 @@
+#include "print/options/LabelEdits.h"
+
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(EEditLibAffaire, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditDesigArt, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibBanque, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditRsCli, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibRemise, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibCondLiv, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibDepart, EEditComboDepart)
+IMPLEMENT_DYNCREATE(EEditLibDepot, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibDevises, GEditCombo)
+
+namespace tx::print {
+
+bool InitRangeEdit(GEditCombo& edit, RangeBound& bound, LookupRef ref, LookupEnd end,
+                   int16_t country) {
+    std::memset(bound.text, 0, sizeof bound.text);
+    if (!edit.Bind(kTypeZString, bound.text, int(sizeof bound.text) - 1))
+        return false;
+    return BindLookup(edit, ref, end, country);
+}
+
+Chaine RangeLabel(const GEditCombo& edit) {
+    const auto* text = static_cast<const char*>(edit.GetField());
+    return text != nullptr && edit.GetTable() != nullptr ? Chaine(text) : Chaine();
+}
+
+} // namespace tx::print

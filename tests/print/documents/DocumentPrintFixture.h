@@ -1,0 +1,136 @@
+// The document prints over the program's own start: a new dossier opened by the application
+// with the prints installed, invoices written as the program writes documents, the program's
+// message boxes recorded, and the text of a PDF read back with pdftotext.
+#pragma once
+
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CLigne.h"
+#include "documents/CPiece.h"
+#include "dossier/CFolder.h"
+#include "dossier/CTarlenDoc.h"
+#include "shell/app/ProgramPrints.h"
+#include "tables/company/PieceKey.h"
+#include "tests/shell/ShellTestApp.h"
+#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/RecordingMessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tx::test {
+
+inline std::string PdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    if (FILE* out = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+        char buffer[8192];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
+            text.append(buffer, n);
+        pclose(out);
+    }
+    return text;
+}
+
+inline size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+struct LineSpec {
+    const char* code;
+    const char* designation;
+    double quantity, price;
+    int vat;
+};
+
+class DocumentPrintTest : public ShellTestFolder {
+protected:
+    void SetUp() override {
+        ShellTestFolder::SetUp();
+        CFolder folder;
+        const std::string directory = (m_folder / "dossiers").string();
+        ASSERT_TRUE(
+            folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, "Atelier Dupont"));
+        m_app = std::make_unique<ShellTestApp>(
+            std::vector<std::string>{directory + "/Atelier Dupont" + CTarlenDoc::kExtension});
+        tx::shell::InstallProgramPrints(*m_app);
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->IsDossierOpen());
+        // The program's boxes are recorded from here on, not shown.
+        m_previous = SetMessageBoxHandler(&m_boxes);
+    }
+    void TearDown() override {
+        SetMessageBoxHandler(m_previous);
+        m_app->ExitInstance();
+        m_app.reset();
+        ShellTestFolder::TearDown();
+    }
+    // Document `kind` <number> for "Boulangerie Martin" with its lines, written as the program
+    // writes documents; its key.
+    sPieceKey Document(int kind, const char* prefix, int32_t number,
+                       const std::vector<LineSpec>& specs) {
+        CPiece pieces;
+        pieces.InitBuffer();
+        tx::rec::Piece rec = pieces.Rec();
+        rec.SetTypePiece(int8_t(kind));
+        rec.SetPrefixe(prefix);
+        rec.SetNumero(number);
+        rec.SetDatePiece(m_date);
+        rec.SetCodeTiers("CLI0042");
+        rec.SetNomTiers("Boulangerie Martin");
+        rec.SetTauxTVA(1, 20);
+        rec.SetTauxTVA(2, 5.5);
+        EXPECT_GE(pieces.Insert(), 0);
+        CLigne& lines = *pieces.Lignes();
+        int32_t n = 0;
+        for (const LineSpec& s : specs) {
+            lines.InitBuffer();
+            tx::rec::Ligne l = lines.Rec();
+            std::memcpy(l.Data(), pieces.GetBuffer(), 9);
+            l.SetNumLigne(++n);
+            l.SetOrdre(CLigne::kOrdreMax);
+            l.SetTypeLigne(1);
+            l.SetCodeArticle(s.code);
+            l.SetDesignation(s.designation);
+            l.SetQuantite(s.quantity);
+            l.SetPrixUnitaireHT(s.price);
+            l.SetCodeTVA(uint8_t(s.vat));
+            l.SetDateLigne(m_date);
+            EXPECT_GE(lines.Insert(), 0);
+        }
+        EXPECT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+        sPieceKey key;
+        key.type = int8_t(kind);
+        key.SetPrefixe(prefix);
+        key.numero = number;
+        return key;
+    }
+    sPieceKey Invoice(int32_t number, const std::vector<LineSpec>& specs) {
+        return Document(tx::documents::kFacture, "FC", number, specs);
+    }
+    // The document's record as written.
+    std::vector<unsigned char> Stored(const sPieceKey& key) {
+        CPiece pieces;
+        EXPECT_GE(pieces.GetEqualPiece(key), 0);
+        return {pieces.GetBuffer(), pieces.GetBuffer() + tx::rec::Piece::kBufferLength};
+    }
+    int32_t Position(const sPieceKey& key) {
+        CPiece pieces;
+        return pieces.GetEqualPiece(key);
+    }
+
+    std::unique_ptr<ShellTestApp> m_app;
+    RecordingMessageBoxes m_boxes;
+    IMessageBoxHandler* m_previous = nullptr;
+    EDate m_date{3, 2, 2026};
+};
+
+} // namespace tx::test
