@@ -1,7 +1,8 @@
 // A list window over a table of 10,000 and of 1,000,000 records (the towns table: postcode and
 // country, town name): opening it and showing its first page, one page down, the jump to the
-// last record, sorting by another key, and a type-ahead search. Each action is one iteration
-// and ends with the grid painted; none of them should depend on the size of the table.
+// last record (in the whole table and in a key range), sorting by another key, and a type-ahead
+// search. Each action is one iteration and ends with the grid painted; none of them should
+// depend on the size of the table.
 #include "lists/browse/BrowseView.h"
 #include "platform/engine/EDataTable.h"
 #include "tests/support/BenchDossier.h"
@@ -171,6 +172,22 @@ void BM_JumpToEnd(benchmark::State& state) {
     }
 }
 
+// The same jump in a list narrowed by a key range (a type-ahead text every name begins with):
+// the walk goes on inside the range from wherever the jump left it.
+void BM_JumpToEndFiltered(benchmark::State& state) {
+    World& world = WorldOf(state.range(0));
+    ListWindow list(*world.towns);
+    list.view->Method()->SetSortKey(kNameKey);
+    list.view->Method()->SetSearchText("Ville");
+    list.Paint();
+    for (auto _ : state) {
+        list.Key(Qt::Key_End, Qt::ControlModifier);
+        state.PauseTiming();
+        list.Key(Qt::Key_Home, Qt::ControlModifier);
+        state.ResumeTiming();
+    }
+}
+
 void BM_SortByOtherKey(benchmark::State& state) {
     World& world = WorldOf(state.range(0));
     ListWindow list(*world.towns);
@@ -207,6 +224,11 @@ BENCHMARK(BM_PageDownCellsOnly)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JumpToEnd)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JumpToEndFiltered)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByOtherKey)
     ->Arg(10000)
     ->Arg(1000000)

@@ -28,7 +28,7 @@ Database::Database(std::string path, std::unique_ptr<BackendDatabase> backend, b
 bool IsDatabaseInUse(const std::string& path) {
     if (IsPgLocationText(path))
         return Session::Get().IsOpen(path);
-    if (Session::Get().IsOpen(Canonical(path)))
+    if (Session::Get().IsOpen(Session::Get().Resolve(path)))
         return true;
     int fd = open(LockFilePath(path).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -91,6 +91,18 @@ std::vector<std::shared_ptr<Database>> Session::Live() const {
     return live;
 }
 
+std::string Session::Resolve(const std::string& given) {
+    // A relative path names another file once the working folder changes.
+    if (given.empty() || given.front() != '/')
+        return Canonical(given);
+    auto it = m_resolved.find(given);
+    if (it != m_resolved.end() && IsOpen(it->second))
+        return it->second;
+    std::string path = Canonical(given);
+    m_resolved[given] = path;
+    return path;
+}
+
 bool Session::IsOpen(const std::string& path) const {
     auto it = m_open.find(path);
     return it != m_open.end() && !it->second.expired();
@@ -101,7 +113,7 @@ int Session::OpenDatabase(const std::string& given, OpenMode mode, std::shared_p
     const bool onServer = ParsePgLocation(given, server);
     if (!onServer && IsPgLocationText(given))
         return kBadName;
-    const std::string path = onServer ? PgLocationText(server) : Canonical(given);
+    const std::string path = onServer ? PgLocationText(server) : Resolve(given);
     auto it = m_open.find(path);
     // A child process never uses the connections it inherited: they are its parent's.
     if (it != m_open.end() && (db = it->second.lock()) && db->OpenerPid() == getpid() &&

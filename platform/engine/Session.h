@@ -59,6 +59,9 @@ public:
     int OpenDatabase(const std::string& path, OpenMode mode, std::shared_ptr<Database>& db);
     // Whether the database at this canonical path is open in this process.
     bool IsOpen(const std::string& path) const;
+    // The canonical path of a database file: worked out once while that database stays open
+    // (every table object opened names its file), again when it is opened anew.
+    std::string Resolve(const std::string& given);
 
     int Begin();
     int Commit();
@@ -86,6 +89,8 @@ private:
     int End(int (BackendDatabase::*finish)());
 
     std::map<std::string, std::weak_ptr<Database>> m_open;
+    // Paths as given, with the canonical path they were last resolved to.
+    std::map<std::string, std::string> m_resolved;
     // Databases that take part in the open transaction stay open until it ends.
     std::vector<std::shared_ptr<Database>> m_enrolled;
     std::set<std::shared_ptr<Database>> m_pinned;

@@ -19,7 +19,6 @@ enum Shape : int {
     kInsertStoredShape,
     kUndoInsertShape,
     kInsertShape = 10,      // + extra keys * 2 (kMaxExtraKeys at most)
-    kUpdateShape = 11,      // + extra keys * 2
     kReadShape = 100,       // + key + 1
     kCountShape = 1000,     // + key * 8 + interval shape
     kReadBlobShape = 3000,  // + blob
@@ -72,6 +71,33 @@ private:
     std::shared_ptr<SqlTable> m_table;
 };
 
+// How a walk goes on after the row it gave last.
+enum Continuation : int { kFromStart, kAfterKey, kAfterKeyAndPosition };
+
+// The interval left after `after`, and what the walk still needs of `after`: a bound of the
+// interval that the continuation implies is dropped, and so is the continuation that the
+// interval implies. With two lower (or upper) bounds on one column the database seeks on one
+// of them and tests the other row by row, so a walk in a key range would slow down the deeper
+// it goes.
+Continuation Narrow(KeyInterval& iv, bool fwd, bool unique, const Row* after) {
+    if (after == nullptr)
+        return kFromStart;
+    const Continuation general = unique ? kAfterKey : kAfterKeyAndPosition;
+    if (iv.exact)
+        return general;
+    if (fwd && iv.hasLow) {
+        if (after->key < iv.low)
+            return kFromStart;
+        iv.hasLow = false;
+    }
+    if (!fwd && iv.hasHigh) {
+        if (after->key >= iv.high)
+            return kFromStart;
+        iv.hasHigh = false;
+    }
+    return general;
+}
+
 // A unique key orders by its value alone, duplicates by value then position: the orders of the
 // key's index, so the database reads the index and stops at the batch's end. The batch size is
 // written into the statement: with a parameter instead, a server would plan every run again.
@@ -79,17 +105,17 @@ int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const 
                      size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
     const bool fwd = dir == Direction::Forward;
     const bool unique = m_table->IsUnique(key);
+    KeyInterval left = interval;
+    const Continuation continuation = Narrow(left, fwd, unique, after);
     SqlArgs args;
-    BindInterval(args, interval);
-    if (after != nullptr) {
+    BindInterval(args, left);
+    if (continuation != kFromStart)
         args.Bytes(after->key);
-        if (!unique)
-            args.Int32(after->pos);
-    }
+    if (continuation == kAfterKeyAndPosition)
+        args.Int32(after->pos);
     const int shape =
         kSeekShape +
-        (key * 32 + (fwd ? 16 : 0) + IntervalShape(interval) * 2 + (after != nullptr)) *
-            kBatchShapes +
+        (key * 32 + (fwd ? 16 : 0) + IntervalShape(left) * 3 + continuation) * kBatchShapes +
         int(batch);
     count = 0;
     int status = m_table->Run(
@@ -98,13 +124,15 @@ int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const 
             const std::string col = KeyColumn(key);
             SqlText sql = m_table->Sql("SELECT pos, rec, " + col + " FROM " + m_table->Name());
             bool where = false;
-            IntervalWhere(sql, col, interval, where);
-            if (after != nullptr) {
+            IntervalWhere(sql, col, left, where);
+            if (continuation != kFromStart)
                 sql += where ? " AND " : " WHERE ";
+            if (continuation == kAfterKey)
+                sql += col + (fwd ? " > " : " < ") + sql.Param(SqlType::Bytes);
+            if (continuation == kAfterKeyAndPosition) {
                 const std::string afterKey = sql.Param(SqlType::Bytes);
-                sql += unique ? col + (fwd ? " > " : " < ") + afterKey
-                              : m_table->Db().AfterKeyAndPosition(col, fwd, afterKey,
-                                                                  sql.Param(SqlType::Int32));
+                sql += m_table->Db().AfterKeyAndPosition(col, fwd, afterKey,
+                                                         sql.Param(SqlType::Int32));
             }
             const std::string desc = fwd ? "" : " DESC";
             sql += " ORDER BY " + col + desc + (unique ? "" : ", pos" + desc);
@@ -149,7 +177,12 @@ SqlText SqlTable::Sql(std::string text) const {
 
 int SqlTable::Run(int shape, const std::function<std::string()>& sql, const SqlArgs& args,
                   const SqlRows& rows, int64_t* changed) {
-    return m_db.Run(m_name + "_" + std::to_string(shape), sql, args, rows, changed);
+    return Run(std::to_string(shape), sql, args, rows, changed);
+}
+
+int SqlTable::Run(const std::string& shape, const std::function<std::string()>& sql,
+                  const SqlArgs& args, const SqlRows& rows, int64_t* changed) {
+    return m_db.Run(m_name + "_" + shape, sql, args, rows, changed);
 }
 
 std::unique_ptr<BackendCursor> SqlTable::NewCursor() {
@@ -202,33 +235,78 @@ int SqlTable::Insert(std::string_view record, const std::vector<std::string>& de
     return kOk;
 }
 
+int SqlTable::ReadStored(int32_t pos, std::string& record,
+                         std::vector<std::optional<std::string>>& keys, bool& found) {
+    const size_t count = KeyCount();
+    found = false;
+    return Run(
+        "stored" + std::to_string(count),
+        [&] {
+            SqlText sql = Sql("SELECT rec");
+            for (size_t k = 0; k < count; ++k)
+                sql += ", " + KeyColumn(int(k));
+            sql += " FROM " + m_name + " WHERE pos = " + sql.Param(SqlType::Int32);
+            return sql.Text();
+        },
+        SqlArgs().Int32(pos),
+        [&](const SqlRow& row) {
+            found = true;
+            record.assign(row.Bytes(0));
+            keys.resize(count);
+            for (size_t k = 0; k < count; ++k)
+                if (row.IsNull(int(1 + k)))
+                    keys[k].reset();
+                else
+                    keys[k] = std::string(row.Bytes(int(1 + k)));
+        });
+}
+
+// Only what changed is written: the database rewrites the index of every key column a
+// statement sets, even to the value it had, and a record is often written back with most of
+// its keys (or all of it) as they were.
 int SqlTable::Update(int32_t pos, std::string_view record,
                      const std::vector<std::string>& declared) {
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
     const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
+    std::string storedRecord;
+    std::vector<std::optional<std::string>> storedKeys;
+    bool found = false;
+    if (int status = ReadStored(pos, storedRecord, storedKeys, found); status != kOk)
+        return status;
+    if (!found)
+        return kBadPosition;
+    // One character per key: '1' when its value changes.
+    std::string changes(keys.size(), '0');
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (!storedKeys[k] || *storedKeys[k] != keys[k])
+            changes[k] = '1';
+    if (storedRecord == record && changes.find('1') == std::string::npos)
+        return kOk;
     SqlArgs args;
     args.Bytes(record);
-    for (const std::string& key : keys)
-        args.Bytes(key);
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (changes[k] == '1')
+            args.Bytes(keys[k]);
     args.Int32(pos);
     m_db.BeforeWrite();
     int64_t changed = 0;
     int status = Run(
-        kUpdateShape + int(m_extra.size()) * 2,
+        "update" + changes,
         [&] {
             SqlText sql = Sql("UPDATE " + m_name + " SET rec = ");
             sql += sql.Param(SqlType::Bytes);
-            std::vector<std::string> values;
-            for (size_t k = 0; k < keys.size(); ++k) {
-                values.push_back(sql.Param(SqlType::Bytes));
-                sql += ", " + KeyColumn(int(k)) + " = " + values.back();
-            }
+            std::vector<std::string> values(keys.size());
+            for (size_t k = 0; k < keys.size(); ++k)
+                if (changes[k] == '1') {
+                    values[k] = sql.Param(SqlType::Bytes);
+                    sql += ", " + KeyColumn(int(k)) + " = " + values[k];
+                }
             const std::string at = sql.Param(SqlType::Int32);
             sql += " WHERE pos = " + at;
             for (size_t k = 0; k < keys.size(); ++k)
-                if (IsUnique(int(k)))
+                if (changes[k] == '1' && IsUnique(int(k)))
                     sql += " AND NOT EXISTS (SELECT 1 FROM " + m_name + " d WHERE d." +
                            KeyColumn(int(k)) + " = " + values[k] + " AND d.pos <> " + at + ")";
             return sql.Text();
@@ -236,22 +314,8 @@ int SqlTable::Update(int32_t pos, std::string_view record,
         args, {}, &changed);
     if (status != kOk || changed > 0)
         return status;
-    bool exists = false;
-    if (status = Exists(pos, exists); status != kOk)
-        return status;
-    return exists ? kDuplicateKey : kBadPosition;
-}
-
-int SqlTable::Exists(int32_t pos, bool& exists) {
-    exists = false;
-    return Run(
-        kExistsShape,
-        [&] {
-            SqlText sql = Sql("SELECT 1 FROM " + m_name + " WHERE pos = ");
-            sql += sql.Param(SqlType::Int32);
-            return sql.Text();
-        },
-        SqlArgs().Int32(pos), [&](const SqlRow&) { exists = true; });
+    // The record was there when this writer took its turn: nothing changed for a duplicate.
+    return kDuplicateKey;
 }
 
 int SqlTable::Delete(int32_t pos) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,13 @@ public:
     // connection.
     int Run(int shape, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows = {}, int64_t* changed = nullptr);
+    int Run(const std::string& shape, const std::function<std::string()>& sql, const SqlArgs& args,
+            const SqlRows& rows = {}, int64_t* changed = nullptr);
 
 private:
-    int Exists(int32_t pos, bool& exists);
+    // The record at `pos` and every key value as stored (none: not filled yet).
+    int ReadStored(int32_t pos, std::string& record, std::vector<std::optional<std::string>>& keys,
+                   bool& found);
     // Up to `limit` records (position and record) after position `after` that have no value
     // for key `key`, in position order.
     int WithoutValue(int key, int32_t after, size_t limit, std::vector<StoredRow>& rows);

@@ -133,7 +133,8 @@ std::vector<DossierSession::TableCount> DossierSession::CountRecords() const {
     if (!m_app.IsOpen())
         return counts;
     const auto add = [&counts](const char* name, EDataTable&& table) {
-        counts.push_back({name, table.IsOpen() ? table.GetNbDatas(true) : 0});
+        // The stored records, counted without reading them: these tables have no filter yet.
+        counts.push_back({name, table.IsOpen() ? table.GetNbDatas(false) : 0});
     };
     add("Families", CFamille());
     add("Items", CArticle());

@@ -98,6 +98,25 @@ TEST_F(Famille, FilterOnStockOrBounds) {
     }
 }
 
+// An exact count is the number of records a walk through the range and the filter gives,
+// whether it walks (a table class with a filter of its own) or counts without reading.
+TEST_F(Famille, ExactCountsFollowRangeAndFilter) {
+    for (const char* code : {"A1", "B1", "B2", "B3", "C1"})
+        ASSERT_GE(AddFamily(code, code[0] == 'B' ? "Bench" : "Chairs"), 0);
+    GDataTable plain(tx::rec::Famille::kTable);
+    EXPECT_EQ(plain.GetNbDatas(true), 5);
+    ASSERT_TRUE(plain.SetKeyRange(0, "B", 1, nullptr, 0));
+    EXPECT_EQ(plain.GetNbDatas(true), 3);
+    EXPECT_EQ(plain.GetNbDatas(false), 5) << "the whole table, range or not";
+    std::vector<unsigned char> filtre(100);
+    tx::rec::FiltreFamille c(filtre.data());
+    c.SetLibDebut("chair");
+    f.Filtre = filtre.data();
+    EXPECT_EQ(f.GetNbDatas(true), 2) << "the class's own filter, no filter value set";
+    ASSERT_TRUE(f.SetKeyRange(0, "C", 1, nullptr, 0));
+    EXPECT_EQ(f.GetNbDatas(true), 1);
+}
+
 TEST_F(Famille, DeleteCheckAndCascade) {
     ASSERT_GE(AddFamily("FULL"), 0);
     ASSERT_GE(AddFamily("EMPTY"), 0);

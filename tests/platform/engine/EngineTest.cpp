@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
@@ -161,6 +162,37 @@ TEST_P(EngineTest, RefusedWritesLeaveTheTransactionGoing) {
     EXPECT_EQ(t.Walk(), "a b c ");
 }
 
+// An update writes what changed of the record and of its keys, and nothing when nothing did.
+TEST_P(EngineTest, UpdatesKeepEveryKeyRight) {
+    Table t(fx.Schema());
+    const int32_t a = t.Add("a", 1, 1.0);
+    t.Add("b", 2, 2.0);
+    Table other(fx.Schema());
+    auto byAmount = [&other] {
+        other.SetCurKey(2);
+        return other.Walk();
+    };
+    ASSERT_EQ(t.RePos(a), a);
+    EXPECT_EQ(t.Update(), a) << "written back as it was read";
+    const double more = 3.0;
+    std::memcpy(t.GetBuffer() + kAmount, &more, 8);
+    ASSERT_EQ(t.Update(), a) << "one key changes, the others stay";
+    EXPECT_EQ(byAmount(), "b a ");
+    ASSERT_EQ(other.RePos(a), a);
+    EXPECT_EQ(other.Code(), "a");
+    PutText(t.GetBuffer() + kCode, "b", 9);
+    EXPECT_EQ(t.Update(), -1);
+    EXPECT_EQ(t.IsError(), kDuplicateKey);
+    PutText(t.GetBuffer() + kCode, "c", 9);
+    ASSERT_EQ(t.Update(), a);
+    other.SetCurKey(0);
+    EXPECT_EQ(other.Walk(), "b c ");
+    EXPECT_EQ(byAmount(), "b c ");
+    ASSERT_TRUE(other.DeleteOne(a));
+    EXPECT_EQ(t.Update(a), -1) << "a record deleted meanwhile";
+    EXPECT_EQ(t.IsError(), kBadPosition);
+}
+
 TEST_P(EngineTest, RangesByPrefixAndByBounds) {
     Table t(fx.Schema());
     for (const char* code : {"AA", "AB1", "AB2", "AC1", "B"})
@@ -185,6 +217,59 @@ TEST_P(EngineTest, RangesByPrefixAndByBounds) {
     t.InitSegment(0, 0, "AB2\0\0\0\0\0\0", "B\0\0\0\0\0\0\0\0");
     ASSERT_TRUE(t.ApplySegments());
     EXPECT_EQ(t.Walk(), "AB2 AC1 B ");
+}
+
+// A walk in a range goes on from wherever its record stands: inside the range, before it or
+// past it (a seek ignores the range), on a unique key and on one with duplicates, for more
+// records than one read-ahead batch holds.
+TEST_P(EngineTest, RangedWalksGoOnFromAnyRecord) {
+    Table t(fx.Schema());
+    for (int i = 0; i < 40; ++i) {
+        char code[4];
+        std::snprintf(code, sizeof code, "A%02d", i);
+        t.Add(code, i / 3); // three records share each number
+    }
+    // From a record found by `code`, `steps` moves one way; the codes met.
+    auto from = [&t](const char* code, bool forward, int steps) {
+        std::string met;
+        if (t.GetEqual(0, code, 3) < 0)
+            return std::string("not found");
+        for (int n = 0; n < steps && (forward ? t.GetNext() : t.GetPrevious()) >= 0; ++n)
+            met += t.Code() + " ";
+        return met;
+    };
+    auto codes = [](int first, int last) {
+        std::string all;
+        for (int i = first; first <= last ? i <= last : i >= last; i += first <= last ? 1 : -1) {
+            char code[4];
+            std::snprintf(code, sizeof code, "A%02d", i);
+            all += std::string(code) + " ";
+        }
+        return all;
+    };
+    struct Case {
+        const char* code;
+        bool forward;
+        std::string met;
+    };
+    ASSERT_TRUE(t.SetKeyRange(0, "A05", 3, "A29", 3));
+    for (const Case& c :
+         {Case{"A00", true, codes(5, 29)}, Case{"A17", true, codes(18, 29)}, Case{"A29", true, ""},
+          Case{"A35", true, ""}, Case{"A39", false, codes(29, 5)}, Case{"A17", false, codes(16, 5)},
+          Case{"A05", false, ""}, Case{"A02", false, ""}})
+        EXPECT_EQ(from(c.code, c.forward, 40), c.met)
+            << "key 0 from " << c.code << (c.forward ? " forward" : " backward");
+    EXPECT_EQ(t.Walk(), codes(5, 29));
+    EXPECT_EQ(t.Walk(false), codes(29, 5));
+    // Numbers 2 to 9: the records A06 to A29, equal numbers in the order they were added.
+    const int32_t low = 2, high = 9;
+    ASSERT_TRUE(t.SetKeyRange(1, &low, 4, &high, 4));
+    for (const Case& c : {Case{"A01", true, codes(6, 29)}, Case{"A07", true, codes(8, 29)},
+                          Case{"A30", true, ""}, Case{"A35", false, codes(29, 6)},
+                          Case{"A07", false, codes(6, 6)}, Case{"A03", false, ""}})
+        EXPECT_EQ(from(c.code, c.forward, 40), c.met)
+            << "key 1 from " << c.code << (c.forward ? " forward" : " backward");
+    EXPECT_EQ(t.GetNbRangeDatas(), 24);
 }
 
 TEST_P(EngineTest, WalksSurviveDeletesAndKeyChanges) {
