@@ -6,6 +6,7 @@
 //   into a record), against the bare update of the record alone.
 // Prints after Google Benchmark's table the ratio of each engine case to its raw floor.
 #include "BenchTable.h"
+#include "bench/WorldsBySize.h"
 
 #include "platform/engine/ESchema.h"
 
@@ -67,16 +68,8 @@ struct World {
     }
 };
 
-std::map<long, std::unique_ptr<World>>& Worlds() {
-    static std::map<long, std::unique_ptr<World>> worlds;
-    return worlds;
-}
-
 World& WorldOf(long records) {
-    auto& world = Worlds()[records];
-    if (!world)
-        world = std::make_unique<World>(records);
-    return *world;
+    return tx::bench::WorldOf<World>(records);
 }
 
 void EngineTailForward(benchmark::State& state) {
@@ -230,6 +223,6 @@ int main(int argc, char** argv) {
     reporter.Print();
     benchmark::Shutdown();
     // Before the engine's own statics go.
-    Worlds().clear();
+    tx::bench::Worlds<World>().clear();
     return 0;
 }

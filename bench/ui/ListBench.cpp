@@ -3,6 +3,7 @@
 // last record (in the whole table and in a key range), sorting by another key, and a type-ahead
 // search. Each action is one iteration and ends with the grid painted; none of them should
 // depend on the size of the table.
+#include "bench/WorldsBySize.h"
 #include "lists/browse/BrowseView.h"
 #include "platform/engine/EDataTable.h"
 #include "tests/support/BenchDossier.h"
@@ -51,16 +52,8 @@ struct World {
     }
 };
 
-std::map<long, std::unique_ptr<World>>& Worlds() {
-    static std::map<long, std::unique_ptr<World>> worlds;
-    return worlds;
-}
-
 World& WorldOf(long records) {
-    auto& world = Worlds()[records];
-    if (!world)
-        world = std::make_unique<World>(records);
-    return *world;
+    return tx::bench::WorldOf<World>(records);
 }
 
 // A list window of 40 visible rows in a shown top window.
@@ -247,6 +240,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Worlds().clear();
+    tx::bench::Worlds<World>().clear();
     return 0;
 }

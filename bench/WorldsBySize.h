@@ -1,0 +1,22 @@
+// The data a benchmark runs on, one world per size, built at its first use and kept for the
+// whole run. The program's main clears them before the engine's own statics go.
+#pragma once
+
+#include <map>
+#include <memory>
+
+namespace tx::bench {
+
+template <class World> std::map<long, std::unique_ptr<World>>& Worlds() {
+    static std::map<long, std::unique_ptr<World>> worlds;
+    return worlds;
+}
+
+template <class World> World& WorldOf(long size) {
+    auto& world = Worlds<World>()[size];
+    if (!world)
+        world = std::make_unique<World>(size);
+    return *world;
+}
+
+} // namespace tx::bench
