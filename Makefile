@@ -31,7 +31,7 @@ endef
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps fuzz-deps build test run gallery bench fuzz clean
+.PHONY: deps fuzz-deps build test-build test bench-build run gallery bench fuzz clean
 
 deps:
 	$(call install_missing,$(DEB_PACKAGES))
@@ -45,9 +45,12 @@ $(BUILD)/build.ninja:
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-test:
+# The sanitizer build every test runs on.
+test-build:
 	cmake -S . -B $(BUILD_ASAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTARLENIX_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+test: test-build
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 run: $(BUILD)/build.ninja
@@ -64,6 +67,10 @@ bench:
 	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTARLENIX_TESTS=OFF -DTARLENIX_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	@for b in $$(find $(BUILD_BENCH)/bench -type f -name '*_bench' -perm -u+x | sort); do echo "== $$b"; $$b; done
+
+# Cold build and test times of a clean clone of HEAD at JOBS jobs, compiler cache off.
+bench-build:
+	tools/bench-build $(JOBS)
 
 # Grows each fuzz target's corpus (fuzz/<name>/corpus, kept in the repository): the fuzzer
 # runs FUZZ_SECONDS seconds into a scratch folder, then only inputs that add coverage are merged
