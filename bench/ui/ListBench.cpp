@@ -2,6 +2,7 @@
 // country, town name): opening it and showing its first page, one page down, the jump to the
 // last record, sorting by another key, and a type-ahead search. Each action is one iteration
 // and ends with the grid painted; none of them should depend on the size of the table.
+#include "dictionary/rec/Villes.h"
 #include "lists/browse/BrowseView.h"
 #include "platform/engine/EDataTable.h"
 #include "tests/support/BenchDossier.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kTowns = 2145;
 constexpr int kCodeKey = 0, kNameKey = 1;
 
 // The dossier of one size, filled once for the whole run.
@@ -29,7 +29,7 @@ struct World {
 
     explicit World(long records) {
         qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
-        towns = std::make_unique<EDataTable>(kTowns);
+        towns = std::make_unique<EDataTable>(tx::rec::Villes::kTable);
         towns->StartTransaction();
         for (long i = 0; i < records; ++i) {
             towns->InitBuffer();
