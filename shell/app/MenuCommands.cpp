@@ -43,7 +43,6 @@
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Textes.h"
-#include "dictionary/rec/TransAna.h"
 #include "dictionary/rec/Unite.h"
 #include "dictionary/rec/Villes.h"
 #include "resources/StringIds.h"
@@ -181,7 +180,7 @@ constexpr MenuCommand kCommands[] = {
     {2754, F::WebPage, 1, false, ids::kWaitsWebPages},
     {20812, F::WebPage, 24, false, ids::kWaitsWebPages},
     {7467, F::WebPage, 29, false, ids::kWaitsWebPages},
-    {20125, F::WebPage, tx::rec::TransAna::kTable, false, ids::kWaitsWebPages},
+    {20125, F::WebPage, 9999, false, ids::kWaitsWebPages},
     {20416, F::Waits, 0, false, ids::kWaitsPrints},
     {20417, F::Waits, 0, false, ids::kWaitsPrints},
     {20420, F::Waits, 0, false, ids::kWaitsPrints},
