@@ -2,10 +2,11 @@
 // with the dossier's table set; the engine's operations are all they need.
 #pragma once
 
+#include "dictionary/rec/LDEB.h"
 #include "dossier/GDataTable.h"
 
 class CLDEB : public GDataTable {
 public:
-    static constexpr int kTable = 8874;
+    static constexpr int kTable = tx::rec::LDEB::kTable;
     CLDEB() : GDataTable(kTable) {}
 };

@@ -1,9 +1,10 @@
 #include "documents/CLigDesc.h"
+#include "dictionary/rec/LigDesc.h"
 
 #include <cstring>
 
 namespace {
-constexpr int kTable = 15217;
+constexpr int kTable = tx::rec::LigDesc::kTable;
 }
 
 CLigDesc::CLigDesc() : GDataTable(kTable) {

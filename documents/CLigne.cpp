@@ -1,6 +1,7 @@
 #include "documents/CLigne.h"
 
 #include "core/Durations.h"
+#include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CCalculLignePrivate.h"
 #include "documents/CPiece.h"
@@ -15,7 +16,7 @@ using tx::rec::Ligne;
 using tx::rec::Piece;
 
 namespace {
-constexpr int kTable = 1818;
+constexpr int kTable = tx::rec::Ligne::kTable;
 constexpr int kCommandeFournisseur = 10, kCommandeClient = 21, kTransfert = 27;
 
 // Kinds whose stock movement always takes the line date.

@@ -1,5 +1,6 @@
 #include "documents/CLigneComp.h"
 
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
@@ -8,7 +9,7 @@ using tx::rec::LigneComp;
 using tx::rec::Piece;
 
 namespace {
-constexpr int kTable = 10628;
+constexpr int kTable = tx::rec::LigneComp::kTable;
 } // namespace
 
 CLigneComp::CLigneComp() : GDataTable(kTable) {}

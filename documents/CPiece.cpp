@@ -1,5 +1,6 @@
 #include "documents/CPiece.h"
 
+#include "dictionary/rec/Piece.h"
 #include "documents/DocumentContext.h"
 #include "tables/company/CLock.h"
 #include "tables/reference/CFraisPort.h"
@@ -8,7 +9,7 @@
 #include <string_view>
 
 namespace {
-constexpr int kTable = 2005;
+constexpr int kTable = tx::rec::Piece::kTable;
 }
 
 CPiece::CPiece()

@@ -1,10 +1,11 @@
 #include "documents/CPieceID.h"
+#include "dictionary/rec/PieceID.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-constexpr int kTable = 7947, kKeyNumber = 1;
+constexpr int kTable = tx::rec::PieceID::kTable, kKeyNumber = 1;
 } // namespace
 
 sPieceKey MakePieceKey(int kind, std::string_view prefix, int32_t number) {

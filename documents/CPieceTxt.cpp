@@ -1,10 +1,11 @@
 #include "documents/CPieceTxt.h"
+#include "dictionary/rec/PieceTxt.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
-constexpr int kTable = 7980;
+constexpr int kTable = tx::rec::PieceTxt::kTable;
 } // namespace
 
 CPieceTxt::CPieceTxt() : EDataTable(kTable) {

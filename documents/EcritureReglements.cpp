@@ -5,6 +5,7 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
 #include "documents/CPiece.h"
 #include "documents/ConditionReglement.h"
@@ -35,7 +36,6 @@ using tx::rec::GEcheance;
 using tx::rec::Paiement;
 using tx::rec::Piece;
 
-constexpr int kTablePieces = 2005;
 // The customer block of a document: identity, addresses and the fields up to 723 included.
 constexpr uint32_t kBlocTiers = 13, kFinBlocTiers = 723;
 
@@ -81,7 +81,7 @@ bool SupprimePaiements(CPiece& piece, CPieceTemp& copie) {
             r.Acompte() != 0 && (!r.PrefixeAcompte().empty() || r.NumeroAcompte() != 0);
         if (facture && !gardees.count({std::string(r.PrefixeAcompte()), r.NumeroAcompte()})) {
             FacturesAcompte* factures = FacturesAcompte::Installees();
-            GDataTable pieces(kTablePieces);
+            GDataTable pieces(tx::rec::Piece::kTable);
             const sPieceKey cle = CleFactureAcompte(r);
             if (pieces.GetEqual(0, &cle, sizeof cle) >= 0 &&
                 (factures == nullptr || !factures->SupprimePiece(cle)))

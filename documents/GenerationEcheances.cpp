@@ -5,6 +5,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/CPiece.h"
 #include "documents/DateEcheance.h"
@@ -31,7 +32,6 @@ using tx::rec::GEcheance;
 using tx::rec::Paiement;
 using tx::rec::Piece;
 
-constexpr int kTableClients = 1190, kTableFourns = 1427, kTablePaiements = 1938;
 constexpr uint32_t kCondition = Piece::kCondJoursOffset;
 
 // The document's party (supplier below kind 19, else customer), read into `tiers`.
@@ -41,8 +41,8 @@ bool LitTiers(const Piece& p, GDataTable& tiers) {
 }
 
 std::unique_ptr<GDataTable> TableTiers(const Piece& p) {
-    return std::make_unique<GDataTable>(IsCoteFournisseur(p.TypePiece()) ? kTableFourns
-                                                                         : kTableClients);
+    return std::make_unique<GDataTable>(IsCoteFournisseur(p.TypePiece()) ? tx::rec::Fourn::kTable
+                                                                         : tx::rec::Client::kTable);
 }
 
 bool LitModeRegl(CModeRegl& modes, std::string_view code) {

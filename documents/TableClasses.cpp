@@ -1,6 +1,13 @@
 // The documents library's entries of the table factory.
 #include "documents/TableClasses.h"
 
+#include "dictionary/rec/LDEB.h"
+#include "dictionary/rec/LiensPieces.h"
+#include "dictionary/rec/LigDesc.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/PieceTxt.h"
 #include "documents/CLDEB.h"
 #include "documents/CLiensPieces.h"
 #include "documents/CLigDesc.h"
@@ -23,13 +30,13 @@ template <class Table> void Entry(uint32_t number) {
 
 void RegisterTableClasses() {
     tx::stats::RegisterTableClasses();
-    Entry<CLigne>(1818);
-    Entry<CPiece>(2005);
-    Entry<CPieceTxt>(7980);
-    Entry<CLDEB>(8874);
-    Entry<CLigneComp>(10628);
-    Entry<CLigDesc>(15217);
-    Entry<CLiensPieces>(24410);
+    Entry<CLigne>(tx::rec::Ligne::kTable);
+    Entry<CPiece>(tx::rec::Piece::kTable);
+    Entry<CPieceTxt>(tx::rec::PieceTxt::kTable);
+    Entry<CLDEB>(tx::rec::LDEB::kTable);
+    Entry<CLigneComp>(tx::rec::LigneComp::kTable);
+    Entry<CLigDesc>(tx::rec::LigDesc::kTable);
+    Entry<CLiensPieces>(tx::rec::LiensPieces::kTable);
 }
 
 } // namespace tx::documents

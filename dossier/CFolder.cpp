@@ -2,6 +2,7 @@
 #include "dossier/CFolder.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Societe.h"
 #include "dossier/DossierRecord.h"
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
@@ -110,7 +111,7 @@ bool CreateDatabase(const Chaine& dataFolder) {
         return false;
     TarlenSchema schema(dico.get());
     schema.InsertPath(0, dataFolder);
-    return EDataTable(int(tx::dossier::kDossierRecordTable), &schema).IsOpen();
+    return EDataTable(int(tx::rec::Societe::kTable), &schema).IsOpen();
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
+#include "dictionary/rec/Infos.h"
+#include "dictionary/rec/Societe.h"
 #include "env/AppIdentity.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr int kMenuNoDossier = 128;
 constexpr int kMenuDossier = 159;
-constexpr uint32_t kInfosTable = 4017;
 // The dossier's log of opening errors.
 constexpr const char* kOpenErrorsLog = "LogOpenErrors.txt";
 
@@ -165,7 +166,7 @@ void DossierApp::ReportSchemaError(int result) {
 
 bool DossierApp::ReadSociete() {
     if (m_societe == nullptr)
-        m_societe = AllocTable(kDossierRecordTable);
+        m_societe = AllocTable(tx::rec::Societe::kTable);
     return m_societe->IsOpen() && ReadDossierRecord(*m_societe) >= 0;
 }
 
@@ -437,7 +438,7 @@ bool DossierApp::SetUpSchema() {
 }
 
 bool DossierApp::OpenDossierRecord(CFolder& folder) {
-    if (DRubricTable* infos = m_dico->GetDico().GetTable(kInfosTable)) {
+    if (DRubricTable* infos = m_dico->GetDico().GetTable(tx::rec::Infos::kTable)) {
         m_infos = std::make_unique<EDataTable>();
         // With the dossier's other tables: on the server for a dossier that lies there.
         const Chaine infosPath = m_databaseServer.IsEmpty()

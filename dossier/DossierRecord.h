@@ -8,8 +8,6 @@
 
 namespace tx::dossier {
 
-constexpr uint32_t kDossierRecordTable = 1540;
-
 // Byte fields of the record, by their stored offset.
 enum class RecordFlag : uint32_t {
     PreparerFactPeriode = 2351,

@@ -1,6 +1,31 @@
 // Placement of the dossier's special table files.
 #include "dossier/TarlenSchema.h"
 
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Composant.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/DeptCom.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Formule.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/HistDev.h"
+#include "dictionary/rec/JlEnvoi.h"
+#include "dictionary/rec/LigDesc.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/Lock.h"
+#include "dictionary/rec/MAJArt.h"
+#include "dictionary/rec/NumTemp.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/PromItem.h"
+#include "dictionary/rec/TableauBord.h"
+#include "dictionary/rec/TransAna.h"
+#include "dictionary/rec/TransEch.h"
+#include "dictionary/rec/TransReg.h"
+#include "dictionary/rec/Transfert.h"
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/PgLocation.h"
@@ -12,8 +37,15 @@
 namespace {
 
 constexpr uint32_t kFixedNameTemps[] = {
-    1097,  1324,  1412,  1765,  1818,  1938,  2005,  2838,  5303,  5362,  9865,  9999, 10628,
-    13610, 13908, 14522, 14712, 14949, 14979, 15037, 15177, 15217, 16600, 16666, 22765};
+    tx::rec::ArtFourn::kTable,  tx::rec::Composant::kTable,   tx::rec::Formule::kTable,
+    tx::rec::GEcheance::kTable, tx::rec::Ligne::kTable,       tx::rec::Paiement::kTable,
+    tx::rec::Piece::kTable,     tx::rec::NumTemp::kTable,     tx::rec::Transfert::kTable,
+    tx::rec::TransEch::kTable,  tx::rec::TableauBord::kTable, tx::rec::TransAna::kTable,
+    tx::rec::LigneComp::kTable, tx::rec::MAJArt::kTable,      tx::rec::DeptCom::kTable,
+    tx::rec::TransReg::kTable,  tx::rec::HistDev::kTable,     tx::rec::JlEnvoi::kTable,
+    tx::rec::Contacts::kTable,  tx::rec::PromItem::kTable,    15177,
+    tx::rec::LigDesc::kTable,   tx::rec::FactPeriode::kTable, tx::rec::GTArtFam::kTable,
+    tx::rec::Adresses::kTable};
 
 // The folder of a placement, falling back to the data folder.
 Chaine PlacementFolder(const ESchema& schema, int placement) {
@@ -88,7 +120,7 @@ Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& req
         }
         return NewTempFile(folder);
     }
-    if (table.GetAccelerator() != kLockTable)
+    if (table.GetAccelerator() != tx::rec::Lock::kTable)
         return Chaine();
     Chaine folder = GetPath(placement);
     if (folder.IsEmpty())

@@ -24,7 +24,6 @@ public:
     // The tables whose temporary copy keeps a fixed name.
     static bool IsFixedNameTemp(uint32_t tableNumber);
 
-    static constexpr uint32_t kLockTable = 9852;
     // The saved filters' file of placement 3, apart from the dossier's database.
     static constexpr const char* kFiltersFile = "FilterAc.btr";
     static constexpr uint32_t kFlagCut8 = 0x200000;

@@ -6,6 +6,13 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Pays.h"
+#include "dictionary/rec/Representant.h"
 #include "documents/ReglementsCopie.h"
 #include "entry/EntryHost.h"
 #include "entry/PiecePrint.h"
@@ -21,9 +28,6 @@ using namespace tx::documents;
 using tx::entry::Host;
 using tx::rec::Piece;
 
-constexpr uint32_t kTableClients = 1190, kTableFourns = 1427, kTableRepresentants = 2118,
-                   kTableModesRegl = 1902, kTableFraisPort = 1522, kTablePays = 1991,
-                   kTableGrilles = 16654;
 // Rights of the cards and of the business cases.
 constexpr int kDroitClient = 1, kDroitFournisseur = 38, kDroitRepresentant = 55,
               kDroitModeRegl = 59, kDroitFraisPort = 65, kDroitPays = 98, kDroitAffaire = 180;
@@ -61,7 +65,7 @@ void CFactureDoc::OuvreFicheTiers() {
     const bool vente = IsVente();
     if (!HasRightOrSay(vente ? kDroitClient : kDroitFournisseur))
         return;
-    const uint32_t table = vente ? kTableClients : kTableFourns;
+    const uint32_t table = vente ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
     const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
     OpenCard(table, Position(table, std::string_view(code.data(), code.size()), code.size()));
 }
@@ -69,8 +73,9 @@ void CFactureDoc::OuvreFicheTiers() {
 void CFactureDoc::OuvreFicheRepresentant() {
     if (!HasRightOrSay(kDroitRepresentant))
         return;
-    OpenCard(kTableRepresentants, Position(kTableRepresentants, m_copie->Rec().CodeRepresentant(),
-                                           Piece::kCodeRepresentantWidth));
+    OpenCard(tx::rec::Representant::kTable,
+             Position(tx::rec::Representant::kTable, m_copie->Rec().CodeRepresentant(),
+                      Piece::kCodeRepresentantWidth));
 }
 
 void CFactureDoc::OuvreFicheModeRegl(bool paiements) {
@@ -79,44 +84,46 @@ void CFactureDoc::OuvreFicheModeRegl(bool paiements) {
     Piece p = m_copie->Rec();
     const int kind = p.TypePiece();
     const auto position = [](std::string_view code) {
-        return Position(kTableModesRegl, code, Piece::kCodeModeReglPremierWidth);
+        return Position(tx::rec::ModeRegl::kTable, code, Piece::kCodeModeReglPremierWidth);
     };
     if (paiements || kind == kFacture || kind == kFactureFournisseur) {
         if (p.CodeModeReglPremier().empty())
             CopyModeReglPremier();
         if (const int32_t pos = position(p.CodeModeReglPremier()); pos >= 0)
-            return OpenCard(kTableModesRegl, pos);
+            return OpenCard(tx::rec::ModeRegl::kTable, pos);
     }
     if (!p.CodeModeReglCond().empty())
-        return OpenCard(kTableModesRegl, position(p.CodeModeReglCond()));
+        return OpenCard(tx::rec::ModeRegl::kTable, position(p.CodeModeReglCond()));
     if (paiements)
-        return OpenCard(kTableModesRegl, -1);
+        return OpenCard(tx::rec::ModeRegl::kTable, -1);
     // The method of the first due date.
     CGEcheanceTemp& echeances = m_reglements->Echeances();
     m_copie->SetKeyRangeEcheances(echeances);
     const int32_t first = echeances.GetFirst();
-    OpenCard(kTableModesRegl, first >= 0 ? position(echeances.Rec().CodeModeRegl()) : -1);
+    OpenCard(tx::rec::ModeRegl::kTable, first >= 0 ? position(echeances.Rec().CodeModeRegl()) : -1);
 }
 
 void CFactureDoc::OuvreFicheFraisPort() {
     if (!HasRightOrSay(kDroitFraisPort))
         return;
-    OpenCard(kTableFraisPort,
-             Position(kTableFraisPort, m_copie->Rec().CodeFraisPort(), Piece::kCodeFraisPortWidth));
+    OpenCard(tx::rec::FraisPort::kTable,
+             Position(tx::rec::FraisPort::kTable, m_copie->Rec().CodeFraisPort(),
+                      Piece::kCodeFraisPortWidth));
 }
 
 void CFactureDoc::OuvreFichePays() {
     if (!HasRightOrSay(kDroitPays))
         return;
     const int16_t pays = m_copie->Rec().TiersAdresse1CodePa();
-    GDataTable records{int(kTablePays)};
+    GDataTable records{int(tx::rec::Pays::kTable)};
     records.SetReadLinks(false);
-    OpenCard(kTablePays, pays != 0 ? records.GetEqual(0, &pays, sizeof pays) : -1);
+    OpenCard(tx::rec::Pays::kTable, pays != 0 ? records.GetEqual(0, &pays, sizeof pays) : -1);
 }
 
 void CFactureDoc::OuvreFicheGrille() {
-    OpenCard(kTableGrilles,
-             Position(kTableGrilles, m_copie->Rec().CodeGrille(), Piece::kCodeGrilleWidth));
+    OpenCard(tx::rec::GrilleTarifs::kTable,
+             Position(tx::rec::GrilleTarifs::kTable, m_copie->Rec().CodeGrille(),
+                      Piece::kCodeGrilleWidth));
 }
 
 void CFactureDoc::ConsulterHistorique() {
@@ -176,7 +183,8 @@ bool CFactureDoc::AffecteAffaire(unsigned char*) {
     if (!Host().HasRight(kDroitAffaire))
         return false;
     const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
-    if (Position(kTableClients, std::string_view(code.data(), code.size()), code.size()) < 0)
+    if (Position(tx::rec::Client::kTable, std::string_view(code.data(), code.size()), code.size()) <
+        0)
         return false;
     Host().SayCommandWaits(ids::kWaitsRelationClient);
     return false;

@@ -7,6 +7,9 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "documents/EcritureReglements.h"
 #include "documents/GenerationEcheances.h"
@@ -37,8 +40,6 @@ using tx::rec::Piece;
 
 constexpr UINT kCodeTiers = 25514;
 constexpr UINT kCmdEcheances = 20017;
-constexpr int kTableClients = 1190, kTableFourns = 1427, kTableArticles = 1116,
-              kTableFamilles = 1379, kTableFamillesClients = 4761, kTableFamillesFourn = 10059;
 
 int Ask(UINT text, const Chaine& argument, unsigned buttons) {
     Chaine message = ResourceText(text);
@@ -113,23 +114,24 @@ bool CFactureDoc::CheckFichesOuvertes() {
                 continue;
             UINT message = 0;
             Chaine code, name;
-            if (table == kTableClients && IsVente()) {
+            if (table == tx::rec::Client::kTable && IsVente()) {
                 const tx::rec::Client c(const_cast<unsigned char*>(record));
                 code = TexteChamp(c.sCliCode());
                 name = TexteChamp(c.sCliRaisonSoc());
                 message = code == tiers ? ids::kFicheClientEnCours : 0;
-            } else if (table == kTableFourns && !IsVente()) {
+            } else if (table == tx::rec::Fourn::kTable && !IsVente()) {
                 const tx::rec::Fourn f(const_cast<unsigned char*>(record));
                 code = TexteChamp(f.sFrnCode());
                 name = TexteChamp(f.sFrnRaisonSoc());
                 message = code == tiers ? ids::kFicheFournEnCours : 0;
-            } else if (table == kTableArticles) {
+            } else if (table == tx::rec::Article::kTable) {
                 const tx::rec::Article a(const_cast<unsigned char*>(record));
                 code = TexteChamp(a.Code());
                 name = TexteChamp(a.Designation());
                 message = ids::kFicheArticleEnCours;
-            } else if (table == kTableFamilles || (table == kTableFamillesClients && IsVente()) ||
-                       (table == kTableFamillesFourn && !IsVente())) {
+            } else if (table == tx::rec::Famille::kTable ||
+                       (table == tx::rec::FamCli::kTable && IsVente()) ||
+                       (table == tx::rec::FamilleFourn::kTable && !IsVente())) {
                 // A family's code and label open its record.
                 code = Chaine(reinterpret_cast<const char*>(record));
                 message = ids::kFicheFamilleEnCours;

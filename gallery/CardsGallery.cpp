@@ -1,6 +1,10 @@
 // The cards of the gallery: a delivery-terms card beside nothing, being edited, over a
 // throw-away dossier; and one window of each family of bound controls.
 #include "cards/generic/ProgramCards.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Unite.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/DialogTemplate.h"
@@ -100,7 +104,7 @@ public:
 IMPLEMENT_DYNCREATE(DeliveryTermsCard, CFichiersView)
 
 void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
-    EDataTable terms(1338);
+    EDataTable terms(tx::rec::CondLiv::kTable);
     int32_t pos = -1;
     for (auto [code, label] : {std::pair{"FR", "Franco de port"}, std::pair{"PD", "Port d\xFB"}}) {
         terms.InitBuffer();
@@ -115,7 +119,8 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
                                           RUNTIME_CLASS(CFichiersMDIChildWnd),
                                           RUNTIME_CLASS(DeliveryTermsCard));
     app.AddDocTemplate(tmpl);
-    if (CFichiersDoc* doc = tmpl->OpenFiche(1338, RUNTIME_CLASS(DeliveryTermsCard), pos)) {
+    if (CFichiersDoc* doc =
+            tmpl->OpenFiche(tx::rec::CondLiv::kTable, RUNTIME_CLASS(DeliveryTermsCard), pos)) {
         auto* card = dynamic_cast<DeliveryTermsCard*>(doc->GetViews().front());
         card->m_label.SetWindowText("Port d\xFB (au poids)");
         card->m_label.ValidateOnLeave(nullptr);
@@ -123,11 +128,11 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
     save(*main, "card-delivery-terms", QSize(560, 260));
     app.CloseAllDocuments(TRUE);
     // A customer's card built from the dictionary.
-    EDataTable customers(1190);
+    EDataTable customers(tx::rec::Client::kTable);
     customers.InitBuffer();
     std::strcpy(reinterpret_cast<char*>(customers.GetBuffer()), "DUPONT");
     std::strcpy(reinterpret_cast<char*>(customers.GetBuffer() + 11), "Dupont et Fils");
-    if (tx::cards::OpenRecordCard(*tmpl, 1190, customers.Insert()))
+    if (tx::cards::OpenRecordCard(*tmpl, tx::rec::Client::kTable, customers.Insert()))
         save(*main, "card-customer", QSize(1100, 520));
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
@@ -137,12 +142,12 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
 
 void Controls(void (*save)(CWnd&, const char*, QSize)) {
     for (const char* code : {"KG", "PCE"}) {
-        EDataTable units(2132);
+        EDataTable units(tx::rec::Unite::kTable);
         units.InitBuffer();
         std::strcpy(reinterpret_cast<char*>(units.GetBuffer()), code);
         units.Insert();
     }
-    EDataTable departs(1349);
+    EDataTable departs(tx::rec::Depart::kTable);
     for (auto [code, name] : {std::pair{"69", "Rh\xF4ne"}, std::pair{"74", "Haute-Savoie"}}) {
         departs.InitBuffer();
         std::strcpy(reinterpret_cast<char*>(departs.GetBuffer()), code);

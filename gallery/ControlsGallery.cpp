@@ -3,6 +3,11 @@
 // sort-key and report model combos, the mail edit and its address-book button, the small-image
 // static, the attachments and the option pictures drawn plain and grey, over a throw-away
 // dossier with a few records.
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/CombiGammes.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/StatCli.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -49,7 +54,9 @@ void Put(EDataTable& table, std::initializer_list<std::pair<const char*, EVarian
 }
 
 void AddRecords() {
-    EDataTable clients(1190), stats(2738), sizes(20002), colours(20009), combis(21599);
+    EDataTable clients(tx::rec::Client::kTable), stats(tx::rec::StatCli::kTable),
+        sizes(tx::rec::Gamme1::kTable), colours(tx::rec::Gamme2::kTable),
+        combis(tx::rec::CombiGammes::kTable);
     const char* names[] = {"Boulangerie Dupr\xE9", "Garage Martin", "Fleurs de Lys"};
     for (int n = 0; n < 3; ++n) {
         char code[16];
@@ -112,7 +119,7 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     AddRecords();
     InTop([&](CWnd& top) {
-        EDataTable stats(2738);
+        EDataTable stats(tx::rec::StatCli::kTable);
         EDataListCtrl list;
         list.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 100);
         list.SetColumns(&stats, "CodeClient,Client.sCliRaisonSoc,Annee,NetHT");
@@ -149,7 +156,7 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
         save(edits, "controls-edit-list", QSize(240, 160));
     });
     InTop([&](CWnd& top) {
-        EDataTable combis(21599);
+        EDataTable combis(tx::rec::CombiGammes::kTable);
         GGammeDataTreeCtrl tree(3);
         tree.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 27575);
         tree.InitGammeTree(&combis);
@@ -174,7 +181,7 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
         ISearchPanelItem* date = panel.AddControlItem(2, static_cast<CWnd&>(editor.DateEdit()));
         editor.SetPanelItems(text, check, date);
         const DDico& dico = dossier.dico->GetDico();
-        if (const DRubricTable* customers = dico.GetTable(1190))
+        if (const DRubricTable* customers = dico.GetTable(tx::rec::Client::kTable))
             editor.SetVariable(DictionaryKeys(*customers).front(), 0, dico);
         editor.SetValue(Chaine("CLI0001"));
         panel.ExpandGroup(1);
@@ -186,7 +193,7 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
     InTop([&](CWnd& top) {
         CTriVariableCombo orders;
         orders.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &top, 105);
-        orders.AttachFile(dossier.dico->GetDico().GetTable(2738),
+        orders.AttachFile(dossier.dico->GetDico().GetTable(tx::rec::StatCli::kTable),
                           CTriVariableCombo::kCallersSegmentLength);
         save(orders, "controls-sort-key", QSize(200, 24));
         GalleryModels models;

@@ -1,6 +1,7 @@
 // The list windows of the gallery: customers and items in their lists, the lookup dialog and
 // the property sheets of a grid (each page), over a throw-away dossier with a few records.
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "lists/grid/EGridPropSheet.h"
 #include "lists/grid/EGridSettings.h"
 #include "lists/grid/GridData.h"
@@ -37,7 +38,7 @@ void AddRecords() {
         r.SetVilleFact(kTowns[n % 6]);
         clients.Insert();
     }
-    EDataTable items(1116); // plain records: the list needs no stock
+    EDataTable items(tx::rec::Article::kTable); // plain records: the list needs no stock
     for (int n = 0; n < 24; ++n) {
         items.InitBuffer();
         tx::rec::Article r(items.GetBuffer());
@@ -104,7 +105,8 @@ void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
     const struct {
         uint32_t table;
         const char* name;
-    } lists[] = {{1190, "lists-customers"}, {1116, "lists-items"}};
+    } lists[] = {{tx::rec::Client::kTable, "lists-customers"},
+                 {tx::rec::Article::kTable, "lists-items"}};
     for (const auto& list : lists) {
         CWnd top;
         top.Create(nullptr, "", 0, CRect{0, 0, 760, 420}, nullptr, 0);
@@ -116,7 +118,7 @@ void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
         view->DestroyWindow();
         top.DestroyWindow();
     }
-    CBrowseDlgTarlen lookup(1190, nullptr);
+    CBrowseDlgTarlen lookup(tx::rec::Client::kTable, nullptr);
     lookup.Create(IDD_BROWSE);
     save(lookup, "lists-lookup-4036", QSize(640, 440));
     lookup.DestroyWindow();

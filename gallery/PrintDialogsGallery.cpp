@@ -1,6 +1,7 @@
 // The gallery's print dialogs over a throw-away dossier with the shipped models: the document
 // print dialog of an invoice open in its window, the print dialog of a list on its "Général"
 // page, the model designer on the invoice model and the printers' set-up.
+#include "dictionary/rec/Unite.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PieceModels.h"
 #include "print/documents/PrintPieces.h"
@@ -47,7 +48,7 @@ void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
     SPrintOption list;
     list.ReportName = "Unit\xE9s";
     COptionFicheUnite general;
-    CPrintDlg units(2132, &list);
+    CPrintDlg units(tx::rec::Unite::kTable, &list);
     units.AddPage(&general);
     units.SetReportTitle("Impression Liste des unit\xE9s");
     units.Create(CPrintDlg::kTemplate, nullptr);

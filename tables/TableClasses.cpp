@@ -1,6 +1,89 @@
 // The tables library's entries of the table factory, by dictionary table number.
 #include "tables/TableClasses.h"
 
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/ArtDepot.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/ArtReappro.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/CalendarEvents.h"
+#include "dictionary/rec/CalendarIndexes.h"
+#include "dictionary/rec/CalendarReccurencePatterns.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Codejal.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/CombiGammes.h"
+#include "dictionary/rec/Composant.h"
+#include "dictionary/rec/Compte.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Connexions.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Cumul.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/DeptCom.h"
+#include "dictionary/rec/DescArt.h"
+#include "dictionary/rec/DetailsEtatDevis.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/Dossier.h"
+#include "dictionary/rec/EDEB.h"
+#include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/Echeance.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/Ecriture.h"
+#include "dictionary/rec/EtatAffaire.h"
+#include "dictionary/rec/EventLog.h"
+#include "dictionary/rec/FPeriode.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Formule.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Grilles.h"
+#include "dictionary/rec/HistAction.h"
+#include "dictionary/rec/HistDev.h"
+#include "dictionary/rec/HistUser.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
+#include "dictionary/rec/Images.h"
+#include "dictionary/rec/Infos.h"
+#include "dictionary/rec/JlEnvoi.h"
+#include "dictionary/rec/LigGrilles.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/Memos.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Objet.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Pays.h"
+#include "dictionary/rec/Postes.h"
+#include "dictionary/rec/PromItem.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Raccourcis.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Societe.h"
+#include "dictionary/rec/Statut.h"
+#include "dictionary/rec/TableauBord.h"
+#include "dictionary/rec/Textes.h"
+#include "dictionary/rec/Unite.h"
+#include "dictionary/rec/Villes.h"
 #include "dossier/DossierApp.h"
 #include "tables/accounting/CCompte.h"
 #include "tables/accounting/CCopiesTransfert.h"
@@ -74,92 +157,94 @@ template <class Table> void Entry(uint32_t number, bool accountingOnly = false) 
 } // namespace
 
 void RegisterTableClasses() {
-    Entry<CArtDepot>(827);
-    Entry<CArtFourn>(1097);
-    Entry<CArticle>(1116);
-    Entry<CBanque>(1161);
-    Entry<CClient>(1190);
-    Entry<CComposant>(1324);
-    Entry<CCondLiv>(1338);
-    Entry<CDepart>(1349);
-    Entry<CDepot>(1362);
-    Entry<CFamille>(1379);
-    Entry<CFormule>(1412);
-    Entry<CFourn>(1427);
-    Entry<CFraisPort>(1522);
-    Entry<CSociete>(1540);
-    Entry<CGEcheance>(1765);
-    Entry<CLocalisation>(1878);
-    Entry<CMemos>(1890);
-    Entry<CModeRegl>(1902);
-    Entry<CPaiement>(1938);
-    Entry<CPays>(1991);
-    Entry<CRemise>(2104);
-    Entry<CRepresentant>(2118);
-    Entry<CUnite>(2132);
-    Entry<CVilles>(2145);
-    DossierApp::RegisterTableClass(4017, [] { return std::make_unique<CInfos>(nullptr); });
-    Entry<CFamCli>(4761);
-    Entry<CDevises>(7392);
-    Entry<CTextes>(7933);
+    Entry<CArtDepot>(tx::rec::ArtDepot::kTable);
+    Entry<CArtFourn>(tx::rec::ArtFourn::kTable);
+    Entry<CArticle>(tx::rec::Article::kTable);
+    Entry<CBanque>(tx::rec::Banque::kTable);
+    Entry<CClient>(tx::rec::Client::kTable);
+    Entry<CComposant>(tx::rec::Composant::kTable);
+    Entry<CCondLiv>(tx::rec::CondLiv::kTable);
+    Entry<CDepart>(tx::rec::Depart::kTable);
+    Entry<CDepot>(tx::rec::Depot::kTable);
+    Entry<CFamille>(tx::rec::Famille::kTable);
+    Entry<CFormule>(tx::rec::Formule::kTable);
+    Entry<CFourn>(tx::rec::Fourn::kTable);
+    Entry<CFraisPort>(tx::rec::FraisPort::kTable);
+    Entry<CSociete>(tx::rec::Societe::kTable);
+    Entry<CGEcheance>(tx::rec::GEcheance::kTable);
+    Entry<CLocalisation>(tx::rec::Localisation::kTable);
+    Entry<CMemos>(tx::rec::Memos::kTable);
+    Entry<CModeRegl>(tx::rec::ModeRegl::kTable);
+    Entry<CPaiement>(tx::rec::Paiement::kTable);
+    Entry<CPays>(tx::rec::Pays::kTable);
+    Entry<CRemise>(tx::rec::Remise::kTable);
+    Entry<CRepresentant>(tx::rec::Representant::kTable);
+    Entry<CUnite>(tx::rec::Unite::kTable);
+    Entry<CVilles>(tx::rec::Villes::kTable);
+    DossierApp::RegisterTableClass(tx::rec::Infos::kTable,
+                                   [] { return std::make_unique<CInfos>(nullptr); });
+    Entry<CFamCli>(tx::rec::FamCli::kTable);
+    Entry<CDevises>(tx::rec::Devises::kTable);
+    Entry<CTextes>(tx::rec::Textes::kTable);
     // Pictures read through the factory are written out for the windows that show them.
-    DossierApp::RegisterTableClass(7966, [] { return std::make_unique<CImages>(true); });
-    Entry<CFPeriode>(8551);
-    Entry<CEDEB>(8859);
-    Entry<CModeTransport>(9006);
-    Entry<CNatTrans>(9034);
-    Entry<CTableauBord>(9865);
-    Entry<CGrilles>(10013, true);
-    Entry<CPostes>(10033, true);
-    Entry<CFamilleFourn>(10059);
-    Entry<CLigGrilles>(10246, true);
-    Entry<CEchLink>(10596);
-    Entry<CCompte>(12854, true);
-    Entry<CCumul>(13050);
-    Entry<CCodejal>(13184, true);
-    Entry<CDossier>(13357);
-    Entry<CEcheance>(13763);
-    Entry<CDeptCom>(13908);
-    Entry<CNAF>(14086);
-    Entry<CDescArt>(14497);
-    Entry<CConnexions>(14565);
-    Entry<CHistUser>(14631);
-    Entry<CHistDev>(14712);
-    Entry<CJlEnvoiOxatis>(14949);
-    Entry<CContacts>(14979);
-    Entry<CPromo>(15023);
-    Entry<CPromItem>(15037);
-    Entry<CCalendarEvents>(15321);
-    Entry<CCNC8>(15431);
-    Entry<CStatut>(15824);
-    Entry<CAffaire>(16020);
-    Entry<CHistAction>(16045);
-    Entry<CEtatAffaire>(16094);
-    Entry<CObjet>(16128);
-    Entry<CEcriture>(16290, true);
-    Entry<CRaccourcis>(16473);
-    Entry<CFactPeriode>(16600);
-    Entry<CGrilleTarifs>(16654);
-    Entry<CGTArtFam>(16666);
-    Entry<CArtMaster>(19744);
-    Entry<CGamme1>(20002);
-    Entry<CGamme2>(20009);
-    Entry<CGamme3>(20016);
-    Entry<CCollection>(20023);
-    Entry<CCombiGammes>(21599);
-    Entry<CArbreRepartition>(21606);
-    Entry<CDEEE>(22613);
-    Entry<CAdresses>(22765);
+    DossierApp::RegisterTableClass(tx::rec::Images::kTable,
+                                   [] { return std::make_unique<CImages>(true); });
+    Entry<CFPeriode>(tx::rec::FPeriode::kTable);
+    Entry<CEDEB>(tx::rec::EDEB::kTable);
+    Entry<CModeTransport>(tx::rec::ModeTransport::kTable);
+    Entry<CNatTrans>(tx::rec::NatTrans::kTable);
+    Entry<CTableauBord>(tx::rec::TableauBord::kTable);
+    Entry<CGrilles>(tx::rec::Grilles::kTable, true);
+    Entry<CPostes>(tx::rec::Postes::kTable, true);
+    Entry<CFamilleFourn>(tx::rec::FamilleFourn::kTable);
+    Entry<CLigGrilles>(tx::rec::LigGrilles::kTable, true);
+    Entry<CEchLink>(tx::rec::EchLink::kTable);
+    Entry<CCompte>(tx::rec::Compte::kTable, true);
+    Entry<CCumul>(tx::rec::Cumul::kTable);
+    Entry<CCodejal>(tx::rec::Codejal::kTable, true);
+    Entry<CDossier>(tx::rec::Dossier::kTable);
+    Entry<CEcheance>(tx::rec::Echeance::kTable);
+    Entry<CDeptCom>(tx::rec::DeptCom::kTable);
+    Entry<CNAF>(tx::rec::NAF::kTable);
+    Entry<CDescArt>(tx::rec::DescArt::kTable);
+    Entry<CConnexions>(tx::rec::Connexions::kTable);
+    Entry<CHistUser>(tx::rec::HistUser::kTable);
+    Entry<CHistDev>(tx::rec::HistDev::kTable);
+    Entry<CJlEnvoiOxatis>(tx::rec::JlEnvoi::kTable);
+    Entry<CContacts>(tx::rec::Contacts::kTable);
+    Entry<CPromo>(tx::rec::Promo::kTable);
+    Entry<CPromItem>(tx::rec::PromItem::kTable);
+    Entry<CCalendarEvents>(tx::rec::CalendarEvents::kTable);
+    Entry<CCNC8>(tx::rec::CNC8::kTable);
+    Entry<CStatut>(tx::rec::Statut::kTable);
+    Entry<CAffaire>(tx::rec::Affaire::kTable);
+    Entry<CHistAction>(tx::rec::HistAction::kTable);
+    Entry<CEtatAffaire>(tx::rec::EtatAffaire::kTable);
+    Entry<CObjet>(tx::rec::Objet::kTable);
+    Entry<CEcriture>(tx::rec::Ecriture::kTable, true);
+    Entry<CRaccourcis>(tx::rec::Raccourcis::kTable);
+    Entry<CFactPeriode>(tx::rec::FactPeriode::kTable);
+    Entry<CGrilleTarifs>(tx::rec::GrilleTarifs::kTable);
+    Entry<CGTArtFam>(tx::rec::GTArtFam::kTable);
+    Entry<CArtMaster>(tx::rec::ArtMaster::kTable);
+    Entry<CGamme1>(tx::rec::Gamme1::kTable);
+    Entry<CGamme2>(tx::rec::Gamme2::kTable);
+    Entry<CGamme3>(tx::rec::Gamme3::kTable);
+    Entry<CCollection>(tx::rec::Collection::kTable);
+    Entry<CCombiGammes>(tx::rec::CombiGammes::kTable);
+    Entry<CArbreRepartition>(tx::rec::ArbreRepartition::kTable);
+    Entry<CDEEE>(tx::rec::DEEE::kTable);
+    Entry<CAdresses>(tx::rec::Adresses::kTable);
     Entry<CAdressesTemp>(22766);
     Entry<CGenererPaie>(23213);
-    Entry<CCalendarReccurencePatterns>(23737);
-    Entry<CEventLog>(24224);
-    Entry<CCalendarIndexes>(24396);
-    Entry<CDetailsEtatDevis>(24520);
-    Entry<CArtReappro>(26712);
-    Entry<CEcoMobilier>(27941);
-    Entry<CBaremeEcoMobilier>(28045);
-    Entry<CHistoTransfertsCompta>(29011);
+    Entry<CCalendarReccurencePatterns>(tx::rec::CalendarReccurencePatterns::kTable);
+    Entry<CEventLog>(tx::rec::EventLog::kTable);
+    Entry<CCalendarIndexes>(tx::rec::CalendarIndexes::kTable);
+    Entry<CDetailsEtatDevis>(tx::rec::DetailsEtatDevis::kTable);
+    Entry<CArtReappro>(tx::rec::ArtReappro::kTable);
+    Entry<CEcoMobilier>(tx::rec::EcoMobilier::kTable);
+    Entry<CBaremeEcoMobilier>(tx::rec::BaremeEcoMobilier::kTable);
+    Entry<CHistoTransfertsCompta>(tx::rec::HistoTransfertsCompta::kTable);
 }
 
 } // namespace tx::tables

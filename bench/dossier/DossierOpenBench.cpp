@@ -9,6 +9,11 @@
 // large-to-small ratio of each after the table.
 #include "dossier/DossierApp.h"
 
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/EventLog.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/company/DossierTables.h"
@@ -38,17 +43,17 @@ struct Content {
     long rows;
 };
 
-constexpr uint32_t kStandIn = 24224; // the event log
+constexpr uint32_t kStandIn = tx::rec::EventLog::kTable; // the event log
 
 // Rows of each business table in a dossier of `documents` documents.
 std::vector<Content> Contents(long documents) {
     const double scale =
         std::getenv("TX_BENCH_SCALE") ? std::atof(std::getenv("TX_BENCH_SCALE")) : 1;
     auto n = [&](long perLarge) { return long(double(perLarge) * documents / 200000 * scale); };
-    return {{"items", 1116, n(50000)},
-            {"customers", 1190, n(20000)},
-            {"documents", 2005, n(200000)},
-            {"lines", 1818, n(2000000)}};
+    return {{"items", tx::rec::Article::kTable, n(50000)},
+            {"customers", tx::rec::Client::kTable, n(20000)},
+            {"documents", tx::rec::Piece::kTable, n(200000)},
+            {"lines", tx::rec::Ligne::kTable, n(2000000)}};
 }
 
 // A value for every key field of a row, from the row number: numbers take it whole, texts as

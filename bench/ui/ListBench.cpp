@@ -4,6 +4,7 @@
 // search. Each action is one iteration and ends with the grid painted; none of them should
 // depend on the size of the table.
 #include "bench/WorldsBySize.h"
+#include "dictionary/rec/Villes.h"
 #include "lists/browse/BrowseView.h"
 #include "platform/engine/EDataTable.h"
 #include "tests/support/BenchDossier.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kTowns = 2145;
 constexpr int kCodeKey = 0, kNameKey = 1;
 
 // The dossier of one size, filled once for the whole run.
@@ -31,7 +31,7 @@ struct World {
 
     explicit World(long records) {
         qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
-        towns = std::make_unique<EDataTable>(kTowns);
+        towns = std::make_unique<EDataTable>(tx::rec::Villes::kTable);
         towns->StartTransaction();
         for (long i = 0; i < records; ++i) {
             towns->InitBuffer();

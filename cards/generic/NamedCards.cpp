@@ -1,4 +1,11 @@
 #include "cards/generic/NamedCards.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Representant.h"
 
 IMPLEMENT_DYNCREATE(CArticleView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CArtMasterView, tx::cards::CDicoCardView)
@@ -12,19 +19,19 @@ namespace tx::cards {
 
 const CRuntimeClass* CardClassOf(uint32_t table) {
     switch (table) {
-    case 1116:
+    case tx::rec::Article::kTable:
         return RUNTIME_CLASS(CArticleView);
-    case 19744:
+    case tx::rec::ArtMaster::kTable:
         return RUNTIME_CLASS(CArtMasterView);
-    case 1190:
+    case tx::rec::Client::kTable:
         return RUNTIME_CLASS(CClientView);
-    case 1427:
+    case tx::rec::Fourn::kTable:
         return RUNTIME_CLASS(CFournView);
-    case 2118:
+    case tx::rec::Representant::kTable:
         return RUNTIME_CLASS(CRepresentantView);
-    case 1379:
+    case tx::rec::Famille::kTable:
         return RUNTIME_CLASS(CFamilleView);
-    case 7392:
+    case tx::rec::Devises::kTable:
         return RUNTIME_CLASS(CDevisesView);
     default:
         return nullptr;

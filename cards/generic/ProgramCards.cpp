@@ -2,6 +2,13 @@
 #include "cards/generic/ProgramCards.h"
 
 #include "cards/generic/NamedCards.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Representant.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
@@ -15,7 +22,10 @@ namespace tx::cards {
 namespace {
 
 // The tables whose lists open a card, in the order they are registered.
-constexpr uint32_t kCardTables[] = {1190, 1427, 1116, 19744, 2118, 1379, 7392};
+constexpr uint32_t kCardTables[] = {tx::rec::Client::kTable,       tx::rec::Fourn::kTable,
+                                    tx::rec::Article::kTable,      tx::rec::ArtMaster::kTable,
+                                    tx::rec::Representant::kTable, tx::rec::Famille::kTable,
+                                    tx::rec::Devises::kTable};
 
 bool IsListOf(const CDocument* doc, uint32_t table) {
     const auto* fichiers = dynamic_cast<const CFichiersDoc*>(doc);

@@ -2,6 +2,7 @@
 // allow, what the list does not offer taken out) and completed with the list's extra menu.
 #include "lists/browse/BrowseGridMethod.h"
 
+#include "dictionary/rec/Client.h"
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/GridCtrl.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -24,7 +25,6 @@ constexpr UINT kModify = 5581, kNew = 5582, kDuplicate = 6171, kDelete = 5580, k
                kNewFilter = 6200;
 // The accounting-transfer history keeps its deletion without a card.
 constexpr UINT kTransferHistoryMenu = 28193;
-constexpr uint32_t kCustomers = 1190;
 // The periodic invoicing popup is merged as it stands, even in the customers' menu.
 constexpr UINT kPeriodicInvoicing = 20259;
 constexpr size_t kMaxItemText = 1024;
@@ -116,7 +116,8 @@ void CBrowseGridMethod::MergeExtraMenu(CMenu* popup, UINT menuId, int fromEnd,
     // The grid's own menu takes the items once; it keeps them for the list's life.
     const bool toGrid = m_pGrid != nullptr && !m_gridMenuMerged;
     m_gridMenuMerged = m_gridMenuMerged || toGrid;
-    const bool customers = m_pTable != nullptr && m_pTable->GetTableNumber() == kCustomers;
+    const bool customers =
+        m_pTable != nullptr && m_pTable->GetTableNumber() == tx::rec::Client::kTable;
     // Items left out (the status popup without statuses) leave no gap before the last items.
     UINT at = UINT(std::max(0, popup->GetMenuItemCount() - fromEnd));
     for (int p = 0; p < items->GetMenuItemCount(); ++p) {

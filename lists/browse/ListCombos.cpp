@@ -1,6 +1,8 @@
 #include "lists/browse/ListCombos.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListLayout.h"
 #include "platform/dictionary/DDico.h"
@@ -21,8 +23,6 @@ namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
 namespace {
-
-constexpr uint32_t kItems = 1116, kMasterItems = 19744;
 
 // A resource text as a tip shows it: the part before a '\n' (a status text and its short
 // form) and without its '&' marks and closing colon.
@@ -80,9 +80,10 @@ void SetListTips(CWnd& search, CComboBox& sort, CComboBox& filter, CComboBox& an
 }
 
 std::vector<uint32_t> ItemTabTables(uint32_t table) {
-    if ((table != kItems && table != kMasterItems) || NbNiveauxGammes() <= 0)
+    if ((table != tx::rec::Article::kTable && table != tx::rec::ArtMaster::kTable) ||
+        NbNiveauxGammes() <= 0)
         return {};
-    return {kItems, kMasterItems};
+    return {tx::rec::Article::kTable, tx::rec::ArtMaster::kTable};
 }
 
 bool FieldTakesTabs(const GEditCombo* field) {

@@ -1,5 +1,15 @@
 #include "lists/browse/TableMethods.h"
 
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Objet.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Villes.h"
 #include "lists/browse/methods/MethodActivity.h"
 #include "lists/browse/methods/MethodAdresses.h"
 #include "lists/browse/methods/MethodArtFourn.h"
@@ -10,44 +20,33 @@
 #include "lists/browse/methods/MethodSimpleKinds.h"
 
 namespace {
-enum : uint32_t {
-    kArtFourn = 1097,
-    kArticles = 1116,
-    kClients = 1190,
-    kDepart = 1349,
-    kFourn = 1427,
-    kRepresentant = 2118,
-    kVilles = 2145,
-    kContacts = 14979,
-    kObjets = 16128,
-    kBons = 16967,
-    kAdresses = 22765
-};
+// The vouchers' table has no record view of its own.
+constexpr uint32_t kBons = 16967;
 } // namespace
 
 std::unique_ptr<CBrowseGridMethod> MakeBrowseGridMethod(uint32_t tableId, CWnd* owner) {
     switch (tableId) {
-    case kAdresses:
+    case tx::rec::Adresses::kTable:
         return std::make_unique<CBrowseGridMethodAdresses>(owner);
-    case kArtFourn:
+    case tx::rec::ArtFourn::kTable:
         return std::make_unique<CBrowseGridMethodArtFourn>(owner);
-    case kArticles:
+    case tx::rec::Article::kTable:
         return std::make_unique<CBrowseGridMethodArticles>(owner);
     case kBons:
         return std::make_unique<CBrowseGridMethodBA>(owner);
-    case kClients:
+    case tx::rec::Client::kTable:
         return std::make_unique<CBrowseGridMethodClients>(owner);
-    case kContacts:
+    case tx::rec::Contacts::kTable:
         return std::make_unique<CBrowseGridMethodContacts>(owner);
-    case kVilles:
+    case tx::rec::Villes::kTable:
         return std::make_unique<CBrowseGridMethodCP>(owner);
-    case kDepart:
+    case tx::rec::Depart::kTable:
         return std::make_unique<CBrowseGridMethodDepart>(owner);
-    case kFourn:
+    case tx::rec::Fourn::kTable:
         return std::make_unique<CBrowseGridMethodFourn>(owner);
-    case kObjets:
+    case tx::rec::Objet::kTable:
         return std::make_unique<CBrowseGridMethodObjet>(owner);
-    case kRepresentant:
+    case tx::rec::Representant::kTable:
         return std::make_unique<CBrowseGridMethodRepresentant>(owner);
     default:
         return std::make_unique<CBrowseGridMethod>(owner);

@@ -1,5 +1,6 @@
 #include "lists/lookup/BrowseDlgAdresses.h"
 
+#include "dictionary/rec/Adresses.h"
 #include "lists/browse/methods/MethodAdresses.h"
 
 #include <cstring>
@@ -7,7 +8,7 @@
 IMPLEMENT_DYNAMIC(CBrowseDlgAdresses, CBrowseDlgTarlen)
 
 CBrowseDlgAdresses::CBrowseDlgAdresses(bool workingCopy, CWnd* parent)
-    : CBrowseDlgTarlen(workingCopy ? kAddressesCopy : kAddresses, parent) {}
+    : CBrowseDlgTarlen(workingCopy ? kAddressesCopy : tx::rec::Adresses::kTable, parent) {}
 
 CBrowseDlgAdresses::CBrowseDlgAdresses(GEditCombo* field, CWnd* parent)
     : CBrowseDlgTarlen(field, parent) {}

@@ -11,7 +11,7 @@
 class CBrowseDlgAdresses : public CBrowseDlgTarlen {
     DECLARE_DYNAMIC(CBrowseDlgAdresses)
 public:
-    static constexpr uint32_t kAddresses = 22765, kAddressesCopy = 22766;
+    static constexpr uint32_t kAddressesCopy = 22766;
 
     // The addresses, or their working copy.
     CBrowseDlgAdresses(bool workingCopy, CWnd* parent);

@@ -1,5 +1,14 @@
 #include "lists/lookup/BrowseDlgTarlen.h"
 
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Codejal.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Grilles.h"
+#include "dictionary/rec/Postes.h"
+#include "dictionary/rec/Villes.h"
 #include "lists/browse/BrowseFilters.h"
 #include "lists/browse/BrowseView.h"
 #include "lists/browse/SearchControls.h"
@@ -23,9 +32,7 @@ namespace ids = tx::res::ids;
 
 namespace {
 
-constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDepartments = 1349, kTowns = 2145,
-                   kPriceGrids = 10013, kWorkstations = 10033, kJournalCodes = 13184,
-                   kContacts = 14979, kAddresses = 22765, kAddressesCopy = 22766;
+constexpr uint32_t kAddressesCopy = 22766;
 // The kind of party that has no table of its own.
 constexpr uint8_t kOtherParty = 3;
 
@@ -52,12 +59,12 @@ void CBrowseDlgTarlen::InitGridMethod(bool saveLayout) {
 
 void CBrowseDlgTarlen::OnTableChanged() {
     switch (GetTableId()) {
-    case kCustomers:
-    case kSuppliers:
+    case tx::rec::Client::kTable:
+    case tx::rec::Fourn::kTable:
         Method()->SetAnother(ids::kAnotherClassification, ids::kAnotherClassificationTip);
         break;
-    case kDepartments:
-    case kTowns:
+    case tx::rec::Depart::kTable:
+    case tx::rec::Villes::kTable:
         Method()->SetAnother(ids::kAnotherCountry, ids::kAnotherCountryTip);
         break;
     default:
@@ -70,21 +77,21 @@ BOOL CBrowseDlgTarlen::OnInitDialog() {
     if (Method() == nullptr)
         return TRUE;
     switch (GetTableId()) {
-    case kCustomers:
-    case kSuppliers:
+    case tx::rec::Client::kTable:
+    case tx::rec::Fourn::kTable:
         // The field's order from the start of its range.
         if (GetField() != nullptr && GetField()->GetSortRubric() != 0)
             Method()->RefreshGrid(true);
         break;
-    case kPriceGrids:
-    case kWorkstations:
-    case kJournalCodes:
+    case tx::rec::Grilles::kTable:
+    case tx::rec::Postes::kTable:
+    case tx::rec::Codejal::kTable:
         // These records are not filtered by the user.
         Method()->ShowFiltres(false);
         RestartFilters();
         break;
-    case kContacts:
-    case kAddresses:
+    case tx::rec::Contacts::kTable:
+    case tx::rec::Adresses::kTable:
     case kAddressesCopy:
         AdaptToParty();
         break;

@@ -4,6 +4,7 @@
 #include "lists/program/ProgramList.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dictionary/rec/Raccourcis.h"
 #include "lists/grid/GridData.h"
 #include "platform/engine/EDataTable.h"
@@ -15,8 +16,6 @@
 namespace ids = tx::res::ids;
 
 namespace {
-
-constexpr uint32_t kShortcuts = 16473, kTransferHistory = 29011;
 
 tx::rec::Raccourcis Shortcut(EDataTable& table) {
     return tx::rec::Raccourcis(table.GetBuffer());
@@ -30,7 +29,7 @@ bool IsItemShortcut(EDataTable& table) {
 } // namespace
 
 void CBrowseViewTarlen::OnDeleteShortcut() {
-    EDataTable* shortcuts = m_tableId == kShortcuts ? m_table : nullptr;
+    EDataTable* shortcuts = m_tableId == tx::rec::Raccourcis::kTable ? m_table : nullptr;
     if (shortcuts == nullptr || SelectionCount() != 1 ||
         shortcuts->RePos(Grid().GetSelectedPositions().front()) < 0)
         return;
@@ -49,7 +48,7 @@ void CBrowseViewTarlen::OnDeleteShortcut() {
 }
 
 void CBrowseViewTarlen::OnUpdateDeleteShortcut(CCmdUI* pCmdUI) {
-    EDataTable* shortcuts = m_tableId == kShortcuts ? m_table : nullptr;
+    EDataTable* shortcuts = m_tableId == tx::rec::Raccourcis::kTable ? m_table : nullptr;
     bool enable = shortcuts != nullptr && SelectionCount() == 1 &&
                   shortcuts->RePos(Grid().GetSelectedPositions().front()) >= 0;
     enable = enable &&
@@ -58,7 +57,7 @@ void CBrowseViewTarlen::OnUpdateDeleteShortcut(CCmdUI* pCmdUI) {
 }
 
 void CBrowseViewTarlen::OnDeleteAllShortcuts() {
-    EDataTable* shortcuts = m_tableId == kShortcuts ? m_table : nullptr;
+    EDataTable* shortcuts = m_tableId == tx::rec::Raccourcis::kTable ? m_table : nullptr;
     if (shortcuts == nullptr ||
         AfxMessageBox(tx::core::ResourceText(ids::kConfirmeSuppression).c_str(),
                       MB_YESNO | MB_DEFBUTTON2) != IDYES)
@@ -82,7 +81,7 @@ void CBrowseViewTarlen::OnDeleteAllShortcuts() {
 }
 
 void CBrowseViewTarlen::OnPurgeTransferHistory() {
-    if (m_tableId != kTransferHistory || m_table == nullptr ||
+    if (m_tableId != tx::rec::HistoTransfertsCompta::kTable || m_table == nullptr ||
         AfxMessageBox(tx::core::ResourceText(ids::kPurgeHistorique).c_str(), MB_YESNO) != IDYES)
         return;
     std::vector<int32_t> positions;
@@ -95,6 +94,7 @@ void CBrowseViewTarlen::OnPurgeTransferHistory() {
 }
 
 void CBrowseViewTarlen::OnUpdateShortcutsOrHistory(CCmdUI* pCmdUI) {
-    const uint32_t wanted = pCmdUI->m_nID == 20828 ? kTransferHistory : kShortcuts;
+    const uint32_t wanted = pCmdUI->m_nID == 20828 ? tx::rec::HistoTransfertsCompta::kTable
+                                                   : tx::rec::Raccourcis::kTable;
     pCmdUI->Enable(m_tableId == wanted && SelectionCount() > 0);
 }

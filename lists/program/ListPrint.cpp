@@ -1,4 +1,7 @@
 #include "lists/program/ListPrint.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "lists/program/ProgramList.h"
 
 #include <map>
@@ -22,7 +25,8 @@ ListPrinter FindListPrinter(uint32_t table) {
 }
 
 bool PrintsListLabels(uint32_t table) {
-    return table == 1116 || table == 1190 || table == 1427;
+    return table == tx::rec::Article::kTable || table == tx::rec::Client::kTable ||
+           table == tx::rec::Fourn::kTable;
 }
 
 void CBrowseViewTarlen::PrintSelection(uint32_t tableId, const std::vector<int32_t>& positions) {

@@ -1,5 +1,6 @@
 #include "lists/program/ListSeams.h"
 
+#include "dictionary/rec/ArbreRepartition.h"
 #include "lists/browse/ListCombos.h"
 #include "lists/grid/EGridSettings.h"
 #include "lists/lookup/BrowseDlgAdresses.h"
@@ -50,7 +51,7 @@ public:
 
 // The lookup of distribution trees the combinations tree imports from.
 bool PickDistributionTree(int32_t& position) {
-    CBrowseDlg dialog(GGammeDataTreeCtrl::kDistributionTrees, nullptr);
+    CBrowseDlg dialog(tx::rec::ArbreRepartition::kTable, nullptr);
     if (dialog.DoModal() != IDOK)
         return false;
     position = dialog.GetPicked();

@@ -3,6 +3,16 @@
 // carries out for a list (its contacts, the reset of a reference file).
 #include "lists/program/ProgramList.h"
 
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Statut.h"
+#include "dictionary/rec/Villes.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -12,8 +22,6 @@
 
 namespace {
 
-constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kRepresentatives = 2118, kStatuses = 15824,
-                   kContacts = 14979;
 constexpr UINT kFirstStatus = 1025;
 constexpr UINT kSupplierInactive = 20595, kSupplierActive = 20596, kRepresentativeActive = 20727,
                kRepresentativeInactive = 20728;
@@ -32,16 +40,17 @@ int16_t ShortField(EDataTable& table, const char* name) {
 }
 
 bool StatusExists(int16_t code) {
-    std::unique_ptr<EDataTable> statuses = DossierApp::AllocTable(kStatuses);
+    std::unique_ptr<EDataTable> statuses = DossierApp::AllocTable(tx::rec::Statut::kTable);
     return statuses != nullptr && statuses->IsOpen() &&
            statuses->GetEqual(0, &code, sizeof code) >= 0;
 }
 
 // The table and flag field an activity command sets, null for another list.
 const char* ActivityField(UINT id, uint32_t table) {
-    if ((id == kSupplierInactive || id == kSupplierActive) && table == kSuppliers)
+    if ((id == kSupplierInactive || id == kSupplierActive) && table == tx::rec::Fourn::kTable)
         return "Etat";
-    if ((id == kRepresentativeActive || id == kRepresentativeInactive) && table == kRepresentatives)
+    if ((id == kRepresentativeActive || id == kRepresentativeInactive) &&
+        table == tx::rec::Representant::kTable)
         return "Statut";
     return nullptr;
 }
@@ -68,7 +77,7 @@ void CBrowseViewTarlen::SetSelectedField(const char* name, int16_t value) {
 
 void CBrowseViewTarlen::OnCustomerStatus(UINT id) {
     const auto status = int16_t(id - kFirstStatus + 1);
-    if (m_tableId == kCustomers && StatusExists(status))
+    if (m_tableId == tx::rec::Client::kTable && StatusExists(status))
         SetSelectedField("Statut", status);
 }
 
@@ -88,17 +97,20 @@ void CBrowseViewTarlen::OnUpdateActivity(CCmdUI* pCmdUI) {
 
 void CBrowseViewTarlen::OnContactsList() {
     if (CWnd* main = AfxGetMainWnd())
-        main->PostMessage(WM_COMMAND, m_tableId == kSuppliers ? 20186 : 6428);
+        main->PostMessage(WM_COMMAND, m_tableId == tx::rec::Fourn::kTable ? 20186 : 6428);
 }
 
 void CBrowseViewTarlen::OnUpdateContactsList(CCmdUI* pCmdUI) {
-    pCmdUI->Enable((m_tableId == kCustomers || m_tableId == kSuppliers) && SelectionCount() > 0);
+    pCmdUI->Enable((m_tableId == tx::rec::Client::kTable || m_tableId == tx::rec::Fourn::kTable) &&
+                   SelectionCount() > 0);
 }
 
 void CBrowseViewTarlen::OnResetFile() {
     // Towns and postal codes, activity codes, recycling scales, customs codes.
-    static const std::pair<uint32_t, UINT> kResets[] = {
-        {2145, 2371}, {14086, 2372}, {22613, 2373}, {15431, 2382}};
+    static const std::pair<uint32_t, UINT> kResets[] = {{tx::rec::Villes::kTable, 2371},
+                                                        {tx::rec::NAF::kTable, 2372},
+                                                        {tx::rec::DEEE::kTable, 2373},
+                                                        {tx::rec::CNC8::kTable, 2382}};
     CWnd* main = AfxGetMainWnd();
     for (const auto& [table, command] : kResets)
         if (table == m_tableId && main != nullptr)
@@ -115,8 +127,9 @@ void CBrowseViewTarlen::OnUpdateNever(CCmdUI* pCmdUI) {
 }
 
 void CBrowseViewTarlen::OnUpdateContextIndicator(CCmdUI* pCmdUI) {
-    const bool parties =
-        m_tableId == kCustomers || m_tableId == kSuppliers || m_tableId == kContacts;
-    const UINT applies = parties ? 2303 : m_tableId == 1116 ? 2304 : 2305;
+    const bool parties = m_tableId == tx::rec::Client::kTable ||
+                         m_tableId == tx::rec::Fourn::kTable ||
+                         m_tableId == tx::rec::Contacts::kTable;
+    const UINT applies = parties ? 2303 : m_tableId == tx::rec::Article::kTable ? 2304 : 2305;
     pCmdUI->SetCheck(pCmdUI->m_nID == applies ? 1 : 0);
 }

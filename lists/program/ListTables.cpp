@@ -1,6 +1,48 @@
 #include "lists/program/ListTables.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/DetailsEtatDevis.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/EtatAffaire.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Objet.h"
+#include "dictionary/rec/Pays.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Raccourcis.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Textes.h"
+#include "dictionary/rec/Unite.h"
+#include "dictionary/rec/Villes.h"
 #include "documents/CPiece.h"
 #include "dossier/DossierApp.h"
 #include "dossier/GDataTable.h"
@@ -60,42 +102,49 @@ bool CanDeleteGrilleTarifs(EDataTable& table, CWnd* parent, Chaine&) {
     return dialog.DoModal() == IDYES;
 }
 
-constexpr uint32_t kDeletedWithoutCard[] = {16094, 16128, 16473, 16967, 24520, 27505};
+constexpr uint32_t kDeletedWithoutCard[] = {
+    tx::rec::EtatAffaire::kTable,      tx::rec::Objet::kTable,
+    tx::rec::Raccourcis::kTable,       16967,
+    tx::rec::DetailsEtatDevis::kTable, 27505};
 
 const ListTableInfo kTables[] = {
-    {1190,
+    {tx::rec::Client::kTable,
      "Listes/Clients",
      {"sCliCode", "sCliRaisonSoc", "CodePostalFact", "VilleFact"},
      &Open<CClient>,
      &TableCheck},
-    {1427,
+    {tx::rec::Fourn::kTable,
      "Listes/Fournisseurs",
      {"sFrnCode", "sFrnRaisonSoc", "CodePostalCommande", "VilleCommande"},
      &Open<CFourn>,
      &TableCheck},
-    {1116,
+    {tx::rec::Article::kTable,
      "Listes/Articles",
      {"Code", "Designation", "CodeFam", "PxAchat"},
      &Open<CArticle>,
      &TableCheck},
     // Deleting a document undoes its effects on stock and accounts: not from a plain list.
-    {2005,
+    {tx::rec::Piece::kTable,
      "Listes/Pieces",
      {"Prefixe", "Numero", "DatePiece", "CodeTiers", "NomTiers"},
      &Open<CPiece>,
      nullptr},
-    {1379, nullptr, {}, &Open<CFamille>, &TableCheck},
-    {4761, nullptr, {}, &Open<CFamCli>, &TableCheck},
-    {10059, nullptr, {}, &Open<CFamilleFourn>, &TableCheck},
-    {16020, nullptr, {}, &Open<CAffaire>, &TableCheck},
-    {19744, nullptr, {}, &Open<CArtMaster>, &TableCheck},
-    {20002, nullptr, {}, &Open<CGamme1>, &TableCheck},
-    {20009, nullptr, {}, &Open<CGamme2>, &TableCheck},
-    {20016, nullptr, {}, &Open<CGamme3>, &TableCheck},
-    {20023, nullptr, {}, &Open<CCollection>, &TableCheck},
-    {22765, nullptr, {}, &Open<CAdresses>, &TableCheck},
-    {27941, nullptr, {}, &Open<CEcoMobilier>, &TableCheck},
-    {16654, nullptr, {}, &OpenPlain<16654>, &CanDeleteGrilleTarifs},
+    {tx::rec::Famille::kTable, nullptr, {}, &Open<CFamille>, &TableCheck},
+    {tx::rec::FamCli::kTable, nullptr, {}, &Open<CFamCli>, &TableCheck},
+    {tx::rec::FamilleFourn::kTable, nullptr, {}, &Open<CFamilleFourn>, &TableCheck},
+    {tx::rec::Affaire::kTable, nullptr, {}, &Open<CAffaire>, &TableCheck},
+    {tx::rec::ArtMaster::kTable, nullptr, {}, &Open<CArtMaster>, &TableCheck},
+    {tx::rec::Gamme1::kTable, nullptr, {}, &Open<CGamme1>, &TableCheck},
+    {tx::rec::Gamme2::kTable, nullptr, {}, &Open<CGamme2>, &TableCheck},
+    {tx::rec::Gamme3::kTable, nullptr, {}, &Open<CGamme3>, &TableCheck},
+    {tx::rec::Collection::kTable, nullptr, {}, &Open<CCollection>, &TableCheck},
+    {tx::rec::Adresses::kTable, nullptr, {}, &Open<CAdresses>, &TableCheck},
+    {tx::rec::EcoMobilier::kTable, nullptr, {}, &Open<CEcoMobilier>, &TableCheck},
+    {tx::rec::GrilleTarifs::kTable,
+     nullptr,
+     {},
+     &OpenPlain<tx::rec::GrilleTarifs::kTable>,
+     &CanDeleteGrilleTarifs},
 };
 
 std::map<uint32_t, ListDuplicator>& Duplicators() {
@@ -177,16 +226,27 @@ Chaine ListRecordCode(uint32_t table, const unsigned char* record, uint32_t leng
         std::initializer_list<uint32_t> tables;
     };
     static const CodeAt kCodes[] = {
-        {0, {1116, 1161, 1190, 1338, 1349, 1379, 1427,  1522,  1878,  1902,
-             2104, 2118, 2132, 2145, 4761, 7392, 15431, 16020, 19744, 28045}},
-        {2, {1991, 9034, 16094, 22613}},
-        {4, {7933, 9006, 16128, 16559}},
-        {6, {14086}},
-        {7, {16654}},
-        {11, {15023}},
-        {15, {27941}},
-        {22, {16473}},
-        {33, {14979}},
+        {0, {tx::rec::Article::kTable,      tx::rec::Banque::kTable,
+             tx::rec::Client::kTable,       tx::rec::CondLiv::kTable,
+             tx::rec::Depart::kTable,       tx::rec::Famille::kTable,
+             tx::rec::Fourn::kTable,        tx::rec::FraisPort::kTable,
+             tx::rec::Localisation::kTable, tx::rec::ModeRegl::kTable,
+             tx::rec::Remise::kTable,       tx::rec::Representant::kTable,
+             tx::rec::Unite::kTable,        tx::rec::Villes::kTable,
+             tx::rec::FamCli::kTable,       tx::rec::Devises::kTable,
+             tx::rec::CNC8::kTable,         tx::rec::Affaire::kTable,
+             tx::rec::ArtMaster::kTable,    tx::rec::BaremeEcoMobilier::kTable}},
+        {2,
+         {tx::rec::Pays::kTable, tx::rec::NatTrans::kTable, tx::rec::EtatAffaire::kTable,
+          tx::rec::DEEE::kTable}},
+        {4,
+         {tx::rec::Textes::kTable, tx::rec::ModeTransport::kTable, tx::rec::Objet::kTable, 16559}},
+        {6, {tx::rec::NAF::kTable}},
+        {7, {tx::rec::GrilleTarifs::kTable}},
+        {11, {tx::rec::Promo::kTable}},
+        {15, {tx::rec::EcoMobilier::kTable}},
+        {22, {tx::rec::Raccourcis::kTable}},
+        {33, {tx::rec::Contacts::kTable}},
     };
     for (const CodeAt& code : kCodes) {
         if (std::find(code.tables.begin(), code.tables.end(), table) == code.tables.end())
@@ -227,8 +287,17 @@ bool IsDeletedWithoutCard(uint32_t table) {
 
 const DVariable* ListCodeVariable(const DRubricTable& rubric) {
     static const std::map<uint32_t, uint32_t> kCodes = {
-        {1116, 1121}, {1190, 1196},   {1379, 1384},   {1427, 1433},   {2104, 2109},   {2118, 2123},
-        {4761, 4771}, {15023, 15029}, {16654, 16660}, {19744, 19750}, {21606, 21613},
+        {tx::rec::Article::kTable, 1121},
+        {tx::rec::Client::kTable, 1196},
+        {tx::rec::Famille::kTable, 1384},
+        {tx::rec::Fourn::kTable, 1433},
+        {tx::rec::Remise::kTable, 2109},
+        {tx::rec::Representant::kTable, 2123},
+        {tx::rec::FamCli::kTable, 4771},
+        {tx::rec::Promo::kTable, 15029},
+        {tx::rec::GrilleTarifs::kTable, 16660},
+        {tx::rec::ArtMaster::kTable, 19750},
+        {tx::rec::ArbreRepartition::kTable, 21613},
     };
     const auto it = kCodes.find(rubric.GetAccelerator());
     if (it == kCodes.end())

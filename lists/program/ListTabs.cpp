@@ -2,6 +2,8 @@
 // items (ranges in use) switches to the other table by its tabs, in the same window.
 #include "lists/program/ProgramList.h"
 
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Villes.h"
 #include "lists/browse/ListCombos.h"
 #include "lists/browse/SearchControls.h"
 #include "lists/program/ListDoc.h"
@@ -12,12 +14,8 @@
 
 namespace ids = tx::res::ids;
 
-namespace {
-constexpr uint32_t kDepartments = 1349, kTowns = 2145;
-} // namespace
-
 void CBrowseViewTarlen::OnTableChanged() {
-    if (m_tableId == kDepartments || m_tableId == kTowns)
+    if (m_tableId == tx::rec::Depart::kTable || m_tableId == tx::rec::Villes::kTable)
         Method()->SetAnother(ids::kAnotherCountry, ids::kAnotherCountryTip);
 }
 

@@ -2,6 +2,11 @@
 // (customers, suppliers, contacts), "Articles Stock" (items), "Opérations" (the other
 // tables), the transfer history's relaunch, and the panel's links to the customers, suppliers
 // and items lists, greyed when the list already shows them.
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "lists/program/ProgramList.h"
 
 #include <algorithm>
@@ -10,15 +15,13 @@
 
 namespace {
 
-constexpr uint32_t kItems = 1116, kCustomers = 1190, kSuppliers = 1427, kContacts = 14979,
-                   kTransferHistory = 29011;
-
 bool IsOneOf(uint32_t table, std::initializer_list<uint32_t> tables) {
     return std::find(tables.begin(), tables.end(), table) != tables.end();
 }
 
 bool IsParties(uint32_t table) {
-    return IsOneOf(table, {kCustomers, kSuppliers, kContacts});
+    return IsOneOf(table,
+                   {tx::rec::Client::kTable, tx::rec::Fourn::kTable, tx::rec::Contacts::kTable});
 }
 
 // What a task command does on the list.
@@ -54,20 +57,20 @@ bool CBrowseViewTarlen::IsTaskCommandEnabled(UINT id, bool fromPanel) {
     case 20160:
         return HasCard() && IsParties(t) && SelectionCount() == 1;
     case 20169:
-        return (!fromPanel || IsOneOf(t, {kCustomers, kSuppliers})) && HasCard() &&
-               SelectionCount() > 0;
+        return (!fromPanel || IsOneOf(t, {tx::rec::Client::kTable, tx::rec::Fourn::kTable})) &&
+               HasCard() && SelectionCount() > 0;
     case 20162:
-        return HasCard() && t == kItems;
+        return HasCard() && t == tx::rec::Article::kTable;
     case 20161:
     case 20163:
     case 20164:
-        return HasCard() && t == kItems && SelectionCount() == 1;
+        return HasCard() && t == tx::rec::Article::kTable && SelectionCount() == 1;
     case 20170:
-        return (!fromPanel || t == kItems) && HasCard() && SelectionCount() > 0;
+        return (!fromPanel || t == tx::rec::Article::kTable) && HasCard() && SelectionCount() > 0;
     case 20166:
-        return HasCard() && !IsParties(t) && t != kItems;
+        return HasCard() && !IsParties(t) && t != tx::rec::Article::kTable;
     case 20830:
-        return t == kTransferHistory && SelectionCount() == 1;
+        return t == tx::rec::HistoTransfertsCompta::kTable && SelectionCount() == 1;
     default:
         return false;
     }
@@ -104,9 +107,9 @@ void CBrowseViewTarlen::OnTaskCommand(UINT id) {
 }
 
 void CBrowseViewTarlen::OnUpdateListLink(CCmdUI* pCmdUI) {
-    const uint32_t shown = pCmdUI->m_nID == 5579   ? kCustomers
-                           : pCmdUI->m_nID == 5595 ? kSuppliers
-                                                   : kItems;
+    const uint32_t shown = pCmdUI->m_nID == 5579   ? tx::rec::Client::kTable
+                           : pCmdUI->m_nID == 5595 ? tx::rec::Fourn::kTable
+                                                   : tx::rec::Article::kTable;
     if (FromTaskPanel(pCmdUI) && m_tableId == shown)
         pCmdUI->Enable(FALSE);
     else

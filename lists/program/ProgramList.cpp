@@ -2,6 +2,11 @@
 #include "lists/program/ListExtraMenus.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Connexions.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Piece.h"
 #include "lists/browse/TableMethods.h"
 #include "lists/browse/methods/MethodAdresses.h"
 #include "lists/browse/methods/MethodContacts.h"
@@ -79,11 +84,6 @@ END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
 
-namespace {
-constexpr uint32_t kCustomers = 1190, kSuppliers = 1427, kDocuments = 2005, kContacts = 14979,
-                   kConnections = 14565;
-} // namespace
-
 CBrowseViewTarlen::CBrowseViewTarlen() = default;
 
 CBrowseViewTarlen::CBrowseViewTarlen(uint32_t table)
@@ -127,7 +127,7 @@ CBrowseViewTarlen* CBrowseViewTarlen::KindList(uint32_t table, const char* kindF
 }
 
 CBrowseViewTarlen* CBrowseViewTarlen::DocumentList(uint8_t kind) {
-    return KindList(kDocuments, "TypePiece", kind);
+    return KindList(tx::rec::Piece::kTable, "TypePiece", kind);
 }
 
 CBrowseViewTarlen* CBrowseViewTarlen::PartyList(uint32_t table, uint8_t parties) {
@@ -238,12 +238,12 @@ Chaine CBrowseViewTarlen::GetListTitle() const {
 
 bool CBrowseViewTarlen::IsPartyList() const {
     return IsReady() && m_info != nullptr &&
-           (m_info->table == kCustomers || m_info->table == kSuppliers);
+           (m_info->table == tx::rec::Client::kTable || m_info->table == tx::rec::Fourn::kTable);
 }
 
 bool CBrowseViewTarlen::HasContactLink(bool mail) const {
-    return IsPartyList() ||
-           (IsReady() && (m_tableId == kContacts || (mail && m_tableId == kConnections)));
+    return IsPartyList() || (IsReady() && (m_tableId == tx::rec::Contacts::kTable ||
+                                           (mail && m_tableId == tx::rec::Connexions::kTable)));
 }
 
 void CBrowseViewTarlen::OnUpdateContactLink(CCmdUI* pCmdUI) {
@@ -265,7 +265,7 @@ void CBrowseViewTarlen::OpenContactLink(bool mail) {
         return;
     std::string address;
     if (IsPartyList()) {
-        const bool customers = m_info->table == kCustomers;
+        const bool customers = m_info->table == tx::rec::Client::kTable;
         const DVariable* codeField =
             m_table->GetRubric()->FindVariable(customers ? "sCliCode" : "sFrnCode");
         const char* code =
@@ -278,7 +278,9 @@ void CBrowseViewTarlen::OpenContactLink(bool mail) {
         address = mail ? contact.Email() : contact.SiteWeb();
     } else {
         // A contact's own addresses; a connection's e-mail.
-        const char* name = !mail ? "SiteWeb" : m_tableId == kContacts ? "Email" : "EMail";
+        const char* name = !mail                                    ? "SiteWeb"
+                           : m_tableId == tx::rec::Contacts::kTable ? "Email"
+                                                                    : "EMail";
         if (const DVariable* field = m_table->GetRubric()->FindVariable(name))
             address =
                 Chaine(reinterpret_cast<const char*>(m_table->GetBuffer() + field->GetOffset()),

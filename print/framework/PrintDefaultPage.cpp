@@ -2,6 +2,12 @@
 
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/FPeriode.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
@@ -24,10 +30,7 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-// Tables whose orders leave out some of their keys, and a variable of the lines that orders
-// nothing in a print.
-constexpr uint32_t kDueDates = 1765, kLines = 1818, kPayments = 1938, kDocuments = 2005,
-                   kPeriods = 8551, kItems = 1116;
+// A variable of the lines that orders nothing in a print.
 constexpr uint32_t kLineVariableOfNoOrder = 18704;
 constexpr uint32_t kItemNature = 16472;
 constexpr uint16_t kSegmentLength = 40;
@@ -35,15 +38,15 @@ constexpr UINT kIconAscending = 4713, kIconDescending = 4712;
 
 std::set<int> ExcludedKeys(uint32_t table) {
     switch (table) {
-    case kDueDates:
+    case tx::rec::GEcheance::kTable:
         return {3};
-    case kLines:
+    case tx::rec::Ligne::kTable:
         return {7};
-    case kPayments:
+    case tx::rec::Paiement::kTable:
         return {0, 1, 2, 3, 4, 9, 14};
-    case kDocuments:
+    case tx::rec::Piece::kTable:
         return {11, 15};
-    case kPeriods:
+    case tx::rec::FPeriode::kTable:
         return {0};
     default:
         return {};
@@ -66,7 +69,7 @@ bool CTriVariableComboPrint::AddVariable(const DVariable& variable) {
     const DRubricTable* table = GetTable();
     const uint32_t number = table != nullptr ? table->GetAccelerator() : 0;
     std::set<uint32_t> noOrder;
-    if (number == kLines)
+    if (number == tx::rec::Ligne::kTable)
         noOrder.insert(kLineVariableOfNoOrder);
     return CTriVariableCombo::AddVariable(variable, ExcludedKeys(number), noOrder);
 }
@@ -91,7 +94,7 @@ void CTriVariableComboPrint::SelectIndex(const SortKey* index, bool selectFirst)
 
 void CTriVariableComboPrint::BuildSortPrefix() {
     const DRubricTable* table = GetTable();
-    if (table == nullptr || table->GetAccelerator() != kItems)
+    if (table == nullptr || table->GetAccelerator() != tx::rec::Article::kTable)
         return;
     SortKey prefix;
     if (m_nature != -1)

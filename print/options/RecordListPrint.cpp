@@ -1,6 +1,23 @@
 #include "print/options/RecordListPrint.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Unite.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -33,23 +50,36 @@ template <class Page> std::function<std::unique_ptr<CPrintDefaultPage>()> PageOf
 
 const std::vector<ListReport>& Reports() {
     static const std::vector<ListReport> reports = {
-        {1161, ids::kListeBanques, "Impression Banques", PageOf<COptionFicheBanque>()},
-        {2104, ids::kListeCodesRemises, "Codes Remises", PageOf<COptionFicheCodeRemise>()},
-        {2118, ids::kListeCommerciaux, "ImpressionRepresent", PageOf<COptionFicheCommercial>()},
-        {1338, ids::kListeCondLiv, "ConditionsLivraisons", PageOf<COptionFicheCondLiv>()},
-        {1362, ids::kListeDepots, "ImpressionDepots", PageOf<COptionFicheDepot>()},
-        {7392, ids::kListeDevises, "Impression Devises", PageOf<COptionFicheDevise>()},
-        {4761, ids::kListeFamillesClients, "Familles de clients", PageOf<COptionFamFicheCli>()},
-        {10059, ids::kListeFamillesFourn, "FamillesFourn", PageOf<COptionFicheFamFrn>()},
-        {1379, ids::kListeFamillesArticles, "Familles Articles", PageOf<COptionFamArt>()},
-        {1878, ids::kListeLocalisations, "Localisations", PageOf<COptionFicheLocal>()},
-        {1902, ids::kListeModesReglement, "Modes de R\xE8glement", PageOf<COptionFicheModeRegl>()},
-        {9006, ids::kListeModesTransport, "Mode de Transports", PageOf<COptionFicheModeTrans>()},
-        {14086, ids::kListeCodesNAF, "Codes NAF", PageOf<COptionFicheCodeNAF>()},
-        {9034, ids::kListeNaturesTrans, "NatureTransactions", PageOf<COptionFicheNaturetrans>()},
-        {15431, ids::kListeNC8, "Impression NC8", PageOf<COptionFicheNC8>()},
-        {15023, ids::kListePromotions, "Promotions", PageOf<COptionFichePromos>()},
-        {2132, ids::kListeUnites, "Unit\xE9s", PageOf<COptionFicheUnite>()},
+        {tx::rec::Banque::kTable, ids::kListeBanques, "Impression Banques",
+         PageOf<COptionFicheBanque>()},
+        {tx::rec::Remise::kTable, ids::kListeCodesRemises, "Codes Remises",
+         PageOf<COptionFicheCodeRemise>()},
+        {tx::rec::Representant::kTable, ids::kListeCommerciaux, "ImpressionRepresent",
+         PageOf<COptionFicheCommercial>()},
+        {tx::rec::CondLiv::kTable, ids::kListeCondLiv, "ConditionsLivraisons",
+         PageOf<COptionFicheCondLiv>()},
+        {tx::rec::Depot::kTable, ids::kListeDepots, "ImpressionDepots",
+         PageOf<COptionFicheDepot>()},
+        {tx::rec::Devises::kTable, ids::kListeDevises, "Impression Devises",
+         PageOf<COptionFicheDevise>()},
+        {tx::rec::FamCli::kTable, ids::kListeFamillesClients, "Familles de clients",
+         PageOf<COptionFamFicheCli>()},
+        {tx::rec::FamilleFourn::kTable, ids::kListeFamillesFourn, "FamillesFourn",
+         PageOf<COptionFicheFamFrn>()},
+        {tx::rec::Famille::kTable, ids::kListeFamillesArticles, "Familles Articles",
+         PageOf<COptionFamArt>()},
+        {tx::rec::Localisation::kTable, ids::kListeLocalisations, "Localisations",
+         PageOf<COptionFicheLocal>()},
+        {tx::rec::ModeRegl::kTable, ids::kListeModesReglement, "Modes de R\xE8glement",
+         PageOf<COptionFicheModeRegl>()},
+        {tx::rec::ModeTransport::kTable, ids::kListeModesTransport, "Mode de Transports",
+         PageOf<COptionFicheModeTrans>()},
+        {tx::rec::NAF::kTable, ids::kListeCodesNAF, "Codes NAF", PageOf<COptionFicheCodeNAF>()},
+        {tx::rec::NatTrans::kTable, ids::kListeNaturesTrans, "NatureTransactions",
+         PageOf<COptionFicheNaturetrans>()},
+        {tx::rec::CNC8::kTable, ids::kListeNC8, "Impression NC8", PageOf<COptionFicheNC8>()},
+        {tx::rec::Promo::kTable, ids::kListePromotions, "Promotions", PageOf<COptionFichePromos>()},
+        {tx::rec::Unite::kTable, ids::kListeUnites, "Unit\xE9s", PageOf<COptionFicheUnite>()},
     };
     return reports;
 }

@@ -1,4 +1,7 @@
 // The application's menu commands: routing, availability and the handlers.
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/CombiGammes.h"
 #include "documents/CPiece.h"
 #include "dossier/CFolder.h"
 #include "lists/program/ListLinks.h"
@@ -75,17 +78,17 @@ tx::shell::ItemLabels ReadItemLabels() {
     DDico* dico = schema != nullptr ? schema->GetDico() : nullptr;
     if (dico == nullptr)
         return labels;
-    if (const DRubricTable* collections = dico->GetTable(20023)) {
+    if (const DRubricTable* collections = dico->GetTable(tx::rec::Collection::kTable)) {
         labels.collections = collections->GetHeader();
         labels.collectionsDescription = collections->GetDescription();
     }
     for (int range = 0; range < 3; ++range)
         labels.ranges[range] = GetLibelleGamme(range + 1);
-    if (const DRubricTable* generic = dico->GetTable(19744)) {
+    if (const DRubricTable* generic = dico->GetTable(tx::rec::ArtMaster::kTable)) {
         labels.genericItems = generic->GetHeader();
         labels.genericItemsNative = generic->GetNativeHeader();
     }
-    if (const DRubricTable* combinations = dico->GetTable(21599))
+    if (const DRubricTable* combinations = dico->GetTable(tx::rec::CombiGammes::kTable))
         labels.rangeCombinations =
             combinations->GetHeader() + Chaine(":") + GetLibellesGammesMasque(-1);
     return labels;

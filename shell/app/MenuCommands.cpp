@@ -1,6 +1,50 @@
 // The table of the application's menu commands.
 #include "shell/app/MenuCommands.h"
 
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Connexions.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/DetailsEtatDevis.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/EtatAffaire.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/HistUser.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Objet.h"
+#include "dictionary/rec/Pays.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Raccourcis.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Textes.h"
+#include "dictionary/rec/Unite.h"
+#include "dictionary/rec/Villes.h"
 #include "resources/StringIds.h"
 
 #include <algorithm>
@@ -15,52 +59,52 @@ using F = CommandForm;
 // A contact list's argument is its table times ten plus the parties it shows (0 customers,
 // 2 suppliers). The list commands need no waiting part: the list windows say so themselves.
 constexpr MenuCommand kCommands[] = {
-    {5579, F::TableList, 1190, true, 0},
-    {5595, F::TableList, 1427, true, 0},
-    {5596, F::TableList, 1116, true, 0},
-    {20383, F::TableList, 19744, true, 0},
-    {5588, F::TableList, 1902, true, 0},
-    {5601, F::TableList, 1161, true, 0},
-    {5597, F::TableList, 2118, true, 0},
-    {20010, F::TableList, 2104, true, 0},
+    {5579, F::TableList, tx::rec::Client::kTable, true, 0},
+    {5595, F::TableList, tx::rec::Fourn::kTable, true, 0},
+    {5596, F::TableList, tx::rec::Article::kTable, true, 0},
+    {20383, F::TableList, tx::rec::ArtMaster::kTable, true, 0},
+    {5588, F::TableList, tx::rec::ModeRegl::kTable, true, 0},
+    {5601, F::TableList, tx::rec::Banque::kTable, true, 0},
+    {5597, F::TableList, tx::rec::Representant::kTable, true, 0},
+    {20010, F::TableList, tx::rec::Remise::kTable, true, 0},
     {20745, F::TableList, 27017, true, 0},
-    {5585, F::TableList, 2145, false, 0},
-    {5586, F::TableList, 1349, false, 0},
-    {5587, F::TableList, 1991, false, 0},
-    {20130, F::TableList, 14086, false, 0},
-    {5589, F::TableList, 1522, false, 0},
-    {5592, F::TableList, 1379, false, 0},
-    {20042, F::TableList, 2132, false, 0},
-    {20520, F::TableList, 1362, false, 0},
-    {20028, F::TableList, 1878, false, 0},
-    {20408, F::TableList, 20023, false, 0},
-    {20410, F::TableList, 20002, false, 0},
-    {20411, F::TableList, 20009, false, 0},
-    {20412, F::TableList, 20016, false, 0},
-    {20421, F::TableList, 21606, false, 0},
-    {20266, F::TableList, 16654, false, 0},
-    {20191, F::TableList, 15023, false, 0},
-    {6166, F::TableList, 4761, false, 0},
-    {6289, F::TableList, 10059, false, 0},
-    {20215, F::TableList, 16020, false, 0},
-    {20217, F::TableList, 16094, false, 0},
-    {20224, F::TableList, 16128, false, 0},
-    {6225, F::TableList, 7392, false, 0},
-    {6189, F::TableList, 7933, false, 0},
-    {20579, F::TableList, 24520, false, 0},
-    {20029, F::TableList, 1338, false, 0},
-    {20076, F::TableList, 9006, false, 0},
-    {20077, F::TableList, 9034, false, 0},
-    {20208, F::TableList, 15431, false, 0},
-    {20462, F::TableList, 22613, false, 0},
-    {20793, F::TableList, 27941, false, 0},
-    {20796, F::TableList, 28045, false, 0},
-    {20152, F::TableList, 14565, false, 0},
-    {20153, F::TableList, 14631, false, 0},
-    {20281, F::TableList, 16473, false, 0},
-    {6428, F::ContactList, 14979 * 10 + 0, false, 0},
-    {20468, F::ContactList, 22765 * 10 + 0, false, 0},
-    {20186, F::ContactList, 14979 * 10 + 2, false, 0},
+    {5585, F::TableList, tx::rec::Villes::kTable, false, 0},
+    {5586, F::TableList, tx::rec::Depart::kTable, false, 0},
+    {5587, F::TableList, tx::rec::Pays::kTable, false, 0},
+    {20130, F::TableList, tx::rec::NAF::kTable, false, 0},
+    {5589, F::TableList, tx::rec::FraisPort::kTable, false, 0},
+    {5592, F::TableList, tx::rec::Famille::kTable, false, 0},
+    {20042, F::TableList, tx::rec::Unite::kTable, false, 0},
+    {20520, F::TableList, tx::rec::Depot::kTable, false, 0},
+    {20028, F::TableList, tx::rec::Localisation::kTable, false, 0},
+    {20408, F::TableList, tx::rec::Collection::kTable, false, 0},
+    {20410, F::TableList, tx::rec::Gamme1::kTable, false, 0},
+    {20411, F::TableList, tx::rec::Gamme2::kTable, false, 0},
+    {20412, F::TableList, tx::rec::Gamme3::kTable, false, 0},
+    {20421, F::TableList, tx::rec::ArbreRepartition::kTable, false, 0},
+    {20266, F::TableList, tx::rec::GrilleTarifs::kTable, false, 0},
+    {20191, F::TableList, tx::rec::Promo::kTable, false, 0},
+    {6166, F::TableList, tx::rec::FamCli::kTable, false, 0},
+    {6289, F::TableList, tx::rec::FamilleFourn::kTable, false, 0},
+    {20215, F::TableList, tx::rec::Affaire::kTable, false, 0},
+    {20217, F::TableList, tx::rec::EtatAffaire::kTable, false, 0},
+    {20224, F::TableList, tx::rec::Objet::kTable, false, 0},
+    {6225, F::TableList, tx::rec::Devises::kTable, false, 0},
+    {6189, F::TableList, tx::rec::Textes::kTable, false, 0},
+    {20579, F::TableList, tx::rec::DetailsEtatDevis::kTable, false, 0},
+    {20029, F::TableList, tx::rec::CondLiv::kTable, false, 0},
+    {20076, F::TableList, tx::rec::ModeTransport::kTable, false, 0},
+    {20077, F::TableList, tx::rec::NatTrans::kTable, false, 0},
+    {20208, F::TableList, tx::rec::CNC8::kTable, false, 0},
+    {20462, F::TableList, tx::rec::DEEE::kTable, false, 0},
+    {20793, F::TableList, tx::rec::EcoMobilier::kTable, false, 0},
+    {20796, F::TableList, tx::rec::BaremeEcoMobilier::kTable, false, 0},
+    {20152, F::TableList, tx::rec::Connexions::kTable, false, 0},
+    {20153, F::TableList, tx::rec::HistUser::kTable, false, 0},
+    {20281, F::TableList, tx::rec::Raccourcis::kTable, false, 0},
+    {6428, F::ContactList, tx::rec::Contacts::kTable * 10 + 0, false, 0},
+    {20468, F::ContactList, tx::rec::Adresses::kTable * 10 + 0, false, 0},
+    {20186, F::ContactList, tx::rec::Contacts::kTable * 10 + 2, false, 0},
     {6214, F::SalesList, 20, false, 0},
     {6215, F::SalesList, 21, false, 0},
     {6216, F::SalesList, 22, false, 0},

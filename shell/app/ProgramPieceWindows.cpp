@@ -4,6 +4,7 @@
 
 #include "cards/generic/ProgramCards.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Piece.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceMultiDocTemplate.h"
@@ -31,7 +32,6 @@ namespace {
 
 using tx::documents::IsCoteFournisseur;
 
-constexpr uint32_t kPieces = 2005;
 // The lists' command that reads their rows again.
 constexpr unsigned kRefreshList = 20151;
 
@@ -80,7 +80,8 @@ public:
         for (CDocument* doc : lists->GetDocuments())
             for (CView* view : doc->GetViews())
                 if (auto* list = dynamic_cast<CBrowseViewTarlen*>(view);
-                    list && list->GetTable() && list->GetTable()->GetTableNumber() == kPieces)
+                    list && list->GetTable() &&
+                    list->GetTable()->GetTableNumber() == tx::rec::Piece::kTable)
                     list->PostMessage(WM_COMMAND, WPARAM(kRefreshList));
     }
 
@@ -218,14 +219,14 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     thePrinter = std::make_unique<AppPiecePrinter>(app);
     tx::entry::SetPiecePrinter(thePrinter.get());
     CTarlenApp::SetPieceWindows(theWindows.get(), nullptr);
-    RegisterListCard(kPieces,
+    RegisterListCard(tx::rec::Piece::kTable,
                      [&app](EDataTable& table, int32_t pos) { OpenFromList(app, table, pos); });
 }
 
 void UninstallProgramPieceWindows() {
     CTarlenApp::SetPieceWindows(nullptr, nullptr);
     tx::entry::SetEntryHost(nullptr);
-    RegisterListCard(kPieces, nullptr);
+    RegisterListCard(tx::rec::Piece::kTable, nullptr);
     tx::entry::SetPiecePrinter(nullptr);
     thePrinter.reset();
     theWindows.reset();

@@ -1,6 +1,7 @@
 #include "shell/app/RangeLabels.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
 #include "dossier/DicoLibelles.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -18,7 +19,6 @@ using tx::core::ResourceText;
 
 constexpr int kChangedFlag = 24;
 constexpr int kRenamedTableFlag = 25;
-constexpr uint32_t kItemsTable = 1116;
 constexpr uint32_t kNumberedItems[3][3] = {
     {21060, 21323, 21335}, {21077, 21325, 21337}, {21079, 21327, 21339}};
 constexpr const char* kRangeFields[] = {"Article", "Ligne", "LigneComp", "KRstat"};
@@ -62,7 +62,7 @@ void RenameRangeLabels(DDicoHandler& dico, int n, const Chaine& singular, const 
     if (n >= 0 && n <= 2)
         for (const uint32_t number : kNumberedItems[n])
             Label(dico, dictionary.GetItem(number), singular);
-    if (DRubricTable* items = dictionary.GetTable(kItemsTable))
+    if (DRubricTable* items = dictionary.GetTable(tx::rec::Article::kTable))
         items->SetInternalFlag(kRenamedTableFlag, true);
     const int m = n + 1;
     Label(dico, dictionary.FindRubric(Numbered("Gamme%d", m).c_str()), plural, singular);

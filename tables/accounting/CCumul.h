@@ -33,5 +33,5 @@ public:
     void SumCumul(int16_t kind, const Chaine& compte, const EDate& first, const EDate& last,
                   TotalCumul& total);
 
-    static constexpr int kTable = 13050;
+    static constexpr int kTable = tx::rec::Cumul::kTable;
 };

@@ -59,7 +59,7 @@ public:
     // Whether the table was opened to add and delete transfers (with its settings).
     bool HasCascade() const { return m_cascade; }
 
-    static constexpr int kTable = 29011;
+    static constexpr int kTable = tx::rec::HistoTransfertsCompta::kTable;
 
 private:
     void CopieParametres(const sParamTransfert& settings);

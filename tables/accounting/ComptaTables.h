@@ -4,6 +4,13 @@
 // under the transfer's identifier so that the transfer can be undone.
 #pragma once
 
+#include "dictionary/rec/Postes.h"
+#include "dictionary/rec/ReglementsCompta.h"
+#include "dictionary/rec/TransAdr.h"
+#include "dictionary/rec/TransAna.h"
+#include "dictionary/rec/TransEch.h"
+#include "dictionary/rec/TransReg.h"
+#include "dictionary/rec/Transfert.h"
 #include "dossier/GDataTable.h"
 
 class CHistoTransfertsCompta;
@@ -23,12 +30,12 @@ public:
     CTableCreateTemp() : Table(Table::kTable, nullptr, -2, 0, true) {}
 };
 
-using CTransfert = CTableTransfertCompta<5303>;
-using CTransEch = CTableTransfertCompta<5362>;
-using CTransReg = CTableTransfertCompta<14522>;
-using CTransAna = CTableTransfertCompta<9999>;
+using CTransfert = CTableTransfertCompta<tx::rec::Transfert::kTable>;
+using CTransEch = CTableTransfertCompta<tx::rec::TransEch::kTable>;
+using CTransReg = CTableTransfertCompta<tx::rec::TransReg::kTable>;
+using CTransAna = CTableTransfertCompta<tx::rec::TransAna::kTable>;
 // Third-party addresses of the transferred entries; no preview twin.
-using CTransAdr = CTableTransfertCompta<8001>;
+using CTransAdr = CTableTransfertCompta<tx::rec::TransAdr::kTable>;
 using CTransfertCreateTemp = CTableCreateTemp<CTransfert>;
 using CTransEchCreateTemp = CTableCreateTemp<CTransEch>;
 using CTransRegCreateTemp = CTableCreateTemp<CTransReg>;
@@ -49,13 +56,13 @@ static_assert(sizeof(sReglementCompta) == 16, "a settlement entry is a fixed lay
 // as the accounting side's tables are.
 class CPostes : public GDataTable {
 public:
-    static constexpr int kTable = 10033;
+    static constexpr int kTable = tx::rec::Postes::kTable;
     CPostes() : GDataTable(kTable, nullptr, 1, 254, false) {}
 };
 
 class CReglementsCompta : public GDataTable {
 public:
-    static constexpr int kTable = 29065;
+    static constexpr int kTable = tx::rec::ReglementsCompta::kTable;
     CReglementsCompta() : GDataTable(kTable) {}
     // Records the entry under the transfer that `history` stands on; -1 (nothing written)
     // when the history was opened without its cascade.

@@ -15,7 +15,7 @@ public:
     // record; -1 when that record names no user.
     int32_t AddEvent(const unsigned char* connexion, uint8_t event);
 
-    static constexpr int kTable = 14631;
+    static constexpr int kTable = tx::rec::HistUser::kTable;
     // Where the connection record keeps its computer name and its user code.
     static constexpr uint32_t kConnexionOrdinateur = 0;
     static constexpr uint32_t kConnexionUtilisateur = 167;

@@ -12,7 +12,7 @@ public:
     // The text spread over the three display lines.
     void CalcExtensions() override;
 
-    static constexpr int kTable = 4017;
+    static constexpr int kTable = tx::rec::Infos::kTable;
 };
 
 // The same table in the current schema.

@@ -1,13 +1,14 @@
 // Document locks.
 #include "tables/company/CLock.h"
 
+#include "dictionary/rec/Lock.h"
 #include "dossier/AppContext.h"
 #include "tables/company/LockRows.h"
 
 #include <cstring>
 
 namespace {
-constexpr int kTable = 9852;
+constexpr int kTable = tx::rec::Lock::kTable;
 constexpr int kKeyLength = sizeof(sPieceKey);
 } // namespace
 

@@ -1,6 +1,7 @@
 // Record-card locks.
 #include "tables/company/CLockRecord.h"
 
+#include "dictionary/rec/LockRecord.h"
 #include "dossier/AppContext.h"
 #include "tables/company/LockRows.h"
 
@@ -10,7 +11,7 @@ using tx::rec::LockRecord;
 
 namespace {
 
-constexpr int kTable = 25317;
+constexpr int kTable = tx::rec::LockRecord::kTable;
 constexpr uint32_t kPosteWidth = LockRecord::kPosteIdWidth;
 constexpr int kRecordKeyLength = 8;
 constexpr int kKeyLength = kRecordKeyLength + int(kPosteWidth);

@@ -1,12 +1,13 @@
 // The temporary document-number counter.
 #include "tables/company/CNumTemp.h"
 
+#include "dictionary/rec/NumTemp.h"
 #include "tables/company/CSociete.h"
 
 #include <cstring>
 
 namespace {
-constexpr int kTable = 2838;
+constexpr int kTable = tx::rec::NumTemp::kTable;
 constexpr int32_t kCle = 1;
 // Kinds whose prefix comes from the company record's counters.
 constexpr int kKindsWithPrefix[] = {10, 11, 12, 13, 20, 21, 22, 23, 25, 26};

@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
+#include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -22,7 +23,7 @@ using tx::rec::Societe;
 
 namespace {
 
-constexpr uint32_t kTable = 1540;
+constexpr uint32_t kTable = tx::rec::Societe::kTable;
 constexpr int16_t kCle = 1;
 // The VAT and parafiscal-tax entries are blocks of 73 bytes: rate, flag, two accounts.
 constexpr uint32_t kBloc = 73;

@@ -3,6 +3,10 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/KRstatColl.h"
 #include "dictionary/rec/StatCollection.h"
 #include "dossier/DicoLibelles.h"
 #include "platform/dictionary/DDico.h"
@@ -67,7 +71,8 @@ void CCollection::RenommerCollection(const Chaine& pluriel, const Chaine& singul
         RenommerRubrique(*dico, rubrique, singulier, rien);
     RenommerCle(*dico, tx::rec::Article::kTable, 7, singulier, rien);
     RenommerCle(*dico, tx::rec::ArtMaster::kTable, 1, singulier, rien);
-    RenommerRubrique(*dico, 21436, ResourceText(ids::kCumulsStat) + " " + singulier, rien);
+    RenommerRubrique(*dico, tx::rec::KRstatColl::kTable,
+                     ResourceText(ids::kCumulsStat) + " " + singulier, rien);
     RenommerRubrique(*dico, tx::rec::StatCollection::kTable,
                      ResourceText(ids::kStatistiques) + " " + singulier, rien);
     // The lower and upper bounds of the selections by collection.

@@ -3,6 +3,8 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FiltreFamille.h"
 #include "resources/StringIds.h"
 #include "tables/base/RecordCache.h"
@@ -112,7 +114,7 @@ bool CFamille::DeleteOne(int32_t pos) {
 }
 
 bool CFamille::IsSupprimable(CWnd* parent, bool signaler) {
-    GDataTable articles(1116);
+    GDataTable articles(tx::rec::Article::kTable);
     std::string code(Rec().CodeFam());
     code.resize(9, '\0');
     articles.SetKeyRange(2, code.data(), 9, nullptr, 0);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
 #include "dossier/GDataTable.h"
 
 #include <string_view>
@@ -13,7 +15,7 @@ class CWnd;
 
 class CGamme1 : public GDataTable {
 public:
-    CGamme1() : CGamme1(20002, 1) {}
+    CGamme1() : CGamme1(tx::rec::Gamme1::kTable, 1) {}
     explicit CGamme1(int table) : CGamme1(table, 1) {}
 
     tx::rec::Gamme1 Rec() const { return tx::rec::Gamme1(GetBuffer()); }
@@ -45,12 +47,12 @@ private:
 
 class CGamme2 : public CGamme1 {
 public:
-    CGamme2() : CGamme1(20009, 2) {}
+    CGamme2() : CGamme1(tx::rec::Gamme2::kTable, 2) {}
 };
 
 class CGamme3 : public CGamme1 {
 public:
-    CGamme3() : CGamme1(20016, 3) {}
+    CGamme3() : CGamme1(tx::rec::Gamme3::kTable, 3) {}
 };
 
 // Levels in use and code length of a level, from the company record.

@@ -8,6 +8,8 @@
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/GrilleQVX.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Grilles.h"
+#include "dictionary/rec/LigGrilles.h"
 #include "dossier/GDataTable.h"
 
 #include <string_view>
@@ -72,7 +74,7 @@ public:
 // selects, in its bytes 1 to 3, the switches that must be set (1) or clear.
 class CGrilles : public GDataTable {
 public:
-    static constexpr int kTable = 10013;
+    static constexpr int kTable = tx::rec::Grilles::kTable;
     CGrilles() : GDataTable(kTable, nullptr, 1, 254, false) {}
     bool IsInFilter() override;
 };
@@ -80,7 +82,7 @@ public:
 // The lines of those grids, read only.
 class CLigGrilles : public GDataTable {
 public:
-    static constexpr int kTable = 10246;
+    static constexpr int kTable = tx::rec::LigGrilles::kTable;
     CLigGrilles() : GDataTable(kTable, nullptr, 1, 254, false) {}
 };
 

@@ -4,7 +4,15 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
+#include "dictionary/rec/FPeriode.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/HistAction.h"
+#include "dictionary/rec/Images.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
+#include "dictionary/rec/StatCli.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
@@ -27,9 +35,6 @@ constexpr int kBanques = 4;
 constexpr uint32_t kBanqueOffset = 711, kBanqueStride = 151, kIbanInBanque = 15;
 constexpr uint8_t kStatutProspect = 51;
 constexpr int16_t kStatutsDefaut = kStatutProspect;
-// Tables the cascade and the deletion check reach.
-constexpr int kStatCli = 2738, kImages = 7966, kFPeriode = 8551, kFactPeriode = 16600;
-constexpr int kLigne = 1818, kPiece = 2005, kPaiement = 1938, kHistAction = 16045;
 constexpr int kImageCodeWidth = 32;
 // Document kinds of sales: quote, order, delivery note, invoice, till receipt.
 constexpr int kPremierePieceVente = 20, kDernierePieceVente = 24;
@@ -177,26 +182,27 @@ bool CClient::DeleteOne(int32_t pos) {
     return DeleteWithDependants(*this, pos, [&] {
         const std::string code(Rec().sCliCode());
         const auto codeKey = CodeKey(code);
-        bool ok = DeleteRange(kStatCli, 0, codeKey.data(), kCodeWidth);
+        bool ok = DeleteRange(tx::rec::StatCli::kTable, 0, codeKey.data(), kCodeWidth);
         CMemos memos;
         if (memos.GetEqualMemo(kClient, Chaine(code.c_str())) >= 0)
             ok = memos.DeleteOne() && ok;
-        GDataTable images(kImages);
+        GDataTable images(tx::rec::Images::kTable);
         unsigned char imageKey[kImageCodeWidth + 1] = {kClient};
         std::memcpy(imageKey + 1, code.data(), std::min(code.size(), size_t(kImageCodeWidth - 1)));
         if (images.GetEqual(0, imageKey, int(sizeof imageKey)) >= 0)
             ok = images.DeleteOne() && ok;
-        ok = DeleteRange(kFPeriode, 0, codeKey.data(), kCodeWidth) && ok;
+        ok = DeleteRange(tx::rec::FPeriode::kTable, 0, codeKey.data(), kCodeWidth) && ok;
         ok = SupprimeDependances(kClient, code, Contacts.get()) && ok;
         PartyPrefix prefix(kClient, code);
-        return DeleteRange(kFactPeriode, 1, prefix.bytes, prefix.length) && ok;
+        return DeleteRange(tx::rec::FactPeriode::kTable, 1, prefix.bytes, prefix.length) && ok;
     });
 }
 
 bool CClient::IsSupprimable(CWnd* parent, bool show) {
     const std::string code(Rec().sCliCode());
     const auto codeKey = CodeKey(code);
-    GDataTable lines(kLigne), pieces(kPiece), payments(kPaiement), actions(kHistAction);
+    GDataTable lines(tx::rec::Ligne::kTable), pieces(tx::rec::Piece::kTable),
+        payments(tx::rec::Paiement::kTable), actions(tx::rec::HistAction::kTable);
     bool linked = false;
     for (int kind = kPremierePieceVente; !linked && kind <= kDernierePieceVente; ++kind) {
         unsigned char key[kCodeWidth + 1];

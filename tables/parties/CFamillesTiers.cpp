@@ -4,7 +4,12 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/StatFamCli.h"
+#include "dictionary/rec/StatFamFrn.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/PartyKeys.h"
@@ -21,7 +26,6 @@ using namespace tx::parties;
 
 namespace {
 constexpr int kFamilyWidth = 7;
-constexpr int kStatFamCli = 11252, kStatFamFrn = 11258, kFactPeriode = 16600;
 constexpr int kKeyClientFamille = 4, kKeyFournFamille = 3;
 constexpr uint8_t kFactPeriodeFamille = 1;
 
@@ -124,9 +128,9 @@ bool CFamCli::IsSupprimable(CWnd* parent, bool report) {
 
 bool CFamCli::SupprimeDependances(std::string_view code) {
     auto family = FamilyKey(code);
-    const bool stats = DeleteRange(kStatFamCli, 0, family.data(), kFamilyWidth);
+    const bool stats = DeleteRange(tx::rec::StatFamCli::kTable, 0, family.data(), kFamilyWidth);
     PartyPrefix templates(kFactPeriodeFamille, code);
-    return DeleteRange(kFactPeriode, 1, templates.bytes, templates.length) && stats;
+    return DeleteRange(tx::rec::FactPeriode::kTable, 1, templates.bytes, templates.length) && stats;
 }
 
 CFamilleFourn::CFamilleFourn() : CFamilleTiers(int(tx::rec::FamilleFourn::kTable)) {}
@@ -153,5 +157,5 @@ bool CFamilleFourn::IsSupprimable(CWnd* parent, bool report) {
 
 bool CFamilleFourn::SupprimeDependances(std::string_view code) {
     auto family = FamilyKey(code);
-    return DeleteRange(kStatFamFrn, 0, family.data(), kFamilyWidth);
+    return DeleteRange(tx::rec::StatFamFrn::kTable, 0, family.data(), kFamilyWidth);
 }

@@ -3,8 +3,12 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
+#include "dictionary/rec/StatFrn.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
@@ -23,8 +27,6 @@ namespace {
 constexpr int kTable = int(Fourn::kTable);
 constexpr uint32_t kBanqueOffset = Fourn::kBICOffset;
 constexpr uint32_t kIbanOffset = Fourn::kIBANPaysOffset;
-constexpr int kStatFrn = 7441;
-constexpr int kLigne = 1818, kPiece = 2005, kPaiement = 1938, kArtFourn = 1097;
 constexpr int kKeyArtFournFournisseur = 1;
 // Purchase documents: order, delivery note, invoice.
 constexpr int kPremierePieceAchat = 10, kDernierePieceAchat = 12;
@@ -135,7 +137,7 @@ bool CFourn::DeleteOne(int32_t pos) {
     return DeleteWithDependants(*this, pos, [&] {
         const std::string code(Rec().sFrnCode());
         auto key = CodeKey(code);
-        const bool stats = DeleteRange(kStatFrn, 0, key.data(), kCodeWidth);
+        const bool stats = DeleteRange(tx::rec::StatFrn::kTable, 0, key.data(), kCodeWidth);
         return SupprimeDependances(kFourn, code, Contacts.get()) && stats;
     });
 }
@@ -206,7 +208,7 @@ bool CFourn::IsSupprimable(CWnd* parent, bool report) {
         }
         return false;
     };
-    GDataTable lines(kLigne), pieces(kPiece);
+    GDataTable lines(tx::rec::Ligne::kTable), pieces(tx::rec::Piece::kTable);
     for (int kind = kPremierePieceAchat; kind <= kDernierePieceAchat; ++kind) {
         unsigned char key[kCodeWidth + 1];
         std::memcpy(key, codeKey.data(), kCodeWidth);
@@ -225,12 +227,12 @@ bool CFourn::IsSupprimable(CWnd* parent, bool report) {
             return refuse(ids::kFournRattachePieces, TitrePiece(pieces.GetBuffer()));
     }
     // The links of a supplier are found on the key that begins with the supplier's code.
-    GDataTable links(kArtFourn);
+    GDataTable links(tx::rec::ArtFourn::kTable);
     if (RangeHasRecord(links, kKeyArtFournFournisseur, codeKey.data(), kCodeWidth)) {
         const char* item = reinterpret_cast<const char*>(links.GetBuffer());
         return refuse(ids::kFournRattacheArticles, std::string(item, strnlen(item, 17)));
     }
-    GDataTable payments(kPaiement);
+    GDataTable payments(tx::rec::Paiement::kTable);
     PartyPrefix key(kFourn, code);
     if (RangeHasRecord(payments, 2, key.bytes, key.length))
         return refuse(ids::kFournRattachePaiements, std::string());

@@ -61,7 +61,7 @@ struct sDemandeMail {
 
 class CHistAction : public GDataTable {
 public:
-    static constexpr int kTable = 16045;
+    static constexpr int kTable = tx::rec::HistAction::kTable;
     enum Type { kAppel = 1, kTache = 2, kEmailEntrant = 5, kVente = 7, kLigneVente = 8 };
 
     CHistAction();

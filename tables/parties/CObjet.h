@@ -19,6 +19,6 @@ public:
     // The label of the action type.
     void CalcExtensions() override;
 
-    static constexpr int kTable = 16128;
+    static constexpr int kTable = tx::rec::Objet::kTable;
     static constexpr int kNbTypes = 7;
 };

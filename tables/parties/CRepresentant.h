@@ -4,6 +4,7 @@
 
 #include "dictionary/rec/Formule.h"
 #include "dictionary/rec/Representant.h"
+#include "dictionary/rec/RepresentantDroits.h"
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
 
@@ -88,7 +89,7 @@ public:
                               bool sansConversion, ResultatCommission& resultat,
                               bool tousPaiements);
 
-    static constexpr int kTable = 2118;
+    static constexpr int kTable = tx::rec::Representant::kTable;
 
 private:
     const sFiltreRepresentant* m_filtre = nullptr;
@@ -101,5 +102,5 @@ public:
     // The rights of the representative `representant` (a representative record) only.
     void SetKeyRangeCode(const unsigned char* representant);
 
-    static constexpr int kTable = 17208;
+    static constexpr int kTable = tx::rec::RepresentantDroits::kTable;
 };

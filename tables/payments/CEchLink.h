@@ -9,7 +9,7 @@
 
 class CEchLink : public GDataTable {
 public:
-    static constexpr int kTable = 10596;
+    static constexpr int kTable = tx::rec::EchLink::kTable;
 
     CEchLink();
     tx::rec::EchLink Rec() const { return tx::rec::EchLink(GetBuffer()); }

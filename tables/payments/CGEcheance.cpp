@@ -27,8 +27,6 @@ using tx::rec::Piece;
 
 namespace {
 
-constexpr int kTablePieces = 2005;
-constexpr int kTableStatEch = 15856;
 constexpr int kFacture = 23, kFactureFournisseur = 12, kTicket = 24;
 
 // The document's total due: net to pay plus the payments received.
@@ -190,7 +188,7 @@ bool CGEcheance::MajResteDuPiece(GDataTable* piece, bool soustraire) {
         p.SetMontantEchelonne(p.MontantEchelonne() + r.Reste());
         total = TotalDu(p);
     } else {
-        GDataTable pieces(kTablePieces);
+        GDataTable pieces(tx::rec::Piece::kTable);
         if (pieces.GetEqual(0, GetBuffer(), sizeof(sPieceKey)) >= 0) {
             Piece p(pieces.GetBuffer());
             if (r.NumLettrage() < 0)
@@ -222,7 +220,7 @@ template <class Lecture> bool CGEcheance::SurStocke(int32_t pos, Lecture lecture
 
 bool CGEcheance::MajStatistique(const EDate& ancienneDate, double ancien, const EDate& nouvelleDate,
                                 double nouveau, bool insertion, bool suppression) {
-    GDataTable stats(kTableStatEch);
+    GDataTable stats(tx::rec::StatEch::kTable);
     tx::rec::StatEch s(stats.GetBuffer());
     const auto lit = [&](const EDate& date) {
         unsigned char cle[4];

@@ -59,7 +59,7 @@ public:
     // False after a warning when a due date of this invoice falls before its date.
     bool CheckDateEcheances(CWnd* parent, const GDataTable& piece);
 
-    static constexpr int kTable = 1765;
+    static constexpr int kTable = tx::rec::GEcheance::kTable;
 
 protected:
     CGEcheance(int table, const char* file, int placement, int openMode, bool flag);

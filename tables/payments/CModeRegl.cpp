@@ -3,6 +3,8 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Societe.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
@@ -118,7 +120,7 @@ void CModeRegl::FillComboTermes(ChoiceList& list) {
 
 bool CModeRegl::CanDelete(CWnd* parent, bool show) {
     const std::string code(Rec().CodeModeRegl());
-    GDataTable paiements(1938);
+    GDataTable paiements(tx::rec::Paiement::kTable);
     constexpr int kCleMode = 10;
     for (uint8_t cote : {uint8_t(0), uint8_t(2)}) {
         unsigned char prefix[8] = {cote};

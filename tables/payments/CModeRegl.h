@@ -58,7 +58,7 @@ public:
     bool CanDelete(CWnd* parent, bool show);
     bool CanDeleteRecord(CWnd* parent, Chaine*) override { return CanDelete(parent, true); }
 
-    static constexpr int kTable = 1902;
+    static constexpr int kTable = tx::rec::ModeRegl::kTable;
 
 private:
     bool m_ecartsSeuls = false;

@@ -28,8 +28,6 @@ using tx::rec::Paiement;
 
 namespace {
 
-constexpr int kTablePieces = 2005;
-
 Chaine Texte(std::string_view field) {
     return Chaine(field.data(), int(field.size()));
 }
@@ -254,7 +252,7 @@ bool CPaiement::AFactureAcompte() const {
 void CPaiement::UpdateFactureAcompte() {
     if (m_temp || !AFactureAcompte())
         return;
-    GDataTable pieces(kTablePieces);
+    GDataTable pieces(tx::rec::Piece::kTable);
     const sPieceKey key = CleFactureAcompte(Rec());
     if (pieces.GetEqual(0, &key, sizeof key) < 0)
         return;
@@ -293,7 +291,7 @@ bool CPaiement::DeleteOne(int32_t pos) {
     // The payment and its deposit invoice go together or not at all: a payment deleted without
     // its deposit invoice would leave an invoice of money nobody received any more.
     return EnUneTransaction(*this, [&] {
-        GDataTable pieces(kTablePieces);
+        GDataTable pieces(tx::rec::Piece::kTable);
         const sPieceKey key = CleFactureAcompte(Rec());
         if (pieces.GetEqual(0, &key, sizeof key) >= 0 && !SupprimeFactureAcompte(pieces, key))
             return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/PaiementID.h"
 #include "dossier/GDataTable.h"
 #include "tables/company/PieceKey.h"
 
@@ -85,7 +86,7 @@ public:
     // The deposit invoices (prefix, number) of the payments of the current range.
     void GetFacturesAcompte(std::vector<std::pair<std::string, int32_t>>& liste);
 
-    static constexpr int kTable = 1938;
+    static constexpr int kTable = tx::rec::Paiement::kTable;
 
 protected:
     CPaiement(int table, const char* file, int placement, int openMode, bool flag);
@@ -128,6 +129,6 @@ public:
     // -1 when the identity is not registered, else whether it was deleted.
     int32_t DeletePaiement(const unsigned char* paiement);
 
-    static constexpr int kTable = 8324;
+    static constexpr int kTable = tx::rec::PaiementID::kTable;
     static constexpr int kKeyLength = 32;
 };

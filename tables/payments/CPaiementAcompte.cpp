@@ -16,7 +16,6 @@ using tx::rec::Piece;
 
 namespace {
 
-constexpr int kTableLiens = 24410;
 constexpr int8_t kCommande = 21, kBonLivraison = 22, kFacture = 23;
 
 // A document as messages name it: its prefix, a blank, its number.
@@ -30,7 +29,7 @@ Chaine Libelle(std::string_view prefixe, int32_t numero) {
 
 // The documents of kind `cible` that `source` led to, in key order.
 std::vector<sPieceKey> Suites(const sPieceKey& source, int8_t cible) {
-    GDataTable liens(kTableLiens);
+    GDataTable liens(tx::rec::LiensPieces::kTable);
     unsigned char cle[10];
     std::memcpy(cle, &source, sizeof source);
     cle[9] = uint8_t(cible);

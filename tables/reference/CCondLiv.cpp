@@ -1,18 +1,21 @@
 // Delivery terms and departments.
 #include "tables/reference/CCondLiv.h"
 
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/DeptCom.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 
 #include <cstring>
 
-CCondLiv::CCondLiv() : GDataTable(1338) {}
+CCondLiv::CCondLiv() : GDataTable(tx::rec::CondLiv::kTable) {}
 
 int32_t CCondLiv::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);
 }
 
-CDepart::CDepart() : GDataTable(1349) {}
+CDepart::CDepart() : GDataTable(tx::rec::Depart::kTable) {}
 
 void CDepart::InitBuffer() {
     GDataTable::InitBuffer();
@@ -34,12 +37,12 @@ int32_t CDepart::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);
 }
 
-CDeptCom::CDeptCom() : GDataTable(13908) {}
+CDeptCom::CDeptCom() : GDataTable(tx::rec::DeptCom::kTable) {}
 
 CDeptCom::CDeptCom(int tableNumber, const char* fileName, int placement, int openMode, bool flag)
     : GDataTable(tableNumber, fileName, placement, openMode, flag) {}
 
-CDeptComTemp::CDeptComTemp() : CDeptCom(13908, nullptr, -1, 0, false) {}
+CDeptComTemp::CDeptComTemp() : CDeptCom(tx::rec::DeptCom::kTable, nullptr, -1, 0, false) {}
 
 int32_t CDeptCom::GetEqualKey(const void* key, int keyNumber, int keyLength) {
     return GetEqual(keyNumber, key, keyLength);

@@ -96,7 +96,7 @@ public:
     static void SelectComboDepot(ChoiceList& list, const char* code);
     static void ChoisirAutreDepot(char* code, const char* excluded, ChoiceList* list);
 
-    static constexpr int kTable = 1362;
+    static constexpr int kTable = tx::rec::Depot::kTable;
     static constexpr int kCodeLength = 5;
 
 private:

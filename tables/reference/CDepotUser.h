@@ -15,7 +15,7 @@ public:
     // Records the user's warehouse; false for no user or when the write fails.
     bool SetDepotUser(const char* user, const char* depot);
 
-    static constexpr int kTable = 26701;
+    static constexpr int kTable = tx::rec::DepotUser::kTable;
 
 private:
     int32_t FindUser(const char* user);

@@ -17,5 +17,5 @@ public:
     // The statuses from `first` to the last, after "every quote" when asked.
     static void FillComboEtats(ChoiceList& list, int first, bool withAll);
 
-    static constexpr int kTable = 24520;
+    static constexpr int kTable = tx::rec::DetailsEtatDevis::kTable;
 };

@@ -40,7 +40,7 @@ public:
     bool GetSelComboDevise(const ChoiceList& list, char* code);
     static bool IsListeVide();
 
-    static constexpr int kTable = 7392;
+    static constexpr int kTable = tx::rec::Devises::kTable;
     static constexpr int kCodeLength = 9;
 
 private:

@@ -21,5 +21,5 @@ public:
     // Asks the dossier's documents.
     bool CanDeleteRecord(CWnd* parent, Chaine* reason) override;
 
-    static constexpr int kTable = 1522;
+    static constexpr int kTable = tx::rec::FraisPort::kTable;
 };

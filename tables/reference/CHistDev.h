@@ -24,7 +24,7 @@ public:
     // Sets the rate of a date, rewriting the record of that date or adding one.
     int32_t SetTaux(const Chaine& devise, const EDate& date, double taux);
 
-    static constexpr int kTable = 14712;
+    static constexpr int kTable = tx::rec::HistDev::kTable;
     static constexpr int kPairLength = 18;
     static constexpr int kKeyLength = 22;
 

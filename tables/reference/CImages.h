@@ -11,7 +11,7 @@
 
 class CImages : public GDataTable {
 public:
-    static constexpr int kTable = 7966;
+    static constexpr int kTable = tx::rec::Images::kTable;
     // Owner kinds used by name.
     static constexpr int kPlageGamme = 6, kValeurGamme = 7;
     enum Format { kInconnu = 0, kBmp = 1, kJpeg = 2, kPcx = 3, kTga = 4 };

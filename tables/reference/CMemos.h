@@ -18,5 +18,5 @@ public:
     // The memo as plain text.
     void CalcExtensions() override;
 
-    static constexpr int kTable = 1890;
+    static constexpr int kTable = tx::rec::Memos::kTable;
 };

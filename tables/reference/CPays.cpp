@@ -1,10 +1,11 @@
 // Countries.
 #include "tables/reference/CPays.h"
+#include "dictionary/rec/Pays.h"
 
 #include <cstring>
 
 namespace {
-constexpr int kTable = 1991;
+constexpr int kTable = tx::rec::Pays::kTable;
 constexpr int kNameWidth = tx::rec::Pays::kNomPaysWidth;
 struct Drapeau {
     const char* iso;

@@ -9,7 +9,7 @@
 
 class CRaccourcis : public GDataTable {
 public:
-    static constexpr int kTable = 16473;
+    static constexpr int kTable = tx::rec::Raccourcis::kTable;
     static constexpr int kDerniereAction = 32;
     // Modifier flags of a key combination (second byte).
     static constexpr int kShift = 1, kCtrl = 2, kAlt = 4, kEtendue = 8;

@@ -19,7 +19,7 @@ public:
     // buffer and counts it; the amounts including tax are not summed.
     void AddCumuls(const unsigned char* other);
 
-    static constexpr int kTable = 9865;
+    static constexpr int kTable = tx::rec::TableauBord::kTable;
     static constexpr int kTypeClients = 20;
     static constexpr int kTypeFournisseurs = 9;
 };

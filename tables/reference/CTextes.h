@@ -43,7 +43,7 @@ public:
     // cancelled or not written.
     int32_t EditTextePied(CSociete& societe, IEditeurTexte& editeur);
 
-    static constexpr int kTable = 7933;
+    static constexpr int kTable = tx::rec::Textes::kTable;
 
 private:
     Chaine TexteCourant() const;

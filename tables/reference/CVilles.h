@@ -14,5 +14,5 @@ public:
     void InitBuffer() override;
     bool ExisteVille(const Chaine& codePostal, int16_t pays);
 
-    static constexpr int kTable = 2145;
+    static constexpr int kTable = tx::rec::Villes::kTable;
 };

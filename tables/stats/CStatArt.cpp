@@ -1,6 +1,8 @@
 // Item statistics and their side tables.
 #include "tables/stats/CStatArt.h"
 
+#include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatArt2.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/Inventaire.h"
 #include "tables/stats/LecturePeriode.h"
@@ -16,7 +18,7 @@ constexpr StatRegles kReglesArticle{true, StatRegles::kArticle, false};
 CStatArt::CStatArt(int table, bool tablesLiees, int placement)
     : CStatMouvements(table != 0 ? table : int(tx::rec::StatArt::kTable),
                       ItemSideLayout<tx::rec::StatArt>(), kReglesArticle, placement) {
-    if (table == kTableTravail || !tablesLiees || placement < 0)
+    if (table == tx::rec::StatArt2::kTable || !tablesLiees || placement < 0)
         return;
     m_collections = std::make_unique<CStatCollection>();
     m_masters = std::make_unique<CStatArtMaster>();

@@ -31,8 +31,6 @@ struct PostageLigne {
 
 class CStatArt : public CStatMouvements {
 public:
-    static constexpr int kTableTravail = 25933;
-
     // The item statistics (table 0: the dossier's own); the work table has no side tables,
     // nor has a reader that asks for none (`tablesLiees` false), nor a private copy
     // (`placement` -1: a temporary table of the same layout).

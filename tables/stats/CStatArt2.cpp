@@ -10,7 +10,7 @@
 
 namespace tx::stats {
 
-CStatArt2::CStatArt2() : CStatArt(kTableTravail) {}
+CStatArt2::CStatArt2() : CStatArt(tx::rec::StatArt2::kTable) {}
 CStatArt2::~CStatArt2() = default;
 
 bool CStatArt2::Remplir() {

@@ -1,6 +1,7 @@
 // The lookup dialog, scripted: a customer found by code and by name, nothing picked on Cancel
 // or when the search leaves no row, a code field that takes the picked customer's code, and the
 // dialog the program opens for a lookup edit, steered from its search box.
+#include "dictionary/rec/ArbreRepartition.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "lists/program/ListSeams.h"
@@ -241,7 +242,7 @@ TEST_F(LookupTest, AColumnWithoutKeyIsSortedAtTheIndexTimersTick) {
 }
 
 TEST_F(LookupTest, TheInstalledTreePickerGivesThePickedDistributionTree) {
-    EDataTable trees(int(GGammeDataTreeCtrl::kDistributionTrees));
+    EDataTable trees(int(tx::rec::ArbreRepartition::kTable));
     std::vector<int32_t> positions;
     for (const char* code : {"T1", "T2", "T3"}) {
         trees.InitBuffer();

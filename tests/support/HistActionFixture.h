@@ -21,7 +21,7 @@ protected:
         ReferenceFixture::TearDown();
     }
     void AddClient(const char* code, uint8_t historise) {
-        GDataTable clients(1190);
+        GDataTable clients(tx::rec::Client::kTable);
         clients.InitBuffer();
         tx::rec::Client c(clients.GetBuffer());
         c.SetsCliCode(code);

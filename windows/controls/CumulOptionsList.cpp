@@ -1,6 +1,12 @@
 #include "windows/controls/CumulOptionsList.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
 #include "platform/dictionary/DDicoBase.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
@@ -23,12 +29,12 @@ struct CodeTable {
     int codeWidth;
 };
 constexpr CodeTable kCodeTables[] = {
-    {1190, 11},  // customers
-    {1427, 11},  // suppliers
-    {19744, 8},  // master items
-    {20002, 10}, // range 1
-    {20009, 10}, // range 2
-    {20016, 10}, // range 3
+    {tx::rec::Client::kTable, 11},   // customers
+    {tx::rec::Fourn::kTable, 11},    // suppliers
+    {tx::rec::ArtMaster::kTable, 8}, // master items
+    {tx::rec::Gamme1::kTable, 10},   // range 1
+    {tx::rec::Gamme2::kTable, 10},   // range 2
+    {tx::rec::Gamme3::kTable, 10},   // range 3
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "windows/controls/GammeTreeCtrl.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/CombiGammes.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kRangeRole = Qt::UserRole;
 constexpr int kCodeRole = Qt::UserRole + 1;
-constexpr uint32_t kCombinations = 21599;
 constexpr int kTreeCodeWidth = 5;
 constexpr UINT kContextMenu = 7045;
 constexpr int kTreeMaskOffset = 38;
@@ -369,7 +370,7 @@ bool GGammeDataTreeCtrl::ImportCombinations() {
     int32_t position = -1;
     if (!g_picker || !g_picker(position) || position == -1)
         return true;
-    EDataTable trees{int(kDistributionTrees)};
+    EDataTable trees{int(tx::rec::ArbreRepartition::kTable)};
     if (!trees.IsOpen() || trees.RePos(position) == -1)
         return true;
     const Chaine code(
@@ -379,7 +380,7 @@ bool GGammeDataTreeCtrl::ImportCombinations() {
     std::memcpy(&mask, trees.GetBuffer() + kTreeMaskOffset, sizeof mask);
     SetGammeMask(uint32_t(mask));
 
-    EDataTable combinations{int(kCombinations)};
+    EDataTable combinations{int(tx::rec::CombiGammes::kTable)};
     const std::vector<char> image = GammeKeyImage(code, kTreeCodeWidth);
     const auto inTree = [&] {
         return std::strncmp(reinterpret_cast<const char*>(combinations.GetBuffer()), code.c_str(),

@@ -53,8 +53,6 @@ public:
     enum Display { kShowCode = 0, kShowLabel = 1 };
     enum CompareSource { kByLabel = 0, kByCode = 1 };
     static constexpr uint32_t kEmptiedMask = 0xFFFF;
-    // The table of the distribution trees the import picks from.
-    static constexpr uint32_t kDistributionTrees = 21606;
 
     // The combination wizard: given the ranges to combine and their mask, and whether the
     // combinations add to existing ones; true when it ended with Finish (having called

@@ -1,6 +1,8 @@
 // The item-code lookup edit.
 #include "windows/controls/ItemCodeEdit.h"
 
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
 #include "dossier/DossierApp.h"
 #include "platform/engine/EDataTable.h"
 
@@ -10,7 +12,6 @@ IMPLEMENT_DYNAMIC(ERaccourciCodeArticle, GEditCombo)
 
 namespace {
 
-constexpr uint32_t kItems = 1116, kMasterItems = 19744;
 constexpr int kMasterCodeLength = 8;
 constexpr int kItemCodeLength = 17;
 constexpr int kItemsByMaster = 8; // items key on their master item's code
@@ -31,7 +32,7 @@ bool ERaccourciCodeArticle::SwitchToMasterItem() {
     GetWindowText(text);
     if (text.IsEmpty() || text.GetLength() >= kMasterCodeLength)
         return false;
-    std::unique_ptr<EDataTable> masters = DossierApp::AllocTable(kMasterItems);
+    std::unique_ptr<EDataTable> masters = DossierApp::AllocTable(tx::rec::ArtMaster::kTable);
     char master[kMasterCodeLength + 1] = {};
     std::strncpy(master, text.c_str(), kMasterCodeLength);
     if (masters->GetEqual(0, master, kMasterCodeLength) < 0 &&
@@ -42,7 +43,7 @@ bool ERaccourciCodeArticle::SwitchToMasterItem() {
     if (std::strncmp(found, text.c_str(), size_t(text.GetLength())) != 0)
         return false;
     std::memcpy(master, found, kMasterCodeLength);
-    std::unique_ptr<EDataTable> items = DossierApp::AllocTable(kItems);
+    std::unique_ptr<EDataTable> items = DossierApp::AllocTable(tx::rec::Article::kTable);
     char code[kItemCodeLength + 1] = {};
     std::strncpy(code, text.c_str(), kItemCodeLength);
     if (items->GetEqual(0, code, kItemCodeLength) >= 0)

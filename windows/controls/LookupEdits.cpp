@@ -1,6 +1,41 @@
 // The lookup edits of the references and their binders.
 #include "windows/controls/LookupEdits.h"
 
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/EcoMobilier.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Pays.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Textes.h"
+#include "dictionary/rec/Unite.h"
+#include "dictionary/rec/Villes.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -67,131 +102,131 @@ Binder BinderOf(LookupRef ref) {
     using R = LookupRef;
     switch (ref) {
     case R::Affaire:
-        return {16020, 0};
+        return {tx::rec::Affaire::kTable, 0};
     case R::LibAffaire:
-        return {16020, 1};
+        return {tx::rec::Affaire::kTable, 1};
     case R::Article:
-        return {1116, 0};
+        return {tx::rec::Article::kTable, 0};
     case R::LibArticle:
-        return {1116, 1};
+        return {tx::rec::Article::kTable, 1};
     case R::ArtMaster:
-        return {19744, 0};
+        return {tx::rec::ArtMaster::kTable, 0};
     case R::LibArtMaster:
-        return {19744, 2};
+        return {tx::rec::ArtMaster::kTable, 2};
     case R::Banque:
-        return {1161, 0};
+        return {tx::rec::Banque::kTable, 0};
     case R::LibBanque:
-        return {1161, 1};
+        return {tx::rec::Banque::kTable, 1};
     case R::BaremeEcoMobilier:
-        return {28045, 1};
+        return {tx::rec::BaremeEcoMobilier::kTable, 1};
     case R::Client:
-        return {1190, 0};
+        return {tx::rec::Client::kTable, 0};
     case R::LibClient:
-        return {1190, 1};
+        return {tx::rec::Client::kTable, 1};
     case R::Collection:
-        return {20023, 0};
+        return {tx::rec::Collection::kTable, 0};
     case R::LibCollection:
-        return {20023, 1};
+        return {tx::rec::Collection::kTable, 1};
     case R::CondLiv:
-        return {1338, 0};
+        return {tx::rec::CondLiv::kTable, 0};
     case R::LibCondLiv:
-        return {1338, 1};
+        return {tx::rec::CondLiv::kTable, 1};
     case R::CodePostal:
-        return {2145, 0, Shows::kNothing};
+        return {tx::rec::Villes::kTable, 0, Shows::kNothing};
     case R::Ville:
-        return {2145, 1, Shows::kAsAsked, true};
+        return {tx::rec::Villes::kTable, 1, Shows::kAsAsked, true};
     case R::DEEE:
-        return {22613, 1};
+        return {tx::rec::DEEE::kTable, 1};
     case R::Departement:
-        return {1349, 0, Shows::kFirstOrLast, true};
+        return {tx::rec::Depart::kTable, 0, Shows::kFirstOrLast, true};
     case R::LibDepartement:
-        return {1349, 1, Shows::kFirstOrLast, true};
+        return {tx::rec::Depart::kTable, 1, Shows::kFirstOrLast, true};
     case R::Depot:
-        return {1362, 0};
+        return {tx::rec::Depot::kTable, 0};
     case R::LibDepot:
-        return {1362, 1};
+        return {tx::rec::Depot::kTable, 1};
     case R::Devise:
-        return {7392, 0};
+        return {tx::rec::Devises::kTable, 0};
     case R::LibDevise:
-        return {7392, 1};
+        return {tx::rec::Devises::kTable, 1};
     case R::EcoMobilier:
-        return {27941, 3};
+        return {tx::rec::EcoMobilier::kTable, 3};
     case R::Famille:
-        return {1379, 0};
+        return {tx::rec::Famille::kTable, 0};
     case R::LibFamille:
-        return {1379, 1};
+        return {tx::rec::Famille::kTable, 1};
     case R::FamilleClient:
-        return {4761, 0};
+        return {tx::rec::FamCli::kTable, 0};
     case R::LibFamilleClient:
-        return {4761, 1};
+        return {tx::rec::FamCli::kTable, 1};
     case R::FamilleFourn:
-        return {10059, 0};
+        return {tx::rec::FamilleFourn::kTable, 0};
     case R::LibFamilleFourn:
-        return {10059, 1};
+        return {tx::rec::FamilleFourn::kTable, 1};
     case R::FraisPort:
-        return {1522, 0};
+        return {tx::rec::FraisPort::kTable, 0};
     case R::LibFraisPort:
-        return {1522, 1};
+        return {tx::rec::FraisPort::kTable, 1};
     case R::Fournisseur:
-        return {1427, 0};
+        return {tx::rec::Fourn::kTable, 0};
     case R::LibFournisseur:
-        return {1427, 1};
+        return {tx::rec::Fourn::kTable, 1};
     case R::Gamme1:
-        return {20002, 0};
+        return {tx::rec::Gamme1::kTable, 0};
     case R::Gamme2:
-        return {20009, 0};
+        return {tx::rec::Gamme2::kTable, 0};
     case R::Gamme3:
-        return {20016, 0};
+        return {tx::rec::Gamme3::kTable, 0};
     case R::GrilleTarifs:
-        return {16654, 0};
+        return {tx::rec::GrilleTarifs::kTable, 0};
     case R::LibGrilleTarifs:
-        return {16654, 1};
+        return {tx::rec::GrilleTarifs::kTable, 1};
     case R::Localisation:
-        return {1878, 0};
+        return {tx::rec::Localisation::kTable, 0};
     case R::LibLocalisation:
-        return {1878, 1};
+        return {tx::rec::Localisation::kTable, 1};
     case R::ModeRegl:
-        return {1902, 0};
+        return {tx::rec::ModeRegl::kTable, 0};
     case R::LibModeRegl:
-        return {1902, 1};
+        return {tx::rec::ModeRegl::kTable, 1};
     case R::ModeTransport:
-        return {9006, 0};
+        return {tx::rec::ModeTransport::kTable, 0};
     case R::LibModeTransport:
-        return {9006, 1};
+        return {tx::rec::ModeTransport::kTable, 1};
     case R::NAF:
-        return {14086, 0};
+        return {tx::rec::NAF::kTable, 0};
     case R::LibNAF:
-        return {14086, 1};
+        return {tx::rec::NAF::kTable, 1};
     case R::LibNaturesOffres:
         return {19410, 1};
     case R::NatureTrans:
-        return {9034, 0};
+        return {tx::rec::NatTrans::kTable, 0};
     case R::LibNatureTrans:
-        return {9034, 1};
+        return {tx::rec::NatTrans::kTable, 1};
     case R::NC8:
-        return {15431, 0};
+        return {tx::rec::CNC8::kTable, 0};
     case R::LibPays:
-        return {1991, 1};
+        return {tx::rec::Pays::kTable, 1};
     case R::Promo:
-        return {15023, 0, Shows::kNothing};
+        return {tx::rec::Promo::kTable, 0, Shows::kNothing};
     case R::LibPromo:
-        return {15023, 1};
+        return {tx::rec::Promo::kTable, 1};
     case R::Remise:
-        return {2104, 0};
+        return {tx::rec::Remise::kTable, 0};
     case R::LibRemise:
-        return {2104, 1};
+        return {tx::rec::Remise::kTable, 1};
     case R::Representant:
-        return {2118, 0};
+        return {tx::rec::Representant::kTable, 0};
     case R::LibRepresentant:
-        return {2118, 1};
+        return {tx::rec::Representant::kTable, 1};
     case R::RepresentantActif:
-        return {2118, 2, Shows::kAsAsked, false, 766};
+        return {tx::rec::Representant::kTable, 2, Shows::kAsAsked, false, 766};
     case R::LibTextes:
-        return {7933, 1};
+        return {tx::rec::Textes::kTable, 1};
     case R::Unite:
-        return {2132, 0};
+        return {tx::rec::Unite::kTable, 0};
     case R::LibUnite:
-        return {2132, 1};
+        return {tx::rec::Unite::kTable, 1};
     }
     return {0, 0};
 }

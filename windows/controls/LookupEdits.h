@@ -4,6 +4,7 @@
 // that the default range covers the whole table.
 #pragma once
 
+#include "dictionary/rec/Gamme1.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ TX_LOOKUP_EDIT(EEditUnites)
 class EEditGamme : public GEditCombo {
     DECLARE_DYNCREATE(EEditGamme)
 public:
-    uint32_t rangeTableId = 20002;
+    uint32_t rangeTableId = tx::rec::Gamme1::kTable;
 };
 
 // The item-supplier edit: its list is sorted by the item-supplier rubric 1104.

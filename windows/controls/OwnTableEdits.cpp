@@ -1,5 +1,6 @@
 #include "windows/controls/OwnTableEdits.h"
 
+#include "dictionary/rec/Codejal.h"
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "platform/engine/EDataTable.h"
@@ -32,7 +33,7 @@ bool EOwnTableEdit::SetBuffer(const DDico& dico, uint32_t number, unsigned char*
     if (table && !table->IsOpen())
         table.reset();
     // A journal edit without its table means the accounting dossier is out of reach.
-    if (!table && m_tableId == 13184 && IsLinkOn())
+    if (!table && m_tableId == tx::rec::Codejal::kTable && IsLinkOn())
         AppContext::Get().LienCompta = 0;
     AdoptTable(std::move(table), 0, 0);
     // The record's first field is what a chosen record gives the bound value.

@@ -6,6 +6,13 @@
 // message 2132 (control id, the edit).
 #pragma once
 
+#include "dictionary/rec/Codejal.h"
+#include "dictionary/rec/Compte.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Grilles.h"
+#include "dictionary/rec/ModeTransport.h"
+#include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Postes.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <cstdint>
@@ -43,17 +50,17 @@ private:
     public:                                                                                        \
         name() : EOwnTableEdit(table, accounting) {}                                               \
     };
-TX_OWN_TABLE_EDIT(EEditCondLiv, 1338, false)
-TX_OWN_TABLE_EDIT(EEditNatureTrans, 9034, false)
-TX_OWN_TABLE_EDIT(EEditGrilles, 10013, true)
-TX_OWN_TABLE_EDIT(EEditPostes, 10033, true)
+TX_OWN_TABLE_EDIT(EEditCondLiv, tx::rec::CondLiv::kTable, false)
+TX_OWN_TABLE_EDIT(EEditNatureTrans, tx::rec::NatTrans::kTable, false)
+TX_OWN_TABLE_EDIT(EEditGrilles, tx::rec::Grilles::kTable, true)
+TX_OWN_TABLE_EDIT(EEditPostes, tx::rec::Postes::kTable, true)
 #undef TX_OWN_TABLE_EDIT
 
 // Transport modes are numbers: a typed number is found exactly, else the next one.
 class EEditModeTrans : public EOwnTableEdit {
     DECLARE_DYNCREATE(EEditModeTrans)
 public:
-    EEditModeTrans() : EOwnTableEdit(9006, false) {}
+    EEditModeTrans() : EOwnTableEdit(tx::rec::ModeTransport::kTable, false) {}
     int32_t SearchText() override;
 };
 
@@ -61,7 +68,7 @@ public:
 class EEditCodejal : public EOwnTableEdit {
     DECLARE_DYNCREATE(EEditCodejal)
 public:
-    EEditCodejal() : EOwnTableEdit(13184, true) {}
+    EEditCodejal() : EOwnTableEdit(tx::rec::Codejal::kTable, true) {}
     // Keeps the journals of `type` (with a code text the list starts from).
     void SetFilter(int32_t type, const char* code);
     void OpenListe(int32_t pos) override;
@@ -75,7 +82,7 @@ private:
 class EEditNoCompta : public EOwnTableEdit {
     DECLARE_DYNCREATE(EEditNoCompta)
 public:
-    EEditNoCompta() : EOwnTableEdit(12854, true) {}
+    EEditNoCompta() : EOwnTableEdit(tx::rec::Compte::kTable, true) {}
     void SetFilter(int32_t value);
     bool IsFilterSet() const { return m_filterSet; }
     int m_accountClass = 0;

@@ -1,6 +1,8 @@
 #include "windows/controls/PeriodCombo.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
 #include "env/DateFmt.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -20,9 +22,9 @@ IMPLEMENT_DYNAMIC(EComboDefaultMonth, EComboDefaultDate)
 
 namespace {
 
-// The tables whose dates "Toutes" reads at their own offsets: documents (and the table with
-// their layout) at the document date, lines and the others at the line date.
-constexpr uint32_t kDocumentsTable = 2005, kDocumentsLayoutTable = 17678, kLinesTable = 1818;
+// "Toutes" reads the dates of documents (and of the table with their layout) at the document
+// date, those of lines and the other tables at the line date.
+constexpr uint32_t kDocumentsLayoutTable = 17678;
 constexpr uint32_t kDocumentDateOffset = 9, kLineDateOffset = 120;
 
 // Item data of the entries that are not months (months carry their number, 1 to 12).
@@ -165,8 +167,8 @@ void EComboDefaultDate::SetDatesFromTable() {
     EDataTable records(m_table);
     if (!records.IsOpen() || records.GetRubric()->GetKeys().empty())
         return;
-    const bool documents = m_table == kDocumentsTable || m_table == kDocumentsLayoutTable;
-    if (m_table == kLinesTable && m_rangeMode == 1 && m_low && m_high) {
+    const bool documents = m_table == tx::rec::Piece::kTable || m_table == kDocumentsLayoutTable;
+    if (m_table == tx::rec::Ligne::kTable && m_rangeMode == 1 && m_low && m_high) {
         const int length = int(records.GetRubric()->GetKeys().front()->GetLength());
         records.SetKeyRange(0, m_low, length, m_high, length);
     } else {

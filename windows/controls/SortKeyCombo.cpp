@@ -1,5 +1,9 @@
 #include "windows/controls/SortKeyCombo.h"
 
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -12,9 +16,8 @@ IMPLEMENT_DYNAMIC(CTriVariableCombo, CComboBox)
 
 namespace {
 
-// Tables with orders of their own (due dates, lines, payments, documents) and the dictionary
-// variables those orders are made of.
-constexpr uint32_t kDueDates = 1765, kLines = 1818, kPayments = 1938, kDocuments = 2005;
+// Due dates, lines, payments and documents have orders of their own, made of dictionary
+// variables; the payments' one has three segments.
 constexpr int kPaymentsThreeSegmentKey = 14;
 
 // Variables of a table that cannot order its records.
@@ -211,9 +214,9 @@ bool CTriVariableCombo::Complements(const SortKey& candidate, const DVariable& a
         return addOrder(key, labelVariable);
     };
     switch (table) {
-    case kDueDates:
+    case tx::rec::GEcheance::kTable:
         return last == 1772 && addExtended({1773}, 1773);
-    case kLines:
+    case tx::rec::Ligne::kTable:
         if (last == 18653)
             return addExtended({18654}, 18654);
         if (adding.GetAccelerator() == 18653) {
@@ -221,7 +224,7 @@ bool CTriVariableCombo::Complements(const SortKey& candidate, const DVariable& a
             return true;
         }
         return false;
-    case kPayments:
+    case tx::rec::Paiement::kTable:
         if (candidate.KeyNumber() == kPaymentsThreeSegmentKey) {
             // The three-segment order stands in for the declared key 14.
             SortKey key;
@@ -235,7 +238,7 @@ bool CTriVariableCombo::Complements(const SortKey& candidate, const DVariable& a
         if (last == 1951)
             return addExtended({1952}, 1952);
         return last == 8306;
-    case kDocuments:
+    case tx::rec::Piece::kTable:
         return last == 17412 && addExtended({17413}, 17413);
     default:
         return false;

@@ -1,6 +1,8 @@
 // The document of a master table's windows.
 #include "windows/frames/CFichiersDoc.h"
 
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
@@ -42,10 +44,11 @@ bool Serves(const CFichiersDoc& doc, const char* fileName) {
         return false;
     if (own->EqualsNoCase(fileName))
         return true;
+    // An open list of generic items serves a request for the items list.
     const DRubricTable* items = nullptr;
-    if (doc.GetTable()->GetTableNumber() == tx::windows::kGenericItemsTable)
+    if (doc.GetTable()->GetTableNumber() == tx::rec::ArtMaster::kTable)
         if (ESchema* schema = ESchema::Current(); schema && schema->GetDico())
-            items = schema->GetDico()->GetTable(tx::windows::kItemsTable);
+            items = schema->GetDico()->GetTable(tx::rec::Article::kTable);
     return items && items->GetFileName().EqualsNoCase(fileName);
 }
 

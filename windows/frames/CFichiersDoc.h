@@ -54,9 +54,4 @@ namespace tx::windows {
 // ignored), or nullptr.
 const DRubricTable* FindTableByFileName(const char* fileName);
 
-// Dictionary numbers the documents treat alike: a request for the items list is served by an
-// open list of generic items.
-constexpr unsigned kItemsTable = 1116;
-constexpr unsigned kGenericItemsTable = 19744;
-
 } // namespace tx::windows

@@ -2,6 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "platform/os/RegKey.h"
+#include "resources/StringIds.h"
 #include "windows/frames/SearchPanel.h"
 
 #include <QByteArray>
@@ -45,8 +46,9 @@ void CSearchMDIChildWnd::SetPane(QWidget* pane) {
 }
 
 void CSearchMDIChildWnd::CreateSearchPane() {
-    m_pane = new QDockWidget(QString::fromLatin1(tx::core::ResourceText(kSearchPaneId).c_str()),
-                             m_inner);
+    m_pane = new QDockWidget(
+        QString::fromLatin1(tx::core::ResourceText(tx::res::ids::kSearchPaneCaption).c_str()),
+        m_inner);
     m_pane->setObjectName(QStringLiteral("SearchPane%1").arg(int(kSearchPaneId)));
     m_pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     m_pane->resize(kPaneWidth, kPaneHeight);

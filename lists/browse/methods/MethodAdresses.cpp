@@ -1,6 +1,8 @@
 #include "lists/browse/methods/MethodAdresses.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "lists/browse/PrefixBounds.h"
 #include "lists/browse/methods/CodeText.h"
 #include "platform/ui/Controls.h"
@@ -99,6 +101,7 @@ void CBrowseGridMethodAdresses::OnSelchangeAnother() {
 void CBrowseGridMethodAdresses::ShowProperties(CGridSettings* settings,
                                                const std::vector<uint32_t>*,
                                                const std::vector<uint32_t>*, CWnd* parent) {
-    static const std::vector<uint32_t> kPartyTables = {1190, 1427};
+    static const std::vector<uint32_t> kPartyTables = {tx::rec::Client::kTable,
+                                                       tx::rec::Fourn::kTable};
     CBrowseGridMethod::ShowProperties(settings, nullptr, &kPartyTables, parent);
 }
