@@ -41,10 +41,11 @@ protected:
         CFactureView* lines = Tab<CFactureView>();
         if (lines == nullptr)
             return shown;
-        EDataListCtrl& list = lines->GetLignes();
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            shown.lines.push_back(std::string(list.GetItemText(i, 1).c_str()) + " x " +
-                                  list.GetItemText(i, 3).c_str());
+        const EGrid& grid = lines->GetGrille();
+        for (int i = 0; i < grid.GetRowCount(); ++i)
+            shown.lines.push_back(
+                std::string(grid.GetCellText(i, CFactureMsg::kColArticle).c_str()) + " x " +
+                grid.GetCellText(i, CFactureMsg::kColQuantite).c_str());
         shown.totalHT = Shown(*lines, CFactureView::kTotalHT);
         shown.totalTTC = Shown(*lines, CFactureView::kTotalTTC);
         return shown;
