@@ -207,7 +207,7 @@ void CFactureView::ShowMenuLignes(int zone, CPoint point) {
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return;
-    ClientToScreen(&point);
+    m_grille.ClientToScreen(&point);
     tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
                                      this);
 }

@@ -230,10 +230,17 @@ TEST_F(LinesGridTest, TextAndSubtotalLinesTouchNoTotal) {
     Type(Grid().GetFocusRow(), kDesignation, "Livraison en deux fois");
     ASSERT_TRUE(Grid().SaveCurrent());
     EXPECT_NEAR(TotalHT(), total, 1e-9);
-    // A subtotal line with quantities at the end of the lines.
+    // A subtotal line with quantities after the last line, chosen in the lines' context menu.
     Grid().SetFocusLine(Grid().GetRowCount() - 1);
     AddLine("QUINC003", "1");
-    Menu(CFactureView::kCmdMontantsQuantites);
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMenu(CFactureView::kCmdMontantsQuantites);
+        auto* table = qobject_cast<QTableWidget*>(Grid().GetWidget());
+        emit table->customContextMenuRequested(QPoint(10, 10));
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
     ASSERT_EQ(Grid().GetRowCount(), 5);
     std::vector<int> kinds;
     for (int row = 0; row < Grid().GetRowCount(); ++row) {

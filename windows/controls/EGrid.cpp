@@ -54,6 +54,18 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
                      [this](int row, int column) { OnCellEdited(row, column); });
     QObject::connect(table, &QTableWidget::currentCellChanged, table,
                      [this](int row, int column, int, int) { OnCurrentCell(row, column); });
+    // A right click on the heading is zone 1, on the lines zone 2.
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table, &QWidget::customContextMenuRequested, table, [this](const QPoint& at) {
+        if (m_msg != nullptr)
+            m_msg->OnMenu(2, CPoint(at.x(), at.y()));
+    });
+    table->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table->horizontalHeader(), &QWidget::customContextMenuRequested, table,
+                     [this](const QPoint& at) {
+                         if (m_msg != nullptr)
+                             m_msg->OnMenu(1, CPoint(at.x(), at.y()));
+                     });
     return table;
 }
 
