@@ -95,8 +95,9 @@ private:
     // again with the line at record `position` focused.
     void RecalculeLignes(int32_t position);
 
-    EGrid m_grille;
+    // The handler outlives the grid that calls it.
     CFactureMsg m_msg;
+    EGrid m_grille;
     uint8_t m_typeNouvelleLigne = CLigne::kArticle;
     bool m_modifDescriptions = true;
 };

@@ -88,6 +88,9 @@ protected:
     void AddLine(const char* item, const char* quantity) {
         EGrid& grid = Grid();
         TypeCell(grid, grid.GetRowCount(), CFactureMsg::kColArticle, item);
+        // A document the user may not change starts no line.
+        if (grid.GetFocusRow() < 0)
+            return;
         TypeCell(grid, grid.GetFocusRow(), CFactureMsg::kColQuantite, quantity);
         grid.SaveCurrent();
         QApplication::processEvents();

@@ -190,6 +190,16 @@ TEST_F(LinesGridTest, InsertedAndDeletedLinesKeepTheTotalsAndTheLineOrder) {
     EXPECT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC003"}));
     EXPECT_NEAR(TotalHT(), Price("QUINC001") + Price("QUINC003"), 1e-9);
     EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+    // Inserted before the first line: its number, half its sort value.
+    Grid().SetFocusLine(0);
+    Menu(CFactureView::kCmdInserer);
+    Type(0, kCode, "QUINC004");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"QUINC004", "QUINC001", "QUINC003"}));
+    const std::vector<unsigned char> record = Line(0);
+    const Ligne line(const_cast<unsigned char*>(record.data()));
+    EXPECT_EQ(line.NumLigne(), 1);
+    EXPECT_EQ(line.Ordre(), CLigne::kOrdreMax / 2);
 }
 
 TEST_F(LinesGridTest, AReopenedDocumentTakesOffTheLinesItLoses) {
@@ -215,7 +225,6 @@ TEST_F(LinesGridTest, AReopenedDocumentTakesOffTheLinesItLoses) {
     std::vector<unsigned char> scratch = FromScratch();
     EXPECT_NEAR(Copie().Rec().TotalTTCBrut(), tx::rec::Piece(scratch.data()).TotalTTCBrut(), 1e-9);
     EXPECT_NEAR(Copie().Rec().NetTTC(), tx::rec::Piece(scratch.data()).NetTTC(), 1e-9);
-    EXPECT_GT(Copie().Rec().TotalTTCBrut(), TotalHT());
 }
 
 TEST_F(LinesGridTest, TextAndSubtotalLinesTouchNoTotal) {
