@@ -207,7 +207,7 @@ TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
 TEST_F(EntryWindowTest, ThePrintSavesTheNewDocumentAndPreviewsIt) {
     EnterInvoice();
     tx::ui::ModalScript script;
-    script.ExpectDialog(tx::print::CDlgPrintPieces::kTemplate, tx::print::IDC_PREVIEW);
+    script.ExpectDialog(CDlgPrintPieces::kTemplate, tx::print::IDC_PREVIEW);
     Command(57607);
     EXPECT_EQ(script.Verify(), "");
     ASSERT_NE(Doc(), nullptr);
