@@ -101,6 +101,8 @@ public:
     // The discount resolution of the current line (CCalculLigne::CalcRemise); in the program's
     // internal mode the discount rate is then the header customer's threshold rate for the item.
     void CalcPrixRemise(PricingReader& reader, const PriceInputs& item);
+    // The same for the item `items` is positioned on, with the header customer's discount code.
+    void CalcPrixRemise(CArticle& items);
     // The current line's promotion applied with `document` as its header (see
     // CCalculLigne::AppliquerPromotion); `famille` is its item's family.
     void AppliquerPromotion(const unsigned char* document, std::string_view famille);

@@ -117,6 +117,12 @@ void CLigne::CalcPrixRemise(PricingReader& reader, const PriceInputs& item) {
             CGrilleQVX().GetValeur(Rec().CodeArticle(), VueEntete(m_header).CodeTiers()));
 }
 
+void CLigne::CalcPrixRemise(CArticle& items) {
+    const std::array<std::string, 4> e = EntreesPrix(items);
+    ResetCalcul();
+    CalcPrixRemise(Tarifs(), PriceInputs{e[0], e[1], e[2], e[3]});
+}
+
 void CLigne::AppliquerPromotion(const unsigned char* document, std::string_view famille) {
     SetHeader(document);
     ResetCalcul();

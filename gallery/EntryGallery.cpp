@@ -1,6 +1,8 @@
-// The document windows of the gallery: a sales invoice and a supplier order being entered, each
-// with a customer or supplier and two item lines, on their lines tab, over a throw-away dossier.
+// The document windows of the gallery: a sales invoice (item, text, subtotal and kit lines) and
+// a supplier order (two item lines) being entered, on their lines tab, over a throw-away dossier.
+#include "dictionary/rec/Composant.h"
 #include "documents/DocumentContext.h"
+#include "dossier/GDataTable.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/FactureMDIChildWnd.h"
@@ -41,6 +43,22 @@ void AddRecords() {
         items.Rec().SetPxVenteHT(0, item.price * 1.5);
         items.Insert();
     }
+    // A kit of both items.
+    items.InitBuffer();
+    items.Rec().SetCode("KIT-FIX");
+    items.Rec().SetDesignation("Kit de fixation");
+    items.Rec().SetTypeArticle(2);
+    items.Rec().SetPxVenteHT(0, 19.90);
+    items.Insert();
+    GDataTable components(tx::rec::Composant::kTable);
+    for (const auto& item : kItems) {
+        components.InitBuffer();
+        tx::rec::Composant component(components.GetBuffer());
+        component.SetCodeArticleCompose("KIT-FIX");
+        component.SetCodeArticle(item.code);
+        component.SetQuantite(1);
+        components.Insert();
+    }
     CClient customers;
     customers.InitBuffer();
     customers.Rec().SetsCliCode("C0001");
@@ -59,7 +77,16 @@ void AddRecords() {
     suppliers.Insert();
 }
 
-// A new document of `kind` for party `party` with two item lines, shown on its lines tab.
+// An item line typed at the end of the grid.
+void Line(EGrid& grid, const char* item, const char* quantity) {
+    grid.OnInsert(-1);
+    grid.SetCellText(CFactureMsg::kColArticle, item);
+    grid.SetCellText(CFactureMsg::kColQuantite, quantity);
+    grid.SaveCurrent();
+}
+
+// A new document of `kind` for party `party` with two item lines (then, on a sale, a text line,
+// a subtotal and a kit), shown on its lines tab.
 void Document(CDocTemplate& pieces, int kind, const char* party) {
     tx::entry::Host().SetCurrentKind(uint8_t(kind));
     auto* doc = dynamic_cast<CFactureDoc*>(pieces.OpenDocumentFile(nullptr));
@@ -70,8 +97,16 @@ void Document(CDocTemplate& pieces, int kind, const char* party) {
     header->SendMessage(WM_COMMAND, MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
                         LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
     auto* lines = dynamic_cast<CFactureView*>(doc->FindView(RUNTIME_CLASS(CFactureView)));
-    lines->AjouteLigneArticle("VIS-M6", 12);
-    lines->AjouteLigneArticle("CHEVILLE8", 40);
+    EGrid& grid = lines->GetGrille();
+    Line(grid, "VIS-M6", "12");
+    Line(grid, "CHEVILLE8", "40");
+    if (doc->IsVente()) {
+        lines->InsereTexte();
+        grid.SetCellText(CFactureMsg::kColDesignation, "Fixations du chantier Marchand");
+        grid.SaveCurrent();
+        lines->InsereSousTotal(true, false);
+        Line(grid, "KIT-FIX", "2");
+    }
     doc->ShowOngletEntete();
     if (auto* frame = dynamic_cast<CFactureMDIChildWnd*>(lines->GetParentFrame()))
         frame->GetTabbedView()->SelectTab(1);

@@ -1,102 +1,213 @@
-// The lines tab: the list of the working copy's lines and the entry of an item line.
+// The lines tab: the grid of the working copy's lines, its commands and the totals.
 #include "entry/lines/FactureView.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "dictionary/rec/Article.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CFactureView, ERichEditFormView)
 
 BEGIN_MESSAGE_MAP(CFactureView, ERichEditFormView)
+ON_COMMAND(CFactureView::kCmdInserer, OnInserer)
+ON_COMMAND(CFactureView::kCmdSupprimer, OnSupprimer)
+ON_COMMAND(CFactureView::kCmdMontants, OnMontants)
+ON_COMMAND(CFactureView::kCmdMontantsQuantites, OnMontantsQuantites)
+ON_COMMAND(CFactureView::kCmdMontantsNombres, OnMontantsNombres)
+ON_COMMAND(CFactureView::kCmdMontantsQuantitesNombres, OnMontantsQuantitesNombres)
+ON_COMMAND(CFactureView::kCmdTexte, InsereTexte)
+ON_COMMAND(CFactureView::kCmdFicheArticle, OnFicheArticle)
 ON_BN_CLICKED(CFactureView::kAjouter, OnAjouter)
+ON_BN_CLICKED(CFactureView::kSupprimer, OnSupprimer)
+ON_BN_CLICKED(CFactureView::kSousTotal, OnSousTotalBouton)
+ON_BN_CLICKED(CFactureView::kTexte, OnTexteBouton)
+ON_BN_CLICKED(CFactureView::kMonter, OnMonter)
+ON_BN_CLICKED(CFactureView::kDescendre, OnDescendre)
+ON_BN_CLICKED(CFactureView::kFicheArticle, OnFicheArticle)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdInserer, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdSupprimer, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontants, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsQuantites, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsNombres, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdMontantsQuantitesNombres, OnUpdateModifiable)
+ON_UPDATE_COMMAND_UI(CFactureView::kCmdTexte, OnUpdateModifiable)
 END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT kForm = 4181;
-// The line number first: the list is in the order of the lines.
-constexpr const char* kColonnes =
-    "NumLigne,CodeArticle,Designation,Quantite,PrixUnitaireHT,MontantNetHT";
+constexpr int kDroitFicheArticle = 50;
+constexpr uint32_t kTableArticles = 1116;
+
+// The default columns, before and after the price columns of the price basis.
+constexpr uint32_t kColonnesDebut[] = {18658, 18659, 18972, 18661, 18700, 19682};
+constexpr uint32_t kColonnesHT[] = {18662, 18664, 18944, 18682};
+constexpr uint32_t kColonnesTTC[] = {18663, 18664, 18945, 18683};
+constexpr uint32_t kColonneTVA = 18665;
+constexpr uint32_t kColonneAutoliquidation = 28820;
 } // namespace
 
-CFactureView::CFactureView() : PieceTabView(kForm, tx::entry::kTabCorps) {}
+CFactureView::CFactureView() : PieceTabView(kForm, tx::entry::kTabCorps) {
+    // Descriptions of item lines may be locked by the user's line rights.
+    const ERegKey proprietes(kRegAppUser, "Line Property");
+    if (ERegValue(proprietes, "Rights").Get(0) != 0)
+        m_modifDescriptions = ERegValue(proprietes, "Modify Description").Get(0) != 0;
+}
+
+bool CFactureView::IsVente() const {
+    const CFactureDoc* doc = GetPieceDoc();
+    return doc != nullptr && tx::documents::IsVente(int8_t(doc->Copie().Rec().TypePiece()));
+}
+
+bool CFactureView::PeutModifier() const {
+    const CFactureDoc* doc = GetPieceDoc();
+    return doc != nullptr && doc->IsModifiable() && doc->MayModify();
+}
 
 void CFactureView::OnInitialUpdate() {
-    if (!m_lignes.IsWindow())
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc != nullptr && !m_grille.IsWindow())
         if (CWnd* place = GetDlgItem(kGrille)) {
-            m_lignes.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
-            // The list fills its place, which follows the tab's size.
+            m_grille.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
+            // The grid fills its place, which follows the tab's size.
             auto* layout = new QVBoxLayout(place->GetWidget());
             layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(m_lignes.GetWidget());
-            if (CFactureDoc* doc = GetPieceDoc())
-                m_lignes.SetColumns(doc->Copie().Lignes(), Chaine(kColonnes));
+            layout->addWidget(m_grille.GetWidget());
+            m_msg.SetDocument(doc);
+            m_grille.AttachMsg(&m_msg);
+            CPieceTemp& copie = doc->Copie();
+            copie.SetKeyRangeLignes(false);
+            m_grille.AttachData(copie.Lignes());
+            m_grille.SetKeyLength(CLigne::kKeyLength);
+            InitColonnes();
+            m_msg.AttachView(this);
+            m_grille.Reset();
         }
     PieceTabView::OnInitialUpdate();
 }
 
-void CFactureView::Refresh(LPARAM) {
+void CFactureView::InitColonnes() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr)
+        return;
+    m_grille.RemoveAllCols();
+    for (uint32_t variable : kColonnesDebut)
+        m_grille.AddCol(variable);
+    const bool ttc = doc->Copie().Rec().ModeTTC() != 0;
+    for (uint32_t variable : ttc ? kColonnesTTC : kColonnesHT)
+        m_grille.AddCol(variable);
+    m_grille.AddCol(kColonneTVA);
+    m_grille.RemoveCol(kColonneAutoliquidation);
+    m_grille.SetActiveCol(CFactureMsg::kColArticle);
+}
+
+void CFactureView::Refresh(LPARAM hint) {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
+    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
     SetDlgItemText(kTotalHT, tx::entry::TexteMontant(p.NetCommercialHT()).c_str());
     SetDlgItemText(kTotalTaxes, tx::entry::TexteMontant(p.TotalTaxes()).c_str());
     SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(p.NetTTC()).c_str());
-    if (m_lignes.IsWindow()) {
+    // The lines are read again when the document rewrote them (a new document, lines
+    // repriced); totals alone leave the line being typed as it is.
+    if (m_grille.IsWindow() && hint != tx::entry::kHintMontants && hint != tx::entry::kHintNumero) {
         doc->Copie().SetKeyRangeLignes(false);
-        m_lignes.Fill();
+        m_grille.SetReadOnly(!PeutModifier());
+        m_grille.Reset();
     }
+}
+
+void CFactureView::ApplyModifiable(UINT keepEnabled) {
+    PieceTabView::ApplyModifiable(keepEnabled);
+    if (CWnd* name = GetDlgItem(kNomTiers))
+        name->EnableWindow(TRUE);
+    if (m_grille.IsWindow()) {
+        m_grille.SetReadOnly(!PeutModifier());
+        m_grille.Reset();
+    }
+}
+
+void CFactureView::OnUpdateModifiable(CCmdUI* ui) {
+    ui->Enable(PeutModifier());
+}
+
+void CFactureView::OnInserer() {
+    if (!PeutModifier())
+        return;
+    m_typeNouvelleLigne = CLigne::kArticle;
+    m_grille.OnInsert(m_grille.GetFocusRow());
 }
 
 void CFactureView::OnAjouter() {
-    Chaine code, quantite;
-    if (CWnd* field = GetDlgItem(kCodeArticle))
-        field->GetWindowText(code);
-    if (CWnd* field = GetDlgItem(kQuantite))
-        field->GetWindowText(quantite);
-    quantite.Replace(',', '.');
-    if (AjouteLigneArticle(code, std::strtod(quantite.c_str(), nullptr)))
-        SetDlgItemText(kCodeArticle, "");
+    if (!PeutModifier() || !m_grille.SaveCurrent())
+        return;
+    m_typeNouvelleLigne = CLigne::kArticle;
+    m_grille.OnInsert(-1);
+    m_grille.SetFocus();
 }
 
-bool CFactureView::AjouteLigneArticle(const Chaine& code, double quantite) {
+void CFactureView::OnSupprimer() {
     CFactureDoc* doc = GetPieceDoc();
-    if (doc == nullptr || !doc->IsModifiable() || !doc->MayModify())
-        return false;
-    CArticle articles;
-    char cle[tx::rec::Article::kCodeWidth] = {};
-    std::memcpy(cle, code.c_str(), std::min(size_t(code.GetLength()), sizeof cle - 1));
-    if (code.IsEmpty() || articles.GetEqual(0, cle, sizeof cle) < 0) {
-        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kCodeInconnu), kTaskOk, nullptr,
-                       TaskIcon::Error, 0);
-        return false;
-    }
-    CPieceTemp& copie = doc->Copie();
-    copie.SetKeyRangeLignes(false);
-    CLigne& lignes = *copie.Lignes();
-    lignes.InitBuffer();
-    std::memcpy(lignes.GetBuffer(), copie.GetBuffer(), sizeof(sPieceKey));
-    lignes.NumeroteLigne(true);
-    lignes.Rec().SetTypeLigne(CLigne::kArticle);
-    lignes.InitFromArticle(articles, copie.GetBuffer());
-    tx::rec::Ligne l = lignes.Rec();
-    l.SetQuantite(quantite);
-    l.SetQuantiteBase(quantite);
-    lignes.CalcLigne(false);
-    if (lignes.InsertLigne(0) < 0)
-        return false;
-    // The document's totals follow its lines.
-    copie.CalcLignes(nullptr, nullptr, false, false, 0, false);
-    doc->SetModifiedFlag(TRUE);
+    if (doc == nullptr || !PeutModifier())
+        return;
+    m_grille.OnDelete();
+    if (doc->Copie().Rec().NbSousTotaux() > 0)
+        doc->Copie().CalcTotaux(false);
+    m_grille.Reset();
     doc->UpdateAllViews(nullptr, tx::entry::kHintMontants);
-    return true;
+}
+
+void CFactureView::OnSousTotalBouton() {
+    if (m_grille.GetSelectedRows().size() <= 1)
+        InsereSousTotal(false, false);
+}
+
+void CFactureView::OnTexteBouton() {
+    if (m_grille.GetSelectedRows().size() <= 1)
+        InsereTexte();
+}
+
+void CFactureView::OnFicheArticle() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr)
+        return;
+    if (!tx::entry::Host().HasRight(kDroitFicheArticle)) {
+        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kPasLeDroit), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
+    int32_t pos = -1;
+    if (m_grille.GetFocusRow() >= 0) {
+        const std::string code(doc->Copie().Lignes()->Rec().CodeArticle());
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+        CArticle articles;
+        if (!code.empty())
+            pos = articles.GetEqual(0, key, sizeof key);
+    }
+    tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
+}
+
+void CFactureView::ShowMenuLignes(int zone, CPoint point) {
+    CFactureDoc* doc = GetPieceDoc();
+    CMenu menu;
+    if (doc == nullptr || (zone != 1 && m_grille.GetRowCount() == 0) ||
+        !menu.LoadMenu(zone == 1   ? kMenuEntete
+                       : IsVente() ? kMenuVente
+                                   : kMenuAchat))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    m_grille.ClientToScreen(&point);
+    tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
+                                     this);
 }

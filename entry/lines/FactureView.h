@@ -1,39 +1,103 @@
-// The lines tab of a document window, as far as showing and saving a document needs: the
-// working copy's lines in a list, an item line added from an item code and a quantity (priced
-// from the item and the document, then totalled), and the document's totals.
+// The lines tab ("Corps") of a document window: the editable grid of the working copy's lines,
+// with its handler (CFactureMsg) that prices, checks and totals each written line, the side
+// buttons and the commands of the lines (insert, delete, text line, subtotal lines, moves, item
+// card), the document's date and party, and its three totals.
 #pragma once
 
 #include "entry/PieceTabView.h"
-#include "windows/controls/DataListCtrl.h"
+#include "entry/lines/FactureMsg.h"
+#include "windows/controls/EGrid.h"
 #include "windows/frames/ERichEditFormView.h"
+
+#include <vector>
 
 class CFactureView : public tx::entry::PieceTabView<ERichEditFormView> {
     DECLARE_DYNCREATE(CFactureView)
 public:
+    // Controls of the form.
     enum : UINT {
         kNomTiers = 26311,
-        kCodeArticle = 26170,
-        kQuantite = 26171,
+        kFicheArticle = 26161,
+        kDetailCompose = 26166,
+        kTexte = 26154,
+        kSousTotal = 26150,
         kAjouter = 26140,
+        kSupprimer = 26145,
+        kDescendre = 26138,
+        kMonter = 26136,
         kGrille = 26742,
         kTotalHT = 27148,
         kTotalTaxes = 27150,
-        kTotalTTC = 27149
+        kTotalTTC = 27149,
+        kDate = 25234,
+        kTTC = 25064,
     };
+    // Commands of the lines menus.
+    enum : UINT {
+        kCmdInserer = 20009,
+        kCmdSupprimer = 5651,
+        kCmdMontants = 6203,
+        kCmdMontantsQuantites = 6204,
+        kCmdMontantsNombres = 6283,
+        kCmdMontantsQuantitesNombres = 6282,
+        kCmdTexte = 5618,
+        kCmdFicheArticle = 5619,
+        kCmdProprietes = 5584,
+    };
+    // The context menus of the lines: sales, purchase and stock documents; the grid heading.
+    static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
 
     CFactureView();
 
     void OnInitialUpdate() override;
-    // Adds an item line of `quantite` of item `code` at the end of the working copy's lines;
-    // false (the user told why) when the document may not change or the item does not exist.
-    bool AjouteLigneArticle(const Chaine& code, double quantite);
-    EDataListCtrl& GetLignes() { return m_lignes; }
+    void ValideGrille() override { m_grille.SaveCurrent(); }
+
+    EGrid& GetGrille() { return m_grille; }
+    CFactureMsg& GetMsg() { return m_msg; }
+    // The kind of the next new line: item, text or subtotal.
+    uint8_t& TypeNouvelleLigne() { return m_typeNouvelleLigne; }
+    bool MayModifyDescriptions() const { return m_modifDescriptions; }
+
+    // The grid's columns: a stored layout of the document kind and price basis, else the
+    // default ones.
+    void InitColonnes();
+    // A text line at the focused row, its designation to be typed.
+    void InsereTexte();
+    // A subtotal line at the focused row over the item lines since the previous subtotal;
+    // with quantities and counts as asked.
+    void InsereSousTotal(bool quantites, bool nombres);
+    // Moves the focused line up or down among the lines.
+    void DeplaceLigne(bool haut);
+    void ShowMenuLignes(int zone, CPoint point);
 
 protected:
     void Refresh(LPARAM hint) override;
+    void ApplyModifiable(UINT keepEnabled) override;
+    void OnInserer();
     void OnAjouter();
+    void OnSupprimer();
+    void OnMontants() { InsereSousTotal(false, false); }
+    void OnMontantsQuantites() { InsereSousTotal(true, false); }
+    void OnMontantsNombres() { InsereSousTotal(false, true); }
+    void OnMontantsQuantitesNombres() { InsereSousTotal(true, true); }
+    void OnSousTotalBouton();
+    void OnTexteBouton();
+    void OnMonter() { DeplaceLigne(true); }
+    void OnDescendre() { DeplaceLigne(false); }
+    void OnFicheArticle();
+    void OnUpdateModifiable(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
 
 private:
-    EDataListCtrl m_lignes;
+    bool IsVente() const;
+    bool PeutModifier() const;
+    // The document's subtotal lines and totals computed again over its lines, the grid read
+    // again with the line at record `position` focused.
+    void RecalculeLignes(int32_t position);
+
+    // The handler outlives the grid that calls it.
+    CFactureMsg m_msg;
+    EGrid m_grille;
+    uint8_t m_typeNouvelleLigne = CLigne::kArticle;
+    bool m_modifDescriptions = true;
 };

@@ -17,6 +17,9 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QTableWidget>
+
+#include <algorithm>
 
 #include <string>
 
@@ -64,14 +67,32 @@ protected:
                             LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
         QApplication::processEvents();
     }
-    // Types an item code and a quantity on the lines tab and presses its add button.
-    void AddLine(const char* item, const char* quantity) {
+    // The lines grid of the document in front.
+    EGrid& Grid() const {
         CFactureView* lines = Tab<CFactureView>();
-        ASSERT_NE(lines, nullptr);
-        lines->SetDlgItemText(CFactureView::kCodeArticle, item);
-        lines->SetDlgItemText(CFactureView::kQuantite, quantity);
-        lines->SendMessage(WM_COMMAND, MAKELONG(WORD(CFactureView::kAjouter), WORD(BN_CLICKED)),
-                           LPARAM(lines->GetDlgItem(CFactureView::kAjouter)));
+        EXPECT_NE(lines, nullptr);
+        return lines->GetGrille();
+    }
+    // Types `text` into the cell of `column` on grid row `row` (the row after the last one
+    // starts a new line), as the user edits the grid's cell.
+    static void TypeCell(EGrid& grid, int row, uint32_t column, const char* text) {
+        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+        ASSERT_NE(table, nullptr);
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        const auto found = std::find(columns.begin(), columns.end(), column);
+        ASSERT_NE(found, columns.end()) << "column " << column;
+        table->item(row, int(found - columns.begin()))->setText(QString::fromUtf8(text));
+        QApplication::processEvents();
+    }
+    // Types an item code and a quantity on a new line at the end of the lines and leaves it.
+    void AddLine(const char* item, const char* quantity) {
+        EGrid& grid = Grid();
+        TypeCell(grid, grid.GetRowCount(), CFactureMsg::kColArticle, item);
+        // A document the user may not change starts no line.
+        if (grid.GetFocusRow() < 0)
+            return;
+        TypeCell(grid, grid.GetFocusRow(), CFactureMsg::kColQuantite, quantity);
+        grid.SaveCurrent();
         QApplication::processEvents();
     }
     std::string Shown(CWnd& view, UINT id) const { return view.GetDlgItemText(int(id)); }

@@ -43,10 +43,11 @@ protected:
         CFactureView* lines = Tab<CFactureView>();
         if (lines == nullptr)
             return shown;
-        EDataListCtrl& list = lines->GetLignes();
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            shown.lines.push_back(std::string(list.GetItemText(i, 1).c_str()) + " x " +
-                                  list.GetItemText(i, 3).c_str());
+        const EGrid& grid = lines->GetGrille();
+        for (int i = 0; i < grid.GetRowCount(); ++i)
+            shown.lines.push_back(
+                std::string(grid.GetCellText(i, CFactureMsg::kColArticle).c_str()) + " x " +
+                grid.GetCellText(i, CFactureMsg::kColQuantite).c_str());
         shown.totalHT = Shown(*lines, CFactureView::kTotalHT);
         shown.totalTTC = Shown(*lines, CFactureView::kTotalTTC);
         return shown;
@@ -206,7 +207,7 @@ TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
 TEST_F(EntryWindowTest, ThePrintSavesTheNewDocumentAndPreviewsIt) {
     EnterInvoice();
     tx::ui::ModalScript script;
-    script.ExpectDialog(tx::print::CDlgPrintPieces::kTemplate, tx::print::IDC_PREVIEW);
+    script.ExpectDialog(CDlgPrintPieces::kTemplate, tx::print::IDC_PREVIEW);
     Command(57607);
     EXPECT_EQ(script.Verify(), "");
     ASSERT_NE(Doc(), nullptr);

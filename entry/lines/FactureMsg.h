@@ -1,0 +1,94 @@
+// The handler of the lines grid of a document window: the key and defaults of an inserted
+// line, the checks before a line is written (item validity, stock), the document's totals,
+// subtotal lines and kit components after each write or deletion, which cells may be edited and
+// what a changed cell does to the line (its prices come from the line calculator, its stock is
+// shown by the document).
+#pragma once
+
+#include "windows/controls/EGridMsg.h"
+
+#include <memory>
+#include <vector>
+
+class CArticle;
+class CFactureDoc;
+class CFactureView;
+class CLigne;
+
+class CFactureMsg : public EGridMsg {
+public:
+    // The columns the hooks treat by themselves (dictionary variables of the lines table).
+    enum Colonne : uint32_t {
+        kColArticle = 18658,
+        kColDesignation = 18659,
+        kColQuantite = 18661,
+        kColPrixHT = 18662,
+        kColPrixTTC = 18663,
+        kColRemise = 18664,
+        kColCodeTVA = 18665,
+        kColCodeTPF = 18666,
+        kColRepresentant = 18668,
+        kColPrixRevient = 18674,
+        kColMontantHT = 18682,
+        kColMontantTTC = 18683,
+        kColPrixNetHT = 18944,
+        kColPrixNetTTC = 18945,
+        kColTexte2 = 18972,
+    };
+    static constexpr int kHauteurDefaut = 20;
+    // Images of the line selector.
+    static constexpr int kImageSousTotal = 4089, kImageTexte = 4090;
+
+    CFactureMsg();
+    ~CFactureMsg() override;
+
+    void SetDocument(CFactureDoc* doc) { m_doc = doc; }
+    // After the grid is bound to the working copy's lines.
+    void AttachView(CFactureView* view);
+    // Set while the view inserts prepared lines: their values are kept as given and each one
+    // enters the totals without an older line leaving them.
+    void SetInsertionMultiple(bool on) { m_insertionMultiple = on; }
+    bool IsInsertionMultiple() const { return m_insertionMultiple; }
+    // The current item: read by the checks, the item code and the focus.
+    CArticle& Article() { return *m_articles; }
+
+    bool IsEditCol(uint32_t column) override;
+    void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
+    bool BeforeWriteLine() override;
+    void AfterWriteLine() override;
+    void AfterDeleteLine() override;
+    void OnSetFocusLine(int row, uint32_t column) override;
+    bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    void OnCancel(int row) override;
+    int GetIDBitmapLine(int row) override;
+    void OnMenu(int zone, CPoint point) override;
+
+    // The current item applied to the line (read by the line's item code): prices, discount,
+    // tax codes and texts from the line calculator. False when the code names no item.
+    bool SetArticleLigne();
+
+private:
+    CLigne& Lignes() const;
+    bool IsVente() const;
+    // Reads the current item by the line's item code; false when there is none.
+    bool LitArticle();
+    // The line's amounts, then its price and discount resolved again for the current item.
+    void RecalculeLigne(bool resoudPrix);
+    // The checks of an item line before its write (the line is in the lines buffer).
+    bool CheckArticle();
+    // The out-of-stock warning of the current item for the line's quantity; false refuses.
+    bool CheckStock();
+    // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
+    // leaves).
+    void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);
+    // The first subtotal line after the edited one takes `nouvelle` in place of `ancienne`.
+    void MajSousTotalSuivant(const unsigned char* nouvelle, const unsigned char* ancienne);
+    void GenereComposants(const std::vector<unsigned char>& avant);
+    void Refuse(uint32_t column);
+
+    std::unique_ptr<CArticle> m_articles;
+    CFactureDoc* m_doc = nullptr;
+    CFactureView* m_view = nullptr;
+    bool m_lignePricee = false;
+    bool m_insertionMultiple = false;
+};

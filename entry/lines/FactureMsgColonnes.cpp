@@ -1,0 +1,197 @@
+// The lines grid's handler for single cells: which cell of the focused line may be edited,
+// what a typed value does to the line (prices and amounts from the line calculator), the item
+// applied to a line, the focus and the context menu of the lines.
+#include "entry/lines/FactureMsg.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "entry/FactureDoc.h"
+#include "entry/lines/FactureView.h"
+#include "resources/StringIds.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "windows/controls/EGrid.h"
+
+#include <algorithm>
+#include <cstring>
+
+using tx::rec::Ligne;
+using tx::rec::Piece;
+
+namespace {
+// Columns no line may edit: values the line calculator or the document derives.
+constexpr uint32_t kJamaisEditables[] = {
+    18670, 18672, 18680, 18681, 18682, 18683, 18684, 18685, 18686, 18688, 18692, 18704, 18708,
+    18709, 18710, 18946, 18947, 18950, 18951, 18958, 18959, 18960, 19755, 22660, 22898, 22990,
+    23020, 23197, 23200, 24303, 24307, 27959, 27962, 27965, 27968, 27971, 27974, 27977};
+// The range columns and the master item's.
+constexpr uint32_t kColGammes[] = {21304, 21307, 21310};
+constexpr uint32_t kColArticleMaster = 22348;
+constexpr uint32_t kColFormule = 19682;
+
+bool Contient(std::initializer_list<uint32_t> columns, uint32_t column) {
+    return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+} // namespace
+
+bool CFactureMsg::IsEditCol(uint32_t column) {
+    const Ligne line = Lignes().Rec();
+    const int kind = line.TypeLigne();
+    if (kind == CLigne::kTexte || kind == CLigne::kSousTotal)
+        return column == kColDesignation || column == kColTexte2;
+    if (std::find(std::begin(kJamaisEditables), std::end(kJamaisEditables), column) !=
+        std::end(kJamaisEditables))
+        return false;
+    const bool article = kind == CLigne::kArticle;
+    const bool ttc = m_doc->Copie().Rec().ModeTTC() != 0;
+    const int pieceKind = int8_t(m_doc->Copie().Rec().TypePiece());
+    if (column == kColDesignation)
+        return line.CodeArticle().empty() || m_view == nullptr || m_view->MayModifyDescriptions();
+    if (column == kColTexte2 || Contient({kColRepresentant, 18703, 19736, 19739, 19742}, column))
+        return true;
+    if (column == kColCodeTPF)
+        return pieceKind >= tx::documents::kFactureAcompte;
+    if (column == kColPrixRevient)
+        return article && IsVente() && LitArticle() && m_articles->IsNonStocke(false);
+    if (column == 18707)
+        return IsVente();
+    if (Contient({kColPrixHT, kColPrixNetHT, 18952}, column))
+        return article && !ttc;
+    if (Contient({kColPrixTTC, kColPrixNetTTC, 18955}, column))
+        return article && ttc;
+    if (column == kColFormule) {
+        const std::string formule(line.FormuleQuantite());
+        return formule.find_first_of("abcABC") == std::string::npos;
+    }
+    if (column == kColArticleMaster) {
+        CSociete societe;
+        return societe.ReadSociete() >= 0 && societe.Rec().NbNiveauxGammes() > 0;
+    }
+    // Variants are chosen through their master item's range values, not typed.
+    if (std::find(std::begin(kColGammes), std::end(kColGammes), column) != std::end(kColGammes))
+        return false;
+    return article;
+}
+
+void CFactureMsg::RecalculeLigne(bool resoudPrix) {
+    CLigne& lignes = Lignes();
+    lignes.SetHeader(m_doc->Copie().GetBuffer());
+    lignes.CalcLigne(false);
+    if (resoudPrix && LitArticle()) {
+        lignes.CalcPrixRemise(*m_articles);
+        lignes.CalcLigne(false);
+    }
+}
+
+bool CFactureMsg::SetArticleLigne() {
+    if (!LitArticle())
+        return false;
+    CPieceTemp& copie = m_doc->Copie();
+    const Piece piece = copie.Rec();
+    CLigne& lignes = Lignes();
+    Ligne line = lignes.Rec();
+    line.SetDateLigne(piece.DatePiece());
+    line.SetPrixTTC(piece.ModeTTC());
+    line.SetCodeDevise(piece.CodeDevise());
+    m_articles->CalcPrixDevise(piece.TauxDevise());
+    // The quantity typed before the item stays; the item gives its default one otherwise.
+    const double quantite = line.Quantite();
+    lignes.InitFromArticle(*m_articles, copie.GetBuffer());
+    line.SetCodePromo("");
+    if (quantite != 0) {
+        line.SetQuantite(quantite);
+        line.SetQuantiteBase(quantite);
+    }
+    RecalculeLigne(true);
+    m_lignePricee = true;
+    if (GetGrid() != nullptr) {
+        GetGrid()->SetModifyLine(true);
+        GetGrid()->RedrawLine();
+    }
+    m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
+                           Chaine(std::string(line.CodeDepot()).c_str()));
+    return true;
+}
+
+bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
+    if (m_view == nullptr)
+        return true;
+    const Piece piece = m_doc->Copie().Rec();
+    CLigne& lignes = Lignes();
+    Ligne line = lignes.Rec();
+    line.SetPrixTTC(piece.ModeTTC());
+    line.SetCodeDevise(piece.CodeDevise());
+    line.SetCodeTiers(piece.CodeTiers());
+    switch (column) {
+    case kColDesignation:
+    case kColTexte2:
+        // An item line without item whose text is typed becomes a text line, and so does the
+        // next new line until a write or a cancel.
+        if (line.TypeLigne() == CLigne::kArticle && line.CodeArticle().empty()) {
+            std::vector<unsigned char> garde(lignes.GetBuffer(),
+                                             lignes.GetBuffer() + lignes.GetSizeBuffer());
+            std::memset(lignes.GetBuffer() + CLigne::kKeyLength, 0,
+                        size_t(lignes.GetSizeBuffer()) - CLigne::kKeyLength);
+            line.SetDesignation(Ligne(garde.data()).Designation());
+            line.SetDateLigne(Ligne(garde.data()).DateLigne());
+            line.SetTypeLigne(CLigne::kTexte);
+            m_view->TypeNouvelleLigne() = CLigne::kTexte;
+            GetGrid()->RedrawLine();
+        }
+        return true;
+    case kColArticle:
+        // The item-code editor knows only the dossier's items.
+        if (!SetArticleLigne()) {
+            TaskMessageBox(m_view, tx::core::ResourceText(tx::res::ids::kCodeInconnu), kTaskOk,
+                           nullptr, TaskIcon::Error, 0);
+            return false;
+        }
+        break;
+    case kColQuantite:
+        line.SetQuantiteBase(line.Quantite());
+        RecalculeLigne(true);
+        break;
+    case kColPrixHT:
+    case kColPrixTTC:
+        RecalculeLigne(true);
+        break;
+    case kColPrixNetHT:
+    case kColPrixNetTTC:
+        lignes.ResetCalcul();
+        lignes.Calcul().CalcTauxRemise();
+        RecalculeLigne(false);
+        break;
+    case kColPrixRevient:
+        lignes.ResetCalcul();
+        lignes.Calcul().CalcMarges();
+        GetGrid()->RedrawLine();
+        return true;
+    case kColRemise:
+    case kColCodeTVA:
+    case kColCodeTPF:
+        RecalculeLigne(false);
+        break;
+    default:
+        return true;
+    }
+    GetGrid()->SetModifyLine(true);
+    GetGrid()->RedrawLine();
+    if (line.TypeLigne() == CLigne::kArticle)
+        m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
+                               Chaine(std::string(line.CodeDepot()).c_str()));
+    return true;
+}
+
+void CFactureMsg::OnSetFocusLine(int, uint32_t) {
+    const Ligne line = Lignes().Rec();
+    if (line.TypeLigne() != CLigne::kArticle)
+        return;
+    LitArticle();
+    m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
+                           Chaine(std::string(line.CodeDepot()).c_str()));
+}
+
+void CFactureMsg::OnMenu(int zone, CPoint point) {
+    if (m_view != nullptr)
+        m_view->ShowMenuLignes(zone, point);
+}

@@ -1,0 +1,396 @@
+// The lines grid of the document window, worked as the user works it in the program started on
+// its demonstration dossier: item lines typed cell by cell and priced by the line calculator,
+// bad input refused, text and subtotal lines, lines inserted, deleted and moved with the
+// document's totals following, kits and stock warnings.
+#include "dictionary/rec/Composant.h"
+#include "dictionary/rec/Remise.h"
+#include "tests/documents/StoreRecord.h"
+#include "tests/entry/EntryFixture.h"
+
+#include "tables/items/CArticle.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace tx::test {
+namespace {
+
+using tx::rec::Ligne;
+
+// The columns the tests type into.
+constexpr uint32_t kCode = CFactureMsg::kColArticle, kQuantite = CFactureMsg::kColQuantite,
+                   kRemise = CFactureMsg::kColRemise, kPrix = CFactureMsg::kColPrixHT,
+                   kDesignation = CFactureMsg::kColDesignation;
+constexpr unsigned kCmdNouvelleFacture = 6212;
+
+class LinesGridTest : public EntryFixture {
+protected:
+    // A new invoice for customer C0001 with the lines tab in front.
+    void NewInvoice() {
+        Command(kCmdNouvelleFacture);
+        ASSERT_NE(Doc(), nullptr);
+        ChooseParty("C0001");
+    }
+    CFactureView& View() const { return *Tab<CFactureView>(); }
+    CPieceTemp& Copie() const { return Doc()->Copie(); }
+    // The record of grid row `row`, read through a table of its own.
+    std::vector<unsigned char> Line(int row) const {
+        CLigneTemp lines;
+        EXPECT_GE(lines.RePos(Grid().GetRowPosition(row)), 0) << "row " << row;
+        return std::vector<unsigned char>(lines.GetBuffer(),
+                                          lines.GetBuffer() + lines.GetSizeBuffer());
+    }
+    static double Price(const char* item) {
+        CArticle items;
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::strncpy(key, item, sizeof key - 1);
+        return items.GetEqual(0, key, sizeof key) >= 0 ? items.Rec().PxVenteHT(0) : -1;
+    }
+    // Changes item `code` through `change` and writes it back.
+    static void ChangeItem(const char* code, const std::function<void(tx::rec::Article)>& change) {
+        CArticle items;
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        ASSERT_GE(items.GetEqual(0, key, sizeof key), 0) << code;
+        change(items.Rec());
+        ASSERT_GE(items.Update(), 0);
+    }
+    double TotalHT() const { return Copie().Rec().TotalHT(); }
+    // The document's header with its totals added up again from its lines, as a reopened
+    // document has them; the working copy is left as it was.
+    std::vector<unsigned char> FromScratch() const {
+        CPieceTemp& copie = Copie();
+        const std::vector<unsigned char> header(copie.GetBuffer(),
+                                                copie.GetBuffer() + copie.GetSizeBuffer());
+        copie.CalcTotaux(false);
+        std::vector<unsigned char> computed(copie.GetBuffer(),
+                                            copie.GetBuffer() + copie.GetSizeBuffer());
+        std::memcpy(copie.GetBuffer(), header.data(), header.size());
+        return computed;
+    }
+    double TotalHTFromScratch() const {
+        std::vector<unsigned char> header = FromScratch();
+        return tx::rec::Piece(header.data()).TotalHT();
+    }
+    void Type(int row, uint32_t column, const char* text) { TypeCell(Grid(), row, column, text); }
+    // Clicks a button of the lines tab.
+    void Click(UINT id) {
+        View().SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)),
+                           LPARAM(View().GetDlgItem(int(id))));
+        QApplication::processEvents();
+    }
+    void Menu(UINT command) {
+        View().OnCmdMsg(command, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+    }
+    std::vector<std::string> Codes() const {
+        std::vector<std::string> codes;
+        for (int row = 0; row < Grid().GetRowCount(); ++row)
+            codes.emplace_back(Grid().GetCellText(row, kCode).c_str());
+        return codes;
+    }
+};
+
+TEST_F(LinesGridTest, ATypedItemLineIsPricedAndTotalledByTheLineCalculator) {
+    NewInvoice();
+    AddLine("QUINC001", "3");
+    Type(0, kRemise, "10");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    const std::vector<unsigned char> record = Line(0);
+    const Ligne line(const_cast<unsigned char*>(record.data()));
+    const double price = Price("QUINC001");
+    EXPECT_DOUBLE_EQ(line.PrixUnitaireHT(), price);
+    EXPECT_NEAR(line.MontantNetHT(), std::round(3 * price * 0.9 * 100) / 100, 1e-9);
+    EXPECT_EQ(std::string(line.Designation()), "Quincaillerie Standard");
+    EXPECT_EQ(line.NumLigne(), 1);
+    EXPECT_EQ(line.Ordre(), CLigne::kOrdreMax);
+    // The totals shown are the document's own, the same as added up from scratch.
+    EXPECT_NEAR(TotalHT(), line.MontantNetHT(), 1e-9);
+    EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+    EXPECT_EQ(Shown(View(), CFactureView::kTotalHT),
+              tx::entry::TexteMontant(Copie().Rec().NetCommercialHT()).c_str());
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(LinesGridTest, TheItemsDiscountCodeAppliesByQuantityBreak) {
+    Store<tx::rec::Remise>([](tx::rec::Remise& r) {
+        r.SetCodeRemise("PALIER");
+        r.SetModeVente(1);
+        const double thresholds[] = {10, 50}, rates[] = {5, 8};
+        for (int b = 0; b < 2; ++b) {
+            r.SetSeuilVente(b, thresholds[b]);
+            r.SetTauxVente(b, rates[b]);
+        }
+    });
+    ChangeItem("QUINC002", [](tx::rec::Article a) { a.SetTexteFam1("PALIER"); });
+    NewInvoice();
+    AddLine("QUINC002", "1");
+    const struct {
+        const char* quantity;
+        double rate;
+    } cases[] = {{"9", 0}, {"10", 5}, {"49", 5}, {"50", 8}, {"2", 0}};
+    for (const auto& c : cases) {
+        Type(0, kQuantite, c.quantity);
+        ASSERT_TRUE(Grid().SaveCurrent()) << c.quantity;
+        const std::vector<unsigned char> record = Line(0);
+        const Ligne line(const_cast<unsigned char*>(record.data()));
+        EXPECT_DOUBLE_EQ(line.TauxRemise(), c.rate) << c.quantity;
+        EXPECT_NEAR(TotalHT(), line.MontantNetHT(), 1e-9) << c.quantity;
+        EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9) << c.quantity;
+    }
+}
+
+TEST_F(LinesGridTest, BadInputInACellIsRefusedAndTheLineKeepsItsLastGoodValue) {
+    NewInvoice();
+    AddLine("QUINC001", "2");
+    const double total = TotalHT();
+    const struct {
+        uint32_t column;
+        const char* text;
+        const char* message; // part of the message shown
+    } cases[] = {
+        {kQuantite, "abc", ""},
+        {kPrix, "12,3,4", ""},
+        {kCode, "NOSUCHITEM", "Code inconnu"},
+    };
+    for (const auto& c : cases) {
+        const Chaine before = Grid().GetCellText(0, c.column);
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, c.message);
+        Type(0, c.column, c.text);
+        EXPECT_EQ(script.Verify(), "") << c.text;
+        EXPECT_EQ(Grid().GetCellText(0, c.column), before) << c.text;
+    }
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_NEAR(TotalHT(), total, 1e-9);
+    EXPECT_EQ(Codes(), std::vector<std::string>{"QUINC001"});
+}
+
+TEST_F(LinesGridTest, InsertedAndDeletedLinesKeepTheTotalsAndTheLineOrder) {
+    NewInvoice();
+    AddLine("QUINC001", "1");
+    AddLine("QUINC003", "1");
+    // Inserted before the second line: same number, half its sort value.
+    Grid().SetFocusLine(1);
+    Menu(CFactureView::kCmdInserer);
+    Type(1, kCode, "QUINC002");
+    Type(1, kQuantite, "2");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC002", "QUINC003"}));
+    {
+        const std::vector<unsigned char> record = Line(1);
+        const Ligne line(const_cast<unsigned char*>(record.data()));
+        EXPECT_EQ(line.NumLigne(), 2);
+        EXPECT_EQ(line.Ordre(), CLigne::kOrdreMax / 2);
+    }
+    const double sum = Price("QUINC001") + 2 * Price("QUINC002") + Price("QUINC003");
+    EXPECT_NEAR(TotalHT(), sum, 1e-9);
+    Grid().SetFocusLine(1);
+    Click(CFactureView::kSupprimer);
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC003"}));
+    EXPECT_NEAR(TotalHT(), Price("QUINC001") + Price("QUINC003"), 1e-9);
+    EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+    // Inserted before the first line: its number, half its sort value.
+    Grid().SetFocusLine(0);
+    Menu(CFactureView::kCmdInserer);
+    Type(0, kCode, "QUINC004");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"QUINC004", "QUINC001", "QUINC003"}));
+    const std::vector<unsigned char> record = Line(0);
+    const Ligne line(const_cast<unsigned char*>(record.data()));
+    EXPECT_EQ(line.NumLigne(), 1);
+    EXPECT_EQ(line.Ordre(), CLigne::kOrdreMax / 2);
+}
+
+TEST_F(LinesGridTest, AReopenedDocumentTakesOffTheLinesItLoses) {
+    NewInvoice();
+    AddLine("QUINC001", "10");
+    AddLine("QUINC002", "1");
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDYES, "nregistrer");
+    Command(57603);
+    EXPECT_EQ(script.Verify(), "");
+    CloseWindow();
+    // Opened again from the invoices list as the user would, one line removed.
+    Command(6217); // Ventes > Factures
+    CMDIChildWnd* list = m_app->GetMainFrame()->MDIGetActive();
+    ASSERT_NE(list, nullptr);
+    list->GetActiveView()->SendMessage(WM_COMMAND, 5581);
+    QApplication::processEvents();
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC002"}));
+    Grid().SetFocusLine(1);
+    Click(CFactureView::kSupprimer);
+    EXPECT_NEAR(TotalHT(), 10 * Price("QUINC001"), 1e-9);
+    std::vector<unsigned char> scratch = FromScratch();
+    EXPECT_NEAR(Copie().Rec().TotalTTCBrut(), tx::rec::Piece(scratch.data()).TotalTTCBrut(), 1e-9);
+    EXPECT_NEAR(Copie().Rec().NetTTC(), tx::rec::Piece(scratch.data()).NetTTC(), 1e-9);
+}
+
+TEST_F(LinesGridTest, TextAndSubtotalLinesTouchNoTotal) {
+    NewInvoice();
+    AddLine("QUINC001", "1");
+    AddLine("QUINC002", "2");
+    const double total = TotalHT();
+    // A text line typed at the end.
+    Grid().SetFocusLine(1);
+    Click(CFactureView::kTexte);
+    ASSERT_EQ(Grid().GetFocus(), EGrid::kNewRow);
+    Type(Grid().GetFocusRow(), kDesignation, "Livraison en deux fois");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_NEAR(TotalHT(), total, 1e-9);
+    // A subtotal line with quantities after the last line, chosen in the lines' context menu.
+    Grid().SetFocusLine(Grid().GetRowCount() - 1);
+    AddLine("QUINC003", "1");
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMenu(CFactureView::kCmdMontantsQuantites);
+        auto* table = qobject_cast<QTableWidget*>(Grid().GetWidget());
+        emit table->customContextMenuRequested(QPoint(10, 10));
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+    }
+    ASSERT_EQ(Grid().GetRowCount(), 5);
+    std::vector<int> kinds;
+    for (int row = 0; row < Grid().GetRowCount(); ++row) {
+        const std::vector<unsigned char> record = Line(row);
+        kinds.push_back(Ligne(const_cast<unsigned char*>(record.data())).TypeLigne());
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 1, 1, 3}))
+        << "the text line went before the focused line, the subtotal after every line";
+    const std::vector<unsigned char> record = Line(4);
+    const Ligne subtotal(const_cast<unsigned char*>(record.data()));
+    EXPECT_NEAR(subtotal.MontantNetHT(), TotalHT(), 1e-9);
+    EXPECT_DOUBLE_EQ(subtotal.Quantite(), 4);
+    EXPECT_EQ(Copie().Rec().NbSousTotaux(), 1);
+    EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+    // Deleting it changes no total and counts one subtotal less.
+    const double before = TotalHT();
+    Grid().SetFocusLine(4);
+    Click(CFactureView::kSupprimer);
+    EXPECT_NEAR(TotalHT(), before, 1e-9);
+    EXPECT_EQ(Copie().Rec().NbSousTotaux(), 0);
+}
+
+TEST_F(LinesGridTest, AnItemTypedAsTextOnAnEmptyLineMakesItATextLine) {
+    NewInvoice();
+    Type(0, kDesignation, "Remarque");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    const std::vector<unsigned char> record = Line(0);
+    EXPECT_EQ(Ligne(const_cast<unsigned char*>(record.data())).TypeLigne(), CLigne::kTexte);
+    // A text line takes no item, quantity nor price.
+    Grid().SetFocusLine(0);
+    EXPECT_FALSE(Grid().SetCellText(kQuantite, "2"));
+    EXPECT_EQ(TotalHT(), 0);
+}
+
+TEST_F(LinesGridTest, MovedLinesChangePlaceButNotTheTotals) {
+    NewInvoice();
+    for (const char* code : {"QUINC001", "QUINC002", "QUINC003"})
+        AddLine(code, "1");
+    const double total = TotalHT();
+    const struct {
+        int row;
+        UINT button;
+        std::vector<std::string> after;
+    } cases[] = {
+        {2, CFactureView::kMonter, {"QUINC001", "QUINC003", "QUINC002"}},
+        {0, CFactureView::kMonter, {"QUINC001", "QUINC003", "QUINC002"}}, // first: no move
+        {0, CFactureView::kDescendre, {"QUINC003", "QUINC001", "QUINC002"}},
+        {2, CFactureView::kDescendre, {"QUINC003", "QUINC001", "QUINC002"}}, // last: none
+        {1, CFactureView::kDescendre, {"QUINC003", "QUINC002", "QUINC001"}},
+    };
+    for (const auto& c : cases) {
+        Grid().SetFocusLine(c.row);
+        Click(c.button);
+        EXPECT_EQ(Codes(), c.after) << "row " << c.row << " button " << c.button;
+        EXPECT_NEAR(TotalHT(), total, 1e-9);
+    }
+}
+
+TEST_F(LinesGridTest, AKitLineBringsItsComponents) {
+    {
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode("KIT01");
+        items.Rec().SetDesignation("Kit quincaillerie");
+        items.Rec().SetTypeArticle(2);
+        items.Rec().SetPxVenteHT(0, 20);
+        ASSERT_GE(items.Insert(), 0);
+    }
+    for (const auto& [code, quantity] : {std::pair{"QUINC003", 2.0}, std::pair{"QUINC004", 1.0}})
+        Store<tx::rec::Composant>([&](tx::rec::Composant& c) {
+            c.SetCodeArticleCompose("KIT01");
+            c.SetCodeArticle(code);
+            c.SetQuantite(quantity);
+        });
+    NewInvoice();
+    AddLine("KIT01", "3");
+    const std::vector<unsigned char> record = Line(0);
+    CLigneCompTemp components;
+    std::vector<std::pair<std::string, double>> found;
+    for (int32_t pos = components.GetFirstForLigne(record.data()); pos >= 0;
+         pos = components.GetNext())
+        found.emplace_back(components.Rec().CodeArticle(), components.Rec().Quantite());
+    EXPECT_EQ(found,
+              (std::vector<std::pair<std::string, double>>{{"QUINC003", 6.0}, {"QUINC004", 3.0}}));
+    EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+}
+
+TEST_F(LinesGridTest, ItemsTheDocumentMayNotTakeAreRefused) {
+    ChangeItem("QUINC005", [](tx::rec::Article a) { a.SetStatut(0); });
+    ChangeItem("QUINC006", [](tx::rec::Article a) { a.SetStatut(2); });
+    NewInvoice();
+    const struct {
+        const char* code;
+        const char* quantity;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {"QUINC005", "1", "non facturable pour la vente"},
+        {"QUINC006", "1", "En sommeil"},
+        {"QUINC006", "-1", ""}, // a return of an asleep item
+        {"QUINC006", "0", ""},
+    };
+    for (const auto& c : cases) {
+        const int rows = Grid().GetRowCount();
+        Type(rows, kCode, c.code);
+        Type(Grid().GetFocusRow(), kQuantite, c.quantity);
+        tx::ui::ModalScript script;
+        if (*c.message != 0)
+            script.ExpectMessageBox(IDOK, c.message);
+        EXPECT_EQ(Grid().SaveCurrent(), *c.message == 0) << c.code << " " << c.quantity;
+        EXPECT_EQ(script.Verify(), "") << c.code;
+        if (*c.message != 0)
+            Grid().OnCancel();
+        EXPECT_EQ(Grid().GetRowCount(), rows + (*c.message == 0 ? 1 : 0)) << c.code;
+    }
+}
+
+TEST_F(LinesGridTest, AQuantityAboveTheStockAvailableWarns) {
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetControleRuptureStock(1);
+        ASSERT_GE(company.Update(), 0);
+    }
+    NewInvoice();
+    // No stock at all in the demonstration dossier: any sale is short.
+    const struct {
+        int answer;
+        bool written;
+    } cases[] = {{IDNO, false}, {IDYES, true}};
+    for (const auto& c : cases) {
+        Type(Grid().GetRowCount(), kCode, "OUTIL009");
+        Type(Grid().GetFocusRow(), kQuantite, "4");
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(c.answer, "en rupture de stock");
+        EXPECT_EQ(Grid().SaveCurrent(), c.written);
+        EXPECT_EQ(script.Verify(), "");
+        if (!c.written)
+            Grid().OnCancel();
+    }
+    EXPECT_EQ(Codes(), std::vector<std::string>{"OUTIL009"});
+}
+
+} // namespace
+} // namespace tx::test

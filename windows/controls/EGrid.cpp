@@ -1,0 +1,484 @@
+// The editable grid: rows of a table's records, the focused one edited in the table's buffer.
+#include "windows/controls/EGrid.h"
+
+#include "core/AppServices.h"
+#include "core/Loc.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/Text.h"
+#include "windows/bound/EControl.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(EGrid, CWnd)
+
+struct EGrid::Column {
+    uint32_t variable = 0;
+    uint32_t flags = 0;
+    Chaine title;
+    // Converts between the field in the table's buffer and the cell's text.
+    EControl value;
+};
+
+EGrid::EGrid() = default;
+EGrid::~EGrid() {
+    if (m_msg != nullptr)
+        m_msg->m_grid = nullptr;
+}
+
+void EGrid::AttachData(EDataTable* table) {
+    m_table = table;
+    m_columns.clear();
+    m_rows.clear();
+    m_views.clear();
+    m_focus = kNoRow;
+    m_newRow = m_modified = false;
+}
+
+void EGrid::AttachMsg(EGridMsg* msg) {
+    m_msg = msg;
+    if (msg != nullptr)
+        msg->m_grid = this;
+}
+
+QWidget* EGrid::CreateWidget(QWidget* parent) {
+    auto* table = new QTableWidget(parent);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->verticalHeader()->setDefaultSectionSize(20);
+    QObject::connect(table, &QTableWidget::cellChanged, table,
+                     [this](int row, int column) { OnCellEdited(row, column); });
+    QObject::connect(table, &QTableWidget::currentCellChanged, table,
+                     [this](int row, int column, int, int) { OnCurrentCell(row, column); });
+    // A right click on the heading is zone 1, on the lines zone 2.
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table, &QWidget::customContextMenuRequested, table, [this](const QPoint& at) {
+        if (m_msg != nullptr)
+            m_msg->OnMenu(2, CPoint(at.x(), at.y()));
+    });
+    table->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table->horizontalHeader(), &QWidget::customContextMenuRequested, table,
+                     [this](const QPoint& at) {
+                         if (m_msg != nullptr)
+                             m_msg->OnMenu(1, CPoint(at.x(), at.y()));
+                     });
+    return table;
+}
+
+QTableWidget* EGrid::Table() const {
+    return qobject_cast<QTableWidget*>(GetWidget());
+}
+
+// ---- columns ----
+
+int EGrid::ColumnIndex(uint32_t variable) const {
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i]->variable == variable)
+            return int(i);
+    return -1;
+}
+
+bool EGrid::AddCol(uint32_t variable, uint32_t flags) {
+    const DRubricTable* rubric = m_table ? m_table->GetRubric() : nullptr;
+    if (rubric == nullptr || rubric->GetDico() == nullptr || HasCol(variable))
+        return false;
+    for (const auto& v : rubric->GetVariables()) {
+        if (v->GetAccelerator() != variable)
+            continue;
+        auto column = std::make_unique<Column>();
+        if (!column->value.BindVariable(*rubric->GetDico(), variable, m_table->GetBuffer()))
+            return false;
+        column->variable = variable;
+        column->flags = flags;
+        column->title = v->GetHeader().IsEmpty() ? v->GetName() : v->GetHeader();
+        m_columns.push_back(std::move(column));
+        ShowHeadings();
+        return true;
+    }
+    return false;
+}
+
+bool EGrid::RemoveCol(uint32_t variable) {
+    const int index = ColumnIndex(variable);
+    if (index < 0)
+        return false;
+    m_columns.erase(m_columns.begin() + index);
+    ShowHeadings();
+    return true;
+}
+
+void EGrid::RemoveAllCols() {
+    m_columns.clear();
+    ShowHeadings();
+}
+
+std::vector<uint32_t> EGrid::GetColumns() const {
+    std::vector<uint32_t> variables;
+    for (const auto& column : m_columns)
+        variables.push_back(column->variable);
+    return variables;
+}
+
+// ---- rows ----
+
+int32_t EGrid::GetRowPosition(int row) const {
+    return row >= 0 && row < GetRowCount() ? m_rows[size_t(row)] : -1;
+}
+
+int EGrid::GetFocus() const {
+    return m_newRow ? kNewRow : m_focus;
+}
+
+bool EGrid::ReadRow(int row, std::vector<unsigned char>& copy) {
+    const int32_t pos = GetRowPosition(row);
+    if (pos < 0 || m_table->RePos(pos) < 0)
+        return false;
+    copy.assign(m_table->GetBuffer(), m_table->GetBuffer() + m_table->GetSizeBuffer());
+    return true;
+}
+
+EGrid::RowView EGrid::ViewOfBuffer() const {
+    RowView view;
+    for (const auto& column : m_columns) {
+        column->value.SetOrigin(m_table->GetBuffer());
+        column->value.ValueInString();
+        view.texts.push_back(column->value.GetText());
+    }
+    return view;
+}
+
+void EGrid::Reset() {
+    if (m_table == nullptr)
+        return;
+    // The line being edited lives in the buffer that the walk reads into.
+    const std::vector<unsigned char> edited(m_table->GetBuffer(),
+                                            m_table->GetBuffer() + m_table->GetSizeBuffer());
+    const int32_t editedPos = m_newRow ? -1 : GetRowPosition(m_focus);
+    std::vector<int32_t> rows;
+    std::vector<RowView> views;
+    for (int32_t pos = m_table->GetFirst(); pos >= 0; pos = m_table->GetNext()) {
+        views.push_back(ViewOfBuffer());
+        if (m_msg != nullptr)
+            views.back().image = m_msg->GetIDBitmapLine(int(rows.size()));
+        rows.push_back(pos);
+    }
+    int focus = kNoRow;
+    if (m_newRow) {
+        focus = std::clamp(m_focus, 0, int(rows.size()));
+        rows.insert(rows.begin() + focus, -1);
+        views.insert(views.begin() + focus, RowView());
+    } else if (editedPos >= 0) {
+        const auto found = std::find(rows.begin(), rows.end(), editedPos);
+        focus = found != rows.end() ? int(found - rows.begin())
+                                    : std::min(m_focus, int(rows.size()) - 1);
+    } else if (m_focus >= 0) {
+        focus = std::min(m_focus, int(rows.size()) - 1);
+    }
+    m_rows = std::move(rows);
+    m_views = std::move(views);
+    const bool sameLine = focus >= 0 && GetRowPosition(focus) == editedPos;
+    m_focus = focus;
+    if (m_newRow || (sameLine && m_modified)) {
+        if (editedPos >= 0)
+            m_table->RePos(editedPos);
+        std::memcpy(m_table->GetBuffer(), edited.data(), edited.size());
+        if (m_newRow)
+            m_views[size_t(m_focus)] = ViewOfBuffer();
+    } else {
+        m_modified = false;
+        LoadFocused();
+    }
+    ShowAll();
+}
+
+void EGrid::LoadFocused() {
+    m_old.assign(size_t(m_table->GetSizeBuffer()), 0);
+    if (m_focus < 0 || m_newRow)
+        return;
+    std::vector<unsigned char> copy;
+    if (ReadRow(m_focus, copy))
+        m_old = copy;
+}
+
+bool EGrid::SetFocusLine(int row) {
+    if (m_table == nullptr || row == m_focus || row < 0 || row >= GetRowCount())
+        return row == m_focus;
+    if (!SaveCurrent())
+        return false;
+    // A new line left without a value was never written.
+    DropNewRow();
+    if (row >= GetRowCount())
+        row = GetRowCount() - 1;
+    m_focus = row;
+    LoadFocused();
+    if (m_msg != nullptr)
+        m_msg->OnSetFocusLine(row, m_activeCol);
+    if (QTableWidget* table = Table()) {
+        const QSignalBlocker block(table);
+        table->setCurrentCell(row, std::max(0, ColumnIndex(m_activeCol)));
+    }
+    return true;
+}
+
+Chaine EGrid::GetCellText(int row, uint32_t variable) const {
+    const int column = ColumnIndex(variable);
+    if (column < 0 || row < 0 || row >= GetRowCount())
+        return Chaine();
+    if (row == m_focus)
+        return ViewOfBuffer().texts[size_t(column)];
+    const std::vector<Chaine>& texts = m_views[size_t(row)].texts;
+    return size_t(column) < texts.size() ? texts[size_t(column)] : Chaine();
+}
+
+// ---- editing ----
+
+bool EGrid::SetCellText(uint32_t variable, const Chaine& text) {
+    const int index = ColumnIndex(variable);
+    if (m_table == nullptr || m_readOnly || index < 0)
+        return false;
+    if (m_focus < 0 && !OnInsert(-1))
+        return false;
+    m_activeCol = variable;
+    if (m_msg != nullptr && !m_msg->IsEditCol(variable)) {
+        ShowRow(m_focus);
+        return false;
+    }
+    EControl& value = m_columns[size_t(index)]->value;
+    value.SetOrigin(m_table->GetBuffer());
+    value.SetText(text);
+    const bool parsed = value.StringInValue();
+    if (!parsed || !value.IsInMinMax()) {
+        TaskMessageBox(this, ELoc::Instance().ValidationMessage(parsed ? 1 : 0), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
+        ShowRow(m_focus);
+        return false;
+    }
+    const std::vector<unsigned char> before(m_table->GetBuffer(),
+                                            m_table->GetBuffer() + m_table->GetSizeBuffer());
+    const bool wasModified = m_modified;
+    value.StoreValue();
+    m_modified = true;
+    const bool accepted = m_msg == nullptr || m_msg->OnModifyControl(variable, text);
+    if (!accepted) {
+        std::memcpy(m_table->GetBuffer(), before.data(), before.size());
+        m_modified = wasModified;
+    }
+    ShowRow(m_focus);
+    return accepted;
+}
+
+bool EGrid::SaveCurrent() {
+    if (m_table == nullptr || m_focus < 0 || !m_modified)
+        return true;
+    if (m_msg != nullptr && !m_msg->BeforeWriteLine())
+        return false;
+    const int32_t pos = m_newRow ? m_table->Insert() : m_table->Update(GetRowPosition(m_focus));
+    if (pos < 0)
+        return false;
+    m_rows[size_t(m_focus)] = pos;
+    m_newRow = m_modified = false;
+    if (m_msg != nullptr)
+        m_msg->AfterWriteLine();
+    // The handler may have read other lines: the written one is read back as stored.
+    LoadFocused();
+    ShowRow(m_focus);
+    return true;
+}
+
+bool EGrid::OnInsert(int row) {
+    if (m_table == nullptr || m_readOnly || !SaveCurrent())
+        return false;
+    DropNewRow();
+    const int at = row < 0 || row > GetRowCount() ? GetRowCount() : row;
+    std::vector<unsigned char> previous, next;
+    const bool hasPrevious = at > 0 && ReadRow(at - 1, previous);
+    const bool hasNext = at < GetRowCount() && ReadRow(at, next);
+    m_table->InitBuffer();
+    m_old.assign(m_table->GetBuffer(), m_table->GetBuffer() + m_table->GetSizeBuffer());
+    std::fill(m_old.begin(), m_old.end(), 0);
+    if (m_msg != nullptr)
+        m_msg->BeforeInsertLine(hasPrevious ? previous.data() : nullptr,
+                                hasNext ? next.data() : nullptr);
+    m_rows.insert(m_rows.begin() + at, -1);
+    m_views.insert(m_views.begin() + at, RowView());
+    m_focus = at;
+    m_newRow = true;
+    m_modified = false;
+    ShowAll();
+    return true;
+}
+
+int EGrid::NewData(int row, const unsigned char* line) {
+    if (!OnInsert(row))
+        return -1;
+    const size_t key = size_t(std::max(0, m_keyLength));
+    std::memcpy(m_table->GetBuffer() + key, line + key, size_t(m_table->GetSizeBuffer()) - key);
+    m_modified = true;
+    if (!SaveCurrent()) {
+        OnCancel();
+        return -1;
+    }
+    return m_focus;
+}
+
+void EGrid::DropNewRow() {
+    if (!m_newRow)
+        return;
+    m_rows.erase(m_rows.begin() + m_focus);
+    m_views.erase(m_views.begin() + m_focus);
+    m_newRow = m_modified = false;
+    m_focus = std::min(m_focus, GetRowCount() - 1);
+    LoadFocused();
+}
+
+void EGrid::OnCancel() {
+    if (m_table == nullptr || m_focus < 0)
+        return;
+    const int row = m_focus;
+    if (m_newRow) {
+        DropNewRow();
+    } else {
+        if (m_modified)
+            std::memcpy(m_table->GetBuffer(), m_old.data(), m_old.size());
+        m_modified = false;
+    }
+    if (m_msg != nullptr)
+        m_msg->OnCancel(row);
+    ShowAll();
+}
+
+bool EGrid::OnDelete() {
+    if (m_table == nullptr || m_readOnly || m_focus < 0)
+        return false;
+    if (m_newRow) {
+        OnCancel();
+        return true;
+    }
+    std::vector<int> rows = GetSelectedRows();
+    std::sort(rows.rbegin(), rows.rend());
+    bool deleted = false;
+    for (int row : rows) {
+        std::vector<unsigned char> line;
+        if (!ReadRow(row, line) || !m_table->DeleteOne(m_rows[size_t(row)]))
+            continue;
+        m_rows.erase(m_rows.begin() + row);
+        m_views.erase(m_views.begin() + row);
+        deleted = true;
+        // The handler reads the deleted line from the buffer.
+        std::memcpy(m_table->GetBuffer(), line.data(), line.size());
+        if (m_msg != nullptr)
+            m_msg->AfterDeleteLine();
+    }
+    m_modified = false;
+    m_focus = std::min(m_focus, GetRowCount() - 1);
+    LoadFocused();
+    ShowAll();
+    return deleted;
+}
+
+void EGrid::RedrawLine() {
+    if (m_focus >= 0)
+        ShowRow(m_focus);
+}
+
+std::vector<int> EGrid::GetSelectedRows() const {
+    std::vector<int> rows;
+    if (QTableWidget* table = Table())
+        for (const QModelIndex& index : table->selectionModel()->selectedRows())
+            if (index.row() < GetRowCount() && m_rows[size_t(index.row())] >= 0)
+                rows.push_back(index.row());
+    if (rows.empty() && m_focus >= 0 && !m_newRow)
+        rows.push_back(m_focus);
+    return rows;
+}
+
+void EGrid::SetSelectedRows(const std::vector<int>& rows) {
+    QTableWidget* table = Table();
+    if (table == nullptr)
+        return;
+    const QSignalBlocker block(table);
+    table->clearSelection();
+    for (int row : rows)
+        table->selectRow(row);
+}
+
+// ---- display ----
+
+void EGrid::ShowHeadings() {
+    QTableWidget* table = Table();
+    if (table == nullptr)
+        return;
+    const QSignalBlocker block(table);
+    QStringList titles;
+    for (const auto& column : m_columns)
+        titles << tx::ui::FromCp1252(column->title.c_str());
+    table->setColumnCount(int(titles.size()));
+    table->setHorizontalHeaderLabels(titles);
+    ShowAll();
+}
+
+void EGrid::ShowRow(int row) {
+    if (row < 0 || row >= GetRowCount())
+        return;
+    if (row == m_focus) {
+        m_views[size_t(row)] = ViewOfBuffer();
+        if (m_msg != nullptr && !m_newRow)
+            m_views[size_t(row)].image = m_msg->GetIDBitmapLine(row);
+    }
+    QTableWidget* table = Table();
+    if (table == nullptr)
+        return;
+    const QSignalBlocker block(table);
+    const std::vector<Chaine>& texts = m_views[size_t(row)].texts;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        const QString text = c < texts.size() ? tx::ui::FromCp1252(texts[c].c_str()) : QString();
+        if (QTableWidgetItem* item = table->item(row, int(c)))
+            item->setText(text);
+        else
+            table->setItem(row, int(c), new QTableWidgetItem(text));
+    }
+    const int image = m_views[size_t(row)].image;
+    table->setVerticalHeaderItem(row,
+                                 new QTableWidgetItem(image != 0 ? QString::number(image) : ""));
+}
+
+void EGrid::ShowAll() {
+    QTableWidget* table = Table();
+    if (table == nullptr)
+        return;
+    {
+        const QSignalBlocker block(table);
+        // The last row is where typing starts a new line.
+        table->setRowCount(GetRowCount() + 1);
+        for (int c = 0; c < table->columnCount(); ++c)
+            table->setItem(GetRowCount(), c, new QTableWidgetItem());
+    }
+    for (int row = 0; row < GetRowCount(); ++row)
+        ShowRow(row);
+    const QSignalBlocker block(table);
+    if (m_focus >= 0)
+        table->setCurrentCell(m_focus, std::max(0, ColumnIndex(m_activeCol)));
+}
+
+void EGrid::OnCellEdited(int row, int column) {
+    QTableWidget* table = Table();
+    if (table == nullptr || column < 0 || column >= int(m_columns.size()))
+        return;
+    const Chaine text(tx::ui::ToCp1252(table->item(row, column)->text()).c_str());
+    if (row >= GetRowCount() ? !OnInsert(-1) : !SetFocusLine(row)) {
+        ShowAll();
+        return;
+    }
+    SetCellText(m_columns[size_t(column)]->variable, text);
+}
+
+void EGrid::OnCurrentCell(int row, int column) {
+    if (column >= 0 && column < int(m_columns.size()))
+        m_activeCol = m_columns[size_t(column)]->variable;
+    if (row >= 0 && row < GetRowCount() && row != m_focus && !SetFocusLine(row))
+        ShowAll();
+}

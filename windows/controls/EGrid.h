@@ -1,0 +1,128 @@
+// EGrid: the editable grid over one table. Each row is a record of the table's current key and
+// range, in key order, under a last empty row where typing starts a new line; each column is a
+// dictionary variable of the table. The focused line is edited in the table's own record
+// buffer: a typed text is converted by the column's bound value (refused, with the program's
+// validation message, when it is not a value of the field or does not fit it) and the line is
+// written when the focus leaves it or SaveCurrent is called. The handler (EGridMsg) is asked
+// before an insertion, before and after each write and after each deletion.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/ui/Wnd.h"
+#include "windows/controls/EGridMsg.h"
+
+#include <memory>
+#include <vector>
+
+class EControl;
+class EDataTable;
+class QTableWidget;
+
+class EGrid : public CWnd {
+    DECLARE_DYNAMIC(EGrid)
+public:
+    // The focus of a grid without a focused line, and that of its last empty row.
+    static constexpr int kNoRow = -1, kNewRow = -2;
+
+    EGrid();
+    ~EGrid() override;
+
+    // The table whose records the rows show; its key range and current key are the caller's.
+    void AttachData(EDataTable* table);
+    EDataTable* GetData() const { return m_table; }
+    void AttachMsg(EGridMsg* msg);
+    // The leading bytes of a record that NewData leaves to the handler's key.
+    void SetKeyLength(int length) { m_keyLength = length; }
+
+    // ---- columns ----
+    // A column for the dictionary variable `variable` of the table; false when the table has
+    // no such variable or the column exists.
+    bool AddCol(uint32_t variable, uint32_t flags = 0);
+    bool RemoveCol(uint32_t variable);
+    void RemoveAllCols();
+    bool HasCol(uint32_t variable) const { return ColumnIndex(variable) >= 0; }
+    std::vector<uint32_t> GetColumns() const;
+    uint32_t GetActiveCol() const { return m_activeCol; }
+    void SetActiveCol(uint32_t variable) { m_activeCol = variable; }
+
+    // ---- rows ----
+    // Reads the rows again from the table (the line being edited stays as it is).
+    void Reset();
+    int GetRowCount() const { return int(m_rows.size()); }
+    // The focused row, kNoRow, or kNewRow while a new line is edited and not yet written.
+    int GetFocus() const;
+    int GetFocusRow() const { return m_focus; }
+    // The record position of a row; -1 for a new line not yet written.
+    int32_t GetRowPosition(int row) const;
+    Chaine GetCellText(int row, uint32_t variable) const;
+    // Moves the focus to `row`, writing the line being edited first; false when that write
+    // was refused (the focus stays).
+    bool SetFocusLine(int row);
+
+    // ---- editing ----
+    // The user's typing in a cell of the focused line (on no line: a new line at the end).
+    // False when the cell may not be edited or the text is refused; the cell then keeps its
+    // last good value.
+    bool SetCellText(uint32_t variable, const Chaine& text);
+    // Writes the line being edited; true when there was nothing to write.
+    bool SaveCurrent();
+    // Starts a new line before `row` (-1: at the end), writing the line being edited first.
+    bool OnInsert(int row = -1);
+    // Inserts the prepared record `line` before `row` (-1: at the end) as a written line; its
+    // row, or -1 when the handler or the table refused it.
+    int NewData(int row, const unsigned char* line);
+    // Deletes the selected rows, or the focused one; a new line is cancelled.
+    bool OnDelete();
+    // Gives up the changes of the line being edited (a new line disappears).
+    void OnCancel();
+    // The line being edited as it was before editing (all zero for a new line).
+    const unsigned char* GetOldBufferLine() const { return m_old.data(); }
+    bool IsLineModified() const { return m_modified; }
+    void SetModifyLine(bool modified) { m_modified = modified; }
+    // The focused line's buffer shown again (after a handler changed it).
+    void RedrawLine();
+    // Rows selected by the user (at least the focused one when it is a written line).
+    std::vector<int> GetSelectedRows() const;
+    void SetSelectedRows(const std::vector<int>& rows);
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool IsReadOnly() const { return m_readOnly; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    struct Column;
+    QTableWidget* Table() const;
+    int ColumnIndex(uint32_t variable) const;
+    void LoadFocused();
+    // What a row shows: its cells' texts and its selector's image.
+    struct RowView {
+        std::vector<Chaine> texts;
+        int image = 0;
+    };
+    // The row of the record in the table's buffer.
+    RowView ViewOfBuffer() const;
+    void ShowRow(int row);
+    void ShowAll();
+    void ShowHeadings();
+    void OnCellEdited(int row, int column);
+    void OnCurrentCell(int row, int column);
+    void DropNewRow();
+    // Reads row `row`'s record into `copy`; false when it cannot be read.
+    bool ReadRow(int row, std::vector<unsigned char>& copy);
+
+    EDataTable* m_table = nullptr;
+    EGridMsg* m_msg = nullptr;
+    std::vector<std::unique_ptr<Column>> m_columns;
+    uint32_t m_activeCol = 0;
+    // Record positions in key order; -1 for the new line being edited.
+    std::vector<int32_t> m_rows;
+    std::vector<RowView> m_views;
+    int m_focus = kNoRow;
+    bool m_newRow = false;
+    bool m_modified = false;
+    bool m_readOnly = false;
+    bool m_showing = false;
+    int m_keyLength = 0;
+    std::vector<unsigned char> m_old;
+};

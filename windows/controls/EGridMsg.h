@@ -1,0 +1,51 @@
+// EGridMsg: the handler through which an editable grid (EGrid) asks its owner about each line
+// it edits: the key and defaults of an inserted line, whether a line may be written, what
+// follows a write or a deletion, which cells may be edited and what a cell change does. The
+// defaults accept everything and do nothing more.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/ui/UiTypes.h"
+
+#include <cstdint>
+
+class EGrid;
+
+class EGridMsg {
+public:
+    EGridMsg() = default;
+    EGridMsg(const EGridMsg&) = delete;
+    EGridMsg& operator=(const EGridMsg&) = delete;
+    virtual ~EGridMsg() = default;
+
+    EGrid* GetGrid() const { return m_grid; }
+
+    // Whether the cell of `column` (a dictionary variable) on the focused line may be edited.
+    virtual bool IsEditCol(uint32_t /*column*/) { return true; }
+    // A new line was started between `previous` and `next` (record buffers, either null): the
+    // handler fills its key and defaults in the table's buffer.
+    virtual void BeforeInsertLine(const unsigned char* /*previous*/,
+                                  const unsigned char* /*next*/) {}
+    // False keeps the edited line in the grid, unwritten.
+    virtual bool BeforeWriteLine() { return true; }
+    // After the line in the table's buffer was written; the grid's old buffer holds it as it
+    // was before editing.
+    virtual void AfterWriteLine() {}
+    // After the line in the table's buffer was deleted.
+    virtual void AfterDeleteLine() {}
+    virtual void OnSetFocusLine(int /*row*/, uint32_t /*column*/) {}
+    // The user changed the cell of `column` to `value` (already stored in the buffer); false
+    // refuses the value: the line goes back to what it was before it.
+    virtual bool OnModifyControl(uint32_t /*column*/, const Chaine& /*value*/) { return true; }
+    // The edit of `row` was cancelled.
+    virtual void OnCancel(int /*row*/) {}
+    // The resource of the image shown in the selector of `row`, whose record is in the table's
+    // buffer; 0 for none.
+    virtual int GetIDBitmapLine(int /*row*/) { return 0; }
+    // A right click: zone 1 the heading, 2 the lines; `point` in client coordinates.
+    virtual void OnMenu(int /*zone*/, CPoint /*point*/) {}
+
+private:
+    friend class EGrid;
+    EGrid* m_grid = nullptr;
+};
