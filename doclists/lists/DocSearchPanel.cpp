@@ -13,8 +13,23 @@ namespace ids = tx::res::ids;
 using tx::doclists::Side;
 using namespace tx::documents;
 
+namespace {
+// A click goes from clear to ticked, to indeterminate, to clear again.
+class ThreeStateCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Unchecked ? Qt::Checked
+                      : checkState() == Qt::Checked ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
+    }
+};
+} // namespace
+
 QWidget* CThreeStateBox::CreateWidget(QWidget* parent) {
-    auto* box = new QCheckBox(parent);
+    auto* box = new ThreeStateCheckBox(parent);
     box->setTristate(true);
     return box;
 }

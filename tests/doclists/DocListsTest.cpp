@@ -42,7 +42,7 @@ TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
     CDocListView* list = OpenList(kInvoices);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetKind(), kFacture);
-    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pièces de vente");
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8" "ces de vente");
 
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
@@ -227,7 +227,7 @@ TEST_F(DocListsTest, ClosingOrdersAndSettingQuoteStates) {
     EXPECT_EQ(piece.Rec().EtatCopie3(), 1);
     m_boxes.shown.clear();
     list->SendMessage(WM_COMMAND, CDocListView::ID_CLOSE_ORDER);
-    EXPECT_EQ(m_boxes.shown, (Strings{"Les pièces sélectionnées ont déjà été traitées..."}));
+    EXPECT_EQ(m_boxes.shown, (Strings{"Les pi\xE8" "ces s\xE9lectionn\xE9" "es ont d\xE9j\xE0 \xE9t\xE9 trait\xE9" "es..."}));
 
     const sPieceKey quote = Make(kDevis, "DV", 1, {3, 3, 2026});
     PickKind(*list, kSalesKinds, kDevis);
@@ -264,7 +264,7 @@ TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferred
     CDocListView* list = OpenList(kSupplierInvoices);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetSide(), tx::doclists::Side::Purchase);
-    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pièces d'achat");
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8" "ces d'achat");
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     EXPECT_EQ(Rows(*list), (Strings{"FF 1"}));
     CDocSearchPanel& panel = Panel(*list);
@@ -275,7 +275,7 @@ TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferred
     Select(*list, {"FF 1"});
     list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
     EXPECT_TRUE(Exists(invoice));
-    EXPECT_EQ(m_boxes.shown, (Strings{"La pièce N° FF 1 a déjà été comptabilisée !"}));
+    EXPECT_EQ(m_boxes.shown, (Strings{"La pi\xE8" "ce N\xB0 FF 1 a d\xE9j\xE0 \xE9t\xE9 comptabilis\xE9" "e !"}));
 
     EXPECT_EQ(OpenList(kSupplierOrders), list);
     EXPECT_EQ(list->GetKind(), kCommandeFournisseur);
@@ -337,7 +337,7 @@ TEST_F(DocListsTest, TheVatUpdateGivesTheLinesTheirItemsRatesAndRecomputesTheTot
     EXPECT_DOUBLE_EQ(piece.Rec().TotalTVA(), 2.0);
     EXPECT_DOUBLE_EQ(piece.Rec().NetAPayer(), 22.0);
     EXPECT_EQ(Stored(validated), before);
-    EXPECT_EQ(m_boxes.shown, (Strings{"La mise-à-jour de la TVA est impossible pour : \nFC 2"}));
+    EXPECT_EQ(m_boxes.shown, (Strings{"La mise-\xE0-jour de la TVA est impossible pour : \nFC 2"}));
 }
 
 } // namespace
