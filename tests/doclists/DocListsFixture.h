@@ -40,7 +40,16 @@ protected:
                    const char* party = "CLI0042") {
         m_date = date;
         m_party = party;
-        return Document(kind, prefix, number, {{"VIS12", "Vis", 2, 10, 1}});
+        const sPieceKey key = Document(kind, prefix, number, {{"VIS12", "Vis", 2, 10, 1}});
+        // In the dossier's currency, as the entry window writes its documents.
+        CSociete company;
+        company.ReadSociete();
+        CPiece piece;
+        if (piece.GetEqualPiece(key) >= 0) {
+            piece.Rec().SetCodeDevise(company.Rec().CodeDevise());
+            piece.GDataTable::Update();
+        }
+        return key;
     }
     // A menu command of the main frame, then what it posted.
     void Command(unsigned id) {

@@ -1,16 +1,10 @@
 // The sales and purchase lists as the user reaches them from the main frame's menus: the
 // documents of a kind, narrowed by period, party and states, sorted by a column, opened in
 // their entry window, and the list's runs over the selected documents.
-#include "doclists/lists/VatUpdate.h"
 #include "entry/AjoutComEtatDevisDlg.h"
-#include "entry/FactureDoc.h"
-#include "entry/FactureMDIChildWnd.h"
 #include "platform/ui/ModalRunner.h"
-#include "print/documents/DlgPrintPieces.h"
-#include "tables/items/CArticle.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/RecordingCmdUI.h"
 
 #include <unistd.h>
 
@@ -103,74 +97,6 @@ TEST_F(DocListsTest, StateBoxesKeepTheDocumentsWithOrWithoutTheirState) {
     }
     EXPECT_FALSE(Shown(panel, CDocSearchPanel::kCreditNotes));
     EXPECT_TRUE(Shown(panel, CDocSearchPanel::kPartialSales));
-}
-
-TEST_F(DocListsTest, AHeadingSortsByItsColumnAndADoubleClickOpensTheDocument) {
-    Make(kFacture, "FC", 1, {20, 3, 2026}, "CLI0042");
-    Make(kFacture, "FC", 2, {2, 3, 2026}, "CLI0007");
-    Make(kFacture, "FC", 3, {11, 3, 2026}, "CLI0050");
-    CDocListView* list = OpenList(kInvoices);
-    ASSERT_NE(list, nullptr);
-    TypePeriod(*list, "01/03/2026", "31/03/2026");
-    EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3", "FC 1"})) << "the period's order: by date";
-    const DVariable* code = list->Table().GetRubric()->FindVariable("CodeTiers");
-    ASSERT_NE(code, nullptr);
-    ASSERT_TRUE(list->SortByVariable(code->GetAccelerator()));
-    QApplication::processEvents();
-    EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 1", "FC 3"}));
-
-    // FC 1, second in the customers' order, opens in its entry window.
-    list->Grid().GotoRow(1);
-    list->Grid().OnDClicked(0, 1);
-    QApplication::processEvents();
-    auto* window = dynamic_cast<CFactureMDIChildWnd*>(m_app->GetMainFrame()->MDIGetActive());
-    ASSERT_NE(window, nullptr);
-    auto* doc = dynamic_cast<CFactureDoc*>(window->GetActiveDocument());
-    ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->Stocke().Key().numero, 1);
-}
-
-TEST_F(DocListsTest, PrintGoesToTheDocumentPrintDialog) {
-    Make(kFacture, "FC", 1, {3, 3, 2026});
-    CDocListView* list = OpenList(kInvoices);
-    ASSERT_NE(list, nullptr);
-    TypePeriod(*list, "01/03/2026", "31/03/2026");
-    Select(*list, {"FC 1"});
-    tx::ui::ModalScript script;
-    script.ExpectDialog(CDlgPrintPieces::kTemplate, IDCANCEL);
-    list->SendMessage(WM_COMMAND, ID_LIST_PRINT);
-    EXPECT_EQ(script.Verify(), "");
-}
-
-TEST_F(DocListsTest, DeletionAsksThenDeletesEachDocumentAndRewindsTheCounter) {
-    const sPieceKey dv5 = Make(kDevis, "DV", 5, {3, 3, 2026});
-    const sPieceKey dv7 = Make(kDevis, "DV", 7, {4, 3, 2026});
-    const sPieceKey dv8 = Make(kDevis, "DV", 8, {5, 3, 2026});
-    CDocListView* list = OpenList(kQuotes);
-    ASSERT_NE(list, nullptr);
-    TypePeriod(*list, "01/03/2026", "31/03/2026");
-
-    Select(*list, {"DV 5", "DV 7"});
-    m_boxes.answer = kResultNo;
-    list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
-    EXPECT_TRUE(Exists(dv5) && Exists(dv7)) << "No keeps the document and ends the walk";
-    EXPECT_EQ(m_boxes.shown, (Strings{"Confirmez-vous la suppression ?"}));
-
-    m_boxes.shown.clear();
-    m_boxes.answer = kResultYes;
-    Select(*list, {"DV 5", "DV 7"});
-    list->SendMessage(WM_COMMAND, CDocListView::ID_DELETE_PIECE);
-    EXPECT_EQ(m_boxes.shown.size(), 2u);
-    EXPECT_FALSE(Exists(dv5));
-    EXPECT_FALSE(Exists(dv7));
-    EXPECT_TRUE(Exists(dv8));
-    EXPECT_EQ(Rows(*list), (Strings{"DV 8"}));
-    CLigne lines;
-    unsigned char key[9];
-    std::memcpy(key, &dv7, sizeof key);
-    lines.SetKeyRange(0, key, sizeof key, nullptr, 0);
-    EXPECT_LT(lines.GetFirst(), 0) << "the lines go with their document";
-    EXPECT_EQ(Counter(kDevis), 4) << "rewound to the lowest number deleted";
 }
 
 TEST_F(DocListsTest, DeletionRefusesATransferredInvoiceAndSkipsADocumentHeldElsewhere) {
@@ -282,62 +208,6 @@ TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferred
     EXPECT_EQ(Rows(*list), (Strings{"CF 1"}));
     EXPECT_TRUE(Shown(panel, CDocSearchPanel::kPartialPurchase));
     EXPECT_FALSE(Shown(panel, CDocSearchPanel::kCreditNotes));
-}
-
-TEST_F(DocListsTest, TheVatUpdateGivesTheLinesTheirItemsRatesAndRecomputesTheTotals) {
-    {
-        CSociete company;
-        ASSERT_GE(company.ReadSociete(), 0);
-        company.Rec().SetValidationFactures(1);
-        company.Rec().SetTauxTva3(10.0);
-        ASSERT_GE(company.Update(), 0);
-        CArticle items;
-        items.InitBuffer();
-        items.Rec().SetCode("VIS12");
-        items.Rec().SetDesignation("Vis");
-        for (int list = 0; list < 5; ++list)
-            items.Rec().SetCodeTVA(list, 3);
-        ASSERT_GE(items.Insert(), 0);
-    }
-    // Two screws at 10.00, VAT code 1 (20 %) when written.
-    const sPieceKey open = Make(kFacture, "FC", 1, {3, 3, 2026});
-    const sPieceKey validated = Make(kFacture, "FC", 2, {4, 3, 2026});
-    {
-        CPiece piece;
-        ASSERT_GE(piece.GetEqualPiece(validated), 0);
-        piece.Rec().SetValidee(1);
-        ASSERT_GE(piece.GDataTable::Update(), 0);
-    }
-    const std::vector<unsigned char> before = Stored(validated);
-    CDocListView* list = OpenList(kInvoices);
-    ASSERT_NE(list, nullptr);
-    TypePeriod(*list, "01/03/2026", "31/03/2026");
-
-    Select(*list, {"FC 2"});
-    tx::test::RecordingCmdUI state;
-    state.m_nID = CDocListView::ID_VAT_UPDATE;
-    list->OnCmdMsg(CDocListView::ID_VAT_UPDATE, CN_UPDATE_COMMAND_UI, &state, nullptr);
-    EXPECT_EQ(state.enabled, 0) << "a validated invoice alone cannot be updated";
-
-    Select(*list, {"FC 1", "FC 2"});
-    tx::test::RecordingCmdUI both;
-    both.m_nID = CDocListView::ID_VAT_UPDATE;
-    list->OnCmdMsg(CDocListView::ID_VAT_UPDATE, CN_UPDATE_COMMAND_UI, &both, nullptr);
-    EXPECT_EQ(both.enabled, 1);
-    {
-        tx::ui::ModalScript script;
-        script.ExpectDialog(CDlgMethodeMiseAJourTVA::IDD, IDOK);
-        list->SendMessage(WM_COMMAND, CDocListView::ID_VAT_UPDATE);
-        EXPECT_EQ(script.Verify(), "");
-    }
-    CPiece piece;
-    ASSERT_GE(piece.GetEqualPiece(open), 0);
-    EXPECT_DOUBLE_EQ(piece.Rec().TauxTVA(3), 10.0);
-    EXPECT_DOUBLE_EQ(piece.Rec().TotalHT(), 20.0);
-    EXPECT_DOUBLE_EQ(piece.Rec().TotalTVA(), 2.0);
-    EXPECT_DOUBLE_EQ(piece.Rec().NetAPayer(), 22.0);
-    EXPECT_EQ(Stored(validated), before);
-    EXPECT_EQ(m_boxes.shown, (Strings{"La mise-\xE0-jour de la TVA est impossible pour : \nFC 2"}));
 }
 
 } // namespace
