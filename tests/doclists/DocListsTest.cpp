@@ -36,7 +36,8 @@ TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
     CDocListView* list = OpenList(kInvoices);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetKind(), kFacture);
-    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8" "ces de vente");
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8"
+                                               "ces de vente");
 
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
@@ -153,7 +154,10 @@ TEST_F(DocListsTest, ClosingOrdersAndSettingQuoteStates) {
     EXPECT_EQ(piece.Rec().EtatCopie3(), 1);
     m_boxes.shown.clear();
     list->SendMessage(WM_COMMAND, CDocListView::ID_CLOSE_ORDER);
-    EXPECT_EQ(m_boxes.shown, (Strings{"Les pi\xE8" "ces s\xE9lectionn\xE9" "es ont d\xE9j\xE0 \xE9t\xE9 trait\xE9" "es..."}));
+    EXPECT_EQ(m_boxes.shown, (Strings{"Les pi\xE8"
+                                      "ces s\xE9lectionn\xE9"
+                                      "es ont d\xE9j\xE0 \xE9t\xE9 trait\xE9"
+                                      "es..."}));
 
     const sPieceKey quote = Make(kDevis, "DV", 1, {3, 3, 2026});
     PickKind(*list, kSalesKinds, kDevis);
@@ -190,7 +194,8 @@ TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferred
     CDocListView* list = OpenList(kSupplierInvoices);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetSide(), tx::doclists::Side::Purchase);
-    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8" "ces d'achat");
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8"
+                                               "ces d'achat");
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     EXPECT_EQ(Rows(*list), (Strings{"FF 1"}));
     CDocSearchPanel& panel = Panel(*list);
@@ -201,7 +206,9 @@ TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferred
     Select(*list, {"FF 1"});
     list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
     EXPECT_TRUE(Exists(invoice));
-    EXPECT_EQ(m_boxes.shown, (Strings{"La pi\xE8" "ce N\xB0 FF 1 a d\xE9j\xE0 \xE9t\xE9 comptabilis\xE9" "e !"}));
+    EXPECT_EQ(m_boxes.shown, (Strings{"La pi\xE8"
+                                      "ce N\xB0 FF 1 a d\xE9j\xE0 \xE9t\xE9 comptabilis\xE9"
+                                      "e !"}));
 
     EXPECT_EQ(OpenList(kSupplierOrders), list);
     EXPECT_EQ(list->GetKind(), kCommandeFournisseur);
