@@ -60,6 +60,8 @@ public:
     // Whether a command-line verb runs; the window it opened ends the run when it closes.
     virtual bool IsCommandLineRun() const { return false; }
     virtual void EndCommandLineRun() {}
+    // Brings forward the entry window that shows document `key`; false when none does.
+    virtual bool ActivatePiece(const sPieceKey& /*key*/) { return false; }
     // A document was saved: the open document lists show it.
     virtual void PieceSaved(const sPieceKey& /*key*/) {}
 

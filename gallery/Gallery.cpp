@@ -38,6 +38,7 @@ void CardWindows(void (*save)(CWnd&, const char*, QSize));
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 // The document windows (EntryGallery.cpp).
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize));
+void DocumentListWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
 // The print dialogs (PrintDialogsGallery.cpp).
 void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
@@ -311,6 +312,7 @@ int main(int argc, char** argv) {
     CardWindows(&Save);
     ControlWindows(&Save);
     DocumentWindows(&Save);
+    DocumentListWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
     PrintDialogWindows(&Save);

@@ -8,6 +8,7 @@
 #include "shell/CopyDossier.h"
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
+#include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     CTarlenApp app;
     tx::shell::InstallProgramListWindows(app);
     tx::shell::InstallProgramPieceWindows(app);
+    tx::shell::InstallProgramDocumentLists(app);
     tx::shell::InstallProgramPrints(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);

@@ -189,11 +189,11 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::SalesList:
         m_nSalesKind = m_nOpeningKind = uint8_t(command.argument);
-        OpenDocumentList(uint8_t(command.argument));
+        OpenPieceList(tx::shell::DocTemplateSlot::SalesList, uint8_t(command.argument));
         return;
     case CommandForm::PurchaseList:
         m_nPurchaseKind = m_nOpeningKind = uint8_t(command.argument);
-        OpenDocumentList(uint8_t(command.argument));
+        OpenPieceList(tx::shell::DocTemplateSlot::PurchaseList, uint8_t(command.argument));
         return;
     case CommandForm::StockList:
         m_nStockKind = uint8_t(command.argument);
@@ -337,6 +337,16 @@ bool CTarlenApp::OpenDocumentList(uint8_t kind) {
         return false;
     }
     return theListWindows->OpenDocumentList(kind);
+}
+
+bool CTarlenApp::OpenPieceList(tx::shell::DocTemplateSlot slot, uint8_t kind) {
+    CDocTemplate* list = GetDocTemplate(slot);
+    // Until the document lists have come, a kind's documents are listed as a table's records.
+    if (list == nullptr || dynamic_cast<CPendingDocTemplate*>(list) != nullptr)
+        return OpenDocumentList(kind);
+    // An open list comes forward on the kind instead of a second one opening.
+    list->OpenDocumentFile(nullptr);
+    return true;
 }
 
 void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {

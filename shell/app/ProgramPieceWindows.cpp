@@ -34,6 +34,8 @@ using tx::documents::IsCoteFournisseur;
 
 // The lists' command that reads their rows again.
 constexpr unsigned kRefreshList = 20151;
+// The document lists' command that reads every row again (F5).
+constexpr unsigned kRefreshRows = 2761;
 
 class AppEntryHost final : public tx::entry::EntryHost {
 public:
@@ -72,17 +74,23 @@ public:
     void RestoreMainWindow() override { m_app.RestoreMainWindow(); }
     bool IsCommandLineRun() const override { return !m_app.IsInteractive(); }
     void EndCommandLineRun() override { m_app.ExitCommandLineMode(0); }
+    bool ActivatePiece(const sPieceKey& key) override;
     // The open lists of documents show the saved one: they read their rows again.
     void PieceSaved(const sPieceKey&) override {
-        CDocTemplate* lists = MasterFiles();
-        if (lists == nullptr)
-            return;
-        for (CDocument* doc : lists->GetDocuments())
-            for (CView* view : doc->GetViews())
-                if (auto* list = dynamic_cast<CBrowseViewTarlen*>(view);
-                    list && list->GetTable() &&
-                    list->GetTable()->GetTableNumber() == tx::rec::Piece::kTable)
-                    list->PostMessage(WM_COMMAND, WPARAM(kRefreshList));
+        if (CDocTemplate* lists = MasterFiles())
+            for (CDocument* doc : lists->GetDocuments())
+                for (CView* view : doc->GetViews())
+                    if (auto* list = dynamic_cast<CBrowseViewTarlen*>(view);
+                        list && list->GetTable() &&
+                        list->GetTable()->GetTableNumber() == tx::rec::Piece::kTable)
+                        list->PostMessage(WM_COMMAND, WPARAM(kRefreshList));
+        // The sales and purchase lists read their rows again too.
+        for (const DocTemplateSlot slot :
+             {DocTemplateSlot::SalesList, DocTemplateSlot::PurchaseList})
+            if (CDocTemplate* lists = m_app.GetDocTemplate(slot))
+                for (CDocument* doc : lists->GetDocuments())
+                    for (CView* view : doc->GetViews())
+                        view->PostMessage(WM_COMMAND, WPARAM(kRefreshRows));
     }
 
 private:
@@ -207,6 +215,10 @@ private:
 std::unique_ptr<AppEntryHost> theHost;
 std::unique_ptr<AppPiecePrinter> thePrinter;
 std::unique_ptr<ProgramPieceWindows> theWindows;
+
+bool AppEntryHost::ActivatePiece(const sPieceKey& key) {
+    return theWindows != nullptr && theWindows->Activate(key);
+}
 
 } // namespace
 

@@ -329,6 +329,9 @@ private:
     // The list window of `table`; says the lists wait when they have not come.
     bool OpenTableList(uint32_t table);
     bool OpenDocumentList(uint8_t kind);
+    // The sales or purchase list window (`slot`) on `kind`; the kind's table list until the
+    // document lists are installed.
+    bool OpenPieceList(tx::shell::DocTemplateSlot slot, uint8_t kind);
     void RunListMode(unsigned command, uint32_t listCommand);
     void CloseAllWindows();
     void ShowAbout();

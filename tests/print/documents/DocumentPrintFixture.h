@@ -62,19 +62,22 @@ protected:
         m_app = std::make_unique<ShellTestApp>(
             std::vector<std::string>{directory + "/Atelier Dupont" + CTarlenDoc::kExtension});
         tx::shell::InstallProgramPrints(*m_app);
+        BeforeStart();
         ASSERT_TRUE(m_app->InitInstance());
         ASSERT_TRUE(m_app->IsDossierOpen());
         // The program's boxes are recorded from here on, not shown.
         m_previous = SetMessageBoxHandler(&m_boxes);
     }
+    // What a test installs on the application besides the prints, before it starts.
+    virtual void BeforeStart() {}
     void TearDown() override {
         SetMessageBoxHandler(m_previous);
         m_app->ExitInstance();
         m_app.reset();
         ShellTestFolder::TearDown();
     }
-    // Document `kind` <number> for "Boulangerie Martin" with its lines, written as the program
-    // writes documents; its key.
+    // Document `kind` <number> for "Boulangerie Martin" (m_party) of m_date with its lines, written
+    // as the program writes documents; its key.
     sPieceKey Document(int kind, const char* prefix, int32_t number,
                        const std::vector<LineSpec>& specs) {
         CPiece pieces;
@@ -84,7 +87,7 @@ protected:
         rec.SetPrefixe(prefix);
         rec.SetNumero(number);
         rec.SetDatePiece(m_date);
-        rec.SetCodeTiers("CLI0042");
+        rec.SetCodeTiers(m_party);
         rec.SetNomTiers("Boulangerie Martin");
         rec.SetTauxTVA(1, 20);
         rec.SetTauxTVA(2, 5.5);
@@ -131,6 +134,7 @@ protected:
     RecordingMessageBoxes m_boxes;
     IMessageBoxHandler* m_previous = nullptr;
     EDate m_date{3, 2, 2026};
+    const char* m_party = "CLI0042";
 };
 
 } // namespace tx::test

@@ -1,0 +1,203 @@
+// The sales list window, with its search pane, over a dossier of 20,000 and of 200,000
+// documents of ten lines each (a quarter of them invoices, over two years): opening it on the
+// invoices of the current year and showing the first page, one page down, and a change of the
+// period. Each action is one iteration and ends with the grid painted; none of them should
+// depend on the number of documents.
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+#include "doclists/lists/DocListFrames.h"
+#include "doclists/lists/DocListView.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
+#include "tests/support/BenchDossier.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kLinesPerDocument = 10;
+
+// The dossier of one size, filled once for the whole run.
+struct World {
+    tx::bench::Dossier dossier;
+
+    explicit World(long documents) {
+        qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
+        EDataTable pieces(tx::rec::Piece::kTable);
+        EDataTable lines(tx::rec::Ligne::kTable);
+        pieces.StartTransaction();
+        for (long i = 0; i < documents; ++i) {
+            pieces.InitBuffer();
+            tx::rec::Piece piece(pieces.GetBuffer());
+            piece.SetTypePiece(int8_t(20 + i % 4));
+            piece.SetPrefixe("P");
+            piece.SetNumero(int32_t(i / 4 + 1));
+            // Two years of documents, the numbers following the dates.
+            const long day = (i / 4) * 730 / (documents / 4 + 1);
+            piece.SetDatePiece(EDate(1 + int(day % 365) % 28, 1 + int(day % 365) / 31 % 12,
+                                     2025 + int(day / 365)));
+            char code[11];
+            std::snprintf(code, sizeof code, "C%05ld", i % 5000);
+            piece.SetCodeTiers(code);
+            pieces.Insert();
+            for (int n = 1; n <= kLinesPerDocument; ++n) {
+                lines.InitBuffer();
+                tx::rec::Ligne line(lines.GetBuffer());
+                std::memcpy(line.Data(), pieces.GetBuffer(), 9);
+                line.SetNumLigne(n);
+                line.SetTypeLigne(1);
+                char item[16];
+                std::snprintf(item, sizeof item, "ART%05ld", (i * 7 + n) % 20000);
+                line.SetCodeArticle(item);
+                line.SetQuantite(n);
+                lines.Insert();
+            }
+            if (i % 2000 == 1999) {
+                pieces.CloseTransaction();
+                pieces.StartTransaction();
+            }
+        }
+        pieces.CloseTransaction();
+    }
+};
+
+std::map<long, std::unique_ptr<World>>& Worlds() {
+    static std::map<long, std::unique_ptr<World>> worlds;
+    return worlds;
+}
+
+World& WorldOf(long documents) {
+    auto& world = Worlds()[documents];
+    if (!world)
+        world = std::make_unique<World>(documents);
+    return *world;
+}
+
+// The program's main window with the sales list's template.
+struct Program {
+    CWinApp app;
+    CMDIFrameWnd* main = new CMDIFrameWnd;
+    CMultiDocTemplate* sales = NewSalesListTemplate();
+
+    Program() {
+        main->LoadFrame(1, 0, nullptr, nullptr);
+        app.m_pMainWnd = main;
+        app.AddDocTemplate(sales);
+        main->GetWidget()->resize(1000, 900);
+        main->GetWidget()->show();
+    }
+    ~Program() {
+        main->DestroyWindow();
+        QApplication::processEvents();
+    }
+};
+
+std::unique_ptr<Program>& ProgramSlot() {
+    static std::unique_ptr<Program> program;
+    return program;
+}
+
+Program& TheProgram() {
+    if (!ProgramSlot())
+        ProgramSlot() = std::make_unique<Program>();
+    return *ProgramSlot();
+}
+
+// The sales list on the invoices of a year.
+struct SalesList {
+    CDocListView* view = nullptr;
+
+    explicit SalesList(int year) {
+        TheProgram().sales->OpenDocumentFile(nullptr);
+        CMDIChildWnd* child = TheProgram().main->MDIGetActive();
+        view = child ? dynamic_cast<CDocListView*>(child->GetActiveView()) : nullptr;
+        view->ShowKind(23);
+        SetYear(year);
+    }
+    ~SalesList() {
+        if (view != nullptr)
+            view->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
+    }
+    void SetYear(int year) {
+        auto* frame = dynamic_cast<CSearchMDIChildWnd*>(view->GetParentFrame());
+        auto& dates = dynamic_cast<CDocSearchPanel*>(frame->GetSearchPanel())->Dates();
+        char start[16], end[16];
+        std::snprintf(start, sizeof start, "01/01/%d", year);
+        std::snprintf(end, sizeof end, "31/12/%d", year);
+        dates.StartEdit().SetWindowText(start);
+        dates.StartEdit().ValidateOnLeave(nullptr);
+        dates.EndEdit().SetWindowText(end);
+        dates.EndEdit().ValidateOnLeave(nullptr);
+        Paint();
+    }
+    QTableView* Grid() const { return view->Grid().GetView(); }
+    void Paint() const {
+        Grid()->viewport()->update();
+        QApplication::processEvents();
+    }
+};
+
+void BM_OpenOnTheYear(benchmark::State& state) {
+    WorldOf(state.range(0));
+    for (auto _ : state) {
+        auto list = std::make_unique<SalesList>(2026);
+        state.PauseTiming();
+        state.counters["rows"] = double(list->view->Grid().GetNumberRows());
+        list.reset(); // closing is not measured
+        state.ResumeTiming();
+    }
+}
+
+void BM_PageDown(benchmark::State& state) {
+    WorldOf(state.range(0));
+    SalesList list(2026);
+    list.Grid()->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(list.Grid(), Qt::Key_PageDown);
+        list.Paint();
+    }
+    state.counters["rows"] = double(list.view->Grid().GetNumberRows());
+}
+
+void BM_ChangeThePeriod(benchmark::State& state) {
+    WorldOf(state.range(0));
+    SalesList list(2026);
+    int year = 2025;
+    for (auto _ : state) {
+        list.SetYear(year);
+        year = year == 2025 ? 2026 : 2025;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenOnTheYear)->Arg(20000)->Arg(200000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageDown)->Arg(20000)->Arg(200000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeThePeriod)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ProgramSlot().reset();
+    Worlds().clear();
+    return 0;
+}

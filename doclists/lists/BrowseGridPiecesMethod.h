@@ -1,0 +1,21 @@
+// The controller of a document list: the list's kind leads every order it offers, and an
+// order by date (the kind, then the date) is walked over the list's period only. The other
+// orders show the period through the table's criteria.
+#pragma once
+
+#include "doclists/lists/ListCriteria.h"
+#include "lists/browse/BrowseGridMethod.h"
+
+class CBrowseGridPiecesMethod : public CBrowseGridMethod {
+public:
+    CBrowseGridPiecesMethod(CWnd* owner, const tx::doclists::ListCriteria& criteria, uint8_t kind);
+
+    uint8_t GetKind() const { return m_kind; }
+
+protected:
+    int32_t SetSearchRange() override;
+
+private:
+    const tx::doclists::ListCriteria& m_criteria;
+    uint8_t m_kind;
+};

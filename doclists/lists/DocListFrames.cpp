@@ -1,0 +1,53 @@
+#include "doclists/lists/DocListFrames.h"
+
+#include "core/ResourceText.h"
+#include "doclists/lists/DocListView.h"
+#include "entry/EntryHost.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Frame.h"
+#include "resources/StringIds.h"
+
+namespace ids = tx::res::ids;
+using tx::doclists::Side;
+
+IMPLEMENT_DYNCREATE(COuvrirPiecesMDIChildWnd, CSearchMDIChildWnd)
+IMPLEMENT_DYNCREATE(COuvrirPiecesFrnMDIChildWnd, CSearchMDIChildWnd)
+IMPLEMENT_DYNCREATE(COuvrirPiecesDoc, CDocument)
+IMPLEMENT_DYNCREATE(COuvrirPiecesFrnDoc, CDocument)
+
+namespace {
+constexpr UINT kSalesList = 4591, kPurchaseList = 4599;
+} // namespace
+
+COuvrirPiecesMDIChildWnd::COuvrirPiecesMDIChildWnd()
+    : m_panel(Side::Sales, tx::core::ResourceText(ids::kPiecesDeVente)) {}
+
+COuvrirPiecesFrnMDIChildWnd::COuvrirPiecesFrnMDIChildWnd()
+    : m_panel(Side::Purchase, tx::core::ResourceText(ids::kPiecesDAchat)) {}
+
+CDocument* CDocListTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) {
+    for (CDocument* open : GetDocuments()) {
+        auto* view = open->GetViews().empty()
+                         ? nullptr
+                         : dynamic_cast<CDocListView*>(open->GetViews().front());
+        if (view == nullptr)
+            continue;
+        if (auto* frame = dynamic_cast<CMDIChildWnd*>(view->GetParentFrame()))
+            frame->MDIActivate();
+        view->ShowKind(tx::entry::Host().GetCurrentKind());
+        return open;
+    }
+    return CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);
+}
+
+CMultiDocTemplate* NewSalesListTemplate() {
+    return new CDocListTemplate(kSalesList, RUNTIME_CLASS(COuvrirPiecesDoc),
+                                RUNTIME_CLASS(COuvrirPiecesMDIChildWnd),
+                                RUNTIME_CLASS(COuvrirPiecesView));
+}
+
+CMultiDocTemplate* NewPurchaseListTemplate() {
+    return new CDocListTemplate(kPurchaseList, RUNTIME_CLASS(COuvrirPiecesFrnDoc),
+                                RUNTIME_CLASS(COuvrirPiecesFrnMDIChildWnd),
+                                RUNTIME_CLASS(COuvrirPiecesFrnView));
+}

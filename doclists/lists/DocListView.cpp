@@ -1,0 +1,258 @@
+#include "doclists/lists/DocListView.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "doclists/lists/BrowseGridPiecesMethod.h"
+#include "doclists/lists/DocSearchPanel.h"
+#include "doclists/lists/VatUpdate.h"
+#include "entry/EntryHost.h"
+#include "lists/grid/GridData.h"
+#include "lists/program/ListTables.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
+#include "print/documents/PrintPieces.h"
+#include "resources/StringIds.h"
+#include "windows/CardView.h"
+#include "windows/frames/ETabCtrl.h"
+#include "windows/frames/SearchMDIChildWnd.h"
+
+#include <algorithm>
+
+namespace ids = tx::res::ids;
+using tx::doclists::Side;
+using namespace tx::documents;
+
+IMPLEMENT_DYNAMIC(CDocListView, CBrowseView)
+IMPLEMENT_DYNCREATE(COuvrirPiecesView, CDocListView)
+IMPLEMENT_DYNCREATE(COuvrirPiecesFrnView, CDocListView)
+
+BEGIN_MESSAGE_MAP(CDocListView, CBrowseView)
+ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnFieldModified)
+ON_MESSAGE(WM_LIST_REBUILD_TAB, OnShowPickedTab)
+ON_COMMAND(ID_GRID_NEW, OnNewPiece)
+ON_COMMAND(ID_NEW_PIECE, OnNewPiece)
+ON_COMMAND(ID_GRID_OPEN, OnModifyPiece)
+ON_COMMAND(ID_MODIFY_PIECES, OnModifyPiece)
+ON_COMMAND(ID_GRID_DELETE, OnDeletePieces)
+ON_COMMAND(ID_DELETE_PIECE, OnDeletePieces)
+ON_COMMAND(ID_CLOSE_ORDER, OnCloseOrders)
+ON_COMMAND(ID_CLOSE_ORDERS, OnCloseOrders)
+ON_COMMAND(ID_VALIDATE_INVOICES, OnValidateInvoices)
+ON_COMMAND_RANGE(ID_QUOTE_IN_PROGRESS, ID_QUOTE_REFUSED, OnQuoteState)
+ON_COMMAND(ID_LINE_SEARCH, OnLineSearch)
+ON_COMMAND(ID_VAT_UPDATE, OnVatUpdate)
+ON_UPDATE_COMMAND_UI(ID_VAT_UPDATE, OnUpdateVatUpdate)
+ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
+ON_UPDATE_COMMAND_UI(ID_NEW_PIECE, OnUpdateNew)
+ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateWithRows)
+ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateWithRows)
+ON_UPDATE_COMMAND_UI(ID_CLOSE_ORDER, OnUpdateCloseOrders)
+ON_UPDATE_COMMAND_UI(ID_VALIDATE_INVOICES, OnUpdateValidateInvoices)
+ON_UPDATE_COMMAND_UI_RANGE(ID_QUOTE_PREPARATION, ID_QUOTE_REFUSED, OnUpdateQuoteState)
+END_MESSAGE_MAP()
+
+namespace {
+// The main window's command that opens the line search on the current kind.
+constexpr UINT kOpenLineSearch = 20392;
+} // namespace
+
+CDocListView::CDocListView(Side side, std::vector<uint8_t> kinds, uint8_t defaultKind,
+                           uint32_t titleId)
+    : m_side(side), m_kinds(std::move(kinds)), m_defaultKind(defaultKind), m_titleId(titleId),
+      m_kind(defaultKind), m_table(std::make_unique<COpenPiece>()) {
+    m_criteria.side = side;
+    ListLayout layout =
+        DefaultListLayout(FindListTable(tx::rec::Piece::kTable), *m_table->GetRubric());
+    SetList(m_table.get(), tx::core::ResourceText(titleId), std::move(layout.columns),
+            std::move(layout.widths));
+    SetCardOpener(FindListCard(tx::rec::Piece::kTable));
+}
+
+CDocListView::~CDocListView() = default;
+
+COuvrirPiecesView::COuvrirPiecesView()
+    : CDocListView(Side::Sales, {kFactureAcompte, kDevis, kCommandeClient, kBonLivraison, kFacture},
+                   kDevis, ids::kPiecesDeVente) {}
+
+COuvrirPiecesFrnView::COuvrirPiecesFrnView()
+    : CDocListView(Side::Purchase, {kCommandeFournisseur, kReception, kFactureFournisseur},
+                   kCommandeFournisseur, ids::kPiecesDAchat) {}
+
+CDocSearchPanel* CDocListView::Panel() const {
+    auto* frame = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame());
+    return frame ? dynamic_cast<CDocSearchPanel*>(frame->GetSearchPanel()) : nullptr;
+}
+
+void CDocListView::OnInitialUpdate() {
+    const uint8_t current = tx::entry::Host().GetCurrentKind();
+    m_kind = std::find(m_kinds.begin(), m_kinds.end(), current) != m_kinds.end() ? current
+                                                                                 : m_defaultKind;
+    if (CDocSearchPanel* panel = Panel()) {
+        panel->SetKind(m_kind);
+        if (auto* frame = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame()))
+            frame->CreateSearchGroups();
+        panel->RestoreExpandedGroup();
+    }
+    FillKindTabs();
+    ApplyCriteria();
+    CBrowseView::OnInitialUpdate();
+    SortAsPanelSearches();
+    if (CDocument* doc = GetDocument())
+        doc->SetTitle(tx::core::ResourceText(m_titleId).c_str());
+    m_armed = true;
+}
+
+void CDocListView::FillKindTabs() {
+    Tabs().DeleteAllItems();
+    for (size_t i = 0; i < m_kinds.size(); ++i) {
+        Tabs().InsertItem(int(i), tx::entry::KindPlural(m_kinds[i]).c_str());
+        if (m_kinds[i] == m_kind)
+            Tabs().SetCurSel(int(i));
+    }
+    Tabs().ShowWindow(SW_SHOW);
+}
+
+void CDocListView::ApplyCriteria() {
+    if (CDocSearchPanel* panel = Panel())
+        panel->ReadCriteria(m_criteria);
+    m_table->SetCriteria(&m_criteria);
+}
+
+std::unique_ptr<CBrowseGridMethod> CDocListView::CreateMethod() {
+    auto method = std::make_unique<CBrowseGridPiecesMethod>(this, m_criteria, m_kind);
+    if (const DVariable* kind = m_table->GetRubric()->FindVariable("TypePiece"))
+        method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
+    return method;
+}
+
+void CDocListView::ShowKind(uint8_t kind) {
+    const auto at = std::find(m_kinds.begin(), m_kinds.end(), kind);
+    if (at == m_kinds.end())
+        return;
+    Tabs().SetCurSel(int(at - m_kinds.begin()));
+    tx::entry::Host().SetCurrentKind(kind);
+    if (kind == m_kind)
+        return;
+    // The order and columns of the kind left are kept for the next opening.
+    ReleaseGridMethod(true);
+    m_kind = kind;
+    if (CDocSearchPanel* panel = Panel())
+        panel->SetKind(kind);
+    ApplyCriteria();
+    InitGridMethod(false);
+    BindMethod();
+    SortAsPanelSearches();
+}
+
+void CDocListView::SortAsPanelSearches() {
+    CDocSearchPanel* panel = Panel();
+    const DVariable* date = m_table->GetRubric()->FindVariable("DatePiece");
+    // The period's group searches by date: the documents are listed in date order, walked over
+    // the period alone.
+    if (panel != nullptr && date != nullptr && Method() != nullptr &&
+        panel->IsGroupExpanded(CDocSearchPanel::kGroupDate))
+        Method()->AddSortVariable(date->GetAccelerator());
+}
+
+void CDocListView::Refresh() {
+    ApplyCriteria();
+    if (Method() != nullptr)
+        Method()->RefreshGrid(true);
+}
+
+LRESULT CDocListView::OnFieldModified(WPARAM wParam, LPARAM) {
+    // The switch waits for the tab strip's own handling to end.
+    if (UINT(wParam) == IDC_LIST_TABS)
+        PostMessage(WM_LIST_REBUILD_TAB);
+    else if (m_armed)
+        Refresh();
+    return 0;
+}
+
+LRESULT CDocListView::OnShowPickedTab(WPARAM, LPARAM) {
+    const int selected = Tabs().GetCurSel();
+    if (selected >= 0 && size_t(selected) < m_kinds.size())
+        ShowKind(m_kinds[size_t(selected)]);
+    return 0;
+}
+
+std::vector<int32_t> CDocListView::Selection() {
+    if (Grid().GetNumberRows() == 0 || Grid().RefreshSelection() == 0)
+        return {};
+    return Grid().GetSelectedPositions();
+}
+
+bool CDocListView::HasRightOrSay(int right) const {
+    if (right == 0 || tx::entry::Host().HasRight(right))
+        return true;
+    TaskMessageBox(nullptr, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
+                   TaskIcon::Error, 0);
+    return false;
+}
+
+bool CDocListView::HasKindRight(bool deleting) const {
+    const int create = tx::entry::RightOfKind(m_kind);
+    // Each kind's deletion right follows its creation right.
+    return HasRightOrSay(deleting && create != 0 ? create + 1 : create);
+}
+
+void CDocListView::OnNewPiece() {
+    if (m_kind == kFactureAcompte || !HasKindRight(false))
+        return;
+    tx::entry::Host().SetCurrentKind(m_kind);
+    tx::entry::Host().PendingCustomer().clear();
+    tx::entry::Host().PendingSupplier().clear();
+    // A new document is asked of the list's card with the list's kind in the buffer.
+    if (const CardOpener opener = FindListCard(tx::rec::Piece::kTable)) {
+        m_table->InitBuffer();
+        m_table->GetBuffer()[0] = m_kind;
+        opener(*m_table, -1);
+    }
+}
+
+void CDocListView::OnModifyPiece() {
+    if (IsPicking()) {
+        ValidatePick();
+        return;
+    }
+    if (!HasRightOrSay(m_side == Side::Sales ? 169 : 170))
+        return;
+    const std::vector<int32_t> selection = Selection();
+    const CardOpener opener = FindListCard(tx::rec::Piece::kTable);
+    // Only the first selected document opens.
+    if (!selection.empty() && opener)
+        opener(*m_table, selection.front());
+}
+
+void CDocListView::PrintSelection(uint32_t, const std::vector<int32_t>& positions) {
+    tx::print::PrintPieces(this, nullptr, &positions, nullptr, tx::print::kModePrint);
+}
+
+void CDocListView::OnLineSearch() {
+    tx::entry::Host().SetCurrentKind(m_kind);
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_COMMAND, WPARAM(kOpenLineSearch));
+}
+
+void CDocListView::OnVatUpdate() {
+    tx::doclists::UpdateVatOfSelection(Grid(), this);
+    Method()->RefreshGrid(false);
+}
+
+void CDocListView::OnUpdateVatUpdate(CCmdUI* pCmdUI) {
+    tx::doclists::UpdateVatCommandState(Grid(), pCmdUI);
+}
+
+void CDocListView::OnUpdateNew(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_kind != kFactureAcompte && m_kind != kTicket);
+}
+
+void CDocListView::OnUpdateWithRows(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Grid().GetNumberRows() > 0 && m_kind != kFactureAcompte);
+}
+
+void CDocListView::OnUpdateCloseOrders(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Grid().GetNumberRows() > 0 &&
+                   m_kind == (m_side == Side::Sales ? kCommandeClient : kCommandeFournisseur));
+}

@@ -1,0 +1,117 @@
+// A document list window: the documents of one kind at a time, chosen by a row of tabs, over
+// the documents table; the search pane of its frame narrows them (period, customer or supplier,
+// states). Double click opens a document in its entry window; the list's commands act on the
+// selected documents: new, modify, delete (each document asked for and deleted through the
+// documents layer, the kind's counter rewound to the lowest number deleted), close orders,
+// validate invoices, quote states, the VAT update, print. There is one list window per side:
+// asking for it again brings it forward on the application's current kind.
+#pragma once
+
+#include "doclists/lists/COpenPiece.h"
+#include "doclists/lists/ListCriteria.h"
+#include "lists/browse/BrowseView.h"
+
+#include <memory>
+#include <vector>
+
+class CDocSearchPanel;
+
+class CDocListView : public CBrowseView {
+    DECLARE_DYNAMIC(CDocListView)
+public:
+    enum : UINT {
+        ID_MODIFY_PIECES = 5543,
+        ID_DELETE_PIECE = 5614,
+        ID_NEW_PIECE = 20244,
+        ID_CLOSE_ORDER = 6480,
+        ID_CLOSE_ORDERS = 20137,
+        ID_VALIDATE_INVOICES = 20489,
+        ID_QUOTE_PREPARATION = 20572,
+        ID_QUOTE_IN_PROGRESS = 20573,
+        ID_QUOTE_ACCEPTED = 20574,
+        ID_QUOTE_REFUSED = 20575,
+        ID_LINE_SEARCH = 20403,
+        ID_VAT_UPDATE = 20778,
+    };
+
+    ~CDocListView() override;
+
+    tx::doclists::Side GetSide() const { return m_side; }
+    uint8_t GetKind() const { return m_kind; }
+    // The documents table the list walks.
+    COpenPiece& Table() { return *m_table; }
+    // Shows the documents of `kind` (one of the list's kinds), its tab selected.
+    void ShowKind(uint8_t kind);
+    // Reads the panel's criteria again and shows the rows from the first one.
+    void Refresh();
+
+    void OnInitialUpdate() override;
+
+    // --- the runs over the selection (DocListRuns.cpp) ---
+    void DeletePieces();
+    void CloseOrders();
+    void ValidateInvoices();
+    void SetQuoteState(uint8_t state);
+
+protected:
+    CDocListView(tx::doclists::Side side, std::vector<uint8_t> kinds, uint8_t defaultKind,
+                 uint32_t titleId);
+
+    std::unique_ptr<CBrowseGridMethod> CreateMethod() override;
+    void PrintSelection(uint32_t tableId, const std::vector<int32_t>& positions) override;
+
+    // 2125: a tab, the period, the code or a box changed.
+    LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowPickedTab(WPARAM wParam, LPARAM lParam);
+    void OnNewPiece();
+    void OnModifyPiece();
+    void OnDeletePieces() { DeletePieces(); }
+    void OnCloseOrders() { CloseOrders(); }
+    void OnValidateInvoices() { ValidateInvoices(); }
+    void OnQuoteState(UINT id);
+    void OnLineSearch();
+    void OnVatUpdate();
+    void OnUpdateVatUpdate(CCmdUI* pCmdUI);
+    void OnUpdateNew(CCmdUI* pCmdUI);
+    void OnUpdateWithRows(CCmdUI* pCmdUI);
+    void OnUpdateCloseOrders(CCmdUI* pCmdUI);
+    void OnUpdateValidateInvoices(CCmdUI* pCmdUI);
+    void OnUpdateQuoteState(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CDocSearchPanel* Panel() const;
+    void FillKindTabs();
+    void ApplyCriteria();
+    // The order of the panel's open group (the period's: by date).
+    void SortAsPanelSearches();
+    // The right of creating (`deleting` false) or deleting a document of the list's kind; the
+    // refusal is told.
+    bool HasKindRight(bool deleting) const;
+    bool HasRightOrSay(int right) const;
+    // The selected documents' positions, in grid order.
+    std::vector<int32_t> Selection();
+    bool IsInvoiceValidation() const;
+
+    tx::doclists::Side m_side;
+    std::vector<uint8_t> m_kinds;
+    uint8_t m_defaultKind;
+    uint32_t m_titleId;
+    uint8_t m_kind;
+    tx::doclists::ListCriteria m_criteria;
+    std::unique_ptr<COpenPiece> m_table;
+    // The changes the panel sends while it is being set up do not search.
+    bool m_armed = false;
+};
+
+class COuvrirPiecesView : public CDocListView {
+    DECLARE_DYNCREATE(COuvrirPiecesView)
+public:
+    COuvrirPiecesView();
+};
+
+class COuvrirPiecesFrnView : public CDocListView {
+    DECLARE_DYNCREATE(COuvrirPiecesFrnView)
+public:
+    COuvrirPiecesFrnView();
+};

@@ -1,0 +1,78 @@
+// The search pane of a document list: the period of the documents ("Date"), the start of
+// their customer's or supplier's code, and under "Filtres" the three-state boxes of their
+// states, each shown for the kinds it concerns. Every change goes to the list (2125, the
+// control's id); the boxes are kept per user ("FiltresPiecesVente", "FiltresPiecesAchat").
+#pragma once
+
+#include "doclists/lists/ListCriteria.h"
+#include "platform/ui/Controls.h"
+#include "windows/frames/SearchDateDlg.h"
+#include "windows/frames/SearchPanel.h"
+
+#include <array>
+#include <memory>
+
+// A three-state box: clear, ticked, indeterminate, in turn.
+class CThreeStateBox : public CButton {
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+};
+
+class CDocSearchPanel : public CSearchPanel {
+public:
+    enum : UINT {
+        kGroupDate = 5877,
+        kGroupCodeClient = 5407,
+        kGroupCodeFournisseur = 6970,
+        kGroupFilters = 4969,
+        kCodeClient = 25162,
+        kCodeFournisseur = 25518,
+        kPrinted = 25442,
+        kTransferred = 25443,
+        kCreditNotes = 25444,
+        kPartialSales = 25478,
+        kPartialPurchase = 25517,
+        kValidated = 27674,
+    };
+
+    CDocSearchPanel(tx::doclists::Side side, Chaine listTitle);
+
+    // The kind the list shows: its boxes are shown, the period follows it.
+    void SetKind(uint8_t kind);
+    // The panel's values into `criteria` (the quote state is the list's).
+    void ReadCriteria(tx::doclists::ListCriteria& criteria) const;
+    // Control `id`'s box (one of the boxes above); null for another id.
+    CThreeStateBox* Box(UINT id);
+    CEdit& CodeEdit() { return m_code; }
+    CSearchDateDlg& Dates() { return m_dates; }
+
+    void CreateSearchGroups() override;
+    const SortKey* BuildSearchIndex() override { return GetSearchIndex(); }
+    bool ExpandDefaultGroup() override { return ExpandGroup(kGroupDate); }
+    bool ExpandMainGroup() override { return ExpandGroup(kGroupDate); }
+    bool ExpandGroupForField(uint32_t) override { return false; }
+    void UpdateForDocumentKind() override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct BoxSpec {
+        UINT id;
+        uint32_t text;
+        const char* value; // the per-user value that keeps its state
+    };
+    static constexpr size_t kBoxes = 5;
+    std::array<BoxSpec, kBoxes> Specs() const;
+    bool IsShownForKind(UINT id) const;
+    void StoreBox(UINT id, int state);
+
+    tx::doclists::Side m_side;
+    Chaine m_title;
+    uint8_t m_kind = 0;
+    CSearchDateDlg m_dates;
+    CEdit m_code;
+    std::array<CThreeStateBox, kBoxes> m_boxes;
+    std::array<ISearchPanelItem*, kBoxes> m_boxItems{};
+    ERegKey m_settings;
+};

@@ -1,0 +1,52 @@
+#include "doclists/lists/ListCriteria.h"
+
+#include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
+
+namespace tx::doclists {
+
+namespace {
+using namespace tx::documents;
+
+bool IsInvoiceKind(Side side, int kind) {
+    return side == Side::Sales ? kind == kFacture : kind == kFactureFournisseur;
+}
+bool IsPartialKind(Side side, int kind) {
+    return side == Side::Sales ? kind == kCommandeClient : kind == kCommandeFournisseur;
+}
+} // namespace
+
+bool KeepsThreeState(int state, bool has) {
+    return state == 0 || (state == 1) == has;
+}
+
+bool ListCriteria::IsActive() const {
+    return !start.IsEmpty() || !end.IsEmpty() || !partyCode.empty() || printed || transferred ||
+           creditNotes || partial || validated || quoteState >= 0;
+}
+
+bool ListCriteria::Accepts(const unsigned char* record) const {
+    const tx::rec::Piece piece(const_cast<unsigned char*>(record));
+    const int kind = piece.TypePiece();
+    const sDate date = piece.DatePiece();
+    if ((!start.IsEmpty() && date < start) || (!end.IsEmpty() && end < date))
+        return false;
+    if (!partyCode.empty() && piece.CodeTiers().substr(0, partyCode.size()) != partyCode)
+        return false;
+    if (!KeepsThreeState(printed, piece.Imprime() != 0))
+        return false;
+    // Deposit invoices are never carried over: the box does not apply to them.
+    if (kind != kFactureAcompte && !KeepsThreeState(transferred, piece.EtatTransfert() != 0))
+        return false;
+    if (side == Side::Sales && kind == kFacture &&
+        !KeepsThreeState(validated, piece.Validee() != 0))
+        return false;
+    if (IsInvoiceKind(side, kind) && !KeepsThreeState(creditNotes, piece.TotalHT() < 0))
+        return false;
+    if (IsPartialKind(side, kind) && !KeepsThreeState(partial, piece.PartiellementLivre() != 0))
+        return false;
+    return side != Side::Sales || kind != kDevis || quoteState < 0 ||
+           piece.EtatDevis() == quoteState;
+}
+
+} // namespace tx::doclists

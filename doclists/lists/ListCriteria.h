@@ -1,0 +1,36 @@
+// What the search panel of a document list asks of the documents besides their kind: a
+// period, the start of a customer's or supplier's code, and states held in three-state boxes
+// (0 off, 1 only the documents that have the property, 2 only those without it). A document
+// list's table asks it for every record it reads while one of them is set.
+#pragma once
+
+#include "env/Date.h"
+
+#include <string>
+
+namespace tx::doclists {
+
+enum class Side { Sales, Purchase };
+
+struct ListCriteria {
+    Side side = Side::Sales;
+    sDate start; // a null date leaves that end open
+    sDate end;
+    std::string partyCode; // the start of the code; empty for any party
+    int printed = 0;
+    int transferred = 0;
+    int creditNotes = 0;
+    int partial = 0;     // partially delivered orders (sales), received orders (purchases)
+    int validated = 0;   // sales invoices
+    int quoteState = -1; // -1 off, else the quote state kept (0 to 3)
+
+    // Whether a document must be read through Accepts at all.
+    bool IsActive() const;
+    // Whether the document `record` (a document table's record) is kept.
+    bool Accepts(const unsigned char* record) const;
+};
+
+// Whether a three-state box `state` keeps a document that has the property or not (`has`).
+bool KeepsThreeState(int state, bool has);
+
+} // namespace tx::doclists

@@ -1,0 +1,79 @@
+// The document lists of the gallery: the sales list on its invoices and the purchase list on
+// its supplier orders, each with its search pane, over a throw-away dossier of a few documents.
+#include "dictionary/rec/Piece.h"
+#include "doclists/lists/DocListFrames.h"
+#include "doclists/lists/DocListView.h"
+#include "documents/CPiece.h"
+#include "entry/EntryHost.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WinApp.h"
+#include "tests/support/BenchDossier.h"
+
+#include <QApplication>
+#include <QSize>
+
+#include <cstdio>
+
+namespace {
+
+void AddDocuments() {
+    struct Spec {
+        int kind;
+        const char* prefix;
+        const char* party;
+        const char* name;
+        double total;
+    };
+    const Spec specs[] = {
+        {23, "FC", "C0001", "Boulangerie Marchand", 412.50},
+        {23, "FC", "C0002", "Garage des Alpes", 1280.00},
+        {23, "AV", "C0001", "Boulangerie Marchand", -45.00},
+        {10, "CF", "F0001", "Metallerie du Rhone", 860.20},
+        {10, "CF", "F0002", "Quincaillerie Perrin", 97.35},
+    };
+    CPiece pieces;
+    int number = 0;
+    for (const Spec& spec : specs) {
+        pieces.InitBuffer();
+        tx::rec::Piece rec = pieces.Rec();
+        rec.SetTypePiece(int8_t(spec.kind));
+        rec.SetPrefixe(spec.prefix);
+        rec.SetNumero(++number);
+        rec.SetDatePiece(EDate(2 + number, 3, 2026));
+        rec.SetCodeTiers(spec.party);
+        rec.SetNomTiers(spec.name);
+        rec.SetTotalHT(spec.total);
+        rec.SetNetAPayer(spec.total * 1.2);
+        pieces.GDataTable::Insert();
+    }
+}
+
+void ShowList(CWinApp& app, CMDIFrameWnd& main, CMultiDocTemplate* list, uint8_t kind) {
+    app.AddDocTemplate(list);
+    tx::entry::Host().SetCurrentKind(kind);
+    list->OpenDocumentFile(nullptr);
+    if (CMDIChildWnd* child = main.MDIGetActive())
+        child->ShowWindow(SW_SHOWMAXIMIZED);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+void DocumentListWindows(void (*save)(CWnd&, const char*, QSize)) {
+    tx::bench::Dossier dossier;
+    AddDocuments();
+    CWinApp& app = *AfxGetApp();
+    auto* main = new CMDIFrameWnd;
+    main->LoadFrame(128, 0, nullptr, nullptr);
+    app.m_pMainWnd = main;
+    ShowList(app, *main, NewSalesListTemplate(), 23);
+    save(*main, "doclists-sales", QSize(1100, 600));
+    app.CloseAllDocuments(TRUE);
+    ShowList(app, *main, NewPurchaseListTemplate(), 10);
+    save(*main, "doclists-purchases", QSize(1100, 600));
+    app.CloseAllDocuments(TRUE);
+    main->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    QApplication::processEvents();
+}

@@ -1,0 +1,13 @@
+#include "shell/app/ProgramDocumentLists.h"
+
+#include "doclists/lists/DocListFrames.h"
+#include "shell/app/TarlenApp.h"
+
+namespace tx::shell {
+
+void InstallProgramDocumentLists(CTarlenApp& app) {
+    app.AddDocTemplate(DocTemplateSlot::SalesList, NewSalesListTemplate());
+    app.AddDocTemplate(DocTemplateSlot::PurchaseList, NewPurchaseListTemplate());
+}
+
+} // namespace tx::shell

@@ -1,0 +1,122 @@
+// The program started on a new dossier with its document lists, document windows and prints
+// installed, documents written as the program writes them, and the lists opened by the menu
+// commands of the main frame.
+#pragma once
+
+#include "doclists/lists/DocListView.h"
+#include "doclists/lists/DocSearchPanel.h"
+#include "lists/grid/GridData.h"
+#include "shell/app/ProgramDocumentLists.h"
+#include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramPieceWindows.h"
+#include "shell/frame/MainFrame.h"
+#include "tables/company/CSociete.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
+#include "windows/frames/SearchMDIChildWnd.h"
+
+#include <QApplication>
+#include <QMdiArea>
+
+#include <string>
+#include <vector>
+
+namespace tx::test {
+
+class DocListsFixture : public DocumentPrintTest {
+protected:
+    void BeforeStart() override {
+        tx::shell::InstallProgramListWindows(*m_app);
+        tx::shell::InstallProgramPieceWindows(*m_app);
+        tx::shell::InstallProgramDocumentLists(*m_app);
+    }
+    void TearDown() override {
+        CTarlenApp::SetListWindows(nullptr);
+        DocumentPrintTest::TearDown();
+        tx::shell::UninstallProgramPieceWindows();
+    }
+
+    // A document of `kind` with one line, for m_party and of date `date`.
+    sPieceKey Make(int kind, const char* prefix, int32_t number, EDate date,
+                   const char* party = "CLI0042") {
+        m_date = date;
+        m_party = party;
+        const sPieceKey key = Document(kind, prefix, number, {{"VIS12", "Vis", 2, 10, 1}});
+        // In the dossier's currency, as the entry window writes its documents.
+        CSociete company;
+        company.ReadSociete();
+        CPiece piece;
+        if (piece.GetEqualPiece(key) >= 0) {
+            piece.Rec().SetCodeDevise(company.Rec().CodeDevise());
+            piece.GDataTable::Update();
+        }
+        return key;
+    }
+    // A menu command of the main frame, then what it posted.
+    void Command(unsigned id) {
+        m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+    }
+    // The list the command shows, now the window in front.
+    CDocListView* OpenList(unsigned command) {
+        Command(command);
+        return ActiveList();
+    }
+    CDocListView* ActiveList() const {
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        return child ? dynamic_cast<CDocListView*>(child->GetActiveView()) : nullptr;
+    }
+    int WindowCount() const {
+        return int(m_app->GetMainFrame()->GetMdiArea()->subWindowList().size());
+    }
+    static CDocSearchPanel& Panel(CDocListView& list) {
+        auto* frame = dynamic_cast<CSearchMDIChildWnd*>(list.GetParentFrame());
+        return *dynamic_cast<CDocSearchPanel*>(frame->GetSearchPanel());
+    }
+    // The documents the list shows, in its order, as "<prefix> <number>".
+    static std::vector<std::string> Rows(CDocListView& list) {
+        CGridData& data = *list.Grid().GetGridData();
+        std::vector<std::string> rows;
+        CPiece piece;
+        for (long row = 0; row < data.GetRowsLoaded(); ++row)
+            if (piece.RePos(data.GetPosition(row)) >= 0)
+                rows.push_back(std::string(piece.Rec().Prefixe()) + " " +
+                               std::to_string(piece.Rec().Numero()));
+        return rows;
+    }
+    // The user picks the tab of `kind`.
+    static void PickKind(CDocListView& list, const std::vector<uint8_t>& kinds, uint8_t kind) {
+        for (size_t i = 0; i < kinds.size(); ++i)
+            if (kinds[i] == kind)
+                list.Tabs().SetCurSel(int(i));
+        list.SendMessage(WM_TAB_SELECTION_CHANGED, IDC_LIST_TABS, list.Tabs().GetCurSel());
+        QApplication::processEvents();
+    }
+    // The user types the period's dates into the panel.
+    static void TypePeriod(CDocListView& list, const char* start, const char* end) {
+        CSearchDateDlg& dates = Panel(list).Dates();
+        dates.StartEdit().SetWindowText(start);
+        dates.StartEdit().ValidateOnLeave(nullptr);
+        dates.EndEdit().SetWindowText(end);
+        dates.EndEdit().ValidateOnLeave(nullptr);
+        QApplication::processEvents();
+    }
+    // Selects the rows showing `documents` (as Rows names them).
+    static void Select(CDocListView& list, const std::vector<std::string>& documents) {
+        const std::vector<std::string> rows = Rows(list);
+        list.Grid().ClearSelection();
+        for (const std::string& document : documents)
+            for (size_t row = 0; row < rows.size(); ++row)
+                if (rows[row] == document)
+                    list.Grid().GotoRow(long(row), false);
+    }
+    static bool Exists(const sPieceKey& key) { return CPiece().GetEqualPiece(key) >= 0; }
+    static int32_t Counter(int kind) {
+        CSociete company;
+        company.ReadSociete();
+        sNumeroPiece counter;
+        company.GetCompteur(kind, counter);
+        return counter.numero;
+    }
+};
+
+} // namespace tx::test

@@ -1,0 +1,220 @@
+// The sales and purchase lists as the user reaches them from the main frame's menus: the
+// documents of a kind, narrowed by period, party and states, sorted by a column, opened in
+// their entry window, and the list's runs over the selected documents.
+#include "entry/AjoutComEtatDevisDlg.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/ChildProcess.h"
+
+#include <unistd.h>
+
+namespace {
+
+using namespace tx::documents;
+using Strings = std::vector<std::string>;
+
+const std::vector<uint8_t> kSalesKinds{19, 20, 21, 22, 23};
+const std::vector<uint8_t> kPurchaseKinds{10, 11, 12};
+
+// Menu commands of the main frame.
+constexpr unsigned kQuotes = 6214, kOrders = 6215, kInvoices = 6217, kSupplierOrders = 6233,
+                   kSupplierInvoices = 6236;
+
+class DocListsTest : public tx::test::DocListsFixture {};
+
+// Whether the panel offers box `id` for the kind shown.
+bool Shown(CDocSearchPanel& panel, UINT id) {
+    CThreeStateBox* box = panel.Box(id);
+    return box != nullptr && !box->GetWidget()->isHidden();
+}
+
+TEST_F(DocListsTest, TheListShowsAKindsDocumentsOfThePeriodAndOfAParty) {
+    Make(kFacture, "FC", 1, {3, 2, 2026});
+    Make(kFacture, "FC", 2, {10, 3, 2026});
+    Make(kFacture, "FC", 3, {15, 3, 2026}, "CLI0007");
+    Make(kDevis, "DV", 1, {20, 3, 2026}, "CLI0007");
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetKind(), kFacture);
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8"
+                                               "ces de vente");
+
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
+    Panel(*list).CodeEdit().SetWindowText("CLI0007");
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 3"}));
+    Panel(*list).CodeEdit().SetWindowText("");
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
+
+    PickKind(*list, kSalesKinds, kDevis);
+    EXPECT_EQ(list->GetKind(), kDevis);
+    EXPECT_EQ(Rows(*list), (Strings{"DV 1"}));
+    EXPECT_EQ(m_app->m_nOpeningKind, kDevis) << "the kind shown becomes the current one";
+
+    // Asking for the list again brings this one forward on the kind asked for.
+    const int windows = WindowCount();
+    EXPECT_EQ(OpenList(kInvoices), list);
+    EXPECT_EQ(WindowCount(), windows);
+    EXPECT_EQ(list->GetKind(), kFacture);
+    EXPECT_EQ(Rows(*list), (Strings{"FC 2", "FC 3"}));
+}
+
+TEST_F(DocListsTest, StateBoxesKeepTheDocumentsWithOrWithoutTheirState) {
+    Make(kCommandeClient, "CC", 1, {3, 3, 2026});
+    Make(kCommandeClient, "CC", 2, {4, 3, 2026});
+    {
+        CPiece piece;
+        ASSERT_GE(piece.GetEqualPiece(Make(kCommandeClient, "CC", 3, {5, 3, 2026})), 0);
+        piece.Rec().SetPartiellementLivre(1);
+        piece.Rec().SetImprime(1);
+        ASSERT_GE(piece.GDataTable::Update(), 0);
+    }
+    CDocListView* list = OpenList(kOrders);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/01/2026", "31/12/2026");
+    CDocSearchPanel& panel = Panel(*list);
+    struct Case {
+        UINT box;
+        int state;
+        Strings rows;
+    };
+    const Case cases[] = {
+        {CDocSearchPanel::kPartialSales, 1, {"CC 3"}},
+        {CDocSearchPanel::kPartialSales, 2, {"CC 1", "CC 2"}},
+        {CDocSearchPanel::kPartialSales, 0, {"CC 1", "CC 2", "CC 3"}},
+        {CDocSearchPanel::kPrinted, 2, {"CC 1", "CC 2"}},
+        // Credit notes concern invoices only: the box leaves orders alone.
+        {CDocSearchPanel::kCreditNotes, 1, {"CC 1", "CC 2"}},
+    };
+    for (const Case& c : cases) {
+        CThreeStateBox* box = panel.Box(c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        box->SetCheck(c.state);
+        panel.SendMessage(WM_COMMAND, MAKELONG(WORD(c.box), WORD(BN_CLICKED)), LPARAM(box));
+        QApplication::processEvents();
+        EXPECT_EQ(Rows(*list), c.rows) << c.box << " " << c.state;
+    }
+    EXPECT_FALSE(Shown(panel, CDocSearchPanel::kCreditNotes));
+    EXPECT_TRUE(Shown(panel, CDocSearchPanel::kPartialSales));
+}
+
+TEST_F(DocListsTest, DeletionRefusesATransferredInvoiceAndSkipsADocumentHeldElsewhere) {
+    const sPieceKey fc1 = Make(kFacture, "FC", 1, {3, 3, 2026});
+    {
+        CPiece piece;
+        ASSERT_GE(piece.GetEqualPiece(fc1), 0);
+        piece.Rec().SetEtatTransfert(1);
+        ASSERT_GE(piece.GDataTable::Update(), 0);
+    }
+    const sPieceKey dv1 = Make(kDevis, "DV", 1, {3, 3, 2026});
+    const sPieceKey dv2 = Make(kDevis, "DV", 2, {4, 3, 2026});
+    CDocListView* list = OpenList(kInvoices);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    m_boxes.answer = kResultYes;
+    Select(*list, {"FC 1"});
+    list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+    EXPECT_TRUE(Exists(fc1));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE((m_boxes.shown[0] + m_boxes.lastContent).find("comptabilis"), std::string::npos)
+        << m_boxes.shown[0];
+
+    const int32_t held = CPiece().GetEqualPiece(dv1);
+    ChildProcess other([held](const std::function<void()>& ready) {
+        setsid();
+        CPiece pieces;
+        if (pieces.IsPieceLocked(nullptr, held, false, false))
+            return 1;
+        ready();
+        WaitToBeKilled();
+    });
+    ASSERT_TRUE(other.WaitReady());
+    PickKind(*list, kSalesKinds, kDevis);
+    Select(*list, {"DV 1", "DV 2"});
+    m_boxes.shown.clear();
+    list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+    EXPECT_TRUE(Exists(dv1)) << "held by another station: skipped";
+    EXPECT_FALSE(Exists(dv2));
+    EXPECT_EQ(m_boxes.shown.size(), 2u) << "the lock's message, then the question of DV 2";
+}
+
+TEST_F(DocListsTest, ClosingOrdersAndSettingQuoteStates) {
+    const sPieceKey order = Make(kCommandeClient, "CC", 1, {3, 3, 2026});
+    CDocListView* list = OpenList(kOrders);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"CC 1"});
+    m_boxes.answer = kResultYes;
+    list->SendMessage(WM_COMMAND, CDocListView::ID_CLOSE_ORDER);
+    CPiece piece;
+    ASSERT_GE(piece.GetEqualPiece(order), 0);
+    EXPECT_EQ(piece.Rec().EtatTransfert(), 1);
+    EXPECT_EQ(piece.Rec().EtatCopie3(), 1);
+    m_boxes.shown.clear();
+    list->SendMessage(WM_COMMAND, CDocListView::ID_CLOSE_ORDER);
+    EXPECT_EQ(m_boxes.shown, (Strings{"Les pi\xE8"
+                                      "ces s\xE9lectionn\xE9"
+                                      "es ont d\xE9j\xE0 \xE9t\xE9 trait\xE9"
+                                      "es..."}));
+
+    const sPieceKey quote = Make(kDevis, "DV", 1, {3, 3, 2026});
+    PickKind(*list, kSalesKinds, kDevis);
+    Select(*list, {"DV 1"});
+    {
+        // A cancelled comment still sets the state.
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CAjoutComEtatDevisDlg::kTemplate, IDCANCEL);
+        list->SendMessage(WM_COMMAND, CDocListView::ID_QUOTE_ACCEPTED);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    ASSERT_GE(piece.GetEqualPiece(quote), 0);
+    EXPECT_EQ(piece.Rec().EtatDevis(), 2);
+    {
+        // An accepted quote does not go back in progress.
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CAjoutComEtatDevisDlg::kTemplate, IDOK);
+        list->SendMessage(WM_COMMAND, CDocListView::ID_QUOTE_IN_PROGRESS);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    ASSERT_GE(piece.GetEqualPiece(quote), 0);
+    EXPECT_EQ(piece.Rec().EtatDevis(), 2);
+}
+
+TEST_F(DocListsTest, ThePurchaseListShowsSupplierDocumentsAndRefusesATransferredInvoice) {
+    const sPieceKey invoice = Make(kFactureFournisseur, "FF", 1, {3, 3, 2026}, "F0001");
+    {
+        CPiece piece;
+        ASSERT_GE(piece.GetEqualPiece(invoice), 0);
+        piece.Rec().SetEtatTransfert(1);
+        ASSERT_GE(piece.GDataTable::Update(), 0);
+    }
+    Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001");
+    CDocListView* list = OpenList(kSupplierInvoices);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetSide(), tx::doclists::Side::Purchase);
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Pi\xE8"
+                                               "ces d'achat");
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    EXPECT_EQ(Rows(*list), (Strings{"FF 1"}));
+    CDocSearchPanel& panel = Panel(*list);
+    EXPECT_TRUE(Shown(panel, CDocSearchPanel::kCreditNotes));
+    EXPECT_FALSE(Shown(panel, CDocSearchPanel::kPartialPurchase));
+
+    m_boxes.answer = kResultYes;
+    Select(*list, {"FF 1"});
+    list->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+    EXPECT_TRUE(Exists(invoice));
+    EXPECT_EQ(m_boxes.shown, (Strings{"La pi\xE8"
+                                      "ce N\xB0 FF 1 a d\xE9j\xE0 \xE9t\xE9 comptabilis\xE9"
+                                      "e !"}));
+
+    EXPECT_EQ(OpenList(kSupplierOrders), list);
+    EXPECT_EQ(list->GetKind(), kCommandeFournisseur);
+    EXPECT_EQ(Rows(*list), (Strings{"CF 1"}));
+    EXPECT_TRUE(Shown(panel, CDocSearchPanel::kPartialPurchase));
+    EXPECT_FALSE(Shown(panel, CDocSearchPanel::kCreditNotes));
+}
+
+} // namespace
