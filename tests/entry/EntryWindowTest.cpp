@@ -206,19 +206,19 @@ TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
 // that the preview shows it with the number it took.
 TEST_F(EntryWindowTest, ThePrintSavesTheNewDocumentAndPreviewsIt) {
     EnterInvoice();
+    CFactureDoc* doc = Doc();
+    ASSERT_NE(doc, nullptr);
     tx::ui::ModalScript script;
     script.ExpectDialog(CDlgPrintPieces::kTemplate, tx::print::IDC_PREVIEW);
     Command(57607);
     EXPECT_EQ(script.Verify(), "");
-    ASSERT_NE(Doc(), nullptr);
-    EXPECT_TRUE(Doc()->IsStored());
-    EXPECT_FALSE(Doc()->IsModified());
-    const std::string title = Doc()->GetTitle();
+    EXPECT_TRUE(doc->IsStored());
+    EXPECT_FALSE(doc->IsModified());
     CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(Window(), nullptr) << "the preview is in front";
     ASSERT_NE(preview->GetActiveDocument(), nullptr);
-    EXPECT_EQ(preview->GetActiveDocument()->GetTitle(), title);
+    EXPECT_EQ(preview->GetActiveDocument()->GetTitle(), doc->GetTitle());
 }
 
 TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {
