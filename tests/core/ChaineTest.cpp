@@ -41,7 +41,7 @@ TEST(ChaineTest, SmallPointerValuesNameStringResources) {
     EXPECT_FALSE(expected.IsEmpty());
     EXPECT_TRUE(Chaine(reinterpret_cast<const char*>(64003)) == expected);
     EXPECT_TRUE(expected.EqualsNoCase(reinterpret_cast<const char*>(64003)));
-    EXPECT_TRUE(Chaine(reinterpret_cast<const char*>(0x1234)).IsEmpty()); // no such string
+    EXPECT_TRUE(Chaine(reinterpret_cast<const char*>(0xFFFE)).IsEmpty()); // no such string
 }
 
 TEST(ChaineTest, ConstructionFromBuffers) {
