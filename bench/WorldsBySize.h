@@ -1,5 +1,5 @@
-// The data a benchmark runs on, one world per size, built at its first use and kept for the
-// whole run. The program's main clears them before the engine's own statics go.
+// The data a benchmark runs on, one world per size (or a single one), built at its first use and
+// kept for the whole run. The program's main clears them before the engine's own statics go.
 #pragma once
 
 #include <map>
@@ -16,6 +16,19 @@ template <class World> World& WorldOf(long size) {
     auto& world = Worlds<World>()[size];
     if (!world)
         world = std::make_unique<World>(size);
+    return *world;
+}
+
+// The single world of its kind, for benchmarks whose data do not depend on a size.
+template <class World> std::unique_ptr<World>& OnlyWorld() {
+    static std::unique_ptr<World> world;
+    return world;
+}
+
+template <class World> World& TheOnlyWorld() {
+    auto& world = OnlyWorld<World>();
+    if (!world)
+        world = std::make_unique<World>();
     return *world;
 }
 

@@ -3,6 +3,7 @@
 // invoices of the current year and showing the first page, one page down, and a change of the
 // period. Each action is one iteration and ends with the grid painted; none of them should
 // depend on the number of documents.
+#include "bench/WorldsBySize.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "doclists/lists/DocListFrames.h"
@@ -20,7 +21,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 
 namespace {
@@ -71,18 +71,6 @@ struct World {
     }
 };
 
-std::map<long, std::unique_ptr<World>>& Worlds() {
-    static std::map<long, std::unique_ptr<World>> worlds;
-    return worlds;
-}
-
-World& WorldOf(long documents) {
-    auto& world = Worlds()[documents];
-    if (!world)
-        world = std::make_unique<World>(documents);
-    return *world;
-}
-
 // The program's main window with the sales list's template.
 struct Program {
     CWinApp app;
@@ -102,24 +90,13 @@ struct Program {
     }
 };
 
-std::unique_ptr<Program>& ProgramSlot() {
-    static std::unique_ptr<Program> program;
-    return program;
-}
-
-Program& TheProgram() {
-    if (!ProgramSlot())
-        ProgramSlot() = std::make_unique<Program>();
-    return *ProgramSlot();
-}
-
 // The sales list on the invoices of a year.
 struct SalesList {
     CDocListView* view = nullptr;
 
     explicit SalesList(int year) {
-        TheProgram().sales->OpenDocumentFile(nullptr);
-        CMDIChildWnd* child = TheProgram().main->MDIGetActive();
+        tx::bench::TheOnlyWorld<Program>().sales->OpenDocumentFile(nullptr);
+        CMDIChildWnd* child = tx::bench::TheOnlyWorld<Program>().main->MDIGetActive();
         view = child ? dynamic_cast<CDocListView*>(child->GetActiveView()) : nullptr;
         view->ShowKind(23);
         SetYear(year);
@@ -149,7 +126,7 @@ struct SalesList {
 };
 
 void BM_OpenOnTheYear(benchmark::State& state) {
-    WorldOf(state.range(0));
+    tx::bench::WorldOf<World>(state.range(0));
     for (auto _ : state) {
         auto list = std::make_unique<SalesList>(2026);
         state.PauseTiming();
@@ -160,7 +137,7 @@ void BM_OpenOnTheYear(benchmark::State& state) {
 }
 
 void BM_PageDown(benchmark::State& state) {
-    WorldOf(state.range(0));
+    tx::bench::WorldOf<World>(state.range(0));
     SalesList list(2026);
     list.Grid()->setFocus();
     for (auto _ : state) {
@@ -171,7 +148,7 @@ void BM_PageDown(benchmark::State& state) {
 }
 
 void BM_ChangeThePeriod(benchmark::State& state) {
-    WorldOf(state.range(0));
+    tx::bench::WorldOf<World>(state.range(0));
     SalesList list(2026);
     int year = 2025;
     for (auto _ : state) {
@@ -197,7 +174,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ProgramSlot().reset();
-    Worlds().clear();
+    tx::bench::OnlyWorld<Program>().reset();
+    tx::bench::Worlds<World>().clear();
     return 0;
 }

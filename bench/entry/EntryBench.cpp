@@ -1,6 +1,7 @@
 // The lines grid of the document window on a dossier of 100,000 items: one item line typed and
 // written through the grid (item code, quantity, then the write: the handler's checks, the line
 // calculator and the document's totals), and a stored 1,000-line invoice opened in its window.
+#include "bench/WorldsBySize.h"
 #include "dictionary/rec/Ligne.h"
 #include "documents/DocumentContext.h"
 #include "entry/EntryHost.h"
@@ -102,20 +103,9 @@ struct World {
     }
 };
 
-std::unique_ptr<World>& Worlds() {
-    static std::unique_ptr<World> world;
-    return world;
-}
-
-World& TheWorld() {
-    if (!Worlds())
-        Worlds() = std::make_unique<World>();
-    return *Worlds();
-}
-
 // One line a iteration, on a document that grows to kLines lines.
 void BM_WriteLine(benchmark::State& state) {
-    World& world = TheWorld();
+    World& world = tx::bench::TheOnlyWorld<World>();
     CFactureDoc* doc = world.NewInvoice();
     EGrid& grid = World::Grid(*doc);
     int i = 0;
@@ -128,7 +118,7 @@ BENCHMARK(BM_WriteLine)->Iterations(kLines)->Unit(benchmark::kMillisecond);
 
 // A stored invoice of kLines lines opened in its window, its lines in the grid.
 void BM_ReopenDocument(benchmark::State& state) {
-    World& world = TheWorld();
+    World& world = tx::bench::TheOnlyWorld<World>();
     CFactureDoc* doc = world.NewInvoice();
     for (int i = 0; i < kLines; ++i)
         World::Line(World::Grid(*doc), i);
@@ -159,6 +149,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Worlds().reset();
+    tx::bench::OnlyWorld<World>().reset();
     return 0;
 }
