@@ -3,6 +3,7 @@
 // Save without leaving the field, and a second process of the workstation at work meanwhile.
 // The card shows and writes only the record it holds; no modal box is freed under its loop.
 #include "cards/generic/DictionaryCard.h"
+#include "cards/generic/ProgramCards.h"
 #include "dictionary/rec/Client.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"

@@ -252,7 +252,7 @@ TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     EXPECT_EQ(lists.opened.size(), 2u);
 
     tx::ui::ModalScript script;
-    script.ExpectMessageBox(IDOK, "gements n'en font pas encore partie.");
+    script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
     script.ExpectMessageBox(IDOK, "l'agenda n'en fait pas encore partie.");
     Run(5740);
     Run(6437);

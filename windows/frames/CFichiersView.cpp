@@ -2,7 +2,6 @@
 #include "windows/frames/CFichiersView.h"
 
 #include "core/ResourceText.h"
-#include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
@@ -143,12 +142,18 @@ void CFichiersView::ReleaseRecordUse() {
 }
 
 bool CFichiersView::ReadStoredRecord(long pos) {
-    // A cursor of its own: the document's table buffer holds whatever its list read last.
-    std::unique_ptr<EDataTable> stored = DossierApp::AllocTable(GetTable()->GetTableNumber());
-    if (!stored || stored->RePos(int32_t(pos), false) < 0)
-        return false;
-    std::memcpy(m_record.data(), stored->GetBuffer(), m_record.size());
-    return true;
+    // The document's table, whose file this is, reads the record; its buffer holds whatever its
+    // list read last, and it gets that buffer and its position back.
+    EDataTable* table = GetTable();
+    const int32_t current = table->GetCurrent();
+    table->SaveBuffer();
+    const bool read = table->RePos(int32_t(pos), false) >= 0;
+    if (read)
+        std::memcpy(m_record.data(), table->GetBuffer(), m_record.size());
+    if (current >= 0 && current != pos)
+        table->RePos(current, false);
+    table->RestoreBuffer();
+    return read;
 }
 
 void CFichiersView::ShowRecord(long pos) {
