@@ -65,7 +65,7 @@ ModalScript::~ModalScript() {
 }
 
 ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CWnd&)> act) {
-    m_expected.push_back({ModalKind::Dialog, id, {}, IDCANCEL, std::move(act)});
+    m_expected.push_back({ModalKind::Dialog, id, {}, IDCANCEL, std::move(act), {}});
     return *this;
 }
 
@@ -74,12 +74,12 @@ ModalScript& ModalScript::ExpectDialog(UINT id, int result) {
 }
 
 ModalScript& ModalScript::ExpectMessageBox(int answer, std::string contains) {
-    m_expected.push_back({ModalKind::MessageBox, 0, std::move(contains), answer, {}});
+    m_expected.push_back({ModalKind::MessageBox, 0, std::move(contains), answer, {}, {}});
     return *this;
 }
 
 ModalScript& ModalScript::ExpectMenu(UINT command) {
-    m_expected.push_back({ModalKind::Menu, 0, {}, int(command), {}});
+    m_expected.push_back({ModalKind::Menu, 0, {}, int(command), {}, {}});
     return *this;
 }
 

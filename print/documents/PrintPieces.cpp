@@ -2,6 +2,7 @@
 
 #include "core/AmountInWords.h"
 #include "core/AppServices.h"
+#include "core/CommandWaits.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"

@@ -170,8 +170,8 @@ TEST_F(CardEditingTest, TypingThenSavingOrClosingKeepsWhatIsTyped) {
     EXPECT_TRUE(card->IsModified()) << "modified from the first key";
     {
         ModalScript script;
-        QWidget* main = m_app->GetMainFrame()->GetWidget();
-        main->activateWindow();
+        QWidget* mainWindow = m_app->GetMainFrame()->GetWidget();
+        mainWindow->activateWindow();
         QApplication::processEvents();
         QTest::keyClick(Field(*card, kTown), Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(script.Verify(), "");

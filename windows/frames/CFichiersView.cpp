@@ -101,12 +101,18 @@ void CFichiersView::SetControlsOrigin() {
             control->SetOrigin(m_record.data());
 }
 
+bool CFichiersView::EditsRecord(const EControl& control) const {
+    const auto* field = static_cast<const unsigned char*>(control.GetField());
+    return control.IsBound() && field && field >= m_record.data() &&
+           field < m_record.data() + m_record.size();
+}
+
 void CFichiersView::WatchTyping() {
     if (!GetWidget())
         return;
     for (QWidget* child : GetWidget()->findChildren<QWidget*>()) {
         auto* edit = dynamic_cast<EEdit*>(CWnd::FromHandlePermanent(child));
-        auto* line = edit && edit->IsBound() ? qobject_cast<QLineEdit*>(child) : nullptr;
+        auto* line = edit && EditsRecord(*edit) ? qobject_cast<QLineEdit*>(child) : nullptr;
         if (!line)
             continue;
         QObject::connect(line, &QLineEdit::textEdited, line, [this, line] {

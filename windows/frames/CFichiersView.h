@@ -15,6 +15,7 @@
 #include <vector>
 
 class CFichiersDoc;
+class EControl;
 class EDataTable;
 class QVX_Button;
 
@@ -164,6 +165,8 @@ private:
     bool CheckFields();
     // Tells the user why the table refused to write the copy.
     void TellWriteRefused(bool inserting);
+    // Whether `control` edits a field of the card's record (not a search box or the like).
+    bool EditsRecord(const EControl& control) const;
     // The card is modified from the first key typed into one of its fields, before the field
     // is left.
     void WatchTyping();

@@ -85,7 +85,7 @@ bool CFichiersView::CheckFields() {
     for (QWidget* child : GetWidget()->findChildren<QWidget*>()) {
         CWnd* wnd = CWnd::FromHandlePermanent(child);
         auto* control = dynamic_cast<EControl*>(wnd);
-        if (!control || !control->IsBound() || control->IsInMinMax())
+        if (!control || !EditsRecord(*control) || control->IsInMinMax())
             continue;
         TaskMessageBox(this, ELoc::Instance().ValidationMessage(1), kTaskOk, nullptr,
                        TaskIcon::Information, 0);
