@@ -140,24 +140,48 @@ void OpenFromList(CTarlenApp& app, EDataTable& table, int32_t pos) {
     app.OpenSalesPiece(nullptr);
 }
 
-// The document print of the entry window: the document as saved, in the print preview (the
-// print dialog of the documents has not come); the fax and the labels wait for their part.
+// The document open in its window, as the document print sees it: its kind, tax mode and
+// deposits from the working copy, and its save before the print (an invoice's due dates first
+// brought into line with its total), so that a new document prints with the number it took.
+class WindowPieceSource final : public tx::print::PieceSource {
+public:
+    explicit WindowPieceSource(CFactureDoc& doc) : m_doc(doc) {}
+
+    int Kind() const override { return m_doc.GetKind(); }
+    bool TaxIncluded() const override { return m_doc.Copie().Rec().ModeTTC() != 0; }
+    double Deposits() override {
+        m_doc.Copie().CalcReglements(nullptr, false);
+        return m_doc.Copie().Rec().AcomptesFactures();
+    }
+    bool SaveBeforePrint(sPieceKey& key) override {
+        if (m_doc.IsModified() || !m_doc.IsStored()) {
+            if (Kind() == tx::documents::kFacture || Kind() == tx::documents::kFactureFournisseur) {
+                m_doc.CompleteEcheances(false);
+                m_doc.UpdateAllViews(nullptr, tx::entry::kHintGrilles);
+            }
+            if (!m_doc.DoFileSave() || !m_doc.IsStored())
+                return false;
+        }
+        key = m_doc.Stocke().Key();
+        return true;
+    }
+
+private:
+    CFactureDoc& m_doc;
+};
+
+// The document print of the entry window: the document print dialog over the working copy's
+// record, the window's document as its source; the fax through the mail part's dialog, and the
+// labels waiting for their part.
 class AppPiecePrinter final : public tx::entry::PiecePrinter {
 public:
     explicit AppPiecePrinter(CTarlenApp& app) : m_app(app) {}
 
     bool Print(CFactureDoc& doc, tx::entry::PrintMode mode) override {
-        if (mode == tx::entry::PrintMode::Fax) {
-            m_app.SayCommandWaits(tx::res::ids::kWaitsTelecopie);
-            return false;
-        }
-        if (!doc.IsStored() || doc.IsModified()) {
-            m_app.TaskMessageBox(nullptr,
-                                 tx::core::ResourceText(tx::res::ids::kEnregistrerAvantImpression),
-                                 TDCBF_OK_BUTTON, nullptr, TD_INFORMATION_ICON);
-            return false;
-        }
-        return tx::print::PrintDocument(doc.Stocke().Key(), tx::print::kEndPreview);
+        WindowPieceSource source(doc);
+        return tx::print::PrintPieces(FirstView(doc), doc.Copie().GetBuffer(), nullptr, &source,
+                                      mode == tx::entry::PrintMode::Fax ? tx::print::kModeFax
+                                                                        : tx::print::kModePrint);
     }
     bool PrintLabels(CFactureDoc&) override {
         m_app.SayCommandWaits(tx::res::ids::kWaitsEtiquettes);
@@ -171,6 +195,11 @@ public:
     }
 
 private:
+    static CWnd* FirstView(CFactureDoc& doc) {
+        POSITION position = doc.GetFirstViewPosition();
+        return position != 0 ? doc.GetNextView(position) : nullptr;
+    }
+
     CTarlenApp& m_app;
 };
 

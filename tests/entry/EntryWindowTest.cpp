@@ -5,6 +5,8 @@
 #include "documents/ReglementsCopie.h"
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
+#include "print/documents/DlgPrintPieces.h"
+#include "print/framework/PrintDefaultPage.h"
 #include "tables/items/CArticle.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -199,16 +201,18 @@ TEST_F(EntryWindowTest, TheInvoicesListOpensItsRowsInTheDocumentWindow) {
     EXPECT_EQ(script.Verify(), "");
 }
 
-TEST_F(EntryWindowTest, ThePrintShowsTheSavedDocument) {
+// "Imprimer..." goes through the document print dialog; a new document is saved first, so
+// that the preview shows it with the number it took.
+TEST_F(EntryWindowTest, ThePrintSavesTheNewDocumentAndPreviewsIt) {
     EnterInvoice();
     tx::ui::ModalScript script;
-    script.ExpectMessageBox(IDOK, "enregistrez d'abord");
-    Command(57607); // "Imprimer...": what is printed is what is saved
-    Save(script);
-    EXPECT_EQ(script.Verify(), "");
-    const std::string title = Doc()->GetTitle();
+    script.ExpectDialog(tx::print::CDlgPrintPieces::kTemplate, tx::print::IDC_PREVIEW);
     Command(57607);
     EXPECT_EQ(script.Verify(), "");
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_TRUE(Doc()->IsStored());
+    EXPECT_FALSE(Doc()->IsModified());
+    const std::string title = Doc()->GetTitle();
     CMDIChildWnd* preview = m_app->GetMainFrame()->MDIGetActive();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(Window(), nullptr) << "the preview is in front";
