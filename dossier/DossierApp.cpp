@@ -106,12 +106,7 @@
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/Status.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <iterator>
-#include <optional>
 
 using namespace tx::dossier;
 
@@ -306,32 +301,6 @@ bool DossierApp::CheckTableFile(uint32_t number) {
     return result == tx::engine::kOk;
 }
 
-namespace {
-
-// Held while a temporary copy is placed and opened: a copy with a fixed name is shared by the
-// processes of one workstation, and one process must not delete it while another creates it.
-class TempFolderLock {
-public:
-    explicit TempFolderLock(const Chaine& folder) {
-        if (folder.IsEmpty())
-            return;
-        m_fd = open((folder + "/.copies.lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd >= 0)
-            flock(m_fd, LOCK_EX);
-    }
-    ~TempFolderLock() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    TempFolderLock(const TempFolderLock&) = delete;
-    TempFolderLock& operator=(const TempFolderLock&) = delete;
-
-private:
-    int m_fd = -1;
-};
-
-} // namespace
-
 bool DossierApp::OpenTableFile(uint32_t number, int placement) {
     DDicoBase* item = m_schema != nullptr ? m_schema->GetItem(number) : nullptr;
     if (item == nullptr)
@@ -341,9 +310,6 @@ bool DossierApp::OpenTableFile(uint32_t number, int placement) {
         return false;
     m_dicoVersion = m_dico != nullptr ? m_dico->GetVersion() : 0;
     auto file = std::make_unique<EDataTable>();
-    std::optional<TempFolderLock> copies;
-    if (placement < 0)
-        copies.emplace(m_schema->GetTempFolder(placement));
     const Chaine path = m_schema->GetPathFile(*table, placement, nullptr);
     if (path.IsEmpty() || !file->Open(table, path, placement < 0 ? 0x1000 : 0, false,
                                       AppContext::Get().GetDataFilesOwnerName().c_str())) {

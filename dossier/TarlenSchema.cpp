@@ -29,6 +29,7 @@
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/PgLocation.h"
+#include "platform/engine/ProcessTempFolder.h"
 #include "platform/engine/Session.h"
 
 #include <algorithm>
@@ -66,17 +67,23 @@ Chaine PlaceIn(const Chaine& folder, const Chaine& name) {
     return JoinPath(folder, name);
 }
 
+// The client-server folder of this station's temporary tables, below the placement's folder.
+Chaine StationTempFolder(const ESchema& schema, int placement) {
+    return JoinPath(JoinPath(PlacementFolder(schema, placement), "temp"),
+                    AppContext::Get().StationId());
+}
+
 } // namespace
 
 TarlenSchema::~TarlenSchema() {
     CloseAllFiles();
     if (!AppContext::Get().modeClientServeur || IsServer(PlacementFolder(*this, -1)))
         return;
-    // Only this station's own subfolder goes; other stations may be working in theirs.
+    // Only this process's own folder goes; other programs may be working in theirs.
+    const Chaine station = StationTempFolder(*this, -1);
+    tx::engine::RemoveProcessTempFolder(station.c_str());
     std::error_code ec;
-    Chaine mine =
-        JoinPath(JoinPath(PlacementFolder(*this, -1), "temp"), AppContext::Get().StationId());
-    std::filesystem::remove_all(mine.c_str(), ec);
+    std::filesystem::remove(station.c_str(), ec); // only when no other process has one there
 }
 
 bool TarlenSchema::IsFixedNameTemp(uint32_t tableNumber) {
@@ -88,11 +95,8 @@ Chaine TarlenSchema::GetTempFolder(int placement) {
     // A dossier on a server has no shared folder: its temporary tables stay on the workstation.
     if (!AppContext::Get().modeClientServeur || IsServer(PlacementFolder(*this, placement)))
         return ESchema::GetTempFolder(placement);
-    Chaine folder = JoinPath(JoinPath(PlacementFolder(*this, placement), "temp"),
-                             AppContext::Get().StationId());
-    std::error_code ec;
-    std::filesystem::create_directories(folder.c_str(), ec);
-    return folder;
+    const Chaine station = StationTempFolder(*this, placement);
+    return Chaine(tx::engine::ProcessTempFolder(station.c_str()).c_str());
 }
 
 Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& requestedName,
@@ -114,7 +118,8 @@ Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& req
             if (table.GetFlag(kFlagCut7) && name.GetLength() > 7)
                 name = Chaine(name.c_str(), 7);
             Chaine path = JoinPath(folder, name + ".tmp");
-            // The copy starts from nothing, unless this file is in use: then it is shared.
+            // The copy starts from nothing, unless this process uses it already: then it is
+            // shared by the process's table objects.
             tx::engine::RemoveDatabaseFiles(path.c_str());
             return path;
         }

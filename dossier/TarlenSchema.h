@@ -1,9 +1,11 @@
 // The dossier's schema: places the temporary copies of tables, the saved-filters file and the
-// record-lock table, and gives each workstation a temporary folder of its own.
+// record-lock table, and gives each process a temporary folder of its own.
 //
-// In client-server mode temporary tables live under "<placement folder>/temp/<station>": each
-// workstation has its own subfolder, so no two users ever share a fixed-name temporary file,
-// and closing the dossier deletes only this station's subfolder, never the shared "temp".
+// In client-server mode temporary tables live under "<placement folder>/temp/<station>/<process>":
+// no two users, nor two programs of one workstation, ever share a fixed-name temporary file,
+// and closing the dossier deletes only this process's folder (and the station's, once empty),
+// never the shared "temp". Otherwise they live in the process's own folder of the user's
+// temporary folder.
 //
 // When a placement's folder is a server location, every table of it lies on the server: the
 // saved filters and the lock table in schemas of their own beside the dossier's (ServerPlace);

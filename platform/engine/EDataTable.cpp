@@ -891,8 +891,10 @@ bool EDataTable::CloseTransaction() {
 }
 
 bool EDataTable::AbortTransaction() {
+    // The failure that led to the rollback stays the table's status: its caller tells the user
+    // why nothing was written (a duplicate key, for example).
     int status = Session::Get().Rollback();
-    return status == kOk ? (m_status = kOk, true) : Fail(status);
+    return status == kOk ? true : Fail(status);
 }
 
 bool EDataTable::IsInTransaction() {

@@ -3,11 +3,13 @@
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/PgLocation.h"
+#include "platform/engine/ProcessTempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,12 +56,12 @@ Chaine JoinPath(const Chaine& folder, const Chaine& name) {
     return path;
 }
 
-Chaine ESchema::GetTempFolder(int) {
-    // Private to the user, as temporary copies hold the dossier's data: a folder of that name
-    // that is not the user's own directory, closed to others, is not used.
-    static Chaine folder;
-    if (!folder.IsEmpty())
-        return folder;
+namespace {
+
+// The user's folder of the program's temporary files: private to the user, as temporary copies
+// hold the dossier's data; a folder of that name that is not the user's own directory, closed
+// to others, is not used.
+std::string UserTempFolder() {
     const char* env = std::getenv("TMPDIR");
     std::string base = env != nullptr && *env != 0 ? env : "/tmp";
     std::string path = base + "/tarlenix-" + std::to_string(getuid());
@@ -70,10 +72,39 @@ Chaine ESchema::GetTempFolder(int) {
     if (!own) {
         path += "-XXXXXX";
         if (mkdtemp(path.data()) == nullptr)
-            return Chaine();
+            return {};
     }
-    folder = path.c_str();
-    return folder;
+    return path;
+}
+
+// This process's folder in the user's one, removed with its tables when the process ends
+// (never by a forked child, which makes its own).
+class OwnTempFolder {
+public:
+    OwnTempFolder()
+        : m_parent(UserTempFolder()), m_folder(tx::engine::ProcessTempFolder(m_parent)) {}
+    ~OwnTempFolder() {
+        if (getpid() == m_owner)
+            tx::engine::RemoveProcessTempFolder(m_parent);
+    }
+    OwnTempFolder(const OwnTempFolder&) = delete;
+    OwnTempFolder& operator=(const OwnTempFolder&) = delete;
+    const std::string& Folder() const { return m_folder; }
+    pid_t Owner() const { return m_owner; }
+
+private:
+    pid_t m_owner = getpid();
+    std::string m_parent;
+    std::string m_folder;
+};
+
+} // namespace
+
+Chaine ESchema::GetTempFolder(int) {
+    static std::unique_ptr<OwnTempFolder> own;
+    if (!own || own->Owner() != getpid())
+        own = std::make_unique<OwnTempFolder>();
+    return Chaine(own->Folder().c_str());
 }
 
 Chaine ESchema::NewTempFile(const Chaine& folder) const {

@@ -4,10 +4,15 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
+#include "resources/StringIds.h"
 
 #include <QFileDialog>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
+
+namespace {
+constexpr uint32_t kCancelText = 61841; // the framework's "Annuler"
+} // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
                          DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
@@ -33,6 +38,15 @@ int CFileDialog::DoModal() {
         dialog.setFileMode(m_open && (m_flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                    : QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_flags & OFN_OVERWRITEPROMPT));
+        // The program's own dialog, in the program's language whatever the desktop's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setLabelText(QFileDialog::LookIn, tx::ui::LoadText(tx::res::ids::kFileLookIn));
+        dialog.setLabelText(QFileDialog::FileName, tx::ui::LoadText(tx::res::ids::kFileName));
+        dialog.setLabelText(QFileDialog::FileType, tx::ui::LoadText(tx::res::ids::kFileType));
+        dialog.setLabelText(
+            QFileDialog::Accept,
+            tx::ui::LoadText(m_open ? tx::res::ids::kFileOpen : tx::res::ids::kFileSave));
+        dialog.setLabelText(QFileDialog::Reject, tx::ui::LoadText(kCancelText));
         if (!m_defExt.empty())
             dialog.setDefaultSuffix(tx::ui::FromCp1252(m_defExt));
         const QStringList filters = tx::ui::FileDialogNameFilters(m_filter);

@@ -5,11 +5,13 @@
 #include "platform/ui/WinApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -156,7 +158,45 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
     return CWnd::PreTranslateMessage(pMsg);
 }
 
+namespace {
+
+// The modal window running over `frame`: one of its descendants across window borders, as a
+// message box or dialog the frame's windows raised; nullptr when none runs.
+QWidget* ModalOver(QWidget* frame) {
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w = modal; w && frame; w = w->parentWidget())
+        if (w == frame)
+            return modal;
+    return nullptr;
+}
+
+constexpr const char* kCloseWaits = "txCloseWaitsForModal";
+
+// A window never closes under one of its modal windows, whose caller still runs on it: the
+// close is asked again once that window has gone. True when the close waits.
+bool WaitForModal(CWnd& frame) {
+    QWidget* modal = ModalOver(frame.GetWidget());
+    if (!modal)
+        return false;
+    QPointer<QWidget> self = frame.GetWidget();
+    if (self->property(kCloseWaits).toBool())
+        return true;
+    self->setProperty(kCloseWaits, true);
+    QObject::connect(modal, &QObject::destroyed, [self] {
+        CWnd* wnd = self ? CWnd::FromHandlePermanent(self) : nullptr;
+        if (!wnd)
+            return;
+        self->setProperty(kCloseWaits, false);
+        wnd->PostMessage(WM_CLOSE);
+    });
+    return true;
+}
+
+} // namespace
+
 void CFrameWnd::OnClose() {
+    if (WaitForModal(*this))
+        return;
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         if (!app->SaveAllModified())

@@ -3,7 +3,11 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +27,20 @@ std::string Describe(const ModalRequest& r) {
         return "menu";
     }
     return {};
+}
+
+// Runs the real modal; once its loop runs, `whileShown` acts on it, then it is answered.
+int ShowFor(int answer, const std::function<void(QWidget&)>& whileShown,
+            const std::function<int()>& interactive) {
+    QTimer::singleShot(0, [answer, whileShown] {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        whileShown(*box);
+        if (auto* dialog = qobject_cast<QDialog*>(box.data()); dialog && dialog->isVisible())
+            dialog->done(answer);
+    });
+    return interactive();
 }
 
 std::string DescribeExpected(ModalKind kind, UINT id) {
@@ -47,7 +65,7 @@ ModalScript::~ModalScript() {
 }
 
 ModalScript& ModalScript::ExpectDialog(UINT id, std::function<int(CWnd&)> act) {
-    m_expected.push_back({ModalKind::Dialog, id, {}, IDCANCEL, std::move(act)});
+    m_expected.push_back({ModalKind::Dialog, id, {}, IDCANCEL, std::move(act), {}});
     return *this;
 }
 
@@ -56,12 +74,19 @@ ModalScript& ModalScript::ExpectDialog(UINT id, int result) {
 }
 
 ModalScript& ModalScript::ExpectMessageBox(int answer, std::string contains) {
-    m_expected.push_back({ModalKind::MessageBox, 0, std::move(contains), answer, {}});
+    m_expected.push_back({ModalKind::MessageBox, 0, std::move(contains), answer, {}, {}});
     return *this;
 }
 
 ModalScript& ModalScript::ExpectMenu(UINT command) {
-    m_expected.push_back({ModalKind::Menu, 0, {}, int(command), {}});
+    m_expected.push_back({ModalKind::Menu, 0, {}, int(command), {}, {}});
+    return *this;
+}
+
+ModalScript& ModalScript::ExpectShownMessageBox(int answer, std::string contains,
+                                                std::function<void(QWidget&)> whileShown) {
+    m_expected.push_back(
+        {ModalKind::MessageBox, 0, std::move(contains), answer, {}, std::move(whileShown)});
     return *this;
 }
 
@@ -74,7 +99,7 @@ std::string ModalScript::Verify() const {
     return out;
 }
 
-int ModalScript::Answer(ModalRequest& r) {
+int ModalScript::Answer(ModalRequest& r, const std::function<int()>& interactive) {
     const std::string what = Describe(r);
     m_seen.push_back(what);
     const int refusal = r.kind == ModalKind::Menu ? 0 : IDCANCEL;
@@ -92,6 +117,8 @@ int ModalScript::Answer(ModalRequest& r) {
     }
     if (e.kind == ModalKind::Dialog)
         return e.act(*r.window);
+    if (e.whileShown)
+        return ShowFor(e.answer, e.whileShown, interactive);
     if (e.kind == ModalKind::Menu && e.answer == 0)
         return 0;
     if (std::find(r.answers.begin(), r.answers.end(), e.answer) == r.answers.end()) {
@@ -107,7 +134,7 @@ ModalScript* CurrentModalScript() {
 
 int RunModal(ModalRequest& request, const std::function<int()>& interactive) {
     if (current)
-        return current->Answer(request);
+        return current->Answer(request, interactive);
     if (QGuiApplication::platformName() == "offscreen") {
         std::fprintf(stderr, "fatal: %s shown with nobody to answer it\n",
                      Describe(request).c_str());

@@ -43,6 +43,11 @@ public:
     ModalScript& ExpectMessageBox(int answer, std::string contains = {});
     // A popup menu, answered by choosing `command` (0: dismissed).
     ModalScript& ExpectMenu(UINT command);
+    // A message box whose text contains `contains`, shown for real as a user sees it:
+    // `whileShown` runs from within its modal loop (it may press keys in it, or let posted
+    // messages run), then the box is answered with `answer` unless it has ended already.
+    ModalScript& ExpectShownMessageBox(int answer, std::string contains,
+                                       std::function<void(QWidget& box)> whileShown);
 
     // Every modal seen, in order, as "dialog 4646", "message 'text'" or "menu".
     const std::vector<std::string>& Seen() const { return m_seen; }
@@ -50,7 +55,7 @@ public:
     std::string Verify() const;
 
     // Used by the runner.
-    int Answer(ModalRequest& request);
+    int Answer(ModalRequest& request, const std::function<int()>& interactive);
 
 private:
     struct Expectation {
@@ -59,6 +64,7 @@ private:
         std::string contains;
         int answer;
         std::function<int(CWnd&)> act;
+        std::function<void(QWidget&)> whileShown;
     };
     std::deque<Expectation> m_expected;
     std::vector<std::string> m_seen;

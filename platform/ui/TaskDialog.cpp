@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -77,11 +78,24 @@ int CXTPTaskDialog::DoModal() {
     request.answers = Answers();
     return tx::ui::RunModal(request, [this] {
         CWnd* owner = m_pParent ? m_pParent : AfxGetMainWnd();
-        TaskWindow dlg(owner ? owner->GetWidget() : nullptr, m_cancellation);
+        // On the heap: should its owner go while it runs, the owner's destruction takes it,
+        // and it is never freed twice.
+        auto* box = new TaskWindow(owner ? owner->GetWidget() : nullptr, m_cancellation);
+        QPointer<TaskWindow> alive(box);
+        TaskWindow& dlg = *box;
         dlg.setWindowTitle(tx::ui::FromCp1252(m_title));
         auto* body = new QHBoxLayout;
-        if (QIcon icon = IconOf(m_icon); !icon.isNull()) {
+        // A question, Yes and No to choose from, shows the question mark rather than the
+        // information sign.
+        const bool question = (m_commonButtons & TDCBF_YES_BUTTON) &&
+                              (m_commonButtons & TDCBF_NO_BUTTON) &&
+                              (m_icon == TD_INFORMATION_ICON || m_icon == 0);
+        const QIcon icon = question
+                               ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion)
+                               : IconOf(m_icon);
+        if (!icon.isNull()) {
             auto* pic = new QLabel;
+            pic->setObjectName(question ? "QuestionIcon" : "Icon");
             pic->setPixmap(icon.pixmap(32, 32));
             body->addWidget(pic, 0, Qt::AlignTop);
         }
@@ -134,7 +148,11 @@ int CXTPTaskDialog::DoModal() {
         auto* outer = new QVBoxLayout(&dlg);
         outer->addLayout(body);
         outer->addLayout(row);
-        return dlg.exec();
+        const int result = dlg.exec();
+        if (!alive)
+            return int(IDCANCEL);
+        delete box;
+        return result;
     });
 }
 

@@ -69,6 +69,13 @@ public:
         SetKeyModifiers(key->modifiers() & Qt::ControlModifier,
                         key->modifiers() & Qt::ShiftModifier, key->modifiers() & Qt::AltModifier);
         MSG msg{CWnd::FromHandle(static_cast<QWidget*>(watched)), WM_KEYDOWN, vk, KeyData(key)};
+        // A key pressed in a modal window is that window's: the windows it covers never see it
+        // (Escape in a message box must not close the card that raised it). A modal window of
+        // the toolkit's own, a message box, translates nothing.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            CWnd* modalWnd = CWnd::FromHandlePermanent(modal);
+            return modalWnd && CWnd::WalkPreTranslateTree(modalWnd, &msg);
+        }
         CWinApp* app = AfxGetApp();
         const BOOL handled =
             app ? app->PreTranslateMessage(&msg) : CWnd::WalkPreTranslateTree(nullptr, &msg);

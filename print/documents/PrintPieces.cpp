@@ -2,6 +2,7 @@
 
 #include "core/AmountInWords.h"
 #include "core/AppServices.h"
+#include "core/CommandWaits.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
@@ -581,10 +582,8 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
     if (mode != kModePrint) {
         const FaxMailDialog& dialog = TheFaxMailDialog();
         if (!dialog) {
-            Chaine text;
-            text.FormatMessage(tx::core::ResourceText(ids::kCommandWaits).c_str(),
-                               tx::core::ResourceText(ids::kWaitsEnvoiPieces).c_str());
-            TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Information, 0);
+            TaskMessageBox(parent, tx::core::CommandWaitsText(ids::kWaitsEnvoiPieces), kTaskOk,
+                           nullptr, TaskIcon::Information, 0);
             return false;
         }
         job->EndCode = dialog(parent, *job, record, mode == kModeMail, title);

@@ -1,4 +1,5 @@
 // The application's menu commands: routing, availability and the handlers.
+#include "core/CommandWaits.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CombiGammes.h"
@@ -318,9 +319,8 @@ bool CTarlenApp::PrepareCommandLinePiece(sPieceKey& piece) {
 }
 
 void CTarlenApp::SayCommandWaits(uint32_t part) {
-    Chaine text;
-    text.FormatMessageRes(ids::kCommandWaits, LoadText(part).c_str());
-    TaskMessageBox(nullptr, text, TDCBF_OK_BUTTON, nullptr, TD_INFORMATION_ICON);
+    TaskMessageBox(nullptr, tx::core::CommandWaitsText(part), TDCBF_OK_BUTTON, nullptr,
+                   TD_INFORMATION_ICON);
 }
 
 bool CTarlenApp::OpenTableList(uint32_t table) {

@@ -30,7 +30,11 @@ constexpr Family kFamilies[] = {
 };
 constexpr const char* kItemNames[] = {"Standard", "Renforce",     "Professionnel", "Economique",
                                       "Compact",  "Grand modele", "Lot de 10",     "Inox"};
+// Selling price 0 is the cost price times this coefficient, as the price rules recompute it
+// after each read: the stored price and the coefficient agree. Every price carries the standard
+// VAT rate (code 1 of a new dossier; code 0 is the exemption).
 constexpr double kSalesMargin = 1.6;
+constexpr uint8_t kStandardVat = 1;
 
 struct Party {
     const char* code;
@@ -101,7 +105,10 @@ bool WriteItems() {
             item.SetDesignation(std::string(family.label) + " " + name);
             item.SetCodeFam(family.code);
             item.SetPxAchat(price);
+            item.SetCoeff(0, kSalesMargin);
             item.SetPxVenteHT(0, double(int64_t(price * kSalesMargin * 100 + 0.5)) / 100);
+            for (int n = 0; n < 5; ++n)
+                item.SetCodeTVA(n, kStandardVat);
             if (items.Insert() < 0)
                 return false;
             price += 1.35;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 bool theEnabled = true;
@@ -55,6 +56,9 @@ void ESplashObject::AttachToLastSplash(CWnd* frame) {
         return;
     theLastSplash->raise();
     frame->GetWidget()->installEventFilter(new SecondActivation(theLastSplash));
+    // The frame shown, the splash goes at the next turn of the event loop: without a window
+    // manager the frame may never be activated at all.
+    QTimer::singleShot(0, theLastSplash, [] { HideLastSplash(); });
 }
 
 void ESplashObject::HideLastSplash() {

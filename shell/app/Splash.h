@@ -1,6 +1,6 @@
 // The splash screen of the start: a small frameless window with the program's name and version
-// shown while the program starts. It stays over the main frame once attached to it, until the
-// user logs in or activates the program a second time.
+// shown while the program starts. It closes once the main frame it is attached to has been
+// shown, or earlier when the user logs in.
 #pragma once
 
 class CWnd;
@@ -16,7 +16,8 @@ public:
     ESplashObject(const ESplashObject&) = delete;
     ESplashObject& operator=(const ESplashObject&) = delete;
 
-    // The last splash stays over `frame` until the frame is activated a second time.
+    // The last splash stays over `frame` until the event loop runs with the frame shown (or the
+    // frame is activated a second time).
     static void AttachToLastSplash(CWnd* frame);
     static void HideLastSplash();
     // The last splash's window, null when none is shown.

@@ -248,8 +248,9 @@ void CTarlenApp::ShowMainWindow() {
     if (!m_pMainWnd)
         return;
     CMainFrame* frame = GetMainFrame();
+    // Without a saved placement the frame takes the whole screen.
     if (!frame || !frame->LoadWindowPlacement(SW_SHOW))
-        m_pMainWnd->ShowWindow(SW_SHOW);
+        m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     ESplashObject::AttachToLastSplash(m_pMainWnd);
     UpdateFrameTitle();
 }

@@ -8,7 +8,9 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 #include <functional>
 #include <string>
@@ -48,9 +50,13 @@ BOOL CMainFrame::LoadWindowPlacement(int nCmdShow) {
     QWidget* w = GetWidget();
     if (!placement || !w)
         return FALSE;
-    w->setGeometry(placement->left, placement->top, placement->right - placement->left,
-                   placement->bottom - placement->top);
-    if (placement->IsMaximized())
+    const QRect saved(placement->left, placement->top, placement->right - placement->left,
+                      placement->bottom - placement->top);
+    w->setGeometry(saved);
+    // A placement saved on a larger screen than this one opens maximised, never cut off.
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const bool fits = !screen || screen->availableGeometry().contains(saved);
+    if (placement->IsMaximized() || !fits)
         w->showMaximized();
     else
         w->show();

@@ -249,16 +249,32 @@ TEST_F(DossierTest, LockTableFileIsRecreatedOnlyWhenUnused) {
     EXPECT_EQ(lock.GetNbDatas(false), 1);
 }
 
-TEST_F(DossierTest, ClientServerTempFolderIsPerStation) {
+// Each process has its own folder in its station's: two programs of one station never share
+// a fixed-name temporary table. The folder of a process that has ended goes when another
+// process of the station makes its own; closing removes only the process's own.
+TEST_F(DossierTest, ClientServerTempFolderIsPerStationAndProcess) {
     AppContext::Get().modeClientServeur = true;
     const std::string shared = folder + "/data/temp";
-    fs::create_directories(shared + "/other-station");
+    const std::string station = shared + "/" + AppContext::Get().StationId().c_str();
+    const std::string running = station + "/" + std::to_string(getppid());
+    const std::string ended = station + "/99999999";
+    for (const std::string& made : {shared + "/other-station", running, ended})
+        fs::create_directories(made);
     std::string placed = schema->PlaceTableFile(Table(2838), "", -1).c_str();
-    std::string station = AppContext::Get().StationId().c_str();
-    EXPECT_EQ(placed, shared + "/" + station + "/NumTemp.tmp");
+    EXPECT_EQ(placed, station + "/" + std::to_string(getpid()) + "/NumTemp.tmp");
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::exists(running)) << "a running process keeps its folder";
     schema.reset();
-    EXPECT_FALSE(fs::exists(shared + "/" + station));
+    EXPECT_FALSE(fs::exists(station + "/" + std::to_string(getpid())));
+    EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(shared + "/other-station")) << "other stations' files stay";
+
+    fs::remove_all(running);
+    schema = std::make_unique<TempSchema>(dico.get(), folder + "/tmp");
+    schema->InsertPath(0, Chaine((folder + "/data").c_str()));
+    schema->PlaceTableFile(Table(2838), "", -1);
+    schema.reset();
+    EXPECT_FALSE(fs::exists(station)) << "the station's folder goes with its last process";
 }
 
 TEST_F(DossierTest, EveryTableOfAServerDossierIsPlacedOnTheServer) {

@@ -24,6 +24,7 @@
 #include "tests/support/RecordingCmdUI.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/frames/ArchiveWizard.h"
+#include "windows/frames/CFichiersView.h"
 
 #include <gtest/gtest.h>
 
@@ -108,15 +109,23 @@ struct FakeLists final : tx::shell::ListWindows {
 
 using MenuCommandsTest = tx::test::DemoAppTest;
 
-// Every item of both menus has a handler; run, it works or says which part it waits for.
+// Every item of both menus has a handler; run, it works or says which part it waits for. The
+// record commands are the active card's or list's own: without one they are greyed (below),
+// and the card tests run them.
 TEST_F(MenuCommandsTest, EveryMenuItemReachesAHandlerOrSaysWhatItWaitsFor) {
     const unsigned kLeaving[] = {ID_APP_EXIT, 6262};
+    const std::set<unsigned> kRecordCommands = {
+        ID_CARD_NEW,       ID_CARD_SAVE,    ID_CARD_SAVE_AND_NEW, ID_CARD_MODIFY,
+        ID_CARD_DUPLICATE, ID_CARD_RESTORE, ID_CARD_DELETE,       ID_CARD_PRINT,
+        ID_CARD_FIRST,     ID_CARD_PREV,    ID_CARD_NEXT,         ID_CARD_LAST};
     for (const UINT menuId : {159u, 128u}) {
         if (menuId == 128u) {
             ASSERT_EQ(m_app->CloseDossier(), 1);
         }
         const tx::shell::EnablingState state = m_app->GetEnablingState(false);
         for (const unsigned id : MenuItems(menuId)) {
+            if (kRecordCommands.count(id) != 0)
+                continue;
             int probe = 0;
             EXPECT_TRUE(m_app->GetMainFrame()->OnCmdMsg(id, CN_COMMAND, nullptr, &probe))
                 << "menu " << menuId << " item " << id << " has no handler";
@@ -229,16 +238,25 @@ TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {
     EXPECT_EQ(script.Verify(), "");
 }
 
-// "Règlements Clients" chosen twice while the customers list is in payments mode: the second
-// time nothing happens, until the list leaves the mode.
-TEST_F(MenuCommandsTest, PaymentsModeRunsOnceUntilTheListEndsIt) {
+// "Relation Client" chosen twice while the customers list is in its mode: the second time
+// nothing happens, until the list leaves the mode. "Règlements Clients" opens no list while the
+// payments windows are to come, and says so in the plural.
+TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     FakeLists lists;
     CTarlenApp::SetListWindows(&lists);
-    Run(5740);
-    Run(5740);
+    Run(20252);
+    Run(20252);
     EXPECT_EQ(lists.opened, (std::vector<std::string>{"table 1190"}));
-    m_app->EndListMode(5740);
+    m_app->EndListMode(20252);
+    Run(20252);
+    EXPECT_EQ(lists.opened.size(), 2u);
+
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
+    script.ExpectMessageBox(IDOK, "l'agenda n'en fait pas encore partie.");
     Run(5740);
+    Run(6437);
+    EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(lists.opened.size(), 2u);
 }
 

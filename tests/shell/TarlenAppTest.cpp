@@ -491,13 +491,16 @@ TEST_F(TarlenAppTest, TheSplashShowsUnlessSwitchedOffOrAFolderOrPackageVerbRuns)
         EXPECT_EQ(app.IsSplashEnabled(info), c.enabled) << c.setting;
         EXPECT_EQ(shown.Get(-1), c.setting < 0 ? 1 : c.setting);
     }
-    // An interactive start leaves it over the main frame until the user logs in.
+    // An interactive start shows it until the main frame, shown, lets the event loop run:
+    // no window manager need activate the frame. Without a saved placement the frame opens
+    // maximised.
     ERegValue(ERegKey(kRegAppUser, "Splash"), "Affichage").Set(1);
     TestApp app({});
     ASSERT_TRUE(app.InitInstance());
     EXPECT_NE(ESplashObject::GetLastSplash(), nullptr);
-    ESplashObject::HideLastSplash();
+    QApplication::processEvents();
     EXPECT_EQ(ESplashObject::GetLastSplash(), nullptr);
+    EXPECT_TRUE(app.GetMainWnd()->GetWidget()->isMaximized());
     app.ExitInstance();
 }
 

@@ -388,6 +388,8 @@ sDate FieldDate(const unsigned char (&bytes)[4]) {
     return d;
 }
 
+// A date outside the limits is told in the status bar, neither stored nor shown; a text that
+// is no date is told in a box and stays to be corrected.
 TEST_F(BoundWindows, DateOutsideItsLimitsIsToldInTheStatusBarAndNotStoredNorShown) {
     CStatusBar bar;
     ASSERT_TRUE(bar.Create(main));
@@ -399,7 +401,8 @@ TEST_F(BoundWindows, DateOutsideItsLimitsIsToldInTheStatusBarAndNotStoredNorShow
     ASSERT_TRUE(edit.BindDate(field));
     ASSERT_TRUE(edit.SetLimits("01/01/2024", "31/12/2024"));
     edit.ValueInString();
-    ModalScript noBoxes;
+    ModalScript boxes;
+    boxes.ExpectMessageBox(IDOK, "30/02/2024 n'est pas une date valide.");
 
     edit.SetWindowText("01/01/2025");
     EXPECT_FALSE(edit.ValidateOnLeave(nullptr));
@@ -415,7 +418,7 @@ TEST_F(BoundWindows, DateOutsideItsLimitsIsToldInTheStatusBarAndNotStoredNorShow
     edit.SetWindowText("");
     EXPECT_TRUE(edit.ValidateOnLeave(nullptr));
     EXPECT_TRUE(FieldDate(field).IsEmpty());
-    EXPECT_EQ(noBoxes.Verify(), "");
+    EXPECT_EQ(boxes.Verify(), "");
     bar.DestroyWindow();
 }
 

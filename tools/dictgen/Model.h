@@ -28,6 +28,7 @@ struct Field {
     std::string header;
     std::string description;
     std::string sub; // the sub-record of a structure the field belongs to ("sArticle"), or none
+    std::string minimum, maximum; // the values allowed, in the field's text form; empty: none
     int line = 0;
 
     uint32_t ElementWidth() const { return width / (count != 0 ? count : 1); }

@@ -328,6 +328,10 @@ private:
             f.description = value;
         else if (TakeOption(word, "sub", value))
             f.sub = value;
+        else if (TakeOption(word, "min", value))
+            f.minimum = value;
+        else if (TakeOption(word, "max", value))
+            f.maximum = value;
         else
             Fail("unknown field option: " + word);
     }

@@ -2,6 +2,7 @@
 
 #include "core/Loc.h"
 #include "platform/dictionary/DDico.h"
+#include "platform/dictionary/FieldBounds.h"
 #include "windows/bound/BoundText.h"
 
 #include <algorithm>
@@ -52,6 +53,8 @@ bool EControl::BindVariable(const DDico& dico, uint32_t number, unsigned char* r
     m_offset = variable->GetElementOffset(element);
     m_variable = variable;
     SetOrigin(record);
+    if (const tx::dico::FieldBoundsDesc* bounds = tx::dico::FindFieldBounds(number))
+        SetLimits(bounds->minimum, bounds->maximum);
     return true;
 }
 

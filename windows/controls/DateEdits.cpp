@@ -3,7 +3,9 @@
 #include "core/Loc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/TaskDialog.h"
 #include "platform/ui/WinApp.h"
+#include "resources/StringIds.h"
 #include "windows/CardView.h"
 #include "windows/controls/PeriodCombo.h"
 
@@ -41,11 +43,17 @@ void StatusNotice(const Chaine& text) {
 } // namespace
 
 void GDateEdit::Refuse(int index) {
-    StatusNotice(ELoc::Instance().ValidationMessage(index));
     if (index == 0) {
-        SetFocus(); // a text that is no date stays to be corrected
+        // A text that is no date (31/02/2026) is told, and stays to be corrected.
+        Chaine typed;
+        GetWindowText(typed);
+        Chaine text;
+        text.FormatRes(tx::res::ids::kNotADate, typed.c_str());
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONINFORMATION);
+        SetFocus();
         return;
     }
+    StatusNotice(ELoc::Instance().ValidationMessage(index));
     // A date outside the limits is not stored: show the stored date again, so that the
     // screen never shows a date the record does not hold.
     ValueInString();

@@ -1,8 +1,9 @@
-// The program's date edits: GDateEdit checks and stores the date when the focus leaves (a date
-// outside its limits is told in the status bar; the record and the display keep the stored
-// date), CDateEdit tells its parent of each change, MonthYearEdit and YearEdit show only a
-// month and year or only a year of a full date. GEditTime is the time entry whose button asks
-// the parent to open a list (2128).
+// The program's date edits: GDateEdit checks and stores the date when the focus leaves (a text
+// that is no date is told in a message box and stays to be corrected; a date outside its
+// limits is told in the status bar, the record and the display keeping the stored date), CDateEdit
+// tells its parent of each change, MonthYearEdit and YearEdit show only a month and year or only a
+// year of a full date. GEditTime is the time entry whose button asks the parent to open a list
+// (2128).
 #pragma once
 
 #include "windows/bound/EDateEdit.h"

@@ -9,6 +9,7 @@
 #include "tables/company/CLockRecord.h"
 #include "windows/CardView.h"
 #include "windows/bound/EControl.h"
+#include "windows/bound/EEdit.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -100,6 +101,34 @@ void CFichiersView::SetControlsOrigin() {
             control->SetOrigin(m_record.data());
 }
 
+bool CFichiersView::EditsRecord(const EControl& control) const {
+    const auto* field = static_cast<const unsigned char*>(control.GetField());
+    return control.IsBound() && field && field >= m_record.data() &&
+           field < m_record.data() + m_record.size();
+}
+
+void CFichiersView::WatchTyping() {
+    if (!GetWidget())
+        return;
+    for (QWidget* child : GetWidget()->findChildren<QWidget*>()) {
+        auto* edit = dynamic_cast<EEdit*>(CWnd::FromHandlePermanent(child));
+        auto* line = edit && EditsRecord(*edit) ? qobject_cast<QLineEdit*>(child) : nullptr;
+        if (!line)
+            continue;
+        QObject::connect(line, &QLineEdit::textEdited, line, [this, line] {
+            m_editedField = line;
+            SetModified(TRUE);
+        });
+    }
+}
+
+bool CFichiersView::CommitEditedField() {
+    QWidget* field = m_editedField;
+    m_editedField = nullptr;
+    auto* edit = field ? dynamic_cast<EEdit*>(CWnd::FromHandlePermanent(field)) : nullptr;
+    return !edit || edit->ValidateOnLeave(edit);
+}
+
 void CFichiersView::RegisterRecordUse() {
     if (m_usedPosition == m_position)
         return;
@@ -118,13 +147,28 @@ void CFichiersView::ReleaseRecordUse() {
     m_usedPosition = -1;
 }
 
+bool CFichiersView::ReadStoredRecord(long pos) {
+    // The document's table, whose file this is, reads the record; its buffer holds whatever its
+    // list read last, and it gets that buffer and its position back.
+    EDataTable* table = GetTable();
+    const int32_t current = table->GetCurrent();
+    table->SaveBuffer();
+    const bool read = table->RePos(int32_t(pos), false) >= 0;
+    if (read)
+        std::memcpy(m_record.data(), table->GetBuffer(), m_record.size());
+    if (current >= 0 && current != pos)
+        table->RePos(current, false);
+    table->RestoreBuffer();
+    return read;
+}
+
 void CFichiersView::ShowRecord(long pos) {
     m_duplicating = FALSE;
     if (pos == -1) {
         LoadInitialisedRecord();
         GetTable()->InitBuffer();
-    } else {
-        std::memcpy(m_record.data(), GetTable()->GetBuffer(), m_record.size());
+    } else if (!ReadStoredRecord(pos)) {
+        return; // gone: the card keeps what it shows
     }
     Display(pos);
 }
@@ -145,9 +189,9 @@ void CFichiersView::OnInitialUpdate() {
         return;
     m_record.assign(size_t(table->GetSizeBuffer()), 0);
     m_position = table->GetCurrent();
-    if (m_position != -1 || doc->duplicateRequested)
+    if (doc->duplicateRequested || (m_position != -1 && !ReadStoredRecord(m_position)))
         std::memcpy(m_record.data(), table->GetBuffer(), m_record.size());
-    else
+    else if (m_position == -1)
         LoadInitialisedRecord();
     if (doc->duplicateRequested) {
         m_duplicating = m_modified = TRUE;
@@ -166,6 +210,7 @@ void CFichiersView::OnInitialUpdate() {
     RefreshControls();
     RegisterRecordUse();
     UpdateTitle();
+    WatchTyping();
     m_layoutFactory.Attach(*this);
     InitLayout();
     m_placementValueName.Format("%d", int(GetTemplateId()));

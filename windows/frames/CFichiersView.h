@@ -15,6 +15,7 @@
 #include <vector>
 
 class CFichiersDoc;
+class EControl;
 class EDataTable;
 class QVX_Button;
 
@@ -142,7 +143,10 @@ private:
     void Navigate(UINT command);
     // The table's freshly initialised record into the copy, the table's buffer left as it was.
     void LoadInitialisedRecord();
-    // Loads the record `pos` of the table (-1: a new record) into the copy and shows it.
+    // The stored record `pos` into the copy; false when it cannot be read.
+    bool ReadStoredRecord(long pos);
+    // Loads the stored record `pos` (-1: a new record) into the copy and shows it; a record
+    // that cannot be read leaves the card as it was.
     void ShowRecord(long pos);
     // Shows the copy as the record `pos`.
     void Display(long pos);
@@ -155,7 +159,22 @@ private:
     void UnlockEdit();
     // Writes the copy; false when refused (the user has been told).
     bool WriteRecord();
+    // What every record must hold before it is written: each bound field within the bounds
+    // the dictionary gives it, and a code for a table whose first key is a unique code. False
+    // when not (the user has been told, the field has the focus).
+    bool CheckFields();
+    // Tells the user why the table refused to write the copy.
+    void TellWriteRefused(bool inserting);
+    // Whether `control` edits a field of the card's record (not a search box or the like).
+    bool EditsRecord(const EControl& control) const;
+    // The card is modified from the first key typed into one of its fields, before the field
+    // is left.
+    void WatchTyping();
+    // Takes the text of the field being edited into the record, as leaving the field would;
+    // false when the field refuses it (the user has been told).
+    bool CommitEditedField();
 
+    QPointer<QWidget> m_editedField; // the field typed into last, until the record is saved
     QVX_Button* m_syncButton = nullptr;
     CLayoutFactory m_layoutFactory;
     BOOL m_listRequested = FALSE;

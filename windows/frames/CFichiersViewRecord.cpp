@@ -3,13 +3,15 @@
 #include "windows/frames/CFichiersView.h"
 
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
-#include "dossier/DossierApp.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
 #include "tables/company/CLockRecord.h"
+#include "windows/bound/EControl.h"
 #include "windows/frames/CFichiersDoc.h"
 
 #include <cstring>
@@ -35,7 +37,6 @@ bool CFichiersView::LockForEdit() {
                            TaskIcon::Information);
     // Either way the latest stored values are shown and the card stays out of edit mode.
     const bool locked = answer == kResultRetry && table->MultipleLock(int32_t(m_position), true);
-    table->RePos(int32_t(m_position), false);
     ShowRecord(m_position);
     if (locked)
         table->UnlockMultiple(int32_t(m_position));
@@ -80,13 +81,51 @@ BOOL CFichiersView::AskSave() {
     return TRUE;
 }
 
+bool CFichiersView::CheckFields() {
+    for (QWidget* child : GetWidget()->findChildren<QWidget*>()) {
+        CWnd* wnd = CWnd::FromHandlePermanent(child);
+        auto* control = dynamic_cast<EControl*>(wnd);
+        if (!control || !EditsRecord(*control) || control->IsInMinMax())
+            continue;
+        TaskMessageBox(this, ELoc::Instance().ValidationMessage(1), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
+        wnd->SetFocus();
+        return false;
+    }
+    const DRubric* rubric = GetTable()->GetRubric();
+    const auto* table = dynamic_cast<const DRubricTable*>(rubric);
+    const DKey* key = table ? table->GetKey(0) : nullptr;
+    if (!key || !key->IsUnique() || key->GetSegments().empty())
+        return true;
+    const DVariable* code = key->GetSegments().front().variable;
+    if (code->GetType() != tx::dico::FieldType::Text)
+        return true;
+    Chaine text(reinterpret_cast<const char*>(m_record.data() + code->GetOffset()));
+    if (!text.TrimLeft(' ').IsEmpty())
+        return true;
+    Ask(this, tx::res::ids::kCardCodeRequired, kTaskOk, TaskIcon::Information);
+    GiveFirstFocus(m_firstFieldId ? GetDlgItem(int(m_firstFieldId)) : nullptr);
+    return false;
+}
+
+void CFichiersView::TellWriteRefused(bool inserting) {
+    if (GetTable()->IsError() == tx::engine::kDuplicateKey) {
+        Chaine text;
+        text.FormatRes(tx::res::ids::kCardAlreadyExists, m_keyText ? m_keyText : "");
+        TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+        return;
+    }
+    Ask(this, inserting ? tx::res::ids::kCardInsertFailed : tx::res::ids::kCardUpdateFailed,
+        kTaskOk, TaskIcon::Error);
+}
+
 bool CFichiersView::WriteRecord() {
     EDataTable* table = GetTable();
     if (m_position != -1) {
         table->RePos(int32_t(m_position), false);
         std::memcpy(table->GetBuffer(), m_record.data(), m_record.size());
         if (table->Update(int32_t(m_position)) != m_position) {
-            Ask(this, tx::res::ids::kCardUpdateFailed, kTaskOk, TaskIcon::Error);
+            TellWriteRefused(false);
             return false;
         }
         OnRecordSaved();
@@ -96,13 +135,7 @@ bool CFichiersView::WriteRecord() {
         // The table may have completed the record (a generated number, for example).
         std::memcpy(m_record.data(), table->GetBuffer(), m_record.size());
         if (pos == -1) {
-            if (table->IsError() == tx::engine::kDuplicateKey) {
-                Chaine text;
-                text.FormatRes(tx::res::ids::kCardAlreadyExists, m_keyText ? m_keyText : "");
-                TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
-            } else {
-                Ask(this, tx::res::ids::kCardInsertFailed, kTaskOk, TaskIcon::Error);
-            }
+            TellWriteRefused(true);
             return false;
         }
         OnRecordSaved();
@@ -118,12 +151,11 @@ BOOL CFichiersView::SaveRecord() {
     if (!m_modified)
         return TRUE;
     if (m_saveMode == IDYES) {
-        if (!ValidateRecord() || !WriteRecord())
+        if (!CommitEditedField() || !CheckFields() || !ValidateRecord() || !WriteRecord())
             return FALSE;
     } else {
+        m_editedField = nullptr;
         m_modified = FALSE;
-        if (m_position != -1)
-            GetTable()->RePos(int32_t(m_position), false);
         ShowRecord(m_position);
         m_saveMode = IDYES;
     }
@@ -143,11 +175,7 @@ void CFichiersView::OnSave() {
 void CFichiersView::RestoreRecord() {
     if (m_position != -1) {
         UnlockEdit();
-        // A cursor of its own, so that the document's table keeps its position and buffer.
-        EDataTable* table = GetTable();
-        std::unique_ptr<EDataTable> stored = DossierApp::AllocTable(table->GetTableNumber());
-        if (stored && stored->RePos(int32_t(m_position), false) >= 0)
-            std::memcpy(m_record.data(), stored->GetBuffer(), m_record.size());
+        ReadStoredRecord(m_position);
         m_modified = FALSE;
         UpdateTitle();
         Display(m_position);

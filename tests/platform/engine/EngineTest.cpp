@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace enginetest;
@@ -518,6 +520,19 @@ TEST(EngineFiles, TemporaryTablesLiveInAPrivateFolder) {
     }
     for (const std::string& path : paths)
         EXPECT_TRUE(tx::engine::RemoveDatabaseFiles(path));
+
+    // The folder is the process's own: another process, a forked one too, has its own beside.
+    const std::filesystem::path own(folder.c_str());
+    EXPECT_EQ(own.filename().string(), std::to_string(getpid()));
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string theirs = fx.Schema().GetTempFolder(-1).c_str();
+        _exit(theirs != own.string() && std::filesystem::is_directory(theirs) ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::filesystem::remove_all(own.parent_path() / std::to_string(child));
 }
 
 // A server restart cuts the connection: outside a transaction the engine connects again, its

@@ -1,0 +1,15 @@
+// The message of a command whose work belongs to a part of the program still to come:
+// "Cette commande n'est pas encore disponible : <part> n'en fait pas encore partie.", the verb
+// agreeing with the part ("les ..." takes the plural).
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+
+namespace tx::core {
+
+// The message for the part named by string `part`.
+Chaine CommandWaitsText(uint32_t part);
+
+} // namespace tx::core
