@@ -1,9 +1,11 @@
-// The document windows of the gallery: a sales invoice and a supplier order being entered, each
-// with a customer or supplier and two item lines, on their lines tab, over a throw-away dossier.
+// The document windows of the gallery: a sales invoice and a supplier invoice being entered,
+// each with a customer or supplier and two item lines, shown on each of their tabs, over a
+// throw-away dossier.
 #include "documents/DocumentContext.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/FactureMDIChildWnd.h"
+#include "entry/FactureTabbedView.h"
 #include "entry/PieceMultiDocTemplate.h"
 #include "entry/lines/FactureView.h"
 #include "entry/tabs/EnteteTabView.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QSize>
+
+#include <string>
 
 namespace {
 
@@ -59,12 +63,12 @@ void AddRecords() {
     suppliers.Insert();
 }
 
-// A new document of `kind` for party `party` with two item lines, shown on its lines tab.
-void Document(CDocTemplate& pieces, int kind, const char* party) {
+// A new document of `kind` for party `party` with two item lines; its window, or null.
+CFactureMDIChildWnd* Document(CDocTemplate& pieces, int kind, const char* party) {
     tx::entry::Host().SetCurrentKind(uint8_t(kind));
     auto* doc = dynamic_cast<CFactureDoc*>(pieces.OpenDocumentFile(nullptr));
     if (doc == nullptr)
-        return;
+        return nullptr;
     auto* header = dynamic_cast<EntetePieceView*>(doc->FindTab(tx::entry::kTabEntete));
     header->SetDlgItemText(EntetePieceView::kCodeTiers, party);
     header->SendMessage(WM_COMMAND, MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
@@ -72,10 +76,22 @@ void Document(CDocTemplate& pieces, int kind, const char* party) {
     auto* lines = dynamic_cast<CFactureView*>(doc->FindView(RUNTIME_CLASS(CFactureView)));
     lines->AjouteLigneArticle("VIS-M6", 12);
     lines->AjouteLigneArticle("CHEVILLE8", 40);
-    doc->ShowOngletEntete();
-    if (auto* frame = dynamic_cast<CFactureMDIChildWnd*>(lines->GetParentFrame()))
-        frame->GetTabbedView()->SelectTab(1);
     QApplication::processEvents();
+    return dynamic_cast<CFactureMDIChildWnd*>(lines->GetParentFrame());
+}
+
+// Each tab of the document window in front, one picture a tab.
+void EachTab(CFactureMDIChildWnd* frame, CWnd& main, const char* name,
+             void (*save)(CWnd&, const char*, QSize)) {
+    if (frame == nullptr)
+        return;
+    CFactureTabbedView* tabs = frame->GetTabbedView();
+    for (int i = 0; i < tabs->GetTabCount(); ++i) {
+        tabs->SelectTab(i);
+        QApplication::processEvents();
+        const std::string picture = std::string(name) + "-tab" + std::to_string(i);
+        save(main, picture.c_str(), QSize(1000, 620));
+    }
 }
 
 } // namespace
@@ -90,11 +106,9 @@ void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.m_pMainWnd = main;
     auto* pieces = new CPieceMultiDocTemplate;
     app.AddDocTemplate(pieces);
-    Document(*pieces, 23, "C0001");
-    save(*main, "entry-sales-invoice", QSize(1000, 560));
+    EachTab(Document(*pieces, 23, "C0001"), *main, "entry-sales-invoice", save);
     app.CloseAllDocuments(TRUE);
-    Document(*pieces, 10, "F0001");
-    save(*main, "entry-supplier-order", QSize(1000, 560));
+    EachTab(Document(*pieces, 12, "F0001"), *main, "entry-supplier-invoice", save);
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;
