@@ -246,7 +246,7 @@ void EntetePieceView::OnCodeTiers() {
 void EntetePieceView::OnChoix(EComboBox& combo) {
     if (combo.TakeSelection()) {
         combo.StoreValue();
-        OnChampModifie(WPARAM(combo.GetDlgCtrlID()), LPARAM(&combo));
+        OnChampModifie(WPARAM(combo.GetDlgCtrlID()), LPARAM(static_cast<CWnd*>(&combo)));
     }
 }
 
@@ -260,7 +260,7 @@ void EntetePieceView::OnDevise() {
         return;
     doc->Copie().Rec().SetCodeDevise(code);
     doc->Devises().CheckDeviseEuro(this);
-    OnChampModifie(kDevise, LPARAM(&m_devise));
+    OnChampModifie(kDevise, LPARAM(static_cast<CWnd*>(&m_devise)));
 }
 
 LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
@@ -284,6 +284,10 @@ LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
         }
     }
     doc->OnModifEntete(id, reinterpret_cast<CWnd*>(control));
+    // The due dates run from the document date: a new date makes them again from the terms,
+    // unless they were fixed by hand.
+    if (id == kDate && p.DatePiece().IsValid() && p.EcheancesFigees() == 0)
+        doc->RegenereEcheances(false);
     Refresh(tx::entry::kHintNumero);
     return 0;
 }

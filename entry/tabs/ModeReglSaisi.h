@@ -1,4 +1,5 @@
-// Whether a payment method typed in a tab is one of the dossier's.
+// Whether a payment method typed in a tab is one of the dossier's, and what the tab says when
+// it is not.
 #pragma once
 
 #include "core/Chaine.h"
@@ -6,6 +7,7 @@
 namespace tx::entry {
 
 bool ModeReglExiste(const Chaine& code);
-inline constexpr unsigned kTEMPModeIncorrect = 5645;
+// The message for a method that is not one: "Mode de règlement incorrect...".
+inline constexpr unsigned kModeReglIncorrect = 5645;
 
 } // namespace tx::entry

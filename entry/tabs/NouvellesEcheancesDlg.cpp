@@ -57,7 +57,7 @@ void CNouvellesEcheances::OnOK() {
     if (m_mode.IsEmpty() || !tx::entry::ModeReglExiste(m_mode)) {
         TaskMessageBox(this,
                        tx::core::ResourceText(m_mode.IsEmpty() ? ids::kSaisirModeReglement
-                                                               : tx::entry::kTEMPModeIncorrect),
+                                                               : tx::entry::kModeReglIncorrect),
                        kTaskOk, nullptr, m_mode.IsEmpty() ? TaskIcon::Information : TaskIcon::Error,
                        0);
         if (CWnd* mode = GetDlgItem(kMode))

@@ -56,12 +56,9 @@ LRESULT CPiedFactureAcompteView::OnChampModifie(WPARAM wParam, LPARAM control) {
         return 0;
     tx::entry::ChampsPiece::Valide(control);
     const UINT id = UINT(wParam);
-    tx::rec::Piece p = doc->Copie().Rec();
     doc->OnModifPied(id);
-    if (id == kModePaiement && p.CodeModeReglPremier().empty())
-        p.SetTotalPaiements(0);
     if (id == kModePaiement || id == kPaiement)
-        tx::entry::ApresPaiementSaisi(*doc);
+        tx::entry::ApresPaiementSaisi(*doc, id == kPaiement);
     Refresh(tx::entry::kHintMontants);
     return 0;
 }

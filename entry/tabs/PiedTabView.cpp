@@ -145,7 +145,7 @@ void PiedPieceView::ShowZones(const CFactureDoc& doc) {
 void PiedPieceView::OnCondition() {
     if (m_condition.TakeSelection()) {
         m_condition.StoreValue();
-        OnChampModifie(kCondition, LPARAM(&m_condition));
+        OnChampModifie(kCondition, LPARAM(static_cast<CWnd*>(&m_condition)));
     }
 }
 
@@ -193,12 +193,8 @@ LRESULT PiedPieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
         OnTermes(*doc, true);
         break;
     case kModePaiement:
-        if (p.CodeModeReglPremier().empty())
-            p.SetTotalPaiements(0);
-        tx::entry::ApresPaiementSaisi(*doc);
-        break;
     case kPaiement:
-        tx::entry::ApresPaiementSaisi(*doc);
+        tx::entry::ApresPaiementSaisi(*doc, id == kPaiement);
         break;
     default:
         break;
@@ -231,10 +227,12 @@ void PiedPieceView::OnTermes(CFactureDoc& doc, bool gardeDate) {
     doc.PostToEcheances(tx::entry::kMsgEcheances);
 }
 
-void tx::entry::ApresPaiementSaisi(CFactureDoc& doc) {
+void tx::entry::ApresPaiementSaisi(CFactureDoc& doc, bool montant) {
     Piece p = doc.Copie().Rec();
-    if (p.TotalPaiements() == 0)
+    if (montant && p.TotalPaiements() == 0)
         p.SetCodeModeReglPremier("");
+    if (!montant && p.CodeModeReglPremier().empty())
+        p.SetTotalPaiements(0);
     doc.MajTotauxReglements();
     doc.CalcReglements(false);
     doc.MajTotauxReglements();

@@ -16,9 +16,10 @@
 #include "windows/frames/ETabFormView.h"
 
 namespace tx::entry {
-// The payment taken at entry changed: without an amount it has no method; the amounts to pay
-// and the payment record follow.
-void ApresPaiementSaisi(CFactureDoc& doc);
+// The payment taken at entry changed, its amount (`montant`) or its method: an amount taken
+// away takes the method with it, a method taken away the amount; the amounts to pay and the
+// payment record follow.
+void ApresPaiementSaisi(CFactureDoc& doc, bool montant);
 } // namespace tx::entry
 
 class PiedPieceView : public tx::entry::PieceTabView<ETabFormView> {

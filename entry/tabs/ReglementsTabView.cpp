@@ -46,7 +46,7 @@ bool CReglementsTabView::Ecrit(CFactureDoc& doc, const EDate& date, const Chaine
     std::memcpy(paiements.GetBuffer() + Paiement::kTypePieceOffset, doc.Copie().GetBuffer(),
                 sizeof(sPieceKey));
     n.SetCodeTiers(p.CodeTiers());
-    n.SetCote(SidePaiement(p.TypePiece()));
+    n.SetCote(tx::documents::SidePaiement(p.TypePiece()));
     n.SetDatePaiement(date);
     n.SetCodeModeRegl(mode.c_str());
     n.SetCodeDevise(p.CodeDevise());

@@ -71,7 +71,7 @@ bool SaisieListeView::Inserer() {
     if (CWnd* edit = GetDlgItem(kSaisieMode))
         edit->GetWindowText(mode);
     if (!tx::entry::ModeReglExiste(mode)) {
-        TaskMessageBox(this, tx::core::ResourceText(tx::entry::kTEMPModeIncorrect), kTaskOk,
+        TaskMessageBox(this, tx::core::ResourceText(tx::entry::kModeReglIncorrect), kTaskOk,
                        nullptr, TaskIcon::Error, 0);
         return false;
     }
