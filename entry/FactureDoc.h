@@ -165,6 +165,13 @@ public:
     void NouvellesEcheances(int nombre, int jours, const Chaine& mode);
     // Recomputes the remaining due amount; true when something is left to spread.
     bool MajSoldeEcheances();
+    // What the due dates must cover (net to pay plus the amount paid), and what is left to
+    // spread over them, as the working copy stands.
+    double ACouvrir() const;
+    double ResteARepartir() const { return -Difference(); }
+    // A due date of `montant` on `date` (`jours` after the document date) with method `mode`,
+    // added to the working copy and to its due-date total; its position, or -1.
+    int32_t AjouteEcheance(const EDate& date, uint16_t jours, double montant, const Chaine& mode);
 
     // ---- the document commands of every tab ----
     void OuvreFicheTiers();

@@ -200,38 +200,47 @@ void CFactureDoc::SolderEcheances(bool force) {
     PostToEcheances(tx::entry::kMsgEcheances);
 }
 
+int32_t CFactureDoc::AjouteEcheance(const EDate& date, uint16_t jours, double montant,
+                                    const Chaine& mode) {
+    const Piece p = m_copie->Rec();
+    CGEcheanceTemp& echeances = m_reglements->Echeances();
+    echeances.InitBuffer();
+    GEcheance e = echeances.Rec();
+    std::memcpy(echeances.GetBuffer(), m_copie->GetBuffer(), kCleLength);
+    echeances.SetNextNumLigne(p.TypePiece(), true);
+    e.SetDatePiece(p.DatePiece());
+    e.SetCodeTiers(p.CodeTiers());
+    e.SetNbJours(jours);
+    e.SetDateEcheance(date);
+    e.SetMontant(montant);
+    e.SetCodeDevise(p.CodeDevise());
+    e.SetDeviseReglement(p.CodeDevise());
+    const double taux = m_devises->GetTauxConversion(
+        TexteChamp(p.CodeDevise()), AppTables::Get().DeviseDossier(), p.DatePiece(), false);
+    double converti = 0;
+    MultiplyRound(montant, converti, taux, tx::montants::Decimales());
+    e.SetMontantDevise(converti);
+    e.SetCodeModeRegl(mode.c_str());
+    e.SetCote(IsCoteFournisseur(p.TypePiece()) ? 2 : 0);
+    const int32_t pos = echeances.InsertPourPiece(m_copie.get());
+    if (pos >= 0)
+        AjouteTotalEcheances(montant, true);
+    return pos;
+}
+
 void CFactureDoc::NouvellesEcheances(int nombre, int jours, const Chaine& mode) {
     if (nombre <= 0)
         return;
-    Piece p = m_copie->Rec();
+    const Piece p = m_copie->Rec();
     CGEcheanceTemp& echeances = m_reglements->Echeances();
     GenereEcheancesReglements(*m_copie, false, false);
     const double montant = Arrondi(p.NetAPayer() / nombre);
-    const double taux = m_devises->GetTauxConversion(
-        TexteChamp(p.CodeDevise()), AppTables::Get().DeviseDossier(), p.DatePiece(), false);
     int32_t derniere = -1;
     for (int i = 1; i <= nombre; ++i) {
-        echeances.InitBuffer();
-        GEcheance e = echeances.Rec();
-        std::memcpy(echeances.GetBuffer(), m_copie->GetBuffer(), kCleLength);
-        echeances.SetNextNumLigne(p.TypePiece(), true);
-        e.SetDatePiece(p.DatePiece());
-        e.SetCodeTiers(p.CodeTiers());
         const uint16_t delai = uint16_t(i * jours);
-        e.SetNbJours(delai);
         EDate date = p.DatePiece();
         date.Add(delai, 0, 0);
-        e.SetDateEcheance(date);
-        e.SetMontant(montant);
-        e.SetCodeDevise(p.CodeDevise());
-        e.SetDeviseReglement(p.CodeDevise());
-        double converti = 0;
-        MultiplyRound(montant, converti, taux, tx::montants::Decimales());
-        e.SetMontantDevise(converti);
-        e.SetCodeModeRegl(mode.c_str());
-        e.SetCote(IsCoteFournisseur(p.TypePiece()) ? 2 : 0);
-        derniere = echeances.InsertPourPiece(m_copie.get());
-        AjouteTotalEcheances(montant, true);
+        derniere = AjouteEcheance(date, delai, montant, mode);
     }
     m_resteDu = -Difference();
     if (m_resteDu != 0 && derniere >= 0 && echeances.RePos(derniere) >= 0) {
@@ -247,13 +256,17 @@ void CFactureDoc::NouvellesEcheances(int nombre, int jours, const Chaine& mode) 
     PostToEcheances(tx::entry::kMsgEcheances);
 }
 
+double CFactureDoc::ACouvrir() const {
+    const Piece p = m_copie->Rec();
+    return Arrondi(p.TotalPaiements() + p.NetAPayer());
+}
+
 bool CFactureDoc::MajSoldeEcheances() {
     if (!m_copie->VerifieEcheances()) {
         CompleteEcheances(false);
         SolderEcheances(false);
     }
-    const Piece p = m_copie->Rec();
-    m_totalDu = Arrondi(p.TotalPaiements() + p.NetAPayer());
-    m_resteDu = Arrondi(m_totalDu - Arrondi(p.TotalEcheances()));
+    m_totalDu = ACouvrir();
+    m_resteDu = Arrondi(m_totalDu - Arrondi(m_copie->Rec().TotalEcheances()));
     return m_resteDu != 0;
 }

@@ -1,11 +1,13 @@
 // The document windows of the gallery: a sales invoice (item, text, subtotal and kit lines) and
-// a supplier order (two item lines) being entered, on their lines tab, over a throw-away dossier.
+// a supplier invoice (two item lines) being entered, shown on each of their tabs, over a
+// throw-away dossier.
 #include "dictionary/rec/Composant.h"
 #include "documents/DocumentContext.h"
 #include "dossier/GDataTable.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/FactureMDIChildWnd.h"
+#include "entry/FactureTabbedView.h"
 #include "entry/PieceMultiDocTemplate.h"
 #include "entry/lines/FactureView.h"
 #include "entry/tabs/EnteteTabView.h"
@@ -19,6 +21,8 @@
 
 #include <QApplication>
 #include <QSize>
+
+#include <string>
 
 namespace {
 
@@ -86,12 +90,12 @@ void Line(EGrid& grid, const char* item, const char* quantity) {
 }
 
 // A new document of `kind` for party `party` with two item lines (then, on a sale, a text line,
-// a subtotal and a kit), shown on its lines tab.
-void Document(CDocTemplate& pieces, int kind, const char* party) {
+// a subtotal and a kit); its window, or null.
+CFactureMDIChildWnd* Document(CDocTemplate& pieces, int kind, const char* party) {
     tx::entry::Host().SetCurrentKind(uint8_t(kind));
     auto* doc = dynamic_cast<CFactureDoc*>(pieces.OpenDocumentFile(nullptr));
     if (doc == nullptr)
-        return;
+        return nullptr;
     auto* header = dynamic_cast<EntetePieceView*>(doc->FindTab(tx::entry::kTabEntete));
     header->SetDlgItemText(EntetePieceView::kCodeTiers, party);
     header->SendMessage(WM_COMMAND, MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
@@ -107,10 +111,22 @@ void Document(CDocTemplate& pieces, int kind, const char* party) {
         lines->InsereSousTotal(true, false);
         Line(grid, "KIT-FIX", "2");
     }
-    doc->ShowOngletEntete();
-    if (auto* frame = dynamic_cast<CFactureMDIChildWnd*>(lines->GetParentFrame()))
-        frame->GetTabbedView()->SelectTab(1);
     QApplication::processEvents();
+    return dynamic_cast<CFactureMDIChildWnd*>(lines->GetParentFrame());
+}
+
+// Each tab of the document window in front, one picture a tab.
+void EachTab(CFactureMDIChildWnd* frame, CWnd& main, const char* name,
+             void (*save)(CWnd&, const char*, QSize)) {
+    if (frame == nullptr)
+        return;
+    CFactureTabbedView* tabs = frame->GetTabbedView();
+    for (int i = 0; i < tabs->GetTabCount(); ++i) {
+        tabs->SelectTab(i);
+        QApplication::processEvents();
+        const std::string picture = std::string(name) + "-tab" + std::to_string(i);
+        save(main, picture.c_str(), QSize(1000, 620));
+    }
 }
 
 } // namespace
@@ -125,11 +141,9 @@ void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.m_pMainWnd = main;
     auto* pieces = new CPieceMultiDocTemplate;
     app.AddDocTemplate(pieces);
-    Document(*pieces, 23, "C0001");
-    save(*main, "entry-sales-invoice", QSize(1000, 560));
+    EachTab(Document(*pieces, 23, "C0001"), *main, "entry-sales-invoice", save);
     app.CloseAllDocuments(TRUE);
-    Document(*pieces, 10, "F0001");
-    save(*main, "entry-supplier-order", QSize(1000, 560));
+    EachTab(Document(*pieces, 12, "F0001"), *main, "entry-supplier-invoice", save);
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;

@@ -1,8 +1,16 @@
-// The header tabs: the party by its code, the number and the date.
+// The header tabs: the party, the dates, the addresses, the representative, the currency, the
+// price basis and, for sales, the tax regime and the prices; for purchases, the lead time.
 #include "entry/tabs/EnteteTabView.h"
 
+#include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
+#include "lists/browse/methods/AnotherChoices.h"
+#include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/company/TitresPieces.h"
+#include "tables/reference/CDevises.h"
+#include "windows/CardView.h"
 
 #include <cstring>
 
@@ -15,17 +23,62 @@ END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(EntetePieceView, ETabFormView)
 ON_EN_KILLFOCUS(EntetePieceView::kCodeTiers, OnCodeTiers)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
+ON_CBN_SELCHANGE(EntetePieceView::kRegime, OnRegime)
+ON_CBN_SELCHANGE(EntetePieceView::kTarif, OnTarif)
+ON_CBN_SELCHANGE(EntetePieceView::kDevise, OnDevise)
+ON_EN_CHANGE(EntetePieceView::kAdresse1, OnAdresse1)
+ON_EN_CHANGE(25069, OnAdresse2)
+ON_EN_CHANGE(25491, OnAdresse2)
 END_MESSAGE_MAP()
 
 namespace {
+namespace ids = tx::res::ids;
+using tx::rec::Adresses;
+using tx::rec::Piece;
+
 constexpr UINT kFormVente = 4217, kFormAchat = 4230;
+constexpr EntetePieceView::Livraison kLivraisonVente{25076, 25069, 25071, 25072};
+constexpr EntetePieceView::Livraison kLivraisonAchat{25075, 25491, 25492, 25493};
+constexpr UINT kRegimes[] = {ids::kRegimeNational,
+                             ids::kRegimeUE,
+                             ids::kRegimeInternational,
+                             ids::kRegimeExonere,
+                             ids::kRegimeExonereHorsDeee,
+                             ids::kRegimeExonereHorsMobilier,
+                             ids::kRegimeExonereHorsDeeeMobilier};
+
+// The parts of an address block of the record: its lines, postcode and city.
+constexpr size_t kCodePostal = Adresses::kCodePostalOffset - Adresses::kAdresseOffset;
+constexpr size_t kVille = Adresses::kVilleOffset - Adresses::kAdresseOffset;
+
+// The record keeps an address's lines separated by CR LF; the edit shows them one a line.
+Chaine LignesAffichees(std::string_view lignes) {
+    std::string shown;
+    for (char c : lignes)
+        if (c != '\r')
+            shown += c;
+    return Chaine(shown.c_str());
+}
+std::string LignesStockees(const Chaine& shown) {
+    std::string stored;
+    for (const char* c = shown.c_str(); *c != '\0'; ++c) {
+        if (*c == '\r')
+            continue;
+        if (*c == '\n')
+            stored += '\r';
+        stored += *c;
+    }
+    return stored;
+}
 } // namespace
 
-EntetePieceView::EntetePieceView(UINT form) : PieceTabView(form, tx::entry::kTabEntete) {}
+EntetePieceView::EntetePieceView(UINT form, const Livraison& livraison)
+    : PieceTabView(form, tx::entry::kTabEntete), m_ids(livraison) {}
 
-CEnteteTabView::CEnteteTabView() : EntetePieceView(kFormVente) {}
+CEnteteTabView::CEnteteTabView() : EntetePieceView(kFormVente, kLivraisonVente) {}
 
-CEnteteFrnTabView::CEnteteFrnTabView() : EntetePieceView(kFormAchat) {}
+CEnteteFrnTabView::CEnteteFrnTabView() : EntetePieceView(kFormAchat, kLivraisonAchat) {}
 
 void CodeTiersEdit::OnKillFocus(CWnd* pNewWnd) {
     CEdit::OnKillFocus(pNewWnd);
@@ -34,13 +87,58 @@ void CodeTiersEdit::OnKillFocus(CWnd* pNewWnd) {
                             LPARAM(this));
 }
 
+void EntetePieceView::LieControles(CFactureDoc& doc) {
+    unsigned char* rec = doc.Copie().GetBuffer();
+    m_champs.Lie(*this, m_date, kDate, "DatePiece", rec);
+    m_champs.Lie(*this, m_dateLivraison, m_ids.date, "DateSeconde", rec);
+    m_champs.Lie(*this, m_representant, kRepresentant, "CodeRepresentant", rec);
+    m_champs.Lie(*this, m_modeTTC, kModeTTC, "ModeTTC", rec);
+    m_champs.Lie(*this, m_grille, kGrille, "CodeGrille", rec);
+    m_champs.Lie(*this, m_delai, kDelai, "DelaiLivraison", rec);
+    unsigned char* facturation = rec + Piece::kAdresse1Offset;
+    unsigned char* livraison = rec + Piece::kAdresse2Offset;
+    m_champs.LieOctets(*this, m_codePostal1, kCodePostal1, kTypeZString, facturation + kCodePostal,
+                       int(Adresses::kCodePostalWidth));
+    m_champs.LieOctets(*this, m_ville1, kVille1, kTypeZString, facturation + kVille,
+                       int(Adresses::kVilleWidth));
+    m_champs.LieOctets(*this, m_codePostal2, m_ids.codePostal, kTypeZString,
+                       livraison + kCodePostal, int(Adresses::kCodePostalWidth));
+    m_champs.LieOctets(*this, m_ville2, m_ids.ville, kTypeZString, livraison + kVille,
+                       int(Adresses::kVilleWidth));
+
+    // The combos get their items before they show their field.
+    ChoiceList choices;
+    if (GetDlgItem(kRegime) != nullptr) {
+        for (UINT text : kRegimes)
+            choices.AddItem(tx::core::ResourceText(text), int32_t(choices.Items().size()));
+        m_champs.Lie(*this, m_regime, kRegime, "RegimeTVA", rec);
+        FillAnotherCombo(&m_regime, choices);
+    }
+    if (GetDlgItem(kTarif) != nullptr) {
+        CSociete societe;
+        societe.ReadSociete();
+        societe.FillComboTarifs(choices);
+        m_champs.Lie(*this, m_tarif, kTarif, "CategoriePrix", rec);
+        FillAnotherCombo(&m_tarif, choices);
+    }
+    if (m_devise.SubclassDlgItem(kDevise, this)) {
+        CDevises::FillComboDevises(m_devises, TexteChamp(doc.Copie().Rec().CodeDevise()).c_str(),
+                                   false, false);
+        FillAnotherCombo(&m_devise, m_devises);
+    }
+}
+
 void EntetePieceView::OnInitialUpdate() {
-    if (!m_code.IsWindow())
+    CFactureDoc* doc = GetPieceDoc();
+    if (!m_code.IsWindow()) {
         m_code.SubclassDlgItem(kCodeTiers, this);
+        if (doc != nullptr)
+            LieControles(*doc);
+    }
     PieceTabView::OnInitialUpdate();
     // The header decides whether the document may change: a stored one as its state allows, a
     // new one once it has its customer or supplier (until then only the code may be entered).
-    if (CFactureDoc* doc = GetPieceDoc()) {
+    if (doc != nullptr) {
         if (doc->IsStored())
             doc->SetModifiable(doc->Copie().IsModifiable(), 0);
         else
@@ -53,7 +151,7 @@ void EntetePieceView::Refresh(LPARAM) {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
-    const tx::rec::Piece p = doc->Copie().Rec();
+    const Piece p = doc->Copie().Rec();
     SetDlgItemText(kCodeTiers, TexteChamp(p.CodeTiers()).c_str());
     SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     // A new document shows the number it reserved, if any; its temporary key is not a number.
@@ -65,7 +163,68 @@ void EntetePieceView::Refresh(LPARAM) {
             p.TypePiece(), std::string_view(reserve.prefixe, strnlen(reserve.prefixe, 4)),
             reserve.numero, 0, false);
     SetDlgItemText(kNumero, numero.c_str());
-    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
+    m_champs.Relit();
+    m_showing = true;
+    ShowAdresse(kAdresse1, Piece::kAdresse1Offset);
+    ShowAdresse(m_ids.adresse, Piece::kAdresse2Offset);
+    m_showing = false;
+    SelectDevise(TexteChamp(p.CodeDevise()).c_str());
+    // The delivery date of a sales document is entered up to the order; later it is the
+    // delivery's own.
+    if (doc->IsVente()) {
+        const bool livraison = p.TypePiece() <= tx::documents::kCommandeClient;
+        for (UINT id : {m_ids.date, UINT(25235)})
+            if (CWnd* control = GetDlgItem(int(id)))
+                control->ShowWindow(livraison ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void EntetePieceView::ShowAdresse(UINT id, size_t offset) {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || GetDlgItem(int(id)) == nullptr)
+        return;
+    const char* bloc = reinterpret_cast<const char*>(doc->Copie().GetBuffer() + offset);
+    SetDlgItemText(
+        int(id),
+        LignesAffichees(std::string_view(bloc, strnlen(bloc, Adresses::kAdresseWidth))).c_str());
+}
+
+void EntetePieceView::OnAdresse(UINT id) {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || m_showing)
+        return;
+    Chaine shown;
+    if (CWnd* edit = GetDlgItem(int(id)))
+        edit->GetWindowText(shown);
+    std::string lignes = LignesStockees(shown);
+    lignes.resize(Adresses::kAdresseWidth - 1);
+    unsigned char* bloc = doc->Copie().GetBuffer() +
+                          (id == kAdresse1 ? Piece::kAdresse1Offset : Piece::kAdresse2Offset);
+    std::memset(bloc, 0, Adresses::kAdresseWidth);
+    std::memcpy(bloc, lignes.c_str(), std::strlen(lignes.c_str()));
+    doc->SetModifiedFlag(TRUE);
+}
+
+void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
+    PieceTabView::ApplyModifiable(keepEnabled);
+    // An invoice's dates stay as they were once it is saved.
+    const CFactureDoc* doc = GetPieceDoc();
+    if (doc != nullptr && doc->IsStored() && doc->GetKind() == tx::documents::kFacture)
+        for (UINT id : {UINT(kDate), m_ids.date})
+            if (CWnd* control = GetDlgItem(int(id)))
+                control->EnableWindow(FALSE);
+}
+
+void EntetePieceView::SelectDevise(const char* code) {
+    if (!m_devise.IsWindow())
+        return;
+    CFactureDoc* doc = GetPieceDoc();
+    char key[CDevises::kCodeLength] = {};
+    std::strncpy(key, code, sizeof key - 1);
+    if (doc != nullptr) {
+        doc->Devises().SelectComboDevise(m_devises, key);
+        m_devise.SetCurSel(m_devises.GetCurSel());
+    }
 }
 
 void EntetePieceView::OnCodeTiers() {
@@ -78,5 +237,57 @@ void EntetePieceView::OnCodeTiers() {
     if (code == TexteChamp(doc->Copie().Rec().CodeTiers()) && !doc->IsPartyRefused())
         return;
     doc->OnModifEntete(kCodeTiers, GetDlgItem(kCodeTiers));
+    // The due dates are the new party's, made from its terms over the repriced document.
+    if (!doc->IsPartyRefused() && !code.IsEmpty())
+        doc->RegenereEcheances(false);
     Refresh(tx::entry::kHintNumero);
+}
+
+void EntetePieceView::OnChoix(EComboBox& combo) {
+    if (combo.TakeSelection()) {
+        combo.StoreValue();
+        OnChampModifie(WPARAM(combo.GetDlgCtrlID()), LPARAM(static_cast<CWnd*>(&combo)));
+    }
+}
+
+void EntetePieceView::OnDevise() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr)
+        return;
+    m_devises.SetCurSel(m_devise.GetCurSel());
+    char code[CDevises::kCodeLength] = {};
+    if (!doc->Devises().GetSelComboDevise(m_devises, code))
+        return;
+    doc->Copie().Rec().SetCodeDevise(code);
+    doc->Devises().CheckDeviseEuro(this);
+    OnChampModifie(kDevise, LPARAM(static_cast<CWnd*>(&m_devise)));
+}
+
+LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr)
+        return 0;
+    tx::entry::ChampsPiece::Valide(control);
+    const UINT id = UINT(wParam);
+    Piece p = doc->Copie().Rec();
+    if (id == kDate && p.TypePiece() == tx::documents::kDevis)
+        doc->SetQuoteValidityChanged();
+    // A purchase's delivery date and lead time follow each other from the document date.
+    if (GetDlgItem(kDelai) != nullptr) {
+        if (id == kDelai) {
+            EDate livraison = p.DatePiece();
+            livraison.Add(p.DelaiLivraison(), 0, 0);
+            p.SetDateSeconde(livraison);
+        } else if (id == m_ids.date) {
+            const int32_t jours = p.DatePiece().DaysUntil(p.DateSeconde());
+            p.SetDelaiLivraison(uint16_t(jours < 1 ? 0 : jours));
+        }
+    }
+    doc->OnModifEntete(id, reinterpret_cast<CWnd*>(control));
+    // The due dates run from the document date: a new date makes them again from the terms,
+    // unless they were fixed by hand.
+    if (id == kDate && p.DatePiece().IsValid() && p.EcheancesFigees() == 0)
+        doc->RegenereEcheances(false);
+    Refresh(tx::entry::kHintNumero);
+    return 0;
 }

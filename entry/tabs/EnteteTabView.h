@@ -1,10 +1,19 @@
-// The header tabs of a document window, as far as showing and saving a document needs: the
-// customer (sales) or supplier (purchase) chosen by its code, its name, the document's number
-// and date. Leaving the code field hands the code to the entry document.
+// The header tabs of a document window: the customer (sales) or supplier (purchase) chosen by
+// its code, its name and the document's number; the document date and the delivery date; the
+// billing and delivery addresses; the representative, the currency and the price basis; for
+// sales, the tax regime, the price grid and the price list; for purchases, the delivery lead
+// time. Each control is bound to its field of the working copy; a changed value goes to the
+// entry document, which applies it to the document (repricing, due dates, totals).
 #pragma once
 
 #include "entry/PieceTabView.h"
+#include "entry/tabs/ChampsPiece.h"
 #include "platform/ui/Controls.h"
+#include "tables/base/ChoiceList.h"
+#include "windows/bound/EButton.h"
+#include "windows/bound/EComboBox.h"
+#include "windows/bound/EEdit.h"
+#include "windows/controls/DateEdits.h"
 #include "windows/frames/ETabFormView.h"
 
 // The party's code field: tells its tab when the user leaves it.
@@ -16,22 +25,68 @@ protected:
 
 class EntetePieceView : public tx::entry::PieceTabView<ETabFormView>, public tx::entry::IEnteteTab {
 public:
-    enum : UINT { kCodeTiers = 25514, kNomTiers = 26311, kNumero = 25450, kDate = 25234 };
+    enum : UINT {
+        kCodeTiers = 25514,
+        kNomTiers = 26311,
+        kNumero = 25450,
+        kDate = 25066,
+        kModeTTC = 25064,
+        kDevise = 25506,
+        kRepresentant = 26723,
+        kAdresse1 = 25060,
+        kCodePostal1 = 25058,
+        kVille1 = 25059,
+        // Sales only.
+        kRegime = 27156,
+        kTarif = 27157,
+        kGrille = 26725,
+        // Purchases only: the delivery lead time in days.
+        kDelai = 25486,
+    };
+    // The delivery block's controls, which differ between the sales and the purchase forms.
+    struct Livraison {
+        UINT date, adresse, codePostal, ville;
+    };
 
-    explicit EntetePieceView(UINT form);
+    EntetePieceView(UINT form, const Livraison& livraison);
     void OnInitialUpdate() override;
+    void SelectDevise(const char* code) override;
 
     void DisableNumero() override {}
     void SetContacts(int32_t, int32_t) override {}
+    const Livraison& GetLivraison() const { return m_ids; }
 
 protected:
     void Refresh(LPARAM hint) override;
+    void ApplyModifiable(UINT keepEnabled) override;
     // The code field was left: a changed code goes to the document.
     void OnCodeTiers();
+    // A bound control changed (message 2125: wParam its id, lParam the control or 0).
+    LRESULT OnChampModifie(WPARAM id, LPARAM control);
+    void OnRegime() { OnChoix(m_regime); }
+    void OnTarif() { OnChoix(m_tarif); }
+    void OnDevise();
+    void OnAdresse1() { OnAdresse(kAdresse1); }
+    void OnAdresse2() { OnAdresse(m_ids.adresse); }
     DECLARE_MESSAGE_MAP()
 
 private:
+    void LieControles(CFactureDoc& doc);
+    void OnChoix(EComboBox& combo);
+    // The address lines typed go into the record's address block.
+    void OnAdresse(UINT id);
+    void ShowAdresse(UINT id, size_t offset);
+
+    Livraison m_ids;
+    bool m_showing = false;
     CodeTiersEdit m_code;
+    tx::entry::ChampsPiece m_champs;
+    CDateEdit m_date, m_dateLivraison;
+    EEdit m_codePostal1, m_ville1, m_codePostal2, m_ville2, m_representant, m_grille, m_delai;
+    EComboBox m_regime, m_tarif;
+    EButton m_modeTTC;
+    CComboBox m_devise;
+    ChoiceList m_devises;
 };
 
 class CEnteteTabView : public EntetePieceView {

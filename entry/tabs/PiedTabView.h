@@ -1,24 +1,84 @@
-// The footer tabs of a document window, as far as showing a document needs: the party and the
-// document's totals (excluding tax, taxes, including tax) with its net to pay. The sales,
-// purchase and deposit-invoice footers share them.
+// The footer tabs of a document window: the document's totals (gross, net commercial, cash
+// discount, net financier, taxes, net including tax, net to pay), the amounts that belong to
+// the whole document (the two footer discounts as a rate or an amount, the shipping costs, the
+// cash discount rate, a miscellaneous amount including tax, the deposits already accounted, a
+// payment taken at entry with its method) and, for invoices, the payment terms from which the
+// due dates are made. A changed amount goes to the entry document, which recomputes the totals
+// and keeps the payments and the due dates in step. The sales and purchase footers share them
+// (the deposit invoice's footer is PiedFactureAcompteView.h).
 #pragma once
 
 #include "entry/PieceTabView.h"
+#include "entry/tabs/ChampsPiece.h"
+#include "windows/bound/EComboBox.h"
+#include "windows/bound/EEdit.h"
+#include "windows/controls/DateEdits.h"
 #include "windows/frames/ETabFormView.h"
+
+namespace tx::entry {
+// The payment taken at entry changed, its amount (`montant`) or its method: an amount taken
+// away takes the method with it, a method taken away the amount; the amounts to pay and the
+// payment record follow.
+void ApresPaiementSaisi(CFactureDoc& doc, bool montant);
+} // namespace tx::entry
 
 class PiedPieceView : public tx::entry::PieceTabView<ETabFormView> {
 public:
     enum : UINT {
         kNomTiers = 26311,
+        // Totals shown.
         kTotalHT = 27173,
-        kTotalTaxes = 27174,
-        kTotalTTC = 27175,
-        kNetAPayer = 27176
+        kNetCommercial = 27170,
+        kMontantEscompte = 27175,
+        kNetFinancier = 27176,
+        kTotalTaxes = 27171,
+        kTotalTTC = 27172,
+        kNetAPayer = 27169,
+        kTotalEcheances = 27155,
+        // Amounts entered.
+        kTauxRemise = 25106,
+        kMontantRemise = 25104,
+        kTauxRemiseSupp = 25785,
+        kMontantRemiseSupp = 25788,
+        kPort = 25090,
+        kTauxEscompte = 27153,
+        kDivers = 27151,
+        kAcomptes = 27152,
+        kModePaiement = 25108,
+        kPaiement = 27154,
+        // The payment terms of an invoice.
+        kGroupeTermes = 25447,
+        kModeTermes = 25109,
+        kJours = 26891,
+        kCondition = 25446,
+        kJourDuMois = 26893,
+        kDateEcheance = 25445,
     };
     explicit PiedPieceView(UINT form);
+    void OnInitialUpdate() override;
 
 protected:
     void Refresh(LPARAM hint) override;
+    // A bound control changed (message 2125: wParam its id, lParam the control or 0).
+    LRESULT OnChampModifie(WPARAM id, LPARAM control);
+    void OnCondition();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void LieControles(CFactureDoc& doc);
+    // The terms zone is an invoice's; the payment is entered here while the document has at
+    // most one payment.
+    void ShowZones(const CFactureDoc& doc);
+    // The terms changed: the due dates are counted again and completed (`gardeDate`: the
+    // terms' due date stays as the user gave it).
+    void OnTermes(CFactureDoc& doc, bool gardeDate);
+
+    tx::entry::ChampsPiece m_champs;
+    EEdit m_tauxRemise, m_montantRemise, m_tauxRemiseSupp, m_montantRemiseSupp, m_port,
+        m_tauxEscompte, m_divers, m_acomptes, m_modePaiement, m_paiement, m_modeTermes, m_jours,
+        m_jourDuMois;
+    EComboBox m_condition;
+    CDateEdit m_dateEcheance;
 };
 
 class CPiedTabView : public PiedPieceView {
@@ -31,10 +91,4 @@ class CPiedFrnTabView : public PiedPieceView {
     DECLARE_DYNCREATE(CPiedFrnTabView)
 public:
     CPiedFrnTabView();
-};
-
-class CPiedFactureAcompteView : public PiedPieceView {
-    DECLARE_DYNCREATE(CPiedFactureAcompteView)
-public:
-    CPiedFactureAcompteView();
 };

@@ -1,0 +1,64 @@
+// The deposit invoice's footer: the amount received and its method, the amounts, the text.
+#include "entry/tabs/PiedFactureAcompteView.h"
+
+#include "entry/tabs/PiedTabView.h"
+#include "lists/browse/methods/AnotherChoices.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "windows/CardView.h"
+
+IMPLEMENT_DYNCREATE(CPiedFactureAcompteView, CPieceTabInfosView)
+
+BEGIN_MESSAGE_MAP(CPiedFactureAcompteView, CPieceTabInfosView)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT kForm = 4575;
+} // namespace
+
+CPiedFactureAcompteView::CPiedFactureAcompteView()
+    : CPieceTabInfosView(kForm, tx::entry::kTabPied) {}
+
+void CPiedFactureAcompteView::OnInitialUpdate() {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc != nullptr && !m_paiement.IsWindow()) {
+        unsigned char* rec = doc->Copie().GetBuffer();
+        m_champs.Lie(*this, m_modePaiement, kModePaiement, "CodeModeReglPremier", rec);
+        m_champs.Lie(*this, m_paiement, kPaiement, "TotalPaiements", rec);
+        // The dossier's VAT rates the deposit is invoiced at.
+        if (auto* base = dynamic_cast<CComboBox*>(GetDlgItem(kBaseTVA))) {
+            ChoiceList taux;
+            CSociete societe;
+            societe.ReadSociete();
+            societe.FillComboTVA(taux);
+            FillAnotherCombo(base, taux);
+        }
+    }
+    CPieceTabInfosView::OnInitialUpdate();
+}
+
+void CPiedFactureAcompteView::Refresh(LPARAM hint) {
+    CPieceTabInfosView::Refresh(hint);
+    const CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr)
+        return;
+    const tx::rec::Piece p = doc->Copie().Rec();
+    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
+    SetDlgItemText(kMontantHT, tx::entry::TexteMontant(p.TotalHT()).c_str());
+    m_champs.Relit();
+}
+
+LRESULT CPiedFactureAcompteView::OnChampModifie(WPARAM wParam, LPARAM control) {
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || doc->IsSaving())
+        return 0;
+    tx::entry::ChampsPiece::Valide(control);
+    const UINT id = UINT(wParam);
+    doc->OnModifPied(id);
+    if (id == kModePaiement || id == kPaiement)
+        tx::entry::ApresPaiementSaisi(*doc, id == kPaiement);
+    Refresh(tx::entry::kHintMontants);
+    return 0;
+}

@@ -1,0 +1,32 @@
+// The footer of a deposit invoice, which has no lines: the amount received with its payment
+// method, the amount excluding tax and the VAT base the deposit is invoiced with, the document
+// date and the customer, and the document's free text (as on the information tab).
+#pragma once
+
+#include "entry/tabs/ChampsPiece.h"
+#include "entry/tabs/OngletsSimples.h"
+#include "windows/bound/EEdit.h"
+
+class CPiedFactureAcompteView : public CPieceTabInfosView {
+    DECLARE_DYNCREATE(CPiedFactureAcompteView)
+public:
+    enum : UINT {
+        kDate = 25234,
+        kModePaiement = 25108,
+        kPaiement = 27154,
+        kMontantHT = 26407,
+        kBaseTVA = 26238,
+    };
+    CPiedFactureAcompteView();
+    void OnInitialUpdate() override;
+
+protected:
+    void Refresh(LPARAM hint) override;
+    // A bound control changed (message 2125: wParam its id, lParam the control or 0).
+    LRESULT OnChampModifie(WPARAM id, LPARAM control);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    tx::entry::ChampsPiece m_champs;
+    EEdit m_modePaiement, m_paiement;
+};

@@ -1,0 +1,418 @@
+// The header, footer, payments and due-dates tabs of the document window, worked as the user
+// works them in the program started on its demonstration dossier: a customer chosen brings its
+// addresses, terms, representative, prices and tax regime; the dates move the terms; the
+// footer's amounts change the totals as the totals layer computes them; a payment settles the
+// due dates; due dates that do not cover the document stop its save; a purchase document has
+// its own header and footer.
+#include "dictionary/rec/GEcheance.h"
+#include "documents/ReglementsCopie.h"
+#include "documents/TotauxPiece.h"
+#include "entry/tabs/EcheancesTabView.h"
+#include "entry/tabs/NouvellesEcheancesDlg.h"
+#include "entry/tabs/PiedFactureAcompteView.h"
+#include "entry/tabs/ReglementsTabView.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CRepresentant.h"
+#include "tables/payments/CModeRegl.h"
+#include "tests/entry/EntryFixture.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace tx::documents;
+using tx::entry::TexteMontant;
+using tx::montants::Arrondi;
+using tx::test::EntryFixture;
+
+constexpr double kPrixTarif3 = 9.99;
+
+class EntryTabsTest : public EntryFixture {
+protected:
+    void SetUp() override {
+        EntryFixture::SetUp();
+        Mode("VIR30", 30);
+        Mode("CHQ", 0);
+        CRepresentant representants;
+        representants.InitBuffer();
+        representants.Rec().SetCodeRepresentant("R01");
+        representants.Rec().SetNom("Dupont");
+        ASSERT_GE(representants.Insert(), 0);
+        // A customer with all a document takes from it: addresses, an EU tax regime, a
+        // representative, the third price list and 30-day terms.
+        CClient customers;
+        customers.InitBuffer();
+        tx::rec::Client c = customers.Rec();
+        c.SetsCliCode("C0100");
+        c.SetsCliRaisonSoc("Cave des Monts");
+        c.SetAdresseFact("12 rue Haute");
+        c.SetCodePostalFact("73000");
+        c.SetVilleFact("Chambery");
+        c.SetAdresseLiv("Zone des Iles");
+        c.SetCodePostalLiv("73200");
+        c.SetVilleLiv("Albertville");
+        c.SetRegimeTaxe(1);
+        c.SetNumTVAIntra("FR12345678901");
+        c.SetCodeRepresentant("R01");
+        c.SetNumTarif(2);
+        c.SetModeReglement("VIR30");
+        ASSERT_GE(customers.Insert(), 0);
+        CArticle items;
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::strncpy(key, "QUINC001", sizeof key - 1);
+        const int32_t pos = items.GetEqual(0, key, sizeof key);
+        ASSERT_GE(pos, 0);
+        items.Rec().SetPxVenteHT(2, kPrixTarif3);
+        ASSERT_GE(items.Update(pos), 0);
+    }
+    static void Mode(const char* code, int jours) {
+        CModeRegl modes;
+        modes.InitBuffer();
+        modes.Rec().SetCodeModeRegl(code);
+        modes.Rec().SetLibelle(code);
+        modes.Rec().SetNbJours(0, jours);
+        modes.Rec().SetPourcentage(0, 100);
+        ASSERT_GE(modes.Insert(), 0);
+    }
+
+    // A new document of `kind` for `party` with two QUINC001, not saved.
+    void NewDocument(int kind, const char* party) {
+        m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
+        if (IsCoteFournisseur(kind))
+            m_app->SetCurrentPurchasePieceKind(uint8_t(kind));
+        else
+            m_app->SetCurrentPieceKind(uint8_t(kind));
+        ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
+        QApplication::processEvents();
+        if (IsCoteFournisseur(kind))
+            ChooseParty<CEnteteFrnTabView>(party);
+        else
+            ChooseParty(party);
+        AddLine("QUINC001", "2");
+    }
+    // Types `text` into the control `id` of `view` and leaves it.
+    static void Type(CWnd& view, UINT id, const char* text) {
+        CWnd* control = view.GetDlgItem(int(id));
+        ASSERT_NE(control, nullptr) << id;
+        control->SetWindowText(text);
+        control->SendMessage(WM_KILLFOCUS, 0);
+        QApplication::processEvents();
+    }
+    // The rows of a list tab: each row's texts, a row a line.
+    static std::vector<std::string> Rows(SaisieListeView& tab) {
+        std::vector<std::string> rows;
+        EDataListCtrl& list = tab.GetListe();
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            std::string row;
+            for (int c = 0; c < list.GetColumnCount(); ++c)
+                row += std::string(c ? " | " : "") + list.GetItemText(i, c).c_str();
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // Enters a record on a list tab's entry row and inserts it.
+    static bool Enter(SaisieListeView& tab, const char* date, const char* mode,
+                      const char* amount) {
+        Type(tab, SaisieListeView::kSaisieDate, date);
+        tab.SetDlgItemText(SaisieListeView::kSaisieMode, mode);
+        Type(tab, SaisieListeView::kSaisieMontant, amount);
+        return tab.Inserer();
+    }
+    // Selects the row `item` of a list tab.
+    static void Select(SaisieListeView& tab, int item) {
+        PUniqueT<int> selection;
+        selection.Add(tab.GetListe().GetItemPosition(item));
+        tab.GetListe().SetSelected(selection);
+    }
+    static std::string Date(const EDate& date) { return date.DateToString(1).c_str(); }
+    tx::rec::Piece Rec() { return Doc()->Copie().Rec(); }
+};
+
+TEST_F(EntryTabsTest, ACustomerChosenBringsItsAddressesTermsRepresentativePricesAndRegime) {
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0001");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    const double prixTarif1 = Rec().TotalHT();
+
+    ChooseParty("C0100");
+    EXPECT_EQ(Shown(*header, EntetePieceView::kNomTiers), "Cave des Monts");
+    EXPECT_EQ(Shown(*header, EntetePieceView::kAdresse1), "12 rue Haute");
+    EXPECT_EQ(Shown(*header, EntetePieceView::kCodePostal1), "73000");
+    EXPECT_EQ(Shown(*header, EntetePieceView::kVille1), "Chambery");
+    const EntetePieceView::Livraison& livraison = header->GetLivraison();
+    EXPECT_EQ(Shown(*header, livraison.adresse), "Zone des Iles");
+    EXPECT_EQ(Shown(*header, livraison.ville), "Albertville");
+    EXPECT_EQ(Shown(*header, EntetePieceView::kRepresentant), "R01");
+    EXPECT_EQ(Shown(*header, EntetePieceView::kRegime), "U.E.");
+    auto* tarif = dynamic_cast<CComboBox*>(header->GetDlgItem(EntetePieceView::kTarif));
+    ASSERT_NE(tarif, nullptr);
+    EXPECT_EQ(tarif->GetCurSel(), 2);
+
+    // The line is at the customer's price list now, and the terms are the customer's.
+    EXPECT_NE(prixTarif1, 2 * kPrixTarif3);
+    EXPECT_EQ(Rec().TotalHT(), 2 * kPrixTarif3);
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kTotalHT), TexteMontant(2 * kPrixTarif3).c_str());
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kModeTermes), "VIR30");
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kJours), "30");
+    EDate terme = Rec().DatePiece();
+    terme.Add(30, 0, 0);
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(echeances, nullptr);
+    ASSERT_EQ(Rows(*echeances).size(), 1u);
+    EXPECT_EQ(Rows(*echeances)[0].rfind(
+                  Date(terme) + " | VIR30 | " + TexteMontant(Rec().NetAPayer()).c_str(), 0),
+              0u)
+        << Rows(*echeances)[0];
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0100");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    Type(*header, EntetePieceView::kDate, "15/03/2026");
+    EXPECT_EQ(Date(Rec().DatePiece()), "15/03/2026");
+    EXPECT_EQ(Date(Rec().EchDate(0)), "14/04/2026") << "30 days after the new date";
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(echeances, nullptr);
+    ASSERT_EQ(Rows(*echeances).size(), 1u);
+    EXPECT_EQ(Rows(*echeances)[0].rfind("14/04/2026", 0), 0u) << Rows(*echeances)[0];
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, TheFooterAmountsChangeTheTotalsAsTheTotalsLayerComputesThem) {
+    using P = tx::rec::Piece;
+    // What the totals layer does with each amount: the discount's rate gives its amount, the
+    // amount its rate; the shipping costs and deposits only change the taxes and net to pay.
+    const auto parTaux = [](TotauxPiece& t) { t.CalcRemise(true, false); };
+    const auto parMontant = [](TotauxPiece& t) { t.CalcTauxRemise(); };
+    const auto rien = [](TotauxPiece&) {};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<UINT, const char*>> typed;
+        std::vector<std::pair<uint32_t, double>> fields; // record offset, value
+        void (*calcul)(TotauxPiece&);
+    };
+    const Case cases[] = {
+        {"a discount rate",
+         {{PiedPieceView::kTauxRemise, "10"}},
+         {{P::kRemise1Offset, 10}},
+         parTaux},
+        {"a discount amount",
+         {{PiedPieceView::kMontantRemise, "3"}},
+         {{P::kMontantRemise1Offset, 3}},
+         parMontant},
+        {"shipping costs", {{PiedPieceView::kPort, "15"}}, {{P::kMontantPortHTOffset, 15}}, rien},
+        {"a discount and shipping",
+         {{PiedPieceView::kTauxRemise, "10"}, {PiedPieceView::kPort, "15"}},
+         {{P::kRemise1Offset, 10}, {P::kMontantPortHTOffset, 15}},
+         parTaux},
+        {"deposits already accounted",
+         {{PiedPieceView::kAcomptes, "5"}},
+         {{P::kAcomptesFacturesOffset, 5}},
+         rien},
+    };
+    for (const Case& c : cases) {
+        tx::ui::ModalScript script;
+        NewDocument(kFacture, "C0001");
+        CPiedTabView* footer = Tab<CPiedTabView>();
+        ASSERT_NE(footer, nullptr);
+        // The same amounts given to the totals layer over a copy of the document.
+        std::vector<unsigned char> attendu(Doc()->Copie().GetBuffer(),
+                                           Doc()->Copie().GetBuffer() + P::kBufferLength);
+        TotauxPiece totaux(attendu.data());
+        Doc()->Copie().Totaux().CopieCumuls(totaux);
+        for (auto [offset, value] : c.fields)
+            std::memcpy(attendu.data() + offset, &value, sizeof value);
+        c.calcul(totaux);
+        totaux.CalcTaxes();
+        totaux.CalcNetAPayer();
+        const P expected(attendu.data());
+
+        for (auto [id, text] : c.typed)
+            Type(*footer, id, text);
+        EXPECT_EQ(Rec().NetCommercialHT(), expected.NetCommercialHT()) << c.what;
+        EXPECT_EQ(Rec().NetTTC(), expected.NetTTC()) << c.what;
+        EXPECT_EQ(Rec().NetAPayer(), expected.NetAPayer()) << c.what;
+        EXPECT_EQ(Shown(*footer, PiedPieceView::kNetCommercial),
+                  TexteMontant(expected.NetCommercialHT()).c_str())
+            << c.what;
+        EXPECT_EQ(Shown(*footer, PiedPieceView::kNetAPayer),
+                  TexteMontant(expected.NetAPayer()).c_str())
+            << c.what;
+        // The due dates follow the new net to pay.
+        EXPECT_EQ(Rec().TotalEcheances(), expected.NetAPayer()) << c.what;
+        EXPECT_EQ(script.Verify(), "") << c.what;
+        Doc()->SetModifiedFlag(FALSE);
+        CloseWindow();
+    }
+}
+
+TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0100");
+    CReglementsTabView* paiements = Tab<CReglementsTabView>();
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(paiements, nullptr);
+    ASSERT_NE(echeances, nullptr);
+    const double net = Rec().NetAPayer();
+    ASSERT_GT(net, 5);
+
+    // A payment refused: an unknown method says so, a zero amount does not.
+    script.ExpectMessageBox(IDOK, "Mode de r\xE8glement incorrect");
+    EXPECT_FALSE(Enter(*paiements, "10/01/2026", "XXX", "5"));
+    EXPECT_FALSE(Enter(*paiements, "10/01/2026", "CHQ", "0"));
+    EXPECT_TRUE(Rows(*paiements).empty());
+
+    ASSERT_TRUE(Enter(*paiements, "10/01/2026", "CHQ", "5"));
+    ASSERT_EQ(Rows(*paiements).size(), 1u);
+    EXPECT_EQ(Rec().TotalPaiements(), 5);
+    EXPECT_EQ(Rec().NetAPayer(), Arrondi(net - 5));
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalReglements), TexteMontant(5).c_str());
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kNetAPayer), TexteMontant(net - 5).c_str());
+    EXPECT_EQ(Shown(*paiements, CReglementsTabView::kTotalTTC), TexteMontant(net).c_str());
+    // One due date settled by the payment, one at the terms for the rest; nothing left.
+    double regle = 0, total = 0;
+    CGEcheanceTemp& table = Doc()->Reglements().Echeances();
+    Doc()->Copie().SetKeyRangeEcheances(table);
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
+        regle += table.Rec().Regle();
+        total += table.Rec().Montant();
+    }
+    EXPECT_EQ(Rows(*echeances).size(), 2u);
+    EXPECT_EQ(Arrondi(regle), 5);
+    EXPECT_EQ(Arrondi(total), net);
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+
+    // The payment removed gives everything back.
+    Select(*paiements, 0);
+    ASSERT_TRUE(paiements->Supprimer());
+    EXPECT_TRUE(Rows(*paiements).empty());
+    EXPECT_EQ(Rec().TotalPaiements(), 0);
+    EXPECT_EQ(Rec().NetAPayer(), net);
+    EXPECT_EQ(Rec().TotalEcheances(), net);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, DueDatesThatDoNotCoverTheDocumentStopItsSave) {
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0100");
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(echeances, nullptr);
+    const double net = Rec().NetAPayer();
+    ASSERT_TRUE(Enter(*echeances, "20/01/2026", "CHQ", "4"));
+    EXPECT_EQ(Rows(*echeances).size(), 2u);
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kTotalEcheances), TexteMontant(net + 4).c_str());
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(-4).c_str());
+
+    script.ExpectMessageBox(IDYES, "nregistrer");
+    script.ExpectMessageBox(IDOK, "rifier le montant total des");
+    Command(57603);
+    EXPECT_FALSE(Doc()->IsStored());
+    EXPECT_EQ(script.Verify(), "");
+
+    // The extra due date removed, the document saves.
+    EDataListCtrl& list = echeances->GetListe();
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        if (std::string(list.GetItemText(i, 0).c_str()) == "20/01/2026")
+            Select(*echeances, i);
+    ASSERT_TRUE(echeances->Supprimer());
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    tx::ui::ModalScript save;
+    save.ExpectMessageBox(IDYES, "nregistrer");
+    Command(57603);
+    EXPECT_TRUE(Doc()->IsStored());
+    EXPECT_EQ(save.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, EqualDueDatesShareTheNetToPayAndBalancingFillsWhatIsLeft) {
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0100");
+    CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
+    ASSERT_NE(echeances, nullptr);
+    const double net = Rec().NetAPayer();
+    script.ExpectDialog(CNouvellesEcheances::kTemplate, [](CWnd& dialog) {
+        dialog.SetDlgItemText(CNouvellesEcheances::kNombre, "3");
+        dialog.SetDlgItemText(CNouvellesEcheances::kJours, "30");
+        return IDOK;
+    });
+    echeances->SendMessage(WM_COMMAND, MAKELONG(WORD(CEcheancesTabView::kNouvelles), BN_CLICKED),
+                           LPARAM(echeances->GetDlgItem(CEcheancesTabView::kNouvelles)));
+    QApplication::processEvents();
+    ASSERT_EQ(Rows(*echeances).size(), 3u);
+    EXPECT_EQ(Rec().TotalEcheances(), net);
+    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    EXPECT_FALSE(echeances->GetDlgItem(CEcheancesTabView::kSolder)->IsWindowEnabled());
+
+    // One removed leaves a third to spread; balancing brings it back.
+    Select(*echeances, 0);
+    ASSERT_TRUE(echeances->Supprimer());
+    EXPECT_NE(Doc()->ResteARepartir(), 0);
+    EXPECT_TRUE(echeances->GetDlgItem(CEcheancesTabView::kSolder)->IsWindowEnabled());
+    echeances->SendMessage(WM_COMMAND, MAKELONG(WORD(CEcheancesTabView::kSolder), BN_CLICKED),
+                           LPARAM(echeances->GetDlgItem(CEcheancesTabView::kSolder)));
+    EXPECT_EQ(Doc()->ResteARepartir(), 0);
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
+    tx::ui::ModalScript script;
+    NewDocument(kFactureFournisseur, "F0001");
+    CEnteteFrnTabView* header = Tab<CEnteteFrnTabView>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->GetDlgItem(EntetePieceView::kRegime), nullptr) << "no tax regime";
+    EXPECT_EQ(Shown(*header, EntetePieceView::kVille1), "Lyon");
+
+    // The lead time and the delivery date follow each other from the document date.
+    Type(*header, EntetePieceView::kDate, "02/02/2026");
+    Type(*header, EntetePieceView::kDelai, "10");
+    EXPECT_EQ(Date(Rec().DateSeconde()), "12/02/2026");
+    Type(*header, header->GetLivraison().date, "22/02/2026");
+    EXPECT_EQ(Rec().DelaiLivraison(), 20);
+    EXPECT_EQ(Shown(*header, EntetePieceView::kDelai), "20");
+
+    CPiedFrnTabView* footer = Tab<CPiedFrnTabView>();
+    ASSERT_NE(footer, nullptr);
+    const double brut = Rec().TotalHT();
+    Type(*footer, PiedPieceView::kTauxRemise, "50");
+    EXPECT_EQ(Rec().NetCommercialHT(), Arrondi(brut / 2));
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kNetCommercial), TexteMontant(brut / 2).c_str());
+    EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
+    tx::ui::ModalScript script;
+    m_app->m_bAskSalesKind = false;
+    m_app->SetCurrentPieceKind(kFactureAcompte);
+    ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
+    QApplication::processEvents();
+    ChooseParty("C0001");
+    CPiedFactureAcompteView* footer = Tab<CPiedFactureAcompteView>();
+    ASSERT_NE(footer, nullptr);
+
+    // An amount without a method is refused and goes back to nothing.
+    script.ExpectMessageBox(IDOK, "Veuillez saisir le mode de r\xE8glement");
+    Type(*footer, CPiedFactureAcompteView::kPaiement, "100");
+    EXPECT_EQ(Rec().TotalPaiements(), 0);
+
+    Type(*footer, CPiedFactureAcompteView::kModePaiement, "CHQ");
+    Type(*footer, CPiedFactureAcompteView::kPaiement, "100");
+    EXPECT_EQ(Rec().TotalPaiements(), 100);
+    EXPECT_EQ(Rec().CodeModeReglPremier(), "CHQ");
+    // The amount taken away takes its method with it.
+    Type(*footer, CPiedFactureAcompteView::kPaiement, "0");
+    EXPECT_EQ(Rec().TotalPaiements(), 0);
+    EXPECT_EQ(Rec().CodeModeReglPremier(), "");
+    EXPECT_EQ(Shown(*footer, CPiedFactureAcompteView::kModePaiement), "");
+    EXPECT_EQ(script.Verify(), "");
+}
+
+} // namespace
