@@ -38,6 +38,8 @@ void CardWindows(void (*save)(CWnd&, const char*, QSize));
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 // The document windows (EntryGallery.cpp).
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize));
+// The payments windows (PaymentsGallery.cpp).
+void PaymentWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
 // The print dialogs (PrintDialogsGallery.cpp).
 void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
@@ -311,6 +313,7 @@ int main(int argc, char** argv) {
     CardWindows(&Save);
     ControlWindows(&Save);
     DocumentWindows(&Save);
+    PaymentWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
     PrintDialogWindows(&Save);

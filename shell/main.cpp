@@ -9,6 +9,7 @@
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
 #include "shell/app/TarlenApp.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramListWindows(app);
     tx::shell::InstallProgramPieceWindows(app);
     tx::shell::InstallProgramPrints(app);
+    tx::shell::InstallProgramPayments(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);
