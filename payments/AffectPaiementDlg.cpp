@@ -4,7 +4,6 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
-#include "lists/grid/ListItems.h"
 #include "payments/PaymentTexts.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
@@ -85,19 +84,8 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
         SetDlgItemText(kEntete, entete.c_str());
     }
     if (m_fenetre.cote == 0) {
-        m_dateDu = DateLue(m_cle, kValeurDebut);
-        m_dateAu = DateLue(m_cle, kValeurFin);
-        tx::lists::CreateInPlaceOf(m_periode, *this, kPeriode);
-        tx::lists::CreateInPlaceOf(m_du, *this, kDu);
-        tx::lists::CreateInPlaceOf(m_au, *this, kAu);
-        m_du.BindDate(&m_dateDu);
-        m_au.BindDate(&m_dateAu);
-        m_du.SetComboPeriode(&m_periode);
-        m_au.SetComboPeriode(&m_periode);
-        m_periode.Init(&m_du, &m_au, &m_dateDu, &m_dateAu,
-                       tx::core::ResourceText(ids::kCleReglementsClients).c_str(), false, sDate{},
-                       0);
-        m_affectation.SetPeriode(m_dateDu, m_dateAu);
+        m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());
+        m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
     }
     Place(m_gauche, *this, kGauche, &m_ouvertes);
     Place(m_droite, *this, kDroite, &m_affectees);
@@ -153,8 +141,8 @@ void CAffectPaiementDlg::OnDepointer() {
 }
 
 LRESULT CAffectPaiementDlg::OnModificationControle(WPARAM wParam, LPARAM) {
-    if (UINT(wParam) == kDu || UINT(wParam) == kAu) {
-        m_affectation.SetPeriode(m_dateDu, m_dateAu);
+    if (UINT(wParam) == PeriodeSaisie::kDu || UINT(wParam) == PeriodeSaisie::kAu) {
+        m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
         Actualise();
     }
     return 0;
@@ -162,9 +150,7 @@ LRESULT CAffectPaiementDlg::OnModificationControle(WPARAM wParam, LPARAM) {
 
 void CAffectPaiementDlg::OnDestroy() {
     // The customer dialog's period is kept for the next opening.
-    if (m_fenetre.cote == 0) {
-        EcritDate(m_cle, kValeurDebut, m_dateDu);
-        EcritDate(m_cle, kValeurFin, m_dateAu);
-    }
+    if (m_fenetre.cote == 0)
+        m_periode.Garde(m_cle);
     GDialog::OnDestroy();
 }

@@ -5,11 +5,10 @@
 // ones off. Every action is written at once; "Fermer" keeps what was done.
 #pragma once
 
+#include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
 #include "tables/payments/AffectationPaiement.h"
 #include "windows/controls/DataListCtrl.h"
-#include "windows/controls/DateEdits.h"
-#include "windows/controls/PeriodCombo.h"
 #include "windows/frames/GDialog.h"
 
 #include <set>
@@ -33,9 +32,6 @@ public:
         kClient = 4048,
         kFournisseur = 4378,
         kEntete = 25275,
-        kPeriode = 25379,
-        kDu = 25265,
-        kAu = 25267,
         kTotalEchu = 25782,
         kSelection = 25191,
         kTotalPointe = 25778,
@@ -74,7 +70,5 @@ private:
     ERegKey m_cle;
     CEcheancesListees m_ouvertes, m_affectees;
     EDataListCtrl m_gauche, m_droite;
-    EComboDefaultDate m_periode;
-    CDateEdit m_du, m_au;
-    sDate m_dateDu{}, m_dateAu{};
+    PeriodeSaisie m_periode;
 };

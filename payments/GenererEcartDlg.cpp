@@ -94,16 +94,7 @@ BOOL CGenererEcartDlg::OnInitDialog() {
     m_dateEcart.Today();
     tx::lists::CreateInPlaceOf(m_date, *this, kDate);
     m_date.BindDate(&m_dateEcart);
-    m_dateDu = DateLue(m_cle, kValeurDebut);
-    m_dateAu = DateLue(m_cle, kValeurFin);
-    tx::lists::CreateInPlaceOf(m_periode, *this, kPeriode);
-    tx::lists::CreateInPlaceOf(m_du, *this, kDu);
-    tx::lists::CreateInPlaceOf(m_au, *this, kAu);
-    m_du.BindDate(&m_dateDu);
-    m_au.BindDate(&m_dateAu);
-    m_du.SetComboPeriode(&m_periode);
-    m_au.SetComboPeriode(&m_periode);
-    m_periode.Init(&m_du, &m_au, &m_dateDu, &m_dateAu, caption.c_str(), false, sDate{}, 0);
+    m_periode.Cree(*this, m_cle, caption.c_str());
     if (CSociete* societe = AppTables::Get().societe) {
         SetDlgItemText(kMinimal, TexteMontant(Exact(societe->Rec().EcartMinimal())).c_str());
         SetDlgItemText(kMaximal, TexteMontant(Exact(societe->Rec().EcartMaximal())).c_str());
@@ -153,8 +144,8 @@ bool CGenererEcartDlg::LitOptions() {
     m_options.mode = mode.c_str();
     m_options.commentaire = commentaire.c_str();
     m_options.date = m_dateEcart;
-    m_options.du = m_dateDu;
-    m_options.au = m_dateAu;
+    m_options.du = m_periode.Du();
+    m_options.au = m_periode.Au();
     if (!EstModeEcart(mode)) {
         TaskMessageBox(this, tx::core::ResourceText(ids::kModeEcartRequis), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
@@ -211,7 +202,6 @@ void CGenererEcartDlg::OnOK() {
 
 void CGenererEcartDlg::OnDestroy() {
     ERegValue(m_cle, kValeurGeneral).Set(int32_t(m_options.parSolde ? 1 : 0));
-    EcritDate(m_cle, kValeurDebut, m_dateDu);
-    EcritDate(m_cle, kValeurFin, m_dateAu);
+    m_periode.Garde(m_cle);
     GDialog::OnDestroy();
 }

@@ -5,11 +5,11 @@
 // and says how many accounts it cleared.
 #pragma once
 
+#include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
 #include "tables/payments/EcartsReglements.h"
 #include "windows/controls/DateEdits.h"
-#include "windows/controls/PeriodCombo.h"
 #include "windows/frames/GDialog.h"
 
 class CGenererEcartDlg : public GDialog {
@@ -59,7 +59,7 @@ private:
     sOptionsEcart m_options;
     ERegKey m_cle;
     CButton m_clients, m_fournisseurs, m_parSolde, m_parEcheance;
-    CDateEdit m_date, m_du, m_au;
-    EComboDefaultDate m_periode;
-    sDate m_dateEcart{}, m_dateDu{}, m_dateAu{};
+    CDateEdit m_date;
+    PeriodeSaisie m_periode;
+    sDate m_dateEcart{};
 };

@@ -145,19 +145,9 @@ void CReglementsView::InitPeriode() {
         m_fenetre.au = EDate(31, 12, 9999);
         return;
     }
-    m_dateDu = DateLue(m_cle, kValeurDebut);
-    m_dateAu = DateLue(m_cle, kValeurFin);
-    m_fenetre.du = m_dateDu;
-    m_fenetre.au = m_dateAu;
-    tx::lists::CreateInPlaceOf(m_periode, *this, kPeriode);
-    tx::lists::CreateInPlaceOf(m_du, *this, kDu);
-    tx::lists::CreateInPlaceOf(m_au, *this, kAu);
-    m_du.BindDate(&m_dateDu);
-    m_au.BindDate(&m_dateAu);
-    m_du.SetComboPeriode(&m_periode);
-    m_au.SetComboPeriode(&m_periode);
-    m_periode.Init(&m_du, &m_au, &m_dateDu, &m_dateAu,
-                   tx::core::ResourceText(ids::kCleReglementsClients).c_str(), false, sDate{}, 0);
+    m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());
+    m_fenetre.du = m_periode.Du();
+    m_fenetre.au = m_periode.Au();
 }
 
 void CReglementsView::InitOnglets() {
@@ -359,10 +349,10 @@ void CReglementsView::OnChangeDevise() {
 
 LRESULT CReglementsView::OnModificationControle(WPARAM wParam, LPARAM lParam) {
     switch (UINT(wParam)) {
-    case kDu:
-    case kAu:
-        m_fenetre.du = m_dateDu;
-        m_fenetre.au = m_dateAu;
+    case PeriodeSaisie::kDu:
+    case PeriodeSaisie::kAu:
+        m_fenetre.du = m_periode.Du();
+        m_fenetre.au = m_periode.Au();
         Actualise();
         break;
     case kOnglets:
@@ -377,9 +367,7 @@ LRESULT CReglementsView::OnModificationControle(WPARAM wParam, LPARAM lParam) {
 
 void CReglementsView::OnDestroy() {
     ERegValue(m_cle, kValeurFiltre).Set(int32_t(m_onglet));
-    if (AvecPeriode()) {
-        EcritDate(m_cle, kValeurDebut, m_dateDu);
-        EcritDate(m_cle, kValeurFin, m_dateAu);
-    }
+    if (AvecPeriode())
+        m_periode.Garde(m_cle);
     CFichiersView::OnDestroy();
 }

@@ -9,12 +9,12 @@
 
 #include "core/Chaine.h"
 #include "documents/MarkerFile.h"
+#include "payments/PeriodeSaisie.h"
 #include "platform/os/RegKey.h"
 #include "tables/payments/ReglementsFiltres.h"
 #include "tables/payments/ReglementsTotaux.h"
 #include "windows/controls/DataListCtrl.h"
 #include "windows/controls/DateEdits.h"
-#include "windows/controls/PeriodCombo.h"
 #include "windows/frames/CFichiersView.h"
 #include "windows/frames/ETabCtrl.h"
 
@@ -25,9 +25,6 @@ class CReglementsView : public CFichiersView {
 public:
     enum : UINT {
         kDevise = 25506,
-        kPeriode = 25379,
-        kDu = 25265,
-        kAu = 25267,
         kTotalDu = 25191,
         kTotalPaye = 25193,
         kEcart = 25194,
@@ -101,9 +98,9 @@ private:
     EDataListCtrl m_lignes;
     ETabCtrl m_onglets;
     CComboBox m_devises;
-    EComboDefaultDate m_periode;
-    CDateEdit m_du, m_au, m_dateLigne;
-    sDate m_dateDu{}, m_dateAu{}, m_dateSaisie{};
+    PeriodeSaisie m_periode;
+    CDateEdit m_dateLigne;
+    sDate m_dateSaisie{};
     int32_t m_ligneEditee = -1;
     ERegKey m_cle;
     Chaine m_titreTiers;

@@ -128,7 +128,8 @@ bool AffectationPaiement::EstAffectee(CGEcheance& echeances) {
     return false;
 }
 
-std::vector<int32_t> AffectationPaiement::EcheancesOuvertes() {
+std::vector<int32_t>
+AffectationPaiement::Echeances(bool (AffectationPaiement::*garde)(CGEcheance&)) {
     std::vector<int32_t> positions;
     if (APaiement())
         LirePaiement();
@@ -137,23 +138,17 @@ std::vector<int32_t> AffectationPaiement::EcheancesOuvertes() {
     echeances.SetCurKey(kCleEcheancesTiers);
     echeances.SetKeyRange(kCleEcheancesTiers, prefixe.bytes, prefixe.length, nullptr, 0);
     for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext())
-        if (EstOuverte(echeances))
+        if ((this->*garde)(echeances))
             positions.push_back(pos);
     return positions;
 }
 
+std::vector<int32_t> AffectationPaiement::EcheancesOuvertes() {
+    return Echeances(&AffectationPaiement::EstOuverte);
+}
+
 std::vector<int32_t> AffectationPaiement::EcheancesAffectees() {
-    std::vector<int32_t> positions;
-    if (APaiement())
-        LirePaiement();
-    CGEcheance echeances;
-    const tx::parties::PartyPrefix prefixe(m_fenetre.cote, m_fenetre.code);
-    echeances.SetCurKey(kCleEcheancesTiers);
-    echeances.SetKeyRange(kCleEcheancesTiers, prefixe.bytes, prefixe.length, nullptr, 0);
-    for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext())
-        if (EstAffectee(echeances))
-            positions.push_back(pos);
-    return positions;
+    return Echeances(&AffectationPaiement::EstAffectee);
 }
 
 AffectationPaiement::sTotaux AffectationPaiement::Totaux(const std::vector<int32_t>& selection) {

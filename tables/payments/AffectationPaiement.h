@@ -47,6 +47,8 @@ public:
 private:
     bool EstOuverte(CGEcheance& echeance);
     bool EstAffectee(CGEcheance& echeance);
+    // The third party's due dates that `garde` keeps, in key order.
+    std::vector<int32_t> Echeances(bool (AffectationPaiement::*garde)(CGEcheance&));
     // The payment's pointing number shared with the open due dates' last one, for a new group.
     int32_t LettrageTrouve();
     bool PointerUne(int32_t pos, int32_t lettrageTrouve);
