@@ -6,6 +6,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "documents/CPiece.h"
+#include "dossier/DossierApp.h"
 #include "lists/grid/ListItems.h"
 #include "payments/AffectPaiementDlg.h"
 #include "payments/AffectReglDlg.h"
@@ -184,12 +185,14 @@ void CReglementsView::AfficheTotaux() {
     for (const auto& [id, montant] : totaux)
         SetDlgItemText(id, TexteMontant(*montant).c_str());
     // The balance as the third party's record keeps it, read again after the writes.
-    GDataTable tiers(tx::parties::PartyTable(m_fenetre.cote));
+    // The party's table class computes the balance when it reads the record.
+    const std::unique_ptr<EDataTable> tiers =
+        DossierApp::AllocTable(uint32_t(tx::parties::PartyTable(m_fenetre.cote)));
     const auto code = tx::parties::CodeKey(m_fenetre.code);
     ECurrency solde;
-    if (tiers.GetEqual(0, code.data(), int(code.size())) >= 0)
-        solde = Exact(m_fenetre.cote == 0 ? tx::rec::Client(tiers.GetBuffer()).Encours()
-                                          : tx::rec::Fourn(tiers.GetBuffer()).Solde());
+    if (tiers && tiers->GetEqual(0, code.data(), int(code.size())) >= 0)
+        solde = Exact(m_fenetre.cote == 0 ? tx::rec::Client(tiers->GetBuffer()).Encours()
+                                          : tx::rec::Fourn(tiers->GetBuffer()).Solde());
     SetDlgItemText(kSoc, TexteMontant(solde).c_str());
 }
 
@@ -366,6 +369,7 @@ LRESULT CReglementsView::OnModificationControle(WPARAM wParam, LPARAM lParam) {
 }
 
 void CReglementsView::OnDestroy() {
+    m_verrou.reset();
     ERegValue(m_cle, kValeurFiltre).Set(int32_t(m_onglet));
     if (AvecPeriode())
         m_periode.Garde(m_cle);

@@ -177,10 +177,10 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     EXPECT_EQ(writeOff.Verify(), "");
     EXPECT_EQ(Regle(e600), Eur("600.03")) << "the difference is written off on its due date";
     EXPECT_EQ(Regle(e250), ECurrency()) << "outside the bounds";
-    GDataTable clients(int(tx::rec::Client::kTable));
+    CClient clients;
     const auto cle = tx::parties::CodeKey("C0001");
     ASSERT_GE(clients.GetEqual(0, cle.data(), 11), 0);
-    EXPECT_EQ(Exact(tx::rec::Client(clients.GetBuffer()).Encours()), Eur("250"));
+    EXPECT_EQ(Exact(clients.Rec().Encours()), Eur("250"));
 }
 
 TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPointedAtOnce) {
@@ -207,10 +207,10 @@ TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPo
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Regle(e3), Eur("120"));
     EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1120"));
-    GDataTable fournisseurs(int(tx::rec::Fourn::kTable));
+    CFourn fournisseurs;
     const auto cle = tx::parties::CodeKey("F0001");
     ASSERT_GE(fournisseurs.GetEqual(0, cle.data(), 11), 0);
-    EXPECT_EQ(Exact(tx::rec::Fourn(fournisseurs.GetBuffer()).Solde()), Eur("0.50"));
+    EXPECT_EQ(Exact(fournisseurs.Rec().Solde()), Eur("0.50"));
 }
 
 } // namespace
