@@ -123,6 +123,16 @@ bool ECurrency::Parse(const char* text) {
     return true;
 }
 
+ECurrency& ECurrency::operator+=(const ECurrency& other) {
+    Store(m_raw, static_cast<Wide>(m_raw) + other.m_raw);
+    return *this;
+}
+
+ECurrency& ECurrency::operator-=(const ECurrency& other) {
+    Store(m_raw, static_cast<Wide>(m_raw) - other.m_raw);
+    return *this;
+}
+
 ECurrency& ECurrency::operator*=(uint32_t n) {
     Store(m_raw, static_cast<Wide>(m_raw) * n);
     return *this;

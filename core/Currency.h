@@ -47,6 +47,13 @@ public:
     // fifth decimal rounds the fourth. Anything else before the number gives 0.
     bool Parse(const char* text);
 
+    // Exact sums and differences; a result that does not fit gives 0 and is reported.
+    ECurrency& operator+=(const ECurrency& other);
+    ECurrency& operator-=(const ECurrency& other);
+    friend ECurrency operator+(ECurrency a, const ECurrency& b) { return a += b; }
+    friend ECurrency operator-(ECurrency a, const ECurrency& b) { return a -= b; }
+    ECurrency operator-() const { return ECurrency() - *this; }
+
     // raw x n; raw / n truncated toward zero (n = 0 gives 0 and is reported).
     ECurrency& operator*=(uint32_t n);
     ECurrency& operator/=(uint32_t n);

@@ -39,6 +39,8 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 // The document windows (EntryGallery.cpp).
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize));
 void DocumentListWindows(void (*save)(CWnd&, const char*, QSize));
+// The payments windows (PaymentsGallery.cpp).
+void PaymentWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
 // The print dialogs (PrintDialogsGallery.cpp).
 void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
@@ -313,6 +315,7 @@ int main(int argc, char** argv) {
     ControlWindows(&Save);
     DocumentWindows(&Save);
     DocumentListWindows(&Save);
+    PaymentWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
     PrintDialogWindows(&Save);

@@ -10,6 +10,7 @@
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
 #include "shell/app/TarlenApp.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramPieceWindows(app);
     tx::shell::InstallProgramDocumentLists(app);
     tx::shell::InstallProgramPrints(app);
+    tx::shell::InstallProgramPayments(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -66,21 +66,26 @@ bool HasDictionaryCard(uint32_t table) {
     return CardClassOf(table) != nullptr;
 }
 
-CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos) {
+CFichiersView* OpenViewFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos,
+                                const CRuntimeClass* viewClass) {
     CFichiersDoc* doc = FindListDocument(masterFiles, table);
     if (!doc)
-        return OpenRecordCard(masterFiles, table, pos);
-    // The card shows the document's current record: the list's row, or none for a new one.
+        return CardOf(masterFiles.OpenFiche(table, viewClass, pos));
+    // The view shows the document's current record: the list's row, or none for a new one.
     EDataTable* records = doc->GetTable();
     if (pos != -1 && records->RePos(pos) < 0)
         return nullptr;
-    CFrameWnd* frame = masterFiles.CreateFrameForView(doc, nullptr, CardClassFor(table));
+    CFrameWnd* frame = masterFiles.CreateFrameForView(doc, nullptr, viewClass);
     if (!frame) {
         CFichiersDocTemplate::TellCannotOpen();
         return nullptr;
     }
     masterFiles.InitialUpdateFrame(frame, doc, TRUE);
-    CFichiersView* card = CardOf(doc);
+    return CardOf(doc);
+}
+
+CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos) {
+    CFichiersView* card = OpenViewFromList(masterFiles, table, pos, CardClassFor(table));
     if (card && pos == -1 && card->GetPosition() != -1)
         card->NewRecord();
     return card;

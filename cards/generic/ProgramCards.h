@@ -9,6 +9,7 @@
 class CDocTemplate;
 class CFichiersDocTemplate;
 class CFichiersView;
+struct CRuntimeClass;
 class EDataTable;
 
 namespace tx::cards {
@@ -21,6 +22,11 @@ bool HasDictionaryCard(uint32_t table);
 // (the active window's when it is one); without such a list, a card of its own. nullptr when
 // no card was opened (the record is gone, or the window could not be made: the user was told).
 CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos);
+
+// A view of class `viewClass` on record `pos` of `table` beside the open list of that table, as
+// the card opens (the list's record current); without such a list, a window of its own.
+CFichiersView* OpenViewFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos,
+                                const CRuntimeClass* viewClass);
 
 // The card of record `pos` of `table` for another window's command: OpenFiche with the card
 // class, so that an open list of the table comes forward instead. nullptr when none opened.

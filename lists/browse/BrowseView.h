@@ -162,10 +162,11 @@ protected:
     void OnUpdateSelection(CCmdUI* pCmdUI);
     // Enabled when records are selected (print, moving through the records).
     void OnUpdateSelected(CCmdUI* pCmdUI);
+    // The record of the current row; -1 without one.
+    int32_t CurrentPosition() const;
     DECLARE_MESSAGE_MAP()
 
 private:
-    int32_t CurrentPosition() const;
     // The child window of the main frame that shows the list (its placement is kept with the
     // layout); null elsewhere.
     CMDIChildWnd* ListFrame() const;

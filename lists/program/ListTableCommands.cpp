@@ -1,6 +1,7 @@
 // Commands of particular tables' lists that act on the selected records: customer statuses,
 // the active/inactive flag of suppliers and representatives, and the requests the main window
 // carries out for a list (its contacts, the reset of a reference file).
+#include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
 
 #include "dictionary/rec/Article.h"
@@ -103,6 +104,16 @@ void CBrowseViewTarlen::OnContactsList() {
 void CBrowseViewTarlen::OnUpdateContactsList(CCmdUI* pCmdUI) {
     pCmdUI->Enable((m_tableId == tx::rec::Client::kTable || m_tableId == tx::rec::Fourn::kTable) &&
                    SelectionCount() > 0);
+}
+
+void CBrowseViewTarlen::OnPayments() {
+    const int32_t pos = CurrentPosition();
+    if (CBrowseView::CardOpener open = FindListPayments(m_tableId); open && pos >= 0 && m_table)
+        open(*m_table, pos);
+}
+
+void CBrowseViewTarlen::OnUpdatePayments(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FindListPayments(m_tableId) && CurrentPosition() >= 0);
 }
 
 void CBrowseViewTarlen::OnResetFile() {

@@ -157,6 +157,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& Cards() {
     return cards;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& PaymentWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 // The columns the program ships for the table's list, under the table's dictionary name;
 // variables the table no longer has are left out.
 void ShippedListColumns(const DRubricTable& rubric, ListLayout& layout) {
@@ -278,6 +283,15 @@ void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener) {
 CBrowseView::CardOpener FindListCard(uint32_t table) {
     const auto it = Cards().find(table);
     return it != Cards().end() ? it->second : CBrowseView::CardOpener();
+}
+
+void RegisterListPayments(uint32_t table, CBrowseView::CardOpener opener) {
+    PaymentWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListPayments(uint32_t table) {
+    const auto it = PaymentWindows().find(table);
+    return it != PaymentWindows().end() ? it->second : CBrowseView::CardOpener();
 }
 
 bool IsDeletedWithoutCard(uint32_t table) {

@@ -72,6 +72,11 @@ using ListDuplicator = std::function<int32_t(EDataTable& table, int32_t pos)>;
 void RegisterListDuplicator(uint32_t table, ListDuplicator duplicator);
 ListDuplicator FindListDuplicator(uint32_t table);
 
+// The payments window of a customer or a supplier ("Saisie des règlements"), as the payments
+// windows register it for the parties' tables.
+void RegisterListPayments(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListPayments(uint32_t table);
+
 // The card of a table's records, as the cards subsystems register it.
 void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListCard(uint32_t table);

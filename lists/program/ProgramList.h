@@ -93,6 +93,10 @@ protected:
     // The contacts list of the selected parties (20190), opened by the main window.
     void OnContactsList();
     void OnUpdateContactsList(CCmdUI* pCmdUI);
+    // "Saisie des règlements" (6268): the payments window of the current customer or supplier,
+    // when the payments windows registered one for the table.
+    void OnPayments();
+    void OnUpdatePayments(CCmdUI* pCmdUI);
     // The reset of a reference file (20404), carried out by the main window.
     void OnResetFile();
     void OnRefreshList();

@@ -24,6 +24,7 @@
 #include "shell/app/ListWindows.h"
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
+#include "shell/app/PaymentCommands.h"
 #include "shell/app/PrintCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/app/WelcomeGate.h"
@@ -53,6 +54,7 @@ namespace {
 
 tx::shell::ListWindows* theListWindows = nullptr;
 tx::shell::PrintCommands* thePrintCommands = nullptr;
+tx::shell::PaymentCommands* thePaymentCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 Chaine LoadText(uint32_t id) {
@@ -103,6 +105,10 @@ void CTarlenApp::SetListWindows(tx::shell::ListWindows* windows) {
 
 void CTarlenApp::SetPrintCommands(tx::shell::PrintCommands* commands) {
     thePrintCommands = commands;
+}
+
+void CTarlenApp::SetPaymentCommands(tx::shell::PaymentCommands* commands) {
+    thePaymentCommands = commands;
 }
 
 void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
@@ -260,6 +266,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
     case CommandForm::Waits:
         if (command.waitsFor == ids::kWaitsPrints && thePrintCommands &&
             thePrintCommands->Run(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsPayments && thePaymentCommands &&
+            thePaymentCommands->Run(command.id))
             return;
         break;
     }

@@ -9,6 +9,7 @@
 #include "lists/program/ListTables.h"
 #include "lists/program/ListWindow.h"
 #include "lists/program/ProgramList.h"
+#include "payments/ProgramPayments.h"
 #include "platform/ui/Menu.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
@@ -41,6 +42,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
+    tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());

@@ -39,6 +39,7 @@ class DossierBackup;
 class ListWindows;
 class PieceWindows;
 class PhoneService;
+class PaymentCommands;
 class PrintCommands;
 class ServiceTimers;
 class QtTimerHost;
@@ -211,6 +212,8 @@ public:
     static void SetListWindows(tx::shell::ListWindows* windows);
     // The print engine's commands, installed by the prints; null until then.
     static void SetPrintCommands(tx::shell::PrintCommands* commands);
+    // The payments' commands, installed by the payments windows; null until then.
+    static void SetPaymentCommands(tx::shell::PaymentCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
     static void SetDossierBackup(tx::shell::DossierBackup* backup);
     static tx::shell::DossierBackup* GetDossierBackup();

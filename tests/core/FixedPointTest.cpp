@@ -239,6 +239,24 @@ TEST(ECurrency, MultiplyDivideRound) {
     }
 }
 
+TEST(ECurrency, SumsAndDifferencesAreExactOrReported) {
+    // Ten cents added ten times make exactly one unit, where doubles drift.
+    ECurrency total;
+    for (int i = 0; i < 10; ++i)
+        total += Cur("0.1");
+    EXPECT_EQ(total, Cur("1"));
+    EXPECT_EQ((Cur("1000") - Cur("999.97")).Raw(), 300);
+    EXPECT_EQ((-Cur("0.03")).Raw(), -300);
+
+    tx::core::TakeFixedPointOverflow();
+    EXPECT_EQ((ECurrency::Max() + Cur("0.0001")).Raw(), 0);
+    EXPECT_TRUE(tx::core::TakeFixedPointOverflow());
+    EXPECT_EQ((ECurrency::Min() - Cur("0.0001")).Raw(), 0);
+    EXPECT_TRUE(tx::core::TakeFixedPointOverflow());
+    EXPECT_EQ((ECurrency::Max() - ECurrency::Max()).Raw(), 0);
+    EXPECT_FALSE(tx::core::TakeFixedPointOverflow());
+}
+
 TEST(ECurrency, ByDouble) {
     ECurrency c = Cur("100");
     EXPECT_TRUE(c.MultiplyByDouble(1.196));

@@ -1,0 +1,156 @@
+// The assignment of a payment to due dates.
+#include "payments/AffectPaiementDlg.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "payments/PaymentTexts.h"
+#include "resources/StringIds.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/CModeRegl.h"
+#include "windows/CardView.h"
+
+#include <QVBoxLayout>
+
+namespace ids = tx::res::ids;
+using namespace tx::payments;
+
+IMPLEMENT_DYNAMIC(CAffectPaiementDlg, GDialog)
+
+BEGIN_MESSAGE_MAP(CAffectPaiementDlg, GDialog)
+ON_WM_DESTROY()
+ON_BN_CLICKED(CAffectPaiementDlg::kPointer, OnPointer)
+ON_BN_CLICKED(CAffectPaiementDlg::kDepointer, OnDepointer)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Document, due date, amount, settled and remaining amounts, currency.
+constexpr const char* kColonnes = "Prefixe,Numero,DateEcheance,Montant,Regle,Reste,DeviseReglement";
+void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table) {
+    CWnd* place = dialogue.GetDlgItem(int(id));
+    if (place == nullptr)
+        return;
+    liste.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &dialogue, id + 1);
+    auto* layout = new QVBoxLayout(place->GetWidget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(liste.GetWidget());
+    liste.SetColumns(table, Chaine(kColonnes));
+}
+
+} // namespace
+
+CAffectPaiementDlg::CAffectPaiementDlg(const sFenetreReglements& fenetre, int32_t posPaiement,
+                                       CWnd* parent)
+    : GDialog(fenetre.cote == 0 ? kClient : kFournisseur, parent), m_fenetre(fenetre),
+      m_affectation(fenetre, posPaiement) {}
+
+BOOL CAffectPaiementDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    Chaine caption;
+    GetWindowText(caption);
+    m_cle.SetKey(kRegAppUser, caption);
+    // The title names the payment: its method, amount, document and remittance.
+    Chaine titre = tx::core::ResourceText(ids::kEcheancesSansPaiement);
+    if (m_affectation.APaiement()) {
+        const tx::rec::Paiement p = m_affectation.Paiement().Rec();
+        CModeRegl modes;
+        char code[tx::rec::ModeRegl::kCodeModeReglWidth] = {};
+        std::memcpy(code, p.Data() + tx::rec::Paiement::kCodeModeReglOffset, sizeof code - 1);
+        const Chaine libelle = modes.GetEqual(0, code, int(sizeof code)) >= 0
+                                   ? TexteChampFixe(modes.Rec().Libelle())
+                                   : Chaine();
+        Chaine piece, remise;
+        if (p.TypePiece() != 0 && (!p.Prefixe().empty() || p.Numero() != 0))
+            piece.FormatRes(ids::kAttachePiece, TexteChampFixe(p.Prefixe()).c_str(),
+                            long(p.Numero()));
+        if (p.RemisEnBanque() != 0)
+            remise = tx::core::ResourceText(ids::kOngletRemisEnBanque);
+        titre.Format("%s %s - %s : %s %s %s", caption.c_str(), code, libelle.c_str(),
+                     TexteMontant(tx::montants::Exact(p.Montant())).c_str(), piece.c_str(),
+                     remise.c_str());
+    }
+    SetWindowText(titre.c_str());
+    GDataTable tiers(tx::parties::PartyTable(m_fenetre.cote));
+    const auto code = tx::parties::CodeKey(m_fenetre.code);
+    if (tiers.GetEqual(0, code.data(), int(code.size())) >= 0) {
+        const Chaine nom =
+            TexteChampFixe(m_fenetre.cote == 0 ? tx::rec::Client(tiers.GetBuffer()).sCliRaisonSoc()
+                                               : tx::rec::Fourn(tiers.GetBuffer()).sFrnRaisonSoc());
+        Chaine entete;
+        entete.Format("%s - %s", m_fenetre.code.c_str(), nom.c_str());
+        SetDlgItemText(kEntete, entete.c_str());
+    }
+    if (m_fenetre.cote == 0) {
+        m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());
+        m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
+    }
+    Place(m_gauche, *this, kGauche, &m_ouvertes);
+    Place(m_droite, *this, kDroite, &m_affectees);
+    Actualise();
+    return TRUE;
+}
+
+std::vector<int32_t> CAffectPaiementDlg::Selection(EDataListCtrl& liste) const {
+    const PUniqueT<int> selection = liste.GetSelected();
+    std::vector<int32_t> positions;
+    for (int i = 0; i < selection.GetSize(); ++i)
+        positions.push_back(int32_t(selection[i]));
+    return positions;
+}
+
+void CAffectPaiementDlg::Actualise() {
+    const tx::parties::PartyPrefix prefixe(m_fenetre.cote, m_fenetre.code);
+    const std::pair<CEcheancesListees*, std::vector<int32_t>> cotes[] = {
+        {&m_ouvertes, m_affectation.EcheancesOuvertes()},
+        {&m_affectees, m_affectation.EcheancesAffectees()}};
+    for (const auto& [table, positions] : cotes) {
+        table->SetPositions(positions);
+        table->SetCurKey(1);
+        table->SetKeyRange(1, prefixe.bytes, prefixe.length, nullptr, 0);
+    }
+    if (m_gauche.IsWindow())
+        m_gauche.Fill();
+    if (m_droite.IsWindow())
+        m_droite.Fill();
+    AfficheTotaux();
+}
+
+void CAffectPaiementDlg::AfficheTotaux() {
+    const AffectationPaiement::sTotaux t = m_affectation.Totaux(Selection(m_gauche));
+    SetDlgItemText(kTotalEchu, TexteMontant(t.echu).c_str());
+    SetDlgItemText(kSelection, TexteMontant(t.selection).c_str());
+    SetDlgItemText(kTotalPointe, TexteMontant(t.pointe).c_str());
+    SetDlgItemText(kReste, TexteMontant(t.reste).c_str());
+    if (CWnd* bouton = GetDlgItem(kDepointer))
+        bouton->EnableWindow(!m_affectation.DepointageInterdit() || !m_affectation.APaiement());
+}
+
+void CAffectPaiementDlg::OnPointer() {
+    m_affectation.Pointer(Selection(m_gauche));
+    Actualise();
+}
+
+void CAffectPaiementDlg::OnDepointer() {
+    if (m_affectation.APaiement() && m_affectation.DepointageInterdit())
+        return;
+    m_affectation.Depointer(Selection(m_droite));
+    Actualise();
+}
+
+LRESULT CAffectPaiementDlg::OnModificationControle(WPARAM wParam, LPARAM) {
+    if (UINT(wParam) == PeriodeSaisie::kDu || UINT(wParam) == PeriodeSaisie::kAu) {
+        m_affectation.SetPeriode(m_periode.Du(), m_periode.Au());
+        Actualise();
+    }
+    return 0;
+}
+
+void CAffectPaiementDlg::OnDestroy() {
+    // The customer dialog's period is kept for the next opening.
+    if (m_fenetre.cote == 0)
+        m_periode.Garde(m_cle);
+    GDialog::OnDestroy();
+}

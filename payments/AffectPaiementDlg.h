@@ -1,0 +1,74 @@
+// "Affectation du paiement Client..." / "Affectation du paiement Fournisseur...": one payment of
+// a payments window (or none) against its third party's due dates. On the left the open due
+// dates (for a customer, those due in the chosen period), on the right those assigned to the
+// payment; "Pointer" assigns the selected open due dates, "Dépointer" takes the selected assigned
+// ones off. Every action is written at once; "Fermer" keeps what was done.
+#pragma once
+
+#include "payments/PeriodeSaisie.h"
+#include "platform/os/RegKey.h"
+#include "tables/payments/AffectationPaiement.h"
+#include "windows/controls/DataListCtrl.h"
+#include "windows/frames/GDialog.h"
+
+#include <set>
+
+// The due dates a list of the dialog shows: those of a set of positions.
+class CEcheancesListees : public CGEcheance {
+public:
+    void SetPositions(const std::vector<int32_t>& positions) {
+        m_positions = std::set<int32_t>(positions.begin(), positions.end());
+    }
+    bool IsInFilter() override { return m_positions.count(GetCurrent()) != 0; }
+
+private:
+    std::set<int32_t> m_positions;
+};
+
+class CAffectPaiementDlg : public GDialog {
+    DECLARE_DYNAMIC(CAffectPaiementDlg)
+public:
+    enum : UINT {
+        kClient = 4048,
+        kFournisseur = 4378,
+        kEntete = 25275,
+        kTotalEchu = 25782,
+        kSelection = 25191,
+        kTotalPointe = 25778,
+        kReste = 25194,
+        kGauche = 25183,
+        kDroite = 25777,
+        kPointer = 4603,
+        kDepointer = 4602,
+    };
+
+    // The payment at `posPaiement` (-1: none) of the window's third party.
+    CAffectPaiementDlg(const sFenetreReglements& fenetre, int32_t posPaiement, CWnd* parent);
+
+    BOOL OnInitDialog() override;
+
+    AffectationPaiement& Affectation() { return m_affectation; }
+    EDataListCtrl& Ouvertes() { return m_gauche; }
+    EDataListCtrl& Affectees() { return m_droite; }
+
+protected:
+    void OnPointer();
+    void OnDepointer();
+    LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Lists both sides again and shows the totals.
+    void Actualise();
+    std::vector<int32_t> Selection(EDataListCtrl& liste) const;
+    void AfficheTotaux();
+
+    sFenetreReglements m_fenetre;
+    AffectationPaiement m_affectation;
+    // Named after the caption: the customer dialog's period.
+    ERegKey m_cle;
+    CEcheancesListees m_ouvertes, m_affectees;
+    EDataListCtrl m_gauche, m_droite;
+    PeriodeSaisie m_periode;
+};

@@ -1,0 +1,43 @@
+// Texts and kept dates of the payments windows.
+#include "payments/PaymentTexts.h"
+
+#include "tables/base/ArrondiMontant.h"
+
+namespace tx::payments {
+
+namespace {
+// The date texts of the settings (EDate::DateToString).
+constexpr int kFormatDate = 229;
+} // namespace
+
+Chaine TexteChampFixe(std::string_view champ) {
+    return Chaine(champ.data(), int(champ.size()));
+}
+
+Chaine TexteMontant(const ECurrency& montant) {
+    return montant == ECurrency() ? Chaine("0")
+                                  : montant.ToChaine(tx::montants::Decimales(), 16, ',');
+}
+
+sDate Aujourdhui() {
+    sDate d{};
+    d.Today();
+    return d;
+}
+
+sDate DateLue(const ERegKey& cle, const char* nom) {
+    sDate lue{};
+    const Chaine texte = ERegValue(cle, Chaine(nom)).Get("");
+    return !texte.IsEmpty() && lue.ParseStyle(texte, kFormatDate) && lue.IsValid() ? lue
+                                                                                   : Aujourdhui();
+}
+
+Chaine TexteDate(const sDate& date) {
+    return date.DateToString(kFormatDate);
+}
+
+void EcritDate(const ERegKey& cle, const char* nom, const sDate& date) {
+    ERegValue(cle, Chaine(nom)).Set(TexteDate(date));
+}
+
+} // namespace tx::payments

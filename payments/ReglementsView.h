@@ -1,0 +1,123 @@
+// The payments windows of one customer (CReglementsClientView) or one supplier
+// (CReglementsFournView), opened from the customers and suppliers lists beside their list. For
+// the third party and one currency of documents, the grid lists its payments by tab ("Tous",
+// pointed, not pointed, remitted, still to remit) and above it six totals compare them with its
+// due dates, with the balance of current operations. A line is entered or modified in the row
+// under the grid and written by "Valider"; writing a new line whose amount is that of open due
+// dates offers to point it at once. "Echéances..." opens the assignment of the selected payment.
+#pragma once
+
+#include "core/Chaine.h"
+#include "documents/MarkerFile.h"
+#include "payments/PeriodeSaisie.h"
+#include "platform/os/RegKey.h"
+#include "tables/payments/ReglementsFiltres.h"
+#include "tables/payments/ReglementsTotaux.h"
+#include "windows/controls/DataListCtrl.h"
+#include "windows/controls/DateEdits.h"
+#include "windows/frames/CFichiersView.h"
+#include "windows/frames/ETabCtrl.h"
+
+#include <memory>
+
+class CReglementsView : public CFichiersView {
+    DECLARE_DYNAMIC(CReglementsView)
+public:
+    enum : UINT {
+        kDevise = 25506,
+        kTotalDu = 25191,
+        kTotalPaye = 25193,
+        kEcart = 25194,
+        kPointeDu = 25200,
+        kPointePaye = 25201,
+        kEcartPointe = 25203,
+        kSoc = 25227,
+        kOnglets = 26118,
+        kGrille = 25185,
+        kDateLigne = 25611,
+        kModeLigne = 25613,
+        kMontantLigne = 25615,
+        kLibelleLigne = 25617,
+        kValiderLigne = 25618,
+        kInserer = 5608,
+        kSupprimer = 5607,
+        kEcheances = 20236,
+        kMenuGrille = 4628,
+    };
+
+    CReglementsView(UINT templateId, uint8_t cote);
+    ~CReglementsView() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void UpdateTitle() override;
+
+    const sFenetreReglements& GetFenetre() const { return m_fenetre; }
+    const sTotauxReglements& GetTotaux() const { return m_totaux; }
+    EDataListCtrl& GetLignes() { return m_lignes; }
+    uint8_t GetOnglet() const { return m_onglet; }
+    // The line shown in the entry row: -1 for a new one.
+    int32_t GetLigneEditee() const { return m_ligneEditee; }
+
+    // Lists the tab's payments again and recomputes the totals.
+    void Actualise();
+
+protected:
+    // Customers: the period of the payments, with its combo and dates.
+    virtual bool AvecPeriode() const { return m_fenetre.cote == 0; }
+
+    void OnInserer();
+    void OnValiderLigne();
+    void OnSupprimer();
+    void OnEcheances();
+    void OnUpdateEcheances(CCmdUI* pCmdUI);
+    void OnChangeDevise();
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    // A tab picked, a period date changed: never an edit of the third party's record.
+    LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void InitOnglets();
+    void InitDevises();
+    void InitPeriode();
+    void AfficheTotaux();
+    // The selected line into the entry row.
+    void ChargeLigne();
+    // Writes the line of the entry row; false (the user told why when it matters) when not.
+    bool EcrireLigneSaisie();
+    // A new line of the amount of open due dates: the offer to point it at one of them.
+    void ProposePointage(int32_t pos);
+    int32_t LigneSelectionnee();
+
+    sFenetreReglements m_fenetre;
+    uint8_t m_onglet = kOngletTous;
+    sTotauxReglements m_totaux;
+    CPaiementRegl m_paiements;
+    EDataListCtrl m_lignes;
+    ETabCtrl m_onglets;
+    CComboBox m_devises;
+    PeriodeSaisie m_periode;
+    CDateEdit m_dateLigne;
+    sDate m_dateSaisie{};
+    int32_t m_ligneEditee = -1;
+    ERegKey m_cle;
+    Chaine m_titreTiers;
+    // Held while the window is open: the bank remittance and the write-off wait for it.
+    std::unique_ptr<MarkerFile> m_verrou;
+};
+
+class CReglementsClientView : public CReglementsView {
+    DECLARE_DYNCREATE(CReglementsClientView)
+public:
+    static constexpr UINT kTemplate = 4331;
+    CReglementsClientView();
+};
+
+class CReglementsFournView : public CReglementsView {
+    DECLARE_DYNCREATE(CReglementsFournView)
+public:
+    static constexpr UINT kTemplate = 4373;
+    CReglementsFournView();
+};

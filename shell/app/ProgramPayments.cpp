@@ -1,0 +1,36 @@
+// The payments windows on the application.
+#include "shell/app/ProgramPayments.h"
+
+#include "payments/PaymentSeams.h"
+#include "payments/ProgramPayments.h"
+#include "shell/app/PaymentCommands.h"
+#include "shell/app/TarlenApp.h"
+
+#include <memory>
+
+namespace tx::shell {
+
+namespace {
+
+class ProgramPaymentCommands : public PaymentCommands {
+public:
+    bool Run(unsigned id) override {
+        CTarlenApp* app = TarlenApp();
+        return tx::payments::RunPaymentCommand(id, CTarlenApp::ReadInterneSettings().first,
+                                               app ? app->GetMainWnd() : nullptr);
+    }
+};
+
+} // namespace
+
+void InstallProgramPayments(CTarlenApp&) {
+    tx::payments::SetLockOpener([](uint32_t stringId) -> std::unique_ptr<MarkerFile> {
+        CTarlenApp* app = TarlenApp();
+        return app ? app->OpenLockFile(0, stringId) : nullptr;
+    });
+    static std::unique_ptr<ProgramPaymentCommands> commands;
+    commands = std::make_unique<ProgramPaymentCommands>();
+    CTarlenApp::SetPaymentCommands(commands.get());
+}
+
+} // namespace tx::shell

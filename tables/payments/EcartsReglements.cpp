@@ -1,0 +1,115 @@
+// Write-off of small differences.
+#include "tables/payments/EcartsReglements.h"
+
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/base/Transaction.h"
+#include "tables/company/AppTables.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/AffectationPaiement.h"
+#include "tables/payments/LignesReglements.h"
+
+#include <vector>
+
+using tx::montants::Exact;
+
+namespace {
+
+std::string Code(const EDataTable& comptes, uint8_t cote) {
+    if (cote == tx::parties::kClient)
+        return std::string(tx::rec::Client(comptes.GetBuffer()).sCliCode());
+    return std::string(tx::rec::Fourn(comptes.GetBuffer()).sFrnCode());
+}
+
+ECurrency Solde(const EDataTable& comptes, uint8_t cote) {
+    if (cote == tx::parties::kClient)
+        return Exact(tx::rec::Client(comptes.GetBuffer()).Encours());
+    return Exact(tx::rec::Fourn(comptes.GetBuffer()).Solde());
+}
+
+bool DansLesBornes(const sOptionsEcart& o, const ECurrency& montant) {
+    return montant != ECurrency() && o.minimal <= montant && montant <= o.maximal;
+}
+
+bool EcrirePaiement(const sOptionsEcart& o, std::string_view code, const ECurrency& montant,
+                    int32_t* pos) {
+    CPaiement paiements;
+    sFenetreReglements f;
+    f.cote = o.cote;
+    f.code = std::string(code);
+    f.devise = AppTables::Get().DeviseDossier().c_str();
+    PrepareNouvelleLigne(paiements, f);
+    tx::rec::Paiement p = paiements.Rec();
+    p.SetMontant(montant.ToDouble());
+    p.SetMontantDevise(montant.ToDouble());
+    p.SetTauxDevise(1.0);
+    p.SetTexte(o.commentaire);
+    p.SetDatePaiement(o.date);
+    p.SetCodeModeRegl(o.mode);
+    const int32_t ecrit = EcrireLigne(paiements, -1);
+    if (pos != nullptr)
+        *pos = ecrit;
+    return ecrit >= 0;
+}
+
+// The open due dates of an account in the dossier currency whose due date lies in the period.
+std::vector<int32_t> EcheancesOuvertes(const sOptionsEcart& o, const std::string& code) {
+    sFenetreReglements f;
+    f.cote = o.cote;
+    f.code = code;
+    f.devise = AppTables::Get().DeviseDossier().c_str();
+    AffectationPaiement sansPaiement(f, -1);
+    sansPaiement.SetPeriode(o.du, o.au);
+    std::vector<int32_t> ouvertes = sansPaiement.EcheancesOuvertes();
+    if (o.cote != tx::parties::kClient) {
+        // Supplier due dates are listed whatever their date: the period applies here.
+        CGEcheance echeances;
+        std::erase_if(ouvertes, [&](int32_t pos) {
+            return echeances.RePos(pos) < 0 || echeances.Rec().DateEcheance() < o.du ||
+                   echeances.Rec().DateEcheance() > o.au;
+        });
+    }
+    return ouvertes;
+}
+
+// Each open remaining amount in range gets a payment pointed at its due date.
+bool EcartsEcheances(const sOptionsEcart& o, const std::string& code) {
+    bool traite = false;
+    CGEcheance echeances;
+    for (int32_t echeance : EcheancesOuvertes(o, code)) {
+        if (echeances.RePos(echeance) < 0)
+            continue;
+        const ECurrency reste = Exact(echeances.Rec().Montant()) - Exact(echeances.Rec().Regle());
+        if (!DansLesBornes(o, reste))
+            continue;
+        const bool ecrit = EnUneTransaction(echeances, [&] {
+            int32_t pos = -1;
+            if (!EcrirePaiement(o, code, reste, &pos))
+                return false;
+            sFenetreReglements f;
+            f.cote = o.cote;
+            f.code = code;
+            f.devise = AppTables::Get().DeviseDossier().c_str();
+            AffectationPaiement affectation(f, pos);
+            affectation.SetPeriode(o.du, o.au);
+            return affectation.Pointer({echeance});
+        });
+        traite = traite || ecrit;
+    }
+    return traite;
+}
+
+} // namespace
+
+bool CreerPaiementEcart(const sOptionsEcart& o, std::string_view code, const ECurrency& montant,
+                        int32_t* pos) {
+    return DansLesBornes(o, montant) && EcrirePaiement(o, code, montant, pos);
+}
+
+int GenererEcartsCompte(const sOptionsEcart& o, EDataTable& comptes) {
+    const std::string code = Code(comptes, o.cote);
+    if (!o.parSolde)
+        return EcartsEcheances(o, code) ? 1 : 0;
+    return CreerPaiementEcart(o, code, Solde(comptes, o.cote)) ? 1 : 0;
+}

@@ -1,0 +1,216 @@
+// The payments windows through the program's start on the demonstration dossier: "Règlements"
+// of the customers' and suppliers' lists opens the third party's payments beside the list; a
+// cheque written there is assigned to two of three open due dates through "Echéances...", and
+// "Ecart de règlements..." writes off the cents left on the second, once the payments window
+// has closed. A line of the amount of one open due date offers to point it at once.
+#include "payments/AffectPaiementDlg.h"
+#include "payments/ReglementsView.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramPayments.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
+#include "tests/shell/ProgramListsTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tx::montants::Exact;
+using tx::ui::ModalScript;
+
+ECurrency Eur(const char* text) {
+    return ECurrency(text);
+}
+
+class PaymentWindowsTest : public tx::test::ProgramListsTest {
+protected:
+    void BeforeStart() override {
+        ProgramListsTest::BeforeStart();
+        tx::shell::InstallProgramPayments(*m_app);
+    }
+    void SetUp() override {
+        ProgramListsTest::SetUp();
+        CModeRegl modes;
+        for (auto [code, kind] :
+             {std::pair{"CHQT", CModeRegl::kCheque}, {"ECAT", CModeRegl::kEcart}}) {
+            modes.InitBuffer();
+            modes.Rec().SetCodeModeRegl(code);
+            modes.Rec().SetTypeModeRegl(kind);
+            ASSERT_GE(modes.Insert(), 0);
+        }
+    }
+
+    // An open invoice due date of `montant` for the third party, due today; the invoice adds to
+    // the customer's cumulative due as saving it does.
+    int32_t Echeance(uint8_t cote, const char* code, const char* montant) {
+        CGEcheance e;
+        e.InitBuffer();
+        auto r = e.Rec();
+        r.SetTypePiece(cote == 0 ? 23 : 12);
+        r.SetPrefixe("FT");
+        r.SetNumero(++m_numero);
+        r.SetCote(cote);
+        r.SetCodeTiers(code);
+        r.SetMontant(Eur(montant).ToDouble());
+        EDate aujourdhui;
+        aujourdhui.Today();
+        r.SetDateEcheance(aujourdhui);
+        r.SetDeviseReglement(AppTables::Get().DeviseDossier().c_str());
+        r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
+        e.SetNextNumLigne(r.TypePiece(), false);
+        const int32_t pos = e.Insert();
+        EXPECT_GE(pos, 0);
+        GDataTable tiers(tx::parties::PartyTable(cote));
+        const auto cle = tx::parties::CodeKey(code);
+        EXPECT_GE(tiers.GetEqual(0, cle.data(), 11), 0);
+        if (cote == 0) {
+            tx::rec::Client c(tiers.GetBuffer());
+            c.SetTotalFacture((Exact(c.TotalFacture()) + Eur(montant)).ToDouble());
+        } else {
+            tx::rec::Fourn f(tiers.GetBuffer());
+            f.SetTotalFacture((Exact(f.TotalFacture()) + Eur(montant)).ToDouble());
+        }
+        EXPECT_GE(tiers.Update(), 0);
+        return pos;
+    }
+    // The payments window the list opens on its record `code`.
+    CReglementsView* OpenPayments(unsigned listCommand, uint32_t table, const char* code) {
+        CBrowseViewTarlen* list = OpenList(listCommand);
+        if (list == nullptr)
+            return nullptr;
+        list->Grid().GotoRow(RowOf(*list, PositionOf(table, code)));
+        list->SendMessage(WM_COMMAND, 6268);
+        QApplication::processEvents();
+        return dynamic_cast<CReglementsView*>(CardBeside(*list));
+    }
+    static void EnterLine(CReglementsView& view, const char* mode, const char* amount) {
+        view.SendMessage(WM_COMMAND, CReglementsView::kInserer);
+        view.SetDlgItemText(CReglementsView::kModeLigne, mode);
+        view.SetDlgItemText(CReglementsView::kMontantLigne, amount);
+        view.SendMessage(WM_COMMAND, CReglementsView::kValiderLigne);
+    }
+    static std::string Text(CWnd& window, UINT id) { return window.GetDlgItemText(int(id)); }
+    static ECurrency Regle(int32_t echeance) {
+        CGEcheance e;
+        EXPECT_GE(e.RePos(echeance), 0);
+        return Exact(e.Rec().Regle());
+    }
+    // Assigns the selected payment of the window to the due dates `echeances` in its dialog.
+    static std::function<int(CWnd&)> Assigns(std::vector<int32_t> echeances) {
+        return [echeances](CWnd& window) {
+            auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+            PUniqueT<int> selection;
+            for (int32_t pos : echeances)
+                selection.Add(pos);
+            dialog.Ouvertes().SetSelected(selection);
+            dialog.SendMessage(WM_COMMAND, CAffectPaiementDlg::kPointer);
+            return IDCANCEL;
+        };
+    }
+
+    int32_t m_numero = 0;
+};
+
+TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWrittenOff) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    const int32_t e600 = Echeance(0, "C0001", "600.03");
+    const int32_t e250 = Echeance(0, "C0001", "250.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(dynamic_cast<CReglementsClientView*>(view), nullptr);
+    EXPECT_EQ(view->GetTotaux().du, Eur("1250.03"));
+
+    ModalScript script;
+    EnterLine(*view, "chqt", "1 000,00");
+    EXPECT_EQ(script.Verify(), "") << "no due date of 1,000.00: no question";
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    EXPECT_EQ(view->GetTotaux().paye, Eur("1000"));
+    EXPECT_EQ(Text(*view, CReglementsView::kEcart), "250,03");
+
+    PUniqueT<int> line;
+    line.Add(view->GetLignes().GetItemPosition(0));
+    view->GetLignes().SetSelected(line);
+    script.ExpectDialog(CAffectPaiementDlg::kClient, Assigns({e400, e600}));
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Regle(e400), Eur("400"));
+    EXPECT_EQ(Regle(e600), Eur("600")) << "the cheque is short of 0.03";
+    EXPECT_EQ(Regle(e250), ECurrency());
+    EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1000"));
+    EXPECT_EQ(view->GetTotaux().pointeDu, Eur("1000.03"));
+
+    // While the payments window is open the write-off refuses to run.
+    ModalScript refused;
+    refused.ExpectDialog(4081, IDOK)
+        .ExpectMessageBox(IDYES, "Confirmez")
+        .ExpectMessageBox(IDOK, "Vous devez quitter");
+    ERegValue(ERegKey(kRegAppUser, "G\xE9n\xE9ration d'\xE9"
+                                   "critures d'\xE9"
+                                   "cart"),
+              "Ecart G\xE9n\xE9ral")
+        .Set(0);
+    {
+        // The dialog shows the company's write-off method; the bounds are given here.
+        CSociete* societe = AppTables::Get().societe;
+        societe->Rec().SetModeReglEcart("ECAT");
+        societe->Rec().SetEcartMinimal(-0.05);
+        societe->Rec().SetEcartMaximal(0.05);
+        ASSERT_GE(societe->Update(-1), 0);
+    }
+    Run(6326);
+    EXPECT_EQ(refused.Verify(), "");
+
+    view->GetParentFrame()->DestroyWindow();
+    QApplication::processEvents();
+    ModalScript writeOff;
+    writeOff.ExpectDialog(4081, IDOK)
+        .ExpectMessageBox(IDYES, "Confirmez")
+        .ExpectMessageBox(IDOK, "1 compte");
+    Run(6326);
+    EXPECT_EQ(writeOff.Verify(), "");
+    EXPECT_EQ(Regle(e600), Eur("600.03")) << "the difference is written off on its due date";
+    EXPECT_EQ(Regle(e250), ECurrency()) << "outside the bounds";
+    CClient clients;
+    const auto cle = tx::parties::CodeKey("C0001");
+    ASSERT_GE(clients.GetEqual(0, cle.data(), 11), 0);
+    EXPECT_EQ(Exact(clients.Rec().Encours()), Eur("250"));
+}
+
+TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPointedAtOnce) {
+    const int32_t e1 = Echeance(2, "F0001", "700.00");
+    const int32_t e2 = Echeance(2, "F0001", "300.50");
+    const int32_t e3 = Echeance(2, "F0001", "120.00");
+    CReglementsView* view = OpenPayments(5595, tx::rec::Fourn::kTable, "F0001");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(dynamic_cast<CReglementsFournView*>(view), nullptr);
+
+    ModalScript script;
+    EnterLine(*view, "CHQT", "1000");
+    PUniqueT<int> line;
+    line.Add(view->GetLignes().GetItemPosition(0));
+    view->GetLignes().SetSelected(line);
+    script.ExpectDialog(CAffectPaiementDlg::kFournisseur, Assigns({e1, e2}));
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(Regle(e1), Eur("700"));
+    EXPECT_EQ(Regle(e2), Eur("300"));
+
+    // A line of exactly one open due date's amount: pointed at it when the user agrees.
+    script.ExpectMessageBox(IDYES, "Voulez-vous pointer");
+    EnterLine(*view, "CHQT", "120");
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Regle(e3), Eur("120"));
+    EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1120"));
+    CFourn fournisseurs;
+    const auto cle = tx::parties::CodeKey("F0001");
+    ASSERT_GE(fournisseurs.GetEqual(0, cle.data(), 11), 0);
+    EXPECT_EQ(Exact(fournisseurs.Rec().Solde()), Eur("0.50"));
+}
+
+} // namespace
