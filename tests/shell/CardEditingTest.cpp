@@ -292,7 +292,7 @@ TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
     ASSERT_GE(position, 0);
     // The stored record, as the file holds it.
     auto stored = [&](uint32_t offset) {
-        GDataTable items(int(kItems));
+        GDataTable items{int(kItems)};
         double value = 0;
         if (items.RePos(position) >= 0)
             std::memcpy(&value, items.GetBuffer() + offset, sizeof value);
