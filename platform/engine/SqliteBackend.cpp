@@ -32,6 +32,13 @@ namespace tx::engine {
 namespace {
 
 int MapError(int rc) {
+    // A unique key already taken is a duplicate; any other refused constraint (a trigger, a
+    // check) is a failed write, not a duplicate.
+    if ((rc & 0xFF) == SQLITE_CONSTRAINT)
+        return rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY ||
+                       rc == SQLITE_CONSTRAINT_ROWID || rc == SQLITE_CONSTRAINT
+                   ? kDuplicateKey
+                   : kIoError;
     switch (rc & 0xFF) {
     case SQLITE_OK:
     case SQLITE_DONE:
@@ -45,8 +52,6 @@ int MapError(int rc) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return kFileLocked;
-    case SQLITE_CONSTRAINT:
-        return kDuplicateKey;
     case SQLITE_CANTOPEN:
         return kFileNotFound;
     case SQLITE_PERM:
