@@ -65,6 +65,8 @@ protected:
         std::strncpy(key, "QUINC001", sizeof key - 1);
         const int32_t pos = items.GetEqual(0, key, sizeof key);
         ASSERT_GE(pos, 0);
+        // No coefficient on that list: the item's reading keeps the price as stored.
+        items.Rec().SetCoeff(2, 0);
         items.Rec().SetPxVenteHT(2, kPrixTarif3);
         ASSERT_GE(items.Update(pos), 0);
     }

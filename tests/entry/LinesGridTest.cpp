@@ -100,7 +100,9 @@ TEST_F(LinesGridTest, ATypedItemLineIsPricedAndTotalledByTheLineCalculator) {
     const Ligne line(const_cast<unsigned char*>(record.data()));
     const double price = Price("QUINC001");
     EXPECT_DOUBLE_EQ(line.PrixUnitaireHT(), price);
-    EXPECT_NEAR(line.MontantNetHT(), std::round(3 * price * 0.9 * 100) / 100, 1e-9);
+    // The net unit price is rounded to the cent before it is multiplied by the quantity.
+    const double netUnitPrice = std::round(price * 0.9 * 100) / 100;
+    EXPECT_NEAR(line.MontantNetHT(), std::round(3 * netUnitPrice * 100) / 100, 1e-9);
     EXPECT_EQ(std::string(line.Designation()), "Quincaillerie Standard");
     EXPECT_EQ(line.NumLigne(), 1);
     EXPECT_EQ(line.Ordre(), CLigne::kOrdreMax);

@@ -129,8 +129,9 @@ TEST_F(CustomizeSheetTest, TheSheetsChangesApplyAndStayForTheNextSession) {
 
     for (int session = 0; session < 2; ++session) {
         EXPECT_EQ(ShownToolbars(), std::set<UINT>({128, 4094, 4790})) << session;
+        // "Affichage" is the dossier menu's fourth popup (after Fichier, Edition, Atteindre).
         EXPECT_EQ(Commands(m_frame->GetToolbar(128)),
-                  (std::vector<UINT>{57600, 6262, 100001, 6525}))
+                  (std::vector<UINT>{57600, 6262, 100003, 6525}))
             << session;
         const std::vector<UINT> navigation = Commands(m_frame->GetToolbar(4094));
         ASSERT_EQ(navigation.size(), 17u) << session;

@@ -18,6 +18,7 @@
 #include "windows/frames/SyncButton.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cstring>
 
 using namespace tx::windows;
@@ -116,17 +117,23 @@ void CFichiersView::WatchTyping() {
         if (!line)
             continue;
         QObject::connect(line, &QLineEdit::textEdited, line, [this, line] {
-            m_editedField = line;
+            if (std::find(m_editedFields.begin(), m_editedFields.end(), line) ==
+                m_editedFields.end())
+                m_editedFields.emplace_back(line);
             SetModified(TRUE);
         });
     }
 }
 
-bool CFichiersView::CommitEditedField() {
-    QWidget* field = m_editedField;
-    m_editedField = nullptr;
-    auto* edit = field ? dynamic_cast<EEdit*>(CWnd::FromHandlePermanent(field)) : nullptr;
-    return !edit || edit->ValidateOnLeave(edit);
+bool CFichiersView::CommitEditedFields() {
+    while (!m_editedFields.empty()) {
+        QWidget* field = m_editedFields.front();
+        m_editedFields.erase(m_editedFields.begin());
+        auto* edit = field ? dynamic_cast<EEdit*>(CWnd::FromHandlePermanent(field)) : nullptr;
+        if (edit && !edit->ValidateOnLeave(edit))
+            return false;
+    }
+    return true;
 }
 
 void CFichiersView::RegisterRecordUse() {

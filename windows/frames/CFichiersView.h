@@ -170,11 +170,12 @@ private:
     // The card is modified from the first key typed into one of its fields, before the field
     // is left.
     void WatchTyping();
-    // Takes the text of the field being edited into the record, as leaving the field would;
-    // false when the field refuses it (the user has been told).
-    bool CommitEditedField();
+    // Takes the text of the fields typed into and not yet left into the record, as leaving
+    // them would; false when a field refuses it (the user has been told).
+    bool CommitEditedFields();
 
-    QPointer<QWidget> m_editedField; // the field typed into last, until the record is saved
+    // The fields typed into since they were last taken into the record, in typing order.
+    std::vector<QPointer<QWidget>> m_editedFields;
     QVX_Button* m_syncButton = nullptr;
     CLayoutFactory m_layoutFactory;
     BOOL m_listRequested = FALSE;

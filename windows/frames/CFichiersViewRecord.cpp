@@ -151,10 +151,10 @@ BOOL CFichiersView::SaveRecord() {
     if (!m_modified)
         return TRUE;
     if (m_saveMode == IDYES) {
-        if (!CommitEditedField() || !CheckFields() || !ValidateRecord() || !WriteRecord())
+        if (!CommitEditedFields() || !CheckFields() || !ValidateRecord() || !WriteRecord())
             return FALSE;
     } else {
-        m_editedField = nullptr;
+        m_editedFields.clear();
         m_modified = FALSE;
         ShowRecord(m_position);
         m_saveMode = IDYES;
