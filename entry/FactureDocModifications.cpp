@@ -235,7 +235,13 @@ void CFactureDoc::OnModifEntete(UINT control, CWnd* lookup) {
         p.SetTotalEcheances(0);
         if (m_copie->IsEnDevise())
             p.SetTauxDevise(m_devises->GetTauxDate(p.DatePiece()));
-        CompleteEcheances(false);
+        // The due dates run from the document date: a new date makes them again from the
+        // terms (at the new rate), unless they were fixed by hand; completing them would keep
+        // the former dates and bring them back into the terms' date.
+        if (p.EcheancesFigees() == 0)
+            RegenereEcheances(false);
+        else
+            CompleteEcheances(false);
         return;
     }
     case kNumero:

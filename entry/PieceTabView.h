@@ -4,6 +4,7 @@
 // the document's context menu on a right click, and redraws what it shows on each update hint.
 #pragma once
 
+#include "core/Loc.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceTab.h"
@@ -16,9 +17,10 @@
 
 namespace tx::entry {
 
-// An amount as the tabs show it, to the dossier's amount decimals.
+// An amount as the tabs show it: to the dossier's amount decimals, with the marks of the
+// format language, as the bound edits and the lists show theirs.
 inline Chaine TexteMontant(double value) {
-    return FormatDecimal(value, tx::montants::Decimales(), false);
+    return ELoc::Instance().Language().FormatAmount(value, tx::montants::Decimales());
 }
 
 template <class Base> class PieceTabView : public Base, public IPieceTab {

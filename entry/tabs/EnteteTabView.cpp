@@ -284,10 +284,6 @@ LRESULT EntetePieceView::OnChampModifie(WPARAM wParam, LPARAM control) {
         }
     }
     doc->OnModifEntete(id, reinterpret_cast<CWnd*>(control));
-    // The due dates run from the document date: a new date makes them again from the terms,
-    // unless they were fixed by hand.
-    if (id == kDate && p.DatePiece().IsValid() && p.EcheancesFigees() == 0)
-        doc->RegenereEcheances(false);
     Refresh(tx::entry::kHintNumero);
     return 0;
 }

@@ -59,6 +59,10 @@ LRESULT CPiedFactureAcompteView::OnChampModifie(WPARAM wParam, LPARAM control) {
     doc->OnModifPied(id);
     if (id == kModePaiement || id == kPaiement)
         tx::entry::ApresPaiementSaisi(*doc, id == kPaiement);
+    // No amount received, no method: the payments just recalculated had given it back.
+    tx::rec::Piece p = doc->Copie().Rec();
+    if (id == kPaiement && p.TotalPaiements() == 0)
+        p.SetCodeModeReglPremier("");
     Refresh(tx::entry::kHintMontants);
     return 0;
 }

@@ -2,8 +2,8 @@
 // works them in the program started on its demonstration dossier: a customer chosen brings its
 // addresses, terms, representative, prices and tax regime; the dates move the terms; the
 // footer's amounts change the totals as the totals layer computes them; a payment settles the
-// due dates; due dates that do not cover the document stop its save; a purchase document has
-// its own header and footer.
+// due dates; a due date before the document stops its save, due dates that do not cover it are
+// made again by it; a purchase document has its own header and footer.
 #include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "documents/TotauxPiece.h"
@@ -95,12 +95,14 @@ protected:
             ChooseParty(party);
         AddLine("QUINC001", "2");
     }
-    // Types `text` into the control `id` of `view` and leaves it.
+    // Types `text` into the control `id` of `view` and leaves it; the change the control posts
+    // is handled, then what that handling posts in turn.
     static void Type(CWnd& view, UINT id, const char* text) {
         CWnd* control = view.GetDlgItem(int(id));
         ASSERT_NE(control, nullptr) << id;
         control->SetWindowText(text);
         control->SendMessage(WM_KILLFOCUS, 0);
+        QApplication::processEvents();
         QApplication::processEvents();
     }
     // The rows of a list tab: each row's texts, a row a line.
@@ -304,34 +306,44 @@ TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
     EXPECT_EQ(script.Verify(), "");
 }
 
-TEST_F(EntryTabsTest, DueDatesThatDoNotCoverTheDocumentStopItsSave) {
+TEST_F(EntryTabsTest, AnEarlyDueDateStopsTheSaveAndDueDatesNotCoveringTheDocumentAreMadeAgain) {
     tx::ui::ModalScript script;
     NewDocument(kFacture, "C0100");
     CEcheancesTabView* echeances = Tab<CEcheancesTabView>();
     ASSERT_NE(echeances, nullptr);
     const double net = Rec().NetAPayer();
-    ASSERT_TRUE(Enter(*echeances, "20/01/2026", "CHQ", "4"));
+    const auto jour = [this](int jours) {
+        EDate date = Rec().DatePiece();
+        date.Add(jours, 0, 0);
+        return Date(date);
+    };
+    // A due date before the document's own: the save says so and stops.
+    const std::string avant = jour(-5);
+    ASSERT_TRUE(Enter(*echeances, avant.c_str(), "CHQ", "4"));
     EXPECT_EQ(Rows(*echeances).size(), 2u);
     EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kTotalEcheances), TexteMontant(net + 4).c_str());
     EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(-4).c_str());
-
     script.ExpectMessageBox(IDYES, "nregistrer");
-    script.ExpectMessageBox(IDOK, "rifier le montant total des");
+    script.ExpectMessageBox(IDOK, "est inf\xE9rieure \xE0 la date de pi");
     Command(57603);
     EXPECT_FALSE(Doc()->IsStored());
     EXPECT_EQ(script.Verify(), "");
 
-    // The extra due date removed, the document saves.
+    // Moved after it, the due dates still cover more than the document: the save makes them
+    // again from the terms, and they cover it exactly.
     EDataListCtrl& list = echeances->GetListe();
     for (int i = 0; i < list.GetItemCount(); ++i)
-        if (std::string(list.GetItemText(i, 0).c_str()) == "20/01/2026")
+        if (list.GetItemText(i, 0).c_str() == avant)
             Select(*echeances, i);
     ASSERT_TRUE(echeances->Supprimer());
-    EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), TexteMontant(0).c_str());
+    ASSERT_TRUE(Enter(*echeances, jour(5).c_str(), "CHQ", "4"));
+    EXPECT_EQ(Doc()->ResteARepartir(), -4);
     tx::ui::ModalScript save;
     save.ExpectMessageBox(IDYES, "nregistrer");
     Command(57603);
     EXPECT_TRUE(Doc()->IsStored());
+    EXPECT_EQ(Rec().TotalEcheances(), net);
+    EXPECT_EQ(Doc()->ResteARepartir(), 0);
     EXPECT_EQ(save.Verify(), "");
 }
 
@@ -392,7 +404,7 @@ TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
 
 TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
     tx::ui::ModalScript script;
-    m_app->m_bAskSalesKind = false;
+    m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
     m_app->SetCurrentPieceKind(kFactureAcompte);
     ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
     QApplication::processEvents();
