@@ -29,11 +29,19 @@ namespace {
 
 // Document, due date, amount, settled and remaining amounts, currency.
 constexpr const char* kColonnes = "Prefixe,Numero,DateEcheance,Montant,Regle,Reste,DeviseReglement";
+// A due date's document key: the record's first bytes.
+constexpr size_t kCleDocument = tx::rec::GEcheance::kOrdreOffset + tx::rec::GEcheance::kOrdreWidth;
+std::string CleDocument(const unsigned char* record) {
+    return std::string(reinterpret_cast<const char*>(record), kCleDocument);
+}
+
+// The list takes the place's id: the place only holds it, resizing with the dialog.
 void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table) {
     CWnd* place = dialogue.GetDlgItem(int(id));
     if (place == nullptr)
         return;
-    liste.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &dialogue, id + 1);
+    place->SetDlgCtrlID(0);
+    liste.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, &dialogue, id);
     auto* layout = new QVBoxLayout(place->GetWidget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(liste.GetWidget());
@@ -41,6 +49,17 @@ void Place(EDataListCtrl& liste, CWnd& dialogue, UINT id, EDataTable* table) {
 }
 
 } // namespace
+
+void CEcheancesListees::SetPositions(const std::vector<int32_t>& positions) {
+    m_cles.clear();
+    for (int32_t pos : positions)
+        if (RePos(pos) >= 0)
+            m_cles.insert(CleDocument(GetBuffer()));
+}
+
+bool CEcheancesListees::IsInFilter() {
+    return m_cles.count(CleDocument(GetBuffer())) != 0;
+}
 
 CAffectPaiementDlg::CAffectPaiementDlg(const sFenetreReglements& fenetre, int32_t posPaiement,
                                        CWnd* parent)

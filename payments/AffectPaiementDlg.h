@@ -12,17 +12,18 @@
 #include "windows/frames/GDialog.h"
 
 #include <set>
+#include <string>
 
-// The due dates a list of the dialog shows: those of a set of positions.
+// The due dates a list of the dialog shows: those at a set of positions. They are known by their
+// document key (kind, prefix, number, line number and order), as the filter sees the record
+// being read before the table stands on it.
 class CEcheancesListees : public CGEcheance {
 public:
-    void SetPositions(const std::vector<int32_t>& positions) {
-        m_positions = std::set<int32_t>(positions.begin(), positions.end());
-    }
-    bool IsInFilter() override { return m_positions.count(GetCurrent()) != 0; }
+    void SetPositions(const std::vector<int32_t>& positions);
+    bool IsInFilter() override;
 
 private:
-    std::set<int32_t> m_positions;
+    std::set<std::string> m_cles;
 };
 
 class CAffectPaiementDlg : public GDialog {

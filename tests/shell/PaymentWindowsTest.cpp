@@ -4,6 +4,7 @@
 // "Ecart de règlements..." writes off the cents left on the second, once the payments window
 // has closed. A line of the amount of one open due date offers to point it at once.
 #include "payments/AffectPaiementDlg.h"
+#include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramPayments.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using tx::montants::Exact;
+using tx::payments::TexteMontant;
 using tx::ui::ModalScript;
 
 ECurrency Eur(const char* text) {
@@ -111,6 +113,10 @@ protected:
                 selection.Add(pos);
             dialog.Ouvertes().SetSelected(selection);
             dialog.SendMessage(WM_COMMAND, CAffectPaiementDlg::kPointer);
+            // The payment of 1,000.00 is pointed whole.
+            EXPECT_EQ(Text(dialog, CAffectPaiementDlg::kTotalPointe),
+                      TexteMontant(Eur("1000")).c_str());
+            EXPECT_EQ(Text(dialog, CAffectPaiementDlg::kReste), TexteMontant(ECurrency()).c_str());
             return IDCANCEL;
         };
     }
