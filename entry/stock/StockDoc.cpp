@@ -122,6 +122,7 @@ void CStockDoc::InitNouvellePiece() {
                                  p.CodeDepotDestination() == p.CodeDepot())) {
         char autre[CDepot::kCodeLength + 1] = {};
         const std::string depart(p.CodeDepot());
+        std::strncpy(autre, depart.c_str(), CDepot::kCodeLength);
         CDepot::ChoisirAutreDepot(autre, depart.c_str(), nullptr);
         p.SetCodeDepotDestination(autre);
     }

@@ -138,6 +138,7 @@ bool CStockGridMsg::OnModifyControl(uint32_t column, const Chaine&) {
             char autre[CDepot::kCodeLength + 1] = {};
             const std::string garde =
                 Texte(column == kColDepot ? line.CodeDepot() : line.CodeDepotDestination());
+            std::strncpy(autre, garde.c_str(), CDepot::kCodeLength);
             CDepot::ChoisirAutreDepot(autre, garde.c_str(), nullptr);
             if (column == kColDepot)
                 line.SetCodeDepotDestination(autre);
@@ -156,7 +157,7 @@ bool CStockGridMsg::OnModifyControl(uint32_t column, const Chaine&) {
 double CStockGridMsg::StockDisponible() {
     if (!AppTables::Get().PlusieursDepots())
         return m_articles->Rec().QteStock();
-    CStatArt stats(0, false);
+    tx::stats::CStatArt stats(0, false);
     return stats.StockALaDate(Texte(m_articles->Rec().Code()), Texte(Lignes().Rec().CodeDepot()),
                               Aujourdhui());
 }

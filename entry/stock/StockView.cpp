@@ -75,6 +75,9 @@ void CStockView::OnInitialUpdate() {
     m_msg.Attach(doc, this);
     m_grille.AttachMsg(&m_msg);
     m_grille.SetKeyLength(CLigne::kKeyLength);
+    // The columns are variables of the table the grid shows.
+    doc->Copie().SetKeyRangeLignes(false);
+    m_grille.AttachData(doc->Copie().Lignes());
     InitColonnes();
     RempliDepots();
     const int kind = doc->GetKind();
@@ -164,12 +167,18 @@ void CStockView::Recharge() {
         return;
     CPiece& copie = doc->Copie();
     copie.SetKeyRangeLignes(false);
-    m_grille.AttachData(copie.Lignes());
+    // A saved document gives way to a new one, which may live in other tables; binding the
+    // grid again makes its columns again.
+    if (m_grille.GetData() != copie.Lignes()) {
+        m_grille.AttachData(copie.Lignes());
+        InitColonnes();
+    }
     const Piece p = copie.Rec();
     SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
     SetDlgItemText(kNumero, Chaine().Format("%s%d", Texte(p.Prefixe()).c_str(),
                                             int(p.Numero())).c_str());
-    CheckDlgButton(kTournant, p.InventaireTournant() != 0 ? BST_CHECKED : BST_UNCHECKED);
+    if (auto* tournant = dynamic_cast<CButton*>(GetDlgItem(kTournant)))
+        tournant->SetCheck(p.InventaireTournant() != 0 ? 1 : 0);
     RempliDepots();
     AppliqueSaisie();
     MajInfosStock();
@@ -212,8 +221,8 @@ void CStockView::MajInfosStock() {
     Chaine texte;
     if (doc != nullptr && doc->IsSaisieOuverte() && m_grille.GetFocusRow() >= 0) {
         const tx::rec::Ligne line = doc->Copie().Lignes()->Rec();
-        CStatArt stats(0, false);
-        const double stock = stats.StockALaDate(Texte(line.CodeArticle()),
+        tx::stats::CStatArt stats(0, false);
+        double stock = stats.StockALaDate(Texte(line.CodeArticle()),
                                                 Texte(line.CodeDepot()),
                                                 doc->Copie().Rec().DatePiece());
         texte = FormatDecimal(stock, AppContext::Get().precisions.quantite, false);

@@ -72,7 +72,7 @@ protected:
              "e");
     }
     static double Stock(const char* depot) {
-        CStatArt stats(0, false);
+        tx::stats::CStatArt stats(0, false);
         EDate today;
         today.Today();
         return stats.StockALaDate(kItem, depot, today);
