@@ -65,8 +65,7 @@ void ActiveFenetre(CDocument& doc) {
 
 } // namespace
 
-CStockDoc::CStockDoc()
-    : m_kind(Host().GetStockKind()), m_copie(std::make_unique<CPieceTemp>()) {}
+CStockDoc::CStockDoc() : m_kind(Host().GetStockKind()), m_copie(std::make_unique<CPieceTemp>()) {}
 
 CStockDoc::~CStockDoc() = default;
 
@@ -118,8 +117,8 @@ void CStockDoc::InitNouvellePiece() {
     if (!m_destinationReportee.empty())
         p.SetCodeDepotDestination(m_destinationReportee);
     // A transfer goes to another warehouse than the one it leaves.
-    if (m_kind == kTransfert && (p.CodeDepotDestination().empty() ||
-                                 p.CodeDepotDestination() == p.CodeDepot())) {
+    if (m_kind == kTransfert &&
+        (p.CodeDepotDestination().empty() || p.CodeDepotDestination() == p.CodeDepot())) {
         char autre[CDepot::kCodeLength + 1] = {};
         const std::string depart(p.CodeDepot());
         std::strncpy(autre, depart.c_str(), CDepot::kCodeLength);

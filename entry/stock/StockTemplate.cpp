@@ -100,8 +100,8 @@ CChoixPieceMvtStockDlg::CChoixPieceMvtStockDlg(CWnd* parent, bool inventaires)
     SetCommonButtons(TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON);
     EnableCancellation();
     if (inventaires) {
-        const Chaine instruction = ResourceText(ids::kTitreNouveau) + " " +
-                                   ResourceText(ids::kTitreInventaire);
+        const Chaine instruction =
+            ResourceText(ids::kTitreNouveau) + " " + ResourceText(ids::kTitreInventaire);
         SetMainInstruction(instruction.c_str());
         SetContent(ResourceText(ids::kChoisissezTypeInventaire).c_str());
     } else {

@@ -175,8 +175,8 @@ void CStockView::Recharge() {
     }
     const Piece p = copie.Rec();
     SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
-    SetDlgItemText(kNumero, Chaine().Format("%s%d", Texte(p.Prefixe()).c_str(),
-                                            int(p.Numero())).c_str());
+    SetDlgItemText(kNumero,
+                   Chaine().Format("%s%d", Texte(p.Prefixe()).c_str(), int(p.Numero())).c_str());
     if (auto* tournant = dynamic_cast<CButton*>(GetDlgItem(kTournant)))
         tournant->SetCheck(p.InventaireTournant() != 0 ? 1 : 0);
     RempliDepots();
@@ -222,9 +222,8 @@ void CStockView::MajInfosStock() {
     if (doc != nullptr && doc->IsSaisieOuverte() && m_grille.GetFocusRow() >= 0) {
         const tx::rec::Ligne line = doc->Copie().Lignes()->Rec();
         tx::stats::CStatArt stats(0, false);
-        double stock = stats.StockALaDate(Texte(line.CodeArticle()),
-                                                Texte(line.CodeDepot()),
-                                                doc->Copie().Rec().DatePiece());
+        double stock = stats.StockALaDate(Texte(line.CodeArticle()), Texte(line.CodeDepot()),
+                                          doc->Copie().Rec().DatePiece());
         texte = FormatDecimal(stock, AppContext::Get().precisions.quantite, false);
     }
     SetDlgItemText(kStockActuel, texte.c_str());
