@@ -211,3 +211,20 @@ void CLigne::NumeroteLigne(bool workingCopy) {
         std::memcmp(other->GetBuffer(), GetBuffer(), sizeof(sPieceKey)) == 0)
         line.SetNumLigne(other->Rec().NumLigne() + 1);
 }
+
+void CLigne::PlaceNouvelleLigne(tx::rec::Ligne line, const unsigned char* previous,
+                                const unsigned char* next) {
+    const auto vue = [](const unsigned char* l) {
+        return tx::rec::Ligne(const_cast<unsigned char*>(l));
+    };
+    if (next != nullptr && (vue(next).NumLigne() != 0 || vue(next).Ordre() != 0)) {
+        const long double after = vue(next).Ordre();
+        const bool sameNumber =
+            previous != nullptr && vue(previous).NumLigne() == vue(next).NumLigne();
+        line.SetNumLigne(vue(next).NumLigne());
+        line.SetOrdre(double(sameNumber ? (after + vue(previous).Ordre()) / 2 : after / 2));
+    } else {
+        line.SetNumLigne(previous != nullptr ? vue(previous).NumLigne() + 1 : 1);
+        line.SetOrdre(kOrdreMax);
+    }
+}

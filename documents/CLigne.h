@@ -68,6 +68,12 @@ public:
     const std::string& Description() const { return m_description; }
     void SetDescription(std::string_view text) { m_description = text; }
 
+    // The number and sort value of a line inserted between `previous` and `next` (either may
+    // be null): lines are ordered by number, then by sort value; an inserted line shares the
+    // number of the line after it and takes a sort value before it; an appended one numbers on.
+    static void PlaceNouvelleLigne(tx::rec::Ligne line, const unsigned char* previous,
+                                   const unsigned char* next);
+
     int32_t GetEqualLigne(int kind, std::string_view prefix, int32_t number, int32_t line,
                           double order);
     // True when the kind and prefix of `key` have a line of a document numbered above it.

@@ -49,6 +49,11 @@ inline bool IsVente(int kind) {
 inline bool IsCoteFournisseur(int kind) {
     return kind <= 18;
 }
+// Stock documents: counts, entries, exits, manufacturing orders and transfers.
+inline bool IsPieceStock(int kind) {
+    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
+           kind == kOrdreFabrication || kind == kTransfert;
+}
 // The side byte that leads a payment's key: 1 till receipt, 2 supplier side, 0 customer side.
 inline uint8_t SidePaiement(int kind) {
     return kind == kTicket ? 1 : kind < 19 ? 2 : 0;

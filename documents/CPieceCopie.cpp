@@ -25,11 +25,6 @@ namespace ids = tx::res::ids;
 namespace {
 constexpr size_t kLigneAdresse = Piece::kAdresse1LignesWidth;
 
-bool IsStock(int kind) {
-    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
-           kind == kOrdreFabrication || kind == kTransfert;
-}
-
 // Deletes every record of `table` in its current range.
 bool Vider(EDataTable& table) {
     EDeleteGuard guard(&table);
@@ -70,7 +65,7 @@ bool CPiece::Copie(CPiece& target, IProgressDlg* progress, int count, bool& comp
     if (!Vider(*target.m_lignes) || !Vider(target.Paiements()) || target.Insert() < 0)
         return false;
     const int kind = Rec().TypePiece();
-    const bool stock = IsStock(kind);
+    const bool stock = IsPieceStock(kind);
     if (!stock && !CalcReglements(&target, false))
         return false;
     if (!DocumentEffects::Get().CopieEcheances(*this, target))

@@ -54,9 +54,12 @@ template <class Avant> bool Vide(EDataTable& table, Avant avant) {
 }
 
 // The working copy's record numbers a new document unless the company numbers that side before
-// (invoices and till receipts always are numbered here).
+// (invoices and till receipts always are numbered here). A stock document keeps the number its
+// window reserved and checked before the write.
 bool Numerote(CPiece& piece) {
     const int kind = piece.Rec().TypePiece();
+    if (IsPieceStock(kind))
+        return true;
     CSociete societe;
     if (societe.ReadSociete() < 0)
         return false;

@@ -31,6 +31,12 @@ public:
     // Whether a new document asks its sales kind, or (when not) its purchase kind, first.
     virtual bool AskSalesKind() const { return false; }
     virtual bool AskPurchaseKind() const { return false; }
+    // The kind of the next stock document window, and whether a new one asks it first.
+    virtual uint8_t GetStockKind() const { return m_stockKind; }
+    virtual void SetStockKind(uint8_t kind) { m_stockKind = kind; }
+    virtual bool AskStockKind() const { return false; }
+    // The tab the stock document windows show.
+    virtual int& CurrentStockTab() { return m_stockTab; }
     // The customer or supplier record a new document is filled from; empty when none. A new
     // document and a cancelled kind dialog empty it.
     virtual std::vector<unsigned char>& PendingCustomer() { return m_customer; }
@@ -66,9 +72,9 @@ public:
     virtual void PieceSaved(const sPieceKey& /*key*/) {}
 
 protected:
-    uint8_t m_salesKind = 23, m_purchaseKind = 10, m_currentKind = 23;
+    uint8_t m_salesKind = 23, m_purchaseKind = 10, m_currentKind = 23, m_stockKind = 13;
     std::vector<unsigned char> m_customer, m_supplier;
-    int m_tab = 0;
+    int m_tab = 0, m_stockTab = 0;
 };
 
 // Installs the application's host (null puts the defaults back).

@@ -215,9 +215,6 @@ private:
         return m_snapshot.data() + (recordOffset - kSnapshotOffset);
     }
     void BuildTitle(bool nouvelle);
-    // Removes the working copy under `key`: its lines, component lines, payments, due dates
-    // and record, without effects.
-    void SupprimeCopie(const sPieceKey& key);
     // The payment method of the document's terms, checked against the dossier.
     void CheckModeReglCondition();
     // The first payment's method into the document.

@@ -14,6 +14,7 @@
 #include "documents/EcritureReglements.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/ReglementsCopie.h"
+#include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
 #include "entry/PiecePrint.h"
 #include "platform/ui/DocTemplate.h"
@@ -359,7 +360,7 @@ BOOL CFactureDoc::DoFileSave() {
     }
     const sPieceKey key = m_piece.Key();
     m_piece.GetEqualPiece(key);
-    SupprimeCopie(copieKey);
+    tx::entry::SupprimeCopie(copieKey);
     m_piece.CopiePiece(*m_copie, nullptr, 0);
     m_copie->SetKeyRangeLignes(false);
     if (!m_stored && !HoldLock(true)) {
@@ -413,7 +414,7 @@ bool CFactureDoc::Valider(bool nouvelle) {
         if (tx::entry::PiecePrinter* printer = tx::entry::GetPiecePrinter();
             printer && printer->PrintAfterSave(m_kind, m_copie->Rec().ModeTTC() != 0))
             printer->Print(*this, tx::entry::PrintMode::Print);
-        SupprimeCopie(m_copie->Key());
+        tx::entry::SupprimeCopie(m_copie->Key());
         m_stored = false;
         m_entered = sNumeroPiece();
         InitNouvellePiece();

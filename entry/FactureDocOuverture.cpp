@@ -9,6 +9,7 @@
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Representant.h"
 #include "documents/ReglementsCopie.h"
+#include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
@@ -29,14 +30,6 @@ namespace ids = tx::res::ids;
 using namespace tx::documents;
 using tx::entry::Host;
 using tx::rec::Piece;
-
-// Deletes every record of `table` in its current range.
-void Vide(EDataTable& table) {
-    EDeleteGuard guard(&table);
-    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetFirst())
-        if (!table.DeleteOne(pos))
-            return;
-}
 
 // The inventory warning of a kind that opens before the last inventory; 0 for the others.
 uint32_t AvertissementInventaire(int kind) {
@@ -180,22 +173,6 @@ void CFactureDoc::CopyModeReglPremier() {
     paiements.SetReadLinks(links);
 }
 
-void CFactureDoc::SupprimeCopie(const sPieceKey& key) {
-    CPieceTemp copie;
-    copie.InitBuffer();
-    std::memcpy(copie.GetBuffer(), &key, sizeof key);
-    copie.SetKeyRangeLignes(false);
-    Vide(*copie.Lignes());
-    Vide(*copie.LignesComp());
-    tx::documents::ReglementsCopie reglements(copie);
-    copie.SetKeyRangePaiements(&reglements.Paiements());
-    Vide(reglements.Paiements());
-    copie.SetKeyRangeEcheances(reglements.Echeances());
-    Vide(reglements.Echeances());
-    if (const int32_t pos = copie.GetEqualPiece(key); pos >= 0)
-        copie.GDataTable::DeleteOne(pos);
-}
-
 BOOL CFactureDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument())
         return FALSE;
@@ -229,7 +206,7 @@ void CFactureDoc::InitNouvellePiece() {
         ancienne.type = int8_t(m_kind);
         std::memcpy(ancienne.prefixe, m_entered.prefixe, sizeof ancienne.prefixe);
         ancienne.numero = m_entered.numero;
-        SupprimeCopie(ancienne);
+        tx::entry::SupprimeCopie(ancienne);
     }
     initialise();
     Piece p = m_copie->Rec();
@@ -285,6 +262,6 @@ void CFactureDoc::InitNouvellePiece() {
 void CFactureDoc::OnCloseDocument() {
     ReleaseLock();
     if (m_copie->IsModifiable())
-        SupprimeCopie(m_copie->Key());
+        tx::entry::SupprimeCopie(m_copie->Key());
     CDocument::OnCloseDocument();
 }

@@ -59,18 +59,7 @@ void CFactureMsg::BeforeInsertLine(const unsigned char* previous, const unsigned
     std::memcpy(lignes.GetBuffer(), copie.GetBuffer(), sizeof(sPieceKey));
     line.SetDateLigne(piece.DatePiece());
     lignes.SetHeader(copie.GetBuffer());
-    // Lines are ordered by number, then by sort value: an inserted line shares the number of
-    // the line after it and takes a sort value before it; an appended one numbers on.
-    if (next != nullptr && (Vue(next).NumLigne() != 0 || Vue(next).Ordre() != 0)) {
-        const long double after = Vue(next).Ordre();
-        const bool sameNumber =
-            previous != nullptr && Vue(previous).NumLigne() == Vue(next).NumLigne();
-        line.SetNumLigne(Vue(next).NumLigne());
-        line.SetOrdre(double(sameNumber ? (after + Vue(previous).Ordre()) / 2 : after / 2));
-    } else {
-        line.SetNumLigne(previous != nullptr ? Vue(previous).NumLigne() + 1 : 1);
-        line.SetOrdre(CLigne::kOrdreMax);
-    }
+    CLigne::PlaceNouvelleLigne(line, previous, next);
     m_doc->SetModifiedFlag(TRUE);
 }
 

@@ -107,12 +107,15 @@ bool CTarlenApp::OpenStockPiece(const sPieceKey* key) {
     }
     if (key)
         SetCurrentStockPieceKind(uint8_t(key->type));
-    m_bAskStockKind = false;
     if (!theStockWindows) {
+        m_bAskStockKind = false;
         SayCommandWaits(ids::kWaitsStockEntry);
         return false;
     }
-    return theStockWindows->Open(key);
+    // The window asks the kind when the command wanted it, once.
+    const bool opened = theStockWindows->Open(key);
+    m_bAskStockKind = false;
+    return opened;
 }
 
 BOOL CTarlenApp::CheckDocumentPrerequisites() {

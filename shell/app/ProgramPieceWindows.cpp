@@ -9,6 +9,8 @@
 #include "entry/FactureDoc.h"
 #include "entry/PieceMultiDocTemplate.h"
 #include "entry/PiecePrint.h"
+#include "entry/stock/StockDoc.h"
+#include "entry/stock/StockTemplate.h"
 #include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
 #include "platform/os/RegKey.h"
@@ -50,6 +52,10 @@ public:
         else
             m_app.SetCurrentPieceKind(kind);
     }
+    uint8_t GetStockKind() const override { return m_app.m_nStockKind; }
+    void SetStockKind(uint8_t kind) override { m_app.SetCurrentStockPieceKind(kind); }
+    bool AskStockKind() const override { return m_app.m_bAskStockKind; }
+    int& CurrentStockTab() override { return m_app.m_nCurrentStockTab; }
     bool AskSalesKind() const override { return m_app.m_bAskSalesKind; }
     bool AskPurchaseKind() const override { return m_app.m_bAskPurchaseKind; }
     std::vector<unsigned char>& PendingCustomer() override { return m_app.m_newPieceCustomer; }
@@ -97,14 +103,15 @@ private:
     CTarlenApp& m_app;
 };
 
-class ProgramPieceWindows final : public PieceWindows {
+// The windows of one document template; `Doc` tells whether it shows a document.
+template <class Doc> class ProgramPieceWindows final : public PieceWindows {
 public:
     explicit ProgramPieceWindows(CDocTemplate& pieces) : m_template(pieces) {}
 
     bool Activate(const sPieceKey& key) override {
         for (CDocument* document : m_template.GetDocuments()) {
-            auto* doc = dynamic_cast<CFactureDoc*>(document);
-            if (doc == nullptr || !doc->IsSamePiece(key) || doc->GetViews().empty())
+            auto* doc = dynamic_cast<Doc*>(document);
+            if (doc == nullptr || !Shows(*doc, key) || doc->GetViews().empty())
                 continue;
             if (auto* frame = dynamic_cast<CMDIChildWnd*>(doc->GetViews()[0]->GetParentFrame()))
                 frame->MDIActivate();
@@ -117,14 +124,15 @@ public:
     }
 
 private:
+    static bool Shows(const CFactureDoc& doc, const sPieceKey& key) { return doc.IsSamePiece(key); }
+    static bool Shows(CStockDoc& doc, const sPieceKey& key) {
+        const sPieceKey shown = doc.Copie().Key();
+        return shown.type == key.type && shown.Prefixe() == key.Prefixe() &&
+               shown.numero == key.numero;
+    }
+
     CDocTemplate& m_template;
 };
-
-bool IsStockKind(int kind) {
-    using namespace tx::documents;
-    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
-           kind == kOrdreFabrication || kind == kTransfert;
-}
 
 // A document list's row opens its document in its document window; "new" opens a new document
 // of the kind the list shows (its rows' kind, else the current one).
@@ -134,10 +142,10 @@ void OpenFromList(CTarlenApp& app, EDataTable& table, int32_t pos) {
     sPieceKey key;
     std::memcpy(&key, table.GetBuffer(), sizeof key);
     if (pos >= 0) {
-        IsStockKind(key.type) ? app.OpenStockPiece(&key) : app.OpenSalesPiece(&key);
+        tx::documents::IsPieceStock(key.type) ? app.OpenStockPiece(&key) : app.OpenSalesPiece(&key);
         return;
     }
-    if (IsStockKind(key.type)) {
+    if (tx::documents::IsPieceStock(key.type)) {
         app.SetCurrentStockPieceKind(uint8_t(key.type));
         app.OpenStockPiece(nullptr);
         return;
@@ -214,7 +222,8 @@ private:
 
 std::unique_ptr<AppEntryHost> theHost;
 std::unique_ptr<AppPiecePrinter> thePrinter;
-std::unique_ptr<ProgramPieceWindows> theWindows;
+std::unique_ptr<ProgramPieceWindows<CFactureDoc>> theWindows;
+std::unique_ptr<ProgramPieceWindows<CStockDoc>> theStockWindows;
 
 bool AppEntryHost::ActivatePiece(const sPieceKey& key) {
     return theWindows != nullptr && theWindows->Activate(key);
@@ -227,10 +236,13 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Piece, pieces);
     theHost = std::make_unique<AppEntryHost>(app);
     tx::entry::SetEntryHost(theHost.get());
-    theWindows = std::make_unique<ProgramPieceWindows>(*pieces);
+    theWindows = std::make_unique<ProgramPieceWindows<CFactureDoc>>(*pieces);
+    auto* stock = new CPieceStockMultiDocTemplate;
+    app.AddDocTemplate(DocTemplateSlot::Stock, stock);
+    theStockWindows = std::make_unique<ProgramPieceWindows<CStockDoc>>(*stock);
     thePrinter = std::make_unique<AppPiecePrinter>(app);
     tx::entry::SetPiecePrinter(thePrinter.get());
-    CTarlenApp::SetPieceWindows(theWindows.get(), nullptr);
+    CTarlenApp::SetPieceWindows(theWindows.get(), theStockWindows.get());
     RegisterListCard(tx::rec::Piece::kTable,
                      [&app](EDataTable& table, int32_t pos) { OpenFromList(app, table, pos); });
 }
@@ -242,6 +254,7 @@ void UninstallProgramPieceWindows() {
     tx::entry::SetPiecePrinter(nullptr);
     thePrinter.reset();
     theWindows.reset();
+    theStockWindows.reset();
     theHost.reset();
 }
 

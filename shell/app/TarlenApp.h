@@ -295,7 +295,7 @@ public:
     std::vector<unsigned char> m_newPieceSupplier;
     // The tab the document windows show (0 header, 1 lines, 2 footer, 3 information, 4
     // payments, 5 due dates).
-    int m_nCurrentPieceTab = 0;
+    int m_nCurrentPieceTab = 0, m_nCurrentStockTab = 0;
 
 protected:
     // Whether the Shift key is held at start (the last dossier is then not reopened).

@@ -1,0 +1,297 @@
+// The stock document: preparing a new document, opening a stored one, the save question, the
+// number check and the save, the save command that goes on with a new document, and closing.
+#include "entry/stock/StockDoc.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "documents/EcritureReglements.h"
+#include "entry/CopieTravail.h"
+#include "entry/EntryHost.h"
+#include "entry/stock/StockView.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Frame.h"
+#include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/reference/CDepot.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CStockDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CStockDoc, CDocument)
+ON_COMMAND(57603, OnEnregistrer)
+ON_COMMAND(20242, OnEnregistrer)
+ON_UPDATE_COMMAND_UI(57603, OnUpdateEnregistrer)
+ON_UPDATE_COMMAND_UI(20242, OnUpdateEnregistrer)
+END_MESSAGE_MAP()
+
+namespace {
+namespace ids = tx::res::ids;
+using namespace tx::documents;
+using tx::core::ResourceText;
+using tx::entry::Host;
+using tx::rec::Piece;
+
+uint32_t TitreDuType(int kind) {
+    switch (kind) {
+    case kEntreeStock:
+        return ids::kTitreFenetreEntrees;
+    case kSortieStock:
+        return ids::kTitreFenetreSorties;
+    case kOrdreFabrication:
+        return ids::kKindOrdresFabrication;
+    case kInventaire:
+        return ids::kTitreFenetreInventaire;
+    default:
+        return ids::kKindTransferts;
+    }
+}
+
+sPieceKey Cle(int kind, const sNumeroPiece& numero) {
+    sPieceKey key;
+    key.type = int8_t(kind);
+    std::memcpy(key.prefixe, numero.prefixe, sizeof key.prefixe);
+    key.numero = numero.numero;
+    return key;
+}
+
+void ActiveFenetre(CDocument& doc) {
+    if (!doc.GetViews().empty())
+        if (auto* frame = dynamic_cast<CMDIChildWnd*>(doc.GetViews()[0]->GetParentFrame()))
+            frame->MDIActivate();
+}
+
+} // namespace
+
+CStockDoc::CStockDoc() : m_kind(Host().GetStockKind()), m_copie(std::make_unique<CPieceTemp>()) {}
+
+CStockDoc::~CStockDoc() = default;
+
+void CStockDoc::SetTitle(const char*) {
+    CDocument::SetTitle(ResourceText(TitreDuType(m_kind)).c_str());
+}
+
+bool CStockDoc::IsSameKindPrefix(const sPieceKey& key) const {
+    const sPieceKey mine = Copie().Key();
+    return mine.type == key.type && mine.Prefixe() == key.Prefixe();
+}
+
+BOOL CStockDoc::OnNewDocument() {
+    if (GetDocTemplate() != nullptr)
+        for (CDocument* other : GetDocTemplate()->GetDocuments())
+            if (auto* doc = dynamic_cast<CStockDoc*>(other);
+                doc != nullptr && doc != this && doc->Copie().Rec().TypePiece() == m_kind) {
+                ActiveFenetre(*doc);
+                return FALSE;
+            }
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    InitNouvellePiece();
+    SetTitle(nullptr);
+    return TRUE;
+}
+
+void CStockDoc::InitNouvellePiece() {
+    if (m_lecteur == nullptr && m_reserve.numero != 0)
+        tx::entry::SupprimeCopie(m_copie->Key());
+    m_lecteur.reset();
+    m_stored = false;
+    m_saisie = true;
+    CSociete societe;
+    societe.ReadSociete();
+    m_reserve = sNumeroPiece();
+    societe.GetNextNumPiece(nullptr, m_kind, &m_reserve, false);
+    // A working copy left under that key by an earlier run goes first.
+    tx::entry::SupprimeCopie(Cle(m_kind, m_reserve));
+    m_copie->InitBuffer();
+    Piece p = m_copie->Rec();
+    p.SetTypePiece(int8_t(m_kind));
+    p.SetPrefixe(std::string_view(m_reserve.prefixe, strnlen(m_reserve.prefixe, 4)));
+    p.SetNumero(m_reserve.numero);
+    p.SetCodeDevise(societe.Rec().CodeDevise());
+    const AppTables& app = AppTables::Get();
+    p.SetCodeDepot(m_depotReporte.empty() ? std::string(app.DepotDefaut().c_str())
+                                          : m_depotReporte);
+    if (!m_destinationReportee.empty())
+        p.SetCodeDepotDestination(m_destinationReportee);
+    // A transfer goes to another warehouse than the one it leaves.
+    if (m_kind == kTransfert &&
+        (p.CodeDepotDestination().empty() || p.CodeDepotDestination() == p.CodeDepot())) {
+        char autre[CDepot::kCodeLength + 1] = {};
+        const std::string depart(p.CodeDepot());
+        std::strncpy(autre, depart.c_str(), CDepot::kCodeLength);
+        CDepot::ChoisirAutreDepot(autre, depart.c_str(), nullptr);
+        p.SetCodeDepotDestination(autre);
+    }
+    m_copie->SetKeyRangeLignes(false);
+}
+
+BOOL CStockDoc::OnOpenDocument(const char* key) {
+    if (key == nullptr)
+        return FALSE;
+    sPieceKey cle;
+    std::memcpy(&cle, key, sizeof cle);
+    if (m_piece.GetEqualPiece(cle) < 0)
+        return FALSE;
+    cle = m_piece.Key();
+    m_kind = uint8_t(cle.type);
+    // One window per kind and prefix: the one that shows it comes forward.
+    if (GetDocTemplate() != nullptr)
+        for (CDocument* other : GetDocTemplate()->GetDocuments())
+            if (auto* doc = dynamic_cast<CStockDoc*>(other);
+                doc != nullptr && doc != this && doc->IsSameKindPrefix(cle)) {
+                ActiveFenetre(*doc);
+                return FALSE;
+            }
+    m_textes.GetEqualPiece(cle);
+    // A stored stock document is shown as it was written: its lines are read where they are.
+    m_lecteur = std::make_unique<CPiece>();
+    if (m_lecteur->GetEqualPiece(cle) < 0)
+        return FALSE;
+    m_lecteur->SetKeyRangeLignes(false);
+    m_stored = true;
+    m_saisie = false;
+    CDocument::SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CStockDoc::OnCloseDocument() {
+    if (m_lecteur == nullptr)
+        tx::entry::SupprimeCopie(m_copie->Key());
+    CDocument::OnCloseDocument();
+}
+
+bool CStockDoc::HasLignes() const {
+    for (CView* view : GetViews())
+        if (auto* lignes = dynamic_cast<CStockView*>(view))
+            return lignes->GetGrille().GetRowCount() > 0;
+    return false;
+}
+
+void CStockDoc::ValideGrilles() {
+    for (CView* view : GetViews())
+        if (auto* lignes = dynamic_cast<CStockView*>(view))
+            lignes->GetGrille().SaveCurrent();
+}
+
+void CStockDoc::NotifieVues() {
+    for (CView* view : GetViews())
+        view->SendMessage(kMsgSaisie, 0, 0);
+}
+
+void CStockDoc::GardeDepots() {
+    const Piece p = Copie().Rec();
+    m_depotReporte = std::string(p.CodeDepot());
+    m_destinationReportee = std::string(p.CodeDepotDestination());
+}
+
+BOOL CStockDoc::SaveModified() {
+    if (!IsModified() || !m_saisie || !HasLignes()) {
+        GardeDepots();
+        return TRUE;
+    }
+    Host().DisableOwnerWindow();
+    struct Fin {
+        ~Fin() { Host().RestoreMainWindow(); }
+    } fin;
+    Chaine question;
+    if (m_kind == kInventaire) {
+        question = ResourceText(ids::kEnregistrerPiece);
+    } else {
+        const Chaine sens = m_kind == kEntreeStock   ? ResourceText(ids::kMouvementsEntree)
+                            : m_kind == kSortieStock ? ResourceText(ids::kMouvementsSortie)
+                                                     : Chaine();
+        question = Chaine().Format(ResourceText(ids::kValidationMouvements).c_str(), sens.c_str());
+    }
+    const int answer = TaskMessageBox(nullptr, question, kTaskYes | kTaskNo | kTaskCancel, nullptr,
+                                      TaskIcon::Information, 0);
+    if (answer == kResultNo) {
+        CDocument::SetModifiedFlag(FALSE);
+        return TRUE;
+    }
+    if (answer != kResultYes)
+        return FALSE;
+    const Piece p = m_copie->Rec();
+    const std::string depot(p.CodeDepot());
+    if (m_kind != kInventaire &&
+        !CDepot::CheckDateInventaire(nullptr, depot.c_str(), p.DatePiece(), true))
+        return FALSE;
+    ValideGrilles();
+    return DoFileSave();
+}
+
+bool CStockDoc::CheckNumeroPiece() {
+    CPiece probe;
+    probe.SetReadLinks(false);
+    if (probe.GetEqualPiece(Cle(m_kind, m_reserve)) < 0)
+        return true;
+    const Chaine question = Chaine().Format(ResourceText(ids::kNumeroPieceExiste).c_str(),
+                                            probe.GetTitre(false).c_str());
+    if (TaskMessageBox(nullptr, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=
+        kResultYes)
+        return false;
+    CSociete societe;
+    societe.ReadSociete();
+    return societe.GetNextNumPiece(nullptr, m_kind, &m_reserve, true);
+}
+
+bool CStockDoc::Ecrit() {
+    return EnUneTransaction(m_piece, [&] {
+        // A number taken by another station since the check refuses the write; the next save
+        // asks again.
+        CPiece probe;
+        probe.SetReadLinks(false);
+        if (probe.GetEqualPiece(Cle(m_kind, m_reserve)) >= 0)
+            return false;
+        CSociete societe;
+        if (societe.ReadSociete() < 0 || !societe.SetCompteurPiece(m_kind, m_reserve))
+            return false;
+        if (!m_piece.EcritDepuisCopie(false, *m_copie, DecisionsAcompte()))
+            return false;
+        return m_textes.UpdateOrInsertPiece(m_piece.Key()) >= 0;
+    });
+}
+
+BOOL CStockDoc::DoFileSave() {
+    if (!IsModified() || m_lecteur != nullptr)
+        return TRUE;
+    Piece p = m_copie->Rec();
+    // An inventory without warehouse covers every warehouse; anything else moves in one.
+    if (p.CodeDepot().empty() && !(m_kind == kInventaire && AppTables::Get().PlusieursDepots()))
+        p.SetCodeDepot(AppTables::Get().DepotDefaut().c_str());
+    if (!CheckNumeroPiece())
+        return FALSE;
+    m_piece.InitBuffer();
+    std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), Piece::kBufferLength);
+    Piece stored = m_piece.Rec();
+    stored.SetPrefixe(std::string_view(m_reserve.prefixe, strnlen(m_reserve.prefixe, 4)));
+    stored.SetNumero(m_reserve.numero);
+    if (!Ecrit()) {
+        // Nothing was written; the working copy keeps the user's work.
+        TaskMessageBox(nullptr, ResourceText(ids::kEnregistrementEchoue), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        m_piece.InitBuffer();
+        return FALSE;
+    }
+    CDocument::SetModifiedFlag(FALSE);
+    GardeDepots();
+    Host().PieceSaved(m_piece.Key());
+    return TRUE;
+}
+
+void CStockDoc::OnEnregistrer() {
+    m_depotReporte.clear();
+    m_destinationReportee.clear();
+    if (!SaveModified())
+        return;
+    InitNouvellePiece();
+    m_textes.InitBuffer();
+    CDocument::SetModifiedFlag(FALSE);
+    UpdateAllViews(nullptr, kHintEnregistree);
+}
+
+void CStockDoc::OnUpdateEnregistrer(CCmdUI* ui) {
+    ui->Enable(m_saisie && IsModified());
+}

@@ -1,0 +1,81 @@
+// The stock document: the document object behind one stock window (stock entry, stock exit,
+// manufacturing order, transfer between warehouses, inventory). A new document is prepared in
+// the working copy with the next number of its kind, reserved but not taken; the save checks
+// that number, takes it and writes the working copy with its lines posted into stock in one
+// transaction, then the window goes on with the next new document of the same kind. A stored
+// document other than an inventory opens for reading only.
+#pragma once
+
+#include "documents/CPiece.h"
+#include "documents/CPieceTxt.h"
+#include "platform/ui/Document.h"
+#include "tables/company/PieceKey.h"
+
+#include <memory>
+#include <string>
+
+class CStockDoc : public CDocument {
+    DECLARE_DYNCREATE(CStockDoc)
+public:
+    // The update hint the document sends its views after a save (the lines are read again).
+    static constexpr LPARAM kHintEnregistree = 8;
+    // The message the document sends its views to enable or disable their entry controls.
+    static constexpr UINT kMsgSaisie = 2328;
+
+    CStockDoc();
+    ~CStockDoc() override;
+
+    // The title is the kind's name, whatever is proposed.
+    void SetTitle(const char* ignored) override;
+    // One window per kind: a window already open for the kind comes forward and this fails.
+    BOOL OnNewDocument() override;
+    // `key` points to a 9-byte document key.
+    BOOL OnOpenDocument(const char* key) override;
+    void OnCloseDocument() override;
+    // The save question; true when the window may go on (saved, or the user gave it up).
+    BOOL SaveModified() override;
+    // Writes the working copy as a stored document; true when written or nothing to write.
+    virtual BOOL DoFileSave();
+
+    // Prepares a new document of the window's kind in the working copy.
+    void InitNouvellePiece();
+    // The save command: the question, the save, then a new document in the same window.
+    void OnEnregistrer();
+
+    uint8_t GetKind() const { return m_kind; }
+    // Whether the document is open for entry (its lines may change and it may be saved).
+    bool IsSaisieOuverte() const { return m_saisie; }
+    void SetSaisieOuverte(bool open) { m_saisie = open; }
+    // The document shown: the working copy, or the stored document of a read-only window.
+    CPiece& Copie() const { return m_lecteur ? *m_lecteur : *m_copie; }
+    CPiece& Stocke() { return m_piece; }
+    const sNumeroPiece& Reserve() const { return m_reserve; }
+    // True when the document shown is of the kind and prefix of `key`.
+    bool IsSameKindPrefix(const sPieceKey& key) const;
+    // Tells the views to enable or disable their entry controls.
+    void NotifieVues();
+
+protected:
+    void OnUpdateEnregistrer(CCmdUI* ui);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool HasLignes() const;
+    void ValideGrilles();
+    // The reserved number when still free, else the next number if the user takes it; false
+    // when the save must stop.
+    bool CheckNumeroPiece();
+    bool Ecrit();
+    void GardeDepots();
+
+    uint8_t m_kind = 0;
+    std::unique_ptr<CPieceTemp> m_copie;
+    std::unique_ptr<CPiece> m_lecteur;
+    CPiece m_piece;
+    CPieceTxt m_textes;
+    sNumeroPiece m_reserve;
+    bool m_saisie = true;
+    bool m_stored = false;
+    // The warehouses of the last saved document, which the next new one starts with.
+    std::string m_depotReporte, m_destinationReportee;
+};

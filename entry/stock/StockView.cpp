@@ -1,0 +1,278 @@
+// The lines page of a stock document window.
+#include "entry/stock/StockView.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "entry/EntryHost.h"
+#include "entry/PieceTabView.h"
+#include "entry/stock/StockDoc.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menu.h"
+#include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CDepot.h"
+#include "tables/stats/CStatArt.h"
+
+#include <QVBoxLayout>
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CStockView, EFormView)
+
+BEGIN_MESSAGE_MAP(CStockView, EFormView)
+ON_COMMAND(CStockView::kCmdInserer, OnInserer)
+ON_COMMAND(CStockView::kCmdSupprimer, OnSupprimer)
+ON_COMMAND(CStockView::kCmdFicheArticle, OnFicheArticle)
+ON_CBN_SELCHANGE(CStockView::kDepot, OnChangeDepot)
+ON_CBN_SELCHANGE(CStockView::kDepotDestination, OnChangeDepotDestination)
+ON_UPDATE_COMMAND_UI(CStockView::kCmdInserer, OnUpdateSaisie)
+ON_UPDATE_COMMAND_UI(CStockView::kCmdSupprimer, OnUpdateSaisie)
+END_MESSAGE_MAP()
+
+namespace {
+namespace ids = tx::res::ids;
+using namespace tx::documents;
+using tx::rec::Piece;
+
+constexpr UINT kForm = 4144;
+constexpr uint32_t kTableArticles = 1116;
+using Col = CStockGridMsg::Colonne;
+
+std::string Texte(std::string_view field) {
+    return std::string(field.data(), strnlen(field.data(), field.size()));
+}
+
+CComboBox* Combo(CWnd& view, UINT id) {
+    return dynamic_cast<CComboBox*>(view.GetDlgItem(int(id)));
+}
+
+void Montre(CWnd& view, UINT id, bool show) {
+    if (CWnd* control = view.GetDlgItem(int(id)))
+        control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+} // namespace
+
+CStockView::CStockView() : EFormView(kForm) {}
+
+CStockDoc* CStockView::GetStockDoc() const {
+    return dynamic_cast<CStockDoc*>(GetDocument());
+}
+
+void CStockView::OnInitialUpdate() {
+    EFormView::OnInitialUpdate();
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr || m_grille.IsWindow())
+        return;
+    CWnd* place = GetDlgItem(kGrille);
+    if (place == nullptr)
+        return;
+    m_grille.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
+    // The grid fills its place, which follows the page's size.
+    auto* layout = new QVBoxLayout(place->GetWidget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grille.GetWidget());
+    m_msg.Attach(doc, this);
+    m_grille.AttachMsg(&m_msg);
+    m_grille.SetKeyLength(CLigne::kKeyLength);
+    // The columns are variables of the table the grid shows.
+    doc->Copie().SetKeyRangeLignes(false);
+    m_grille.AttachData(doc->Copie().Lignes());
+    InitColonnes();
+    RempliDepots();
+    const int kind = doc->GetKind();
+    const bool plusieurs = AppTables::Get().PlusieursDepots();
+    Montre(*this, kDepot, plusieurs);
+    Montre(*this, kLabelDepot, plusieurs);
+    Montre(*this, kDepotDestination, kind == kTransfert);
+    Montre(*this, kLabelDepotDestination, kind == kTransfert);
+    Montre(*this, kTournant, kind == kInventaire);
+    Recharge();
+}
+
+void CStockView::InitColonnes() {
+    const int kind = GetStockDoc()->GetKind();
+    m_grille.RemoveAllCols();
+    m_grille.AddCol(Col::kColArticle);
+    m_grille.AddCol(Col::kColDesignation);
+    if (kind == kInventaire) {
+        m_grille.AddCol(Col::kColStockTheorique);
+        m_grille.AddCol(Col::kColEcart);
+    }
+    m_grille.AddCol(Col::kColQuantite);
+    if (kind == kEntreeStock)
+        m_grille.AddCol(Col::kColCout);
+    // Several warehouses: each line says where it moves (a transfer also where to).
+    if (AppTables::Get().PlusieursDepots()) {
+        m_grille.AddCol(Col::kColDepot);
+        if (kind == kTransfert)
+            m_grille.AddCol(Col::kColDepotDestination);
+    }
+    m_grille.AddCol(Col::kColTexte);
+    m_grille.SetActiveCol(Col::kColArticle);
+}
+
+void CStockView::RempliDepots() {
+    CStockDoc* doc = GetStockDoc();
+    const Piece p = doc->Copie().Rec();
+    const bool transfert = doc->GetKind() == kTransfert;
+    const struct {
+        UINT id;
+        std::string code;
+        bool tous;
+    } combos[] = {{kDepot, Texte(p.CodeDepot()), !transfert},
+                  {kDepotDestination, Texte(p.CodeDepotDestination()), false}};
+    for (const auto& c : combos) {
+        CComboBox* combo = Combo(*this, c.id);
+        if (combo == nullptr)
+            continue;
+        ChoiceList list;
+        CDepot::FillComboDepots(list, c.code.c_str(), c.tous,
+                                tx::core::ResourceText(ids::kTousDepotsStock), false);
+        combo->ResetContent();
+        for (const ChoiceList::Item& item : list.Items())
+            combo->SetItemData(combo->AddString(item.text), DWORD_PTR(item.data));
+        combo->SetCurSel(list.GetCurSel());
+    }
+}
+
+std::string CStockView::DepotChoisi(UINT id) {
+    CComboBox* combo = Combo(*this, id);
+    const int selected = combo ? combo->GetCurSel() : -1;
+    const int32_t position = selected >= 0 ? int32_t(combo->GetItemData(selected)) : 0;
+    const std::vector<InfoDepot>& depots = AppTables::Get().ListeDepots;
+    for (size_t i = 1; i < depots.size(); ++i)
+        if (depots[i].position == position)
+            return depots[i].code.c_str();
+    return AppTables::Get().DepotDefaut().c_str();
+}
+
+void CStockView::OnChangeDepot() {
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr || !doc->IsSaisieOuverte())
+        return;
+    doc->Copie().Rec().SetCodeDepot(DepotChoisi(kDepot));
+}
+
+void CStockView::OnChangeDepotDestination() {
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr || !doc->IsSaisieOuverte())
+        return;
+    doc->Copie().Rec().SetCodeDepotDestination(DepotChoisi(kDepotDestination));
+}
+
+void CStockView::Recharge() {
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr)
+        return;
+    CPiece& copie = doc->Copie();
+    copie.SetKeyRangeLignes(false);
+    // A saved document gives way to a new one, which may live in other tables; binding the
+    // grid again makes its columns again.
+    if (m_grille.GetData() != copie.Lignes()) {
+        m_grille.AttachData(copie.Lignes());
+        InitColonnes();
+    }
+    const Piece p = copie.Rec();
+    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
+    SetDlgItemText(kNumero,
+                   Chaine().Format("%s%d", Texte(p.Prefixe()).c_str(), int(p.Numero())).c_str());
+    if (auto* tournant = dynamic_cast<CButton*>(GetDlgItem(kTournant)))
+        tournant->SetCheck(p.InventaireTournant() != 0 ? 1 : 0);
+    RempliDepots();
+    AppliqueSaisie();
+    MajInfosStock();
+}
+
+void CStockView::AppliqueSaisie() {
+    CStockDoc* doc = GetStockDoc();
+    const bool ouverte = doc != nullptr && doc->IsSaisieOuverte();
+    // The date and number of a document are those it was prepared or stored with.
+    for (const UINT id : {kDate, kNumero, kTournant})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(FALSE);
+    for (const UINT id : {kDepot, kDepotDestination})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(ouverte && doc->GetKind() != kInventaire);
+    m_grille.SetReadOnly(!ouverte);
+    m_grille.Reset();
+}
+
+void CStockView::OnUpdate(CView*, LPARAM hint, CObject*) {
+    if ((hint & CStockDoc::kHintEnregistree) != 0 && m_grille.IsWindow())
+        Recharge();
+}
+
+BOOL CStockView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message == CStockDoc::kMsgSaisie) {
+        AppliqueSaisie();
+        *result = 0;
+        return TRUE;
+    }
+    if (message == WM_RBUTTONDOWN) {
+        CPoint point = tx::ui::PointFromLParam(lParam);
+        ShowMenuLignes(8, point);
+    }
+    return EFormView::OnWndMsg(message, wParam, lParam, result);
+}
+
+void CStockView::MajInfosStock() {
+    CStockDoc* doc = GetStockDoc();
+    Chaine texte;
+    if (doc != nullptr && doc->IsSaisieOuverte() && m_grille.GetFocusRow() >= 0) {
+        const tx::rec::Ligne line = doc->Copie().Lignes()->Rec();
+        tx::stats::CStatArt stats(0, false);
+        double stock = stats.StockALaDate(Texte(line.CodeArticle()), Texte(line.CodeDepot()),
+                                          doc->Copie().Rec().DatePiece());
+        texte = FormatDecimal(stock, AppContext::Get().precisions.quantite, false);
+    }
+    SetDlgItemText(kStockActuel, texte.c_str());
+}
+
+void CStockView::OnUpdateSaisie(CCmdUI* ui) {
+    CStockDoc* doc = GetStockDoc();
+    ui->Enable(doc != nullptr && doc->IsSaisieOuverte());
+}
+
+void CStockView::OnInserer() {
+    CStockDoc* doc = GetStockDoc();
+    if (doc != nullptr && doc->IsSaisieOuverte())
+        m_grille.OnInsert(m_grille.GetFocusRow());
+}
+
+void CStockView::OnSupprimer() {
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr || !doc->IsSaisieOuverte())
+        return;
+    m_grille.OnDelete();
+    doc->SetModifiedFlag(TRUE);
+}
+
+void CStockView::OnFicheArticle() {
+    CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr)
+        return;
+    int32_t pos = -1;
+    if (m_grille.GetFocusRow() >= 0) {
+        const std::string code = Texte(doc->Copie().Lignes()->Rec().CodeArticle());
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+        CArticle articles;
+        if (!code.empty())
+            pos = articles.GetEqual(0, key, sizeof key);
+    }
+    tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
+}
+
+void CStockView::ShowMenuLignes(int zone, CPoint point) {
+    CMenu menu;
+    if ((zone != 1 && m_grille.GetRowCount() == 0) ||
+        !menu.LoadMenu(zone == 1 ? kMenuEntete : kMenuLignes))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    m_grille.ClientToScreen(&point);
+    tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
+                                     this);
+}
