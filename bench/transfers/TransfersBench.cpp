@@ -124,3 +124,5 @@ void BM_WriteRowsFloor(benchmark::State& state) {
 BENCHMARK(BM_WriteRowsFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
+
+BENCHMARK_MAIN();
