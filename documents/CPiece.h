@@ -79,6 +79,7 @@ struct sTransfert {
     bool datesCible = false;          // movement dates from the target's date
     bool delaiFournisseur = false;    // ... plus the source's supplier delivery delay
     bool depotTiers = false;          // the warehouse of the target's customer or supplier
+    bool effaceCommentaires = false;  // the payments carried over lose their comment
     bool repriser = false;            // item lines priced again from their items
     bool promotions = false;          // item lines given the promotion of their item
     IProgressDlg* progress = nullptr; // a window following the source's lines, or none

@@ -117,7 +117,7 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
     if (ok && how.negatif)
         Negate(cible, Rec());
     ok = ok && CopieTexte(*this, target);
-    ok = ok && (!carried || effects.TransferePaiements(*this, target));
+    ok = ok && (!carried || effects.TransferePaiements(*this, target, how.effaceCommentaires));
     if (how.copie) {
         cible.SetEtatDevis(0);
         cible.SetCommentaireEtatDevis("");

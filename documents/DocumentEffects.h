@@ -44,8 +44,9 @@ public:
     virtual bool SupprimeEcheancesReglements(CPiece&) { return true; }
     // False when the stock is short for the document in the buffer and the user stops.
     virtual bool CheckRuptureStock(CPiece&, bool) { return true; }
-    // Moves the payments of a transferred document to the document it became.
-    virtual bool TransferePaiements(CPiece&, CPiece&) { return true; }
+    // Moves the payments of a transferred document to the document it became, their comment
+    // emptied with `effaceTexte`.
+    virtual bool TransferePaiements(CPiece&, CPiece&, bool /*effaceTexte*/) { return true; }
     // Gives the current item line of `lines` (whose header is its document) the promotion that
     // applies to its item (`item`, the item record) at its date, when it carries none, and
     // prices the line with its promotion. False when the promotions could not be read.

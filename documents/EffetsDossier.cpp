@@ -115,9 +115,9 @@ bool EffetsDossier::CheckRuptureStock(CPiece& piece, bool negation) {
     return piece.CheckRuptureStock(true, negation);
 }
 
-bool EffetsDossier::TransferePaiements(CPiece& piece, CPiece& target) {
+bool EffetsDossier::TransferePaiements(CPiece& piece, CPiece& target, bool effaceTexte) {
     bool ok = true;
-    tx::documents::TransferePaiements(piece, target, false, nullptr, &ok);
+    tx::documents::TransferePaiements(piece, target, effaceTexte, nullptr, &ok);
     return ok;
 }
 

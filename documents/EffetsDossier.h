@@ -23,7 +23,7 @@ public:
     bool GenereEcheances(CPiece& piece) override;
     bool SupprimeEcheancesReglements(CPiece& piece) override;
     bool CheckRuptureStock(CPiece& piece, bool negation) override;
-    bool TransferePaiements(CPiece& piece, CPiece& target) override;
+    bool TransferePaiements(CPiece& piece, CPiece& target, bool effaceTexte) override;
     bool CheckReglementsPointes(CPiece& piece, bool suppression) override;
     bool AppliquePromotion(CLigne& lines, const unsigned char* item) override;
 };

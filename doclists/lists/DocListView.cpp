@@ -50,6 +50,13 @@ ON_UPDATE_COMMAND_UI(ID_GRID_DELETE, OnUpdateWithRows)
 ON_UPDATE_COMMAND_UI(ID_CLOSE_ORDER, OnUpdateCloseOrders)
 ON_UPDATE_COMMAND_UI(ID_VALIDATE_INVOICES, OnUpdateValidateInvoices)
 ON_UPDATE_COMMAND_UI_RANGE(ID_QUOTE_PREPARATION, ID_QUOTE_REFUSED, OnUpdateQuoteState)
+ON_COMMAND(ID_TRANSFER_PIECES, OnTransferPieces)
+ON_COMMAND(ID_COPY_PIECE, OnCopyPieces)
+ON_COMMAND(ID_DUPLICATE, OnCopyPieces)
+ON_COMMAND(ID_COPY, OnCopyPieces)
+ON_UPDATE_COMMAND_UI(ID_TRANSFER_PIECES, OnUpdateTransferOrCopy)
+ON_UPDATE_COMMAND_UI(ID_DUPLICATE, OnUpdateTransferOrCopy)
+ON_UPDATE_COMMAND_UI(ID_COPY, OnUpdateTransferOrCopy)
 END_MESSAGE_MAP()
 
 namespace {
@@ -121,6 +128,7 @@ void CDocListView::ApplyCriteria() {
 
 std::unique_ptr<CBrowseGridMethod> CDocListView::CreateMethod() {
     auto method = std::make_unique<CBrowseGridPiecesMethod>(this, m_criteria, m_kind);
+    method->SetExtraMenu(kPieceMenu);
     if (const DVariable* kind = m_table->GetRubric()->FindVariable("TypePiece"))
         method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
     return method;

@@ -32,7 +32,13 @@ public:
         ID_QUOTE_REFUSED = 20575,
         ID_LINE_SEARCH = 20403,
         ID_VAT_UPDATE = 20778,
+        ID_TRANSFER_PIECES = 6479,
+        ID_COPY_PIECE = 5615,
+        ID_DUPLICATE = 6171,
+        ID_COPY = 20230,
     };
+    // The list's own commands, merged into its grid's context menu.
+    static constexpr UINT kPieceMenu = 4473;
 
     ~CDocListView() override;
 
@@ -52,6 +58,9 @@ public:
     void CloseOrders();
     void ValidateInvoices();
     void SetQuoteState(uint8_t state);
+    // --- transfer and copy (DocListTransfers.cpp) ---
+    void TransferPieces();
+    void CopyPieces();
 
 protected:
     CDocListView(tx::doclists::Side side, std::vector<uint8_t> kinds, uint8_t defaultKind,
@@ -77,6 +86,10 @@ protected:
     void OnUpdateCloseOrders(CCmdUI* pCmdUI);
     void OnUpdateValidateInvoices(CCmdUI* pCmdUI);
     void OnUpdateQuoteState(CCmdUI* pCmdUI);
+    void OnTransferPieces() { TransferPieces(); }
+    void OnCopyPieces() { CopyPieces(); }
+    // Copy and transfer: rows, and a kind that is neither a deposit invoice nor a receipt.
+    void OnUpdateTransferOrCopy(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,6 +1,7 @@
 // The standard controls over their widgets.
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/StdControls.h"
 #include "platform/ui/TabNotify.h"
 #include "platform/ui/Text.h"
 
@@ -65,6 +66,7 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
+IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
@@ -262,6 +264,53 @@ int CListBox::SetItemData(int index, DWORD_PTR data) {
 DWORD_PTR CListBox::GetItemData(int index) const {
     auto* l = As<QListWidget>(this);
     return l && l->item(index) ? DWORD_PTR(l->item(index)->data(Qt::UserRole).toULongLong()) : 0;
+}
+
+namespace {
+// Lines made checkable as they come are no change of the user's.
+void MakeCheckable(QListWidget* list, QListWidgetItem* item) {
+    list->setProperty("txSetting", true);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    list->setProperty("txSetting", false);
+}
+} // namespace
+
+QWidget* CCheckListBox::CreateWidget(QWidget* parent) {
+    return new QListWidget(parent);
+}
+
+void CCheckListBox::EnableChecks() {
+    auto* l = As<QListWidget>(this);
+    if (!l || l->property("txChecks").toBool())
+        return;
+    l->setProperty("txChecks", true);
+    for (int i = 0; i < l->count(); ++i)
+        MakeCheckable(l, l->item(i));
+    QObject::connect(l->model(), &QAbstractItemModel::rowsInserted, l,
+                     [l](const QModelIndex&, int first, int last) {
+                         for (int i = first; i <= last; ++i)
+                             if (QListWidgetItem* item = l->item(i))
+                                 MakeCheckable(l, item);
+                     });
+    QObject::connect(l, &QListWidget::itemChanged, l, [l](QListWidgetItem* item) {
+        if (l->property("txSetting").toBool())
+            return;
+        // The line whose box changed becomes the current one, as the notice concerns it.
+        l->setCurrentItem(item);
+        tx::ui::NotifyParent(l, CLBN_CHKCHANGE);
+    });
+}
+
+int CCheckListBox::GetCheck(int index) const {
+    auto* l = As<QListWidget>(this);
+    return l && l->item(index) && l->item(index)->checkState() == Qt::Checked ? 1 : 0;
+}
+
+void CCheckListBox::SetCheck(int index, int check) {
+    auto* l = As<QListWidget>(this);
+    if (l && l->item(index))
+        l->item(index)->setCheckState(check != 0 ? Qt::Checked : Qt::Unchecked);
 }
 
 QWidget* CProgressCtrl::CreateWidget(QWidget* parent) {

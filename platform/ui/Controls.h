@@ -92,6 +92,21 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
 };
 
+// A list whose lines carry a check box. Checking or unchecking a line by the user or by
+// SetCheck sends CLBN_CHKCHANGE to the parent.
+class CCheckListBox : public CListBox {
+    DECLARE_DYNAMIC(CCheckListBox)
+public:
+    enum : int { CLBN_CHKCHANGE = 40 };
+    // Gives every line a check box, those added before and after.
+    void EnableChecks();
+    int GetCheck(int index) const;
+    void SetCheck(int index, int check);
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+};
+
 class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)
 public:

@@ -30,7 +30,7 @@ public:
     bool GenereEcheances(CPiece&) override { return Step(); }
     bool SupprimeEcheancesReglements(CPiece&) override { return Step(); }
     bool CheckRuptureStock(CPiece&, bool) override { return Step(); }
-    bool TransferePaiements(CPiece&, CPiece&) override { return Step(); }
+    bool TransferePaiements(CPiece&, CPiece&, bool) override { return Step(); }
     int calls = 0;
     int failAt = -1;
 

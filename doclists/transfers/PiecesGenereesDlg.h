@@ -1,0 +1,47 @@
+// The documents a batch operation just generated, each with a check box: "&Modifier" opens the
+// checked documents in their entry windows, "&Imprimer" prints them; both end the dialog (the
+// print only once it ran). The window's placement is kept under the caption the caller gives.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/ui/Controls.h"
+#include "windows/frames/GDialog.h"
+
+#include <vector>
+
+class CPiecesGenereesDlg : public GDialog {
+    DECLARE_DYNAMIC(CPiecesGenereesDlg)
+public:
+    static constexpr UINT kTemplate = 4296;
+    enum : UINT { kListe = 25320, kImprimer = 27251, kModifier = 5543 };
+
+    explicit CPiecesGenereesDlg(CWnd* parent = nullptr);
+
+    // Set before DoModal: the caption (empty keeps the template's), the positions of the
+    // documents in the documents table (read at set-up only), and whether they are stock
+    // documents (listed by their title alone).
+    Chaine m_caption;
+    const std::vector<int32_t>* m_positions = nullptr;
+    bool m_stock = false;
+
+    CCheckListBox& List() { return m_list; }
+    int GetCheckedCount() const { return m_checked; }
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+protected:
+    void OnCheckChange();
+    void OnModify();
+    void OnPrint();
+    // The placement is kept as the window goes.
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<int32_t> CheckedPositions() const;
+    const char* PlacementName() const;
+
+    CCheckListBox m_list;
+    int m_checked = 0;
+};

@@ -1,0 +1,204 @@
+#include "doclists/transfers/TransferRuns.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "doclists/transfers/CopiePieceDlg.h"
+#include "doclists/transfers/PiecesGenereesDlg.h"
+#include "doclists/transfers/TransfertPieceDlg.h"
+#include "resources/StringIds.h"
+#include "tables/company/CSociete.h"
+#include "windows/controls/ProgressDialogs.h"
+
+#include <memory>
+#include <string>
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+using namespace tx::documents;
+
+namespace tx::doclists {
+
+namespace {
+
+// The progress window of a run, showing each source's title and date.
+class RunProgress {
+public:
+    explicit RunProgress(uint32_t textId) {
+        m_window.Create(nullptr);
+        m_window.SetOperationText(ResourceText(textId).c_str(), FALSE);
+    }
+    ~RunProgress() { m_window.DestroyWindow(); }
+    void Show(CPiece& source) {
+        const Chaine detail =
+            source.GetTitre(false) + " " + source.Rec().DatePiece().DateToString(229);
+        m_window.SetDetailText(detail.c_str());
+    }
+    IProgressDlg* Window() { return &m_window; }
+
+private:
+    CProgressClient m_window;
+};
+
+// Quotes refused, or carried over into a document that still exists, are not transferred
+// again; false, with the reason, when no selected document is left.
+bool HasQuotesToTransfer(CWnd* parent, const std::vector<int32_t>& selection) {
+    CPiece piece;
+    bool eligible = false, onlyRefused = true;
+    for (const int32_t pos : selection) {
+        if (piece.RePos(pos) < 0)
+            continue;
+        const auto rec = piece.Rec();
+        const bool refused = rec.TypePiece() == kDevis && rec.EtatDevis() == 3;
+        const bool done = !refused && rec.TypePiece() == kDevis && rec.EtatTransfert() != 0 &&
+                          piece.VerifiePieceLiee(pos, false);
+        eligible = eligible || (!refused && !done);
+        onlyRefused = onlyRefused && refused;
+    }
+    if (!eligible) {
+        const Chaine content =
+            ResourceText(onlyRefused ? ids::kDevisRefuses : ids::kDevisDejaTraites);
+        TaskMessageBox(parent, ResourceText(ids::kOperationImpossible), kTaskOk, &content,
+                       TaskIcon::Error, 0);
+    }
+    return eligible;
+}
+
+bool HasOrdersToTransfer(CWnd* parent, const std::vector<int32_t>& selection) {
+    CPiece piece;
+    for (const int32_t pos : selection)
+        if (piece.RePos(pos) >= 0 && piece.Rec().EtatTransfert() == 0)
+            return true;
+    TaskMessageBox(parent, ResourceText(ids::kPiecesDejaTraitees), kTaskOk, nullptr,
+                   TaskIcon::Information, 0);
+    return false;
+}
+
+// Offers the documents generated, to be opened or printed.
+void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated) {
+    if (generated.empty())
+        return;
+    const Chaine text =
+        Chaine().Format(ResourceText(ids::kPiecesGenerees).c_str(), int(generated.size()));
+    const Chaine content = ResourceText(ids::kVisualiserPieces);
+    if (TaskMessageBox(parent, text, kTaskYes | kTaskNo, &content, TaskIcon::Information,
+                       kTaskNo) != kResultYes)
+        return;
+    CPiecesGenereesDlg dialog(parent);
+    dialog.m_caption = ResourceText(ids::kTransfertSelection);
+    dialog.m_positions = &generated;
+    dialog.DoModal();
+}
+
+// Whether `source`, already carried over or not, may become `target` in a list of `listKind`:
+// a carried-over document only goes back to an earlier stage.
+bool MayTransfer(const CPiece& source, Side side, uint8_t listKind, uint8_t target) {
+    const auto rec = source.Rec();
+    if (rec.EtatTransfert() == 0)
+        return true;
+    if (side == Side::Purchase && listKind == kCommandeFournisseur)
+        return false;
+    return target < listKind && rec.TypePiece() >= target;
+}
+
+} // namespace
+
+int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
+                      const std::vector<int32_t>& selection) {
+    if (selection.empty())
+        return 0;
+    if (side == Side::Sales && listKind != kFacture && !HasQuotesToTransfer(parent, selection))
+        return 0;
+    if (side == Side::Purchase && listKind == kCommandeFournisseur &&
+        !HasOrdersToTransfer(parent, selection))
+        return 0;
+    std::unique_ptr<CTransfertPieceDlg> dialog =
+        side == Side::Sales ? std::make_unique<CTransfertPieceDlg>(selection)
+                            : std::make_unique<CTransfertPieceFrnDlg>(selection);
+    if (dialog->DoModal() != IDOK)
+        return 0;
+    const sTransfert options = dialog->Options();
+    const auto chosen = dialog->Working().Rec();
+    std::vector<int32_t> generated;
+    {
+        RunProgress progress(ids::kTransfertEnCours);
+        CPiece source, target;
+        for (const int32_t pos : selection) {
+            // A document held by another station is skipped (the lock says so).
+            if (source.RePos(pos) < 0 || source.IsPieceLocked(parent, pos, true, true))
+                continue;
+            if (MayTransfer(source, side, listKind, options.kind)) {
+                progress.Show(source);
+                source.PrepareTransfert(target, options.kind);
+                auto header = target.Rec();
+                header.SetDatePiece(dialog->GetDate());
+                if (dialog->IsSingle())
+                    header.SetCodeTiers(chosen.CodeTiers());
+                sTransfert how = options;
+                how.rechargerTiers =
+                    options.rechargerTiers || header.CodeTiers() != source.Rec().CodeTiers();
+                how.progress = progress.Window();
+                const int32_t made = source.TransferePiece(target, how);
+                if (made >= 0)
+                    generated.push_back(made);
+            }
+            source.Unlock();
+        }
+    }
+    OfferGenerated(parent, generated);
+    return int(generated.size());
+}
+
+int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<int32_t>& selection,
+                  EDate* lastDate) {
+    if (selection.empty())
+        return 0;
+    std::unique_ptr<CCopiePieceDlg> dialog = side == Side::Sales
+                                                 ? std::make_unique<CCopiePieceDlg>(selection)
+                                                 : std::make_unique<CCopiePieceFrnDlg>(selection);
+    if (dialog->DoModal() != IDOK)
+        return 0;
+    const EDate date = dialog->GetDate();
+    CSociete company;
+    if (company.ReadSociete() < 0 ||
+        !company.CheckChronologiePiece(parent, listKind, date, Chaine("COP"), nullptr, false))
+        return 0;
+    const auto chosen = dialog->Working().Rec();
+    int copies = 0;
+    RunProgress progress(ids::kCopieEnCours);
+    CPiece source, target;
+    for (const int32_t pos : selection) {
+        if (source.RePos(pos) < 0)
+            continue;
+        progress.Show(source);
+        source.PrepareTransfert(target, source.Rec().TypePiece());
+        auto header = target.Rec();
+        header.SetDatePiece(date);
+        if (dialog->IsSingle())
+            header.SetCodeTiers(chosen.CodeTiers());
+        // A blocked party, a document held elsewhere or a batch run elsewhere ends the run;
+        // the copies made remain.
+        if (!PartyAllowsDocument(parent, side, header.CodeTiers()) ||
+            source.IsPieceLocked(parent, pos, true, true))
+            break;
+        if (!source.CheckOperationsDistantes(parent, 0))
+            break;
+        sTransfert how;
+        how.kind = source.Rec().TypePiece();
+        how.copie = true;
+        how.negatif = dialog->IsNegated();
+        how.rechargerTiers = true;
+        how.datesCible = true;
+        how.delaiFournisseur = true;
+        how.copierTextes = dialog->IsCopyTexts();
+        how.depotTiers = dialog->IsPartyWarehouse();
+        how.progress = progress.Window();
+        if (source.TransferePiece(target, how) >= 0)
+            ++copies;
+        source.Unlock();
+    }
+    if (copies > 0 && lastDate != nullptr)
+        *lastDate = date;
+    return copies;
+}
+
+} // namespace tx::doclists

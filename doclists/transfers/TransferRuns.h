@@ -1,0 +1,25 @@
+// The transfer and the copy of the documents selected in a list: the dialog, then one document
+// generated per selected document by the documents layer (each one whole or not at all), each
+// source locked for its turn, a progress window, and the documents generated offered to be
+// opened or printed.
+#pragma once
+
+#include "doclists/lists/ListCriteria.h"
+#include "platform/engine/EDate.h"
+
+#include <cstdint>
+#include <vector>
+
+class CWnd;
+
+namespace tx::doclists {
+
+// The selection (positions, in grid order) of a list of `listKind`; the number of documents
+// generated.
+int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
+                      const std::vector<int32_t>& selection);
+// As TransferSelection, for copies; `lastDate` receives the copies' date when one was made.
+int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<int32_t>& selection,
+                  EDate* lastDate);
+
+} // namespace tx::doclists
