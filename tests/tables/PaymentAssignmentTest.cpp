@@ -1,7 +1,8 @@
 // Payments of a customer or a supplier against the due dates of their invoices: the filters and
 // totals of a payments window, the lines written and deleted with the cumulative payments, the
 // assignment of a payment to due dates and its removal, the matching of due dates, and the
-// write-off of small differences, and the pointing and unpointing of all of them at once. A random run checks that no amount is lost or doubled.
+// write-off of small differences, and the pointing and unpointing of all payments at once. A
+// random run checks that no amount is lost or doubled.
 #include "dictionary/rec/Piece.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/CClient.h"
