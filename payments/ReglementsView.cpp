@@ -17,6 +17,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/LignesReglements.h"
+#include "tables/payments/PointageGlobal.h"
 #include "windows/CardView.h"
 
 #include <QTreeWidget>
@@ -37,6 +38,9 @@ ON_COMMAND(CReglementsView::kInserer, OnInserer)
 ON_COMMAND(CReglementsView::kSupprimer, OnSupprimer)
 ON_COMMAND(CReglementsView::kEcheances, OnEcheances)
 ON_UPDATE_COMMAND_UI(CReglementsView::kEcheances, OnUpdateEcheances)
+ON_COMMAND(CReglementsView::kToutPointer, OnToutPointer)
+ON_UPDATE_COMMAND_UI(CReglementsView::kToutPointer, OnUpdateToutPointer)
+ON_COMMAND(CReglementsView::kToutDepointer, OnToutDepointer)
 ON_CBN_SELCHANGE(CReglementsView::kDevise, OnChangeDevise)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // A payment is written and deleted by its line, never by the card's commands.
@@ -340,6 +344,27 @@ void CReglementsView::OnEcheances() {
 
 void CReglementsView::OnUpdateEcheances(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_totaux.du != ECurrency() && !m_totaux.pointageGlobal);
+}
+
+void CReglementsView::ValideLigneCourante() {
+    if (!GetDlgItemText(kMontantLigne).empty() && EcrireLigneSaisie())
+        OnInserer();
+}
+
+void CReglementsView::OnToutPointer() {
+    ValideLigneCourante();
+    PointageGlobal(m_fenetre).ToutPointer();
+    Actualise();
+}
+
+void CReglementsView::OnUpdateToutPointer(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_totaux.ToutPointable());
+}
+
+void CReglementsView::OnToutDepointer() {
+    ValideLigneCourante();
+    PointageGlobal(m_fenetre).ToutDepointer(m_totaux.pointageGlobal);
+    Actualise();
 }
 
 void CReglementsView::OnChangeDevise() {

@@ -4,7 +4,8 @@
 // pointed, not pointed, remitted, still to remit) and above it six totals compare them with its
 // due dates, with the balance of current operations. A line is entered or modified in the row
 // under the grid and written by "Valider"; writing a new line whose amount is that of open due
-// dates offers to point it at once. "Echéances..." opens the assignment of the selected payment.
+// dates offers to point it at once. "Echéances..." opens the assignment of the selected payment;
+// "Tout pointer" and "Tout dépointer" point or unpoint all the third party's payments at once.
 #pragma once
 
 #include "core/Chaine.h"
@@ -42,6 +43,8 @@ public:
         kInserer = 5608,
         kSupprimer = 5607,
         kEcheances = 20236,
+        kToutPointer = 20237,
+        kToutDepointer = 20238,
         kMenuGrille = 4628,
     };
 
@@ -71,6 +74,9 @@ protected:
     void OnSupprimer();
     void OnEcheances();
     void OnUpdateEcheances(CCmdUI* pCmdUI);
+    void OnToutPointer();
+    void OnUpdateToutPointer(CCmdUI* pCmdUI);
+    void OnToutDepointer();
     void OnChangeDevise();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     // A tab picked, a period date changed: never an edit of the third party's record.
@@ -87,6 +93,8 @@ private:
     void ChargeLigne();
     // Writes the line of the entry row; false (the user told why when it matters) when not.
     bool EcrireLigneSaisie();
+    // The line being entered is written before the whole third party is pointed or unpointed.
+    void ValideLigneCourante();
     // A new line of the amount of open due dates: the offer to point it at one of them.
     void ProposePointage(int32_t pos);
     int32_t LigneSelectionnee();

@@ -7,8 +7,6 @@
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDevises.h"
 
-#include <cstring>
-
 using tx::montants::Exact;
 using tx::rec::EchLink;
 using tx::rec::GEcheance;
@@ -375,11 +373,8 @@ bool AffectationPaiement::RecalculePaiement() {
     for (int32_t pos = m_liens.SetRangePaiement(m_paiement.GetBuffer()); pos >= 0;
          pos = m_liens.GetNext()) {
         const EchLink l = m_liens.Rec();
-        unsigned char cle[kCleEcheanceWidth] = {uint8_t(TypeFacture())};
-        std::memcpy(cle + 1, l.Data() + EchLink::kPrefixePieceOffset, 4);
-        std::memcpy(cle + 5, l.Data() + EchLink::kNumPieceOffset, 4);
-        std::memcpy(cle + 9, l.Data() + EchLink::kNumEcheanceOffset, 4);
-        std::memcpy(cle + 13, l.Data() + EchLink::kOrdreEcheanceOffset, 8);
+        unsigned char cle[kCleEcheanceWidth];
+        m_liens.CleEcheance(uint8_t(TypeFacture()), cle);
         if (echeances.GetEqual(kCleEcheancesPiece, cle, int(sizeof cle)) < 0)
             continue;
         affecte += Exact(l.Montant());

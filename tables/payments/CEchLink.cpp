@@ -164,3 +164,12 @@ bool CEchLink::DeleteLiensTiers(uint8_t kind, std::string_view code) {
     SetKeyRange(kKeyLien, prefix.bytes, prefix.length, nullptr, 0);
     return DeleteLoop();
 }
+
+void CEchLink::CleEcheance(uint8_t typePiece, unsigned char (&cle)[21]) const {
+    const unsigned char* l = GetBuffer();
+    cle[0] = typePiece;
+    std::memcpy(cle + 1, l + Link::kPrefixePieceOffset, 4);
+    std::memcpy(cle + 5, l + Link::kNumPieceOffset, 4);
+    std::memcpy(cle + 9, l + Link::kNumEcheanceOffset, 4);
+    std::memcpy(cle + 13, l + Link::kOrdreEcheanceOffset, 8);
+}

@@ -38,4 +38,7 @@ public:
     // Deletes every link to the due dates of one document of a party; false when one stays.
     bool DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                           int32_t numero);
+    // The due date the current link names, as key 0 of the due dates holds it (kind, prefix,
+    // number, line number, line order), for due dates of documents of kind `typePiece`.
+    void CleEcheance(uint8_t typePiece, unsigned char (&cle)[21]) const;
 };

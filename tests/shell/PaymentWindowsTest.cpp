@@ -121,6 +121,20 @@ protected:
         };
     }
 
+    static int32_t Lettrage(int32_t echeance) {
+        CGEcheance e;
+        EXPECT_GE(e.RePos(echeance), 0);
+        return e.Rec().NumLettrage();
+    }
+    // Marks a due date settled under the pointing number `lettrage`, as earlier pointings left it.
+    static void Pointe(int32_t echeance, int32_t lettrage) {
+        CGEcheance e;
+        ASSERT_GE(e.RePos(echeance), 0);
+        e.Rec().SetNumLettrage(lettrage);
+        e.Rec().SetRegle(e.Rec().Montant());
+        ASSERT_GE(e.Update(echeance), 0);
+    }
+
     int32_t m_numero = 0;
 };
 
@@ -217,6 +231,64 @@ TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPo
     const auto cle = tx::parties::CodeKey("F0001");
     ASSERT_GE(fournisseurs.GetEqual(0, cle.data(), 11), 0);
     EXPECT_EQ(Exact(fournisseurs.Rec().Solde()), Eur("0.50"));
+}
+
+TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    const int32_t e600 = Echeance(0, "C0001", "600.00");
+    const int32_t e250 = Echeance(0, "C0001", "250.00");
+    const int32_t e50 = Echeance(0, "C0001", "50.00");
+    Pointe(e250, 14);
+    Pointe(e50, -1); // matched with another due date in the assignment dialog
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    ModalScript script;
+    EnterLine(*view, "CHQT", "1000");
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    CPaiement paiements;
+
+    // The open due dates and the payment share the number after the highest in use.
+    view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
+    for (int32_t e : {e400, e600})
+        EXPECT_EQ(Lettrage(e), 15);
+    EXPECT_EQ(Lettrage(e250), 14);
+    EXPECT_EQ(Regle(e400) + Regle(e600), Eur("1000"));
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(paiements.Rec().NumLettrage(), 15);
+    EXPECT_EQ(Exact(paiements.Rec().MontantAffecte()), Eur("1000"));
+    EXPECT_EQ(view->GetTotaux().pointeDu, Eur("1300"));
+    EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1000"));
+
+    // The free payment's group and the matched due date are given back; the group of an
+    // earlier pointing without this payment stays.
+    view->SendMessage(WM_COMMAND, CReglementsView::kToutDepointer);
+    for (int32_t e : {e400, e600, e50}) {
+        EXPECT_EQ(Lettrage(e), 0);
+        EXPECT_EQ(Regle(e), ECurrency());
+    }
+    EXPECT_EQ(Regle(e250), Eur("250"));
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(paiements.Rec().NumLettrage(), 0);
+    EXPECT_EQ(Exact(paiements.Rec().MontantAffecte()), ECurrency());
+    EXPECT_EQ(view->GetTotaux().pointeDu, Eur("250"));
+    EXPECT_EQ(view->GetTotaux().pointePaye, ECurrency());
+
+    // A payment assigned through links: the due dates it names are given back, its links go.
+    PUniqueT<int> line;
+    line.Add(paiement);
+    view->GetLignes().SetSelected(line);
+    script.ExpectDialog(CAffectPaiementDlg::kClient, Assigns({e400, e600}));
+    view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(Regle(e400) + Regle(e600), Eur("1000"));
+    view->SendMessage(WM_COMMAND, CReglementsView::kToutDepointer);
+    EXPECT_EQ(Regle(e400) + Regle(e600), ECurrency());
+    EXPECT_EQ(Lettrage(e400), 0);
+    CEchLink liens;
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_LT(liens.SetRangePaiement(paiements.GetBuffer()), 0);
+    EXPECT_EQ(view->GetTotaux().pointePaye, ECurrency());
 }
 
 } // namespace

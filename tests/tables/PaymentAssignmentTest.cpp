@@ -1,7 +1,9 @@
 // Payments of a customer or a supplier against the due dates of their invoices: the filters and
 // totals of a payments window, the lines written and deleted with the cumulative payments, the
 // assignment of a payment to due dates and its removal, the matching of due dates, and the
-// write-off of small differences. A random run checks that no amount is lost or doubled.
+// write-off of small differences, and the pointing and unpointing of all payments at once. A
+// random run checks that no amount is lost or doubled.
+#include "dictionary/rec/Piece.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -9,6 +11,7 @@
 #include "tables/payments/AffectationPaiement.h"
 #include "tables/payments/EcartsReglements.h"
 #include "tables/payments/LignesReglements.h"
+#include "tables/payments/PointageGlobal.h"
 #include "tables/payments/ReglementsTotaux.h"
 
 #include "tests/support/ReferenceFixture.h"
@@ -394,6 +397,54 @@ TEST_F(PaymentAssignmentTest, WriteOffOnEachDueDatePointsTheDifference) {
 // each step every due date's settled amount is the sum of its links, every payment's pointed
 // amount the sum of its links, nothing is settled beyond its amount or below zero, and the
 // customer's balance is its invoices minus its payments.
+TEST_F(PaymentAssignmentTest, GlobalUnpointingRepointsPaymentsEnteredOnTheirInvoice) {
+    const int32_t e1 = Echeance("300"), e2 = Echeance("200");
+    {
+        // The invoice FA 1 exists: a payment entered on it is not free.
+        GDataTable pieces(int(tx::rec::Piece::kTable));
+        pieces.InitBuffer();
+        tx::rec::Piece piece(pieces.GetBuffer());
+        piece.SetTypePiece(23);
+        piece.SetPrefixe("FA");
+        piece.SetNumero(1);
+        ASSERT_GE(pieces.Insert(), 0);
+    }
+    const int32_t surPiece = Paiement("300"), remis = Paiement("200");
+    CPaiement p;
+    LitPaiement(p, surPiece);
+    p.Rec().SetTypePiece(23);
+    p.Rec().SetPrefixe("FA");
+    p.Rec().SetNumero(1);
+    ASSERT_GE(p.Update(surPiece), 0);
+    LitPaiement(p, remis);
+    p.Rec().SetRemisEnBanque(1);
+    ASSERT_GE(p.Update(remis), 0);
+
+    ASSERT_TRUE(PointageGlobal(m_fenetre).ToutPointer());
+    EXPECT_EQ(CalcTotauxReglements(m_fenetre, false).pointeDu, Eur("500"));
+    ASSERT_TRUE(CalcTotauxReglements(m_fenetre, false).pointageGlobal);
+
+    // Out of global pointing neither payment is free: nothing moves.
+    ASSERT_TRUE(PointageGlobal(m_fenetre).ToutDepointer(false));
+    for (int32_t pos : {surPiece, remis})
+        EXPECT_EQ(LitPaiement(p, pos).NumLettrage(), 10);
+    EXPECT_EQ(Regle(e1) + Regle(e2), Eur("500"));
+
+    // Under it both are unpointed; the one entered on FA 1 is pointed again against its due
+    // date of the same amount, with a link.
+    ASSERT_TRUE(PointageGlobal(m_fenetre).ToutDepointer(true));
+    EXPECT_EQ(LitPaiement(p, remis).NumLettrage(), 0);
+    EXPECT_EQ(Exact(LitPaiement(p, remis).MontantAffecte()), ECurrency());
+    EXPECT_EQ(Regle(e2), ECurrency());
+    EXPECT_EQ(Lettrage(e2), 0);
+    EXPECT_EQ(Regle(e1), Eur("300"));
+    EXPECT_EQ(LitPaiement(p, surPiece).NumLettrage(), Lettrage(e1));
+    EXPECT_EQ(Liens(surPiece), Eur("300"));
+    const sTotauxReglements t = CalcTotauxReglements(m_fenetre, false);
+    EXPECT_EQ(t.pointeDu, Eur("300"));
+    EXPECT_EQ(t.pointePaye, Eur("300"));
+}
+
 TEST_F(PaymentAssignmentTest, RandomRunsNeverLoseOrDoubleMoney) {
     std::mt19937 random(58);
     std::vector<int32_t> echeances, paiements;
