@@ -1,6 +1,9 @@
 // The cards of the gallery: a delivery-terms card beside nothing, being edited, over a
-// throw-away dossier; and one window of each family of bound controls.
+// throw-away dossier; a customer's card built from the dictionary, then the customer card with
+// each of its pages; and one window of each family of bound controls.
+#include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/ClientView.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/Depart.h"
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QSize>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -132,8 +136,18 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
     customers.InitBuffer();
     std::strcpy(reinterpret_cast<char*>(customers.GetBuffer()), "DUPONT");
     std::strcpy(reinterpret_cast<char*>(customers.GetBuffer() + 11), "Dupont et Fils");
-    if (tx::cards::OpenRecordCard(*tmpl, tx::rec::Client::kTable, customers.Insert()))
+    const int32_t customer = customers.Insert();
+    if (tx::cards::OpenRecordCard(*tmpl, tx::rec::Client::kTable, customer))
         save(*main, "card-customer", QSize(1100, 520));
+    app.CloseAllDocuments(TRUE);
+    tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
+    if (auto* card = dynamic_cast<CClientView*>(
+            tx::cards::OpenRecordCard(*tmpl, tx::rec::Client::kTable, customer)))
+        for (int page = 0; page < CClientView::kPageCount; ++page) {
+            card->ShowPage(CClientView::Page(page));
+            const std::string name = "card-customer-page" + std::to_string(page + 1);
+            save(*main, name.c_str(), QSize(1100, 620));
+        }
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;

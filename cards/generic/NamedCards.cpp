@@ -1,15 +1,15 @@
 #include "cards/generic/NamedCards.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
-#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Representant.h"
 
+#include <map>
+
 IMPLEMENT_DYNCREATE(CArticleView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CArtMasterView, tx::cards::CDicoCardView)
-IMPLEMENT_DYNCREATE(CClientView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CFournView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CFamilleView, tx::cards::CDicoCardView)
@@ -17,14 +17,27 @@ IMPLEMENT_DYNCREATE(CDevisesView, tx::cards::CDicoCardView)
 
 namespace tx::cards {
 
+namespace {
+
+std::map<uint32_t, const CRuntimeClass*>& OwnCardClasses() {
+    static std::map<uint32_t, const CRuntimeClass*> classes;
+    return classes;
+}
+
+} // namespace
+
+void SetCardClass(uint32_t table, const CRuntimeClass* cardClass) {
+    OwnCardClasses()[table] = cardClass;
+}
+
 const CRuntimeClass* CardClassOf(uint32_t table) {
+    if (const auto own = OwnCardClasses().find(table); own != OwnCardClasses().end())
+        return own->second;
     switch (table) {
     case tx::rec::Article::kTable:
         return RUNTIME_CLASS(CArticleView);
     case tx::rec::ArtMaster::kTable:
         return RUNTIME_CLASS(CArtMasterView);
-    case tx::rec::Client::kTable:
-        return RUNTIME_CLASS(CClientView);
     case tx::rec::Fourn::kTable:
         return RUNTIME_CLASS(CFournView);
     case tx::rec::Representant::kTable:

@@ -13,7 +13,6 @@
     };
 TX_NAMED_CARD(CArticleView)
 TX_NAMED_CARD(CArtMasterView)
-TX_NAMED_CARD(CClientView)
 TX_NAMED_CARD(CFournView)
 TX_NAMED_CARD(CRepresentantView)
 TX_NAMED_CARD(CFamilleView)
@@ -21,6 +20,10 @@ TX_NAMED_CARD(CDevisesView)
 #undef TX_NAMED_CARD
 
 namespace tx::cards {
+
+// The card window of `table`'s records when the table has one of its own (the customers'),
+// registered by the program before its lists open cards.
+void SetCardClass(uint32_t table, const CRuntimeClass* cardClass);
 
 // The card class of a table's records; nullptr for a table without a card.
 const CRuntimeClass* CardClassOf(uint32_t table);

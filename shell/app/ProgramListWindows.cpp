@@ -1,7 +1,10 @@
 #include "shell/app/ProgramListWindows.h"
 
+#include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/ClientView.h"
 #include "cards/parties/SaisirCodeDlg.h"
+#include "dictionary/rec/Client.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/ListeIni.h"
@@ -40,6 +43,7 @@ bool ProgramListWindows::OpenDocumentList(uint8_t kind) {
 void InstallProgramListWindows(CTarlenApp& app) {
     CDocTemplate* listTemplate = NewListTemplate();
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
+    tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);

@@ -2,7 +2,7 @@
 // a click in the list while a card is open, a duplicate code saved then Escape, typing then
 // Save without leaving the field, and a second process of the workstation at work meanwhile.
 // The card shows and writes only the record it holds; no modal box is freed under its loop.
-#include "cards/generic/DictionaryCard.h"
+// Dates are typed on an item card, which the dictionary builds.
 #include "cards/generic/ProgramCards.h"
 #include "dictionary/rec/Client.h"
 #include "platform/dictionary/DDico.h"
@@ -11,7 +11,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "tests/support/ChildProcess.h"
+#include "windows/bound/EControl.h"
 #include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/CFichiersView.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,7 +32,7 @@ namespace {
 using tx::rec::Client;
 using tx::ui::ModalScript;
 
-constexpr uint32_t kCode = 1196, kName = 1197, kTown = 31002;
+constexpr uint32_t kCode = 1196, kName = 1197;
 constexpr uint32_t kItemSuppliers = 1097; // a temporary table of fixed name, opened by the dossier
 
 class CardEditingTest : public tx::test::ProgramListsTest {
@@ -45,28 +47,33 @@ protected:
     }
     static std::string CodeOf(const Client& c) { return std::string(c.sCliCode()); }
     static std::string NameOf(const Client& c) { return std::string(c.sCliRaisonSoc()); }
-    static std::string TownOf(const Client& c) { return std::string(c.VilleFact()); }
 
     // The customers list, with the card of `code` opened beside it.
-    tx::cards::CDicoCardView* CardBesideList(const char* code) {
+    CFichiersView* CardBesideList(const char* code) {
         m_list = OpenList(5579);
         if (!m_list)
             return nullptr;
         m_list->Grid().GotoRow(RowOf(*m_list, Customer(code)));
         m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
         QApplication::processEvents();
-        return dynamic_cast<tx::cards::CDicoCardView*>(CardBeside(*m_list));
+        return CardBeside(*m_list);
     }
-    static QLineEdit* Field(tx::cards::CDicoCardView& card, uint32_t variable) {
-        CWnd* control = card.FindFieldControl(variable);
-        return control ? qobject_cast<QLineEdit*>(control->GetWidget()) : nullptr;
+    // The edit of the card, on whichever of its pages, bound to `variable` of its record.
+    static QLineEdit* Field(CFichiersView& card, uint32_t variable) {
+        for (QLineEdit* line : card.GetWidget()->findChildren<QLineEdit*>()) {
+            const auto* control = dynamic_cast<EControl*>(CWnd::FromHandlePermanent(line));
+            if (control && control->GetBoundVariable() &&
+                control->GetBoundVariable()->GetAccelerator() == variable)
+                return line;
+        }
+        return nullptr;
     }
-    static std::string Shown(tx::cards::CDicoCardView& card, uint32_t variable) {
+    static std::string Shown(CFichiersView& card, uint32_t variable) {
         QLineEdit* line = Field(card, variable);
         return line ? line->text().toStdString() : "(no field)";
     }
     // Types into a field as the keyboard does, without leaving it.
-    static void Type(tx::cards::CDicoCardView& card, uint32_t variable, const char* text) {
+    static void Type(CFichiersView& card, uint32_t variable, const char* text) {
         QLineEdit* line = Field(card, variable);
         ASSERT_NE(line, nullptr) << variable;
         line->selectAll();
@@ -89,7 +96,7 @@ protected:
 // writes that record, whatever row the list read last; a record created from a second card
 // leaves the first showing the stored record of its own position.
 TEST_F(CardEditingTest, AListClickShowsAndSavesTheClickedRecord) {
-    tx::cards::CDicoCardView* card = CardBesideList("C0003");
+    CFichiersView* card = CardBesideList("C0003");
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->IsSynchronised());
     const int32_t clicked = Customer("C0002");
@@ -98,20 +105,20 @@ TEST_F(CardEditingTest, AListClickShowsAndSavesTheClickedRecord) {
     EXPECT_EQ(card->GetPosition(), clicked);
     EXPECT_EQ(Shown(*card, kName), "Garage des Alpes");
 
-    Type(*card, kCode, "C0099");
+    Type(*card, kName, "Garage Alpin");
     {
         ModalScript script;
         Run(ID_CARD_SAVE);
         EXPECT_EQ(script.Verify(), "");
     }
-    EXPECT_EQ(Stored(clicked, CodeOf), "C0099");
-    EXPECT_EQ(Stored(clicked, NameOf), "Garage des Alpes");
+    EXPECT_EQ(Stored(clicked, CodeOf), "C0002");
+    EXPECT_EQ(Stored(clicked, NameOf), "Garage Alpin");
     for (const char* other : {"C0001", "C0003", "C0004", "C0005", "C0006"})
         EXPECT_GE(Customer(other), 0) << other << " is still there";
 
-    auto* second = dynamic_cast<tx::cards::CDicoCardView*>(tx::cards::OpenCardFromList(
+    CFichiersView* second = tx::cards::OpenCardFromList(
         *dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate()),
-        Client::kTable, -1));
+        Client::kTable, -1);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, card);
     Type(*second, kCode, "C0100");
@@ -131,7 +138,7 @@ TEST_F(CardEditingTest, AListClickShowsAndSavesTheClickedRecord) {
 // once the box has gone the card asks (a question, with its icon), and "Non" closes it without
 // writing.
 TEST_F(CardEditingTest, DuplicateCodeThenEscapeNeverClosesTheCardUnderItsBox) {
-    tx::cards::CDicoCardView* card = CardBesideList("C0001");
+    CFichiersView* card = CardBesideList("C0001");
     ASSERT_NE(card, nullptr);
     card->SendMessage(WM_COMMAND, ID_CARD_NEW);
     Type(*card, kCode, "C0001");
@@ -163,23 +170,23 @@ TEST_F(CardEditingTest, DuplicateCodeThenEscapeNeverClosesTheCardUnderItsBox) {
 // What is typed counts from the first key: Save (Ctrl+S, the card's accelerator) writes the
 // field being edited, and closing the card asks about it.
 TEST_F(CardEditingTest, TypingThenSavingOrClosingKeepsWhatIsTyped) {
-    tx::cards::CDicoCardView* card = CardBesideList("C0004");
+    CFichiersView* card = CardBesideList("C0004");
     ASSERT_NE(card, nullptr);
     const int32_t position = Customer("C0004");
-    Type(*card, kTown, "Evian");
+    Type(*card, kName, "Evian");
     EXPECT_TRUE(card->IsModified()) << "modified from the first key";
     {
         ModalScript script;
         QWidget* mainWindow = m_app->GetMainFrame()->GetWidget();
         mainWindow->activateWindow();
         QApplication::processEvents();
-        QTest::keyClick(Field(*card, kTown), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(Field(*card, kName), Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(script.Verify(), "");
     }
-    EXPECT_EQ(Stored(position, TownOf), "Evian");
+    EXPECT_EQ(Stored(position, NameOf), "Evian");
     EXPECT_FALSE(card->IsModified());
 
-    Type(*card, kTown, "Thonon");
+    Type(*card, kName, "Thonon");
     {
         ModalScript script;
         script.ExpectMessageBox(IDYES, "Enregistrer");
@@ -187,14 +194,14 @@ TEST_F(CardEditingTest, TypingThenSavingOrClosingKeepsWhatIsTyped) {
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
     }
-    EXPECT_EQ(Stored(position, TownOf), "Thonon");
+    EXPECT_EQ(Stored(position, NameOf), "Thonon");
 }
 
 // Values a customer may not take: each refused with the program's message, the card keeps
 // what was typed, and nothing of it is written.
 TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
-    constexpr uint32_t kDiscount = 26678, kTaxRegime = 31010;
-    tx::cards::CDicoCardView* card = CardBesideList("C0002");
+    constexpr uint32_t kCashDiscount = 26678, kDiscount = 1213;
+    CFichiersView* card = CardBesideList("C0002");
     ASSERT_NE(card, nullptr);
     const int32_t position = Customer("C0002");
     const long customers = long(GDataTable(int(Client::kTable)).GetNbDatas(true));
@@ -212,10 +219,9 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
         const char* typed;
         const char* message;
     } cases[] = {
-        {kDiscount, "-150", "en dehors des limites"},
-        {kDiscount, "150", "en dehors des limites"},
-        {kTaxRegime, "12", "en dehors des limites"},
-        {kCode, "C0001", "'C0001' existe d"},
+        {kCashDiscount, "-150", "en dehors des limites"},
+        {kCashDiscount, "150", "en dehors des limites"},
+        {kDiscount, "120", "en dehors des limites"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -228,7 +234,7 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
         const Client c(stored.GetBuffer());
         EXPECT_EQ(std::string(c.sCliCode()), "C0002");
         EXPECT_EQ(c.TauxEscompte(), 0.0);
-        EXPECT_EQ(c.RegimeTaxe(), 0);
+        EXPECT_EQ(c.TauxRemise(), 0.0);
     }
 
     // A stored value outside the bounds is refused too when anything else changes.
@@ -239,9 +245,9 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
         ASSERT_GE(stored.GDataTable::Update(position), 0);
     }
     card->SendMessage(WM_COMMAND, ID_CARD_RESTORE);
-    Type(*card, kTown, "Voreppe");
+    Type(*card, kName, "Garage Voreppe");
     refused("en dehors des limites");
-    EXPECT_EQ(Stored(position, TownOf), "Voiron");
+    EXPECT_EQ(Stored(position, NameOf), "Garage des Alpes");
 
     // A customer without a code.
     card->SendMessage(WM_COMMAND, ID_CARD_NEW);
@@ -253,18 +259,24 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
 // An impossible date is told with what was typed, and stays on the card to be corrected;
 // nothing is written until it is.
 TEST_F(CardEditingTest, AnImpossibleDateIsToldAndKeptUntilCorrected) {
-    constexpr uint32_t kCreated = 1298;
-    tx::cards::CDicoCardView* card = CardBesideList("C0003");
-    ASSERT_NE(card, nullptr);
-    const int32_t position = Customer("C0003");
+    constexpr uint32_t kItems = 1116, kCreated = 31415, kCreatedOffset = 400;
+    const int32_t position = PositionOf(kItems, "QUINC001", 17);
+    ASSERT_GE(position, 0);
     auto created = [&] {
-        GDataTable customers(int(Client::kTable));
-        if (customers.RePos(position) < 0)
+        GDataTable items{int(kItems)};
+        if (items.RePos(position) < 0)
             return std::string("(none)");
-        const EDate date = Client(customers.GetBuffer()).DateCreation();
+        const EDate date = EDate::FromBytes(items.GetBuffer() + kCreatedOffset);
         return std::to_string(date.day) + "/" + std::to_string(date.month) + "/" +
                std::to_string(date.year);
     };
+    m_list = OpenList(5596);
+    ASSERT_NE(m_list, nullptr);
+    m_list->Grid().GotoRow(RowOf(*m_list, position));
+    m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    CFichiersView* card = CardBeside(*m_list);
+    ASSERT_NE(card, nullptr);
     const std::string before = created();
     Type(*card, kCreated, "31/02/2026");
     {
@@ -307,7 +319,7 @@ TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
     m_list->Grid().GotoRow(RowOf(*m_list, position));
     m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
     QApplication::processEvents();
-    auto* card = dynamic_cast<tx::cards::CDicoCardView*>(CardBeside(*m_list));
+    CFichiersView* card = CardBeside(*m_list);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(Shown(*card, kPrice), "1,92");
     Type(*card, kDescription, "Quincaillerie standard");
@@ -339,9 +351,9 @@ TEST_F(CardEditingTest, AnotherProcessHoldingItsTemporaryTablesNeverBlocksASave)
     });
     ASSERT_TRUE(other.WaitReady()) << "exit " << other.Wait(1);
 
-    tx::cards::CDicoCardView* card = CardBesideList("C0005");
+    CFichiersView* card = CardBesideList("C0005");
     ASSERT_NE(card, nullptr);
-    Type(*card, kTown, "Chaponost");
+    Type(*card, kName, "Chaponost");
     const auto start = std::chrono::steady_clock::now();
     {
         ModalScript script;
@@ -349,7 +361,7 @@ TEST_F(CardEditingTest, AnotherProcessHoldingItsTemporaryTablesNeverBlocksASave)
         EXPECT_EQ(script.Verify(), "");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(Stored(Customer("C0005"), TownOf), "Chaponost");
+    EXPECT_EQ(Stored(Customer("C0005"), NameOf), "Chaponost");
     other.Kill();
     other.Wait();
 }

@@ -1,0 +1,75 @@
+// The addresses page of the customer card: the current billing or delivery address of the
+// customer, edited in a buffer of the page and saved into the card's addresses working copy,
+// above the list of the customer's addresses of the kind shown. One address of each kind may
+// be principal; saving a principal address takes the mark from the previous one.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+#include "dictionary/rec/Adresses.h"
+
+#include <array>
+#include <memory>
+
+class EDataListCtrl;
+
+namespace tx::parties {
+
+class CCliAdresse : public ClientPage {
+public:
+    enum : UINT { kAdd = 20470, kSave = 20471, kDelete = 20472 };
+    enum Kind : uint8_t { kDelivery = 0, kBilling = 1 };
+
+    explicit CCliAdresse(CClientView& card);
+    ~CCliAdresse() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnKillActive() override;
+    void Reload() override;
+
+    // Shows the billing or the delivery address, saving the pending one of the other kind.
+    void ShowKind(Kind kind);
+    // A new address of the kind shown.
+    void NewAddress();
+    // The pending address of `kind` into the working copy; false when it could not be written.
+    bool SaveAddress(Kind kind);
+    // Saves both pending addresses (the card does before it saves the customer).
+    bool SavePending();
+    // Deletes the address selected in the list, after the table's questions.
+    void DeleteSelected();
+    // A new customer's first address also serves as the address of the other kind.
+    void CopyFirstAddress();
+
+    Kind Shown() const { return m_shown; }
+    int32_t Position(Kind kind) const { return m_pos[kind]; }
+    bool IsPending(Kind kind) const;
+
+protected:
+    void OnRadio(UINT id);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    unsigned char* Buffer(Kind kind) { return m_buffers[kind].data(); }
+    tx::rec::Adresses Address(Kind kind) { return tx::rec::Adresses(Buffer(kind)); }
+    // Points the edits at the buffer of `kind` and shows it.
+    void BindKind(Kind kind);
+    // The first principal address of `kind` in the working copy (or its first address); -1.
+    int32_t FirstPrincipal(Kind kind, int32_t except = -1);
+    void ClearBuffer(Kind kind);
+    void Restrict(Kind kind);
+    void FillList();
+    void Typed();
+
+    std::array<std::array<unsigned char, tx::rec::Adresses::kBufferLength>, 2> m_buffers{};
+    int32_t m_pos[2] = {-1, -1};
+    bool m_new[2] = {false, false};
+    bool m_modified[2] = {false, false};
+    Kind m_shown = kBilling;
+    std::unique_ptr<EDataListCtrl> m_list;
+    PageEdit* m_text = nullptr;
+    PageEdit* m_city = nullptr;
+    PageEdit* m_postal[2] = {nullptr, nullptr};
+    EButton* m_undeliverable = nullptr;
+    EButton* m_principal = nullptr;
+};
+
+} // namespace tx::parties

@@ -1,0 +1,46 @@
+// The bank page of the customer card: four bank accounts, one shown at a time. The IBAN is
+// entered in three parts and the French account reference (RIB) beside it; each is rebuilt
+// from the other, and the RIB shows only for a French or empty IBAN.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+#include "core/BankIdentifiers.h"
+
+namespace tx::parties {
+
+// The bank account `slot` of a customer record.
+EIBAN& SlotIBAN(unsigned char* customer, int slot);
+EBIC& SlotBIC(unsigned char* customer, int slot);
+sRIB& SlotRIB(unsigned char* customer, int slot);
+char* SlotBICText(unsigned char* customer, int slot);
+// Pads the parts of a RIB on the left with zeros (bank 5, branch 5, account 11, key 2).
+void PadRIB(sRIB& rib);
+// The IBAN of bank `slot` rebuilt from its RIB.
+void RibToIban(unsigned char* customer, int slot);
+// An IBAN the card keeps as valid: its check digits hold, and a French one's RIB key too.
+bool IsSoundIBAN(const EIBAN& iban);
+
+class CCliBanque : public ClientPage {
+public:
+    explicit CCliBanque(CClientView& card) : ClientPage(card, 4187) {}
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
+    void Reload() override;
+
+    void ShowBankSlot(int slot);
+    int Slot() const { return m_slot; }
+
+protected:
+    void OnSlotRadio(UINT id);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void IbanToRib();
+    void ShowRibControls();
+
+    int m_slot = 0;
+};
+
+} // namespace tx::parties

@@ -1,0 +1,61 @@
+// What every page of the customer card shares: the card it belongs to, edits bound to the card's
+// record by dictionary variable or to a buffer of the page, and a change notice that puts the
+// card in edit mode from the first key typed into a page's own buffers.
+#pragma once
+
+#include "windows/bound/EButton.h"
+#include "windows/bound/EEdit.h"
+#include "windows/frames/GResizablePage.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class CClientView;
+class DDico;
+
+namespace tx::parties {
+
+// An edit that says when its text changes, typed or pasted; in immediate-update mode each
+// value typed within its bounds goes into the record at once, so that what is typed counts
+// without leaving the field.
+class PageEdit : public EEdit {
+public:
+    std::function<void()> onTyped;
+    void OnModifyValue() override;
+
+protected:
+    void OnTextChanged() override;
+};
+
+class ClientPage : public GResizablePage {
+public:
+    ClientPage(CClientView& card, UINT templateId) : GResizablePage(templateId, 0), m_card(card) {}
+
+    // The record was loaded again: the page shows it.
+    virtual void Reload();
+
+protected:
+    // The edit `id` of the page, bound to `variable` (array element `element`) of the card's
+    // record; nullptr when the page has no such control. The edit gives the record its value at
+    // each key, so that what is typed counts without leaving the field.
+    PageEdit* BindRecordEdit(UINT id, uint32_t variable, int element = 0);
+    EButton* BindRecordCheck(UINT id, uint32_t variable);
+    // The edit `id` bound to `length` bytes of text at `field`, a buffer of the page.
+    PageEdit* BindBufferEdit(UINT id, char* field, int length);
+    EButton* BindBufferFlag(UINT id, uint8_t* field);
+    // Check boxes and radio buttons of the page.
+    void CheckButton(UINT id, bool on);
+    bool IsButtonChecked(UINT id);
+    // Checks `on` and unchecks the other buttons of `group`.
+    void CheckOne(std::initializer_list<UINT> group, UINT on);
+    // Shows every bound control's value again.
+    void Redisplay();
+    const DDico& Dico() const;
+
+    CClientView& m_card;
+    std::vector<std::unique_ptr<CWnd>> m_controls;
+};
+
+} // namespace tx::parties

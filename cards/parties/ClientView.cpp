@@ -1,0 +1,319 @@
+#include "cards/parties/ClientView.h"
+
+#include "cards/parties/ClientAddressPage.h"
+#include "cards/parties/ClientBankPage.h"
+#include "cards/parties/ClientContactsPage.h"
+#include "cards/parties/ClientSimplePages.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
+#include "dossier/DossierApp.h"
+#include "env/Calendar.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CClient.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/GEditCombo.h"
+#include "windows/frames/EPropertySheet.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CClientView, CFichiersView)
+
+BEGIN_MESSAGE_MAP(CClientView, CFichiersView)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
+ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
+ON_COMMAND_RANGE(tx::parties::CCliAdresse::kAdd, tx::parties::CCliAdresse::kDelete,
+                 OnAddressCommand)
+ON_COMMAND_RANGE(tx::parties::CCliContact::kDelete, tx::parties::CCliContact::kSave,
+                 OnContactCommand)
+END_MESSAGE_MAP()
+
+namespace {
+
+using tx::rec::Client;
+
+enum : UINT { kCodeId = 26711, kNameId = 26712, kFamilyId = 26713, kPagesPlace = 27249 };
+constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
+constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815;
+constexpr int kBanks = 4;
+constexpr int kBicTextWidth = 12;
+// A birthday without its year is checked in a leap year.
+constexpr int kLeapYear = 2008;
+
+// The page tree of the card.
+class ClientSheet : public EPropertySheet {
+public:
+    explicit ClientSheet(CWnd* parent) : EPropertySheet(tx::res::ids::kOnglet, parent, 0) {
+        m_layout = Layout::Tree;
+    }
+};
+
+int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
+    return TaskMessageBox(parent, tx::core::ResourceText(id), buttons, nullptr, icon, 0);
+}
+
+// The company's country, which a new customer's address blocks take.
+int16_t CompanyCountry() {
+    CClient customers;
+    customers.InitBuffer();
+    return customers.Rec().PaysFact();
+}
+
+} // namespace
+
+CClientView::CClientView() : CFichiersView(4186) {
+    m_firstFieldId = kCodeId;
+}
+
+CClientView::~CClientView() {
+    if (m_copies)
+        m_copies->Clear(m_code);
+}
+
+BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
+    if (!CFichiersView::Create(pParent, pContext))
+        return FALSE;
+    const auto* rubric =
+        GetTable() ? dynamic_cast<const DRubricTable*>(GetTable()->GetRubric()) : nullptr;
+    if (!rubric || !rubric->GetDico())
+        return FALSE;
+    const DDico& dico = *rubric->GetDico();
+    m_copies = std::make_unique<tx::parties::ClientWorkCopies>(tx::parties::CardStamp::Now());
+    for (auto [edit, id, variable] : {std::tuple{&m_codeEdit, kCodeId, kCodeVariable},
+                                      std::tuple{&m_nameEdit, kNameId, kNameVariable}}) {
+        tx::windows::CreateInPlaceOf(*edit, *this, id);
+        if (!edit->IsWindow() || !edit->BindVariable(dico, variable, nullptr))
+            return FALSE;
+        edit->InitControl();
+        edit->SetFlag(EControl::kImmediateUpdate, true);
+    }
+    m_family = std::make_unique<GEditCombo>();
+    tx::windows::CreateInPlaceOf(*m_family, *this, kFamilyId);
+    if (m_family->IsWindow() && m_family->BindVariable(dico, kFamilyVariable, nullptr))
+        m_family->AdoptTable(DossierApp::AllocTable(tx::rec::FamCli::kTable), 0, -1);
+    for (UINT id : kHiddenStatics)
+        if (CWnd* label = GetDlgItem(int(id)))
+            label->ShowWindow(SW_HIDE);
+
+    CWnd* place = GetDlgItem(kPagesPlace);
+    if (!place)
+        return FALSE;
+    place->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    m_sheet = std::make_unique<ClientSheet>(place);
+    m_addresses = std::make_unique<tx::parties::CCliAdresse>(*this);
+    m_contacts = std::make_unique<tx::parties::CCliContact>(*this);
+    m_bank = std::make_unique<tx::parties::CCliBanque>(*this);
+    m_miscellaneous = std::make_unique<tx::parties::CCliDivers>(*this);
+    auto* sales = m_otherPages.emplace_back(std::make_unique<tx::parties::CCliVente>(*this)).get();
+    auto* accounting =
+        m_otherPages.emplace_back(std::make_unique<tx::parties::CCliCompta>(*this)).get();
+    m_pages = {m_addresses.get(), m_contacts.get(), sales,
+               m_bank.get(),      accounting,       m_miscellaneous.get()};
+    for (tx::parties::ClientPage* page : m_pages)
+        m_sheet->AddPage(page);
+    if (!m_sheet->CreateInParent(WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT))
+        return FALSE;
+    // Every page is built now, so that the card shows, watches and saves all of its fields.
+    for (int page = kPageCount - 1; page >= 0; --page)
+        m_sheet->SetActivePage(page);
+    return TRUE;
+}
+
+void CClientView::ShowPage(Page page) {
+    if (m_sheet)
+        m_sheet->SetActivePage(int(page));
+}
+
+void CClientView::RefreshControls() {
+    unsigned char* record = GetRecordBuffer();
+    if (record) {
+        m_keyText = reinterpret_cast<const char*>(record);
+        // The code names the customer's rows everywhere: it is typed only on a new customer.
+        m_codeEdit.SetReadOnly(GetPosition() != -1);
+        for (CWnd* control : {static_cast<CWnd*>(&m_codeEdit), static_cast<CWnd*>(&m_nameEdit),
+                              static_cast<CWnd*>(m_family.get())})
+            if (control->IsWindow())
+                control->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+        if (!IsModified())
+            LoadPages();
+    }
+    CFichiersView::RefreshControls();
+}
+
+void CClientView::LoadPages() {
+    m_copies->Clear(m_code);
+    m_code = std::string(Client(GetRecordBuffer()).sCliCode());
+    m_copies->Load(m_code);
+    for (tx::parties::ClientPage* page : m_pages)
+        page->Reload();
+}
+
+void CClientView::FollowCode() {
+    const std::string code(Client(GetRecordBuffer()).sCliCode());
+    if (code == m_code)
+        return;
+    m_copies->Rename(m_code, code);
+    m_code = code;
+}
+
+LRESULT CClientView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = OnModification(wParam, lParam);
+    if (UINT(wParam) == kCodeId && GetRecordBuffer())
+        FollowCode();
+    return result;
+}
+
+void CClientView::OnUpdateNoDelete(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
+
+BOOL CClientView::CanDelete() {
+    auto* customers = dynamic_cast<CClient*>(GetTable());
+    if (!customers)
+        return FALSE;
+    if (customers->RePos(int32_t(GetPosition())) < 0)
+        return FALSE;
+    return customers->IsSupprimable(this, true);
+}
+
+void CClientView::OnAddressCommand(UINT id) {
+    switch (id) {
+    case tx::parties::CCliAdresse::kAdd:
+        m_addresses->NewAddress();
+        break;
+    case tx::parties::CCliAdresse::kSave:
+        m_addresses->SaveAddress(m_addresses->Shown());
+        break;
+    default:
+        m_addresses->DeleteSelected();
+        break;
+    }
+}
+
+void CClientView::OnContactCommand(UINT id) {
+    switch (id) {
+    case tx::parties::CCliContact::kAdd:
+        m_contacts->NewContact();
+        break;
+    case tx::parties::CCliContact::kSave:
+        m_contacts->SaveContact();
+        break;
+    default:
+        m_contacts->DeleteSelected();
+        break;
+    }
+}
+
+bool CClientView::CheckBirthday() {
+    Client record(GetRecordBuffer());
+    int year = record.AnneeNaissance();
+    if (year >= 1 && year <= 99) {
+        year += 1900;
+        record.SetAnneeNaissance(int16_t(year));
+    }
+    const int day = record.JourNaissance(), month = record.MoisNaissance();
+    EDate today;
+    today.Today();
+    const bool none = day == 0 && month == 0 && year == 0;
+    const bool valid = day >= 1 && month >= 1 && month <= 12 &&
+                       day <= tx::env::DaysInMonth(month, year ? year : kLeapYear) &&
+                       (year == 0 || (year >= 1900 && year <= today.year));
+    if (none || valid)
+        return true;
+    ShowPage(kMiscellaneous);
+    m_miscellaneous->Reload();
+    Ask(this, tx::res::ids::kAnniversaireIncorrect, kTaskOk, TaskIcon::Information);
+    return false;
+}
+
+bool CClientView::CheckBanks() {
+    unsigned char* record = GetRecordBuffer();
+    bool ibanAsked = false, bicTold = false;
+    for (int slot = 0; slot < kBanks; ++slot) {
+        // The RIB parts are padded with zeros and the IBAN rebuilt from them.
+        sRIB& rib = tx::parties::SlotRIB(record, slot);
+        const EIBAN& iban = tx::parties::SlotIBAN(record, slot);
+        if ((rib.banque[0] || rib.guichet[0] || rib.compte[0] || rib.cle[0]) &&
+            (iban.IsEmpty() || iban.Country() == "FR")) {
+            tx::parties::PadRIB(rib);
+            tx::parties::RibToIban(record, slot);
+            m_bank->Reload();
+        }
+        if (!ibanAsked && !iban.IsEmpty() && !tx::parties::IsSoundIBAN(iban)) {
+            ibanAsked = true;
+            ShowPage(kBank);
+            m_bank->ShowBankSlot(slot);
+            const uint32_t question = iban.Country() == "FR" ? tx::res::ids::kClefRibInexacte
+                                                             : tx::res::ids::kClefIbanInexacte;
+            if (Ask(this, question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
+                return false;
+        }
+        char* text = tx::parties::SlotBICText(record, slot);
+        EBIC& bic = tx::parties::SlotBIC(record, slot);
+        bic.SetBIC(std::string_view(text, strnlen(text, kBicTextWidth)));
+        if (!bicTold && ((bic.IsEmpty() && text[0] != 0) || (!bic.IsEmpty() && !bic.IsValid()))) {
+            bicTold = true;
+            ShowPage(kBank);
+            m_bank->ShowBankSlot(slot);
+            Ask(this, tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
+            std::memset(text, 0, kBicTextWidth);
+            bic = EBIC();
+            m_bank->Reload();
+        }
+    }
+    return true;
+}
+
+BOOL CClientView::ValidateRecord() {
+    if (!CheckBirthday() || !CheckBanks())
+        return FALSE;
+    if (Client(GetRecordBuffer()).NiveauRelance() > 3) {
+        ShowPage(kBank);
+        Ask(this, tx::res::ids::kNiveauRelance, kTaskOk, TaskIcon::Error);
+        return FALSE;
+    }
+    if (GetPosition() == -1) {
+        // Tabs become blanks, outer blanks go and runs of blanks become one.
+        Client record(GetRecordBuffer());
+        std::string code;
+        for (char c : record.sCliCode()) {
+            const char blank = c == '\t' ? ' ' : c;
+            if (blank != ' ' || (!code.empty() && code.back() != ' '))
+                code += blank;
+        }
+        while (!code.empty() && code.back() == ' ')
+            code.pop_back();
+        if (code.empty()) {
+            m_codeEdit.SetFocus();
+            Ask(this, tx::res::ids::kSaisirUnCode, kTaskOk, TaskIcon::Error);
+            return FALSE;
+        }
+        record.SetsCliCode(code);
+        FollowCode();
+    }
+    m_addresses->SavePending();
+    m_contacts->SaveContact();
+    return TRUE;
+}
+
+void CClientView::OnRecordSaved() {
+    auto* customers = dynamic_cast<CClient*>(GetTable());
+    if (!customers)
+        return;
+    unsigned char* record = GetRecordBuffer();
+    m_copies->Store(m_code, record, CompanyCountry());
+    const int32_t position = customers->GetCurrent();
+    std::memcpy(customers->GetBuffer(), record, size_t(customers->GetSizeBuffer()));
+    // The stored addresses were just written from the card: the record must not write its
+    // blocks back over them.
+    customers->MajAdressesDefaut = 0;
+    customers->Update(position);
+    customers->MajAdressesDefaut = 1;
+    m_copies->Load(m_code);
+    for (tx::parties::ClientPage* page : m_pages)
+        page->Reload();
+}

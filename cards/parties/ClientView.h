@@ -1,0 +1,79 @@
+// The card of one customer: its code, name, civility and family above a tree of pages
+// (addresses, contacts, sales settings, bank, accounting, miscellaneous). The contacts and
+// addresses are edited in working copies of the card, so that nothing reaches the stored
+// tables before the customer itself is saved; saving checks the record, writes it, then
+// replaces the customer's contacts and addresses with the card's and copies the principal
+// addresses into the customer's address blocks.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+#include "cards/parties/ClientWorkCopies.h"
+#include "windows/bound/EEdit.h"
+#include "windows/frames/CFichiersView.h"
+
+#include <memory>
+#include <string_view>
+
+class EPropertySheet;
+class GEditCombo;
+
+namespace tx::parties {
+class CCliAdresse;
+class CCliContact;
+class CCliBanque;
+class CCliDivers;
+} // namespace tx::parties
+
+class CClientView : public CFichiersView {
+    DECLARE_DYNCREATE(CClientView)
+public:
+    // Pages in the order of the tree.
+    enum Page { kAddresses, kContacts, kSales, kBank, kAccounting, kMiscellaneous, kPageCount };
+
+    CClientView();
+    ~CClientView() override;
+
+    BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
+    void RefreshControls() override;
+    BOOL ValidateRecord() override;
+    void OnRecordSaved() override;
+    BOOL CanDelete() override;
+
+    tx::parties::ClientWorkCopies& Copies() { return *m_copies; }
+    // The code the working copies hold the customer's rows under.
+    std::string_view Code() const { return m_code; }
+    EPropertySheet* GetSheet() const { return m_sheet.get(); }
+    void ShowPage(Page page);
+    tx::parties::CCliAdresse& Addresses() { return *m_addresses; }
+    tx::parties::CCliContact& Contacts() { return *m_contacts; }
+    tx::parties::CCliBanque& Bank() { return *m_bank; }
+
+protected:
+    LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
+    void OnUpdateNoDelete(CCmdUI* pCmdUI);
+    void OnAddressCommand(UINT id);
+    void OnContactCommand(UINT id);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The customer's contacts and addresses into the working copies, and the pages shown again.
+    void LoadPages();
+    // The working-copy rows follow the code typed on the card.
+    void FollowCode();
+    bool CheckBirthday();
+    bool CheckBanks();
+
+    std::unique_ptr<tx::parties::ClientWorkCopies> m_copies;
+    std::string m_code;
+    tx::parties::PageEdit m_codeEdit;
+    tx::parties::PageEdit m_nameEdit;
+    std::unique_ptr<GEditCombo> m_family;
+    std::unique_ptr<tx::parties::CCliAdresse> m_addresses;
+    std::unique_ptr<tx::parties::CCliContact> m_contacts;
+    std::unique_ptr<tx::parties::CCliBanque> m_bank;
+    std::unique_ptr<tx::parties::CCliDivers> m_miscellaneous;
+    std::vector<std::unique_ptr<tx::parties::ClientPage>> m_otherPages;
+    std::vector<tx::parties::ClientPage*> m_pages;
+    // Last, so that it goes first: the pages outlive their windows.
+    std::unique_ptr<EPropertySheet> m_sheet;
+};

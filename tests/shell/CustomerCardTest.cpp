@@ -1,0 +1,250 @@
+// The customer card of the program started on the demonstration dossier, reached from the
+// customers list: a new customer with an address, two contacts, a bank account and sales
+// settings, saved and opened again; and the values its save refuses, each with its message.
+#include "cards/generic/ProgramCards.h"
+#include "cards/parties/ClientBankPage.h"
+#include "cards/parties/ClientView.h"
+#include "dictionary/rec/Client.h"
+#include "platform/ui/ModalRunner.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/parties/CContacts.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/EPropertySheet.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using tx::rec::Client;
+using tx::ui::ModalScript;
+
+class CustomerCardTest : public tx::test::ProgramListsTest {
+protected:
+    // A new customer's card, opened from the customers list.
+    CClientView* NewCustomerCard() {
+        m_list = OpenList(5579);
+        if (!m_list)
+            return nullptr;
+        return dynamic_cast<CClientView*>(tx::cards::OpenCardFromList(
+            *dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate()),
+            Client::kTable, -1));
+    }
+    // The card of the stored customer `code`, opened from the list.
+    CClientView* CustomerCard(const char* code) {
+        m_list = OpenList(5579);
+        if (!m_list)
+            return nullptr;
+        m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(Client::kTable, code)));
+        m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        return dynamic_cast<CClientView*>(CardBeside(*m_list));
+    }
+    static CWnd* Control(CClientView& card, CClientView::Page page, UINT id) {
+        card.ShowPage(page);
+        QApplication::processEvents();
+        CPropertyPage* shown = card.GetSheet()->GetPage(int(page));
+        return shown ? shown->GetDlgItem(int(id)) : nullptr;
+    }
+    // Clicks into a field as the user does (the field left loses the focus), then types.
+    void Type(CWnd* control, const char* text) {
+        ASSERT_NE(control, nullptr);
+        m_app->GetMainFrame()->GetWidget()->activateWindow();
+        QWidget* widget = control->GetWidget();
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->selectAll();
+        QTest::keyClicks(widget, text);
+    }
+    void Type(CClientView& card, CClientView::Page page, UINT id, const char* text) {
+        Type(Control(card, page, id), text);
+    }
+    void TypeHeader(CClientView& card, UINT id, const char* text) {
+        Type(card.GetDlgItem(int(id)), text);
+    }
+    static void Click(CWnd* control) {
+        ASSERT_NE(control, nullptr);
+        qobject_cast<QAbstractButton*>(control->GetWidget())->click();
+        QApplication::processEvents();
+    }
+    // Saves the card; `boxes` says the boxes expected, with their answers.
+    static std::string Save(CClientView& card,
+                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
+        ModalScript script;
+        for (const auto& [answer, text] : boxes)
+            script.ExpectMessageBox(answer, text);
+        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        return script.Verify();
+    }
+    static Client Stored(GDataTable& customers, const char* code) {
+        char key[11] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        customers.GetEqual(0, key, sizeof key);
+        return Client(customers.GetBuffer());
+    }
+
+    CBrowseViewTarlen* m_list = nullptr;
+};
+
+enum : UINT {
+    kCode = 26711,
+    kName = 26712,
+    kAddressText = 26974,
+    kBillingPostal = 26858,
+    kCity = 26850,
+    kInterlocutor = 26975,
+    kEmail = 26973,
+    kPrincipalBilling = 28050,
+    kIbanCountry = 25127,
+    kIbanCheck = 26191,
+    kIbanAccount = 26190,
+    kRibBank = 25111,
+    kRibBranch = 26716,
+    kRibAccount = 26717,
+    kRibKey = 26718,
+    kEuropean = 26983,
+    kVatNumber = 26800,
+    kBirthDay = 26693,
+    kBirthMonth = 26694,
+    kBirthYear = 26695,
+    kAddContact = 20292,
+    kSaveContact = 20293,
+};
+
+// Contacts typed before the code are stored under it; the first address text serves both kinds
+// and is the principal one of each; the bank account, the regime and the VAT number (kept without
+// blanks) reach the record; the card opened again shows all of it.
+TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOpensAgain) {
+    CClientView* card = NewCustomerCard();
+    ASSERT_NE(card, nullptr);
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "Mme Roux");
+    Type(*card, CClientView::kContacts, kEmail, "roux@exemple.fr");
+    Click(Control(*card, CClientView::kContacts, kPrincipalBilling));
+    card->SendMessage(WM_COMMAND, kAddContact);
+    Type(*card, CClientView::kContacts, kInterlocutor, "M. Blanc");
+    card->SendMessage(WM_COMMAND, kSaveContact);
+
+    TypeHeader(*card, kCode, "C0200");
+    TypeHeader(*card, kName, "Quincaillerie Neuve");
+    Type(*card, CClientView::kAddresses, kAddressText, "4 rue du Lac");
+    Type(*card, CClientView::kAddresses, kBillingPostal, "74000");
+    Type(*card, CClientView::kAddresses, kCity, "Annecy");
+    Type(*card, CClientView::kBank, kIbanCountry, "DE");
+    Type(*card, CClientView::kBank, kIbanCheck, "89");
+    Type(*card, CClientView::kBank, kIbanAccount, "370400440532013000");
+    Click(Control(*card, CClientView::kSales, kEuropean));
+    Type(*card, CClientView::kSales, kVatNumber, "DE 123 456 789");
+    TypeHeader(*card, kName, "Quincaillerie Neuve");
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_FALSE(card->IsModified());
+
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0200");
+    ASSERT_EQ(std::string(stored.sCliCode()), "C0200");
+    EXPECT_EQ(std::string(stored.sCliRaisonSoc()), "Quincaillerie Neuve");
+    EXPECT_EQ(std::string(stored.NumTVAIntra()), "DE123456789");
+    EXPECT_EQ(stored.RegimeTaxe(), 1);
+    EXPECT_EQ(std::string(stored.VilleFact()), "Annecy");
+    EXPECT_EQ(std::string(stored.AdresseLiv()), "4 rue du Lac") << "the first address serves both";
+    unsigned char* record = customers.GetBuffer();
+    EXPECT_EQ(std::string(tx::parties::SlotIBAN(record, 0).GetIBAN_Printable().c_str()),
+              "DE89 3704 0044 0532 0130 00");
+
+    CContacts contacts;
+    contacts.SetRangeClient("C0200");
+    std::set<std::string> names;
+    int principals = 0;
+    for (int32_t pos = contacts.GetFirst(); pos >= 0; pos = contacts.GetNext()) {
+        names.insert(std::string(contacts.Rec().Interlocuteur()));
+        principals += contacts.Rec().bPrincipal1();
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"M. Blanc", "Mme Roux"}));
+    EXPECT_EQ(principals, 1);
+    CAdresses addresses;
+    EXPECT_GE(addresses.GetDefautClient1("C0200"), 0);
+    EXPECT_EQ(std::string(addresses.Rec().Ville()), "Annecy");
+    EXPECT_GE(addresses.GetDefautClient0("C0200"), 0);
+
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    CClientView* again = CustomerCard("C0200");
+    ASSERT_NE(again, nullptr);
+    auto shown = [&](CClientView::Page page, UINT id) {
+        CWnd* control = Control(*again, page, id);
+        return control ? std::string(control->GetWindowText().c_str()) : "(none)";
+    };
+    EXPECT_EQ(shown(CClientView::kSales, kVatNumber), "DE123456789");
+    EXPECT_EQ(shown(CClientView::kAddresses, kCity), "Annecy");
+    EXPECT_EQ(shown(CClientView::kContacts, kInterlocutor), "Mme Roux") << "the principal one";
+    EXPECT_EQ(shown(CClientView::kBank, kIbanAccount), "370400440532013000");
+    EXPECT_FALSE(again->GetDlgItem(kCode)->GetWidget()->isEnabled() &&
+                 !qobject_cast<QLineEdit*>(again->GetDlgItem(kCode)->GetWidget())->isReadOnly())
+        << "a stored customer's code is not typed";
+}
+
+// Each value the save refuses is told, the card keeps what was typed and nothing is written;
+// an IBAN whose key is wrong is saved only when the user says it need not be checked.
+TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    auto storedIban = [] {
+        GDataTable customers(int(Client::kTable));
+        Stored(customers, "C0002");
+        return std::string(IBANText(tx::parties::SlotIBAN(customers.GetBuffer(), 0)).c_str());
+    };
+    const std::string before = storedIban();
+    const struct {
+        std::vector<std::pair<UINT, const char*>> typed; // on the bank or the miscellaneous page
+        CClientView::Page page;
+        const char* message;
+    } cases[] = {
+        {{{kIbanCountry, "DE"}, {kIbanCheck, "88"}, {kIbanAccount, "370400440532013000"}},
+         CClientView::kBank,
+         "la clef IBAN est inexacte"},
+        {{{kRibBank, "30006"}, {kRibBranch, "1"}, {kRibAccount, "12345678901"}, {kRibKey, "00"}},
+         CClientView::kBank,
+         "Clef R.I.B. inexacte"},
+        {{{kBirthDay, "31"}, {kBirthMonth, "4"}},
+         CClientView::kMiscellaneous,
+         "La date anniversaire est incorrecte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const auto& [id, text] : c.typed)
+            Type(*card, c.page, id, text);
+        const bool question = c.page == CClientView::kBank;
+        EXPECT_EQ(Save(*card, {{question ? IDYES : IDOK, c.message}}), "");
+        EXPECT_TRUE(card->IsModified()) << "the card keeps what was typed";
+        EXPECT_EQ(card->GetSheet()->GetActiveIndex(), int(c.page)) << "the page to correct";
+        EXPECT_EQ(storedIban(), before);
+        if (c.page == CClientView::kBank && c.typed.size() == 4) {
+            const std::string branch = Control(*card, c.page, kRibBranch)->GetWindowText();
+            EXPECT_EQ(branch, "00001") << "padded with zeros";
+        }
+        card->SendMessage(WM_COMMAND, ID_CARD_RESTORE);
+    }
+
+    Type(*card, CClientView::kBank, kIbanCountry, "DE");
+    Type(*card, CClientView::kBank, kIbanCheck, "88");
+    Type(*card, CClientView::kBank, kIbanAccount, "370400440532013000");
+    EXPECT_EQ(Save(*card, {{IDNO, "la clef IBAN est inexacte"}}), "");
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(storedIban(), "DE88370400440532013000");
+
+    CClientView* fresh = NewCustomerCard();
+    ASSERT_NE(fresh, nullptr);
+    const long customers = long(GDataTable(int(Client::kTable)).GetNbDatas(true));
+    TypeHeader(*fresh, kName, "Sans code");
+    EXPECT_EQ(Save(*fresh, {{IDOK, "Le code doit"}}), "");
+    EXPECT_EQ(long(GDataTable(int(Client::kTable)).GetNbDatas(true)), customers);
+}
+
+} // namespace
