@@ -7,7 +7,6 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Representant.h"
 
-IMPLEMENT_DYNCREATE(CArticleView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CArtMasterView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CClientView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CFournView, tx::cards::CDicoCardView)

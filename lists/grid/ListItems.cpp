@@ -15,17 +15,6 @@ QListWidget* ListWidgetOf(EListBox& list) {
 }
 } // namespace
 
-void CreateInPlaceOf(CWnd& control, CWnd& dialog, unsigned id) {
-    CWnd* place = dialog.GetDlgItem(int(id));
-    const QRect r = place != nullptr ? place->GetWidget()->geometry() : QRect(7, 7, 150, 150);
-    if (place != nullptr) {
-        place->ShowWindow(SW_HIDE);
-        place->SetDlgCtrlID(0);
-    }
-    control.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                   CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, &dialog, id);
-}
-
 void AddKeyedItem(EListBox& list, const Chaine& text, uint32_t key) {
     const int index = list.AddString(text);
     if (QListWidget* widget = ListWidgetOf(list); widget != nullptr && index >= 0)

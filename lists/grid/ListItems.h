@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "windows/InPlaceControl.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,9 +14,7 @@ class EListBox;
 
 namespace tx::lists {
 
-// Makes `control` in place of the dialog's place-holder `id` (which stays, hidden, without id),
-// with that id.
-void CreateInPlaceOf(CWnd& control, CWnd& dialog, unsigned id);
+using tx::windows::CreateInPlaceOf;
 // Appends an entry carrying `key`.
 void AddKeyedItem(EListBox& list, const Chaine& text, uint32_t key);
 // The keys of the entries, in list order.

@@ -4,6 +4,8 @@
 // The card shows and writes only the record it holds; no modal box is freed under its loop.
 #include "cards/generic/DictionaryCard.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/items/CArtTarifs.h"
+#include "cards/items/CArticleView.h"
 #include "dictionary/rec/Client.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
@@ -287,7 +289,8 @@ TEST_F(CardEditingTest, AnImpossibleDateIsToldAndKeptUntilCorrected) {
 // An item card shows the stored selling price, and a save of another change keeps it: the
 // demonstration items hold prices that agree with their cost and coefficient.
 TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
-    constexpr uint32_t kItems = 1116, kDescription = 1122, kPrice = 31500;
+    constexpr uint32_t kItems = 1116;
+    constexpr int kDescription = 25114;
     const int32_t position = PositionOf(kItems, "QUINC001", 17);
     ASSERT_GE(position, 0);
     // The stored record, as the file holds it.
@@ -307,10 +310,18 @@ TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
     m_list->Grid().GotoRow(RowOf(*m_list, position));
     m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
     QApplication::processEvents();
-    auto* card = dynamic_cast<tx::cards::CDicoCardView*>(CardBeside(*m_list));
+    auto* card = dynamic_cast<CArticleView*>(CardBeside(*m_list));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(Shown(*card, kPrice), "1,92");
-    Type(*card, kDescription, "Quincaillerie standard");
+    auto text = [](CWnd& field) {
+        auto* line = qobject_cast<QLineEdit*>(field.GetWidget());
+        return line ? line->text().toStdString() : "(no field)";
+    };
+    EXPECT_EQ(text(card->PricesPage().Cell(0, tx::cards::items::PriceSetPage::kPriceExclVat)),
+              "1,92");
+    auto* description = qobject_cast<QLineEdit*>(card->GetDlgItem(kDescription)->GetWidget());
+    ASSERT_NE(description, nullptr);
+    description->selectAll();
+    QTest::keyClicks(description, "Quincaillerie standard");
     ModalScript script;
     Run(ID_CARD_SAVE);
     EXPECT_EQ(script.Verify(), "");

@@ -1,0 +1,21 @@
+#include "windows/InPlaceControl.h"
+
+#include "platform/ui/Wnd.h"
+
+#include <QRect>
+#include <QWidget>
+
+namespace tx::windows {
+
+void CreateInPlaceOf(CWnd& control, CWnd& dialog, unsigned id) {
+    CWnd* place = dialog.GetDlgItem(int(id));
+    const QRect r = place != nullptr ? place->GetWidget()->geometry() : QRect(7, 7, 150, 150);
+    if (place != nullptr) {
+        place->ShowWindow(SW_HIDE);
+        place->SetDlgCtrlID(0);
+    }
+    control.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                   CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, &dialog, id);
+}
+
+} // namespace tx::windows
