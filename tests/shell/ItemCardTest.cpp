@@ -1,8 +1,10 @@
 // The item card of the program started on the demonstration dossier, opened from the items
 // list: its price rules as the user changes a price, its saving and its refusals.
 #include "cards/generic/ProgramCards.h"
+#include "cards/items/CArtNouveauxTarifs.h"
 #include "cards/items/CArtTarifs.h"
 #include "cards/items/CArticleView.h"
+#include "cards/items/ItemPageSheet.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Piece.h"
@@ -25,7 +27,8 @@ using tx::rec::Article;
 using tx::ui::ModalScript;
 
 constexpr unsigned kItemsList = 5596;
-constexpr UINT kCode = 25113, kFamily = 25115, kDesignation = 25114;
+constexpr UINT kCode = 25113, kFamily = 25115, kDesignation = 25114, kInitialQuantity = 25431;
+constexpr uint8_t kStockEntry = 13;
 
 class ItemCardTest : public tx::test::ProgramListsTest {
 protected:
@@ -79,6 +82,14 @@ protected:
             std::memcpy(record.data(), items.GetBuffer(), record.size());
         return record;
     }
+    // The stock-entry documents of the dossier.
+    static int StockEntries() {
+        GDataTable documents{int(tx::rec::Piece::kTable)};
+        int count = 0;
+        for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext())
+            count += tx::rec::Piece(documents.GetBuffer()).TypePiece() == kStockEntry;
+        return count;
+    }
     void Save(CArticleView& card, const char* refusal = nullptr) {
         ModalScript script;
         if (refusal)
@@ -101,6 +112,8 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
     CArtTarifs& prices = card->PricesPage();
     Enter(Head(*card, kCode), "NEUF01");
     Enter(Head(*card, kDesignation), "Article neuf");
+    Enter(Head(*card, kInitialQuantity), "5");
+    const int entries = StockEntries();
     {
         ModalScript script;
         script.ExpectMessageBox(IDYES, "appliquer les param");
@@ -133,6 +146,7 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
 
     Save(*card);
     EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(StockEntries(), entries + 1) << "the initial quantity enters stock once";
     const std::vector<unsigned char> stored = Stored("NEUF01");
     const Article s(const_cast<unsigned char*>(stored.data()));
     EXPECT_EQ(s.Designation(), "Article neuf");
@@ -198,6 +212,37 @@ TEST_F(ItemCardTest, AMarginRateAbove100IsRefused) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_DOUBLE_EQ(item.PxRevient(), 0);
     EXPECT_DOUBLE_EQ(item.PxAchat(), 0);
+}
+
+// The new prices: ticking their date gives them today and the current VAT codes; their prices
+// follow their own purchase price and coefficients, the current prices stay; saved with a date
+// to come, they wait for it.
+TEST_F(ItemCardTest, NewPricesArePreparedApartFromTheCurrentOnes) {
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    card->Sheet()->SetActivePage(&card->NewPricesPage());
+    tx::cards::items::CArtNouveauxTarifs& page = card->NewPricesPage();
+    page.DateTicked().SetCheck(1);
+    page.DateTicked().TakeCheck();
+    const Article item(card->Record());
+    EDate today;
+    today.Today();
+    EXPECT_TRUE(item.DateNouveauxPrix() == today);
+    EXPECT_EQ(item.NouveauCodeTVA(0), item.CodeTVA(0));
+    EXPECT_TRUE(page.Date().IsWindowEnabled());
+    const double current = item.PxVenteHT(0);
+    Enter(page.PurchasePrice(), "5");
+    Enter(page.Cell(0, PriceSetPage::kCoefficient), "2");
+    EXPECT_DOUBLE_EQ(item.NouveauPrixRevient(), 5);
+    EXPECT_DOUBLE_EQ(item.NouveauPxVenteHT(0), 10);
+    EXPECT_DOUBLE_EQ(item.PxVenteHT(0), current);
+    Enter(page.Date(), "31/12/2099");
+    Save(*card);
+    const std::vector<unsigned char> stored = Stored("QUINC001");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_TRUE(s.DateNouveauxPrix() == EDate(31, 12, 2099));
+    EXPECT_DOUBLE_EQ(s.NouveauPxVenteHT(0), 10);
+    EXPECT_DOUBLE_EQ(s.PxVenteHT(0), current);
 }
 
 } // namespace
