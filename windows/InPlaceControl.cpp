@@ -2,6 +2,7 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <QRect>
 #include <QWidget>
 
 namespace tx::windows {

@@ -8,7 +8,6 @@
 
 #include <map>
 
-IMPLEMENT_DYNCREATE(CArticleView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CArtMasterView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CFournView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::cards::CDicoCardView)

@@ -1,9 +1,10 @@
-// The program's record cards under the names its other windows know them by: until a table's
-// own card window exists, its card is the dictionary-built one, so that an item card, say, is
-// still found and opened as a CArticleView.
+// The program's record cards under the names its other windows know them by: the item card is
+// its own window; until another table's card window exists, its card is the dictionary-built
+// one, so that a customer card, say, is still found and opened as a CClientView.
 #pragma once
 
 #include "cards/generic/DictionaryCard.h"
+#include "cards/items/CArticleView.h"
 
 #include <cstdint>
 
@@ -11,7 +12,6 @@
     class name : public tx::cards::CDicoCardView {                                                 \
         DECLARE_DYNCREATE(name)                                                                    \
     };
-TX_NAMED_CARD(CArticleView)
 TX_NAMED_CARD(CArtMasterView)
 TX_NAMED_CARD(CFournView)
 TX_NAMED_CARD(CRepresentantView)

@@ -2,8 +2,10 @@
 // a click in the list while a card is open, a duplicate code saved then Escape, typing then
 // Save without leaving the field, and a second process of the workstation at work meanwhile.
 // The card shows and writes only the record it holds; no modal box is freed under its loop.
-// Dates are typed on an item card, which the dictionary builds.
+// Dates are typed on a supplier card, which the dictionary builds.
 #include "cards/generic/ProgramCards.h"
+#include "cards/items/CArtTarifs.h"
+#include "cards/items/CArticleView.h"
 #include "dictionary/rec/Client.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
@@ -259,18 +261,18 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
 // An impossible date is told with what was typed, and stays on the card to be corrected;
 // nothing is written until it is.
 TEST_F(CardEditingTest, AnImpossibleDateIsToldAndKeptUntilCorrected) {
-    constexpr uint32_t kItems = 1116, kCreated = 31415, kCreatedOffset = 400;
-    const int32_t position = PositionOf(kItems, "QUINC001", 17);
+    constexpr uint32_t kSuppliers = 1427, kCreated = 31319, kCreatedOffset = 879;
+    const int32_t position = PositionOf(kSuppliers, "F0001");
     ASSERT_GE(position, 0);
     auto created = [&] {
-        GDataTable items{int(kItems)};
-        if (items.RePos(position) < 0)
+        GDataTable suppliers{int(kSuppliers)};
+        if (suppliers.RePos(position) < 0)
             return std::string("(none)");
-        const EDate date = EDate::FromBytes(items.GetBuffer() + kCreatedOffset);
+        const EDate date = EDate::FromBytes(suppliers.GetBuffer() + kCreatedOffset);
         return std::to_string(date.day) + "/" + std::to_string(date.month) + "/" +
                std::to_string(date.year);
     };
-    m_list = OpenList(5596);
+    m_list = OpenList(5595);
     ASSERT_NE(m_list, nullptr);
     m_list->Grid().GotoRow(RowOf(*m_list, position));
     m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
@@ -299,7 +301,8 @@ TEST_F(CardEditingTest, AnImpossibleDateIsToldAndKeptUntilCorrected) {
 // An item card shows the stored selling price, and a save of another change keeps it: the
 // demonstration items hold prices that agree with their cost and coefficient.
 TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
-    constexpr uint32_t kItems = 1116, kDescription = 1122, kPrice = 31500;
+    constexpr uint32_t kItems = 1116;
+    constexpr int kDescription = 25114;
     const int32_t position = PositionOf(kItems, "QUINC001", 17);
     ASSERT_GE(position, 0);
     // The stored record, as the file holds it.
@@ -319,10 +322,18 @@ TEST_F(CardEditingTest, AnItemCardShowsAndKeepsItsStoredPrice) {
     m_list->Grid().GotoRow(RowOf(*m_list, position));
     m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
     QApplication::processEvents();
-    CFichiersView* card = CardBeside(*m_list);
+    auto* card = dynamic_cast<CArticleView*>(CardBeside(*m_list));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(Shown(*card, kPrice), "1,92");
-    Type(*card, kDescription, "Quincaillerie standard");
+    auto text = [](CWnd& field) {
+        auto* line = qobject_cast<QLineEdit*>(field.GetWidget());
+        return line ? line->text().toStdString() : "(no field)";
+    };
+    EXPECT_EQ(text(card->PricesPage().Cell(0, tx::cards::items::PriceSetPage::kPriceExclVat)),
+              "1,92");
+    auto* description = qobject_cast<QLineEdit*>(card->GetDlgItem(kDescription)->GetWidget());
+    ASSERT_NE(description, nullptr);
+    description->selectAll();
+    QTest::keyClicks(description, "Quincaillerie standard");
     ModalScript script;
     Run(ID_CARD_SAVE);
     EXPECT_EQ(script.Verify(), "");

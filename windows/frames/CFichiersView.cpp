@@ -108,14 +108,18 @@ bool CFichiersView::EditsRecord(const EControl& control) const {
            field < m_record.data() + m_record.size();
 }
 
+// The mark of a field whose typing the card already watches.
+constexpr const char* kWatchedField = "txCardWatched";
+
 void CFichiersView::WatchTyping() {
     if (!GetWidget())
         return;
     for (QWidget* child : GetWidget()->findChildren<QWidget*>()) {
         auto* edit = dynamic_cast<EEdit*>(CWnd::FromHandlePermanent(child));
         auto* line = edit && EditsRecord(*edit) ? qobject_cast<QLineEdit*>(child) : nullptr;
-        if (!line)
+        if (!line || line->property(kWatchedField).toBool())
             continue;
+        line->setProperty(kWatchedField, true);
         QObject::connect(line, &QLineEdit::textEdited, line, [this, line] {
             if (std::find(m_editedFields.begin(), m_editedFields.end(), line) ==
                 m_editedFields.end())

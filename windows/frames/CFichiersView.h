@@ -126,9 +126,15 @@ protected:
     void OnSyncClicked();
     DECLARE_MESSAGE_MAP()
 
+    // The card is modified from the first key typed into one of its fields, before the field
+    // is left; a card whose pages make their fields later watches them again (each field once).
+    void WatchTyping();
+
     // Set by derived views.
     bool m_saveAndNewKey = true;
     bool m_lockRecords = true;
+    // A card that checks its record's code itself, with its own message, turns this off.
+    bool m_checkCode = true;
     UINT m_firstFieldId = 0;
     Chaine m_baseTitle;
     // The value the frame's placement is kept in (the template number), set by the initial
@@ -167,9 +173,6 @@ private:
     void TellWriteRefused(bool inserting);
     // Whether `control` edits a field of the card's record (not a search box or the like).
     bool EditsRecord(const EControl& control) const;
-    // The card is modified from the first key typed into one of its fields, before the field
-    // is left.
-    void WatchTyping();
     // Takes the text of the fields typed into and not yet left into the record, as leaving
     // them would; false when a field refuses it (the user has been told).
     bool CommitEditedFields();

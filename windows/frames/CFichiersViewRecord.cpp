@@ -92,6 +92,8 @@ bool CFichiersView::CheckFields() {
         wnd->SetFocus();
         return false;
     }
+    if (!m_checkCode)
+        return true;
     const DRubric* rubric = GetTable()->GetRubric();
     const auto* table = dynamic_cast<const DRubricTable*>(rubric);
     const DKey* key = table ? table->GetKey(0) : nullptr;

@@ -1,0 +1,283 @@
+// The item card: its head, its page sheet and the display of a record.
+#include "cards/items/CArticleView.h"
+
+#include "cards/items/CArtNouveauxTarifs.h"
+#include "cards/items/CArtTarifs.h"
+#include "cards/items/ItemFields.h"
+#include "cards/items/ItemPageSheet.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/Famille.h"
+#include "dossier/DossierApp.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/reference/CDepot.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/bound/EDateEdit.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CArticleView, CFichiersView)
+
+BEGIN_MESSAGE_MAP(CArticleView, CFichiersView)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnItemFieldModified)
+ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateItemDelete)
+END_MESSAGE_MAP()
+
+using tx::cards::items::BindItemField;
+using tx::rec::Article;
+
+namespace {
+
+enum : UINT {
+    kFormId = 4119,
+    kCodeLabel = 25271,
+    kCode = 25113,
+    kFamily = 25115,
+    kDesignation = 25114,
+    kCollectionLabel = 27498,
+    kCollection = 27502,
+    kInitialQuantityLabel = 25434,
+    kInitialQuantity = 25431,
+    kDateLabel = 25818,
+    kDate = 26841,
+    kPlaceholder = 27249,
+};
+
+// The stock figures of the head: caption, value, and the item field shown.
+struct StockFigure {
+    UINT caption, value;
+    const char* field;
+};
+constexpr StockFigure kStockFigures[] = {
+    {25441, 25176, "QteInventaire"}, {25435, 25170, "QteEntrees"},   {25436, 25171, "QteSorties"},
+    {25437, 25172, "StockReel"},     {25438, 25173, "QteCdeClient"}, {25439, 25174, "QteCdeFourn"},
+    {25440, 25175, "StockVirtuel"},  {25474, 25473, "PUMP"},
+};
+
+// The date an initial quantity enters stock: today, or the default warehouse's last inventory
+// when that is later.
+EDate InitialQuantityDate() {
+    EDate date;
+    date.Today();
+    const EDate inventory =
+        CDepot::GetDateDernierInventaire(ArticleSociete::Get().depotDefaut.c_str());
+    return inventory.IsValid() && date < inventory ? inventory : date;
+}
+
+} // namespace
+
+CArticleView::CArticleView() : CFichiersView(kFormId), m_items(std::make_unique<CArticle>()) {
+    m_initialDate = InitialQuantityDate();
+    m_firstFieldId = kCode;
+    m_checkCode = false; // the code is normalised, then checked, by the item's own checks
+}
+
+CArticleView::~CArticleView() {
+    // The pages go before the sheet that shows them.
+    if (m_sheet)
+        m_sheet->DestroyWindow();
+    m_prices.reset();
+    m_newPrices.reset();
+    m_sheet.reset();
+}
+
+BOOL CArticleView::Create(CWnd* pParent, CCreateContext* pContext) {
+    if (!CFichiersView::Create(pParent, pContext))
+        return FALSE;
+    BindHead();
+    return TRUE;
+}
+
+void CArticleView::BindHead() {
+    using tx::windows::CreateInPlaceOf;
+    CreateInPlaceOf(m_code, *this, kCode);
+    CreateInPlaceOf(m_family, *this, kFamily);
+    CreateInPlaceOf(m_designation, *this, kDesignation);
+    CreateInPlaceOf(m_collection, *this, kCollection);
+    CreateInPlaceOf(m_initialQuantity, *this, kInitialQuantity);
+    m_date = std::make_unique<EDateEdit>();
+    CreateInPlaceOf(*m_date, *this, kDate);
+    BindItemField(m_code, "Code", nullptr);
+    BindItemField(m_family, "CodeFam", nullptr);
+    BindItemField(m_designation, "Designation", nullptr);
+    BindItemField(m_collection, "CodeCollection", nullptr);
+    BindItemField(m_initialQuantity, "QteStockInitial", nullptr);
+    m_date->BindDate(&m_initialDate);
+    for (EEdit* edit : {&m_code, &m_designation, &m_initialQuantity, static_cast<EEdit*>(&*m_date)})
+        edit->InitControl();
+    m_family.AdoptTable(DossierApp::AllocTable(tx::rec::Famille::kTable), 0, -1);
+    m_collection.AdoptTable(DossierApp::AllocTable(tx::rec::Collection::kTable), 0, -1);
+    for (size_t i = 0; i < m_stock.size(); ++i) {
+        CreateInPlaceOf(m_stock[i], *this, kStockFigures[i].value);
+        BindItemField(m_stock[i], kStockFigures[i].field, nullptr);
+    }
+    // The collection's caption is the dictionary's header of the item's collection field.
+    const DVariable* collection = ESchema::Current()->GetDico()->FindVariable(
+        std::string(Article::kName) + ".CodeCollection");
+    if (CWnd* label = GetDlgItem(int(kCollectionLabel)); label && collection)
+        label->SetWindowText((collection->GetHeader() + " :").c_str());
+}
+
+void CArticleView::CreateSheet() {
+    CWnd* placeholder = GetDlgItem(int(kPlaceholder));
+    if (!placeholder)
+        return;
+    m_sheet = std::make_unique<tx::cards::items::ItemPageSheet>(placeholder);
+    m_prices = std::make_unique<tx::cards::items::CArtTarifs>(*this);
+    m_newPrices = std::make_unique<tx::cards::items::CArtNouveauxTarifs>(*this);
+    m_sheet->AddPage(m_prices.get());
+    m_sheet->AddPage(m_newPrices.get());
+    m_sheet->SetActivePage(0);
+    m_sheet->CreateInParent(WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT);
+    placeholder->ShowWindow(SW_SHOW);
+}
+
+void CArticleView::OnInitialUpdate() {
+    CFichiersView::OnInitialUpdate();
+    if (!GetRecordBuffer())
+        return;
+    // The item table works on the card's record: its price rules act on what the card shows.
+    m_items->SetInitBufferOnAttach(false);
+    m_items->AttachBuffer(GetRecordBuffer(), int(Article::kBufferLength));
+    m_items->bSansCoutParDefaut = true;
+    m_loaded.assign(GetRecordBuffer(), GetRecordBuffer() + Article::kBufferLength);
+    CreateSheet();
+    RefreshControls();
+}
+
+void CArticleView::InitLayout() {
+    if (CWnd* placeholder = GetDlgItem(int(kPlaceholder)))
+        GetLayoutFactory().Add(*placeholder, CLayoutFactory::kAll);
+}
+
+// ---- display ----
+
+void CArticleView::RefreshControls() {
+    unsigned char* record = GetRecordBuffer();
+    m_keyText = record ? reinterpret_cast<const char*>(record) : nullptr;
+    if (record && m_sheet) {
+        const bool isNew = IsNewItem();
+        UpdateInitialQuantity(isNew);
+        ShowStockFigures(!isNew && !m_items->IsNonStocke(true));
+        m_code.SetReadOnly(!isNew);
+        if (CWnd* label = GetDlgItem(int(kCodeLabel)))
+            label->EnableWindow(isNew);
+        m_family.EnableWindow(Article(record).CodeArtMaster().empty());
+        m_loaded.assign(record, record + Article::kBufferLength);
+        m_familySettingsApplied = false;
+        if (!isNew)
+            ApplyFamilyDefaults();
+        RefreshPages(false);
+    }
+    CFichiersView::RefreshControls();
+}
+
+void CArticleView::RefreshPages(bool) {
+    tx::cards::items::RedisplayBound(*this);
+    if (!m_sheet)
+        return;
+    for (int i = 0; i < m_sheet->GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<tx::cards::items::ItemPage*>(m_sheet->GetPage(i));
+            page && page->IsWindow())
+            page->Reload();
+    if (CPropertyPage* active = m_sheet->GetActivePage(); active && active->IsWindow())
+        active->OnSetActive();
+}
+
+void CArticleView::UpdateInitialQuantity(bool newItem) {
+    const bool moves = newItem && !m_items->IsNonStocke(false);
+    // Several warehouses take their quantities on a page of their own.
+    const bool shown = moves && !ArticleSociete::Get().MultiDepot();
+    for (UINT id : {kInitialQuantityLabel, kInitialQuantity, kDateLabel, kDate})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+void CArticleView::ShowStockFigures(bool show) {
+    for (const StockFigure& figure : kStockFigures)
+        for (UINT id : {figure.caption, figure.value})
+            if (CWnd* control = GetDlgItem(int(id)))
+                control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+namespace {
+
+// The family of the item in `record`; false when it has none or it is not found.
+bool ReadFamily(const unsigned char* record, CFamille& family) {
+    const std::string code(Article(const_cast<unsigned char*>(record)).CodeFam());
+    if (code.empty())
+        return false;
+    char key[tx::rec::Famille::kCodeFamWidth] = {};
+    std::strncpy(key, code.c_str(), sizeof key - 1);
+    return family.GetEqual(0, key, int(sizeof key)) >= 0;
+}
+
+} // namespace
+
+void CArticleView::ApplyFamilyDefaults() {
+    Article item(GetRecordBuffer());
+    if (!m_items->ChargeDefautsFamille() && item.bCalculTTCAchatCoef() != 0)
+        for (int n = 0; n < 5; ++n)
+            item.SetArrondi(n, item.bCalculTTCAchatCoef());
+}
+
+int CArticleView::FamilyRecomputeChoice() {
+    CFamille family;
+    return ReadFamily(GetRecordBuffer(), family) ? family.Rec().ReglageFamInit() : 0;
+}
+
+// ---- changes ----
+
+LRESULT CArticleView::OnItemFieldModified(WPARAM wParam, LPARAM lParam) {
+    if (UINT(wParam) == kFamily) {
+        // The lookup tells its change before it stores it: the family is read from the record.
+        if (m_family.IsBound() && m_family.IsInMinMax())
+            m_family.StoreValue();
+        OnFamilyChosen();
+    }
+    return OnModification(wParam, lParam);
+}
+
+void CArticleView::OnFamilyChosen() {
+    Article item(GetRecordBuffer());
+    CFamille family;
+    if (!ReadFamily(GetRecordBuffer(), family)) {
+        // A code that names no family is not kept.
+        if (!item.CodeFam().empty()) {
+            item.SetCodeFam("");
+            m_family.ValueInString();
+        }
+        UpdateInitialQuantity(IsNewItem());
+        RefreshPages(true);
+        return;
+    }
+    const Chaine question = tx::core::ResourceText(tx::res::ids::kAppliquerParametresFamille);
+    m_familySettingsApplied = TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr,
+                                             TaskIcon::Information, 0) == IDYES;
+    if (m_familySettingsApplied) {
+        bool groups[27];
+        std::fill(std::begin(groups), std::end(groups), true);
+        m_items->AppliqueFamille(family.GetBuffer(), nullptr, nullptr, groups);
+        UpdateInitialQuantity(IsNewItem());
+        CCalculPrix& prices = *m_items->CalculPrix();
+        for (int n = 0; n < 5; ++n)
+            for (bool second : {false, true}) {
+                prices.CalcPrixVente(n, false, second, 0);
+                prices.ArrondirPrix(n, second);
+            }
+    }
+    RefreshPages(true);
+}
+
+void CArticleView::OnUpdateItemDelete(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}

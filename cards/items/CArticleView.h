@@ -1,0 +1,101 @@
+// The item card: the head of an item (code, family, designation, collection, the initial
+// quantity of a new item, the stock figures of an existing one) over a tree of pages that edit
+// the same working record. The card's item table is attached to that record, so every price
+// rule of the pages runs on what the user sees; nothing is recomputed when a record is read.
+// Saving completes and checks the record, then writes it in one transaction with what hangs
+// off it (the initial stock of a new item).
+#pragma once
+
+#include "platform/engine/EDate.h"
+#include "windows/bound/EEdit.h"
+#include "windows/bound/EStatic.h"
+#include "windows/controls/GEditCombo.h"
+#include "windows/frames/CFichiersView.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CArticle;
+class EDateEdit;
+class TableTransaction;
+
+namespace tx::cards::items {
+class CArtNouveauxTarifs;
+class CArtTarifs;
+class ItemPageSheet;
+} // namespace tx::cards::items
+
+class CArticleView : public CFichiersView {
+    DECLARE_DYNCREATE(CArticleView)
+public:
+    CArticleView();
+    ~CArticleView() override;
+
+    BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
+    void OnInitialUpdate() override;
+    // Shows the record: the head's state for a new or an existing item, then every page.
+    void RefreshControls() override;
+    void InitLayout() override;
+    BOOL CanDelete() override { return TRUE; }
+    // Completes and checks the record before it is written; false refuses the save (the user
+    // has been told, the field at fault has the focus).
+    BOOL ValidateRecord() override;
+    // What follows the write of the record, in the same transaction.
+    void OnRecordSaved() override;
+    BOOL SaveRecord() override;
+
+    // The pages' share of the card.
+    CArticle& Items() { return *m_items; }
+    unsigned char* Record() { return GetRecordBuffer(); }
+    bool IsNewItem() const { return GetPosition() == -1; }
+    // The user accepted to apply the family's settings to the item.
+    bool FamilySettingsApplied() const { return m_familySettingsApplied; }
+    // The family's choice on a purchase price change: 1 derive the coefficients, 0 the prices.
+    int FamilyRecomputeChoice();
+    // The record changed (read, new, family applied): every page shows it again.
+    void RefreshPages(bool fromFamily);
+    void WatchPageTyping() { WatchTyping(); }
+    tx::cards::items::ItemPageSheet* Sheet() const { return m_sheet.get(); }
+    tx::cards::items::CArtTarifs& PricesPage() const { return *m_prices; }
+    tx::cards::items::CArtNouveauxTarifs& NewPricesPage() const { return *m_newPrices; }
+    // The stored record as the card last read or wrote it.
+    const std::vector<unsigned char>& LoadedCopy() const { return m_loaded; }
+
+protected:
+    LRESULT OnItemFieldModified(WPARAM wParam, LPARAM lParam);
+    void OnUpdateItemDelete(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void BindHead();
+    void CreateSheet();
+    // Shows the initial quantity and its date for a new item that moves stock.
+    void UpdateInitialQuantity(bool newItem);
+    void ShowStockFigures(bool show);
+    // The family's rounding and parafiscal settings the item follows.
+    void ApplyFamilyDefaults();
+    // The family lookup was left with a code: the family's settings, when the user wants them.
+    void OnFamilyChosen();
+    bool CheckNewItem();
+    void RestoreCurrentPricesIfPostponed();
+    void StampModification();
+    bool CheckFormula();
+    void WriteInitialStock();
+    bool Refuse(UINT control, const Chaine& message);
+
+    std::unique_ptr<CArticle> m_items;
+    std::vector<unsigned char> m_loaded;
+    EDate m_initialDate;
+    bool m_familySettingsApplied = false;
+    bool m_wasNew = false;
+    std::unique_ptr<TableTransaction> m_saveTransaction;
+
+    EEdit m_code, m_designation, m_initialQuantity;
+    GEditCombo m_family, m_collection;
+    std::unique_ptr<EDateEdit> m_date;
+    std::array<EStatic, 8> m_stock;
+    std::unique_ptr<tx::cards::items::ItemPageSheet> m_sheet;
+    std::unique_ptr<tx::cards::items::CArtTarifs> m_prices;
+    std::unique_ptr<tx::cards::items::CArtNouveauxTarifs> m_newPrices;
+};
