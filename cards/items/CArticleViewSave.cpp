@@ -74,7 +74,7 @@ bool CArticleView::CheckNewItem() {
     item.SetCode(code.c_str());
     m_code.ValueInString();
     if (code.IsEmpty())
-        return Refuse(kCode, tx::core::ResourceText(tx::res::ids::kArticleSaisirCode));
+        return Refuse(kCode, tx::core::ResourceText(tx::res::ids::kSaisirUnCode));
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace tx::cards::items {
 class ItemPageSheet : public EPropertySheet {
 public:
     explicit ItemPageSheet(CWnd* placeholder)
-        : EPropertySheet(tx::res::ids::kOngletCartes, placeholder, 0) {
+        : EPropertySheet(tx::res::ids::kOnglet, placeholder, 0) {
         m_layout = Layout::Tree;
     }
 };
