@@ -2,6 +2,9 @@
 #include "core/IniText.h"
 
 #include "core/CaseTables.h"
+#include "core/Cp1252.h"
+
+#include <algorithm>
 
 namespace tx::core {
 
@@ -37,6 +40,22 @@ Chaine FindIniValue(std::string_view text, std::string_view section, std::string
         return Chaine(value.data(), static_cast<int>(value.size()));
     }
     return Chaine();
+}
+
+std::string DecodeIniFile(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (marked)
+        bytes.remove_prefix(kByteOrderMark.size());
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || (!marked && Utf8WellFormedPrefix(bytes) != bytes.size()))
+        return std::string(bytes);
+    return Utf8ToCp1252Lossy(bytes);
+}
+
+std::string EncodeIniFile(std::string_view text) {
+    return Cp1252ToUtf8(text);
 }
 
 } // namespace tx::core

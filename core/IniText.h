@@ -6,6 +6,7 @@
 
 #include "core/Chaine.h"
 
+#include <string>
 #include <string_view>
 
 namespace tx::core {
@@ -15,5 +16,13 @@ Chaine FindIniValue(std::string_view text, std::string_view section, std::string
 
 // The text without the blanks, tabs and carriage return around it.
 std::string_view TrimIniBlanks(std::string_view text);
+
+// INI files are written in UTF-8, so that a section such as "[Contrôle DEEE]" reads the same in
+// any editor; files written before were in the program's Windows-1252. DecodeIniFile gives the
+// program's text of either: a leading byte-order mark is dropped, and text that is well-formed
+// UTF-8 with at least one non-ASCII character is converted (Windows-1252 French text is never
+// well-formed UTF-8). EncodeIniFile gives the UTF-8 bytes to write.
+std::string DecodeIniFile(std::string_view bytes);
+std::string EncodeIniFile(std::string_view text);
 
 } // namespace tx::core

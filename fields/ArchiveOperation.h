@@ -56,14 +56,17 @@ Chaine MakeArchiveFileName(const Chaine& folder, const Chaine& base, const Chain
 // The path the file page keeps for a typed text: an existing folder gets a proposed name
 // (made by propose), any other text ends in ".zip" instead of its extension; empty when the
 // result is no valid file name.
+// Only the file name's own extension goes: a dot in a folder's name ("/srv/dossiers.2026/")
+// stays where it is.
 template <class Propose> Chaine EditedArchivePath(const Chaine& typed, Propose propose) {
     Chaine text = typed;
-    const int dot = text.ReverseFindChar('.');
-    if (dot >= 0)
-        text = text.Left(dot);
-    if (text.IsExistingDirectory())
+    if (text.IsExistingDirectory()) {
         text = propose(text);
-    else
+    } else {
+        const int dot = text.ReverseFindChar('.');
+        if (dot > text.ReverseFindChar('/'))
+            text = text.Left(dot);
         text += ".zip";
+    }
     return text.IsValidFileName() ? text : Chaine();
 }

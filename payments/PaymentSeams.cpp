@@ -1,4 +1,4 @@
-// The lock files of the payments windows.
+// The lock files of the payments windows and the notice of their closing.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -8,6 +8,10 @@ LockOpener& Opener() {
     static LockOpener opener;
     return opener;
 }
+ClosedNotice& Notice() {
+    static ClosedNotice notice;
+    return notice;
+}
 } // namespace
 
 void SetLockOpener(LockOpener opener) {
@@ -16,6 +20,15 @@ void SetLockOpener(LockOpener opener) {
 
 std::unique_ptr<MarkerFile> OpenLock(uint32_t stringId) {
     return Opener() ? Opener()(stringId) : nullptr;
+}
+
+void SetClosedNotice(ClosedNotice notice) {
+    Notice() = std::move(notice);
+}
+
+void NoticeClosed(uint8_t side) {
+    if (Notice())
+        Notice()(side);
 }
 
 } // namespace tx::payments

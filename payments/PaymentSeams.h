@@ -1,5 +1,7 @@
 // What the payments windows take from the running program: the lock files of the dossier that
-// keep two windows (or a window and a run) off the same payments.
+// keep two windows (or a window and a run) off the same payments, and the notice that a payments
+// window has closed (the application's "Règlements Clients" and "Règlements Fournisseurs" wait
+// for it before they open another).
 #pragma once
 
 #include "documents/MarkerFile.h"
@@ -14,5 +16,10 @@ namespace tx::payments {
 using LockOpener = std::function<std::unique_ptr<MarkerFile>(uint32_t stringId)>;
 void SetLockOpener(LockOpener opener);
 std::unique_ptr<MarkerFile> OpenLock(uint32_t stringId);
+
+// Told the side (0 customers, 2 suppliers) of each payments window that closes.
+using ClosedNotice = std::function<void(uint8_t side)>;
+void SetClosedNotice(ClosedNotice notice);
+void NoticeClosed(uint8_t side);
 
 } // namespace tx::payments

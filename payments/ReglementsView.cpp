@@ -398,5 +398,6 @@ void CReglementsView::OnDestroy() {
     ERegValue(m_cle, kValeurFiltre).Set(int32_t(m_onglet));
     if (AvecPeriode())
         m_periode.Garde(m_cle);
+    tx::payments::NoticeClosed(m_fenetre.cote);
     CFichiersView::OnDestroy();
 }

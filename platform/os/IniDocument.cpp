@@ -22,7 +22,9 @@ bool IniDocument::Load(const Chaine& path) {
     Chaine data;
     if (!data.ReadFromFile(path))
         return false;
-    std::string_view text(data.c_str(), static_cast<size_t>(data.GetLength()));
+    const std::string decoded =
+        tx::core::DecodeIniFile(std::string_view(data.c_str(), data.GetLength()));
+    std::string_view text(decoded);
     m_endsWithLineBreak = !text.empty() && text.back() == '\n';
     bool sawHead = false;
     bool sawEnd = false;
@@ -60,9 +62,9 @@ bool IniDocument::IsBlank() const {
 }
 
 bool IniDocument::Save() const {
-    Chaine data;
+    std::string data;
     const auto add = [&data](const std::string& text) {
-        data += text.c_str();
+        data += text;
         data += "\r\n";
     };
     if (!m_head.empty())
@@ -71,7 +73,8 @@ bool IniDocument::Save() const {
         add(line.text);
     if (!m_head.empty())
         add(m_end);
-    return data.WriteToFile(m_path);
+    const std::string bytes = tx::core::EncodeIniFile(data);
+    return Chaine(bytes.data(), static_cast<int>(bytes.size())).WriteToFile(m_path);
 }
 
 int IniDocument::Find(const char* section, const char* key) const {

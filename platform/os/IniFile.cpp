@@ -9,7 +9,8 @@ Chaine ReadIniValue(const Chaine& path, const char* section, const char* key) {
     Chaine data;
     if (!data.ReadFromFile(path))
         return Chaine();
-    return tx::core::FindIniValue(std::string_view(data.c_str(), data.GetLength()), section, key);
+    return tx::core::FindIniValue(
+        tx::core::DecodeIniFile(std::string_view(data.c_str(), data.GetLength())), section, key);
 }
 
 } // namespace tx::os

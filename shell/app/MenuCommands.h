@@ -46,5 +46,7 @@ const MenuCommand* FindMenuCommand(unsigned id);
 // The list commands' modes: customers or suppliers, and the mode posted to the list.
 enum : uint32_t { kCustomersList = 5579, kSuppliersList = 5595 };
 enum : unsigned { kPaymentsMode = 6268, kCustomerRelationMode = 5416 };
+// The commands that open the customers' and suppliers' payments from their lists.
+enum : unsigned { kCustomerPaymentsCommand = 5740, kSupplierPaymentsCommand = 6264 };
 
 } // namespace tx::shell

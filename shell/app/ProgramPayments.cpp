@@ -3,6 +3,7 @@
 
 #include "payments/PaymentSeams.h"
 #include "payments/ProgramPayments.h"
+#include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/TarlenApp.h"
 
@@ -27,6 +28,10 @@ void InstallProgramPayments(CTarlenApp&) {
     tx::payments::SetLockOpener([](uint32_t stringId) -> std::unique_ptr<MarkerFile> {
         CTarlenApp* app = TarlenApp();
         return app ? app->OpenLockFile(0, stringId) : nullptr;
+    });
+    tx::payments::SetClosedNotice([](uint8_t side) {
+        if (CTarlenApp* app = TarlenApp())
+            app->EndListMode(side == 0 ? kCustomerPaymentsCommand : kSupplierPaymentsCommand);
     });
     static std::unique_ptr<ProgramPaymentCommands> commands;
     commands = std::make_unique<ProgramPaymentCommands>();

@@ -300,6 +300,13 @@ TEST_F(ExportFixture, ArchiveFileNames) {
         std::string(EditedArchivePath(Chaine((folder + "/mine.txt").c_str()), propose).c_str()),
         folder + "/mine.zip");
     EXPECT_TRUE(EditedArchivePath(Chaine((folder + "/a?b").c_str()), propose).IsEmpty());
+    // A dot in a folder's name is no extension.
+    const std::string dotted = folder + "/archives.2026";
+    std::filesystem::create_directory(dotted);
+    EXPECT_EQ(std::string(EditedArchivePath(Chaine(dotted.c_str()), propose).c_str()),
+              dotted + "/Archive-K-D-20260305.zip");
+    EXPECT_EQ(std::string(EditedArchivePath(Chaine((dotted + "/mine").c_str()), propose).c_str()),
+              dotted + "/mine.zip");
 }
 
 } // namespace

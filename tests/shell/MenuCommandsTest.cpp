@@ -239,8 +239,8 @@ TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {
 }
 
 // "Relation Client" chosen twice while the customers list is in its mode: the second time
-// nothing happens, until the list leaves the mode. "Règlements Clients" opens no list while the
-// payments windows are to come, and says so in the plural.
+// nothing happens, until the list leaves the mode. A part still to come is told in the plural
+// when its name is.
 TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     FakeLists lists;
     CTarlenApp::SetListWindows(&lists);
@@ -254,7 +254,7 @@ TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
     script.ExpectMessageBox(IDOK, "l'agenda n'en fait pas encore partie.");
-    Run(5740);
+    Run(5748);
     Run(6437);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(lists.opened.size(), 2u);

@@ -92,6 +92,13 @@ protected:
         QApplication::processEvents();
         return dynamic_cast<CReglementsView*>(CardBeside(*list));
     }
+    // Runs a command of the main menu; the view active once the posted commands have run.
+    CView* RunAndTakeActiveView(unsigned command) {
+        Run(command);
+        QApplication::processEvents();
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        return child ? child->GetActiveView() : nullptr;
+    }
     static void EnterLine(CReglementsView& view, const char* mode, const char* amount) {
         view.SendMessage(WM_COMMAND, CReglementsView::kInserer);
         view.SetDlgItemText(CReglementsView::kModeLigne, mode);
@@ -231,6 +238,28 @@ TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPo
     const auto cle = tx::parties::CodeKey("F0001");
     ASSERT_GE(fournisseurs.GetEqual(0, cle.data(), 11), 0);
     EXPECT_EQ(Exact(fournisseurs.Rec().Solde()), Eur("0.50"));
+}
+
+// "Règlements Clients" and "Règlements Fournisseurs" of the main menu open the list and the
+// payments of its current third party beside it. Chosen again while that window is open, they
+// open nothing more; once it has closed, they run again.
+TEST_F(PaymentWindowsTest, TheMainMenuOpensThePaymentsAgainOnlyOnceTheirWindowHasClosed) {
+    for (const auto& [command, side] : {std::pair{5740u, 0}, {6264u, 2}}) {
+        SCOPED_TRACE(command);
+        for (int opening = 0; opening < 2; ++opening) {
+            auto* view = dynamic_cast<CReglementsView*>(RunAndTakeActiveView(command));
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->GetFenetre().cote, side);
+            EXPECT_NE(dynamic_cast<CBrowseViewTarlen*>(view->GetDocument()->GetViews().front()),
+                      nullptr)
+                << "beside its list";
+            const size_t views = view->GetDocument()->GetViews().size();
+            EXPECT_EQ(RunAndTakeActiveView(command), view);
+            EXPECT_EQ(view->GetDocument()->GetViews().size(), views);
+            view->GetParentFrame()->DestroyWindow();
+            QApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {

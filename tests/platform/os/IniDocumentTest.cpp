@@ -1,6 +1,7 @@
 // INI documents: values read and replaced in place, new keys and sections added, other lines
 // kept, one line per value.
 #include "platform/os/IniDocument.h"
+#include "platform/os/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +116,35 @@ TEST(IniDocumentTest, WhatItWritesReadsBackAsItWas) {
     for (size_t i = 0; i < std::size(values); ++i)
         EXPECT_STREQ(again.GetText("S", ("k" + std::to_string(i)).c_str()).c_str(), values[i])
             << "value " << i;
+}
+
+// Files are written in UTF-8 so that accented section names read the same in any editor; files
+// of earlier versions in Windows-1252, and files an editor saved with a byte-order mark, still
+// read as they were written.
+TEST(IniDocumentTest, AccentedNamesRoundTripInUtf8AndOldFilesStillRead) {
+    const char* section = "Contr\xF4le DEEE"; // the program's text: Windows-1252
+    const std::string path = WriteFile("accents.ini", "");
+    IniDocument written{Chaine(path.c_str())};
+    written.SetText(section, "Cat\xE9gorie", "\xC9quipement");
+    ASSERT_TRUE(written.Save());
+    EXPECT_EQ(ReadFile(path), "[Contr\xC3\xB4le DEEE]\r\nCat\xC3\xA9gorie=\xC3\x89quipement\r\n");
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"written by the program", ReadFile(path)},
+        {"Windows-1252 of earlier versions", "[Contr\xF4le DEEE]\r\nCat\xE9gorie=\xC9quipement\r\n"},
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF[Contr\xC3\xB4le DEEE]\nCat\xC3\xA9gorie=\xC3\x89quipement\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IniDocument read{Chaine(WriteFile("read-accents.ini", c.bytes).c_str())};
+        EXPECT_STREQ(read.GetText(section, "Cat\xE9gorie").c_str(), "\xC9quipement");
+        EXPECT_STREQ(tx::os::ReadIniValue(Chaine(WriteFile("value.ini", c.bytes).c_str()), section,
+                                          "Cat\xE9gorie")
+                         .c_str(),
+                     "\xC9quipement");
+    }
 }
