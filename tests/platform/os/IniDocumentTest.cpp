@@ -134,7 +134,8 @@ TEST(IniDocumentTest, AccentedNamesRoundTripInUtf8AndOldFilesStillRead) {
         std::string bytes;
     } cases[] = {
         {"written by the program", ReadFile(path)},
-        {"Windows-1252 of earlier versions", "[Contr\xF4le DEEE]\r\nCat\xE9gorie=\xC9quipement\r\n"},
+        {"Windows-1252 of earlier versions",
+         "[Contr\xF4le DEEE]\r\nCat\xE9gorie=\xC9quipement\r\n"},
         {"UTF-8 with a byte-order mark",
          "\xEF\xBB\xBF[Contr\xC3\xB4le DEEE]\nCat\xC3\xA9gorie=\xC3\x89quipement\n"},
     };
