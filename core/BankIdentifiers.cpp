@@ -1,22 +1,17 @@
 #include "core/BankIdentifiers.h"
 
+#include "core/AsciiChars.h"
 #include "core/CaseTables.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-namespace {
+using tx::core::IsAsciiAlnum;
+using tx::core::IsAsciiDigit;
+using tx::core::IsAsciiLetter;
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsAsciiAlnum(char c) {
-    return IsAsciiLetter(c) || IsAsciiDigit(c);
-}
+namespace {
 
 bool All(std::string_view s, bool (*test)(char)) {
     return std::all_of(s.begin(), s.end(), test);

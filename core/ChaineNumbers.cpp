@@ -2,12 +2,16 @@
 // testing whether a text is a number, and bytes as hexadecimal text. Nothing here depends on
 // the C library's locale; decimals are written and read by NumberText.
 #include "core/Chaine.h"
+
+#include "core/AsciiChars.h"
 #include "core/HexDigits.h"
 #include "core/NumberText.h"
 
 #include <cstring>
 #include <limits>
 #include <string>
+
+using tx::core::IsAsciiDigit;
 
 namespace {
 
@@ -22,10 +26,6 @@ std::string WithoutBlanks(const Chaine& text) {
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Reads like the C library's strtoull in base 10: leading white space, an optional sign, the
 // digits; overflow gives the largest value. negative tells whether a '-' was read.
 uint64_t ReadDigits(const std::string& text, bool& negative, bool& overflow) {
@@ -37,7 +37,7 @@ uint64_t ReadDigits(const std::string& text, bool& negative, bool& overflow) {
         negative = text[i++] == '-';
     uint64_t value = 0;
     overflow = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
         const auto digit = static_cast<uint64_t>(text[i] - '0');
         if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10)
             overflow = true;
@@ -94,10 +94,10 @@ bool IsIntegerText(const Chaine& text, int maxChars, bool allowSign) {
     if (i == len)
         return false;
     const char first = text.GetAt(i);
-    if (!IsDigit(first) && !(allowSign && (first == '+' || first == '-')))
+    if (!IsAsciiDigit(first) && !(allowSign && (first == '+' || first == '-')))
         return false;
     const int start = i++;
-    while (i < len && IsDigit(text.GetAt(i)))
+    while (i < len && IsAsciiDigit(text.GetAt(i)))
         ++i;
     if (i - start > maxChars)
         return false;
@@ -161,13 +161,13 @@ bool Chaine::IsNumber() const {
     if (i >= len)
         return true;
     const char first = at(i);
-    if (!IsDigit(first) && first != '+' && first != '-' && !isSeparator(first))
+    if (!IsAsciiDigit(first) && first != '+' && first != '-' && !isSeparator(first))
         return false;
     const bool startedWithSeparator = isSeparator(first);
     ++i;
     // Integer part: a blank starts a new group, which must hold three digits.
     int lastBlank = -1;
-    while (i < len && (IsDigit(at(i)) || at(i) == ' ')) {
+    while (i < len && (IsAsciiDigit(at(i)) || at(i) == ' ')) {
         if (at(i) == ' ') {
             if (at(i + 1) == ' ')
                 break;
@@ -181,7 +181,7 @@ bool Chaine::IsNumber() const {
         if (startedWithSeparator || (lastBlank >= 0 && i - lastBlank != 4))
             return false;
         ++i;
-        while (IsDigit(at(i)))
+        while (IsAsciiDigit(at(i)))
             ++i;
         if (isSeparator(at(i)))
             return false;
@@ -190,9 +190,9 @@ bool Chaine::IsNumber() const {
         ++i;
         if (at(i) == '+' || at(i) == '-')
             ++i;
-        if (!IsDigit(at(i)))
+        if (!IsAsciiDigit(at(i)))
             return false;
-        while (IsDigit(at(i)))
+        while (IsAsciiDigit(at(i)))
             ++i;
     }
     while (at(i) == ' ')

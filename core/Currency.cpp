@@ -1,5 +1,6 @@
 #include "core/Currency.h"
 
+#include "core/AsciiChars.h"
 #include "core/Decimal.h"
 #include "core/FixedPointDetail.h"
 #include "core/NumberText.h"
@@ -9,16 +10,14 @@
 #include <cstring>
 #include <string_view>
 
+using tx::core::IsAsciiDigit;
+
 using namespace tx::core::fixed;
 
 namespace {
 
 constexpr int kMaxIntegerDigits = 14;
 constexpr double kDoubleBound = 1e14;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Stores the signed magnitude m into raw (0 and false when it does not fit).
 bool StoreSigned(int64_t& raw, UWide m, bool negative) {
@@ -85,7 +84,7 @@ bool ECurrency::Parse(const char* text) {
     bool negative = false;
     if (*p == '+' || *p == '-') {
         negative = *p++ == '-';
-    } else if (!IsDigit(*p)) {
+    } else if (!IsAsciiDigit(*p)) {
         return *p == 0;
     }
     int64_t raw = 0;
@@ -95,7 +94,7 @@ bool ECurrency::Parse(const char* text) {
     for (; *p; ++p) {
         const char c = *p;
         if (!inDecimals) {
-            if (IsDigit(c)) {
+            if (IsAsciiDigit(c)) {
                 if (++integerDigits > kMaxIntegerDigits) {
                     tx::core::ReportFixedPointOverflow();
                     return false;
@@ -103,12 +102,12 @@ bool ECurrency::Parse(const char* text) {
                 raw = raw * 10 + (c - '0');
             } else if (c == '.' || c == ',') {
                 inDecimals = true;
-            } else if (c == ' ' && !IsDigit(p[1])) {
+            } else if (c == ' ' && !IsAsciiDigit(p[1])) {
                 break;
             }
             continue;
         }
-        if (!IsDigit(c))
+        if (!IsAsciiDigit(c))
             break;
         if (decimals == kDecimals) {
             if (c >= '5')

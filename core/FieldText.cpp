@@ -1,5 +1,6 @@
 #include "core/FieldText.h"
 
+#include "core/AsciiChars.h"
 #include "core/CaseTables.h"
 #include "core/Tableau.h"
 
@@ -9,16 +10,12 @@
 #include <string>
 #include <string_view>
 
+using tx::core::IsAsciiAlnum;
+using tx::core::IsAsciiDigit;
+
 namespace {
 
 constexpr int kAddressLineWidth = 38;
-
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsAsciiAlnum(char c) {
-    return IsAsciiDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 bool StartsNoCase(const char* text, const char* prefix) {
     for (; *prefix; ++text, ++prefix)

@@ -1,5 +1,6 @@
 #include "core/FormulaParser.h"
 
+#include "core/AsciiChars.h"
 #include "core/CaseTables.h"
 #include "core/FormulaMath.h"
 #include "core/ResourceText.h"
@@ -10,6 +11,8 @@
 #include <exception>
 #include <string_view>
 #include <vector>
+
+using tx::core::IsAsciiDigit;
 
 namespace {
 
@@ -71,10 +74,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
         if (!CharsEqual(text[i], prefix[i], true))
             return false;
     return true;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // Where a replacement of the normalisation applies.
@@ -341,7 +340,7 @@ double CFormulaParser::Primary() {
         ~DepthGuard() { --depth; }
     } guard(m_depth);
 
-    if (IsDigit(m_token) || m_token == '.')
+    if (IsAsciiDigit(m_token) || m_token == '.')
         return Number();
     if (m_token == '(') {
         NextToken();
@@ -374,7 +373,7 @@ double CFormulaParser::Primary() {
 
 double CFormulaParser::Number() {
     size_t end = m_tokenIndex;
-    while (end < m_formula.size() && (IsDigit(m_formula[end]) || m_formula[end] == '.'))
+    while (end < m_formula.size() && (IsAsciiDigit(m_formula[end]) || m_formula[end] == '.'))
         ++end;
     const char* first = m_formula.data() + m_tokenIndex;
     double value = 0.0;

@@ -1,10 +1,13 @@
 // Cutting RTF into tokens (see RtfTokenizer.h).
 #include "core/RtfTokenizer.h"
 
+#include "core/AsciiChars.h"
 #include "core/HexDigits.h"
 
 #include <algorithm>
 #include <climits>
+
+using tx::core::IsAsciiDigit;
 
 namespace tx::core {
 
@@ -13,10 +16,6 @@ namespace {
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 bool RtfTokenizer::Next(RtfToken& token) {
@@ -86,11 +85,11 @@ void RtfTokenizer::ReadControl(RtfToken& token) {
     } else {
         size_t digits = end;
         const bool negative =
-            digits + 1 < n && m_source[digits] == '-' && IsDigit(m_source[digits + 1]);
+            digits + 1 < n && m_source[digits] == '-' && IsAsciiDigit(m_source[digits + 1]);
         if (negative)
             ++digits;
         long long value = 0;
-        while (digits < n && IsDigit(m_source[digits])) {
+        while (digits < n && IsAsciiDigit(m_source[digits])) {
             value = std::min<long long>(value * 10 + (m_source[digits] - '0'), INT_MAX);
             ++digits;
             token.hasParameter = true;

@@ -4,10 +4,13 @@
 // between tokens become the items of the pattern.
 #include "env/DateFmt.h"
 
+#include "core/AsciiChars.h"
 #include "env/TimeZone.h"
 
 #include <cstring>
 #include <vector>
+
+using tx::core::IsAsciiDigit;
 
 namespace {
 
@@ -42,9 +45,6 @@ struct Token {
     }
 };
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool IsSeparator(char c) {
     return c != 0 && std::strchr(kSeparators, c) != nullptr;
 }
@@ -98,27 +98,27 @@ private:
     bool Step() {
         const char* s = Rest();
         int left = Left();
-        if (IsDigit(s[0])) {
+        if (IsAsciiDigit(s[0])) {
             CutDigits();
             return true;
         }
         if (m_timeEnded && (s[0] == '+' || s[0] == '-')) {
             int n = 1;
-            while (n < left && (IsDigit(s[n]) || s[n] == ':'))
+            while (n < left && (IsAsciiDigit(s[n]) || s[n] == ':'))
                 ++n;
             AddClassified(n);
             return false;
         }
-        if (s[0] == 'W' && left > 1 && IsDigit(s[1])) {
+        if (s[0] == 'W' && left > 1 && IsAsciiDigit(s[1])) {
             int n = 1;
-            while (n < left && IsDigit(s[n]))
+            while (n < left && IsAsciiDigit(s[n]))
                 ++n;
             SetForm(4);
             AddClassified(n);
             return true;
         }
         int word = 0;
-        while (word < left && !IsDigit(s[word]) && !IsSeparator(s[word]))
+        while (word < left && !IsAsciiDigit(s[word]) && !IsSeparator(s[word]))
             ++word;
         if (word == 0) {
             int n = 0;
@@ -182,7 +182,7 @@ private:
         const char* s = Rest();
         int left = Left();
         int run = 0;
-        while (run < left && IsDigit(s[run]))
+        while (run < left && IsAsciiDigit(s[run]))
             ++run;
         Token* last = Last();
         if (last != nullptr && last->First() == DTF_Second && last->separator == ".") {
@@ -228,7 +228,7 @@ private:
     void ClassifyDigits(const char* s, int n, Token& t) {
         // s: what follows the digits up to the next digit; p: the last token's separator.
         int end = n;
-        while (end < Left() && !IsDigit(s[end]))
+        while (end < Left() && !IsAsciiDigit(s[end]))
             ++end;
         Chaine after(s + n, end - n);
         Token* last = Last();

@@ -1,12 +1,15 @@
 // RTF merge fields (see RtfMergeFields.h).
 #include "env/RtfMergeFields.h"
 
+#include "core/AsciiChars.h"
 #include "core/ResourceText.h"
 #include "core/Tableau.h"
 #include "env/RemplEngine.h"
 #include "resources/StringIds.h"
 
 #include <utility>
+
+using tx::core::IsAsciiDigit;
 
 namespace {
 
@@ -15,10 +18,6 @@ constexpr int kPlaceholderRunLimit = 64;
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Parameters by key, case ignored, in the order of their first appearance.
 class NamedValues {
 public:
@@ -75,7 +74,7 @@ bool RtfFieldConverter::Run(const Chaine& text) {
             const int parameterStart = j;
             if (j < n && text.GetAt(j) == '-')
                 ++j;
-            while (j < n && IsDigit(text.GetAt(j)))
+            while (j < n && IsAsciiDigit(text.GetAt(j)))
                 ++j;
             const Chaine parameter = text.Mid(parameterStart, j - parameterStart);
             if (j < n && text.GetAt(j) == ' ')

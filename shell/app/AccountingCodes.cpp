@@ -1,9 +1,12 @@
 // Journal codes and account numbers.
 #include "shell/app/AccountingCodes.h"
 
+#include "core/AsciiChars.h"
 #include "resources/StringIds.h"
 
 #include <cctype>
+
+using tx::core::IsAsciiDigit;
 
 namespace tx::shell {
 
@@ -12,10 +15,6 @@ namespace {
 bool IsAlnum(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
 }
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 Chaine Formatted(uint32_t id, const Chaine& argument) {
     Chaine text;
     text.FormatMessageRes(id, argument.c_str());
@@ -43,8 +42,9 @@ Chaine AccountNumberProblem(const Chaine& account, bool required, bool rootAllow
         message = Formatted(tx::res::ids::kAccountRequired, account);
     } else {
         const char* text = account.c_str();
-        const bool oneDigitRoot = rootAllowed && account.GetLength() == 1 && IsDigit(text[0]);
-        if (!oneDigitRoot && !(IsDigit(text[0]) && account.GetLength() > 1 && IsDigit(text[1])))
+        const bool oneDigitRoot = rootAllowed && account.GetLength() == 1 && IsAsciiDigit(text[0]);
+        if (!oneDigitRoot &&
+            !(IsAsciiDigit(text[0]) && account.GetLength() > 1 && IsAsciiDigit(text[1])))
             message = Formatted(tx::res::ids::kAccountBadStart, account);
     }
     if (message.IsEmpty())

@@ -3,6 +3,7 @@
 #include "env/RemplEngine.h"
 #include "core/Loc.h"
 #include "core/ResourceText.h"
+#include "tests/support/ChaineText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@
 #include <set>
 #include <string>
 
-namespace {
+using tx::test::Str;
 
-std::string Str(const Chaine& c) {
-    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
-}
+namespace {
 
 // Values by name; unknown names have no handle. Handles are the map's value addresses.
 class MapAccess : public VFieldAccess {

@@ -3,16 +3,15 @@
 #include "env/RtfMergeFields.h"
 #include "core/ResourceText.h"
 #include "env/RemplEngine.h"
+#include "tests/support/ChaineText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+using tx::test::Str;
 
-std::string Str(const Chaine& c) {
-    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
-}
+namespace {
 
 const std::string kCanonicalNom =
     "{\\field\\fldlock{\\*\\fldinst {REF $QVX$ (VAR=\"Nom\")}}{\\fldrslt {$\\{Nom\\}}}}";

@@ -12,11 +12,14 @@
 #include "fields/ErBufferBlob.h"
 #include "fields/ErBufferText.h"
 #include "platform/engine/BlobValue.h"
+#include "tests/support/ChaineText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+
+using tx::test::Str;
 
 namespace {
 
@@ -42,10 +45,6 @@ ErBufferResult MakeDate(int d, int m, int y) {
     ErBufferResult b = Make(4);
     b->SetDate(sDate(d, m, y));
     return b;
-}
-
-std::string Str(const Chaine& c) {
-    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
 }
 
 std::string Sep() {

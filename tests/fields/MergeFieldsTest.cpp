@@ -4,19 +4,18 @@
 
 #include "fields/ErCollecField.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "tests/support/ChaineText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+using tx::test::Str;
+
 namespace {
 
 using namespace fieldtest;
-
-std::string Str(const Chaine& c) {
-    return std::string(c.c_str(), static_cast<size_t>(c.GetLength()));
-}
 
 const DRubricTable* Client() {
     return Dico().GetTable(kClient);
