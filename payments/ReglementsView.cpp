@@ -12,6 +12,7 @@
 #include "payments/AffectReglDlg.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
+#include "platform/ui/RestrictedAccess.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/AppTables.h"
@@ -41,6 +42,9 @@ ON_UPDATE_COMMAND_UI(CReglementsView::kEcheances, OnUpdateEcheances)
 ON_COMMAND(CReglementsView::kToutPointer, OnToutPointer)
 ON_UPDATE_COMMAND_UI(CReglementsView::kToutPointer, OnUpdateToutPointer)
 ON_COMMAND(CReglementsView::kToutDepointer, OnToutDepointer)
+ON_COMMAND(CReglementsView::kDepointageGlobal, OnDepointageGlobal)
+ON_COMMAND(CReglementsView::kDepointageSelection, OnDepointageSelection)
+ON_UPDATE_COMMAND_UI(CReglementsView::kDepointageSelection, OnUpdateDepointageSelection)
 ON_CBN_SELCHANGE(CReglementsView::kDevise, OnChangeDevise)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // A payment is written and deleted by its line, never by the card's commands.
@@ -59,6 +63,9 @@ namespace {
 constexpr const char* kColonnes =
     "DatePaiement,CodeModeRegl,MontantDevise,CodeDevise,Montant,NumLettrage,Texte";
 constexpr const char* kValeurFiltre = "Filtre";
+// The restricted operation of unpointing, by side.
+constexpr const char* kDepointageClient = "Tarlen.DepointageReglementsClient";
+constexpr const char* kDepointageFournisseur = "Tarlen.DepointageReglementsFournisseur";
 
 } // namespace
 
@@ -365,6 +372,27 @@ void CReglementsView::OnToutDepointer() {
     ValideLigneCourante();
     PointageGlobal(m_fenetre).ToutDepointer(m_totaux.pointageGlobal);
     Actualise();
+}
+
+void CReglementsView::OnDepointageGlobal() {
+    if (!tx::ui::CanEnterRestrictedAccess(m_fenetre.cote == 0 ? kDepointageClient
+                                                              : kDepointageFournisseur))
+        return;
+    ValideLigneCourante();
+    PointageGlobal(m_fenetre).DepointageGlobal();
+    Actualise();
+}
+
+void CReglementsView::OnDepointageSelection() {
+    const int32_t pos = LigneSelectionnee();
+    if (m_fenetre.cote != 0 || pos < 0 || !tx::ui::CanEnterRestrictedAccess(kDepointageClient))
+        return;
+    PointageGlobal(m_fenetre).DepointerSelection(pos);
+    Actualise();
+}
+
+void CReglementsView::OnUpdateDepointageSelection(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_fenetre.cote == 0 && LigneSelectionnee() >= 0);
 }
 
 void CReglementsView::OnChangeDevise() {

@@ -45,6 +45,8 @@ public:
         kEcheances = 20236,
         kToutPointer = 20237,
         kToutDepointer = 20238,
+        kDepointageGlobal = 20114,
+        kDepointageSelection = 20735,
         kMenuGrille = 4628,
     };
 
@@ -77,6 +79,11 @@ protected:
     void OnToutPointer();
     void OnUpdateToutPointer(CCmdUI* pCmdUI);
     void OnToutDepointer();
+    // Maintenance, each behind its restricted operation: every pointing and link of the third
+    // party undone; the selected customer payment's pointing undone.
+    void OnDepointageGlobal();
+    void OnDepointageSelection();
+    void OnUpdateDepointageSelection(CCmdUI* pCmdUI);
     void OnChangeDevise();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     // A tab picked, a period date changed: never an edit of the third party's record.

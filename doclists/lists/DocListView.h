@@ -36,6 +36,7 @@ public:
         ID_COPY_PIECE = 5615,
         ID_DUPLICATE = 6171,
         ID_COPY = 20230,
+        ID_SETTLE = 20225,
     };
     // The list's own commands, merged into its grid's context menu.
     static constexpr UINT kPieceMenu = 4473;
@@ -61,6 +62,9 @@ public:
     // --- transfer and copy (DocListTransfers.cpp) ---
     void TransferPieces();
     void CopyPieces();
+    // --- settlement (DocListSettle.cpp) ---
+    // Settles the one selected invoice (supplier invoice) when nothing is paid on it yet.
+    void SettlePiece();
 
 protected:
     CDocListView(tx::doclists::Side side, std::vector<uint8_t> kinds, uint8_t defaultKind,
@@ -90,6 +94,9 @@ protected:
     void OnCopyPieces() { CopyPieces(); }
     // Copy and transfer: rows, and a kind that is neither a deposit invoice nor a receipt.
     void OnUpdateTransferOrCopy(CCmdUI* pCmdUI);
+    void OnSettlePiece() { SettlePiece(); }
+    // Settle: rows, and the list's invoice kind.
+    void OnUpdateSettle(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/os/EFolder.h"
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/RestrictedAccess.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "shell/app/CommandEnabling.h"
@@ -86,6 +87,9 @@ END_MESSAGE_MAP()
 CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
     theTarlenApp = this;
     m_pDocManager = new CKRDocManager;
+    // Restricted operations follow the rights of the user logged in.
+    tx::ui::SetRestrictedAccessCheck(
+        [](const char* operation) { return EUserLogin::Instance().HasOperationRight(operation); });
 }
 
 CTarlenApp::~CTarlenApp() {

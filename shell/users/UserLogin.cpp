@@ -107,12 +107,19 @@ Chaine EUserLogin::GetDeniedCommands(const Chaine& name) const {
 }
 
 bool EUserLogin::HasCommandRight(unsigned nID) const {
+    return !IsDenied(Chaine(std::to_string(nID).c_str()));
+}
+
+bool EUserLogin::HasOperationRight(const Chaine& name) const {
+    return !IsDenied(name);
+}
+
+bool EUserLogin::IsDenied(const Chaine& entry) const {
     if (m_current.IsEmpty() || !IsLoginActive())
-        return true;
+        return false;
     const Chaine denied = GetDeniedCommands(m_current);
-    const Chaine id = Chaine(std::to_string(nID).c_str());
     for (int i = 0; i < denied.FieldCount(';'); ++i)
-        if (denied.Field(';', i) == id)
-            return false;
-    return true;
+        if (denied.Field(';', i) == entry)
+            return true;
+    return false;
 }

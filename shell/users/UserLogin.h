@@ -25,15 +25,21 @@ public:
     // Removes `name` and its rights; the last user removed turns the login off.
     bool DeleteUser(const Chaine& name);
 
-    // The commands `name` may not use, kept as "Denied" ("6262;6197").
+    // The commands and restricted operations `name` may not use, kept as "Denied"
+    // ("6262;6197;Tarlen.DepointageReglementsClient").
     bool SetDeniedCommands(const Chaine& name, const Chaine& commands);
     Chaine GetDeniedCommands(const Chaine& name) const;
     // Whether the current user may use command `nID`; everyone may while the login is off.
     bool HasCommandRight(unsigned nID) const;
+    // Whether the current user may enter the restricted operation `name`; everyone may while
+    // the login is off.
+    bool HasOperationRight(const Chaine& name) const;
 
     const Chaine& GetCurrentUser() const { return m_current; }
     void SetCurrentUser(const Chaine& name) { m_current = name; }
 
 private:
+    bool IsDenied(const Chaine& entry) const;
+
     Chaine m_current;
 };

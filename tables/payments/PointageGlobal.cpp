@@ -89,22 +89,36 @@ bool PointageGlobal::ToutPointer() {
 }
 
 bool PointageGlobal::ToutDepointer(bool pointageGlobal) {
-    const tx::parties::PartyPrefix tiers(m_fenetre.cote, m_fenetre.code);
+    return EnUneTransaction(m_paiements,
+                            [&] { return Depointer(Paiements(), pointageGlobal, true); });
+}
+
+bool PointageGlobal::DepointageGlobal() {
     return EnUneTransaction(m_paiements, [&] {
-        const std::vector<int32_t> paiements = Paiements();
-        for (int32_t pos : paiements)
-            if (m_paiements.RePos(pos) >= 0 && (pointageGlobal || EstLibre()) &&
-                !DepointerPaiement(pos))
-                return false;
-        for (int32_t pos : Echeances(kCleEcheancesTiers, tiers.bytes, tiers.length))
-            if (m_echeances.RePos(pos) >= 0 &&
-                (pointageGlobal || m_echeances.Rec().NumLettrage() < 0) && !RemetEcheance(pos))
-                return false;
-        for (int32_t pos : paiements)
-            if (!RepointerParPiece(pos))
-                return false;
-        return true;
+        return m_liens.DeleteLiensTiers(m_fenetre.cote, m_fenetre.code) &&
+               Depointer(Paiements(), true, true);
     });
+}
+
+bool PointageGlobal::DepointerSelection(int32_t pos) {
+    return EnUneTransaction(m_paiements, [&] { return Depointer({pos}, true, false); });
+}
+
+bool PointageGlobal::Depointer(const std::vector<int32_t>& paiements, bool tous, bool echeances) {
+    for (int32_t pos : paiements)
+        if (m_paiements.RePos(pos) >= 0 && (tous || EstLibre()) && !DepointerPaiement(pos))
+            return false;
+    if (echeances) {
+        const tx::parties::PartyPrefix tiers(m_fenetre.cote, m_fenetre.code);
+        for (int32_t pos : Echeances(kCleEcheancesTiers, tiers.bytes, tiers.length))
+            if (m_echeances.RePos(pos) >= 0 && (tous || m_echeances.Rec().NumLettrage() < 0) &&
+                !RemetEcheance(pos))
+                return false;
+    }
+    for (int32_t pos : paiements)
+        if (!RepointerParPiece(pos))
+            return false;
+    return true;
 }
 
 bool PointageGlobal::DepointerPaiement(int32_t pos) {

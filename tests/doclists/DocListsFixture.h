@@ -35,12 +35,14 @@ protected:
         tx::shell::UninstallProgramPieceWindows();
     }
 
-    // A document of `kind` with one line, for m_party and of date `date`.
+    // A document of `kind` with its lines (one line of 2 x 10 by default), for `party` and of
+    // date `date`.
     sPieceKey Make(int kind, const char* prefix, int32_t number, EDate date,
-                   const char* party = "CLI0042") {
+                   const char* party = "CLI0042",
+                   const std::vector<LineSpec>& lines = {{"VIS12", "Vis", 2, 10, 1}}) {
         m_date = date;
         m_party = party;
-        const sPieceKey key = Document(kind, prefix, number, {{"VIS12", "Vis", 2, 10, 1}});
+        const sPieceKey key = Document(kind, prefix, number, lines);
         // In the dossier's currency, as the entry window writes its documents.
         CSociete company;
         company.ReadSociete();

@@ -8,6 +8,7 @@
 #include "payments/ReglementsView.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramPayments.h"
+#include "shell/users/UserLogin.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -238,6 +239,60 @@ TEST_F(PaymentWindowsTest, ASupplierPaymentAssignedAndALineOfOneDueDatesAmountPo
     const auto cle = tx::parties::CodeKey("F0001");
     ASSERT_GE(fournisseurs.GetEqual(0, cle.data(), 11), 0);
     EXPECT_EQ(Exact(fournisseurs.Rec().Solde()), Eur("0.50"));
+}
+
+// The maintenance unpointings ask for the user's right to them first: refused, nothing changes.
+// Unpointing the selected payment gives back its group's due dates and leaves an earlier group;
+// the global unpointing undoes every pointing of the customer.
+TEST_F(PaymentWindowsTest, MaintenanceUnpointingsNeedTheirRightThenUndoThePointings) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    const int32_t e600 = Echeance(0, "C0001", "600.00");
+    const int32_t e250 = Echeance(0, "C0001", "250.00");
+    Pointe(e250, 14);
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "1000");
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    view->SendMessage(WM_COMMAND, CReglementsView::kToutPointer);
+    ASSERT_EQ(Lettrage(e400), 15);
+    PUniqueT<int> line;
+    line.Add(paiement);
+    view->GetLignes().SetSelected(line);
+
+    struct LoggedUser {
+        LoggedUser() {
+            EUserLogin::Instance().SetUser("ALICE", "secret");
+            EUserLogin::Instance().SetCurrentUser("ALICE");
+        }
+        ~LoggedUser() {
+            EUserLogin::Instance().SetCurrentUser("");
+            EUserLogin::Instance().DeleteUser("ALICE");
+        }
+    } alice;
+    ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("ALICE",
+                                                         "6262;Tarlen.DepointageReglementsClient"));
+    ModalScript refused;
+    refused.ExpectMessageBox(IDOK, "Acc\xE8s interdit").ExpectMessageBox(IDOK, "Acc\xE8s interdit");
+    view->SendMessage(WM_COMMAND, CReglementsView::kDepointageSelection);
+    view->SendMessage(WM_COMMAND, CReglementsView::kDepointageGlobal);
+    EXPECT_EQ(refused.Verify(), "");
+    EXPECT_EQ(Lettrage(e400), 15);
+
+    ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("ALICE", "6262"));
+    view->SendMessage(WM_COMMAND, CReglementsView::kDepointageSelection);
+    EXPECT_EQ(Lettrage(e400), 0);
+    EXPECT_EQ(Lettrage(e600), 0);
+    EXPECT_EQ(Lettrage(e250), 14) << "an earlier group stays";
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(paiements.Rec().NumLettrage(), 0);
+    EXPECT_EQ(view->GetTotaux().pointePaye, ECurrency());
+
+    view->SendMessage(WM_COMMAND, CReglementsView::kDepointageGlobal);
+    EXPECT_EQ(Lettrage(e250), 0);
+    EXPECT_EQ(Regle(e250), ECurrency());
+    EXPECT_EQ(view->GetTotaux().pointeDu, ECurrency());
 }
 
 // "Règlements Clients" and "Règlements Fournisseurs" of the main menu open the list and the
