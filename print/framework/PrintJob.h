@@ -93,6 +93,12 @@ int AddRecordToReport(SPrintOption* job, const void* record);
 // Binds the dossier information ("Infos"), the company identity ("Entreprise") and the company
 // record.
 int AddInfosToReport(SPrintOption* job);
+// Plays section 0 of `report` once per record of `table`: the job's selection in its order when
+// the job prints its selection (a position that cannot be read is skipped, or ends the selection
+// with `endAtUnreadable`), else the table from its first record to its last. 0 when the engine
+// stopped the run.
+int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrintOption& job,
+                     bool endAtUnreadable);
 int AddSocieteToReport(SPrintOption* job);
 
 } // namespace tx::print

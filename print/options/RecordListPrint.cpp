@@ -138,17 +138,7 @@ uint32_t ReportList(tx::report::SReport* context) {
     AddInfosToReport(job);
     tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                   job->ActivePrint());
-    int played = 1;
-    if (job->PrintSelection != 0 && !job->Selection.empty()) {
-        for (const int32_t position : job->Selection)
-            if (table->RePos(position, false) >= 0 && (played = report.Play(0)) == 0)
-                break;
-    } else {
-        for (int32_t pos = table->GetFirst(); pos >= 0; pos = table->GetNext())
-            if ((played = report.Play(0)) == 0)
-                break;
-    }
-    if (played == 0)
+    if (PlayTableRecords(report, *table, *job, false) == 0)
         return 1;
     report.End();
     return 0;
