@@ -59,7 +59,7 @@ protected:
     // Three invoices of two months and a quote, with a text line beside an article line.
     void MakeDocuments() {
         m_date = {3, 2, 2026};
-        Document(kFacture, "FC", 1, {{"VIS12", "Vis fine", 2, 10, 1}});
+        Document(kFacture, "FC", 1, {{"VIS12", "Vis plate", 2, 10, 1}});
         m_date = {10, 3, 2026};
         Document(kFacture, "FC", 2,
                  {{"ECROU8", "Ecrou", 4, 1, 1}, {"VIS20", "Vis longue", 1, 12, 1}});
@@ -169,8 +169,8 @@ TEST_F(LineSearchTest, PrintsTheFoundOrTheSelectedLinesToPdf) {
         bool ticked;
         Strings printed, left;
     } cases[] = {
-        {{0, 2}, true, {"Vis fine", "Vis longue"}, {"Vis zinguee", "Ecrou"}},
-        {{1}, false, {"Vis fine", "Vis longue", "Vis zinguee"}, {"Ecrou"}},
+        {{0, 2}, true, {"Vis plate", "Vis longue"}, {"Vis zinguee", "Ecrou"}},
+        {{1}, false, {"Vis plate", "Vis longue", "Vis zinguee"}, {"Ecrou"}},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(pdf);
