@@ -4,6 +4,8 @@
 #include "doclists/lines/LineSearch.h"
 #include "doclists/lines/LigSearchPanel.h"
 #include "doclists/lines/LineSearchView.h"
+#include "entry/FactureDoc.h"
+#include "tables/reference/CHistDev.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
@@ -117,6 +119,33 @@ TEST_F(LineSearchTest, FindsAKindsArticleLinesByPeriodItemCodeAndNumber) {
     EXPECT_EQ(numbered, (Strings{"FC 2 ECROU8", "FC 2 VIS20"}));
     Type(Panel(*view).NumberEdit(), "FA");
     EXPECT_EQ(Lines(*view), (Strings{"FA 3 VIS12"}));
+}
+
+TEST_F(LineSearchTest, OpensTheDocumentOfTheSelectedLine) {
+    MakeDocuments();
+    // The entry window needs a rate for the dossier's currency.
+    CSociete company;
+    company.ReadSociete();
+    ASSERT_GE(CHistDev().SetTaux(std::string(company.Rec().CodeDevise()).c_str(),
+                                 EDate(1, 1, 2020), 1),
+              0);
+    CRechercheLigPiecesView* view = OpenSearch(kSalesLines);
+    ASSERT_NE(view, nullptr);
+    OpenGroup(*view, CLigSearchPanel::kGroupItemCode);
+    Type(Panel(*view).ItemCodeEdit(), "VIS2");
+    ASSERT_EQ(Lines(*view), (Strings{"FC 2 VIS20"}));
+    view->Grid().GotoRow(0, false);
+    view->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_boxes.shown.empty());
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* entry = child ? dynamic_cast<CFactureDoc*>(child->GetActiveDocument()) : nullptr;
+    ASSERT_NE(entry, nullptr);
+    sPieceKey invoice;
+    invoice.type = kFacture;
+    invoice.SetPrefixe("FC");
+    invoice.numero = 2;
+    EXPECT_TRUE(entry->IsSamePiece(invoice));
 }
 
 TEST_F(LineSearchTest, OneWindowComesForwardOnTheKindAsked) {
