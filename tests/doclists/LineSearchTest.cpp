@@ -5,10 +5,10 @@
 #include "doclists/lines/LigSearchPanel.h"
 #include "doclists/lines/LineSearchView.h"
 #include "entry/FactureDoc.h"
-#include "tables/reference/CHistDev.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
+#include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -126,9 +126,9 @@ TEST_F(LineSearchTest, OpensTheDocumentOfTheSelectedLine) {
     // The entry window needs a rate for the dossier's currency.
     CSociete company;
     company.ReadSociete();
-    ASSERT_GE(CHistDev().SetTaux(std::string(company.Rec().CodeDevise()).c_str(),
-                                 EDate(1, 1, 2020), 1),
-              0);
+    ASSERT_GE(
+        CHistDev().SetTaux(std::string(company.Rec().CodeDevise()).c_str(), EDate(1, 1, 2020), 1),
+        0);
     CRechercheLigPiecesView* view = OpenSearch(kSalesLines);
     ASSERT_NE(view, nullptr);
     OpenGroup(*view, CLigSearchPanel::kGroupItemCode);
