@@ -7,7 +7,6 @@
 #include "platform/report/TReport.h"
 #include "print/framework/DlgPrintDefault.h"
 #include "print/framework/PrintJob.h"
-#include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 
 #include <memory>
@@ -77,29 +76,12 @@ bool PrintFoundLines(const COpenLigne& shown, bool ascending,
     job->Selection = selection;
     job->ReportName = kReportName;
     const Chaine title = tx::core::ResourceText(ids::kApercuRechercheLignes);
-    const PrintHost& host = GetPrintHost();
     {
         CPrintRechercheLignes dialog(job.get());
         job->EndCode = dialog.DoModal();
     }
-    switch (job->EndCode) {
-    case kEndPdf:
-        job->OutputKind = tx::report::kOutputPdf;
-        job->PrinterId = tx::report::kPrinterPdf;
-        job->SetPrefOutputPathName(host.tempPdfPath ? host.tempPdfPath(title) : Chaine());
-        break;
-    case kEndExport:
-        job->OutputKind = tx::report::kOutputExport;
-        break;
-    case kEndPrint:
-        break;
-    case kEndPreview:
-        if (host.newPreview)
-            job->Document = host.newPreview(title);
-        break;
-    default:
+    if (!SetOutputForEndCode(*job, title))
         return false;
-    }
     job.release()->Run(&PrintRechercheLignesCallback, title, nullptr);
     return true;
 }

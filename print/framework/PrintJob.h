@@ -87,6 +87,11 @@ private:
     int m_started = 0;
 };
 
+// Sets the job's output for its end code: the PDF file under the temporary path named after
+// `title`, the export, the printer, or a new preview document titled `title`. False for any
+// other end code (the dialog was cancelled): nothing is to print.
+bool SetOutputForEndCode(SPrintOption& job, const Chaine& title);
+
 // Binds `record` (laid out as the structure named after the job's report) under the report
 // name, then the dossier information; a null record binds the information alone.
 int AddRecordToReport(SPrintOption* job, const void* record);

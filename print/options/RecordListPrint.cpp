@@ -165,26 +165,8 @@ bool PrintRecordList(uint32_t table, const std::vector<int32_t>& selection) {
     {
         CPrintListDlg dialog(*report, job.get());
         job->EndCode = dialog.DoModal();
-        switch (job->EndCode) {
-        case kEndPdf: {
-            job->OutputKind = tx::report::kOutputPdf;
-            job->PrinterId = tx::report::kPrinterPdf;
-            const PrintHost& host = GetPrintHost();
-            job->SetPrefOutputPathName(host.tempPdfPath ? host.tempPdfPath(title) : Chaine());
-            break;
-        }
-        case kEndExport:
-            job->OutputKind = tx::report::kOutputExport;
-            break;
-        case kEndPrint:
-            break;
-        case kEndPreview:
-            if (GetPrintHost().newPreview)
-                job->Document = GetPrintHost().newPreview(title);
-            break;
-        default:
+        if (!SetOutputForEndCode(*job, title))
             return false;
-        }
         const EIxIndex* index = dialog.GetSortIndex();
         Chaine runTitle = job->EndCode == kEndPreview
                               ? tx::core::ResourceText(ids::kApercuPrefix) + title
