@@ -1,11 +1,15 @@
 // The sales list window, with its search pane, over a dossier of 20,000 and of 200,000
 // documents of ten lines each (a quarter of them invoices, over two years): opening it on the
 // invoices of the current year and showing the first page, one page down, and a change of the
-// period. Each action is one iteration and ends with the grid painted; none of them should
-// depend on the number of documents.
+// period; and in the line search, the invoices' lines of an item found by its code. Each action
+// is one iteration and ends with the grid painted; none of them should depend on the number of
+// documents.
 #include "bench/WorldsBySize.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
+#include "doclists/lines/LigSearchPanel.h"
+#include "doclists/lines/LineSearchFrames.h"
+#include "doclists/lines/LineSearchView.h"
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
 #include "platform/engine/EDataTable.h"
@@ -76,11 +80,13 @@ struct Program {
     CWinApp app;
     CMDIFrameWnd* main = new CMDIFrameWnd;
     CMultiDocTemplate* sales = NewSalesListTemplate();
+    CMultiDocTemplate* lines = new CRechercheLigPiecesDocTemplate;
 
     Program() {
         main->LoadFrame(1, 0, nullptr, nullptr);
         app.m_pMainWnd = main;
         app.AddDocTemplate(sales);
+        app.AddDocTemplate(lines);
         main->GetWidget()->resize(1000, 900);
         main->GetWidget()->show();
     }
@@ -125,6 +131,34 @@ struct SalesList {
     }
 };
 
+// The line search on the invoices, searching by item code.
+struct LineSearch {
+    CRechercheLigPiecesView* view = nullptr;
+    CLigSearchPanel* panel = nullptr;
+
+    LineSearch() {
+        CRechercheLigPiecesDocTemplate::RequestKind(23);
+        tx::bench::TheOnlyWorld<Program>().lines->OpenDocumentFile(nullptr);
+        CRechercheLigPiecesDocTemplate::RequestKind(0);
+        CMDIChildWnd* child = tx::bench::TheOnlyWorld<Program>().main->MDIGetActive();
+        view = child ? dynamic_cast<CRechercheLigPiecesView*>(child->GetActiveView()) : nullptr;
+        auto* frame = dynamic_cast<CSearchMDIChildWnd*>(view->GetParentFrame());
+        panel = dynamic_cast<CLigSearchPanel*>(frame->GetSearchPanel());
+        panel->ToggleGroup(CLigSearchPanel::kGroupItemCode);
+        QApplication::processEvents();
+    }
+    ~LineSearch() {
+        if (view != nullptr)
+            view->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
+    }
+    void Search(const char* code) {
+        panel->ItemCodeEdit().SetWindowText(code);
+        view->Grid().GetView()->viewport()->update();
+        QApplication::processEvents();
+    }
+};
+
 void BM_OpenOnTheYear(benchmark::State& state) {
     tx::bench::WorldOf<World>(state.range(0));
     for (auto _ : state) {
@@ -157,11 +191,28 @@ void BM_ChangeThePeriod(benchmark::State& state) {
     }
 }
 
+void BM_SearchALineByItemCode(benchmark::State& state) {
+    tx::bench::WorldOf<World>(state.range(0));
+    LineSearch search;
+    int item = 0;
+    for (auto _ : state) {
+        char code[16];
+        std::snprintf(code, sizeof code, "ART%05d", (item += 997) % 20000);
+        search.Search(code);
+    }
+    state.counters["rows"] = double(search.view->Grid().GetNumberRows());
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenOnTheYear)->Arg(20000)->Arg(200000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDown)->Arg(20000)->Arg(200000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeThePeriod)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchALineByItemCode)
     ->Arg(20000)
     ->Arg(200000)
     ->Iterations(20)

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-namespace {
-// A date as the dictionary's values carry it: its four bytes read as one number.
-EVariant DateValue(const sDate& date) {
+namespace tx::doclists {
+
+EVariant DateKeyValue(const sDate& date) {
     unsigned char bytes[4];
     EDate(date).ToBytes(bytes);
     uint32_t value = 0;
@@ -18,7 +18,8 @@ EVariant DateValue(const sDate& date) {
         value = (value << 8) | bytes[i];
     return EVariant(int64_t(value));
 }
-} // namespace
+
+} // namespace tx::doclists
 
 CBrowseGridPiecesMethod::CBrowseGridPiecesMethod(CWnd* owner,
                                                  const tx::doclists::ListCriteria& criteria,
@@ -37,8 +38,8 @@ int32_t CBrowseGridPiecesMethod::SetSearchRange() {
         return CBrowseGridMethod::SetSearchRange();
     CPrefixBounds bounds(*key, 2);
     bounds.Set(0, EVariant(int32_t(m_kind)));
-    bounds.SetLow(1, DateValue(m_criteria.start));
-    bounds.SetHigh(1, DateValue(m_criteria.end));
+    bounds.SetLow(1, tx::doclists::DateKeyValue(m_criteria.start));
+    bounds.SetHigh(1, tx::doclists::DateKeyValue(m_criteria.end));
     ApplyRange(bounds.Low(), bounds.High());
     return -1;
 }

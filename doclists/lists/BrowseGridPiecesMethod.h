@@ -5,6 +5,12 @@
 
 #include "doclists/lists/ListCriteria.h"
 #include "lists/browse/BrowseGridMethod.h"
+#include "platform/dictionary/FieldSet.h"
+
+namespace tx::doclists {
+// A date as the dictionary's values carry it in a key bound: its four bytes read as one number.
+EVariant DateKeyValue(const sDate& date);
+} // namespace tx::doclists
 
 class CBrowseGridPiecesMethod : public CBrowseGridMethod {
 public:

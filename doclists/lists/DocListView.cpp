@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/BrowseGridPiecesMethod.h"
 #include "doclists/lists/DocSearchPanel.h"
 #include "doclists/lists/VatUpdate.h"
@@ -240,7 +241,7 @@ void CDocListView::PrintSelection(uint32_t, const std::vector<int32_t>& position
 }
 
 void CDocListView::OnLineSearch() {
-    tx::entry::Host().SetCurrentKind(m_kind);
+    CRechercheLigPiecesDocTemplate::RequestKind(m_kind);
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_COMMAND, WPARAM(kOpenLineSearch));
 }

@@ -108,4 +108,47 @@ int AddInfosToReport(SPrintOption* job) {
     return AddSocieteToReport(job);
 }
 
+bool SetOutputForEndCode(SPrintOption& job, const Chaine& title) {
+    const PrintHost& host = GetPrintHost();
+    switch (job.EndCode) {
+    case kEndPdf:
+        job.OutputKind = tx::report::kOutputPdf;
+        job.PrinterId = tx::report::kPrinterPdf;
+        job.SetPrefOutputPathName(host.tempPdfPath ? host.tempPdfPath(title) : Chaine());
+        return true;
+    case kEndExport:
+        job.OutputKind = tx::report::kOutputExport;
+        return true;
+    case kEndPrint:
+        return true;
+    case kEndPreview:
+        if (host.newPreview)
+            job.Document = host.newPreview(title);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrintOption& job,
+                     bool endAtUnreadable) {
+    int played = 1;
+    if (job.PrintSelection != 0 && !job.Selection.empty()) {
+        for (const int32_t position : job.Selection) {
+            if (table.RePos(position, false) < 0) {
+                if (endAtUnreadable)
+                    break;
+                continue;
+            }
+            if ((played = report.Play(0)) == 0)
+                break;
+        }
+    } else {
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+            if ((played = report.Play(0)) == 0)
+                break;
+    }
+    return played;
+}
+
 } // namespace tx::print

@@ -87,12 +87,23 @@ private:
     int m_started = 0;
 };
 
+// Sets the job's output for its end code: the PDF file under the temporary path named after
+// `title`, the export, the printer, or a new preview document titled `title`. False for any
+// other end code (the dialog was cancelled): nothing is to print.
+bool SetOutputForEndCode(SPrintOption& job, const Chaine& title);
+
 // Binds `record` (laid out as the structure named after the job's report) under the report
 // name, then the dossier information; a null record binds the information alone.
 int AddRecordToReport(SPrintOption* job, const void* record);
 // Binds the dossier information ("Infos"), the company identity ("Entreprise") and the company
 // record.
 int AddInfosToReport(SPrintOption* job);
+// Plays section 0 of `report` once per record of `table`: the job's selection in its order when
+// the job prints its selection (a position that cannot be read is skipped, or ends the selection
+// with `endAtUnreadable`), else the table from its first record to its last. 0 when the engine
+// stopped the run.
+int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrintOption& job,
+                     bool endAtUnreadable);
 int AddSocieteToReport(SPrintOption* job);
 
 } // namespace tx::print

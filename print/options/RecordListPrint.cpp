@@ -138,17 +138,7 @@ uint32_t ReportList(tx::report::SReport* context) {
     AddInfosToReport(job);
     tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                   job->ActivePrint());
-    int played = 1;
-    if (job->PrintSelection != 0 && !job->Selection.empty()) {
-        for (const int32_t position : job->Selection)
-            if (table->RePos(position, false) >= 0 && (played = report.Play(0)) == 0)
-                break;
-    } else {
-        for (int32_t pos = table->GetFirst(); pos >= 0; pos = table->GetNext())
-            if ((played = report.Play(0)) == 0)
-                break;
-    }
-    if (played == 0)
+    if (PlayTableRecords(report, *table, *job, false) == 0)
         return 1;
     report.End();
     return 0;
@@ -175,26 +165,8 @@ bool PrintRecordList(uint32_t table, const std::vector<int32_t>& selection) {
     {
         CPrintListDlg dialog(*report, job.get());
         job->EndCode = dialog.DoModal();
-        switch (job->EndCode) {
-        case kEndPdf: {
-            job->OutputKind = tx::report::kOutputPdf;
-            job->PrinterId = tx::report::kPrinterPdf;
-            const PrintHost& host = GetPrintHost();
-            job->SetPrefOutputPathName(host.tempPdfPath ? host.tempPdfPath(title) : Chaine());
-            break;
-        }
-        case kEndExport:
-            job->OutputKind = tx::report::kOutputExport;
-            break;
-        case kEndPrint:
-            break;
-        case kEndPreview:
-            if (GetPrintHost().newPreview)
-                job->Document = GetPrintHost().newPreview(title);
-            break;
-        default:
+        if (!SetOutputForEndCode(*job, title))
             return false;
-        }
         const EIxIndex* index = dialog.GetSortIndex();
         Chaine runTitle = job->EndCode == kEndPreview
                               ? tx::core::ResourceText(ids::kApercuPrefix) + title

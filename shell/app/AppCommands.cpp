@@ -3,6 +3,7 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CombiGammes.h"
+#include "doclists/lines/LineSearchFrames.h"
 #include "documents/CPiece.h"
 #include "dossier/CFolder.h"
 #include "lists/program/ListLinks.h"
@@ -262,6 +263,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             main->SendMessage(WM_COMMAND, WPARAM(command.argument), 0);
         return;
     case CommandForm::LineSearch:
+        OpenLineSearch(uint8_t(command.argument));
+        return;
     case CommandForm::WebPage:
     case CommandForm::Waits:
         if (command.waitsFor == ids::kWaitsPrints && thePrintCommands &&
@@ -356,6 +359,19 @@ bool CTarlenApp::OpenPieceList(tx::shell::DocTemplateSlot slot, uint8_t kind) {
     // An open list comes forward on the kind instead of a second one opening.
     list->OpenDocumentFile(nullptr);
     return true;
+}
+
+void CTarlenApp::OpenLineSearch(uint8_t kind) {
+    CDocTemplate* search = GetDocTemplate(tx::shell::DocTemplateSlot::LineSearch);
+    if (search == nullptr || dynamic_cast<CPendingDocTemplate*>(search) != nullptr) {
+        SayCommandWaits(ids::kWaitsLineSearch);
+        return;
+    }
+    // A kind asked by a document list stays; the menu's own kind is taken otherwise.
+    if (CRechercheLigPiecesDocTemplate::RequestedKind() == 0)
+        CRechercheLigPiecesDocTemplate::RequestKind(kind);
+    search->OpenDocumentFile(nullptr);
+    CRechercheLigPiecesDocTemplate::RequestKind(0);
 }
 
 void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {

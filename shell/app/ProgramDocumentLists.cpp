@@ -1,5 +1,6 @@
 #include "shell/app/ProgramDocumentLists.h"
 
+#include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/DocListFrames.h"
 #include "shell/app/TarlenApp.h"
 
@@ -8,6 +9,7 @@ namespace tx::shell {
 void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::SalesList, NewSalesListTemplate());
     app.AddDocTemplate(DocTemplateSlot::PurchaseList, NewPurchaseListTemplate());
+    app.AddDocTemplate(DocTemplateSlot::LineSearch, new CRechercheLigPiecesDocTemplate);
 }
 
 } // namespace tx::shell

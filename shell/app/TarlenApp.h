@@ -335,6 +335,8 @@ private:
     // The sales or purchase list window (`slot`) on `kind`; the kind's table list until the
     // document lists are installed.
     bool OpenPieceList(tx::shell::DocTemplateSlot slot, uint8_t kind);
+    // The line search on `kind` (unless a list asked for its own), or brought forward on it.
+    void OpenLineSearch(uint8_t kind);
     void RunListMode(unsigned command, uint32_t listCommand);
     void CloseAllWindows();
     void ShowAbout();

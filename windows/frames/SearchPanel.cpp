@@ -148,8 +148,8 @@ void CSearchPanel::ToggleGroup(UINT id) {
         return;
     if (group->expanded)
         SetExpanded(*group, false);
-    else
-        ExpandGroup(id);
+    else if (ExpandGroup(id))
+        OnGroupExpanded(id);
 }
 
 void CSearchPanel::SetFilteredTable(const DRubricTable* table,

@@ -66,6 +66,9 @@ public:
     // Shows or hides the rows that depend on the kind of documents the list shows.
     virtual void UpdateForDocumentKind() {}
     virtual void ApplyFonts() {}
+    // The user unfolded group `id` (its header clicked); the panels that search by the open
+    // group search again.
+    virtual void OnGroupExpanded(UINT id) { (void)id; }
     // "Aucun" (item data 0), then the saved filters of the filtered table (their ids), the
     // selection kept; then the combo's change is sent to the panel (notify) or "Aucun" chosen.
     virtual void FillFilterCombo(CComboBox& combo, bool notify);

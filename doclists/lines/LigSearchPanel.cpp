@@ -1,0 +1,86 @@
+#include "doclists/lines/LigSearchPanel.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/Ligne.h"
+#include "doclists/lines/BrowseGridLignesMethod.h"
+#include "platform/ui/Document.h"
+#include "resources/StringIds.h"
+#include "windows/CardView.h"
+
+namespace ids = tx::res::ids;
+using tx::doclists::LineSearchBy;
+
+CLigSearchPanel::CLigSearchPanel(Chaine title) : m_title(std::move(title)) {}
+
+void CLigSearchPanel::CreateSearchGroups() {
+    AddGroup(kGroupDate, tx::core::ResourceText(ids::kGroupeDate));
+    SearchPeriodSetup period;
+    period.subKey = m_title;
+    period.table = tx::rec::Ligne::kTable;
+    period.kind = m_kind;
+    m_dates.SetHostPanel(this);
+    if (m_dates.Create(this, period))
+        AddControlItem(kGroupDate, m_dates);
+
+    const auto addEdit = [this](UINT group, uint32_t caption, CEdit& edit, UINT id) {
+        AddGroup(group, tx::core::ResourceText(caption));
+        if (edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER,
+                        CRect(0, 0, 200, 20), this, id))
+            AddControlItem(group, edit);
+    };
+    addEdit(kGroupItemCode, ids::kGroupeCodeArticle, m_itemCode, kItemCode);
+    addEdit(kGroupNumber, ids::kGroupeNumeroPiece, m_number, kNumber);
+}
+
+void CLigSearchPanel::UpdateForKind(uint8_t kind) {
+    m_kind = kind;
+    if (m_dates.IsWindow())
+        m_dates.PeriodCombo().SetTable(tx::rec::Ligne::kTable, kind);
+}
+
+bool CLigSearchPanel::ExpandGroupForField(uint32_t field) {
+    switch (field) {
+    case CBrowseGridLignesMethod::kVarPrefix:
+    case CBrowseGridLignesMethod::kVarNumber:
+        return ExpandGroup(kGroupNumber);
+    case CBrowseGridLignesMethod::kVarItemCode:
+        return ExpandGroup(kGroupItemCode);
+    case CBrowseGridLignesMethod::kVarDate:
+        return ExpandGroup(kGroupDate);
+    default:
+        return false;
+    }
+}
+
+void CLigSearchPanel::ReadSearch(tx::doclists::LineSearch& search) const {
+    search.by = IsGroupExpanded(kGroupDate)       ? LineSearchBy::Date
+                : IsGroupExpanded(kGroupItemCode) ? LineSearchBy::ItemCode
+                : IsGroupExpanded(kGroupNumber)   ? LineSearchBy::Number
+                                                  : LineSearchBy::Nothing;
+    search.start = m_dates.GetStartDate();
+    search.end = m_dates.GetEndDate();
+    search.itemCode = m_itemCode.IsWindow() ? m_itemCode.GetWindowText() : std::string();
+    search.prefix.clear();
+    search.number = 0;
+    if (m_number.IsWindow())
+        tx::doclists::ParsePieceNumber(std::string(m_number.GetWindowText().c_str()), search.prefix,
+                                       search.number);
+}
+
+void CLigSearchPanel::OnGroupExpanded(UINT id) {
+    if (CView* view = GetActiveView())
+        view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(id), 0);
+}
+
+LRESULT CLigSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The code and the number typed reach the window as the period's changes do.
+    if (message == WM_COMMAND && lParam != 0 && HIWORD(wParam) == EN_CHANGE) {
+        const UINT id = LOWORD(wParam);
+        if (id == kItemCode || id == kNumber) {
+            if (CView* view = GetActiveView())
+                view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(id), lParam);
+            return 0;
+        }
+    }
+    return CSearchPanel::WindowProc(message, wParam, lParam);
+}

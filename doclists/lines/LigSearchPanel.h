@@ -1,0 +1,50 @@
+// The search pane of the line search: the period of the lines ("Date"), the beginning of their
+// item code ("Code Article") and their document's prefix and number ("Numéro de pièce"). The
+// open group decides how the lines are searched; every change goes to the window (2125, the
+// control's id).
+#pragma once
+
+#include "doclists/lines/LineSearch.h"
+#include "platform/ui/Controls.h"
+#include "windows/frames/SearchDateDlg.h"
+#include "windows/frames/SearchPanel.h"
+
+class CLigSearchPanel : public CSearchPanel {
+public:
+    enum : UINT {
+        kGroupDate = 5877,
+        kGroupItemCode = 6573,
+        kGroupNumber = 6972,
+        kItemCode = 5528,
+        kNumber = 25165,
+    };
+
+    explicit CLigSearchPanel(Chaine title);
+
+    // The period follows the kind of the lines searched.
+    void UpdateForKind(uint8_t kind);
+    // The panel's values into `search`; the number field's text when it cannot be read leaves
+    // the number search empty.
+    void ReadSearch(tx::doclists::LineSearch& search) const;
+    CEdit& ItemCodeEdit() { return m_itemCode; }
+    CEdit& NumberEdit() { return m_number; }
+    CSearchDateDlg& Dates() { return m_dates; }
+
+    void CreateSearchGroups() override;
+    const SortKey* BuildSearchIndex() override { return GetSearchIndex(); }
+    bool ExpandDefaultGroup() override { return ExpandGroup(kGroupDate); }
+    bool ExpandMainGroup() override { return ExpandGroup(kGroupDate); }
+    // The group that searches on a lines' variable (a heading clicked).
+    bool ExpandGroupForField(uint32_t field) override;
+    void OnGroupExpanded(UINT id) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    Chaine m_title;
+    uint8_t m_kind = 0;
+    CSearchDateDlg m_dates;
+    CEdit m_itemCode;
+    CEdit m_number;
+};
