@@ -8,6 +8,7 @@ namespace tx::shell {
 void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::SalesList, NewSalesListTemplate());
     app.AddDocTemplate(DocTemplateSlot::PurchaseList, NewPurchaseListTemplate());
+    app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
 }
 
 } // namespace tx::shell
