@@ -152,7 +152,9 @@ TEST_F(StockListTest, ADocumentOpenInItsWindowStopsTheDeletion) {
     // Documents open only once the dossier's currency has a rate.
     CSociete company;
     company.ReadSociete();
-    ASSERT_GE(CHistDev().SetTaux(Chaine(std::string(company.Rec().CodeDevise()).c_str()), EDate(1, 1, 2026), 1), 0);
+    ASSERT_GE(CHistDev().SetTaux(Chaine(std::string(company.Rec().CodeDevise()).c_str()),
+                                 EDate(1, 1, 2026), 1),
+              0);
     CDocListView* list = OpenStockList(kEntries);
     ASSERT_NE(list, nullptr);
     PickKind(*list, kStockKinds, kSortieStock);
