@@ -42,13 +42,6 @@ protected:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    static void Click(CDocSearchPanel& panel, UINT id, int state) {
-        CThreeStateBox* box = panel.Box(id);
-        ASSERT_NE(box, nullptr) << id;
-        box->SetCheck(state);
-        panel.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)), LPARAM(box));
-        QApplication::processEvents();
-    }
 };
 
 TEST_F(StockListTest, TheStockMenusShowOneListWithATabPerStockKind) {
@@ -101,23 +94,13 @@ TEST_F(StockListTest, InventoryBoxesKeepValidatedOrRotatingInventories) {
     Inventory(3, false, false);
     CDocListView* list = OpenStockList(kInventories);
     ASSERT_NE(list, nullptr);
-    CDocSearchPanel& panel = Panel(*list);
-    struct Case {
-        UINT box;
-        int state;
-        Strings rows;
-    };
-    const Case cases[] = {
-        {CDocSearchPanel::kValidated, 1, {"I 1"}},
-        {CDocSearchPanel::kValidated, 2, {"I 2", "I 3"}},
-        {CDocSearchPanel::kValidated, 0, {"I 1", "I 2", "I 3"}},
-        {CDocSearchPanel::kRotating, 1, {"I 2"}},
-        {CDocSearchPanel::kRotating, 2, {"I 1", "I 3"}},
-    };
-    for (const Case& c : cases) {
-        Click(panel, c.box, c.state);
-        EXPECT_EQ(SortedRows(*list), c.rows) << c.box << " " << c.state;
-    }
+    ExpectBoxCases(*list, {
+                              {CDocSearchPanel::kValidated, 1, {"I 1"}},
+                              {CDocSearchPanel::kValidated, 2, {"I 2", "I 3"}},
+                              {CDocSearchPanel::kValidated, 0, {"I 1", "I 2", "I 3"}},
+                              {CDocSearchPanel::kRotating, 1, {"I 2"}},
+                              {CDocSearchPanel::kRotating, 2, {"I 1", "I 3"}},
+                          });
 }
 
 TEST_F(StockListTest, DeletionRewindsTheCounterAndKeepsValidatedInventories) {
