@@ -1,6 +1,6 @@
 // The document windows of the gallery: a sales invoice (item, text, subtotal and kit lines) and
 // a supplier invoice (two item lines) being entered, shown on each of their tabs, and a stock
-// entry of two items, over a throw-away dossier.
+// entry of one item, over a throw-away dossier.
 #include "dictionary/rec/Composant.h"
 #include "documents/DocumentContext.h"
 #include "dossier/GDataTable.h"
@@ -131,7 +131,7 @@ void EachTab(CFactureMDIChildWnd* frame, CWnd& main, const char* name,
     }
 }
 
-// A new stock entry with two item lines typed, in front.
+// A new stock entry with an item line typed, in front.
 void StockEntry(CDocTemplate& stock) {
     tx::entry::Host().SetStockKind(uint8_t(tx::documents::kEntreeStock));
     CDocument* doc = stock.OpenDocumentFile(nullptr);
@@ -144,12 +144,10 @@ void StockEntry(CDocTemplate& stock) {
     if (lines == nullptr)
         return;
     EGrid& grid = lines->GetGrille();
-    for (const auto& [item, quantity] : {std::pair{"VIS-M6", "25"}, std::pair{"CHEVILLE8", "60"}}) {
-        grid.OnInsert(-1);
-        grid.SetCellText(CStockGridMsg::kColArticle, item);
-        grid.SetCellText(CStockGridMsg::kColQuantite, quantity);
-        grid.SaveCurrent();
-    }
+    grid.OnInsert(-1);
+    grid.SetCellText(CStockGridMsg::kColArticle, "VIS-M6");
+    grid.SetCellText(CStockGridMsg::kColQuantite, "25");
+    grid.SaveCurrent();
     QApplication::processEvents();
 }
 
