@@ -68,6 +68,8 @@ public:
     virtual void EndCommandLineRun() {}
     // Brings forward the entry window that shows document `key`; false when none does.
     virtual bool ActivatePiece(const sPieceKey& /*key*/) { return false; }
+    // Whether a stock document window shows document `key`.
+    virtual bool IsStockPieceOpen(const sPieceKey& /*key*/) const { return false; }
     // A document was saved: the open document lists show it.
     virtual void PieceSaved(const sPieceKey& /*key*/) {}
 

@@ -1,79 +1,20 @@
-// The document window's frame: its keys and its placement.
+// The sales and purchase document window's frame.
 #include "entry/FactureMDIChildWnd.h"
 
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 
-IMPLEMENT_DYNCREATE(CFactureMDIChildWnd, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CFactureMDIChildWnd, CTabbedPieceFrame)
 
-namespace {
-constexpr const char* kPlacementKey = "Facture";
-} // namespace
-
-CFactureMDIChildWnd::CFactureMDIChildWnd()
-    : m_placement(kPlacementKey),
-      m_onglets(tx::entry::OngletsDuType(tx::entry::Host().GetCurrentKind())) {
+CFactureMDIChildWnd::CFactureMDIChildWnd() : CTabbedPieceFrame("Facture") {
     tx::entry::Host().CurrentTab() = 0;
 }
 
-BOOL CFactureMDIChildWnd::OnCreateClient(CCreateContext* pContext) {
-    m_placement.RestoreWindowPlacement(this, nullptr);
-    return CMDIChildWnd::OnCreateClient(pContext);
-}
-
-BOOL CFactureMDIChildWnd::DestroyWindow() {
-    if (IsWindow())
-        m_placement.SaveWindowPlacement(this, nullptr);
-    return CMDIChildWnd::DestroyWindow();
-}
-
 CFactureTabbedView* CFactureMDIChildWnd::GetTabbedView() const {
-    if (!IsWindow())
-        return nullptr;
-    for (QWidget* w : GetWidget()->findChildren<QWidget*>())
-        if (auto* view = dynamic_cast<CFactureTabbedView*>(CWnd::FromHandlePermanent(w)))
-            return view;
-    return nullptr;
+    return dynamic_cast<CFactureTabbedView*>(CTabbedPieceFrame::GetTabbedView());
 }
 
-void CFactureMDIChildWnd::StepTab(int step) {
-    CFactureTabbedView* view = GetTabbedView();
-    if (view == nullptr || view->GetTabCount() == 0)
-        return;
-    // The cycle runs over the tabs the window has, from the one shown.
-    const int count = view->GetTabCount();
-    const int current = view->GetTabControl().GetCurSel();
-    int next = current;
-    for (int tries = 0; tries < count; ++tries) {
-        next = (next + step + count) % count;
-        if (view->GetTabControl().IsItemEnabled(next))
-            break;
-    }
-    view->SelectTab(next);
-}
-
-BOOL CFactureMDIChildWnd::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message != WM_KEYDOWN)
-        return CMDIChildWnd::PreTranslateMessage(pMsg);
-    switch (pMsg->wParam) {
-    case VK_ESCAPE:
-        // Posted: the window may go away, and not under the key being delivered.
-        PostMessage(WM_CLOSE);
-        return TRUE;
-    case VK_PRIOR:
-        StepTab(-1);
-        return TRUE;
-    case VK_NEXT:
-        StepTab(1);
-        return TRUE;
-    case VK_F2:
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
-            break;
-        if (auto* doc = dynamic_cast<CFactureDoc*>(GetActiveDocument()); doc && doc->IsModified())
-            doc->Valider(true);
-        return TRUE;
-    default:
-        break;
-    }
-    return CMDIChildWnd::PreTranslateMessage(pMsg);
+void CFactureMDIChildWnd::OnSaveKey() {
+    if (auto* doc = dynamic_cast<CFactureDoc*>(GetActiveDocument()); doc && doc->IsModified())
+        doc->Valider(true);
 }

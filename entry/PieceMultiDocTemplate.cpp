@@ -12,7 +12,7 @@
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 
-IMPLEMENT_DYNAMIC(CPieceMultiDocTemplate, CMultiDocTemplate)
+IMPLEMENT_DYNAMIC(CPieceMultiDocTemplate, CPieceWindowTemplate)
 
 namespace {
 namespace ids = tx::res::ids;
@@ -72,8 +72,8 @@ CChoixPieceAchatDlg::CChoixPieceAchatDlg(CWnd* parent) : CXTPTaskDialog(parent) 
 }
 
 CPieceMultiDocTemplate::CPieceMultiDocTemplate()
-    : CMultiDocTemplate(kResource, RUNTIME_CLASS(CFactureDoc), RUNTIME_CLASS(CFactureMDIChildWnd),
-                        RUNTIME_CLASS(CFactureTabbedView)) {}
+    : CPieceWindowTemplate(kResource, RUNTIME_CLASS(CFactureDoc),
+                           RUNTIME_CLASS(CFactureMDIChildWnd), RUNTIME_CLASS(CFactureTabbedView)) {}
 
 CDocument* CPieceMultiDocTemplate::OpenDocumentFile(const char* key, BOOL bMakeVisible) {
     if (key == nullptr) {
@@ -86,26 +86,10 @@ CDocument* CPieceMultiDocTemplate::OpenDocumentFile(const char* key, BOOL bMakeV
             return nullptr;
         }
     }
-    CDocument* doc = CreateNewDocument();
+    CFrameWnd* frame = nullptr;
+    CDocument* doc = OpenWindow(key, bMakeVisible, &frame);
     if (doc == nullptr)
         return nullptr;
-    if (key == nullptr)
-        SetDefaultTitle(doc);
-    if (!(key == nullptr ? doc->OnNewDocument() : doc->OnOpenDocument(key))) {
-        delete doc;
-        return nullptr;
-    }
-    if (key == nullptr)
-        ++m_nUntitledCount;
-    const BOOL autoDelete = doc->m_bAutoDelete;
-    doc->m_bAutoDelete = FALSE; // a failed frame must not delete the document under us
-    CFrameWnd* frame = CreateNewFrame(doc, nullptr);
-    doc->m_bAutoDelete = autoDelete;
-    if (frame == nullptr) {
-        doc->OnCloseDocument();
-        return nullptr;
-    }
-    InitialUpdateFrame(frame, doc, bMakeVisible);
     // A new document starts on its header, an existing one on its second tab (its lines).
     if (auto* child = dynamic_cast<CFactureMDIChildWnd*>(frame))
         if (CFactureTabbedView* tabbed = child->GetTabbedView())

@@ -5,10 +5,10 @@
 // live here too.
 #pragma once
 
-#include "platform/ui/DocTemplate.h"
+#include "entry/PieceWindowTemplate.h"
 #include "platform/ui/TaskDialog.h"
 
-class CPieceMultiDocTemplate : public CMultiDocTemplate {
+class CPieceMultiDocTemplate : public CPieceWindowTemplate {
     DECLARE_DYNAMIC(CPieceMultiDocTemplate)
 public:
     static constexpr UINT kResource = 4593;

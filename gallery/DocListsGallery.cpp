@@ -1,5 +1,6 @@
-// The document lists of the gallery: the sales list on its invoices and the purchase list on
-// its supplier orders, each with its search pane, over a throw-away dossier of a few documents.
+// The document lists of the gallery: the sales list on its invoices, the purchase list on its
+// supplier orders and the stock list on its entries, each with its search pane, over a
+// throw-away dossier of a few documents.
 #include "dictionary/rec/Piece.h"
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
@@ -31,6 +32,9 @@ void AddDocuments() {
         {23, "AV", "C0001", "Boulangerie Marchand", -45.00},
         {10, "CF", "F0001", "Metallerie du Rhone", 860.20},
         {10, "CF", "F0002", "Quincaillerie Perrin", 97.35},
+        {13, "EN", "", "", 240.00},
+        {13, "EN", "", "", 58.60},
+        {25, "SO", "", "", 31.90},
     };
     CPiece pieces;
     int number = 0;
@@ -51,7 +55,10 @@ void AddDocuments() {
 
 void ShowList(CWinApp& app, CMDIFrameWnd& main, CMultiDocTemplate* list, uint8_t kind) {
     app.AddDocTemplate(list);
-    tx::entry::Host().SetCurrentKind(kind);
+    if (tx::documents::IsPieceStock(kind))
+        tx::entry::Host().SetStockKind(kind);
+    else
+        tx::entry::Host().SetCurrentKind(kind);
     list->OpenDocumentFile(nullptr);
     if (CMDIChildWnd* child = main.MDIGetActive())
         child->ShowWindow(SW_SHOWMAXIMIZED);
@@ -72,6 +79,9 @@ void DocumentListWindows(void (*save)(CWnd&, const char*, QSize)) {
     app.CloseAllDocuments(TRUE);
     ShowList(app, *main, NewPurchaseListTemplate(), 10);
     save(*main, "doclists-purchases", QSize(1100, 600));
+    app.CloseAllDocuments(TRUE);
+    ShowList(app, *main, NewStockListTemplate(), 13);
+    save(*main, "doclists-stock", QSize(1100, 600));
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;

@@ -1,6 +1,6 @@
 // The document windows of the gallery: a sales invoice (item, text, subtotal and kit lines) and
-// a supplier invoice (two item lines) being entered, shown on each of their tabs, over a
-// throw-away dossier.
+// a supplier invoice (two item lines) being entered, shown on each of their tabs, and a stock
+// entry of one item, over a throw-away dossier.
 #include "dictionary/rec/Composant.h"
 #include "documents/DocumentContext.h"
 #include "dossier/GDataTable.h"
@@ -10,6 +10,8 @@
 #include "entry/FactureTabbedView.h"
 #include "entry/PieceMultiDocTemplate.h"
 #include "entry/lines/FactureView.h"
+#include "entry/stock/StockTemplate.h"
+#include "entry/stock/StockView.h"
 #include "entry/tabs/EnteteTabView.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
@@ -129,6 +131,26 @@ void EachTab(CFactureMDIChildWnd* frame, CWnd& main, const char* name,
     }
 }
 
+// A new stock entry with an item line typed, in front.
+void StockEntry(CDocTemplate& stock) {
+    tx::entry::Host().SetStockKind(uint8_t(tx::documents::kEntreeStock));
+    CDocument* doc = stock.OpenDocumentFile(nullptr);
+    if (doc == nullptr)
+        return;
+    CStockView* lines = nullptr;
+    for (CView* view : doc->GetViews())
+        if (auto* grid = dynamic_cast<CStockView*>(view))
+            lines = grid;
+    if (lines == nullptr)
+        return;
+    EGrid& grid = lines->GetGrille();
+    grid.OnInsert(-1);
+    grid.SetCellText(CStockGridMsg::kColArticle, "VIS-M6");
+    grid.SetCellText(CStockGridMsg::kColQuantite, "25");
+    grid.SaveCurrent();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
@@ -144,6 +166,11 @@ void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     EachTab(Document(*pieces, 23, "C0001"), *main, "entry-sales-invoice", save);
     app.CloseAllDocuments(TRUE);
     EachTab(Document(*pieces, 12, "F0001"), *main, "entry-supplier-invoice", save);
+    app.CloseAllDocuments(TRUE);
+    auto* stock = new CPieceStockMultiDocTemplate;
+    app.AddDocTemplate(stock);
+    StockEntry(*stock);
+    save(*main, "entry-stock-entry", QSize(1000, 620));
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;

@@ -14,9 +14,11 @@ IMPLEMENT_DYNCREATE(COuvrirPiecesMDIChildWnd, CSearchMDIChildWnd)
 IMPLEMENT_DYNCREATE(COuvrirPiecesFrnMDIChildWnd, CSearchMDIChildWnd)
 IMPLEMENT_DYNCREATE(COuvrirPiecesDoc, CDocument)
 IMPLEMENT_DYNCREATE(COuvrirPiecesFrnDoc, CDocument)
+IMPLEMENT_DYNCREATE(COuvrirPiecesStockMDI, CSearchMDIChildWnd)
+IMPLEMENT_DYNCREATE(COuvrirPiecesStockDoc, CDocument)
 
 namespace {
-constexpr UINT kSalesList = 4591, kPurchaseList = 4599;
+constexpr UINT kSalesList = 4591, kPurchaseList = 4599, kStockList = 4608;
 } // namespace
 
 COuvrirPiecesMDIChildWnd::COuvrirPiecesMDIChildWnd()
@@ -24,6 +26,9 @@ COuvrirPiecesMDIChildWnd::COuvrirPiecesMDIChildWnd()
 
 COuvrirPiecesFrnMDIChildWnd::COuvrirPiecesFrnMDIChildWnd()
     : m_panel(Side::Purchase, tx::core::ResourceText(ids::kPiecesDAchat)) {}
+
+COuvrirPiecesStockMDI::COuvrirPiecesStockMDI()
+    : m_panel(Side::Stock, tx::core::ResourceText(ids::kPiecesDeStock)) {}
 
 CDocument* CDocListTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) {
     for (CDocument* open : GetDocuments()) {
@@ -34,7 +39,7 @@ CDocument* CDocListTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMa
             continue;
         if (auto* frame = dynamic_cast<CMDIChildWnd*>(view->GetParentFrame()))
             frame->MDIActivate();
-        view->ShowKind(tx::entry::Host().GetCurrentKind());
+        view->ShowKind(view->HostKind());
         return open;
     }
     return CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);
@@ -50,4 +55,10 @@ CMultiDocTemplate* NewPurchaseListTemplate() {
     return new CDocListTemplate(kPurchaseList, RUNTIME_CLASS(COuvrirPiecesFrnDoc),
                                 RUNTIME_CLASS(COuvrirPiecesFrnMDIChildWnd),
                                 RUNTIME_CLASS(COuvrirPiecesFrnView));
+}
+
+CMultiDocTemplate* NewStockListTemplate() {
+    return new CDocListTemplate(kStockList, RUNTIME_CLASS(COuvrirPiecesStockDoc),
+                                RUNTIME_CLASS(COuvrirPiecesStockMDI),
+                                RUNTIME_CLASS(COuvrirPiecesStock));
 }

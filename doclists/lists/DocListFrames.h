@@ -1,4 +1,4 @@
-// The child frames of the sales and purchase document lists, each with its search pane, and
+// The child frames of the sales, purchase and stock document lists, each with its search pane, and
 // their documents: asking for a list that is open already brings it forward on the
 // application's current kind instead of opening a second one.
 #pragma once
@@ -28,6 +28,16 @@ private:
     CDocSearchPanel m_panel;
 };
 
+class COuvrirPiecesStockMDI : public CSearchMDIChildWnd {
+    DECLARE_DYNCREATE(COuvrirPiecesStockMDI)
+public:
+    COuvrirPiecesStockMDI();
+    CSearchPanel* GetSearchPanel() override { return &m_panel; }
+
+private:
+    CDocSearchPanel m_panel;
+};
+
 // The documents of the list windows: they hold no data.
 class COuvrirPiecesDoc : public CDocument {
     DECLARE_DYNCREATE(COuvrirPiecesDoc)
@@ -35,6 +45,10 @@ class COuvrirPiecesDoc : public CDocument {
 
 class COuvrirPiecesFrnDoc : public CDocument {
     DECLARE_DYNCREATE(COuvrirPiecesFrnDoc)
+};
+
+class COuvrirPiecesStockDoc : public CDocument {
+    DECLARE_DYNCREATE(COuvrirPiecesStockDoc)
 };
 
 // The template of a list: while its window is open, asking for a new one brings that window
@@ -45,6 +59,7 @@ public:
     CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE) override;
 };
 
-// The templates of the two lists (4591 sales, 4599 purchases).
+// The templates of the lists (4591 sales, 4599 purchases, 4608 stock).
 CMultiDocTemplate* NewSalesListTemplate();
 CMultiDocTemplate* NewPurchaseListTemplate();
+CMultiDocTemplate* NewStockListTemplate();

@@ -77,6 +77,20 @@ void CDocListView::DeletePieces() {
         // A batch run on this kind elsewhere stops the walk (the check unlocks).
         if (!piece.CheckOperationsDistantes(this, 0))
             break;
+        // A stock document shown in its window cannot go: the deletion stops there.
+        if (m_side == Side::Stock && tx::entry::Host().IsStockPieceOpen(piece.Key())) {
+            const Chaine title = piece.GetTitre(false);
+            TaskMessageBox(this, ResourceText(ids::kSuppressionImpossibleExclamation), kTaskOk,
+                           &title, TaskIcon::Error, 0);
+            piece.Unlock();
+            break;
+        }
+        // A validated inventory stays, without a question.
+        if (m_side == Side::Stock && piece.Rec().TypePiece() == kInventaire &&
+            piece.Rec().EtatTransfert() != 0) {
+            piece.Unlock();
+            continue;
+        }
         const Chaine refusal = m_side == Side::Purchase ? PurchaseRefusal(piece) : Chaine();
         if (!refusal.IsEmpty())
             Say(this, refusal, TaskIcon::Error);

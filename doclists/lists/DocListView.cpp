@@ -14,6 +14,7 @@
 #include "platform/ui/WinApp.h"
 #include "print/documents/PrintPieces.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 #include "windows/CardView.h"
 #include "windows/frames/ETabCtrl.h"
 #include "windows/frames/SearchMDIChildWnd.h"
@@ -27,6 +28,7 @@ using namespace tx::documents;
 IMPLEMENT_DYNAMIC(CDocListView, CBrowseView)
 IMPLEMENT_DYNCREATE(COuvrirPiecesView, CDocListView)
 IMPLEMENT_DYNCREATE(COuvrirPiecesFrnView, CDocListView)
+IMPLEMENT_DYNCREATE(COuvrirPiecesStock, CDocListView)
 
 BEGIN_MESSAGE_MAP(CDocListView, CBrowseView)
 ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnFieldModified)
@@ -63,8 +65,35 @@ ON_UPDATE_COMMAND_UI(ID_SETTLE, OnUpdateSettle)
 END_MESSAGE_MAP()
 
 namespace {
-// The main window's command that opens the line search on the current kind.
-constexpr UINT kOpenLineSearch = 20392;
+// The main window's commands that open the line search on the current kind (documents,
+// stock documents), run the assembly and start an inventory.
+constexpr UINT kOpenLineSearch = 20392, kOpenStockLineSearch = 20394, kCmdAssemblage = 6175,
+               kCmdInventaire = 6263;
+
+// The stock kinds listed: entries, exits, manufacturing orders, inventories, and transfers when
+// the dossier has several warehouses.
+std::vector<uint8_t> StockKinds() {
+    std::vector<uint8_t> kinds{kEntreeStock, kSortieStock, kOrdreFabrication, kInventaire};
+    if (AppTables::Get().PlusieursDepots())
+        kinds.push_back(kTransfert);
+    return kinds;
+}
+
+// The right a stock kind asks to open or create (`deleting` false) or delete its documents.
+int StockRight(uint8_t kind, bool deleting) {
+    switch (kind) {
+    case kInventaire:
+        return deleting ? 158 : 157;
+    case kEntreeStock:
+        return deleting ? 150 : 149;
+    case kSortieStock:
+        return deleting ? 153 : 152;
+    case kOrdreFabrication:
+        return deleting ? 155 : 0;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 CDocListView::CDocListView(Side side, std::vector<uint8_t> kinds, uint8_t defaultKind,
@@ -89,13 +118,28 @@ COuvrirPiecesFrnView::COuvrirPiecesFrnView()
     : CDocListView(Side::Purchase, {kCommandeFournisseur, kReception, kFactureFournisseur},
                    kCommandeFournisseur, ids::kPiecesDAchat) {}
 
+COuvrirPiecesStock::COuvrirPiecesStock()
+    : CDocListView(Side::Stock, StockKinds(), kEntreeStock, ids::kPiecesDeStock) {}
+
+uint8_t CDocListView::HostKind() const {
+    return m_side == Side::Stock ? tx::entry::Host().GetStockKind()
+                                 : tx::entry::Host().GetCurrentKind();
+}
+
+void CDocListView::SetHostKind(uint8_t kind) {
+    if (m_side == Side::Stock)
+        tx::entry::Host().SetStockKind(kind);
+    else
+        tx::entry::Host().SetCurrentKind(kind);
+}
+
 CDocSearchPanel* CDocListView::Panel() const {
     auto* frame = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame());
     return frame ? dynamic_cast<CDocSearchPanel*>(frame->GetSearchPanel()) : nullptr;
 }
 
 void CDocListView::OnInitialUpdate() {
-    const uint8_t current = tx::entry::Host().GetCurrentKind();
+    const uint8_t current = HostKind();
     m_kind = std::find(m_kinds.begin(), m_kinds.end(), current) != m_kinds.end() ? current
                                                                                  : m_defaultKind;
     if (CDocSearchPanel* panel = Panel()) {
@@ -126,12 +170,16 @@ void CDocListView::FillKindTabs() {
 void CDocListView::ApplyCriteria() {
     if (CDocSearchPanel* panel = Panel())
         panel->ReadCriteria(m_criteria);
+    // A number searched lists the documents from it on in the list's order, up to it else.
+    if (const CGridData* data = Grid().GetGridData())
+        m_criteria.fromNumber = data->GetOrder();
     m_table->SetCriteria(&m_criteria);
 }
 
 std::unique_ptr<CBrowseGridMethod> CDocListView::CreateMethod() {
     auto method = std::make_unique<CBrowseGridPiecesMethod>(this, m_criteria, m_kind);
-    method->SetExtraMenu(kPieceMenu);
+    if (m_side != Side::Stock)
+        method->SetExtraMenu(kPieceMenu);
     if (const DVariable* kind = m_table->GetRubric()->FindVariable("TypePiece"))
         method->SetPrefix(std::string(1, char(m_kind)), {kind->GetAccelerator()});
     return method;
@@ -142,7 +190,7 @@ void CDocListView::ShowKind(uint8_t kind) {
     if (at == m_kinds.end())
         return;
     Tabs().SetCurSel(int(at - m_kinds.begin()));
-    tx::entry::Host().SetCurrentKind(kind);
+    SetHostKind(kind);
     if (kind == m_kind)
         return;
     // The order and columns of the kind left are kept for the next opening.
@@ -203,6 +251,8 @@ bool CDocListView::HasRightOrSay(int right) const {
 }
 
 bool CDocListView::HasKindRight(bool deleting) const {
+    if (m_side == Side::Stock)
+        return HasRightOrSay(StockRight(m_kind, deleting));
     const int create = tx::entry::RightOfKind(m_kind);
     // Each kind's deletion right follows its creation right.
     return HasRightOrSay(deleting && create != 0 ? create + 1 : create);
@@ -211,7 +261,9 @@ bool CDocListView::HasKindRight(bool deleting) const {
 void CDocListView::OnNewPiece() {
     if (m_kind == kFactureAcompte || !HasKindRight(false))
         return;
-    tx::entry::Host().SetCurrentKind(m_kind);
+    if (m_side == Side::Stock && NewStockByCommand())
+        return;
+    SetHostKind(m_kind);
     tx::entry::Host().PendingCustomer().clear();
     tx::entry::Host().PendingSupplier().clear();
     // A new document is asked of the list's card with the list's kind in the buffer.
@@ -227,7 +279,10 @@ void CDocListView::OnModifyPiece() {
         ValidatePick();
         return;
     }
-    if (!HasRightOrSay(m_side == Side::Sales ? 169 : 170))
+    const int right = m_side == Side::Stock   ? StockRight(m_kind, false)
+                      : m_side == Side::Sales ? 169
+                                              : 170;
+    if (!HasRightOrSay(right))
         return;
     const std::vector<int32_t> selection = Selection();
     const CardOpener opener = FindListCard(tx::rec::Piece::kTable);
@@ -240,10 +295,23 @@ void CDocListView::PrintSelection(uint32_t, const std::vector<int32_t>& position
     tx::print::PrintPieces(this, nullptr, &positions, nullptr, tx::print::kModePrint);
 }
 
+bool CDocListView::NewStockByCommand() {
+    // Manufacturing orders come from the assembly, inventories from their assistant.
+    if (m_kind != kOrdreFabrication && m_kind != kInventaire)
+        return false;
+    if (CWnd* main = AfxGetMainWnd())
+        main->SendMessage(WM_COMMAND,
+                          WPARAM(m_kind == kInventaire ? kCmdInventaire : kCmdAssemblage));
+    if (m_kind == kOrdreFabrication && Method() != nullptr)
+        Method()->RefreshGrid(false);
+    return true;
+}
+
 void CDocListView::OnLineSearch() {
     CRechercheLigPiecesDocTemplate::RequestKind(m_kind);
     if (CWnd* main = AfxGetMainWnd())
-        main->PostMessage(WM_COMMAND, WPARAM(kOpenLineSearch));
+        main->PostMessage(WM_COMMAND,
+                          WPARAM(m_side == Side::Stock ? kOpenStockLineSearch : kOpenLineSearch));
 }
 
 void CDocListView::OnVatUpdate() {

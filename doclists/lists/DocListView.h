@@ -1,10 +1,11 @@
 // A document list window: the documents of one kind at a time, chosen by a row of tabs, over
 // the documents table; the search pane of its frame narrows them (period, customer or supplier,
-// states). Double click opens a document in its entry window; the list's commands act on the
-// selected documents: new, modify, delete (each document asked for and deleted through the
-// documents layer, the kind's counter rewound to the lowest number deleted), close orders,
-// validate invoices, quote states, the VAT update, print. There is one list window per side:
-// asking for it again brings it forward on the application's current kind.
+// or number and warehouse, states). Double click opens a document in its entry window; the list's
+// commands act on the selected documents: new, modify, delete (each document asked for and deleted
+// through the documents layer, the kind's counter rewound to the lowest number deleted), close
+// orders, validate invoices, quote states, the VAT update, print. There is one list window per side
+// (sales, purchases, stock): asking for it again brings it forward on the application's
+// current kind of that side.
 #pragma once
 
 #include "doclists/lists/COpenPiece.h"
@@ -47,6 +48,8 @@ public:
     uint8_t GetKind() const { return m_kind; }
     // The documents table the list walks.
     COpenPiece& Table() { return *m_table; }
+    // The application's current kind of the list's family (stock kind for the stock list).
+    uint8_t HostKind() const;
     // Shows the documents of `kind` (one of the list's kinds), its tab selected.
     void ShowKind(uint8_t kind);
     // Reads the panel's criteria again and shows the rows from the first one.
@@ -109,6 +112,10 @@ private:
     // refusal is told.
     bool HasKindRight(bool deleting) const;
     bool HasRightOrSay(int right) const;
+    void SetHostKind(uint8_t kind);
+    // A new manufacturing order or inventory is asked of the main window's command; false for
+    // the other kinds.
+    bool NewStockByCommand();
     // The selected documents' positions, in grid order.
     std::vector<int32_t> Selection();
     bool IsInvoiceValidation() const;
@@ -134,4 +141,11 @@ class COuvrirPiecesFrnView : public CDocListView {
     DECLARE_DYNCREATE(COuvrirPiecesFrnView)
 public:
     COuvrirPiecesFrnView();
+};
+
+// The stock document list: entries, exits, manufacturing orders, inventories and transfers.
+class COuvrirPiecesStock : public CDocListView {
+    DECLARE_DYNCREATE(COuvrirPiecesStock)
+public:
+    COuvrirPiecesStock();
 };

@@ -1,11 +1,15 @@
 // The search pane of a document list: the period of the documents ("Date"), the start of
-// their customer's or supplier's code, and under "Filtres" the three-state boxes of their
-// states, each shown for the kinds it concerns. Every change goes to the list (2125, the
-// control's id); the boxes are kept per user ("FiltresPiecesVente", "FiltresPiecesAchat").
+// their customer's or supplier's code (sales, purchases) or their prefix and number and their
+// warehouse (stock, the warehouse only with several warehouses), and under "Filtres" the
+// three-state boxes of their states, each shown for the kinds it concerns. Every change goes
+// to the list (2125, the control's id); the sales and purchase boxes are kept per user
+// ("FiltresPiecesVente", "FiltresPiecesAchat"), the stock boxes start clear.
 #pragma once
 
 #include "doclists/lists/ListCriteria.h"
 #include "platform/ui/Controls.h"
+#include "tables/company/PieceKey.h"
+#include "windows/controls/MaskEdits.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
 
@@ -33,6 +37,11 @@ public:
         kPartialSales = 25478,
         kPartialPurchase = 25517,
         kValidated = 27674,
+        kGroupNumber = 6972,
+        kGroupDepot = 6878,
+        kNumber = 25165,
+        kDepot = 26241,
+        kRotating = 25827,
     };
 
     CDocSearchPanel(tx::doclists::Side side, Chaine listTitle);
@@ -44,12 +53,14 @@ public:
     // Control `id`'s box (one of the boxes above); null for another id.
     CThreeStateBox* Box(UINT id);
     CEdit& CodeEdit() { return m_code; }
+    EEditNoPiece& NumberEdit() { return m_number; }
+    CComboBox& DepotCombo() { return m_depot; }
     CSearchDateDlg& Dates() { return m_dates; }
 
     void CreateSearchGroups() override;
     const SortKey* BuildSearchIndex() override { return GetSearchIndex(); }
-    bool ExpandDefaultGroup() override { return ExpandGroup(kGroupDate); }
-    bool ExpandMainGroup() override { return ExpandGroup(kGroupDate); }
+    bool ExpandDefaultGroup() override { return ExpandGroup(MainGroup()); }
+    bool ExpandMainGroup() override { return ExpandGroup(MainGroup()); }
     bool ExpandGroupForField(uint32_t) override { return false; }
     void UpdateForDocumentKind() override;
 
@@ -60,11 +71,17 @@ private:
     struct BoxSpec {
         UINT id;
         uint32_t text;
-        const char* value; // the per-user value that keeps its state
+        const char* value; // the per-user value that keeps its state; null: not kept
     };
     static constexpr size_t kBoxes = 5;
     std::array<BoxSpec, kBoxes> Specs() const;
     bool IsShownForKind(UINT id) const;
+    // The stock list searches by number first, the others by period.
+    UINT MainGroup() const {
+        return m_side == tx::doclists::Side::Stock ? kGroupNumber : kGroupDate;
+    }
+    void CreateStockGroups();
+    void ReadStockCriteria(tx::doclists::ListCriteria& criteria) const;
     void StoreBox(UINT id, int state);
 
     tx::doclists::Side m_side;
@@ -72,6 +89,9 @@ private:
     uint8_t m_kind = 0;
     CSearchDateDlg m_dates;
     CEdit m_code;
+    EEditNoPiece m_number;
+    sNumeroPiece m_numberTyped;
+    CComboBox m_depot;
     std::array<CThreeStateBox, kBoxes> m_boxes;
     std::array<ISearchPanelItem*, kBoxes> m_boxItems{};
     ERegKey m_settings;

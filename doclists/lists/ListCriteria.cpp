@@ -14,6 +14,12 @@ bool IsInvoiceKind(Side side, int kind) {
 bool IsPartialKind(Side side, int kind) {
     return side == Side::Sales ? kind == kCommandeClient : kind == kCommandeFournisseur;
 }
+// A fixed-width field's text without its padding (spaces or zeros).
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.remove_suffix(1);
+    return text;
+}
 } // namespace
 
 bool KeepsThreeState(int state, bool has) {
@@ -22,7 +28,8 @@ bool KeepsThreeState(int state, bool has) {
 
 bool ListCriteria::IsActive() const {
     return !start.IsEmpty() || !end.IsEmpty() || !partyCode.empty() || printed || transferred ||
-           creditNotes || partial || validated || quoteState >= 0;
+           creditNotes || partial || validated || quoteState >= 0 || !prefix.empty() ||
+           number != 0 || !depot.empty() || rotating;
 }
 
 bool ListCriteria::Accepts(const unsigned char* record) const {
@@ -31,6 +38,8 @@ bool ListCriteria::Accepts(const unsigned char* record) const {
     const sDate date = piece.DatePiece();
     if ((!start.IsEmpty() && date < start) || (!end.IsEmpty() && end < date))
         return false;
+    if (side == Side::Stock)
+        return AcceptsStock(record);
     if (!partyCode.empty() && piece.CodeTiers().substr(0, partyCode.size()) != partyCode)
         return false;
     if (!KeepsThreeState(printed, piece.Imprime() != 0))
@@ -47,6 +56,21 @@ bool ListCriteria::Accepts(const unsigned char* record) const {
         return false;
     return side != Side::Sales || kind != kDevis || quoteState < 0 ||
            piece.EtatDevis() == quoteState;
+}
+
+bool ListCriteria::AcceptsStock(const unsigned char* record) const {
+    const tx::rec::Piece piece(const_cast<unsigned char*>(record));
+    if (!prefix.empty() || number != 0) {
+        if (TrimRight(piece.Prefixe()) != prefix)
+            return false;
+        if (fromNumber ? piece.Numero() < number : piece.Numero() > number)
+            return false;
+    }
+    if (!depot.empty() && TrimRight(piece.CodeDepot()) != depot)
+        return false;
+    return piece.TypePiece() != kInventaire ||
+           (KeepsThreeState(rotating, piece.InventaireTournant() != 0) &&
+            KeepsThreeState(validated, piece.EtatTransfert() != 0));
 }
 
 } // namespace tx::doclists

@@ -1,6 +1,7 @@
 // What the search panel of a document list asks of the documents besides their kind: a
-// period, the start of a customer's or supplier's code, and states held in three-state boxes
-// (0 off, 1 only the documents that have the property, 2 only those without it). A document
+// period, the start of a customer's or supplier's code (sales and purchases), a prefix and
+// number and a warehouse (stock), and states held in three-state boxes (0 off, 1 only the
+// documents that have the property, 2 only those without it). A document
 // list's table asks it for every record it reads while one of them is set.
 #pragma once
 
@@ -10,7 +11,7 @@
 
 namespace tx::doclists {
 
-enum class Side { Sales, Purchase };
+enum class Side { Sales, Purchase, Stock };
 
 struct ListCriteria {
     Side side = Side::Sales;
@@ -23,11 +24,22 @@ struct ListCriteria {
     int partial = 0;     // partially delivered orders (sales), received orders (purchases)
     int validated = 0;   // sales invoices
     int quoteState = -1; // -1 off, else the quote state kept (0 to 3)
+    // Stock documents: with a prefix or a number, the documents of that prefix from the number
+    // up (`fromNumber`) or up to it; the warehouse, empty for all; the states of inventories
+    // (`validated` is then their closed flag).
+    std::string prefix;
+    int32_t number = 0;
+    bool fromNumber = true;
+    std::string depot;
+    int rotating = 0;
 
     // Whether a document must be read through Accepts at all.
     bool IsActive() const;
     // Whether the document `record` (a document table's record) is kept.
     bool Accepts(const unsigned char* record) const;
+
+private:
+    bool AcceptsStock(const unsigned char* record) const;
 };
 
 // Whether a three-state box `state` keeps a document that has the property or not (`has`).

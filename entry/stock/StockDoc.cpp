@@ -154,6 +154,7 @@ BOOL CStockDoc::OnOpenDocument(const char* key) {
     m_stored = true;
     m_saisie = false;
     CDocument::SetModifiedFlag(FALSE);
+    SetTitle(nullptr);
     return TRUE;
 }
 

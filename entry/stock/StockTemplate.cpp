@@ -14,7 +14,7 @@
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
 
-IMPLEMENT_DYNAMIC(CPieceStockMultiDocTemplate, CMultiDocTemplate)
+IMPLEMENT_DYNAMIC(CPieceStockMultiDocTemplate, CPieceWindowTemplate)
 
 namespace {
 namespace ids = tx::res::ids;
@@ -119,8 +119,8 @@ CChoixPieceMvtStockDlg::CChoixPieceMvtStockDlg(CWnd* parent, bool inventaires)
 }
 
 CPieceStockMultiDocTemplate::CPieceStockMultiDocTemplate()
-    : CMultiDocTemplate(kResource, RUNTIME_CLASS(CStockDoc), RUNTIME_CLASS(CStockMDIChildWnd),
-                        RUNTIME_CLASS(CStockTabbedView)) {}
+    : CPieceWindowTemplate(kResource, RUNTIME_CLASS(CStockDoc), RUNTIME_CLASS(CStockMDIChildWnd),
+                           RUNTIME_CLASS(CStockTabbedView)) {}
 
 CDocument* CPieceStockMultiDocTemplate::OpenDocumentFile(const char* key, BOOL bMakeVisible) {
     if (key == nullptr && Host().AskStockKind() && !ChoisitType())
@@ -132,26 +132,5 @@ CDocument* CPieceStockMultiDocTemplate::OpenDocumentFile(const char* key, BOOL b
     }
     if (key != nullptr)
         Host().SetStockKind(uint8_t(key[0]));
-    CDocument* doc = CreateNewDocument();
-    if (doc == nullptr)
-        return nullptr;
-    if (key == nullptr)
-        SetDefaultTitle(doc);
-    if (!(key == nullptr ? doc->OnNewDocument() : doc->OnOpenDocument(key))) {
-        delete doc;
-        return nullptr;
-    }
-    if (key == nullptr)
-        ++m_nUntitledCount;
-    doc->SetTitle(nullptr);
-    const BOOL autoDelete = doc->m_bAutoDelete;
-    doc->m_bAutoDelete = FALSE; // a failed frame must not delete the document under us
-    CFrameWnd* frame = CreateNewFrame(doc, nullptr);
-    doc->m_bAutoDelete = autoDelete;
-    if (frame == nullptr) {
-        doc->OnCloseDocument();
-        return nullptr;
-    }
-    InitialUpdateFrame(frame, doc, bMakeVisible);
-    return doc;
+    return OpenWindow(key, bMakeVisible);
 }

@@ -4,10 +4,10 @@
 // warehouses; a stored document opens by its 9-byte key. The kind's task dialog lives here too.
 #pragma once
 
-#include "platform/ui/DocTemplate.h"
+#include "entry/PieceWindowTemplate.h"
 #include "platform/ui/TaskDialog.h"
 
-class CPieceStockMultiDocTemplate : public CMultiDocTemplate {
+class CPieceStockMultiDocTemplate : public CPieceWindowTemplate {
     DECLARE_DYNAMIC(CPieceStockMultiDocTemplate)
 public:
     static constexpr UINT kResource = 4477;

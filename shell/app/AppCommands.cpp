@@ -205,7 +205,7 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::StockList:
         m_nStockKind = uint8_t(command.argument);
-        OpenDocumentList(uint8_t(command.argument));
+        OpenPieceList(tx::shell::DocTemplateSlot::StockList, uint8_t(command.argument));
         return;
     case CommandForm::NewDocument:
         m_bAskSalesKind = m_bAskPurchaseKind = false;

@@ -10,6 +10,7 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::SalesList, NewSalesListTemplate());
     app.AddDocTemplate(DocTemplateSlot::PurchaseList, NewPurchaseListTemplate());
     app.AddDocTemplate(DocTemplateSlot::LineSearch, new CRechercheLigPiecesDocTemplate);
+    app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
 }
 
 } // namespace tx::shell

@@ -81,6 +81,7 @@ public:
     bool IsCommandLineRun() const override { return !m_app.IsInteractive(); }
     void EndCommandLineRun() override { m_app.ExitCommandLineMode(0); }
     bool ActivatePiece(const sPieceKey& key) override;
+    bool IsStockPieceOpen(const sPieceKey& key) const override;
     // The open lists of documents show the saved one: they read their rows again.
     void PieceSaved(const sPieceKey&) override {
         if (CDocTemplate* lists = MasterFiles())
@@ -90,9 +91,10 @@ public:
                         list && list->GetTable() &&
                         list->GetTable()->GetTableNumber() == tx::rec::Piece::kTable)
                         list->PostMessage(WM_COMMAND, WPARAM(kRefreshList));
-        // The sales and purchase lists read their rows again too.
+        // The sales, purchase and stock lists read their rows again too.
         for (const DocTemplateSlot slot :
-             {DocTemplateSlot::SalesList, DocTemplateSlot::PurchaseList})
+             {DocTemplateSlot::SalesList, DocTemplateSlot::PurchaseList,
+              DocTemplateSlot::StockList})
             if (CDocTemplate* lists = m_app.GetDocTemplate(slot))
                 for (CDocument* doc : lists->GetDocuments())
                     for (CView* view : doc->GetViews())
@@ -109,15 +111,20 @@ public:
     explicit ProgramPieceWindows(CDocTemplate& pieces) : m_template(pieces) {}
 
     bool Activate(const sPieceKey& key) override {
-        for (CDocument* document : m_template.GetDocuments()) {
-            auto* doc = dynamic_cast<Doc*>(document);
-            if (doc == nullptr || !Shows(*doc, key) || doc->GetViews().empty())
-                continue;
-            if (auto* frame = dynamic_cast<CMDIChildWnd*>(doc->GetViews()[0]->GetParentFrame()))
-                frame->MDIActivate();
-            return true;
-        }
-        return false;
+        Doc* doc = Showing(key);
+        if (doc == nullptr)
+            return false;
+        if (auto* frame = dynamic_cast<CMDIChildWnd*>(doc->GetViews()[0]->GetParentFrame()))
+            frame->MDIActivate();
+        return true;
+    }
+    // The document of an open window that shows `key`; null when none does.
+    Doc* Showing(const sPieceKey& key) const {
+        for (CDocument* document : m_template.GetDocuments())
+            if (auto* doc = dynamic_cast<Doc*>(document);
+                doc != nullptr && Shows(*doc, key) && !doc->GetViews().empty())
+                return doc;
+        return nullptr;
     }
     bool Open(const sPieceKey* key) override {
         return m_template.OpenDocumentFile(reinterpret_cast<const char*>(key)) != nullptr;
@@ -227,6 +234,10 @@ std::unique_ptr<ProgramPieceWindows<CStockDoc>> theStockWindows;
 
 bool AppEntryHost::ActivatePiece(const sPieceKey& key) {
     return theWindows != nullptr && theWindows->Activate(key);
+}
+
+bool AppEntryHost::IsStockPieceOpen(const sPieceKey& key) const {
+    return theStockWindows != nullptr && theStockWindows->Showing(key) != nullptr;
 }
 
 } // namespace

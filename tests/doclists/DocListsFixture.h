@@ -102,6 +102,23 @@ protected:
         dates.EndEdit().ValidateOnLeave(nullptr);
         QApplication::processEvents();
     }
+    // A box of the panel left by the user in a state, and the documents the list then shows.
+    struct BoxCase {
+        UINT box;
+        int state;
+        std::vector<std::string> rows;
+    };
+    static void ExpectBoxCases(CDocListView& list, const std::vector<BoxCase>& cases) {
+        CDocSearchPanel& panel = Panel(list);
+        for (const BoxCase& c : cases) {
+            CThreeStateBox* box = panel.Box(c.box);
+            ASSERT_NE(box, nullptr) << c.box;
+            box->SetCheck(c.state);
+            panel.SendMessage(WM_COMMAND, MAKELONG(WORD(c.box), WORD(BN_CLICKED)), LPARAM(box));
+            QApplication::processEvents();
+            EXPECT_EQ(Rows(list), c.rows) << c.box << " " << c.state;
+        }
+    }
     // Selects the rows showing `documents` (as Rows names them).
     static void Select(CDocListView& list, const std::vector<std::string>& documents) {
         const std::vector<std::string> rows = Rows(list);

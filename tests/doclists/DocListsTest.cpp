@@ -74,28 +74,15 @@ TEST_F(DocListsTest, StateBoxesKeepTheDocumentsWithOrWithoutTheirState) {
     CDocListView* list = OpenList(kOrders);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/01/2026", "31/12/2026");
+    ExpectBoxCases(*list, {
+                              {CDocSearchPanel::kPartialSales, 1, {"CC 3"}},
+                              {CDocSearchPanel::kPartialSales, 2, {"CC 1", "CC 2"}},
+                              {CDocSearchPanel::kPartialSales, 0, {"CC 1", "CC 2", "CC 3"}},
+                              {CDocSearchPanel::kPrinted, 2, {"CC 1", "CC 2"}},
+                              // Credit notes concern invoices only: the box leaves orders alone.
+                              {CDocSearchPanel::kCreditNotes, 1, {"CC 1", "CC 2"}},
+                          });
     CDocSearchPanel& panel = Panel(*list);
-    struct Case {
-        UINT box;
-        int state;
-        Strings rows;
-    };
-    const Case cases[] = {
-        {CDocSearchPanel::kPartialSales, 1, {"CC 3"}},
-        {CDocSearchPanel::kPartialSales, 2, {"CC 1", "CC 2"}},
-        {CDocSearchPanel::kPartialSales, 0, {"CC 1", "CC 2", "CC 3"}},
-        {CDocSearchPanel::kPrinted, 2, {"CC 1", "CC 2"}},
-        // Credit notes concern invoices only: the box leaves orders alone.
-        {CDocSearchPanel::kCreditNotes, 1, {"CC 1", "CC 2"}},
-    };
-    for (const Case& c : cases) {
-        CThreeStateBox* box = panel.Box(c.box);
-        ASSERT_NE(box, nullptr) << c.box;
-        box->SetCheck(c.state);
-        panel.SendMessage(WM_COMMAND, MAKELONG(WORD(c.box), WORD(BN_CLICKED)), LPARAM(box));
-        QApplication::processEvents();
-        EXPECT_EQ(Rows(*list), c.rows) << c.box << " " << c.state;
-    }
     EXPECT_FALSE(Shown(panel, CDocSearchPanel::kCreditNotes));
     EXPECT_TRUE(Shown(panel, CDocSearchPanel::kPartialSales));
 }

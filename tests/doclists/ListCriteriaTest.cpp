@@ -1,5 +1,6 @@
 // The criteria of the document lists over single document records: the period, the party's
-// code and the three-state boxes, each applied only to the kinds it concerns.
+// code, the stock documents' number and warehouse, and the three-state boxes, each applied
+// only to the kinds it concerns.
 #include "doclists/lists/ListCriteria.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
@@ -35,6 +36,10 @@ TEST(ListCriteriaTest, EachCriterionKeepsWhatItSays) {
         bool kept;
     };
     const auto none = [](tx::rec::Piece&) {};
+    const auto numbered121 = [](tx::rec::Piece& p) {
+        p.SetPrefixe("E");
+        p.SetNumero(121);
+    };
     const Case cases[] = {
         {"no criterion", Side::Sales, kFacture, none, [](ListCriteria&) {}, true},
         {"inside the period", Side::Sales, kFacture, none,
@@ -77,6 +82,33 @@ TEST(ListCriteriaTest, EachCriterionKeepsWhatItSays) {
          [](ListCriteria& c) { c.quoteState = 2; }, true},
         {"quote in another state", Side::Sales, kDevis, none,
          [](ListCriteria& c) { c.quoteState = 3; }, false},
+        {"stock: from number 120, number 121", Side::Stock, kEntreeStock, numbered121,
+         [](ListCriteria& c) { c.prefix = "E", c.number = 120; }, true},
+        {"stock: up to number 120, number 121", Side::Stock, kEntreeStock, numbered121,
+         [](ListCriteria& c) { c.prefix = "E", c.number = 120, c.fromNumber = false; }, false},
+        {"stock: another prefix", Side::Stock, kEntreeStock, numbered121,
+         [](ListCriteria& c) { c.prefix = "X", c.number = 1; }, false},
+        {"stock: the party's code is not asked", Side::Stock, kEntreeStock, none,
+         [](ListCriteria& c) { c.partyCode = "ZZZ"; }, true},
+        {"stock: another warehouse", Side::Stock, kEntreeStock,
+         [](tx::rec::Piece& p) { p.SetCodeDepot("D2"); }, [](ListCriteria& c) { c.depot = "D1"; },
+         false},
+        {"stock: its warehouse", Side::Stock, kEntreeStock,
+         [](tx::rec::Piece& p) { p.SetCodeDepot("D2"); }, [](ListCriteria& c) { c.depot = "D2"; },
+         true},
+        {"validated inventories only, one validated", Side::Stock, kInventaire,
+         [](tx::rec::Piece& p) { p.SetEtatTransfert(1); }, [](ListCriteria& c) { c.validated = 1; },
+         true},
+        {"unvalidated inventories only, one validated", Side::Stock, kInventaire,
+         [](tx::rec::Piece& p) { p.SetEtatTransfert(1); }, [](ListCriteria& c) { c.validated = 2; },
+         false},
+        {"rotating inventories only, a complete one", Side::Stock, kInventaire, none,
+         [](ListCriteria& c) { c.rotating = 1; }, false},
+        {"complete inventories only, a rotating one", Side::Stock, kInventaire,
+         [](tx::rec::Piece& p) { p.SetInventaireTournant(1); },
+         [](ListCriteria& c) { c.rotating = 2; }, false},
+        {"inventory filters leave entries alone", Side::Stock, kEntreeStock, none,
+         [](ListCriteria& c) { c.validated = 1, c.rotating = 1; }, true},
     };
     for (const Case& c : cases) {
         Document document(c.kind);
