@@ -12,8 +12,6 @@
 
 #include <vector>
 
-class CSelectArtLies;
-
 class CGridMsgSelectArtLies : public EGridMsg {
 public:
     bool IsEditCol(uint32_t column) override;

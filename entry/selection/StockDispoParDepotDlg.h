@@ -65,7 +65,6 @@ private:
     void ConstruitResultat();
     // The transfer document written and offered for viewing.
     void CreeTransfert();
-    bool Plusieurs() const { return m_plusieurs; }
 
     std::vector<std::string> m_articles, m_depots;
     std::vector<double> m_quantites;
