@@ -20,6 +20,8 @@ ConstruitLignesLiees(std::string_view article, const unsigned char* piece, doubl
     CArtLie liens;
     CArticle articles;
     CLigne ligne;
+    // Links to an item that is not active bring no line.
+    liens.SetFilter(nullptr, 1);
     liens.SetRangeArticle(article);
     for (int32_t pos = liens.GetFirst(); pos >= 0; pos = liens.GetNext()) {
         const tx::rec::ArtLie lien = liens.Rec();

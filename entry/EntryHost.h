@@ -72,6 +72,10 @@ public:
     virtual bool IsStockPieceOpen(const sPieceKey& /*key*/) const { return false; }
     // A document was saved: the open document lists show it.
     virtual void PieceSaved(const sPieceKey& /*key*/) {}
+    // Offers documents just generated (positions in the documents table) to be opened or
+    // printed.
+    virtual void OfferGenerated(CWnd* /*parent*/, const std::vector<int32_t>& /*positions*/,
+                                bool /*stock*/) {}
 
 protected:
     uint8_t m_salesKind = 23, m_purchaseKind = 10, m_currentKind = 23, m_stockKind = 13;

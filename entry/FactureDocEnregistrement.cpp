@@ -16,6 +16,7 @@
 #include "documents/ReglementsCopie.h"
 #include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
+#include "entry/GenererFA.h"
 #include "entry/PiecePrint.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
@@ -335,7 +336,8 @@ BOOL CFactureDoc::DoFileSave() {
         return FALSE;
     }
     DecisionsAcompte decisions;
-    if (!PrepareFacturesAcompte(*m_copie, nullptr, decisions))
+    ChoixFacturesAcompteDlg question(nullptr);
+    if (!PrepareFacturesAcompte(*m_copie, &question, decisions))
         return FALSE;
     m_piece.InitBuffer();
     std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), Piece::kBufferLength);

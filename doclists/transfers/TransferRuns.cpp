@@ -73,22 +73,6 @@ bool HasOrdersToTransfer(CWnd* parent, const std::vector<int32_t>& selection) {
     return false;
 }
 
-// Offers the documents generated, to be opened or printed.
-void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated) {
-    if (generated.empty())
-        return;
-    const Chaine text =
-        Chaine().Format(ResourceText(ids::kPiecesGenerees).c_str(), int(generated.size()));
-    const Chaine content = ResourceText(ids::kVisualiserPieces);
-    if (TaskMessageBox(parent, text, kTaskYes | kTaskNo, &content, TaskIcon::Information,
-                       kTaskNo) != kResultYes)
-        return;
-    CPiecesGenereesDlg dialog(parent);
-    dialog.m_caption = ResourceText(ids::kTransfertSelection);
-    dialog.m_positions = &generated;
-    dialog.DoModal();
-}
-
 // Whether `source`, already carried over or not, may become `target` in a list of `listKind`:
 // a carried-over document only goes back to an earlier stage.
 bool MayTransfer(const CPiece& source, Side side, uint8_t listKind, uint8_t target) {
@@ -101,6 +85,22 @@ bool MayTransfer(const CPiece& source, Side side, uint8_t listKind, uint8_t targ
 }
 
 } // namespace
+
+void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock) {
+    if (generated.empty())
+        return;
+    const Chaine text =
+        Chaine().Format(ResourceText(ids::kPiecesGenerees).c_str(), int(generated.size()));
+    const Chaine content = ResourceText(ids::kVisualiserPieces);
+    if (TaskMessageBox(parent, text, kTaskYes | kTaskNo, &content, TaskIcon::Information,
+                       kTaskNo) != kResultYes)
+        return;
+    CPiecesGenereesDlg dialog(parent);
+    dialog.m_caption = ResourceText(ids::kTransfertSelection);
+    dialog.m_positions = &generated;
+    dialog.m_stock = stock;
+    dialog.DoModal();
+}
 
 int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
                       const std::vector<int32_t>& selection) {

@@ -21,5 +21,8 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
 // As TransferSelection, for copies; `lastDate` receives the copies' date when one was made.
 int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<int32_t>& selection,
                   EDate* lastDate);
+// Offers the documents generated (positions in the documents table), to be opened or printed;
+// stock documents are listed by their title alone.
+void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock = false);
 
 } // namespace tx::doclists

@@ -8,6 +8,8 @@
 #include "windows/controls/EGridMsg.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CArticle;
@@ -49,6 +51,10 @@ public:
     // enters the totals without an older line leaving them.
     void SetInsertionMultiple(bool on) { m_insertionMultiple = on; }
     bool IsInsertionMultiple() const { return m_insertionMultiple; }
+    // Set while linked items are proposed and inserted: the lines inserted propose none.
+    void SetArticlesLiesEnCours(bool on) { m_articlesLiesEnCours = on; }
+    // Whether a bulk insertion was running when a write started the proposal (asked once).
+    bool PrendInsertionMultipleSauvee() { return std::exchange(m_insertionMultipleSauvee, false); }
     // The current item: read by the checks, the item code and the focus.
     CArticle& Article() { return *m_articles; }
 
@@ -78,6 +84,13 @@ private:
     bool CheckArticle();
     // The out-of-stock warning of the current item for the line's quantity; false refuses.
     bool CheckStock();
+    // What became of a line short of stock in its warehouse once the stock of the others was
+    // shown.
+    enum class ResultatDepots { Annule, Inseres, Transferes };
+    // The linked items of a sales line whose item was just entered, handed to the view, which
+    // inserts them in the edited line's place; false when there are none to propose.
+    bool ProposeArticlesLies(const std::string& code);
+    ResultatDepots ProposeDepots(const Chaine& article, const Chaine& depot, double quantite);
     // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
     // leaves).
     void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);
@@ -91,4 +104,10 @@ private:
     CFactureView* m_view = nullptr;
     bool m_lignePricee = false;
     bool m_insertionMultiple = false;
+    // Set while the lines split between warehouses are inserted: they open no second split.
+    bool m_insertionDepots = false;
+    // Set from the write of a line whose item brings linked items until the view has proposed
+    // them, with the bulk-insertion flag of that moment.
+    bool m_articlesLiesEnCours = false;
+    bool m_insertionMultipleSauvee = false;
 };

@@ -6,8 +6,11 @@
 #include "core/ResourceText.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
+#include "entry/selection/StockDispoParDepotDlg.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
 #include "windows/controls/EGrid.h"
@@ -59,15 +62,24 @@ bool CFactureMsg::BeforeWriteLine() {
         preparee.assign(lignes.GetBuffer(), lignes.GetBuffer() + lignes.GetSizeBuffer());
     if (lignes.Rec().TypeLigne() == CLigne::kArticle && !CheckArticle())
         return false;
-    if (m_insertionMultiple)
+    if (m_insertionMultiple) {
         std::memcpy(lignes.GetBuffer(), preparee.data(), preparee.size());
+        // A line prepared from another one (a split of its quantity) keeps its prices; its
+        // amounts follow its own quantity.
+        if (lignes.Rec().TypeLigne() == CLigne::kArticle)
+            RecalculeLigne(false);
+    }
     return true;
 }
 
 bool CFactureMsg::CheckArticle() {
     const tx::rec::Ligne line = Lignes().Rec();
     const std::string code(line.CodeArticle());
-    if (code.empty() || !LitArticle())
+    if (code.empty())
+        return false;
+    if (ProposeArticlesLies(code))
+        return false;
+    if (!LitArticle())
         return false;
     const tx::rec::Article item = m_articles->Rec();
     if (IsVente()) {
@@ -94,6 +106,38 @@ bool CFactureMsg::CheckArticle() {
     return true;
 }
 
+bool CFactureMsg::ProposeArticlesLies(const std::string& code) {
+    EGrid* grid = GetGrid();
+    if (!IsVente() || m_articlesLiesEnCours || m_view == nullptr || grid == nullptr)
+        return false;
+    const tx::rec::Ligne avant(const_cast<unsigned char*>(grid->GetOldBufferLine()));
+    if (std::string(avant.CodeArticle()) == code || !CArtLie().HasLiens(code))
+        return false;
+    m_articlesLiesEnCours = true;
+    m_insertionMultipleSauvee = m_insertionMultiple;
+    const CLigne& lignes = Lignes();
+    m_view->SendMessage(CFactureView::kMsgArticlesLies, 0,
+                        LPARAM(new std::vector<unsigned char>(
+                            lignes.GetBuffer(), lignes.GetBuffer() + lignes.GetSizeBuffer())));
+    return true;
+}
+
+CFactureMsg::ResultatDepots CFactureMsg::ProposeDepots(const Chaine& article, const Chaine& depot,
+                                                       double quantite) {
+    CStockDispoParDepotDlg dialog(article, m_doc->Copie().GetBuffer(), depot, quantite,
+                                  Lignes().GetBuffer(), m_view);
+    if (dialog.DoModal() != IDOK)
+        return ResultatDepots::Annule;
+    if (dialog.Transfert() || m_view == nullptr)
+        return ResultatDepots::Transferes;
+    // The lines of the split stand for the edited one.
+    const std::vector<std::vector<unsigned char>> lignes = dialog.Resultat();
+    m_insertionDepots = true;
+    m_view->InsereLignes(lignes, false);
+    m_insertionDepots = false;
+    return ResultatDepots::Inseres;
+}
+
 bool CFactureMsg::CheckStock() {
     const OptionsStock options = LitOptionsStock();
     if (!options.avertirRupture)
@@ -112,6 +156,7 @@ bool CFactureMsg::CheckStock() {
     } else if (!m_articles->IsNonStocke(true)) {
         sorties.emplace_back(m_articles->Rec().Code(), quantite);
     }
+    const bool kit = m_articles->Rec().TypeArticle() == kArticleForfait;
     for (const auto& [code, sortie] : sorties) {
         // The document computes the stock it shows: in the line's warehouse when stock is
         // kept by warehouse. An item that is not stocked shows none and is not checked.
@@ -123,6 +168,17 @@ bool CFactureMsg::CheckStock() {
         m_doc->SetStockArticle(Chaine(code.c_str()), depot);
         if (m_doc->GetCurrentStock() - sortie >= 0)
             continue;
+        // With several warehouses the others may make up for the line's one.
+        if (!kit && !m_insertionDepots && AppTables::Get().PlusieursDepots()) {
+            const ResultatDepots resultat = ProposeDepots(Chaine(code.c_str()), depot, quantite);
+            if (resultat == ResultatDepots::Inseres)
+                return false;
+            if (resultat == ResultatDepots::Transferes) {
+                m_doc->SetStockArticle(Chaine(code.c_str()), depot);
+                if (m_doc->GetCurrentStock() - sortie >= 0)
+                    continue;
+            }
+        }
         const Chaine confirm = ResourceText(ids::kConfirmezVous);
         if (TaskMessageBox(m_view, Texte(ids::kRuptureStock, code), kTaskYes | kTaskNo, &confirm,
                            TaskIcon::Information, kTaskNo) != kResultYes) {

@@ -42,10 +42,15 @@ public:
         kCmdMontantsQuantitesNombres = 6282,
         kCmdTexte = 5618,
         kCmdFicheArticle = 5619,
+        kCmdArticlesLies = 20562,
         kCmdProprietes = 5584,
     };
     // The context menus of the lines: sales, purchase and stock documents; the grid heading.
     static constexpr UINT kMenuVente = 4494, kMenuAchat = 4504, kMenuEntete = 4466;
+    // Proposes the linked items of a line: wParam 0 when the line's item was just entered
+    // (the line itself comes first among the lines proposed, and replaces the edited one),
+    // 1 when asked on a line (which stays); lParam a copy of the line, which the view frees.
+    static constexpr UINT kMsgArticlesLies = 1145;
 
     CFactureView();
 
@@ -66,6 +71,10 @@ public:
     // A subtotal line at the focused row over the item lines since the previous subtotal;
     // with quantities and counts as asked.
     void InsereSousTotal(bool quantites, bool nombres);
+    // Prepared lines inserted at the focused row (after it when it is a written line), each
+    // one checked, priced for its quantity and totalled as a typed line. The focused written
+    // line then goes, unless `garderLigne`; a new line being typed is given up.
+    void InsereLignes(const std::vector<std::vector<unsigned char>>& lignes, bool garderLigne);
     // Moves the focused line up or down among the lines.
     void DeplaceLigne(bool haut);
     void ShowMenuLignes(int zone, CPoint point);
@@ -85,6 +94,9 @@ protected:
     void OnMonter() { DeplaceLigne(true); }
     void OnDescendre() { DeplaceLigne(false); }
     void OnFicheArticle();
+    void OnArticlesLies();
+    LRESULT OnMsgArticlesLies(WPARAM wParam, LPARAM lParam);
+    void OnUpdateArticlesLies(CCmdUI* ui);
     void OnUpdateModifiable(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
 

@@ -5,10 +5,12 @@
 #include "cards/generic/ProgramCards.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
+#include "doclists/transfers/TransferRuns.h"
 #include "entry/EntryHost.h"
 #include "entry/FactureDoc.h"
 #include "entry/PieceMultiDocTemplate.h"
 #include "entry/PiecePrint.h"
+#include "entry/selection/StockDispoParDepotDlg.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockTemplate.h"
 #include "lists/program/ListTables.h"
@@ -24,6 +26,7 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
 #include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/RuptureStockDlg.h"
 
 #include <cstring>
 #include <memory>
@@ -58,6 +61,9 @@ public:
     int& CurrentStockTab() override { return m_app.m_nCurrentStockTab; }
     bool AskSalesKind() const override { return m_app.m_bAskSalesKind; }
     bool AskPurchaseKind() const override { return m_app.m_bAskPurchaseKind; }
+    void OfferGenerated(CWnd* parent, const std::vector<int32_t>& positions, bool stock) override {
+        tx::doclists::OfferGenerated(parent, positions, stock);
+    }
     std::vector<unsigned char>& PendingCustomer() override { return m_app.m_newPieceCustomer; }
     std::vector<unsigned char>& PendingSupplier() override { return m_app.m_newPieceSupplier; }
     int& CurrentTab() override { return m_app.m_nCurrentPieceTab; }
@@ -228,6 +234,9 @@ private:
 };
 
 std::unique_ptr<AppEntryHost> theHost;
+// The stock shortage question of the document runs, which may now offer the stock available by
+// warehouse; in force over the application's own while the document windows are.
+std::unique_ptr<RuptureStockFenetres> theRuptureStock;
 std::unique_ptr<AppPiecePrinter> thePrinter;
 std::unique_ptr<ProgramPieceWindows<CFactureDoc>> theWindows;
 std::unique_ptr<ProgramPieceWindows<CStockDoc>> theStockWindows;
@@ -254,6 +263,11 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     thePrinter = std::make_unique<AppPiecePrinter>(app);
     tx::entry::SetPiecePrinter(thePrinter.get());
     CTarlenApp::SetPieceWindows(theWindows.get(), theStockWindows.get());
+    theRuptureStock = std::make_unique<RuptureStockFenetres>(
+        app.GetTitreApplication(), [](const tx::documents::ListesDepots& listes) {
+            CStockDispoParDepotDlg dialog(listes.articles, listes.depots, listes.quantites);
+            return dialog.DoModal() == IDOK;
+        });
     RegisterListCard(tx::rec::Piece::kTable,
                      [&app](EDataTable& table, int32_t pos) { OpenFromList(app, table, pos); });
 }
@@ -263,6 +277,7 @@ void UninstallProgramPieceWindows() {
     tx::entry::SetEntryHost(nullptr);
     RegisterListCard(tx::rec::Piece::kTable, nullptr);
     tx::entry::SetPiecePrinter(nullptr);
+    theRuptureStock.reset();
     thePrinter.reset();
     theWindows.reset();
     theStockWindows.reset();

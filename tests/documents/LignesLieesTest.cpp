@@ -20,10 +20,12 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         DocumentContext::Get().dossierCurrency = "EUR";
-        for (const char* code : {"MAIN", "CABLE", "PLUG", "BAG"})
+        // Active items, and one asleep.
+        for (const char* code : {"MAIN", "CABLE", "PLUG", "BAG", "ASLEEP"})
             Store<tx::rec::Article>([&](tx::rec::Article& a) {
                 a.SetCode(code);
                 a.SetDesignation(code);
+                a.SetStatut(std::string_view(code) == "ASLEEP" ? 2 : 1);
             });
         tx::rec::Piece d(piece.data());
         d.SetTypePiece(23);
@@ -57,6 +59,7 @@ TEST_F(LignesLiees, EachActiveLinkToAnExistingItemGivesOneLine) {
     Lien("MAIN", "GONE", 1, false, false);
     Lien("MAIN", "PLUG", 2, false, true);
     Lien("MAIN", "BAG", 1, false, false, false);
+    Lien("MAIN", "ASLEEP", 1, false, false);
     Lien("OTHER", "BAG", 1, false, false);
     auto lignes = tx::documents::ConstruitLignesLiees("MAIN", piece.data(), 3);
     ASSERT_EQ(lignes.size(), 2u);

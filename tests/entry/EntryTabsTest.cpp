@@ -7,6 +7,7 @@
 #include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "documents/TotauxPiece.h"
+#include "entry/GenererFA.h"
 #include "entry/tabs/EcheancesTabView.h"
 #include "entry/tabs/NouvellesEcheancesDlg.h"
 #include "entry/tabs/PiedFactureAcompteView.h"
@@ -16,6 +17,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CRepresentant.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 #include "tests/entry/EntryFixture.h"
 
 #include <cstring>
@@ -427,6 +429,69 @@ TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
     EXPECT_EQ(Rec().CodeModeReglPremier(), "");
     EXPECT_EQ(Shown(*footer, CPiedFactureAcompteView::kModePaiement), "");
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, TheSaveAsksWhichDownPaymentsGetADepositInvoice) {
+    // Deposit invoices of the dossier, and payments still asking for or having one.
+    const auto counts = [] {
+        std::pair<int, int> n;
+        CPiece pieces;
+        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
+            n.first += pieces.Rec().TypePiece() == kFactureAcompte ? 1 : 0;
+        CPaiement payments;
+        for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext())
+            n.second += payments.Rec().Acompte() != 0 ? 1 : 0;
+        return n;
+    };
+    const struct {
+        const char* what;
+        int result;
+        std::vector<int> unticked;
+        int invoices;
+    } cases[] = {{"all ticked", IDOK, {}, 3},
+                 {"one unticked", IDOK, {1}, 2},
+                 {"cancelled", IDCANCEL, {}, 0}};
+    for (const auto& c : cases) {
+        NewDocument(kFacture, "C0100");
+        CReglementsTabView* paiements = Tab<CReglementsTabView>();
+        ASSERT_NE(paiements, nullptr);
+        // Dated today: no deposit invoice of the dossier comes later.
+        EDate today;
+        today.Today();
+        for (const char* amount : {"1", "2", "3"})
+            ASSERT_TRUE(Enter(*paiements, Date(today).c_str(), "CHQ", amount)) << c.what;
+        // Each payment asks for a deposit invoice.
+        CPaiementTemp& table = Doc()->Reglements().Paiements();
+        Doc()->Copie().SetKeyRangePaiements(&table);
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
+            table.Rec().SetAcompte(1);
+            ASSERT_GE(table.Update(pos), 0);
+        }
+        const std::pair<int, int> before = counts();
+        tx::ui::ModalScript script;
+        std::vector<std::string> listed;
+        script.ExpectMessageBox(IDYES, "nregistrer");
+        script.ExpectDialog(CGenererFA::kTemplate, [&](CWnd& wnd) {
+            CCheckListBox& list = static_cast<CGenererFA&>(wnd).GetListe();
+            for (int i = 0; i < list.GetCount(); ++i) {
+                listed.push_back(list.GetText(i));
+                EXPECT_EQ(list.GetCheck(i), 1) << c.what;
+            }
+            for (int i : c.unticked)
+                list.SetCheck(i, 0);
+            return c.result;
+        });
+        Command(57603);
+        EXPECT_EQ(script.Verify(), "") << c.what;
+        ASSERT_EQ(listed.size(), 3u) << c.what;
+        EXPECT_EQ(listed[1].rfind("CHQ ", 0), 0u) << listed[1];
+        EXPECT_NE(listed[1].find(" : 2."), std::string::npos) << listed[1];
+        // The unticked payments no longer ask for one.
+        const std::pair<int, int> after = counts();
+        EXPECT_EQ(after.first - before.first, c.invoices) << c.what;
+        EXPECT_EQ(after.second - before.second, c.invoices) << c.what;
+        CloseWindow();
+    }
 }
 
 } // namespace

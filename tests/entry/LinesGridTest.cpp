@@ -7,6 +7,8 @@
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 
+#include "entry/selection/SelectArtLies.h"
+#include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
 
 #include <cmath>
@@ -82,6 +84,42 @@ protected:
     void Menu(UINT command) {
         View().OnCmdMsg(command, CN_COMMAND, nullptr, nullptr);
         QApplication::processEvents();
+    }
+    // The links of QUINC001: QUINC002 checked by default, 2 per unit of the line; QUINC003
+    // free of charge.
+    static void LinkItems() {
+        const struct {
+            const char* item;
+            float quantity;
+            bool perUnit, free, selected;
+        } links[] = {{"QUINC002", 2, true, false, true}, {"QUINC003", 1, false, true, false}};
+        for (const auto& l : links) {
+            CArtLie table;
+            table.InitBuffer();
+            tx::rec::ArtLie link = table.Rec();
+            link.SetCodeArticlePrincipal("QUINC001");
+            link.SetCodeArticleLie(l.item);
+            link.SetQteLiee(l.quantity);
+            link.SetbProportionnel(l.perUnit);
+            link.SetbGratuit(l.free);
+            link.SetbLienActif(l.selected);
+            ASSERT_GE(table.Insert(), 0);
+        }
+    }
+    static void SetAutomaticLinks(bool on) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.GetBuffer()[3371] = on ? 1 : 0;
+        ASSERT_GE(company.Update(), 0);
+    }
+    // The default marks of QUINC001's links, in key order.
+    static std::vector<int> LinkMarks() {
+        CArtLie table;
+        std::vector<int> marks;
+        table.SetRangeArticle("QUINC001");
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
+            marks.push_back(table.Rec().bLienActif());
+        return marks;
     }
     std::vector<std::string> Codes() const {
         std::vector<std::string> codes;
@@ -392,6 +430,78 @@ TEST_F(LinesGridTest, AQuantityAboveTheStockAvailableWarns) {
             Grid().OnCancel();
     }
     EXPECT_EQ(Codes(), std::vector<std::string>{"OUTIL009"});
+}
+
+TEST_F(LinesGridTest, AnEnteredItemBringsItsLinkedItems) {
+    LinkItems();
+    const struct {
+        bool automatic;
+        bool dialog;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SetAutomaticLinks(c.automatic);
+        NewInvoice();
+        tx::ui::ModalScript script;
+        int shown = -1;
+        if (c.dialog)
+            script.ExpectDialog(CSelectArtLies::kTemplate, [&](CWnd& dialog) {
+                shown = static_cast<CSelectArtLies&>(dialog).GetGrille().GetRowCount();
+                return IDOK;
+            });
+        AddLine("QUINC001", "3");
+        EXPECT_EQ(script.Verify(), "") << c.automatic;
+        EXPECT_EQ(shown, c.dialog ? 2 : -1);
+        // The entered line, then the link checked by default: 2 per unit of 3.
+        ASSERT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC002"})) << c.automatic;
+        const std::vector<unsigned char> record = Line(1);
+        EXPECT_DOUBLE_EQ(Ligne(const_cast<unsigned char*>(record.data())).Quantite(), 6);
+        EXPECT_NEAR(TotalHT(), 3 * Price("QUINC001") + 6 * Price("QUINC002"), 1e-9);
+        EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+        EXPECT_EQ(LinkMarks(), (std::vector<int>{1, 0}));
+        tx::ui::ModalScript close;
+        close.ExpectMessageBox(IDNO, "nregistrer");
+        CloseWindow();
+        EXPECT_EQ(close.Verify(), "");
+    }
+}
+
+TEST_F(LinesGridTest, TheLinkedItemsCommandInsertsTheCheckedOnesAfterTheLine) {
+    LinkItems();
+    SetAutomaticLinks(true);
+    NewInvoice();
+    AddLine("QUINC001", "3");
+    ASSERT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC002"}));
+    Grid().SetFocusLine(0);
+    tx::ui::ModalScript script;
+    std::vector<Chaine> checked;
+    script.ExpectDialog(CSelectArtLies::kTemplate, [&](CWnd& wnd) {
+        EGrid& links = static_cast<CSelectArtLies&>(wnd).GetGrille();
+        // Nothing is checked when the dialog opens.
+        for (int row = 0; row < links.GetRowCount(); ++row)
+            checked.push_back(links.GetCellText(row, CSelectArtLies::kColSelection));
+        wnd.SendMessage(WM_COMMAND,
+                        MAKELONG(WORD(CSelectArtLies::kToutSelectionner), WORD(BN_CLICKED)),
+                        LPARAM(wnd.GetDlgItem(CSelectArtLies::kToutSelectionner)));
+        return IDOK;
+    });
+    Menu(CFactureView::kCmdArticlesLies);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(checked.size(), 2U);
+    EXPECT_EQ(checked[0], checked[1]);
+    // Both links after the line, which stays; the free one at a full discount.
+    ASSERT_EQ(Codes(), (std::vector<std::string>{"QUINC001", "QUINC002", "QUINC003", "QUINC002"}));
+    const std::vector<unsigned char> record = Line(2);
+    EXPECT_DOUBLE_EQ(Ligne(const_cast<unsigned char*>(record.data())).TauxRemise(), 100);
+    EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9);
+    // The links' default marks are as they were.
+    EXPECT_EQ(LinkMarks(), (std::vector<int>{1, 0}));
+    // An item without links says so and inserts nothing.
+    Grid().SetFocusLine(2);
+    tx::ui::ModalScript none;
+    none.ExpectMessageBox(IDOK, "Aucun article li\xE9");
+    Menu(CFactureView::kCmdArticlesLies);
+    EXPECT_EQ(none.Verify(), "");
+    EXPECT_EQ(Grid().GetRowCount(), 4);
 }
 
 } // namespace
