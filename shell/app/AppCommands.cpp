@@ -385,10 +385,8 @@ void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
     // command free.
     if (!OpenTableList(list->argument))
         return;
-    const unsigned mode =
-        command == 20252 ? tx::shell::kCustomerRelationMode : tx::shell::kPaymentsMode;
     if (m_pMainWnd)
-        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(mode));
+        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(tx::shell::kPaymentsMode));
     m_pendingListModes.push_back(command);
 }
 

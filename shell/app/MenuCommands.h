@@ -19,7 +19,7 @@ enum class CommandForm : uint8_t {
     NewPurchaseDocument,
     NewStockDocument,
     LineSearch,  // the search on document lines of kind `argument`
-    ListMode,    // a parties list switched to a mode (payments, customer relation)
+    ListMode,    // a parties list switched to its payments mode
     CloseAll,    // "Tout fermer"
     OpenDossier, // a dossier file chosen in a file dialog
     WebPage,     // the maker's web page `argument`
@@ -45,7 +45,7 @@ const MenuCommand* FindMenuCommand(unsigned id);
 
 // The list commands' modes: customers or suppliers, and the mode posted to the list.
 enum : uint32_t { kCustomersList = 5579, kSuppliersList = 5595 };
-enum : unsigned { kPaymentsMode = 6268, kCustomerRelationMode = 5416 };
+enum : unsigned { kPaymentsMode = 6268 };
 // The commands that open the customers' and suppliers' payments from their lists.
 enum : unsigned { kCustomerPaymentsCommand = 5740, kSupplierPaymentsCommand = 6264 };
 

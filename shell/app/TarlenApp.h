@@ -279,7 +279,7 @@ public:
     // The phone menu a card's button or a list's command asks for (installed for the windows
     // while the application runs).
     void ShowPhoneMenu(const tx::windows::PhoneMenuRequest& request);
-    // The list window ends its payments or customer-relation mode: the command may run again.
+    // The payments window opened by a list mode has closed: the command may run again.
     void EndListMode(unsigned command);
 
     int m_nExitCode = 0;

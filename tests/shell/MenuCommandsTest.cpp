@@ -238,24 +238,26 @@ TEST_F(MenuCommandsTest, ListCommandsReachTheListWindows) {
     EXPECT_EQ(script.Verify(), "");
 }
 
-// "Relation Client" chosen twice while the customers list is in its mode: the second time
-// nothing happens, until the list leaves the mode. A part still to come is told in the plural
-// when its name is.
+// "Règlements Clients" chosen twice while the customers list is in its payments mode: the
+// second time nothing happens, until the list leaves the mode. A part still to come is told
+// in the plural when its name is.
 TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     FakeLists lists;
     CTarlenApp::SetListWindows(&lists);
-    Run(20252);
-    Run(20252);
+    Run(5740);
+    Run(5740);
     EXPECT_EQ(lists.opened, (std::vector<std::string>{"table 1190"}));
-    m_app->EndListMode(20252);
-    Run(20252);
+    m_app->EndListMode(5740);
+    Run(5740);
     EXPECT_EQ(lists.opened.size(), 2u);
 
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
     script.ExpectMessageBox(IDOK, "l'agenda n'en fait pas encore partie.");
+    script.ExpectMessageBox(IDOK, "(historique des actions) n'en fait pas encore partie.");
     Run(5748);
     Run(6437);
+    Run(20252);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(lists.opened.size(), 2u);
 }
