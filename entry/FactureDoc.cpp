@@ -215,9 +215,8 @@ void CFactureDoc::DisableOnglets() {
 void CFactureDoc::SetStockArticle(const Chaine& item, const Chaine& warehouse) {
     m_stock = 0;
     CArticle items;
-    char key[tx::rec::Article::kCodeWidth] = {};
-    std::memcpy(key, item.c_str(), std::min(size_t(item.GetLength()), sizeof key - 1));
-    if (item.IsEmpty() || items.GetEqual(0, key, sizeof key) < 0 || items.IsNonStocke(false))
+    if (items.GetEqualCode(std::string_view(item.c_str(), size_t(item.GetLength()))) < 0 ||
+        items.IsNonStocke(false))
         return;
     m_stock = items.Rec().StockReel();
     if (warehouse.IsEmpty() || !AppTables::Get().PlusieursDepots())

@@ -36,10 +36,7 @@ bool CFactureMsg::IsVente() const {
 }
 
 bool CFactureMsg::LitArticle() {
-    const std::string code(Lignes().Rec().CodeArticle());
-    char key[tx::rec::Article::kCodeWidth] = {};
-    std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
-    return !code.empty() && m_articles->GetEqual(0, key, sizeof key) >= 0;
+    return m_articles->GetEqualCode(std::string(Lignes().Rec().CodeArticle())) >= 0;
 }
 
 void CFactureMsg::BeforeInsertLine(const unsigned char* previous, const unsigned char* next) {

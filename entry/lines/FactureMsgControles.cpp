@@ -161,9 +161,7 @@ bool CFactureMsg::CheckStock() {
         // The document computes the stock it shows: in the line's warehouse when stock is
         // kept by warehouse. An item that is not stocked shows none and is not checked.
         CArticle article;
-        char key[tx::rec::Article::kCodeWidth] = {};
-        std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
-        if (article.GetEqual(0, key, sizeof key) < 0 || article.IsNonStocke(false))
+        if (article.GetEqualCode(code) < 0 || article.IsNonStocke(false))
             continue;
         m_doc->SetStockArticle(Chaine(code.c_str()), depot);
         if (m_doc->GetCurrentStock() - sortie >= 0)

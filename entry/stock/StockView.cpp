@@ -253,14 +253,8 @@ void CStockView::OnFicheArticle() {
     if (doc == nullptr)
         return;
     int32_t pos = -1;
-    if (m_grille.GetFocusRow() >= 0) {
-        const std::string code = Texte(doc->Copie().Lignes()->Rec().CodeArticle());
-        char key[tx::rec::Article::kCodeWidth] = {};
-        std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
-        CArticle articles;
-        if (!code.empty())
-            pos = articles.GetEqual(0, key, sizeof key);
-    }
+    if (m_grille.GetFocusRow() >= 0)
+        pos = CArticle().GetEqualCode(Texte(doc->Copie().Lignes()->Rec().CodeArticle()));
     tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
 }
 

@@ -19,6 +19,7 @@
 #include "tables/items/CDescArt.h"
 #include "tables/items/EcoMobilier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -93,6 +94,14 @@ int32_t CArticle::GetLast() {
     m_famillesLues.Vider();
     m_ecoLues.Vider();
     return GDataTable::GetLast();
+}
+
+int32_t CArticle::GetEqualCode(std::string_view code) {
+    if (code.empty())
+        return -1;
+    char key[tx::rec::Article::kCodeWidth] = {};
+    std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+    return GetEqual(0, key, sizeof key);
 }
 
 void CArticle::AppliqueNouveauxPrix() {

@@ -54,6 +54,8 @@ public:
     void CalcExtensions() override;
     int32_t GetFirst() override;
     int32_t GetLast() override;
+    // Reads the item whose code is `code`: its position, -1 when the code is empty or unknown.
+    int32_t GetEqualCode(std::string_view code);
     // Sets the creation date and the kept stock quantity, writes the record, then the initial
     // stock (when asked) and the default warehouse's replenishment settings, in one transaction;
     // -1 when any of it fails, and then nothing is written.
