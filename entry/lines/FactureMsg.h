@@ -82,14 +82,22 @@ private:
     void RecalculeLigne(bool resoudPrix);
     // The checks of an item line before its write (the line is in the lines buffer).
     bool CheckArticle();
-    // The out-of-stock warning of the current item for the line's quantity; false refuses.
+    // The stock warnings of the current item (a kit's: of its components) for the line's
+    // quantity; where none applies, the composite price check. False refuses the line.
     bool CheckStock();
+    // With `controle`, a composite item whose components sell for less than itself is refused.
+    bool CheckComposition(bool controle);
+    // The stock of item `code` left in `depot` once `sortie` is taken out.
+    double StockRestant(const std::string& code, const std::string& depot, double sortie);
     // What became of a line short of stock in its warehouse once the stock of the others was
     // shown.
     enum class ResultatDepots { Annule, Inseres, Transferes };
     // The linked items of a sales line whose item was just entered, handed to the view, which
     // inserts them in the edited line's place; false when there are none to propose.
     bool ProposeArticlesLies(const std::string& code);
+    // On a purchase document, a code that is a master item's rather than an item's opens the
+    // choice of its variants; true when it did.
+    bool ProposeVariantes(const std::string& code);
     ResultatDepots ProposeDepots(const Chaine& article, const Chaine& depot, double quantite);
     // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
     // leaves).

@@ -140,6 +140,8 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
         }
         return true;
     case kColArticle:
+        if (ProposeVariantes(std::string(line.CodeArticle())))
+            return false;
         // The item-code editor knows only the dossier's items.
         if (!SetArticleLigne()) {
             TaskMessageBox(m_view, tx::core::ResourceText(tx::res::ids::kCodeInconnu), kTaskOk,

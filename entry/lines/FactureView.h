@@ -51,6 +51,9 @@ public:
     // (the line itself comes first among the lines proposed, and replaces the edited one),
     // 1 when asked on a line (which stays); lParam a copy of the line, which the view frees.
     static constexpr UINT kMsgArticlesLies = 1145;
+    // Proposes the variants of a master item whose code was typed on a purchase document;
+    // lParam a copy of the master's code, which the view frees.
+    static constexpr UINT kMsgVariantes = 1144;
 
     CFactureView();
 
@@ -96,6 +99,7 @@ protected:
     void OnFicheArticle();
     void OnArticlesLies();
     LRESULT OnMsgArticlesLies(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
     void OnUpdateArticlesLies(CCmdUI* ui);
     void OnUpdateModifiable(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()

@@ -1,8 +1,11 @@
-// Lines prepared elsewhere put into the lines grid: the split of a line between warehouses and
-// the linked items of a line's item.
+// Lines prepared elsewhere put into the lines grid: the split of a line between warehouses, the
+// linked items of a line's item and the variants of a master item.
 #include "entry/lines/FactureView.h"
 
+#include "dictionary/rec/Piece.h"
+#include "entry/FactureDoc.h"
 #include "entry/selection/SelectArtLies.h"
+#include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 
 #include <memory>
 
@@ -14,20 +17,13 @@ void CFactureView::InsereLignes(const std::vector<std::vector<unsigned char>>& l
     const bool surLigne = focus >= 0;
     const int32_t position = surLigne ? m_grille.GetRowPosition(focus) : -1;
     // The edit in progress is given up: the prepared lines stand for it.
-    int at = surLigne
-                 ? focus + 1
+    const int at =
+        surLigne ? focus + 1
                  : (m_grille.GetFocusRow() >= 0 ? m_grille.GetFocusRow() : m_grille.GetRowCount());
     if (!surLigne || m_grille.IsLineModified())
         m_grille.OnCancel();
     m_msg.SetInsertionMultiple(true);
-    int inseres = 0;
-    for (const std::vector<unsigned char>& ligne : lignes) {
-        const int row = m_grille.NewData(at, ligne.data());
-        if (row < 0)
-            continue;
-        ++inseres;
-        at = row + 1;
-    }
+    const int inseres = m_grille.NewDatas(at, lignes);
     m_msg.SetInsertionMultiple(false);
     if (!surLigne || inseres == 0 || garderLigne)
         return;
@@ -67,5 +63,20 @@ LRESULT CFactureView::OnMsgArticlesLies(WPARAM wParam, LPARAM lParam) {
     m_msg.SetArticlesLiesEnCours(true);
     InsereLignes(lignes, garder);
     m_msg.SetArticlesLiesEnCours(false);
+    return 0;
+}
+
+LRESULT CFactureView::OnMsgVariantes(WPARAM, LPARAM lParam) {
+    const std::unique_ptr<Chaine> master(reinterpret_cast<Chaine*>(lParam));
+    CFactureDoc* doc = GetPieceDoc();
+    if (master == nullptr || doc == nullptr)
+        return 0;
+    const tx::rec::Piece piece = doc->Copie().Rec();
+    CSelectionAchatPieceGeneriqueDlg dialogue(*master, doc->Copie().GetBuffer(), Chaine(), this);
+    dialogue.SelectDepot(Chaine(std::string(piece.CodeDepot()).c_str()));
+    if (dialogue.DoModal() != IDOK)
+        return 0;
+    InsereLignes(dialogue.Resultat(), false);
+    m_grille.SetActiveCol(CFactureMsg::kColArticle);
     return 0;
 }

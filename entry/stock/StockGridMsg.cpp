@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "entry/selection/LignesVariantes.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockView.h"
 #include "resources/StringIds.h"
@@ -123,6 +124,11 @@ bool CStockGridMsg::OnModifyControl(uint32_t column, const Chaine&) {
     Ligne line = lignes.Rec();
     switch (column) {
     case kColArticle:
+        if (m_view != nullptr && EDataTreeCursorLigne::IsCodeMaster(Texte(line.CodeArticle()))) {
+            m_view->PostMessage(CStockView::kMsgVariantes, 0,
+                                LPARAM(new Chaine(Texte(line.CodeArticle()).c_str())));
+            return false;
+        }
         ChargerArticle();
         break;
     case kColQuantite:

@@ -5,6 +5,7 @@
 #include "core/ResourceText.h"
 #include "entry/EntryHost.h"
 #include "entry/PieceTabView.h"
+#include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 #include "entry/stock/StockDoc.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menu.h"
@@ -16,6 +17,7 @@
 
 #include <QVBoxLayout>
 #include <cstring>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CStockView, EFormView)
 
@@ -27,6 +29,7 @@ ON_CBN_SELCHANGE(CStockView::kDepot, OnChangeDepot)
 ON_CBN_SELCHANGE(CStockView::kDepotDestination, OnChangeDepotDestination)
 ON_UPDATE_COMMAND_UI(CStockView::kCmdInserer, OnUpdateSaisie)
 ON_UPDATE_COMMAND_UI(CStockView::kCmdSupprimer, OnUpdateSaisie)
+ON_MESSAGE(CStockView::kMsgVariantes, OnMsgVariantes)
 END_MESSAGE_MAP()
 
 namespace {
@@ -269,4 +272,26 @@ void CStockView::ShowMenuLignes(int zone, CPoint point) {
     m_grille.ClientToScreen(&point);
     tx::entry::Host().TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y,
                                      this);
+}
+
+LRESULT CStockView::OnMsgVariantes(WPARAM, LPARAM lParam) {
+    const std::unique_ptr<Chaine> master(reinterpret_cast<Chaine*>(lParam));
+    CStockDoc* doc = GetStockDoc();
+    if (master == nullptr || doc == nullptr || !doc->IsSaisieOuverte())
+        return 0;
+    const tx::rec::Piece piece = doc->Copie().Rec();
+    CSelectionAchatPieceGeneriqueDlg dialogue(*master, doc->Copie().GetBuffer(),
+                                              Chaine(doc->GetTitle().c_str()), this);
+    // A transfer never brings stock to the warehouse it leaves.
+    if (piece.TypePiece() == kTransfert)
+        dialogue.ExcludeDepot(Texte(piece.CodeDepotDestination()).c_str());
+    dialogue.SelectDepot(Texte(piece.CodeDepot()).c_str());
+    if (dialogue.DoModal() != IDOK)
+        return 0;
+    // The master's line being typed gives way to its variants' lines.
+    const int at = m_grille.GetFocusRow() >= 0 ? m_grille.GetFocusRow() : m_grille.GetRowCount();
+    m_grille.OnCancel();
+    m_grille.NewDatas(at, dialogue.Resultat());
+    m_grille.SetActiveCol(CStockGridMsg::kColArticle);
+    return 0;
 }

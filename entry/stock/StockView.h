@@ -27,6 +27,9 @@ public:
     // Commands of the lines menu.
     enum : UINT { kCmdInserer = 5743, kCmdSupprimer = 5745, kCmdFicheArticle = 5619 };
     static constexpr UINT kMenuLignes = 4478, kMenuEntete = 4466;
+    // Proposes the variants of a master item whose code was typed on a line; lParam a copy of
+    // the master's code, which the view frees.
+    static constexpr UINT kMsgVariantes = 1124;
 
     CStockView();
 
@@ -47,6 +50,7 @@ protected:
     void OnChangeDepot();
     void OnChangeDepotDestination();
     void OnUpdateSaisie(CCmdUI* ui);
+    LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

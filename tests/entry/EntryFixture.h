@@ -13,6 +13,7 @@
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/CDepot.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <QApplication>
@@ -111,6 +112,14 @@ protected:
         return counter.numero;
     }
     static int64_t Documents() { return CPiece().GetNbDatas(true); }
+    // A warehouse of that code, named "Depot <code>".
+    static void AddDepot(const char* code) {
+        CDepot depots;
+        depots.InitBuffer();
+        depots.Rec().SetCode(code);
+        depots.Rec().SetLibelle(std::string("Depot ") + code);
+        ASSERT_GE(depots.Insert(), 0);
+    }
 };
 
 } // namespace tx::test

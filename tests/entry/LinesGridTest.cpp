@@ -432,6 +432,104 @@ TEST_F(LinesGridTest, AQuantityAboveTheStockAvailableWarns) {
     EXPECT_EQ(Codes(), std::vector<std::string>{"OUTIL009"});
 }
 
+TEST_F(LinesGridTest, TheStockOptionsWarnForbidOrTellTheAlertThreshold) {
+    ChangeItem("OUTIL009", [](tx::rec::Article a) { a.SetStockMini(5); });
+    {
+        CArticle items;
+        items.InitBuffer();
+        items.Rec().SetCode("KIT02");
+        items.Rec().SetTypeArticle(2);
+        items.Rec().SetPxVenteHT(0, 20);
+        ASSERT_GE(items.Insert(), 0);
+    }
+    Store<tx::rec::Composant>([](tx::rec::Composant& c) {
+        c.SetCodeArticleCompose("KIT02");
+        c.SetCodeArticle("OUTIL009");
+        c.SetQuantite(2);
+    });
+    // No stock at all in the demonstration dossier: every sale is short.
+    const struct {
+        bool warn, alert, forbid;
+        const char* item;
+        int answer;
+        const char* message; // empty: no message
+        bool written;
+    } cases[] = {
+        {true, false, true, "OUTIL009", IDOK, "supprimer la ligne", false},
+        {true, true, false, "OUTIL009", IDYES, "en rupture de stock", true},
+        {false, true, true, "OUTIL009", IDOK, "stock d'alerte", true},
+        {true, false, true, "KIT02", IDOK, "OUTIL009 est en rupture", false},
+        {false, true, false, "KIT02", IDOK, "OUTIL009 a atteint", true},
+        {false, false, true, "OUTIL009", 0, "", true},
+    };
+    for (const auto& c : cases) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetControleRuptureStock(c.warn);
+        company.GetBuffer()[3907] = c.alert;
+        company.GetBuffer()[3551] = c.forbid;
+        ASSERT_GE(company.Update(), 0);
+        NewInvoice();
+        Type(Grid().GetRowCount(), kCode, c.item);
+        Type(Grid().GetFocusRow(), kQuantite, "1");
+        tx::ui::ModalScript script;
+        if (*c.message != 0)
+            script.ExpectMessageBox(c.answer, c.message);
+        EXPECT_EQ(Grid().SaveCurrent(), c.written) << c.item << " " << c.message;
+        EXPECT_EQ(script.Verify(), "") << c.item << " " << c.message;
+        Grid().OnCancel();
+        tx::ui::ModalScript close;
+        close.ExpectMessageBox(IDNO, "nregistrer");
+        CloseWindow();
+        close.Verify();
+    }
+}
+
+TEST_F(LinesGridTest, ACompositeSoldAboveItsComponentsIsRefused) {
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetbVentilationComposes(1);
+        ASSERT_GE(company.Update(), 0);
+    }
+    const double components = 2 * Price("QUINC003");
+    const struct {
+        double price;
+        bool written;
+    } cases[] = {{components + 1, false}, {components, true}};
+    for (const auto& c : cases) {
+        CArticle items;
+        if (items.GetEqualCode("COMPO1") < 0) {
+            items.InitBuffer();
+            items.Rec().SetCode("COMPO1");
+            items.Rec().SetTypeArticle(1);
+            items.Rec().SetPxVenteHT(0, c.price);
+            ASSERT_GE(items.Insert(), 0);
+            Store<tx::rec::Composant>([](tx::rec::Composant& comp) {
+                comp.SetCodeArticleCompose("COMPO1");
+                comp.SetCodeArticle("QUINC003");
+                comp.SetQuantite(2);
+            });
+        } else {
+            items.Rec().SetPxVenteHT(0, c.price);
+            ASSERT_GE(items.Update(), 0);
+        }
+        NewInvoice();
+        Type(Grid().GetRowCount(), kCode, "COMPO1");
+        Type(Grid().GetFocusRow(), kQuantite, "1");
+        tx::ui::ModalScript script;
+        if (!c.written)
+            script.ExpectMessageBox(IDOK, "composition des tarifs");
+        EXPECT_EQ(Grid().SaveCurrent(), c.written) << c.price;
+        EXPECT_EQ(script.Verify(), "") << c.price;
+        Grid().OnCancel();
+        tx::ui::ModalScript close;
+        close.ExpectMessageBox(IDNO, "nregistrer");
+        CloseWindow();
+        close.Verify();
+    }
+}
+
 TEST_F(LinesGridTest, AnEnteredItemBringsItsLinkedItems) {
     LinkItems();
     const struct {

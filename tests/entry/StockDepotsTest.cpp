@@ -6,7 +6,6 @@
 #include "tests/entry/EntryFixture.h"
 
 #include "documents/CLigne.h"
-#include "tables/reference/CDepot.h"
 #include "tables/stats/SArticleStock.h"
 
 #include <cmath>
@@ -25,13 +24,8 @@ class StockDepotsTest : public EntryFixture {
 protected:
     // Warehouses B and C beside the default one (A), with 4 of the item in A and 10 in B.
     void SetUpDepots(bool transfert) {
-        for (const char* code : {"B", "C"}) {
-            CDepot depots;
-            depots.InitBuffer();
-            depots.Rec().SetCode(code);
-            depots.Rec().SetLibelle(std::string("Depot ") + code);
-            ASSERT_GE(depots.Insert(), 0);
-        }
+        for (const char* code : {"B", "C"})
+            AddDepot(code);
         m_a = std::string(AppTables::Get().DepotDefaut().c_str());
         ASSERT_FALSE(m_a.empty());
         AddStock(m_a.c_str(), 4);

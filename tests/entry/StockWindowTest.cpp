@@ -2,12 +2,13 @@
 // demonstration dossier: the new stock document command and its kind choice, item lines typed
 // into the grid and checked, the save question, and what a saved entry, exit or transfer does
 // to the item's stock in each warehouse and to the kind's counter.
+#include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
 #include "entry/stock/StockView.h"
-#include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/entry/EntryFixture.h"
+#include "tests/entry/MasterItem.h"
 
 #include <cmath>
 
@@ -78,13 +79,6 @@ protected:
         return stats.StockALaDate(kItem, depot, today);
     }
     static Chaine DefaultDepot() { return AppTables::Get().DepotDefaut(); }
-    static void AddDepot(const char* code) {
-        CDepot depots;
-        depots.InitBuffer();
-        depots.Rec().SetCode(code);
-        depots.Rec().SetLibelle(code);
-        ASSERT_GE(depots.Insert(), 0);
-    }
 };
 
 TEST_F(StockWindowTest, TheKindChoiceOpensOneWindowPerStockKind) {
@@ -225,6 +219,39 @@ TEST_F(StockWindowTest, ATransferMovesTheStockFromOneWarehouseToTheOther) {
     Save("Validation de la saisie des mouvements");
     EXPECT_DOUBLE_EQ(Stock(depart.c_str()), fromBefore - 2);
     EXPECT_DOUBLE_EQ(Stock("D2"), toBefore + 2);
+}
+
+TEST_F(StockWindowTest, AMasterCodeInATransferOffersItsVariantsButNotTheDestination) {
+    AddMasterItem();
+    AddDepot("D2");
+    const std::string depart(DefaultDepot().c_str());
+    NewStockDocument(kTransfert);
+    ASSERT_NE(StockDoc(), nullptr);
+    tx::ui::ModalScript script;
+    std::vector<std::string> depots;
+    script.ExpectDialog(CSelectionAchatPieceGeneriqueDlg::kTemplate, [&](CWnd& wnd) {
+        auto& dialog = dynamic_cast<CSelectionAchatPieceGeneriqueDlg&>(wnd);
+        QApplication::processEvents();
+        for (size_t i = 0; i < dialog.GetDepotCount(); ++i)
+            depots.emplace_back(dialog.GetDepotCode(i).c_str());
+        EXPECT_TRUE(dialog.GetArbre().SelectPath({"S"}));
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.GetGrille().TypeCell(1, 0, "2"));
+        return IDOK;
+    });
+    // The inserted line passes the grid's own checks: nothing is in stock yet.
+    script.ExpectMessageBox(IDYES, "insuffisant");
+    EGrid& grid = Lines();
+    TypeCell(grid, grid.GetRowCount(), Col::kColArticle, kMaster);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(depots, std::vector<std::string>{depart});
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    EXPECT_EQ(std::string(grid.GetCellText(0, Col::kColArticle).c_str()), "TSHIRT-S-R");
+    CLigneTemp lines;
+    ASSERT_GE(lines.RePos(grid.GetRowPosition(0)), 0);
+    EXPECT_EQ(std::string(lines.Rec().CodeDepotDestination()), "D2");
+    EXPECT_DOUBLE_EQ(lines.Rec().Quantite(), 2);
 }
 
 } // namespace

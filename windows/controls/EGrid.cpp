@@ -325,6 +325,18 @@ int EGrid::NewData(int row, const unsigned char* line) {
     return m_focus;
 }
 
+int EGrid::NewDatas(int row, const std::vector<std::vector<unsigned char>>& lines) {
+    int inserted = 0;
+    for (const std::vector<unsigned char>& line : lines) {
+        const int at = NewData(row, line.data());
+        if (at < 0)
+            continue;
+        ++inserted;
+        row = at + 1;
+    }
+    return inserted;
+}
+
 void EGrid::DropNewRow() {
     if (!m_newRow)
         return;

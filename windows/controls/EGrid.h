@@ -71,6 +71,9 @@ public:
     // Inserts the prepared record `line` before `row` (-1: at the end) as a written line; its
     // row, or -1 when the handler or the table refused it.
     int NewData(int row, const unsigned char* line);
+    // Inserts the prepared records one after the other from `row` (-1: at the end); the
+    // number inserted, those refused being left out.
+    int NewDatas(int row, const std::vector<std::vector<unsigned char>>& lines);
     // Deletes the selected rows, or the focused one; a new line is cancelled.
     bool OnDelete();
     // Gives up the changes of the line being edited (a new line disappears).

@@ -64,6 +64,8 @@ QWidget* GGammeDataTreeCtrl::CreateWidget(QWidget* parent) {
         ShowContextMenu(screen.x(), screen.y());
     });
     new KeyFilter(tree, QEvent::KeyPress, [this](int key) { return OnKeyDown(key); });
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                     [this] { Notify(kMsgSelectionChanged); });
     return tree;
 }
 

@@ -29,6 +29,8 @@ public:
     enum Action { kAdd = 1, kDelete, kMoveDown, kMoveUp, kImport };
     enum : UINT {
         kMsgModified = 2125,
+        // Posted to the parent when another node is selected.
+        kMsgSelectionChanged = 1570,
         kNotifySortChanged = 2376,
         // Context-menu commands and their command-bar twins.
         ID_ADD = 20428,
@@ -101,6 +103,8 @@ public:
     // Selects the node of these codes of the shown levels from the top; the root when empty.
     bool SelectPath(const GammeCombinations::Codes& codes);
     int GetSelectedDepth() const;
+    // The ranges and codes of the selected node's levels.
+    void SelectedPath(std::vector<int>& ranges, GammeCombinations::Codes& codes) const;
     // The texts of the nodes below the root, depth first ("code" or "label" per display),
     // indented by two blanks a level.
     std::vector<std::string> Outline() const;
@@ -135,8 +139,6 @@ protected:
 private:
     QTreeWidget* Tree() const;
     std::vector<int> ShownRanges() const;
-    // The ranges and codes of the selected node's levels.
-    void SelectedPath(std::vector<int>& ranges, GammeCombinations::Codes& codes) const;
     Chaine Label(int range, const Chaine& code);
     void Rebuild();
     void Notify(UINT message);

@@ -1,0 +1,200 @@
+// The stock checks of a sales line before its write, as the dossier's options ask: a line that
+// takes an item (or a kit's component) out of stock is warned about and, when the dossier
+// forbids it, refused; an item that reaches its alert threshold is told. With several
+// warehouses the stock of the others is offered first. Where no stock warning applies, a
+// composite item whose components sell for less than itself is refused.
+#include "entry/lines/FactureMsg.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "core/Rounding.h"
+#include "entry/FactureDoc.h"
+#include "entry/lines/FactureView.h"
+#include "entry/selection/StockDispoParDepotDlg.h"
+#include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using tx::core::ResourceText;
+namespace ids = tx::res::ids;
+
+namespace {
+constexpr int kArticleCompose = 1, kArticleForfait = 2;
+// Company options kept outside the named fields: forbid a line short of stock, warn at the
+// alert threshold.
+constexpr size_t kOptionInterdireRupture = 3551, kOptionAvertirAlerte = 3907;
+
+// What the stock checks read of the company once per check.
+struct OptionsStock {
+    bool avertirRupture = false;
+    bool avertirAlerte = false;
+    bool interdireRupture = false;
+    bool controleComposes = false;
+};
+OptionsStock LitOptionsStock() {
+    CSociete societe;
+    OptionsStock options;
+    if (societe.ReadSociete() < 0)
+        return options;
+    options.avertirRupture = societe.Rec().ControleRuptureStock() != 0;
+    options.avertirAlerte = societe.GetBuffer()[kOptionAvertirAlerte] != 0;
+    options.interdireRupture = societe.GetBuffer()[kOptionInterdireRupture] != 0;
+    options.controleComposes = societe.Rec().bVentilationComposes() != 0;
+    return options;
+}
+
+Chaine Texte(uint32_t id, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    return Chaine().Format(ResourceText(id).c_str(), std::string(a).c_str(), std::string(b).c_str(),
+                           std::string(c).c_str());
+}
+
+// The warning of a short or alerting item, and how it is answered.
+struct Avertissement {
+    Chaine texte;
+    bool ouiNon = false;   // Yes and No, else OK
+    bool interdit = false; // shown, the line is refused
+};
+
+// The label of the first warehouse of the application's list with that code; null when none.
+const InfoDepot* DepotListe(std::string_view code) {
+    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
+        if (std::string_view(depot.code.c_str()) == code)
+            return &depot;
+    return nullptr;
+}
+
+// The warning for `dispo` left of item `code` whose alert threshold is `alerte`; in warehouse
+// `depot` (its own texts) when the dossier keeps stock by warehouse.
+Avertissement Avertit(const OptionsStock& options, bool& interdire, std::string_view code,
+                      double dispo, double alerte, const std::string* depot) {
+    Avertissement a;
+    const InfoDepot* parDepot = depot != nullptr ? DepotListe(*depot) : nullptr;
+    if (options.avertirRupture && dispo < 0) {
+        a.texte = parDepot != nullptr ? Texte(ids::kRuptureStockDepot, code, parDepot->code.c_str(),
+                                              parDepot->libelle.c_str())
+                                      : Texte(ids::kRuptureStock, code);
+        if (interdire)
+            a.texte += ResourceText(ids::kSupprimerLigneRupture);
+        a.ouiNon = !interdire;
+        a.interdit = interdire;
+    } else if (options.avertirAlerte && alerte >= dispo) {
+        a.texte = parDepot != nullptr ? Texte(ids::kStockAlerteDepot, code, parDepot->code.c_str(),
+                                              parDepot->libelle.c_str())
+                                      : Texte(ids::kStockAlerte, code);
+        // A line that only reaches the threshold is never forbidden.
+        interdire = false;
+    }
+    return a;
+}
+
+// Shows the warning, if any; false when the line is refused: No, or a forbidden shortage.
+bool Accepte(CWnd* parent, const Avertissement& a) {
+    if (a.texte.IsEmpty())
+        return true;
+    const Chaine confirm = ResourceText(ids::kConfirmezVous);
+    const int reponse =
+        TaskMessageBox(parent, a.texte, a.ouiNon ? kTaskYes | kTaskNo : kTaskOk,
+                       a.ouiNon ? &confirm : nullptr, TaskIcon::Information, kTaskNo);
+    return !((a.ouiNon && reponse != kResultYes) || a.interdit);
+}
+} // namespace
+
+CFactureMsg::ResultatDepots CFactureMsg::ProposeDepots(const Chaine& article, const Chaine& depot,
+                                                       double quantite) {
+    CStockDispoParDepotDlg dialog(article, m_doc->Copie().GetBuffer(), depot, quantite,
+                                  Lignes().GetBuffer(), m_view);
+    if (dialog.DoModal() != IDOK)
+        return ResultatDepots::Annule;
+    if (dialog.Transfert() || m_view == nullptr)
+        return ResultatDepots::Transferes;
+    // The lines of the split stand for the edited one.
+    const std::vector<std::vector<unsigned char>> lignes = dialog.Resultat();
+    m_insertionDepots = true;
+    m_view->InsereLignes(lignes, false);
+    m_insertionDepots = false;
+    return ResultatDepots::Inseres;
+}
+
+double CFactureMsg::StockRestant(const std::string& code, const std::string& depot, double sortie) {
+    // The document computes the stock it shows: in the line's warehouse when stock is kept by
+    // warehouse.
+    m_doc->SetStockArticle(Chaine(code.c_str()), Chaine(depot.c_str()));
+    return m_doc->GetCurrentStock() - sortie;
+}
+
+bool CFactureMsg::CheckStock() {
+    const OptionsStock options = LitOptionsStock();
+    if (!options.avertirRupture && !options.avertirAlerte)
+        return CheckComposition(options.controleComposes);
+    const tx::rec::Ligne line = Lignes().Rec();
+    const std::string depot(line.CodeDepot());
+    const double quantite = line.Quantite();
+    const bool plusieurs = AppTables::Get().PlusieursDepots();
+    bool interdire = options.interdireRupture;
+    const auto accepte = [this](const Avertissement& a) {
+        if (Accepte(m_view, a))
+            return true;
+        Refuse(kColQuantite);
+        return false;
+    };
+    if (m_articles->Rec().TypeArticle() == kArticleForfait) {
+        CComposant composants;
+        composants.SetRangeArticle(m_articles->Rec().Code());
+        for (int32_t pos = composants.GetFirst(); pos >= 0; pos = composants.GetNext()) {
+            const std::string code(composants.Rec().CodeArticle());
+            CArticle article;
+            if (article.GetEqualCode(code) < 0 || article.IsNonStocke(false))
+                continue;
+            const double dispo = StockRestant(code, depot, quantite * composants.Rec().Quantite());
+            if (!accepte(
+                    Avertit(options, interdire, code, dispo, article.Rec().StockMini(), nullptr)))
+                return false;
+        }
+        return true;
+    }
+    if (m_articles->IsNonStocke(true))
+        return true;
+    const std::string code(m_articles->Rec().Code());
+    double dispo = StockRestant(code, depot, quantite);
+    // With several warehouses the others may make up for the line's one.
+    if (options.avertirRupture && dispo < 0 && plusieurs && !m_insertionDepots) {
+        const ResultatDepots resultat =
+            ProposeDepots(Chaine(code.c_str()), Chaine(depot.c_str()), quantite);
+        if (resultat == ResultatDepots::Inseres)
+            return false;
+        if (resultat == ResultatDepots::Transferes)
+            dispo = StockRestant(code, depot, quantite);
+    }
+    return accepte(Avertit(options, interdire, code, dispo, m_articles->Rec().StockMini(),
+                           plusieurs ? &depot : nullptr));
+}
+
+bool CFactureMsg::CheckComposition(bool controle) {
+    if (!controle || m_articles->Rec().TypeArticle() != kArticleCompose)
+        return true;
+    const int liste = std::clamp<int>(m_doc->Copie().Rec().CategoriePrix(), 0, 4);
+    const int decimales = AppContext::Get().precisions.prix;
+    double composants = 0;
+    CComposant table;
+    table.SetRangeArticle(m_articles->Rec().Code());
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
+        CArticle article;
+        if (article.GetEqualCode(table.Rec().CodeArticle()) >= 0)
+            composants += article.Rec().PxVenteHT(liste) * table.Rec().Quantite();
+    }
+    RoundDecimals(composants, decimales);
+    double ecart = composants - m_articles->Rec().PxVenteHT(liste);
+    RoundDecimals(ecart, decimales);
+    if (ecart >= 0)
+        return true;
+    TaskMessageBox(m_view, ResourceText(ids::kCompositionTarifs), kTaskOk, nullptr, TaskIcon::Error,
+                   0);
+    Refuse(kColArticle);
+    return false;
+}
