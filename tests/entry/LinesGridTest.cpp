@@ -75,6 +75,13 @@ protected:
         return tx::rec::Piece(header.data()).TotalHT();
     }
     void Type(int row, uint32_t column, const char* text) { TypeCell(Grid(), row, column, text); }
+    // The document window closed, No to saving it when asked.
+    void CloseWithoutSaving() {
+        tx::ui::ModalScript close;
+        close.ExpectMessageBox(IDNO, "nregistrer");
+        CloseWindow();
+        close.Verify();
+    }
     // Clicks a button of the lines tab.
     void Click(UINT id) {
         View().SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)),
@@ -478,10 +485,7 @@ TEST_F(LinesGridTest, TheStockOptionsWarnForbidOrTellTheAlertThreshold) {
         EXPECT_EQ(Grid().SaveCurrent(), c.written) << c.item << " " << c.message;
         EXPECT_EQ(script.Verify(), "") << c.item << " " << c.message;
         Grid().OnCancel();
-        tx::ui::ModalScript close;
-        close.ExpectMessageBox(IDNO, "nregistrer");
-        CloseWindow();
-        close.Verify();
+        CloseWithoutSaving();
     }
 }
 
@@ -523,10 +527,7 @@ TEST_F(LinesGridTest, ACompositeSoldAboveItsComponentsIsRefused) {
         EXPECT_EQ(Grid().SaveCurrent(), c.written) << c.price;
         EXPECT_EQ(script.Verify(), "") << c.price;
         Grid().OnCancel();
-        tx::ui::ModalScript close;
-        close.ExpectMessageBox(IDNO, "nregistrer");
-        CloseWindow();
-        close.Verify();
+        CloseWithoutSaving();
     }
 }
 
