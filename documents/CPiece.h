@@ -86,6 +86,9 @@ struct sTransfert {
     // Quantity to carry for an order line (by line number): at most what is left of it, and 0
     // leaves the line out; lines not given carry what is left of them.
     std::map<int32_t, double> quantites;
+    // The transfer mark of an order delivered in full by the quantities above (a delivery of
+    // checked orders records the kind it generated).
+    uint8_t marque = 1;
 };
 
 class CPieceTemp;

@@ -130,8 +130,14 @@ int32_t CPiece::TransferePiece(CPiece& target, const sTransfert& how) {
         // Carried over as a whole or, for an order delivered in part, partly.
         if (lines.Consumed()) {
             const bool all = lines.AllDelivered();
-            source.SetEtatTransfert(all ? 1 : 0);
+            source.SetEtatTransfert(all ? how.marque : 0);
             source.SetPartiellementLivre(all ? 0 : 1);
+            // Its quantities were delivered: it leaves the selection of a delivery window,
+            // which evaluates its stock again if it lists it still.
+            source.SetEtatCopie1(0);
+            source.SetEtatTransfertSuite(0);
+            source.SetStockEvalue(0);
+            source.SetEtatTransfertSuite2(0);
         } else if (source.EtatTransfert() == 0 && MarqueTransferee(from, to)) {
             source.SetEtatTransfert(1);
         }

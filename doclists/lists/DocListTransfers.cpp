@@ -3,6 +3,7 @@
 #include "doclists/lists/DocListView.h"
 
 #include "doclists/lists/DocSearchPanel.h"
+#include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "doclists/transfers/TransferRuns.h"
 #include "documents/CPiece.h"
 #include "entry/EntryHost.h"
@@ -24,4 +25,43 @@ void CDocListView::CopyPieces() {
 
 void CDocListView::OnUpdateTransferOrCopy(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Grid().GetNumberRows() > 0 && m_kind != kFactureAcompte && m_kind != kTicket);
+}
+
+namespace {
+
+// The selected orders of the list's kind not yet carried over.
+std::vector<sPieceKey> OpenOrders(const std::vector<int32_t>& selection, uint8_t kind) {
+    std::vector<sPieceKey> keys;
+    CPiece piece;
+    for (const int32_t pos : selection)
+        if (piece.RePos(pos) >= 0 && piece.Rec().TypePiece() == kind &&
+            piece.Rec().EtatTransfert() == 0)
+            keys.push_back(piece.Key());
+    return keys;
+}
+
+uint8_t OrderKind(tx::doclists::Side side) {
+    return side == tx::doclists::Side::Sales ? kCommandeClient : kCommandeFournisseur;
+}
+
+} // namespace
+
+void CDocListView::DeliverOrders(bool all) {
+    if (m_kind != OrderKind(m_side))
+        return;
+    const std::vector<sPieceKey> keys = OpenOrders(Selection(), m_kind);
+    if (keys.empty())
+        return;
+    if (m_side == tx::doclists::Side::Sales)
+        CLivraisonGlobaleDlg(this).DoModalCommandes(keys, all);
+    else
+        CReceptionGlobaleDlg(this).DoModalCommandes(keys, all);
+    Refresh();
+}
+
+void CDocListView::OnUpdateDeliverOrders(CCmdUI* pCmdUI) {
+    const bool sales = pCmdUI->m_nID == ID_DELIVER_ALL || pCmdUI->m_nID == ID_DELIVER_PART;
+    const bool side = sales == (m_side == tx::doclists::Side::Sales);
+    pCmdUI->Enable(side && m_kind == OrderKind(m_side) && Grid().GetNumberRows() > 0 &&
+                   !OpenOrders(Selection(), m_kind).empty());
 }

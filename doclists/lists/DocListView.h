@@ -38,6 +38,10 @@ public:
         ID_DUPLICATE = 6171,
         ID_COPY = 20230,
         ID_SETTLE = 20225,
+        ID_DELIVER_ALL = 20552,
+        ID_DELIVER_PART = 20553,
+        ID_RECEIVE_ALL = 20563,
+        ID_RECEIVE_PART = 20564,
     };
     // The list's own commands, merged into its grid's context menu.
     static constexpr UINT kPieceMenu = 4473;
@@ -65,6 +69,9 @@ public:
     // --- transfer and copy (DocListTransfers.cpp) ---
     void TransferPieces();
     void CopyPieces();
+    // The global delivery (reception) window on the selected orders not yet transferred, all
+    // checked (`all`) or, for one order, its partial dialog open.
+    void DeliverOrders(bool all);
     // --- settlement (DocListSettle.cpp) ---
     // Settles the one selected invoice (supplier invoice) when nothing is paid on it yet.
     void SettlePiece();
@@ -97,6 +104,10 @@ protected:
     void OnCopyPieces() { CopyPieces(); }
     // Copy and transfer: rows, and a kind that is neither a deposit invoice nor a receipt.
     void OnUpdateTransferOrCopy(CCmdUI* pCmdUI);
+    void OnDeliverOrders(UINT id) { DeliverOrders(id == ID_DELIVER_ALL || id == ID_RECEIVE_ALL); }
+    // Delivery and reception: the list of orders of the command's side, a selected order not
+    // transferred.
+    void OnUpdateDeliverOrders(CCmdUI* pCmdUI);
     void OnSettlePiece() { SettlePiece(); }
     // Settle: rows, and the list's invoice kind.
     void OnUpdateSettle(CCmdUI* pCmdUI);

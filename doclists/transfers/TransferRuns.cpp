@@ -86,12 +86,13 @@ bool MayTransfer(const CPiece& source, Side side, uint8_t listKind, uint8_t targ
 
 } // namespace
 
-void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock) {
+void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock,
+                    uint32_t textId, uint32_t contentId) {
     if (generated.empty())
         return;
-    const Chaine text =
-        Chaine().Format(ResourceText(ids::kPiecesGenerees).c_str(), int(generated.size()));
-    const Chaine content = ResourceText(ids::kVisualiserPieces);
+    const Chaine text = Chaine().Format(
+        ResourceText(textId != 0 ? textId : ids::kPiecesGenerees).c_str(), int(generated.size()));
+    const Chaine content = ResourceText(contentId != 0 ? contentId : ids::kVisualiserPieces);
     if (TaskMessageBox(parent, text, kTaskYes | kTaskNo, &content, TaskIcon::Information,
                        kTaskNo) != kResultYes)
         return;

@@ -22,7 +22,9 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
 int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<int32_t>& selection,
                   EDate* lastDate);
 // Offers the documents generated (positions in the documents table), to be opened or printed;
-// stock documents are listed by their title alone.
-void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock = false);
+// stock documents are listed by their title alone. The question's texts are the lists' unless
+// given (string ids).
+void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock = false,
+                    uint32_t textId = 0, uint32_t contentId = 0);
 
 } // namespace tx::doclists

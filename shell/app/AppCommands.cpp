@@ -56,6 +56,7 @@ namespace {
 tx::shell::ListWindows* theListWindows = nullptr;
 tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::PaymentCommands* thePaymentCommands = nullptr;
+std::function<bool(unsigned)> theTransferCommands;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 Chaine LoadText(uint32_t id) {
@@ -110,6 +111,10 @@ void CTarlenApp::SetPrintCommands(tx::shell::PrintCommands* commands) {
 
 void CTarlenApp::SetPaymentCommands(tx::shell::PaymentCommands* commands) {
     thePaymentCommands = commands;
+}
+
+void CTarlenApp::SetTransferCommands(std::function<bool(unsigned)> run) {
+    theTransferCommands = std::move(run);
 }
 
 void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
@@ -272,6 +277,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsPayments && thePaymentCommands &&
             thePaymentCommands->Run(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsDocumentTransfers && theTransferCommands &&
+            theTransferCommands(command.id))
             return;
         break;
     }

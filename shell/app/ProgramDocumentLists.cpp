@@ -2,15 +2,59 @@
 
 #include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/DocListFrames.h"
+#include "doclists/lists/DocListView.h"
+#include "doclists/periodic/FacturationPeriodiqueDlg.h"
+#include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
+
+namespace {
+
+enum : unsigned {
+    kLivraisonGlobale = 6181,
+    kFacturationPeriodique = 6267,
+    kReceptionGlobale = 6269
+};
+
+// The first view of the list template's first document, when it is a document list.
+void RefreshList(DocTemplateSlot slot) {
+    CTarlenApp* app = TarlenApp();
+    CDocTemplate* lists = app ? app->GetDocTemplate(slot) : nullptr;
+    POSITION docs = lists ? lists->GetFirstDocPosition() : POSITION{};
+    CDocument* doc = docs ? lists->GetNextDoc(docs) : nullptr;
+    POSITION views = doc ? doc->GetFirstViewPosition() : POSITION{};
+    if (auto* list = views ? dynamic_cast<CDocListView*>(doc->GetNextView(views)) : nullptr)
+        list->Refresh();
+}
+
+// The global delivery and reception windows of the application's menu (the list of their
+// side, when open, shows the orders' new state afterwards) and periodic invoicing.
+bool RunOrdersCommand(unsigned id) {
+    if (id == kFacturationPeriodique) {
+        tx::doclists::RunFacturationPeriodique(TarlenApp()->GetMainWnd());
+        return true;
+    }
+    if (id != kLivraisonGlobale && id != kReceptionGlobale)
+        return false;
+    if (id == kLivraisonGlobale) {
+        CLivraisonGlobaleDlg(nullptr).DoModal();
+        RefreshList(DocTemplateSlot::SalesList);
+    } else {
+        CReceptionGlobaleDlg(nullptr).DoModal();
+        RefreshList(DocTemplateSlot::PurchaseList);
+    }
+    return true;
+}
+
+} // namespace
 
 void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::SalesList, NewSalesListTemplate());
     app.AddDocTemplate(DocTemplateSlot::PurchaseList, NewPurchaseListTemplate());
     app.AddDocTemplate(DocTemplateSlot::LineSearch, new CRechercheLigPiecesDocTemplate);
     app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
+    CTarlenApp::SetTransferCommands(RunOrdersCommand);
 }
 
 } // namespace tx::shell

@@ -214,6 +214,9 @@ public:
     static void SetPrintCommands(tx::shell::PrintCommands* commands);
     // The payments' commands, installed by the payments windows; null until then.
     static void SetPaymentCommands(tx::shell::PaymentCommands* commands);
+    // The delivery, reception and periodic invoicing commands, installed with the document
+    // lists (false: not handled); none until then.
+    static void SetTransferCommands(std::function<bool(unsigned)> run);
     // The dossier backup, installed by the dossier maintenance; null until then.
     static void SetDossierBackup(tx::shell::DossierBackup* backup);
     static tx::shell::DossierBackup* GetDossierBackup();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dictionary/rec/FAlerte.h"
+#include "dictionary/rec/FPeriode.h"
 #include "dictionary/rec/FactPeriode.h"
 #include "dossier/GDataTable.h"
 
@@ -64,6 +65,7 @@ class CFPeriode : public GDataTable {
 public:
     CFPeriode();
     CFPeriode(int table, const char* fileName, int placement, int openMode, bool flag);
+    tx::rec::FPeriode Rec() const { return tx::rec::FPeriode(GetBuffer()); }
 };
 
 class CFPeriodeTemp : public CFPeriode {

@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override {
         CTarlenApp::SetListWindows(nullptr);
+        CTarlenApp::SetTransferCommands(nullptr);
         DocumentPrintTest::TearDown();
         tx::shell::UninstallProgramPieceWindows();
     }

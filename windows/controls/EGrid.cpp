@@ -54,6 +54,14 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
                      [this](int row, int column) { OnCellEdited(row, column); });
     QObject::connect(table, &QTableWidget::currentCellChanged, table,
                      [this](int row, int column, int, int) { OnCurrentCell(row, column); });
+    QObject::connect(table, &QTableWidget::cellClicked, table, [this](int row, int column) {
+        if (m_msg != nullptr && column >= 0 && column < int(m_columns.size()))
+            m_msg->OnClick(row, m_columns[size_t(column)]->variable);
+    });
+    QObject::connect(table, &QTableWidget::cellDoubleClicked, table, [this](int row, int) {
+        if (m_msg != nullptr)
+            m_msg->OnDblClick(row);
+    });
     // A right click on the heading is zone 1, on the lines zone 2.
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table, &QWidget::customContextMenuRequested, table, [this](const QPoint& at) {
@@ -100,6 +108,15 @@ bool EGrid::AddCol(uint32_t variable, uint32_t flags) {
         return true;
     }
     return false;
+}
+
+bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
+    const int index = ColumnIndex(variable);
+    if (index < 0)
+        return false;
+    m_columns[size_t(index)]->title = title;
+    ShowHeadings();
+    return true;
 }
 
 bool EGrid::RemoveCol(uint32_t variable) {

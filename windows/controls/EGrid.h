@@ -38,6 +38,8 @@ public:
     // A column for the dictionary variable `variable` of the table; false when the table has
     // no such variable or the column exists.
     bool AddCol(uint32_t variable, uint32_t flags = 0);
+    // Another heading for the column of `variable` than the dictionary's.
+    bool SetColTitle(uint32_t variable, const Chaine& title);
     bool RemoveCol(uint32_t variable);
     void RemoveAllCols();
     bool HasCol(uint32_t variable) const { return ColumnIndex(variable) >= 0; }

@@ -42,6 +42,10 @@ public:
     // The resource of the image shown in the selector of `row`, whose record is in the table's
     // buffer; 0 for none.
     virtual int GetIDBitmapLine(int /*row*/) { return 0; }
+    // A click (or a double click) on the cell of `row` and `column` (a dictionary variable),
+    // after the focus moved to the row.
+    virtual void OnClick(int /*row*/, uint32_t /*column*/) {}
+    virtual void OnDblClick(int /*row*/) {}
     // A right click: zone 1 the heading, 2 the lines; `point` in client coordinates.
     virtual void OnMenu(int /*zone*/, CPoint /*point*/) {}
 

@@ -1,0 +1,205 @@
+#include "doclists/transfers/TransfertCommandeDlg.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "doclists/transfers/TransferRuns.h"
+#include "entry/EntryHost.h"
+#include "platform/ui/DataExchange.h"
+#include "resources/StringIds.h"
+#include "tables/company/CSociete.h"
+#include "tables/reference/CDepot.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CTransfertCommandeDlg, GDialog)
+
+BEGIN_MESSAGE_MAP(CTransfertCommandeDlg, GDialog)
+ON_COMMAND_RANGE(CTransfertCommandeDlg::kRadioLivraison, CTransfertCommandeDlg::kRadioFacture,
+                 OnKind)
+ON_BN_CLICKED(CTransfertCommandeDlg::kNouvelleDate, OnNewDate)
+END_MESSAGE_MAP()
+
+namespace ids = tx::res::ids;
+using namespace tx::documents;
+
+namespace {
+
+constexpr const char* kCopierTextesValue = "Copier Textes";
+constexpr const char* kDateValue = "Date";
+constexpr const char* kDelaiValue = "DelaiLiv";
+
+void Check(CWnd& dialog, UINT id, bool on) {
+    if (CWnd* box = dialog.GetDlgItem(int(id)))
+        box->SendMessage(BM_SETCHECK, on ? 1 : 0);
+}
+
+bool Checked(CWnd& dialog, UINT id) {
+    CWnd* box = dialog.GetDlgItem(int(id));
+    return box != nullptr && box->SendMessage(BM_GETCHECK) != 0;
+}
+
+uint8_t TargetOf(bool sales, bool livraison) {
+    if (sales)
+        return livraison ? kBonLivraison : kFacture;
+    return livraison ? kReception : kFactureFournisseur;
+}
+
+} // namespace
+
+CTransfertCommandeDlg::CTransfertCommandeDlg(CPieceCommandesGlobales& orders, bool livraison,
+                                             CWnd* parent)
+    : GDialog(orders.Kind() == kCommandeClient ? kTemplateVente : kTemplateAchat, parent),
+      m_orders(orders),
+      m_settings(kRegAppUser, orders.Kind() == kCommandeClient ? "Livraison Commandes Vente"
+                                                               : "R\xE9"
+                                                                 "ception Commandes Achat"),
+      m_target(TargetOf(orders.Kind() == kCommandeClient, livraison)) {
+    m_copyTexts = ERegValue(m_settings, kCopierTextesValue).GetBool(true) ? 1 : 0;
+    m_newDate = ERegValue(m_settings, kDateValue).GetBool(false) ? 1 : 0;
+    if (!Sales())
+        m_delay = ERegValue(m_settings, kDelaiValue).GetBool(true) ? 1 : 0;
+}
+
+// The options are kept whatever the dialog's outcome.
+CTransfertCommandeDlg::~CTransfertCommandeDlg() {
+    ERegValue(m_settings, kCopierTextesValue).SetBool(m_copyTexts != 0);
+    ERegValue(m_settings, kDateValue).SetBool(m_newDate != 0);
+    if (!Sales())
+        ERegValue(m_settings, kDelaiValue).SetBool(m_delay != 0);
+}
+
+bool CTransfertCommandeDlg::Sales() const {
+    return m_orders.Kind() == kCommandeClient;
+}
+
+void CTransfertCommandeDlg::DoDataExchange(CDataExchange* pDX) {
+    GDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kDate, m_dateEdit);
+    DDX_Check(pDX, kNouvelleDate, m_newDate);
+    DDX_Check(pDX, kCopierTextes, m_copyTexts);
+    if (!Sales() && pDX->m_bSaveAndValidate)
+        m_delay = Checked(*this, kDatePlusDelai) ? 1 : 0;
+}
+
+BOOL CTransfertCommandeDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    EDate today;
+    today.Today();
+    m_date = CDepot::GetDateMiniInventaire(today, std::string(m_orders.Rec().CodeDepot()).c_str());
+    m_dateEdit.BindDate(&m_date);
+    m_dateEdit.ValueInString();
+    const bool livraison = m_target == kBonLivraison || m_target == kReception;
+    Check(*this, kRadioLivraison, livraison);
+    Check(*this, kRadioFacture, !livraison);
+    if (!Sales()) {
+        Check(*this, kDateSeule, m_delay == 0);
+        Check(*this, kDatePlusDelai, m_delay != 0);
+        OnNewDate();
+    }
+    return TRUE;
+}
+
+void CTransfertCommandeDlg::OnKind(UINT id) {
+    m_target = TargetOf(Sales(), id == kRadioLivraison);
+}
+
+void CTransfertCommandeDlg::OnNewDate() {
+    const BOOL on = Checked(*this, kNouvelleDate) ? TRUE : FALSE;
+    for (const UINT id : {UINT(kDateSeule), UINT(kDatePlusDelai)})
+        if (CWnd* radio = GetDlgItem(int(id)))
+            radio->EnableWindow(on);
+}
+
+void CTransfertCommandeDlg::OnCancel() {
+    UpdateData(TRUE);
+    GDialog::OnCancel();
+}
+
+sTransfert CTransfertCommandeDlg::Options() const {
+    sTransfert how;
+    how.kind = m_target;
+    how.marque = m_target;
+    how.copierTextes = m_copyTexts != 0;
+    how.datesCible = m_newDate != 0;
+    how.delaiFournisseur = m_newDate != 0 && m_delay != 0 && !Sales();
+    return how;
+}
+
+bool CTransfertCommandeDlg::Transfere(int32_t pos, const sTransfert& options) {
+    if (m_orders.RePos(pos) < 0)
+        return false;
+    sTransfert how = options;
+    // A partial order goes with the quantities set on its lines, a checked one with all that
+    // is left of them.
+    if (tx::doclists::IsPartial(m_orders.Rec())) {
+        CLigne lines;
+        const sPieceKey key = m_orders.Key();
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        for (int32_t line = lines.GetFirst(); line >= 0; line = lines.GetNext())
+            if (lines.Rec().TypeLigne() == CLigne::kArticle)
+                how.quantites[lines.Rec().NumLigne()] = lines.Rec().QuantiteALivrer();
+    }
+    CPiece target;
+    m_orders.PrepareTransfert(target, m_target);
+    target.Rec().SetDatePiece(m_date);
+    const int32_t made = m_orders.TransferePiece(target, how);
+    // Its delivery done (or refused), the order leaves this station's hold.
+    m_orders.Libere(pos);
+    if (made < 0)
+        return false;
+    m_generated.push_back(made);
+    if (!Sales())
+        CollecteRecus(made);
+    return true;
+}
+
+void CTransfertCommandeDlg::CollecteRecus(int32_t generated) {
+    CPiece document;
+    if (document.RePos(generated) < 0)
+        return;
+    const sPieceKey key = document.Key();
+    CLigne lines;
+    lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+        if (lines.Rec().TypeLigne() == CLigne::kArticle)
+            m_received.emplace_back(lines.Rec().CodeArticle());
+    CLigneComp components;
+    components.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+    for (int32_t pos = components.GetFirst(); pos >= 0; pos = components.GetNext())
+        m_received.emplace_back(components.Rec().CodeArticle());
+    std::sort(m_received.begin(), m_received.end());
+    m_received.erase(std::unique(m_received.begin(), m_received.end()), m_received.end());
+}
+
+void CTransfertCommandeDlg::OnOK() {
+    if (!UpdateData(TRUE) || !m_dateEdit.ValidateOnLeave(nullptr))
+        return;
+    if (!tx::entry::Host().HasRight(tx::entry::RightOfKind(m_target))) {
+        TaskMessageBox(this, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
+    CSociete company;
+    if (company.ReadSociete() < 0 ||
+        !company.CheckChronologiePiece(this, m_target, m_date, Chaine("TRS"), nullptr, false))
+        return;
+    // A date before the warehouse's last inventory is only a warning here.
+    CDepot::CheckDateInventaire(this, std::string(m_orders.Rec().CodeDepot()).c_str(), m_date,
+                                true);
+    if (TaskMessageBox(this, tx::core::ResourceText(ids::kConfirmezOperation), kTaskYes | kTaskNo,
+                       nullptr, TaskIcon::Information, kTaskNo) != kResultYes)
+        return;
+    std::vector<int32_t> selected;
+    for (int32_t pos = m_orders.GetFirst(); pos >= 0; pos = m_orders.GetNext()) {
+        const tx::rec::Piece order = m_orders.Rec();
+        if (tx::doclists::IsPartial(order) ||
+            (tx::doclists::IsChecked(order) && order.EtatTransfert() == 0))
+            selected.push_back(pos);
+    }
+    const sTransfert how = Options();
+    for (const int32_t pos : selected)
+        Transfere(pos, how);
+    tx::doclists::OfferGenerated(this, m_generated, false, ids::kPiecesGenereesCommandes,
+                                 ids::kImprimerModifierGenerees);
+    EndDialog(IDOK);
+}

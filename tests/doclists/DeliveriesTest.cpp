@@ -1,0 +1,299 @@
+// Global and partial deliveries of customer orders and receptions of supplier orders, as the user
+// runs them from the order lists and the application's menu: the orders checked or given
+// quantities, the documents generated, what the orders keep, what closing the window clears,
+// and the search for customer orders the received goods can serve.
+#include "doclists/transfers/CommandesALivrer.h"
+#include "doclists/transfers/CommandesGlobalesDlg.h"
+#include "doclists/transfers/LivraisonPartielleDlg.h"
+#include "doclists/transfers/PiecesGenereesDlg.h"
+#include "doclists/transfers/TransfertCommandeDlg.h"
+#include "documents/CLigne.h"
+#include "platform/ui/ModalRunner.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CFourn.h"
+#include "tests/doclists/DocListsFixture.h"
+#include "windows/CardView.h"
+
+namespace {
+
+using namespace tx::documents;
+using Quantities = std::vector<double>;
+
+constexpr unsigned kOrders = 6215, kSupplierOrders = 6233;
+constexpr unsigned kLivraisonGlobale = 6181, kReceptionGlobale = 6269;
+
+class DeliveriesTest : public tx::test::DocListsFixture {
+protected:
+    void SetUp() override {
+        DocListsFixture::SetUp();
+        for (const char* code : {"VIS12", "ECROU8"}) {
+            CArticle items;
+            items.InitBuffer();
+            items.Rec().SetCode(code);
+            items.Rec().SetDesignation(code);
+            ASSERT_GE(items.Insert(), 0);
+        }
+        CFourn suppliers;
+        suppliers.InitBuffer();
+        suppliers.Rec().SetsFrnCode("F0001");
+        ASSERT_GE(suppliers.Insert(), 0);
+    }
+    static tx::rec::Piece Read(CPiece& piece, const sPieceKey& key) {
+        EXPECT_GE(piece.GetEqualPiece(key), 0);
+        return piece.Rec();
+    }
+    // A field of the document's item lines, in line order.
+    static Quantities Lines(const sPieceKey& key, double (tx::rec::Ligne::*field)() const) {
+        CLigne lines;
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        Quantities values;
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+            if (lines.Rec().TypeLigne() == CLigne::kArticle)
+                values.push_back((lines.Rec().*field)());
+        return values;
+    }
+    static sPieceKey Next(const sPieceKey& key) {
+        CPiece piece;
+        const tx::rec::Piece rec = Read(piece, key);
+        sPieceKey next;
+        next.type = int8_t(rec.TypePieceSuite());
+        next.SetPrefixe(rec.PrefixeSuite());
+        next.numero = rec.NumeroSuite();
+        return next;
+    }
+    // The work flags the windows leave on an order: checked, partial, stock evaluated.
+    static std::vector<int> Flags(const sPieceKey& key) {
+        CPiece piece;
+        const tx::rec::Piece rec = Read(piece, key);
+        return {rec.EtatTransfertSuite(), rec.EtatTransfertSuite2(), rec.StockEvalue()};
+    }
+    static void Click(CCommandesGlobalesDlg& dialog, UINT id) {
+        dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)));
+    }
+    static bool Enabled(CWnd& dialog, UINT id) {
+        return dialog.GetDlgItem(int(id))->IsWindowEnabled() != FALSE;
+    }
+    // The transfer dialog dated 10/03/2026, then OK; the generated documents dialog closed.
+    static void ExpectTransfer(tx::ui::ModalScript& script, UINT templateId) {
+        script.ExpectDialog(templateId, [](CWnd& dialog) {
+            dialog.GetDlgItem(CTransfertCommandeDlg::kDate)->SetWindowText("10/03/2026");
+            return IDOK;
+        });
+        script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    }
+    void SetStock(const char* code, double stock) {
+        CArticle items;
+        char key[tx::rec::Article::kCodeWidth] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        ASSERT_GE(items.GetEqual(0, key, sizeof key), 0);
+        items.Rec().SetQteEntrees(stock);
+        ASSERT_GE(items.Update(), 0);
+    }
+};
+
+TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder) {
+    const sPieceKey order = Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042",
+                                 {{"VIS12", "Vis", 5, 10, 1}, {"ECROU8", "Ecrou", 3, 2, 1}});
+    CDocListView* list = OpenList(kOrders);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"CC 1"});
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    // One order given: its partial dialog opens at once.
+    script.ExpectDialog(CLivraisonPartielleDlg::kTemplateLivraison, [](CWnd& dialog) {
+        auto& partial = dynamic_cast<CLivraisonPartielleDlg&>(dialog);
+        EXPECT_EQ(partial.Grid().GetRowCount(), 2);
+        EXPECT_TRUE(partial.Grid().SetFocusLine(0));
+        EXPECT_TRUE(partial.Grid().SetCellText(CLivraisonPartielleDlg::kColALivrer, "2"));
+        EXPECT_EQ(partial.Grid().GetCellText(0, CLivraisonPartielleDlg::kColRestante), "3,00");
+        return IDOK;
+    });
+    script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        EXPECT_EQ(Flags(order), (std::vector<int>{0, 1, 1}));
+        EXPECT_TRUE(Enabled(dialog, CLivraisonGlobaleDlg::kTransfertBL));
+        Click(global, CLivraisonGlobaleDlg::kTransfertBL);
+        return IDCANCEL;
+    });
+    // Chosen from the window.
+    ExpectTransfer(script, CTransfertCommandeDlg::kTemplateVente);
+    list->SendMessage(WM_COMMAND, CDocListView::ID_DELIVER_PART);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+
+    const sPieceKey note = Next(order);
+    ASSERT_EQ(note.type, kBonLivraison);
+    EXPECT_EQ(Lines(note, &tx::rec::Ligne::Quantite), (Quantities{2}));
+    CPiece piece;
+    const tx::rec::Piece rec = Read(piece, order);
+    EXPECT_EQ(rec.EtatTransfert(), 0);
+    EXPECT_EQ(rec.PartiellementLivre(), 1);
+    EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteLivree), (Quantities{2, 0}));
+    EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteALivrer), (Quantities{0, 0}));
+    EXPECT_EQ(Flags(order), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(DeliveriesTest, CheckedOrdersAreInvoicedWholeFromTheMenuAndMarkedWithTheKind) {
+    SetStock("VIS12", 10);
+    const sPieceKey first =
+        Make(kCommandeClient, "CC", 1, {2, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 6, 10, 1}});
+    const sPieceKey second =
+        Make(kCommandeClient, "CC", 2, {4, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 5, 10, 1}});
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        global.GetDlgItem(CCommandesGlobalesDlg::kDebut)->SetWindowText("01/03/2026");
+        global.SendMessage(tx::windows::kMsgFieldModified, CCommandesGlobalesDlg::kDebut);
+        EXPECT_EQ(global.Grid().GetRowCount(), 2);
+        // Earlier orders have first claim on the stock; reading again changes nothing.
+        const auto sufficient = [&] {
+            return std::vector<std::string>{
+                global.Grid().GetCellText(0, CCommandesGlobalesDlg::kColStock).c_str(),
+                global.Grid().GetCellText(1, CCommandesGlobalesDlg::kColStock).c_str()};
+        };
+        const std::vector<std::string> stock = sufficient();
+        EXPECT_NE(stock[0], stock[1]);
+        global.Grid().Reset();
+        EXPECT_EQ(sufficient(), stock);
+        EXPECT_FALSE(Enabled(dialog, CLivraisonGlobaleDlg::kTransfertFacture));
+        Click(global, CLivraisonGlobaleDlg::kPointeTout);
+        EXPECT_EQ(global.SelectedCount(), 2);
+        EXPECT_TRUE(Enabled(dialog, CLivraisonGlobaleDlg::kTransfertFacture));
+        // Unchecking one and checking it again.
+        global.Grid().SetFocusLine(1);
+        EXPECT_TRUE(global.Orders().Bascule(&global, global.Grid().GetRowPosition(1)));
+        EXPECT_EQ(global.SelectedCount(), 1);
+        EXPECT_TRUE(global.Orders().Bascule(&global, global.Grid().GetRowPosition(1)));
+        Click(global, CLivraisonGlobaleDlg::kTransfertFacture);
+        EXPECT_EQ(global.Grid().GetRowCount(), 0);
+        return IDCANCEL;
+    });
+    ExpectTransfer(script, CTransfertCommandeDlg::kTemplateVente);
+    Command(kLivraisonGlobale);
+    EXPECT_EQ(script.Verify(), "");
+    for (const sPieceKey& order : {first, second}) {
+        CPiece piece;
+        EXPECT_EQ(Read(piece, order).EtatTransfert(), kFacture);
+        EXPECT_EQ(Next(order).type, kFacture);
+        EXPECT_EQ(Flags(order), (std::vector<int>{0, 0, 0}));
+    }
+    EXPECT_EQ(Lines(Next(second), &tx::rec::Ligne::Quantite), (Quantities{5}));
+}
+
+TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {
+    const sPieceKey checked =
+        Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
+    const sPieceKey partial =
+        Make(kCommandeClient, "CC", 2, {4, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
+    CDocListView* list = OpenList(kOrders);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"CC 1", "CC 2"});
+    tx::ui::ModalScript script;
+    // Two orders given: they are only listed.
+    script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        EXPECT_EQ(global.Grid().GetRowCount(), 2);
+        EXPECT_TRUE(global.Orders().Bascule(&global, global.Grid().GetRowPosition(0)));
+        global.Grid().SetFocusLine(1);
+        global.OnPartielle();
+        EXPECT_EQ(Flags(checked)[0], 1);
+        EXPECT_EQ(Flags(partial)[1], 1);
+        EXPECT_EQ(Lines(partial, &tx::rec::Ligne::QuantiteALivrer), (Quantities{1}));
+        return IDCANCEL;
+    });
+    script.ExpectDialog(CLivraisonPartielleDlg::kTemplateLivraison, [](CWnd& dialog) {
+        auto& grid = dynamic_cast<CLivraisonPartielleDlg&>(dialog).Grid();
+        grid.SetFocusLine(0);
+        grid.SetCellText(CLivraisonPartielleDlg::kColALivrer, "1");
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, CDocListView::ID_DELIVER_PART);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Flags(checked), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Flags(partial), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Lines(partial, &tx::rec::Ligne::QuantiteALivrer), (Quantities{0}));
+    CPiece piece;
+    EXPECT_EQ(Read(piece, partial).EtatTransfert(), 0);
+}
+
+TEST_F(DeliveriesTest, AGlobalReceptionPutsTheGoodsInStockThenLooksForOrdersToDeliver) {
+    const auto stock = [] {
+        CArticle items;
+        char key[tx::rec::Article::kCodeWidth] = "VIS12";
+        EXPECT_GE(items.GetEqual(0, key, sizeof key), 0);
+        return items.Rec().StockReel();
+    };
+    const double initial = stock();
+    const sPieceKey order =
+        Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001", {{"VIS12", "Vis", 12, 1, 1}});
+    CDocListView* list = OpenList(kSupplierOrders);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"CF 1"});
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CReceptionGlobaleDlg::kTemplate, [](CWnd& dialog) {
+        auto& global = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+        EXPECT_EQ(global.SelectedCount(), 1);
+        EXPECT_TRUE(Enabled(dialog, CReceptionGlobaleDlg::kPartielle));
+        Click(global, CReceptionGlobaleDlg::kTransfertReception);
+        return IDCANCEL;
+    });
+    ExpectTransfer(script, CTransfertCommandeDlg::kTemplateAchat);
+    list->SendMessage(WM_COMMAND, CDocListView::ID_RECEIVE_ALL);
+    EXPECT_EQ(script.Verify(), "");
+    const sPieceKey reception = Next(order);
+    ASSERT_EQ(reception.type, kReception);
+    CPiece piece;
+    EXPECT_EQ(Read(piece, order).EtatTransfert(), kReception);
+    EXPECT_DOUBLE_EQ(stock(), initial + 12);
+    // No customer order waits for the screws.
+    ASSERT_GE(m_boxes.shown.size(), 2u);
+    EXPECT_EQ(m_boxes.shown[m_boxes.shown.size() - 2],
+              "Voulez-vous rechercher les commandes client \xE0 livrer en rapport avec cette "
+              "r\xE9"
+              "ception ?");
+    EXPECT_EQ(m_boxes.shown.back(), "Aucune commande client trouv\xE9"
+                                    "e...");
+}
+
+TEST_F(DeliveriesTest, TheReceivedStockIsSharedAmongOpenOrdersInDateOrder) {
+    // Twelve screws come into stock.
+    Make(kEntreeStock, "ES", 1, {1, 3, 2026}, "", {{"VIS12", "Vis", 12, 1, 1}});
+    struct Case {
+        std::vector<double> needs;
+        size_t proposed;
+        bool allFull;
+        double allotted;
+    };
+    const Case cases[] = {
+        {{5, 5, 5}, 3, false, 12},
+        {{14}, 1, false, 12},
+        {{4, 6}, 2, true, 10},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        std::vector<sPieceKey> orders;
+        for (const double need : c.needs)
+            orders.push_back(Make(kCommandeClient, "CC", ++number, {2, 3, 2026}, "CLI0042",
+                                  {{"VIS12", "Vis", need, 10, 1}}));
+        const tx::doclists::CommandesALivrer found =
+            tx::doclists::ChercheCommandesALivrer({"VIS12"}, {});
+        EXPECT_EQ(found.orders.size(), c.proposed);
+        EXPECT_EQ(found.allFull, c.allFull);
+        EXPECT_DOUBLE_EQ(found.allotted.at("VIS12"), c.allotted);
+        // The next case starts from orders of its own.
+        for (const sPieceKey& key : orders) {
+            CPiece piece;
+            ASSERT_GE(piece.GetEqualPiece(key), 0);
+            piece.Rec().SetEtatTransfert(1);
+            ASSERT_GE(piece.GDataTable::Update(), 0);
+        }
+    }
+    EXPECT_TRUE(tx::doclists::ChercheCommandesALivrer({"ECROU8"}, {}).orders.empty());
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// Periodic invoicing: the customers' periodic invoices due in a period become pending invoices,
+// once each, their next dates advanced; the pending invoices become invoices numbered in date
+// order, and one that cannot be written leaves nothing of itself. Run from the application's
+// menu as the user does, and over a fixed period.
+#include "dictionary/rec/Client.h"
+#include "doclists/periodic/FacturationPeriodique.h"
+#include "doclists/periodic/FacturationPeriodiqueDlg.h"
+#include "doclists/transfers/PiecesGenereesDlg.h"
+#include "platform/ui/ModalRunner.h"
+#include "tables/reference/CFactPeriode.h"
+#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/RefuseWrites.h"
+
+#include <map>
+
+namespace {
+
+using namespace tx::documents;
+
+constexpr unsigned kPeriodicInvoicing = 6267;
+constexpr uint8_t kMonthly = 1, kQuarterly = 2, kFixedDay = 127;
+
+class PeriodicInvoicingTest : public tx::test::DocListsFixture {
+protected:
+    void SetUp() override {
+        DocListsFixture::SetUp();
+        GDataTable customers(int(tx::rec::Client::kTable));
+        customers.InitBuffer();
+        tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER01");
+        tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Fromagerie Roux");
+        ASSERT_GE(customers.Insert(), 0);
+        m_model = Make(kDevis, "DV", 1, {2, 1, 2026}, "PER01");
+    }
+    static std::string Text(const EDate& date) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d%02d%02d", int(date.year), int(date.month),
+                      int(date.day));
+        return text;
+    }
+    // A periodic invoice of `model` on the first day of the month, from `start`; its first date
+    // is computed as it is written.
+    void Periodic(uint8_t frequency, EDate start, const sPieceKey& model) {
+        CFactPeriode periodics;
+        periodics.InitBuffer();
+        auto r = periodics.Rec();
+        r.SetTypeTiers(0);
+        r.SetCodeTiers("PER01");
+        r.SetFrequence(frequency);
+        r.SetTypeJour(kFixedDay);
+        r.SetJourLe(1);
+        r.SetDateDebut(start);
+        r.SetTypePiece(uint8_t(model.type));
+        r.SetPiecePrefixe(model.Prefixe());
+        r.SetPieceNumero(model.numero);
+        ASSERT_GE(periodics.Insert(), 0);
+    }
+    // The pending invoices' dates (yyyymmdd).
+    static std::vector<std::string> PendingDates() {
+        CFPeriode pending;
+        std::vector<std::string> dates;
+        for (int32_t pos = pending.GetFirst(); pos >= 0; pos = pending.GetNext())
+            dates.push_back(Text(pending.Rec().DateFacture()));
+        return dates;
+    }
+    // The next date of each periodic invoice, by frequency.
+    static std::map<int, std::string> NextDates() {
+        CFactPeriode periodics;
+        std::map<int, std::string> next;
+        for (int32_t pos = periodics.GetFirst(); pos >= 0; pos = periodics.GetNext())
+            next[periodics.Rec().Frequence()] = Text(periodics.Rec().DateSuivante());
+        return next;
+    }
+    // The invoices of the dossier: number -> date (yyyymmdd).
+    static std::map<int32_t, std::string> Invoices() {
+        CPiece pieces;
+        const char kind = char(kFacture);
+        pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
+        std::map<int32_t, std::string> invoices;
+        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
+            invoices[pieces.Rec().Numero()] = Text(pieces.Rec().DatePiece());
+        return invoices;
+    }
+
+    sPieceKey m_model;
+};
+
+TEST_F(PeriodicInvoicingTest, AYearOfMonthlyAndQuarterlyInvoicesOnceEachInDateOrder) {
+    // A first day of the month comes after the start: from 1 January 2026 on, quarterly from
+    // March.
+    Periodic(kMonthly, {31, 12, 2025}, m_model);
+    Periodic(kQuarterly, {31, 12, 2025}, Make(kDevis, "DV", 2, {2, 1, 2026}, "PER01"));
+    m_boxes.answer = kResultYes;
+    CFPeriode pending;
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {31, 12, 2026}), 0);
+    EXPECT_EQ(PendingDates().size(), 12u + 4u);
+    EXPECT_EQ(NextDates(),
+              (std::map<int, std::string>{{kMonthly, "20270101"}, {kQuarterly, "20270301"}}));
+    // Prepared again, nothing new.
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {31, 12, 2026}), 0);
+    EXPECT_EQ(PendingDates().size(), 16u);
+
+    const std::vector<int32_t> created = tx::doclists::GenererFactures(pending);
+    EXPECT_EQ(created.size(), 16u);
+    EXPECT_TRUE(PendingDates().empty());
+    const std::map<int32_t, std::string> invoices = Invoices();
+    ASSERT_EQ(invoices.size(), 16u);
+    // Continuous numbers, following the dates.
+    std::vector<std::string> dates;
+    int32_t expected = invoices.begin()->first;
+    for (const auto& [number, date] : invoices) {
+        EXPECT_EQ(number, expected++);
+        dates.push_back(date);
+    }
+    EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end()));
+    EXPECT_EQ(std::count(dates.begin(), dates.end(), "20260301"), 2);
+}
+
+TEST_F(PeriodicInvoicingTest, AnInvoiceThatCannotBeWrittenLeavesItsPendingInvoiceAndNoNumber) {
+    Periodic(kMonthly, {31, 12, 2025}, m_model);
+    m_boxes.answer = kResultYes;
+    CFPeriode pending;
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {15, 1, 2026}), 0);
+    ASSERT_EQ(PendingDates(), (std::vector<std::string>{"20260101"}));
+    const int32_t counter = Counter(kFacture);
+    ASSERT_TRUE(RefuseWritesIn(pending.GetPathFileName().c_str(), 8551, "DELETE"));
+    EXPECT_TRUE(tx::doclists::GenererFactures(pending).empty());
+    EXPECT_TRUE(Invoices().empty());
+    EXPECT_EQ(PendingDates(), (std::vector<std::string>{"20260101"}));
+    EXPECT_EQ(Counter(kFacture), counter);
+}
+
+TEST_F(PeriodicInvoicingTest, TheMenuCommandPreparesShowsAndGeneratesUpToToday) {
+    EDate today;
+    today.Today();
+    // Due on the first of last month and of this month.
+    EDate start(1, today.month, today.year);
+    start.SetNbMonths(-2);
+    Periodic(kMonthly, start, m_model);
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFacturationPeriodiqueDlg::kTemplate, [](CWnd& dialog) {
+        auto& list = dynamic_cast<CFacturationPeriodiqueDlg&>(dialog).List();
+        EXPECT_EQ(list.GetCount(), 2);
+        EXPECT_NE(list.GetText(0).find("PER01      - Fromagerie Roux"), std::string::npos);
+        return IDOK;
+    });
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    Command(kPeriodicInvoicing);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Invoices().size(), 2u);
+    EXPECT_TRUE(PendingDates().empty());
+
+    // Nothing left to generate today.
+    m_boxes.shown.clear();
+    Command(kPeriodicInvoicing);
+    EXPECT_EQ(m_boxes.shown, (std::vector<std::string>{"Il n'existe aucune facture \xE0 "
+                                                       "g\xE9n\xE9rer !"}));
+}
+
+} // namespace
