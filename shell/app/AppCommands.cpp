@@ -26,6 +26,7 @@
 #include "shell/app/LockFiles.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
+#include "shell/app/StockWizardCommands.h"
 #include "shell/app/PrintCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/app/WelcomeGate.h"
@@ -56,6 +57,7 @@ namespace {
 tx::shell::ListWindows* theListWindows = nullptr;
 tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::PaymentCommands* thePaymentCommands = nullptr;
+tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 Chaine LoadText(uint32_t id) {
@@ -110,6 +112,10 @@ void CTarlenApp::SetPrintCommands(tx::shell::PrintCommands* commands) {
 
 void CTarlenApp::SetPaymentCommands(tx::shell::PaymentCommands* commands) {
     thePaymentCommands = commands;
+}
+
+void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
+    theStockWizardCommands = commands;
 }
 
 void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
@@ -272,6 +278,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsPayments && thePaymentCommands &&
             thePaymentCommands->Run(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
+            theStockWizardCommands->Run(command.id))
             return;
         break;
     }

@@ -40,6 +40,7 @@ class ListWindows;
 class PieceWindows;
 class PhoneService;
 class PaymentCommands;
+class StockWizardCommands;
 class PrintCommands;
 class ServiceTimers;
 class QtTimerHost;
@@ -214,6 +215,8 @@ public:
     static void SetPrintCommands(tx::shell::PrintCommands* commands);
     // The payments' commands, installed by the payments windows; null until then.
     static void SetPaymentCommands(tx::shell::PaymentCommands* commands);
+    // The stock and price wizards' commands, installed by the stock windows; null until then.
+    static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
     static void SetDossierBackup(tx::shell::DossierBackup* backup);
     static tx::shell::DossierBackup* GetDossierBackup();
