@@ -86,10 +86,10 @@ void RawUpdateFloor(benchmark::State& state) {
     const std::string table = "t" + std::to_string(tx::rec::Article::kTable);
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* write = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT pos, rec FROM " + table + " ORDER BY pos").c_str(), -1,
-                       &read, nullptr);
-    sqlite3_prepare_v2(db, ("UPDATE " + table + " SET rec = ?1 WHERE pos = ?2").c_str(), -1,
-                       &write, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT pos, rec FROM " + table + " ORDER BY pos").c_str(), -1, &read,
+                       nullptr);
+    sqlite3_prepare_v2(db, ("UPDATE " + table + " SET rec = ?1 WHERE pos = ?2").c_str(), -1, &write,
+                       nullptr);
     std::vector<unsigned char> record;
     int64_t items = 0;
     for (auto _ : state) {

@@ -22,26 +22,69 @@ namespace {
 namespace ids = tx::res::ids;
 using Forme = CWizSelectBornes::Forme;
 
-const Forme kArticles{IDD_MAJTARIFS_ARTICLES, ids::kMajTarifsSelArtTitre,
-                      ids::kMajTarifsSelArtSousTitre, 25533, 25534, 25333, 25334,
-                      &tx::stock::kArticles, 0, false};
-const Forme kFamilles{IDD_MAJTARIFS_FAMILLES, ids::kMajTarifsSelFamTitre,
-                      ids::kMajTarifsSelFamSousTitre, 25535, 25536, 25335, 25336,
-                      &tx::stock::kFamilles, 0, false};
-const Forme kFournisseurs{IDD_MAJTARIFS_FOURNISSEURS, ids::kMajTarifsSelFrnTitre,
-                          ids::kMajTarifsSelFrnSousTitre, 25526, 25527, 25990, 25991,
-                          &tx::stock::kFournisseurs, 0, false};
-const Forme kMasters{IDD_MAJTARIFS_MASTERS, ids::kMajTarifsSelMasterTitre, 0, 27537, 27538,
-                     25333, 25334, &tx::stock::kArtMasters, tx::rec::ArtMaster::kTable, true};
-const Forme kGamme1{IDD_MAJTARIFS_GAMME1, ids::kMajTarifsSelGammeTitre,
-                    ids::kMajTarifsSelGammeSousTitre, 27543, 27544, 27546, 27545,
-                    &tx::stock::kGammes1, tx::rec::Gamme1::kTable, false};
-const Forme kGamme2{IDD_MAJTARIFS_GAMME2, ids::kMajTarifsSelGammeTitre,
-                    ids::kMajTarifsSelGammeSousTitre, 27543, 27544, 27546, 27545,
-                    &tx::stock::kGammes2, tx::rec::Gamme2::kTable, false};
-const Forme kGamme3{IDD_MAJTARIFS_GAMME3, ids::kMajTarifsSelGammeTitre,
-                    ids::kMajTarifsSelGammeSousTitre, 27543, 27544, 27546, 27545,
-                    &tx::stock::kGammes3, tx::rec::Gamme3::kTable, false};
+const Forme kArticles{IDD_MAJTARIFS_ARTICLES,
+                      ids::kMajTarifsSelArtTitre,
+                      ids::kMajTarifsSelArtSousTitre,
+                      25533,
+                      25534,
+                      25333,
+                      25334,
+                      &tx::stock::kArticles,
+                      0,
+                      false};
+const Forme kFamilles{IDD_MAJTARIFS_FAMILLES,
+                      ids::kMajTarifsSelFamTitre,
+                      ids::kMajTarifsSelFamSousTitre,
+                      25535,
+                      25536,
+                      25335,
+                      25336,
+                      &tx::stock::kFamilles,
+                      0,
+                      false};
+const Forme kFournisseurs{IDD_MAJTARIFS_FOURNISSEURS,
+                          ids::kMajTarifsSelFrnTitre,
+                          ids::kMajTarifsSelFrnSousTitre,
+                          25526,
+                          25527,
+                          25990,
+                          25991,
+                          &tx::stock::kFournisseurs,
+                          0,
+                          false};
+const Forme kMasters{
+    IDD_MAJTARIFS_MASTERS,   ids::kMajTarifsSelMasterTitre, 0,   27537, 27538, 25333, 25334,
+    &tx::stock::kArtMasters, tx::rec::ArtMaster::kTable,    true};
+const Forme kGamme1{IDD_MAJTARIFS_GAMME1,
+                    ids::kMajTarifsSelGammeTitre,
+                    ids::kMajTarifsSelGammeSousTitre,
+                    27543,
+                    27544,
+                    27546,
+                    27545,
+                    &tx::stock::kGammes1,
+                    tx::rec::Gamme1::kTable,
+                    false};
+const Forme kGamme2{IDD_MAJTARIFS_GAMME2,
+                    ids::kMajTarifsSelGammeTitre,
+                    ids::kMajTarifsSelGammeSousTitre,
+                    27543,
+                    27544,
+                    27546,
+                    27545,
+                    &tx::stock::kGammes2,
+                    tx::rec::Gamme2::kTable,
+                    false};
+const Forme kGamme3{IDD_MAJTARIFS_GAMME3,
+                    ids::kMajTarifsSelGammeTitre,
+                    ids::kMajTarifsSelGammeSousTitre,
+                    27543,
+                    27544,
+                    27546,
+                    27545,
+                    &tx::stock::kGammes3,
+                    tx::rec::Gamme3::kTable,
+                    false};
 
 std::string EnteteTable(uint32_t table) {
     const ESchema* schema = ESchema::Current();
@@ -57,11 +100,9 @@ template <size_t N> void Copie(char (&field)[N], const std::string& code) {
 
 } // namespace
 
-CMAJTarifs::CMAJTarifs(CMAJTarifsTraitement& traitement, UINT caption, CWnd* parent,
-                       UINT startPage)
-    : CPropertySheet(caption, parent, startPage), m_operation(*this), m_zone(*this),
-      m_tarif(*this), m_copie(*this), m_selection(*this),
-      m_articles(*this, kArticles, m_artDe, m_artA),
+CMAJTarifs::CMAJTarifs(CMAJTarifsTraitement& traitement, UINT caption, CWnd* parent, UINT startPage)
+    : CPropertySheet(caption, parent, startPage), m_operation(*this), m_zone(*this), m_tarif(*this),
+      m_copie(*this), m_selection(*this), m_articles(*this, kArticles, m_artDe, m_artA),
       m_familles(*this, kFamilles, m_famDe, m_famA),
       m_fournisseurs(*this, kFournisseurs, m_frnDe, m_frnA),
       m_masters(*this, kMasters, m_masterDe, m_masterA),
@@ -102,7 +143,7 @@ UINT CMAJTarifs::ApresSelection() const {
 }
 
 UINT CMAJTarifs::DerniereGamme() const {
-    return m_nbGammes >= 3 ? IDD_MAJTARIFS_GAMME3
+    return m_nbGammes >= 3   ? IDD_MAJTARIFS_GAMME3
            : m_nbGammes == 2 ? IDD_MAJTARIFS_GAMME2
                              : IDD_MAJTARIFS_GAMME1;
 }
@@ -150,7 +191,7 @@ void CMAJTarifs::CollecteParametres() {
     t.m_bSelFamilles = selection == IDC_MAJ_SEL_FAMILLES;
     t.m_bSelFournisseurs = selection == IDC_MAJ_SEL_FOURNISSEURS;
     t.m_bSelArtMaster = selection == IDC_MAJ_SEL_MASTERS;
-    const CWizSelectBornes* bornes = t.m_bSelArticles     ? &m_articles
+    const CWizSelectBornes* bornes = t.m_bSelArticles       ? &m_articles
                                      : t.m_bSelFamilles     ? &m_familles
                                      : t.m_bSelFournisseurs ? &m_fournisseurs
                                      : t.m_bSelArtMaster    ? &m_masters

@@ -61,9 +61,8 @@ std::string CWizMajTarifsFin::Ligne(int n) const {
     const unsigned zone = s.m_zone.m_zone;
     const bool fixe = s.IsMaj() && t.m_bValeurFixe;
     auto nomTarif = [&](int index) {
-        const std::string nom = s.m_copie.m_source.IsWindow()
-                                    ? s.m_copie.m_source.GetLBText(index)
-                                    : std::string();
+        const std::string nom =
+            s.m_copie.m_source.IsWindow() ? s.m_copie.m_source.GetLBText(index) : std::string();
         return Majuscules(nom);
     };
     if (s.IsRecopie() && n == 1)
@@ -101,8 +100,7 @@ std::string CWizMajTarifsFin::Ligne(int n) const {
         ligne += T(fixe ? ids::kRecapDeuxPoints : ids::kRecapDe);
         if (zone == IDC_MAJ_ZONE_TVA) {
             char taux[32];
-            std::snprintf(taux, sizeof taux, "%.*f",
-                          int(AppContext::Get().precisions.taux),
+            std::snprintf(taux, sizeof taux, "%.*f", int(AppContext::Get().precisions.taux),
                           ArticleSociete::Get().tauxTva[t.m_nNouveauCodeTVA % 10]);
             ligne += std::string(taux) + " % " +
                      T(t.m_bRecalculHT ? ids::kRecapModifHT : ids::kRecapModifTTC);
@@ -117,8 +115,8 @@ std::string CWizMajTarifsFin::Ligne(int n) const {
     }
     switch (s.m_selection.m_selection) {
     case IDC_MAJ_SEL_ARTICLES:
-        return T(ids::kRecapArticlesAyant) + Entre(ids::kRecapCodeEntre, s.m_articles.Bornes().De(),
-                                                   s.m_articles.Bornes().A());
+        return T(ids::kRecapArticlesAyant) +
+               Entre(ids::kRecapCodeEntre, s.m_articles.Bornes().De(), s.m_articles.Bornes().A());
     case IDC_MAJ_SEL_FAMILLES:
         return T(ids::kRecapArticlesAyant) + Entre(ids::kRecapFamilleEntre,
                                                    s.m_familles.Bornes().De(),

@@ -48,8 +48,7 @@ ON_COMMAND_RANGE(IDC_MAJ_OPERATION_COMPOSES, IDC_MAJ_OPERATION_COMPOSES, OnOpera
 ON_COMMAND_RANGE(IDC_MAJ_OPERATION_RECOPIE, IDC_MAJ_OPERATION_RECOPIE, OnOperation)
 END_MESSAGE_MAP()
 
-CWizMajTarifs::CWizMajTarifs(CMAJTarifs& sheet)
-    : CPageMajTarifs(sheet, IDD_MAJTARIFS_OPERATION) {}
+CWizMajTarifs::CWizMajTarifs(CMAJTarifs& sheet) : CPageMajTarifs(sheet, IDD_MAJTARIFS_OPERATION) {}
 
 BOOL CWizMajTarifs::OnInitDialog() {
     CPageMajTarifs::OnInitDialog();
@@ -238,10 +237,9 @@ CWizSelectionArt::CWizSelectionArt(CMAJTarifs& sheet)
 
 BOOL CWizSelectionArt::OnInitDialog() {
     CPageMajTarifs::OnInitDialog();
-    SetDlgItemText(int(IDC_MAJ_SEL_MASTERS),
-                   Formate(GetDlgItemText(int(IDC_MAJ_SEL_MASTERS)),
-                           TexteTable(tx::rec::ArtMaster::kTable, false))
-                       .c_str());
+    SetDlgItemText(int(IDC_MAJ_SEL_MASTERS), Formate(GetDlgItemText(int(IDC_MAJ_SEL_MASTERS)),
+                                                     TexteTable(tx::rec::ArtMaster::kTable, false))
+                                                 .c_str());
     OnSelection(IDC_MAJ_SEL_TOUS);
     return TRUE;
 }
@@ -359,12 +357,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr unsigned kControlesCalcul[] = {
-    IDC_MAJ_CALC_MAJ,      25984,         IDC_MAJ_CALC_POURCENTAGE, IDC_MAJ_POURCENTAGE,
-    IDC_MAJ_POURCENT_LABEL, IDC_MAJ_CALC_MONTANT, IDC_MAJ_MONTANT,  28340,
-    IDC_MAJ_CALC_FIXE,     25230,         IDC_MAJ_VALEUR,           28341};
-constexpr unsigned kControlesTva[] = {28316, IDC_MAJ_NOUVELLE_TVA, IDC_MAJ_RECALCUL_HT,
-                                      IDC_MAJ_RECALCUL_TTC, 28342, 28343};
+constexpr unsigned kControlesCalcul[] = {IDC_MAJ_CALC_MAJ,         25984,
+                                         IDC_MAJ_CALC_POURCENTAGE, IDC_MAJ_POURCENTAGE,
+                                         IDC_MAJ_POURCENT_LABEL,   IDC_MAJ_CALC_MONTANT,
+                                         IDC_MAJ_MONTANT,          28340,
+                                         IDC_MAJ_CALC_FIXE,        25230,
+                                         IDC_MAJ_VALEUR,           28341};
+constexpr unsigned kControlesTva[] = {
+    28316, IDC_MAJ_NOUVELLE_TVA, IDC_MAJ_RECALCUL_HT, IDC_MAJ_RECALCUL_TTC, 28342, 28343};
 
 } // namespace
 
@@ -402,8 +402,8 @@ BOOL CWizModeCalcul::OnSetActive() {
     // The amount and the new value take the decimals of the field they change.
     CMAJTarifsTraitement& t = m_sheet.Traitement();
     const Precisions& precisions = AppContext::Get().precisions;
-    const int decimales = m_sheet.m_zone.m_zone == IDC_MAJ_ZONE_COEFF ? precisions.coefficient
-                                                                      : precisions.prix;
+    const int decimales =
+        m_sheet.m_zone.m_zone == IDC_MAJ_ZONE_COEFF ? precisions.coefficient : precisions.prix;
     m_montant.Bind(kTypeDouble, &t.m_dMontant, 8, decimales);
     m_montant.ValueInString();
     m_valeur.Bind(kTypeDouble, &t.m_dNouvelleValeur, 8, decimales);
@@ -416,8 +416,8 @@ void CWizModeCalcul::OnMode(UINT id) {
     CocheSeul({IDC_MAJ_CALC_MAJ, IDC_MAJ_CALC_FIXE}, id);
     const bool fixe = id == IDC_MAJ_CALC_FIXE;
     m_sheet.Traitement().m_bValeurFixe = fixe;
-    for (unsigned one : {IDC_MAJ_CALC_POURCENTAGE, IDC_MAJ_CALC_MONTANT, IDC_MAJ_MONTANT,
-                         IDC_MAJ_POURCENTAGE})
+    for (unsigned one :
+         {IDC_MAJ_CALC_POURCENTAGE, IDC_MAJ_CALC_MONTANT, IDC_MAJ_MONTANT, IDC_MAJ_POURCENTAGE})
         Active(one, !fixe);
     Active(IDC_MAJ_VALEUR, fixe);
     if (!fixe)
@@ -455,8 +455,8 @@ LRESULT CWizModeCalcul::OnFieldModified(WPARAM, LPARAM) {
 // A fixed new value of 0 is no value: Next waits for one.
 void CWizModeCalcul::MajSuivant() {
     const CMAJTarifsTraitement& t = m_sheet.Traitement();
-    const bool pret = m_sheet.m_zone.m_zone == IDC_MAJ_ZONE_TVA || !t.m_bValeurFixe ||
-                      t.m_dNouvelleValeur != 0;
+    const bool pret =
+        m_sheet.m_zone.m_zone == IDC_MAJ_ZONE_TVA || !t.m_bValeurFixe || t.m_dNouvelleValeur != 0;
     Boutons(PSWIZB_BACK | (pret ? DWORD(PSWIZB_NEXT) : 0));
 }
 

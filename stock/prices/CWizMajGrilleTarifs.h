@@ -22,8 +22,7 @@ enum : UINT {
 
 class CPageMajGrilles : public CPageAssistant {
 public:
-    CPageMajGrilles(CWizMajGrilleTarifs& sheet, UINT templateId, UINT title = 0,
-                    UINT subtitle = 0)
+    CPageMajGrilles(CWizMajGrilleTarifs& sheet, UINT templateId, UINT title = 0, UINT subtitle = 0)
         : CPageAssistant(templateId, title, subtitle), m_sheet(sheet) {}
 
 protected:

@@ -63,7 +63,8 @@ MajGrillesTarifs::Bilan MajGrillesTarifs::AppliqueMiseAJour() const {
                 famille = std::string(articles.Rec().CodeFam());
             }
             famille = famille.c_str();
-            if (AvantBorne(famille, familleDe) || (!familleA.empty() && ApresBorne(famille, familleA)))
+            if (AvantBorne(famille, familleDe) ||
+                (!familleA.empty() && ApresBorne(famille, familleA)))
                 continue;
         }
         if (IsZoneTVA() && !tousCodesTVA && e.CodeTVA() != filtreCodeTVA)

@@ -129,8 +129,7 @@ TEST_F(PriceUpdateWizardTest, ARangeUpThreeAndAHalfPercentPreparesItsLines) {
         ASSERT_EQ(lines.count(code), 1u) << code;
         EXPECT_NEAR(lines.at(code).first, 15.525, 1e-9) << code;
         // The family rounds the price including tax.
-        EXPECT_NEAR(lines.at(code).second, std::round(15.525 * (100 + taux)) / 100, 1e-9)
-            << code;
+        EXPECT_NEAR(lines.at(code).second, std::round(15.525 * (100 + taux)) / 100, 1e-9) << code;
     }
 }
 

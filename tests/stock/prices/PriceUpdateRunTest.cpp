@@ -91,7 +91,7 @@ TEST_F(PriceUpdateRun, PlusThreeAndAHalfPercentRoundsAsEachFamilySays) {
         bool htRounded;
     } cases[] = {
         {"A1", "FHT", 10.00, 10.35, 12.42, true},
-        {"A2", "FHT", 19.99, 20.69, 24.83, true},      // 20.68965 -> 20.69
+        {"A2", "FHT", 19.99, 20.69, 24.83, true},       // 20.68965 -> 20.69
         {"A3", "FHT", 0.49, 0.51, 0.61, true},          // 0.50715 -> 0.51
         {"B1", "FTTC", 12.34, 12.7719, 15.33, false},   // 15.326280 -> 15.33
         {"B2", "FTTC", 15.00, 15.525, 18.63, false},    // exact
@@ -118,7 +118,7 @@ TEST_F(PriceUpdateRun, PlusThreeAndAHalfPercentRoundsAsEachFamilySays) {
         ASSERT_EQ(lines.count(c.code), 1u) << c.code;
         const Line& l = lines.at(c.code);
         // The rounded price is exact; the other one is derived before rounding.
-        EXPECT_NEAR(l.ht, c.ht, c.htRounded ? 1e-9 : 1e-9) << c.code;
+        EXPECT_NEAR(l.ht, c.ht, 1e-9) << c.code;
         EXPECT_NEAR(l.ttc, c.ttc, c.htRounded ? 0.005 : 1e-9) << c.code;
         EXPECT_TRUE(l.htMarked) << c.code;
         // The run never writes an item.
