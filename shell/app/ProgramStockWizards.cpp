@@ -1,6 +1,7 @@
 // The stock and price wizards on the application.
 #include "shell/app/ProgramStockWizards.h"
 
+#include "platform/ui/Frame.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/StockWizardCommands.h"

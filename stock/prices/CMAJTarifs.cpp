@@ -55,36 +55,19 @@ const Forme kFournisseurs{IDD_MAJTARIFS_FOURNISSEURS,
 const Forme kMasters{
     IDD_MAJTARIFS_MASTERS,   ids::kMajTarifsSelMasterTitre, 0,   27537, 27538, 25333, 25334,
     &tx::stock::kArtMasters, tx::rec::ArtMaster::kTable,    true};
-const Forme kGamme1{IDD_MAJTARIFS_GAMME1,
-                    ids::kMajTarifsSelGammeTitre,
-                    ids::kMajTarifsSelGammeSousTitre,
-                    27543,
-                    27544,
-                    27546,
-                    27545,
-                    &tx::stock::kGammes1,
-                    tx::rec::Gamme1::kTable,
-                    false};
-const Forme kGamme2{IDD_MAJTARIFS_GAMME2,
-                    ids::kMajTarifsSelGammeTitre,
-                    ids::kMajTarifsSelGammeSousTitre,
-                    27543,
-                    27544,
-                    27546,
-                    27545,
-                    &tx::stock::kGammes2,
-                    tx::rec::Gamme2::kTable,
-                    false};
-const Forme kGamme3{IDD_MAJTARIFS_GAMME3,
-                    ids::kMajTarifsSelGammeTitre,
-                    ids::kMajTarifsSelGammeSousTitre,
-                    27543,
-                    27544,
-                    27546,
-                    27545,
-                    &tx::stock::kGammes3,
-                    tx::rec::Gamme3::kTable,
-                    false};
+// The range-axis pages differ by their template and table only.
+Forme Gamme(UINT templateId, const tx::stock::CodeLabel& table, uint32_t dicoTable) {
+    return {templateId,
+            ids::kMajTarifsSelGammeTitre,
+            ids::kMajTarifsSelGammeSousTitre,
+            27543,
+            27544,
+            27546,
+            27545,
+            &table,
+            dicoTable,
+            false};
+}
 
 std::string EnteteTable(uint32_t table) {
     const ESchema* schema = ESchema::Current();
@@ -106,10 +89,13 @@ CMAJTarifs::CMAJTarifs(CMAJTarifsTraitement& traitement, UINT caption, CWnd* par
       m_familles(*this, kFamilles, m_famDe, m_famA),
       m_fournisseurs(*this, kFournisseurs, m_frnDe, m_frnA),
       m_masters(*this, kMasters, m_masterDe, m_masterA),
-      m_gamme1(*this, kGamme1, m_gamme1De, m_gamme1A),
-      m_gamme2(*this, kGamme2, m_gamme2De, m_gamme2A),
-      m_gamme3(*this, kGamme3, m_gamme3De, m_gamme3A), m_calcul(*this), m_fin(*this),
-      m_traitement(traitement) {
+      m_gamme1(*this, Gamme(IDD_MAJTARIFS_GAMME1, tx::stock::kGammes1, tx::rec::Gamme1::kTable),
+               m_gamme1De, m_gamme1A),
+      m_gamme2(*this, Gamme(IDD_MAJTARIFS_GAMME2, tx::stock::kGammes2, tx::rec::Gamme2::kTable),
+               m_gamme2De, m_gamme2A),
+      m_gamme3(*this, Gamme(IDD_MAJTARIFS_GAMME3, tx::stock::kGammes3, tx::rec::Gamme3::kTable),
+               m_gamme3De, m_gamme3A),
+      m_calcul(*this), m_fin(*this), m_traitement(traitement) {
     CSociete societe;
     if (societe.ReadSociete() >= 0)
         m_nbGammes = societe.Rec().NbNiveauxGammes();
@@ -148,7 +134,7 @@ UINT CMAJTarifs::DerniereGamme() const {
                              : IDD_MAJTARIFS_GAMME1;
 }
 
-UINT CMAJTarifs::PageSelection() const {
+UINT CMAJTarifs::PageBornes() const {
     switch (m_selection.m_selection) {
     case IDC_MAJ_SEL_ARTICLES:
         return IDD_MAJTARIFS_ARTICLES;
@@ -157,10 +143,17 @@ UINT CMAJTarifs::PageSelection() const {
     case IDC_MAJ_SEL_FOURNISSEURS:
         return IDD_MAJTARIFS_FOURNISSEURS;
     case IDC_MAJ_SEL_MASTERS:
-        return DerniereGamme();
+        return IDD_MAJTARIFS_MASTERS;
     default:
-        return IDD_MAJTARIFS_SELECTION;
+        return 0;
     }
+}
+
+UINT CMAJTarifs::PageSelection() const {
+    if (m_selection.m_selection == IDC_MAJ_SEL_MASTERS)
+        return DerniereGamme();
+    const UINT bornes = PageBornes();
+    return bornes != 0 ? bornes : UINT(IDD_MAJTARIFS_SELECTION);
 }
 
 void CMAJTarifs::CollecteParametres() {

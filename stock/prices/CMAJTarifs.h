@@ -193,6 +193,8 @@ public:
     // After the bounds (or the choice of all items): the calculation for an update, else the
     // summary.
     UINT ApresSelection() const;
+    // The bound page of the chosen selection; 0 for all items.
+    UINT PageBornes() const;
     // The page before the calculation or the summary: the page of the chosen selection.
     UINT PageSelection() const;
     // The last range-axis page of the dossier.

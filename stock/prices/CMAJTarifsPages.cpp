@@ -140,7 +140,8 @@ BOOL CWizSelectionTarif::OnInitDialog() {
     m_tarifs.SubclassDlgItem(IDC_MAJ_TARIFS, this);
     m_tarifs.ResetContent();
     m_tarifs.AddString(tx::core::ResourceText(ids::kMajTarifsTous).c_str());
-    for (const ChoiceList::Item& item : tx::stock::ChoixTarifs().Items())
+    const ChoiceList tarifs = tx::stock::ChoixTarifs();
+    for (const ChoiceList::Item& item : tarifs.Items())
         m_tarifs.AddString(item.text.c_str());
     m_tarifs.SetCurSel(1);
     m_tva.SubclassDlgItem(IDC_MAJ_TVA_FILTRE, this);
@@ -262,18 +263,8 @@ void CWizSelectionArt::OnSelection(UINT id) {
 }
 
 LRESULT CWizSelectionArt::OnWizardNext() {
-    switch (m_selection) {
-    case IDC_MAJ_SEL_ARTICLES:
-        return IDD_MAJTARIFS_ARTICLES;
-    case IDC_MAJ_SEL_FAMILLES:
-        return IDD_MAJTARIFS_FAMILLES;
-    case IDC_MAJ_SEL_FOURNISSEURS:
-        return IDD_MAJTARIFS_FOURNISSEURS;
-    case IDC_MAJ_SEL_MASTERS:
-        return IDD_MAJTARIFS_MASTERS;
-    default:
-        return m_sheet.ApresSelection();
-    }
+    const UINT bornes = m_sheet.PageBornes();
+    return bornes != 0 ? bornes : m_sheet.ApresSelection();
 }
 
 LRESULT CWizSelectionArt::OnWizardBack() {
@@ -286,6 +277,7 @@ LRESULT CWizSelectionArt::OnWizardBack() {
 
 BEGIN_MESSAGE_MAP(CWizSelectBornes, CWizPropertyPage)
 ON_MESSAGE(tx::windows::kMsgLookupValueSet, OnLookupChanged)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnLookupChanged)
 END_MESSAGE_MAP()
 
 CWizSelectBornes::CWizSelectBornes(CMAJTarifs& sheet, const Forme& forme, GEditCombo& de,

@@ -125,6 +125,7 @@ LRESULT CWizMajGrilleTarifs2::OnWizardNext() {
 
 BEGIN_MESSAGE_MAP(CWizMajGrilleBornes, CWizPropertyPage)
 ON_MESSAGE(tx::windows::kMsgLookupValueSet, OnLookupChanged)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnLookupChanged)
 END_MESSAGE_MAP()
 
 CWizMajGrilleBornes::CWizMajGrilleBornes(CWizMajGrilleTarifs& sheet, UINT templateId, UINT title,

@@ -56,7 +56,7 @@ void BornesPaire::MontreLibelle(const GEditCombo& edit, unsigned libelleId) {
 void BornesPaire::Refresh(unsigned editId) {
     if (editId == m_idDe)
         MontreLibelle(m_de, m_libelleDe);
-    else
+    else if (editId == m_idA)
         MontreLibelle(m_a, m_libelleA);
 }
 

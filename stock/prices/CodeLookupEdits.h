@@ -45,7 +45,8 @@ public:
     // Makes the two edits over the page's place-holders and binds them; false when the table
     // cannot be opened.
     bool Init(CWnd& page);
-    // A lookup took a value (2132): the label beside that edit follows it.
+    // A lookup took a value (2132) or an edit's value changed (2125): the label beside that
+    // edit follows it.
     void Refresh(unsigned editId);
     // The codes at the starts of the two lookups' records.
     std::string De() const;

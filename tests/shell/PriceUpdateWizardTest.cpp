@@ -5,6 +5,7 @@
 // "Mise à jour des &Grilles de tarifs..." over every grid goes from the scope to the
 // calculation and tells how many elements it wrote.
 #include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "stock/prices/CMAJTarifs.h"
 #include "stock/prices/CWizMajGrilleTarifs.h"
@@ -60,6 +61,7 @@ protected:
         CWnd* item = page.GetDlgItem(id);
         return item ? qobject_cast<QAbstractButton*>(item->GetWidget()) : nullptr;
     }
+    static bool Hidden(CWnd& page, int id) { return page.GetDlgItem(id)->GetWidget()->isHidden(); }
     static UINT Active(CMAJTarifs& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
     static std::map<std::string, std::pair<double, double>> Lines() {
         std::map<std::string, std::pair<double, double>> lines;
@@ -143,13 +145,14 @@ TEST_F(PriceUpdateWizardTest, CopiesAndKitsSkipThePagesTheyDoNotUse) {
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(Active(sheet), 4166u);
         sheet.m_copie.m_cible.SetCurSel(0);
-        sheet.m_copie.SendMessage(WM_COMMAND, MAKEWPARAM(27047, CBN_SELCHANGE));
+        sheet.m_copie.SendMessage(WM_COMMAND, WPARAM(27047 | (CBN_SELCHANGE << 16)),
+                                  LPARAM(&sheet.m_copie.m_cible));
         EXPECT_EQ(sheet.m_copie.m_source.GetCurSel(), 1);
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(Active(sheet), 4167u);
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT)); // all items: no calculation
         EXPECT_EQ(Active(sheet), 4172u);
-        EXPECT_FALSE(sheet.m_fin.GetDlgItem(27077)->IsWindowVisible());
+        EXPECT_TRUE(Hidden(sheet.m_fin, 27077));
         EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
         EXPECT_EQ(Active(sheet), 4167u);
         EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
@@ -160,15 +163,15 @@ TEST_F(PriceUpdateWizardTest, CopiesAndKitsSkipThePagesTheyDoNotUse) {
         Button(sheet.m_operation, 28138)->click();
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(Active(sheet), 4171u);
-        EXPECT_FALSE(sheet.m_zone.GetDlgItem(27070)->IsWindowVisible());
+        EXPECT_TRUE(Hidden(sheet.m_zone, 27070));
         Button(sheet.m_zone, 27053)->click();
-        EXPECT_TRUE(sheet.m_zone.GetDlgItem(25919)->IsWindowVisible());
+        EXPECT_FALSE(Hidden(sheet.m_zone, 25919));
         Button(sheet.m_zone, 27062)->click();
-        EXPECT_FALSE(sheet.m_zone.GetDlgItem(25919)->IsWindowVisible());
+        EXPECT_TRUE(Hidden(sheet.m_zone, 25919));
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(Active(sheet), 4167u);
-        EXPECT_FALSE(sheet.m_selection.GetDlgItem(25934)->IsWindowVisible());
+        EXPECT_TRUE(Hidden(sheet.m_selection, 25934));
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(Active(sheet), 4172u);
         return int(IDCANCEL);
@@ -210,7 +213,7 @@ TEST_F(PriceUpdateWizardTest, APriceGridUpdateWritesItsElements) {
         EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), 4537u);
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), 4538u);
-        EXPECT_FALSE(sheet.m_portee.GetDlgItem(26241)->IsWindowVisible());
+        EXPECT_TRUE(Hidden(sheet.m_portee, 26241));
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT)); // every grid, item and family
         EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), 4562u);
         EEdit& percent = sheet.m_calcul.m_pourcentage;
