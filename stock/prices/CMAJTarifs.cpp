@@ -7,10 +7,8 @@
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/Gamme3.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
+#include "stock/prices/TextesDico.h"
 #include "tables/company/CSociete.h"
 
 #include <cstring>
@@ -69,13 +67,6 @@ Forme Gamme(UINT templateId, const tx::stock::CodeLabel& table, uint32_t dicoTab
             false};
 }
 
-std::string EnteteTable(uint32_t table) {
-    const ESchema* schema = ESchema::Current();
-    const DRubricTable* rubric =
-        schema && schema->GetDico() ? schema->GetDico()->GetTable(table) : nullptr;
-    return rubric ? rubric->GetHeader().c_str() : std::string();
-}
-
 template <size_t N> void Copie(char (&field)[N], const std::string& code) {
     std::memset(field, 0, N);
     std::memcpy(field, code.data(), std::min(code.size(), N - 1));
@@ -99,13 +90,12 @@ CMAJTarifs::CMAJTarifs(CMAJTarifsTraitement& traitement, UINT caption, CWnd* par
     CSociete societe;
     if (societe.ReadSociete() >= 0)
         m_nbGammes = societe.Rec().NbNiveauxGammes();
-    m_masters.m_strHeaderSubTitle = EnteteTable(tx::rec::ArtMaster::kTable);
+    m_masters.m_strHeaderSubTitle = tx::stock::TexteTable(tx::rec::ArtMaster::kTable, false);
     for (auto [page, table] : {std::pair{&m_gamme1, tx::rec::Gamme1::kTable},
                                {&m_gamme2, tx::rec::Gamme2::kTable},
                                {&m_gamme3, tx::rec::Gamme3::kTable}}) {
-        std::string& subtitle = page->m_strHeaderSubTitle;
-        if (const size_t at = subtitle.find("%s"); at != std::string::npos)
-            subtitle.replace(at, 2, EnteteTable(table));
+        page->m_strHeaderSubTitle =
+            tx::stock::Formate(page->m_strHeaderSubTitle, tx::stock::TexteTable(table, false));
     }
     AjoutePages();
 }

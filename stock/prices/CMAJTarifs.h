@@ -142,6 +142,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void BornesComposes();
+
     Forme m_forme;
     tx::stock::BornesPaire m_bornes;
     bool m_initialise = false;

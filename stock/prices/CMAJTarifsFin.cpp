@@ -9,10 +9,8 @@
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/Gamme3.h"
 #include "dossier/AppContext.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
+#include "stock/prices/TextesDico.h"
 #include "tables/items/ArticleSociete.h"
 
 #include <cstdio>
@@ -31,22 +29,13 @@ std::string Majuscules(std::string text) {
     return upper.c_str();
 }
 
-std::string DescriptionTable(uint32_t table) {
-    const ESchema* schema = ESchema::Current();
-    const DRubricTable* rubric =
-        schema && schema->GetDico() ? schema->GetDico()->GetTable(table) : nullptr;
-    return rubric ? rubric->GetDescription().c_str() : std::string();
-}
-
 std::string Entre(uint32_t debut, const std::string& de, const std::string& a) {
     return T(debut) + de + "' " + T(ids::kRecapEt) + a + "'";
 }
 
 std::string CodeTableEntre(uint32_t table, const tx::stock::BornesPaire& bornes) {
-    std::string pattern = T(ids::kRecapCodeTableEntre);
-    if (const size_t at = pattern.find("%s"); at != std::string::npos)
-        pattern.replace(at, 2, DescriptionTable(table));
-    return pattern + bornes.De() + "' " + T(ids::kRecapEt) + bornes.A() + "'";
+    return tx::stock::Formate(T(ids::kRecapCodeTableEntre), tx::stock::TexteTable(table, true)) +
+           bornes.De() + "' " + T(ids::kRecapEt) + bornes.A() + "'";
 }
 
 } // namespace

@@ -4,41 +4,16 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
 #include "dossier/AppContext.h"
-#include "platform/dictionary/DDico.h"
-#include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
 #include "stock/prices/ChoixSociete.h"
+#include "stock/prices/TextesDico.h"
+#include "tables/items/CArticle.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 
 namespace ids = tx::res::ids;
-
-namespace {
-
-// The header or the description of a table of the dictionary.
-std::string TexteTable(uint32_t table, bool description) {
-    const ESchema* schema = ESchema::Current();
-    const DRubricTable* rubric =
-        schema && schema->GetDico() ? schema->GetDico()->GetTable(table) : nullptr;
-    if (rubric == nullptr)
-        return {};
-    return (description ? rubric->GetDescription() : rubric->GetHeader()).c_str();
-}
-
-std::string Formate(const std::string& pattern, const std::string& value) {
-    const size_t at = pattern.find("%s");
-    return at == std::string::npos ? pattern
-                                   : pattern.substr(0, at) + value + pattern.substr(at + 2);
-}
-
-constexpr unsigned kZones[] = {IDC_MAJ_ZONE_HT, IDC_MAJ_ZONE_TTC, IDC_MAJ_ZONE_ACHAT,
-                               IDC_MAJ_ZONE_COEFF, IDC_MAJ_ZONE_TVA};
-constexpr unsigned kSelections[] = {IDC_MAJ_SEL_TOUS, IDC_MAJ_SEL_ARTICLES, IDC_MAJ_SEL_FAMILLES,
-                                    IDC_MAJ_SEL_FOURNISSEURS, IDC_MAJ_SEL_MASTERS};
-
-} // namespace
 
 // ----- 4164: the operation and the date -----
 
@@ -238,9 +213,10 @@ CWizSelectionArt::CWizSelectionArt(CMAJTarifs& sheet)
 
 BOOL CWizSelectionArt::OnInitDialog() {
     CPageMajTarifs::OnInitDialog();
-    SetDlgItemText(int(IDC_MAJ_SEL_MASTERS), Formate(GetDlgItemText(int(IDC_MAJ_SEL_MASTERS)),
-                                                     TexteTable(tx::rec::ArtMaster::kTable, false))
-                                                 .c_str());
+    SetDlgItemText(int(IDC_MAJ_SEL_MASTERS),
+                   tx::stock::Formate(GetDlgItemText(int(IDC_MAJ_SEL_MASTERS)),
+                                      tx::stock::TexteTable(tx::rec::ArtMaster::kTable, false))
+                       .c_str());
     OnSelection(IDC_MAJ_SEL_TOUS);
     return TRUE;
 }
@@ -288,9 +264,9 @@ CWizSelectBornes::CWizSelectBornes(CMAJTarifs& sheet, const Forme& forme, GEditC
 BOOL CWizSelectBornes::OnInitDialog() {
     CPageMajTarifs::OnInitDialog();
     if (m_forme.dicoTable != 0) {
-        const std::string texte = TexteTable(m_forme.dicoTable, m_forme.description);
+        const std::string texte = tx::stock::TexteTable(m_forme.dicoTable, m_forme.description);
         for (int title : {25989, 25985})
-            SetDlgItemText(title, Formate(GetDlgItemText(title), texte).c_str());
+            SetDlgItemText(title, tx::stock::Formate(GetDlgItemText(title), texte).c_str());
     }
     m_initialise = m_bornes.Init(*this);
     return TRUE;
@@ -298,7 +274,37 @@ BOOL CWizSelectBornes::OnInitDialog() {
 
 BOOL CWizSelectBornes::OnSetActive() {
     CPageMajTarifs::OnSetActive();
+    if (m_forme.templateId == IDD_MAJTARIFS_ARTICLES && m_initialise)
+        BornesComposes();
     return TRUE;
+}
+
+// A kit update: the item lookups list the kits only, and bounds that are no kit or package
+// give way (the lower one emptied, the upper one on the last kit).
+void CWizSelectBornes::BornesComposes() {
+    const bool composes = m_sheet.IsComposes();
+    GEditCombo& de = m_bornes.EditDe();
+    GEditCombo& a = m_bornes.EditA();
+    for (GEditCombo* edit : {&de, &a})
+        edit->GetTable()->SetFilter(nullptr, composes ? CMAJTarifsTraitement::kFiltreComposes : 0);
+    if (!composes)
+        return;
+    auto compose = [](const GEditCombo& edit) {
+        const uint8_t type = tx::rec::Article(edit.GetTable()->GetBuffer()).TypeArticle();
+        return type >= 1 && type <= 3;
+    };
+    if (!compose(de)) {
+        de.SetData(-1);
+        de.GetTable()->InitBuffer();
+    }
+    if (!compose(a)) {
+        CArticle kits;
+        kits.bSuspendCalc = true;
+        kits.SetFilter(nullptr, CMAJTarifsTraitement::kFiltreComposes);
+        a.SetData(kits.GetLast());
+    }
+    m_bornes.Refresh(m_forme.de);
+    m_bornes.Refresh(m_forme.a);
 }
 
 LRESULT CWizSelectBornes::OnLookupChanged(WPARAM wParam, LPARAM) {

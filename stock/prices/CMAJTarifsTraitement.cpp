@@ -13,8 +13,6 @@
 
 namespace {
 
-// The items' filter kind that keeps the kits only.
-constexpr int kFiltreComposes = 8;
 // How often the run asks the progress window whether the user stopped it.
 constexpr int32_t kQuestionArret = 32;
 

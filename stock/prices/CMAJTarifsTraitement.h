@@ -84,6 +84,8 @@ public:
 
     // Lines written per transaction.
     static constexpr int kLignesParLot = 500;
+    // The items' filter kind that keeps the kits only.
+    static constexpr int kFiltreComposes = 8;
 
 private:
     enum class Suite : uint8_t { Continue, Arret };

@@ -56,6 +56,11 @@ protected:
             ASSERT_GE(a.Insert(), 0) << code;
             m_positions[code] = a.GetEqualCode(code);
         }
+        CArticle kit;
+        kit.InitBuffer();
+        kit.Rec().SetCode("ZZK");
+        kit.Rec().SetTypeArticle(1);
+        ASSERT_GE(kit.Insert(), 0);
     }
     static QAbstractButton* Button(CWnd& page, int id) {
         CWnd* item = page.GetDlgItem(id);
@@ -174,6 +179,14 @@ TEST_F(PriceUpdateWizardTest, CopiesAndKitsSkipThePagesTheyDoNotUse) {
         EXPECT_TRUE(Hidden(sheet.m_selection, 25934));
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(Active(sheet), 4172u);
+        // An item range of a kit update starts on kits: the upper bound on the last kit.
+        EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+        Button(sheet.m_selection, 25433)->click();
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(Active(sheet), 4168u);
+        EXPECT_EQ(sheet.m_articles.Bornes().De(), "");
+        EXPECT_EQ(tx::rec::Article(sheet.m_artA.GetTable()->GetBuffer()).TypeArticle(), 1);
+        EXPECT_EQ(sheet.m_artA.GetWindowText(), sheet.m_articles.Bornes().A());
         return int(IDCANCEL);
     });
     Run(5591);
