@@ -3,6 +3,7 @@
 // reading each item record and writing it back changed, in one transaction, on the same file.
 #include "platform/engine/ESchema.h"
 #include "stock/prices/CMAJTarifsTraitement.h"
+#include "tables/base/Transaction.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -66,6 +67,11 @@ void PriceUpdate(benchmark::State& state) {
     TheDossier();
     int64_t items = 0;
     for (auto _ : state) {
+        // The work table is empty when a run starts, as the result window leaves it.
+        state.PauseTiming();
+        CMAJArt lines;
+        EnUneTransaction(lines, [&] { return lines.DeleteLoop(); });
+        state.ResumeTiming();
         CMAJTarifsTraitement run;
         run.m_dPourcentage = 3.5;
         if (run.LanceTraitement(nullptr) != CMAJTarifsTraitement::Fin::Terminee ||
