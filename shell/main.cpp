@@ -13,6 +13,7 @@
 #include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPrints.h"
+#include "shell/app/ProgramStockWizards.h"
 #include "shell/app/TarlenApp.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramDocumentLists(app);
     tx::shell::InstallProgramPrints(app);
     tx::shell::InstallProgramPayments(app);
+    tx::shell::InstallProgramStockWizards(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -27,6 +27,7 @@
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/PrintCommands.h"
+#include "shell/app/StockWizardCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
@@ -57,6 +58,7 @@ tx::shell::ListWindows* theListWindows = nullptr;
 tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::PaymentCommands* thePaymentCommands = nullptr;
 std::function<bool(unsigned)> theTransferCommands;
+tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 Chaine LoadText(uint32_t id) {
@@ -115,6 +117,8 @@ void CTarlenApp::SetPaymentCommands(tx::shell::PaymentCommands* commands) {
 
 void CTarlenApp::SetTransferCommands(std::function<bool(unsigned)> run) {
     theTransferCommands = std::move(run);
+void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
+    theStockWizardCommands = commands;
 }
 
 void CTarlenApp::SetDossierBackup(tx::shell::DossierBackup* backup) {
@@ -280,6 +284,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsDocumentTransfers && theTransferCommands &&
             theTransferCommands(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
+            theStockWizardCommands->Run(command.id))
             return;
         break;
     }

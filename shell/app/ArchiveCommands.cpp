@@ -8,8 +8,8 @@
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
-#include "tables/company/CConnexions.h"
 #include "windows/frames/ArchiveProgress.h"
 #include "windows/frames/ArchiveWizard.h"
 
@@ -19,21 +19,6 @@
 namespace tx::shell {
 
 namespace {
-
-// Whether a workstation other than this one has the dossier open.
-bool OtherStationConnected() {
-    CConnexions connections;
-    if (!connections.IsOpen())
-        return true; // unknown: the export is refused rather than run beside others
-    const std::string own = CConnexions::NomOrdinateur ? CConnexions::NomOrdinateur() : "";
-    for (int32_t pos = connections.GetFirst(); pos >= 0; pos = connections.GetNext()) {
-        std::string station(connections.Rec().NomPoste());
-        station.erase(station.find_last_not_of(" \0", std::string::npos, 2) + 1);
-        if (station != own)
-            return true;
-    }
-    return false;
-}
 
 // The open dossier as the export routine uses it. The record engine has no exclusive mode of
 // its own: the dossier counts as exclusive when no other workstation has it open.

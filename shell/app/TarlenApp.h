@@ -40,6 +40,7 @@ class ListWindows;
 class PieceWindows;
 class PhoneService;
 class PaymentCommands;
+class StockWizardCommands;
 class PrintCommands;
 class ServiceTimers;
 class QtTimerHost;
@@ -217,6 +218,8 @@ public:
     // The delivery, reception and periodic invoicing commands, installed with the document
     // lists (false: not handled); none until then.
     static void SetTransferCommands(std::function<bool(unsigned)> run);
+    // The stock and price wizards' commands, installed by the stock windows; null until then.
+    static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
     static void SetDossierBackup(tx::shell::DossierBackup* backup);
     static tx::shell::DossierBackup* GetDossierBackup();

@@ -1,0 +1,24 @@
+// Whether the dossier is open elsewhere.
+#include "shell/app/OtherStations.h"
+
+#include "tables/company/CConnexions.h"
+
+#include <string>
+
+namespace tx::shell {
+
+bool OtherStationConnected() {
+    CConnexions connections;
+    if (!connections.IsOpen())
+        return true; // unknown: the dossier is not taken for oneself
+    const std::string own = CConnexions::NomOrdinateur ? CConnexions::NomOrdinateur() : "";
+    for (int32_t pos = connections.GetFirst(); pos >= 0; pos = connections.GetNext()) {
+        std::string station(connections.Rec().NomPoste());
+        station.erase(station.find_last_not_of(" \0", std::string::npos, 2) + 1);
+        if (station != own)
+            return true;
+    }
+    return false;
+}
+
+} // namespace tx::shell

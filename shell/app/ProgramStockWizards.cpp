@@ -1,0 +1,82 @@
+// The stock and price wizards on the application.
+#include "shell/app/ProgramStockWizards.h"
+
+#include "platform/ui/Frame.h"
+#include "shell/app/DocTemplates.h"
+#include "shell/app/OtherStations.h"
+#include "shell/app/StockWizardCommands.h"
+#include "shell/app/TarlenApp.h"
+#include "stock/prices/CWizMajGrilleTarifs.h"
+#include "stock/prices/PriceUpdateCommand.h"
+
+#include <memory>
+
+namespace tx::shell {
+
+namespace {
+
+enum : unsigned { kMajTarifs = 5591, kMajGrillesTarifs = 20282 };
+
+// The price update on the open dossier: its result window is a document of the price-update
+// template, opened with the run object in place of a path name.
+class ProgramPriceUpdateHost final : public tx::stock::PriceUpdateHost {
+public:
+    bool ActivateOpenResults() override {
+        CDocTemplate* results = Template();
+        if (results == nullptr)
+            return false;
+        POSITION pos = results->GetFirstDocPosition();
+        CDocument* document = pos ? results->GetNextDoc(pos) : nullptr;
+        if (document == nullptr)
+            return false;
+        const std::vector<CView*>& views = document->GetViews();
+        if (!views.empty())
+            if (auto* frame = dynamic_cast<CMDIChildWnd*>(views.front()->GetParentFrame()))
+                frame->MDIActivate();
+        return true;
+    }
+    bool SetDBExclusive(bool on) override { return !on || !OtherStationConnected(); }
+    bool OpenResults(std::unique_ptr<CMAJTarifsTraitement> run) override {
+        CDocTemplate* results = Template();
+        if (results == nullptr ||
+            results->OpenDocumentFile(reinterpret_cast<const char*>(run.get()), TRUE) == nullptr)
+            return false;
+        // The result document owns the run from now on.
+        (void)run.release();
+        return true;
+    }
+
+private:
+    static CDocTemplate* Template() {
+        CTarlenApp* app = TarlenApp();
+        return app ? app->GetDocTemplate(DocTemplateSlot::PriceUpdate) : nullptr;
+    }
+};
+
+class ProgramStockWizardCommands final : public StockWizardCommands {
+public:
+    bool Run(unsigned id) override {
+        switch (id) {
+        case kMajTarifs: {
+            ProgramPriceUpdateHost host;
+            tx::stock::OnMajTarifs(host);
+            return true;
+        }
+        case kMajGrillesTarifs:
+            tx::stock::OnMajGrillesTarifs();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void InstallProgramStockWizards(CTarlenApp&) {
+    static std::unique_ptr<ProgramStockWizardCommands> commands;
+    commands = std::make_unique<ProgramStockWizardCommands>();
+    CTarlenApp::SetStockWizardCommands(commands.get());
+}
+
+} // namespace tx::shell

@@ -1,0 +1,96 @@
+// The pair of bounds of the stock wizards' selection pages.
+#include "stock/prices/CodeLookupEdits.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "platform/engine/EDataTable.h"
+#include "resources/StringIds.h"
+#include "windows/InPlaceControl.h"
+
+#include <cstring>
+
+namespace tx::stock {
+
+namespace ids = tx::res::ids;
+
+BornesPaire::BornesPaire(GEditCombo& de, GEditCombo& a, unsigned idDe, unsigned idA,
+                         unsigned libelleDe, unsigned libelleA, const CodeLabel& table)
+    : m_de(de), m_a(a), m_idDe(idDe), m_idA(idA), m_libelleDe(libelleDe), m_libelleA(libelleA),
+      m_table(table) {}
+
+bool BornesPaire::Lie(CWnd& page, GEditCombo& edit, unsigned id, LookupEnd end) {
+    tx::windows::CreateInPlaceOf(edit, page, id);
+    // Bound first to a field of its own while the table is made, then to the code at the start
+    // of the table's record, so that the label read there always belongs to the code shown.
+    char* attente = m_attente[&edit == &m_de ? 0 : 1];
+    if (!edit.Bind(kTypeZString, attente, int(m_table.codeWidth) - 1) ||
+        !BindLookup(edit, m_table.ref, end))
+        return false;
+    EDataTable& table = *edit.GetTable();
+    if (end == LookupEnd::kPlain)
+        table.InitBuffer();
+    if (!edit.Bind(kTypeZString, table.GetBuffer(), int(m_table.codeWidth) - 1))
+        return false;
+    edit.ValueInString();
+    return true;
+}
+
+bool BornesPaire::Init(CWnd& page) {
+    m_page = &page;
+    if (!Lie(page, m_de, m_idDe, LookupEnd::kPlain) || !Lie(page, m_a, m_idA, LookupEnd::kShowLast))
+        return false;
+    MontreLibelle(m_de, m_libelleDe);
+    MontreLibelle(m_a, m_libelleA);
+    return true;
+}
+
+void BornesPaire::MontreLibelle(const GEditCombo& edit, unsigned libelleId) {
+    if (m_page == nullptr || edit.GetTable() == nullptr)
+        return;
+    const char* record = reinterpret_cast<const char*>(edit.GetTable()->GetBuffer());
+    const char* label = record + m_table.labelOffset;
+    m_page->SetDlgItemText(int(libelleId),
+                           std::string(label, strnlen(label, m_table.labelWidth)).c_str());
+}
+
+void BornesPaire::Refresh(unsigned editId) {
+    if (editId == m_idDe)
+        MontreLibelle(m_de, m_libelleDe);
+    else if (editId == m_idA)
+        MontreLibelle(m_a, m_libelleA);
+}
+
+std::string BornesPaire::Code(const GEditCombo& edit, uint32_t width) {
+    if (edit.GetTable() == nullptr)
+        return {};
+    const char* record = reinterpret_cast<const char*>(edit.GetTable()->GetBuffer());
+    return std::string(record, strnlen(record, width));
+}
+
+std::string BornesPaire::De() const {
+    return Code(m_de, m_table.codeWidth);
+}
+
+std::string BornesPaire::A() const {
+    return Code(m_a, m_table.codeWidth);
+}
+
+uint32_t BornesPaire::Refus() const {
+    const std::string de = De(), a = A();
+    if (de.empty() && a.empty())
+        return ids::kBornesAPreciser;
+    if (std::strcmp(a.c_str(), de.c_str()) < 0)
+        return ids::kBorneSuperieure;
+    return 0;
+}
+
+bool BornesPaire::Verifie(CWnd& page) const {
+    const uint32_t refus = Refus();
+    if (refus == 0)
+        return true;
+    ::TaskMessageBox(&page, tx::core::ResourceText(refus), kTaskOk | kTaskCancel, nullptr,
+                     TaskIcon::Warning, 0);
+    return false;
+}
+
+} // namespace tx::stock
