@@ -12,10 +12,9 @@
 #include "lists/program/ListPrint.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDlg.h"
-#include "print/framework/PrintServices.h"
 #include "print/options/OptionEtiquettesCli.h"
 #include "tables/parties/PartyKeys.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +32,8 @@ using tx::ui::ModalScript;
 constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 20052,
                kItemsList = 20019;
 
-class FilePrintsTest : public DocumentPrintTest {
+class FilePrintsTest : public ListPrintTest {
 protected:
-    void SetUp() override {
-        DocumentPrintTest::SetUp();
-        PrintHost host = GetPrintHost();
-        host.tempPdfPath = [this](const Chaine& title) {
-            return Chaine((m_folder.string() + "/").c_str()) + title + ".pdf";
-        };
-        InstallPrintHost(host);
-    }
     template <class Fill> int32_t Write(uint32_t table, Fill fill) {
         EDataTable records{int(table)};
         records.InitBuffer();
@@ -84,7 +75,6 @@ protected:
             a.SetAdresse(text);
         });
     }
-    void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
     // The dialog's output goes to the PDF; `act` first does what the user does on its page.
     static void ToPdf(ModalScript& script, std::function<void(CWnd& page)> act = nullptr) {
         script
@@ -97,11 +87,6 @@ protected:
                               return IDCANCEL;
                           })
             .ExpectMenu(IDC_PDF);
-    }
-    std::string Pdf(const std::string& title) {
-        for (const std::string& box : m_boxes.shown)
-            ADD_FAILURE() << box;
-        return PdfText(m_folder / (title + ".pdf"));
     }
 };
 

@@ -1,6 +1,6 @@
 // The sales and purchase journals over the program's own start, from the "&Journaux" menu's
 // commands: the dialog's period, subtotals and order decide what the PDF holds; the subtotals
-// per day and month, per supplier, the grand total and the VAT table per rate are the sums of
+// per day, week and month, per supplier, the grand total and the VAT table per rate are the sums of
 // the period's invoices as the documents layer wrote them; a period without invoices prints
 // nothing.
 #include "dictionary/rec/Piece.h"
@@ -9,9 +9,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
-#include "print/framework/PrintServices.h"
 #include "print/options/OptionPiecesJournal.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -49,16 +48,8 @@ size_t LinesWith(const std::string& text, std::initializer_list<std::string> par
     return found;
 }
 
-class JournalPrintTest : public DocumentPrintTest {
+class JournalPrintTest : public ListPrintTest {
 protected:
-    void SetUp() override {
-        DocumentPrintTest::SetUp();
-        PrintHost host = GetPrintHost();
-        host.tempPdfPath = [this](const Chaine& title) {
-            return Chaine((m_folder.string() + "/").c_str()) + title + ".pdf";
-        };
-        InstallPrintHost(host);
-    }
     // The period the report's dialog opens on: "Personnalisée" with these dates.
     static void KeepPeriod(const char* caption, const char* start, const char* end) {
         const ERegKey key(kRegAppUser, caption);
@@ -77,14 +68,12 @@ protected:
         return key;
     }
     tx::rec::Piece Written(int32_t number) { return tx::rec::Piece(m_written[number].data()); }
-    void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
     static CWnd& Page(CWnd& dialog, int position) {
         auto& print = dynamic_cast<CPrintDlg&>(dialog);
         print.GetSheet().SetActivePage(position);
         Pump();
         return *print.GetPage(position);
     }
-    std::string Pdf(const char* title) { return PdfText(m_folder / (std::string(title) + ".pdf")); }
 
     std::map<int32_t, std::vector<unsigned char>> m_written;
 };
@@ -114,6 +103,9 @@ TEST_F(JournalPrintTest, TheSalesJournalTotalsEachDayMonthAndVatRateOfThePeriod)
                 EXPECT_FALSE(
                     options.GetDlgItem(COptionPiecesJournal::IDC_CUSTOMER)->IsWindowEnabled());
                 Click(options, COptionPiecesJournal::IDC_MONTH);
+                // Weeks closed on Sunday.
+                Click(options, COptionPiecesJournal::IDC_WEEK);
+                ChooseIndex(options, COptionPiecesJournal::IDC_WEEKDAY, 6);
                 DropMenu(dialog, IDC_PREVIEW);
                 return IDCANCEL;
             })
@@ -134,6 +126,12 @@ TEST_F(JournalPrintTest, TheSalesJournalTotalsEachDayMonthAndVatRateOfThePeriod)
     EXPECT_EQ(LinesWith(text, {"Total du jour", "05/02/2026", Amount(ht({3}))}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total du jour", "03/03/2026", Amount(ht({4}))}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total du mois", Amount(ht({1, 2, 3}))}), 1u) << text;
+    // The weeks are dated by their Sunday, the last one too when the report ends.
+    EXPECT_EQ(LinesWith(text, {"Total de la semaine au", "08/02/2026", Amount(ht({1, 2, 3}))}),
+              1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Total de la semaine au", "08/03/2026", Amount(ht({4}))}), 1u)
+        << text;
     EXPECT_EQ(LinesWith(text, {"Total du mois", Amount(ht({4}))}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total général", Amount(ht({1, 2, 3, 4}))}), 1u) << text;
     // Per VAT rate, the sums of the bases and VAT of the period's invoices.
