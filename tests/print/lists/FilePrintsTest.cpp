@@ -75,19 +75,6 @@ protected:
             a.SetAdresse(text);
         });
     }
-    // The dialog's output goes to the PDF; `act` first does what the user does on its page.
-    static void ToPdf(ModalScript& script, std::function<void(CWnd& page)> act = nullptr) {
-        script
-            .ExpectDialog(CPrintDlg::kTemplate,
-                          [act](CWnd& dialog) {
-                              Pump();
-                              if (act)
-                                  act(*dynamic_cast<CPrintDlg&>(dialog).GetPage(0));
-                              DropMenu(dialog, IDC_PREVIEW);
-                              return IDCANCEL;
-                          })
-            .ExpectMenu(IDC_PDF);
-    }
 };
 
 TEST_F(FilePrintsTest, TheCustomersListFollowsEachCustomerWithItsOwnContactsAndAddresses) {
@@ -123,7 +110,9 @@ TEST_F(FilePrintsTest, LabelsFillTheModelsGridAsManyTimesPerCustomerAsAsked) {
                  ("Client num\xE9ro " + std::to_string(i)).c_str());
     Contact(tx::parties::kClient, "C4", "Luc Contact");
     ModalScript script;
-    ToPdf(script, [](CWnd& page) { TypeText(page, COptionEtiquettesCli::IDC_COPIES, "3"); });
+    ToPdf(script, [](CPrintDlg& dialog) {
+        TypeText(*dialog.GetPage(0), COptionEtiquettesCli::IDC_COPIES, "3");
+    });
     RunMenu(kCustomerLabels);
     EXPECT_EQ(script.Verify(), "");
     const std::string text = Pdf("Préparation des étiquettes Clients");
@@ -137,7 +126,9 @@ TEST_F(FilePrintsTest, LabelsFillTheModelsGridAsManyTimesPerCustomerAsAsked) {
 TEST_F(FilePrintsTest, ANumberOfLabelsOutOfRangeKeepsTheDialogOpen) {
     Customer("C1", "Boulangerie Martin");
     ModalScript script;
-    ToPdf(script, [](CWnd& page) { TypeText(page, COptionEtiquettesCli::IDC_COPIES, "0"); });
+    ToPdf(script, [](CPrintDlg& dialog) {
+        TypeText(*dialog.GetPage(0), COptionEtiquettesCli::IDC_COPIES, "0");
+    });
     script.ExpectMessageBox(IDOK, "entre 1 et 99");
     RunMenu(kCustomerLabels);
     EXPECT_EQ(script.Verify(), "");

@@ -91,25 +91,17 @@ TEST_F(JournalPrintTest, TheSalesJournalTotalsEachDayMonthAndVatRateOfThePeriod)
        {{"A", "Farine", 777, 1, 1}});
     KeepPeriod(kSalesCaption, "2026-02-01", "2026-03-31");
     ModalScript script;
-    script
-        .ExpectDialog(
-            CPrintDlg::kTemplate,
-            [](CWnd& dialog) {
-                Pump();
-                EXPECT_EQ(dialog.GetWindowText(), kSalesCaption);
-                CWnd& options = Page(dialog, 1);
-                // Sorted by date: a subtotal per day, none per customer.
-                EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
-                EXPECT_FALSE(
-                    options.GetDlgItem(COptionPiecesJournal::IDC_CUSTOMER)->IsWindowEnabled());
-                Click(options, COptionPiecesJournal::IDC_MONTH);
-                // Weeks closed on Sunday.
-                Click(options, COptionPiecesJournal::IDC_WEEK);
-                ChooseIndex(options, COptionPiecesJournal::IDC_WEEKDAY, 6);
-                DropMenu(dialog, IDC_PREVIEW);
-                return IDCANCEL;
-            })
-        .ExpectMenu(IDC_PDF);
+    ToPdf(script, [](CPrintDlg& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), kSalesCaption);
+        CWnd& options = Page(dialog, 1);
+        // Sorted by date: a subtotal per day, none per customer.
+        EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
+        EXPECT_FALSE(options.GetDlgItem(COptionPiecesJournal::IDC_CUSTOMER)->IsWindowEnabled());
+        Click(options, COptionPiecesJournal::IDC_MONTH);
+        // Weeks closed on Sunday.
+        Click(options, COptionPiecesJournal::IDC_WEEK);
+        ChooseIndex(options, COptionPiecesJournal::IDC_WEEKDAY, 6);
+    });
     RunMenu(kSalesJournal);
     EXPECT_EQ(script.Verify(), "");
     const std::string text = Pdf("Journal des ventes");
@@ -127,8 +119,7 @@ TEST_F(JournalPrintTest, TheSalesJournalTotalsEachDayMonthAndVatRateOfThePeriod)
     EXPECT_EQ(LinesWith(text, {"Total du jour", "03/03/2026", Amount(ht({4}))}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total du mois", Amount(ht({1, 2, 3}))}), 1u) << text;
     // The weeks are dated by their Sunday, the last one too when the report ends.
-    EXPECT_EQ(LinesWith(text, {"Total de la semaine au", "08/02/2026", Amount(ht({1, 2, 3}))}),
-              1u)
+    EXPECT_EQ(LinesWith(text, {"Total de la semaine au", "08/02/2026", Amount(ht({1, 2, 3}))}), 1u)
         << text;
     EXPECT_EQ(LinesWith(text, {"Total de la semaine au", "08/03/2026", Amount(ht({4}))}), 1u)
         << text;
@@ -155,32 +146,25 @@ TEST_F(JournalPrintTest, ThePurchaseJournalSortedBySupplierTotalsEachSupplier) {
     At({9, 2, 2026}, "FRN01", kFactureFournisseur, "FF", 3, {{"B", "Sel", 12, 1, 2}});
     KeepPeriod(kPurchaseCaption, "2026-02-01", "2026-02-28");
     ModalScript script;
-    script
-        .ExpectDialog(CPrintDlg::kTemplate,
-                      [](CWnd& dialog) {
-                          Pump();
-                          EXPECT_EQ(dialog.GetWindowText(), kPurchaseCaption);
-                          CWnd& general = Page(dialog, 0);
-                          auto* orders =
-                              dynamic_cast<CPrintDefaultPage&>(general).GetSortVariableCombo();
-                          if (orders == nullptr) {
-                              ADD_FAILURE() << "no order combo";
-                              return IDCANCEL;
-                          }
-                          bool chosen = false;
-                          for (int i = 0; i < orders->GetCount() && !chosen; ++i) {
-                              ChooseIndex(general, IDC_SORT_VARIABLE, i);
-                              chosen = orders->GetSortVariable() == 17416;
-                          }
-                          EXPECT_TRUE(chosen);
-                          // The order by supplier ticks the supplier's subtotal.
-                          CWnd& options = Page(dialog, 1);
-                          EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_SUPPLIER));
-                          EXPECT_FALSE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
-                          DropMenu(dialog, IDC_PREVIEW);
-                          return IDCANCEL;
-                      })
-        .ExpectMenu(IDC_PDF);
+    ToPdf(script, [](CPrintDlg& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), kPurchaseCaption);
+        CWnd& general = Page(dialog, 0);
+        auto* orders = dynamic_cast<CPrintDefaultPage&>(general).GetSortVariableCombo();
+        if (orders == nullptr) {
+            ADD_FAILURE() << "no order combo";
+            return;
+        }
+        bool chosen = false;
+        for (int i = 0; i < orders->GetCount() && !chosen; ++i) {
+            ChooseIndex(general, IDC_SORT_VARIABLE, i);
+            chosen = orders->GetSortVariable() == 17416;
+        }
+        EXPECT_TRUE(chosen);
+        // The order by supplier ticks the supplier's subtotal.
+        CWnd& options = Page(dialog, 1);
+        EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_SUPPLIER));
+        EXPECT_FALSE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
+    });
     RunMenu(kPurchaseJournal);
     EXPECT_EQ(script.Verify(), "");
     const std::string text = Pdf("Journal des achats");
@@ -199,14 +183,7 @@ TEST_F(JournalPrintTest, APeriodWithoutInvoicesPrintsNothing) {
     At({2, 2, 2026}, "CLI0042", tx::documents::kFacture, "FC", 1, {{"A", "Farine", 100, 1, 1}});
     KeepPeriod(kSalesCaption, "2025-01-01", "2025-01-31");
     ModalScript script;
-    script
-        .ExpectDialog(CPrintDlg::kTemplate,
-                      [](CWnd& dialog) {
-                          Pump();
-                          DropMenu(dialog, IDC_PREVIEW);
-                          return IDCANCEL;
-                      })
-        .ExpectMenu(IDC_PDF);
+    ToPdf(script);
     RunMenu(kSalesJournal);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_FALSE(fs::exists(m_folder / "Journal des ventes.pdf"));

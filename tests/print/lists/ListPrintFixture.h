@@ -3,8 +3,13 @@
 // chooses it, and the text of a print's PDF read back.
 #pragma once
 
+#include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintDlg.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
+#include <functional>
 #include <string>
 
 namespace tx::test {
@@ -14,6 +19,20 @@ protected:
     void SetUp() override {
         DocumentPrintTest::SetUp();
         KeepPdfsInFolder();
+    }
+    // The print dialog's output goes to the PDF; `act` first does what the user does in it.
+    static void ToPdf(tx::ui::ModalScript& script,
+                      std::function<void(CPrintDlg& dialog)> act = nullptr) {
+        script
+            .ExpectDialog(CPrintDlg::kTemplate,
+                          [act](CWnd& dialog) {
+                              Pump();
+                              if (act)
+                                  act(dynamic_cast<CPrintDlg&>(dialog));
+                              DropMenu(dialog, tx::print::IDC_PREVIEW);
+                              return IDCANCEL;
+                          })
+            .ExpectMenu(tx::print::IDC_PDF);
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
     // The text of the PDF named after the print's title; the program showed no message.
