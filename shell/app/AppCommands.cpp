@@ -117,6 +117,8 @@ void CTarlenApp::SetPaymentCommands(tx::shell::PaymentCommands* commands) {
 
 void CTarlenApp::SetTransferCommands(std::function<bool(unsigned)> run) {
     theTransferCommands = std::move(run);
+}
+
 void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
     theStockWizardCommands = commands;
 }

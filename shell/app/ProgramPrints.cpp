@@ -2,6 +2,9 @@
 
 #include "core/Cp1252.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "lists/program/ListPrint.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/report/Printers.h"
@@ -12,6 +15,8 @@
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
+#include "print/framework/lists/FilePrints.h"
+#include "print/framework/lists/PrintJournal.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
 #include "resources/StringIds.h"
@@ -39,6 +44,29 @@ public:
         case kModelDesigner:
             tx::print::OpenModelDesigner(Chaine(), Chaine());
             return true;
+        case kItemsList:
+        case kItemLabels:
+            tx::print::PrintArticles({}, id == kItemLabels);
+            return true;
+        case kCustomersList:
+            tx::print::PrintClients({}, tx::print::FilePrintForm::List);
+            return true;
+        case kCustomerLabels:
+            tx::print::PrintClients({}, tx::print::FilePrintForm::Labels);
+            return true;
+        case kOutstandings:
+            tx::print::PrintClients({}, tx::print::FilePrintForm::Outstanding);
+            return true;
+        case kSuppliersList:
+        case kSupplierLabels:
+            tx::print::PrintFournisseurs({}, id == kSupplierLabels);
+            return true;
+        case kSalesJournal:
+            tx::print::PrintJalVente();
+            return true;
+        case kPurchaseJournal:
+            tx::print::PrintJalAchat();
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -59,7 +87,20 @@ public:
     }
 
 private:
-    enum : unsigned { kPrinterSetup = 57606, kStopPrints = 6199, kModelDesigner = 5629 };
+    enum : unsigned {
+        kPrinterSetup = 57606,
+        kStopPrints = 6199,
+        kModelDesigner = 5629,
+        kSalesJournal = 5628,
+        kPurchaseJournal = 6244,
+        kItemsList = 20019,
+        kItemLabels = 6206,
+        kCustomersList = 20018,
+        kCustomerLabels = 6205,
+        kOutstandings = 20052,
+        kSuppliersList = 20020,
+        kSupplierLabels = 6278
+    };
     CTarlenApp& m_app;
 };
 
@@ -113,6 +154,20 @@ void InstallProgramPrints(CTarlenApp& app) {
         RegisterListPrinter(table, [table](const std::vector<int32_t>& positions, bool) {
             tx::print::PrintRecordList(table, positions);
         });
+    // The items, customers and suppliers lists print their selection as a list or as labels.
+    RegisterListPrinter(tx::rec::Article::kTable,
+                        [](const std::vector<int32_t>& positions, bool labels) {
+                            tx::print::PrintArticles(positions, labels);
+                        });
+    RegisterListPrinter(
+        tx::rec::Client::kTable, [](const std::vector<int32_t>& positions, bool labels) {
+            tx::print::PrintClients(positions, labels ? tx::print::FilePrintForm::Labels
+                                                      : tx::print::FilePrintForm::List);
+        });
+    RegisterListPrinter(tx::rec::Fourn::kTable,
+                        [](const std::vector<int32_t>& positions, bool labels) {
+                            tx::print::PrintFournisseurs(positions, labels);
+                        });
     static tx::print::AppModelLibrary models;
     CModelesCombo::SetModelLibrary(&models);
     static std::unique_ptr<ProgramPrintCommands> commands;

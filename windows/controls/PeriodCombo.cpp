@@ -125,6 +125,15 @@ void EComboDefaultDate::ShowDates() {
             edit->ValueInString();
 }
 
+bool EComboDefaultDate::ReadSavedDate(const Chaine& subKey, const char* value, sDate& date) {
+    sDate saved;
+    if (!saved.Parse(ERegValue(SettingsKey(subKey), value).Get(""), SettingsDateForm()) ||
+        !saved.IsValid())
+        return false;
+    date = saved;
+    return true;
+}
+
 bool EComboDefaultDate::ApplyPeriod() {
     const int index = GetCurSel();
     if (!m_start || !m_end || index < 0)
@@ -132,11 +141,9 @@ bool EComboDefaultDate::ApplyPeriod() {
     int month = 0;
     const Entry entry = EntryAt(index, month);
     if (entry == Entry::Custom && m_table != 0 && m_firstSelection && m_subKey.GetLength() > 0) {
-        const ERegKey key = SettingsKey(m_subKey);
-        const DateFmt form = SettingsDateForm();
         for (auto [date, name] : {std::pair{m_start, kStartValue}, {m_end, kEndValue}}) {
             sDate saved;
-            if (saved.Parse(ERegValue(key, name).Get(""), form) && saved.IsValid())
+            if (ReadSavedDate(m_subKey, name, saved))
                 *date = saved;
         }
     }

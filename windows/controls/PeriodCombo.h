@@ -41,6 +41,9 @@ public:
     virtual void OnSelChange();
     // Writes the period and the valid dates to the settings (when kept).
     void SaveSettings() const;
+    // The date kept under `subKey` as `value` ("Date Début", "Date Fin"); false when absent or
+    // not a valid date.
+    static bool ReadSavedDate(const Chaine& subKey, const char* value, sDate& date);
 
     bool m_saveSettings = true;
     bool m_notifyAtInit = true;

@@ -45,12 +45,7 @@ class DocumentPrintDialogTest : public DocumentPrintTest {
 protected:
     void SetUp() override {
         DocumentPrintTest::SetUp();
-        // The PDF files named after a print's title go to the test's folder.
-        PrintHost host = GetPrintHost();
-        host.tempPdfPath = [this](const Chaine& title) {
-            return Chaine((m_folder.string() + "/").c_str()) + title + ".pdf";
-        };
-        InstallPrintHost(host);
+        KeepPdfsInFolder();
     }
     // The list's print of the documents at `positions`, as its "Imprimer" sends it.
     void PrintFromList(const std::vector<int32_t>& positions) {

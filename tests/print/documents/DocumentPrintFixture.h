@@ -9,6 +9,7 @@
 #include "documents/CPiece.h"
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
+#include "print/framework/PrintServices.h"
 #include "shell/app/ProgramPrints.h"
 #include "tables/company/PieceKey.h"
 #include "tests/shell/ShellTestApp.h"
@@ -70,6 +71,14 @@ protected:
     }
     // What a test installs on the application besides the prints, before it starts.
     virtual void BeforeStart() {}
+    // The PDF files named after a print's title go to the test's folder.
+    void KeepPdfsInFolder() {
+        tx::print::PrintHost host = tx::print::GetPrintHost();
+        host.tempPdfPath = [this](const Chaine& title) {
+            return Chaine((m_folder.string() + "/").c_str()) + title + ".pdf";
+        };
+        tx::print::InstallPrintHost(host);
+    }
     void TearDown() override {
         SetMessageBoxHandler(m_previous);
         m_app->ExitInstance();

@@ -40,11 +40,7 @@ class PrintDialogsTest : public DocumentPrintTest {
 protected:
     void SetUp() override {
         DocumentPrintTest::SetUp();
-        PrintHost host = GetPrintHost();
-        host.tempPdfPath = [this](const Chaine& title) {
-            return Chaine((m_folder.string() + "/").c_str()) + title + ".pdf";
-        };
-        InstallPrintHost(host);
+        KeepPdfsInFolder();
         for (const auto& [code, name] : {std::pair{"KG", "Kilogramme"}, std::pair{"L", "Litre"},
                                          std::pair{"PCE", "Pi\xE8"
                                                           "ce"}}) {

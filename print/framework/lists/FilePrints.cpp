@@ -1,0 +1,323 @@
+#include "print/framework/lists/FilePrints.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Fourn.h"
+#include "dossier/DossierApp.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "print/framework/PrintDlg.h"
+#include "print/framework/PrintJob.h"
+#include "print/options/OptionDefault.h"
+#include "print/options/OptionEtiquettesCli.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/PartyKeys.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tx::print {
+
+namespace {
+
+namespace ids = tx::res::ids;
+using Prefix = std::string;
+
+// Records that follow a record of the list: those of `table` whose key `key` begins with the
+// prefix taken from the record.
+struct SubList {
+    uint32_t table;
+    int key;
+    std::function<Prefix(const unsigned char* record)> prefix;
+    int header, line, footer; // sections; -1 none
+};
+
+// What a label sees of a sub-list: the first record of the first prefix that has one.
+struct LabelRecord {
+    uint32_t table;
+    std::vector<std::pair<int, std::function<Prefix(const unsigned char* record)>>> tries;
+};
+
+struct FileReport {
+    uint32_t table;
+    Chaine reportName;
+    Chaine dialogTitle; // also the settings key of the dialog
+    Chaine runTitle;
+    FilePrintForm form;
+    std::function<std::unique_ptr<CPrintDefaultPage>()> firstPage;
+    std::vector<SubList> subLists;       // the list's
+    std::vector<LabelRecord> labelReads; // the labels'
+};
+
+Prefix Bytes(const unsigned char* record, uint32_t offset, uint32_t width) {
+    return Prefix(reinterpret_cast<const char*>(record) + offset, width);
+}
+
+Prefix PartyPrefixOf(uint8_t kind, const unsigned char* record, uint32_t codeOffset) {
+    const char* code = reinterpret_cast<const char*>(record) + codeOffset;
+    const tx::parties::PartyPrefix prefix(
+        kind, std::string_view(code, strnlen(code, tx::parties::kCodeWidth)));
+    return Prefix(reinterpret_cast<const char*>(prefix.bytes), size_t(prefix.length));
+}
+
+// A party's contacts and addresses, and what its labels see of them: the main contact, else the
+// first; the default billing address, else the default other one, else the first.
+void AddPartyRecords(FileReport& report, uint8_t kind, uint32_t codeOffset, int firstSection) {
+    const auto party = [kind, codeOffset](const unsigned char* record) {
+        return PartyPrefixOf(kind, record, codeOffset);
+    };
+    const auto withBytes = [party](std::initializer_list<char> bytes) {
+        return [party, extra = Prefix(bytes)](const unsigned char* record) {
+            return party(record) + extra;
+        };
+    };
+    constexpr int kContactsOfParty = 6, kMainContact = 8, kAddressesOfParty = 0,
+                  kDefaultAddress = 1;
+    if (report.form == FilePrintForm::Labels) {
+        report.labelReads.push_back({tx::rec::Contacts::kTable,
+                                     {{kMainContact, withBytes({1})}, {kContactsOfParty, party}}});
+        report.labelReads.push_back({tx::rec::Adresses::kTable,
+                                     {{kDefaultAddress, withBytes({1, 1})},
+                                      {kDefaultAddress, withBytes({0, 1})},
+                                      {kAddressesOfParty, party}}});
+        return;
+    }
+    report.subLists.push_back({tx::rec::Contacts::kTable, kContactsOfParty, party, firstSection,
+                               firstSection + 1, firstSection + 2});
+    report.subLists.push_back({tx::rec::Adresses::kTable, kAddressesOfParty, party,
+                               firstSection + 3, firstSection + 4, firstSection + 5});
+}
+
+template <class Page> std::function<std::unique_ptr<CPrintDefaultPage>()> PageOf() {
+    return [] { return std::make_unique<Page>(); };
+}
+
+class SPrintFichier : public SPrintOption {
+public:
+    explicit SPrintFichier(const FileReport& report)
+        : Report(report), Table(DossierApp::AllocTable(report.table)) {
+        ReportName = report.reportName;
+        TableNumber = int32_t(report.table);
+    }
+    FileReport Report;
+    std::unique_ptr<EDataTable> Table;
+    int32_t Copies = 1;
+};
+
+class CDlgOptionFichier : public CPrintDlg {
+public:
+    explicit CDlgOptionFichier(SPrintFichier* job)
+        : CPrintDlg(job->Report.table, job), m_job(job), m_first(job->Report.firstPage()) {
+        AddPage(m_first.get());
+        SetReportTitle(job->Report.dialogTitle);
+    }
+    bool ValidateOptions() override {
+        auto* labels = dynamic_cast<COptionEtiquettesCli*>(m_first.get());
+        // A number of labels out of its range keeps the dialog open, told by the page.
+        if (labels != nullptr && labels->IsWindow() && !labels->UpdateData(TRUE))
+            return false;
+        CPrintDlg::ValidateOptions();
+        m_job->KeyRange.key = GetSortKeyNumber();
+        m_job->Copies = labels != nullptr ? labels->GetCopies() : 1;
+        return true;
+    }
+
+protected:
+    BOOL OnInitDialog() override {
+        CPrintDlg::OnInitDialog();
+        if (m_job->Report.form == FilePrintForm::Labels)
+            EnableExportAvance(false);
+        return TRUE;
+    }
+
+private:
+    SPrintFichier* m_job;
+    std::unique_ptr<CPrintDefaultPage> m_first;
+};
+
+// The play of one print: the record's sections, then its sub-lists.
+class FilePlay {
+public:
+    FilePlay(tx::report::SReport* context, SPrintFichier& job)
+        : m_job(job), m_report(context), m_table(*job.Table) {
+        for (const SubList& sub : job.Report.subLists)
+            m_subTables.push_back(DossierApp::AllocTable(sub.table));
+        for (const LabelRecord& read : job.Report.labelReads)
+            m_labelTables.push_back(DossierApp::AllocTable(read.table));
+    }
+
+    uint32_t Run() {
+        if (!m_table.IsOpen() || m_report.Start() == 0)
+            return 1;
+        AddInfosToReport(&m_job);
+        Bind(m_table);
+        for (auto& table : m_subTables)
+            Bind(*table);
+        for (auto& table : m_labelTables)
+            Bind(*table);
+        m_table.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
+        m_table.SetOrder(m_job.Ascending != 0);
+        const bool selection = m_job.PrintSelection != 0 && !m_job.Selection.empty();
+        if (selection) {
+            for (const int32_t position : m_job.Selection)
+                if (m_table.RePos(position, false) >= 0 && !PlayRecord(false))
+                    return 1;
+        } else {
+            m_table.SetCondition(m_job.Filter);
+            for (int32_t pos = m_table.GetFirst(); pos >= 0; pos = m_table.GetNext())
+                if (!PlayRecord(true))
+                    return 1;
+        }
+        // An empty selection or file still ends the report: an empty document.
+        m_report.End();
+        return 0;
+    }
+
+private:
+    void Bind(EDataTable& table) {
+        if (table.GetRubric() != nullptr)
+            tx::report::AddRubricToReport(table.GetRubric()->GetName(), table.GetBuffer(),
+                                          m_job.ActivePrint());
+    }
+
+    // False when the engine stopped the run.
+    bool PlayRecord(bool outstandingTest) {
+        if (outstandingTest && m_job.Report.form == FilePrintForm::Outstanding &&
+            !static_cast<CClient&>(m_table).CheckEncours(false))
+            return true;
+        const unsigned char* record = m_table.GetBuffer();
+        for (size_t i = 0; i < m_labelTables.size(); ++i)
+            ReadForLabel(*m_labelTables[i], m_job.Report.labelReads[i], record);
+        for (int32_t copy = 0; copy < m_job.Copies; ++copy)
+            if (m_report.Play(0) == 0)
+                return false;
+        for (size_t i = 0; i < m_subTables.size(); ++i)
+            if (!PlaySubList(*m_subTables[i], m_job.Report.subLists[i], record))
+                return false;
+        return true;
+    }
+
+    static void ReadForLabel(EDataTable& table, const LabelRecord& read,
+                             const unsigned char* record) {
+        for (const auto& [key, prefix] : read.tries) {
+            const Prefix bytes = prefix(record);
+            table.SetKeyRange(key, bytes.data(), int(bytes.size()), nullptr, 0);
+            if (table.GetFirst() >= 0)
+                return;
+        }
+        table.InitBuffer();
+    }
+
+    bool PlaySubList(EDataTable& table, const SubList& sub, const unsigned char* record) {
+        const Prefix bytes = sub.prefix(record);
+        table.SetKeyRange(sub.key, bytes.data(), int(bytes.size()), nullptr, 0);
+        bool first = true;
+        for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
+            if (first && sub.header >= 0 && m_report.Play(sub.header) == 0)
+                return false;
+            first = false;
+            if (m_report.Play(sub.line) == 0)
+                return false;
+        }
+        return first || sub.footer < 0 || m_report.Play(sub.footer) != 0;
+    }
+
+    SPrintFichier& m_job;
+    tx::report::TReport m_report;
+    EDataTable& m_table;
+    std::vector<std::unique_ptr<EDataTable>> m_subTables;
+    std::vector<std::unique_ptr<EDataTable>> m_labelTables;
+};
+
+uint32_t ReportFichier(tx::report::SReport* context) {
+    auto* job = static_cast<SPrintFichier*>(context->job);
+    if (FilePlay(context, *job).Run() != 0)
+        return 1;
+    return 0;
+}
+
+bool RunFilePrint(const FileReport& report, const std::vector<int32_t>& selection) {
+    RegisterOptionPageTemplates();
+    auto job = std::make_unique<SPrintFichier>(report);
+    job->Selection = selection;
+    CDlgOptionFichier dialog(job.get());
+    job->EndCode = dialog.DoModal();
+    if (!SetOutputForEndCode(*job, report.runTitle))
+        return false;
+    if (report.form == FilePrintForm::Labels &&
+        (job->EndCode == kEndPrint || job->EndCode == kEndPreview))
+        job->PrinterId = tx::report::kPrinterEtiquettes;
+    const EIxIndex* index = dialog.GetSortIndex();
+    job.release()->Run(&ReportFichier, report.runTitle, nullptr, index);
+    return true;
+}
+
+Chaine Text(uint32_t id) {
+    return tx::core::ResourceText(id);
+}
+
+} // namespace
+
+bool PrintArticles(const std::vector<int32_t>& selection, bool labels) {
+    FileReport report{tx::rec::Article::kTable,
+                      labels ? "Articles!Etiquettes" : "Articles!Liste",
+                      Text(labels ? ids::kImpressionEtiquettesArticles : ids::kImpressionArticles),
+                      Text(labels ? ids::kApercuEtiquettesArticles : ids::kApercuListeArticles),
+                      labels ? FilePrintForm::Labels : FilePrintForm::List,
+                      labels ? PageOf<COptionEtiquettesCli>() : PageOf<COptionFicheArticle>(),
+                      {},
+                      {}};
+    constexpr int kLinksOfItem = 0, kSuppliersHeader = 3, kSupplierLine = 4;
+    if (!labels)
+        report.subLists.push_back({tx::rec::ArtFourn::kTable, kLinksOfItem,
+                                   [](const unsigned char* record) {
+                                       return Bytes(record, tx::rec::Article::kCodeOffset,
+                                                    tx::rec::Article::kCodeWidth);
+                                   },
+                                   kSuppliersHeader, kSupplierLine, -1});
+    return RunFilePrint(report, selection);
+}
+
+bool PrintClients(const std::vector<int32_t>& selection, FilePrintForm form) {
+    const uint32_t what = form == FilePrintForm::Labels        ? ids::kEtiquettesClients
+                          : form == FilePrintForm::Outstanding ? ids::kEncoursDepasses
+                                                               : ids::kListeClients;
+    FileReport report{tx::rec::Client::kTable,
+                      form == FilePrintForm::Labels        ? "Clients!Etiquettes"
+                      : form == FilePrintForm::Outstanding ? "Clients!Encours d\xE9pass\xE9s"
+                                                           : "Clients!Liste",
+                      Text(ids::kImpressionPrefix) + Text(what),
+                      Text(ids::kPreparationPrefix) + Text(what),
+                      form,
+                      form == FilePrintForm::Labels        ? PageOf<COptionEtiquettesCli>()
+                      : form == FilePrintForm::Outstanding ? PageOf<COptionEncours>()
+                                                           : PageOf<COptionFicheClient>(),
+                      {},
+                      {}};
+    // The outstanding list shows the customers alone.
+    if (form != FilePrintForm::Outstanding)
+        AddPartyRecords(report, tx::parties::kClient, tx::rec::Client::ksCliCodeOffset, 5);
+    return RunFilePrint(report, selection);
+}
+
+bool PrintFournisseurs(const std::vector<int32_t>& selection, bool labels) {
+    const uint32_t what = labels ? ids::kEtiquettesFournisseurs : ids::kListeFournisseurs;
+    FileReport report{tx::rec::Fourn::kTable,
+                      labels ? "Fournisseur!Etiquettes" : "Fournisseur!Liste",
+                      Text(ids::kImpressionPrefix) + Text(what),
+                      Text(ids::kApercuPrefix) + Text(what),
+                      labels ? FilePrintForm::Labels : FilePrintForm::List,
+                      labels ? PageOf<COptionEtiquettesCli>() : PageOf<COptionFicheFourn>(),
+                      {},
+                      {}};
+    AddPartyRecords(report, tx::parties::kFourn, tx::rec::Fourn::ksFrnCodeOffset, 1);
+    return RunFilePrint(report, selection);
+}
+
+} // namespace tx::print

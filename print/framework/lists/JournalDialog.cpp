@@ -1,0 +1,70 @@
+#include "print/framework/lists/JournalDialog.h"
+
+#include "core/ResourceText.h"
+#include "platform/os/RegKey.h"
+#include "print/framework/lists/JournalJob.h"
+#include "resources/StringIds.h"
+
+namespace tx::print {
+
+namespace {
+constexpr uint32_t kDateVariable = 17414, kPartyVariable = 17416, kRepresentativeVariable = 17440;
+} // namespace
+
+CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job)
+    : CPrintDlg(tx::rec::Piece::kTable, job), m_jal(job) {
+    if (job->Side.sales) {
+        m_period = std::make_unique<COptionPeriodeJournalVente>();
+        m_pieces = std::make_unique<COptionPieceVente>();
+    } else {
+        m_period = std::make_unique<COptionPeriodeJournalAchat>();
+        m_pieces = std::make_unique<COptionPiecesAchat>();
+    }
+    m_pieces->SetJob(&job->Subtotals);
+    AddPage(m_period.get());
+    AddPage(m_pieces.get());
+    SetReportTitle(tx::core::ResourceText(tx::res::ids::kImpressionPrefix) +
+                   tx::core::ResourceText(job->Side.title));
+}
+
+BOOL CDlgPrintJournal::OnInitDialog() {
+    CPrintDlg::OnInitDialog();
+    m_period->SetDates(&m_jal->Start, &m_jal->End, GetReportTitle(), false);
+    return TRUE;
+}
+
+void CDlgPrintJournal::SetSortVariable(uint32_t variable) {
+    CPrintDlg::SetSortVariable(variable);
+    m_pieces->SetSortVariable(variable);
+}
+
+bool CDlgPrintJournal::ValidateOptions() {
+    CPrintDlg::ValidateOptions();
+    SPrintJal& job = *m_jal;
+    job.PrintDetail = m_period->IsDetailLeftOut() ? 0 : 1;
+    const bool piecesOpened = m_pieces->IsActivated();
+    if (piecesOpened)
+        m_pieces->ReadBack();
+    job.InEuro =
+        ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true) ? 1 : 0;
+    job.KeyRange.key = GetSortKeyNumber();
+    // The order's variable after the fixed segments decides the groups.
+    const CTriVariableComboPrint* orders = m_period->GetSortVariableCombo();
+    const uint32_t variable = orders != nullptr ? orders->GetSortVariable() : kDateVariable;
+    JournalSubtotals& subtotals = job.Subtotals;
+    if (variable == kPartyVariable) {
+        subtotals.groupMode = 2;
+        if (!piecesOpened)
+            subtotals.party = 1;
+    } else if (variable == kRepresentativeVariable && job.Side.sales) {
+        subtotals.groupMode = 3;
+        if (!piecesOpened)
+            subtotals.representative = 1;
+    } else {
+        subtotals.groupMode = 1;
+    }
+    job.FillOptions();
+    return true;
+}
+
+} // namespace tx::print

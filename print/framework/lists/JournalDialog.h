@@ -1,0 +1,33 @@
+// The print dialog of the sales and purchase journals: "Général" (period, filter, model, order,
+// detail switch) and "Options" (subtotals). On confirmation it takes the pages' choices into the
+// job: the subtotals from "Options" when it was opened (else a subtotal per day, or per third
+// party or representative when the order says so), the detail switch, the order's key
+// restricted to the journal's document kind, and the currency flag of the report's settings.
+#pragma once
+
+#include "print/framework/PrintDlg.h"
+#include "print/options/OptionPeriode.h"
+#include "print/options/OptionPiecesJournal.h"
+
+#include <memory>
+
+namespace tx::print {
+
+class SPrintJal;
+
+class CDlgPrintJournal : public CPrintDlg {
+public:
+    explicit CDlgPrintJournal(SPrintJal* job);
+    bool ValidateOptions() override;
+    void SetSortVariable(uint32_t variable) override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    SPrintJal* m_jal;
+    std::unique_ptr<COptionPeriodeJournal> m_period;
+    std::unique_ptr<COptionPiecesJournal> m_pieces;
+};
+
+} // namespace tx::print

@@ -1,0 +1,55 @@
+// The job of the sales and purchase journals: the side it prints (its report, titles, document
+// kind and report sections), the period, the subtotals chosen, the options record the models
+// print, the running totals of the open groups and the work table of the summary lines.
+#pragma once
+
+#include "documents/CPiece.h"
+#include "platform/engine/EDate.h"
+#include "print/framework/PrintJob.h"
+#include "print/options/OptionPiecesJournal.h"
+#include "tables/stats/TablesTravail.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tx::print {
+
+// What tells the sales journal from the purchase journal.
+struct JournalSide {
+    bool sales;
+    const char* reportName; // also the options structure and the models' family
+    uint32_t title;         // the report's name after "Impression "
+    uint32_t previewTitle;
+    int8_t kind; // the documents printed
+    // Report sections; -1 where the side has none.
+    int partyTotal, representativeTotal, grandTotal, vatTable, taxTable, paymentTable,
+        currencyTable;
+};
+const JournalSide& SalesJournalSide();
+const JournalSide& PurchaseJournalSide();
+
+class SPrintJal : public SPrintOption {
+public:
+    enum Totals { kDay, kWeek, kMonth, kParty, kRepresentative, kGrand, kTotalsCount };
+    explicit SPrintJal(const JournalSide& side);
+
+    // The document at the table's buffer lies in the period.
+    bool IsInPeriod(const tx::rec::Piece& document) const;
+    // The options record as the models read it, from the period, the detail switch and the
+    // currency flag.
+    void FillOptions();
+    // The group's label and code in the options record.
+    void SetGroup(const Chaine& label, std::string_view code);
+
+    const JournalSide& Side;
+    JournalSubtotals Subtotals;
+    EDate Start, End;
+    uint8_t PrintDetail = 1;
+    std::vector<unsigned char> Options;
+    std::array<std::vector<unsigned char>, kTotalsCount> Group;
+    tx::stats::CKRtemp Work;
+    CPiece Documents;
+};
+
+} // namespace tx::print

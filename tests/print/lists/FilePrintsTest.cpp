@@ -1,0 +1,197 @@
+// The lists and labels of the items, customers and suppliers over the program's own start: the
+// menu's commands and the list windows' print run them; each record is followed by its own
+// contacts and addresses (or an item by its suppliers); a label model lays its labels out in its
+// grid, as many per record as asked; a number of labels out of range keeps the dialog open; the
+// outstanding list keeps the customers over their limit.
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Fourn.h"
+#include "lists/program/ListPrint.h"
+#include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDlg.h"
+#include "print/options/OptionEtiquettesCli.h"
+#include "tables/parties/PartyKeys.h"
+#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tx::print;
+using namespace tx::test;
+using tx::ui::ModalScript;
+
+constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 20052,
+               kItemsList = 20019;
+
+class FilePrintsTest : public ListPrintTest {
+protected:
+    template <class Fill> int32_t Write(uint32_t table, Fill fill) {
+        EDataTable records{int(table)};
+        records.InitBuffer();
+        fill(records.GetBuffer());
+        return records.Insert();
+    }
+    int32_t Customer(const char* code, const char* name, double outstanding = 0, double limit = 0) {
+        return Write(tx::rec::Client::kTable, [&](unsigned char* buffer) {
+            tx::rec::Client r(buffer);
+            r.SetsCliCode(code);
+            r.SetsCliRaisonSoc(name);
+            // The outstanding is what was invoiced and not yet paid.
+            r.SetTotalFacture(outstanding);
+            r.SetEncoursMax(limit);
+        });
+    }
+    int32_t Supplier(const char* code, const char* name) {
+        return Write(tx::rec::Fourn::kTable, [&](unsigned char* buffer) {
+            tx::rec::Fourn r(buffer);
+            r.SetsFrnCode(code);
+            r.SetsFrnRaisonSoc(name);
+        });
+    }
+    void Contact(uint8_t kind, const char* code, const char* name) {
+        Write(tx::rec::Contacts::kTable, [&](unsigned char* buffer) {
+            tx::rec::Contacts c(buffer);
+            c.SetTypeTiers(kind);
+            c.SetCodeTiers(code);
+            c.SetNom(name);
+            c.SetInterlocuteur(name);
+        });
+    }
+    void Address(uint8_t kind, const char* code, uint8_t number, const char* text) {
+        Write(tx::rec::Adresses::kTable, [&](unsigned char* buffer) {
+            tx::rec::Adresses a(buffer);
+            a.SetTypeTiers(kind);
+            a.SetCodeTiers(code);
+            a.SetNumAdresse(number);
+            a.SetAdresse(text);
+        });
+    }
+};
+
+TEST_F(FilePrintsTest, TheCustomersListFollowsEachCustomerWithItsOwnContactsAndAddresses) {
+    using tx::parties::kClient;
+    Customer("C1", "Boulangerie Martin");
+    Customer("C2", "Epicerie Durand");
+    Contact(kClient, "C1", "Paul Martin");
+    Contact(kClient, "C2", "Anne Durand");
+    Address(kClient, "C2", 1, "12 rue des Lilas");
+    // A supplier with the same code is no customer's.
+    Contact(tx::parties::kFourn, "C1", "Jean Fournier");
+    ModalScript script;
+    ToPdf(script);
+    RunMenu(kCustomersList);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Préparation de la liste des clients");
+    ASSERT_FALSE(text.empty());
+    const size_t martin = text.find("Boulangerie Martin"), paul = text.find("Paul Martin"),
+                 durand = text.find("Epicerie Durand"), anne = text.find("Anne Durand"),
+                 lilas = text.find("12 rue des Lilas");
+    ASSERT_NE(lilas, std::string::npos) << text;
+    EXPECT_LT(martin, paul);
+    EXPECT_LT(paul, durand);
+    EXPECT_LT(durand, anne);
+    EXPECT_LT(anne, lilas);
+    EXPECT_EQ(text.find("Jean Fournier"), std::string::npos) << text;
+}
+
+TEST_F(FilePrintsTest, LabelsFillTheModelsGridAsManyTimesPerCustomerAsAsked) {
+    // 24 labels a page (3 x 8): 9 customers by 3 labels take two pages.
+    for (int i = 1; i <= 9; ++i)
+        Customer(("C" + std::to_string(i)).c_str(),
+                 ("Client num\xE9ro " + std::to_string(i)).c_str());
+    Contact(tx::parties::kClient, "C4", "Luc Contact");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        TypeText(*dialog.GetPage(0), COptionEtiquettesCli::IDC_COPIES, "3");
+    });
+    RunMenu(kCustomerLabels);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Préparation des étiquettes Clients");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(Count(text, "\f"), 2u) << text;
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(Count(text, "Client numéro " + std::to_string(i)), 3u) << i << "\n" << text;
+    EXPECT_EQ(Count(text, "Luc Contact"), 3u) << text;
+}
+
+TEST_F(FilePrintsTest, ANumberOfLabelsOutOfRangeKeepsTheDialogOpen) {
+    Customer("C1", "Boulangerie Martin");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        TypeText(*dialog.GetPage(0), COptionEtiquettesCli::IDC_COPIES, "0");
+    });
+    script.ExpectMessageBox(IDOK, "entre 1 et 99");
+    RunMenu(kCustomerLabels);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(fs::exists(m_folder / "Préparation des étiquettes Clients.pdf"));
+}
+
+TEST_F(FilePrintsTest, TheOutstandingListKeepsTheCustomersOverTheirLimit) {
+    Customer("C1", "Au-dessus", 1500, 1000);
+    Customer("C2", "En dessous", 500, 1000);
+    Customer("C3", "Sans limite", 9000, 0);
+    ModalScript script;
+    ToPdf(script);
+    RunMenu(kOutstandings);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Préparation des encours dépassés");
+    EXPECT_NE(text.find("Au-dessus"), std::string::npos) << text;
+    EXPECT_NE(text.find("500,00"), std::string::npos) << "the excess\n" << text;
+    EXPECT_EQ(text.find("En dessous"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Sans limite"), std::string::npos) << text;
+}
+
+TEST_F(FilePrintsTest, TheSuppliersListPrintsTheSelectionWithItsOwnAddresses) {
+    using tx::parties::kFourn;
+    Supplier("F1", "Minoterie Blanc");
+    const int32_t chosen = Supplier("F2", "Salines du Midi");
+    Address(kFourn, "F1", 1, "1 chemin du Moulin");
+    Address(kFourn, "F2", 1, "2 quai des Salins");
+    ModalScript script;
+    ToPdf(script);
+    const ListPrinter printer = FindListPrinter(tx::rec::Fourn::kTable);
+    ASSERT_TRUE(printer);
+    printer({chosen}, false);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Aperçu de la liste des fournisseurs");
+    EXPECT_NE(text.find("Salines du Midi"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 quai des Salins"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Minoterie Blanc"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1 chemin du Moulin"), std::string::npos) << text;
+}
+
+TEST_F(FilePrintsTest, TheItemsListShowsEachItemsSuppliers) {
+    for (const auto& [code, name] : {std::pair{"FAR", "Farine T65"}, {"SEL", "Sel marin"}})
+        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(code);
+            a.SetDesignation(name);
+        });
+    Write(tx::rec::ArtFourn::kTable, [](unsigned char* buffer) {
+        tx::rec::ArtFourn l(buffer);
+        l.SetCodeArticle("SEL");
+        l.SetCodeFournisseur("F2");
+        l.SetRefFournisseur("REF-SEL-25");
+    });
+    ModalScript script;
+    ToPdf(script);
+    RunMenu(kItemsList);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Aperçu de la liste des articles");
+    const size_t farine = text.find("Farine T65"), sel = text.find("Sel marin"),
+                 ref = text.find("REF-SEL-25");
+    ASSERT_NE(ref, std::string::npos) << text;
+    EXPECT_LT(farine, sel) << text;
+    EXPECT_LT(sel, ref) << text;
+}
+
+} // namespace

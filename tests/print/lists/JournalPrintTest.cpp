@@ -1,0 +1,192 @@
+// The sales and purchase journals over the program's own start, from the "&Journaux" menu's
+// commands: the dialog's period, subtotals and order decide what the PDF holds; the subtotals
+// per day, week and month, per supplier, the grand total and the VAT table per rate are the sums of
+// the period's invoices as the documents layer wrote them; a period without invoices prints
+// nothing.
+#include "dictionary/rec/Piece.h"
+#include "platform/os/RegKey.h"
+#include "platform/report/ReportData.h"
+#include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintDlg.h"
+#include "print/options/OptionPiecesJournal.h"
+#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tx::print;
+using namespace tx::test;
+using tx::report::FormatNumber;
+using tx::ui::ModalScript;
+
+constexpr UINT kSalesJournal = 5628, kPurchaseJournal = 6244;
+constexpr const char* kSalesCaption = "Impression Journal des ventes";
+constexpr const char* kPurchaseCaption = "Impression Journal des achats";
+
+std::string Amount(double value) {
+    return FormatNumber(value, 2, true);
+}
+
+// The lines of `text` that hold every one of `parts`.
+size_t LinesWith(const std::string& text, std::initializer_list<std::string> parts) {
+    std::istringstream lines(text);
+    size_t found = 0;
+    for (std::string line; std::getline(lines, line);) {
+        bool all = true;
+        for (const std::string& part : parts)
+            all = all && line.find(part) != std::string::npos;
+        found += all ? 1 : 0;
+    }
+    return found;
+}
+
+class JournalPrintTest : public ListPrintTest {
+protected:
+    // The period the report's dialog opens on: "Personnalisée" with these dates.
+    static void KeepPeriod(const char* caption, const char* start, const char* end) {
+        const ERegKey key(kRegAppUser, caption);
+        ERegValue(key, "P\xE9riode").Set(16);
+        ERegValue(key, "Date D\xE9"
+                       "but")
+            .Set(Chaine(start));
+        ERegValue(key, "Date Fin").Set(Chaine(end));
+    }
+    sPieceKey At(EDate date, const char* party, int kind, const char* prefix, int32_t number,
+                 const std::vector<LineSpec>& lines) {
+        m_date = date;
+        m_party = party;
+        const sPieceKey key = Document(kind, prefix, number, lines);
+        m_written[number] = Stored(key);
+        return key;
+    }
+    tx::rec::Piece Written(int32_t number) { return tx::rec::Piece(m_written[number].data()); }
+    static CWnd& Page(CWnd& dialog, int position) {
+        auto& print = dynamic_cast<CPrintDlg&>(dialog);
+        print.GetSheet().SetActivePage(position);
+        Pump();
+        return *print.GetPage(position);
+    }
+
+    std::map<int32_t, std::vector<unsigned char>> m_written;
+};
+
+TEST_F(JournalPrintTest, TheSalesJournalTotalsEachDayMonthAndVatRateOfThePeriod) {
+    using tx::documents::kFacture;
+    At({2, 2, 2026}, "CLI0042", kFacture, "FC", 1,
+       {{"A", "Farine", 100, 1, 1}, {"B", "Sel", 10, 1, 2}});
+    At({2, 2, 2026}, "CLI0007", kFacture, "FC", 2, {{"A", "Farine", 50, 1, 1}});
+    At({5, 2, 2026}, "CLI0042", kFacture, "FC", 3, {{"B", "Sel", 200, 1, 2}});
+    At({3, 3, 2026}, "CLI0007", kFacture, "FC", 4, {{"A", "Farine", 30, 1, 1}});
+    // Outside the period, and a supplier invoice within it: neither is a sale of the period.
+    At({10, 4, 2026}, "CLI0042", kFacture, "FC", 5, {{"A", "Farine", 999, 1, 1}});
+    At({3, 2, 2026}, "FRN01", tx::documents::kFactureFournisseur, "FF", 6,
+       {{"A", "Farine", 777, 1, 1}});
+    KeepPeriod(kSalesCaption, "2026-02-01", "2026-03-31");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), kSalesCaption);
+        CWnd& options = Page(dialog, 1);
+        // Sorted by date: a subtotal per day, none per customer.
+        EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
+        EXPECT_FALSE(options.GetDlgItem(COptionPiecesJournal::IDC_CUSTOMER)->IsWindowEnabled());
+        Click(options, COptionPiecesJournal::IDC_MONTH);
+        // Weeks closed on Sunday.
+        Click(options, COptionPiecesJournal::IDC_WEEK);
+        ChooseIndex(options, COptionPiecesJournal::IDC_WEEKDAY, 6);
+    });
+    RunMenu(kSalesJournal);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Journal des ventes");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find("999,00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("777,00"), std::string::npos) << text;
+    const auto ht = [&](std::initializer_list<int32_t> numbers) {
+        double sum = 0;
+        for (int32_t n : numbers)
+            sum += Written(n).TotalHT();
+        return sum;
+    };
+    EXPECT_EQ(LinesWith(text, {"Total du jour", "02/02/2026", Amount(ht({1, 2}))}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total du jour", "05/02/2026", Amount(ht({3}))}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total du jour", "03/03/2026", Amount(ht({4}))}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total du mois", Amount(ht({1, 2, 3}))}), 1u) << text;
+    // The weeks are dated by their Sunday, the last one too when the report ends.
+    EXPECT_EQ(LinesWith(text, {"Total de la semaine au", "08/02/2026", Amount(ht({1, 2, 3}))}), 1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Total de la semaine au", "08/03/2026", Amount(ht({4}))}), 1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Total du mois", Amount(ht({4}))}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(ht({1, 2, 3, 4}))}), 1u) << text;
+    // Per VAT rate, the sums of the bases and VAT of the period's invoices.
+    for (const int code : {1, 2}) {
+        double base = 0, vat = 0;
+        for (int32_t n : {1, 2, 3, 4}) {
+            base += Written(n).BaseTVA(code);
+            vat += Written(n).MontantTVA(code);
+        }
+        const std::string rate = code == 1 ? "20.00" : "5.50";
+        EXPECT_EQ(LinesWith(text, {rate, Amount(base), Amount(vat)}), 1u) << rate << "\n" << text;
+    }
+    EXPECT_NEAR(Written(1).BaseTVA(1) + Written(2).BaseTVA(1) + Written(4).BaseTVA(1), 180, 0.001);
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+TEST_F(JournalPrintTest, ThePurchaseJournalSortedBySupplierTotalsEachSupplier) {
+    using tx::documents::kFactureFournisseur;
+    At({2, 2, 2026}, "FRN02", kFactureFournisseur, "FF", 1, {{"A", "Farine", 40, 1, 1}});
+    At({3, 2, 2026}, "FRN01", kFactureFournisseur, "FF", 2, {{"A", "Farine", 25, 1, 1}});
+    At({9, 2, 2026}, "FRN01", kFactureFournisseur, "FF", 3, {{"B", "Sel", 12, 1, 2}});
+    KeepPeriod(kPurchaseCaption, "2026-02-01", "2026-02-28");
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), kPurchaseCaption);
+        CWnd& general = Page(dialog, 0);
+        auto* orders = dynamic_cast<CPrintDefaultPage&>(general).GetSortVariableCombo();
+        if (orders == nullptr) {
+            ADD_FAILURE() << "no order combo";
+            return;
+        }
+        bool chosen = false;
+        for (int i = 0; i < orders->GetCount() && !chosen; ++i) {
+            ChooseIndex(general, IDC_SORT_VARIABLE, i);
+            chosen = orders->GetSortVariable() == 17416;
+        }
+        EXPECT_TRUE(chosen);
+        // The order by supplier ticks the supplier's subtotal.
+        CWnd& options = Page(dialog, 1);
+        EXPECT_TRUE(IsChecked(options, COptionPiecesJournal::IDC_SUPPLIER));
+        EXPECT_FALSE(IsChecked(options, COptionPiecesJournal::IDC_DAY));
+    });
+    RunMenu(kPurchaseJournal);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Journal des achats");
+    ASSERT_FALSE(text.empty());
+    const double frn01 = Written(2).TotalHT() + Written(3).TotalHT();
+    EXPECT_EQ(LinesWith(text, {"Fournisseur :", "FRN01"}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total fournisseur", "FRN01", Amount(frn01)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total fournisseur", "FRN02", Amount(Written(1).TotalHT())}), 1u)
+        << text;
+    // FRN01's group comes before FRN02's.
+    EXPECT_LT(text.find("FRN01"), text.find("FRN02")) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(frn01 + Written(1).TotalHT())}), 1u) << text;
+}
+
+TEST_F(JournalPrintTest, APeriodWithoutInvoicesPrintsNothing) {
+    At({2, 2, 2026}, "CLI0042", tx::documents::kFacture, "FC", 1, {{"A", "Farine", 100, 1, 1}});
+    KeepPeriod(kSalesCaption, "2025-01-01", "2025-01-31");
+    ModalScript script;
+    ToPdf(script);
+    RunMenu(kSalesJournal);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(fs::exists(m_folder / "Journal des ventes.pdf"));
+}
+
+} // namespace

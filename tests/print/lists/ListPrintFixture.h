@@ -1,0 +1,46 @@
+// The list prints over the program's own start: a dossier opened by the application with the
+// prints installed, the PDF files kept in the test's folder, a menu command run as the user
+// chooses it, and the text of a print's PDF read back.
+#pragma once
+
+#include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintDlg.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <functional>
+#include <string>
+
+namespace tx::test {
+
+class ListPrintTest : public DocumentPrintTest {
+protected:
+    void SetUp() override {
+        DocumentPrintTest::SetUp();
+        KeepPdfsInFolder();
+    }
+    // The print dialog's output goes to the PDF; `act` first does what the user does in it.
+    static void ToPdf(tx::ui::ModalScript& script,
+                      std::function<void(CPrintDlg& dialog)> act = nullptr) {
+        script
+            .ExpectDialog(CPrintDlg::kTemplate,
+                          [act](CWnd& dialog) {
+                              Pump();
+                              if (act)
+                                  act(dynamic_cast<CPrintDlg&>(dialog));
+                              DropMenu(dialog, tx::print::IDC_PREVIEW);
+                              return IDCANCEL;
+                          })
+            .ExpectMenu(tx::print::IDC_PDF);
+    }
+    void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
+    // The text of the PDF named after the print's title; the program showed no message.
+    std::string Pdf(const std::string& title) {
+        for (const std::string& box : m_boxes.shown)
+            ADD_FAILURE() << box;
+        return PdfText(m_folder / (title + ".pdf"));
+    }
+};
+
+} // namespace tx::test
