@@ -98,8 +98,8 @@ bool EcritFichierLcr(CPaiementRemise& paiements, const CBanque& banque, const sR
         iban.GetRIB(rib);
         if (iban.IsEmpty() || !iban.IsValid()) {
             refus.FormatRes(ids::kRibInvalide, Texte(p.CodeTiers()).c_str(),
-                            Texte(clients.Rec().sCliRaisonSoc()).c_str(), rib.banque,
-                            rib.guichet, rib.compte, rib.cle);
+                            Texte(clients.Rec().sCliRaisonSoc()).c_str(), rib.banque, rib.guichet,
+                            rib.compte, rib.cle);
             return false;
         }
         tx::banking::LcrBill effet;

@@ -34,11 +34,16 @@ constexpr int kCleModeReglement = 21;
 int Groupe(uint8_t sequence) {
     switch (sequence) {
     case 0:
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    default: return -1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -161,8 +166,7 @@ void MandatsPaiements(const std::vector<sMandat>& mandats) {
             if (p.MandatSequence() != kSequencePremier)
                 continue;
             for (const sMandat& mandat : mandats)
-                if (mandat.Meme(p.BIC(), p.IBAN(), p.MandatRUM(),
-                                p.MandatDateSignature())) {
+                if (mandat.Meme(p.BIC(), p.IBAN(), p.MandatRUM(), p.MandatDateSignature())) {
                     positions.push_back(pos);
                     break;
                 }
@@ -195,12 +199,11 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
         const int groupe = Groupe(p.MandatSequence());
         if (groupe < 0)
             continue;
-        groupes[groupe].push_back(Transaction(p, Texte(clients.Rec().sCliRaisonSoc()),
-                                              modeleBout, societe, ordre));
+        groupes[groupe].push_back(
+            Transaction(p, Texte(clients.Rec().sCliRaisonSoc()), modeleBout, societe, ordre));
         if (groupe == 1)
             premiers.push_back({Stored<EIBAN>(p.IBAN()), Stored<EBIC>(p.BIC()),
-                                Texte(p.MandatRUM()),
-                                p.MandatDateSignature(),
+                                Texte(p.MandatRUM()), p.MandatDateSignature(),
                                 Texte(p.CodeTiers())});
     }
     if (!pris)
@@ -224,9 +227,9 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
                                     : tx::banking::CanExportCfonbDirectDebit(order, messages);
     if (!accepte)
         return false;
-    const bool ecrit =
-        ordre.sepa ? tx::banking::WriteSepaDirectDebit(order, chemin, options, erreur)
-                   : tx::banking::WriteCfonbDirectDebit(order, chemin, options, erreur);
+    const bool ecrit = ordre.sepa
+                           ? tx::banking::WriteSepaDirectDebit(order, chemin, options, erreur)
+                           : tx::banking::WriteCfonbDirectDebit(order, chemin, options, erreur);
     if (!ecrit) {
         messages.AddError(erreur);
         return false;

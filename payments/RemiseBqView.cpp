@@ -71,7 +71,8 @@ public:
         for (CDocument* ouvert : GetDocuments()) {
             if (ouvert->GetViews().empty())
                 continue;
-            if (auto* frame = dynamic_cast<CMDIChildWnd*>(ouvert->GetViews().front()->GetParentFrame()))
+            if (auto* frame =
+                    dynamic_cast<CMDIChildWnd*>(ouvert->GetViews().front()->GetParentFrame()))
                 frame->MDIActivate();
             return ouvert;
         }
@@ -109,7 +110,8 @@ BOOL CRemiseBqDoc::OnNewDocument() {
 
 BOOL CRemiseBqDoc::CanCloseFrame(CFrameWnd* pFrame) {
     for (CView* view : GetViews())
-        if (auto* remise = dynamic_cast<CRemiseBqView*>(view); remise && remise->ValidationEnCours()) {
+        if (auto* remise = dynamic_cast<CRemiseBqView*>(view);
+            remise && remise->ValidationEnCours()) {
             const Chaine texte = ResourceText(ids::kVeuillezPatienter);
             TaskMessageBox(nullptr, ResourceText(ids::kValidationRemiseEnCours), kTaskOk, &texte,
                            TaskIcon::Information, 0);
@@ -196,8 +198,7 @@ void CRemiseBqView::AfficheNumero() {
     CSociete societe;
     if (societe.ReadSociete(this) >= 0)
         societe.GetNextNumPiece(this, kCompteurRemise, &m_numero, false);
-    SetDlgItemText(kPrefixe,
-                   std::string(m_numero.prefixe, strnlen(m_numero.prefixe, 4)).c_str());
+    SetDlgItemText(kPrefixe, std::string(m_numero.prefixe, strnlen(m_numero.prefixe, 4)).c_str());
     SetDlgItemText(kNumero, std::to_string(m_numero.numero).c_str());
 }
 
@@ -238,8 +239,8 @@ void CRemiseBqView::AfficheTotal() {
 void CRemiseBqView::Coche(int32_t pos, bool coche) {
     if (!CochePaiement(pos, coche, m_totaux))
         // The grid shows the mark the payment keeps.
-        QMetaObject::invokeMethod(m_lignes.GetWidget(), [this] { Actualise(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_lignes.GetWidget(), [this] { Actualise(); }, Qt::QueuedConnection);
     AfficheTotal();
 }
 
@@ -289,8 +290,7 @@ LRESULT CRemiseBqView::OnModificationControle(WPARAM wParam, LPARAM) {
     case PeriodeSaisie::kDu:
     case PeriodeSaisie::kAu: {
         const EDate du = m_periode.Du(), au = m_periode.Au();
-        if (!du.IsValid() || !au.IsValid() || au < du ||
-            (du == m_remise.du && au == m_remise.au))
+        if (!du.IsValid() || !au.IsValid() || au < du || (du == m_remise.du && au == m_remise.au))
             return 0;
         m_remise.du = du;
         m_remise.au = au;
@@ -343,8 +343,7 @@ Chaine CRemiseBqView::DemandeChemin(bool sepa) {
         nom.Format("%s%ld%s", std::string(compteur.prefixe, strnlen(compteur.prefixe, 4)).c_str(),
                    long(compteur.numero), sepa ? ".xml" : ".txt");
     }
-    const Chaine filtre =
-        ResourceText(sepa ? ids::kFiltreFichiersXml : ids::kFiltreFichiersTexte);
+    const Chaine filtre = ResourceText(sepa ? ids::kFiltreFichiersXml : ids::kFiltreFichiersTexte);
     CFileDialog dialogue(FALSE, sepa ? "xml" : "txt", nom.c_str(),
                          OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filtre.c_str(), this);
     if (dialogue.DoModal() != IDOK)
@@ -407,7 +406,8 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
             EcritFichierPrelevements(paiements, m_banques, ordre, societe, chemin, messages);
         if (!ecrit || messages.HasMessage()) {
             const Chaine texte = messages.Text();
-            TaskMessageBox(this, ResourceText(ecrit ? ids::kExportAvecRemarques : ids::kExportRefuse),
+            TaskMessageBox(this,
+                           ResourceText(ecrit ? ids::kExportAvecRemarques : ids::kExportRefuse),
                            kTaskOk, &texte, ecrit ? TaskIcon::Warning : TaskIcon::Error, 0);
         }
         return ecrit;
@@ -425,8 +425,8 @@ void CRemiseBqView::MarqueRemise() {
         !societe.GetNextNumPiece(this, kCompteurRemise, &numero, true))
         return;
     const int index = m_listeBanques.GetCurSel();
-    const Chaine banque = index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))]
-                                     : Chaine();
+    const Chaine banque =
+        index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))] : Chaine();
     ::MarqueRemise(m_remise, numero, m_dateRemise, GetDlgItemText(kLibelle), banque.c_str());
     AfficheNumero();
     Actualise();

@@ -41,10 +41,10 @@ bool VerifierIBANBanque(CWnd* parent, const tx::rec::Banque& banque) {
     EIBAN iban;
     std::memcpy(&iban, banque.Data() + tx::rec::Banque::kIBANPaysOffset, sizeof iban);
     if (iban.IsEmpty() || !iban.IsValid()) {
-        TaskMessageBox(parent,
-                       ResourceText(iban.IsEmpty() ? ids::kIbanBanqueManquant
-                                                   : ids::kIbanBanqueInvalide),
-                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        TaskMessageBox(
+            parent,
+            ResourceText(iban.IsEmpty() ? ids::kIbanBanqueManquant : ids::kIbanBanqueInvalide),
+            kTaskOk, nullptr, TaskIcon::Error, 0);
         return false;
     }
     return true;
@@ -55,12 +55,11 @@ CPrelevementDlg::CPrelevementDlg(const tx::rec::Banque& banque, CWnd* parent)
 
 BOOL CPrelevementDlg::OnInitDialog() {
     GDialog::OnInitDialog();
-    AfficheBanque(*this,
-                  {{27096, m_banque.NomBanque()},
-                   {28346, m_banque.TexteBIC()},
-                   {28347, m_banque.TexteIBAN()},
-                   {27095, m_banque.NumEmetteur()},
-                   {27097, m_banque.ICS()}});
+    AfficheBanque(*this, {{27096, m_banque.NomBanque()},
+                          {28346, m_banque.TexteBIC()},
+                          {28347, m_banque.TexteIBAN()},
+                          {27095, m_banque.NumEmetteur()},
+                          {27097, m_banque.ICS()}});
     tx::lists::CreateInPlaceOf(m_editDate, *this, kDate);
     m_editDate.BindDate(&m_date);
     m_boutonSepa.SubclassDlgItem(kSepa, this);
@@ -99,13 +98,12 @@ CLCRDlg::CLCRDlg(const tx::rec::Banque& banque, CWnd* parent)
 
 BOOL CLCRDlg::OnInitDialog() {
     GDialog::OnInitDialog();
-    AfficheBanque(*this,
-                  {{27096, m_banque.NomBanque()},
-                   {27095, m_banque.NumEmetteur()},
-                   {27007, m_banque.CodeBanqueRib()},
-                   {26819, m_banque.CodeGuichetRib()},
-                   {26947, m_banque.NumCompteRib()},
-                   {27097, m_banque.CleRib()}});
+    AfficheBanque(*this, {{27096, m_banque.NomBanque()},
+                          {27095, m_banque.NumEmetteur()},
+                          {27007, m_banque.CodeBanqueRib()},
+                          {26819, m_banque.CodeGuichetRib()},
+                          {26947, m_banque.NumCompteRib()},
+                          {27097, m_banque.CleRib()}});
     m_entrees.SubclassDlgItem(kEntree, this);
     m_acceptations.SubclassDlgItem(kAcceptation, this);
     Remplit(m_entrees,

@@ -25,8 +25,7 @@ sRIB RIBOf(const EIBAN& iban) {
 
 bool IsFrench(const EIBAN& iban) {
     sRIB rib;
-    return iban.IsValid() && (iban.Country() == "FR" || iban.Country() == "fr") &&
-           iban.GetRIB(rib);
+    return iban.IsValid() && (iban.Country() == "FR" || iban.Country() == "fr") && iban.GetRIB(rib);
 }
 
 void AddRecord(Chaine& out, const Chaine& record, bool lineBreaks) {
@@ -62,10 +61,10 @@ Chaine CfonbDirectDebitRecords(const DirectDebitOrder& order, bool lineBreaks) {
         const sRIB creditor = RIBOf(b.creditorIban);
         const sDate& d = b.collectionDate;
         Chaine record;
-        record.Format("03%02d%8s%-6.6s%7s%02d%02d%01d%-24.24s%-7.7s%19sE%5s%-5.5s%-11.11s%47s%-5.5s%6s",
-                      op, "", emitter, "", d.day, d.month, d.year % 10, b.creditorName.c_str(),
-                      b.id.c_str(), "", "", creditor.guichet, creditor.compte, "",
-                      creditor.banque, "");
+        record.Format(
+            "03%02d%8s%-6.6s%7s%02d%02d%01d%-24.24s%-7.7s%19sE%5s%-5.5s%-11.11s%47s%-5.5s%6s", op,
+            "", emitter, "", d.day, d.month, d.year % 10, b.creditorName.c_str(), b.id.c_str(), "",
+            "", creditor.guichet, creditor.compte, "", creditor.banque, "");
         AddRecord(out, record, lineBreaks);
         int64_t sum = 0;
         for (const DirectDebitTransaction& t : b.transactions) {

@@ -36,9 +36,9 @@ Chaine LcrRecords(const LcrRemittance& r, const std::vector<LcrBill>& bills, boo
         record.Format("0660%08d%-6.6s%-2s%-10s%-24.24s%-24.24s%d%-2s%-5.5s%-5.5s%-11.11s%012.0f"
                       "%-4s%-6s%-6s%-20s%-10.10s",
                       sequence++, emitter, "", b.draweeReference.c_str(), b.customerName.c_str(),
-                      b.bankName.c_str(), acceptance, "", b.bankCode.c_str(),
-                      b.counterCode.c_str(), b.accountNumber.c_str(), b.amountCents, "",
-                      DateText(b.dueDate).c_str(), DateText(b.documentDate).c_str(), "", "");
+                      b.bankName.c_str(), acceptance, "", b.bankCode.c_str(), b.counterCode.c_str(),
+                      b.accountNumber.c_str(), b.amountCents, "", DateText(b.dueDate).c_str(),
+                      DateText(b.documentDate).c_str(), "", "");
         Add(out, record, lineBreaks);
         if (r.acceptanceCode == 3) {
             record.Format("0760%08d%-6.6s%-12s%-24s%-48s%016.0f%-42s", sequence++, emitter, "",

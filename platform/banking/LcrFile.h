@@ -1,7 +1,7 @@
 // The remittance file of bills of exchange: records of 160 characters in Windows-1252, a
 // header (sequence number 1), one detail per bill, followed by its endorsement record when the
-// bills are endorsed, and a total record after the bills, numbered on from 2. Amounts are cents written with
-// no decimals, the total being the sum of the unrounded cent values; dates are DDMMYY.
+// bills are endorsed, and a total record after the bills, numbered on from 2. Amounts are cents
+// written with no decimals, the total being the sum of the unrounded cent values; dates are DDMMYY.
 #pragma once
 
 #include "core/Chaine.h"

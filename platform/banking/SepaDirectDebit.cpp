@@ -50,10 +50,14 @@ std::string IsoDateTime(std::time_t when, bool localTime) {
 
 const char* SequenceCode(Sequence s) {
     switch (s) {
-    case Sequence::First: return "FRST";
-    case Sequence::Recurrent: return "RCUR";
-    case Sequence::Final: return "FNAL";
-    case Sequence::OneOff: break;
+    case Sequence::First:
+        return "FRST";
+    case Sequence::Recurrent:
+        return "RCUR";
+    case Sequence::Final:
+        return "FNAL";
+    case Sequence::OneOff:
+        break;
     }
     return "OOFF";
 }

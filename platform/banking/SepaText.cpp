@@ -14,23 +14,32 @@ bool IsSepaChar(unsigned char c) {
 }
 
 // The unaccented spelling of a Windows-1252 letter from 0xC0 on; empty for the signs.
-const char* const kLatin[64] = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "",  "ss",
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-    "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "",  "y"};
+const char* const kLatin[64] = {"A", "A", "A", "A", "A", "A",  "AE", "C", "E", "E", "E", "E", "I",
+                                "I", "I", "I", "D", "N", "O",  "O",  "O", "O", "O", "",  "O", "U",
+                                "U", "U", "U", "Y", "",  "ss", "a",  "a", "a", "a", "a", "a", "ae",
+                                "c", "e", "e", "e", "e", "i",  "i",  "i", "i", "d", "n", "o", "o",
+                                "o", "o", "o", "",  "o", "u",  "u",  "u", "u", "y", "",  "y"};
 
 const char* Spelling(unsigned char c) {
     switch (c) {
-    case 0x8A: return "S";
-    case 0x8C: return "OE";
-    case 0x8E: return "Z";
-    case 0x9A: return "s";
-    case 0x9C: return "oe";
-    case 0x9E: return "z";
-    case 0x9F: return "Y";
-    case '&': return "+";
-    default: return c >= 0xC0 ? kLatin[c - 0xC0] : "";
+    case 0x8A:
+        return "S";
+    case 0x8C:
+        return "OE";
+    case 0x8E:
+        return "Z";
+    case 0x9A:
+        return "s";
+    case 0x9C:
+        return "oe";
+    case 0x9E:
+        return "z";
+    case 0x9F:
+        return "Y";
+    case '&':
+        return "+";
+    default:
+        return c >= 0xC0 ? kLatin[c - 0xC0] : "";
     }
 }
 

@@ -59,18 +59,37 @@ std::vector<LcrBill> Effets() {
 }
 
 TEST(BankRecordsTest, BillsOfExchangeAsWorkedByHand) {
-    const std::string header = "0360" "00000001" "123456" "      " "050226"
-                               "SARL DUPONT ET FILS     " "BANQUE POPULAIRE        " "3" " " "E"
-                               "30006" "00001" "12345678901" + Blanks(16) + "100226" + Blanks(36);
+    const std::string header = "0360"
+                               "00000001"
+                               "123456"
+                               "      "
+                               "050226"
+                               "SARL DUPONT ET FILS     "
+                               "BANQUE POPULAIRE        "
+                               "3"
+                               " "
+                               "E"
+                               "30006"
+                               "00001"
+                               "12345678901" +
+                               Blanks(16) + "100226" + Blanks(36);
     const auto detail = [](int seq, const char* ref, const char* name, char acceptance) {
         char number[9];
         std::snprintf(number, sizeof number, "%08d", seq);
         return "0660" + std::string(number) + "123456" + "  " + ref + name +
-               "CREDIT AGRICOLE         " + acceptance + "  " + "20041" "01005" "0500013M026" +
-               "000000001250" + "    " + "280226" "310126" + Blanks(30);
+               "CREDIT AGRICOLE         " + acceptance + "  " +
+               "20041"
+               "01005"
+               "0500013M026" +
+               "000000001250" + "    " +
+               "280226"
+               "310126" +
+               Blanks(30);
     };
-    const std::string endorsement = "0760" "%08d" "123456" + Blanks(12) +
-                                    "DUPONT                  " + Blanks(48) +
+    const std::string endorsement = "0760"
+                                    "%08d"
+                                    "123456" +
+                                    Blanks(12) + "DUPONT                  " + Blanks(48) +
                                     "0000000000000000" + Blanks(42);
     const auto numbered = [](std::string record, int seq) {
         char number[9];
@@ -80,8 +99,7 @@ TEST(BankRecordsTest, BillsOfExchangeAsWorkedByHand) {
     const auto total = [](int seq) {
         char number[9];
         std::snprintf(number, sizeof number, "%08d", seq);
-        return "0860" + std::string(number) + "123456" + Blanks(84) + "000000002501" +
-               Blanks(46);
+        return "0860" + std::string(number) + "123456" + Blanks(84) + "000000002501" + Blanks(46);
     };
 
     // Accepted bills, one line of records.
@@ -90,12 +108,12 @@ TEST(BankRecordsTest, BillsOfExchangeAsWorkedByHand) {
                       detail(3, "          ", "DURAND                  ", '1'), total(4)},
                      false));
     // Endorsed bills: each detail followed by its endorsement, CR LF after every record.
-    EXPECT_EQ(std::string(LcrRecords(Remise(3), Effets(), true).c_str()),
-              Joined({header, detail(2, "REF001    ", "ETABLISSEMENTS MARTIN FR", '2'),
-                      numbered(endorsement, 3),
-                      detail(4, "          ", "DURAND                  ", '2'),
-                      numbered(endorsement, 5), total(6)},
-                     true));
+    EXPECT_EQ(
+        std::string(LcrRecords(Remise(3), Effets(), true).c_str()),
+        Joined({header, detail(2, "REF001    ", "ETABLISSEMENTS MARTIN FR", '2'),
+                numbered(endorsement, 3), detail(4, "          ", "DURAND                  ", '2'),
+                numbered(endorsement, 5), total(6)},
+               true));
     // No bill: the header alone.
     EXPECT_EQ(std::string(LcrRecords(Remise(0), {}, false).c_str()), header);
 }
@@ -121,14 +139,18 @@ TEST(BankRecordsTest, DirectDebitsAsWorkedByHand) {
 
     const std::string sender = "0308" + Blanks(8) + "123456" + Blanks(7) + "05026" +
                                "SARL DUPONT ET FILS     " + "REM42  " + Blanks(19) + "E" +
-                               Blanks(5) + "00001" "12345678901" + Blanks(47) + "30006" +
-                               Blanks(6);
+                               Blanks(5) +
+                               "00001"
+                               "12345678901" +
+                               Blanks(47) + "30006" + Blanks(6);
     const std::string debit = "0608" + Blanks(8) + "123456" + "1017        " + "MARTIN" +
                               Blanks(18) + "CREDIT AGRICOLE" + Blanks(9) + Blanks(8) +
-                              "01005" "0500013M026" "0000000000012345" +
+                              "01005"
+                              "0500013M026"
+                              "0000000000012345" +
                               "Pr\xE9l\xE8vement FA12" + Blanks(15) + "20041" + Blanks(6);
-    const std::string total = "0808" + Blanks(8) + "123456" + Blanks(84) + "0000000000012345" +
-                              Blanks(42);
+    const std::string total =
+        "0808" + Blanks(8) + "123456" + Blanks(84) + "0000000000012345" + Blanks(42);
     EXPECT_EQ(std::string(CfonbDirectDebitRecords(order, true).c_str()),
               Joined({sender, debit, total}, true));
 

@@ -2,8 +2,8 @@
 // its own count and sum, the group header's count and sum of all, every element the scheme
 // requires; the character set of the banks; the checks that refuse an order; the creditor
 // identifier's check digits.
-#include "platform/banking/CreditorId.h"
 #include "platform/banking/SepaDirectDebit.h"
+#include "platform/banking/CreditorId.h"
 #include "platform/banking/SepaText.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -104,8 +104,8 @@ TEST(SepaDirectDebitTest, OneBlockPerSequenceWithItsCountsAndSums) {
         const char* count;
         const char* sum;
     };
-    const Expected expected[] = {{"OOFF", "1", "12.50"}, {"FRST", "2", "100.05"},
-                                 {"RCUR", "1", "999.99"}};
+    const Expected expected[] = {
+        {"OOFF", "1", "12.50"}, {"FRST", "2", "100.05"}, {"RCUR", "1", "999.99"}};
     const std::vector<XmlElement> blocks = initiation.Children("PmtInf");
     ASSERT_EQ(blocks.size(), std::size(expected));
     for (size_t i = 0; i < blocks.size(); ++i) {
