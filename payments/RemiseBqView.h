@@ -88,7 +88,6 @@ private:
     void InitTypes();
     void InitDevises();
     void InitBanques();
-    void LitTransmission();
     // Columns, list and totals again (a new kind shows or hides the bank columns).
     void Reconstruit();
     void Actualise();

@@ -104,6 +104,21 @@ void WriteAgent(tx::xml::XmlWriter& w, const char* name, const EBIC& bic) {
     w.End();
 }
 
+// A party's identifier `id` of the scheme `scheme`, as an organisation's or a person's.
+void WriteIdentification(tx::xml::XmlWriter& w, const char* kind, const Chaine& id,
+                         const char* scheme) {
+    w.Start("Id");
+    w.Start(kind);
+    w.Start("Othr");
+    w.Element("Id", SepaText(id.c_str(), kIdLength));
+    w.Start("SchmeNm");
+    w.Element("Prtry", scheme);
+    w.End();
+    w.End();
+    w.End();
+    w.End();
+}
+
 void WriteAccount(tx::xml::XmlWriter& w, const char* name, const EIBAN& iban, bool currency) {
     w.Start(name);
     w.Start("Id");
@@ -174,16 +189,7 @@ void WriteBatch(tx::xml::XmlWriter& w, const DirectDebitBatch& b, bool utf8) {
     WriteAgent(w, "CdtrAgt", b.creditorBic);
     w.Element("ChrgBr", "SLEV");
     w.Start("CdtrSchmeId");
-    w.Start("Id");
-    w.Start("PrvtId");
-    w.Start("Othr");
-    w.Element("Id", SepaText(b.creditorId.c_str(), kIdLength));
-    w.Start("SchmeNm");
-    w.Element("Prtry", "SEPA");
-    w.End();
-    w.End();
-    w.End();
-    w.End();
+    WriteIdentification(w, "PrvtId", b.creditorId, "SEPA");
     w.End();
     for (const DirectDebitTransaction& t : b.transactions)
         WriteTransaction(w, t, utf8);
@@ -241,18 +247,8 @@ bool WriteSepaDirectDebit(const DirectDebitOrder& order, const Chaine& path,
     w.Element("CtrlSum", Amount(sum));
     w.Start("InitgPty");
     w.Element("Nm", SepaText(order.initiatorName.c_str(), kNameLength, options.utf8));
-    if (!order.initiatorSiret.IsEmpty()) {
-        w.Start("Id");
-        w.Start("OrgId");
-        w.Start("Othr");
-        w.Element("Id", SepaText(order.initiatorSiret.c_str(), kIdLength));
-        w.Start("SchmeNm");
-        w.Element("Prtry", "SIRET");
-        w.End();
-        w.End();
-        w.End();
-        w.End();
-    }
+    if (!order.initiatorSiret.IsEmpty())
+        WriteIdentification(w, "OrgId", order.initiatorSiret, "SIRET");
     w.End();
     w.End();
     for (const DirectDebitBatch& b : order.batches)

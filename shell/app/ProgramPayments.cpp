@@ -4,6 +4,7 @@
 #include "payments/PaymentSeams.h"
 #include "payments/ProgramPayments.h"
 #include "payments/RemiseBqView.h"
+#include "shell/app/DossierSession.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/TarlenApp.h"
@@ -35,7 +36,7 @@ public:
 
 void InstallProgramPayments(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Remittance, NewRemiseBqTemplate());
-    tx::payments::SetCompanyName([] {
+    tx::payments::SetCompanyName([]() -> Chaine {
         CTarlenApp* current = TarlenApp();
         return current && current->IsDossierOpen()
                    ? current->GetDossierSession().GetApp().GetCompanyName()

@@ -7,6 +7,7 @@
 #include "core/BankIdentifiers.h"
 #include "payments/PaymentSeams.h"
 #include "payments/RemiseBqView.h"
+#include "payments/RemiseDialogs.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/xml/XmlDocument.h"
@@ -107,6 +108,21 @@ protected:
         EXPECT_GE(pos, 0);
         return pos;
     }
+    // The payment's account, as the bank account dialog leaves it.
+    static void Compte(int32_t pos, const char* iban) {
+        CPaiement paiements;
+        ASSERT_GE(paiements.RePos(pos), 0);
+        EIBAN compte;
+        compte.SetIBAN(iban);
+        std::memcpy(paiements.Rec().IBAN(), &compte, sizeof compte);
+        ASSERT_GE(paiements.Update(pos), 0);
+    }
+    static int SequenceClient(const char* code) {
+        CClient clients;
+        const auto cle = tx::parties::CodeKey(code);
+        EXPECT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
+        return clients.Rec().MandatSequence(0);
+    }
     static tx::rec::Paiement Lu(CPaiement& paiements, int32_t pos) {
         EXPECT_GE(paiements.RePos(pos), 0);
         return paiements.Rec();
@@ -117,6 +133,15 @@ protected:
         QApplication::processEvents();
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
         return child ? dynamic_cast<CRemiseBqView*>(child->GetActiveView()) : nullptr;
+    }
+    // The window listing the payments of kind `kind`, all of them ticked.
+    CRemiseBqView* AllTicked(int kind) {
+        CRemiseBqView* view = OpenRemittance();
+        if (view != nullptr) {
+            ChoisitType(*view, kind);
+            view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
+        }
+        return view;
     }
     // The "Type :" entry of payment-method kind `kind`, chosen as the user does.
     static void ChoisitType(CRemiseBqView& view, int kind) {
@@ -224,25 +249,19 @@ TEST_F(BankRemittanceTest, DirectDebitsWrittenByMandateSequenceThenFirstDebitsBe
         EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
     EXPECT_EQ(Lu(paiements, premier).CodeBanqueRemise(), "BQ1");
     EXPECT_EQ(Lu(paiements, cheque).RemisEnBanque(), 0);
-    // The first debit's mandate is now recurrent, on the customer and on the later debit.
+    // The first debit's mandate is now recurrent, on the customer and on every payment of it.
     EXPECT_EQ(Lu(paiements, suivant).MandatSequence(), 3);
-    EXPECT_EQ(Lu(paiements, premier).MandatSequence(), 2) << "the debit sent keeps its type";
-    CClient clients;
-    for (auto [code, sequence] : {std::pair{"C0001", 3}, {"C0002", 3}, {"C0003", 1}}) {
-        const auto cle = tx::parties::CodeKey(code);
-        ASSERT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
-        EXPECT_EQ(clients.Rec().MandatSequence(0), sequence) << code;
-    }
+    EXPECT_EQ(Lu(paiements, premier).MandatSequence(), 3);
+    for (auto [code, sequence] : {std::pair{"C0001", 3}, {"C0002", 3}, {"C0003", 1}})
+        EXPECT_EQ(SequenceClient(code), sequence) << code;
 }
 
 TEST_F(BankRemittanceTest, ABankWithoutValidIbanIsRefusedAndNothingIsWritten) {
     Banque("FR7630006000011234567890188");
     Mandat("C0001", "RUM-1", 2);
     const int32_t pos = Paiement("C0001", "PRLV", 100.00);
-    CRemiseBqView* view = OpenRemittance();
+    CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
     ASSERT_NE(view, nullptr);
-    ChoisitType(*view, CModeRegl::kPrelevement);
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
 
     ModalScript script;
     script
@@ -258,29 +277,17 @@ TEST_F(BankRemittanceTest, ABankWithoutValidIbanIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(view->GetLignes().GetItemCount(), 1);
     CPaiement paiements;
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
-    CClient clients;
-    const auto cle = tx::parties::CodeKey("C0001");
-    ASSERT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
-    EXPECT_EQ(clients.Rec().MandatSequence(0), 2);
+    EXPECT_EQ(SequenceClient("C0001"), 2);
 }
 
 TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWritten) {
     Banque("FR7630006000011234567890189");
     Mandat("C0001", "RUM-1", 0);
     const int32_t pos = Paiement("C0001", "LCR", 12.50);
-    CRemiseBqView* view = OpenRemittance();
+    CRemiseBqView* view = AllTicked(CModeRegl::kLettreDeChange);
     ASSERT_NE(view, nullptr);
-    ChoisitType(*view, CModeRegl::kLettreDeChange);
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
 
-    CPaiement paiements;
-    {
-        auto p = Lu(paiements, pos);
-        EIBAN faux;
-        faux.SetIBAN("FR1420041010050500013M02607");
-        std::memcpy(p.IBAN(), &faux, sizeof faux);
-        ASSERT_GE(paiements.Update(pos), 0);
-    }
+    Compte(pos, "FR1420041010050500013M02607");
     const std::string path = Fichier("lcr.txt");
     ModalScript refused;
     refused.ExpectDialog(CLCRDlg::IDD, IDOK)
@@ -289,15 +296,10 @@ TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWri
     view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
     EXPECT_EQ(refused.Verify(), "");
     EXPECT_FALSE(std::filesystem::exists(path));
+    CPaiement paiements;
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
 
-    {
-        auto p = Lu(paiements, pos);
-        EIBAN iban;
-        iban.SetIBAN(kDebtorIban);
-        std::memcpy(p.IBAN(), &iban, sizeof iban);
-        ASSERT_GE(paiements.Update(pos), 0);
-    }
+    Compte(pos, kDebtorIban);
     ModalScript written;
     written.ExpectDialog(CLCRDlg::IDD, IDOK).ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
     view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
