@@ -6,7 +6,6 @@
 #include "platform/banking/LcrFile.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CClient.h"
-#include "tables/parties/PartyKeys.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
@@ -89,8 +88,7 @@ bool EcritFichierLcr(CPaiementRemise& paiements, const CBanque& banque, const sR
     CClient clients;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         const Paiement p = paiements.Rec();
-        const auto code = tx::parties::CodeKey(p.CodeTiers());
-        if (p.Coche() == 0 || clients.GetEqual(0, code.data(), int(code.size())) < 0)
+        if (!CocheAvecClient(p, clients))
             continue;
         EIBAN iban;
         std::memcpy(&iban, p.IBAN(), sizeof iban);

@@ -192,8 +192,7 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
     CClient clients;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         const Paiement p = paiements.Rec();
-        const auto code = tx::parties::CodeKey(p.CodeTiers());
-        if (p.Coche() == 0 || clients.GetEqual(0, code.data(), int(code.size())) < 0)
+        if (!CocheAvecClient(p, clients))
             continue;
         pris = true;
         const int groupe = Groupe(p.MandatSequence());

@@ -55,9 +55,10 @@ Chaine Texte(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
-void Refuse(uint32_t contenu, TaskIcon icone = TaskIcon::Error) {
+void Refuse(uint32_t contenu) {
     const Chaine texte = ResourceText(contenu);
-    TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), kTaskOk, &texte, icone, 0);
+    TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), kTaskOk, &texte,
+                   TaskIcon::Error, 0);
 }
 
 // One remittance window: asking again shows the open one.

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+class CClient;
+
 // What the remittance window lists.
 struct sRemiseBanque {
     std::string devise;
@@ -53,6 +55,9 @@ sTotauxRemise CalcTotauxRemise(const sRemiseBanque& remise);
 bool CochePaiement(int32_t pos, bool coche, sTotauxRemise& totaux);
 // Every listed payment ticked (or unticked); stops at the first one that cannot be written.
 bool CocheTout(const sRemiseBanque& remise, bool coche, sTotauxRemise& totaux);
+
+// The payment is ticked and its customer is read into `clients`: what a bank file takes.
+bool CocheAvecClient(const tx::rec::Paiement& p, CClient& clients);
 
 // The file a validation writes: bills of exchange (1) before direct debits (2) before
 // transfers (8), from the chosen method's kind and the listed kind; 0 when none.

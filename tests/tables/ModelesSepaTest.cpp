@@ -1,7 +1,7 @@
 // The SEPA templates of the banks: the date variables and the day's file count kept in the
 // company record, restarted by a new day; the payment identifier of the end-to-end template.
-#include "tables/company/CSociete.h"
 #include "tables/payments/ModelesSepa.h"
+#include "tables/company/CSociete.h"
 
 #include "tests/support/TablesFixture.h"
 
