@@ -1,4 +1,4 @@
-// The lock files of the payments windows and the notice of their closing.
+// The lock files of the payments windows, the notice of their closing, the company's name.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -11,6 +11,10 @@ LockOpener& Opener() {
 ClosedNotice& Notice() {
     static ClosedNotice notice;
     return notice;
+}
+CompanyName& Company() {
+    static CompanyName name;
+    return name;
 }
 } // namespace
 
@@ -29,6 +33,14 @@ void SetClosedNotice(ClosedNotice notice) {
 void NoticeClosed(uint8_t side) {
     if (Notice())
         Notice()(side);
+}
+
+void SetCompanyName(CompanyName name) {
+    Company() = std::move(name);
+}
+
+Chaine GetCompanyName() {
+    return Company() ? Company()() : Chaine();
 }
 
 } // namespace tx::payments

@@ -1,9 +1,11 @@
 // What the payments windows take from the running program: the lock files of the dossier that
-// keep two windows (or a window and a run) off the same payments, and the notice that a payments
+// keep two windows (or a window and a run) off the same payments, the notice that a payments
 // window has closed (the application's "Règlements Clients" and "Règlements Fournisseurs" wait
-// for it before they open another).
+// for it before they open another), and the name of the dossier's company, which the bank
+// files carry as the remitting party.
 #pragma once
 
+#include "core/Chaine.h"
 #include "documents/MarkerFile.h"
 
 #include <cstdint>
@@ -21,5 +23,9 @@ std::unique_ptr<MarkerFile> OpenLock(uint32_t stringId);
 using ClosedNotice = std::function<void(uint8_t side)>;
 void SetClosedNotice(ClosedNotice notice);
 void NoticeClosed(uint8_t side);
+
+using CompanyName = std::function<Chaine()>;
+void SetCompanyName(CompanyName name);
+Chaine GetCompanyName();
 
 } // namespace tx::payments

@@ -7,8 +7,12 @@
 using namespace tx::payments;
 
 void PeriodeSaisie::Cree(CWnd& parent, const ERegKey& cle, const char* comboCle) {
-    m_du = DateLue(cle, kValeurDebut);
-    m_au = DateLue(cle, kValeurFin);
+    Cree(parent, DateLue(cle, kValeurDebut), DateLue(cle, kValeurFin), comboCle);
+}
+
+void PeriodeSaisie::Cree(CWnd& parent, const sDate& du, const sDate& au, const char* comboCle) {
+    m_du = du;
+    m_au = au;
     tx::lists::CreateInPlaceOf(m_combo, parent, kPeriode);
     tx::lists::CreateInPlaceOf(m_editDu, parent, kDu);
     tx::lists::CreateInPlaceOf(m_editAu, parent, kAu);

@@ -14,6 +14,8 @@ public:
 
     // `comboCle` names the combo's own kept choice.
     void Cree(CWnd& parent, const ERegKey& cle, const char* comboCle);
+    // The same on the dates given, kept nowhere.
+    void Cree(CWnd& parent, const sDate& du, const sDate& au, const char* comboCle);
     void Garde(const ERegKey& cle) const;
 
     const sDate& Du() const { return m_du; }

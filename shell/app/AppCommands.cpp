@@ -281,8 +281,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         if (command.waitsFor == ids::kWaitsPrints && thePrintCommands &&
             thePrintCommands->Run(command.id))
             return;
-        if (command.waitsFor == ids::kWaitsPayments && thePaymentCommands &&
-            thePaymentCommands->Run(command.id))
+        if ((command.waitsFor == ids::kWaitsPayments ||
+             command.waitsFor == ids::kWaitsRemittances) &&
+            thePaymentCommands && thePaymentCommands->Run(command.id))
             return;
         if (command.waitsFor == ids::kWaitsDocumentTransfers && theTransferCommands &&
             theTransferCommands(command.id))

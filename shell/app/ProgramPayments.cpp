@@ -3,6 +3,8 @@
 
 #include "payments/PaymentSeams.h"
 #include "payments/ProgramPayments.h"
+#include "payments/RemiseBqView.h"
+#include "shell/app/DossierSession.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/TarlenApp.h"
@@ -13,10 +15,18 @@ namespace tx::shell {
 
 namespace {
 
+// "Remise en &Banque (Clients)": the remittance window, through its document template.
+constexpr unsigned kRemiseEnBanque = 5748;
+
 class ProgramPaymentCommands : public PaymentCommands {
 public:
     bool Run(unsigned id) override {
         CTarlenApp* app = TarlenApp();
+        if (id == kRemiseEnBanque && app != nullptr) {
+            if (CDocTemplate* remise = app->GetDocTemplate(DocTemplateSlot::Remittance))
+                remise->OpenDocumentFile(nullptr);
+            return true;
+        }
         return tx::payments::RunPaymentCommand(id, CTarlenApp::ReadInterneSettings().first,
                                                app ? app->GetMainWnd() : nullptr);
     }
@@ -24,7 +34,14 @@ public:
 
 } // namespace
 
-void InstallProgramPayments(CTarlenApp&) {
+void InstallProgramPayments(CTarlenApp& app) {
+    app.AddDocTemplate(DocTemplateSlot::Remittance, NewRemiseBqTemplate());
+    tx::payments::SetCompanyName([]() -> Chaine {
+        CTarlenApp* current = TarlenApp();
+        return current && current->IsDossierOpen()
+                   ? current->GetDossierSession().GetApp().GetCompanyName()
+                   : Chaine();
+    });
     tx::payments::SetLockOpener([](uint32_t stringId) -> std::unique_ptr<MarkerFile> {
         CTarlenApp* app = TarlenApp();
         return app ? app->OpenLockFile(0, stringId) : nullptr;

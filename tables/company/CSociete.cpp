@@ -280,6 +280,25 @@ bool CSociete::SetIdTextePied(int32_t id) {
     return write.Commit();
 }
 
+bool CSociete::SetJourFichiersSepa(int32_t jour) {
+    Ecriture write(*this, true);
+    if (!write.Ok())
+        return false;
+    if (Rec().JourSepa() != jour) {
+        Rec().SetJourSepa(jour);
+        Rec().SetNbFichiersSepaJour(1);
+    }
+    return write.Commit();
+}
+
+bool CSociete::AjouteFichierSepa() {
+    Ecriture write(*this, true);
+    if (!write.Ok())
+        return false;
+    Rec().SetNbFichiersSepaJour(Rec().NbFichiersSepaJour() + 1);
+    return write.Commit();
+}
+
 void CSociete::CopieDepotDefaut(CDepot& depots) {
     // The main warehouse, else the first one; a warehouse without a code is replaced by the
     // main warehouse, as is a missing one.

@@ -59,6 +59,10 @@ public:
     int32_t MultipleLockKeepBuffer(int32_t pos, bool wait);
     // Records the footer text's identifier, on the record as it is on file, under its lock.
     bool SetIdTextePied(int32_t id);
+    // The SEPA files of the day, on the record as it is on file, under its lock: a new day of
+    // the year restarts the count at 1; one more file adds 1.
+    bool SetJourFichiersSepa(int32_t jour);
+    bool AjouteFichierSepa();
 
     // The date the defaults of a new record depend on (the rates in force); today by default.
     void SetDateCreation(const EDate& date) { m_dateCreation = date; }

@@ -255,7 +255,7 @@ TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
     script.ExpectMessageBox(IDOK, "l'agenda n'en fait pas encore partie.");
     script.ExpectMessageBox(IDOK, "(historique des actions) n'en fait pas encore partie.");
-    Run(5748);
+    Run(6300);
     Run(6437);
     Run(20252);
     EXPECT_EQ(script.Verify(), "");

@@ -1,0 +1,434 @@
+// The bank remittance window.
+#include "payments/RemiseBqView.h"
+
+#include "core/AppServices.h"
+#include "core/CommandWaits.h"
+#include "core/ResourceText.h"
+#include "env/AppIdentity.h"
+#include "lists/grid/ListItems.h"
+#include "payments/ExportLcr.h"
+#include "payments/ExportPrelevements.h"
+#include "payments/PaymentSeams.h"
+#include "payments/PaymentTexts.h"
+#include "payments/RemiseDialogs.h"
+#include "platform/ui/FileDialog.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/payments/ModelesSepa.h"
+#include "windows/CardView.h"
+
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace ids = tx::res::ids;
+using namespace tx::payments;
+using tx::core::ResourceText;
+
+IMPLEMENT_DYNCREATE(CRemiseBqDoc, CDocument)
+IMPLEMENT_DYNCREATE(CRemiseBqMDIChildWnd, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CRemiseBqView, EFormView)
+
+BEGIN_MESSAGE_MAP(CRemiseBqView, EFormView)
+ON_COMMAND(CRemiseBqView::kToutPointer, OnToutPointer)
+ON_COMMAND(CRemiseBqView::kToutDepointer, OnToutDepointer)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kToutDepointer, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kValider, OnValider)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kValider, OnUpdateSiTotal)
+ON_CBN_SELCHANGE(CRemiseBqView::kType, OnChangeType)
+ON_CBN_SELCHANGE(CRemiseBqView::kDevise, OnChangeDevise)
+ON_EN_KILLFOCUS(CRemiseBqView::kMode, OnModeSaisi)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kRemiseTemplate = 4480;
+constexpr const char* kComboPeriode = "P\xE9riode Remise";
+// The dossier's counter of remittances.
+constexpr int kCompteurRemise = 255;
+
+Chaine Texte(std::string_view text) {
+    return Chaine(std::string(text).c_str());
+}
+
+void Refuse(uint32_t contenu) {
+    const Chaine texte = ResourceText(contenu);
+    TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), kTaskOk, &texte,
+                   TaskIcon::Error, 0);
+}
+
+// One remittance window: asking again shows the open one.
+class CRemiseBqTemplate : public CMultiDocTemplate {
+public:
+    CRemiseBqTemplate()
+        : CMultiDocTemplate(kRemiseTemplate, RUNTIME_CLASS(CRemiseBqDoc),
+                            RUNTIME_CLASS(CRemiseBqMDIChildWnd), RUNTIME_CLASS(CRemiseBqView)) {}
+
+    CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) override {
+        for (CDocument* ouvert : GetDocuments()) {
+            if (ouvert->GetViews().empty())
+                continue;
+            if (auto* frame =
+                    dynamic_cast<CMDIChildWnd*>(ouvert->GetViews().front()->GetParentFrame()))
+                frame->MDIActivate();
+            return ouvert;
+        }
+        return CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);
+    }
+};
+
+// The kind of the payment method `code`; -1 when the table has none of that code.
+int TypeDuMode(const std::string& code) {
+    CModeRegl modes;
+    char cle[tx::rec::ModeRegl::kCodeModeReglWidth] = {};
+    std::strncpy(cle, code.c_str(), sizeof cle - 1);
+    return modes.GetEqual(0, cle, int(sizeof cle)) >= 0 ? modes.Rec().TypeModeRegl() : -1;
+}
+
+} // namespace
+
+CMultiDocTemplate* NewRemiseBqTemplate() {
+    return new CRemiseBqTemplate;
+}
+
+BOOL CRemiseBqDoc::OnNewDocument() {
+    // Customer payments being entered anywhere keep the remittance closed.
+    if (OpenLock(ids::kLockCustomerPayments) == nullptr) {
+        Refuse(ids::kQuitterSaisieReglements);
+        return FALSE;
+    }
+    m_verrou = OpenLock(ids::kLockRemittance);
+    if (m_verrou == nullptr) {
+        Refuse(ids::kRemiseAutrePoste);
+        return FALSE;
+    }
+    return CDocument::OnNewDocument();
+}
+
+BOOL CRemiseBqDoc::CanCloseFrame(CFrameWnd* pFrame) {
+    for (CView* view : GetViews())
+        if (auto* remise = dynamic_cast<CRemiseBqView*>(view);
+            remise && remise->ValidationEnCours()) {
+            const Chaine texte = ResourceText(ids::kVeuillezPatienter);
+            TaskMessageBox(nullptr, ResourceText(ids::kValidationRemiseEnCours), kTaskOk, &texte,
+                           TaskIcon::Information, 0);
+            return FALSE;
+        }
+    return CDocument::CanCloseFrame(pFrame);
+}
+
+CRemiseBqView::CRemiseBqView() : EFormView(kTemplate) {
+    const sDate aujourdhui = Aujourdhui();
+    m_remise.du = m_remise.au = aujourdhui;
+    m_dateRemise = m_datePrelevement = m_dateValeur = aujourdhui;
+}
+
+CRemiseBqView::~CRemiseBqView() = default;
+
+void CRemiseBqView::OnInitialUpdate() {
+    EFormView::OnInitialUpdate();
+    if (CDocument* doc = GetDocument())
+        doc->SetTitle(ResourceText(ids::kTitreRemiseBanque).c_str());
+    m_periode.Cree(*this, m_remise.du, m_remise.au, kComboPeriode);
+    tx::lists::CreateInPlaceOf(m_editDate, *this, kDateRemise);
+    m_editDate.BindDate(&m_dateRemise);
+    InitTypes();
+    InitDevises();
+    InitBanques();
+    AfficheNumero();
+    m_paiements.SetRemise(&m_remise);
+    if (CWnd* place = GetDlgItem(kGrille); place && !m_lignes.IsWindow()) {
+        m_lignes.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
+        auto* layout = new QVBoxLayout(place->GetWidget());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_lignes.GetWidget());
+        if (auto* tree = qobject_cast<QTreeWidget*>(m_lignes.GetWidget()))
+            QObject::connect(tree, &QTreeWidget::itemChanged, tree,
+                             [this, tree](QTreeWidgetItem* item, int column) {
+                                 if (m_remplissage || column != 0)
+                                     return;
+                                 const int pos =
+                                     m_lignes.GetItemPosition(tree->indexOfTopLevelItem(item));
+                                 Coche(pos, item->checkState(0) == Qt::Checked);
+                             });
+    }
+    Reconstruit();
+}
+
+void CRemiseBqView::InitTypes() {
+    m_types.SubclassDlgItem(kType, this);
+    ChoiceList liste;
+    CModeRegl::FillComboModes(liste, false, false, false, true);
+    liste.AddItem(ResourceText(ids::kTousLesDepots), sRemiseBanque::kTousTypes);
+    for (const ChoiceList::Item& item : liste.Items()) {
+        const int index = m_types.AddString(item.text.c_str());
+        m_types.SetItemData(index, DWORD_PTR(item.data));
+    }
+    m_types.SetCurSel(m_types.GetCount() - 1);
+    m_remise.type = sRemiseBanque::kTousTypes;
+}
+
+void CRemiseBqView::InitDevises() {
+    m_devises.SubclassDlgItem(kDevise, this);
+    const Chaine dossier = AppTables::Get().DeviseDossier();
+    m_devises.AddString(dossier.c_str());
+    for (const InfoDevise& info : AppTables::Get().ListeDevises)
+        if (info.taux != 0 && info.code != dossier)
+            m_devises.AddString(info.code.c_str());
+    m_devises.SetCurSel(0);
+    m_remise.devise = dossier.c_str();
+}
+
+void CRemiseBqView::InitBanques() {
+    m_listeBanques.SubclassDlgItem(kBanque, this);
+    for (int32_t pos = m_banques.GetFirst(); pos >= 0; pos = m_banques.GetNext()) {
+        const tx::rec::Banque b = m_banques.Rec();
+        const Chaine nom = Texte(b.NomBanque().empty() ? b.CodeBanque() : b.NomBanque());
+        m_listeBanques.SetItemData(m_listeBanques.AddString(nom.c_str()),
+                                   DWORD_PTR(m_codesBanques.size()));
+        m_codesBanques.push_back(Texte(b.CodeBanque()));
+    }
+    m_listeBanques.SetCurSel(m_codesBanques.empty() ? -1 : 0);
+}
+
+void CRemiseBqView::AfficheNumero() {
+    CSociete societe;
+    if (societe.ReadSociete(this) >= 0)
+        societe.GetNextNumPiece(this, kCompteurRemise, &m_numero, false);
+    SetDlgItemText(kPrefixe, std::string(m_numero.prefixe, strnlen(m_numero.prefixe, 4)).c_str());
+    SetDlgItemText(kNumero, std::to_string(m_numero.numero).c_str());
+}
+
+void CRemiseBqView::Reconstruit() {
+    const uint8_t type = m_remise.type;
+    m_colonnesBanque = type == CModeRegl::kLettreDeChange || type == CModeRegl::kPrelevement ||
+                       type == CModeRegl::kVirement;
+    Chaine colonnes("CodeTiers,CodeModeRegl,DatePaiement,Montant,Texte");
+    if (m_colonnesBanque) {
+        colonnes += ",BanqueNom,BICTexte,IBANTexte";
+        if (type == CModeRegl::kPrelevement)
+            colonnes += ",MandatRUM,MandatDateSignature,MandatSequence";
+        colonnes += ",RefTire,NomTireur";
+    }
+    if (m_lignes.IsWindow()) {
+        m_lignes.SetColumns(&m_paiements, colonnes);
+        m_lignes.SetCheckField("Coche");
+    }
+    Actualise();
+}
+
+void CRemiseBqView::Actualise() {
+    // The totals' walk completes the payments' bank data before the list shows them.
+    m_totaux = CalcTotauxRemise(m_remise);
+    m_paiements.AppliqueSelection();
+    if (m_lignes.IsWindow()) {
+        m_remplissage = true;
+        m_lignes.Fill();
+        m_remplissage = false;
+    }
+    AfficheTotal();
+}
+
+void CRemiseBqView::AfficheTotal() {
+    SetDlgItemText(kTotal, TexteMontant(m_totaux.devise).c_str());
+}
+
+void CRemiseBqView::Coche(int32_t pos, bool coche) {
+    if (!CochePaiement(pos, coche, m_totaux))
+        // The grid shows the mark the payment keeps.
+        QMetaObject::invokeMethod(
+            m_lignes.GetWidget(), [this] { Actualise(); }, Qt::QueuedConnection);
+    AfficheTotal();
+}
+
+void CRemiseBqView::OnToutPointer() {
+    CocheTout(m_remise, true, m_totaux);
+    Actualise();
+}
+
+void CRemiseBqView::OnToutDepointer() {
+    CocheTout(m_remise, false, m_totaux);
+    Actualise();
+}
+
+void CRemiseBqView::OnUpdateSiTotal(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_totaux.absolu.Raw() != 0);
+}
+
+void CRemiseBqView::OnChangeType() {
+    const int index = m_types.GetCurSel();
+    if (index < 0)
+        return;
+    m_remise.type = uint8_t(m_types.GetItemData(index));
+    Reconstruit();
+}
+
+void CRemiseBqView::OnChangeDevise() {
+    const int index = m_devises.GetCurSel();
+    if (index < 0)
+        return;
+    m_remise.devise = m_devises.GetLBText(index).c_str();
+    Actualise();
+}
+
+void CRemiseBqView::OnModeSaisi() {
+    Chaine code(GetDlgItemText(kMode).c_str());
+    code.TrimLeft(" ").TrimRight(" ");
+    code.MakeUpper();
+    // An unknown method changes nothing.
+    if (code == Chaine(m_remise.mode.c_str()) || (!code.IsEmpty() && TypeDuMode(code.c_str()) < 0))
+        return;
+    m_remise.mode = code.c_str();
+    Actualise();
+}
+
+LRESULT CRemiseBqView::OnModificationControle(WPARAM wParam, LPARAM) {
+    switch (UINT(wParam)) {
+    case PeriodeSaisie::kDu:
+    case PeriodeSaisie::kAu: {
+        const EDate du = m_periode.Du(), au = m_periode.Au();
+        if (!du.IsValid() || !au.IsValid() || au < du || (du == m_remise.du && au == m_remise.au))
+            return 0;
+        m_remise.du = du;
+        m_remise.au = au;
+        Actualise();
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+bool CRemiseBqView::BanqueChoisie() {
+    const int index = m_listeBanques.GetCurSel();
+    if (index < 0)
+        return false;
+    const Chaine& code = m_codesBanques[size_t(m_listeBanques.GetItemData(index))];
+    char cle[tx::rec::Banque::kCodeBanqueWidth] = {};
+    std::strncpy(cle, code.c_str(), sizeof cle - 1);
+    return m_banques.GetEqual(0, cle, int(sizeof cle)) >= 0;
+}
+
+void CRemiseBqView::OnValider() {
+    m_validation = true;
+    if (!BanqueChoisie()) {
+        TaskMessageBox(this, ResourceText(ids::kBanqueRequise), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
+        m_validation = false;
+        m_listeBanques.SetFocus();
+        return;
+    }
+    const int typeMode = m_remise.mode.empty() ? 0 : std::max(0, TypeDuMode(m_remise.mode));
+    const uint8_t genre = GenreFichierRemise(typeMode, m_remise.type);
+    if (genre == 0 || EcritFichier(genre))
+        MarqueRemise();
+    m_validation = false;
+}
+
+Chaine CRemiseBqView::DemandeChemin(bool sepa) {
+    const tx::rec::Banque b = m_banques.Rec();
+    const std::string_view modele = b.bOptionsSepa() != 0 ? b.OptionSepa(0) : b.OptionSepa(2);
+    Chaine nom;
+    CSociete societe;
+    if (societe.ReadSociete(this) < 0)
+        return {};
+    if (sepa && !modele.empty()) {
+        nom = ExpandSepaTemplate(modele, societe, Aujourdhui());
+    } else {
+        sNumeroPiece compteur;
+        societe.GetCompteur(kCompteurRemise, compteur);
+        nom.Format("%s%ld%s", std::string(compteur.prefixe, strnlen(compteur.prefixe, 4)).c_str(),
+                   long(compteur.numero), sepa ? ".xml" : ".txt");
+    }
+    const Chaine filtre = ResourceText(sepa ? ids::kFiltreFichiersXml : ids::kFiltreFichiersTexte);
+    CFileDialog dialogue(FALSE, sepa ? "xml" : "txt", nom.c_str(),
+                         OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filtre.c_str(), this);
+    if (dialogue.DoModal() != IDOK)
+        return {};
+    return Chaine(dialogue.GetPathName().c_str());
+}
+
+bool CRemiseBqView::EcritFichier(uint8_t genre) {
+    const tx::rec::Banque b = m_banques.Rec();
+    CPaiementRemise paiements;
+    paiements.SetRemise(&m_remise);
+    paiements.AppliqueSelection();
+    if (genre == CModeRegl::kLettreDeChange) {
+        CLCRDlg dialogue(b, this);
+        dialogue.m_dateValeur = m_dateValeur;
+        dialogue.m_codeEntree = m_codeEntree;
+        dialogue.m_codeAcceptation = m_codeAcceptation;
+        if (dialogue.DoModal() != IDOK)
+            return false;
+        m_dateValeur = dialogue.m_dateValeur;
+        m_codeEntree = dialogue.m_codeEntree;
+        m_codeAcceptation = dialogue.m_codeAcceptation;
+        const Chaine chemin = DemandeChemin(false);
+        if (chemin.IsEmpty())
+            return false;
+        const sRemiseLcr remise{m_dateRemise, m_dateValeur, m_codeEntree, m_codeAcceptation,
+                                GetCompanyName()};
+        Chaine refus;
+        if (EcritFichierLcr(paiements, m_banques, remise, chemin, refus))
+            return true;
+        if (!refus.IsEmpty())
+            TaskMessageBox(this, ResourceText(ids::kRemiseAnnulee), kTaskOk, &refus,
+                           TaskIcon::Error, 0);
+        return false;
+    }
+    if (genre == CModeRegl::kPrelevement) {
+        CPrelevementDlg dialogue(b, this);
+        dialogue.m_date = m_datePrelevement;
+        dialogue.m_typeCfonb = m_typePrelevement;
+        if (dialogue.DoModal() != IDOK)
+            return false;
+        m_datePrelevement = dialogue.m_date;
+        m_typePrelevement = dialogue.m_typeCfonb;
+        const Chaine chemin = DemandeChemin(dialogue.m_sepa);
+        if (chemin.IsEmpty())
+            return false;
+        sOrdrePrelevement ordre;
+        ordre.sepa = dialogue.m_sepa;
+        ordre.b2b = dialogue.m_schemaSepa == 1;
+        ordre.accelere = m_typePrelevement == 1;
+        ordre.date = m_datePrelevement;
+        ordre.numero = m_numero;
+        ordre.societe = GetCompanyName();
+        ordre.logiciel = GetAppShortName();
+        CSociete societe;
+        if (societe.ReadSociete(this) < 0)
+            return false;
+        tx::banking::ExportMessages messages;
+        const bool ecrit =
+            EcritFichierPrelevements(paiements, m_banques, ordre, societe, chemin, messages);
+        if (!ecrit || messages.HasMessage()) {
+            const Chaine texte = messages.Text();
+            TaskMessageBox(this,
+                           ResourceText(ecrit ? ids::kExportAvecRemarques : ids::kExportRefuse),
+                           kTaskOk, &texte, ecrit ? TaskIcon::Warning : TaskIcon::Error, 0);
+        }
+        return ecrit;
+    }
+    // Transfers write the transfer order file, which this window does not offer yet.
+    const Chaine texte = tx::core::CommandWaitsText(ids::kWaitsRemittances);
+    TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Information, 0);
+    return false;
+}
+
+void CRemiseBqView::MarqueRemise() {
+    CSociete societe;
+    sNumeroPiece numero;
+    if (societe.ReadSociete(this) < 0 ||
+        !societe.GetNextNumPiece(this, kCompteurRemise, &numero, true))
+        return;
+    const int index = m_listeBanques.GetCurSel();
+    const Chaine banque =
+        index >= 0 ? m_codesBanques[size_t(m_listeBanques.GetItemData(index))] : Chaine();
+    ::MarqueRemise(m_remise, numero, m_dateRemise, GetDlgItemText(kLibelle), banque.c_str());
+    AfficheNumero();
+    Actualise();
+}

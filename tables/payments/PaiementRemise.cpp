@@ -1,0 +1,197 @@
+// The payments of the bank remittance.
+#include "tables/payments/PaiementRemise.h"
+
+#include "core/BankIdentifiers.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/PartyKeys.h"
+
+#include <cmath>
+#include <cstring>
+
+using tx::montants::Exact;
+using tx::rec::Paiement;
+
+namespace {
+
+constexpr int kCleMode = 1, kCleDate = 4;
+constexpr int kCoteClient = 0;
+constexpr uint32_t kCompteWidth = 151, kMandatWidth = 41;
+// The four-character code a remittance empties (reserved bytes of the record).
+constexpr uint32_t kCodeTransfertOffset = 514;
+
+// The key image of (side 0, not remitted[, method], date) of `date`.
+std::string CleSelection(const sRemiseBanque& r, const EDate& date) {
+    unsigned char record[Paiement::kBufferLength] = {};
+    Paiement p(record);
+    p.SetCote(kCoteClient);
+    p.SetRemisEnBanque(0);
+    p.SetCodeModeRegl(r.mode);
+    p.SetDatePaiement(date);
+    std::string cle(reinterpret_cast<const char*>(record + Paiement::kCoteOffset), 1);
+    cle.append(reinterpret_cast<const char*>(record + Paiement::kRemisEnBanqueOffset), 1);
+    if (!r.mode.empty())
+        cle.append(reinterpret_cast<const char*>(record + Paiement::kCodeModeReglOffset),
+                   Paiement::kCodeModeReglWidth);
+    cle.append(reinterpret_cast<const char*>(record + Paiement::kDatePaiementOffset), 4);
+    return cle;
+}
+
+bool SansCompte(const Paiement& p) {
+    EIBAN iban;
+    std::memcpy(&iban, p.IBAN(), sizeof iban);
+    return iban.IsEmpty() && p.BanqueNom().empty();
+}
+
+bool SansMandat(const Paiement& p) {
+    return p.MandatRUM().empty() && !EDate(p.MandatDateSignature()).IsValid() &&
+           p.MandatSequence() == 0;
+}
+
+// The customer's first account and mandate into a listed payment that has none.
+void CompleteBanque(CPaiement& paiements, CClient& clients) {
+    Paiement p = paiements.Rec();
+    const bool compte = SansCompte(p), mandat = SansMandat(p);
+    if (!compte && !mandat)
+        return;
+    const auto code = tx::parties::CodeKey(p.CodeTiers());
+    if (clients.GetEqual(0, code.data(), int(code.size())) < 0)
+        return;
+    const int32_t pos = paiements.GetCurrent();
+    if (!paiements.Lock(pos))
+        return;
+    const tx::rec::Client c = clients.Rec();
+    if (compte)
+        std::memcpy(p.BIC(), c.BanqueBIC(0), kCompteWidth);
+    if (mandat)
+        std::memcpy(p.Data() + Paiement::kMandatRUMOffset,
+                    c.Data() + tx::rec::Client::kMandatRUMOffset, kMandatWidth);
+    paiements.Update(pos);
+}
+
+} // namespace
+
+bool CPaiementRemise::IsInFilter() {
+    if (m_remise == nullptr)
+        return true;
+    const Paiement p = Rec();
+    if (p.CodeDeviseRef() != m_remise->devise)
+        return false;
+    if (EDate(p.DatePaiement()) < m_remise->du || EDate(p.DatePaiement()) > m_remise->au)
+        return false;
+    if (p.Cote() == 2 || p.Cote() == 3)
+        return false;
+    char cle[Paiement::kCodeModeReglWidth] = {};
+    std::memcpy(cle, p.Data() + Paiement::kCodeModeReglOffset, sizeof cle);
+    if (m_modes.GetEqual(0, cle, int(sizeof cle)) < 0)
+        return true; // a method unknown to the table never hides its payment
+    const uint8_t type = m_modes.Rec().TypeModeRegl();
+    return type != CModeRegl::kEcart &&
+           (m_remise->type == sRemiseBanque::kTousTypes || type == m_remise->type);
+}
+
+void CPaiementRemise::AppliqueSelection() {
+    if (m_remise == nullptr)
+        return;
+    const int cle = m_remise->mode.empty() ? kCleDate : kCleMode;
+    const std::string du = CleSelection(*m_remise, m_remise->du);
+    const std::string au = CleSelection(*m_remise, m_remise->au);
+    SetCurKey(cle);
+    SetKeyRange(cle, du.data(), int(du.size()), au.data(), int(au.size()));
+}
+
+void sTotauxRemise::Ajoute(const Paiement& p, int sens) {
+    const int decimales = tx::montants::Decimales();
+    const ECurrency montant = Exact(p.Montant());
+    signe += sens > 0 ? montant : -montant;
+    devise += sens > 0 ? Exact(p.MontantDevise()) : -Exact(p.MontantDevise());
+    absolu += sens > 0 ? Exact(std::fabs(p.Montant())) : -Exact(std::fabs(p.Montant()));
+    signe.Round(decimales);
+    devise.Round(decimales);
+    absolu.Round(decimales);
+}
+
+sTotauxRemise CalcTotauxRemise(const sRemiseBanque& remise) {
+    sTotauxRemise totaux;
+    CPaiementRemise paiements;
+    CClient clients;
+    paiements.SetRemise(&remise);
+    paiements.AppliqueSelection();
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
+        if (paiements.Rec().Coche() != 0)
+            totaux.Ajoute(paiements.Rec(), 1);
+        CompleteBanque(paiements, clients);
+    }
+    return totaux;
+}
+
+bool CochePaiement(int32_t pos, bool coche, sTotauxRemise& totaux) {
+    CPaiement paiements;
+    if (paiements.RePos(pos, true) < 0)
+        return false;
+    Paiement p = paiements.Rec();
+    if ((p.Coche() != 0) == coche) {
+        paiements.Unlock();
+        return true;
+    }
+    p.SetCoche(coche ? 1 : 0);
+    if (paiements.Update(pos) != pos)
+        return false;
+    totaux.Ajoute(p, coche ? 1 : -1);
+    return true;
+}
+
+bool CocheTout(const sRemiseBanque& remise, bool coche, sTotauxRemise& totaux) {
+    CPaiementRemise paiements;
+    paiements.SetRemise(&remise);
+    paiements.AppliqueSelection();
+    std::vector<int32_t> positions;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
+        if ((paiements.Rec().Coche() != 0) != coche)
+            positions.push_back(pos);
+    for (int32_t pos : positions)
+        if (!CochePaiement(pos, coche, totaux))
+            return false;
+    return true;
+}
+
+bool CocheAvecClient(const Paiement& p, CClient& clients) {
+    const auto code = tx::parties::CodeKey(p.CodeTiers());
+    return p.Coche() != 0 && clients.GetEqual(0, code.data(), int(code.size())) >= 0;
+}
+
+uint8_t GenreFichierRemise(int typeMode, int typeListe) {
+    for (int genre : {CModeRegl::kLettreDeChange, CModeRegl::kPrelevement, CModeRegl::kVirement})
+        if (typeMode == genre || typeListe == genre)
+            return uint8_t(genre);
+    return 0;
+}
+
+int MarqueRemise(const sRemiseBanque& remise, const sNumeroPiece& numero, const EDate& date,
+                 std::string_view libelle, std::string_view banque) {
+    CPaiementRemise paiements;
+    paiements.SetRemise(&remise);
+    paiements.AppliqueSelection();
+    // Marking takes a payment out of the key range: the positions are gathered first.
+    std::vector<int32_t> positions;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
+        if (paiements.Rec().Coche() != 0)
+            positions.push_back(pos);
+    int marques = 0;
+    CPaiement ecriture;
+    for (int32_t pos : positions) {
+        if (ecriture.RePos(pos, true) < 0)
+            continue;
+        Paiement p = ecriture.Rec();
+        p.SetPrefixePaiement(std::string_view(numero.prefixe, strnlen(numero.prefixe, 4)));
+        p.SetNumeroPaiement(numero.numero);
+        p.SetDate2(date);
+        p.SetLibelle(libelle);
+        p.SetCodeBanqueRemise(banque);
+        p.SetRemisEnBanque(1);
+        std::memset(p.Data() + kCodeTransfertOffset, 0, 4);
+        if (ecriture.Update(pos) >= 0)
+            ++marques;
+    }
+    return marques;
+}

@@ -1,0 +1,69 @@
+// The payments of the bank remittance: the customer receipts not yet remitted, of one currency
+// and period, of one kind of payment method (or all) and optionally one method; their ticking
+// for the remittance with the window's three totals; the completion of their bank account and
+// mandate from their customer; and, once the remittance is validated, their marks.
+#pragma once
+
+#include "core/Currency.h"
+#include "platform/engine/EDate.h"
+#include "tables/company/PieceKey.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
+
+#include <cstdint>
+#include <string>
+
+class CClient;
+
+// What the remittance window lists.
+struct sRemiseBanque {
+    std::string devise;
+    EDate du, au;
+    // A kind of payment method, or kTousTypes.
+    uint8_t type = 100;
+    // One payment method's code; empty for every method.
+    std::string mode;
+    static constexpr uint8_t kTousTypes = 100;
+};
+
+class CPaiementRemise : public CPaiement {
+public:
+    // The criteria belong to the caller, who keeps them alive while attached; null keeps all.
+    void SetRemise(const sRemiseBanque* remise) { m_remise = remise; }
+    bool IsInFilter() override;
+    // The key range of the listed payments: customer side, not remitted, in the period (and of
+    // the method when one is chosen).
+    void AppliqueSelection();
+
+private:
+    const sRemiseBanque* m_remise = nullptr;
+    CModeRegl m_modes;
+};
+
+struct sTotauxRemise {
+    ECurrency signe;
+    ECurrency devise;
+    ECurrency absolu;
+    void Ajoute(const tx::rec::Paiement& p, int sens);
+};
+
+// The totals of the ticked listed payments; a listed payment without account takes its
+// customer's first account, one without mandate its customer's first mandate.
+sTotauxRemise CalcTotauxRemise(const sRemiseBanque& remise);
+// Ticks or unticks the payment at `pos` under its lock and adjusts `totaux`; false when the
+// payment could not be written.
+bool CochePaiement(int32_t pos, bool coche, sTotauxRemise& totaux);
+// Every listed payment ticked (or unticked); stops at the first one that cannot be written.
+bool CocheTout(const sRemiseBanque& remise, bool coche, sTotauxRemise& totaux);
+
+// The payment is ticked and its customer is read into `clients`: what a bank file takes.
+bool CocheAvecClient(const tx::rec::Paiement& p, CClient& clients);
+
+// The file a validation writes: bills of exchange (1) before direct debits (2) before
+// transfers (8), from the chosen method's kind and the listed kind; 0 when none.
+uint8_t GenreFichierRemise(int typeMode, int typeListe);
+
+// The validation marks of the ticked listed payments: the remittance number, date, label and
+// bank, the remitted flag. The number of payments marked.
+int MarqueRemise(const sRemiseBanque& remise, const sNumeroPiece& numero, const EDate& date,
+                 std::string_view libelle, std::string_view banque);

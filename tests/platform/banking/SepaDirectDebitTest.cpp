@@ -1,0 +1,201 @@
+// The SEPA direct-debit file parsed back: one payment information block per sequence type with
+// its own count and sum, the group header's count and sum of all, every element the scheme
+// requires; the character set of the banks; the checks that refuse an order; the creditor
+// identifier's check digits.
+#include "platform/banking/SepaDirectDebit.h"
+#include "platform/banking/CreditorId.h"
+#include "platform/banking/SepaText.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace tx::banking;
+using tx::xml::XmlDocument;
+using tx::xml::XmlElement;
+
+DirectDebitTransaction Debit(const char* name, int64_t cents, const char* mandate) {
+    DirectDebitTransaction t;
+    t.endToEndId = Chaine(name) + "-E2E";
+    t.amountCents = cents;
+    t.mandateId = mandate;
+    t.mandateSigned = sDate(12, 3, 2024);
+    t.debtorIban.SetIBAN("FR1420041010050500013M02606");
+    t.debtorBic.SetBIC("AGRIFRPP");
+    t.debtorName = name;
+    t.remittanceInfo = "Pr\xE9l\xE8vement FA1";
+    return t;
+}
+
+DirectDebitBatch Batch(Sequence sequence, std::vector<DirectDebitTransaction> debits) {
+    DirectDebitBatch b;
+    b.id = "REM42";
+    b.sequence = sequence;
+    b.collectionDate = sDate(5, 2, 2026);
+    b.creditorName = "SARL Dupont & Fils";
+    b.creditorIban.SetIBAN("FR7630006000011234567890189");
+    b.creditorBic.SetBIC("BNPAFRPP");
+    b.creditorId = "FR72ZZZ123456";
+    b.transactions = std::move(debits);
+    return b;
+}
+
+DirectDebitOrder Order() {
+    DirectDebitOrder order;
+    order.software = "Tarlenix";
+    order.initiatorName = "SARL Dupont & Fils";
+    order.created = 1770000000;
+    order.batches.push_back(Batch(Sequence::OneOff, {Debit("Martin", 1250, "RUM-1")}));
+    order.batches.push_back(
+        Batch(Sequence::First, {Debit("Soci\xE9t\xE9 G\xE9n\xE9rale", 10000, "RUM-2"),
+                                Debit("Durand", 5, "RUM-3")}));
+    order.batches.push_back(Batch(Sequence::Recurrent, {Debit("Petit", 99999, "RUM-4")}));
+    return order;
+}
+
+std::string Path(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            (std::string(name) + std::to_string(::getpid()) + ".xml"))
+        .string();
+}
+
+std::string TextAt(XmlElement e, std::initializer_list<const char*> path) {
+    for (const char* name : path)
+        e = e.Child(name);
+    return e ? e.Text() : "<absent>";
+}
+
+TEST(SepaDirectDebitTest, OneBlockPerSequenceWithItsCountsAndSums) {
+    const DirectDebitOrder order = Order();
+    ExportMessages messages;
+    ASSERT_TRUE(CanExportSepaDirectDebit(order, messages)) << messages.Text().c_str();
+    const std::string path = Path("sdd");
+    Chaine error;
+    // A bank that ignores UTF-8: the texts lose their accents.
+    FileOptions options;
+    options.utf8 = false;
+    ASSERT_TRUE(WriteSepaDirectDebit(order, path.c_str(), options, error));
+    std::string parseError;
+    const auto doc = XmlDocument::ParseFile(path, parseError);
+    Chaine bytes;
+    ASSERT_TRUE(bytes.ReadFromFile(path.c_str()));
+    std::remove(path.c_str());
+    ASSERT_TRUE(doc) << parseError;
+    EXPECT_NE(std::string(bytes.c_str())
+                  .find("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\""),
+              std::string::npos);
+    const XmlElement root = doc->Root();
+    EXPECT_EQ(root.Name(), "Document");
+    const XmlElement initiation = root.Child("CstmrDrctDbtInitn");
+    const XmlElement header = initiation.Child("GrpHdr");
+    EXPECT_EQ(TextAt(header, {"NbOfTxs"}), "4");
+    EXPECT_EQ(TextAt(header, {"CtrlSum"}), "1112.54");
+    EXPECT_FALSE(TextAt(header, {"MsgId"}).empty());
+    EXPECT_NE(TextAt(header, {"CreDtTm"}), "<absent>");
+    EXPECT_EQ(TextAt(header, {"InitgPty", "Nm"}), "SARL Dupont + Fils");
+
+    struct Expected {
+        const char* sequence;
+        const char* count;
+        const char* sum;
+    };
+    const Expected expected[] = {
+        {"OOFF", "1", "12.50"}, {"FRST", "2", "100.05"}, {"RCUR", "1", "999.99"}};
+    const std::vector<XmlElement> blocks = initiation.Children("PmtInf");
+    ASSERT_EQ(blocks.size(), std::size(expected));
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const XmlElement b = blocks[i];
+        SCOPED_TRACE(expected[i].sequence);
+        EXPECT_EQ(TextAt(b, {"PmtInfId"}), "REM42");
+        EXPECT_EQ(TextAt(b, {"PmtMtd"}), "DD");
+        EXPECT_EQ(TextAt(b, {"NbOfTxs"}), expected[i].count);
+        EXPECT_EQ(TextAt(b, {"CtrlSum"}), expected[i].sum);
+        EXPECT_EQ(TextAt(b, {"PmtTpInf", "SvcLvl", "Cd"}), "SEPA");
+        EXPECT_EQ(TextAt(b, {"PmtTpInf", "LclInstrm", "Cd"}), "CORE");
+        EXPECT_EQ(TextAt(b, {"PmtTpInf", "SeqTp"}), expected[i].sequence);
+        EXPECT_EQ(TextAt(b, {"ReqdColltnDt"}), "2026-02-05");
+        EXPECT_EQ(TextAt(b, {"Cdtr", "Nm"}), "SARL Dupont + Fils");
+        EXPECT_EQ(TextAt(b, {"CdtrAcct", "Id", "IBAN"}), "FR7630006000011234567890189");
+        EXPECT_EQ(TextAt(b, {"CdtrAgt", "FinInstnId", "BIC"}), "BNPAFRPP");
+        EXPECT_EQ(TextAt(b, {"ChrgBr"}), "SLEV");
+        EXPECT_EQ(TextAt(b, {"CdtrSchmeId", "Id", "PrvtId", "Othr", "Id"}), "FR72ZZZ123456");
+        for (const XmlElement& t : b.Children("DrctDbtTxInf")) {
+            EXPECT_NE(TextAt(t, {"PmtId", "EndToEndId"}), "<absent>");
+            EXPECT_EQ(t.Child("InstdAmt").Attribute("Ccy"), "EUR");
+            EXPECT_NE(TextAt(t, {"DrctDbtTx", "MndtRltdInf", "MndtId"}), "<absent>");
+            EXPECT_EQ(TextAt(t, {"DrctDbtTx", "MndtRltdInf", "DtOfSgntr"}), "2024-03-12");
+            EXPECT_EQ(TextAt(t, {"DbtrAgt", "FinInstnId", "BIC"}), "AGRIFRPP");
+            EXPECT_EQ(TextAt(t, {"DbtrAcct", "Id", "IBAN"}), "FR1420041010050500013M02606");
+            EXPECT_EQ(TextAt(t, {"RmtInf", "Ustrd"}), "Prelevement FA1");
+        }
+    }
+    const XmlElement first = blocks[1].Children("DrctDbtTxInf")[0];
+    EXPECT_EQ(TextAt(first, {"Dbtr", "Nm"}), "Societe Generale");
+    EXPECT_EQ(TextAt(first, {"InstdAmt"}), "100.00");
+    EXPECT_EQ(TextAt(blocks[1].Children("DrctDbtTxInf")[1], {"InstdAmt"}), "0.05");
+}
+
+TEST(SepaDirectDebitTest, RefusedOrders) {
+    struct Case {
+        const char* what;
+        void (*spoil)(DirectDebitOrder&);
+    };
+    const Case cases[] = {
+        {"no batch", [](DirectDebitOrder& o) { o.batches.clear(); }},
+        {"debtor IBAN",
+         [](DirectDebitOrder& o) {
+             o.batches[0].transactions[0].debtorIban.SetIBAN("FR1520041010050500013M02606");
+         }},
+        {"creditor id", [](DirectDebitOrder& o) { o.batches[1].creditorId = "FR73ZZZ123456"; }},
+        {"mandate", [](DirectDebitOrder& o) { o.batches[2].transactions[0].mandateId = ""; }},
+        {"signature", [](DirectDebitOrder& o) { o.batches[0].transactions[0].mandateSigned = {}; }},
+        {"amount", [](DirectDebitOrder& o) { o.batches[1].transactions[1].amountCents = 0; }},
+        {"debtor BIC",
+         [](DirectDebitOrder& o) { o.batches[0].transactions[0].debtorBic.SetBIC("12345"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DirectDebitOrder order = Order();
+        c.spoil(order);
+        ExportMessages messages;
+        EXPECT_FALSE(CanExportSepaDirectDebit(order, messages));
+        EXPECT_EQ(messages.Messages().size(), 1u) << messages.Text().c_str();
+    }
+}
+
+TEST(SepaDirectDebitTest, CharacterSetOfTheBanks) {
+    struct Case {
+        const char* text;
+        size_t length;
+        bool accents;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Soci\xE9t\xE9 G\xE9n\xE9rale", 70, false, "Societe Generale"},
+        {"Soci\xE9t\xE9", 70, true, "Soci\xC3\xA9t\xC3\xA9"},
+        {"C\x9Cur & \xC6ther", 70, false, "Coeur + AEther"},
+        {"a_b*c;d", 70, false, "a b c d"},
+        {"  Martin  ", 70, false, "Martin"},
+        {"ABCDEFGH", 5, false, "ABCDE"},
+        {"\xDF", 1, false, "s"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SepaText(c.text, c.length, c.accents), c.expected) << c.text;
+}
+
+TEST(SepaDirectDebitTest, CreditorIdentifierCheckDigits) {
+    EXPECT_TRUE(IsValidCreditorId("FR72ZZZ123456"));
+    EXPECT_TRUE(IsValidCreditorId("fr72 zzz 123456"));
+    EXPECT_TRUE(IsValidCreditorId("FR72AAA123456")); // the business code is not checked
+    EXPECT_FALSE(IsValidCreditorId("FR73ZZZ123456"));
+    EXPECT_FALSE(IsValidCreditorId("FR72ZZZ123465"));
+    EXPECT_FALSE(IsValidCreditorId("FR72ZZZ"));
+    EXPECT_FALSE(IsValidCreditorId(""));
+}
+
+} // namespace
