@@ -3,6 +3,7 @@
 #include "doclists/lists/DocListView.h"
 
 #include "doclists/lists/DocSearchPanel.h"
+#include "doclists/transfers/CommandesALivrer.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "doclists/transfers/TransferRuns.h"
 #include "documents/CPiece.h"
@@ -11,8 +12,13 @@
 using namespace tx::documents;
 
 void CDocListView::TransferPieces() {
-    if (tx::doclists::TransferSelection(this, m_side, m_kind, Selection()) > 0)
-        Refresh();
+    std::vector<int32_t> generated;
+    if (tx::doclists::TransferSelection(this, m_side, m_kind, Selection(), &generated) == 0)
+        return;
+    Refresh();
+    // Goods received from supplier orders may now serve customer orders.
+    if (m_kind == kCommandeFournisseur)
+        tx::doclists::RechercheCommandesALivrer(tx::doclists::ArticlesRecus(generated));
 }
 
 void CDocListView::CopyPieces() {

@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "doclists/transfers/StockDepot.h"
+#include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
 #include "windows/controls/ProgressDialogs.h"
@@ -86,6 +87,28 @@ CommandesALivrer ChercheCommandesALivrer(const std::vector<std::string>& receive
             return {};
     }
     return found;
+}
+
+std::vector<std::string> ArticlesRecus(const std::vector<int32_t>& positions) {
+    std::vector<std::string> received;
+    CPiece document;
+    for (const int32_t position : positions) {
+        if (document.RePos(position) < 0)
+            continue;
+        const sPieceKey key = document.Key();
+        CLigne lines;
+        lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+            if (lines.Rec().TypeLigne() == CLigne::kArticle)
+                received.emplace_back(lines.Rec().CodeArticle());
+        CLigneComp components;
+        components.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+        for (int32_t pos = components.GetFirst(); pos >= 0; pos = components.GetNext())
+            received.emplace_back(components.Rec().CodeArticle());
+    }
+    std::sort(received.begin(), received.end());
+    received.erase(std::unique(received.begin(), received.end()), received.end());
+    return received;
 }
 
 void RechercheCommandesALivrer(const std::vector<std::string>& received) {

@@ -6,6 +6,7 @@
 
 #include "tables/company/PieceKey.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +22,9 @@ struct CommandesALivrer {
     std::map<std::string, double> allotted;
 };
 
+// The distinct item codes (sorted) of the item lines and component lines of the documents at
+// `positions`: what a reception brought in.
+std::vector<std::string> ArticlesRecus(const std::vector<int32_t>& positions);
 // The search over the sorted item codes received; stops early when `cancelled` says so.
 CommandesALivrer ChercheCommandesALivrer(const std::vector<std::string>& received,
                                          const std::function<bool()>& cancelled);

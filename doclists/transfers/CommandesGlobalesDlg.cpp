@@ -231,14 +231,14 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
                        TaskIcon::Error, 0);
         return;
     }
-    std::vector<std::string> received;
+    std::vector<int32_t> generated;
     {
         CTransfertCommandeDlg transfer(m_orders, livraison, this);
         transfer.DoModal();
-        received = transfer.Received();
+        generated = transfer.Generated();
     }
     Refresh();
-    AfterTransfer(received);
+    AfterTransfer(generated);
 }
 
 void CCommandesGlobalesDlg::OnDestroy() {
@@ -283,6 +283,6 @@ CReceptionGlobaleDlg::CReceptionGlobaleDlg(CWnd* parent)
                              kTransfertReception, kTransfertFacture},
                             parent) {}
 
-void CReceptionGlobaleDlg::AfterTransfer(const std::vector<std::string>& received) {
-    tx::doclists::RechercheCommandesALivrer(received);
+void CReceptionGlobaleDlg::AfterTransfer(const std::vector<int32_t>& generated) {
+    tx::doclists::RechercheCommandesALivrer(tx::doclists::ArticlesRecus(generated));
 }

@@ -58,8 +58,8 @@ protected:
 
     // Reads the list again and enables the buttons.
     void Refresh();
-    // After the received goods of a reception were transferred.
-    virtual void AfterTransfer(const std::vector<std::string>& /*received*/) {}
+    // After the documents at `generated` were made from the checked orders.
+    virtual void AfterTransfer(const std::vector<int32_t>& /*generated*/) {}
 
     CPieceCommandesGlobales m_orders;
     Controls m_controls;
@@ -128,6 +128,7 @@ public:
     explicit CReceptionGlobaleDlg(CWnd* parent = nullptr);
 
 protected:
-    void AfterTransfer(const std::vector<std::string>& received) override;
+    // Goods received may now serve customer orders.
+    void AfterTransfer(const std::vector<int32_t>& generated) override;
     DECLARE_MESSAGE_MAP()
 };

@@ -104,7 +104,7 @@ void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool st
 }
 
 int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
-                      const std::vector<int32_t>& selection) {
+                      const std::vector<int32_t>& selection, std::vector<int32_t>* generatedOut) {
     if (selection.empty())
         return 0;
     if (side == Side::Sales && listKind != kFacture && !HasQuotesToTransfer(parent, selection))
@@ -146,6 +146,8 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
         }
     }
     OfferGenerated(parent, generated);
+    if (generatedOut != nullptr)
+        *generatedOut = generated;
     return int(generated.size());
 }
 

@@ -15,9 +15,10 @@ class CWnd;
 namespace tx::doclists {
 
 // The selection (positions, in grid order) of a list of `listKind`; the number of documents
-// generated.
+// generated, whose positions go to `generatedOut` when given.
 int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
-                      const std::vector<int32_t>& selection);
+                      const std::vector<int32_t>& selection,
+                      std::vector<int32_t>* generatedOut = nullptr);
 // As TransferSelection, for copies; `lastDate` receives the copies' date when one was made.
 int CopySelection(CWnd* parent, Side side, uint8_t listKind, const std::vector<int32_t>& selection,
                   EDate* lastDate);

@@ -9,8 +9,6 @@
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
 
-#include <algorithm>
-
 IMPLEMENT_DYNAMIC(CTransfertCommandeDlg, GDialog)
 
 BEGIN_MESSAGE_MAP(CTransfertCommandeDlg, GDialog)
@@ -148,27 +146,7 @@ bool CTransfertCommandeDlg::Transfere(int32_t pos, const sTransfert& options) {
     if (made < 0)
         return false;
     m_generated.push_back(made);
-    if (!Sales())
-        CollecteRecus(made);
     return true;
-}
-
-void CTransfertCommandeDlg::CollecteRecus(int32_t generated) {
-    CPiece document;
-    if (document.RePos(generated) < 0)
-        return;
-    const sPieceKey key = document.Key();
-    CLigne lines;
-    lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
-    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
-        if (lines.Rec().TypeLigne() == CLigne::kArticle)
-            m_received.emplace_back(lines.Rec().CodeArticle());
-    CLigneComp components;
-    components.SetKeyRange(0, &key, sizeof key, nullptr, 0);
-    for (int32_t pos = components.GetFirst(); pos >= 0; pos = components.GetNext())
-        m_received.emplace_back(components.Rec().CodeArticle());
-    std::sort(m_received.begin(), m_received.end());
-    m_received.erase(std::unique(m_received.begin(), m_received.end()), m_received.end());
 }
 
 void CTransfertCommandeDlg::OnOK() {

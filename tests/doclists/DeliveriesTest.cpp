@@ -7,6 +7,7 @@
 #include "doclists/transfers/LivraisonPartielleDlg.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "doclists/transfers/TransfertCommandeDlg.h"
+#include "doclists/transfers/TransfertPieceDlg.h"
 #include "documents/CLigne.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/items/CArticle.h"
@@ -258,6 +259,36 @@ TEST_F(DeliveriesTest, AGlobalReceptionPutsTheGoodsInStockThenLooksForOrdersToDe
               "ception ?");
     EXPECT_EQ(m_boxes.shown.back(), "Aucune commande client trouv\xE9"
                                     "e...");
+}
+
+TEST_F(DeliveriesTest, ASupplierOrderTransferredFromItsListOffersTheCustomerOrdersItServes) {
+    const sPieceKey waiting =
+        Make(kCommandeClient, "CC", 1, {2, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 5, 1, 1}});
+    const sPieceKey order =
+        Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001", {{"VIS12", "Vis", 12, 1, 1}});
+    CDocListView* list = OpenList(kSupplierOrders);
+    ASSERT_NE(list, nullptr);
+    TypePeriod(*list, "01/03/2026", "31/03/2026");
+    Select(*list, {"CF 1"});
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertPieceFrnDlg::kTemplate, [](CWnd& dialog) {
+        dialog.GetDlgItem(25144)->SetWindowText("10/03/2026");
+        return IDOK;
+    });
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    int offered = -1;
+    script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+        offered = dynamic_cast<CCommandesGlobalesDlg&>(dialog).SelectedCount();
+        return IDCANCEL;
+    });
+    list->SendMessage(WM_COMMAND, CDocListView::ID_TRANSFER_PIECES);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(Next(order).type, kReception);
+    // The waiting order can go in full: it is offered checked.
+    EXPECT_EQ(offered, 1);
+    CPiece piece;
+    EXPECT_EQ(Read(piece, waiting).EtatTransfert(), 0);
 }
 
 TEST_F(DeliveriesTest, TheReceivedStockIsSharedAmongOpenOrdersInDateOrder) {
