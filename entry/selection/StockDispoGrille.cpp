@@ -4,6 +4,7 @@
 #include "dossier/AppContext.h"
 #include "platform/ui/Text.h"
 #include "windows/controls/GridLayoutStore.h"
+#include "windows/controls/KeyFilter.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -19,6 +20,14 @@ QWidget* CStockDispoGrille::CreateWidget(QWidget* parent) {
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     QObject::connect(table, &QTableWidget::cellChanged, table,
                      [this](int row, int column) { OnCellChanged(row, column); });
+    // Enter takes the user to the next warehouse's quantity rather than closing the dialog.
+    new KeyFilter(table, QEvent::KeyPress, [table](int key) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (table->currentRow() + 1 < table->rowCount())
+            table->setCurrentCell(table->currentRow() + 1, kColQuantite - 1);
+        return true;
+    });
     return table;
 }
 

@@ -8,6 +8,9 @@
 #include "documents/CLigne.h"
 #include "tables/stats/SArticleStock.h"
 
+#include <QKeyEvent>
+#include <QTableWidget>
+
 #include <cmath>
 #include <cstring>
 
@@ -124,6 +127,13 @@ TEST_F(StockDepotsTest, WithoutTransfersTheQuantitiesBecomeLinesOfTheDocument) {
         EXPECT_EQ(Quantity(dialog, "C"), 0);
         TypeQuantity(dialog, m_a.c_str(), "4");
         TypeQuantity(dialog, "B", "6");
+        // Enter moves down the quantities (rather than closing the dialog).
+        auto* table = qobject_cast<QTableWidget*>(Dialog(dialog).GetGrille().GetWidget());
+        table->setCurrentCell(0, CStockDispoGrille::kColQuantite - 1);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(table, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(table->currentRow(), 1);
         return IDOK;
     });
     script.ExpectMessageBox(IDOK, "quantit\xE9 positive");
