@@ -15,6 +15,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TARLENIX_WARNINGS -Wno-error=stringop-truncation)
 endif()
 
+# A test fixture local to its file is the base of the test classes GoogleTest declares; g++ warns
+# about that only once the file is included into a unity batch, where it is no longer the main
+# file. The fixture is still used by its own file alone.
+if(CMAKE_UNITY_BUILD)
+    list(APPEND TARLENIX_WARNINGS -Wno-subobject-linkage)
+endif()
+
 if(TARLENIX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

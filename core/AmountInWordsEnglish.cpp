@@ -7,16 +7,16 @@ using namespace tx::core::words;
 
 namespace {
 
-constexpr const char* kUnits[20] = {"zero",    "one",     "two",       "three",    "four",
-                                    "five",    "six",     "seven",     "eight",    "nine",
-                                    "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                    "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-constexpr const char* kTens[10] = {"",      "ten",   "twenty",  "thirty", "forty",
-                                   "fifty", "sixty", "seventy", "eighty", "ninety"};
-constexpr const char* kScalePrefixes[20] = {"",        "m",      "b",       "tr",      "quadr",
-                                            "quint",   "sext",   "sept",    "oct",     "non",
-                                            "dec",     "undec",  "duodec",  "tredec",  "quattordec",
-                                            "quindec", "sexdec", "septdec", "octodec", "novemdec"};
+constexpr const char* kEnglishUnits[20] = {
+    "zero",     "one",     "two",     "three",     "four",     "five",    "six",
+    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+constexpr const char* kEnglishTens[10] = {"",      "ten",   "twenty",  "thirty", "forty",
+                                          "fifty", "sixty", "seventy", "eighty", "ninety"};
+constexpr const char* kEnglishScalePrefixes[20] = {
+    "",           "m",       "b",      "tr",      "quadr",   "quint",   "sext",
+    "sept",       "oct",     "non",    "dec",     "undec",   "duodec",  "tredec",
+    "quattordec", "quindec", "sexdec", "septdec", "octodec", "novemdec"};
 constexpr int kMaxGroups = 39;
 
 // The scale word of group s (2 or more), or nullptr beyond the scale. Sub-languages 2 and 4 use
@@ -30,12 +30,12 @@ const char* ScaleSuffix(int s, bool longScale, int& prefix) {
     return s <= 20 ? "illion" : nullptr;
 }
 
-Chaine Whole(double x, const Chaine& unit, int, int sublanguage) {
+Chaine EnglishWhole(double x, const Chaine& unit, int, int sublanguage) {
     return EnglishWholeInWords(sublanguage, x, unit);
 }
 
-std::string JoinCents(const std::string& integer, const std::string& cents,
-                      const std::string& digits, bool) {
+std::string EnglishJoinCents(const std::string& integer, const std::string& cents,
+                             const std::string& digits, bool) {
     return digits.find_first_not_of('0') != std::string::npos ? integer + " and " + cents
                                                               : integer + " only";
 }
@@ -46,11 +46,12 @@ Chaine EnglishBelowThousand(int n) {
     const int h = n / 100, r = n % 100;
     std::string text;
     if (h != 0)
-        text = std::string(kUnits[h]) + " hundred" + (r != 0 ? " and " : "");
+        text = std::string(kEnglishUnits[h]) + " hundred" + (r != 0 ? " and " : "");
     if (r >= 1 && r < 20)
-        text += kUnits[r];
+        text += kEnglishUnits[r];
     else if (r >= 20)
-        text += std::string(kTens[r / 10]) + (r % 10 ? std::string(" ") + kUnits[r % 10] : "");
+        text += std::string(kEnglishTens[r / 10]) +
+                (r % 10 ? std::string(" ") + kEnglishUnits[r % 10] : "");
     return ToChaine(text);
 }
 
@@ -82,7 +83,7 @@ Chaine EnglishWholeInWords(int sublanguage, double x, const Chaine& unitText) {
                 text = WholeDigits(x);
                 break;
             }
-            words += std::string(" ") + kScalePrefixes[prefix] + suffix;
+            words += std::string(" ") + kEnglishScalePrefixes[prefix] + suffix;
         }
         text = text.empty() ? words : words + " " + text;
     }
@@ -94,6 +95,7 @@ Chaine EnglishWholeInWords(int sublanguage, double x, const Chaine& unitText) {
 Chaine EnglishAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
                             int formB, int sublanguage) {
     const AmountParts parts = SplitAmount(value, decimals, mode, unitText);
-    const Language english{"minus ", "zero", " dot ", parts.sub.IsEmpty(), false, Whole, JoinCents};
+    const Language english{"minus ", "zero",       " dot ",         parts.sub.IsEmpty(),
+                           false,    EnglishWhole, EnglishJoinCents};
     return WriteAmount(english, parts, formA, formB, sublanguage);
 }

@@ -10,12 +10,13 @@ namespace {
 
 constexpr int kFeminine = 2;
 
-constexpr const char* kUnits[20] = {"z\xE9ro", "un",    "deux",     "trois",    "quatre",
-                                    "cinq",    "six",   "sept",     "huit",     "neuf",
-                                    "dix",     "onze",  "douze",    "treize",   "quatorze",
-                                    "quinze",  "seize", "dix-sept", "dix-huit", "dix-neuf"};
-constexpr const char* kTens[10] = {"",          "dix",      "vingt",    "trente",       "quarante",
-                                   "cinquante", "soixante", "septante", "quatre-vingt", "nonante"};
+constexpr const char* kFrenchUnits[20] = {"z\xE9ro", "un",    "deux",     "trois",    "quatre",
+                                          "cinq",    "six",   "sept",     "huit",     "neuf",
+                                          "dix",     "onze",  "douze",    "treize",   "quatorze",
+                                          "quinze",  "seize", "dix-sept", "dix-huit", "dix-neuf"};
+constexpr const char* kFrenchTens[10] = {
+    "",          "dix",      "vingt",    "trente",       "quarante",
+    "cinquante", "soixante", "septante", "quatre-vingt", "nonante"};
 // By group index: 1 thousands, 2 millions, 3 milliards, 4 billions, 5 millions de milliards.
 constexpr const char* kGroupPlural[6] = {"",          "mille",    "millions",
                                          "milliards", "billions", "millions de milliards"};
@@ -23,7 +24,7 @@ constexpr const char* kGroupSingular[6] = {"",         "mille",   "million",
                                            "milliard", "billion", "million de milliards"};
 
 const char* Unit(int n, int gender) {
-    return n == 1 && gender == kFeminine ? "une" : kUnits[n];
+    return n == 1 && gender == kFeminine ? "une" : kFrenchUnits[n];
 }
 
 // "d'" before a plural unit that begins with a vowel or 'h', else "de ".
@@ -41,12 +42,12 @@ bool IsCurrencyUnit(const std::string& plural) {
     return c.EqualsNoCase("euro") || c.EqualsNoCase("franc") || c.EqualsNoCase("dollar");
 }
 
-Chaine Whole(double x, const Chaine& unit, int form, int sublanguage) {
+Chaine FrenchWhole(double x, const Chaine& unit, int form, int sublanguage) {
     return FrenchWholeInWords(x, sublanguage, unit, form);
 }
 
-std::string JoinCents(const std::string& integer, const std::string& cents, const std::string&,
-                      bool subEmpty) {
+std::string FrenchJoinCents(const std::string& integer, const std::string& cents,
+                            const std::string&, bool subEmpty) {
     return integer + (subEmpty ? " " : " et ") + cents;
 }
 
@@ -58,7 +59,7 @@ Chaine FrenchBelowThousand(int n, bool invariable, int sublanguage, int gender) 
     if (h == 1)
         text = "cent";
     else if (h >= 2)
-        text = std::string(kUnits[h]) + (!invariable && d == 0 ? " cents" : " cent");
+        text = std::string(kFrenchUnits[h]) + (!invariable && d == 0 ? " cents" : " cent");
     if (d == 0)
         return ToChaine(text);
     if (h != 0)
@@ -74,7 +75,7 @@ Chaine FrenchBelowThousand(int n, bool invariable, int sublanguage, int gender) 
         else if (t == 9)
             t = 8;
     }
-    text += kTens[t];
+    text += kFrenchTens[t];
     const int r = d - 10 * t;
     if (r == 0)
         return ToChaine(text);
@@ -85,7 +86,7 @@ Chaine FrenchBelowThousand(int n, bool invariable, int sublanguage, int gender) 
 Chaine FrenchWholeInWords(double x, int sublanguage, const Chaine& unitText, int gender) {
     const UnitPart unit = SplitUnit(unitText);
     if (x < 2) {
-        std::string text = x < 1 ? kUnits[0] : Unit(1, gender);
+        std::string text = x < 1 ? kFrenchUnits[0] : Unit(1, gender);
         if (!unit.empty())
             text += ' ' + unit.singular;
         return ToChaine(text);
@@ -133,6 +134,7 @@ Chaine FrenchAmountInWords(double value, int decimals, int mode, const Chaine& u
     const AmountParts parts = SplitAmount(value, decimals, mode, unitText);
     const bool decimalReading =
         parts.sub.IsEmpty() && !IsCurrencyUnit(SplitUnit(parts.main).plural);
-    const Language french{"moins ", "z\xE9ro", " virgule ", decimalReading, true, Whole, JoinCents};
+    const Language french{"moins ", "z\xE9ro",   " virgule ",    decimalReading,
+                          true,     FrenchWhole, FrenchJoinCents};
     return WriteAmount(french, parts, formA, formB, sublanguage);
 }

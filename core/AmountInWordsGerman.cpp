@@ -7,28 +7,28 @@ using namespace tx::core::words;
 
 namespace {
 
-constexpr const char* kUnits[20] = {"null",        "ein",      "zwei",     "drei",     "vier",
-                                    "f\xFCnf",     "sechs",    "sieben",   "acht",     "neun",
-                                    "zehn",        "elf",      "zw\xF6lf", "dreizehn", "vierzehn",
-                                    "f\xFCnfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
-constexpr const char* kTens[10] = {"",           "",        "zwanzig", "dreissig", "vierzig",
-                                   "f\xFCnfzig", "sechzig", "siebzig", "achtzig",  "neunzig"};
+constexpr const char* kGermanUnits[20] = {
+    "null",     "ein",         "zwei",     "drei",     "vier",     "f\xFCnf",  "sechs",
+    "sieben",   "acht",        "neun",     "zehn",     "elf",      "zw\xF6lf", "dreizehn",
+    "vierzehn", "f\xFCnfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+constexpr const char* kGermanTens[10] = {"",           "",        "zwanzig", "dreissig", "vierzig",
+                                         "f\xFCnfzig", "sechzig", "siebzig", "achtzig",  "neunzig"};
 // The word for a standalone one, by grammatical form.
 constexpr const char* kOne[4] = {"eins", "ein", "eine", "eins"};
-constexpr const char* kScalePrefixes[11] = {"",     "M",    "B",   "Tr",  "Quadr", "Quint",
-                                            "Sext", "Sept", "Okt", "Non", "Dez"};
+constexpr const char* kGermanScalePrefixes[11] = {"",     "M",    "B",   "Tr",  "Quadr", "Quint",
+                                                  "Sext", "Sept", "Okt", "Non", "Dez"};
 constexpr int kMaxScaleGroup = 20;
 
 const char* One(int form) {
     return form >= 0 && form < 4 ? kOne[form] : kOne[0];
 }
 
-Chaine Whole(double x, const Chaine& unit, int form, int sublanguage) {
+Chaine GermanWhole(double x, const Chaine& unit, int form, int sublanguage) {
     return GermanWholeInWords(x, sublanguage, unit, form);
 }
 
-std::string JoinCents(const std::string& integer, const std::string& cents, const std::string&,
-                      bool) {
+std::string GermanJoinCents(const std::string& integer, const std::string& cents,
+                            const std::string&, bool) {
     return integer + " und " + cents;
 }
 
@@ -40,13 +40,14 @@ Chaine GermanBelowThousand(int n, int form) {
     if (h == 1)
         text = "hundert";
     else if (h >= 2)
-        text = std::string(kUnits[h]) + "hundert";
+        text = std::string(kGermanUnits[h]) + "hundert";
     if (r == 1)
         text += One(form);
     else if (r >= 2 && r < 20)
-        text += kUnits[r];
+        text += kGermanUnits[r];
     else if (r >= 20)
-        text += (r % 10 ? std::string(kUnits[r % 10]) + "und" : std::string()) + kTens[r / 10];
+        text += (r % 10 ? std::string(kGermanUnits[r % 10]) + "und" : std::string()) +
+                kGermanTens[r / 10];
     return ToChaine(text);
 }
 
@@ -78,7 +79,7 @@ Chaine GermanWholeInWords(double x, int, const Chaine& unitText, int form) {
                 text = WholeDigits(x);
                 break;
             }
-            const std::string prefix = kScalePrefixes[i / 2];
+            const std::string prefix = kGermanScalePrefixes[i / 2];
             const std::string words = g == 1
                                           ? "eine " + prefix + (i % 2 == 0 ? "illion" : "illiarde")
                                           : ToString(GermanBelowThousand(g, 2)) + " " + prefix +
@@ -94,6 +95,7 @@ Chaine GermanWholeInWords(double x, int, const Chaine& unitText, int form) {
 Chaine GermanAmountInWords(double value, int decimals, int mode, const Chaine& unitText, int formA,
                            int formB, int sublanguage) {
     const AmountParts parts = SplitAmount(value, decimals, mode, unitText);
-    const Language german{"minus ", "null", " Komma ", parts.sub.IsEmpty(), true, Whole, JoinCents};
+    const Language german{"minus ", "null",      " Komma ",      parts.sub.IsEmpty(),
+                          true,     GermanWhole, GermanJoinCents};
     return WriteAmount(german, parts, formA, formB, sublanguage);
 }

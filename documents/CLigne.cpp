@@ -12,12 +12,14 @@
 #include <cmath>
 #include <cstring>
 
+using tx::documents::kCommandeClient;
+using tx::documents::kCommandeFournisseur;
+using tx::documents::kTransfert;
 using tx::rec::Ligne;
 using tx::rec::Piece;
 
 namespace {
-constexpr int kTable = tx::rec::Ligne::kTable;
-constexpr int kCommandeFournisseur = 10, kCommandeClient = 21, kTransfert = 27;
+constexpr int kLigneTable = tx::rec::Ligne::kTable;
 
 // Kinds whose stock movement always takes the line date.
 bool MovesAtLineDate(int kind) {
@@ -26,12 +28,12 @@ bool MovesAtLineDate(int kind) {
 
 } // namespace
 
-CLigne::CLigne() : GDataTable(kTable), m_desc(std::make_unique<CLigDesc>()) {
+CLigne::CLigne() : GDataTable(kLigneTable), m_desc(std::make_unique<CLigDesc>()) {
     ResetCalcul();
 }
 
 CLigne::CLigne(int temporary)
-    : GDataTable(kTable, nullptr, temporary, 0, temporary == -2), m_temporary(true),
+    : GDataTable(kLigneTable, nullptr, temporary, 0, temporary == -2), m_temporary(true),
       m_desc(std::make_unique<CLigDesc>(temporary)) {
     ResetCalcul();
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 namespace {
-constexpr int kTable = tx::rec::PieceTxt::kTable;
+constexpr int kPieceTxtTable = tx::rec::PieceTxt::kTable;
 } // namespace
 
-CPieceTxt::CPieceTxt() : EDataTable(kTable) {
+CPieceTxt::CPieceTxt() : EDataTable(kPieceTxtTable) {
     ReadBlobs(true);
 }
 

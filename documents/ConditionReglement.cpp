@@ -11,7 +11,7 @@ namespace tx::documents {
 
 namespace {
 constexpr int kAtJours = 0, kAtType = 20, kAtJourDuMois = 30, kAtPourcentage = 40, kAtReglage = 50,
-              kAtCode = 60, kCodeWidth = 7;
+              kAtCode = 60, kConditionCodeWidth = 7;
 } // namespace
 
 uint8_t TypeDuTerme(const Terme& t) {
@@ -38,8 +38,9 @@ ConditionReglement ConditionReglement::FromBloc(const unsigned char* bloc) {
         t.pourcentage = bloc[kAtPourcentage + i];
         t.reglage = bloc[kAtReglage + i];
     }
-    c.codeModeRegl.assign(reinterpret_cast<const char*>(bloc + kAtCode),
-                          strnlen(reinterpret_cast<const char*>(bloc + kAtCode), kCodeWidth));
+    c.codeModeRegl.assign(
+        reinterpret_cast<const char*>(bloc + kAtCode),
+        strnlen(reinterpret_cast<const char*>(bloc + kAtCode), kConditionCodeWidth));
     return c;
 }
 
@@ -54,7 +55,7 @@ void ConditionReglement::ToBloc(unsigned char* bloc) const {
         bloc[kAtReglage + i] = t.reglage;
     }
     std::memcpy(bloc + kAtCode, codeModeRegl.data(),
-                std::min<size_t>(codeModeRegl.size(), kCodeWidth));
+                std::min<size_t>(codeModeRegl.size(), kConditionCodeWidth));
 }
 
 ConditionReglement ConditionReglement::FromModeRegl(const tx::rec::ModeRegl& mode) {

@@ -7,12 +7,12 @@ namespace tx::documents {
 
 namespace {
 
-std::string_view Texte(std::string_view field) {
+std::string_view Champ(std::string_view field) {
     return field.substr(0, field.find('\0'));
 }
 
 bool DuDepot(std::string_view depot, const char* voulu) {
-    return voulu == nullptr || Texte(depot) == voulu;
+    return voulu == nullptr || Champ(depot) == voulu;
 }
 
 } // namespace
@@ -30,7 +30,7 @@ void QteEnCoursArticle::PourChaqueReste(int kind, const char* depot, bool compos
             const tx::rec::Ligne r = lignes.Rec();
             const double reste = r.Quantite() - r.QuantiteLivree();
             if (reste != 0 && DuDepot(r.CodeDepot(), depot))
-                f(Texte(r.CodeArticle()), reste);
+                f(Champ(r.CodeArticle()), reste);
         }
         CLigneComp& comps = *m_pieces.LignesComp();
         const EDate date = m_pieces.Rec().DatePiece();
@@ -39,14 +39,14 @@ void QteEnCoursArticle::PourChaqueReste(int kind, const char* depot, bool compos
             const double reste = r.Quantite() - r.QuantiteLivree();
             if (reste != 0 && DuDepot(r.CodeDepot(), depot) &&
                 (!composantsDuJour || r.DateLigne() == date))
-                f(Texte(r.CodeArticle()), reste);
+                f(Champ(r.CodeArticle()), reste);
         }
     }
     m_pieces.SetKeyRange(4, nullptr, 0, nullptr, 0);
 }
 
 double QteEnCoursArticle::CalcQteEnCours(std::string_view article, int kind, const char* depot) {
-    const std::string_view code = Texte(article);
+    const std::string_view code = Champ(article);
     double somme = 0;
     PourChaqueReste(kind, depot, false, [&](std::string_view a, double reste) {
         if (a == code)
@@ -67,7 +67,7 @@ double CArticleQteReappro::CalcQteEnCours(std::string_view article, int kind, co
     Cache& cache = m_caches[kind == kCommandeClient ? 0 : 1];
     if (!cache.valide)
         Construit(cache, kind, depot);
-    auto it = cache.quantites.find(std::string(Texte(article)));
+    auto it = cache.quantites.find(std::string(Champ(article)));
     return it != cache.quantites.end() ? it->second : 0;
 }
 

@@ -17,8 +17,8 @@ using tx::rec::Piece;
 
 namespace {
 
-constexpr int kClePaiementTiers = 3;
-constexpr int kLargeurClePaiement = 24;
+constexpr int kCleTiersPaiements = 3;
+constexpr int kLargeurCleTiersPaiements = 24;
 
 void LimiteEcheances(CGEcheance& echeances, const CPiece& piece) {
     echeances.SetReadLinks(false);
@@ -41,7 +41,7 @@ double CPiece::CalcReglementsEcheances() {
     CEchLink liens;
     CPaiement paiements;
     paiements.SetReadLinks(false);
-    paiements.SetCurKey(kClePaiementTiers);
+    paiements.SetCurKey(kCleTiersPaiements);
     const GEcheance e = echeances.Rec();
     const tx::rec::EchLink lien = liens.Rec();
     const tx::rec::Paiement pay = paiements.Rec();
@@ -51,8 +51,8 @@ double CPiece::CalcReglementsEcheances() {
             if (lien.NumEcheance() != e.NumEcheance() || lien.OrdreEcheance() != e.Ordre())
                 continue;
             // The document's own payments are in 3705 already.
-            if (paiements.GetEqual(kClePaiementTiers, liens.GetBuffer(), kLargeurClePaiement) >=
-                    0 &&
+            if (paiements.GetEqual(kCleTiersPaiements, liens.GetBuffer(),
+                                   kLargeurCleTiersPaiements) >= 0 &&
                 pay.TypePiece() == 0 && pay.Prefixe().empty() && pay.Numero() == 0)
                 total += pay.Montant();
         }

@@ -36,7 +36,7 @@ enum : UINT {
     kDatePiece = 25066,
     kNumero = 25450,
     kDevise = 25506,
-    kCodeTiers = 25514,
+    kCodeTiersEdit = 25514,
     kGrille = 26725,
     kRegime = 27156,
     kTarif = 27157,
@@ -73,7 +73,7 @@ Chaine WindowText(CWnd* wnd) {
     return text;
 }
 
-bool Ask(UINT id, const Chaine& argument) {
+bool AskAbout(UINT id, const Chaine& argument) {
     const Chaine text = Chaine().Format(ResourceText(id).c_str(), argument.c_str());
     return TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) ==
            kResultYes;
@@ -115,9 +115,9 @@ bool CFactureDoc::CheckClientInactif(const unsigned char* customer) {
     const Chaine code = TexteChamp(client.sCliCode());
     const int kind = m_copie->Rec().TypePiece();
     if (kind == kDevis)
-        return Ask(ids::kClientInactifDevis, code);
+        return AskAbout(ids::kClientInactifDevis, code);
     if (kind >= kCommandeClient && kind <= kTicket)
-        return Ask(mode == 1 ? ids::kClientInactifClient : ids::kClientInactifAutre, code);
+        return AskAbout(mode == 1 ? ids::kClientInactifClient : ids::kClientInactifAutre, code);
     return true;
 }
 
@@ -126,7 +126,7 @@ bool CFactureDoc::CheckFournInactif(const unsigned char* supplier) {
     const int kind = m_copie->Rec().TypePiece();
     if (fourn.Etat() != 1 || (kind != kCommandeFournisseur && kind != kFactureFournisseur))
         return true;
-    return Ask(ids::kFournInactif, TexteChamp(fourn.sFrnCode()));
+    return AskAbout(ids::kFournInactif, TexteChamp(fourn.sFrnCode()));
 }
 
 bool CFactureDoc::CheckRepresentantInactif(const unsigned char* representative) {
@@ -134,7 +134,7 @@ bool CFactureDoc::CheckRepresentantInactif(const unsigned char* representative) 
     const int kind = m_copie->Rec().TypePiece();
     if (rep.Statut() != 1 || kind < kDevis || kind > kTicket)
         return true;
-    return Ask(ids::kCommercialInactif, TexteChamp(rep.CodeRepresentant()));
+    return AskAbout(ids::kCommercialInactif, TexteChamp(rep.CodeRepresentant()));
 }
 
 void CFactureDoc::SetContactsClient(const unsigned char* customer) {
@@ -256,7 +256,7 @@ void CFactureDoc::OnModifEntete(UINT control, CWnd* lookup) {
         SetTitle(nullptr);
         return;
     }
-    case kCodeTiers:
+    case kCodeTiersEdit:
         if (m_prompt)
             return;
         reprice = ChoisitTiers(WindowText(lookup));
@@ -365,7 +365,7 @@ bool CFactureDoc::ChoisitTiers(const Chaine& text) {
         m_partyApplied = true;
     }
     m_partyRefused = refuse;
-    SetModifiable(!text.IsEmpty() && !refuse, kCodeTiers);
+    SetModifiable(!text.IsEmpty() && !refuse, kCodeTiersEdit);
     return reprice;
 }
 

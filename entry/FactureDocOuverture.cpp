@@ -46,7 +46,7 @@ uint32_t AvertissementInventaire(int kind) {
     }
 }
 
-bool NumeroteAvant(const CSociete& societe, int kind) {
+bool NumeroAvantSaisie(const CSociete& societe, int kind) {
     return IsCoteFournisseur(kind) ? societe.Rec().NumeroteAvantFourn() != 0
                                    : societe.Rec().NumeroteAvantClient() != 0 && kind != kFacture;
 }
@@ -253,7 +253,7 @@ void CFactureDoc::InitNouvellePiece() {
     TakeSnapshot();
     m_reserved = sNumeroPiece();
     m_numeroSuivant = false;
-    if (NumeroteAvant(societe, m_kind) &&
+    if (NumeroAvantSaisie(societe, m_kind) &&
         societe.GetNextNumPiece(nullptr, m_kind, &m_reserved, true))
         m_entered = m_reserved;
     UpdateAllViews(nullptr, tx::entry::kHintNumero);

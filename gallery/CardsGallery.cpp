@@ -66,7 +66,7 @@ const tx::ui::DialogControl kFamilyLabels[] = {
     {-1, ControlKind::Static, kFamilies[8], 0, 7, 137, 60, 8, nullptr, nullptr, 0},
     {-1, ControlKind::Static, kFamilies[9], 0, 7, 153, 60, 8, nullptr, nullptr, 0},
 };
-const tx::ui::DialogTemplate kTemplates[] = {
+const tx::ui::DialogTemplate kCardTemplates[] = {
     {kCardForm, "", "MS Sans Serif", 8, 230, 60, tx::ui::DS_CHILD, kCardControls,
      std::size(kCardControls)},
     {kControlsForm, "Contr\xF4les li\xE9s", "MS Sans Serif", 8, 240, 172, tx::ui::DS_CHILD,
@@ -236,7 +236,7 @@ void Controls(void (*save)(CWnd&, const char*, QSize)) {
 
 void CardWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
-    tx::ui::RegisterDialogTemplates(kTemplates, std::size(kTemplates));
+    tx::ui::RegisterDialogTemplates(kCardTemplates, std::size(kCardTemplates));
     Card(save, *AfxGetApp());
     Controls(save);
 }

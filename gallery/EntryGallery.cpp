@@ -28,7 +28,7 @@
 
 namespace {
 
-void AddRecords() {
+void AddEntryRecords() {
     CDepot warehouses;
     warehouses.CreateDepotPrincipal();
     CArticle items;
@@ -156,7 +156,7 @@ void StockEntry(CDocTemplate& stock) {
 void DocumentWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     DocumentContext::Get().dossierCurrency = "EUR";
-    AddRecords();
+    AddEntryRecords();
     CWinApp& app = *AfxGetApp();
     auto* main = new CMDIFrameWnd;
     main->LoadFrame(128, 0, nullptr, nullptr);

@@ -25,7 +25,7 @@ const char* const kNames[] = {"Boulangerie Dupr\xE9", "Garage Martin",   "Fleurs
                               "Imprimerie Rolland",   "Caf\xE9 du Port", "Menuiserie Blanc"};
 const char* const kTowns[] = {"Lyon", "Nantes", "Lille", "Rennes", "Dijon", "Annecy"};
 
-void AddRecords() {
+void AddListRecords() {
     CClient clients;
     for (int n = 0; n < 24; ++n) {
         clients.InitBuffer();
@@ -101,7 +101,7 @@ void PropertySheets(void (*save)(CWnd&, const char*, QSize)) {
 
 void ListWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
-    AddRecords();
+    AddListRecords();
     const struct {
         uint32_t table;
         const char* name;

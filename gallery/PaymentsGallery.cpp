@@ -53,7 +53,7 @@ void AddPayments(uint8_t cote, const char* code) {
     AffectationPaiement(fenetre, EcrireLigne(paiements, -1)).Pointer({positions[0], positions[1]});
 }
 
-void AddRecords() {
+void AddPaymentRecords() {
     CModeRegl modes;
     modes.InitBuffer();
     modes.Rec().SetCodeModeRegl("CHQ");
@@ -77,7 +77,7 @@ void AddRecords() {
 
 void PaymentWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
-    AddRecords();
+    AddPaymentRecords();
     CWinApp& app = *AfxGetApp();
     auto* main = new CMDIFrameWnd;
     main->LoadFrame(128, 0, nullptr, nullptr);

@@ -11,7 +11,7 @@ namespace tx::imports {
 
 namespace {
 
-Chaine Message(uint32_t id, int a, int b) {
+Chaine DriverMessage(uint32_t id, int a, int b) {
     Chaine text;
     text.Format(tx::core::ResourceText(id).c_str(), a, b);
     return text;
@@ -76,14 +76,15 @@ LineOutcome ImportDriver::ImportLine(const DelimitedRecord& line, Chaine& reason
         return LineOutcome::Refused;
     }
     if (line.fields.size() != m_columns.size()) {
-        reason = Message(tx::res::ids::kImportNbColonnes, static_cast<int>(line.fields.size()),
-                         static_cast<int>(m_columns.size()));
+        reason =
+            DriverMessage(tx::res::ids::kImportNbColonnes, static_cast<int>(line.fields.size()),
+                          static_cast<int>(m_columns.size()));
         return LineOutcome::Refused;
     }
     for (int i = 0; i < m_record->GetCount(); ++i)
         m_record->GetAt(i).SetChaine(line.fields[static_cast<size_t>(i)]);
     if (!m_table.StartTransaction()) {
-        reason = Message(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
+        reason = DriverMessage(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
         return LineOutcome::Failed;
     }
     const int32_t created = m_aux.m_counters[kImportCreated];
@@ -97,7 +98,7 @@ LineOutcome ImportDriver::ImportLine(const DelimitedRecord& line, Chaine& reason
                                                            : LineOutcome::Failed;
     }
     if (!m_table.CloseTransaction()) {
-        reason = Message(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
+        reason = DriverMessage(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
         return LineOutcome::Failed;
     }
     return m_aux.m_counters[kImportCreated] != created ? LineOutcome::Created
@@ -124,7 +125,8 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
     bool more = true;
     while (more) {
         if (!m_table.StartTransaction()) {
-            report.stopReason = Message(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
+            report.stopReason =
+                DriverMessage(tx::res::ids::kImportEcritureEchouee, m_table.IsError(), 0);
             break;
         }
         std::vector<LineReport> batch;
@@ -159,7 +161,7 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
         if (settings.progress && !settings.progress(reader.BytesRead())) {
             if (more)
                 report.stopReason =
-                    Message(tx::res::ids::kImportInterrompu, static_cast<int>(lastLine), 0);
+                    DriverMessage(tx::res::ids::kImportInterrompu, static_cast<int>(lastLine), 0);
             break;
         }
     }

@@ -56,7 +56,7 @@ template <class T> T Stored(const unsigned char* at) {
     return value;
 }
 
-Chaine Texte(std::string_view text) {
+Chaine FieldText(std::string_view text) {
     return Chaine(std::string(text).c_str());
 }
 
@@ -78,7 +78,7 @@ struct sMandat {
     bool Meme(const unsigned char* bic, const unsigned char* iban, std::string_view ref,
               const EDate& date) const {
         return SameIBAN(Stored<EIBAN>(iban), this->iban) && SameBIC(Stored<EBIC>(bic), this->bic) &&
-               Texte(ref).CompareNoCase(reference) == 0 && date == signature;
+               FieldText(ref).CompareNoCase(reference) == 0 && date == signature;
     }
 };
 
@@ -92,11 +92,11 @@ DirectDebitTransaction Transaction(const Paiement& p, const Chaine& debiteur,
     else
         t.endToEndId = Chaine().Format("%ld", long(p.IdPaiement()));
     t.amountCents = std::llround(p.Montant() * 100);
-    t.mandateId = Texte(p.MandatRUM());
+    t.mandateId = FieldText(p.MandatRUM());
     t.mandateSigned = p.MandatDateSignature();
     t.debtorIban = Stored<EIBAN>(p.IBAN());
     t.debtorBic = Stored<EBIC>(p.BIC());
-    t.debtorBankName = Texte(p.BanqueNom());
+    t.debtorBankName = FieldText(p.BanqueNom());
     t.debtorName = debiteur;
     t.remittanceInfo = tx::core::ResourceText(ids::kModePrelevement) + " " +
                        Numero(reinterpret_cast<const char*>(p.Data() + Paiement::kPrefixeOffset),
@@ -111,15 +111,15 @@ DirectDebitBatch Lot(const tx::rec::Banque& b, const sOrdrePrelevement& ordre, S
     lot.b2b = ordre.b2b;
     lot.collectionDate = ordre.date;
     if (ordre.sepa)
-        lot.categoryPurpose = Texte(b.CodeSepa());
-    lot.emitterNumber = Texte(b.NumEmetteur());
+        lot.categoryPurpose = FieldText(b.CodeSepa());
+    lot.emitterNumber = FieldText(b.NumEmetteur());
     lot.operationCode = ordre.accelere ? 85 : 8;
     lot.creditorName = ordre.societe;
     lot.creditorIban = Stored<EIBAN>(b.Data() + tx::rec::Banque::kIBANPaysOffset);
     lot.creditorBic = Stored<EBIC>(b.BICBanque());
-    lot.creditorAgentName = Texte(b.NomBanque());
+    lot.creditorAgentName = FieldText(b.NomBanque());
     lot.id = Numero(ordre.numero.prefixe, sizeof ordre.numero.prefixe, ordre.numero.numero);
-    lot.creditorId = Texte(b.ICS());
+    lot.creditorId = FieldText(b.ICS());
     return lot;
 }
 
@@ -185,7 +185,7 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
                               const sOrdrePrelevement& ordre, CSociete& societe,
                               const Chaine& chemin, tx::banking::ExportMessages& messages) {
     const tx::rec::Banque b = banque.Rec();
-    const Chaine modeleBout = Texte(b.OptionSepa(1));
+    const Chaine modeleBout = FieldText(b.OptionSepa(1));
     std::vector<DirectDebitTransaction> groupes[4];
     std::vector<sMandat> premiers;
     bool pris = false;
@@ -199,11 +199,11 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
         if (groupe < 0)
             continue;
         groupes[groupe].push_back(
-            Transaction(p, Texte(clients.Rec().sCliRaisonSoc()), modeleBout, societe, ordre));
+            Transaction(p, FieldText(clients.Rec().sCliRaisonSoc()), modeleBout, societe, ordre));
         if (groupe == 1)
             premiers.push_back({Stored<EIBAN>(p.IBAN()), Stored<EBIC>(p.BIC()),
-                                Texte(p.MandatRUM()), p.MandatDateSignature(),
-                                Texte(p.CodeTiers())});
+                                FieldText(p.MandatRUM()), p.MandatDateSignature(),
+                                FieldText(p.CodeTiers())});
     }
     if (!pris)
         return true;

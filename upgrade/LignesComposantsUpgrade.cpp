@@ -21,7 +21,7 @@ namespace tx::upgrade {
 namespace {
 
 constexpr int8_t kOrdreFabrication = 26;
-constexpr uint8_t kLigneArticle = 1;
+constexpr uint8_t kLigneDArticle = 1;
 constexpr uint8_t kArticleKit = 1;
 
 class Composants {
@@ -111,7 +111,7 @@ bool AjouteComposantsDesKits(CPiece& pieces, Composants& composants) {
     CComposant& definitions = composants.Definitions();
     return ForEachRecord(lignes, [&] {
         const tx::rec::Ligne l = lignes.Rec();
-        if (l.TypeLigne() != kLigneArticle || !composants.LitArticle(l.CodeArticle()) ||
+        if (l.TypeLigne() != kLigneDArticle || !composants.LitArticle(l.CodeArticle()) ||
             !composants.EstKit())
             return true;
         definitions.SetRangeArticle(l.CodeArticle());

@@ -21,7 +21,7 @@ namespace tx::upgrade {
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int8_t kFacture = 23;
+constexpr int8_t kFactureParDefaut = 23;
 
 struct Tables {
     CPaiement paiements;
@@ -75,7 +75,7 @@ bool PieceExiste(Tables& t) {
     int32_t prefixe = 0;
     std::memcpy(&prefixe, t.paiements.GetBuffer() + tx::rec::Paiement::kPrefixeOffset,
                 sizeof prefixe);
-    const int8_t kind = p.TypePiece() != 0 ? p.TypePiece() : kFacture;
+    const int8_t kind = p.TypePiece() != 0 ? p.TypePiece() : kFactureParDefaut;
     return t.pieces.GetEqualPiece(char(kind), prefixe, p.Numero()) >= 0;
 }
 

@@ -11,11 +11,12 @@ namespace tx::cards::items {
 
 namespace {
 
-enum : UINT { kTemplate = 4470, kDateTicked = 25792, kDate = 26841 };
+enum : UINT { kNewPricesTemplate = 4470, kDateTicked = 25792, kNewPricesDate = 26841 };
 
 } // namespace
 
-CArtNouveauxTarifs::CArtNouveauxTarifs(CArticleView& card) : PriceSetPage(card, kTemplate, true) {}
+CArtNouveauxTarifs::CArtNouveauxTarifs(CArticleView& card)
+    : PriceSetPage(card, kNewPricesTemplate, true) {}
 
 void CArtNouveauxTarifs::BindControls() {
     PriceSetPage::BindControls();
@@ -25,7 +26,7 @@ void CArtNouveauxTarifs::BindControls() {
     tx::windows::CreateInPlaceOf(m_dateTicked, *this, kDateTicked);
     m_dateTicked.SetWindowText(caption.c_str());
     m_dateTicked.Bind(kTypeBool, &m_dateOn, 1);
-    tx::windows::CreateInPlaceOf(m_date, *this, kDate);
+    tx::windows::CreateInPlaceOf(m_date, *this, kNewPricesDate);
     BindItemField(m_date, "DateNouveauxPrix", m_card.Record());
     m_date.InitControl();
 }

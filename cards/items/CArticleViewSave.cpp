@@ -22,7 +22,7 @@ using tx::rec::Article;
 
 namespace {
 
-enum : UINT { kCode = 25113, kInitialQuantity = 25431, kDate = 26841 };
+enum : UINT { kSavedCode = 25113, kSavedInitialQuantity = 25431, kSavedInitialDate = 26841 };
 
 } // namespace
 
@@ -60,21 +60,21 @@ BOOL CArticleView::ValidateRecord() {
 bool CArticleView::CheckNewItem() {
     Article item(GetRecordBuffer());
     if (item.QteStockInitial() < 0)
-        return Refuse(kInitialQuantity,
+        return Refuse(kSavedInitialQuantity,
                       tx::core::ResourceText(tx::res::ids::kQuantiteInitialePositive));
     const char* warehouse = ArticleSociete::Get().depotDefaut.c_str();
     if (!CDepot::CheckDateInventaire(this, warehouse, m_initialDate, false)) {
         Chaine message;
         message.FormatRes(tx::res::ids::kDateEntreeAvantInventaire,
                           CDepot::GetDateDernierInventaire(warehouse).DateToString(229).c_str());
-        return Refuse(kDate, message);
+        return Refuse(kSavedInitialDate, message);
     }
     Chaine code(std::string(item.Code()).c_str());
     NormalizeSpaces(code);
     item.SetCode(code.c_str());
     m_code.ValueInString();
     if (code.IsEmpty())
-        return Refuse(kCode, tx::core::ResourceText(tx::res::ids::kSaisirUnCode));
+        return Refuse(kSavedCode, tx::core::ResourceText(tx::res::ids::kSaisirUnCode));
     return true;
 }
 

@@ -27,7 +27,7 @@ enum : UINT {
 constexpr uint32_t kListColumns[] = {31102, 31103, 31104};
 constexpr uint8_t kCustomerOwner = 0;
 
-using Rec = tx::rec::Adresses;
+using AddressRec = tx::rec::Adresses;
 
 } // namespace
 
@@ -43,16 +43,19 @@ BOOL CCliAdresse::OnInitDialog() {
     ClientPage::OnInitDialog();
     for (Kind kind : {kBilling, kDelivery}) {
         const UINT id = kind == kBilling ? kBillingPostal : kDeliveryPostal;
-        m_postal[kind] =
-            BindBufferEdit(id, reinterpret_cast<char*>(Buffer(kind)) + Rec::kCodePostalOffset,
-                           Rec::kCodePostalWidth);
+        m_postal[kind] = BindBufferEdit(
+            id, reinterpret_cast<char*>(Buffer(kind)) + AddressRec::kCodePostalOffset,
+            AddressRec::kCodePostalWidth);
     }
-    m_text = BindBufferEdit(kText, reinterpret_cast<char*>(Buffer(kBilling)) + Rec::kAdresseOffset,
-                            Rec::kAdresseWidth);
-    m_city = BindBufferEdit(kCity, reinterpret_cast<char*>(Buffer(kBilling)) + Rec::kVilleOffset,
-                            Rec::kVilleWidth);
-    m_undeliverable = BindBufferFlag(kUndeliverable, Buffer(kBilling) + Rec::kIncompleteOffset);
-    m_principal = BindBufferFlag(kPrincipal, Buffer(kBilling) + Rec::kDefautOffset);
+    m_text = BindBufferEdit(kText,
+                            reinterpret_cast<char*>(Buffer(kBilling)) + AddressRec::kAdresseOffset,
+                            AddressRec::kAdresseWidth);
+    m_city =
+        BindBufferEdit(kCity, reinterpret_cast<char*>(Buffer(kBilling)) + AddressRec::kVilleOffset,
+                       AddressRec::kVilleWidth);
+    m_undeliverable =
+        BindBufferFlag(kUndeliverable, Buffer(kBilling) + AddressRec::kIncompleteOffset);
+    m_principal = BindBufferFlag(kPrincipal, Buffer(kBilling) + AddressRec::kDefautOffset);
     for (PageEdit* edit : {m_text, m_city, m_postal[0], m_postal[1]})
         if (edit)
             edit->onTyped = [this] { Typed(); };
@@ -86,7 +89,7 @@ int32_t CCliAdresse::FirstPrincipal(Kind kind, int32_t except) {
 }
 
 void CCliAdresse::ClearBuffer(Kind kind) {
-    std::memset(Buffer(kind), 0, Rec::kBufferLength);
+    std::memset(Buffer(kind), 0, AddressRec::kBufferLength);
     const tx::rec::Client customer(m_card.GetRecordBuffer());
     Address(kind).SetPays(kind == kBilling ? customer.PaysFact() : customer.PaysLiv());
 }
@@ -103,7 +106,7 @@ void CCliAdresse::Reload() {
             m_pos[kind] = copy.GetFirst();
         }
         if (m_pos[kind] >= 0 && copy.RePos(m_pos[kind]) >= 0)
-            std::memcpy(Buffer(kind), copy.GetBuffer(), Rec::kBufferLength);
+            std::memcpy(Buffer(kind), copy.GetBuffer(), AddressRec::kBufferLength);
         else {
             m_pos[kind] = -1;
             ClearBuffer(kind);
@@ -118,13 +121,13 @@ void CCliAdresse::BindKind(Kind kind) {
     m_shown = kind;
     char* buffer = reinterpret_cast<char*>(Buffer(kind));
     if (m_text)
-        m_text->Bind(kTypeZString, buffer + Rec::kAdresseOffset, Rec::kAdresseWidth);
+        m_text->Bind(kTypeZString, buffer + AddressRec::kAdresseOffset, AddressRec::kAdresseWidth);
     if (m_city)
-        m_city->Bind(kTypeZString, buffer + Rec::kVilleOffset, Rec::kVilleWidth);
+        m_city->Bind(kTypeZString, buffer + AddressRec::kVilleOffset, AddressRec::kVilleWidth);
     if (m_undeliverable)
-        m_undeliverable->Bind(kTypeUInt8, Buffer(kind) + Rec::kIncompleteOffset, 1);
+        m_undeliverable->Bind(kTypeUInt8, Buffer(kind) + AddressRec::kIncompleteOffset, 1);
     if (m_principal)
-        m_principal->Bind(kTypeUInt8, Buffer(kind) + Rec::kDefautOffset, 1);
+        m_principal->Bind(kTypeUInt8, Buffer(kind) + AddressRec::kDefautOffset, 1);
     for (Kind k : {kBilling, kDelivery})
         if (m_postal[k])
             m_postal[k]->ShowWindow(k == kind ? SW_SHOW : SW_HIDE);
@@ -169,7 +172,7 @@ void CCliAdresse::Typed() {
 bool CCliAdresse::IsPending(Kind kind) const {
     if (!m_new[kind] && !m_modified[kind])
         return false;
-    const Rec address(const_cast<unsigned char*>(m_buffers[kind].data()));
+    const AddressRec address(const_cast<unsigned char*>(m_buffers[kind].data()));
     return !address.Adresse().empty() || !address.CodePostal().empty() || !address.Ville().empty();
 }
 
@@ -194,25 +197,25 @@ bool CCliAdresse::SaveAddress(Kind kind) {
     CCliAdressesTemp& copy = m_card.Copies().addresses;
     const CardStamp& stamp = m_card.Copies().Stamp();
     if (m_modified[kind] && m_pos[kind] >= 0 && copy.RePos(m_pos[kind]) >= 0) {
-        std::memcpy(copy.GetBuffer(), Buffer(kind), Rec::kBufferLength);
+        std::memcpy(copy.GetBuffer(), Buffer(kind), AddressRec::kBufferLength);
         if (copy.Update(m_pos[kind]) < 0)
             return false;
     } else {
         if (!IsPending(kind))
             return true;
-        Rec address = Address(kind);
+        AddressRec address = Address(kind);
         address.SetTypeTiers(kCustomerOwner);
         address.SetCodeTiers(m_card.Code());
         address.SetTypeAdresse(kind);
         address.SetDateModif(stamp.date);
         address.SetHeureModif(stamp.RecordTime());
-        std::memcpy(copy.GetBuffer(), Buffer(kind), Rec::kBufferLength);
+        std::memcpy(copy.GetBuffer(), Buffer(kind), AddressRec::kBufferLength);
         const int32_t pos = copy.Insert();
         if (pos < 0)
             return false;
         m_pos[kind] = pos;
     }
-    std::memcpy(Buffer(kind), copy.GetBuffer(), Rec::kBufferLength);
+    std::memcpy(Buffer(kind), copy.GetBuffer(), AddressRec::kBufferLength);
     if (Address(kind).Defaut()) {
         const int32_t previous = FirstPrincipal(kind, m_pos[kind]);
         if (previous >= 0 && copy.RePos(previous) >= 0) {
@@ -262,7 +265,7 @@ void CCliAdresse::DeleteSelected() {
     const int32_t next = copy.GetFirst();
     if (next >= 0) {
         m_pos[m_shown] = next;
-        std::memcpy(Buffer(m_shown), copy.GetBuffer(), Rec::kBufferLength);
+        std::memcpy(Buffer(m_shown), copy.GetBuffer(), AddressRec::kBufferLength);
     } else {
         ClearBuffer(m_shown);
     }

@@ -11,11 +11,11 @@ namespace tx::parties {
 
 namespace {
 
-using Rec = tx::rec::Contacts;
+using ContactRec = tx::rec::Contacts;
 
-enum : UINT { kListPlace = 27207, kPrincipalBilling = 28050, kPrincipalDelivery = 28051 };
-constexpr uint32_t kListColumns[] = {31204, 31206, 31207, 31208, 31211};
-constexpr uint8_t kCustomerOwner = 0;
+enum : UINT { kContactListPlace = 27207, kPrincipalBilling = 28050, kPrincipalDelivery = 28051 };
+constexpr uint32_t kContactColumns[] = {31204, 31206, 31207, 31208, 31211};
+constexpr uint8_t kContactOfCustomer = 0;
 
 // The edits of the page and the texts of the contact they show.
 struct ContactText {
@@ -24,16 +24,16 @@ struct ContactText {
     uint32_t width;
 };
 constexpr ContactText kTexts[] = {
-    {26975, Rec::kInterlocuteurOffset, Rec::kInterlocuteurWidth},
-    {26976, Rec::kFonctionOffset, Rec::kFonctionWidth},
-    {26980, Rec::kNomOffset, Rec::kNomWidth},
-    {26982, Rec::kPrenomOffset, Rec::kPrenomWidth},
-    {26977, Rec::kTelephoneOffset, Rec::kTelephoneWidth},
-    {26978, Rec::kTelecopieOffset, Rec::kTelecopieWidth},
-    {26979, Rec::kPortableOffset, Rec::kPortableWidth},
-    {26973, Rec::kEmailOffset, Rec::kEmailWidth},
-    {26981, Rec::kSiteWebOffset, Rec::kSiteWebWidth},
-    {26372, Rec::kMotDePasseWebOffset, Rec::kMotDePasseWebWidth},
+    {26975, ContactRec::kInterlocuteurOffset, ContactRec::kInterlocuteurWidth},
+    {26976, ContactRec::kFonctionOffset, ContactRec::kFonctionWidth},
+    {26980, ContactRec::kNomOffset, ContactRec::kNomWidth},
+    {26982, ContactRec::kPrenomOffset, ContactRec::kPrenomWidth},
+    {26977, ContactRec::kTelephoneOffset, ContactRec::kTelephoneWidth},
+    {26978, ContactRec::kTelecopieOffset, ContactRec::kTelecopieWidth},
+    {26979, ContactRec::kPortableOffset, ContactRec::kPortableWidth},
+    {26973, ContactRec::kEmailOffset, ContactRec::kEmailWidth},
+    {26981, ContactRec::kSiteWebOffset, ContactRec::kSiteWebWidth},
+    {26372, ContactRec::kMotDePasseWebOffset, ContactRec::kMotDePasseWebWidth},
 };
 // The texts of which one at least makes a contact (all but the web password).
 constexpr size_t kNamingTexts = 9;
@@ -51,13 +51,14 @@ BOOL CCliContact::OnInitDialog() {
             edit->onTyped = [this] { Typed(); };
             m_edits.push_back(edit);
         }
-    BindBufferFlag(kPrincipalBilling, m_buffer.data() + Rec::kbPrincipal1Offset);
-    BindBufferFlag(kPrincipalDelivery, m_buffer.data() + Rec::kbPrincipal2Offset);
+    BindBufferFlag(kPrincipalBilling, m_buffer.data() + ContactRec::kbPrincipal1Offset);
+    BindBufferFlag(kPrincipalDelivery, m_buffer.data() + ContactRec::kbPrincipal2Offset);
     {
         m_list = std::make_unique<EDataListCtrl>();
-        tx::windows::CreateInPlaceOf(*m_list, *this, kListPlace);
-        m_list->SetColumns(&m_card.Copies().contacts,
-                           std::vector<uint32_t>(std::begin(kListColumns), std::end(kListColumns)));
+        tx::windows::CreateInPlaceOf(*m_list, *this, kContactListPlace);
+        m_list->SetColumns(
+            &m_card.Copies().contacts,
+            std::vector<uint32_t>(std::begin(kContactColumns), std::end(kContactColumns)));
         if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget()))
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                              [this] { SelectRow(); });
@@ -147,8 +148,8 @@ bool CCliContact::SaveContact() {
     if ((!m_new && !m_modified) || !HasText())
         return true;
     CCliContactsTemp& copy = m_card.Copies().contacts;
-    Rec contact = Contact();
-    contact.SetTypeTiers(kCustomerOwner);
+    ContactRec contact = Contact();
+    contact.SetTypeTiers(kContactOfCustomer);
     contact.SetCodeTiers(m_card.Code());
     if (m_modified && m_pos >= 0 && copy.RePos(m_pos) >= 0) {
         std::memcpy(copy.GetBuffer(), m_buffer.data(), m_buffer.size());

@@ -40,7 +40,7 @@ enum : UINT { kCodeId = 26711, kNameId = 26712, kFamilyId = 26713, kPagesPlace =
 constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
 constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815;
 constexpr int kBanks = 4;
-constexpr int kBicTextWidth = 12;
+constexpr int kBicWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
 
@@ -254,13 +254,13 @@ bool CClientView::CheckBanks() {
         }
         char* text = tx::parties::SlotBICText(record, slot);
         EBIC& bic = tx::parties::SlotBIC(record, slot);
-        bic.SetBIC(std::string_view(text, strnlen(text, kBicTextWidth)));
+        bic.SetBIC(std::string_view(text, strnlen(text, kBicWidth)));
         if (!bicTold && ((bic.IsEmpty() && text[0] != 0) || (!bic.IsEmpty() && !bic.IsValid()))) {
             bicTold = true;
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
             Ask(this, tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
-            std::memset(text, 0, kBicTextWidth);
+            std::memset(text, 0, kBicWidth);
             bic = EBIC();
             m_bank->Reload();
         }

@@ -41,7 +41,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kQuantiteNulleValue = "Quantit\xE9 nulle";
-constexpr const char* kCopierTextesValue = "Copier Textes";
+constexpr const char* kPieceCopierTextesValue = "Copier Textes";
 
 bool Remembered(const ERegKey& key, const char* name, bool byDefault) {
     return ERegValue(key, name).GetBool(byDefault);
@@ -60,7 +60,7 @@ CTransfertPieceDlg::CTransfertPieceDlg(const std::vector<int32_t>& selection, CW
 CTransfertPieceDlg::CTransfertPieceDlg(UINT templateId, Side side,
                                        const std::vector<int32_t>& selection, Controls controls,
                                        std::vector<Choice> choices, CWnd* parent)
-    : CTargetPieceDlg(templateId, side, selection, controls, kCopierTextesValue, parent),
+    : CTargetPieceDlg(templateId, side, selection, controls, kPieceCopierTextesValue, parent),
       m_choices(std::move(choices)) {
     m_zeroLines = Remembered(m_settings, kQuantiteNulleValue, false) ? 1 : 0;
     if (side == Side::Sales)

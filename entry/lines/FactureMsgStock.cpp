@@ -25,7 +25,7 @@ using tx::core::ResourceText;
 namespace ids = tx::res::ids;
 
 namespace {
-constexpr int kArticleCompose = 1, kArticleForfait = 2;
+constexpr int kArticleComposite = 1, kArticleAuForfait = 2;
 // Company options kept outside the named fields: forbid a line short of stock, warn at the
 // alert threshold.
 constexpr size_t kOptionInterdireRupture = 3551, kOptionAvertirAlerte = 3907;
@@ -49,7 +49,8 @@ OptionsStock LitOptionsStock() {
     return options;
 }
 
-Chaine Texte(uint32_t id, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+Chaine StockTexte(uint32_t id, std::string_view a, std::string_view b = {},
+                  std::string_view c = {}) {
     return Chaine().Format(ResourceText(id).c_str(), std::string(a).c_str(), std::string(b).c_str(),
                            std::string(c).c_str());
 }
@@ -76,17 +77,19 @@ Avertissement Avertit(const OptionsStock& options, bool& interdire, std::string_
     Avertissement a;
     const InfoDepot* parDepot = depot != nullptr ? DepotListe(*depot) : nullptr;
     if (options.avertirRupture && dispo < 0) {
-        a.texte = parDepot != nullptr ? Texte(ids::kRuptureStockDepot, code, parDepot->code.c_str(),
-                                              parDepot->libelle.c_str())
-                                      : Texte(ids::kRuptureStock, code);
+        a.texte = parDepot != nullptr
+                      ? StockTexte(ids::kRuptureStockDepot, code, parDepot->code.c_str(),
+                                   parDepot->libelle.c_str())
+                      : StockTexte(ids::kRuptureStock, code);
         if (interdire)
             a.texte += ResourceText(ids::kSupprimerLigneRupture);
         a.ouiNon = !interdire;
         a.interdit = interdire;
     } else if (options.avertirAlerte && alerte >= dispo) {
-        a.texte = parDepot != nullptr ? Texte(ids::kStockAlerteDepot, code, parDepot->code.c_str(),
-                                              parDepot->libelle.c_str())
-                                      : Texte(ids::kStockAlerte, code);
+        a.texte = parDepot != nullptr
+                      ? StockTexte(ids::kStockAlerteDepot, code, parDepot->code.c_str(),
+                                   parDepot->libelle.c_str())
+                      : StockTexte(ids::kStockAlerte, code);
         // A line that only reaches the threshold is never forbidden.
         interdire = false;
     }
@@ -143,7 +146,7 @@ bool CFactureMsg::CheckStock() {
         Refuse(kColQuantite);
         return false;
     };
-    if (m_articles->Rec().TypeArticle() == kArticleForfait) {
+    if (m_articles->Rec().TypeArticle() == kArticleAuForfait) {
         CComposant composants;
         composants.SetRangeArticle(m_articles->Rec().Code());
         for (int32_t pos = composants.GetFirst(); pos >= 0; pos = composants.GetNext()) {
@@ -176,7 +179,7 @@ bool CFactureMsg::CheckStock() {
 }
 
 bool CFactureMsg::CheckComposition(bool controle) {
-    if (!controle || m_articles->Rec().TypeArticle() != kArticleCompose)
+    if (!controle || m_articles->Rec().TypeArticle() != kArticleComposite)
         return true;
     const int liste = std::clamp<int>(m_doc->Copie().Rec().CategoriePrix(), 0, 4);
     const int decimales = AppContext::Get().precisions.prix;

@@ -30,7 +30,7 @@ ERegValue Tournant() {
     return ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Tournant");
 }
 
-Chaine TitreDuType(int kind) {
+Chaine TitreDuGenre(int kind) {
     switch (kind) {
     case kEntreeStock:
         return ResourceText(ids::kTitreEntreeStock);
@@ -108,12 +108,12 @@ CChoixPieceMvtStockDlg::CChoixPieceMvtStockDlg(CWnd* parent, bool inventaires)
         SetMainInstruction(ResourceText(ids::kNouvellePieceStock).c_str());
         SetContent(ResourceText(ids::kChoisissezTypePiece).c_str());
         for (const int kind : {kEntreeStock, kSortieStock, kOrdreFabrication})
-            AddButton(TitreDuType(kind).c_str(), kind);
+            AddButton(TitreDuGenre(kind).c_str(), kind);
     }
     AddButton(ResourceText(ids::kInventaireComplet).c_str(), kInventaire);
     AddButton(ResourceText(ids::kInventaireTournant).c_str(), kTournant);
     if (!inventaires && AppTables::Get().PlusieursDepots())
-        AddButton(TitreDuType(kTransfert).c_str(), kTransfert);
+        AddButton(TitreDuGenre(kTransfert).c_str(), kTransfert);
     UseSystemIcons();
     EnableCommandLinks();
 }

@@ -41,7 +41,7 @@ constexpr UINT kForm = 4144;
 constexpr uint32_t kTableArticles = 1116;
 using Col = CStockGridMsg::Colonne;
 
-std::string Texte(std::string_view field) {
+std::string ChampTexte(std::string_view field) {
     return std::string(field.data(), strnlen(field.data(), field.size()));
 }
 
@@ -123,8 +123,8 @@ void CStockView::RempliDepots() {
         UINT id;
         std::string code;
         bool tous;
-    } combos[] = {{kDepot, Texte(p.CodeDepot()), !transfert},
-                  {kDepotDestination, Texte(p.CodeDepotDestination()), false}};
+    } combos[] = {{kDepot, ChampTexte(p.CodeDepot()), !transfert},
+                  {kDepotDestination, ChampTexte(p.CodeDepotDestination()), false}};
     for (const auto& c : combos) {
         CComboBox* combo = Combo(*this, c.id);
         if (combo == nullptr)
@@ -178,8 +178,8 @@ void CStockView::Recharge() {
     }
     const Piece p = copie.Rec();
     SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
-    SetDlgItemText(kNumero,
-                   Chaine().Format("%s%d", Texte(p.Prefixe()).c_str(), int(p.Numero())).c_str());
+    SetDlgItemText(
+        kNumero, Chaine().Format("%s%d", ChampTexte(p.Prefixe()).c_str(), int(p.Numero())).c_str());
     if (auto* tournant = dynamic_cast<CButton*>(GetDlgItem(kTournant)))
         tournant->SetCheck(p.InventaireTournant() != 0 ? 1 : 0);
     RempliDepots();
@@ -225,8 +225,9 @@ void CStockView::MajInfosStock() {
     if (doc != nullptr && doc->IsSaisieOuverte() && m_grille.GetFocusRow() >= 0) {
         const tx::rec::Ligne line = doc->Copie().Lignes()->Rec();
         tx::stats::CStatArt stats(0, false);
-        double stock = stats.StockALaDate(Texte(line.CodeArticle()), Texte(line.CodeDepot()),
-                                          doc->Copie().Rec().DatePiece());
+        double stock =
+            stats.StockALaDate(ChampTexte(line.CodeArticle()), ChampTexte(line.CodeDepot()),
+                               doc->Copie().Rec().DatePiece());
         texte = FormatDecimal(stock, AppContext::Get().precisions.quantite, false);
     }
     SetDlgItemText(kStockActuel, texte.c_str());
@@ -257,7 +258,7 @@ void CStockView::OnFicheArticle() {
         return;
     int32_t pos = -1;
     if (m_grille.GetFocusRow() >= 0)
-        pos = CArticle().GetEqualCode(Texte(doc->Copie().Lignes()->Rec().CodeArticle()));
+        pos = CArticle().GetEqualCode(ChampTexte(doc->Copie().Lignes()->Rec().CodeArticle()));
     tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
 }
 
@@ -284,8 +285,8 @@ LRESULT CStockView::OnMsgVariantes(WPARAM, LPARAM lParam) {
                                               Chaine(doc->GetTitle().c_str()), this);
     // A transfer never brings stock to the warehouse it leaves.
     if (piece.TypePiece() == kTransfert)
-        dialogue.ExcludeDepot(Texte(piece.CodeDepotDestination()).c_str());
-    dialogue.SelectDepot(Texte(piece.CodeDepot()).c_str());
+        dialogue.ExcludeDepot(ChampTexte(piece.CodeDepotDestination()).c_str());
+    dialogue.SelectDepot(ChampTexte(piece.CodeDepot()).c_str());
     if (dialogue.DoModal() != IDOK)
         return 0;
     // The master's line being typed gives way to its variants' lines.

@@ -15,11 +15,12 @@ ON_BN_CLICKED(CEcheancesTabView::kReinitialiser, OnReinitialiser)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr UINT kForm = 4219;
+constexpr UINT kEcheancesForm = 4219;
 } // namespace
 
 CEcheancesTabView::CEcheancesTabView()
-    : SaisieListeView(kForm, tx::entry::kTabEcheances, "DateEcheance,CodeModeRegl,Montant,Regle") {}
+    : SaisieListeView(kEcheancesForm, tx::entry::kTabEcheances,
+                      "DateEcheance,CodeModeRegl,Montant,Regle") {}
 
 BOOL CEcheancesTabView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     // The document changed the due dates without this tab: it reads them again.

@@ -21,7 +21,7 @@ namespace {
 using tx::rec::Piece;
 using P = PiedPieceView;
 
-constexpr UINT kFormVente = 4218, kFormAchat = 4233;
+constexpr UINT kPiedVente = 4218, kPiedAchat = 4233;
 constexpr uint16_t kJoursMax = 365;
 constexpr uint8_t kJourDuMoisMax = 31;
 
@@ -71,9 +71,9 @@ int NombreEcheances(const CFactureDoc& doc, int32_t& derniere) {
 
 PiedPieceView::PiedPieceView(UINT form) : PieceTabView(form, tx::entry::kTabPied) {}
 
-CPiedTabView::CPiedTabView() : PiedPieceView(kFormVente) {}
+CPiedTabView::CPiedTabView() : PiedPieceView(kPiedVente) {}
 
-CPiedFrnTabView::CPiedFrnTabView() : PiedPieceView(kFormAchat) {}
+CPiedFrnTabView::CPiedFrnTabView() : PiedPieceView(kPiedAchat) {}
 
 void PiedPieceView::LieControles(CFactureDoc& doc) {
     unsigned char* rec = doc.Copie().GetBuffer();

@@ -14,7 +14,7 @@ namespace {
 using tx::rec::Paiement;
 using tx::rec::Piece;
 
-constexpr UINT kForm = 4220;
+constexpr UINT kReglementsForm = 4220;
 
 // After a payment came or went: the amounts to pay again, the due dates rebuilt from the
 // payments and completed for what they leave.
@@ -26,7 +26,7 @@ void ApresReglement(CFactureDoc& doc) {
 } // namespace
 
 CReglementsTabView::CReglementsTabView()
-    : SaisieListeView(kForm, tx::entry::kTabReglements,
+    : SaisieListeView(kReglementsForm, tx::entry::kTabReglements,
                       "DatePaiement,CodeModeRegl,Montant,CodeDevise") {}
 
 EDataTable* CReglementsTabView::Table(CFactureDoc& doc) {

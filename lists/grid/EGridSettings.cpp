@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kStyleNames[EGridSettings::kStyles] = {
+const char* const kGridStyleNames[EGridSettings::kStyles] = {
     "StyleHeader", "StyleSelector", "StyleLineOdd", "StyleLineEven", "StyleCurrentLine"};
 
 // Show commands of a placement.
@@ -39,13 +39,13 @@ bool IsWorkbookMode() {
            main->GetMdiArea()->viewMode() == QMdiArea::TabbedView;
 }
 
-Chaine Numbered(const char* format, unsigned n) {
+Chaine NumberedValue(const char* format, unsigned n) {
     char name[48];
     std::snprintf(name, sizeof name, format, n);
     return Chaine(name);
 }
 
-Chaine LinkName(unsigned index, uint32_t variable) {
+Chaine LinkValueName(unsigned index, uint32_t variable) {
     char name[48];
     std::snprintf(name, sizeof name, "Link-%u-%u", index, unsigned(variable));
     return Chaine(name);
@@ -245,11 +245,11 @@ void EGridSettings::SetString(const char* name, const Chaine& text) {
 }
 
 int32_t EGridSettings::GetColumnValue(unsigned n) const {
-    return IsSet() ? ERegValue(m_key, Numbered("Column%u", n)).Get(0) : 0;
+    return IsSet() ? ERegValue(m_key, NumberedValue("Column%u", n)).Get(0) : 0;
 }
 
 int32_t EGridSettings::GetIDCommand(unsigned n) const {
-    return IsSet() ? ERegValue(m_key, Numbered("IDCommand%u", n)).Get(0) : 0;
+    return IsSet() ? ERegValue(m_key, NumberedValue("IDCommand%u", n)).Get(0) : 0;
 }
 
 void EGridSettings::SetColumnCount(int32_t count) {
@@ -260,7 +260,7 @@ void EGridSettings::SetColumnCount(int32_t count) {
 bool EGridSettings::ReadColumn(unsigned n, Column& column, bool whenAbsent) const {
     if (!IsSet())
         return false;
-    const Chaine text = ERegValue(m_key, Numbered("Column%u", n)).Get("");
+    const Chaine text = ERegValue(m_key, NumberedValue("Column%u", n)).Get("");
     if (text.IsEmpty()) {
         // The width shipped in "Liste.ini" for that column, when there is one.
         if (const int32_t width = CListeIni(m_keyName).GetColumnWidth(int(n)); width != 0) {
@@ -282,25 +282,26 @@ void EGridSettings::SaveColumn(unsigned n, uint32_t variable, uint32_t width, ui
     if (!IsSet())
         return;
     if (variable == 0 && width == 0 && format == 0 && links == nullptr) {
-        m_key.DeleteValue(Numbered("Column%u", n));
+        m_key.DeleteValue(NumberedValue("Column%u", n));
         return;
     }
     const size_t count = links != nullptr ? links->size() : 0;
     char text[96];
     std::snprintf(text, sizeof text, "%u,%u,%u,%u,%ul", unsigned(variable), unsigned(width),
                   unsigned(format), 4294967295u, unsigned(count));
-    ERegValue(m_key, Numbered("Column%u", n)).Set(text);
+    ERegValue(m_key, NumberedValue("Column%u", n)).Set(text);
     for (size_t j = 0; j < count; ++j) {
         char link[24];
         std::snprintf(link, sizeof link, "%u ", unsigned((*links)[count - 1 - j]));
-        ERegValue(m_key, LinkName(unsigned(j), variable)).Set(link);
+        ERegValue(m_key, LinkValueName(unsigned(j), variable)).Set(link);
     }
 }
 
 void EGridSettings::ReadLinks(uint32_t variable, std::vector<uint32_t>& links,
                               unsigned count) const {
     for (unsigned j = 0; j < count; ++j) {
-        const Chaine text = IsSet() ? ERegValue(m_key, LinkName(j, variable)).Get("") : Chaine();
+        const Chaine text =
+            IsSet() ? ERegValue(m_key, LinkValueName(j, variable)).Get("") : Chaine();
         unsigned link = 0;
         if (std::sscanf(text.c_str(), "%u", &link) != 1) {
             links.clear();
@@ -313,7 +314,7 @@ void EGridSettings::ReadLinks(uint32_t variable, std::vector<uint32_t>& links,
 void EGridSettings::ClearColumns() {
     const int32_t count = GetColumnCount();
     for (int32_t n = 1; n <= count; ++n)
-        m_key.DeleteValue(Numbered("Column%u", unsigned(n)));
+        m_key.DeleteValue(NumberedValue("Column%u", unsigned(n)));
 }
 
 bool EGridSettings::ReadCurrentKey(uint32_t& variable, uint32_t& direction, uint32_t& third) const {
@@ -330,13 +331,13 @@ bool EGridSettings::ReadCurrentKey(uint32_t& variable, uint32_t& direction, uint
 bool EGridSettings::ReadStyle(int index, sLineStyle& style) const {
     if (!IsSet() || index < 0 || index >= kStyles)
         return false;
-    const Chaine text = GetString(kStyleNames[index]);
+    const Chaine text = GetString(kGridStyleNames[index]);
     return !text.IsEmpty() && CGridSettings::ParseStyle(text, style);
 }
 
 void EGridSettings::SaveStyle(int index, const sLineStyle& style) {
     if (index >= 0 && index < kStyles)
-        SetString(kStyleNames[index], CGridSettings::FormatStyle(style));
+        SetString(kGridStyleNames[index], CGridSettings::FormatStyle(style));
 }
 
 sLineStyle EGridSettings::DefaultStyle(int index) {

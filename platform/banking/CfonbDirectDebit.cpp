@@ -10,12 +10,6 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
-Chaine Formatted(uint32_t id, const Chaine& what) {
-    Chaine text;
-    text.Format(ResourceText(id).c_str(), what.c_str());
-    return text;
-}
-
 sRIB RIBOf(const EIBAN& iban) {
     sRIB rib;
     if (iban.Country() == "FR" || iban.Country() == "fr")

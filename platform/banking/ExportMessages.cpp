@@ -1,8 +1,16 @@
 #include "platform/banking/ExportMessages.h"
 
+#include "core/ResourceText.h"
+
 #include <algorithm>
 
 namespace tx::banking {
+
+Chaine Formatted(uint32_t id, const Chaine& what) {
+    Chaine text;
+    text.Format(tx::core::ResourceText(id).c_str(), what.c_str());
+    return text;
+}
 
 bool ExportMessages::HasError() const {
     return std::any_of(m_messages.begin(), m_messages.end(),

@@ -4,9 +4,13 @@
 
 #include "core/Chaine.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tx::banking {
+
+// The message of string `id` with `what` in its place holder.
+Chaine Formatted(uint32_t id, const Chaine& what);
 
 class ExportMessages {
 public:

@@ -17,12 +17,6 @@ constexpr size_t kIdLength = 35;
 constexpr size_t kNameLength = 70;
 constexpr size_t kRemittanceLength = 140;
 
-Chaine Formatted(uint32_t id, const Chaine& what) {
-    Chaine text;
-    text.Format(ResourceText(id).c_str(), what.c_str());
-    return text;
-}
-
 std::string Amount(int64_t cents) {
     Chaine text;
     text.Format("%lld.%02lld", static_cast<long long>(cents / 100),

@@ -16,13 +16,13 @@ QString Q(const std::string& text) {
 }
 
 // The shortest text that reads back as the same number, never through a locale.
-QString Number(double value) {
+QString NumberText(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, int(result.ptr - buffer));
 }
 
-QString Color(uint32_t color) {
+QString ColorText(uint32_t color) {
     return QStringLiteral("#%1").arg(color, 6, 16, QLatin1Char('0')).toUpper();
 }
 
@@ -117,7 +117,7 @@ public:
         WritePage(model.page);
         m_xml.writeEmptyElement("font");
         m_xml.writeAttribute("family", Q(model.font.family));
-        m_xml.writeAttribute("size", Number(model.font.size));
+        m_xml.writeAttribute("size", NumberText(model.font.size));
         if (model.font.bold)
             m_xml.writeAttribute("bold", "1");
         if (model.font.italic)
@@ -133,21 +133,21 @@ public:
 private:
     void WritePage(const PageSetup& page) {
         m_xml.writeEmptyElement("page");
-        m_xml.writeAttribute("width", Number(page.width));
-        m_xml.writeAttribute("height", Number(page.height));
-        m_xml.writeAttribute("left", Number(page.left));
-        m_xml.writeAttribute("right", Number(page.right));
-        m_xml.writeAttribute("top", Number(page.top));
-        m_xml.writeAttribute("bottom", Number(page.bottom));
+        m_xml.writeAttribute("width", NumberText(page.width));
+        m_xml.writeAttribute("height", NumberText(page.height));
+        m_xml.writeAttribute("left", NumberText(page.left));
+        m_xml.writeAttribute("right", NumberText(page.right));
+        m_xml.writeAttribute("top", NumberText(page.top));
+        m_xml.writeAttribute("bottom", NumberText(page.bottom));
         if (!page.IsLabels())
             return;
         m_xml.writeEmptyElement("labels");
         m_xml.writeAttribute("columns", QString::number(page.labelColumns));
         m_xml.writeAttribute("rows", QString::number(page.labelRows));
-        m_xml.writeAttribute("width", Number(page.labelWidth));
-        m_xml.writeAttribute("height", Number(page.labelHeight));
-        m_xml.writeAttribute("gapx", Number(page.labelGapX));
-        m_xml.writeAttribute("gapy", Number(page.labelGapY));
+        m_xml.writeAttribute("width", NumberText(page.labelWidth));
+        m_xml.writeAttribute("height", NumberText(page.labelHeight));
+        m_xml.writeAttribute("gapx", NumberText(page.labelGapX));
+        m_xml.writeAttribute("gapy", NumberText(page.labelGapY));
     }
 
     void WriteTotal(const TotalDef& total) {
@@ -169,7 +169,7 @@ private:
             m_xml.writeAttribute("number", QString::number(section.number));
         else
             m_xml.writeAttribute("kind", SectionWord(section.kind));
-        m_xml.writeAttribute("height", Number(section.height));
+        m_xml.writeAttribute("height", NumberText(section.height));
         if (section.newPage)
             m_xml.writeAttribute("newpage", "1");
         if (section.on != PageRule::Always)
@@ -178,8 +178,8 @@ private:
             WriteItem(item, font, false);
         for (const RowsBlock& rows : section.rows) {
             m_xml.writeStartElement("rows");
-            m_xml.writeAttribute("y", Number(rows.y));
-            m_xml.writeAttribute("step", Number(rows.step));
+            m_xml.writeAttribute("y", NumberText(rows.y));
+            m_xml.writeAttribute("step", NumberText(rows.step));
             m_xml.writeAttribute("driver", Q(rows.driver));
             m_xml.writeAttribute("count", QString::number(rows.count));
             for (const Item& item : rows.items)
@@ -195,14 +195,14 @@ private:
             m_xml.writeStartElement(KindWord(item.kind));
         else
             m_xml.writeEmptyElement(KindWord(item.kind));
-        m_xml.writeAttribute("x", Number(item.x));
-        m_xml.writeAttribute("y", Number(item.y));
-        m_xml.writeAttribute("w", Number(item.w));
-        m_xml.writeAttribute("h", Number(item.h));
+        m_xml.writeAttribute("x", NumberText(item.x));
+        m_xml.writeAttribute("y", NumberText(item.y));
+        m_xml.writeAttribute("w", NumberText(item.w));
+        m_xml.writeAttribute("h", NumberText(item.h));
         if (item.font.family != font.family)
             m_xml.writeAttribute("font", Q(item.font.family));
         if (item.font.size != font.size)
-            m_xml.writeAttribute("size", Number(item.font.size));
+            m_xml.writeAttribute("size", NumberText(item.font.size));
         if (item.font.bold != font.bold)
             m_xml.writeAttribute("bold", item.font.bold ? "1" : "0");
         if (item.font.italic != font.italic)
@@ -212,11 +212,11 @@ private:
         if (item.on != PageRule::Always)
             m_xml.writeAttribute("on", RuleWord(item.on));
         if (item.color != 0)
-            m_xml.writeAttribute("color", Color(item.color));
+            m_xml.writeAttribute("color", ColorText(item.color));
         if (item.lineWidth != 0.2)
-            m_xml.writeAttribute("width", Number(item.lineWidth));
+            m_xml.writeAttribute("width", NumberText(item.lineWidth));
         if (item.fill)
-            m_xml.writeAttribute("fill", Color(item.fillColor));
+            m_xml.writeAttribute("fill", ColorText(item.fillColor));
         if (!item.source.empty())
             m_xml.writeAttribute("source", Q(item.source));
         if (!item.prefix.empty())

@@ -66,12 +66,12 @@ int PrinterOfKind(int kind, int current) {
     }
 }
 
-const CSociete* Company() {
+const CSociete* OpenCompany() {
     return AppTables::Get().societe;
 }
 
 bool KeepsModelPerDocument() {
-    const CSociete* company = Company();
+    const CSociete* company = OpenCompany();
     return company != nullptr && company->Rec().ModeleParPiece() != 0;
 }
 
@@ -134,7 +134,7 @@ struct DocumentTables {
 // The document's net to pay in words, in the currency of the print, into its record.
 void WriteAmountInWords(CPiece& pieces, bool inEuro) {
     Piece rec = pieces.Rec();
-    const CSociete* company = Company();
+    const CSociete* company = OpenCompany();
     // A document without a currency code is in the dossier's currency.
     std::string code(rec.CodeDevise());
     if ((inEuro || code.empty()) && company != nullptr)
@@ -249,7 +249,7 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
     if (!model.ModeleDefaut)
         KeepModel(pieces, position, kind, job->ReportName, job->Model);
     // An invoice not validated yet while invoices are validated prints as a draft.
-    const CSociete* company = Company();
+    const CSociete* company = OpenCompany();
     if (kind == tx::documents::kFacture)
         job->PrintMode =
             company != nullptr && company->Rec().ValidationFactures() != 0 && rec.Validee() == 0

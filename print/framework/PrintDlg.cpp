@@ -15,7 +15,7 @@
 using namespace tx::print;
 
 namespace {
-constexpr UINT_PTR kRestoreTimer = 151;
+constexpr UINT_PTR kPrintRestoreTimer = 151;
 // The currency page restores nothing of its own.
 constexpr UINT kCurrencyPage = 4397;
 } // namespace
@@ -126,16 +126,16 @@ BOOL CPrintDlg::OnInitDialog() {
         m_autoSave = false;
         m_saveMenuDisabled = true;
     }
-    SetTimer(kRestoreTimer, 5);
+    SetTimer(kPrintRestoreTimer, 5);
     return TRUE;
 }
 
 void CPrintDlg::OnTimer(UINT_PTR id) {
-    if (id != kRestoreTimer) {
+    if (id != kPrintRestoreTimer) {
         CWnd::OnTimer(id);
         return;
     }
-    KillTimer(kRestoreTimer);
+    KillTimer(kPrintRestoreTimer);
     CPrintDefaultPage* first = FirstPage();
     const Chaine caption(GetWindowText().c_str());
     if (first == nullptr || !first->HasSavedParams(caption))

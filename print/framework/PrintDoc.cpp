@@ -25,7 +25,7 @@ namespace ids = tx::res::ids;
 
 CDocTemplate* thePrintTemplate = nullptr;
 
-QString Q(const Chaine& text) {
+QString QText(const Chaine& text) {
     return QString::fromStdString(tx::core::Cp1252ToUtf8(text.c_str()));
 }
 
@@ -51,7 +51,7 @@ BOOL CTarlenAPView::Create(CWnd* pParent, CCreateContext* pContext) {
     auto* next = new QPushButton(QStringLiteral(">"), widget);
     m_counter = new QLabel(widget);
     auto* print = new QPushButton(QStringLiteral("&Imprimer"), widget);
-    auto* pdf = new QPushButton(Q(tx::core::ResourceText(ids::kEnregistrerPdf)), widget);
+    auto* pdf = new QPushButton(QText(tx::core::ResourceText(ids::kEnregistrerPdf)), widget);
     bar->addWidget(previous);
     bar->addWidget(m_counter);
     bar->addWidget(next);
@@ -95,7 +95,7 @@ void CTarlenAPView::ShowPage(int page) {
     Chaine counter;
     counter.Format(tx::core::ResourceText(ids::kApercuPage).c_str(), count > 0 ? m_page + 1 : 0,
                    count);
-    m_counter->setText(Q(counter));
+    m_counter->setText(QText(counter));
     const QImage image = PageImage(m_page);
     m_image->setPixmap(QPixmap::fromImage(image));
     m_image->resize(image.size());
@@ -107,7 +107,7 @@ void CTarlenAPView::PrintPages() {
         return;
     std::string error;
     if (!tx::report::PrintPages(*pages, tx::report::kPrinterDefault, 1,
-                                Q(Chaine(GetDocument()->GetTitle().c_str())), error)) {
+                                QText(Chaine(GetDocument()->GetTitle().c_str())), error)) {
         Chaine text;
         text.Format(tx::core::ResourceText(ids::kImpressionEchouee).c_str(),
                     tx::core::Utf8ToCp1252Lossy(error).c_str());
@@ -125,7 +125,7 @@ void CTarlenAPView::SavePdf() {
         return;
     std::string error;
     const std::string path = tx::core::Cp1252ToUtf8(dialog.GetPathName().c_str());
-    if (!pages->WritePdf(path, Q(Chaine(GetDocument()->GetTitle().c_str())), error)) {
+    if (!pages->WritePdf(path, QText(Chaine(GetDocument()->GetTitle().c_str())), error)) {
         Chaine text;
         text.Format(tx::core::ResourceText(ids::kPdfNonEcrit).c_str(),
                     tx::core::Utf8ToCp1252Lossy(error).c_str());

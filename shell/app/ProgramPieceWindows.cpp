@@ -239,14 +239,14 @@ std::unique_ptr<AppEntryHost> theHost;
 std::unique_ptr<RuptureStockFenetres> theRuptureStock;
 std::unique_ptr<AppPiecePrinter> thePrinter;
 std::unique_ptr<ProgramPieceWindows<CFactureDoc>> theWindows;
-std::unique_ptr<ProgramPieceWindows<CStockDoc>> theStockWindows;
+std::unique_ptr<ProgramPieceWindows<CStockDoc>> theStockPieceWindows;
 
 bool AppEntryHost::ActivatePiece(const sPieceKey& key) {
     return theWindows != nullptr && theWindows->Activate(key);
 }
 
 bool AppEntryHost::IsStockPieceOpen(const sPieceKey& key) const {
-    return theStockWindows != nullptr && theStockWindows->Showing(key) != nullptr;
+    return theStockPieceWindows != nullptr && theStockPieceWindows->Showing(key) != nullptr;
 }
 
 } // namespace
@@ -259,10 +259,10 @@ void InstallProgramPieceWindows(CTarlenApp& app) {
     theWindows = std::make_unique<ProgramPieceWindows<CFactureDoc>>(*pieces);
     auto* stock = new CPieceStockMultiDocTemplate;
     app.AddDocTemplate(DocTemplateSlot::Stock, stock);
-    theStockWindows = std::make_unique<ProgramPieceWindows<CStockDoc>>(*stock);
+    theStockPieceWindows = std::make_unique<ProgramPieceWindows<CStockDoc>>(*stock);
     thePrinter = std::make_unique<AppPiecePrinter>(app);
     tx::entry::SetPiecePrinter(thePrinter.get());
-    CTarlenApp::SetPieceWindows(theWindows.get(), theStockWindows.get());
+    CTarlenApp::SetPieceWindows(theWindows.get(), theStockPieceWindows.get());
     theRuptureStock = std::make_unique<RuptureStockFenetres>(
         app.GetTitreApplication(), [](const tx::documents::ListesDepots& listes) {
             CStockDispoParDepotDlg dialog(listes.articles, listes.depots, listes.quantites);
@@ -280,7 +280,7 @@ void UninstallProgramPieceWindows() {
     theRuptureStock.reset();
     thePrinter.reset();
     theWindows.reset();
-    theStockWindows.reset();
+    theStockPieceWindows.reset();
     theHost.reset();
 }
 

@@ -49,7 +49,7 @@ const tx::ui::MenuResourceItem* FindItem(const tx::ui::MenuResourceItem* items, 
     return nullptr;
 }
 
-Chaine Text(uint32_t id) {
+Chaine CategoryText(uint32_t id) {
     Chaine text;
     text.LoadString(id);
     return text;
@@ -61,7 +61,7 @@ std::vector<CommandCategory> CommandCategories(UINT menuResource, bool withMenus
     const tx::ui::MenuResource* menu = tx::ui::FindMenuResource(menuResource);
     if (!menu)
         return categories;
-    CommandCategory popups{Text(kBuiltInMenusTitle), {}};
+    CommandCategory popups{CategoryText(kBuiltInMenusTitle), {}};
     for (size_t i = 0; i < menu->count; ++i) {
         const tx::ui::MenuResourceItem& popup = menu->items[i];
         if (!popup.children)
@@ -72,7 +72,7 @@ std::vector<CommandCategory> CommandCategories(UINT menuResource, bool withMenus
         categories.push_back(std::move(category));
         popups.items.push_back({CleanName(popup.text), {0, menuResource, int(i)}});
     }
-    CommandCategory all{Text(kAllCommandsTitle), {}};
+    CommandCategory all{CategoryText(kAllCommandsTitle), {}};
     std::set<UINT> seen;
     Collect(menu->items, menu->count, seen, all.items);
     std::stable_sort(all.items.begin(), all.items.end(),
@@ -83,7 +83,7 @@ std::vector<CommandCategory> CommandCategories(UINT menuResource, bool withMenus
     if (withMenus) {
         categories.push_back(std::move(popups));
         // An empty menu of the user's, filled on the bar with the commands page.
-        const Chaine newMenu = Text(kNewMenuTitle);
+        const Chaine newMenu = CategoryText(kNewMenuTitle);
         categories.push_back({newMenu, {{newMenu, tx::ui::ToolbarEntry::UserMenu(newMenu, {})}}});
     }
     return categories;

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr UINT kDossierMenu = 159;
-constexpr UINT kDossierAccelerators = 159;
+constexpr UINT kDossierKeys = 159;
 constexpr int kSmallIcons = 16;
 constexpr int kLargeIcons = 24;
 
@@ -61,7 +61,7 @@ tx::shell::CustomizeModel CMainFrame::GetCustomizeModel() const {
         model.bars.push_back({bar.resource, Chaine(bar.bar->GetWindowText().c_str()),
                               !bar.bar->GetWidget()->isHidden(), bar.bar->GetEntries(),
                               ResourceEntries(bar.resource)});
-    model.defaultKeys = TableKeys(kDossierAccelerators);
+    model.defaultKeys = TableKeys(kDossierKeys);
     model.keys = m_layout.keys ? *m_layout.keys : model.defaultKeys;
     model.options = m_layout.options;
     return model;

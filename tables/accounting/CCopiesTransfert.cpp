@@ -6,9 +6,9 @@
 #include <cstring>
 
 namespace {
-constexpr int kDossierCompta = 1;
-constexpr int kLectureSeule = 254;
-constexpr int kCompteWidth = 16;
+constexpr int kDossierDesCopies = 1;
+constexpr int kCopiesEnLecture = 254;
+constexpr int kCompteLargeur = 16;
 constexpr int kDebutRecherche = 63;
 constexpr size_t kTexteImage = 182, kTexteRecherche = 54;
 
@@ -19,13 +19,14 @@ void RangeTransfert(GDataTable& table, int key, int32_t transfert) {
 } // namespace
 
 CEcheance::CEcheance()
-    : GDataTable(int(tx::rec::Echeance::kTable), nullptr, kDossierCompta, kLectureSeule, false) {}
+    : GDataTable(int(tx::rec::Echeance::kTable), nullptr, kDossierDesCopies, kCopiesEnLecture,
+                 false) {}
 
 void CEcheance::SetRangeCompte(std::string_view compte) {
-    char key[kCompteWidth] = {};
-    std::memcpy(key, compte.data(), std::min(compte.size(), size_t(kCompteWidth - 1)));
+    char key[kCompteLargeur] = {};
+    std::memcpy(key, compte.data(), std::min(compte.size(), size_t(kCompteLargeur - 1)));
     SetCurKey(1);
-    SetKeyRange(1, key, kCompteWidth, nullptr, 0);
+    SetKeyRange(1, key, kCompteLargeur, nullptr, 0);
 }
 
 CEcheancesCompta::CEcheancesCompta() : GDataTable(int(tx::rec::EcheancesCompta::kTable)) {}

@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 namespace {
-constexpr int kDossierCompta = 1;
-constexpr int kLectureSeule = 254;
+constexpr int kDossierComptable = 1;
+constexpr int kEnLectureSeule = 254;
 enum : int32_t { kDebutExercice = 1, kAujourdhui = 2, kNbMois = 3 };
 
 bool CommenceParUn(std::string_view compte, std::initializer_list<std::string_view> prefixes) {
@@ -26,7 +26,8 @@ bool CommencePar(std::string_view compte, std::string_view racine) {
 }
 
 CDossier::CDossier()
-    : GDataTable(int(tx::rec::Dossier::kTable), nullptr, kDossierCompta, kLectureSeule, false) {}
+    : GDataTable(int(tx::rec::Dossier::kTable), nullptr, kDossierComptable, kEnLectureSeule,
+                 false) {}
 
 EDate CDossier::GetDateDebutDefaut(EDate& date) {
     auto r = Rec();

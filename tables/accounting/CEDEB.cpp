@@ -7,13 +7,13 @@
 #include <cstring>
 
 namespace {
-using Rec = tx::rec::EDEB;
+using EdebRec = tx::rec::EDEB;
 constexpr int16_t kNiveauDefaut = 3;
 // Where the dossier information record keeps the declarant's name.
 constexpr size_t kNomDeclarantInfos = 488;
 } // namespace
 
-CEDEB::CEDEB() : GDataTable(int(Rec::kTable)) {}
+CEDEB::CEDEB() : GDataTable(int(EdebRec::kTable)) {}
 
 void CEDEB::InitBuffer() {
     GDataTable::InitBuffer();
@@ -27,7 +27,7 @@ void CEDEB::InitBuffer() {
     GInfos infos;
     if (infos.GetFirst() >= 0) {
         const char* name = reinterpret_cast<const char*>(infos.GetBuffer()) + kNomDeclarantInfos;
-        r.SetNomDeclarant(std::string_view(name, strnlen(name, Rec::kNomDeclarantWidth - 1)));
+        r.SetNomDeclarant(std::string_view(name, strnlen(name, EdebRec::kNomDeclarantWidth - 1)));
     }
 }
 
@@ -49,5 +49,5 @@ void CEDEB::CalcPeriode() {
     std::snprintf(text, sizeof text, "%02d", fin.month);
     r.SetMoisPeriode(text);
     std::snprintf(text, sizeof text, "%04d", int(fin.year));
-    std::memcpy(GetBuffer() + Rec::kAnneePeriodeOffset, text + 2, Rec::kAnneePeriodeWidth);
+    std::memcpy(GetBuffer() + EdebRec::kAnneePeriodeOffset, text + 2, EdebRec::kAnneePeriodeWidth);
 }

@@ -11,10 +11,10 @@ using tx::rec::LockRecord;
 
 namespace {
 
-constexpr int kTable = tx::rec::LockRecord::kTable;
+constexpr int kLockRecordTable = tx::rec::LockRecord::kTable;
 constexpr uint32_t kPosteWidth = LockRecord::kPosteIdWidth;
 constexpr int kRecordKeyLength = 8;
-constexpr int kKeyLength = kRecordKeyLength + int(kPosteWidth);
+constexpr int kLockKeyLength = kRecordKeyLength + int(kPosteWidth);
 
 // The station identifier as the rows hold it: padded with zero bytes to the field's width.
 struct PaddedPoste {
@@ -24,19 +24,19 @@ struct PaddedPoste {
 
 } // namespace
 
-CLockRecord::CLockRecord() : GDataTable(kTable) {}
+CLockRecord::CLockRecord() : GDataTable(kLockRecordTable) {}
 
 Chaine CLockRecord::GetPosteId() {
     return AppContext::Get().StationId();
 }
 
 int32_t CLockRecord::ReadRow(int32_t table, int32_t pos, const char* poste) {
-    unsigned char key[kKeyLength];
+    unsigned char key[kLockKeyLength];
     tx::rec::LockRecord k(key);
     k.SetNumTable(table);
     k.SetPosition(pos);
     std::memcpy(key + LockRecord::kPosteIdOffset, poste, kPosteWidth);
-    return GetEqual(0, key, kKeyLength);
+    return GetEqual(0, key, kLockKeyLength);
 }
 
 void CLockRecord::LockRecord(int32_t table, int32_t pos) {

@@ -7,13 +7,13 @@
 #include <cstring>
 
 namespace {
-constexpr int kTable = tx::rec::NumTemp::kTable;
+constexpr int kNumTempTable = tx::rec::NumTemp::kTable;
 constexpr int32_t kCle = 1;
 // Kinds whose prefix comes from the company record's counters.
 constexpr int kKindsWithPrefix[] = {10, 11, 12, 13, 20, 21, 22, 23, 25, 26};
 } // namespace
 
-CNumTemp::CNumTemp() : GDataTable(kTable, nullptr, -1, 0, false) {}
+CNumTemp::CNumTemp() : GDataTable(kNumTempTable, nullptr, -1, 0, false) {}
 
 int32_t CNumTemp::InitCompteur(int32_t minimum) {
     int32_t pos = GetEqual(0, &kCle, sizeof kCle);

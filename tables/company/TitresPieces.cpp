@@ -12,11 +12,11 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
-constexpr int kFactureFournisseur = 12, kCommandeFournisseur = 10, kFactureAcompte = 19,
-              kCommandeClient = 21, kFacture = 23, kTicket = 24;
+constexpr int kFactureFournisseur = 12, kCommandeFournisseur = 10, kTitreFactureAcompte = 19,
+              kTitreCommandeClient = 21, kTitreFacture = 23, kTicket = 24;
 
 uint32_t IdMot(int kind, bool avoir) {
-    if (avoir && kind == kFacture)
+    if (avoir && kind == kTitreFacture)
         return ids::kTitreAvoir;
     if (avoir && kind == kFactureFournisseur)
         return ids::kTitreAvoirFournisseur;
@@ -67,9 +67,9 @@ Chaine TitrePiece(int kind, std::string_view prefixe, int32_t numero, double tot
     const Chaine mot = MotTitre(kind, negatif);
     const std::string prefix(prefixe.substr(0, prefixe.find('\0')));
     if (creation) {
-        const bool feminin = (!negatif && (kind == kFactureAcompte || kind == kFacture ||
+        const bool feminin = (!negatif && (kind == kTitreFactureAcompte || kind == kTitreFacture ||
                                            kind == kFactureFournisseur)) ||
-                             kind == kCommandeClient || kind == kCommandeFournisseur;
+                             kind == kTitreCommandeClient || kind == kCommandeFournisseur;
         Chaine titre = ResourceText(feminin ? ids::kTitreNouvelle : ids::kTitreNouveau);
         titre += " ";
         titre += mot;

@@ -37,7 +37,7 @@ std::string Normalise(std::string code, size_t width) {
     return code;
 }
 
-std::string Text(const Chaine& text) {
+std::string Bytes(const Chaine& text) {
     return std::string(text.c_str(), static_cast<size_t>(text.GetLength()));
 }
 
@@ -47,7 +47,7 @@ std::string Libelle(const ErFieldComposite& record, uint32_t format, uint32_t ta
                     std::string_view code) {
     Chaine texte;
     if (tx::imports::ImportedCaptionOf(record, format, table, texte) && !texte.IsEmpty())
-        return Text(texte);
+        return Bytes(texte);
     return std::string(code);
 }
 
@@ -105,12 +105,12 @@ bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists, bool& gammes
         return true;
     }
     tx::rec::Article a = Rec();
-    a.SetCodeArtMaster(Text(master));
+    a.SetCodeArtMaster(Bytes(master));
     for (int r = 0; r < ranges; ++r) {
         if (valeurs[r].IsEmpty())
             continue;
         m_masqueGammes |= 2 << r;
-        const std::string brut = Text(valeurs[r]);
+        const std::string brut = Bytes(valeurs[r]);
         r == 0 ? a.SetGamme1(brut) : r == 1 ? a.SetGamme2(brut) : a.SetGamme3(brut);
         const std::string code =
             Normalise(brut, static_cast<size_t>(societe.largeurGamme[static_cast<size_t>(r)]));
@@ -118,7 +118,7 @@ bool CArticle::ImporteGammes(ErFieldComposite& record, bool exists, bool& gammes
     }
     if (!exists && !GenereCodeVariante(&why))
         return false;
-    SetImported(record, "CodeArtMaster", Chaine(Normalise(Text(master).substr(0, 8), 7).c_str()));
+    SetImported(record, "CodeArtMaster", Chaine(Normalise(Bytes(master).substr(0, 8), 7).c_str()));
     SetImported(record, "Code", Chaine(std::string(a.Code()).c_str()));
     return true;
 }

@@ -31,7 +31,7 @@ Chaine Indexed(const char* name, int n) {
     return text;
 }
 
-int RateIndex(const std::array<double, 10>& rates, double value) {
+int TvaIndex(const std::array<double, 10>& rates, double value) {
     for (int i = 0; i < 10; ++i)
         if (rates[static_cast<size_t>(i)] == value)
             return i;
@@ -118,8 +118,8 @@ void CArticle::ImporteTarifs(const ErFieldComposite& record, const EArticleAuxIm
                 a.SetNouveauCoeff(n, 1);
             const Chaine taux = Indexed("TauxNouveauCodeTVA", n);
             if (HasImported(record, taux)) {
-                const int i = RateIndex(ArticleSociete::Get().tauxTva,
-                                        tx::fields::ImportedNumber(record, taux));
+                const int i = TvaIndex(ArticleSociete::Get().tauxTva,
+                                       tx::fields::ImportedNumber(record, taux));
                 if (i >= 0)
                     a.SetNouveauCodeTVA(n, static_cast<uint8_t>(i));
             } else if (!HasImported(record, Indexed("NouveauCodeTVA", n))) {

@@ -34,7 +34,7 @@ EDate Aujourdhui() {
     return today;
 }
 
-double Arrondi(double value, int decimals) {
+double ArrondiPrix(double value, int decimals) {
     RoundDecimals(value, decimals);
     return value;
 }
@@ -179,7 +179,7 @@ void CArticle::CalcQteFormule() {
     Chaine errorText;
     double value = parser.Calculate(Chaine(std::string(a.FormuleQte()).c_str()), 0, errorPos,
                                     errorText, false);
-    a.SetQteFormule(std::isfinite(value) ? Arrondi(value, AppContext::Get().precisions.formules)
+    a.SetQteFormule(std::isfinite(value) ? ArrondiPrix(value, AppContext::Get().precisions.formules)
                                          : 0);
 }
 
@@ -194,7 +194,7 @@ double CArticle::MontantEco(const tx::rec::Article& article) {
     tx::rec::EcoMobilier bareme = m_eco->Rec();
     double montant = bareme.MontantBareme();
     if (bareme.bBaremeAuPoids() != 0)
-        montant = Arrondi(
+        montant = ArrondiPrix(
             montant * CCalculPrix::ConvertirPoidsKg(article.PoidsNet(), article.UnitePoids()),
             AppContext::Get().precisions.poids);
     return montant;
@@ -219,15 +219,15 @@ void CArticle::CalcEcoMobilier() {
                     somme += MontantEco(tx::rec::Article(articles.GetBuffer()));
             }
             if (somme != 0)
-                montant = Arrondi(somme, decimales.poids);
+                montant = ArrondiPrix(somme, decimales.poids);
         }
     }
-    a.SetEcoMobilier(Arrondi(montant, decimales.montant));
+    a.SetEcoMobilier(ArrondiPrix(montant, decimales.montant));
     const ArticleSociete& societe = ArticleSociete::Get();
     for (int n = 0; n < 5; ++n)
         if (a.CodeTVA(n) <= 9)
-            a.SetEcoMobilierTTC(
-                n, Arrondi((societe.tauxTva[a.CodeTVA(n)] / 100 + 1) * montant, decimales.montant));
+            a.SetEcoMobilierTTC(n, ArrondiPrix((societe.tauxTva[a.CodeTVA(n)] / 100 + 1) * montant,
+                                               decimales.montant));
 }
 
 void CArticle::CalcPrixDevise(double taux) {
@@ -235,7 +235,7 @@ void CArticle::CalcPrixDevise(double taux) {
         return;
     tx::rec::Article a = Rec();
     int d = AppContext::Get().precisions.prix;
-    auto conv = [&](double v) { return Arrondi(v * taux, d); };
+    auto conv = [&](double v) { return ArrondiPrix(v * taux, d); };
     a.SetFraisApprocheDevise(conv(a.FraisApproche()));
     a.SetPxAchatDevise(conv(a.PxAchat()));
     a.SetPxAchatTTCDevise(conv(a.PxAchatTTC()));

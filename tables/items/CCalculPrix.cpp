@@ -14,7 +14,7 @@ using tx::dico::FieldType;
 
 namespace {
 
-double Arrondi(double value, uint8_t Precisions::*which) {
+double ArrondiNiveau(double value, uint8_t Precisions::*which) {
     RoundDecimals(value, AppContext::Get().precisions.*which);
     return value;
 }
@@ -188,7 +188,7 @@ double CCalculPrix::ConvertirPoidsKg(double weight, uint8_t unit) {
     default:
         break;
     }
-    return Arrondi(weight, &Precisions::poids);
+    return ArrondiNiveau(weight, &Precisions::poids);
 }
 
 bool CCalculPrix::CalcRevient(double achat, double& revient, double& frais) const {
@@ -206,7 +206,7 @@ bool CCalculPrix::CalcRevient(double achat, double& revient, double& frais) cons
     Operer(c, f, op[3]);
     Operer(c, r.operande[3].Get(), op[5]);
     revient = c;
-    frais = c != 0 ? Arrondi(c - achat, &Precisions::prix) : 0.0;
+    frais = c != 0 ? ArrondiNiveau(c - achat, &Precisions::prix) : 0.0;
     return (c == 0 && achat == 0) || frais >= 0;
 }
 
@@ -246,8 +246,8 @@ double CCalculPrix::CalcTPFPoids(double tpf) const {
         return 0;
     const Refs& r = *m_refs;
     const double poids = r.calculTPF.Get() == 3 ? r.poidsUnite.Get() : r.poidsNet.Get();
-    return Arrondi(ConvertirPoidsKg(poids, uint8_t(r.unitePoids.Get())) * tpf / 100,
-                   &Precisions::montant);
+    return ArrondiNiveau(ConvertirPoidsKg(poids, uint8_t(r.unitePoids.Get())) * tpf / 100,
+                         &Precisions::montant);
 }
 
 void CCalculPrix::CalcPrixTTC(int n, bool nouveau) {
@@ -307,9 +307,9 @@ void CCalculPrix::ArrondirPrix(int n, bool nouveau) {
         return;
     Jeu p = Prix(nouveau);
     if (p.r.arrondi[size_t(n)].Get() != 0)
-        p.SetTTC(n, Arrondi(p.TTC(n), &Precisions::prix));
+        p.SetTTC(n, ArrondiNiveau(p.TTC(n), &Precisions::prix));
     else
-        p.SetHT(n, Arrondi(p.HT(n), &Precisions::prix));
+        p.SetHT(n, ArrondiNiveau(p.HT(n), &Precisions::prix));
 }
 
 void CCalculPrix::CalcCoeff(int n, bool nouveau) {
@@ -331,7 +331,7 @@ void CCalculPrix::CalcMarge(int n, bool nouveau) {
         return;
     }
     p.SetMarge(n, ht - revient);
-    p.SetPourcMarge(n, Arrondi((1 - revient / ht) * 100, &Precisions::taux));
+    p.SetPourcMarge(n, ArrondiNiveau((1 - revient / ht) * 100, &Precisions::taux));
 }
 
 void CCalculPrix::CalcPrixVente(int n, bool recalcCoeff, bool nouveau, int direction) {

@@ -21,7 +21,7 @@ using tx::core::ResourceText;
 
 namespace {
 
-constexpr int kCodeWidth = Gamme1::kCodeWidth;
+constexpr int kGammeCodeWidth = Gamme1::kCodeWidth;
 // Item keys of the three levels.
 constexpr int kClesArticle[] = {9, 10, 11};
 
@@ -54,7 +54,7 @@ int LongueurCodeGamme(int level) {
     const CSociete* societe = AppTables::Get().societe;
     if (societe == nullptr || level < 1 || level > 3)
         return 0;
-    return std::min<int>(societe->Rec().LongueurGamme(level - 1), kCodeWidth - 1);
+    return std::min<int>(societe->Rec().LongueurGamme(level - 1), kGammeCodeWidth - 1);
 }
 
 Chaine GetLibelleGamme(int level) {
@@ -154,16 +154,17 @@ bool CGamme1::IsInFilter() {
     if (GetFilterKind() == 2 && GetFilterValue() != nullptr) {
         // A list of codes, one after the other, each in the code's width, ended by an empty one.
         for (const char* c = static_cast<const char*>(GetFilterValue()); *c != '\0';
-             c += kCodeWidth)
-            if (code.CompareNoCase(Chaine(std::string(c, strnlen(c, kCodeWidth)).c_str())) == 0)
+             c += kGammeCodeWidth)
+            if (code.CompareNoCase(Chaine(std::string(c, strnlen(c, kGammeCodeWidth)).c_str())) ==
+                0)
                 return true;
         return false;
     }
     if (m_filtreCodes == nullptr)
         return true;
-    const Chaine first(std::string(m_filtreCodes, strnlen(m_filtreCodes, kCodeWidth)).c_str());
-    const char* lastBytes = m_filtreCodes + kCodeWidth;
-    const Chaine last(std::string(lastBytes, strnlen(lastBytes, kCodeWidth)).c_str());
+    const Chaine first(std::string(m_filtreCodes, strnlen(m_filtreCodes, kGammeCodeWidth)).c_str());
+    const char* lastBytes = m_filtreCodes + kGammeCodeWidth;
+    const Chaine last(std::string(lastBytes, strnlen(lastBytes, kGammeCodeWidth)).c_str());
     return (first.IsEmpty() || code.CompareNoCase(first) >= 0) &&
            (last.IsEmpty() || code.CompareNoCase(last) <= 0);
 }
@@ -176,7 +177,7 @@ bool CGamme1::IsSupprimable(CWnd* parent, bool messages) {
     const std::string code(Rec().Code());
     Chaine why;
     GDataTable articles(tx::rec::Article::kTable);
-    char key[kCodeWidth] = {};
+    char key[kGammeCodeWidth] = {};
     std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
     const int articleKey = kClesArticle[m_niveau - 1];
     if (articles.SetKeyRange(articleKey, key, sizeof key, nullptr, 0) && articles.GetFirst() >= 0) {

@@ -12,7 +12,7 @@ using tx::parties::WithinBounds;
 
 namespace {
 constexpr int kKeyHistoriqueAffaire = 7;
-constexpr int kCodeWidth = 7;
+constexpr int kAffaireWidth = 7;
 } // namespace
 
 CAffaire::CAffaire() : GDataTable(int(tx::rec::Affaire::kTable)) {}
@@ -39,10 +39,10 @@ bool CAffaire::IsInFilter() {
 
 bool CAffaire::IsSupprimable(CWnd* parent, bool show) {
     GDataTable history(int(tx::rec::HistAction::kTable));
-    char code[kCodeWidth] = {};
+    char code[kAffaireWidth] = {};
     const std::string_view own = Rec().CodeAffaire();
-    std::memcpy(code, own.data(), std::min(own.size(), size_t(kCodeWidth - 1)));
-    if (!RangeHasRecord(history, kKeyHistoriqueAffaire, code, kCodeWidth))
+    std::memcpy(code, own.data(), std::min(own.size(), size_t(kAffaireWidth - 1)));
+    if (!RangeHasRecord(history, kKeyHistoriqueAffaire, code, kAffaireWidth))
         return true;
     if (show && parent != nullptr)
         tx::parties::MessageCode(parent, tx::res::ids::kAffaireUtilisee, own,

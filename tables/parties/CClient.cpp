@@ -30,7 +30,7 @@ namespace ids = tx::res::ids;
 using Client = tx::rec::Client;
 
 namespace {
-constexpr int kTable = int(Client::kTable);
+constexpr int kClientTable = int(Client::kTable);
 constexpr int kBanques = 4;
 constexpr uint32_t kBanqueOffset = 711, kBanqueStride = 151, kIbanInBanque = 15;
 constexpr uint8_t kStatutProspect = 51;
@@ -53,7 +53,7 @@ const uint32_t kModesContact[] = {ids::kModeContactEmail, ids::kTypeActionCourri
 
 } // namespace
 
-CClient::CClient() : GDataTable(kTable), Contacts(std::make_unique<CContacts>()) {
+CClient::CClient() : GDataTable(kClientTable), Contacts(std::make_unique<CContacts>()) {
     ReadSociete();
 }
 

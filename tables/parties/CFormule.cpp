@@ -16,11 +16,11 @@ namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
 namespace {
-using Rec = tx::rec::Formule;
+using FormuleRec = tx::rec::Formule;
 enum : uint8_t { kBaseQuantite = 1, kBaseMarge, kBaseCA, kBaseCAHT, kBaseCATTC };
 enum : uint8_t { kPorteeTous = 1, kPorteeArticle, kPorteeFamille, kPorteeMaster };
 enum : uint8_t { kCommissionMontant = 1, kCommissionCA, kCommissionMarge };
-constexpr int kCodeWidth = 7;
+constexpr int kFormuleWidth = 7;
 // Each of the three texts keeps within its 256-byte field.
 constexpr size_t kTexteMax = 255;
 // " from %f unit to %f unit ", in the records' Windows-1252.
@@ -30,7 +30,7 @@ std::string Cut(const Chaine& text) {
     return std::string(text.c_str()).substr(0, kTexteMax);
 }
 
-Chaine TextePortee(const Rec& r) {
+Chaine TextePortee(const FormuleRec& r) {
     if (r.bCommissionGlobale() != 0)
         return ResourceText(ids::kCommissionGlobale);
     switch (r.TypePortee()) {
@@ -66,12 +66,12 @@ Chaine LibelleDevise() {
 }
 } // namespace
 
-CFormule::CFormule() : GDataTable(int(Rec::kTable)) {}
+CFormule::CFormule() : GDataTable(int(FormuleRec::kTable)) {}
 
 CFormule::CFormule(int table, const char* fileName, int placement, int openMode, bool flag)
     : GDataTable(table, fileName, placement, openMode, flag) {}
 
-CFormuleTemp::CFormuleTemp() : CFormule(int(Rec::kTable), nullptr, -1, 0, false) {}
+CFormuleTemp::CFormuleTemp() : CFormule(int(FormuleRec::kTable), nullptr, -1, 0, false) {}
 
 void CFormule::InitBuffer() {
     GDataTable::InitBuffer();
@@ -81,10 +81,11 @@ void CFormule::InitBuffer() {
 }
 
 void CFormule::SetRangeCode(std::string_view representant) {
-    char code[kCodeWidth] = {};
-    std::memcpy(code, representant.data(), std::min(representant.size(), size_t(kCodeWidth - 1)));
+    char code[kFormuleWidth] = {};
+    std::memcpy(code, representant.data(),
+                std::min(representant.size(), size_t(kFormuleWidth - 1)));
     SetCurKey(0);
-    SetKeyRange(0, code, kCodeWidth, nullptr, 0);
+    SetKeyRange(0, code, kFormuleWidth, nullptr, 0);
 }
 
 void CFormule::CalcExtensions() {

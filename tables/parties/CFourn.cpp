@@ -24,7 +24,7 @@ namespace ids = tx::res::ids;
 using Fourn = tx::rec::Fourn;
 
 namespace {
-constexpr int kTable = int(Fourn::kTable);
+constexpr int kFournTable = int(Fourn::kTable);
 constexpr uint32_t kBanqueOffset = Fourn::kBICOffset;
 constexpr uint32_t kIbanOffset = Fourn::kIBANPaysOffset;
 constexpr int kKeyArtFournFournisseur = 1;
@@ -47,7 +47,7 @@ void FillEtats(ChoiceList& list, bool tous, int16_t value) {
 }
 } // namespace
 
-CFourn::CFourn() : GDataTable(kTable), Contacts(std::make_unique<CContacts>()) {
+CFourn::CFourn() : GDataTable(kFournTable), Contacts(std::make_unique<CContacts>()) {
     ReadSociete();
 }
 

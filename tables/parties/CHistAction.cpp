@@ -39,7 +39,7 @@ constexpr int kPremierNumero = 2;
 constexpr int kVentes = 20; // sales documents are kinds 20 and above
 // Where the document and line records keep what the history copies.
 constexpr uint32_t kPieceContact = 1836, kPieceNumContact = 2296, kPieceCode = 2768,
-                   kPieceObjet = 2775, kLigneCode = 671, kLigneObjet = 678, kCodeWidth = 7;
+                   kPieceObjet = 2775, kLigneCode = 671, kLigneObjet = 678, kAffaireCodeWidth = 7;
 constexpr uint32_t kContactWidth = HistAction::kContactWidth;
 constexpr uint32_t kContactsNumero = 472;
 
@@ -218,7 +218,7 @@ int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_vi
     rec.SetTypePiece(uint8_t(piece.TypePiece()));
     rec.SetPrefixe(piece.Prefixe());
     rec.SetNumero(piece.Numero());
-    rec.SetCodeAffaire(code.substr(0, kCodeWidth - 1));
+    rec.SetCodeAffaire(code.substr(0, kAffaireCodeWidth - 1));
     rec.SetObjet(objet);
     rec.SetExecutee(1);
     rec.SetNumLigne(lineNumber);
@@ -229,13 +229,14 @@ int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_vi
 
 int32_t CHistAction::MajHistoLigne(const unsigned char* line, const unsigned char* document) {
     const tx::rec::Ligne ligne(const_cast<unsigned char*>(line));
-    return MajHistoVente(document, Texte(line, kLigneCode, kCodeWidth),
-                         Texte(line, kLigneObjet, kCodeWidth), ligne.NumLigne(), ligne.Ordre());
+    return MajHistoVente(document, Texte(line, kLigneCode, kAffaireCodeWidth),
+                         Texte(line, kLigneObjet, kAffaireCodeWidth), ligne.NumLigne(),
+                         ligne.Ordre());
 }
 
 int32_t CHistAction::MajHistoPiece(const unsigned char* document) {
-    return MajHistoVente(document, Texte(document, kPieceCode, kCodeWidth),
-                         Texte(document, kPieceObjet, kCodeWidth), 0, 0);
+    return MajHistoVente(document, Texte(document, kPieceCode, kAffaireCodeWidth),
+                         Texte(document, kPieceObjet, kAffaireCodeWidth), 0, 0);
 }
 
 int32_t CHistAction::DeleteHistoPiece(const unsigned char* document) {

@@ -19,19 +19,19 @@ namespace ids = tx::res::ids;
 
 namespace {
 
-using Rec = tx::rec::Fourn;
+using FournRec = tx::rec::Fourn;
 
-const tx::imports::PartyImportShape kShape = {
+const tx::imports::PartyImportShape kFournShape = {
     {"PaysCommande", "PaysEnlevement"},
     {"AdresseCommande", "AdresseEnlevement"},
     "CodePostalEnlevement",
     "VilleEnlevement",
     {{ids::kColAdresseCde2, ids::kColAdresseCde3}, {ids::kColAdresseEnl2, ids::kColAdresseEnl3}},
     {ids::kColPaysCde, ids::kColPaysEnl},
-    Rec::kAdresseCommandeOffset,
-    Rec::kAdresseEnlevementOffset,
-    {Rec::kPaysCommandeOffset, Rec::kPaysEnlevementOffset},
-    {Rec::kAdresseCommandeIncompleteOffset, Rec::kAdresseEnlevementIncompleteOffset},
+    FournRec::kAdresseCommandeOffset,
+    FournRec::kAdresseEnlevementOffset,
+    {FournRec::kPaysCommandeOffset, FournRec::kPaysEnlevementOffset},
+    {FournRec::kAdresseCommandeIncompleteOffset, FournRec::kAdresseEnlevementIncompleteOffset},
 };
 
 } // namespace
@@ -46,12 +46,12 @@ bool CFourn::OnVerifyImporte() {
 
 bool CFourn::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
     const EFournisseurAuxImport& options = ImportOptionsOf<EFournisseurAuxImport>(aux);
-    const bool copie = tx::imports::PrepareAdresses(record, kShape, options.CopieAdresse);
+    const bool copie = tx::imports::PrepareAdresses(record, kFournShape, options.CopieAdresse);
     if (!GDataTable::OnImporteFieldsInBuffer(record, aux, exists))
         return false;
     if (!exists)
         CompleteNouveauFourn(options);
-    tx::imports::CompleteAdresses(record, kShape, GetBuffer(), copie);
+    tx::imports::CompleteAdresses(record, kFournShape, GetBuffer(), copie);
     const std::string code(Rec().sFrnCode());
     tx::imports::ImportMemo(record, tx::core::ResourceText(ids::kColInfos), 1, code);
     auto r = Rec();

@@ -13,8 +13,8 @@ using tx::rec::GEcheance;
 
 namespace {
 
-constexpr int kCleEcheancesPiece = 0, kCleEcheancesTiers = 1, kClePaiementsLigne = 3;
-constexpr int kFacture = 23, kFactureFournisseur = 12;
+constexpr int kCleEcheancesParPiece = 0, kCleEcheancesTiers = 1, kClePaiementsLigne = 3;
+constexpr int kFactureAffectee = 23, kFactureFournisseurAffectee = 12;
 constexpr int kClePaiementWidth = 24, kCleEcheanceWidth = 21;
 
 ECurrency Reste(const GEcheance& e) {
@@ -88,7 +88,7 @@ void AffectationPaiement::SetPeriode(const EDate& du, const EDate& au) {
 }
 
 int AffectationPaiement::TypeFacture() const {
-    return m_fenetre.cote == 0 ? kFacture : kFactureFournisseur;
+    return m_fenetre.cote == 0 ? kFactureAffectee : kFactureFournisseurAffectee;
 }
 
 bool AffectationPaiement::LirePaiement() {
@@ -375,7 +375,7 @@ bool AffectationPaiement::RecalculePaiement() {
         const EchLink l = m_liens.Rec();
         unsigned char cle[kCleEcheanceWidth];
         m_liens.CleEcheance(uint8_t(TypeFacture()), cle);
-        if (echeances.GetEqual(kCleEcheancesPiece, cle, int(sizeof cle)) < 0)
+        if (echeances.GetEqual(kCleEcheancesParPiece, cle, int(sizeof cle)) < 0)
             continue;
         affecte += Exact(l.Montant());
         affecteDevise += Exact(l.MontantDevise());

@@ -28,7 +28,7 @@ using tx::rec::Paiement;
 
 namespace {
 
-Chaine Texte(std::string_view field) {
+Chaine ChampTexte(std::string_view field) {
     return Chaine(field.data(), int(field.size()));
 }
 
@@ -138,7 +138,7 @@ void CPaiement::CalcExtensions() {
     if (!m_devises)
         m_devises = std::make_unique<CDevises>();
     const double taux = m_devises->GetTauxConversion(
-        AppTables::Get().DeviseDossier(), Texte(r.CodeDevise()), r.DatePaiement(), false);
+        AppTables::Get().DeviseDossier(), ChampTexte(r.CodeDevise()), r.DatePaiement(), false);
     double converti = r.MontantDeviseConverti(), affecte = r.AffecteDeviseConverti(),
            reste = r.ResteDeviseConverti();
     DivideRound(r.MontantDevise(), converti, taux, n);
@@ -165,11 +165,11 @@ void CPaiement::CalcExtensions() {
     char cle[CDevises::kCodeLength] = {};
     std::memcpy(cle, r.CodeDevise().data(), std::min(r.CodeDevise().size(), sizeof cle));
     if (m_devises->GetEqual(0, cle, sizeof cle) >= 0) {
-        Chaine lettres = AmountInWordsText(r.Montant(), Texte(m_devises->Rec().NomUnite()),
-                                           Texte(m_devises->Rec().NomSousUnite()), 2, true);
+        Chaine lettres = AmountInWordsText(r.Montant(), ChampTexte(m_devises->Rec().NomUnite()),
+                                           ChampTexte(m_devises->Rec().NomSousUnite()), 2, true);
         Copie(GetBuffer() + Paiement::kMontantEnLettresOffset, Paiement::kMontantEnLettresWidth,
               lettres);
-        lettres = Texte(r.MontantEnLettres());
+        lettres = ChampTexte(r.MontantEnLettres());
         if (!lettres.IsEmpty()) {
             const PTableau<Chaine> lignes = lettres.WordWrap(64).SplitLines();
             Copie(GetBuffer() + Paiement::kMontantEnLettres1Offset,
@@ -195,8 +195,8 @@ bool CPaiement::AffecteEcheance(CGEcheance& echeances, bool prendrePiece) {
     e.SetRegle(r.Montant());
     if (r.CodeDevise() != e.DeviseReglement()) {
         CDevises devises;
-        const double taux = devises.GetTauxConversion(Texte(r.CodeDevise()),
-                                                      Texte(e.DeviseReglement()), EDate(), false);
+        const double taux = devises.GetTauxConversion(
+            ChampTexte(r.CodeDevise()), ChampTexte(e.DeviseReglement()), EDate(), false);
         double regle = e.RegleDevise();
         MultiplyRound(r.MontantDevise(), regle, taux, Decimales());
         e.SetRegleDevise(regle);

@@ -16,7 +16,7 @@ using tx::rec::Piece;
 
 namespace {
 
-constexpr int8_t kCommande = 21, kBonLivraison = 22, kFacture = 23;
+constexpr int8_t kCommandeDAcompte = 21, kBonLivraisonDAcompte = 22, kFactureDAcompte = 23;
 
 // A document as messages name it: its prefix, a blank, its number.
 Chaine Libelle(std::string_view prefixe, int32_t numero) {
@@ -79,8 +79,9 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
     const tx::rec::Paiement r = Rec();
     const int8_t kindPaiement = r.TypePiece();
     const std::vector<sPieceKey> commandes =
-        kindPaiement == kBonLivraison || kindPaiement == kFacture ? Suites(facture, kCommande)
-                                                                  : std::vector<sPieceKey>();
+        kindPaiement == kBonLivraisonDAcompte || kindPaiement == kFactureDAcompte
+            ? Suites(facture, kCommandeDAcompte)
+            : std::vector<sPieceKey>();
     if (!factures->SupprimePiece(facture))
         return false;
     CSociete societe;
@@ -100,11 +101,11 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
         const double avant = Piece(pieces.GetBuffer()).AcomptesFactures();
         if (!Corrige(pieces, -montant, *factures))
             return false;
-        if (kindPaiement != kFacture)
+        if (kindPaiement != kFactureDAcompte)
             continue;
         // An invoice's deposit was carried by the delivery notes of the order: the order keeps
         // its amount and the first delivery note that carries one is lowered instead.
-        const std::vector<sPieceKey> livraisons = Suites(commande, kBonLivraison);
+        const std::vector<sPieceKey> livraisons = Suites(commande, kBonLivraisonDAcompte);
         if (livraisons.empty())
             continue;
         if (pieces.GetEqual(0, &commande, sizeof commande) < 0 ||

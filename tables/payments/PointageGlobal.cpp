@@ -15,9 +15,9 @@ using tx::rec::Paiement;
 
 namespace {
 
-constexpr int kCleEcheancesPiece = 0, kCleEcheancesTiers = 1, kCleEcheancesLettrage = 3,
+constexpr int kCleEcheancesDePiece = 0, kCleEcheancesDuTiers = 1, kCleEcheancesPointees = 3,
               kCleEcheancesMontant = 4;
-constexpr uint8_t kFacture = 23, kFactureFournisseur = 12;
+constexpr uint8_t kFactureClient = 23, kFactureFournisseurPointee = 12;
 // The payment's first mark of its transfer to accounting.
 constexpr uint32_t kMarqueComptaOffset = 312;
 
@@ -63,7 +63,7 @@ bool PointageGlobal::ToutPointer() {
         if (!m_liens.DeleteLiensTiers(m_fenetre.cote, m_fenetre.code))
             return false;
         const int32_t n = m_echeances.GetNextPointage(m_fenetre.code.c_str(), m_fenetre.cote);
-        for (int32_t pos : Echeances(kCleEcheancesTiers, tiers.bytes, tiers.length)) {
+        for (int32_t pos : Echeances(kCleEcheancesDuTiers, tiers.bytes, tiers.length)) {
             if (m_echeances.RePos(pos) < 0 || m_echeances.Rec().NumLettrage() != 0)
                 continue;
             GEcheance e = m_echeances.Rec();
@@ -110,7 +110,7 @@ bool PointageGlobal::Depointer(const std::vector<int32_t>& paiements, bool tous,
             return false;
     if (echeances) {
         const tx::parties::PartyPrefix tiers(m_fenetre.cote, m_fenetre.code);
-        for (int32_t pos : Echeances(kCleEcheancesTiers, tiers.bytes, tiers.length))
+        for (int32_t pos : Echeances(kCleEcheancesDuTiers, tiers.bytes, tiers.length))
             if (m_echeances.RePos(pos) >= 0 && (tous || m_echeances.Rec().NumLettrage() < 0) &&
                 !RemetEcheance(pos))
                 return false;
@@ -138,7 +138,7 @@ bool PointageGlobal::DepointerPaiement(int32_t pos) {
             const tx::parties::PartyPrefix tiers(m_fenetre.cote, m_fenetre.code);
             std::memcpy(cle, tiers.bytes, size_t(tiers.length));
             std::memcpy(cle + tiers.length, &ancien, sizeof ancien);
-            for (int32_t e : Echeances(kCleEcheancesLettrage, cle, int(sizeof cle))) {
+            for (int32_t e : Echeances(kCleEcheancesPointees, cle, int(sizeof cle))) {
                 if (m_echeances.RePos(e) < 0)
                     continue;
                 Depointe(m_echeances.Rec());
@@ -146,14 +146,14 @@ bool PointageGlobal::DepointerPaiement(int32_t pos) {
                     return false;
             }
         }
-        const uint8_t type = m_fenetre.cote == 0 ? kFacture : kFactureFournisseur;
+        const uint8_t type = m_fenetre.cote == 0 ? kFactureClient : kFactureFournisseurPointee;
         for (int32_t lien : liens) {
             if (m_liens.RePos(lien) < 0)
                 continue;
             unsigned char cle[21];
             m_liens.CleEcheance(type, cle);
             // A link naming a due date that is gone is deleted all the same.
-            if (m_echeances.GetEqual(kCleEcheancesPiece, cle, int(sizeof cle)) >= 0) {
+            if (m_echeances.GetEqual(kCleEcheancesDePiece, cle, int(sizeof cle)) >= 0) {
                 Depointe(m_echeances.Rec());
                 if (m_echeances.Update() < 0)
                     return false;

@@ -14,7 +14,7 @@ namespace ids = tx::res::ids;
 
 namespace {
 
-const std::vector<InfoDepot>& Liste() {
+const std::vector<InfoDepot>& DepotsInventaire() {
     return AppTables::Get().ListeDepots;
 }
 
@@ -95,10 +95,10 @@ bool CDepot::CheckDateInventaire(CWnd* parent, const char* code, const EDate& da
 }
 
 bool CDepot::CheckDateNouvelInventaire(const EDate& date, Chaine& code) {
-    for (size_t i = 1; i < Liste().size(); ++i) {
-        if (Liste()[i].dateDernierInventaire.IsValid() &&
-            Liste()[i].dateDernierInventaire >= date) {
-            code = Liste()[i].code;
+    for (size_t i = 1; i < DepotsInventaire().size(); ++i) {
+        if (DepotsInventaire()[i].dateDernierInventaire.IsValid() &&
+            DepotsInventaire()[i].dateDernierInventaire >= date) {
+            code = DepotsInventaire()[i].code;
             return false;
         }
     }
@@ -106,8 +106,8 @@ bool CDepot::CheckDateNouvelInventaire(const EDate& date, Chaine& code) {
 }
 
 bool CDepot::IsInventaireEnCours(bool ignorePartiel) {
-    for (size_t i = 1; i < Liste().size(); ++i) {
-        const InfoDepot& d = Liste()[i];
+    for (size_t i = 1; i < DepotsInventaire().size(); ++i) {
+        const InfoDepot& d = DepotsInventaire()[i];
         if (ignorePartiel && d.inventairePartiel)
             continue;
         if (d.dateDernierInventaire.IsValid() && !d.inventaireValide)
@@ -117,12 +117,12 @@ bool CDepot::IsInventaireEnCours(bool ignorePartiel) {
 }
 
 bool CDepot::IsInventaireCommun(bool ignorePartiel) {
-    if (Liste().size() < 3)
+    if (DepotsInventaire().size() < 3)
         return true;
-    const InfoDepot& ref = Liste()[1];
+    const InfoDepot& ref = DepotsInventaire()[1];
     bool commun = true;
-    for (size_t i = 2; i < Liste().size(); ++i) {
-        const InfoDepot& d = Liste()[i];
+    for (size_t i = 2; i < DepotsInventaire().size(); ++i) {
+        const InfoDepot& d = DepotsInventaire()[i];
         if (!d.inventaireValide && (d.dateDernierInventaire != ref.dateDernierInventaire ||
                                     d.numDernierInventaire != ref.numDernierInventaire ||
                                     d.prefixeDernierInventaire != ref.prefixeDernierInventaire))
@@ -246,7 +246,7 @@ bool CDepot::RecalcInventaires(const sInventaire& document, bool excluding) {
     };
     if (!AppTables::Get().PlusieursDepots())
         return replay(AppTables::Get().DepotDefaut(), false);
-    const std::vector<InfoDepot> depots = Liste();
+    const std::vector<InfoDepot> depots = DepotsInventaire();
     for (size_t i = 1; i < depots.size(); ++i) {
         if (!document.depot.IsEmpty() && document.depot != depots[i].code)
             continue;
@@ -260,8 +260,8 @@ bool CDepot::RecalcInventaires(const sInventaire& document, bool excluding) {
 
 void CDepot::FillComboDepots(ChoiceList& list, const char* code, bool withFirst,
                              const Chaine& firstText, bool showCode) {
-    for (size_t i = withFirst ? 0 : 1; i < Liste().size(); ++i) {
-        const InfoDepot& d = Liste()[i];
+    for (size_t i = withFirst ? 0 : 1; i < DepotsInventaire().size(); ++i) {
+        const InfoDepot& d = DepotsInventaire()[i];
         Chaine text = firstText;
         if (i != 0)
             text = showCode ? Chaine().Format("%s : ", d.code.c_str()) + d.libelle : d.libelle;
@@ -274,15 +274,15 @@ void CDepot::FillComboDepots(ChoiceList& list, const char* code, bool withFirst,
 }
 
 void CDepot::FillComboCodesDepots(ChoiceList& list) {
-    for (size_t i = 1; i < Liste().size(); ++i)
-        list.AddItem(Liste()[i].code, Liste()[i].position);
+    for (size_t i = 1; i < DepotsInventaire().size(); ++i)
+        list.AddItem(DepotsInventaire()[i].code, DepotsInventaire()[i].position);
 }
 
 void CDepot::FillOngletsDepots(ChoiceList& tabs, bool withAll) {
     if (withAll)
         tabs.AddItem(ResourceText(ids::kTousLesDepots), 0);
-    for (size_t i = 1; i < Liste().size(); ++i)
-        tabs.AddItem(Liste()[i].libelle, Liste()[i].position);
+    for (size_t i = 1; i < DepotsInventaire().size(); ++i)
+        tabs.AddItem(DepotsInventaire()[i].libelle, DepotsInventaire()[i].position);
 }
 
 void CDepot::SelectComboDepot(ChoiceList& list, const char* code) {
@@ -290,9 +290,9 @@ void CDepot::SelectComboDepot(ChoiceList& list, const char* code) {
         list.SetCurSel(0);
         return;
     }
-    for (size_t i = 1; i < Liste().size(); ++i) {
-        if (Liste()[i].code == code) {
-            list.SetCurSel(list.FindStringExact(Liste()[i].libelle));
+    for (size_t i = 1; i < DepotsInventaire().size(); ++i) {
+        if (DepotsInventaire()[i].code == code) {
+            list.SetCurSel(list.FindStringExact(DepotsInventaire()[i].libelle));
             return;
         }
     }
@@ -301,8 +301,8 @@ void CDepot::SelectComboDepot(ChoiceList& list, const char* code) {
 void CDepot::ChoisirAutreDepot(char* code, const char* excluded, ChoiceList* list) {
     if (std::strncmp(code, excluded, kCodeLength) != 0)
         return;
-    for (size_t i = 1; i < Liste().size(); ++i) {
-        const InfoDepot& d = Liste()[i];
+    for (size_t i = 1; i < DepotsInventaire().size(); ++i) {
+        const InfoDepot& d = DepotsInventaire()[i];
         if (std::strncmp(d.code.c_str(), excluded, kCodeLength) == 0)
             continue;
         std::strncpy(code, d.code.c_str(), kCodeLength - 1);

@@ -17,7 +17,7 @@ namespace {
 constexpr uint16_t kNumero = 1;
 constexpr int kSeuils = 4;
 
-double Arrondi(double v) {
+double ArrondiCA(double v) {
     RoundDecimals(v, AppContext::Get().precisions.montant);
     return v;
 }
@@ -134,13 +134,13 @@ void CStrat::CalcStatutClient(tx::rec::Client client, bool update, const ModeSta
         }
     } else if (r.ReglePeriodes() != 0) {
         for (int p = 0; p < 4; ++p) {
-            if (Arrondi(CAClient(code, MoisAvant(fin, r.Periodes(p)), fin).periode) != 0) {
+            if (ArrondiCA(CAClient(code, MoisAvant(fin, r.Periodes(p)), fin).periode) != 0) {
                 donne(0, p);
                 break;
             }
         }
     } else {
-        const double total = Arrondi(CAClient(code, EDate(1, fin.month, fin.year), fin).total);
+        const double total = ArrondiCA(CAClient(code, EDate(1, fin.month, fin.year), fin).total);
         for (int k = 0; k < kSeuils; ++k)
             if (r.Seuil(k) <= total)
                 donne(k, 0);

@@ -13,7 +13,7 @@ namespace {
 
 using R = tx::rec::KRstatColl;
 
-double Arrondi(double v, int decimals) {
+double ArrondiLigne(double v, int decimals) {
     RoundDecimals(v, decimals);
     return v;
 }
@@ -26,18 +26,18 @@ double Taux(const tx::rec::Piece& piece, int code, bool tpf) {
 
 // A sales line's derived costs, margins and discounts, as the line calculator gives them.
 void CompleteVente(tx::rec::Ligne l, const Precisions& p) {
-    const double revient = Arrondi(l.PrixRevient(), p.prix);
+    const double revient = ArrondiLigne(l.PrixRevient(), p.prix);
     l.SetPrixRevient(revient);
     const double cout = revient * l.Quantite();
-    l.SetMarge(Arrondi(l.MontantNetHT() - cout, p.montant));
-    l.SetMargeApresRemises(Arrondi(l.NetHTApresRemises() - cout, p.montant));
+    l.SetMarge(ArrondiLigne(l.MontantNetHT() - cout, p.montant));
+    l.SetMargeApresRemises(ArrondiLigne(l.NetHTApresRemises() - cout, p.montant));
     const double remiseHT = l.TauxRemise() * l.PrixUnitaireHT() / 100;
     l.SetRemiseUnitaireHT(remiseHT);
     l.SetRemisesHT(remiseHT);
-    l.SetRemiseHT(Arrondi(remiseHT * l.Quantite(), p.montant));
+    l.SetRemiseHT(ArrondiLigne(remiseHT * l.Quantite(), p.montant));
     const double remiseTTC = l.TauxRemise() * l.PrixUnitaireTTC() / 100;
     l.SetRemiseUnitaireTTC(remiseTTC);
-    l.SetRemiseTTC(Arrondi(remiseTTC * l.Quantite(), p.montant));
+    l.SetRemiseTTC(ArrondiLigne(remiseTTC * l.Quantite(), p.montant));
     l.SetPrixNetTTC(l.PrixUnitaireTTC() - remiseTTC);
 }
 
@@ -65,8 +65,8 @@ int32_t CKRstatColl::AddLigne(int colonne, const tx::rec::Article& article, tx::
         const Precisions& p = AppContext::Get().precisions;
         CompleteVente(ligne, p);
         if (piece) {
-            ligne.SetTVAUnitaire(Arrondi(ligne.MontantNetHT() * tauxTVA / 100, p.montant));
-            ligne.SetTPFUnitaire(Arrondi(ligne.MontantNetHT() * tauxTPF / 100, p.montant));
+            ligne.SetTVAUnitaire(ArrondiLigne(ligne.MontantNetHT() * tauxTVA / 100, p.montant));
+            ligne.SetTPFUnitaire(ArrondiLigne(ligne.MontantNetHT() * tauxTPF / 100, p.montant));
         }
         AjouteVente(colonne, ligne, tauxTPF);
     }
@@ -109,7 +109,7 @@ void CKRstatColl::AjouteVente(int colonne, tx::rec::Ligne l, double tauxTPF) {
     Ajoute(R::kTVAVentesOffset, tva);
     Ajoute(R::kTPFVentesOffset, tpf);
     r.SetTVASurTPFVentes(
-        Arrondi(r.TVASurTPFVentes() + tvaSurTpf, AppContext::Get().precisions.prix));
+        ArrondiLigne(r.TVASurTPFVentes() + tvaSurTpf, AppContext::Get().precisions.prix));
     Ajoute(R::kTaxesVentesOffset, tpf + tva + tvaSurTpf);
     Ajoute(R::kRemisesTTCVentesOffset, l.RemiseTTC());
     Ajoute(R::kRemisesHTVentesOffset, l.RemiseHT());
@@ -130,7 +130,7 @@ void CKRstatColl::AjouteAchat(tx::rec::Ligne l, double tauxTVA, bool piece) {
     if (!piece)
         return;
     // The purchase's VAT is rounded as an amount before it is added.
-    const double tva = Arrondi(ht * tauxTVA / 100, AppContext::Get().precisions.montant);
+    const double tva = ArrondiLigne(ht * tauxTVA / 100, AppContext::Get().precisions.montant);
     l.SetTVAUnitaire(tva);
     Ajoute(R::kTVAAchatsOffset, tva);
 }

@@ -35,7 +35,7 @@ int Largeur(const FigureTiers& f) {
 }
 
 // The figures of month m of a year record.
-void AjouteMois(double (&somme)[3], const ZoneTiers& z, const unsigned char* annee, int m) {
+void AjouteMoisTiers(double (&somme)[3], const ZoneTiers& z, const unsigned char* annee, int m) {
     for (int i = 0; i < z.nombre; ++i) {
         const FigureTiers& f = z.figures[size_t(i)];
         somme[i] += Lit(annee, f.mois + Largeur(f) * (m - 1), f.entier);
@@ -58,7 +58,7 @@ int CalcPeriodeTiers(CStatAnnee& table, unsigned char* b, const ZoneTiers& z, st
                 break;
             const int mois = year < debut.year ? 12 : debut.month - 1;
             for (int m = 1; m <= mois; ++m)
-                AjouteMois(ouverture, z, annees[i].data(), m);
+                AjouteMoisTiers(ouverture, z, annees[i].data(), m);
         }
         const int n = 12 * (fin.year - debut.year) + fin.month - debut.month + 1;
         for (int i = 0; i < n; ++i) {
@@ -66,7 +66,7 @@ int CalcPeriodeTiers(CStatAnnee& table, unsigned char* b, const ZoneTiers& z, st
             d.SetNbMonths(-i);
             const size_t index = size_t(fin.year - d.year);
             if (index < annees.size())
-                AjouteMois(periode, z, annees[index].data(), d.month);
+                AjouteMoisTiers(periode, z, annees[index].data(), d.month);
         }
         // The twelve months that end with the end month, as far as records are loaded.
         for (int k = 11; k >= 0; --k) {
@@ -76,7 +76,7 @@ int CalcPeriodeTiers(CStatAnnee& table, unsigned char* b, const ZoneTiers& z, st
             if (index >= annees.size())
                 break;
             double mois[3] = {};
-            AjouteMois(mois, z, annees[index].data(), d.month);
+            AjouteMoisTiers(mois, z, annees[index].data(), d.month);
             for (int i = 0; i < z.nombre; ++i) {
                 const FigureTiers& f = z.figures[size_t(i)];
                 Ecrit(b, f.colonnes + Largeur(f) * k, f.entier, mois[i]);

@@ -11,7 +11,7 @@ namespace tx::stats {
 
 namespace {
 
-void Retire(double& total, double value, int decimals) {
+void RetireAnnee(double& total, double value, int decimals) {
     ApplyAmount(total, kAmountSubtract, value, decimals, true);
 }
 
@@ -45,10 +45,10 @@ bool CStatAnnee::PurgeAnnees(std::string_view code, std::string_view depot, cons
         const int dernierMois = year < anneeLigne ? 12 : year == anneeLigne ? moisLigne : 0;
         for (int m = 1; m <= dernierMois; ++m) {
             const int e = m_layout.entrees + 16 * (m - 1), s = m_layout.sorties + 16 * (m - 1);
-            Retire(c.qe, LitDouble(b, e), p.quantite);
-            Retire(c.ve, LitDouble(b, e + 8), p.montant);
-            Retire(c.qs, LitDouble(b, s), p.quantite);
-            Retire(c.vs, LitDouble(b, s + 8), p.montant);
+            RetireAnnee(c.qe, LitDouble(b, e), p.quantite);
+            RetireAnnee(c.ve, LitDouble(b, e + 8), p.montant);
+            RetireAnnee(c.qs, LitDouble(b, s), p.quantite);
+            RetireAnnee(c.vs, LitDouble(b, s + 8), p.montant);
             // The count's own month also forgets its base, sales and purchases, unless the
             // statistics are being recalculated from the documents.
             const bool moisInventaire =

@@ -1,6 +1,7 @@
 #include "core/AmountInWords.h"
 #include "core/LanguageInfos.h"
 #include "core/Loc.h"
+#include "tests/core/LanguageIds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@
 
 namespace {
 
-constexpr uint16_t kFrench = 1036;  // France
-constexpr uint16_t kBelgian = 2060; // French (Belgium)
-constexpr uint16_t kEnglish = 1033; // United States
-constexpr uint16_t kBritish = 2057; // United Kingdom: long scale
-constexpr uint16_t kGerman = 1031;
-constexpr uint16_t kItalian = 1040; // any other language: figures
+using namespace tx::test; // kItalian stands for any other language: figures
 
 struct WordsCase {
     uint16_t lang;

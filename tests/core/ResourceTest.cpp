@@ -3,14 +3,13 @@
 #include "core/Guid.h"
 #include "core/Loc.h"
 #include "core/ResourceModule.h"
+#include "tests/core/LanguageIds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr uint16_t kFrench = 0x040C;
-constexpr uint16_t kGermanSwiss = 0x0807;
-constexpr uint16_t kEnglish = 0x0409;
+using namespace tx::test;
 
 TEST(ChaineWTest, StorageAndConversion) {
     ChaineW wide(Chaine("\xE9\x80"));

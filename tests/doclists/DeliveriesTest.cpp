@@ -20,7 +20,7 @@ namespace {
 using namespace tx::documents;
 using Quantities = std::vector<double>;
 
-constexpr unsigned kOrders = 6215, kSupplierOrders = 6233;
+constexpr unsigned kOrdersList = 6215, kSupplierOrdersList = 6233;
 constexpr unsigned kLivraisonGlobale = 6181, kReceptionGlobale = 6269;
 
 class DeliveriesTest : public tx::test::DocListsFixture {
@@ -95,7 +95,7 @@ protected:
 TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder) {
     const sPieceKey order = Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042",
                                  {{"VIS12", "Vis", 5, 10, 1}, {"ECROU8", "Ecrou", 3, 2, 1}});
-    CDocListView* list = OpenList(kOrders);
+    CDocListView* list = OpenList(kOrdersList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"CC 1"});
@@ -188,7 +188,7 @@ TEST_F(DeliveriesTest, ClosingTheWindowClearsWhatItLeftOnTheOrders) {
         Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
     const sPieceKey partial =
         Make(kCommandeClient, "CC", 2, {4, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
-    CDocListView* list = OpenList(kOrders);
+    CDocListView* list = OpenList(kOrdersList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"CC 1", "CC 2"});
@@ -230,7 +230,7 @@ TEST_F(DeliveriesTest, AGlobalReceptionPutsTheGoodsInStockThenLooksForOrdersToDe
     const double initial = stock();
     const sPieceKey order =
         Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001", {{"VIS12", "Vis", 12, 1, 1}});
-    CDocListView* list = OpenList(kSupplierOrders);
+    CDocListView* list = OpenList(kSupplierOrdersList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"CF 1"});
@@ -266,7 +266,7 @@ TEST_F(DeliveriesTest, ASupplierOrderTransferredFromItsListOffersTheCustomerOrde
         Make(kCommandeClient, "CC", 1, {2, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 5, 1, 1}});
     const sPieceKey order =
         Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001", {{"VIS12", "Vis", 12, 1, 1}});
-    CDocListView* list = OpenList(kSupplierOrders);
+    CDocListView* list = OpenList(kSupplierOrdersList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"CF 1"});

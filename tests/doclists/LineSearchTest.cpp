@@ -22,7 +22,7 @@ using Strings = std::vector<std::string>;
 // Menu commands of the main frame: the line search from the sales, purchase and stock menus,
 // and the invoices' list.
 constexpr unsigned kSalesLines = 20392, kPurchaseLines = 20393, kStockLines = 20394,
-                   kInvoices = 6217;
+                   kInvoiceLines = 6217;
 
 class LineSearchTest : public tx::test::DocListsFixture {
 protected:
@@ -165,7 +165,7 @@ TEST_F(LineSearchTest, OneWindowComesForwardOnTheKindAsked) {
     }
 
     // A document list asks for the lines of its own kind.
-    CDocListView* list = OpenList(kInvoices);
+    CDocListView* list = OpenList(kInvoiceLines);
     ASSERT_NE(list, nullptr);
     list->ShowKind(kDevis);
     list->SendMessage(WM_COMMAND, CDocListView::ID_LINE_SEARCH);

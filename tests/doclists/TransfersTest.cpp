@@ -19,8 +19,8 @@ using namespace tx::documents;
 using tx::doclists::TransferChoices;
 using Kinds = std::vector<uint8_t>;
 
-constexpr unsigned kQuotes = 6214, kInvoices = 6217, kSupplierOrders = 6233;
-const Kinds kSalesKinds{19, 20, 21, 22, 23};
+constexpr unsigned kQuotesList = 6214, kInvoicesList = 6217, kSupplierOrderList = 6233;
+const Kinds kTransferKinds{19, 20, 21, 22, 23};
 
 TEST(TransferChoicesTest, KindsOfferedBySourceAndTransferState) {
     struct Case {
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(TransfersTest, AQuoteBecomesAnOrderADeliveryNoteThenAnInvoice) {
     const sPieceKey quote = Make(kDevis, "DV", 1, {3, 3, 2026});
-    CDocListView* list = OpenList(kQuotes);
+    CDocListView* list = OpenList(kQuotesList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"DV 1"});
@@ -147,7 +147,7 @@ TEST_F(TransfersTest, AQuoteBecomesAnOrderADeliveryNoteThenAnInvoice) {
     EXPECT_EQ(Quantities(order), (std::vector<double>{2}));
 
     // The order into a delivery note; the documents generated are offered and listed.
-    PickKind(*list, kSalesKinds, kCommandeClient);
+    PickKind(*list, kTransferKinds, kCommandeClient);
     Select(*list, {Name(order)});
     m_boxes.answer = kResultYes;
     {
@@ -194,7 +194,7 @@ TEST_F(TransfersTest, AQuoteBecomesAnOrderADeliveryNoteThenAnInvoice) {
                           "Quantit\xE9 nulle")
                     .GetBool(false));
 
-    PickKind(*list, kSalesKinds, kBonLivraison);
+    PickKind(*list, kTransferKinds, kBonLivraison);
     Select(*list, {Name(delivery)});
     m_boxes.answer = kResultNo;
     EXPECT_EQ(Run(*list, CDocListView::ID_TRANSFER_PIECES, CTransfertPieceDlg::kTemplate,
@@ -219,7 +219,7 @@ TEST_F(TransfersTest, RefusedQuotesStopBeforeTheDialog) {
         piece.Rec().SetEtatDevis(3);
         ASSERT_GE(piece.GDataTable::Update(), 0);
     }
-    CDocListView* list = OpenList(kQuotes);
+    CDocListView* list = OpenList(kQuotesList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"DV 1"});
@@ -237,7 +237,7 @@ TEST_F(TransfersTest, ATransferRefusedHalfWayLeavesTheSourceAndTheDossierUnchang
     const sPieceKey quote = Make(kDevis, "DV", 1, {3, 3, 2026});
     const std::vector<unsigned char> before = Stored(quote);
     const int32_t counter = Counter(kCommandeClient);
-    CDocListView* list = OpenList(kQuotes);
+    CDocListView* list = OpenList(kQuotesList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"DV 1"});
@@ -271,7 +271,7 @@ TEST_F(TransfersTest, ASupplierOrderReceivedInFullGoesIntoStock) {
     };
     const double initial = stock();
     const sPieceKey order = Make(kCommandeFournisseur, "CF", 1, {3, 3, 2026}, "F0001");
-    CDocListView* list = OpenList(kSupplierOrders);
+    CDocListView* list = OpenList(kSupplierOrderList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"CF 1"});
@@ -307,7 +307,7 @@ TEST_F(TransfersTest, ASupplierOrderReceivedInFullGoesIntoStock) {
 TEST_F(TransfersTest, AnInvoiceCopiedAsACreditNote) {
     const sPieceKey invoice = Make(kFacture, "FC", 1, {3, 3, 2026});
     const std::vector<unsigned char> before = Stored(invoice);
-    CDocListView* list = OpenList(kInvoices);
+    CDocListView* list = OpenList(kInvoicesList);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"FC 1"});

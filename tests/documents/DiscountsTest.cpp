@@ -78,7 +78,7 @@ struct Line {
     }
 };
 
-struct Case {
+struct DiscountCase {
     const char* name;
     std::function<void(Line&, PriceInputs&)> setup;
     bool promotion; // resolve the promotion rather than the discount
@@ -128,7 +128,7 @@ void Sale(Line& l, PriceInputs& in, double q, double price, const char* code) {
 }
 
 TEST_F(DiscountsTest, Resolution) {
-    const std::vector<Case> cases = {
+    const std::vector<DiscountCase> cases = {
         {"quantity_60", [](Line& l, PriceInputs& in) { Sale(l, in, 60, 10, "A"); }, false, 8, 0},
         {"quantity_9", [](Line& l, PriceInputs& in) { Sale(l, in, 9, 10, "A"); }, false, 0, 0},
         {"quantity_100_last_break_wins",
@@ -220,7 +220,7 @@ TEST_F(DiscountsTest, Resolution) {
          },
          true, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const DiscountCase& c : cases) {
         DocumentContext::Get().remiseClientPrioritaire = false;
         Line l;
         PriceInputs in{"ITEM", "FAM", "", ""};

@@ -12,7 +12,7 @@ using namespace tx::documents;
 namespace tx::test {
 namespace {
 
-const EDate kDate(12, 3, 2025);
+const EDate kDateEnCours(12, 3, 2025);
 
 class QteEnCours : public StockFixture {
 protected:
@@ -21,7 +21,7 @@ protected:
             p.SetTypePiece(int8_t(kind));
             p.SetPrefixe("C");
             p.SetNumero(numero);
-            p.SetDatePiece(kDate);
+            p.SetDatePiece(kDateEnCours);
             p.SetEtatTransfert(uint8_t(transfert));
         });
     }
@@ -38,7 +38,7 @@ protected:
             l.SetQuantite(q);
             l.SetQuantiteLivree(livree);
             l.SetCodeDepot(depot);
-            l.SetDateLigne(kDate);
+            l.SetDateLigne(kDateEnCours);
         });
     }
     void Composant(int kind, int32_t numero, int n, const char* article, double q,
@@ -63,7 +63,7 @@ TEST_F(QteEnCours, RemainingQuantitiesOfTheKindsOpenDocuments) {
     Ligne(kCommandeClient, 1, 1, "A", 10, 4, "D1");
     Ligne(kCommandeClient, 1, 2, "A", 3, 0, "D2");
     Ligne(kCommandeClient, 1, 3, "B", 5, 5, "D1"); // delivered: nothing outstanding
-    Composant(kCommandeClient, 1, 1, "A", 2, kDate);
+    Composant(kCommandeClient, 1, 1, "A", 2, kDateEnCours);
     Composant(kCommandeClient, 1, 2, "A", 7, EDate(13, 3, 2025)); // dated after its document
     Commande(kCommandeClient, 2, 1);                              // transferred: no longer open
     Ligne(kCommandeClient, 2, 1, "A", 100, 0, "D1");

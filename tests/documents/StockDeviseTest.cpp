@@ -18,7 +18,7 @@ using namespace tx::documents;
 namespace tx::test {
 namespace {
 
-const EDate kDate(12, 3, 2025);
+const EDate kDateDevise(12, 3, 2025);
 
 class Cours : public ExchangeRates {
 public:
@@ -47,7 +47,7 @@ protected:
             p.SetTypePiece(kFacture);
             p.SetPrefixe("F");
             p.SetNumero(numero);
-            p.SetDatePiece(kDate);
+            p.SetDatePiece(kDateDevise);
             p.SetCodeDevise(devise);
             p.SetTauxDevise(taux);
             p.SetCodeDepot("D1");
@@ -64,7 +64,7 @@ protected:
                 l.SetCodeArticle(code);
                 l.SetQuantite(q);
                 l.SetPrixUnitaireHT(pu);
-                l.SetDateLigne(kDate);
+                l.SetDateLigne(kDateDevise);
                 l.SetCodeDepot("D1");
                 l.SetCodeDevise(devise);
             });
@@ -74,7 +74,7 @@ protected:
 
     double VentesNetHT(const char* code) {
         return Stat(stock.stats, code, "D1", 2025,
-                    tx::rec::StatArt::kVentesNetHTOffset + 8 * (kDate.month - 1));
+                    tx::rec::StatArt::kVentesNetHTOffset + 8 * (kDateDevise.month - 1));
     }
     // The items' movement counters and every statistics record that holds something.
     std::vector<std::string> Etat() {

@@ -18,7 +18,7 @@ using namespace tx::documents;
 namespace tx::test {
 namespace {
 
-const EDate kDate(12, 3, 2025);
+const EDate kDateLignes(12, 3, 2025);
 
 struct LigneDoc {
     int type;
@@ -46,7 +46,7 @@ protected:
             p.SetTypePiece(int8_t(kind));
             p.SetPrefixe("P");
             p.SetNumero(numero);
-            p.SetDatePiece(kDate);
+            p.SetDatePiece(kDateLignes);
             p.SetCodeDepot("D1");
         });
         int n = 0;
@@ -65,7 +65,7 @@ protected:
                 l.SetTauxRemise(d.remise);
                 l.SetPrixRevient(d.revient);
                 l.SetFraisApproche(d.frais);
-                l.SetDateLigne(kDate);
+                l.SetDateLigne(kDateLignes);
                 l.SetCodeDepot("D1");
                 l.SetCodeDevise("EUR");
             });

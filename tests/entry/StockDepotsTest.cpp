@@ -19,7 +19,7 @@ namespace {
 
 using tx::rec::Ligne;
 
-constexpr unsigned kCmdNouvelleFacture = 6212;
+constexpr unsigned kNouvelleFactureCmd = 6212;
 constexpr char kItem[] = "OUTIL009";
 constexpr uint8_t kTransfert = 27;
 
@@ -57,7 +57,7 @@ protected:
     }
     // A new invoice with a line of 10 of the item in warehouse A, not yet written.
     void TypeShortLine() {
-        Command(kCmdNouvelleFacture);
+        Command(kNouvelleFactureCmd);
         ASSERT_NE(Doc(), nullptr);
         ChooseParty("C0001");
         TypeCell(Grid(), Grid().GetRowCount(), CFactureMsg::kColArticle, kItem);

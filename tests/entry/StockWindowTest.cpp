@@ -19,7 +19,7 @@ using namespace tx::documents;
 using Col = CStockGridMsg::Colonne;
 
 constexpr unsigned kCmdNouvellePieceStock = 6251, kCmdEnregistrer = 57603;
-constexpr const char* kItem = "QUINC001";
+constexpr const char* kStockItem = "QUINC001";
 
 class StockWindowTest : public EntryFixture {
 protected:
@@ -68,7 +68,7 @@ protected:
     // A stock entry of `quantity` units of the item in the default warehouse, saved.
     void Receive(const char* quantity) {
         NewStockDocument(kEntreeStock);
-        AddStockLine(kItem, quantity);
+        AddStockLine(kStockItem, quantity);
         Save("Validation de la saisie des mouvements d'entr\xE9"
              "e");
     }
@@ -76,7 +76,7 @@ protected:
         tx::stats::CStatArt stats(0, false);
         EDate today;
         today.Today();
-        return stats.StockALaDate(kItem, depot, today);
+        return stats.StockALaDate(kStockItem, depot, today);
     }
     static Chaine DefaultDepot() { return AppTables::Get().DepotDefaut(); }
 };
@@ -115,7 +115,7 @@ TEST_F(StockWindowTest, AnEntryThenAnExitMoveTheStockAndTakeTheirNumbers) {
     const int32_t entries = Counter(kEntreeStock);
     NewStockDocument(kEntreeStock);
     ASSERT_NE(StockDoc(), nullptr);
-    AddStockLine(kItem, "7");
+    AddStockLine(kStockItem, "7");
     ASSERT_EQ(Lines().GetRowCount(), 1);
     EXPECT_TRUE(StockDoc()->IsModified());
     Save("Validation de la saisie des mouvements d'entr\xE9"
@@ -128,7 +128,7 @@ TEST_F(StockWindowTest, AnEntryThenAnExitMoveTheStockAndTakeTheirNumbers) {
     EXPECT_FALSE(StockDoc()->IsModified());
 
     NewStockDocument(kSortieStock);
-    AddStockLine(kItem, "3");
+    AddStockLine(kStockItem, "3");
     Save("Validation de la saisie des mouvements de sortie");
     EXPECT_DOUBLE_EQ(Stock(DefaultDepot().c_str()), before + 4);
 }
@@ -142,7 +142,7 @@ TEST_F(StockWindowTest, LinesAreCheckedBeforeTheyAreWritten) {
         // More than the stock: the user is asked, and No keeps the line in edition.
         tx::ui::ModalScript script;
         script.ExpectMessageBox(IDNO, "Voulez-vous poursuivre la saisie ?");
-        AddStockLine(kItem, more.c_str());
+        AddStockLine(kStockItem, more.c_str());
         EXPECT_EQ(script.Verify(), "");
         EXPECT_EQ(Lines().GetFocus(), EGrid::kNewRow) << "not written";
         Lines().OnCancel();
@@ -150,16 +150,16 @@ TEST_F(StockWindowTest, LinesAreCheckedBeforeTheyAreWritten) {
     {
         tx::ui::ModalScript script;
         script.ExpectMessageBox(IDOK, "Saisir la quantit\xE9");
-        AddStockLine(kItem, "0");
+        AddStockLine(kStockItem, "0");
         EXPECT_EQ(script.Verify(), "");
         Lines().OnCancel();
     }
-    AddStockLine(kItem, "1");
+    AddStockLine(kStockItem, "1");
     ASSERT_EQ(Lines().GetRowCount(), 1);
     {
         tx::ui::ModalScript script;
         script.ExpectMessageBox(IDOK, "Ce code article figure parmi les lignes saisies");
-        AddStockLine(kItem, "1");
+        AddStockLine(kStockItem, "1");
         EXPECT_EQ(script.Verify(), "");
         Lines().OnCancel();
     }
@@ -171,7 +171,7 @@ TEST_F(StockWindowTest, NoToTheSaveQuestionStoresNothing) {
     const int32_t entries = Counter(kEntreeStock);
     const double before = Stock(DefaultDepot().c_str());
     NewStockDocument(kEntreeStock);
-    AddStockLine(kItem, "2");
+    AddStockLine(kStockItem, "2");
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDNO, "Validation de la saisie");
     StockWindow()->SendMessage(WM_CLOSE);
@@ -186,7 +186,7 @@ TEST_F(StockWindowTest, NoToTheSaveQuestionStoresNothing) {
 TEST_F(StockWindowTest, ANumberTakenMeanwhileAsksForTheNextOne) {
     NewStockDocument(kEntreeStock);
     const sNumeroPiece reserved = StockDoc()->Reserve();
-    AddStockLine(kItem, "1");
+    AddStockLine(kStockItem, "1");
     // Another station stores an entry under the reserved number.
     CPiece other;
     other.InitBuffer();
@@ -215,7 +215,7 @@ TEST_F(StockWindowTest, ATransferMovesTheStockFromOneWarehouseToTheOther) {
     ASSERT_NE(StockDoc(), nullptr);
     EXPECT_EQ(std::string(StockDoc()->Copie().Rec().CodeDepotDestination()), "D2")
         << "the other warehouse";
-    AddStockLine(kItem, "2");
+    AddStockLine(kStockItem, "2");
     Save("Validation de la saisie des mouvements");
     EXPECT_DOUBLE_EQ(Stock(depart.c_str()), fromBefore - 2);
     EXPECT_DOUBLE_EQ(Stock("D2"), toBefore + 2);

@@ -20,7 +20,7 @@ std::string Guess(const char* text) {
 }
 
 // The process's format language is fixed when it is first used: these tests read French.
-const int kFrenchProcess = (setenv("LC_ALL", "fr_FR.UTF-8", 1), 0);
+const int kFrenchGuesses = (setenv("LC_ALL", "fr_FR.UTF-8", 1), 0);
 
 TEST(DateGuessTest, Layouts) {
     struct Case {

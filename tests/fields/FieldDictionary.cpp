@@ -32,23 +32,23 @@ constexpr FieldDesc kPaysFields[] = {
 constexpr SegmentDesc kPaysSegments[] = {{0, 4, 0}};
 constexpr KeyDesc kPaysKeys[] = {{0, 210, "Id", kKeyUnique, 0, 1, 4, "Par identifiant"}};
 
-constexpr TableDesc kTables[] = {
+constexpr TableDesc kFieldTables[] = {
     {kClient, "Client", "CClient", "Client.dat", 46, kClientBuffer, 0, "Clients", nullptr,
      kClientFields, 5, kClientSegments, 5, kClientKeys, 3, kClientLinks, 1},
     {kPays, "Pays", "CPays", "Pays.dat", 24, 24, 0, "Pays", nullptr, kPaysFields, 2, kPaysSegments,
      1, kPaysKeys, 1, nullptr, 0},
 };
 constexpr PrecisionDesc kPrecisions[] = {{"Quantité", 3}, {"Montant", 2}};
-constexpr DictionaryDesc kDictionary = {1, kTables, 2, kPrecisions, 2};
+constexpr DictionaryDesc kFieldDictionary = {1, kFieldTables, 2, kPrecisions, 2};
 
 } // namespace
 
 const DictionaryDesc& Dictionary() {
-    return kDictionary;
+    return kFieldDictionary;
 }
 
 const DDico& Dico() {
-    static const DDico dico(kDictionary);
+    static const DDico dico(kFieldDictionary);
     return dico;
 }
 

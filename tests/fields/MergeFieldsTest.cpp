@@ -17,7 +17,7 @@ namespace {
 
 using namespace fieldtest;
 
-const DRubricTable* Client() {
+const DRubricTable* ClientTable() {
     return Dico().GetTable(kClient);
 }
 
@@ -35,7 +35,7 @@ std::string Merge(RemplFieldAccess& access, const char* tmpl, bool html = false)
 TEST(ErCollecField, NamesFindTheirGroups) {
     unsigned char record[kClientBuffer] = {};
     RemplFieldAccess access;
-    ASSERT_TRUE(access.AddTable(Client(), record));
+    ASSERT_TRUE(access.AddTable(ClientTable(), record));
     ErFieldLocal date(0, 20, false);
     date.SetName(Chaine("Date"));
     access.AddField(Chaine("Systeme.Date"), date);
@@ -46,12 +46,12 @@ TEST(ErCollecField, NamesFindTheirGroups) {
     EXPECT_EQ(access.FindField(Chaine("Systeme.Heure")), nullptr);
     EXPECT_EQ(access.FindField(Chaine("client.Num")), nullptr) << "names are exact";
 
-    ASSERT_TRUE(access.AddLinkedTable(Client(), 120, record));
+    ASSERT_TRUE(access.AddLinkedTable(ClientTable(), 120, record));
     EXPECT_NE(access.FindField(Chaine("Client>Pays.Nom")), nullptr);
     EXPECT_EQ(access.FindField(Chaine("Nom")), nullptr) << "children are not searched";
-    EXPECT_FALSE(access.AddLinkedTable(Client(), 9999, record));
+    EXPECT_FALSE(access.AddLinkedTable(ClientTable(), 9999, record));
 
-    ASSERT_TRUE(access.AddTableGroup(Chaine("Client"), Client(), record, 3));
+    ASSERT_TRUE(access.AddTableGroup(Chaine("Client"), ClientTable(), record, 3));
     int clients = 0;
     for (const ErFieldGroup& group : access.Groups())
         clients += group.GetName() == Chaine("Client") ? 1 : 0;
@@ -84,13 +84,13 @@ TEST(RemplFieldAccess, MergesRecordValues) {
     unsigned char record[kClientBuffer] = {};
     std::strcpy(reinterpret_cast<char*>(record), "O'Neil<");
     RemplFieldAccess access;
-    access.AddTable(Client(), record);
+    access.AddTable(ClientTable(), record);
     access.SetValue(Chaine("Systeme"), Chaine("Titre"), Chaine("first"));
     access.SetValue(Chaine("Systeme"), Chaine("Titre"), Chaine("second"));
     access.SetHtmlValue(Chaine("Systeme"), Chaine("Bloc"), Chaine("<!--html--><b>ok</b>"));
-    EXPECT_EQ(
-        Merge(access, "${Client.Code}|${Client.Num}|${Client.Num,T:0}|${Inconnu}|${Systeme.Titre}"),
-        "O'Neil<|0|||second");
+    EXPECT_EQ(Merge(access, "${Client.Code}|${Client.Num}|${Client.Num,T:0}|${"
+                            "Inconnu}|${Systeme.Titre}"),
+              "O'Neil<|0|||second");
     EXPECT_EQ(Merge(access, "${Client.Code}${Systeme.Bloc}", true), "O&#39;Neil&lt;<b>ok</b>");
     access.SetValue(Chaine("Systeme"), Chaine("Note"), Chaine("<!--html--><i>"));
     EXPECT_EQ(Merge(access, "${Systeme.Note}", true), "&lt;!--html--&gt;&lt;i&gt;")

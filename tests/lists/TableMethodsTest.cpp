@@ -122,7 +122,7 @@ protected:
 
 using Strings = std::vector<std::string>;
 
-struct AddressRow {
+struct AddressLine {
     uint8_t partyKind;
     const char* party;
     uint8_t billing; // the record's address kind: 1 invoicing, 0 delivery
@@ -130,8 +130,8 @@ struct AddressRow {
     uint8_t number;
 };
 
-void AddAddresses(EDataTable& table, std::initializer_list<AddressRow> rows) {
-    for (const AddressRow& row : rows) {
+void AddAddresses(EDataTable& table, std::initializer_list<AddressLine> rows) {
+    for (const AddressLine& row : rows) {
         table.InitBuffer();
         tx::rec::Adresses rec(table.GetBuffer());
         rec.SetTypeTiers(row.partyKind);

@@ -24,7 +24,7 @@ struct Expected {
     bool error = false;
 };
 
-struct Case {
+struct CommandCase {
     const char* name;
     std::vector<std::string> arguments;
     Expected expected;
@@ -33,7 +33,7 @@ struct Case {
 constexpr int kOpen = CCommandLineInfo::FileOpen;
 constexpr int kNew = CCommandLineInfo::FileNew;
 
-const Case kCases[] = {
+const CommandCase kCases[] = {
     {"no argument", {}, {}},
     {"dossier only", {"x.tdf"}, {.file = "x.tdf", .shell = kOpen}},
     {"absolute dossier path is no flag",
@@ -153,10 +153,10 @@ const Case kCases[] = {
      {.verb = kRunTransferFolders, .folder = "/srv/data"}},
 };
 
-class CommandLineCases : public ::testing::TestWithParam<Case> {};
+class CommandLineCases : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandLineCases, ReadsVerbArgumentsAndDossier) {
-    const Case& c = GetParam();
+    const CommandCase& c = GetParam();
     GCommandLineInfo info;
     ParseCommandLineArguments(c.arguments, info);
     const Expected& e = c.expected;

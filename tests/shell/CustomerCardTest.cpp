@@ -94,8 +94,8 @@ protected:
 };
 
 enum : UINT {
-    kCode = 26711,
-    kName = 26712,
+    kCustomerCode = 26711,
+    kCustomerName = 26712,
     kAddressText = 26974,
     kBillingPostal = 26858,
     kCity = 26850,
@@ -132,8 +132,8 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     Type(*card, CClientView::kContacts, kInterlocutor, "M. Blanc");
     card->SendMessage(WM_COMMAND, kSaveContact);
 
-    TypeHeader(*card, kCode, "C0200");
-    TypeHeader(*card, kName, "Quincaillerie Neuve");
+    TypeHeader(*card, kCustomerCode, "C0200");
+    TypeHeader(*card, kCustomerName, "Quincaillerie Neuve");
     Type(*card, CClientView::kAddresses, kAddressText, "4 rue du Lac");
     Type(*card, CClientView::kAddresses, kBillingPostal, "74000");
     Type(*card, CClientView::kAddresses, kCity, "Annecy");
@@ -142,7 +142,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     Type(*card, CClientView::kBank, kIbanAccount, "370400440532013000");
     Click(Control(*card, CClientView::kSales, kEuropean));
     Type(*card, CClientView::kSales, kVatNumber, "DE 123 456 789");
-    TypeHeader(*card, kName, "Quincaillerie Neuve");
+    TypeHeader(*card, kCustomerName, "Quincaillerie Neuve");
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(card->IsModified());
 
@@ -185,8 +185,9 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     EXPECT_EQ(shown(CClientView::kAddresses, kCity), "Annecy");
     EXPECT_EQ(shown(CClientView::kContacts, kInterlocutor), "Mme Roux") << "the principal one";
     EXPECT_EQ(shown(CClientView::kBank, kIbanAccount), "370400440532013000");
-    EXPECT_FALSE(again->GetDlgItem(kCode)->GetWidget()->isEnabled() &&
-                 !qobject_cast<QLineEdit*>(again->GetDlgItem(kCode)->GetWidget())->isReadOnly())
+    EXPECT_FALSE(
+        again->GetDlgItem(kCustomerCode)->GetWidget()->isEnabled() &&
+        !qobject_cast<QLineEdit*>(again->GetDlgItem(kCustomerCode)->GetWidget())->isReadOnly())
         << "a stored customer's code is not typed";
 }
 
@@ -242,7 +243,7 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
     CClientView* fresh = NewCustomerCard();
     ASSERT_NE(fresh, nullptr);
     const long customers = long(GDataTable(int(Client::kTable)).GetNbDatas(true));
-    TypeHeader(*fresh, kName, "Sans code");
+    TypeHeader(*fresh, kCustomerName, "Sans code");
     EXPECT_EQ(Save(*fresh, {{IDOK, "Le code doit"}}), "");
     EXPECT_EQ(long(GDataTable(int(Client::kTable)).GetNbDatas(true)), customers);
 }

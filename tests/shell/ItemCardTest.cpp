@@ -27,7 +27,7 @@ using tx::rec::Article;
 using tx::ui::ModalScript;
 
 constexpr unsigned kItemsList = 5596;
-constexpr UINT kCode = 25113, kFamily = 25115, kDesignation = 25114, kInitialQuantity = 25431;
+constexpr UINT kItemCode = 25113, kFamily = 25115, kDesignation = 25114, kInitialQuantity = 25431;
 constexpr uint8_t kStockEntry = 13;
 
 class ItemCardTest : public tx::test::ProgramListsTest {
@@ -110,7 +110,7 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->IsNewItem());
     CArtTarifs& prices = card->PricesPage();
-    Enter(Head(*card, kCode), "NEUF01");
+    Enter(Head(*card, kItemCode), "NEUF01");
     Enter(Head(*card, kDesignation), "Article neuf");
     Enter(Head(*card, kInitialQuantity), "5");
     const int entries = StockEntries();
@@ -181,7 +181,7 @@ TEST_F(ItemCardTest, AnEmptyOrTakenCodeIsRefusedAndNothingIsWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        Enter(Head(*card, kCode), c.code);
+        Enter(Head(*card, kItemCode), c.code);
         Enter(Head(*card, kDesignation), "Refus");
         Save(*card, c.message);
         EXPECT_TRUE(card->IsModified()) << "the card keeps what was typed";

@@ -21,14 +21,14 @@ protected:
     std::unique_ptr<tx::test::FakeDesktop> m_desktop;
 };
 
-std::string Text(const Chaine& text) {
+std::string Utf8(const Chaine& text) {
     return text.c_str();
 }
 
 TEST_F(PdfCsvProgramsTest, WithoutProgramsTheButtonsSayFileAndExportAndNoTemporaryPdf) {
-    EXPECT_EQ(Text(CTarlenApp::GetPdfButtonLabel()), "&Fichier PDF");
-    EXPECT_EQ(Text(CTarlenApp::GetCsvButtonLabel()), "&Export");
-    EXPECT_EQ(Text(CTarlenApp::GetTempPdfPath("Devis")), "");
+    EXPECT_EQ(Utf8(CTarlenApp::GetPdfButtonLabel()), "&Fichier PDF");
+    EXPECT_EQ(Utf8(CTarlenApp::GetCsvButtonLabel()), "&Export");
+    EXPECT_EQ(Utf8(CTarlenApp::GetTempPdfPath("Devis")), "");
 }
 
 TEST_F(PdfCsvProgramsTest, TheProgramsNameTheButtonsAndAPdfGoesToTheTemporaryFolder) {
@@ -36,12 +36,12 @@ TEST_F(PdfCsvProgramsTest, TheProgramsNameTheButtonsAndAPdfGoesToTheTemporaryFol
                          "lecteur");
     m_desktop->Associate("text/csv", "tableur.desktop", m_desktop->Bin("my.SHEET.app") + " %f",
                          "my.SHEET.app");
-    EXPECT_EQ(Text(CTarlenApp::GetPdfButtonLabel()), "Acro&bat");
-    EXPECT_EQ(Text(CTarlenApp::GetCsvButtonLabel()), "My.Sheet");
-    EXPECT_EQ(Text(CTarlenApp::GetTempPdfPath("")), "");
+    EXPECT_EQ(Utf8(CTarlenApp::GetPdfButtonLabel()), "Acro&bat");
+    EXPECT_EQ(Utf8(CTarlenApp::GetCsvButtonLabel()), "My.Sheet");
+    EXPECT_EQ(Utf8(CTarlenApp::GetTempPdfPath("")), "");
 
-    const std::string path = Text(CTarlenApp::GetTempPdfPath("Devis: n°12/2024?"));
-    const std::string folder = Text(GetTempDirectory());
+    const std::string path = Utf8(CTarlenApp::GetTempPdfPath("Devis: n°12/2024?"));
+    const std::string folder = Utf8(GetTempDirectory());
     ASSERT_EQ(path.rfind(folder, 0), 0u) << path;
     const std::string name = path.substr(folder.size());
     EXPECT_EQ(name.substr(name.size() - 4), ".pdf");

@@ -17,7 +17,7 @@
 namespace {
 
 // Documents by (key, kind, code) with their titles.
-class FakePieces : public IPiecesUtilisatrices {
+class UnusedPieces : public IPiecesUtilisatrices {
 public:
     bool PremierePiece(int key, int kind, const Chaine& code, Chaine& titre) override {
         asked.push_back(kind);
@@ -65,7 +65,7 @@ TEST_F(PetitesTablesTest, ShippingCostLabelsAndVatRate) {
 }
 
 TEST_F(PetitesTablesTest, CodesUsedByDocumentsCannotBeDeleted) {
-    FakePieces pieces;
+    UnusedPieces pieces;
     pieces.pieces[{7, 10, "PORT"}] = "Commande N\xB0 CF12";
     CFraisPort frais;
     frais.InitBuffer();

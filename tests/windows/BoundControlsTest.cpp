@@ -139,16 +139,17 @@ TEST(BoundText, LimitsAndTypedCharacters) {
 using namespace tx::dico;
 
 constexpr uint32_t kTable = 900, kCode = 901, kAmount = 902, kCreated = 903;
-constexpr FieldDesc kFields[] = {
+constexpr FieldDesc kSampleFields[] = {
     {kCode, "Code", 0, 10, FieldType::Text, 1, 0, nullptr, "Code", nullptr, kTypeZString},
     {kAmount, "Montant", 10, 8, FieldType::Double, 1, 0, "Montant", "Montant", nullptr,
      kTypeDouble},
     {kCreated, "DateCrea", 18, 4, FieldType::Date, 1, 0, nullptr, "Date", nullptr, kTypeDate},
 };
-constexpr TableDesc kTables[] = {{kTable, "Sample", "CSample", "Sample.dat", 22, 22, 0, "Samples",
-                                  nullptr, kFields, 3, nullptr, 0, nullptr, 0, nullptr, 0}};
-constexpr PrecisionDesc kPrecisions[] = {{"Montant", 3}};
-constexpr DictionaryDesc kDictionary = {1, kTables, 1, kPrecisions, 1};
+constexpr TableDesc kSampleTables[] = {{kTable, "Sample", "CSample", "Sample.dat", 22, 22, 0,
+                                        "Samples", nullptr, kSampleFields, 3, nullptr, 0, nullptr,
+                                        0, nullptr, 0}};
+constexpr PrecisionDesc kSamplePrecisions[] = {{"Montant", 3}};
+constexpr DictionaryDesc kSampleDictionary = {1, kSampleTables, 1, kSamplePrecisions, 1};
 
 struct SampleRecord {
     unsigned char bytes[22] = {};
@@ -161,7 +162,7 @@ struct SampleRecord {
 };
 
 TEST(BoundBinding, VariableNumberTakesTypeOffsetAndPrecisionAndFollowsTheOrigin) {
-    const DDico dico(kDictionary);
+    const DDico dico(kSampleDictionary);
     SampleRecord a, b;
     a.SetAmount(1.5);
     b.SetAmount(2.25);

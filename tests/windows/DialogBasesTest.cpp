@@ -31,14 +31,14 @@ enum : UINT { kDialog = 30501, kPage = 30502, kView = 30503, kField = 1200 };
 const tx::ui::DialogControl kControls[] = {
     {kField, ControlKind::Edit, "", 0, 5, 5, 80, 12, nullptr, nullptr, 0},
 };
-const tx::ui::DialogTemplate kTemplates[] = {
+const tx::ui::DialogTemplate kBaseTemplates[] = {
     {kDialog, "Dialogue", nullptr, 8, 150, 60, 0, kControls, 1},
     {kPage, "Page", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kControls, 1},
     {kView, "", nullptr, 8, 200, 100, tx::ui::DS_CHILD, nullptr, 0},
 };
-struct Registrar {
-    Registrar() { tx::ui::RegisterDialogTemplates(kTemplates, std::size(kTemplates)); }
-} registrar;
+struct BasesRegistrar {
+    BasesRegistrar() { tx::ui::RegisterDialogTemplates(kBaseTemplates, std::size(kBaseTemplates)); }
+} basesRegistrar;
 
 TEST(DialogBasesTest, ADialogOpensItsHelpTopicAndEndsAPopupsTracking) {
     HelpApp app;

@@ -11,7 +11,7 @@ namespace {
 
 using MaskEditsTest = MainFrameTest;
 
-std::string S(const Chaine& text) {
+std::string Bytes(const Chaine& text) {
     return std::string(text.c_str(), size_t(text.GetLength()));
 }
 
@@ -20,10 +20,10 @@ TEST_F(MaskEditsTest, InputPositionsSkipTheLiterals) {
     ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD, CRect(0, 0, 120, 20), main, 1));
     edit.SetMask("Code: AAA-##h");
     edit.SetInputData("AB12");
-    EXPECT_EQ(S(edit.GetInputData()), "AB12 ");
+    EXPECT_EQ(Bytes(edit.GetInputData()), "AB12 ");
     EXPECT_FALSE(edit.IsTextModified());
     edit.SetInputData("XYZ9876");
-    EXPECT_EQ(S(edit.GetInputData()), "XYZ98") << "data beyond the positions is not shown";
+    EXPECT_EQ(Bytes(edit.GetInputData()), "XYZ98") << "data beyond the positions is not shown";
 }
 
 TEST_F(MaskEditsTest, DocumentNumberKeepsTo32Bits) {
@@ -36,7 +36,7 @@ TEST_F(MaskEditsTest, DocumentNumberKeepsTo32Bits) {
     std::memcpy(key.prefixe, "FC", 2);
     key.numero = 0;
     edit.SetPieceKey(&key);
-    EXPECT_EQ(S(edit.GetInputData()), " FC          ");
+    EXPECT_EQ(Bytes(edit.GetInputData()), " FC          ");
 
     const struct {
         const char* typed; // prefix (3) then number (10)
@@ -57,7 +57,7 @@ TEST_F(MaskEditsTest, DocumentNumberKeepsTo32Bits) {
         EXPECT_EQ(boxes.shown.size(), c.refused ? 1u : 0u) << c.typed;
         if (c.refused) {
             EXPECT_NE(boxes.shown[0].find("2147483647"), std::string::npos);
-            EXPECT_EQ(S(edit.GetInputData()).substr(3), "          ") << "shown again with 0";
+            EXPECT_EQ(Bytes(edit.GetInputData()).substr(3), "          ") << "shown again with 0";
         }
     }
     SetMessageBoxHandler(previous);
@@ -70,7 +70,7 @@ TEST_F(MaskEditsTest, HoursCarryMinutesAndKeepTheSign) {
     char text[16] = "     1h30";
     double hours = 1.5;
     edit.SetValue(text, sizeof text, &hours);
-    EXPECT_EQ(S(edit.GetInputData()), "     130");
+    EXPECT_EQ(Bytes(edit.GetInputData()), "     130");
 
     const struct {
         const char* typed; // hours (6) then minutes (2)

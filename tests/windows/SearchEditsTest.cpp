@@ -86,7 +86,7 @@ public:
     }
 };
 
-BOOL Press(CWnd& control, UINT key) {
+BOOL PressKey(CWnd& control, UINT key) {
     MSG msg{&control, WM_KEYDOWN, WPARAM(key), 0};
     return control.PreTranslateMessage(&msg);
 }
@@ -182,21 +182,21 @@ TEST_F(SearchEdits, KeysOfTheEditorDriveItsHost) {
     ASSERT_TRUE(editor.SetVariable(IndexOf({kCode, kDay}), 0, Dico()));
     CWnd& text = editor.TextEdit();
     for (UINT key : {UINT(VK_NEXT), UINT(VK_UP), UINT(VK_RETURN), UINT(VK_ESCAPE)})
-        EXPECT_TRUE(Press(text, key));
+        EXPECT_TRUE(PressKey(text, key));
     EXPECT_EQ(list.keys, (std::vector<UINT>{VK_NEXT, VK_UP}));
     EXPECT_EQ(host.chosen, 1);
     EXPECT_EQ(host.closed, 1);
-    EXPECT_FALSE(Press(text, 'A')) << "other keys are typed";
-    EXPECT_TRUE(Press(text, VK_INSERT));
+    EXPECT_FALSE(PressKey(text, 'A')) << "other keys are typed";
+    EXPECT_TRUE(PressKey(text, VK_INSERT));
     QApplication::processEvents();
     EXPECT_EQ(host.commands, (std::vector<UINT>{tx::windows::kCmdNewRecord}));
 
     // On a date column, Up and Down change the date instead of moving in the list.
     ASSERT_TRUE(editor.SetVariable(IndexOf({kCode, kDay}), 1, Dico()));
     editor.SetValue(EDate(28, 2, 2024));
-    EXPECT_TRUE(Press(editor.DateEdit(), VK_UP));
-    EXPECT_TRUE(Press(editor.DateEdit(), VK_UP));
-    EXPECT_TRUE(Press(editor.DateEdit(), VK_NEXT));
+    EXPECT_TRUE(PressKey(editor.DateEdit(), VK_UP));
+    EXPECT_TRUE(PressKey(editor.DateEdit(), VK_UP));
+    EXPECT_TRUE(PressKey(editor.DateEdit(), VK_NEXT));
     EXPECT_EQ(std::get<EDate>(editor.GetValue()), EDate(1, 3, 2024));
     EXPECT_EQ(list.keys.size(), 2u) << "nothing more reached the list";
 }
@@ -208,7 +208,7 @@ TEST_F(SearchEdits, ManualSearchRunsTheSearchOnEnter) {
         editor.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 5));
     ASSERT_TRUE(editor.SetVariable(IndexOf({kCode}), 0, Dico()));
     EXPECT_TRUE(editor.TextEdit().GetButtonAction()->isVisible());
-    EXPECT_TRUE(Press(editor.TextEdit(), VK_RETURN));
+    EXPECT_TRUE(PressKey(editor.TextEdit(), VK_RETURN));
     EXPECT_EQ(host.runSearch, (std::vector<UINT>{EEditVariable::kTextId}));
     EXPECT_EQ(host.chosen, 0) << "no record chosen";
 
@@ -229,9 +229,9 @@ TEST_F(SearchEdits, KeysAreIgnoredOutsideASearchHost) {
     ASSERT_TRUE(
         search.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 20, 150, 40), &plain, 6));
     for (UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE), UINT(VK_DOWN), UINT(VK_INSERT)}) {
-        EXPECT_TRUE(Press(editor.TextEdit(), key)) << key;
+        EXPECT_TRUE(PressKey(editor.TextEdit(), key)) << key;
         if (key != VK_INSERT) {
-            EXPECT_TRUE(Press(search, key)) << key;
+            EXPECT_TRUE(PressKey(search, key)) << key;
         }
     }
     QApplication::processEvents();
@@ -244,15 +244,15 @@ TEST_F(SearchEdits, SearchBoxChoosesClosesAndMovesInTheList) {
     EEditSearch search;
     ASSERT_TRUE(search.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 20), &host, 6));
     for (UINT key : {UINT(VK_DOWN), UINT(VK_PRIOR), UINT(VK_RETURN), UINT(VK_ESCAPE)})
-        EXPECT_TRUE(Press(search, key));
+        EXPECT_TRUE(PressKey(search, key));
     EXPECT_EQ(list.keys, (std::vector<UINT>{VK_DOWN, VK_PRIOR}));
     EXPECT_EQ(host.chosen, 1);
     EXPECT_EQ(host.closed, 1);
-    EXPECT_FALSE(Press(search, 'Z'));
+    EXPECT_FALSE(PressKey(search, 'Z'));
 
     // A search panel is not the search box's host: its keys are eaten there.
     host.kind = ISearchEditHost::kSearchPanel;
-    EXPECT_TRUE(Press(search, VK_RETURN));
+    EXPECT_TRUE(PressKey(search, VK_RETURN));
     EXPECT_EQ(host.chosen, 1);
 }
 

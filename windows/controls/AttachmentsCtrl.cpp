@@ -17,7 +17,7 @@ IMPLEMENT_DYNAMIC(CAttachementsCtrl, CWnd)
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-constexpr int kIconSide = 16;
+constexpr int kAttachmentIcon = 16;
 
 std::filesystem::path NativePath(const Chaine& path) {
     return std::filesystem::path(tx::core::Cp1252ToUtf8(path.c_str()));
@@ -46,7 +46,7 @@ Chaine CAttachementsCtrl::SizeText(uint64_t bytes) {
 QWidget* CAttachementsCtrl::CreateWidget(QWidget* parent) {
     m_list = new QListWidget(parent);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setIconSize(QSize(kIconSide, kIconSide));
+    m_list->setIconSize(QSize(kAttachmentIcon, kAttachmentIcon));
     new KeyFilter(m_list, QEvent::KeyPress, [this](int key) {
         if (key != Qt::Key_Delete)
             return false;

@@ -57,7 +57,7 @@ SConditionClause Or(SConditionClause c) {
     return c;
 }
 
-struct Case {
+struct ConditionCase {
     const char* what;
     std::vector<SConditionClause> clauses;
     std::string met; // one character per record: '1' met, '0' not
@@ -69,7 +69,7 @@ TEST(ConditionTest, ClausesOnRecords) {
     Fixture fx;
     const DRubricTable* rubric = fx.Schema().GetDico()->GetTable(kTable);
     ASSERT_NE(rubric, nullptr);
-    const Case cases[] = {
+    const ConditionCase cases[] = {
         {"no clause", {}, "111"},
         {"text equal, case ignored", {C(vCode, Op::Equal, "dupont")}, "100"},
         {"text equal, case kept", {C(vCode, Op::Equal, "dupont", "", true)}, "000"},
@@ -101,7 +101,7 @@ TEST(ConditionTest, ClausesOnRecords) {
         {"missing variable", {C(999, Op::Empty)}, "000"},
         {"contains on a number is never met", {C(vNum, Op::Contains, "1")}, "000"},
     };
-    for (const Case& c : cases) {
+    for (const ConditionCase& c : cases) {
         CCondition condition(rubric);
         for (const SConditionClause& clause : c.clauses)
             condition.Add(clause);

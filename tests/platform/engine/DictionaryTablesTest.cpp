@@ -12,7 +12,7 @@ namespace {
 
 // The factory's table numbers, then those of the opening list that the factory lacks (data,
 // temporary copies, currency files, saved filters), then the tables other classes open.
-constexpr uint32_t kTables[] = {
+constexpr uint32_t kTableNumbers[] = {
     827,
     1097,
     1116,
@@ -155,7 +155,7 @@ constexpr uint32_t kTables[] = {
 TEST(DictionaryTables, EveryListedTableIsCreatedAndOpenedEmpty) {
     Fixture fx(tx::dico::CompiledDictionary());
     DDico* dico = fx.Schema().GetDico();
-    for (uint32_t number : kTables) {
+    for (uint32_t number : kTableNumbers) {
         const DRubricTable* rubric = dico->GetTable(number);
         if (rubric == nullptr)
             continue; // not authored yet: the opening skips it the same way

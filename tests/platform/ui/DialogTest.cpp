@@ -24,7 +24,7 @@ enum : int {
     kActive = 1004,
     kKindA = 1005,
     kKindB = 1006,
-    kCombo = 1007
+    kDialogCombo = 1007
 };
 
 const tx::ui::DialogControl kControls[] = {
@@ -36,7 +36,7 @@ const tx::ui::DialogControl kControls[] = {
     {kActive, ControlKind::Check, "Actif", 0, 7, 36, 60, 10, nullptr, nullptr, 0},
     {kKindA, ControlKind::Radio, "Client", 0, 7, 50, 50, 10, nullptr, nullptr, 0},
     {kKindB, ControlKind::Radio, "Fournisseur", 0, 60, 50, 60, 10, nullptr, nullptr, 0},
-    {kCombo, ControlKind::ComboList, "", 0, 7, 64, 80, 60, nullptr, nullptr, 0},
+    {kDialogCombo, ControlKind::ComboList, "", 0, 7, 64, 80, 60, nullptr, nullptr, 0},
     {IDOK, ControlKind::DefButton, "OK", 0, 60, 84, 50, 14, "RB", nullptr, 0},
     {IDCANCEL, ControlKind::Button, "Annuler", 0, 114, 84, 50, 14, "RB", nullptr, 0},
 };
@@ -65,7 +65,7 @@ public:
     }
     void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
-        DDX_Control(pDX, kCombo, combo);
+        DDX_Control(pDX, kDialogCombo, combo);
         if (!pDX->m_bSaveAndValidate && combo.GetCount() == 0) {
             combo.AddString("Un");
             combo.AddString("Deux");
@@ -76,7 +76,7 @@ public:
         DDX_Text(pDX, kPrice, price);
         DDX_Check(pDX, kActive, active);
         DDX_Radio(pDX, kKindA, kind);
-        DDX_CBIndex(pDX, kCombo, comboIndex);
+        DDX_CBIndex(pDX, kDialogCombo, comboIndex);
     }
 };
 
@@ -120,7 +120,7 @@ TEST(DialogTest, DataExchangeFillsAndReadsControlsById) {
         d.GetDlgItem(kActive)->SendMessage(BM_SETCHECK, 0);
         d.GetDlgItem(kKindA)->SendMessage(BM_SETCHECK, 1);
         d.GetDlgItem(kKindB)->SendMessage(BM_SETCHECK, 0);
-        qobject_cast<QComboBox*>(d.GetDlgItem(kCombo)->GetWidget())->setCurrentIndex(0);
+        qobject_cast<QComboBox*>(d.GetDlgItem(kDialogCombo)->GetWidget())->setCurrentIndex(0);
         return IDOK;
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

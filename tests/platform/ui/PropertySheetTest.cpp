@@ -21,9 +21,9 @@ const tx::ui::DialogTemplate kPageTemplates[] = {
     {kPageB, "Options", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
     {kPageC, "Options::Avanc\xE9", nullptr, 8, 150, 60, tx::ui::DS_CHILD, kPageControls, 1},
 };
-struct Registrar {
-    Registrar() { tx::ui::RegisterDialogTemplates(kPageTemplates, std::size(kPageTemplates)); }
-} registrar;
+struct PageRegistrar {
+    PageRegistrar() { tx::ui::RegisterDialogTemplates(kPageTemplates, std::size(kPageTemplates)); }
+} pageRegistrar;
 
 class Page : public CPropertyPage {
 public:

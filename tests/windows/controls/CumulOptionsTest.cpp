@@ -15,7 +15,7 @@
 
 namespace {
 
-class Host : public CWnd {
+class CumulHost : public CWnd {
 public:
     int selectionChanges = 0;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -51,7 +51,7 @@ protected:
     Chaine Header(uint32_t table) { return dico->GetItem(table)->GetHeader(); }
 
     static constexpr uint32_t kTables[] = {1190, 1427, 19744, 20002};
-    Host host;
+    CumulHost host;
     COptionsCumulListBox list;
 };
 

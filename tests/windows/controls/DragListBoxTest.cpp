@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kId = 25969;
 
-class Host : public CWnd {
+class DragHost : public CWnd {
 public:
     int selectionChanges = 0;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -65,7 +65,7 @@ protected:
     }
     QPoint Centre(int row) const { return view->visualItemRect(view->item(row)).center(); }
 
-    Host host;
+    DragHost host;
     CountingDragList list;
     QListWidget* view = nullptr;
 };

@@ -18,7 +18,7 @@
 namespace {
 
 // A parent that records the messages its controls send or post.
-class Host : public CWnd {
+class OptionHost : public CWnd {
 public:
     std::vector<std::pair<UINT, WPARAM>> messages;
     std::vector<std::string> texts;
@@ -46,7 +46,7 @@ protected:
         host.DestroyWindow();
         ControlsTest::TearDown();
     }
-    Host host;
+    OptionHost host;
 };
 
 TEST_F(OptionControlsTest, OptionTreeIdentifiersAreUnique) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kId = 25770;
 
-class Host : public CWnd {
+class IconHost : public CWnd {
 public:
     std::vector<UINT> notices;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -73,7 +73,7 @@ protected:
         EXPECT_EQ(script.Verify(), "") << path;
     }
     QTemporaryDir dir;
-    Host host;
+    IconHost host;
     CStaticIcon icon;
 };
 
