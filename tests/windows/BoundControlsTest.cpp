@@ -138,14 +138,14 @@ TEST(BoundText, LimitsAndTypedCharacters) {
 
 using namespace tx::dico;
 
-constexpr uint32_t kTable = 900, kCode = 901, kAmount = 902, kCreated = 903;
+constexpr uint32_t kSampleTable = 900, kSampleCode = 901, kSampleAmount = 902, kSampleCreated = 903;
 constexpr FieldDesc kSampleFields[] = {
-    {kCode, "Code", 0, 10, FieldType::Text, 1, 0, nullptr, "Code", nullptr, kTypeZString},
-    {kAmount, "Montant", 10, 8, FieldType::Double, 1, 0, "Montant", "Montant", nullptr,
+    {kSampleCode, "Code", 0, 10, FieldType::Text, 1, 0, nullptr, "Code", nullptr, kTypeZString},
+    {kSampleAmount, "Montant", 10, 8, FieldType::Double, 1, 0, "Montant", "Montant", nullptr,
      kTypeDouble},
-    {kCreated, "DateCrea", 18, 4, FieldType::Date, 1, 0, nullptr, "Date", nullptr, kTypeDate},
+    {kSampleCreated, "DateCrea", 18, 4, FieldType::Date, 1, 0, nullptr, "Date", nullptr, kTypeDate},
 };
-constexpr TableDesc kSampleTables[] = {{kTable, "Sample", "CSample", "Sample.dat", 22, 22, 0,
+constexpr TableDesc kSampleTables[] = {{kSampleTable, "Sample", "CSample", "Sample.dat", 22, 22, 0,
                                         "Samples", nullptr, kSampleFields, 3, nullptr, 0, nullptr,
                                         0, nullptr, 0}};
 constexpr PrecisionDesc kSamplePrecisions[] = {{"Montant", 3}};
@@ -168,8 +168,8 @@ TEST(BoundBinding, VariableNumberTakesTypeOffsetAndPrecisionAndFollowsTheOrigin)
     b.SetAmount(2.25);
     EControl control;
     control.SetLanguage(&French());
-    EXPECT_FALSE(control.BindVariable(dico, kTable, a.bytes)); // a table, not a variable
-    ASSERT_TRUE(control.BindVariable(dico, kAmount, a.bytes));
+    EXPECT_FALSE(control.BindVariable(dico, kSampleTable, a.bytes)); // a table, not a variable
+    ASSERT_TRUE(control.BindVariable(dico, kSampleAmount, a.bytes));
     EXPECT_EQ(control.GetValueType(), kTypeDouble);
     control.ValueInString();
     EXPECT_EQ(S(control.GetText()), "1,500");
