@@ -3,7 +3,6 @@
 // them, the user's text heads them, one message goes to each telephone with the orders it is
 // told of, and the outbox provider writes them where a gateway picks them up.
 #include "core/Cp1252.h"
-#include "core/Guid.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "doclists/transfers/TransfertCommandeSMSDlg.h"
@@ -35,14 +34,13 @@ protected:
         items.InitBuffer();
         items.Rec().SetCode("VIS12");
         ASSERT_GE(items.Insert(), 0);
-        m_outbox = fs::temp_directory_path() /
-                   ("tx-sms-" + std::string(EGuid::NewGuid().ToCompactString().c_str()));
+        m_outbox = m_folder / "outbox";
         fs::create_directories(m_outbox);
         UseOutbox(true);
     }
     void TearDown() override {
+        // The messages are written before the test's folder goes.
         tx::sms::WaitAll();
-        fs::remove_all(m_outbox);
         DocListsFixture::TearDown();
     }
     // The user's provider: the outbox, or none chosen.
