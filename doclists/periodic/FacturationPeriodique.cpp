@@ -47,6 +47,8 @@ bool NouvelleFacture(CFPeriode& pending, const tx::rec::FactPeriode& periodic,
     p.SetCodeFamille(tx::rec::Client(customers.GetBuffer()).CodeFamille());
     p.SetSelection(1);
     p.SetSource(periodic.bRecupPiece() ? 1 : 0);
+    p.SetMajPrix(periodic.MajPrix() ? 1 : 0);
+    p.SetPromotions(periodic.Promotions() ? 1 : 0);
     return true;
 }
 

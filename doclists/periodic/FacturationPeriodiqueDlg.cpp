@@ -3,6 +3,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
+#include "doclists/periodic/ChangerDateFactPerDlg.h"
 #include "doclists/periodic/FacturationPeriodique.h"
 #include "doclists/transfers/TransferRuns.h"
 #include "documents/CPiece.h"
@@ -127,16 +128,35 @@ void CFacturationPeriodiqueDlg::OnSupprimer() {
     Remplit();
 }
 
+bool CFacturationPeriodiqueDlg::ChangeDates() {
+    CChangerDateFactPerDlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    for (int line = 0; line < m_list.GetCount(); ++line) {
+        const int32_t pos = int32_t(m_list.GetItemData(line));
+        if (m_list.GetCheck(line) == 0 || m_pending.RePos(pos) < 0 ||
+            !(EDate(m_pending.Rec().DateFacture()) < dialog.LastInvoiceDate()))
+            continue;
+        m_pending.Rec().SetDateFacture(dialog.Date());
+        if (m_pending.Update(pos) < 0)
+            return false;
+    }
+    return true;
+}
+
 void CFacturationPeriodiqueDlg::OnOK() {
     for (int line = 0; line < m_list.GetCount(); ++line) {
         if (m_list.GetCheck(line) == 0 || m_pending.RePos(int32_t(m_list.GetItemData(line))) < 0)
             continue;
-        // The first invoice to generate must suit the invoices' chronology.
+        // The first invoice to generate must suit the invoices' chronology, or the invoices
+        // before the dossier's last one take a date the user gives.
         CSociete company;
-        if (company.ReadSociete() < 0 ||
-            !company.CheckChronologiePiece(this, tx::documents::kFacture,
+        if (company.ReadSociete() < 0)
+            return;
+        if (!company.CheckChronologiePiece(this, tx::documents::kFacture,
                                            EDate(m_pending.Rec().DateFacture()), Chaine("NEW"),
-                                           nullptr, false))
+                                           nullptr, false) &&
+            !ChangeDates())
             return;
         break;
     }

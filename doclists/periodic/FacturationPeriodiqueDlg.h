@@ -33,6 +33,9 @@ protected:
 
 private:
     void Remplit();
+    // Asks a new date for the checked invoices dated before the dossier's last invoice and
+    // gives it them; false when the user cancels or a pending invoice cannot take it.
+    bool ChangeDates();
     void Coche(bool on);
     // The pending invoice of a line takes its check mark.
     void Ecrit(int line);

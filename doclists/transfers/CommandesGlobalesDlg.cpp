@@ -4,7 +4,7 @@
 #include "core/ResourceText.h"
 #include "doclists/transfers/CommandesALivrer.h"
 #include "doclists/transfers/LivraisonPartielleDlg.h"
-#include "doclists/transfers/TransfertCommandeDlg.h"
+#include "doclists/transfers/TransfertCommandeVenteDlg.h"
 #include "entry/EntryHost.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/ui/DataExchange.h"
@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CCommandesGlobalesDlg, GDialog)
 IMPLEMENT_DYNAMIC(CLivraisonGlobaleDlg, CCommandesGlobalesDlg)
@@ -233,9 +234,12 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
     }
     std::vector<int32_t> generated;
     {
-        CTransfertCommandeDlg transfer(m_orders, livraison, this);
-        transfer.DoModal();
-        generated = transfer.Generated();
+        // The customers of delivered orders may be told by text message.
+        const std::unique_ptr<CTransfertCommandeDlg> transfer =
+            sales ? std::make_unique<CTransfertCommandeVenteDlg>(m_orders, livraison, this)
+                  : std::make_unique<CTransfertCommandeDlg>(m_orders, livraison, this);
+        transfer->DoModal();
+        generated = transfer->Generated();
     }
     Refresh();
     AfterTransfer(generated);

@@ -149,6 +149,15 @@ bool CTransfertCommandeDlg::Transfere(int32_t pos, const sTransfert& options) {
     return true;
 }
 
+bool CTransfertCommandeDlg::AskConfirmation(const Chaine& question) {
+    return TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information,
+                          kTaskNo) == kResultYes;
+}
+
+bool CTransfertCommandeDlg::Confirme(const std::vector<int32_t>& /*selected*/) {
+    return AskConfirmation(tx::core::ResourceText(ids::kConfirmezOperation));
+}
+
 void CTransfertCommandeDlg::OnOK() {
     if (!UpdateData(TRUE) || !m_dateEdit.ValidateOnLeave(nullptr))
         return;
@@ -164,9 +173,6 @@ void CTransfertCommandeDlg::OnOK() {
     // A date before the warehouse's last inventory is only a warning here.
     CDepot::CheckDateInventaire(this, std::string(m_orders.Rec().CodeDepot()).c_str(), m_date,
                                 true);
-    if (TaskMessageBox(this, tx::core::ResourceText(ids::kConfirmezOperation), kTaskYes | kTaskNo,
-                       nullptr, TaskIcon::Information, kTaskNo) != kResultYes)
-        return;
     std::vector<int32_t> selected;
     for (int32_t pos = m_orders.GetFirst(); pos >= 0; pos = m_orders.GetNext()) {
         const tx::rec::Piece order = m_orders.Rec();
@@ -174,9 +180,13 @@ void CTransfertCommandeDlg::OnOK() {
             (tx::doclists::IsChecked(order) && order.EtatTransfert() == 0))
             selected.push_back(pos);
     }
+    if (!Confirme(selected))
+        return;
     const sTransfert how = Options();
     for (const int32_t pos : selected)
-        Transfere(pos, how);
+        if (Transfere(pos, how))
+            OnPieceTraitee(pos);
+    OnFinTraitement();
     tx::doclists::OfferGenerated(this, m_generated, false, ids::kPiecesGenereesCommandes,
                                  ids::kImprimerModifierGenerees);
     EndDialog(IDOK);

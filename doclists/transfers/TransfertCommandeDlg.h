@@ -47,6 +47,16 @@ protected:
     void OnNewDate();
     DECLARE_MESSAGE_MAP()
 
+    // The question before the run over the orders at `selected`; true to go on.
+    virtual bool Confirme(const std::vector<int32_t>& selected);
+    // After the order at `pos` was processed, its document written.
+    virtual void OnPieceTraitee(int32_t /*pos*/) {}
+    // After the run, before the generated documents are offered.
+    virtual void OnFinTraitement() {}
+    // Yes or No (the default) to `question`.
+    bool AskConfirmation(const Chaine& question);
+    ERegKey& Settings() { return m_settings; }
+
 private:
     bool Sales() const;
     sTransfert Options() const;

@@ -470,22 +470,13 @@ std::unique_ptr<MarkerFile> CTarlenApp::OpenLockFile(int kind, uint32_t stringId
 }
 
 const InfoPays* CTarlenApp::FindPays(int16_t number) {
-    std::vector<InfoPays>& countries = AppTables::Get().ListePays;
-    if (countries.empty() && m_bDossierOpen)
-        CPays().LoadListePays();
-    const auto find = [&countries](int16_t wanted) -> const InfoPays* {
-        for (const InfoPays& country : countries)
-            if (country.numero == wanted)
+    if (!m_bDossierOpen) {
+        for (const InfoPays& country : AppTables::Get().ListePays)
+            if (country.numero == number)
                 return &country;
         return nullptr;
-    };
-    if (const InfoPays* found = find(number))
-        return found;
-    if (!m_bDossierOpen)
-        return nullptr;
-    CSociete company;
-    company.ReadSociete();
-    return find(company.Rec().PaysDefaut());
+    }
+    return CPays::FindInfoPays(number);
 }
 
 namespace {

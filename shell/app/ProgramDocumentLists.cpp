@@ -1,10 +1,15 @@
 #include "shell/app/ProgramDocumentLists.h"
 
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
 #include "doclists/periodic/FacturationPeriodiqueDlg.h"
+#include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
+#include "platform/sms/SmsSender.h"
+#include "resources/StringIds.h"
 #include "shell/app/TarlenApp.h"
 
 namespace tx::shell {
@@ -14,7 +19,8 @@ namespace {
 enum : unsigned {
     kLivraisonGlobale = 6181,
     kFacturationPeriodique = 6267,
-    kReceptionGlobale = 6269
+    kReceptionGlobale = 6269,
+    kMajFactPeriodique = 20577,
 };
 
 // The first view of the list template's first document, when it is a document list.
@@ -29,10 +35,15 @@ void RefreshList(DocTemplateSlot slot) {
 }
 
 // The global delivery and reception windows of the application's menu (the list of their
-// side, when open, shows the orders' new state afterwards) and periodic invoicing.
+// side, when open, shows the orders' new state afterwards), periodic invoicing and the update
+// of the periodic invoices' options.
 bool RunOrdersCommand(unsigned id) {
     if (id == kFacturationPeriodique) {
         tx::doclists::RunFacturationPeriodique(TarlenApp()->GetMainWnd());
+        return true;
+    }
+    if (id == kMajFactPeriodique) {
+        tx::doclists::RunMajFactPeriodique(TarlenApp()->GetMainWnd());
         return true;
     }
     if (id != kLivraisonGlobale && id != kReceptionGlobale)
@@ -47,6 +58,17 @@ bool RunOrdersCommand(unsigned id) {
     return true;
 }
 
+// The text messages that could not be sent (the delivery notices go out on their own thread).
+bool ReportSmsErrors() {
+    for (const std::string& error : tx::sms::TakeErrors())
+        TaskMessageBox(
+            TarlenApp()->GetMainWnd(),
+            Chaine().Format(tx::core::ResourceText(tx::res::ids::kSmsEnvoiImpossible).c_str(),
+                            error.c_str()),
+            kTaskOk, nullptr, TaskIcon::Error, 0);
+    return false;
+}
+
 } // namespace
 
 void InstallProgramDocumentLists(CTarlenApp& app) {
@@ -55,6 +77,7 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::LineSearch, new CRechercheLigPiecesDocTemplate);
     app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
     CTarlenApp::SetTransferCommands(RunOrdersCommand);
+    app.GetIdleRotation().Install(IdleTask::SmsAndReports, ReportSmsErrors);
 }
 
 } // namespace tx::shell

@@ -1,41 +1,11 @@
-// The recipient of a text message or a call, built from the program's records: a number, the
-// two-letter code of the country the number belongs to and the name shown for it. What sends
-// or dials belongs to the messaging service, which this program does not have: the recipient
-// is all the cards and lists hand over.
+// The recipients of calls and text messages, as the shell's phone menu names them.
 #pragma once
 
-#include "core/Chaine.h"
-#include "tables/company/AppTables.h"
+#include "tables/parties/SmsRecipient.h"
 
 namespace tx::shell {
-
-// The names and mobile number of a contact block (the 462-byte block that contacts,
-// warehouses, supplier contacts and representatives' addresses share).
-struct ContactBlock {
-    Chaine interlocuteur, nom, prenom, portable;
-    // Reads the block's fields; `block` holds at least the block's 462 bytes.
-    static ContactBlock Read(const char* block);
-};
-
-// The customer or supplier the contact belongs to; its country is the entry of its address's
-// country the caller found (the application's FindPays).
-struct ThirdParty {
-    Chaine name;
-};
-
-struct SmsRecipient {
-    Chaine number, countryCode, name;
-
-    // The contact with a country entry (null: the program's default country).
-    static SmsRecipient FromContact(const ContactBlock& contact, const InfoPays* country,
-                                    const Chaine& givenNumber);
-    // The contact of a third party, with the country entry of the
-    // party's address (null: the default).
-    static SmsRecipient FromThirdPartyContact(const ContactBlock& contact, const ThirdParty& party,
-                                              const InfoPays* country, const Chaine& givenNumber);
-};
-
-// The name shown for a contact: its contact person, else its first and last names.
-Chaine ContactDisplayName(const ContactBlock& contact);
-
+using tx::parties::ContactBlock;
+using tx::parties::ContactDisplayName;
+using tx::parties::SmsRecipient;
+using tx::parties::ThirdParty;
 } // namespace tx::shell

@@ -1,7 +1,8 @@
-// What the status bar shows: the user, the dossier's currency and the default warehouse. The
-// index manager, the SMS sending, the print engine, the backup check and the partner exchange
-// do not exist yet: they report nothing running and nothing due.
+// What the status bar shows: the user, the dossier's currency, the default warehouse and the
+// text messages on their way. The index manager, the print engine, the backup check and the
+// partner exchange do not exist yet: they report nothing running and nothing due.
 #include "platform/os/KeyLocks.h"
+#include "platform/sms/SmsSender.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
@@ -18,6 +19,7 @@ StatusState CTarlenApp::GetStatusState() const {
     state.keyLocks[2] = locks.scroll;
     tx::shell::StatusSources& s = state.sources;
     s.dossierOpen = m_bDossierOpen;
+    s.smsSending = tx::sms::Sending();
     const AppTables& tables = AppTables::Get();
     if (!m_bDossierOpen || !tables.societe)
         return state;

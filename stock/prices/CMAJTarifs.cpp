@@ -27,7 +27,7 @@ const Forme kArticles{IDD_MAJTARIFS_ARTICLES,
                       25534,
                       25333,
                       25334,
-                      &tx::stock::kArticles,
+                      &tx::windows::kArticles,
                       0,
                       false};
 const Forme kFamilles{IDD_MAJTARIFS_FAMILLES,
@@ -37,7 +37,7 @@ const Forme kFamilles{IDD_MAJTARIFS_FAMILLES,
                       25536,
                       25335,
                       25336,
-                      &tx::stock::kFamilles,
+                      &tx::windows::kFamilles,
                       0,
                       false};
 const Forme kFournisseurs{IDD_MAJTARIFS_FOURNISSEURS,
@@ -47,14 +47,14 @@ const Forme kFournisseurs{IDD_MAJTARIFS_FOURNISSEURS,
                           25527,
                           25990,
                           25991,
-                          &tx::stock::kFournisseurs,
+                          &tx::windows::kFournisseurs,
                           0,
                           false};
 const Forme kMasters{
-    IDD_MAJTARIFS_MASTERS,   ids::kMajTarifsSelMasterTitre, 0,   27537, 27538, 25333, 25334,
-    &tx::stock::kArtMasters, tx::rec::ArtMaster::kTable,    true};
+    IDD_MAJTARIFS_MASTERS,     ids::kMajTarifsSelMasterTitre, 0,   27537, 27538, 25333, 25334,
+    &tx::windows::kArtMasters, tx::rec::ArtMaster::kTable,    true};
 // The range-axis pages differ by their template and table only.
-Forme Gamme(UINT templateId, const tx::stock::CodeLabel& table, uint32_t dicoTable) {
+Forme Gamme(UINT templateId, const tx::windows::CodeLabel& table, uint32_t dicoTable) {
     return {templateId,
             ids::kMajTarifsSelGammeTitre,
             ids::kMajTarifsSelGammeSousTitre,
@@ -80,11 +80,11 @@ CMAJTarifs::CMAJTarifs(CMAJTarifsTraitement& traitement, UINT caption, CWnd* par
       m_familles(*this, kFamilles, m_famDe, m_famA),
       m_fournisseurs(*this, kFournisseurs, m_frnDe, m_frnA),
       m_masters(*this, kMasters, m_masterDe, m_masterA),
-      m_gamme1(*this, Gamme(IDD_MAJTARIFS_GAMME1, tx::stock::kGammes1, tx::rec::Gamme1::kTable),
+      m_gamme1(*this, Gamme(IDD_MAJTARIFS_GAMME1, tx::windows::kGammes1, tx::rec::Gamme1::kTable),
                m_gamme1De, m_gamme1A),
-      m_gamme2(*this, Gamme(IDD_MAJTARIFS_GAMME2, tx::stock::kGammes2, tx::rec::Gamme2::kTable),
+      m_gamme2(*this, Gamme(IDD_MAJTARIFS_GAMME2, tx::windows::kGammes2, tx::rec::Gamme2::kTable),
                m_gamme2De, m_gamme2A),
-      m_gamme3(*this, Gamme(IDD_MAJTARIFS_GAMME3, tx::stock::kGammes3, tx::rec::Gamme3::kTable),
+      m_gamme3(*this, Gamme(IDD_MAJTARIFS_GAMME3, tx::windows::kGammes3, tx::rec::Gamme3::kTable),
                m_gamme3De, m_gamme3A),
       m_calcul(*this), m_fin(*this), m_traitement(traitement) {
     CSociete societe;

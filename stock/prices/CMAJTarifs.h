@@ -6,10 +6,10 @@
 #pragma once
 
 #include "stock/prices/CMAJTarifsTraitement.h"
-#include "stock/prices/CPageAssistant.h"
-#include "stock/prices/CodeLookupEdits.h"
 #include "windows/bound/EDateEdit.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/CodeLookupEdits.h"
+#include "windows/frames/CPageAssistant.h"
 
 #include <string>
 
@@ -125,7 +125,7 @@ public:
     struct Forme {
         UINT templateId, title, subtitle;
         unsigned de, a, libelleDe, libelleA;
-        const tx::stock::CodeLabel* table;
+        const tx::windows::CodeLabel* table;
         uint32_t dicoTable; // whose header or description formats the titles; 0 for none
         bool description;   // the titles take the description, else the header
     };
@@ -134,7 +134,7 @@ public:
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
-    const tx::stock::BornesPaire& Bornes() const { return m_bornes; }
+    const tx::windows::BornesPaire& Bornes() const { return m_bornes; }
     bool IsInitialise() const { return m_initialise; }
 
 protected:
@@ -145,7 +145,7 @@ private:
     void BornesComposes();
 
     Forme m_forme;
-    tx::stock::BornesPaire m_bornes;
+    tx::windows::BornesPaire m_bornes;
     bool m_initialise = false;
 };
 

@@ -33,7 +33,7 @@ std::string Entre(uint32_t debut, const std::string& de, const std::string& a) {
     return T(debut) + de + "' " + T(ids::kRecapEt) + a + "'";
 }
 
-std::string CodeTableEntre(uint32_t table, const tx::stock::BornesPaire& bornes) {
+std::string CodeTableEntre(uint32_t table, const tx::windows::BornesPaire& bornes) {
     return tx::stock::Formate(T(ids::kRecapCodeTableEntre), tx::stock::TexteTable(table, true)) +
            bornes.De() + "' " + T(ids::kRecapEt) + bornes.A() + "'";
 }

@@ -123,26 +123,6 @@ LRESULT CWizMajGrilleTarifs2::OnWizardNext() {
 
 // ----- 4539, 4560, 4561: the bounds -----
 
-BEGIN_MESSAGE_MAP(CWizMajGrilleBornes, CWizPropertyPage)
-ON_MESSAGE(tx::windows::kMsgLookupValueSet, OnLookupChanged)
-ON_MESSAGE(tx::windows::kMsgFieldModified, OnLookupChanged)
-END_MESSAGE_MAP()
-
-CWizMajGrilleBornes::CWizMajGrilleBornes(CWizMajGrilleTarifs& sheet, UINT templateId, UINT title,
-                                         UINT subtitle, const tx::stock::BornesPaire& bornes)
-    : CPageMajGrilles(sheet, templateId, title, subtitle), m_bornes(bornes) {}
-
-BOOL CWizMajGrilleBornes::OnInitDialog() {
-    CPageMajGrilles::OnInitDialog();
-    m_bornes.Init(*this);
-    return TRUE;
-}
-
-LRESULT CWizMajGrilleBornes::OnLookupChanged(WPARAM wParam, LPARAM) {
-    m_bornes.Refresh(unsigned(wParam));
-    return -1;
-}
-
 LRESULT CWizMajGrilleBornes::OnWizardNext() {
     if (GetTemplateId() == IDD_MAJGRILLES_FAMILLES && !m_bornes.Verifie(*this))
         return -1;
@@ -263,13 +243,13 @@ CWizMajGrilleTarifs::CWizMajGrilleTarifs(UINT caption, CWnd* parent, UINT startP
     : CPropertySheet(caption, parent, startPage), m_genre(*this), m_portee(*this),
       m_grilles(*this, IDD_MAJGRILLES_GRILLES, ids::kMajGrillesGrillesTitre,
                 ids::kMajGrillesGrillesSousTitre,
-                {m_grilleDe, m_grilleA, 27303, 27304, 27305, 27306, tx::stock::kGrillesTarifs}),
+                {m_grilleDe, m_grilleA, 27303, 27304, 27305, 27306, tx::windows::kGrillesTarifs}),
       m_articles(*this, IDD_MAJGRILLES_ARTICLES, ids::kMajGrillesArticlesTitre,
                  ids::kMajGrillesArticlesSousTitre,
-                 {m_artDe, m_artA, 25533, 25534, 25333, 25334, tx::stock::kArticles}),
+                 {m_artDe, m_artA, 25533, 25534, 25333, 25334, tx::windows::kArticles}),
       m_familles(*this, IDD_MAJGRILLES_FAMILLES, ids::kMajGrillesFamillesTitre,
                  ids::kMajGrillesFamillesSousTitre,
-                 {m_famDe, m_famA, 25535, 25536, 25335, 25336, tx::stock::kFamilles}),
+                 {m_famDe, m_famA, 25535, 25536, 25335, 25336, tx::windows::kFamilles}),
       m_calcul(*this), m_tva(*this) {
     SetWizardMode();
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{

@@ -3,10 +3,11 @@
 // command runs at Finish.
 #pragma once
 
-#include "stock/prices/CPageAssistant.h"
-#include "stock/prices/CodeLookupEdits.h"
 #include "stock/prices/MajGrillesTarifs.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/CodeLookupEdits.h"
+#include "windows/frames/CPageAssistant.h"
+#include "windows/frames/CPageBornes.h"
 
 class CWizMajGrilleTarifs;
 
@@ -56,18 +57,16 @@ protected:
 };
 
 // The grid, item and family bounds; only the family bounds are checked.
-class CWizMajGrilleBornes : public CPageMajGrilles {
+class CWizMajGrilleBornes : public CPageBornes {
 public:
     CWizMajGrilleBornes(CWizMajGrilleTarifs& sheet, UINT templateId, UINT title, UINT subtitle,
-                        const tx::stock::BornesPaire& bornes);
-    BOOL OnInitDialog() override;
+                        const tx::windows::BornesPaire& bornes)
+        : CPageBornes(templateId, title, subtitle, bornes), m_sheet(sheet) {}
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
-    tx::stock::BornesPaire m_bornes;
 
-protected:
-    LRESULT OnLookupChanged(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
+private:
+    CWizMajGrilleTarifs& m_sheet;
 };
 
 class CWizMajGrilleTarifs6 : public CPageMajGrilles {

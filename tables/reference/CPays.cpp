@@ -1,6 +1,7 @@
 // Countries.
 #include "tables/reference/CPays.h"
 #include "dictionary/rec/Pays.h"
+#include "tables/company/CSociete.h"
 
 #include <cstring>
 
@@ -99,4 +100,21 @@ void CPays::FillListePays(ChoiceList& list, int16_t selected) {
         if (pays.numero == selected)
             list.SetCurSel(index);
     }
+}
+
+const InfoPays* CPays::FindInfoPays(int16_t number) {
+    std::vector<InfoPays>& countries = AppTables::Get().ListePays;
+    if (countries.empty())
+        CPays().LoadListePays();
+    const auto find = [&countries](int16_t wanted) -> const InfoPays* {
+        for (const InfoPays& country : countries)
+            if (country.numero == wanted)
+                return &country;
+        return nullptr;
+    };
+    if (const InfoPays* found = find(number))
+        return found;
+    CSociete company;
+    company.ReadSociete();
+    return find(company.Rec().PaysDefaut());
 }

@@ -24,6 +24,9 @@ public:
     int32_t LoadListePays(std::vector<InfoPays>* liste = nullptr);
     // Adds the application's countries with their flags and selects the given number.
     static void FillListePays(ChoiceList& list, int16_t selected);
+    // The entry of country `number` in the application's list (loaded when empty), else the
+    // entry of the dossier's default country; null when neither exists.
+    static const InfoPays* FindInfoPays(int16_t number);
 
     // The number of the country with this name (turned to upper case, in the caller's text
     // too), the country being created when absent; -1 when it can be neither found nor created.

@@ -3,10 +3,14 @@
 // order, and one that cannot be written leaves nothing of itself. Run from the application's
 // menu as the user does, and over a fixed period.
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
+#include "doclists/periodic/ChangerDateFactPerDlg.h"
 #include "doclists/periodic/FacturationPeriodique.h"
 #include "doclists/periodic/FacturationPeriodiqueDlg.h"
+#include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/parties/CFamillesTiers.h"
 #include "tables/reference/CFactPeriode.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/RefuseWrites.h"
@@ -17,7 +21,7 @@ namespace {
 
 using namespace tx::documents;
 
-constexpr unsigned kPeriodicInvoicing = 6267;
+constexpr unsigned kPeriodicInvoicing = 6267, kMajFactPeriodique = 20577;
 constexpr uint8_t kMonthly = 1, kQuarterly = 2, kFixedDay = 127;
 
 class PeriodicInvoicingTest : public tx::test::DocListsFixture {
@@ -39,12 +43,13 @@ protected:
     }
     // A periodic invoice of `model` on the first day of the month, from `start`; its first date
     // is computed as it is written.
-    void Periodic(uint8_t frequency, EDate start, const sPieceKey& model) {
+    void Periodic(uint8_t frequency, EDate start, const sPieceKey& model, uint8_t holder = 0,
+                  const char* code = "PER01") {
         CFactPeriode periodics;
         periodics.InitBuffer();
         auto r = periodics.Rec();
-        r.SetTypeTiers(0);
-        r.SetCodeTiers("PER01");
+        r.SetTypeTiers(holder);
+        r.SetCodeTiers(code);
         r.SetFrequence(frequency);
         r.SetTypeJour(kFixedDay);
         r.SetJourLe(1);
@@ -155,6 +160,133 @@ TEST_F(PeriodicInvoicingTest, TheMenuCommandPreparesShowsAndGeneratesUpToToday) 
     Command(kPeriodicInvoicing);
     EXPECT_EQ(m_boxes.shown, (std::vector<std::string>{"Il n'existe aucune facture \xE0 "
                                                        "g\xE9n\xE9rer !"}));
+}
+
+TEST_F(PeriodicInvoicingTest, CheckedInvoicesBeforeTheLastInvoiceTakeTheDateTheUserGives) {
+    EDate today;
+    today.Today();
+    EDate start(1, today.month, today.year);
+    start.SetNbMonths(-2);
+    Periodic(kMonthly, start, m_model);
+    Make(kFacture, "FA", 900, today, "PER01");
+    CSociete company;
+    company.ReadSociete();
+    company.Rec().SetModeChronologie(0);
+    ASSERT_GE(company.GDataTable::Update(), 0);
+    EDate yesterday = today;
+    yesterday.PreviousDay();
+    m_boxes.answer = kResultYes;
+    std::string kept;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFacturationPeriodiqueDlg::kTemplate, [&kept](CWnd& dialog) {
+        auto& list = dynamic_cast<CFacturationPeriodiqueDlg&>(dialog).List();
+        // The second invoice is left for later: it keeps its date.
+        list.SetCheck(1, 0);
+        kept = list.GetText(1).substr(0, 10);
+        return IDOK;
+    });
+    script.ExpectDialog(CChangerDateFactPerDlg::kTemplate, [&](CWnd& dialog) {
+        auto& change = dynamic_cast<CChangerDateFactPerDlg&>(dialog);
+        EXPECT_NE(change.GetDlgItemText(CChangerDateFactPerDlg::kTexte)
+                      .find(std::string(today.DateToString(1).c_str()) + ")"),
+                  std::string::npos);
+        EXPECT_EQ(Text(change.Date()), Text(today));
+        // Still before the last invoice: refused, the dialog stays.
+        m_boxes.shown.clear();
+        change.GetDlgItem(CChangerDateFactPerDlg::kDate)
+            ->SetWindowText(yesterday.DateToString(1).c_str());
+        change.OnOK();
+        EXPECT_EQ(m_boxes.shown.size(), 1u);
+        change.GetDlgItem(CChangerDateFactPerDlg::kDate)
+            ->SetWindowText(today.DateToString(1).c_str());
+        return IDOK;
+    });
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    Command(kPeriodicInvoicing);
+    EXPECT_EQ(script.Verify(), "");
+    const std::map<int32_t, std::string> invoices = Invoices();
+    ASSERT_EQ(invoices.size(), 2u);
+    for (const auto& [number, date] : invoices)
+        EXPECT_EQ(date, Text(today)) << number;
+    const std::vector<std::string> left = PendingDates();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(kept, left[0].substr(6, 2) + "/" + left[0].substr(4, 2) + "/" + left[0].substr(0, 4));
+}
+
+TEST_F(PeriodicInvoicingTest, TheUpdateWizardSwitchesAFamilyRangeAndItsCustomers) {
+    // PER01 and PER02 of families FAM1 and FAM2; FAM1 alone has a periodic invoice of its own.
+    for (const char* family : {"FAM1", "FAM2"}) {
+        GDataTable families(int(tx::rec::FamCli::kTable));
+        families.InitBuffer();
+        tx::rec::FamCli(families.GetBuffer()).SetCodeFam(family);
+        ASSERT_GE(families.Insert(), 0);
+    }
+    GDataTable customers(int(tx::rec::Client::kTable));
+    customers.InitBuffer();
+    tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
+    tx::rec::Client(customers.GetBuffer()).SetCodeFamille("FAM2");
+    ASSERT_GE(customers.Insert(), 0);
+    ASSERT_GE(customers.GetFirst(), 0);
+    do {
+        if (std::string(tx::rec::Client(customers.GetBuffer()).sCliCode()) == "PER01") {
+            tx::rec::Client(customers.GetBuffer()).SetCodeFamille("FAM1");
+            ASSERT_GE(customers.Update(), 0);
+        }
+    } while (customers.GetNext() >= 0);
+    Periodic(kMonthly, {1, 1, 2026}, m_model, 0, "PER01");
+    Periodic(kMonthly, {1, 1, 2026}, m_model, 0, "PER02");
+    Periodic(kMonthly, {1, 1, 2026}, m_model, 1, "FAM1");
+    Periodic(kMonthly, {1, 1, 2026}, m_model, 1, "FAM2");
+    const auto flags = [] {
+        std::map<std::string, std::pair<int, int>> all;
+        CFactPeriode periodics;
+        for (int32_t pos = periodics.GetFirst(); pos >= 0; pos = periodics.GetNext())
+            all[std::string(periodics.Rec().CodeTiers())] = {periodics.Rec().MajPrix(),
+                                                             periodics.Rec().Promotions()};
+        return all;
+    };
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CMajFactPeriodique::kCaption, [](CWnd& w) {
+        auto& sheet = dynamic_cast<CMajFactPeriodique&>(w);
+        const auto active = [&sheet] { return sheet.GetActivePage()->GetTemplateId(); };
+        const auto click = [&sheet](UINT id) {
+            sheet.GetActivePage()->SendMessage(WM_COMMAND, MAKELONG(WORD(id), WORD(BN_CLICKED)));
+        };
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(active(), UINT(IDD_MAJFP_CIBLE));
+        // Customers without a range: the summary goes back to the target.
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(active(), UINT(IDD_MAJFP_RECAP));
+        EXPECT_EQ(sheet.m_recap.GetDlgItemText(27078), "4) Tous le clients");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+        EXPECT_EQ(active(), UINT(IDD_MAJFP_CIBLE));
+        click(26114); // the customer families
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        click(26114); // a range of them
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(active(), UINT(IDD_MAJFP_FAMILLES));
+        // FAM1 to FAM1: both lookups on the first family.
+        CFamCli families;
+        const int32_t first = families.GetFirst();
+        sheet.m_familleDe.SetData(first);
+        sheet.m_familleA.SetData(first);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(active(), UINT(IDD_MAJFP_RECAP));
+        EXPECT_EQ(sheet.m_recap.GetDlgItemText(27077),
+                  "3) Mettre \xE0 jour les familles clients et leurs clients associ\xE9s");
+        EXPECT_EQ(sheet.m_recap.GetDlgItemText(27078),
+                  "4) Les familles clients ayant : - le code compris entre 'FAM1' et 'FAM1'");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    Command(kMajFactPeriodique);
+    EXPECT_EQ(script.Verify(), "");
+    using Flags = std::map<std::string, std::pair<int, int>>;
+    EXPECT_EQ(flags(),
+              (Flags{{"FAM1", {1, 0}}, {"FAM2", {0, 0}}, {"PER01", {1, 0}}, {"PER02", {0, 0}}}));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // Recipients from contacts.
-#include "shell/app/SmsRecipient.h"
+#include "tables/parties/SmsRecipient.h"
 
 #include "env/AppIdentity.h"
 
 #include <cstring>
 
-namespace tx::shell {
+namespace tx::parties {
 
 namespace {
 
@@ -63,4 +63,4 @@ SmsRecipient SmsRecipient::FromThirdPartyContact(const ContactBlock& contact,
     return recipient;
 }
 
-} // namespace tx::shell
+} // namespace tx::parties

@@ -1,5 +1,5 @@
-// The pair of bounds of the stock wizards' selection pages.
-#include "stock/prices/CodeLookupEdits.h"
+// The pair of bounds of the wizards' selection pages.
+#include "windows/controls/CodeLookupEdits.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-namespace tx::stock {
+namespace tx::windows {
 
 namespace ids = tx::res::ids;
 
@@ -93,4 +93,4 @@ bool BornesPaire::Verifie(CWnd& page) const {
     return false;
 }
 
-} // namespace tx::stock
+} // namespace tx::windows

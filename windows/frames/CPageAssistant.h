@@ -1,4 +1,4 @@
-// A page of the stock wizards: Back and Next on activation, and the radio buttons, which the
+// A page of the wizards: Back and Next on activation, and the radio buttons, which the
 // page keeps exclusive itself (a page may hold several sets).
 #pragma once
 

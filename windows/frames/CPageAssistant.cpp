@@ -1,5 +1,5 @@
-// The stock wizards' page base.
-#include "stock/prices/CPageAssistant.h"
+// The wizards' page base.
+#include "windows/frames/CPageAssistant.h"
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"

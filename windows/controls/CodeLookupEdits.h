@@ -1,5 +1,5 @@
 // The lookup edits of the codes of items, item families, suppliers and price grids, and the
-// pair of bounds the selection pages of the stock wizards build from two of them. An edit adds
+// pair of bounds the selection pages of the wizards build from two of them. An edit adds
 // nothing to GEditCombo but its type; the pair binds the lower edit empty and the upper one on
 // the table's last code, keeps the label beside each edit on the record it holds, and checks
 // the bounds before the page goes on.
@@ -18,7 +18,7 @@ class EEditCodeFam : public GEditCombo {};
 class EEditCodeFrn : public GEditCombo {};
 class EEditCodeGT : public GEditCombo {};
 
-namespace tx::stock {
+namespace tx::windows {
 
 // Where a table's code and label lie in its record.
 struct CodeLabel {
@@ -30,6 +30,8 @@ struct CodeLabel {
 
 inline constexpr CodeLabel kArticles{LookupRef::Article, 17, 17, 81};
 inline constexpr CodeLabel kFamilles{LookupRef::Famille, 9, 9, 33};
+inline constexpr CodeLabel kClients{LookupRef::Client, 11, 11, 52};
+inline constexpr CodeLabel kFamillesClients{LookupRef::FamilleClient, 7, 7, 33};
 inline constexpr CodeLabel kFournisseurs{LookupRef::Fournisseur, 11, 11, 52};
 inline constexpr CodeLabel kGrillesTarifs{LookupRef::GrilleTarifs, 7, 7, 33};
 inline constexpr CodeLabel kArtMasters{LookupRef::ArtMaster, 8, 8, 81};
@@ -72,4 +74,4 @@ private:
     char m_attente[2][128] = {};
 };
 
-} // namespace tx::stock
+} // namespace tx::windows
