@@ -1,11 +1,16 @@
 #include "shell/app/ProgramDocumentLists.h"
 
+#include "cards/generic/ProgramCards.h"
+#include "dictionary/rec/Client.h"
+#include "doclists/lines/HistoriqueView.h"
 #include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
 #include "doclists/periodic/FacturationPeriodiqueDlg.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
+#include "lists/program/ListTables.h"
 #include "shell/app/TarlenApp.h"
+#include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
 
@@ -47,6 +52,16 @@ bool RunOrdersCommand(unsigned id) {
     return true;
 }
 
+// The history of a customer's sales lines, beside the customers list or in a window of its own.
+void OpenHistory(EDataTable&, int32_t pos) {
+    CTarlenApp* app = TarlenApp();
+    auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
+        app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr);
+    if (masterFiles != nullptr)
+        tx::cards::OpenViewFromList(*masterFiles, tx::rec::Client::kTable, pos,
+                                    RUNTIME_CLASS(CHistoriqueView));
+}
+
 } // namespace
 
 void InstallProgramDocumentLists(CTarlenApp& app) {
@@ -55,6 +70,7 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::LineSearch, new CRechercheLigPiecesDocTemplate);
     app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
     CTarlenApp::SetTransferCommands(RunOrdersCommand);
+    RegisterListHistory(tx::rec::Client::kTable, OpenHistory);
 }
 
 } // namespace tx::shell
