@@ -127,7 +127,11 @@ void CFactureDoc::OuvreFicheGrille() {
 }
 
 void CFactureDoc::ConsulterHistorique() {
-    Host().SayCommandWaits(ids::kWaitsDocumentLists);
+    const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
+    const int32_t pos =
+        Position(tx::rec::Client::kTable, std::string_view(code.data(), code.size()), code.size());
+    if (pos >= 0 && !Host().OpenHistory(pos))
+        Host().SayCommandWaits(ids::kWaitsDocumentLists);
 }
 
 void CFactureDoc::ConsulterEcritures() {

@@ -31,7 +31,7 @@ std::vector<int32_t> Selected(CGridCtrl& grid) {
 
 bool IsInvoiceValidation() {
     CSociete company;
-    return company.ReadSociete() && company.Rec().ValidationFactures() != 0;
+    return company.ReadSociete() >= 0 && company.Rec().ValidationFactures() != 0;
 }
 
 // The lines of the document in the buffer brought up to date; false when none was (the

@@ -116,6 +116,13 @@ bool CTargetPieceDlg::ConfirmInventoryDate() {
                           kTaskNo) == kResultYes;
 }
 
+void CTargetPieceDlg::SetCopyTextsValue(const char* name) {
+    m_copyTextsValue = name;
+    m_copyTexts = ERegValue(m_settings, m_copyTextsValue).GetBool(false) ? 1 : 0;
+    if (CWnd* box = GetDlgItem(int(m_controls.copyTexts)))
+        box->SendMessage(BM_SETCHECK, WPARAM(m_copyTexts));
+}
+
 void CTargetPieceDlg::ShowItem(UINT id, bool show) {
     if (CWnd* item = GetDlgItem(int(id)))
         item->ShowWindow(show ? SW_SHOW : SW_HIDE);

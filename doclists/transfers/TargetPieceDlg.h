@@ -65,6 +65,8 @@ protected:
     // only when the user confirms.
     bool ConfirmInventoryDate();
     const std::vector<int32_t>& Selection() const { return m_selection; }
+    // The copy of text lines kept under another value: the box shows what that one holds.
+    void SetCopyTextsValue(const char* name);
     void ShowItem(UINT id, bool show);
     void EnableItem(UINT id, bool enable);
     // The singular name of a kind, for the captions.

@@ -84,6 +84,32 @@ bool MayTransfer(const CPiece& source, Side side, uint8_t listKind, uint8_t targ
     return target < listKind && rec.TypePiece() >= target;
 }
 
+// The customer orders of the selection become supplier orders, one per supplier of their items
+// (per order, or for all of them when grouped); the orders written are offered.
+std::vector<int32_t> GenerateSupplierOrders(CWnd* parent, const std::vector<int32_t>& selection,
+                                            const CTransfertPieceDlg& dialog) {
+    SupplierOrdersFromOrders generation(dialog.SupplierOptions(), dialog.GetDate());
+    {
+        RunProgress progress(ids::kTransfertEnCours);
+        CPiece order;
+        for (const int32_t pos : selection) {
+            if (order.RePos(pos) < 0 || order.IsPieceLocked(parent, pos, true, true))
+                continue;
+            progress.Show(order);
+            generation.CollectSupplierOrderLines(order);
+            order.Unlock();
+        }
+        generation.WriteSupplierOrders();
+    }
+    const std::vector<int32_t>& generated = generation.Generated();
+    if (!generated.empty())
+        OfferGenerated(parent, generated, false, ids::kCommandesFournisseurGenerees);
+    else if (generation.MissingSupplier())
+        TaskMessageBox(parent, ResourceText(ids::kArticlesSansFournisseur), kTaskOk, nullptr,
+                       TaskIcon::Warning, 0);
+    return generated;
+}
+
 } // namespace
 
 void OfferGenerated(CWnd* parent, const std::vector<int32_t>& generated, bool stock,
@@ -117,6 +143,12 @@ int TransferSelection(CWnd* parent, Side side, uint8_t listKind,
                             : std::make_unique<CTransfertPieceFrnDlg>(selection);
     if (dialog->DoModal() != IDOK)
         return 0;
+    if (dialog->IsSupplierOrder()) {
+        const std::vector<int32_t> orders = GenerateSupplierOrders(parent, selection, *dialog);
+        if (generatedOut != nullptr)
+            *generatedOut = orders;
+        return int(orders.size());
+    }
     const sTransfert options = dialog->Options();
     const auto chosen = dialog->Working().Rec();
     std::vector<int32_t> generated;

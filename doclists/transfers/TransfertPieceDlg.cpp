@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "doclists/transfers/CmdeClientCmdeFourn.h"
 #include "entry/EntryHost.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
@@ -31,6 +32,7 @@ ON_CHOICE(CTransfertPieceDlg::kRadioDevis)
 ON_CHOICE(CTransfertPieceDlg::kRadioCommande)
 ON_CHOICE(CTransfertPieceDlg::kRadioBonLivraison)
 ON_CHOICE(CTransfertPieceDlg::kRadioFacture)
+ON_BN_CLICKED(CTransfertPieceDlg::kCheckCommandeFournisseur, OnSupplierOrder)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CTransfertPieceFrnDlg, CTransfertPieceDlg)
@@ -42,6 +44,9 @@ namespace {
 
 constexpr const char* kQuantiteNulleValue = "Quantit\xE9 nulle";
 constexpr const char* kPieceCopierTextesValue = "Copier Textes";
+// The copy of text lines into supplier orders is kept apart from the sales one.
+constexpr const char* kCopierTextesAchatValue = "Copier Textes2";
+constexpr const char* kLibellesValue = "Libelles";
 
 bool Remembered(const ERegKey& key, const char* name, bool byDefault) {
     return ERegValue(key, name).GetBool(byDefault);
@@ -87,9 +92,11 @@ BOOL CTransfertPieceDlg::OnInitDialog() {
         return TRUE;
     const uint8_t source = uint8_t(Working().Rec().TypePiece());
     const TransferChoices allowed = Allowed(source, IsTransferred());
-    for (const auto& [id, kind] : m_choices)
-        EnableItem(id, std::find(allowed.enabled.begin(), allowed.enabled.end(), kind) !=
-                           allowed.enabled.end());
+    for (const auto& [id, kind] : m_choices) {
+        m_enabledAtStart.push_back(std::find(allowed.enabled.begin(), allowed.enabled.end(),
+                                             kind) != allowed.enabled.end());
+        EnableItem(id, m_enabledAtStart.back());
+    }
     if (!IsSingle())
         SetDlgItemText(kTexte, tx::core::ResourceText(ids::kTransfertSelection).c_str());
     SetTarget(allowed.target);
@@ -129,10 +136,43 @@ bool CTransfertPieceDlg::CheckParty() {
     return tx::doclists::PartyAllowsDocument(this, Side::Sales, Working().Rec().CodeTiers());
 }
 
+void CTransfertPieceDlg::OnSupplierOrder() {
+    CWnd* box = GetDlgItem(int(kCheckCommandeFournisseur));
+    const bool on = box != nullptr && box->SendMessage(BM_GETCHECK) != 0;
+    if (on == m_supplierOrder)
+        return;
+    m_supplierOrder = on;
+    SetCopyTextsValue(on ? kCopierTextesAchatValue : kPieceCopierTextesValue);
+    for (size_t i = 0; i < m_choices.size(); ++i)
+        EnableItem(m_choices[i].first, !on && m_enabledAtStart[i]);
+    for (const UINT id : {UINT(kClient), UINT(kQuantiteNulle), UINT(kNouvelleDate)})
+        EnableItem(id, !on);
+    if (on)
+        m_salesTarget = m_target;
+    SetTarget(on ? kCommandeFournisseur : m_salesTarget);
+}
+
+bool CTransfertPieceDlg::AskSupplierOptions() {
+    ERegValue labels(m_settings, kLibellesValue);
+    CCmdeClientCmdeFourn dialog(labels.GetBool(false), !IsSingle(), this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    m_supplierOptions = dialog.Options();
+    labels.SetBool(m_supplierOptions.lineTexts);
+    return true;
+}
+
+tx::doclists::SupplierOrderOptions CTransfertPieceDlg::SupplierOptions() const {
+    tx::doclists::SupplierOrderOptions options = m_supplierOptions;
+    options.comments = IsCopyTexts();
+    return options;
+}
+
 void CTransfertPieceDlg::OnOK() {
     if (!UpdateData(TRUE))
         return;
-    if (!tx::entry::Host().HasRight(tx::entry::RightOfKind(m_target))) {
+    // Supplier orders made from customer orders ask for no right of their own.
+    if (!m_supplierOrder && !tx::entry::Host().HasRight(tx::entry::RightOfKind(m_target))) {
         TaskMessageBox(this, tx::core::ResourceText(ids::kPasLeDroit), kTaskOk, nullptr,
                        TaskIcon::Error, 0);
         return;
@@ -148,6 +188,11 @@ void CTransfertPieceDlg::OnOK() {
     }
     if (!ConfirmInventoryDate())
         return;
+    if (m_supplierOrder) {
+        if (AskSupplierOptions())
+            EndDialog(IDOK);
+        return;
+    }
     // A blocked customer or an incomplete supplier ends the transfer: nothing is generated.
     EndDialog(CheckParty() ? IDOK : IDCANCEL);
 }

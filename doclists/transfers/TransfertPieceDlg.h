@@ -5,6 +5,7 @@
 // inventory date and the customer or supplier; a blocked one ends the dialog with Cancel.
 #pragma once
 
+#include "doclists/transfers/SupplierOrdersFromOrders.h"
 #include "doclists/transfers/TargetPieceDlg.h"
 #include "doclists/transfers/TransferChoices.h"
 
@@ -23,6 +24,7 @@ public:
         kQuantiteNulle = 25833,
         kTextes = 26146,
         kInitCommentaire = 27578,
+        kCheckCommandeFournisseur = 26111,
     };
 
     explicit CTransfertPieceDlg(const std::vector<int32_t>& selection, CWnd* parent = nullptr);
@@ -31,6 +33,9 @@ public:
     uint8_t GetTarget() const { return m_target; }
     // The engine's options for the transfer the dialog set.
     virtual sTransfert Options() const;
+    // Customer orders to become supplier orders, with their options.
+    bool IsSupplierOrder() const { return m_supplierOrder; }
+    tx::doclists::SupplierOrderOptions SupplierOptions() const;
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -52,10 +57,19 @@ protected:
     virtual tx::doclists::TransferChoices Allowed(uint8_t source, bool transferred) const;
     // The customer or supplier of the working record, when it exists, allows a document.
     virtual bool CheckParty();
+    // "Commande F&ournisseur" ticked: the kind choices, the customer and the boxes that only
+    // concern sales give way; unticked, they come back as they were.
+    void OnSupplierOrder();
+    // The options of the supplier orders asked for; false when the user cancelled them.
+    bool AskSupplierOptions();
     DECLARE_MESSAGE_MAP()
 
     std::vector<Choice> m_choices;
+    std::vector<bool> m_enabledAtStart; // per choice
     uint8_t m_target = 0;
+    uint8_t m_salesTarget = 0; // the kind chosen before "Commande F&ournisseur" was ticked
+    bool m_supplierOrder = false;
+    tx::doclists::SupplierOrderOptions m_supplierOptions;
     int m_newDate = 1;
     int m_zeroLines = 0;
     int m_paymentComment = 0;

@@ -106,14 +106,30 @@ void CBrowseViewTarlen::OnUpdateContactsList(CCmdUI* pCmdUI) {
                    SelectionCount() > 0);
 }
 
-void CBrowseViewTarlen::OnPayments() {
+void CBrowseViewTarlen::OpenAtCurrent(const CBrowseView::CardOpener& open) {
     const int32_t pos = CurrentPosition();
-    if (CBrowseView::CardOpener open = FindListPayments(m_tableId); open && pos >= 0 && m_table)
+    if (open && pos >= 0 && m_table)
         open(*m_table, pos);
 }
 
+void CBrowseViewTarlen::EnableOpener(const CBrowseView::CardOpener& open, CCmdUI* pCmdUI) {
+    pCmdUI->Enable(open && CurrentPosition() >= 0);
+}
+
+void CBrowseViewTarlen::OnPayments() {
+    OpenAtCurrent(FindListPayments(m_tableId));
+}
+
 void CBrowseViewTarlen::OnUpdatePayments(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(FindListPayments(m_tableId) && CurrentPosition() >= 0);
+    EnableOpener(FindListPayments(m_tableId), pCmdUI);
+}
+
+void CBrowseViewTarlen::OnHistory() {
+    OpenAtCurrent(FindListHistory(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
+    EnableOpener(FindListHistory(m_tableId), pCmdUI);
 }
 
 void CBrowseViewTarlen::OnResetFile() {

@@ -162,6 +162,17 @@ std::map<uint32_t, CBrowseView::CardOpener>& PaymentWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& HistoryWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
+CBrowseView::CardOpener FindOpener(const std::map<uint32_t, CBrowseView::CardOpener>& openers,
+                                   uint32_t table) {
+    const auto it = openers.find(table);
+    return it != openers.end() ? it->second : CBrowseView::CardOpener();
+}
+
 // The columns the program ships for the table's list, under the table's dictionary name;
 // variables the table no longer has are left out.
 void ShippedListColumns(const DRubricTable& rubric, ListLayout& layout) {
@@ -290,8 +301,15 @@ void RegisterListPayments(uint32_t table, CBrowseView::CardOpener opener) {
 }
 
 CBrowseView::CardOpener FindListPayments(uint32_t table) {
-    const auto it = PaymentWindows().find(table);
-    return it != PaymentWindows().end() ? it->second : CBrowseView::CardOpener();
+    return FindOpener(PaymentWindows(), table);
+}
+
+void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener) {
+    HistoryWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListHistory(uint32_t table) {
+    return FindOpener(HistoryWindows(), table);
 }
 
 bool IsDeletedWithoutCard(uint32_t table) {

@@ -77,6 +77,11 @@ ListDuplicator FindListDuplicator(uint32_t table);
 void RegisterListPayments(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListPayments(uint32_t table);
 
+// The history of a record's movements ("&Historique", 6246), as the windows that show it
+// register it for their table.
+void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListHistory(uint32_t table);
+
 // The card of a table's records, as the cards subsystems register it.
 void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListCard(uint32_t table);

@@ -97,6 +97,11 @@ protected:
     // when the payments windows registered one for the table.
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
+    void OnHistory();
+    void OnUpdateHistory(CCmdUI* pCmdUI);
+    // The window `open` shows for the current record; enabled with a current record.
+    void OpenAtCurrent(const CBrowseView::CardOpener& open);
+    void EnableOpener(const CBrowseView::CardOpener& open, CCmdUI* pCmdUI);
     // The reset of a reference file (20404), carried out by the main window.
     void OnResetFile();
     void OnRefreshList();

@@ -1,16 +1,21 @@
 #include "shell/app/ProgramDocumentLists.h"
 
+#include "cards/generic/ProgramCards.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "doclists/lines/HistoriqueView.h"
 #include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
 #include "doclists/periodic/FacturationPeriodiqueDlg.h"
 #include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
+#include "lists/program/ListTables.h"
 #include "platform/sms/SmsSender.h"
 #include "resources/StringIds.h"
 #include "shell/app/TarlenApp.h"
+#include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
 
@@ -69,6 +74,16 @@ bool ReportSmsErrors() {
     return false;
 }
 
+// The history of a customer's sales lines, beside the customers list or in a window of its own.
+void OpenHistory(EDataTable&, int32_t pos) {
+    CTarlenApp* app = TarlenApp();
+    auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
+        app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr);
+    if (masterFiles != nullptr)
+        tx::cards::OpenViewFromList(*masterFiles, tx::rec::Client::kTable, pos,
+                                    RUNTIME_CLASS(CHistoriqueView));
+}
+
 } // namespace
 
 void InstallProgramDocumentLists(CTarlenApp& app) {
@@ -78,6 +93,7 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
     CTarlenApp::SetTransferCommands(RunOrdersCommand);
     app.GetIdleRotation().Install(IdleTask::SmsAndReports, ReportSmsErrors);
+    RegisterListHistory(tx::rec::Client::kTable, OpenHistory);
 }
 
 } // namespace tx::shell

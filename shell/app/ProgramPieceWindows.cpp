@@ -4,6 +4,7 @@
 
 #include "cards/generic/ProgramCards.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "doclists/transfers/TransferRuns.h"
 #include "entry/EntryHost.h"
@@ -77,6 +78,14 @@ public:
     bool OpenCard(uint32_t table, int32_t pos) override {
         auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(MasterFiles());
         return masterFiles && tx::cards::OpenRecordCard(*masterFiles, table, pos) != nullptr;
+    }
+    bool OpenHistory(int32_t pos) override {
+        const CBrowseView::CardOpener open = FindListHistory(tx::rec::Client::kTable);
+        if (!open)
+            return false;
+        GDataTable customers(int(tx::rec::Client::kTable));
+        open(customers, pos);
+        return true;
     }
     int TrackPopupMenu(CMenu* menu, unsigned flags, int x, int y, CWnd* owner) override {
         return m_app.TrackPopupMenu(menu, flags, x, y, owner);

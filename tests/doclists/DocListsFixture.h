@@ -5,6 +5,7 @@
 
 #include "doclists/lists/DocListView.h"
 #include "doclists/lists/DocSearchPanel.h"
+#include "entry/FactureDoc.h"
 #include "lists/grid/GridData.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramListWindows.h"
@@ -128,6 +129,23 @@ protected:
             for (size_t row = 0; row < rows.size(); ++row)
                 if (rows[row] == document)
                     list.Grid().GotoRow(long(row), false);
+    }
+    // The row of the grid in `view` opened (5581): the entry window of document `kind` `prefix`
+    // `number` is now in front, and nothing was said.
+    void ExpectOpensDocument(CWnd& view, CGridCtrl& grid, int kind, const char* prefix,
+                             int32_t number) {
+        grid.GotoRow(0, false);
+        view.SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        EXPECT_TRUE(m_boxes.shown.empty());
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        auto* entry = child ? dynamic_cast<CFactureDoc*>(child->GetActiveDocument()) : nullptr;
+        ASSERT_NE(entry, nullptr);
+        sPieceKey key;
+        key.type = int8_t(kind);
+        key.SetPrefixe(prefix);
+        key.numero = number;
+        EXPECT_TRUE(entry->IsSamePiece(key));
     }
     static bool Exists(const sPieceKey& key) { return CPiece().GetEqualPiece(key) >= 0; }
     static int32_t Counter(int kind) {

@@ -4,7 +4,6 @@
 #include "doclists/lines/LineSearch.h"
 #include "doclists/lines/LigSearchPanel.h"
 #include "doclists/lines/LineSearchView.h"
-#include "entry/FactureDoc.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
@@ -134,18 +133,7 @@ TEST_F(LineSearchTest, OpensTheDocumentOfTheSelectedLine) {
     OpenGroup(*view, CLigSearchPanel::kGroupItemCode);
     Type(Panel(*view).ItemCodeEdit(), "VIS2");
     ASSERT_EQ(Lines(*view), (Strings{"FC 2 VIS20"}));
-    view->Grid().GotoRow(0, false);
-    view->SendMessage(WM_COMMAND, ID_GRID_OPEN);
-    QApplication::processEvents();
-    EXPECT_TRUE(m_boxes.shown.empty());
-    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
-    auto* entry = child ? dynamic_cast<CFactureDoc*>(child->GetActiveDocument()) : nullptr;
-    ASSERT_NE(entry, nullptr);
-    sPieceKey invoice;
-    invoice.type = kFacture;
-    invoice.SetPrefixe("FC");
-    invoice.numero = 2;
-    EXPECT_TRUE(entry->IsSamePiece(invoice));
+    ExpectOpensDocument(*view, view->Grid(), kFacture, "FC", 2);
 }
 
 TEST_F(LineSearchTest, OneWindowComesForwardOnTheKindAsked) {

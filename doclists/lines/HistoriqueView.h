@@ -1,0 +1,120 @@
+// The history of one customer's sales lines: the article lines of its invoices, delivery notes,
+// orders or quotes (one tab per kind), of a period or of an item (a code or its beginning),
+// in one currency or all, read from the first or the last line; on demand the total net
+// amount of the lines listed (one currency chosen). Opening a line opens its document. The
+// window is opened on a customer's card from the customers list (6246) and from a sales
+// document's header (6496), and follows the card to another customer.
+#pragma once
+
+#include "dictionary/rec/Ligne.h"
+#include "doclists/lines/CLigneHisto.h"
+#include "env/Date.h"
+#include "lists/grid/GridCtrl.h"
+#include "lists/grid/GridSettings.h"
+#include "platform/os/RegKey.h"
+#include "windows/controls/DateEdits.h"
+#include "windows/controls/PeriodCombo.h"
+#include "windows/frames/CFichiersView.h"
+#include "windows/frames/ETabCtrl.h"
+
+#include <memory>
+#include <string>
+
+class CHistoriqueView : public CFichiersView {
+    DECLARE_DYNCREATE(CHistoriqueView)
+public:
+    static constexpr UINT kTemplate = 4192;
+    enum : UINT {
+        kOnglets = 26752,
+        kGrille = 27207,
+        kParDate = 25381,
+        kParArticle = 25433,
+        kArticle = 26831,
+        kPeriode = 25379,
+        kLabelDu = 25377,
+        kLabelAu = 25375,
+        kDu = 25265,
+        kAu = 25267,
+        kAfficheTotal = 26129,
+        kTotal = 26828,
+        kCroissant = 25168,
+        kDevise = 25506,
+        kConsulter = 20168,
+        kProprietes = 5584,
+        kMenuGrille = 4631,
+    };
+
+    CHistoriqueView();
+    ~CHistoriqueView() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void UpdateTitle() override;
+
+    // Whether a line read within the range is listed: an article line, of the currency chosen,
+    // of the period (by date) or of the item (by item).
+    bool Keeps(const tx::rec::Ligne& line) const;
+    // Lists the lines again when a criterion changed since the last time, or when forced.
+    void Refresh(bool force);
+    // Opens the document of the selected line (right 169).
+    void OpenSelectedPiece();
+
+    CGridCtrl& Grid() { return m_grid; }
+    uint8_t GetKind() const { return m_kind; }
+    double GetTotal() const { return m_total; }
+
+protected:
+    LRESULT OnModification(WPARAM wParam, LPARAM lParam);
+    void OnParDate();
+    void OnParArticle();
+    void OnCroissant();
+    void OnAfficheTotal();
+    void OnChangeDevise();
+    void OnChangeArticle();
+    void OnProperties();
+    void OnUpdateOpen(CCmdUI* pCmdUI);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Criteria {
+        uint8_t kind = 0;
+        std::string item;
+        sDate start{}, end{};
+        std::string customer;
+        bool operator==(const Criteria&) const = default;
+    };
+
+    void InitOnglets();
+    void InitDevises();
+    void InitGrid();
+    // The lines' key range and order for the criteria in force.
+    void ApplyRange(CLigne& lines) const;
+    void ComputeTotal();
+    void ShowSearchBy(bool byItem);
+    bool IsChecked(UINT id) const;
+    void ShowControl(UINT id, bool show);
+
+    std::string m_customer;
+    std::string m_customerTitle;
+    uint8_t m_kind;
+    bool m_byItem = false;
+    sDate m_start{}, m_end{};
+    std::string m_item;       // the item code, or the beginning of codes, in force
+    bool m_itemExact = false; // the text is an item's whole code
+    std::string m_currency;   // empty: every currency
+    bool m_showTotal = false;
+    double m_total = 0;
+    Criteria m_applied;
+    bool m_refreshed = false;
+
+    ERegKey m_settingsKey;
+    CLigneHisto m_lines;
+    CGridData m_data;
+    CGridCtrl m_grid;
+    CGridSettings m_gridSettings;
+    ETabCtrl m_onglets;
+    EComboDefaultDate m_periode;
+    CDateEdit m_editDu, m_editAu;
+    CComboBox m_devises;
+};
