@@ -34,6 +34,8 @@
 void ListWindows(void (*save)(CWnd&, const char*, QSize));
 // A card and the bound controls (CardsGallery.cpp).
 void CardWindows(void (*save)(CWnd&, const char*, QSize));
+// The item card's pages (ItemCardGallery.cpp).
+void ItemCardWindows(void (*save)(CWnd&, const char*, QSize));
 // The shared controls (ControlsGallery.cpp).
 void ControlWindows(void (*save)(CWnd&, const char*, QSize));
 // The document windows (EntryGallery.cpp).
@@ -312,6 +314,7 @@ int main(int argc, char** argv) {
     ShellWindows();
     ListWindows(&Save);
     CardWindows(&Save);
+    ItemCardWindows(&Save);
     ControlWindows(&Save);
     DocumentWindows(&Save);
     DocumentListWindows(&Save);

@@ -1,10 +1,18 @@
 // The item card: its head, its page sheet and the display of a record.
 #include "cards/items/CArticleView.h"
 
+#include "cards/items/CArtComplement.h"
+#include "cards/items/CArtComposants.h"
+#include "cards/items/CArtComptes.h"
+#include "cards/items/CArtDesc.h"
+#include "cards/items/CArtFrn.h"
+#include "cards/items/CArtInfos.h"
 #include "cards/items/CArtNouveauxTarifs.h"
+#include "cards/items/CArtPageLies.h"
 #include "cards/items/CArtTarifs.h"
 #include "cards/items/ItemFields.h"
 #include "cards/items/ItemPageSheet.h"
+#include "cards/items/ItemWorkCopies.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
@@ -75,7 +83,9 @@ EDate InitialQuantityDate() {
 
 } // namespace
 
-CArticleView::CArticleView() : CFichiersView(kFormId), m_items(std::make_unique<CArticle>()) {
+CArticleView::CArticleView()
+    : CFichiersView(kFormId), m_items(std::make_unique<CArticle>()),
+      m_workCopies(std::make_unique<tx::cards::items::ItemWorkCopies>()) {
     m_initialDate = InitialQuantityDate();
     m_firstFieldId = kCode;
     m_checkCode = false; // the code is normalised, then checked, by the item's own checks
@@ -87,7 +97,17 @@ CArticleView::~CArticleView() {
         m_sheet->DestroyWindow();
     m_prices.reset();
     m_newPrices.reset();
+    m_complement.reset();
+    m_components.reset();
+    m_suppliers.reset();
+    m_infos.reset();
+    m_description.reset();
+    m_accounts.reset();
+    m_linked.reset();
     m_sheet.reset();
+    // Rows never saved go with the card.
+    if (GetRecordBuffer())
+        ClearWorkingCopies();
 }
 
 BOOL CArticleView::Create(CWnd* pParent, CCreateContext* pContext) {
@@ -133,9 +153,24 @@ void CArticleView::CreateSheet() {
         return;
     m_sheet = std::make_unique<tx::cards::items::ItemPageSheet>(placeholder);
     m_prices = std::make_unique<tx::cards::items::CArtTarifs>(*this);
+    m_complement = std::make_unique<tx::cards::items::CArtComplement>(*this);
+    m_components = std::make_unique<tx::cards::items::CArtComposants>(*this);
+    m_infos = std::make_unique<tx::cards::items::CArtInfos>(*this);
+    m_description = std::make_unique<tx::cards::items::CArtDesc>(*this);
     m_newPrices = std::make_unique<tx::cards::items::CArtNouveauxTarifs>(*this);
+    m_suppliers = std::make_unique<tx::cards::items::CArtFrn>(*this);
+    m_accounts = std::make_unique<tx::cards::items::CArtComptes>(*this);
+    m_linked = std::make_unique<tx::cards::items::CArtPageLies>(*this);
     m_sheet->AddPage(m_prices.get());
+    m_sheet->AddPage(m_complement.get());
+    if (!m_items->IsArticleGamme())
+        m_sheet->AddPage(m_components.get());
+    m_sheet->AddPage(m_infos.get());
+    m_sheet->AddPage(m_description.get());
     m_sheet->AddPage(m_newPrices.get());
+    m_sheet->AddPage(m_suppliers.get());
+    m_sheet->AddPage(m_accounts.get());
+    m_sheet->AddPage(m_linked.get());
     m_sheet->SetActivePage(0);
     m_sheet->CreateInParent(WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT);
     placeholder->ShowWindow(SW_SHOW);
@@ -172,6 +207,10 @@ void CArticleView::RefreshControls() {
         if (CWnd* label = GetDlgItem(int(kCodeLabel)))
             label->EnableWindow(isNew);
         m_family.EnableWindow(Article(record).CodeArtMaster().empty());
+        // The rows of the item shown before, and those left of this one, are not this
+        // record's: its pages read them again.
+        ClearWorkingCopies(m_loaded.data());
+        ClearWorkingCopies(record);
         m_loaded.assign(record, record + Article::kBufferLength);
         m_familySettingsApplied = false;
         if (!isNew)
@@ -181,16 +220,43 @@ void CArticleView::RefreshControls() {
     CFichiersView::RefreshControls();
 }
 
-void CArticleView::RefreshPages(bool) {
+void CArticleView::RefreshPages(bool fromFamily) {
+    // A family applied keeps the rows the grid pages hold; a record shown starts them again,
+    // and its texts are read again.
+    if (!fromFamily) {
+        m_flags = ItemPageFlags();
+        if (m_infos) {
+            m_infos->Forget();
+            m_description->Forget();
+        }
+    }
     tx::cards::items::RedisplayBound(*this);
     if (!m_sheet)
         return;
+    UpdateComponentsPage();
     for (int i = 0; i < m_sheet->GetPageCount(); ++i)
         if (auto* page = dynamic_cast<tx::cards::items::ItemPage*>(m_sheet->GetPage(i));
             page && page->IsWindow())
             page->Reload();
     if (CPropertyPage* active = m_sheet->GetActivePage(); active && active->IsWindow())
         active->OnSetActive();
+}
+
+tx::cards::items::CArtComposants* CArticleView::ComponentsPage() const {
+    return m_sheet && m_sheet->GetPageIndex(m_components.get()) >= 0 ? m_components.get() : nullptr;
+}
+
+void CArticleView::UpdateComponentsPage() {
+    const bool wanted = !m_items->IsArticleGamme();
+    if (wanted && !ComponentsPage())
+        m_sheet->AddPage(m_components.get());
+    else if (!wanted && ComponentsPage())
+        m_sheet->RemovePage(m_sheet->GetPageIndex(m_components.get()));
+}
+
+void CArticleView::ClearWorkingCopies(const unsigned char* record) {
+    const Article item(const_cast<unsigned char*>(record ? record : GetRecordBuffer()));
+    m_workCopies->Clear(item.Code());
 }
 
 void CArticleView::UpdateInitialQuantity(bool newItem) {
@@ -266,7 +332,11 @@ void CArticleView::OnFamilyChosen() {
     if (m_familySettingsApplied) {
         bool groups[27];
         std::fill(std::begin(groups), std::end(groups), true);
-        m_items->AppliqueFamille(family.GetBuffer(), nullptr, nullptr, groups);
+        // The family's settings reach the supplier links too: the copy holds the stored ones
+        // first, so that writing it back keeps them.
+        CArtFourn& links = m_workCopies->Suppliers(item.Code(), !IsNewItem());
+        m_items->AppliqueFamille(family.GetBuffer(), &links, nullptr, groups);
+        m_flags.suppliersRewrite = true;
         UpdateInitialQuantity(IsNewItem());
         CCalculPrix& prices = *m_items->CalculPrix();
         for (int n = 0; n < 5; ++n)

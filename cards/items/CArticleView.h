@@ -21,10 +21,26 @@ class EDateEdit;
 class TableTransaction;
 
 namespace tx::cards::items {
+class CArtComplement;
+class CArtComposants;
+class CArtComptes;
+class CArtDesc;
+class CArtInfos;
+class CArtFrn;
 class CArtNouveauxTarifs;
+class CArtPageLies;
 class CArtTarifs;
 class ItemPageSheet;
+class ItemWorkCopies;
 } // namespace tx::cards::items
+
+// What the card knows of its grid pages since the record was shown: which were loaded (their
+// working copy holds the item's rows) and which changed rows.
+struct ItemPageFlags {
+    bool componentsLoaded = false, componentsModified = false;
+    bool suppliersLoaded = false, suppliersRewrite = false;
+    bool linkedLoaded = false, linkedModified = false;
+};
 
 class CArticleView : public CFichiersView {
     DECLARE_DYNCREATE(CArticleView)
@@ -59,6 +75,20 @@ public:
     tx::cards::items::ItemPageSheet* Sheet() const { return m_sheet.get(); }
     tx::cards::items::CArtTarifs& PricesPage() const { return *m_prices; }
     tx::cards::items::CArtNouveauxTarifs& NewPricesPage() const { return *m_newPrices; }
+    // The components page, null while the item has none (an item of a range).
+    tx::cards::items::CArtComposants* ComponentsPage() const;
+    tx::cards::items::CArtFrn& SuppliersPage() const { return *m_suppliers; }
+    tx::cards::items::CArtPageLies& LinkedPage() const { return *m_linked; }
+    tx::cards::items::CArtComptes& AccountsPage() const { return *m_accounts; }
+    tx::cards::items::CArtComplement& ComplementPage() const { return *m_complement; }
+    tx::cards::items::CArtDesc& DescriptionPage() const { return *m_description; }
+    tx::cards::items::CArtInfos& InfosPage() const { return *m_infos; }
+    tx::cards::items::ItemWorkCopies& WorkCopies() const { return *m_workCopies; }
+    ItemPageFlags& PageFlags() { return m_flags; }
+    // Drops the working copies' rows of the item in `record` (the working record when null).
+    void ClearWorkingCopies(const unsigned char* record = nullptr);
+    // Shows the initial quantity and its date for a new item that moves stock.
+    void UpdateInitialQuantity(bool newItem);
     // The stored record as the card last read or wrote it.
     const std::vector<unsigned char>& LoadedCopy() const { return m_loaded; }
 
@@ -70,8 +100,8 @@ protected:
 private:
     void BindHead();
     void CreateSheet();
-    // Shows the initial quantity and its date for a new item that moves stock.
-    void UpdateInitialQuantity(bool newItem);
+    // The components page is shown for an item that is not of a range.
+    void UpdateComponentsPage();
     void ShowStockFigures(bool show);
     // The family's rounding and parafiscal settings the item follows.
     void ApplyFamilyDefaults();
@@ -81,6 +111,10 @@ private:
     void RestoreCurrentPricesIfPostponed();
     void StampModification();
     bool CheckFormula();
+    bool CheckKit();
+    void WriteWorkingCopies();
+    // Tells once when a kit's components are invoiced at another VAT than the kit's.
+    void WarnComponentsVat();
     void WriteInitialStock();
     bool Refuse(UINT control, const Chaine& message);
 
@@ -98,4 +132,13 @@ private:
     std::unique_ptr<tx::cards::items::ItemPageSheet> m_sheet;
     std::unique_ptr<tx::cards::items::CArtTarifs> m_prices;
     std::unique_ptr<tx::cards::items::CArtNouveauxTarifs> m_newPrices;
+    std::unique_ptr<tx::cards::items::CArtComplement> m_complement;
+    std::unique_ptr<tx::cards::items::CArtComposants> m_components;
+    std::unique_ptr<tx::cards::items::CArtFrn> m_suppliers;
+    std::unique_ptr<tx::cards::items::CArtInfos> m_infos;
+    std::unique_ptr<tx::cards::items::CArtDesc> m_description;
+    std::unique_ptr<tx::cards::items::CArtComptes> m_accounts;
+    std::unique_ptr<tx::cards::items::CArtPageLies> m_linked;
+    std::unique_ptr<tx::cards::items::ItemWorkCopies> m_workCopies;
+    ItemPageFlags m_flags;
 };

@@ -2,12 +2,17 @@
 // write of an item brings with it, all in one transaction.
 #include "cards/items/CArticleView.h"
 
+#include "cards/items/CArtDesc.h"
+#include "cards/items/CArtInfos.h"
+#include "cards/items/ItemWorkCopies.h"
 #include "core/AppServices.h"
 #include "core/FieldText.h"
 #include "core/FormulaParser.h"
 #include "core/ResourceText.h"
+#include "core/Rounding.h"
 #include "dictionary/rec/Article.h"
 #include "documents/CLigne.h"
+#include "dossier/AppContext.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
@@ -15,6 +20,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +29,7 @@ using tx::rec::Article;
 namespace {
 
 enum : UINT { kSavedCode = 25113, kSavedInitialQuantity = 25431, kSavedInitialDate = 26841 };
+enum : uint8_t { kKit = 1, kPackage = 2 };
 
 } // namespace
 
@@ -49,7 +56,7 @@ BOOL CArticleView::ValidateRecord() {
     if (!IsNewItem())
         RestoreCurrentPricesIfPostponed();
     StampModification();
-    if (!CheckFormula())
+    if (!CheckKit() || !CheckFormula())
         return FALSE;
     m_wasNew = IsNewItem();
     // The record and what follows it are written together, or nothing is.
@@ -123,10 +130,71 @@ bool CArticleView::CheckFormula() {
     return Refuse(0, message);
 }
 
+bool CArticleView::CheckKit() {
+    Article item(GetRecordBuffer());
+    const uint8_t kind = item.TypeArticle();
+    if (kind != kKit && kind != kPackage)
+        return true;
+    // A kit saved from another page than its components is checked on its stored lines.
+    CComposant& lines = m_workCopies->Components(item.Code(), true);
+    lines.SetKit(GetRecordBuffer());
+    if (lines.GetFirst() < 0) {
+        item.SetTypeArticle(0);
+        return true;
+    }
+    if (!ArticleSociete::Get().ventilationComposes && kind != kPackage)
+        return true;
+    std::array<double, 5> sums{};
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
+        for (int n = 0; n < 5; ++n)
+            sums[size_t(n)] += lines.Rec().MontantPrix(n);
+    const int decimals = AppContext::Get().precisions.prix;
+    for (int n = 0; n < 5; ++n) {
+        double price = item.PxVenteHT(n);
+        RoundDecimals(sums[size_t(n)], decimals);
+        RoundDecimals(price, decimals);
+        if (sums[size_t(n)] != 0 && sums[size_t(n)] != price)
+            return Refuse(0, tx::core::ResourceText(tx::res::ids::kSommeComposantsDifferente));
+    }
+    return true;
+}
+
 void CArticleView::OnRecordSaved() {
+    WriteWorkingCopies();
     if (m_wasNew)
         WriteInitialStock();
     m_loaded.assign(GetRecordBuffer(), GetRecordBuffer() + Article::kBufferLength);
+}
+
+void CArticleView::WriteWorkingCopies() {
+    const Article item(GetRecordBuffer());
+    m_workCopies->Store(item.Code(), m_flags.componentsLoaded && m_flags.componentsModified,
+                        m_flags.suppliersLoaded || m_flags.suppliersRewrite,
+                        m_flags.linkedLoaded && m_flags.linkedModified);
+    m_flags.suppliersLoaded = m_flags.suppliersRewrite = false;
+    if (item.TypeArticle() == kKit)
+        WarnComponentsVat();
+    m_infos->StoreAll(item.Code());
+    m_description->Store(item.Code());
+}
+
+void CArticleView::WarnComponentsVat() {
+    const Article kit(GetRecordBuffer());
+    CComposant lines;
+    lines.SetRangeArticle(kit.Code());
+    CArticle components;
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+        char key[Article::kCodeWidth] = {};
+        lines.Rec().CodeArticle().copy(key, sizeof key - 1);
+        if (components.GetEqual(0, key, int(sizeof key)) < 0)
+            continue;
+        for (int n = 0; n < 5; ++n)
+            if (components.Rec().CodeTVA(n) != kit.CodeTVA(n)) {
+                TaskMessageBox(nullptr, tx::core::ResourceText(tx::res::ids::kTvaDuCompose),
+                               kTaskOk, nullptr, TaskIcon::Information, 0);
+                return;
+            }
+    }
 }
 
 void CArticleView::WriteInitialStock() {

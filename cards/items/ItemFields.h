@@ -11,12 +11,25 @@ class EControl;
 
 namespace tx::cards::items {
 
+// The dictionary number of the item field `name`; 0 when there is none.
+uint32_t ItemVariable(const char* name);
+
 // Binds `control` to element `element` of the item field `name` of `record`; false when the
 // dictionary has no such field.
 bool BindItemField(EControl& control, const char* name, unsigned char* record, int element = 0);
 
+// Makes `control` in place of `page`'s template control `id` (a check box keeps its caption)
+// and binds it to element `element` of the item field `name` of `record`.
+void PlaceItemField(CWnd& page, unsigned id, EControl& control, const char* name,
+                    unsigned char* record, int element = 0);
+
 // Fills `combo` with `choices`, in their order.
 void FillCombo(CComboBox& combo, const ChoiceList& choices);
+
+// A combo filled with FillCombo whose items carry codes: selects the item of `code` (none when
+// no item carries it), or gives the code of the item selected (false when none is).
+void SelectCode(CComboBox& combo, int code);
+bool SelectedCode(CComboBox& combo, int& code);
 
 // Shows again the record's values in every bound control among `form`'s children.
 void RedisplayBound(CWnd& form);

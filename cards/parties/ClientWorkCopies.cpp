@@ -1,6 +1,7 @@
 #include "cards/parties/ClientWorkCopies.h"
 
 #include "dictionary/rec/Client.h"
+#include "tables/base/RangeRows.h"
 
 #include <cstring>
 #include <vector>
@@ -14,21 +15,6 @@ constexpr uint8_t kBilling = 1;
 constexpr uint32_t kAddressBlock = 147;
 static_assert(tx::rec::Client::kAdresseLivOffset - tx::rec::Client::kAdresseFactOffset ==
               kAddressBlock);
-
-// The records of `table`'s current range, read before any of them is written.
-std::vector<std::vector<unsigned char>> RowsOf(EDataTable& table) {
-    std::vector<std::vector<unsigned char>> rows;
-    const size_t size = size_t(table.GetSizeBuffer());
-    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
-        rows.emplace_back(table.GetBuffer(), table.GetBuffer() + size);
-    return rows;
-}
-
-void DeleteRange(EDataTable& table) {
-    while (table.GetFirst() >= 0)
-        if (!table.DeleteOne())
-            return;
-}
 
 } // namespace
 
@@ -58,16 +44,16 @@ bool CCliAdressesTemp::IsInFilter() {
 
 void ClientWorkCopies::Clear(std::string_view code) {
     contacts.SetRangeClient(code);
-    DeleteRange(contacts);
+    DeleteRangeRows(contacts);
     addresses.SetRangeClient(code);
-    DeleteRange(addresses);
+    DeleteRangeRows(addresses);
 }
 
 void ClientWorkCopies::Load(std::string_view code) {
     Clear(code);
     CContacts storedContacts;
     storedContacts.SetRangeClient(code);
-    for (const auto& row : RowsOf(storedContacts)) {
+    for (const auto& row : RangeRows(storedContacts)) {
         std::memcpy(contacts.GetBuffer(), row.data(), row.size());
         contacts.Rec().SetDateModif(m_stamp.date);
         contacts.Rec().SetHeureModif(m_stamp.RecordTime());
@@ -76,7 +62,7 @@ void ClientWorkCopies::Load(std::string_view code) {
     }
     CAdresses storedAddresses;
     storedAddresses.SetRangeClient(code);
-    for (const auto& row : RowsOf(storedAddresses)) {
+    for (const auto& row : RangeRows(storedAddresses)) {
         std::memcpy(addresses.GetBuffer(), row.data(), row.size());
         addresses.Rec().SetDateModif(m_stamp.date);
         addresses.Rec().SetHeureModif(m_stamp.RecordTime());
@@ -111,14 +97,14 @@ void ClientWorkCopies::Store(std::string_view code, unsigned char* customer,
                              int16_t companyCountry) {
     CContacts storedContacts;
     storedContacts.SetRangeClient(code);
-    DeleteRange(storedContacts);
+    DeleteRangeRows(storedContacts);
     CAdresses storedAddresses;
     storedAddresses.SetPropagation(false);
     storedAddresses.SetRangeClient(code);
-    DeleteRange(storedAddresses);
+    DeleteRangeRows(storedAddresses);
 
     contacts.SetRangeClient(code);
-    for (const auto& row : RowsOf(contacts)) {
+    for (const auto& row : RangeRows(contacts)) {
         std::memcpy(storedContacts.GetBuffer(), row.data(), row.size());
         if (storedContacts.Insert() < 0)
             break;
@@ -127,7 +113,7 @@ void ClientWorkCopies::Store(std::string_view code, unsigned char* customer,
     std::memset(customer + tx::rec::Client::kAdresseFactOffset, 0, 2 * kAddressBlock);
     bool billing = false, delivery = false;
     addresses.SetRangeClient(code);
-    for (const auto& row : RowsOf(addresses)) {
+    for (const auto& row : RangeRows(addresses)) {
         std::memcpy(storedAddresses.GetBuffer(), row.data(), row.size());
         auto address = storedAddresses.Rec();
         if (!address.DateModif().IsValid()) {

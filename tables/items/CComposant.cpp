@@ -9,6 +9,8 @@
 #include <string>
 
 CComposant::CComposant() : GDataTable(tx::rec::Composant::kTable) {}
+CComposant::CComposant(Temporaire)
+    : GDataTable(tx::rec::Composant::kTable, nullptr, -1, 0, false) {}
 
 void CComposant::SetRangeArticle(std::string_view kit) {
     SetRangeCode(*this, 0, kit, 17);

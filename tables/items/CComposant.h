@@ -9,9 +9,13 @@
 
 #include <string_view>
 
+struct Temporaire;
+
 class CComposant : public GDataTable {
 public:
     CComposant();
+    // The temporary copy an item card edits.
+    explicit CComposant(Temporaire);
 
     tx::rec::Composant Rec() const { return tx::rec::Composant(GetBuffer()); }
 

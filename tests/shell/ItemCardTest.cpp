@@ -1,20 +1,40 @@
 // The item card of the program started on the demonstration dossier, opened from the items
 // list: its price rules as the user changes a price, its saving and its refusals.
 #include "cards/generic/ProgramCards.h"
+#include "cards/items/CArtComplement.h"
+#include "cards/items/CArtComposants.h"
+#include "cards/items/CArtComptes.h"
+#include "cards/items/CArtDesc.h"
+#include "cards/items/CArtFrn.h"
+#include "cards/items/CArtInfos.h"
 #include "cards/items/CArtNouveauxTarifs.h"
+#include "cards/items/CArtPageLies.h"
 #include "cards/items/CArtTarifs.h"
 #include "cards/items/CArticleView.h"
 #include "cards/items/ItemPageSheet.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Piece.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArtFourn.h"
+#include "tables/items/CComposant.h"
+#include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
+#include "tables/reference/CImages.h"
+#include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/bound/EButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,8 +118,46 @@ protected:
         EXPECT_EQ(script.Verify(), "");
     }
 
+    // Shows `page` of `card` and answers its grid.
+    static EGrid& GridOf(CArticleView& card, tx::cards::items::ItemGridPage& page) {
+        card.Sheet()->SetActivePage(&page);
+        return page.Grid();
+    }
+    // Types a new line of `grid`, one cell after the other, then writes it; whether it was
+    // written. With `message`, that message is expected on the way.
+    static bool AddLine(EGrid& grid, std::initializer_list<std::pair<uint32_t, const char*>> cells,
+                        const char* message = nullptr) {
+        ModalScript script;
+        if (message)
+            script.ExpectMessageBox(IDOK, message);
+        if (!grid.OnInsert(-1))
+            return false;
+        for (const auto& [column, text] : cells)
+            grid.SetCellText(column, text);
+        const bool written = grid.SaveCurrent();
+        EXPECT_EQ(script.Verify(), "");
+        return written;
+    }
+    // The stored rows of `table` restricted to item `code`, each as its `field` text.
+    template <class Table, class Field>
+    static std::vector<std::string> StoredRows(const char* code, Field field) {
+        Table rows;
+        rows.SetRangeArticle(code);
+        std::vector<std::string> texts;
+        for (int32_t pos = rows.GetFirst(); pos >= 0; pos = rows.GetNext())
+            texts.push_back(field(rows));
+        return texts;
+    }
+    static void Click(CWnd& page, UINT id) {
+        page.SendMessage(WM_COMMAND, MAKELONG(WORD(id), BN_CLICKED), 0);
+    }
+
     CBrowseViewTarlen* m_list = nullptr;
 };
+
+using tx::cards::items::CArtComposants;
+using tx::cards::items::CArtFrn;
+using tx::cards::items::CArtPageLies;
 
 // A new item takes its family's settings, then its prices follow its purchase price and each
 // price typed; saved, the stored item holds what the card showed, and a card opened on it again
@@ -243,6 +301,325 @@ TEST_F(ItemCardTest, NewPricesArePreparedApartFromTheCurrentOnes) {
     EXPECT_TRUE(s.DateNouveauxPrix() == EDate(31, 12, 2099));
     EXPECT_DOUBLE_EQ(s.NouveauPxVenteHT(0), 10);
     EXPECT_DOUBLE_EQ(s.PxVenteHT(0), current);
+}
+
+// The item the issue scripts: a purchase price, a coefficient and a VAT code give its sale
+// prices; its family's settings taken; two suppliers (the second the main one), a component
+// list whose sale prices make the kit's price, a linked item; saved, then opened again: the
+// stored rows and the card show everything as entered.
+TEST_F(ItemCardTest, AKitWithSuppliersComponentsAndALinkedItemIsKeptAsEntered) {
+    WriteFamily();
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    Enter(Head(*card, kCode), "KIT01");
+    Enter(Head(*card, kDesignation), "Kit de fixation");
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDYES, "appliquer les param");
+        Enter(Head(*card, kFamily), "REMIS");
+        EXPECT_EQ(script.Verify(), "");
+    }
+    CArtTarifs& prices = card->PricesPage();
+    Enter(prices.PurchasePrice(), "10");
+    Enter(prices.Cell(0, PriceSetPage::kCoefficient), "3");
+    Enter(prices.Cell(0, PriceSetPage::kVat), "1");
+    const Article item(card->Record());
+    const double rate = ArticleSociete::Get().tauxTva[1];
+    ASSERT_NE(rate, 0);
+    EXPECT_DOUBLE_EQ(item.PxVenteHT(0), 30);
+    EXPECT_NEAR(item.PxVenteTTC(0), 30 * (1 + rate / 100), 1e-9);
+    EXPECT_DOUBLE_EQ(item.PxVenteHT(1), 25) << "the family's coefficient of level 2";
+
+    EGrid& suppliers = GridOf(*card, card->SuppliersPage());
+    EXPECT_TRUE(
+        AddLine(suppliers, {{CArtFrn::kColSupplier, "F0001"}, {CArtFrn::kColReference, "REF-A"}}));
+    EXPECT_TRUE(AddLine(suppliers, {{CArtFrn::kColSupplier, "F0002"},
+                                    {CArtFrn::kColReference, "REF-B"},
+                                    {CArtFrn::kColMain, "1"}}));
+    EXPECT_EQ(item.CodeFourn(), "F0002");
+    EXPECT_EQ(item.RefFourn(), "REF-B");
+    EXPECT_EQ(suppliers.GetRowCount(), 2);
+
+    CArtComposants* components = card->ComponentsPage();
+    ASSERT_NE(components, nullptr);
+    EGrid& lines = GridOf(*card, *components);
+    EXPECT_TRUE(AddLine(
+        lines, {{CArtComposants::kColComponent, "QUINC001"}, {CArtComposants::kColQuantity, "2"}}));
+    EXPECT_EQ(item.TypeArticle(), 1) << "a first line makes a kit";
+    EXPECT_TRUE(AddLine(lines, {{CArtComposants::kColComponent, "QUINC002"}}));
+    {
+        // Recomputed from the components' sale prices excluding VAT: 2 x 1.92 + 4.08.
+        ModalScript script;
+        script.ExpectDialog(4010, [](CWnd& dialog) {
+            dialog.GetDlgItem(25325)->SendMessage(BM_SETCHECK, 1);
+            return IDOK;
+        });
+        Click(*components, CArtComposants::kRecalcul);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_NEAR(item.PxVenteHT(0), 7.92, 1e-9);
+    EXPECT_EQ(card->Sheet()->GetActivePage(), &card->PricesPage());
+
+    EGrid& linked = GridOf(*card, card->LinkedPage());
+    EXPECT_TRUE(AddLine(linked, {{CArtPageLies::kColItem, "OUTIL009"}}));
+
+    {
+        // Its levels 2 to 5 keep the family's VAT, not that of its components.
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, "Lors de la facturation de l'article compos");
+        card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_FALSE(card->IsModified());
+    const std::vector<unsigned char> stored = Stored("KIT01");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.CodeFam(), "REMIS");
+    EXPECT_EQ(s.TypeArticle(), 1);
+    EXPECT_NEAR(s.PxVenteHT(0), 7.92, 1e-9);
+    EXPECT_EQ(s.CodeTVA(0), 1);
+    EXPECT_EQ(s.CodeFourn(), "F0002");
+    EXPECT_EQ(s.RefFourn(), "REF-B");
+    using Strings = std::vector<std::string>;
+    EXPECT_EQ(StoredRows<CArtFourn>("KIT01",
+                                    [](CArtFourn& t) {
+                                        return std::string(t.Rec().CodeFournisseur()) + " " +
+                                               std::string(t.Rec().RefFournisseur()) +
+                                               (t.Rec().FournPrincipal() ? " main" : "");
+                                    }),
+              (Strings{"F0001 REF-A", "F0002 REF-B main"}));
+    EXPECT_EQ(StoredRows<CComposant>("KIT01",
+                                     [](CComposant& t) {
+                                         return std::string(t.Rec().CodeArticle()) + " x" +
+                                                std::to_string(int(t.Rec().Quantite()));
+                                     }),
+              (Strings{"QUINC001 x2", "QUINC002 x1"}));
+    EXPECT_EQ(StoredRows<CArtLie>("KIT01",
+                                  [](CArtLie& t) {
+                                      return std::string(t.Rec().CodeArticleLie()) + " x" +
+                                             std::to_string(int(t.Rec().QteLiee()));
+                                  }),
+              (Strings{"OUTIL009 x1"}));
+
+    CArticleView* again = Card("KIT01");
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->ComponentsPage(), nullptr);
+    EXPECT_EQ(GridOf(*again, *again->ComponentsPage()).GetRowCount(), 2);
+    EXPECT_EQ(GridOf(*again, again->SuppliersPage()).GetRowCount(), 2);
+    EGrid& linkedAgain = GridOf(*again, again->LinkedPage());
+    ASSERT_EQ(linkedAgain.GetRowCount(), 1);
+    EXPECT_EQ(linkedAgain.GetCellText(0, CArtPageLies::kColItem), "OUTIL009");
+    EXPECT_EQ(Shown(again->PricesPage().Cell(0, PriceSetPage::kPriceExclVat)),
+              Shown(prices.Cell(0, PriceSetPage::kPriceExclVat)));
+}
+
+// Lines the grid pages refuse, each with the program's message: the card is not changed and
+// nothing is written.
+TEST_F(ItemCardTest, GridLinesThatNameNothingValidAreRefused) {
+    CArticleView* card = Card("QUINC003");
+    ASSERT_NE(card, nullptr);
+    CArtComposants* components = card->ComponentsPage();
+    ASSERT_NE(components, nullptr);
+    EGrid& lines = GridOf(*card, *components);
+    EXPECT_FALSE(
+        AddLine(lines, {{CArtComposants::kColComponent, "NOPE"}}, "Code article incorrect"));
+    EXPECT_FALSE(AddLine(lines, {{CArtComposants::kColComponent, "QUINC003"}},
+                         "Saisie interdite des articles"));
+    EXPECT_EQ(lines.GetRowCount(), 0);
+    EGrid& suppliers = GridOf(*card, card->SuppliersPage());
+    EXPECT_FALSE(
+        AddLine(suppliers, {{CArtFrn::kColSupplier, "F9999"}}, "Code Fournisseur incorrect"));
+    suppliers.OnCancel();
+    EGrid& linked = GridOf(*card, card->LinkedPage());
+    EXPECT_FALSE(AddLine(linked, {{CArtPageLies::kColItem, "NOPE"}}, "Code article incorrect"));
+    EXPECT_FALSE(AddLine(linked, {{CArtPageLies::kColItem, "QUINC003"}}))
+        << "an item is not linked to itself";
+    EXPECT_EQ(linked.GetRowCount(), 0);
+
+    // A kit inside a kit: QUINC003 once a component of another kit takes none of its own.
+    CComposant stored;
+    stored.InitBuffer();
+    stored.Rec().SetCodeArticleCompose("QUINC008");
+    stored.Rec().SetCodeArticle("QUINC003");
+    stored.Rec().SetQuantite(1);
+    ASSERT_GE(stored.Insert(), 0);
+    EXPECT_FALSE(AddLine(GridOf(*card, *components), {{CArtComposants::kColComponent, "QUINC004"}},
+                         "QUINC003 est l'un des composants de l'article QUINC008"));
+
+    EXPECT_FALSE(card->IsModified());
+    auto none = [](auto&) { return std::string(); };
+    EXPECT_TRUE(StoredRows<CComposant>("QUINC003", none).empty());
+    EXPECT_TRUE(StoredRows<CArtFourn>("QUINC003", none).empty());
+    EXPECT_TRUE(StoredRows<CArtLie>("QUINC003", none).empty());
+}
+
+// The kind follows the lines: a "Forfait" without lines stays a simple item; deleting the last
+// line of a kit makes it simple again; a "Forfait"'s price is its components' at each line.
+TEST_F(ItemCardTest, AKitsKindFollowsItsLines) {
+    CArticleView* card = Card("JARD025");
+    ASSERT_NE(card, nullptr);
+    CArtComposants& page = *card->ComponentsPage();
+    EGrid& lines = GridOf(*card, page);
+    const Article item(card->Record());
+    Click(page, CArtComposants::kForfait);
+    EXPECT_EQ(item.TypeArticle(), 0);
+    EXPECT_TRUE(AddLine(lines, {{CArtComposants::kColComponent, "QUINC001"}}));
+    EXPECT_EQ(item.TypeArticle(), 1);
+    Click(page, CArtComposants::kForfait);
+    EXPECT_EQ(item.TypeArticle(), 2);
+    EXPECT_NEAR(item.PxVenteHT(0), 1.92, 1e-9) << "a package is priced from its components";
+    EXPECT_TRUE(AddLine(lines, {{CArtComposants::kColComponent, "QUINC002"}}));
+    EXPECT_NEAR(item.PxVenteHT(0), 6.00, 1e-9);
+    lines.SetFocusLine(0);
+    lines.OnDelete();
+    lines.SetFocusLine(0);
+    lines.OnDelete();
+    EXPECT_EQ(lines.GetRowCount(), 0);
+    EXPECT_EQ(item.TypeArticle(), 0);
+    EXPECT_TRUE(card->IsModified());
+}
+
+// The accounts page edits the sales accounts, then, switched to purchases, the purchase ones
+// in the same edits: both sides are kept.
+TEST_F(ItemCardTest, TheAccountsPageEditsBothSidesInTheSameEdits) {
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    tx::cards::items::CArtComptes& page = card->AccountsPage();
+    card->Sheet()->SetActivePage(&page);
+    const std::string purchases(Article(card->Record()).TexteA(1)),
+        exempt(Article(card->Record()).TexteA(0));
+    Enter(page.Account(1), "706100");
+    Enter(page.Account(10), "706200");
+    Click(page, tx::cards::items::CArtComptes::kPurchases);
+    ASSERT_TRUE(page.ShowsPurchases());
+    EXPECT_EQ(Shown(page.Account(1)), purchases);
+    Enter(page.Account(1), "607100");
+    Enter(page.Account(11), "607300");
+    Click(page, tx::cards::items::CArtComptes::kSales);
+    EXPECT_EQ(Shown(page.Account(1)), "706100");
+    Save(*card);
+    const std::vector<unsigned char> stored = Stored("QUINC001");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.TexteB(1), "706100");
+    EXPECT_EQ(s.TexteA(1), "607100");
+    EXPECT_EQ(s.Texte(1), "706200") << "EU sales";
+    EXPECT_EQ(s.Texte(2), "607300") << "international purchases";
+    EXPECT_EQ(s.TexteA(0), exempt);
+}
+
+// The long description typed is kept with the item and shown again; emptied, it is deleted.
+TEST_F(ItemCardTest, TheLongDescriptionIsKeptAndAnEmptiedOneDeleted) {
+    auto stored = [] {
+        CDescArt descriptions;
+        return descriptions.GetEqualDesc(0, "QUINC001") >= 0
+                   ? std::string(descriptions.Rec().DescriptionTexte())
+                   : std::string("(none)");
+    };
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    card->Sheet()->SetActivePage(&card->DescriptionPage());
+    QTextEdit* text = card->DescriptionPage().Text().GetTextEdit();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(card->IsModified()) << "showing the description changes nothing";
+    QTest::keyClicks(text, "Acier zingue, tete fraisee");
+    QCoreApplication::processEvents(); // the editor's change notices are posted
+    EXPECT_TRUE(card->IsModified());
+    Save(*card);
+    EXPECT_NE(stored().find("Acier zingue, tete fraisee"), std::string::npos) << stored();
+
+    CArticleView* again = Card("QUINC001");
+    ASSERT_NE(again, nullptr);
+    again->Sheet()->SetActivePage(&again->DescriptionPage());
+    QTextEdit* shown = again->DescriptionPage().Text().GetTextEdit();
+    EXPECT_EQ(shown->toPlainText().toStdString(), "Acier zingue, tete fraisee");
+    shown->selectAll();
+    QTest::keyClick(shown, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    Save(*again);
+    EXPECT_EQ(stored(), "(none)");
+}
+
+// The complement page: "Facturation au temps" only for an item that does not move stock, and
+// the head's initial quantity only for one that does; its fields are kept with the item.
+TEST_F(ItemCardTest, TheComplementPageKeepsTimeBillingToItemsOutOfStock) {
+    using tx::cards::items::CArtComplement;
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    CArtComplement& page = card->ComplementPage();
+    card->Sheet()->SetActivePage(&page);
+    auto check = [&page](UINT id, int state) {
+        auto& box = dynamic_cast<EButton&>(*page.Field(id));
+        box.SetCheck(state);
+        box.TakeCheck();
+    };
+    CWnd& initialQuantity = *card->GetDlgItem(int(kInitialQuantity));
+    CWnd& timeBilling = *page.GetDlgItem(int(CArtComplement::kTimeBilling));
+    const Article item(card->Record());
+    EXPECT_FALSE(initialQuantity.GetWidget()->isHidden());
+    EXPECT_FALSE(timeBilling.IsWindowEnabled());
+    check(CArtComplement::kNotStocked, 1);
+    EXPECT_TRUE(initialQuantity.GetWidget()->isHidden());
+    EXPECT_TRUE(timeBilling.IsWindowEnabled());
+    check(CArtComplement::kTimeBilling, 1);
+    EXPECT_EQ(item.Option4(), 1);
+    check(CArtComplement::kNotStocked, 0);
+    EXPECT_EQ(item.Option4(), 0) << "no time billing for an item in stock";
+    EXPECT_FALSE(timeBilling.IsWindowEnabled());
+    EXPECT_FALSE(initialQuantity.GetWidget()->isHidden());
+
+    page.Nature().SetCurSel(1);
+    page.SendMessage(WM_COMMAND, MAKELONG(WORD(CArtComplement::kNature), CBN_SELCHANGE),
+                     LPARAM(&page.Nature()));
+    EXPECT_EQ(item.Statut(), 2) << "En sommeil";
+    Enter(dynamic_cast<EEdit&>(*page.Field(27137)), "3760001234567");
+    Enter(dynamic_cast<EEdit&>(*page.Field(27129)), "1,5");
+    Enter(Head(*card, kCode), "COMPL01");
+    Enter(Head(*card, kDesignation), "Article complet");
+    Save(*card);
+    const std::vector<unsigned char> stored = Stored("COMPL01");
+    const Article s(const_cast<unsigned char*>(stored.data()));
+    EXPECT_EQ(s.Statut(), 2);
+    EXPECT_EQ(s.CodeBarre(), "3760001234567");
+    EXPECT_FLOAT_EQ(s.PoidsUnite(), 1.5f);
+    EXPECT_EQ(s.bNonStocke(), 0);
+}
+
+// The information page: the memo typed and a picture chosen from a file are kept with the item;
+// removing the picture removes the stored one.
+TEST_F(ItemCardTest, TheMemoAndThePictureAreKeptWithTheItem) {
+    using tx::cards::items::CArtInfos;
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const std::string path = dir.filePath("vis.bmp").toStdString();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    CArticleView* card = Card("QUINC002");
+    ASSERT_NE(card, nullptr);
+    CArtInfos& page = card->InfosPage();
+    card->Sheet()->SetActivePage(&page);
+    EXPECT_FALSE(page.HasImage());
+    QTest::keyClicks(page.Text().GetTextEdit(), "Rayon 4, bac bleu");
+    QCoreApplication::processEvents();
+    {
+        ModalScript script;
+        script.ExpectDialog(CFileDialog::kTemplateId, [&path](CWnd& dialog) {
+            dynamic_cast<CFileDialog&>(dialog).SetPathName(path);
+            return int(IDOK);
+        });
+        page.SendMessage(WM_COMMAND, CArtInfos::kChoose);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_TRUE(page.HasImage());
+    Save(*card);
+    CImages images;
+    EXPECT_GE(images.GetEqualImage(CArtInfos::kOwnerKind, "QUINC002"), 0);
+    CMemos memos;
+    ASSERT_GE(memos.GetEqualMemo(CArtInfos::kOwnerKind, "QUINC002"), 0);
+    EXPECT_NE(std::string(memos.Rec().TexteMemo()).find("Rayon 4, bac bleu"), std::string::npos);
+
+    page.SendMessage(WM_COMMAND, CArtInfos::kDelete);
+    EXPECT_FALSE(page.HasImage());
+    Save(*card);
+    EXPECT_LT(images.GetEqualImage(CArtInfos::kOwnerKind, "QUINC002"), 0);
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
-#include "platform/os/RegKey.h"
-#include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
+#include "windows/controls/ImageFileChoice.h"
 
 #include <QBitmap>
 #include <QLabel>
@@ -22,11 +21,6 @@ ON_COMMAND(CStaticIcon::ID_REMOVE_IMAGE, OnRemoveImage)
 END_MESSAGE_MAP()
 
 namespace {
-
-// Where the user last chose an image, per user.
-ERegValue ImagesFolder() {
-    return ERegValue(ERegKey(kRegAppUser, "R\xE9pertoire"), "Images");
-}
 
 // An icon of the picture whose top-left pixel's colour is transparent.
 HICON IconFromBitmap(const QImage& image) {
@@ -80,15 +74,9 @@ void CStaticIcon::OnRButtonDown(UINT, CPoint point) {
 }
 
 void CStaticIcon::OnChooseImage() {
-    const Chaine folder = ImagesFolder().Get("");
-    const Chaine filter = tx::core::ResourceText(tx::res::ids::kImageFileFilter);
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.c_str(),
-                       this);
-    dialog.m_title = tx::core::ResourceText(tx::res::ids::kChooseImageTitle).c_str();
-    dialog.m_initialDir = folder.c_str();
-    if (dialog.DoModal() != IDOK)
+    const Chaine path = ChooseImageFile(this);
+    if (path.IsEmpty())
         return;
-    const Chaine path(dialog.GetPathName().c_str());
     const QImage image(tx::ui::FromCp1252(path.c_str()));
     if (image.isNull())
         return;
@@ -101,7 +89,7 @@ void CStaticIcon::OnChooseImage() {
     SetIcon(IconFromBitmap(image), true);
     m_fileName = path;
     NotifyParent(kNotifyChosen);
-    ImagesFolder().Set(path.GetDirectoryPart());
+    RememberImageFolder(path);
 }
 
 void CStaticIcon::OnRemoveImage() {

@@ -1,0 +1,180 @@
+#include "cards/items/CArtFrn.h"
+
+#include "cards/items/CArticleView.h"
+#include "cards/items/ItemFields.h"
+#include "cards/items/ItemWorkCopies.h"
+#include "core/AppServices.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "platform/ui/Controls.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/parties/CFourn.h"
+#include "windows/InPlaceControl.h"
+
+#include <cstring>
+
+namespace tx::cards::items {
+
+using tx::rec::ArtFourn;
+using tx::rec::Article;
+
+// The handler of the suppliers grid: a line names an existing supplier; the main line's
+// supplier and reference are the item's.
+class CGridFournMsg : public ItemGridMsg {
+public:
+    using ItemGridMsg::ItemGridMsg;
+
+    void BeforeInsertLine(const unsigned char*, const unsigned char*) override {
+        Line().SetCodeArticle(ItemCode());
+    }
+
+    bool OnModifyControl(uint32_t column, const Chaine&) override {
+        if (column != CArtFrn::kColSupplier)
+            return true;
+        ArtFourn line = Line();
+        if (!ReadSupplier(line.CodeFournisseur()))
+            return true;
+        // A supplier chosen is first priced at the item's purchase price.
+        const Article item(m_card.Record());
+        if (GetGrid()->GetFocus() >= 0 || line.PxAchatFourn() == 0) {
+            line.SetPxAchatFourn(item.PxAchat());
+            line.SetMultipleReappro(item.MultipleReappro());
+            line.SetDelaiLivraison(m_suppliers.Rec().DelaiLivraison());
+        }
+        Rewritten();
+        return true;
+    }
+
+    bool BeforeWriteLine() override {
+        if (ReadSupplier(Line().CodeFournisseur()))
+            return true;
+        return Refuse(tx::res::ids::kCodeFournisseurIncorrect, TaskIcon::Warning);
+    }
+
+    void AfterWriteLine() override {
+        const std::vector<unsigned char> written(Line().Data(),
+                                                 Line().Data() + ArtFourn::kBufferLength);
+        const ArtFourn line(const_cast<unsigned char*>(written.data()));
+        Article item(m_card.Record());
+        auto& links = static_cast<CArtFourn&>(*GetGrid()->GetData());
+        if (line.FournPrincipal() != 0) {
+            if (links.RetireFournPrincipal(ItemCode(), line.CodeFournisseur()) > 0)
+                GetGrid()->Reset();
+            item.SetCodeFourn(line.CodeFournisseur());
+            item.SetRefFourn(line.RefFournisseur());
+        } else if (!HasMainLine(links)) {
+            item.SetCodeFourn("");
+            item.SetRefFourn("");
+        }
+        Rewritten();
+    }
+
+    void AfterDeleteLine() override {
+        if (Line().FournPrincipal() != 0) {
+            Article item(m_card.Record());
+            item.SetCodeFourn("");
+            item.SetRefFourn("");
+        }
+        Rewritten();
+    }
+
+private:
+    ArtFourn Line() { return ArtFourn(GetGrid()->GetData()->GetBuffer()); }
+
+    bool ReadSupplier(std::string_view code) {
+        char key[ArtFourn::kCodeFournisseurWidth] = {};
+        code.copy(key, sizeof key - 1);
+        return key[0] != 0 && m_suppliers.GetEqual(0, key, int(sizeof key)) >= 0;
+    }
+
+    // Whether a line of the item is still marked main (the table's buffer is read into).
+    bool HasMainLine(CArtFourn& links) {
+        for (int32_t pos = links.GetFirst(); pos >= 0; pos = links.GetNext())
+            if (links.Rec().FournPrincipal() != 0)
+                return true;
+        return false;
+    }
+
+    // The supplier links changed: they are written again with the item.
+    void Rewritten() {
+        m_card.PageFlags().suppliersRewrite = true;
+        TellCard(CArtFrn::kGrid);
+    }
+
+    CFourn m_suppliers;
+};
+
+namespace {
+
+// The item's fields bound on the page, where its template has them.
+struct PageField {
+    UINT id;
+    const char* field;
+    bool check;
+};
+constexpr PageField kFields[] = {
+    {27573, "bDEEEFournisseur", true}, {27574, "bEcoMobilierFournisseur", true},
+    {27133, "StockMini", false},       {27132, "StockMaxi", false},
+    {25300, "MultipleReappro", false},
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CArtFrn, ItemGridPage)
+ON_CBN_SELCHANGE(CArtFrn::kPurchaseVat, OnPurchaseVat)
+END_MESSAGE_MAP()
+
+CArtFrn::CArtFrn(CArticleView& card)
+    : ItemGridPage(card, ArticleSociete::Get().MultiDepot() ? kMultiTemplate : kSingleTemplate,
+                   kGrid) {
+    Own(std::make_unique<CGridFournMsg>(*this));
+}
+
+void CArtFrn::BindControls() {
+    for (const PageField& f : kFields) {
+        if (!GetDlgItem(int(f.id)))
+            continue;
+        std::unique_ptr<EControl> control;
+        if (f.check)
+            control = std::make_unique<EButton>();
+        else
+            control = std::make_unique<EEdit>();
+        PlaceItemField(*this, f.id, *control, f.field, m_card.Record());
+        m_fields.push_back(std::move(control));
+    }
+    ChoiceList rates;
+    CSociete company;
+    if (company.ReadSociete() >= 0)
+        company.FillComboTVA(rates);
+    tx::windows::CreateInPlaceOf(m_purchaseVat, *this, kPurchaseVat);
+    FillCombo(m_purchaseVat, rates);
+    MakeGrid(m_card.WorkCopies().Suppliers(Article(m_card.Record()).Code(), false),
+             {kColMain, kColSupplier, kColReference, kColPrice, kColMultiple, kColDelay, kColDeee,
+              kColFurniture});
+}
+
+void CArtFrn::Reload() {
+    // The purchase VAT combo holds the codes of the rates in use: its items carry the code.
+    SelectCode(m_purchaseVat, Article(m_card.Record()).TVAAchat());
+    ItemGridPage::Reload();
+}
+
+void CArtFrn::OnPurchaseVat() {
+    int code = 0;
+    if (!SelectedCode(m_purchaseVat, code))
+        return;
+    Article(m_card.Record()).SetTVAAchat(uint8_t(code));
+    TellCard(kPurchaseVat);
+}
+
+BOOL CArtFrn::OnSetActive() {
+    m_card.WorkCopies().Suppliers(Article(m_card.Record()).Code(), !m_card.IsNewItem());
+    m_grid.Reset();
+    m_card.PageFlags().suppliersLoaded = true;
+    return ItemGridPage::OnSetActive();
+}
+
+} // namespace tx::cards::items

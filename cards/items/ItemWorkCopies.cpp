@@ -1,0 +1,83 @@
+#include "cards/items/ItemWorkCopies.h"
+
+#include "tables/base/RangeRows.h"
+
+#include <cstring>
+
+namespace tx::cards::items {
+
+namespace {
+
+// Copies the rows of `stored`'s range into `copy` when `copy`'s range is empty.
+void Fill(EDataTable& copy, EDataTable& stored) {
+    if (copy.GetFirst() >= 0)
+        return;
+    for (const auto& row : RangeRows(stored)) {
+        std::memcpy(copy.GetBuffer(), row.data(), row.size());
+        if (copy.Insert() < 0)
+            return;
+    }
+}
+
+// Replaces the rows of `stored`'s range with those of `copy`'s.
+void Copy(EDataTable& copy, EDataTable& stored) {
+    if (!DeleteRangeRows(stored))
+        return;
+    for (const auto& row : RangeRows(copy)) {
+        std::memcpy(stored.GetBuffer(), row.data(), row.size());
+        if (stored.Insert() < 0)
+            return;
+    }
+}
+
+// `copy` restricted to item `code`; with `load`, filled from the stored rows when empty.
+template <class Table> Table& Restricted(Table& copy, std::string_view code, bool load) {
+    copy.SetRangeArticle(code);
+    if (load) {
+        Table stored;
+        stored.SetRangeArticle(code);
+        Fill(copy, stored);
+    }
+    return copy;
+}
+
+// Replaces the stored rows of item `code` with `copy`'s.
+template <class Table> void StoreRows(Table& copy, std::string_view code) {
+    Table stored;
+    stored.SetRangeArticle(code);
+    Copy(Restricted(copy, code, false), stored);
+}
+
+} // namespace
+
+ItemWorkCopies::ItemWorkCopies()
+    : m_components(Temporaire{}), m_suppliers(Temporaire{}), m_linked(Temporaire{}) {}
+
+void ItemWorkCopies::Clear(std::string_view code) {
+    DeleteRangeRows(Components(code, false));
+    DeleteRangeRows(Suppliers(code, false));
+    DeleteRangeRows(Linked(code, false));
+}
+
+CComposant& ItemWorkCopies::Components(std::string_view code, bool load) {
+    return Restricted(m_components, code, load);
+}
+
+CArtFourn& ItemWorkCopies::Suppliers(std::string_view code, bool load) {
+    return Restricted(m_suppliers, code, load);
+}
+
+CArtLie& ItemWorkCopies::Linked(std::string_view code, bool load) {
+    return Restricted(m_linked, code, load);
+}
+
+void ItemWorkCopies::Store(std::string_view code, bool components, bool suppliers, bool linked) {
+    if (components)
+        StoreRows(m_components, code);
+    if (suppliers)
+        StoreRows(m_suppliers, code);
+    if (linked)
+        StoreRows(m_linked, code);
+}
+
+} // namespace tx::cards::items
