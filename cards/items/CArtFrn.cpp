@@ -110,12 +110,12 @@ private:
 namespace {
 
 // The item's fields bound on the page, where its template has them.
-struct PageField {
+struct SupplierPageField {
     UINT id;
     const char* field;
     bool check;
 };
-constexpr PageField kFields[] = {
+constexpr SupplierPageField kSupplierFields[] = {
     {27573, "bDEEEFournisseur", true}, {27574, "bEcoMobilierFournisseur", true},
     {27133, "StockMini", false},       {27132, "StockMaxi", false},
     {25300, "MultipleReappro", false},
@@ -134,7 +134,7 @@ CArtFrn::CArtFrn(CArticleView& card)
 }
 
 void CArtFrn::BindControls() {
-    for (const PageField& f : kFields) {
+    for (const SupplierPageField& f : kSupplierFields) {
         if (!GetDlgItem(int(f.id)))
             continue;
         std::unique_ptr<EControl> control;

@@ -29,7 +29,7 @@ using tx::rec::Article;
 namespace {
 
 enum : UINT { kSavedCode = 25113, kSavedInitialQuantity = 25431, kSavedInitialDate = 26841 };
-enum : uint8_t { kKit = 1, kPackage = 2 };
+enum : uint8_t { kKitKind = 1, kPackageKind = 2 };
 
 } // namespace
 
@@ -133,7 +133,7 @@ bool CArticleView::CheckFormula() {
 bool CArticleView::CheckKit() {
     Article item(GetRecordBuffer());
     const uint8_t kind = item.TypeArticle();
-    if (kind != kKit && kind != kPackage)
+    if (kind != kKitKind && kind != kPackageKind)
         return true;
     // A kit saved from another page than its components is checked on its stored lines.
     CComposant& lines = m_workCopies->Components(item.Code(), true);
@@ -142,7 +142,7 @@ bool CArticleView::CheckKit() {
         item.SetTypeArticle(0);
         return true;
     }
-    if (!ArticleSociete::Get().ventilationComposes && kind != kPackage)
+    if (!ArticleSociete::Get().ventilationComposes && kind != kPackageKind)
         return true;
     std::array<double, 5> sums{};
     for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
@@ -172,7 +172,7 @@ void CArticleView::WriteWorkingCopies() {
                         m_flags.suppliersLoaded || m_flags.suppliersRewrite,
                         m_flags.linkedLoaded && m_flags.linkedModified);
     m_flags.suppliersLoaded = m_flags.suppliersRewrite = false;
-    if (item.TypeArticle() == kKit)
+    if (item.TypeArticle() == kKitKind)
         WarnComponentsVat();
     m_infos->StoreAll(item.Code());
     m_description->Store(item.Code());

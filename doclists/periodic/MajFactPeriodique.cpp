@@ -13,7 +13,7 @@ namespace tx::doclists {
 
 namespace {
 
-constexpr uint8_t kTiersClient = 0, kTiersFamille = 1;
+constexpr uint8_t kBorneClient = 0, kTiersFamille = 1;
 
 // Between the bounds, without regard to case.
 bool DansPlage(const std::string& code, const std::string& de, const std::string& a) {
@@ -39,7 +39,7 @@ bool FamilleDuClient(std::string_view code, std::string& family) {
 int AppliquerMajFactPeriodique(const MajFactPeriodiqueChoix& choix) {
     CFactPeriode periodics;
     periodics.SetCurKey(1);
-    uint8_t kind = kTiersClient;
+    uint8_t kind = kBorneClient;
     if (!choix.clients)
         kind = kTiersFamille;
     if (choix.clients || !choix.appliquerClients)

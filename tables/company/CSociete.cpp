@@ -24,7 +24,7 @@ using tx::rec::Societe;
 namespace {
 
 constexpr uint32_t kTable = tx::rec::Societe::kTable;
-constexpr int16_t kCle = 1;
+constexpr int16_t kCleSociete = 1;
 // The VAT and parafiscal-tax entries are blocks of 73 bytes: rate, flag, two accounts.
 constexpr uint32_t kBloc = 73;
 constexpr int kNbTaux = 10;
@@ -74,7 +74,7 @@ void CSociete::InitBuffer() {
     GDataTable::InitBuffer();
     unsigned char* b = GetBuffer();
     Societe r = Rec();
-    r.SetCleSociete(kCle);
+    r.SetCleSociete(kCleSociete);
 
     const bool avant2014 = m_dateCreation < EDate(1, 1, 2014);
     const double tva[] = {0.0, 20.0, 10.0, 5.5, avant2014 ? 19.6 : 0.0, avant2014 ? 7.0 : 0.0};
@@ -213,7 +213,7 @@ int32_t CSociete::GetEqualKey(const void* key, int keyNumber, int keyLength) {
 }
 
 int32_t CSociete::ReadRecord() {
-    return GetEqual(0, &kCle, sizeof kCle);
+    return GetEqual(0, &kCleSociete, sizeof kCleSociete);
 }
 
 void CSociete::CalcExtensions() {

@@ -25,7 +25,7 @@ using Fourn = tx::rec::Fourn;
 
 namespace {
 constexpr int kFournTable = int(Fourn::kTable);
-constexpr uint32_t kBanqueOffset = Fourn::kBICOffset;
+constexpr uint32_t kBanqueFournOffset = Fourn::kBICOffset;
 constexpr uint32_t kIbanOffset = Fourn::kIBANPaysOffset;
 constexpr int kKeyArtFournFournisseur = 1;
 // Purchase documents: order, delivery note, invoice.
@@ -79,7 +79,7 @@ bool CFourn::IsIBANFrance() const {
 
 void CFourn::CalcExtensions() {
     auto r = Rec();
-    CalcBanque(GetBuffer() + kBanqueOffset,
+    CalcBanque(GetBuffer() + kBanqueFournOffset,
                reinterpret_cast<char*>(r.Data()) + r.kRibCodeBanqueOffset,
                reinterpret_cast<char*>(r.Data()) + r.kTexteBICOffset);
     // Bytes 1303 to 1307 of the computed part always hold 1 (a long, then a byte).

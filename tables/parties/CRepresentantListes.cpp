@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kModePDA = 2, kModeActifs = 3, kModeActifsBis = 4, kModeAvecFormules = 5;
 
-std::string_view Texte(const char* field, size_t width) {
+std::string_view ChampTexte(const char* field, size_t width) {
     return {field, strnlen(field, width)};
 }
 
@@ -34,7 +34,8 @@ bool CRepresentant::IsInFilter() {
     case kModeAvecFormules: {
         const char* exclu = static_cast<const char*>(GetFilterValue());
         if (exclu != nullptr &&
-            r.CodeRepresentant() == Texte(exclu, tx::rec::Representant::kCodeRepresentantWidth))
+            r.CodeRepresentant() ==
+                ChampTexte(exclu, tx::rec::Representant::kCodeRepresentantWidth))
             return false;
         CFormule formules;
         formules.SetReadLinks(false);
@@ -53,7 +54,8 @@ bool CRepresentant::IsInFilter() {
                       true))
         return false;
     // Name bounds given the wrong way round are taken the other way, byte for byte.
-    const std::string_view du = Texte(f.nomDu, sizeof f.nomDu), au = Texte(f.nomAu, sizeof f.nomAu);
+    const std::string_view du = ChampTexte(f.nomDu, sizeof f.nomDu),
+                           au = ChampTexte(f.nomAu, sizeof f.nomAu);
     if (!du.empty() && !au.empty() && du.compare(au) > 0)
         return WithinBounds(r.Nom(), f.nomAu, sizeof f.nomAu, f.nomDu, sizeof f.nomDu, false);
     return WithinBounds(r.Nom(), f.nomDu, sizeof f.nomDu, f.nomAu, sizeof f.nomAu, true);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace tx::documents;
 
-constexpr unsigned kInvoices = 6217;
+constexpr unsigned kVatInvoices = 6217;
 
 class VatUpdateTest : public tx::test::DocListsFixture {
 protected:
@@ -64,7 +64,7 @@ TEST_F(VatUpdateTest, TheNewRateGoesIntoTheDocumentsThatCanTakeItAndTheOthersAre
     const sPieceKey updated = Invoice(1, {20, 10, 5.5});
     const sPieceKey full = Invoice(2, {20, 10, 5.5, 7});
     const sPieceKey validated = Invoice(3, {20, 10, 5.5}, true);
-    CDocListView* list = OpenList(kInvoices);
+    CDocListView* list = OpenList(kVatInvoices);
     ASSERT_NE(list, nullptr);
     TypePeriod(*list, "01/03/2026", "31/03/2026");
     Select(*list, {"FC 3"});
