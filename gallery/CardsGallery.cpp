@@ -31,6 +31,10 @@
 #include <cstring>
 #include <string>
 
+// The small record cards (ReferenceCardsGallery.cpp).
+void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
+                          CFichiersDocTemplate& masterFiles);
+
 namespace {
 
 using tx::ui::ControlKind;
@@ -149,6 +153,7 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
             save(*main, name.c_str(), QSize(1100, 620));
         }
     app.CloseAllDocuments(TRUE);
+    ReferenceCardWindows(save, *main, *tmpl);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;
     QApplication::processEvents();

@@ -41,15 +41,6 @@ constexpr SlotField kSlotFields[] = {
 constexpr UINT kRibControls[] = {kRibGroup, 27001,    kBank, 27002, kBranch,
                                  27003,     kAccount, 27004, kKey};
 
-// A RIB part padded on the left with zeros to its length (a longer one is kept).
-void PadWithZeros(char* field, size_t size, size_t length) {
-    std::string text(field, strnlen(field, size));
-    if (text.empty() || text.size() >= length)
-        return;
-    text.insert(0, length - text.size(), '0');
-    std::memcpy(field, text.c_str(), std::min(size, text.size() + 1));
-}
-
 } // namespace
 
 EIBAN& SlotIBAN(unsigned char* customer, int slot) {
@@ -68,34 +59,8 @@ char* SlotBICText(unsigned char* customer, int slot) {
     return reinterpret_cast<char*>(customer + Rec::kBicBanquesOffset + kBicTextWidth * slot);
 }
 
-void PadRIB(sRIB& rib) {
-    PadWithZeros(rib.banque, sizeof rib.banque, 5);
-    PadWithZeros(rib.guichet, sizeof rib.guichet, 5);
-    PadWithZeros(rib.compte, sizeof rib.compte, 11);
-    PadWithZeros(rib.cle, sizeof rib.cle, 2);
-}
-
 void RibToIban(unsigned char* customer, int slot) {
-    const sRIB& rib = SlotRIB(customer, slot);
-    EIBAN& iban = SlotIBAN(customer, slot);
-    if (iban.SetFromRIB(rib))
-        return;
-    // A RIB whose key does not hold gives an IBAN that is not valid either ("00" is never a
-    // check of ISO 13616), so that the save reports it.
-    std::string account;
-    for (const char* part : {rib.banque, rib.guichet, rib.compte, rib.cle})
-        account += part;
-    iban.Set(account.empty() ? "" : "FR", account.empty() ? "" : "00", account);
-}
-
-bool IsSoundIBAN(const EIBAN& iban) {
-    if (!iban.IsValid())
-        return false;
-    sRIB rib;
-    if (iban.Country() != "FR" || !iban.GetRIB(rib))
-        return true;
-    EIBAN rebuilt;
-    return rebuilt.SetFromRIB(rib);
+    tx::parties::RibToIban(SlotRIB(customer, slot), SlotIBAN(customer, slot));
 }
 
 BEGIN_MESSAGE_MAP(CCliBanque, ClientPage)
@@ -143,23 +108,14 @@ void CCliBanque::ShowBankSlot(int slot) {
 
 void CCliBanque::IbanToRib() {
     unsigned char* record = m_card.GetRecordBuffer();
-    const EIBAN& iban = SlotIBAN(record, m_slot);
-    sRIB& rib = SlotRIB(record, m_slot);
-    if (IsIBANFrancais(reinterpret_cast<const unsigned char*>(&iban)) && iban.GetRIB(rib))
-        RibToIban(record, m_slot);
-    else
-        rib = sRIB{};
+    tx::parties::IbanToRib(SlotIBAN(record, m_slot), SlotRIB(record, m_slot));
     Redisplay();
 }
 
 void CCliBanque::ShowRibControls() {
-    if (!IsWindow() || !m_card.GetRecordBuffer())
-        return;
-    const std::string_view country = SlotIBAN(m_card.GetRecordBuffer(), m_slot).Country();
-    const bool show = country.empty() || country == "FR";
-    for (UINT id : kRibControls)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (m_card.GetRecordBuffer())
+        tx::parties::ShowRibControls(*this, SlotIBAN(m_card.GetRecordBuffer(), m_slot),
+                                     kRibControls);
 }
 
 LRESULT CCliBanque::RelayToCardView(WPARAM wParam, LPARAM lParam) {

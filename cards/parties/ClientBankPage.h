@@ -3,8 +3,8 @@
 // from the other, and the RIB shows only for a French or empty IBAN.
 #pragma once
 
+#include "cards/parties/BankDetails.h"
 #include "cards/parties/ClientPage.h"
-#include "core/BankIdentifiers.h"
 
 namespace tx::parties {
 
@@ -13,12 +13,8 @@ EIBAN& SlotIBAN(unsigned char* customer, int slot);
 EBIC& SlotBIC(unsigned char* customer, int slot);
 sRIB& SlotRIB(unsigned char* customer, int slot);
 char* SlotBICText(unsigned char* customer, int slot);
-// Pads the parts of a RIB on the left with zeros (bank 5, branch 5, account 11, key 2).
-void PadRIB(sRIB& rib);
 // The IBAN of bank `slot` rebuilt from its RIB.
 void RibToIban(unsigned char* customer, int slot);
-// An IBAN the card keeps as valid: its check digits hold, and a French one's RIB key too.
-bool IsSoundIBAN(const EIBAN& iban);
 
 class CCliBanque : public ClientPage {
 public:

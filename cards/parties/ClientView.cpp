@@ -1,4 +1,5 @@
 #include "cards/parties/ClientView.h"
+#include "cards/parties/ReferenceCard.h"
 
 #include "cards/parties/ClientAddressPage.h"
 #include "cards/parties/ClientBankPage.h"
@@ -44,23 +45,8 @@ constexpr int kBicTextWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
 
-// The page tree of the card.
-class ClientSheet : public EPropertySheet {
-public:
-    explicit ClientSheet(CWnd* parent) : EPropertySheet(tx::res::ids::kOnglet, parent, 0) {
-        m_layout = Layout::Tree;
-    }
-};
-
 int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
     return TaskMessageBox(parent, tx::core::ResourceText(id), buttons, nullptr, icon, 0);
-}
-
-// The company's country, which a new customer's address blocks take.
-int16_t CompanyCountry() {
-    CClient customers;
-    customers.InitBuffer();
-    return customers.Rec().PaysFact();
 }
 
 } // namespace
@@ -99,11 +85,6 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         if (CWnd* label = GetDlgItem(int(id)))
             label->ShowWindow(SW_HIDE);
 
-    CWnd* place = GetDlgItem(kPagesPlace);
-    if (!place)
-        return FALSE;
-    place->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
-    m_sheet = std::make_unique<ClientSheet>(place);
     m_addresses = std::make_unique<tx::parties::CCliAdresse>(*this);
     m_contacts = std::make_unique<tx::parties::CCliContact>(*this);
     m_bank = std::make_unique<tx::parties::CCliBanque>(*this);
@@ -113,13 +94,10 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         m_otherPages.emplace_back(std::make_unique<tx::parties::CCliCompta>(*this)).get();
     m_pages = {m_addresses.get(), m_contacts.get(), sales,
                m_bank.get(),      accounting,       m_miscellaneous.get()};
-    for (tx::parties::ClientPage* page : m_pages)
-        m_sheet->AddPage(page);
-    if (!m_sheet->CreateInParent(WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT))
+    m_sheet = tx::parties::MakePageTree(
+        *this, kPagesPlace, std::vector<tx::parties::RecordPage*>(m_pages.begin(), m_pages.end()));
+    if (!m_sheet)
         return FALSE;
-    // Every page is built now, so that the card shows, watches and saves all of its fields.
-    for (int page = kPageCount - 1; page >= 0; --page)
-        m_sheet->SetActivePage(page);
     return TRUE;
 }
 
@@ -252,16 +230,13 @@ bool CClientView::CheckBanks() {
             if (Ask(this, question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
                 return false;
         }
-        char* text = tx::parties::SlotBICText(record, slot);
-        EBIC& bic = tx::parties::SlotBIC(record, slot);
-        bic.SetBIC(std::string_view(text, strnlen(text, kBicTextWidth)));
-        if (!bicTold && ((bic.IsEmpty() && text[0] != 0) || (!bic.IsEmpty() && !bic.IsValid()))) {
+        if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicTextWidth,
+                                  tx::parties::SlotBIC(record, slot)) &&
+            !bicTold) {
             bicTold = true;
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
             Ask(this, tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
-            std::memset(text, 0, kBicTextWidth);
-            bic = EBIC();
             m_bank->Reload();
         }
     }
@@ -305,7 +280,7 @@ void CClientView::OnRecordSaved() {
     if (!customers)
         return;
     unsigned char* record = GetRecordBuffer();
-    m_copies->Store(m_code, record, CompanyCountry());
+    m_copies->Store(m_code, record, tx::parties::CompanyCountry());
     const int32_t position = customers->GetCurrent();
     std::memcpy(customers->GetBuffer(), record, size_t(customers->GetSizeBuffer()));
     // The stored addresses were just written from the card: the record must not write its

@@ -2,7 +2,9 @@
 
 #include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientView.h"
+#include "cards/parties/ReferenceCards.h"
 #include "cards/parties/SaisirCodeDlg.h"
 #include "dictionary/rec/Client.h"
 #include "lists/browse/BrowseGridMethod.h"
@@ -45,6 +47,14 @@ void InstallProgramListWindows(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
+    tx::parties::RegisterReferenceCards(*listTemplate, &RegisterListCard);
+    tx::parties::ReferenceCard::SetRightCheck(
+        [](int right) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
+    CBanqueView::SetAccountingCheck([](const Chaine& journal, const Chaine& account) {
+        CTarlenApp* app = TarlenApp();
+        return !app || (app->CheckAccountNumber(account, false, false) &&
+                        app->CheckJournalCode(journal, false));
+    });
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);
     static std::unique_ptr<ProgramListWindows> windows;
