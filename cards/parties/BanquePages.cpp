@@ -5,12 +5,8 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Banque.h"
 #include "resources/StringIds.h"
-#include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EComboBox.h"
-#include "windows/controls/AutoRichEditCtrl.h"
-
-#include <QTextEdit>
 
 namespace tx::parties {
 
@@ -26,7 +22,6 @@ enum : UINT {
     kRibBranch = 26960,
     kRibAccount = 26961,
     kRibKey = 26964,
-    kNotesEditor = 26980,
 };
 constexpr UINT kRibControls[] = {27000, 27001,       kRibBank, 27002,  kRibBranch,
                                  27003, kRibAccount, 27004,    kRibKey};
@@ -58,48 +53,6 @@ BOOL BankAccountingPage::OnInitDialog() {
     BindRecordEdit(26968, 1175);
     BindRecordEdit(26970, 1176);
     return TRUE;
-}
-
-BankNotesPage::BankNotesPage(CBanqueView& card) : RecordPage(card, 4035), m_card(card) {}
-
-BankNotesPage::~BankNotesPage() = default;
-
-BOOL BankNotesPage::OnInitDialog() {
-    RecordPage::OnInitDialog();
-    m_editor = std::make_unique<CAutoRichEditCtrl>();
-    tx::windows::CreateInPlaceOf(*m_editor, *this, kNotesEditor);
-    // Typing into the notes puts the card in edit mode, as a field does.
-    if (auto* text = qobject_cast<QTextEdit*>(m_editor->GetWidget()))
-        QObject::connect(text, &QTextEdit::textChanged, text, [this] {
-            if (!m_loading)
-                m_card.SendMessage(tx::windows::kMsgFieldModified, kNotesEditor, 0);
-        });
-    return TRUE;
-}
-
-BOOL BankNotesPage::OnSetActive() {
-    if (!m_card.m_notesShown)
-        ShowMemo();
-    m_card.m_notesShown = true;
-    return RecordPage::OnSetActive();
-}
-
-void BankNotesPage::ShowMemo() {
-    if (!m_editor || !m_editor->IsWindow())
-        return;
-    const EBlobValue& memo = m_card.Memo().GetBlob(0);
-    m_loading = true;
-    m_editor->SetRTF(Chaine(memo.GetData() ? memo.GetData() : "", int(memo.GetSize())));
-    m_loading = false;
-}
-
-Chaine BankNotesPage::GetRTF() {
-    return m_editor && m_editor->IsWindow() ? m_editor->GetRTF() : Chaine();
-}
-
-bool BankNotesPage::IsEmpty() {
-    auto* text = m_editor ? qobject_cast<QTextEdit*>(m_editor->GetWidget()) : nullptr;
-    return !text || text->toPlainText().trimmed().isEmpty();
 }
 
 BankDetailsPage::BankDetailsPage(CBanqueView& card) : RecordPage(card, 4033) {}

@@ -2,6 +2,7 @@
 
 #include "cards/parties/BankDetails.h"
 #include "cards/parties/BanquePages.h"
+#include "cards/parties/NotesPage.h"
 #include "dictionary/rec/Banque.h"
 #include "resources/StringIds.h"
 #include "windows/frames/EPropertySheet.h"
@@ -48,8 +49,11 @@ BOOL CBanqueView::Create(CWnd* pParent, CCreateContext* pContext) {
         return FALSE;
     m_pages.push_back(std::make_unique<tx::parties::BankAddressPage>(*this));
     m_pages.push_back(std::make_unique<tx::parties::BankAccountingPage>(*this));
-    m_notes = static_cast<tx::parties::BankNotesPage*>(
-        m_pages.emplace_back(std::make_unique<tx::parties::BankNotesPage>(*this)).get());
+    m_notes = static_cast<tx::parties::NotesPage*>(
+        m_pages
+            .emplace_back(
+                std::make_unique<tx::parties::NotesPage>(*this, 4035, m_memo, m_notesShown))
+            .get());
     m_details = static_cast<tx::parties::BankDetailsPage*>(
         m_pages.emplace_back(std::make_unique<tx::parties::BankDetailsPage>(*this)).get());
     std::vector<tx::parties::RecordPage*> pages;
@@ -81,11 +85,8 @@ void CBanqueView::RefreshControls() {
 }
 
 void CBanqueView::LoadMemo() {
-    const Chaine code = Text(Banque(GetRecordBuffer()).CodeBanque());
-    if (GetPosition() == -1 || code.IsEmpty())
-        m_memo.InitBuffer();
-    else if (m_memo.GetEqualMemo(kBankMemoKind, code) < 0)
-        m_memo.InitBuffer();
+    tx::parties::ReadMemo(m_memo, kBankMemoKind, Text(Banque(GetRecordBuffer()).CodeBanque()),
+                          GetPosition() == -1);
     if (m_notesShown)
         m_notes->ShowMemo();
 }
@@ -123,11 +124,8 @@ BOOL CBanqueView::ValidateRecord() {
         Tell(tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
         m_details->Reload();
     }
-    if (m_notesShown) {
-        // The notes are written before the bank; emptied notes remove the memo.
-        const Chaine code = Text(Banque(record).CodeBanque());
-        m_memo.SetBlob(0, std::string_view(m_notes->GetRTF().c_str()));
-        m_memo.WriteMemo(kBankMemoKind, code, m_notes->IsEmpty());
-    }
+    // The notes are written before the bank.
+    if (m_notesShown)
+        m_notes->WriteMemo(kBankMemoKind, Text(Banque(record).CodeBanque()));
     return CheckAccounting();
 }

@@ -15,7 +15,7 @@
 class EPropertySheet;
 
 namespace tx::parties {
-class BankNotesPage;
+class NotesPage;
 class BankDetailsPage;
 } // namespace tx::parties
 
@@ -38,10 +38,6 @@ public:
 
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
     void ShowPage(Page page);
-    // The bank's notes, read for the record shown.
-    CMemos& Memo() { return m_memo; }
-    // Set once the notes page has been shown: from then on every save writes the notes.
-    bool m_notesShown = false;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -52,7 +48,9 @@ private:
     bool CheckAccounting();
 
     CMemos m_memo;
-    tx::parties::BankNotesPage* m_notes = nullptr;
+    // Set once the notes page has been shown: from then on every save writes the notes.
+    bool m_notesShown = false;
+    tx::parties::NotesPage* m_notes = nullptr;
     tx::parties::BankDetailsPage* m_details = nullptr;
     std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
     // Last, so that it goes first: the pages outlive their windows.

@@ -5,6 +5,7 @@
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientContactsPage.h"
 #include "cards/parties/ClientSimplePages.h"
+#include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
@@ -41,6 +42,8 @@ enum : UINT { kCodeId = 26711, kNameId = 26712, kFamilyId = 26713, kPagesPlace =
 constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
 constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815;
 constexpr int kBanks = 4;
+// The notes of a customer are memos of this kind, under the customer's code.
+constexpr int32_t kCustomerMemoKind = 0;
 constexpr int kBicTextWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
@@ -89,13 +92,15 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_contacts = std::make_unique<tx::parties::CCliContact>(*this);
     m_bank = std::make_unique<tx::parties::CCliBanque>(*this);
     m_miscellaneous = std::make_unique<tx::parties::CCliDivers>(*this);
+    m_notes = std::make_unique<tx::parties::NotesPage>(*this, 4185, m_memo, m_notesShown);
     auto* sales = m_otherPages.emplace_back(std::make_unique<tx::parties::CCliVente>(*this)).get();
     auto* accounting =
         m_otherPages.emplace_back(std::make_unique<tx::parties::CCliCompta>(*this)).get();
     m_pages = {m_addresses.get(), m_contacts.get(), sales,
                m_bank.get(),      accounting,       m_miscellaneous.get()};
-    m_sheet = tx::parties::MakePageTree(
-        *this, kPagesPlace, std::vector<tx::parties::RecordPage*>(m_pages.begin(), m_pages.end()));
+    m_sheet = tx::parties::MakePageTree(*this, kPagesPlace,
+                                        {m_addresses.get(), m_contacts.get(), sales, m_notes.get(),
+                                         m_bank.get(), accounting, m_miscellaneous.get()});
     if (!m_sheet)
         return FALSE;
     return TRUE;
@@ -128,6 +133,11 @@ void CClientView::LoadPages() {
     m_copies->Load(m_code);
     for (tx::parties::ClientPage* page : m_pages)
         page->Reload();
+    tx::parties::ReadMemo(m_memo, kCustomerMemoKind, Chaine(m_code.c_str()), GetPosition() == -1);
+    // The notes are shown again only when their page is in front.
+    m_notesShown = m_sheet && m_sheet->GetActiveIndex() == kNotes;
+    if (m_notesShown)
+        m_notes->ShowMemo();
 }
 
 void CClientView::FollowCode() {
@@ -272,6 +282,8 @@ BOOL CClientView::ValidateRecord() {
     }
     m_addresses->SavePending();
     m_contacts->SaveContact();
+    if (m_notesShown)
+        m_notes->WriteMemo(kCustomerMemoKind, Chaine(m_code.c_str()));
     return TRUE;
 }
 

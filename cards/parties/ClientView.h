@@ -8,6 +8,7 @@
 
 #include "cards/parties/ClientPage.h"
 #include "cards/parties/ClientWorkCopies.h"
+#include "tables/reference/CMemos.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersView.h"
 
@@ -22,13 +23,23 @@ class CCliAdresse;
 class CCliContact;
 class CCliBanque;
 class CCliDivers;
+class NotesPage;
 } // namespace tx::parties
 
 class CClientView : public CFichiersView {
     DECLARE_DYNCREATE(CClientView)
 public:
     // Pages in the order of the tree.
-    enum Page { kAddresses, kContacts, kSales, kBank, kAccounting, kMiscellaneous, kPageCount };
+    enum Page {
+        kAddresses,
+        kContacts,
+        kSales,
+        kNotes,
+        kBank,
+        kAccounting,
+        kMiscellaneous,
+        kPageCount
+    };
 
     CClientView();
     ~CClientView() override;
@@ -72,6 +83,10 @@ private:
     std::unique_ptr<tx::parties::CCliContact> m_contacts;
     std::unique_ptr<tx::parties::CCliBanque> m_bank;
     std::unique_ptr<tx::parties::CCliDivers> m_miscellaneous;
+    // The customer's notes, and whether their page was shown since the record was displayed.
+    CMemos m_memo;
+    bool m_notesShown = false;
+    std::unique_ptr<tx::parties::NotesPage> m_notes;
     std::vector<std::unique_ptr<tx::parties::ClientPage>> m_otherPages;
     std::vector<tx::parties::ClientPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.

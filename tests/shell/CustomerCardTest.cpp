@@ -9,6 +9,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
+#include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -124,6 +126,7 @@ enum : UINT {
     kEndOfMonth = 26885,
     kDecade = 26886,
     kDayOfMonth = 26893,
+    kNotes = 26980,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -299,6 +302,21 @@ TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference
     EXPECT_EQ(stored.EcheanceFinMois(0), 2) << "ten-day terms";
     EXPECT_EQ(stored.EcheanceJourDuMois(0), 0);
     EXPECT_EQ(std::string(stored.MandatRUM(0)), "RUM-0001");
+}
+
+// The notes typed on their page become the customer's memo when the customer is saved; notes
+// emptied remove it.
+TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    auto hasMemo = [] { return CMemos().GetEqualMemo(0, "C0002") >= 0; };
+    Type(*card, CClientView::kNotes, kNotes, "Livrer le matin");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_TRUE(hasMemo());
+    qobject_cast<QTextEdit*>(Control(*card, CClientView::kNotes, kNotes)->GetWidget())->clear();
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_FALSE(hasMemo());
 }
 
 } // namespace
