@@ -1,6 +1,5 @@
 // The small record cards of the gallery, each on a new record: the bank card with each of its
 // pages, then the address, deal, delivery-terms and levy-scale cards.
-#include "cards/generic/NamedCards.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"

@@ -4,6 +4,7 @@
 #include "cards/parties/ClientAddressPage.h"
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientContactsPage.h"
+#include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientSimplePages.h"
 #include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
@@ -15,6 +16,8 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
@@ -96,19 +99,27 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
     auto* sales = m_otherPages.emplace_back(std::make_unique<tx::parties::CCliVente>(*this)).get();
     auto* accounting =
         m_otherPages.emplace_back(std::make_unique<tx::parties::CCliCompta>(*this)).get();
-    m_pages = {m_addresses.get(), m_contacts.get(), sales,
-               m_bank.get(),      accounting,       m_miscellaneous.get()};
-    m_sheet = tx::parties::MakePageTree(*this, kPagesPlace,
-                                        {m_addresses.get(), m_contacts.get(), sales, m_notes.get(),
-                                         m_bank.get(), accounting, m_miscellaneous.get()});
+    const CSociete* company = AppTables::Get().societe;
+    if (company && company->Rec().ModeleParPiece() != 0)
+        m_models = std::make_unique<tx::parties::CCliModeles>(*this);
+    m_byPage = {m_addresses.get(), m_contacts.get(), sales,      m_notes.get(),
+                m_models.get(),    m_bank.get(),     accounting, m_miscellaneous.get()};
+    std::vector<tx::parties::RecordPage*> pages;
+    for (CPropertyPage* page : m_byPage)
+        if (page) {
+            pages.push_back(static_cast<tx::parties::RecordPage*>(page));
+            if (auto* clientPage = dynamic_cast<tx::parties::ClientPage*>(page))
+                m_pages.push_back(clientPage);
+        }
+    m_sheet = tx::parties::MakePageTree(*this, kPagesPlace, pages);
     if (!m_sheet)
         return FALSE;
     return TRUE;
 }
 
 void CClientView::ShowPage(Page page) {
-    if (m_sheet)
-        m_sheet->SetActivePage(int(page));
+    if (m_sheet && m_byPage[page])
+        m_sheet->SetActivePage(m_byPage[page]);
 }
 
 void CClientView::RefreshControls() {
@@ -135,7 +146,7 @@ void CClientView::LoadPages() {
         page->Reload();
     tx::parties::ReadMemo(m_memo, kCustomerMemoKind, Chaine(m_code.c_str()), GetPosition() == -1);
     // The notes are shown again only when their page is in front.
-    m_notesShown = m_sheet && m_sheet->GetActiveIndex() == kNotes;
+    m_notesShown = m_sheet && m_sheet->GetActivePage() == m_notes.get();
     if (m_notesShown)
         m_notes->ShowMemo();
 }

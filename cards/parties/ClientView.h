@@ -12,6 +12,7 @@
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersView.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -24,6 +25,7 @@ class CCliContact;
 class CCliBanque;
 class CCliDivers;
 class NotesPage;
+class CCliModeles;
 } // namespace tx::parties
 
 class CClientView : public CFichiersView {
@@ -35,6 +37,7 @@ public:
         kContacts,
         kSales,
         kNotes,
+        kModels,
         kBank,
         kAccounting,
         kMiscellaneous,
@@ -54,7 +57,10 @@ public:
     // The code the working copies hold the customer's rows under.
     std::string_view Code() const { return m_code; }
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
+    // Shows `page`; nothing for a page the card does not have (the print models page exists only
+    // when the company keeps a model per document).
     void ShowPage(Page page);
+    CPropertyPage* GetPage(Page page) const { return m_byPage[page]; }
     tx::parties::CCliAdresse& Addresses() { return *m_addresses; }
     tx::parties::CCliContact& Contacts() { return *m_contacts; }
     tx::parties::CCliBanque& Bank() { return *m_bank; }
@@ -87,6 +93,8 @@ private:
     CMemos m_memo;
     bool m_notesShown = false;
     std::unique_ptr<tx::parties::NotesPage> m_notes;
+    std::unique_ptr<tx::parties::CCliModeles> m_models;
+    std::array<CPropertyPage*, kPageCount> m_byPage{};
     std::vector<std::unique_ptr<tx::parties::ClientPage>> m_otherPages;
     std::vector<tx::parties::ClientPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.

@@ -1,4 +1,4 @@
-#include "cards/parties/ReferenceCards.h"
+#include "shell/app/ProgramReferenceCards.h"
 
 #include "cards/generic/NamedCards.h"
 #include "cards/parties/AdresseView.h"
@@ -12,7 +12,7 @@
 #include "dictionary/rec/CondLiv.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
-namespace tx::parties {
+namespace tx::shell {
 
 void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegistrar& registrar) {
     auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(&masterFiles);
@@ -33,4 +33,4 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
     }
 }
 
-} // namespace tx::parties
+} // namespace tx::shell
