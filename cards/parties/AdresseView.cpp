@@ -27,6 +27,8 @@ enum : UINT {
     kDelivery = 26554,
     kCodeId = 26712,
     kCountry = 26864,
+    kPostalCode = 26858,
+    kCity = 26850,
 };
 constexpr uint8_t kCustomer = 0, kSupplier = 2;
 constexpr UINT kOwnerAndKindButtons[] = {kCustomerOwner, kSupplierOwner, kBilling, kDelivery};
@@ -40,6 +42,7 @@ ON_BN_CLICKED(kSupplierOwner, OnSupplierOwner)
 ON_BN_CLICKED(kBilling, OnKindClicked)
 ON_BN_CLICKED(kDelivery, OnKindClicked)
 ON_CBN_SELCHANGE(kCountry, OnCountryChosen)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 END_MESSAGE_MAP()
 
 CAdresseView::CAdresseView() : ReferenceCard(4625, kCodeId, 0, Adresses::kCodeTiersOffset) {}
@@ -52,10 +55,11 @@ BOOL CAdresseView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_customers = DossierApp::AllocTable(tx::rec::Client::kTable);
     m_suppliers = DossierApp::AllocTable(tx::rec::Fourn::kTable);
     m_owner = Bind<GEditCombo>(*this, kCodeId, 31101);
-    if (!m_owner || !m_customers || !m_suppliers || !Bind(*this, 26974, 31102) ||
-        !Bind(*this, 26858, 31103) || !Bind(*this, 26850, 31104) ||
-        !Bind<EButton>(*this, 26682, 31106))
+    m_postalCode = Bind<GEditCombo>(*this, kPostalCode, 31103);
+    if (!m_owner || !m_postalCode || !m_customers || !m_suppliers || !Bind(*this, 26974, 31102) ||
+        !Bind(*this, kCity, 31104) || !Bind<EButton>(*this, 26682, 31106))
         return FALSE;
+    tx::parties::BindPostalLookup(*m_postalCode, tx::parties::CompanyCountry());
     m_code = m_owner;
     m_owner->AttachTable(m_customers.get(), 0, -1);
     auto* countries = dynamic_cast<CComboBox*>(GetDlgItem(kCountry));
@@ -164,6 +168,23 @@ void CAdresseView::OnCountryChosen() {
         return;
     address.SetPays(number);
     SetModified(TRUE);
+}
+
+LRESULT CAdresseView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = OnModification(wParam, lParam);
+    unsigned char* record = GetRecordBuffer();
+    std::string city;
+    int16_t country = 0;
+    if (UINT(wParam) == kPostalCode && record &&
+        tx::parties::ChosenTown(*m_postalCode, Adresses(record).CodePostal(), city, country)) {
+        Adresses address(record);
+        address.SetVille(city);
+        address.SetPays(country);
+        if (CWnd* cityEdit = GetDlgItem(kCity))
+            cityEdit->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+        SelectCountry();
+    }
+    return result;
 }
 
 BOOL CAdresseView::ValidateRecord() {

@@ -26,6 +26,8 @@ protected:
     void OnSupplierOwner();
     void OnKindClicked();
     void OnCountryChosen();
+    // A postal code chosen gives the address its town and the town's country.
+    LRESULT OnFieldModified(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -37,6 +39,7 @@ private:
     bool IsChecked(UINT id);
 
     GEditCombo* m_owner = nullptr;
+    GEditCombo* m_postalCode = nullptr;
     std::unique_ptr<EDataTable> m_customers;
     std::unique_ptr<EDataTable> m_suppliers;
     ChoiceList m_countries;

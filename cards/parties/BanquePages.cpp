@@ -7,6 +7,7 @@
 #include "resources/StringIds.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EComboBox.h"
+#include "windows/controls/GEditCombo.h"
 
 namespace tx::parties {
 
@@ -15,6 +16,8 @@ namespace {
 using Rec = tx::rec::Banque;
 
 enum : UINT {
+    kPostalCode = 26954,
+    kCity = 26955,
     kIbanCountry = 25127,
     kIbanCheck = 26191,
     kIbanAccount = 26190,
@@ -41,9 +44,32 @@ BankAddressPage::BankAddressPage(CBanqueView& card) : RecordPage(card, 4032) {}
 BOOL BankAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     BindRecordEdit(26953, 1178);
-    BindRecordEdit(26954, 1179);
-    BindRecordEdit(26955, 1180);
+    BindRecordEdit(kCity, 1180);
+    auto postalCode = std::make_unique<GEditCombo>();
+    tx::windows::CreateInPlaceOf(*postalCode, *this, kPostalCode);
+    if (postalCode->IsWindow() &&
+        postalCode->BindVariable(Dico(), 1179, m_view.GetRecordBuffer())) {
+        const unsigned char* bank = m_view.GetRecordBuffer();
+        BindPostalLookup(*postalCode,
+                         bank ? Rec(const_cast<unsigned char*>(bank)).Pays() : CompanyCountry());
+        m_postalCode = postalCode.get();
+        m_controls.push_back(std::move(postalCode));
+    }
     return TRUE;
+}
+
+LRESULT BankAddressPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = RecordPage::RelayToCardView(wParam, lParam);
+    unsigned char* bank = m_view.GetRecordBuffer();
+    std::string city;
+    int16_t country = 0;
+    if (UINT(wParam) == kPostalCode && bank && m_postalCode &&
+        ChosenTown(*m_postalCode, Rec(bank).CodePostalBanque(), city, country)) {
+        Rec(bank).SetVille(city);
+        Rec(bank).SetPays(country);
+        Redisplay();
+    }
+    return result;
 }
 
 BankAccountingPage::BankAccountingPage(CBanqueView& card) : RecordPage(card, 4034) {}

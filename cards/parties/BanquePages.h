@@ -4,13 +4,19 @@
 #include "cards/parties/ClientPage.h"
 
 class CBanqueView;
+class GEditCombo;
 
 namespace tx::parties {
 
+// The address: a postal code chosen gives the bank its town and the town's country.
 class BankAddressPage : public RecordPage {
 public:
     explicit BankAddressPage(CBanqueView& card);
     BOOL OnInitDialog() override;
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    GEditCombo* m_postalCode = nullptr;
 };
 
 class BankAccountingPage : public RecordPage {

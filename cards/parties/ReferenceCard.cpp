@@ -1,6 +1,7 @@
 #include "cards/parties/ReferenceCard.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Villes.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
@@ -9,6 +10,8 @@
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/GEditCombo.h"
+#include "windows/controls/LookupEdits.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -28,6 +31,23 @@ int16_t CompanyCountry() {
     CClient customers;
     customers.InitBuffer();
     return customers.Rec().PaysFact();
+}
+
+bool BindPostalLookup(GEditCombo& edit, int16_t country) {
+    return BindLookup(edit, LookupRef::CodePostal, LookupEnd::kPlain, country);
+}
+
+bool ChosenTown(GEditCombo& edit, std::string_view postalCode, std::string& city,
+                int16_t& country) {
+    EDataTable* towns = edit.GetTable();
+    if (!towns || postalCode.empty() || towns->GetCurrent() < 0)
+        return false;
+    const tx::rec::Villes town(towns->GetBuffer());
+    if (town.CodePostal() != postalCode)
+        return false;
+    city = std::string(town.Ville());
+    country = town.PaysVille();
+    return true;
 }
 
 IMPLEMENT_DYNAMIC(ReferenceCard, CFichiersView)

@@ -10,14 +10,23 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class DDico;
+class GEditCombo;
 
 namespace tx::parties {
 
 // The company's country, which new addresses take.
 int16_t CompanyCountry();
+
+// A postal-code edit looking up the towns of `country`.
+bool BindPostalLookup(GEditCombo& edit, int16_t country);
+// The town the postal-code lookup stands on when its postal code is `postalCode`: its city and
+// country; false when the lookup stands on no such town.
+bool ChosenTown(GEditCombo& edit, std::string_view postalCode, std::string& city, int16_t& country);
 
 class ReferenceCard : public CFichiersView {
     DECLARE_DYNAMIC(ReferenceCard)
