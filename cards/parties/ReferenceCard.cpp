@@ -77,7 +77,9 @@ bool ReferenceCard::Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, 
         return false;
     if (auto* edit = dynamic_cast<EEdit*>(control.get())) {
         edit->InitControl();
-        edit->SetFlag(EControl::kImmediateUpdate, true);
+        // A lookup takes its value when it is left, once the code is found.
+        if (!dynamic_cast<GEditCombo*>(edit))
+            edit->SetFlag(EControl::kImmediateUpdate, true);
     }
     if (id == m_codeId && &parent == this)
         m_code = control.get();

@@ -100,6 +100,8 @@ protected:
         QWidget* widget = control->GetWidget();
         widget->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
         if (auto* line = qobject_cast<QLineEdit*>(widget))
             line->selectAll();
         QTest::keyClicks(widget, text);
