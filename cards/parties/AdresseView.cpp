@@ -28,6 +28,7 @@ enum : UINT {
     kCodeId = 26712,
     kCountry = 26864,
     kPostalCode = 26858,
+    kMapLink = 26305,
     kCity = 26850,
 };
 constexpr uint8_t kCustomer = 0, kSupplier = 2;
@@ -60,6 +61,7 @@ BOOL CAdresseView::Create(CWnd* pParent, CCreateContext* pContext) {
         !Bind(*this, kCity, 31104) || !Bind<EButton>(*this, 26682, 31106))
         return FALSE;
     tx::parties::BindPostalLookup(*m_postalCode, tx::parties::CompanyCountry());
+    SetTip(kMapLink, tx::res::ids::kGeolocalisation);
     m_code = m_owner;
     m_owner->AttachTable(m_customers.get(), 0, -1);
     auto* countries = dynamic_cast<CComboBox*>(GetDlgItem(kCountry));

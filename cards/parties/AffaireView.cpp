@@ -43,6 +43,7 @@ BOOL CAffaireView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!bound)
         return FALSE;
     FillStates();
+    SetTip(kStatesLink, tx::res::ids::kListeEtatsAffaire);
     return TRUE;
 }
 

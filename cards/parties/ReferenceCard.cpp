@@ -4,6 +4,7 @@
 #include "dictionary/rec/Villes.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/Text.h"
 #include "resources/StringIds.h"
 #include "tables/parties/CClient.h"
 #include "windows/CardView.h"
@@ -122,6 +123,11 @@ bool ReferenceCard::CheckCode() {
 
 int ReferenceCard::Tell(uint32_t textId, unsigned buttons, TaskIcon icon) {
     return TaskMessageBox(this, tx::core::ResourceText(textId), buttons, nullptr, icon, 0);
+}
+
+void ReferenceCard::SetTip(UINT id, uint32_t textId) {
+    if (CWnd* control = GetDlgItem(int(id)); control && control->GetWidget())
+        control->GetWidget()->setToolTip(tx::ui::LoadText(textId));
 }
 
 void ReferenceCard::OnUpdateNoDelete(CCmdUI* pCmdUI) {

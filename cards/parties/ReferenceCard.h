@@ -56,6 +56,8 @@ protected:
     // An empty code is refused: the focus goes to it and the user is told.
     bool CheckCode();
     int Tell(uint32_t textId, unsigned buttons, TaskIcon icon);
+    // The tip shown over control `id` of the card.
+    void SetTip(UINT id, uint32_t textId);
     void OnUpdateNoDelete(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
