@@ -5,11 +5,15 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dossier/DossierApp.h"
+#include "platform/ui/Text.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/reference/CPays.h"
 #include "windows/CardView.h"
 #include "windows/bound/EButton.h"
 #include "windows/controls/GEditCombo.h"
+
+#include <QComboBox>
 
 #include <algorithm>
 #include <cstring>
@@ -64,12 +68,13 @@ BOOL CAdresseView::Create(CWnd* pParent, CCreateContext* pContext) {
     SetTip(kMapLink, tx::res::ids::kGeolocalisation);
     m_code = m_owner;
     m_owner->AttachTable(m_customers.get(), 0, -1);
-    auto* countries = dynamic_cast<CComboBox*>(GetDlgItem(kCountry));
+    QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
     if (!countries)
         return FALSE;
-    CPays::FillListePays(m_countries, 0);
-    for (const ChoiceList::Item& item : m_countries.Items())
-        countries->SetItemData(countries->AddString(item.text), DWORD_PTR(item.data));
+    ChoiceList list;
+    CPays::FillListePays(list, 0);
+    for (const ChoiceList::Item& item : list.Items())
+        countries->addItem(tx::ui::FromCp1252(item.text.c_str()), item.data);
     return TRUE;
 }
 
@@ -148,24 +153,17 @@ void CAdresseView::OnKindClicked() {
 }
 
 void CAdresseView::SelectCountry() {
-    auto* countries = dynamic_cast<CComboBox*>(GetDlgItem(kCountry));
-    if (!countries || !GetRecordBuffer())
-        return;
-    const int16_t number = Adresses(GetRecordBuffer()).Pays();
-    int selected = -1;
-    for (int index = 0; index < countries->GetCount(); ++index)
-        if (int16_t(countries->GetItemData(index)) == number)
-            selected = index;
-    countries->SetCurSel(selected);
+    QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
+    if (countries && GetRecordBuffer())
+        countries->setCurrentIndex(countries->findData(Adresses(GetRecordBuffer()).Pays()));
 }
 
 void CAdresseView::OnCountryChosen() {
-    auto* countries = dynamic_cast<CComboBox*>(GetDlgItem(kCountry));
-    const int index = countries ? countries->GetCurSel() : CB_ERR;
-    if (index == CB_ERR || !GetRecordBuffer())
+    QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
+    if (!countries || countries->currentIndex() < 0 || !GetRecordBuffer())
         return;
     Adresses address(GetRecordBuffer());
-    const auto number = int16_t(countries->GetItemData(index));
+    const auto number = int16_t(countries->currentData().toInt());
     if (number == address.Pays())
         return;
     address.SetPays(number);

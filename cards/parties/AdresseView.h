@@ -4,7 +4,6 @@
 #pragma once
 
 #include "cards/parties/ReferenceCard.h"
-#include "tables/base/ChoiceList.h"
 
 #include <memory>
 
@@ -42,5 +41,4 @@ private:
     GEditCombo* m_postalCode = nullptr;
     std::unique_ptr<EDataTable> m_customers;
     std::unique_ptr<EDataTable> m_suppliers;
-    ChoiceList m_countries;
 };

@@ -1,11 +1,13 @@
 #include "cards/parties/AffaireView.h"
 
 #include "dictionary/rec/Affaire.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "windows/controls/DateEdits.h"
+
+#include <QComboBox>
 
 IMPLEMENT_DYNCREATE(CAffaireView, tx::parties::ReferenceCard)
 
@@ -26,7 +28,6 @@ enum : UINT {
 BEGIN_MESSAGE_MAP(CAffaireView, tx::parties::ReferenceCard)
 ON_BN_CLICKED(kStatesLink, OnStatesList)
 ON_CBN_SELCHANGE(kStateCombo, OnStateChosen)
-ON_CONTROL(CBN_EDITCHANGE, kStateCombo, OnStateChosen)
 END_MESSAGE_MAP()
 
 CAffaireView::CAffaireView() : ReferenceCard(4519, kCodeId, 0) {
@@ -48,14 +49,16 @@ BOOL CAffaireView::Create(CWnd* pParent, CCreateContext* pContext) {
 }
 
 void CAffaireView::FillStates() {
-    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kStateCombo));
+    QComboBox* combo = tx::parties::FormCombo(*this, kStateCombo);
     if (!combo)
         return;
     ChoiceList states;
     m_states.RemplitCombo(states);
-    combo->ResetContent();
+    combo->clear();
     for (const ChoiceList::Item& item : states.Items())
-        combo->SetItemData(combo->AddString(item.text), DWORD_PTR(item.data));
+        combo->addItem(tx::ui::FromCp1252(item.text.c_str()), item.data);
+    // A state chosen or typed puts the card in edit mode.
+    QObject::connect(combo, &QComboBox::editTextChanged, combo, [this] { OnStateChosen(); });
 }
 
 void CAffaireView::RefreshControls() {
@@ -63,9 +66,11 @@ void CAffaireView::RefreshControls() {
     if (CWnd* label = GetDlgItem(kCodeLabel))
         label->EnableWindow(GetPosition() == -1);
     const int16_t state = GetRecordBuffer() ? Affaire(GetRecordBuffer()).NumEtatAffaire() : 0;
-    if (CWnd* combo = GetDlgItem(kStateCombo)) {
+    if (QComboBox* combo = tx::parties::FormCombo(*this, kStateCombo)) {
         m_showingState = true;
-        combo->SetWindowText(m_states.AfficheEtat(state));
+        const QString name = tx::ui::FromCp1252(m_states.AfficheEtat(state).c_str());
+        combo->setCurrentIndex(combo->findText(name));
+        combo->setEditText(name);
         m_showingState = false;
     }
 }
@@ -92,9 +97,10 @@ BOOL CAffaireView::ValidateRecord() {
     }
     // A state typed or chosen other than "Aucun" is stored, made first when it is new; choosing
     // "Aucun" leaves the stored state as it was.
-    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kStateCombo));
-    const std::string name = combo ? combo->GetWindowText() : std::string();
-    const bool none = combo && combo->GetCurSel() == 0 && name == combo->GetLBText(0);
+    QComboBox* combo = tx::parties::FormCombo(*this, kStateCombo);
+    const std::string name = combo ? tx::ui::ToCp1252(combo->currentText()) : std::string();
+    const bool none =
+        combo && combo->currentIndex() == 0 && combo->currentText() == combo->itemText(0);
     if (!name.empty() && !none && m_states.GetOrCreate(name) >= 0)
         deal.SetNumEtatAffaire(m_states.Rec().NumEtat());
     return TRUE;

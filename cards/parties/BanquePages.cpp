@@ -2,6 +2,7 @@
 
 #include "cards/parties/BankDetails.h"
 #include "cards/parties/BanqueView.h"
+#include "cards/parties/ReferenceCard.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Banque.h"
 #include "resources/StringIds.h"
@@ -101,6 +102,7 @@ BOOL BankDetailsPage::OnInitDialog() {
              {tx::res::ids::kComptabilisationAucune, tx::res::ids::kComptabilisationUnitaire,
               tx::res::ids::kComptabilisationGlobale})
             mode->AddString(tx::core::ResourceText(text));
+        TakeChoiceAtOnce(*mode);
         m_controls.push_back(std::move(mode));
     }
     ShowRibControls();

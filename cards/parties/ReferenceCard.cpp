@@ -10,10 +10,12 @@
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EButton.h"
+#include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/LookupEdits.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -32,6 +34,21 @@ int16_t CompanyCountry() {
     CClient customers;
     customers.InitBuffer();
     return customers.Rec().PaysFact();
+}
+
+void TakeChoiceAtOnce(EComboBox& combo) {
+    if (auto* widget = qobject_cast<QComboBox*>(combo.GetWidget()))
+        QObject::connect(widget, &QComboBox::activated, widget, [&combo] {
+            if (combo.TakeSelection()) {
+                combo.StoreValue();
+                combo.OnModifyValue();
+            }
+        });
+}
+
+QComboBox* FormCombo(CWnd& form, UINT id) {
+    CWnd* control = form.GetDlgItem(int(id));
+    return control ? qobject_cast<QComboBox*>(control->GetWidget()) : nullptr;
 }
 
 bool BindPostalLookup(GEditCombo& edit, int16_t country) {
@@ -82,6 +99,8 @@ bool ReferenceCard::Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, 
         if (!dynamic_cast<GEditCombo*>(edit))
             edit->SetFlag(EControl::kImmediateUpdate, true);
     }
+    if (auto* combo = dynamic_cast<EComboBox*>(control.get()))
+        TakeChoiceAtOnce(*combo);
     if (id == m_codeId && &parent == this)
         m_code = control.get();
     m_controls.push_back(std::move(control));

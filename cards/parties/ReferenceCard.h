@@ -15,12 +15,19 @@
 #include <vector>
 
 class DDico;
+class EComboBox;
 class GEditCombo;
+class QComboBox;
 
 namespace tx::parties {
 
 // The company's country, which new addresses take.
 int16_t CompanyCountry();
+
+// The entry the user chooses in `combo` is its field's value at once, and the card is told.
+void TakeChoiceAtOnce(EComboBox& combo);
+// The drop-down `id` of a card or page form, nullptr when there is none.
+QComboBox* FormCombo(CWnd& form, UINT id);
 
 // A postal-code edit looking up the towns of `country`.
 bool BindPostalLookup(GEditCombo& edit, int16_t country);

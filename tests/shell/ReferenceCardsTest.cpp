@@ -217,6 +217,7 @@ TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
     ASSERT_NE(body, nullptr);
     ASSERT_EQ(body->count(), 2);
     body->setCurrentIndex(1);
+    emit body->activated(1);
     QApplication::processEvents();
     Type(scale->GetDlgItem(kLevyAmount), "3");
     EXPECT_EQ(Save(*scale), "");
