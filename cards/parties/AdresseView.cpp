@@ -68,6 +68,8 @@ BOOL CAdresseView::Create(CWnd* pParent, CCreateContext* pContext) {
     SetTip(kMapLink, tx::res::ids::kGeolocalisation);
     m_code = m_owner;
     m_owner->AttachTable(m_customers.get(), 0, -1);
+    tx::parties::GroupRadios(*this, {kCustomerOwner, kSupplierOwner});
+    tx::parties::GroupRadios(*this, {kBilling, kDelivery});
     QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
     if (!countries)
         return FALSE;

@@ -132,6 +132,8 @@ BOOL CCliBanque::OnInitDialog() {
         method->AttachTable(m_methods.get(), 0, -1);
         m_controls.push_back(std::move(method));
     }
+    GroupRadios(*this, {kSlotRadios[0], kSlotRadios[1], kSlotRadios[2], kSlotRadios[3]});
+    GroupRadios(*this, {kNet, kEndOfMonth, kDecade, kEndOfMonthPlusDays});
     ShowBankSlot(m_slot);
     UpdateTermsControls();
     return TRUE;

@@ -61,6 +61,10 @@ protected:
     std::vector<std::unique_ptr<CWnd>> m_controls;
 };
 
+// The radio buttons `ids` of `form` exclusive among themselves only (a form's radio buttons are
+// otherwise exclusive with every other radio button of the form).
+void GroupRadios(CWnd& form, std::initializer_list<UINT> ids);
+
 // The tree of `pages` made in place of the card's placeholder `placeId`, every page built;
 // nullptr when it cannot be made.
 std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
