@@ -16,6 +16,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/users/UserLogin.h"
 #include "tables/parties/CAdresses.h"
+#include "tables/payments/CBanque.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -147,7 +148,7 @@ TEST_F(ReferenceCardsTest, ANewBankIsSavedWithItsIbanFromTheRibAndItsNotes) {
     EXPECT_EQ(Text(Page(*card, CBanqueView::kDetails, kRibBranch)), "00001");
     EXPECT_EQ(Text(Page(*card, CBanqueView::kDetails, kBic)), "");
 
-    GDataTable banks(int(Banque::kTable));
+    CBanque banks; // the IBAN as text is computed when the bank is read
     const Banque stored = StoredBank(banks, "BQ9");
     ASSERT_EQ(std::string(stored.CodeBanque()), "BQ9");
     EXPECT_EQ(std::string(stored.NomBanque()), "Banque du Lac");
