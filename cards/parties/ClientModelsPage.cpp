@@ -29,9 +29,15 @@ CCliModeles::FamilyOf& InstalledFamilyOf() {
     return familyOf;
 }
 
-uint64_t* ModelId(unsigned char* customer, size_t choice) {
-    return reinterpret_cast<uint64_t*>(customer + tx::rec::Client::kModelesPiecesOffset +
-                                       sizeof(uint64_t) * choice);
+// The identifiers lie unaligned in the record.
+unsigned char* ModelField(unsigned char* customer, size_t choice) {
+    return customer + tx::rec::Client::kModelesPiecesOffset + sizeof(uint64_t) * choice;
+}
+
+uint64_t StoredModel(unsigned char* customer, size_t choice) {
+    uint64_t id = 0;
+    std::memcpy(&id, ModelField(customer, choice), sizeof id);
+    return id;
 }
 
 } // namespace
@@ -66,7 +72,7 @@ void CCliModeles::Reload() {
         return;
     for (size_t i = 0; i < std::size(kChoices); ++i)
         if (auto* combo = dynamic_cast<CModelesCombo*>(GetDlgItem(int(kChoices[i].combo))))
-            combo->SelectByMUID(*ModelId(customer, i));
+            combo->SelectByMUID(StoredModel(customer, i));
 }
 
 BOOL CCliModeles::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -78,8 +84,8 @@ BOOL CCliModeles::OnCommand(WPARAM wParam, LPARAM lParam) {
                 continue;
             // Choosing the model already stored leaves the card as it is.
             const uint64_t chosen = combo->GetSelectedMUID();
-            if (chosen != *ModelId(customer, i)) {
-                *ModelId(customer, i) = chosen;
+            if (chosen != StoredModel(customer, i)) {
+                std::memcpy(ModelField(customer, i), &chosen, sizeof chosen);
                 m_card.SendMessage(tx::windows::kMsgFieldModified, kChoices[i].combo, 0);
             }
             return TRUE;
