@@ -7,14 +7,10 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "platform/ui/ModalRunner.h"
-#include "shell/app/ProgramPrints.h"
-#include "tables/company/AppTables.h"
-#include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
-#include "windows/controls/ModelesCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -131,7 +127,6 @@ enum : UINT {
     kDecade = 26886,
     kDayOfMonth = 26893,
     kNotes = 26980,
-    kQuoteModel = 26241,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -323,46 +318,6 @@ TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
     qobject_cast<QTextEdit*>(Control(*card, CClientView::kNotes, kNotes)->GetWidget())->clear();
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(hasMemo());
-}
-
-// The program with its prints, as it starts.
-class CustomerCardPrintsTest : public CustomerCardTest {
-protected:
-    void BeforeStart() override {
-        CustomerCardTest::BeforeStart();
-        tx::shell::InstallProgramPrints(*m_app);
-    }
-};
-
-// With a model kept per document, the card has its print models page: the model chosen for
-// quotes excluding tax is stored as the customer's; choosing it again changes nothing.
-TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
-    ASSERT_NE(AppTables::Get().societe, nullptr);
-    AppTables::Get().societe->Rec().SetModeleParPiece(1);
-    CClientView* card = CustomerCard("C0002");
-    ASSERT_NE(card, nullptr);
-    ASSERT_NE(card->GetPage(CClientView::kModels), nullptr);
-    auto* quotes = dynamic_cast<CModelesCombo*>(Control(*card, CClientView::kModels, kQuoteModel));
-    ASSERT_NE(quotes, nullptr);
-    ASSERT_GT(quotes->GetCount(), 1) << "the empty entry, then the quote models";
-    EXPECT_EQ(quotes->GetCurSel(), 0);
-    auto choose = [&](int index) {
-        quotes->SetCurSel(index);
-        card->GetPage(CClientView::kModels)
-            ->SendMessage(WM_COMMAND, WPARAM(kQuoteModel | (CBN_SELCHANGE << 16)), 0);
-    };
-    choose(0);
-    EXPECT_FALSE(card->IsModified()) << "the model already stored";
-    choose(1);
-    EXPECT_TRUE(card->IsModified());
-    const uint64_t chosen = quotes->GetSelectedMUID();
-    ASSERT_NE(chosen, 0u);
-    EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
-    Stored(customers, "C0002");
-    uint64_t stored = 0;
-    std::memcpy(&stored, customers.GetBuffer() + Client::kModelesPiecesOffset, sizeof stored);
-    EXPECT_EQ(stored, chosen);
 }
 
 } // namespace

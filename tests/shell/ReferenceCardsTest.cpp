@@ -1,24 +1,33 @@
-// The bank, delivery-terms and levy-scale cards of the program started on the demonstration
-// dossier, each opened from its list as the menu opens it: what they save, what they refuse
-// with the program's messages, and the right each asks.
+// The bank, address, deal, delivery-terms and levy-scale cards of the program started on the
+// demonstration dossier, each opened from its list as the menu opens it: what they save, what
+// they refuse with the program's messages, and the right each asks; and the customer card's
+// print models page, which needs the program's prints.
 #include "cards/generic/ProgramCards.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
+#include "cards/parties/ClientView.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/EtatAffaire.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintServices.h"
+#include "shell/app/ProgramPrints.h"
+#include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/payments/CBanque.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/ModelesCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -65,6 +74,7 @@ enum : UINT {
     kDeliveryKind = 26554,
     kOwnerCode = 26712,
     kAddressText = 26974,
+    kQuoteModel = 26241,
 };
 
 class ReferenceCardsTest : public tx::test::ProgramListsTest {
@@ -313,6 +323,55 @@ TEST_F(ReferenceCardsTest, ASupplierAddressIsSavedWithItsKind) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(card->GetDlgItem(kCustomerOwner)->IsWindowEnabled())
         << "a stored address keeps its owner";
+}
+
+// The program with its prints, as it starts; what they leave installed is taken back, so that
+// no later test sees this program's print engine.
+class CustomerCardPrintsTest : public ReferenceCardsTest {
+protected:
+    void BeforeStart() override {
+        ReferenceCardsTest::BeforeStart();
+        tx::shell::InstallProgramPrints(*m_app);
+    }
+    void TearDown() override {
+        ReferenceCardsTest::TearDown();
+        CTarlenApp::SetPrintCommands(nullptr);
+        tx::print::InstallPrintHost({});
+    }
+};
+
+// With a model kept per document, the customer card has its print models page: the model chosen
+// for quotes excluding tax is stored as the customer's; choosing it again changes nothing.
+TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
+    ASSERT_NE(AppTables::Get().societe, nullptr);
+    AppTables::Get().societe->Rec().SetModeleParPiece(1);
+    CClientView* card = StoredCard<CClientView>(5579, tx::rec::Client::kTable, "C0002", 11);
+    ASSERT_NE(card, nullptr);
+    CPropertyPage* models = card->GetPage(CClientView::kModels);
+    ASSERT_NE(models, nullptr);
+    card->ShowPage(CClientView::kModels);
+    auto* quotes = dynamic_cast<CModelesCombo*>(models->GetDlgItem(kQuoteModel));
+    ASSERT_NE(quotes, nullptr);
+    ASSERT_GT(quotes->GetCount(), 1) << "the empty entry, then the quote models";
+    EXPECT_EQ(quotes->GetCurSel(), 0);
+    auto choose = [&](int index) {
+        quotes->SetCurSel(index);
+        models->SendMessage(WM_COMMAND, WPARAM(kQuoteModel | (CBN_SELCHANGE << 16)), 0);
+    };
+    choose(0);
+    EXPECT_FALSE(card->IsModified()) << "the model already stored";
+    choose(1);
+    EXPECT_TRUE(card->IsModified());
+    const uint64_t chosen = quotes->GetSelectedMUID();
+    ASSERT_NE(chosen, 0u);
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(tx::rec::Client::kTable));
+    char key[11] = "C0002";
+    ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+    uint64_t stored = 0;
+    std::memcpy(&stored, customers.GetBuffer() + tx::rec::Client::kModelesPiecesOffset,
+                sizeof stored);
+    EXPECT_EQ(stored, chosen);
 }
 
 } // namespace
