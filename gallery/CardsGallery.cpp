@@ -31,6 +31,10 @@
 #include <cstring>
 #include <string>
 
+// The small record cards (ReferenceCardsGallery.cpp).
+void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
+                          CFichiersDocTemplate& masterFiles);
+
 namespace {
 
 using tx::ui::ControlKind;
@@ -144,11 +148,14 @@ void Card(void (*save)(CWnd&, const char*, QSize), CWinApp& app) {
     if (auto* card = dynamic_cast<CClientView*>(
             tx::cards::OpenRecordCard(*tmpl, tx::rec::Client::kTable, customer)))
         for (int page = 0; page < CClientView::kPageCount; ++page) {
+            if (!card->GetPage(CClientView::Page(page)))
+                continue;
             card->ShowPage(CClientView::Page(page));
             const std::string name = "card-customer-page" + std::to_string(page + 1);
             save(*main, name.c_str(), QSize(1100, 620));
         }
     app.CloseAllDocuments(TRUE);
+    ReferenceCardWindows(save, *main, *tmpl);
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;
     QApplication::processEvents();

@@ -2,8 +2,15 @@
 
 #include "cards/parties/ClientView.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dossier/DossierApp.h"
 #include "tables/parties/PartyRecord.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/DateEdits.h"
+#include "windows/controls/GEditCombo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -23,7 +30,29 @@ enum : UINT {
     kKey = 26718,
     kBicText = 26009,
     kRibGroup = 27000,
+    kMandateReference = 26720,
+    kMandateDate = 27299,
+    kPaymentMethod = 26735,
+    kNet = 26884,
+    kEndOfMonth = 26885,
+    kDecade = 26886,
+    kEndOfMonthPlusDays = 26887,
+    kDaysLabel = 26888,
+    kDayOfMonthLabel = 26889,
+    kDays = 26891,
+    kDayOfMonth = 26893,
+    kDaysSpin = 26897,
+    kDayOfMonthSpin = 26902,
+    kThirtyDays = 25918,
 };
+constexpr UINT kModes[] = {kNet, kEndOfMonth, kDecade, kEndOfMonthPlusDays};
+constexpr UINT kTermControls[] = {kNet,       kEndOfMonth,      kDecade,    kEndOfMonthPlusDays,
+                                  kDaysLabel, kDayOfMonthLabel, kDays,      kDayOfMonth,
+                                  kDaysSpin,  kDayOfMonthSpin,  kThirtyDays};
+constexpr UINT kDayOfMonthControls[] = {kDayOfMonthLabel, kDayOfMonth, kDayOfMonthSpin,
+                                        kThirtyDays};
+constexpr uint32_t kMandateDateVariable = 31022;
+constexpr int kTermLines = 10;
 constexpr UINT kSlotRadios[] = {26721, 26722, 26724, 26726};
 constexpr uint32_t kBankStride = 151, kRibStride = 27, kBicTextWidth = 12;
 constexpr int kDunningVariable = 9776;
@@ -40,15 +69,6 @@ constexpr SlotField kSlotFields[] = {
 };
 constexpr UINT kRibControls[] = {kRibGroup, 27001,    kBank, 27002, kBranch,
                                  27003,     kAccount, 27004, kKey};
-
-// A RIB part padded on the left with zeros to its length (a longer one is kept).
-void PadWithZeros(char* field, size_t size, size_t length) {
-    std::string text(field, strnlen(field, size));
-    if (text.empty() || text.size() >= length)
-        return;
-    text.insert(0, length - text.size(), '0');
-    std::memcpy(field, text.c_str(), std::min(size, text.size() + 1));
-}
 
 } // namespace
 
@@ -68,52 +88,135 @@ char* SlotBICText(unsigned char* customer, int slot) {
     return reinterpret_cast<char*>(customer + Rec::kBicBanquesOffset + kBicTextWidth * slot);
 }
 
-void PadRIB(sRIB& rib) {
-    PadWithZeros(rib.banque, sizeof rib.banque, 5);
-    PadWithZeros(rib.guichet, sizeof rib.guichet, 5);
-    PadWithZeros(rib.compte, sizeof rib.compte, 11);
-    PadWithZeros(rib.cle, sizeof rib.cle, 2);
-}
-
 void RibToIban(unsigned char* customer, int slot) {
-    const sRIB& rib = SlotRIB(customer, slot);
-    EIBAN& iban = SlotIBAN(customer, slot);
-    if (iban.SetFromRIB(rib))
-        return;
-    // A RIB whose key does not hold gives an IBAN that is not valid either ("00" is never a
-    // check of ISO 13616), so that the save reports it.
-    std::string account;
-    for (const char* part : {rib.banque, rib.guichet, rib.compte, rib.cle})
-        account += part;
-    iban.Set(account.empty() ? "" : "FR", account.empty() ? "" : "00", account);
+    tx::parties::RibToIban(SlotRIB(customer, slot), SlotIBAN(customer, slot));
 }
 
-bool IsSoundIBAN(const EIBAN& iban) {
-    if (!iban.IsValid())
-        return false;
-    sRIB rib;
-    if (iban.Country() != "FR" || !iban.GetRIB(rib))
-        return true;
-    EIBAN rebuilt;
-    return rebuilt.SetFromRIB(rib);
+void CopyPaymentTerms(const unsigned char* method, unsigned char* customer) {
+    using Method = tx::rec::ModeRegl;
+    const Method terms(const_cast<unsigned char*>(method));
+    Rec record(customer);
+    for (int line = 0; line < kTermLines; ++line) {
+        record.SetEcheanceJours(line, int16_t(terms.NbJours(line)));
+        record.SetEcheanceJourDuMois(line, terms.JourDuMois(line));
+        record.SetEcheanceFinMois(line, terms.TypeEcheance(line));
+        record.SetEcheancePourcentage(line, terms.Pourcentage(line));
+        record.SetEcheanceSuite(line, terms.Mois30Jours(line));
+    }
+    record.SetModeReglementCond(terms.CodeModeRegl());
 }
 
 BEGIN_MESSAGE_MAP(CCliBanque, ClientPage)
 ON_COMMAND_RANGE(26721, 26726, OnSlotRadio)
+ON_COMMAND_RANGE(kNet, kEndOfMonthPlusDays, OnTermMode)
 END_MESSAGE_MAP()
 
 BOOL CCliBanque::OnInitDialog() {
     ClientPage::OnInitDialog();
     for (const SlotField& field : kSlotFields)
         BindRecordEdit(field.id, field.variable, 0);
+    auto date = std::make_unique<CDateEdit>();
+    tx::windows::CreateInPlaceOf(*date, *this, kMandateDate);
+    if (date->IsWindow() &&
+        date->BindVariable(Dico(), kMandateDateVariable, m_card.GetRecordBuffer(), 0))
+        m_controls.push_back(std::move(date));
     BindRecordEdit(26895, kDunningVariable);
+    BindRecordEdit(kDays, 24601);
+    BindRecordEdit(kDayOfMonth, 24667);
+    BindRecordCheck(kThirtyDays, 31044);
+    m_methods = DossierApp::AllocTable(tx::rec::ModeRegl::kTable);
+    auto method = std::make_unique<GEditCombo>();
+    tx::windows::CreateInPlaceOf(*method, *this, kPaymentMethod);
+    if (m_methods && method->IsWindow() &&
+        method->BindVariable(Dico(), 1211, m_card.GetRecordBuffer())) {
+        method->AttachTable(m_methods.get(), 0, -1);
+        m_controls.push_back(std::move(method));
+    }
+    GroupRadios(*this, {kSlotRadios[0], kSlotRadios[1], kSlotRadios[2], kSlotRadios[3]});
+    GroupRadios(*this, {kNet, kEndOfMonth, kDecade, kEndOfMonthPlusDays});
     ShowBankSlot(m_slot);
+    UpdateTermsControls();
     return TRUE;
 }
 
 BOOL CCliBanque::OnSetActive() {
+    UpdateTermsControls();
     ShowRibControls();
+    UpdateMandateControls();
     return ClientPage::OnSetActive();
+}
+
+void CCliBanque::UpdateMandateControls() {
+    unsigned char* record = m_card.GetRecordBuffer();
+    if (!record || !IsWindow())
+        return;
+    Rec customer(record);
+    const bool mandate = !customer.MandatRUM(m_slot).empty();
+    if (!mandate || customer.MandatDateSignature(m_slot).IsNull()) {
+        EDate today;
+        today.Today();
+        customer.SetMandatDateSignature(m_slot, today);
+    }
+    if (!mandate)
+        customer.SetMandatSequence(m_slot, 0);
+    if (CWnd* date = GetDlgItem(kMandateDate)) {
+        date->EnableWindow(mandate);
+        date->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+    }
+}
+
+bool CCliBanque::ReadPaymentMethod() {
+    unsigned char* record = m_card.GetRecordBuffer();
+    if (!record || !m_methods)
+        return false;
+    char code[8] = {};
+    const std::string_view method = Rec(record).ModeReglement();
+    std::memcpy(code, method.data(), std::min(method.size(), sizeof code - 1));
+    return code[0] != 0 && m_methods->GetEqual(0, code, 7) >= 0;
+}
+
+void CCliBanque::EnableDayOfMonth(bool on) {
+    for (UINT id : kDayOfMonthControls)
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(on);
+}
+
+void CCliBanque::UpdateTermsControls() {
+    unsigned char* record = m_card.GetRecordBuffer();
+    if (!record || !IsWindow())
+        return;
+    bool editable = false;
+    if (ReadPaymentMethod()) {
+        const tx::rec::ModeRegl method(m_methods->GetBuffer());
+        editable = method.Echeance() != 0 && method.Pourcentage(1) == 0;
+    }
+    for (UINT id : kTermControls)
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(editable);
+    const uint8_t mode = Rec(record).EcheanceFinMois(0);
+    const UINT checked = mode == 0   ? kNet
+                         : mode == 1 ? kEndOfMonth
+                         : mode == 3 ? kEndOfMonthPlusDays
+                                     : kDecade;
+    CheckOne({kNet, kEndOfMonth, kDecade, kEndOfMonthPlusDays}, checked);
+    if (editable && checked == kNet)
+        EnableDayOfMonth(false);
+}
+
+void CCliBanque::OnTermMode(UINT id) {
+    unsigned char* record = m_card.GetRecordBuffer();
+    if (!record)
+        return;
+    Rec customer(record);
+    const auto mode = uint8_t(std::find(std::begin(kModes), std::end(kModes), id) - kModes);
+    customer.SetEcheanceFinMois(0, mode);
+    // Net and ten-day terms fall due on no given day of the month.
+    const bool dayOfMonth = id == kEndOfMonth || id == kEndOfMonthPlusDays;
+    if (!dayOfMonth)
+        customer.SetEcheanceJourDuMois(0, 0);
+    EnableDayOfMonth(dayOfMonth);
+    Redisplay();
+    m_card.SendMessage(tx::windows::kMsgFieldModified, id, 0);
 }
 
 void CCliBanque::Reload() {
@@ -130,36 +233,35 @@ void CCliBanque::ShowBankSlot(int slot) {
     if (!IsWindow())
         return;
     m_slot = slot;
+    // Only the fields of the bank accounts follow the slot.
+    auto isSlotField = [](uint32_t variable) {
+        return variable == kMandateDateVariable ||
+               std::any_of(
+                   std::begin(kSlotFields), std::end(kSlotFields),
+                   [variable](const SlotField& field) { return field.variable == variable; });
+    };
     for (const auto& control : m_controls) {
-        auto* edit = dynamic_cast<PageEdit*>(control.get());
-        const DVariable* variable = edit ? edit->GetBoundVariable() : nullptr;
-        if (variable && variable->GetAccelerator() != uint32_t(kDunningVariable))
-            edit->BindVariable(Dico(), variable->GetAccelerator(), m_card.GetRecordBuffer(), slot);
+        auto* bound = dynamic_cast<EControl*>(control.get());
+        const DVariable* variable = bound ? bound->GetBoundVariable() : nullptr;
+        if (variable && isSlotField(variable->GetAccelerator()))
+            bound->BindVariable(Dico(), variable->GetAccelerator(), m_card.GetRecordBuffer(), slot);
     }
     CheckOne({kSlotRadios[0], kSlotRadios[1], kSlotRadios[2], kSlotRadios[3]}, kSlotRadios[slot]);
+    UpdateMandateControls();
     Redisplay();
     ShowRibControls();
 }
 
 void CCliBanque::IbanToRib() {
     unsigned char* record = m_card.GetRecordBuffer();
-    const EIBAN& iban = SlotIBAN(record, m_slot);
-    sRIB& rib = SlotRIB(record, m_slot);
-    if (IsIBANFrancais(reinterpret_cast<const unsigned char*>(&iban)) && iban.GetRIB(rib))
-        RibToIban(record, m_slot);
-    else
-        rib = sRIB{};
+    tx::parties::IbanToRib(SlotIBAN(record, m_slot), SlotRIB(record, m_slot));
     Redisplay();
 }
 
 void CCliBanque::ShowRibControls() {
-    if (!IsWindow() || !m_card.GetRecordBuffer())
-        return;
-    const std::string_view country = SlotIBAN(m_card.GetRecordBuffer(), m_slot).Country();
-    const bool show = country.empty() || country == "FR";
-    for (UINT id : kRibControls)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (m_card.GetRecordBuffer())
+        tx::parties::ShowRibControls(*this, SlotIBAN(m_card.GetRecordBuffer(), m_slot),
+                                     kRibControls);
 }
 
 LRESULT CCliBanque::RelayToCardView(WPARAM wParam, LPARAM lParam) {
@@ -183,6 +285,18 @@ LRESULT CCliBanque::RelayToCardView(WPARAM wParam, LPARAM lParam) {
         ShowRibControls();
         break;
     }
+    case kMandateReference:
+        UpdateMandateControls();
+        break;
+    case kPaymentMethod:
+        // A method newly chosen gives its terms.
+        if (ReadPaymentMethod() && Rec(record).ModeReglementCond() !=
+                                       tx::rec::ModeRegl(m_methods->GetBuffer()).CodeModeRegl()) {
+            CopyPaymentTerms(m_methods->GetBuffer(), record);
+            Redisplay();
+        }
+        UpdateTermsControls();
+        break;
     case kBicText:
         SlotBIC(record, m_slot)
             .SetBIC(std::string_view(SlotBICText(record, m_slot),

@@ -4,10 +4,51 @@
 #include "fields/ErBuffer.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "resources/StringIds.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/frames/EPropertySheet.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
 
 namespace tx::parties {
+
+namespace {
+
+class PageTree : public EPropertySheet {
+public:
+    explicit PageTree(CWnd* parent) : EPropertySheet(tx::res::ids::kOnglet, parent, 0) {
+        m_layout = Layout::Tree;
+    }
+};
+
+} // namespace
+
+void GroupRadios(CWnd& form, std::initializer_list<UINT> ids) {
+    auto* group = new QButtonGroup(form.GetWidget());
+    for (UINT id : ids)
+        if (CWnd* radio = form.GetDlgItem(int(id)))
+            if (auto* button = qobject_cast<QAbstractButton*>(radio->GetWidget()))
+                group->addButton(button);
+}
+
+std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
+                                             const std::vector<RecordPage*>& pages) {
+    CWnd* place = card.GetDlgItem(int(placeId));
+    if (!place)
+        return nullptr;
+    place->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    auto tree = std::make_unique<PageTree>(place);
+    for (RecordPage* page : pages)
+        tree->AddPage(page);
+    if (!tree->CreateInParent(WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT))
+        return nullptr;
+    // Every page is built now, so that the card shows, watches and saves all of its fields.
+    for (int page = int(pages.size()) - 1; page >= 0; --page)
+        tree->SetActivePage(page);
+    return tree;
+}
 
 void PageEdit::OnTextChanged() {
     EEdit::OnTextChanged();
@@ -21,30 +62,33 @@ void PageEdit::OnModifyValue() {
     EEdit::OnModifyValue();
 }
 
-const DDico& ClientPage::Dico() const {
-    return *static_cast<const DRubricTable*>(m_card.GetTable()->GetRubric())->GetDico();
+ClientPage::ClientPage(CClientView& card, UINT templateId)
+    : RecordPage(card, templateId), m_card(card) {}
+
+const DDico& RecordPage::Dico() const {
+    return *static_cast<const DRubricTable*>(m_view.GetTable()->GetRubric())->GetDico();
 }
 
-PageEdit* ClientPage::BindRecordEdit(UINT id, uint32_t variable, int element) {
+PageEdit* RecordPage::BindRecordEdit(UINT id, uint32_t variable, int element) {
     auto edit = std::make_unique<PageEdit>();
     tx::windows::CreateInPlaceOf(*edit, *this, id);
     if (!edit->IsWindow() ||
-        !edit->BindVariable(Dico(), variable, m_card.GetRecordBuffer(), element))
+        !edit->BindVariable(Dico(), variable, m_view.GetRecordBuffer(), element))
         return nullptr;
     edit->InitControl();
     edit->SetFlag(EControl::kImmediateUpdate, true);
     return static_cast<PageEdit*>(m_controls.emplace_back(std::move(edit)).get());
 }
 
-EButton* ClientPage::BindRecordCheck(UINT id, uint32_t variable) {
+EButton* RecordPage::BindRecordCheck(UINT id, uint32_t variable) {
     auto check = std::make_unique<EButton>();
     tx::windows::CreateInPlaceOf(*check, *this, id, true);
-    if (!check->IsWindow() || !check->BindVariable(Dico(), variable, m_card.GetRecordBuffer()))
+    if (!check->IsWindow() || !check->BindVariable(Dico(), variable, m_view.GetRecordBuffer()))
         return nullptr;
     return static_cast<EButton*>(m_controls.emplace_back(std::move(check)).get());
 }
 
-PageEdit* ClientPage::BindBufferEdit(UINT id, char* field, int length) {
+PageEdit* RecordPage::BindBufferEdit(UINT id, char* field, int length) {
     auto edit = std::make_unique<PageEdit>();
     tx::windows::CreateInPlaceOf(*edit, *this, id);
     if (!edit->IsWindow() || !edit->Bind(kTypeZString, field, length))
@@ -53,7 +97,7 @@ PageEdit* ClientPage::BindBufferEdit(UINT id, char* field, int length) {
     return static_cast<PageEdit*>(m_controls.emplace_back(std::move(edit)).get());
 }
 
-EButton* ClientPage::BindBufferFlag(UINT id, uint8_t* field) {
+EButton* RecordPage::BindBufferFlag(UINT id, uint8_t* field) {
     auto check = std::make_unique<EButton>();
     tx::windows::CreateInPlaceOf(*check, *this, id, true);
     if (!check->IsWindow() || !check->Bind(kTypeUInt8, field, 1))
@@ -61,29 +105,29 @@ EButton* ClientPage::BindBufferFlag(UINT id, uint8_t* field) {
     return static_cast<EButton*>(m_controls.emplace_back(std::move(check)).get());
 }
 
-void ClientPage::CheckButton(UINT id, bool on) {
+void RecordPage::CheckButton(UINT id, bool on) {
     if (CWnd* button = GetDlgItem(int(id)))
         button->SendMessage(BM_SETCHECK, on ? 1 : 0);
 }
 
-bool ClientPage::IsButtonChecked(UINT id) {
+bool RecordPage::IsButtonChecked(UINT id) {
     CWnd* button = GetDlgItem(int(id));
     return button && button->SendMessage(BM_GETCHECK) == 1;
 }
 
-void ClientPage::CheckOne(std::initializer_list<UINT> group, UINT on) {
+void RecordPage::CheckOne(std::initializer_list<UINT> group, UINT on) {
     for (UINT id : group)
         CheckButton(id, id == on);
 }
 
-void ClientPage::Redisplay() {
-    if (!m_card.GetRecordBuffer())
+void RecordPage::Redisplay() {
+    if (!m_view.GetRecordBuffer())
         return;
     for (const auto& control : m_controls)
         control->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
 }
 
-void ClientPage::Reload() {
+void RecordPage::Reload() {
     Redisplay();
 }
 

@@ -1,4 +1,4 @@
-// What every page of the customer card shares: the card it belongs to, edits bound to the card's
+// What every page of a card's page tree shares: the card it belongs to, edits bound to the card's
 // record by dictionary variable or to a buffer of the page, and a change notice that puts the
 // card in edit mode from the first key typed into a page's own buffers.
 #pragma once
@@ -13,6 +13,8 @@
 #include <vector>
 
 class CClientView;
+class EPropertySheet;
+class CFichiersView;
 class DDico;
 
 namespace tx::parties {
@@ -29,9 +31,10 @@ protected:
     void OnTextChanged() override;
 };
 
-class ClientPage : public GResizablePage {
+class RecordPage : public GResizablePage {
 public:
-    ClientPage(CClientView& card, UINT templateId) : GResizablePage(templateId, 0), m_card(card) {}
+    RecordPage(CFichiersView& view, UINT templateId)
+        : GResizablePage(templateId, 0), m_view(view) {}
 
     // The record was loaded again: the page shows it.
     virtual void Reload();
@@ -54,8 +57,26 @@ protected:
     void Redisplay();
     const DDico& Dico() const;
 
-    CClientView& m_card;
+    CFichiersView& m_view;
     std::vector<std::unique_ptr<CWnd>> m_controls;
+};
+
+// The radio buttons `ids` of `form` exclusive among themselves only (a form's radio buttons are
+// otherwise exclusive with every other radio button of the form).
+void GroupRadios(CWnd& form, std::initializer_list<UINT> ids);
+
+// The tree of `pages` made in place of the card's placeholder `placeId`, every page built;
+// nullptr when it cannot be made.
+std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
+                                             const std::vector<RecordPage*>& pages);
+
+// A page of the customer card.
+class ClientPage : public RecordPage {
+public:
+    ClientPage(CClientView& card, UINT templateId);
+
+protected:
+    CClientView& m_card;
 };
 
 } // namespace tx::parties

@@ -1,9 +1,12 @@
 #include "cards/parties/ClientView.h"
+#include "cards/parties/ReferenceCard.h"
 
 #include "cards/parties/ClientAddressPage.h"
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientContactsPage.h"
+#include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientSimplePages.h"
+#include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
@@ -13,6 +16,8 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
@@ -40,27 +45,14 @@ enum : UINT { kCodeId = 26711, kNameId = 26712, kFamilyId = 26713, kPagesPlace =
 constexpr UINT kHiddenStatics[] = {28172, 28173, 28174, 27400, 27401};
 constexpr uint32_t kCodeVariable = 1196, kNameVariable = 1197, kFamilyVariable = 4815;
 constexpr int kBanks = 4;
+// The notes of a customer are memos of this kind, under the customer's code.
+constexpr int32_t kCustomerMemoKind = 0;
 constexpr int kBicWidth = 12;
 // A birthday without its year is checked in a leap year.
 constexpr int kLeapYear = 2008;
 
-// The page tree of the card.
-class ClientSheet : public EPropertySheet {
-public:
-    explicit ClientSheet(CWnd* parent) : EPropertySheet(tx::res::ids::kOnglet, parent, 0) {
-        m_layout = Layout::Tree;
-    }
-};
-
 int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon) {
     return TaskMessageBox(parent, tx::core::ResourceText(id), buttons, nullptr, icon, 0);
-}
-
-// The company's country, which a new customer's address blocks take.
-int16_t CompanyCountry() {
-    CClient customers;
-    customers.InitBuffer();
-    return customers.Rec().PaysFact();
 }
 
 } // namespace
@@ -99,33 +91,35 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
         if (CWnd* label = GetDlgItem(int(id)))
             label->ShowWindow(SW_HIDE);
 
-    CWnd* place = GetDlgItem(kPagesPlace);
-    if (!place)
-        return FALSE;
-    place->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
-    m_sheet = std::make_unique<ClientSheet>(place);
     m_addresses = std::make_unique<tx::parties::CCliAdresse>(*this);
     m_contacts = std::make_unique<tx::parties::CCliContact>(*this);
     m_bank = std::make_unique<tx::parties::CCliBanque>(*this);
     m_miscellaneous = std::make_unique<tx::parties::CCliDivers>(*this);
+    m_notes = std::make_unique<tx::parties::NotesPage>(*this, 4185, m_memo, m_notesShown);
     auto* sales = m_otherPages.emplace_back(std::make_unique<tx::parties::CCliVente>(*this)).get();
     auto* accounting =
         m_otherPages.emplace_back(std::make_unique<tx::parties::CCliCompta>(*this)).get();
-    m_pages = {m_addresses.get(), m_contacts.get(), sales,
-               m_bank.get(),      accounting,       m_miscellaneous.get()};
-    for (tx::parties::ClientPage* page : m_pages)
-        m_sheet->AddPage(page);
-    if (!m_sheet->CreateInParent(WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT))
+    const CSociete* company = AppTables::Get().societe;
+    if (company && company->Rec().ModeleParPiece() != 0)
+        m_models = std::make_unique<tx::parties::CCliModeles>(*this);
+    m_byPage = {m_addresses.get(), m_contacts.get(), sales,      m_notes.get(),
+                m_models.get(),    m_bank.get(),     accounting, m_miscellaneous.get()};
+    std::vector<tx::parties::RecordPage*> pages;
+    for (CPropertyPage* page : m_byPage)
+        if (page) {
+            pages.push_back(static_cast<tx::parties::RecordPage*>(page));
+            if (auto* clientPage = dynamic_cast<tx::parties::ClientPage*>(page))
+                m_pages.push_back(clientPage);
+        }
+    m_sheet = tx::parties::MakePageTree(*this, kPagesPlace, pages);
+    if (!m_sheet)
         return FALSE;
-    // Every page is built now, so that the card shows, watches and saves all of its fields.
-    for (int page = kPageCount - 1; page >= 0; --page)
-        m_sheet->SetActivePage(page);
     return TRUE;
 }
 
 void CClientView::ShowPage(Page page) {
-    if (m_sheet)
-        m_sheet->SetActivePage(int(page));
+    if (m_sheet && m_byPage[page])
+        m_sheet->SetActivePage(m_byPage[page]);
 }
 
 void CClientView::RefreshControls() {
@@ -150,6 +144,11 @@ void CClientView::LoadPages() {
     m_copies->Load(m_code);
     for (tx::parties::ClientPage* page : m_pages)
         page->Reload();
+    tx::parties::ReadMemo(m_memo, kCustomerMemoKind, Chaine(m_code.c_str()), GetPosition() == -1);
+    // The notes are shown again only when their page is in front.
+    m_notesShown = m_sheet && m_sheet->GetActivePage() == m_notes.get();
+    if (m_notesShown)
+        m_notes->ShowMemo();
 }
 
 void CClientView::FollowCode() {
@@ -252,16 +251,13 @@ bool CClientView::CheckBanks() {
             if (Ask(this, question, kTaskYes | kTaskNo, TaskIcon::Information) == IDYES)
                 return false;
         }
-        char* text = tx::parties::SlotBICText(record, slot);
-        EBIC& bic = tx::parties::SlotBIC(record, slot);
-        bic.SetBIC(std::string_view(text, strnlen(text, kBicWidth)));
-        if (!bicTold && ((bic.IsEmpty() && text[0] != 0) || (!bic.IsEmpty() && !bic.IsValid()))) {
+        if (!tx::parties::TakeBIC(tx::parties::SlotBICText(record, slot), kBicWidth,
+                                  tx::parties::SlotBIC(record, slot)) &&
+            !bicTold) {
             bicTold = true;
             ShowPage(kBank);
             m_bank->ShowBankSlot(slot);
             Ask(this, tx::res::ids::kBicInexact, kTaskOk, TaskIcon::Information);
-            std::memset(text, 0, kBicWidth);
-            bic = EBIC();
             m_bank->Reload();
         }
     }
@@ -297,6 +293,8 @@ BOOL CClientView::ValidateRecord() {
     }
     m_addresses->SavePending();
     m_contacts->SaveContact();
+    if (m_notesShown)
+        m_notes->WriteMemo(kCustomerMemoKind, Chaine(m_code.c_str()));
     return TRUE;
 }
 
@@ -305,7 +303,7 @@ void CClientView::OnRecordSaved() {
     if (!customers)
         return;
     unsigned char* record = GetRecordBuffer();
-    m_copies->Store(m_code, record, CompanyCountry());
+    m_copies->Store(m_code, record, tx::parties::CompanyCountry());
     const int32_t position = customers->GetCurrent();
     std::memcpy(customers->GetBuffer(), record, size_t(customers->GetSizeBuffer()));
     // The stored addresses were just written from the card: the record must not write its

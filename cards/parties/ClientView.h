@@ -8,9 +8,11 @@
 
 #include "cards/parties/ClientPage.h"
 #include "cards/parties/ClientWorkCopies.h"
+#include "tables/reference/CMemos.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersView.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -22,13 +24,25 @@ class CCliAdresse;
 class CCliContact;
 class CCliBanque;
 class CCliDivers;
+class NotesPage;
+class CCliModeles;
 } // namespace tx::parties
 
 class CClientView : public CFichiersView {
     DECLARE_DYNCREATE(CClientView)
 public:
     // Pages in the order of the tree.
-    enum Page { kAddresses, kContacts, kSales, kBank, kAccounting, kMiscellaneous, kPageCount };
+    enum Page {
+        kAddresses,
+        kContacts,
+        kSales,
+        kNotes,
+        kModels,
+        kBank,
+        kAccounting,
+        kMiscellaneous,
+        kPageCount
+    };
 
     CClientView();
     ~CClientView() override;
@@ -43,7 +57,10 @@ public:
     // The code the working copies hold the customer's rows under.
     std::string_view Code() const { return m_code; }
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
+    // Shows `page`; nothing for a page the card does not have (the print models page exists only
+    // when the company keeps a model per document).
     void ShowPage(Page page);
+    CPropertyPage* GetPage(Page page) const { return m_byPage[page]; }
     tx::parties::CCliAdresse& Addresses() { return *m_addresses; }
     tx::parties::CCliContact& Contacts() { return *m_contacts; }
     tx::parties::CCliBanque& Bank() { return *m_bank; }
@@ -72,6 +89,12 @@ private:
     std::unique_ptr<tx::parties::CCliContact> m_contacts;
     std::unique_ptr<tx::parties::CCliBanque> m_bank;
     std::unique_ptr<tx::parties::CCliDivers> m_miscellaneous;
+    // The customer's notes, and whether their page was shown since the record was displayed.
+    CMemos m_memo;
+    bool m_notesShown = false;
+    std::unique_ptr<tx::parties::NotesPage> m_notes;
+    std::unique_ptr<tx::parties::CCliModeles> m_models;
+    std::array<CPropertyPage*, kPageCount> m_byPage{};
     std::vector<std::unique_ptr<tx::parties::ClientPage>> m_otherPages;
     std::vector<tx::parties::ClientPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.

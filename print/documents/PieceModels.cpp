@@ -56,13 +56,26 @@ bool IsStockKind(int kind) {
     return kind == 9 || kind == 13 || kind == 25 || kind == 26 || kind == 27;
 }
 
+namespace {
+
+Chaine FamilyWithoutSuffix(int kind) {
+    const char* side = IsStockKind(kind) ? "de stock!" : kind >= 19 ? "de Vente!" : "d'achat!";
+    return Chaine("Pieces ") + side + KindWord(kind);
+}
+
+} // namespace
+
+Chaine PieceModelFamily(int kind, bool taxIncluded) {
+    Chaine family = FamilyWithoutSuffix(kind);
+    if (!IsStockKind(kind) && kind != 19 && kind != 24)
+        family += taxIncluded ? "TTC" : "HT";
+    return family;
+}
+
 Chaine GetPieceModel(int kind, bool taxIncluded, tx::report::SPrintBase& job,
                      const uint64_t* modelIds, bool ensureExists) {
-    const char* side = IsStockKind(kind) ? "de stock!" : kind >= 19 ? "de Vente!" : "d'achat!";
-    const Chaine result = Chaine("Pieces ") + side + KindWord(kind);
-    job.ReportName = result;
-    if (!IsStockKind(kind) && kind != 19 && kind != 24)
-        job.ReportName += taxIncluded ? "TTC" : "HT";
+    const Chaine result = FamilyWithoutSuffix(kind);
+    job.ReportName = PieceModelFamily(kind, taxIncluded);
     tx::report::ObjLib* library = GetObjLib();
     if (modelIds != nullptr && kind >= 20 && kind <= 23 && library != nullptr) {
         const uint64_t id = modelIds[(kind - 20) * 2 + (taxIncluded ? 1 : 0)];

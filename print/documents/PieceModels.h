@@ -16,6 +16,9 @@ namespace tx::print {
 
 bool IsStockKind(int kind);
 
+// The report model family of a document kind, with its "HT" or "TTC" suffix for priced kinds.
+Chaine PieceModelFamily(int kind, bool taxIncluded);
+
 // Sets the job's family (with its suffix) and model; returns the family without the suffix.
 // `modelIds` points at the document's eight model identifiers (quote, order, delivery note,
 // invoice; without then with tax), or is null. With `ensureExists`, a model the library does

@@ -2,6 +2,8 @@
 
 #include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/parties/BanqueView.h"
+#include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/SaisirCodeDlg.h"
 #include "dictionary/rec/Client.h"
@@ -14,6 +16,8 @@
 #include "lists/program/ProgramList.h"
 #include "payments/ProgramPayments.h"
 #include "platform/ui/Menu.h"
+#include "print/documents/PieceModels.h"
+#include "shell/app/ProgramReferenceCards.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
@@ -45,6 +49,15 @@ void InstallProgramListWindows(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
+    RegisterReferenceCards(*listTemplate, &RegisterListCard);
+    tx::parties::ReferenceCard::SetRightCheck(
+        [](int right) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
+    tx::parties::CCliModeles::SetFamilyOf(&tx::print::PieceModelFamily);
+    CBanqueView::SetAccountingCheck([](const Chaine& journal, const Chaine& account) {
+        CTarlenApp* app = TarlenApp();
+        return !app || (app->CheckAccountNumber(account, false, false) &&
+                        app->CheckJournalCode(journal, false));
+    });
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);
     static std::unique_ptr<ProgramListWindows> windows;

@@ -5,9 +5,11 @@
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientView.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/ModeRegl.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
+#include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
@@ -15,6 +17,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -49,7 +52,7 @@ protected:
     static CWnd* Control(CClientView& card, CClientView::Page page, UINT id) {
         card.ShowPage(page);
         QApplication::processEvents();
-        CPropertyPage* shown = card.GetSheet()->GetPage(int(page));
+        CPropertyPage* shown = card.GetPage(page);
         return shown ? shown->GetDlgItem(int(id)) : nullptr;
     }
     // Clicks into a field as the user does (the field left loses the focus), then types.
@@ -116,6 +119,14 @@ enum : UINT {
     kBirthYear = 26695,
     kAddContact = 20292,
     kSaveContact = 20293,
+    kMandateReference = 26720,
+    kMandateDate = 27299,
+    kPaymentMethod = 26735,
+    kNet = 26884,
+    kEndOfMonth = 26885,
+    kDecade = 26886,
+    kDayOfMonth = 26893,
+    kNotes = 26980,
 };
 
 // Contacts typed before the code are stored under it; the first address text serves both kinds
@@ -224,7 +235,8 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
         const bool question = c.page == CClientView::kBank;
         EXPECT_EQ(Save(*card, {{question ? IDYES : IDOK, c.message}}), "");
         EXPECT_TRUE(card->IsModified()) << "the card keeps what was typed";
-        EXPECT_EQ(card->GetSheet()->GetActiveIndex(), int(c.page)) << "the page to correct";
+        EXPECT_EQ(card->GetSheet()->GetActivePage(), card->GetPage(c.page))
+            << "the page to correct";
         EXPECT_EQ(storedIban(), before);
         if (c.page == CClientView::kBank && c.typed.size() == 4) {
             const std::string branch = Control(*card, c.page, kRibBranch)->GetWindowText();
@@ -246,6 +258,67 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
     TypeHeader(*fresh, kCustomerName, "Sans code");
     EXPECT_EQ(Save(*fresh, {{IDOK, "Le code doit"}}), "");
     EXPECT_EQ(long(GDataTable(int(Client::kTable)).GetNbDatas(true)), customers);
+}
+
+// The payment method chosen gives the customer its due-date lines; the first line is edited on
+// the page only for a method of one line; ten-day terms fall due on no day of the month; the
+// signature date of a mandate is entered only with its reference.
+TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference) {
+    GDataTable methods(int(tx::rec::ModeRegl::kTable));
+    for (auto [code, lines] : {std::pair{"UNE", 1}, std::pair{"DEUX", 2}}) {
+        methods.InitBuffer();
+        tx::rec::ModeRegl method(methods.GetBuffer());
+        method.SetCodeModeRegl(code);
+        method.SetEcheance(1);
+        for (int line = 0; line < lines; ++line) {
+            method.SetNbJours(line, uint16_t(30 * (line + 1)));
+            method.SetPourcentage(line, uint8_t(100 / lines));
+            method.SetTypeEcheance(line, 1);
+            method.SetJourDuMois(line, 10);
+        }
+        ASSERT_GE(methods.Insert(), 0);
+    }
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    auto enabled = [&](UINT id) {
+        return Control(*card, CClientView::kBank, id)->GetWidget()->isEnabled();
+    };
+    Type(*card, CClientView::kBank, kPaymentMethod, "DEUX");
+    Type(*card, CClientView::kBank, kMandateReference, "");
+    EXPECT_FALSE(enabled(kNet)) << "two lines of terms";
+    EXPECT_FALSE(enabled(kMandateDate)) << "no mandate reference";
+    Type(*card, CClientView::kBank, kPaymentMethod, "UNE");
+    Type(*card, CClientView::kBank, kMandateReference, "RUM-0001");
+    EXPECT_TRUE(enabled(kNet));
+    EXPECT_TRUE(enabled(kMandateDate));
+    EXPECT_EQ(Control(*card, CClientView::kBank, kEndOfMonth)->SendMessage(BM_GETCHECK), 1);
+    EXPECT_EQ(Control(*card, CClientView::kBank, kDayOfMonth)->GetWindowText(), "10");
+    Click(Control(*card, CClientView::kBank, kDecade));
+    EXPECT_FALSE(enabled(kDayOfMonth));
+    EXPECT_EQ(Save(*card), "");
+
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0002");
+    EXPECT_EQ(std::string(stored.ModeReglementCond()), "UNE");
+    EXPECT_EQ(stored.EcheanceJours(0), 30);
+    EXPECT_EQ(stored.EcheanceFinMois(0), 2) << "ten-day terms";
+    EXPECT_EQ(stored.EcheanceJourDuMois(0), 0);
+    EXPECT_EQ(std::string(stored.MandatRUM(0)), "RUM-0001");
+}
+
+// The notes typed on their page become the customer's memo when the customer is saved; notes
+// emptied remove it.
+TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
+    CClientView* card = CustomerCard("C0002");
+    ASSERT_NE(card, nullptr);
+    auto hasMemo = [] { return CMemos().GetEqualMemo(0, "C0002") >= 0; };
+    Type(*card, CClientView::kNotes, kNotes, "Livrer le matin");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_TRUE(hasMemo());
+    qobject_cast<QTextEdit*>(Control(*card, CClientView::kNotes, kNotes)->GetWidget())->clear();
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_FALSE(hasMemo());
 }
 
 } // namespace

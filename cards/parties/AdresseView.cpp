@@ -1,0 +1,215 @@
+#include "cards/parties/AdresseView.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dossier/DossierApp.h"
+#include "platform/ui/Text.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/reference/CPays.h"
+#include "windows/CardView.h"
+#include "windows/bound/EButton.h"
+#include "windows/controls/GEditCombo.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CAdresseView, tx::parties::ReferenceCard)
+
+namespace {
+
+using tx::rec::Adresses;
+
+enum : UINT {
+    kCustomerOwner = 25933,
+    kSupplierOwner = 25934,
+    kBilling = 27650,
+    kDelivery = 26554,
+    kCodeId = 26712,
+    kCountry = 26864,
+    kPostalCode = 26858,
+    kMapLink = 26305,
+    kCity = 26850,
+};
+constexpr uint8_t kCustomer = 0, kSupplier = 2;
+constexpr UINT kOwnerAndKindButtons[] = {kCustomerOwner, kSupplierOwner, kBilling, kDelivery};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CAdresseView, tx::parties::ReferenceCard)
+ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
+ON_BN_CLICKED(kCustomerOwner, OnCustomerOwner)
+ON_BN_CLICKED(kSupplierOwner, OnSupplierOwner)
+ON_BN_CLICKED(kBilling, OnKindClicked)
+ON_BN_CLICKED(kDelivery, OnKindClicked)
+ON_CBN_SELCHANGE(kCountry, OnCountryChosen)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
+END_MESSAGE_MAP()
+
+CAdresseView::CAdresseView() : ReferenceCard(4625, kCodeId, 0, Adresses::kCodeTiersOffset) {}
+
+CAdresseView::~CAdresseView() = default;
+
+BOOL CAdresseView::Create(CWnd* pParent, CCreateContext* pContext) {
+    if (!CFichiersView::Create(pParent, pContext))
+        return FALSE;
+    m_customers = DossierApp::AllocTable(tx::rec::Client::kTable);
+    m_suppliers = DossierApp::AllocTable(tx::rec::Fourn::kTable);
+    m_owner = Bind<GEditCombo>(*this, kCodeId, 31101);
+    m_postalCode = Bind<GEditCombo>(*this, kPostalCode, 31103);
+    if (!m_owner || !m_postalCode || !m_customers || !m_suppliers || !Bind(*this, 26974, 31102) ||
+        !Bind(*this, kCity, 31104) || !Bind<EButton>(*this, 26682, 31106))
+        return FALSE;
+    tx::parties::BindPostalLookup(*m_postalCode, tx::parties::CompanyCountry());
+    SetTip(kMapLink, tx::res::ids::kGeolocalisation);
+    m_code = m_owner;
+    m_owner->AttachTable(m_customers.get(), 0, -1);
+    tx::parties::GroupRadios(*this, {kCustomerOwner, kSupplierOwner});
+    tx::parties::GroupRadios(*this, {kBilling, kDelivery});
+    QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
+    if (!countries)
+        return FALSE;
+    ChoiceList list;
+    CPays::FillListePays(list, 0);
+    for (const ChoiceList::Item& item : list.Items())
+        countries->addItem(tx::ui::FromCp1252(item.text.c_str()), item.data);
+    return TRUE;
+}
+
+void CAdresseView::CheckButton(UINT id, bool on) {
+    if (CWnd* button = GetDlgItem(int(id)))
+        button->SendMessage(BM_SETCHECK, on ? 1 : 0);
+}
+
+bool CAdresseView::IsChecked(UINT id) {
+    CWnd* button = GetDlgItem(int(id));
+    return button && button->SendMessage(BM_GETCHECK) == 1;
+}
+
+void CAdresseView::RefreshControls() {
+    unsigned char* record = GetRecordBuffer();
+    if (record && GetPosition() == -1 && !IsModified()) {
+        // A new address: a customer's billing address in the company's country.
+        Adresses address(record);
+        address.SetTypeTiers(kCustomer);
+        address.SetTypeAdresse(1);
+        address.SetPays(tx::parties::CompanyCountry());
+    }
+    ReferenceCard::RefreshControls();
+    if (!record)
+        return;
+    const Adresses address(record);
+    for (UINT id : kOwnerAndKindButtons)
+        if (CWnd* button = GetDlgItem(int(id)))
+            button->EnableWindow(GetPosition() == -1);
+    CheckButton(kBilling, address.TypeAdresse() != 0);
+    CheckButton(kDelivery, address.TypeAdresse() == 0);
+    CheckButton(kCustomerOwner, address.TypeTiers() == kCustomer);
+    CheckButton(kSupplierOwner, address.TypeTiers() == kSupplier);
+    ShowOwnerKind(address.TypeTiers());
+    SelectCountry();
+}
+
+void CAdresseView::ShowOwnerKind(uint8_t kind) {
+    const bool supplier = kind == kSupplier;
+    if (CWnd* billing = GetDlgItem(kBilling))
+        billing->SetWindowText(tx::core::ResourceText(
+            supplier ? tx::res::ids::kAnotherCommande : tx::res::ids::kAnotherFacturation));
+    if (CWnd* delivery = GetDlgItem(kDelivery))
+        delivery->SetWindowText(tx::core::ResourceText(supplier ? tx::res::ids::kAnotherEnlevement
+                                                                : tx::res::ids::kAnotherLivraison));
+    EDataTable* owners = supplier ? m_suppliers.get() : m_customers.get();
+    if (m_owner->GetTable() != owners)
+        m_owner->AttachTable(owners, 0, -1);
+    m_owner->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+}
+
+void CAdresseView::ChangeOwnerKind(uint8_t kind) {
+    unsigned char* record = GetRecordBuffer();
+    if (!record || GetPosition() != -1 || Adresses(record).TypeTiers() == kind)
+        return;
+    Adresses address(record);
+    address.SetCodeTiers("");
+    address.SetTypeTiers(kind);
+    ShowOwnerKind(kind);
+    SetModified(TRUE);
+}
+
+void CAdresseView::OnCustomerOwner() {
+    if (IsChecked(kCustomerOwner))
+        ChangeOwnerKind(kCustomer);
+}
+
+void CAdresseView::OnSupplierOwner() {
+    if (IsChecked(kSupplierOwner))
+        ChangeOwnerKind(kSupplier);
+}
+
+void CAdresseView::OnKindClicked() {
+    // The kind is taken from the buttons at save.
+    SetModified(TRUE);
+}
+
+void CAdresseView::SelectCountry() {
+    QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
+    if (countries && GetRecordBuffer())
+        countries->setCurrentIndex(countries->findData(Adresses(GetRecordBuffer()).Pays()));
+}
+
+void CAdresseView::OnCountryChosen() {
+    QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
+    if (!countries || countries->currentIndex() < 0 || !GetRecordBuffer())
+        return;
+    Adresses address(GetRecordBuffer());
+    const auto number = int16_t(countries->currentData().toInt());
+    if (number == address.Pays())
+        return;
+    address.SetPays(number);
+    SetModified(TRUE);
+}
+
+LRESULT CAdresseView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = OnModification(wParam, lParam);
+    unsigned char* record = GetRecordBuffer();
+    std::string city;
+    int16_t country = 0;
+    if (UINT(wParam) == kPostalCode && record &&
+        tx::parties::ChosenTown(*m_postalCode, Adresses(record).CodePostal(), city, country)) {
+        Adresses address(record);
+        address.SetVille(city);
+        address.SetPays(country);
+        if (CWnd* cityEdit = GetDlgItem(kCity))
+            cityEdit->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+        SelectCountry();
+    }
+    return result;
+}
+
+BOOL CAdresseView::ValidateRecord() {
+    Adresses address(GetRecordBuffer());
+    if (address.CodeTiers().empty()) {
+        // Enter in the empty code moves on to the address kind without a message.
+        if (m_owner->GetWidget() && m_owner->GetWidget()->hasFocus()) {
+            if (CWnd* billing = GetDlgItem(kBilling))
+                billing->SetFocus();
+            return FALSE;
+        }
+        return CheckCode();
+    }
+    const bool supplier = address.TypeTiers() == kSupplier;
+    EDataTable& owners = supplier ? *m_suppliers : *m_customers;
+    char key[11] = {};
+    std::memcpy(key, address.CodeTiers().data(), std::min(address.CodeTiers().size(), sizeof key));
+    if (owners.GetEqual(0, key, int(sizeof key)) < 0) {
+        m_owner->SetFocus();
+        Tell(supplier ? tx::res::ids::kVerifiezCodeFournisseur : tx::res::ids::kVerifiezCodeClient,
+             kTaskOk, TaskIcon::Warning);
+        return FALSE;
+    }
+    address.SetTypeAdresse(IsChecked(kBilling) ? 1 : 0);
+    return TRUE;
+}

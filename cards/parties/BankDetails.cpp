@@ -1,0 +1,78 @@
+#include "cards/parties/BankDetails.h"
+
+#include "platform/ui/Wnd.h"
+#include "tables/parties/PartyRecord.h"
+
+#include <cstring>
+#include <string>
+
+namespace tx::parties {
+
+namespace {
+
+// A RIB part padded on the left with zeros to its length (a longer one is kept).
+void PadWithZeros(char* field, size_t size, size_t length) {
+    std::string text(field, strnlen(field, size));
+    if (text.empty() || text.size() >= length)
+        return;
+    text.insert(0, length - text.size(), '0');
+    std::memcpy(field, text.c_str(), std::min(size, text.size() + 1));
+}
+
+} // namespace
+
+void PadRIB(sRIB& rib) {
+    PadWithZeros(rib.banque, sizeof rib.banque, 5);
+    PadWithZeros(rib.guichet, sizeof rib.guichet, 5);
+    PadWithZeros(rib.compte, sizeof rib.compte, 11);
+    PadWithZeros(rib.cle, sizeof rib.cle, 2);
+}
+
+void RibToIban(const sRIB& rib, EIBAN& iban) {
+    if (iban.SetFromRIB(rib))
+        return;
+    // "00" is never a check of ISO 13616: the save reports the IBAN.
+    std::string account;
+    for (const char* part : {rib.banque, rib.guichet, rib.compte, rib.cle})
+        account += part;
+    iban.Set(account.empty() ? "" : "FR", account.empty() ? "" : "00", account);
+}
+
+bool IbanToRib(EIBAN& iban, sRIB& rib) {
+    if (IsIBANFrancais(reinterpret_cast<const unsigned char*>(&iban)) && iban.GetRIB(rib)) {
+        RibToIban(rib, iban);
+        return true;
+    }
+    rib = sRIB{};
+    return false;
+}
+
+bool IsSoundIBAN(const EIBAN& iban) {
+    if (!iban.IsValid())
+        return false;
+    sRIB rib;
+    if (iban.Country() != "FR" || !iban.GetRIB(rib))
+        return true;
+    EIBAN rebuilt;
+    return rebuilt.SetFromRIB(rib);
+}
+
+void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> ids) {
+    if (!page.IsWindow())
+        return;
+    const bool show = iban.Country().empty() || iban.Country() == "FR";
+    for (unsigned id : ids)
+        if (CWnd* control = page.GetDlgItem(int(id)))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+bool TakeBIC(char* text, size_t width, EBIC& bic) {
+    bic.SetBIC(std::string_view(text, strnlen(text, width)));
+    if ((bic.IsEmpty() && text[0] == 0) || (!bic.IsEmpty() && bic.IsValid()))
+        return true;
+    std::memset(text, 0, width);
+    bic = EBIC();
+    return false;
+}
+
+} // namespace tx::parties

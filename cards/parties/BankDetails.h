@@ -1,0 +1,30 @@
+// The bank details the bank card and the customer card's bank page edit alike: the IBAN in
+// three parts and the French account reference (RIB) beside it, each rebuilt from the other;
+// the RIB shows only for a French or empty IBAN.
+#pragma once
+
+#include "core/BankIdentifiers.h"
+
+#include <cstddef>
+#include <span>
+
+class CWnd;
+
+namespace tx::parties {
+
+// Pads the parts of a RIB on the left with zeros (bank 5, branch 5, account 11, key 2).
+void PadRIB(sRIB& rib);
+// The IBAN rebuilt from a RIB; a RIB whose key does not hold gives an IBAN that is not valid.
+void RibToIban(const sRIB& rib, EIBAN& iban);
+// A French IBAN's RIB parts, and the IBAN rebuilt from them (true); any other IBAN leaves the
+// RIB empty (false).
+bool IbanToRib(EIBAN& iban, sRIB& rib);
+// An IBAN the cards keep as valid: its check digits hold, and a French one's RIB key too.
+bool IsSoundIBAN(const EIBAN& iban);
+// The RIB controls of `page` shown for a French or empty IBAN, hidden otherwise.
+void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> ids);
+// The BIC object set from its text (`width` bytes); false when a filled text is no BIC, or the
+// object is not valid: the text and the object are then cleared, as the cards do not keep it.
+bool TakeBIC(char* text, size_t width, EBIC& bic);
+
+} // namespace tx::parties

@@ -1,0 +1,153 @@
+#include "cards/parties/BanquePages.h"
+
+#include "cards/parties/BankDetails.h"
+#include "cards/parties/BanqueView.h"
+#include "cards/parties/ReferenceCard.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Banque.h"
+#include "resources/StringIds.h"
+#include "windows/InPlaceControl.h"
+#include "windows/bound/EComboBox.h"
+#include "windows/controls/GEditCombo.h"
+
+namespace tx::parties {
+
+namespace {
+
+using Rec = tx::rec::Banque;
+
+enum : UINT {
+    kPostalCode = 26954,
+    kCity = 26955,
+    kIbanCountry = 25127,
+    kIbanCheck = 26191,
+    kIbanAccount = 26190,
+    kRibBank = 26957,
+    kRibBranch = 26960,
+    kRibAccount = 26961,
+    kRibKey = 26964,
+};
+constexpr UINT kRibControls[] = {27000, 27001,       kRibBank, 27002,  kRibBranch,
+                                 27003, kRibAccount, 27004,    kRibKey};
+
+EIBAN& BankIBAN(unsigned char* bank) {
+    return *reinterpret_cast<EIBAN*>(bank + Rec::kIBANPaysOffset);
+}
+
+sRIB& BankRIB(unsigned char* bank) {
+    return *reinterpret_cast<sRIB*>(bank + Rec::kCodeBanqueRibOffset);
+}
+
+} // namespace
+
+BankAddressPage::BankAddressPage(CBanqueView& card) : RecordPage(card, 4032) {}
+
+BOOL BankAddressPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    BindRecordEdit(26953, 1178);
+    BindRecordEdit(kCity, 1180);
+    auto postalCode = std::make_unique<GEditCombo>();
+    tx::windows::CreateInPlaceOf(*postalCode, *this, kPostalCode);
+    if (postalCode->IsWindow() &&
+        postalCode->BindVariable(Dico(), 1179, m_view.GetRecordBuffer())) {
+        const unsigned char* bank = m_view.GetRecordBuffer();
+        BindPostalLookup(*postalCode,
+                         bank ? Rec(const_cast<unsigned char*>(bank)).Pays() : CompanyCountry());
+        m_postalCode = postalCode.get();
+        m_controls.push_back(std::move(postalCode));
+    }
+    return TRUE;
+}
+
+LRESULT BankAddressPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = RecordPage::RelayToCardView(wParam, lParam);
+    unsigned char* bank = m_view.GetRecordBuffer();
+    std::string city;
+    int16_t country = 0;
+    if (UINT(wParam) == kPostalCode && bank && m_postalCode &&
+        ChosenTown(*m_postalCode, Rec(bank).CodePostalBanque(), city, country)) {
+        Rec(bank).SetVille(city);
+        Rec(bank).SetPays(country);
+        Redisplay();
+    }
+    return result;
+}
+
+BankAccountingPage::BankAccountingPage(CBanqueView& card) : RecordPage(card, 4034) {}
+
+BOOL BankAccountingPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    BindRecordEdit(26968, 1175);
+    BindRecordEdit(26970, 1176);
+    return TRUE;
+}
+
+BankDetailsPage::BankDetailsPage(CBanqueView& card) : RecordPage(card, 4033) {}
+
+BOOL BankDetailsPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    constexpr std::pair<UINT, uint32_t> kEdits[] = {
+        {kIbanCountry, 32202}, {kIbanCheck, 32203},  {kIbanAccount, 32204}, {kRibBank, 23615},
+        {kRibBranch, 23616},   {kRibAccount, 23617}, {kRibKey, 23618},      {26009, 27463},
+        {26966, 1174},         {26967, 27462}};
+    for (auto [id, variable] : kEdits)
+        BindRecordEdit(id, variable);
+    for (auto [id, variable] : {std::pair{26054u, 13839u}, {26055u, 28724u}, {28368u, 28816u}})
+        BindRecordCheck(id, variable);
+    // The accounting mode is the index of its entry: none, one entry per payment, one in all.
+    auto mode = std::make_unique<EComboBox>();
+    tx::windows::CreateInPlaceOf(*mode, *this, 26241);
+    if (mode->IsWindow() && mode->BindVariable(Dico(), 28817, m_view.GetRecordBuffer())) {
+        for (uint32_t text :
+             {tx::res::ids::kComptabilisationAucune, tx::res::ids::kComptabilisationUnitaire,
+              tx::res::ids::kComptabilisationGlobale})
+            mode->AddString(tx::core::ResourceText(text));
+        TakeChoiceAtOnce(*mode);
+        m_controls.push_back(std::move(mode));
+    }
+    ShowRibControls();
+    return TRUE;
+}
+
+BOOL BankDetailsPage::OnSetActive() {
+    ShowRibControls();
+    return RecordPage::OnSetActive();
+}
+
+void BankDetailsPage::Reload() {
+    RecordPage::Reload();
+    ShowRibControls();
+}
+
+void BankDetailsPage::ShowRibControls() {
+    if (unsigned char* bank = m_view.GetRecordBuffer())
+        tx::parties::ShowRibControls(*this, BankIBAN(bank), kRibControls);
+}
+
+LRESULT BankDetailsPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = RecordPage::RelayToCardView(wParam, lParam);
+    unsigned char* bank = m_view.GetRecordBuffer();
+    if (!bank)
+        return result;
+    switch (UINT(wParam)) {
+    case kIbanCountry:
+    case kIbanAccount:
+        IbanToRib(BankIBAN(bank), BankRIB(bank));
+        Redisplay();
+        ShowRibControls();
+        break;
+    case kRibBank:
+    case kRibBranch:
+    case kRibAccount:
+    case kRibKey:
+        RibToIban(BankRIB(bank), BankIBAN(bank));
+        Redisplay();
+        ShowRibControls();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+} // namespace tx::parties

@@ -1,0 +1,40 @@
+// The pages of the bank card besides its notes: address, accounting codes and bank details.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+
+class CBanqueView;
+class GEditCombo;
+
+namespace tx::parties {
+
+// The address: a postal code chosen gives the bank its town and the town's country.
+class BankAddressPage : public RecordPage {
+public:
+    explicit BankAddressPage(CBanqueView& card);
+    BOOL OnInitDialog() override;
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    GEditCombo* m_postalCode = nullptr;
+};
+
+class BankAccountingPage : public RecordPage {
+public:
+    explicit BankAccountingPage(CBanqueView& card);
+    BOOL OnInitDialog() override;
+};
+
+class BankDetailsPage : public RecordPage {
+public:
+    explicit BankDetailsPage(CBanqueView& card);
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
+    void Reload() override;
+
+private:
+    void ShowRibControls();
+};
+
+} // namespace tx::parties

@@ -1,0 +1,67 @@
+#include "cards/parties/NotesPage.h"
+
+#include "tables/reference/CMemos.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/AutoRichEditCtrl.h"
+#include "windows/frames/CFichiersView.h"
+
+#include <QTextEdit>
+
+namespace tx::parties {
+
+namespace {
+
+constexpr UINT kEditor = 26980;
+
+} // namespace
+
+void ReadMemo(CMemos& memo, int32_t kind, const Chaine& code, bool newRecord) {
+    if (newRecord || code.IsEmpty() || memo.GetEqualMemo(kind, code) < 0)
+        memo.InitBuffer();
+}
+
+NotesPage::NotesPage(CFichiersView& card, UINT templateId, CMemos& memo, bool& shown)
+    : RecordPage(card, templateId), m_memo(memo), m_shown(shown) {}
+
+NotesPage::~NotesPage() = default;
+
+BOOL NotesPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    m_editor = std::make_unique<CAutoRichEditCtrl>();
+    tx::windows::CreateInPlaceOf(*m_editor, *this, kEditor);
+    // Typing into the notes puts the card in edit mode, as a field does.
+    if (auto* text = qobject_cast<QTextEdit*>(m_editor->GetWidget()))
+        QObject::connect(text, &QTextEdit::textChanged, text, [this] {
+            if (!m_loading)
+                m_view.SendMessage(tx::windows::kMsgFieldModified, kEditor, 0);
+        });
+    return TRUE;
+}
+
+BOOL NotesPage::OnSetActive() {
+    if (!m_shown)
+        ShowMemo();
+    m_shown = true;
+    return RecordPage::OnSetActive();
+}
+
+void NotesPage::ShowMemo() {
+    if (!m_editor || !m_editor->IsWindow())
+        return;
+    const EBlobValue& memo = m_memo.GetBlob(0);
+    m_loading = true;
+    m_editor->SetRTF(Chaine(memo.GetData() ? memo.GetData() : "", int(memo.GetSize())));
+    m_loading = false;
+}
+
+void NotesPage::WriteMemo(int32_t kind, const Chaine& code) {
+    if (!m_editor || !m_editor->IsWindow())
+        return;
+    auto* text = qobject_cast<QTextEdit*>(m_editor->GetWidget());
+    const bool empty = !text || text->toPlainText().trimmed().isEmpty();
+    m_memo.SetBlob(0, std::string_view(m_editor->GetRTF().c_str()));
+    m_memo.WriteMemo(kind, code, empty);
+}
+
+} // namespace tx::parties

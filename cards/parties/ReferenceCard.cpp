@@ -1,0 +1,156 @@
+#include "cards/parties/ReferenceCard.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/Villes.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/ui/Text.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CClient.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/bound/EButton.h"
+#include "windows/bound/EComboBox.h"
+#include "windows/bound/EEdit.h"
+#include "windows/controls/GEditCombo.h"
+#include "windows/controls/LookupEdits.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace tx::parties {
+
+namespace {
+
+ReferenceCard::RightCheck& InstalledRightCheck() {
+    static ReferenceCard::RightCheck check;
+    return check;
+}
+
+} // namespace
+
+int16_t CompanyCountry() {
+    CClient customers;
+    customers.InitBuffer();
+    return customers.Rec().PaysFact();
+}
+
+void TakeChoiceAtOnce(EComboBox& combo) {
+    if (auto* widget = qobject_cast<QComboBox*>(combo.GetWidget()))
+        QObject::connect(widget, &QComboBox::activated, widget, [&combo] {
+            if (combo.TakeSelection()) {
+                combo.StoreValue();
+                combo.OnModifyValue();
+            }
+        });
+}
+
+QComboBox* FormCombo(CWnd& form, UINT id) {
+    CWnd* control = form.GetDlgItem(int(id));
+    return control ? qobject_cast<QComboBox*>(control->GetWidget()) : nullptr;
+}
+
+bool BindPostalLookup(GEditCombo& edit, int16_t country) {
+    return BindLookup(edit, LookupRef::CodePostal, LookupEnd::kPlain, country);
+}
+
+bool ChosenTown(GEditCombo& edit, std::string_view postalCode, std::string& city,
+                int16_t& country) {
+    EDataTable* towns = edit.GetTable();
+    if (!towns || postalCode.empty() || towns->GetCurrent() < 0)
+        return false;
+    const tx::rec::Villes town(towns->GetBuffer());
+    if (town.CodePostal() != postalCode)
+        return false;
+    city = std::string(town.Ville());
+    country = town.PaysVille();
+    return true;
+}
+
+IMPLEMENT_DYNAMIC(ReferenceCard, CFichiersView)
+
+BEGIN_MESSAGE_MAP(ReferenceCard, CFichiersView)
+END_MESSAGE_MAP()
+
+void ReferenceCard::SetRightCheck(RightCheck check) {
+    InstalledRightCheck() = std::move(check);
+}
+
+ReferenceCard::ReferenceCard(UINT templateId, UINT codeId, int right, uint32_t codeOffset)
+    : CFichiersView(templateId), m_codeId(codeId), m_codeOffset(codeOffset), m_right(right) {
+    m_firstFieldId = codeId;
+    m_checkCode = false; // checked by the card, with its own message
+}
+
+const DDico& ReferenceCard::Dico() const {
+    return *static_cast<const DRubricTable*>(GetTable()->GetRubric())->GetDico();
+}
+
+bool ReferenceCard::Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable) {
+    auto* bound = dynamic_cast<EControl*>(control.get());
+    const bool keepText = dynamic_cast<EButton*>(control.get()) != nullptr;
+    tx::windows::CreateInPlaceOf(*control, parent, id, keepText);
+    if (!bound || !control->IsWindow() || !bound->BindVariable(Dico(), variable, GetRecordBuffer()))
+        return false;
+    if (auto* edit = dynamic_cast<EEdit*>(control.get())) {
+        edit->InitControl();
+        // A lookup takes its value when it is left, once the code is found.
+        if (!dynamic_cast<GEditCombo*>(edit))
+            edit->SetFlag(EControl::kImmediateUpdate, true);
+    }
+    if (auto* combo = dynamic_cast<EComboBox*>(control.get()))
+        TakeChoiceAtOnce(*combo);
+    if (id == m_codeId && &parent == this)
+        m_code = control.get();
+    m_controls.push_back(std::move(control));
+    return true;
+}
+
+void ReferenceCard::RefreshControls() {
+    m_rightTold = false;
+    if (GetRecordBuffer()) {
+        m_keyText = reinterpret_cast<const char*>(GetRecordBuffer() + m_codeOffset);
+        if (auto* code = dynamic_cast<EEdit*>(m_code))
+            code->SetReadOnly(GetPosition() != -1);
+        for (const auto& control : m_controls)
+            control->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+    }
+    CFichiersView::RefreshControls();
+}
+
+BOOL ReferenceCard::CanModify() {
+    const RightCheck& check = InstalledRightCheck();
+    if (m_right == 0 || !check || check(m_right))
+        return TRUE;
+    if (!m_rightTold) {
+        m_rightTold = true;
+        Tell(tx::res::ids::kPasLeDroit, kTaskOk, TaskIcon::Error);
+    }
+    return FALSE;
+}
+
+bool ReferenceCard::CheckCode() {
+    const unsigned char* record = GetRecordBuffer();
+    if (record && record[m_codeOffset] != 0)
+        return true;
+    if (m_code)
+        m_code->SetFocus();
+    Tell(tx::res::ids::kSaisirUnCode, kTaskOk, TaskIcon::Error);
+    return false;
+}
+
+int ReferenceCard::Tell(uint32_t textId, unsigned buttons, TaskIcon icon) {
+    return TaskMessageBox(this, tx::core::ResourceText(textId), buttons, nullptr, icon, 0);
+}
+
+void ReferenceCard::SetTip(UINT id, uint32_t textId) {
+    if (CWnd* control = GetDlgItem(int(id)); control && control->GetWidget())
+        control->GetWidget()->setToolTip(tx::ui::LoadText(textId));
+}
+
+void ReferenceCard::OnUpdateNoDelete(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
+
+} // namespace tx::parties

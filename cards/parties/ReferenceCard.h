@@ -1,0 +1,83 @@
+// What the small record cards (bank, address, deal, delivery term, levy scale) share: controls
+// of the card or of its pages bound to the record by dictionary variable, the code typed only on
+// a new record and required at save with the program's message, the user's right to modify the
+// table, and no delete command where the card forbids it.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+#include "core/AppServices.h"
+#include "windows/frames/CFichiersView.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DDico;
+class EComboBox;
+class GEditCombo;
+class QComboBox;
+
+namespace tx::parties {
+
+// The company's country, which new addresses take.
+int16_t CompanyCountry();
+
+// The entry the user chooses in `combo` is its field's value at once, and the card is told.
+void TakeChoiceAtOnce(EComboBox& combo);
+// The drop-down `id` of a card or page form, nullptr when there is none.
+QComboBox* FormCombo(CWnd& form, UINT id);
+
+// A postal-code edit looking up the towns of `country`.
+bool BindPostalLookup(GEditCombo& edit, int16_t country);
+// The town the postal-code lookup stands on when its postal code is `postalCode`: its city and
+// country; false when the lookup stands on no such town.
+bool ChosenTown(GEditCombo& edit, std::string_view postalCode, std::string& city, int16_t& country);
+
+class ReferenceCard : public CFichiersView {
+    DECLARE_DYNAMIC(ReferenceCard)
+public:
+    // Whether the current user holds a right; the program installs it (everyone may without).
+    using RightCheck = std::function<bool(int right)>;
+    static void SetRightCheck(RightCheck check);
+
+    // Every bound control of the card and of its pages shows the record; the code is typed
+    // only on a new record.
+    void RefreshControls() override;
+    // The card's right, when it asks one; without it the user is told once per record shown.
+    BOOL CanModify() override;
+
+protected:
+    // `right` 0: the card asks none. The code is the text at `codeOffset` of the record.
+    ReferenceCard(UINT templateId, UINT codeId, int right, uint32_t codeOffset = 0);
+
+    // An edit (or another bound control) in place of control `id` of `parent`, bound to
+    // `variable` of the card's record; nullptr when it cannot be made.
+    template <class Control = PageEdit> Control* Bind(CWnd& parent, UINT id, uint32_t variable) {
+        auto control = std::make_unique<Control>();
+        Control* made = control.get();
+        return Adopt(std::move(control), parent, id, variable) ? made : nullptr;
+    }
+    const DDico& Dico() const;
+    // An empty code is refused: the focus goes to it and the user is told.
+    bool CheckCode();
+    int Tell(uint32_t textId, unsigned buttons, TaskIcon icon);
+    // The tip shown over control `id` of the card.
+    void SetTip(UINT id, uint32_t textId);
+    void OnUpdateNoDelete(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    UINT m_codeId;
+    uint32_t m_codeOffset;
+    CWnd* m_code = nullptr;
+
+private:
+    bool Adopt(std::unique_ptr<CWnd> control, CWnd& parent, UINT id, uint32_t variable);
+
+    int m_right;
+    bool m_rightTold = false;
+    std::vector<std::unique_ptr<CWnd>> m_controls;
+};
+
+} // namespace tx::parties

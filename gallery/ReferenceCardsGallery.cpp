@@ -1,0 +1,51 @@
+// The small record cards of the gallery, each on a new record: the bank card with each of its
+// pages, then the address, deal, delivery-terms and levy-scale cards.
+#include "cards/parties/AdresseView.h"
+#include "cards/parties/AffaireView.h"
+#include "cards/parties/BanqueView.h"
+#include "cards/parties/TermsCards.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/CondLiv.h"
+#include "platform/ui/WinApp.h"
+#include "windows/frames/CFichiersDoc.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+#include <QSize>
+#include <string>
+
+void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
+                          CFichiersDocTemplate& masterFiles) {
+    auto open = [&](uint32_t table, const CRuntimeClass* cardClass) -> CView* {
+        CFichiersDoc* doc = masterFiles.OpenFiche(table, cardClass, -1);
+        return doc && !doc->GetViews().empty() ? doc->GetViews().front() : nullptr;
+    };
+    if (auto* bank =
+            dynamic_cast<CBanqueView*>(open(tx::rec::Banque::kTable, RUNTIME_CLASS(CBanqueView))))
+        for (int page = 0; page < CBanqueView::kPageCount; ++page) {
+            bank->ShowPage(CBanqueView::Page(page));
+            const std::string name = "card-bank-page" + std::to_string(page + 1);
+            save(main, name.c_str(), QSize(900, 560));
+        }
+    AfxGetApp()->CloseAllDocuments(TRUE);
+    const struct {
+        uint32_t table;
+        const CRuntimeClass* cardClass;
+        const char* name;
+        QSize size;
+    } cards[] = {
+        {tx::rec::Adresses::kTable, RUNTIME_CLASS(CAdresseView), "card-address", QSize(700, 380)},
+        {tx::rec::Affaire::kTable, RUNTIME_CLASS(CAffaireView), "card-deal", QSize(720, 460)},
+        {tx::rec::CondLiv::kTable, RUNTIME_CLASS(CCondLivView), "card-delivery-term",
+         QSize(600, 220)},
+        {tx::rec::BaremeEcoMobilier::kTable, RUNTIME_CLASS(CBaremeEcoMobilierView),
+         "card-levy-scale", QSize(600, 240)},
+    };
+    for (const auto& card : cards) {
+        if (open(card.table, card.cardClass))
+            save(main, card.name, card.size);
+        AfxGetApp()->CloseAllDocuments(TRUE);
+    }
+}

@@ -1,0 +1,36 @@
+#include "shell/app/ProgramReferenceCards.h"
+
+#include "cards/generic/NamedCards.h"
+#include "cards/parties/AdresseView.h"
+#include "cards/parties/AffaireView.h"
+#include "cards/parties/BanqueView.h"
+#include "cards/parties/TermsCards.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/CondLiv.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+namespace tx::shell {
+
+void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegistrar& registrar) {
+    auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(&masterFiles);
+    if (!fichiers)
+        return;
+    const std::pair<uint32_t, const CRuntimeClass*> cards[] = {
+        {tx::rec::Banque::kTable, RUNTIME_CLASS(CBanqueView)},
+        {tx::rec::Adresses::kTable, RUNTIME_CLASS(CAdresseView)},
+        {tx::rec::Affaire::kTable, RUNTIME_CLASS(CAffaireView)},
+        {tx::rec::CondLiv::kTable, RUNTIME_CLASS(CCondLivView)},
+        {tx::rec::BaremeEcoMobilier::kTable, RUNTIME_CLASS(CBaremeEcoMobilierView)},
+    };
+    for (auto [table, cardClass] : cards) {
+        tx::cards::SetCardClass(table, cardClass);
+        registrar(table, [fichiers, table](EDataTable&, int32_t pos) {
+            tx::cards::OpenCardFromList(*fichiers, table, pos);
+        });
+    }
+}
+
+} // namespace tx::shell

@@ -1,0 +1,377 @@
+// The bank, address, deal, delivery-terms and levy-scale cards of the program started on the
+// demonstration dossier, each opened from its list as the menu opens it: what they save, what
+// they refuse with the program's messages, and the right each asks; and the customer card's
+// print models page, which needs the program's prints.
+#include "cards/generic/ProgramCards.h"
+#include "cards/parties/AdresseView.h"
+#include "cards/parties/AffaireView.h"
+#include "cards/parties/BanqueView.h"
+#include "cards/parties/ClientView.h"
+#include "cards/parties/TermsCards.h"
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/EtatAffaire.h"
+#include "dictionary/rec/Fourn.h"
+#include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintServices.h"
+#include "shell/app/ProgramPrints.h"
+#include "shell/app/TarlenApp.h"
+#include "shell/users/UserLogin.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/payments/CBanque.h"
+#include "tables/reference/CMemos.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "windows/controls/ModelesCombo.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/EPropertySheet.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tx::rec::Banque;
+using tx::ui::ModalScript;
+
+enum : UINT {
+    kBankCode = 26949,
+    kBankLabel = 26952,
+    kIbanCountry = 25127,
+    kIbanCheck = 26191,
+    kIbanAccount = 26190,
+    kRibBank = 26957,
+    kRibBranch = 26960,
+    kRibAccount = 26961,
+    kRibKey = 26964,
+    kRibGroup = 27000,
+    kBic = 26009,
+    kNotes = 26980,
+    kTermCode = 25262,
+    kTermLabel = 25264,
+    kFlatRate = 26369,
+    kLevyBody = 26241,
+    kLevyAmount = 26533,
+    kDealCode = 25262,
+    kDealLabel = 25264,
+    kCreated = 26458,
+    kClosing = 26459,
+    kState = 26230,
+    kCustomerOwner = 25933,
+    kSupplierOwner = 25934,
+    kBillingKind = 27650,
+    kDeliveryKind = 26554,
+    kOwnerCode = 26712,
+    kAddressText = 26974,
+    kQuoteModel = 26241,
+};
+
+class ReferenceCardsTest : public tx::test::ProgramListsTest {
+protected:
+    // A new record's card, opened from the list the menu command `list` opens.
+    template <class Card> Card* NewCard(unsigned list, uint32_t table) {
+        m_list = OpenList(list);
+        if (!m_list)
+            return nullptr;
+        return dynamic_cast<Card*>(tx::cards::OpenCardFromList(
+            *dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate()), table,
+            -1));
+    }
+    template <class Card>
+    Card* StoredCard(unsigned list, uint32_t table, const char* code, int width) {
+        m_list = OpenList(list);
+        if (!m_list)
+            return nullptr;
+        m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(table, code, width)));
+        m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        return dynamic_cast<Card*>(CardBeside(*m_list));
+    }
+    static CWnd* Page(CBanqueView& card, CBanqueView::Page page, UINT id) {
+        card.ShowPage(page);
+        QApplication::processEvents();
+        CPropertyPage* shown = card.GetSheet()->GetPage(int(page));
+        return shown ? shown->GetDlgItem(int(id)) : nullptr;
+    }
+    // Clicks into a field as the user does (the field left loses the focus), then types.
+    void Type(CWnd* control, const char* text) {
+        ASSERT_NE(control, nullptr);
+        m_app->GetMainFrame()->GetWidget()->activateWindow();
+        QWidget* widget = control->GetWidget();
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->selectAll();
+        QTest::keyClicks(widget, text);
+    }
+    static std::string Text(CWnd* control) {
+        return control ? std::string(control->GetWindowText().c_str()) : "(none)";
+    }
+    static std::string Save(CFichiersView& card,
+                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
+        ModalScript script;
+        for (const auto& [answer, text] : boxes)
+            script.ExpectMessageBox(answer, text);
+        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        return script.Verify();
+    }
+    static Banque StoredBank(GDataTable& banks, const char* code) {
+        char key[7] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        banks.GetEqual(0, key, sizeof key);
+        return Banque(banks.GetBuffer());
+    }
+    static bool HasMemo(const char* code) { return CMemos().GetEqualMemo(6, code) >= 0; }
+
+    CBrowseViewTarlen* m_list = nullptr;
+};
+
+// The four RIB parts typed (the branch padded with zeros) make the IBAN; a BIC that is none is
+// told and dropped while the rest is saved; the notes typed become the bank's memo, and notes
+// emptied remove it.
+TEST_F(ReferenceCardsTest, ANewBankIsSavedWithItsIbanFromTheRibAndItsNotes) {
+    CBanqueView* card = NewCard<CBanqueView>(5601, Banque::kTable);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kBankCode), "BQ9");
+    Type(card->GetDlgItem(kBankLabel), "Banque du Lac");
+    Type(Page(*card, CBanqueView::kDetails, kRibBank), "30006");
+    Type(Page(*card, CBanqueView::kDetails, kRibBranch), "1");
+    Type(Page(*card, CBanqueView::kDetails, kRibAccount), "12345678901");
+    Type(Page(*card, CBanqueView::kDetails, kRibKey), "89");
+    Type(Page(*card, CBanqueView::kDetails, kBic), "XYZ");
+    Type(Page(*card, CBanqueView::kNotes, kNotes), "Agence du centre");
+    EXPECT_EQ(Save(*card, {{IDOK, "La valeur du BIC est inexacte"}}), "");
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(Text(Page(*card, CBanqueView::kDetails, kRibBranch)), "00001");
+    EXPECT_EQ(Text(Page(*card, CBanqueView::kDetails, kBic)), "");
+
+    CBanque banks; // the IBAN as text is computed when the bank is read
+    const Banque stored = StoredBank(banks, "BQ9");
+    ASSERT_EQ(std::string(stored.CodeBanque()), "BQ9");
+    EXPECT_EQ(std::string(stored.NomBanque()), "Banque du Lac");
+    EXPECT_EQ(std::string(stored.TexteIBAN()), "FR76 3000 6000 0112 3456 7890 189");
+    EXPECT_EQ(std::string(stored.TexteBIC()), "");
+    EXPECT_TRUE(HasMemo("BQ9"));
+
+    auto* notes = qobject_cast<QTextEdit*>(Page(*card, CBanqueView::kNotes, kNotes)->GetWidget());
+    ASSERT_NE(notes, nullptr);
+    notes->clear();
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_FALSE(HasMemo("BQ9")) << "emptied notes remove the memo";
+}
+
+// A foreign IBAN hides the RIB and empties it; a RIB whose key does not hold is asked about:
+// Yes keeps the card to correct it, No saves it as typed; a bank without code is refused.
+TEST_F(ReferenceCardsTest, AWrongRibKeyIsAskedAboutAndABankWithoutCodeIsRefused) {
+    CBanqueView* card = NewCard<CBanqueView>(5601, Banque::kTable);
+    ASSERT_NE(card, nullptr);
+    Type(Page(*card, CBanqueView::kDetails, kRibBank), "30006");
+    Type(Page(*card, CBanqueView::kDetails, kIbanCountry), "DE");
+    EXPECT_FALSE(Page(*card, CBanqueView::kDetails, kRibGroup)->IsWindowVisible());
+    EXPECT_EQ(Text(Page(*card, CBanqueView::kDetails, kRibBank)), "");
+    Type(Page(*card, CBanqueView::kDetails, kIbanCountry), "FR");
+    EXPECT_TRUE(Page(*card, CBanqueView::kDetails, kRibGroup)->IsWindowVisible());
+
+    Type(card->GetDlgItem(kBankLabel), "Sans code");
+    EXPECT_EQ(Save(*card, {{IDOK, "Vous devez saisir un code"}}), "");
+    EXPECT_TRUE(card->IsModified());
+
+    Type(card->GetDlgItem(kBankCode), "BQ8");
+    for (auto [id, text] : {std::pair{kRibBank, "30006"}, std::pair{kRibBranch, "00001"},
+                            std::pair{kRibAccount, "12345678901"}, std::pair{kRibKey, "00"}})
+        Type(Page(*card, CBanqueView::kDetails, id), text);
+    EXPECT_EQ(Save(*card, {{IDYES, "Clef R.I.B. inexacte"}}), "");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(card->GetSheet()->GetActiveIndex(), int(CBanqueView::kDetails));
+    EXPECT_LT(PositionOf(Banque::kTable, "BQ8", 7), 0);
+    EXPECT_EQ(Save(*card, {{IDNO, "Clef R.I.B. inexacte"}}), "");
+    EXPECT_FALSE(card->IsModified());
+    GDataTable banks(int(Banque::kTable));
+    EXPECT_EQ(std::string(StoredBank(banks, "BQ8").IBANCompte()), "30006000011234567890100");
+}
+
+// A delivery term keeps its flat rate and its code once stored; a levy scale stores its body's
+// value; a user without the table's right cannot start editing.
+TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
+    CCondLivView* term = NewCard<CCondLivView>(20029, tx::rec::CondLiv::kTable);
+    ASSERT_NE(term, nullptr);
+    Type(term->GetDlgItem(kTermCode), "EXP");
+    Type(term->GetDlgItem(kTermLabel), "Express");
+    Type(term->GetDlgItem(kFlatRate), "12,5");
+    EXPECT_EQ(Save(*term), "");
+    GDataTable terms(int(tx::rec::CondLiv::kTable));
+    ASSERT_GE(terms.GetEqual(0, "EXP\0\0", 5), 0);
+    EXPECT_DOUBLE_EQ(tx::rec::CondLiv(terms.GetBuffer()).ForfaitFraisAccessoires(), 12.5);
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(term->GetDlgItem(kTermCode)->GetWidget())->isReadOnly());
+    term->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    CBaremeEcoMobilierView* scale =
+        NewCard<CBaremeEcoMobilierView>(20796, tx::rec::BaremeEcoMobilier::kTable);
+    ASSERT_NE(scale, nullptr);
+    Type(scale->GetDlgItem(kTermCode), "B7");
+    auto* body = qobject_cast<QComboBox*>(scale->GetDlgItem(kLevyBody)->GetWidget());
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->count(), 2);
+    body->setCurrentIndex(1);
+    emit body->activated(1);
+    QApplication::processEvents();
+    Type(scale->GetDlgItem(kLevyAmount), "3");
+    EXPECT_EQ(Save(*scale), "");
+    GDataTable scales(int(tx::rec::BaremeEcoMobilier::kTable));
+    ASSERT_GE(scales.GetEqual(1, "B7\0\0", 4), 0);
+    EXPECT_EQ(tx::rec::BaremeEcoMobilier(scales.GetBuffer()).Organisme(), 1);
+    scale->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+
+    struct LoggedUser {
+        LoggedUser() {
+            EUserLogin::Instance().SetUser("ALICE", "secret");
+            EUserLogin::Instance().SetCurrentUser("ALICE");
+        }
+        ~LoggedUser() {
+            EUserLogin::Instance().SetCurrentUser("");
+            EUserLogin::Instance().DeleteUser("ALICE");
+        }
+    } alice;
+    ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("ALICE", "98"));
+    CCondLivView* refused = StoredCard<CCondLivView>(20029, tx::rec::CondLiv::kTable, "EXP", 5);
+    ASSERT_NE(refused, nullptr);
+    ModalScript told;
+    told.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+    Type(refused->GetDlgItem(kTermLabel), "Autre");
+    EXPECT_EQ(told.Verify(), "");
+    EXPECT_FALSE(refused->IsModified());
+}
+
+// Opening a deal seeds the three states; a closing date before the creation date is refused,
+// the same day is accepted; a state name typed that does not exist becomes a state of the deal.
+TEST_F(ReferenceCardsTest, ADealIsSavedWithANewStateAndItsClosingDateChecked) {
+    CAffaireView* deal = NewCard<CAffaireView>(20215, tx::rec::Affaire::kTable);
+    ASSERT_NE(deal, nullptr);
+    GDataTable states(int(tx::rec::EtatAffaire::kTable));
+    EXPECT_EQ(states.GetNbDatas(true), 3);
+    EXPECT_EQ(Text(deal->GetDlgItem(kState)), "Aucun");
+    Type(deal->GetDlgItem(kDealCode), "AF1");
+    Type(deal->GetDlgItem(kDealLabel), "Agrandissement");
+    Type(deal->GetDlgItem(kCreated), "05/03/2026");
+    Type(deal->GetDlgItem(kClosing), "04/03/2026");
+    EXPECT_EQ(Save(*deal, {{IDOK, "La date de cl\xF4ture est inf\xE9rieure"}}), "");
+    EXPECT_TRUE(deal->IsModified());
+    Type(deal->GetDlgItem(kClosing), "05/03/2026");
+    Type(deal->GetDlgItem(kState), "Relance");
+    EXPECT_EQ(Save(*deal), "");
+    EXPECT_FALSE(deal->IsModified());
+
+    GDataTable deals(int(tx::rec::Affaire::kTable));
+    ASSERT_GE(deals.GetEqual(0, "AF1\0\0\0", 7), 0);
+    const int16_t state = tx::rec::Affaire(deals.GetBuffer()).NumEtatAffaire();
+    ASSERT_NE(state, 0);
+    ASSERT_GE(states.GetEqual(0, &state, 2), 0);
+    EXPECT_EQ(std::string(tx::rec::EtatAffaire(states.GetBuffer()).LibelleEtat()), "Relance");
+    EXPECT_EQ(states.GetNbDatas(true), 4);
+}
+
+// A new address needs its owner's code; switching it to a supplier empties the code and names
+// the two kinds for a supplier; the kind chosen is stored at save.
+TEST_F(ReferenceCardsTest, ASupplierAddressIsSavedWithItsKind) {
+    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    ASSERT_GE(suppliers.GetFirst(), 0);
+    const std::string supplier(tx::rec::Fourn(suppliers.GetBuffer()).sFrnCode());
+    CAdresseView* card = NewCard<CAdresseView>(20468, tx::rec::Adresses::kTable);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kAddressText), "Zone des Iles");
+    EXPECT_EQ(Save(*card, {{IDOK, "Vous devez saisir un code"}}), "");
+
+    Type(card->GetDlgItem(kOwnerCode), "C0002");
+    qobject_cast<QAbstractButton*>(card->GetDlgItem(kSupplierOwner)->GetWidget())->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(card->GetDlgItem(kOwnerCode)), "");
+    EXPECT_EQ(Text(card->GetDlgItem(kBillingKind)), "Commande");
+    EXPECT_EQ(Text(card->GetDlgItem(kDeliveryKind)), "Enl\xE8vement");
+    Type(card->GetDlgItem(kOwnerCode), supplier.c_str());
+    qobject_cast<QAbstractButton*>(card->GetDlgItem(kDeliveryKind)->GetWidget())->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_FALSE(card->IsModified());
+
+    CAdresses addresses;
+    bool found = false;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext()) {
+        const tx::rec::Adresses address(addresses.GetBuffer());
+        if (address.Adresse() != "Zone des Iles")
+            continue;
+        found = true;
+        EXPECT_EQ(address.TypeTiers(), 2);
+        EXPECT_EQ(std::string(address.CodeTiers()), supplier);
+        EXPECT_EQ(address.TypeAdresse(), 0) << "the pick-up kind";
+    }
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(card->GetDlgItem(kCustomerOwner)->IsWindowEnabled())
+        << "a stored address keeps its owner";
+}
+
+// The program with its prints, as it starts; what they leave installed is taken back, so that
+// no later test sees this program's print engine.
+class CustomerCardPrintsTest : public ReferenceCardsTest {
+protected:
+    void BeforeStart() override {
+        ReferenceCardsTest::BeforeStart();
+        tx::shell::InstallProgramPrints(*m_app);
+    }
+    void TearDown() override {
+        ReferenceCardsTest::TearDown();
+        CTarlenApp::SetPrintCommands(nullptr);
+        tx::print::InstallPrintHost({});
+    }
+};
+
+// With a model kept per document, the customer card has its print models page: the model chosen
+// for quotes excluding tax is stored as the customer's; choosing it again changes nothing.
+TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
+    ASSERT_NE(AppTables::Get().societe, nullptr);
+    AppTables::Get().societe->Rec().SetModeleParPiece(1);
+    CClientView* card = StoredCard<CClientView>(5579, tx::rec::Client::kTable, "C0002", 11);
+    ASSERT_NE(card, nullptr);
+    CPropertyPage* models = card->GetPage(CClientView::kModels);
+    ASSERT_NE(models, nullptr);
+    card->ShowPage(CClientView::kModels);
+    auto* quotes = dynamic_cast<CModelesCombo*>(models->GetDlgItem(kQuoteModel));
+    ASSERT_NE(quotes, nullptr);
+    ASSERT_GT(quotes->GetCount(), 1) << "the empty entry, then the quote models";
+    EXPECT_EQ(quotes->GetCurSel(), 0);
+    auto choose = [&](int index) {
+        quotes->SetCurSel(index);
+        models->SendMessage(WM_COMMAND, WPARAM(kQuoteModel | (CBN_SELCHANGE << 16)), 0);
+    };
+    choose(0);
+    EXPECT_FALSE(card->IsModified()) << "the model already stored";
+    choose(1);
+    EXPECT_TRUE(card->IsModified());
+    const uint64_t chosen = quotes->GetSelectedMUID();
+    ASSERT_NE(chosen, 0u);
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(tx::rec::Client::kTable));
+    char key[11] = "C0002";
+    ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+    uint64_t stored = 0;
+    std::memcpy(&stored, customers.GetBuffer() + tx::rec::Client::kModelesPiecesOffset,
+                sizeof stored);
+    EXPECT_EQ(stored, chosen);
+}
+
+} // namespace
