@@ -25,32 +25,33 @@ namespace {
 using tx::rec::Adresses;
 
 enum : UINT {
-    kCustomerOwner = 25933,
-    kSupplierOwner = 25934,
-    kBilling = 27650,
-    kDelivery = 26554,
-    kCodeId = 26712,
+    kCustomerOwnerButton = 25933,
+    kSupplierOwnerButton = 25934,
+    kBillingButton = 27650,
+    kDeliveryButton = 26554,
+    kOwnerCodeId = 26712,
     kCountry = 26864,
-    kPostalCode = 26858,
+    kAddressPostalCode = 26858,
     kMapLink = 26305,
-    kCity = 26850,
+    kAddressCity = 26850,
 };
 constexpr uint8_t kCustomer = 0, kSupplier = 2;
-constexpr UINT kOwnerAndKindButtons[] = {kCustomerOwner, kSupplierOwner, kBilling, kDelivery};
+constexpr UINT kOwnerAndKindButtons[] = {kCustomerOwnerButton, kSupplierOwnerButton, kBillingButton,
+                                         kDeliveryButton};
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAdresseView, tx::parties::ReferenceCard)
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
-ON_BN_CLICKED(kCustomerOwner, OnCustomerOwner)
-ON_BN_CLICKED(kSupplierOwner, OnSupplierOwner)
-ON_BN_CLICKED(kBilling, OnKindClicked)
-ON_BN_CLICKED(kDelivery, OnKindClicked)
+ON_BN_CLICKED(kCustomerOwnerButton, OnCustomerOwner)
+ON_BN_CLICKED(kSupplierOwnerButton, OnSupplierOwner)
+ON_BN_CLICKED(kBillingButton, OnKindClicked)
+ON_BN_CLICKED(kDeliveryButton, OnKindClicked)
 ON_CBN_SELCHANGE(kCountry, OnCountryChosen)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
 END_MESSAGE_MAP()
 
-CAdresseView::CAdresseView() : ReferenceCard(4625, kCodeId, 0, Adresses::kCodeTiersOffset) {}
+CAdresseView::CAdresseView() : ReferenceCard(4625, kOwnerCodeId, 0, Adresses::kCodeTiersOffset) {}
 
 CAdresseView::~CAdresseView() = default;
 
@@ -59,17 +60,17 @@ BOOL CAdresseView::Create(CWnd* pParent, CCreateContext* pContext) {
         return FALSE;
     m_customers = DossierApp::AllocTable(tx::rec::Client::kTable);
     m_suppliers = DossierApp::AllocTable(tx::rec::Fourn::kTable);
-    m_owner = Bind<GEditCombo>(*this, kCodeId, 31101);
-    m_postalCode = Bind<GEditCombo>(*this, kPostalCode, 31103);
+    m_owner = Bind<GEditCombo>(*this, kOwnerCodeId, 31101);
+    m_postalCode = Bind<GEditCombo>(*this, kAddressPostalCode, 31103);
     if (!m_owner || !m_postalCode || !m_customers || !m_suppliers || !Bind(*this, 26974, 31102) ||
-        !Bind(*this, kCity, 31104) || !Bind<EButton>(*this, 26682, 31106))
+        !Bind(*this, kAddressCity, 31104) || !Bind<EButton>(*this, 26682, 31106))
         return FALSE;
     tx::parties::BindPostalLookup(*m_postalCode, tx::parties::CompanyCountry());
     SetTip(kMapLink, tx::res::ids::kGeolocalisation);
     m_code = m_owner;
     m_owner->AttachTable(m_customers.get(), 0, -1);
-    tx::parties::GroupRadios(*this, {kCustomerOwner, kSupplierOwner});
-    tx::parties::GroupRadios(*this, {kBilling, kDelivery});
+    tx::parties::GroupRadios(*this, {kCustomerOwnerButton, kSupplierOwnerButton});
+    tx::parties::GroupRadios(*this, {kBillingButton, kDeliveryButton});
     QComboBox* countries = tx::parties::FormCombo(*this, kCountry);
     if (!countries)
         return FALSE;
@@ -106,20 +107,20 @@ void CAdresseView::RefreshControls() {
     for (UINT id : kOwnerAndKindButtons)
         if (CWnd* button = GetDlgItem(int(id)))
             button->EnableWindow(GetPosition() == -1);
-    CheckButton(kBilling, address.TypeAdresse() != 0);
-    CheckButton(kDelivery, address.TypeAdresse() == 0);
-    CheckButton(kCustomerOwner, address.TypeTiers() == kCustomer);
-    CheckButton(kSupplierOwner, address.TypeTiers() == kSupplier);
+    CheckButton(kBillingButton, address.TypeAdresse() != 0);
+    CheckButton(kDeliveryButton, address.TypeAdresse() == 0);
+    CheckButton(kCustomerOwnerButton, address.TypeTiers() == kCustomer);
+    CheckButton(kSupplierOwnerButton, address.TypeTiers() == kSupplier);
     ShowOwnerKind(address.TypeTiers());
     SelectCountry();
 }
 
 void CAdresseView::ShowOwnerKind(uint8_t kind) {
     const bool supplier = kind == kSupplier;
-    if (CWnd* billing = GetDlgItem(kBilling))
+    if (CWnd* billing = GetDlgItem(kBillingButton))
         billing->SetWindowText(tx::core::ResourceText(
             supplier ? tx::res::ids::kAnotherCommande : tx::res::ids::kAnotherFacturation));
-    if (CWnd* delivery = GetDlgItem(kDelivery))
+    if (CWnd* delivery = GetDlgItem(kDeliveryButton))
         delivery->SetWindowText(tx::core::ResourceText(supplier ? tx::res::ids::kAnotherEnlevement
                                                                 : tx::res::ids::kAnotherLivraison));
     EDataTable* owners = supplier ? m_suppliers.get() : m_customers.get();
@@ -140,12 +141,12 @@ void CAdresseView::ChangeOwnerKind(uint8_t kind) {
 }
 
 void CAdresseView::OnCustomerOwner() {
-    if (IsChecked(kCustomerOwner))
+    if (IsChecked(kCustomerOwnerButton))
         ChangeOwnerKind(kCustomer);
 }
 
 void CAdresseView::OnSupplierOwner() {
-    if (IsChecked(kSupplierOwner))
+    if (IsChecked(kSupplierOwnerButton))
         ChangeOwnerKind(kSupplier);
 }
 
@@ -177,12 +178,12 @@ LRESULT CAdresseView::OnFieldModified(WPARAM wParam, LPARAM lParam) {
     unsigned char* record = GetRecordBuffer();
     std::string city;
     int16_t country = 0;
-    if (UINT(wParam) == kPostalCode && record &&
+    if (UINT(wParam) == kAddressPostalCode && record &&
         tx::parties::ChosenTown(*m_postalCode, Adresses(record).CodePostal(), city, country)) {
         Adresses address(record);
         address.SetVille(city);
         address.SetPays(country);
-        if (CWnd* cityEdit = GetDlgItem(kCity))
+        if (CWnd* cityEdit = GetDlgItem(kAddressCity))
             cityEdit->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
         SelectCountry();
     }
@@ -194,7 +195,7 @@ BOOL CAdresseView::ValidateRecord() {
     if (address.CodeTiers().empty()) {
         // Enter in the empty code moves on to the address kind without a message.
         if (m_owner->GetWidget() && m_owner->GetWidget()->hasFocus()) {
-            if (CWnd* billing = GetDlgItem(kBilling))
+            if (CWnd* billing = GetDlgItem(kBillingButton))
                 billing->SetFocus();
             return FALSE;
         }
@@ -210,6 +211,6 @@ BOOL CAdresseView::ValidateRecord() {
              kTaskOk, TaskIcon::Warning);
         return FALSE;
     }
-    address.SetTypeAdresse(IsChecked(kBilling) ? 1 : 0);
+    address.SetTypeAdresse(IsChecked(kBillingButton) ? 1 : 0);
     return TRUE;
 }

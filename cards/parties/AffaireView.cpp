@@ -16,7 +16,7 @@ namespace {
 using tx::rec::Affaire;
 
 enum : UINT {
-    kCodeId = 25262,
+    kAffaireCodeId = 25262,
     kCodeLabel = 25271,
     kStateCombo = 26230,
     kStatesLink = 26460,
@@ -30,14 +30,14 @@ ON_BN_CLICKED(kStatesLink, OnStatesList)
 ON_CBN_SELCHANGE(kStateCombo, OnStateChosen)
 END_MESSAGE_MAP()
 
-CAffaireView::CAffaireView() : ReferenceCard(4519, kCodeId, 0) {
+CAffaireView::CAffaireView() : ReferenceCard(4519, kAffaireCodeId, 0) {
     m_states.CreeEtatsDefaut();
 }
 
 BOOL CAffaireView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!CFichiersView::Create(pParent, pContext))
         return FALSE;
-    const bool bound = Bind(*this, kCodeId, 16028) && Bind(*this, 25264, 16029) &&
+    const bool bound = Bind(*this, kAffaireCodeId, 16028) && Bind(*this, 25264, 16029) &&
                        Bind<CDateEdit>(*this, 26458, 16090) &&
                        Bind<CDateEdit>(*this, 26459, 16091) && Bind(*this, 26373, 16092) &&
                        Bind(*this, 26377, 16093) && Bind(*this, 26827, 16107);

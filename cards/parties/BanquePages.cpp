@@ -14,28 +14,28 @@ namespace tx::parties {
 
 namespace {
 
-using Rec = tx::rec::Banque;
+using BankRec = tx::rec::Banque;
 
 enum : UINT {
-    kPostalCode = 26954,
-    kCity = 26955,
-    kIbanCountry = 25127,
-    kIbanCheck = 26191,
-    kIbanAccount = 26190,
+    kBankPostalCode = 26954,
+    kBankCity = 26955,
+    kBankIbanCountry = 25127,
+    kBankIbanCheck = 26191,
+    kBankIbanAccount = 26190,
     kRibBank = 26957,
     kRibBranch = 26960,
     kRibAccount = 26961,
     kRibKey = 26964,
 };
-constexpr UINT kRibControls[] = {27000, 27001,       kRibBank, 27002,  kRibBranch,
-                                 27003, kRibAccount, 27004,    kRibKey};
+constexpr UINT kBankRibControls[] = {27000, 27001,       kRibBank, 27002,  kRibBranch,
+                                     27003, kRibAccount, 27004,    kRibKey};
 
 EIBAN& BankIBAN(unsigned char* bank) {
-    return *reinterpret_cast<EIBAN*>(bank + Rec::kIBANPaysOffset);
+    return *reinterpret_cast<EIBAN*>(bank + BankRec::kIBANPaysOffset);
 }
 
 sRIB& BankRIB(unsigned char* bank) {
-    return *reinterpret_cast<sRIB*>(bank + Rec::kCodeBanqueRibOffset);
+    return *reinterpret_cast<sRIB*>(bank + BankRec::kCodeBanqueRibOffset);
 }
 
 } // namespace
@@ -45,14 +45,14 @@ BankAddressPage::BankAddressPage(CBanqueView& card) : RecordPage(card, 4032) {}
 BOOL BankAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     BindRecordEdit(26953, 1178);
-    BindRecordEdit(kCity, 1180);
+    BindRecordEdit(kBankCity, 1180);
     auto postalCode = std::make_unique<GEditCombo>();
-    tx::windows::CreateInPlaceOf(*postalCode, *this, kPostalCode);
+    tx::windows::CreateInPlaceOf(*postalCode, *this, kBankPostalCode);
     if (postalCode->IsWindow() &&
         postalCode->BindVariable(Dico(), 1179, m_view.GetRecordBuffer())) {
         const unsigned char* bank = m_view.GetRecordBuffer();
-        BindPostalLookup(*postalCode,
-                         bank ? Rec(const_cast<unsigned char*>(bank)).Pays() : CompanyCountry());
+        BindPostalLookup(*postalCode, bank ? BankRec(const_cast<unsigned char*>(bank)).Pays()
+                                           : CompanyCountry());
         m_postalCode = postalCode.get();
         m_controls.push_back(std::move(postalCode));
     }
@@ -64,10 +64,10 @@ LRESULT BankAddressPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
     unsigned char* bank = m_view.GetRecordBuffer();
     std::string city;
     int16_t country = 0;
-    if (UINT(wParam) == kPostalCode && bank && m_postalCode &&
-        ChosenTown(*m_postalCode, Rec(bank).CodePostalBanque(), city, country)) {
-        Rec(bank).SetVille(city);
-        Rec(bank).SetPays(country);
+    if (UINT(wParam) == kBankPostalCode && bank && m_postalCode &&
+        ChosenTown(*m_postalCode, BankRec(bank).CodePostalBanque(), city, country)) {
+        BankRec(bank).SetVille(city);
+        BankRec(bank).SetPays(country);
         Redisplay();
     }
     return result;
@@ -86,10 +86,16 @@ BankDetailsPage::BankDetailsPage(CBanqueView& card) : RecordPage(card, 4033) {}
 
 BOOL BankDetailsPage::OnInitDialog() {
     RecordPage::OnInitDialog();
-    constexpr std::pair<UINT, uint32_t> kEdits[] = {
-        {kIbanCountry, 32202}, {kIbanCheck, 32203},  {kIbanAccount, 32204}, {kRibBank, 23615},
-        {kRibBranch, 23616},   {kRibAccount, 23617}, {kRibKey, 23618},      {26009, 27463},
-        {26966, 1174},         {26967, 27462}};
+    constexpr std::pair<UINT, uint32_t> kEdits[] = {{kBankIbanCountry, 32202},
+                                                    {kBankIbanCheck, 32203},
+                                                    {kBankIbanAccount, 32204},
+                                                    {kRibBank, 23615},
+                                                    {kRibBranch, 23616},
+                                                    {kRibAccount, 23617},
+                                                    {kRibKey, 23618},
+                                                    {26009, 27463},
+                                                    {26966, 1174},
+                                                    {26967, 27462}};
     for (auto [id, variable] : kEdits)
         BindRecordEdit(id, variable);
     for (auto [id, variable] : {std::pair{26054u, 13839u}, {26055u, 28724u}, {28368u, 28816u}})
@@ -121,7 +127,7 @@ void BankDetailsPage::Reload() {
 
 void BankDetailsPage::ShowRibControls() {
     if (unsigned char* bank = m_view.GetRecordBuffer())
-        tx::parties::ShowRibControls(*this, BankIBAN(bank), kRibControls);
+        tx::parties::ShowRibControls(*this, BankIBAN(bank), kBankRibControls);
 }
 
 LRESULT BankDetailsPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
@@ -130,8 +136,8 @@ LRESULT BankDetailsPage::RelayToCardView(WPARAM wParam, LPARAM lParam) {
     if (!bank)
         return result;
     switch (UINT(wParam)) {
-    case kIbanCountry:
-    case kIbanAccount:
+    case kBankIbanCountry:
+    case kBankIbanAccount:
         IbanToRib(BankIBAN(bank), BankRIB(bank));
         Redisplay();
         ShowRibControls();

@@ -19,7 +19,7 @@ namespace {
 
 using tx::rec::Banque;
 
-enum : UINT { kCodeId = 26949, kLabelId = 26952, kPagesPlace = 27249 };
+enum : UINT { kBanqueCodeId = 26949, kLabelId = 26952, kPagesPlace = 27249 };
 constexpr int kBanksRight = 62;
 // The notes of a bank are memos of this kind, under the bank's code.
 constexpr int32_t kBankMemoKind = 6;
@@ -39,12 +39,12 @@ void CBanqueView::SetAccountingCheck(AccountingCheck check) {
     InstalledAccountingCheck() = std::move(check);
 }
 
-CBanqueView::CBanqueView() : ReferenceCard(4103, kCodeId, kBanksRight) {}
+CBanqueView::CBanqueView() : ReferenceCard(4103, kBanqueCodeId, kBanksRight) {}
 
 CBanqueView::~CBanqueView() = default;
 
 BOOL CBanqueView::Create(CWnd* pParent, CCreateContext* pContext) {
-    if (!CFichiersView::Create(pParent, pContext) || !Bind(*this, kCodeId, 1166) ||
+    if (!CFichiersView::Create(pParent, pContext) || !Bind(*this, kBanqueCodeId, 1166) ||
         !Bind(*this, kLabelId, 23611))
         return FALSE;
     m_pages.push_back(std::make_unique<tx::parties::BankAddressPage>(*this));
