@@ -311,7 +311,7 @@ TEST_F(ItemCardTest, AKitWithSuppliersComponentsAndALinkedItemIsKeptAsEntered) {
     WriteFamily();
     CArticleView* card = Card(nullptr);
     ASSERT_NE(card, nullptr);
-    Enter(Head(*card, kCode), "KIT01");
+    Enter(Head(*card, kItemCode), "KIT01");
     Enter(Head(*card, kDesignation), "Kit de fixation");
     {
         ModalScript script;
@@ -572,7 +572,7 @@ TEST_F(ItemCardTest, TheComplementPageKeepsTimeBillingToItemsOutOfStock) {
     EXPECT_EQ(item.Statut(), 2) << "En sommeil";
     Enter(dynamic_cast<EEdit&>(*page.Field(27137)), "3760001234567");
     Enter(dynamic_cast<EEdit&>(*page.Field(27129)), "1,5");
-    Enter(Head(*card, kCode), "COMPL01");
+    Enter(Head(*card, kItemCode), "COMPL01");
     Enter(Head(*card, kDesignation), "Article complet");
     Save(*card);
     const std::vector<unsigned char> stored = Stored("COMPL01");
