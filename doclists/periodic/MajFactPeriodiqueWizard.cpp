@@ -108,7 +108,7 @@ LRESULT CWizSelectFP2::OnWizardNext() {
 
 CWizBornesFP::CWizBornesFP(CMajFactPeriodique& sheet, UINT templateId, UINT subtitle,
                            const tx::windows::BornesPaire& bornes)
-    : CPageBornes(templateId, ids::kMajFPSelectionTitre, subtitle, bornes), m_sheet(sheet) {}
+    : CPageDeFeuille(sheet, templateId, ids::kMajFPSelectionTitre, subtitle, bornes) {}
 
 LRESULT CWizBornesFP::OnWizardNext() {
     return m_bornes.Verifie(*this) ? LRESULT(IDD_MAJFP_RECAP) : -1;

@@ -8,6 +8,7 @@
 #include "windows/controls/CodeLookupEdits.h"
 #include "windows/frames/CPageAssistant.h"
 #include "windows/frames/CPageBornes.h"
+#include "windows/frames/CPageDeFeuille.h"
 
 class CMajFactPeriodique;
 
@@ -21,14 +22,7 @@ enum : UINT {
     IDD_MAJFP_RECAP = 4751,
 };
 
-class CPageMajFP : public CPageAssistant {
-public:
-    CPageMajFP(CMajFactPeriodique& sheet, UINT templateId, UINT title = 0, UINT subtitle = 0)
-        : CPageAssistant(templateId, title, subtitle), m_sheet(sheet) {}
-
-protected:
-    CMajFactPeriodique& m_sheet;
-};
+using CPageMajFP = CPageDeFeuille<CMajFactPeriodique>;
 
 // A page of two radio buttons (28138 and 26554, or 25933 and 26114) over one choice.
 class CWizChoixFP : public CPageMajFP {
@@ -59,15 +53,12 @@ private:
 };
 
 // The customer or family bounds.
-class CWizBornesFP : public CPageBornes {
+class CWizBornesFP : public CPageDeFeuille<CMajFactPeriodique, CPageBornes> {
 public:
     CWizBornesFP(CMajFactPeriodique& sheet, UINT templateId, UINT subtitle,
                  const tx::windows::BornesPaire& bornes);
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
-
-private:
-    CMajFactPeriodique& m_sheet;
 };
 
 class CWizFinishFP : public CPageMajFP {

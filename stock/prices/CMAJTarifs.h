@@ -9,7 +9,8 @@
 #include "windows/bound/EDateEdit.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/CodeLookupEdits.h"
-#include "windows/frames/CPageAssistant.h"
+#include "windows/frames/CPageBornes.h"
+#include "windows/frames/CPageDeFeuille.h"
 
 #include <string>
 
@@ -33,15 +34,7 @@ enum : UINT {
     IDD_MAJTARIFS_GAMME1 = 4733,
 };
 
-// A page of the wizard: the sheet it belongs to.
-class CPageMajTarifs : public CPageAssistant {
-public:
-    CPageMajTarifs(CMAJTarifs& sheet, UINT templateId, UINT title = 0, UINT subtitle = 0)
-        : CPageAssistant(templateId, title, subtitle), m_sheet(sheet) {}
-
-protected:
-    CMAJTarifs& m_sheet;
-};
+using CPageMajTarifs = CPageDeFeuille<CMAJTarifs>;
 
 class CWizMajTarifs : public CPageMajTarifs {
 public:
@@ -120,7 +113,7 @@ protected:
 };
 
 // A bound page: a lower and an upper code of one table.
-class CWizSelectBornes : public CPageMajTarifs {
+class CWizSelectBornes : public CPageDeFeuille<CMAJTarifs, CPageBornes> {
 public:
     struct Forme {
         UINT templateId, title, subtitle;
@@ -134,19 +127,11 @@ public:
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
-    const tx::windows::BornesPaire& Bornes() const { return m_bornes; }
-    bool IsInitialise() const { return m_initialise; }
-
-protected:
-    LRESULT OnLookupChanged(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
 
 private:
     void BornesComposes();
 
     Forme m_forme;
-    tx::windows::BornesPaire m_bornes;
-    bool m_initialise = false;
 };
 
 class CWizModeCalcul : public CPageMajTarifs {

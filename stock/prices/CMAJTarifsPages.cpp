@@ -251,30 +251,26 @@ LRESULT CWizSelectionArt::OnWizardBack() {
 
 // ----- The bound pages -----
 
-BEGIN_MESSAGE_MAP(CWizSelectBornes, CWizPropertyPage)
-ON_MESSAGE(tx::windows::kMsgLookupValueSet, OnLookupChanged)
-ON_MESSAGE(tx::windows::kMsgFieldModified, OnLookupChanged)
-END_MESSAGE_MAP()
-
 CWizSelectBornes::CWizSelectBornes(CMAJTarifs& sheet, const Forme& forme, GEditCombo& de,
                                    GEditCombo& a)
-    : CPageMajTarifs(sheet, forme.templateId, forme.title, forme.subtitle), m_forme(forme),
-      m_bornes(de, a, forme.de, forme.a, forme.libelleDe, forme.libelleA, *forme.table) {}
+    : CPageDeFeuille(sheet, forme.templateId, forme.title, forme.subtitle,
+                     tx::windows::BornesPaire(de, a, forme.de, forme.a, forme.libelleDe,
+                                              forme.libelleA, *forme.table)),
+      m_forme(forme) {}
 
 BOOL CWizSelectBornes::OnInitDialog() {
-    CPageMajTarifs::OnInitDialog();
+    CPageDeFeuille::OnInitDialog();
     if (m_forme.dicoTable != 0) {
         const std::string texte = tx::stock::TexteTable(m_forme.dicoTable, m_forme.description);
         for (int title : {25989, 25985})
             SetDlgItemText(title, tx::stock::Formate(GetDlgItemText(title), texte).c_str());
     }
-    m_initialise = m_bornes.Init(*this);
     return TRUE;
 }
 
 BOOL CWizSelectBornes::OnSetActive() {
-    CPageMajTarifs::OnSetActive();
-    if (m_forme.templateId == IDD_MAJTARIFS_ARTICLES && m_initialise)
+    CPageDeFeuille::OnSetActive();
+    if (m_forme.templateId == IDD_MAJTARIFS_ARTICLES && IsInitialise())
         BornesComposes();
     return TRUE;
 }
@@ -305,11 +301,6 @@ void CWizSelectBornes::BornesComposes() {
     }
     m_bornes.Refresh(m_forme.de);
     m_bornes.Refresh(m_forme.a);
-}
-
-LRESULT CWizSelectBornes::OnLookupChanged(WPARAM wParam, LPARAM) {
-    m_bornes.Refresh(unsigned(wParam));
-    return -1;
 }
 
 LRESULT CWizSelectBornes::OnWizardNext() {

@@ -8,6 +8,7 @@
 #include "windows/controls/CodeLookupEdits.h"
 #include "windows/frames/CPageAssistant.h"
 #include "windows/frames/CPageBornes.h"
+#include "windows/frames/CPageDeFeuille.h"
 
 class CWizMajGrilleTarifs;
 
@@ -21,14 +22,7 @@ enum : UINT {
     IDD_MAJGRILLES_TVA = 4816,
 };
 
-class CPageMajGrilles : public CPageAssistant {
-public:
-    CPageMajGrilles(CWizMajGrilleTarifs& sheet, UINT templateId, UINT title = 0, UINT subtitle = 0)
-        : CPageAssistant(templateId, title, subtitle), m_sheet(sheet) {}
-
-protected:
-    CWizMajGrilleTarifs& m_sheet;
-};
+using CPageMajGrilles = CPageDeFeuille<CWizMajGrilleTarifs>;
 
 class CWizMajGrilleTarifs1 : public CPageMajGrilles {
 public:
@@ -57,16 +51,13 @@ protected:
 };
 
 // The grid, item and family bounds; only the family bounds are checked.
-class CWizMajGrilleBornes : public CPageBornes {
+class CWizMajGrilleBornes : public CPageDeFeuille<CWizMajGrilleTarifs, CPageBornes> {
 public:
     CWizMajGrilleBornes(CWizMajGrilleTarifs& sheet, UINT templateId, UINT title, UINT subtitle,
                         const tx::windows::BornesPaire& bornes)
-        : CPageBornes(templateId, title, subtitle, bornes), m_sheet(sheet) {}
+        : CPageDeFeuille(sheet, templateId, title, subtitle, bornes) {}
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
-
-private:
-    CWizMajGrilleTarifs& m_sheet;
 };
 
 class CWizMajGrilleTarifs6 : public CPageMajGrilles {

@@ -9,7 +9,7 @@ END_MESSAGE_MAP()
 
 BOOL CPageBornes::OnInitDialog() {
     CPageAssistant::OnInitDialog();
-    m_bornes.Init(*this);
+    m_initialise = m_bornes.Init(*this);
     return TRUE;
 }
 

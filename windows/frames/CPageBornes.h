@@ -10,9 +10,15 @@ public:
     CPageBornes(UINT templateId, UINT title, UINT subtitle, const tx::windows::BornesPaire& bornes)
         : CPageAssistant(templateId, title, subtitle), m_bornes(bornes) {}
     BOOL OnInitDialog() override;
+    const tx::windows::BornesPaire& Bornes() const { return m_bornes; }
+    // False when the page's place-holders could not take the lookups.
+    bool IsInitialise() const { return m_initialise; }
     tx::windows::BornesPaire m_bornes;
 
 protected:
     LRESULT OnLookupChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_initialise = false;
 };
