@@ -31,23 +31,10 @@ using tx::ui::ModalScript;
 class CustomerCardTest : public tx::test::ProgramListsTest {
 protected:
     // A new customer's card, opened from the customers list.
-    CClientView* NewCustomerCard() {
-        m_list = OpenList(5579);
-        if (!m_list)
-            return nullptr;
-        return dynamic_cast<CClientView*>(tx::cards::OpenCardFromList(
-            *dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate()),
-            Client::kTable, -1));
-    }
+    CClientView* NewCustomerCard() { return NewCard<CClientView>(5579, Client::kTable); }
     // The card of the stored customer `code`, opened from the list.
     CClientView* CustomerCard(const char* code) {
-        m_list = OpenList(5579);
-        if (!m_list)
-            return nullptr;
-        m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(Client::kTable, code)));
-        m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
-        QApplication::processEvents();
-        return dynamic_cast<CClientView*>(CardBeside(*m_list));
+        return StoredCard<CClientView>(5579, Client::kTable, code);
     }
     static CWnd* Control(CClientView& card, CClientView::Page page, UINT id) {
         card.ShowPage(page);
@@ -55,17 +42,7 @@ protected:
         CPropertyPage* shown = card.GetPage(page);
         return shown ? shown->GetDlgItem(int(id)) : nullptr;
     }
-    // Clicks into a field as the user does (the field left loses the focus), then types.
-    void Type(CWnd* control, const char* text) {
-        ASSERT_NE(control, nullptr);
-        m_app->GetMainFrame()->GetWidget()->activateWindow();
-        QWidget* widget = control->GetWidget();
-        widget->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        if (auto* line = qobject_cast<QLineEdit*>(widget))
-            line->selectAll();
-        QTest::keyClicks(widget, text);
-    }
+    using ProgramListsTest::Type;
     void Type(CClientView& card, CClientView::Page page, UINT id, const char* text) {
         Type(Control(card, page, id), text);
     }
@@ -77,23 +54,12 @@ protected:
         qobject_cast<QAbstractButton*>(control->GetWidget())->click();
         QApplication::processEvents();
     }
-    // Saves the card; `boxes` says the boxes expected, with their answers.
-    static std::string Save(CClientView& card,
-                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
-        ModalScript script;
-        for (const auto& [answer, text] : boxes)
-            script.ExpectMessageBox(answer, text);
-        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
-        return script.Verify();
-    }
     static Client Stored(GDataTable& customers, const char* code) {
         char key[11] = {};
         std::strncpy(key, code, sizeof key - 1);
         customers.GetEqual(0, key, sizeof key);
         return Client(customers.GetBuffer());
     }
-
-    CBrowseViewTarlen* m_list = nullptr;
 };
 
 enum : UINT {

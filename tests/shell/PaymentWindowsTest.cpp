@@ -260,16 +260,7 @@ TEST_F(PaymentWindowsTest, MaintenanceUnpointingsNeedTheirRightThenUndoThePointi
     line.Add(paiement);
     view->GetLignes().SetSelected(line);
 
-    struct LoggedUser {
-        LoggedUser() {
-            EUserLogin::Instance().SetUser("ALICE", "secret");
-            EUserLogin::Instance().SetCurrentUser("ALICE");
-        }
-        ~LoggedUser() {
-            EUserLogin::Instance().SetCurrentUser("");
-            EUserLogin::Instance().DeleteUser("ALICE");
-        }
-    } alice;
+    LoggedUser alice("ALICE");
     ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("ALICE",
                                                          "6262;Tarlen.DepointageReglementsClient"));
     ModalScript refused;

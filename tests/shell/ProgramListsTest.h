@@ -2,17 +2,28 @@
 // cards: opening a list by its menu command, finding a record's row and the card the list opens.
 #pragma once
 
+#include "cards/generic/ProgramCards.h"
 #include "dossier/GDataTable.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/users/UserLogin.h"
 #include "tests/shell/DemoAppTest.h"
 #include "windows/frames/CFichiersDoc.h"
+#include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersView.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tx::test {
@@ -48,6 +59,65 @@ protected:
         auto* card = dynamic_cast<CFichiersView*>(views.back());
         return card != static_cast<CView*>(&list) ? card : nullptr;
     }
+    // A new record's card, opened from the list the menu command `list` opens.
+    template <class Card> Card* NewCard(unsigned list, uint32_t table) {
+        m_list = OpenList(list);
+        if (!m_list)
+            return nullptr;
+        return dynamic_cast<Card*>(tx::cards::OpenCardFromList(
+            *dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate()), table,
+            -1));
+    }
+    // The card of the stored record `code` (`width` bytes of key 0) of `table`, opened from the
+    // list the menu command `list` opens.
+    template <class Card>
+    Card* StoredCard(unsigned list, uint32_t table, const char* code, int width = 11) {
+        m_list = OpenList(list);
+        if (!m_list)
+            return nullptr;
+        m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(table, code, width)));
+        m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        return dynamic_cast<Card*>(CardBeside(*m_list));
+    }
+    // Clicks into a field as the user does (the field left loses the focus), then types.
+    void Type(CWnd* control, const char* text) {
+        ASSERT_NE(control, nullptr);
+        m_app->GetMainFrame()->GetWidget()->activateWindow();
+        QWidget* widget = control->GetWidget();
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->selectAll();
+        QTest::keyClicks(widget, text);
+    }
+    // Saves the card; `boxes` says the boxes expected, with their answers. Empty when the boxes
+    // came as expected.
+    static std::string Save(CFichiersView& card,
+                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
+        tx::ui::ModalScript script;
+        for (const auto& [answer, text] : boxes)
+            script.ExpectMessageBox(answer, text);
+        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        return script.Verify();
+    }
+    // A user of the dossier, logged in for the time of a test.
+    struct LoggedUser {
+        explicit LoggedUser(const char* name) : m_name(name) {
+            EUserLogin::Instance().SetUser(m_name, "secret");
+            EUserLogin::Instance().SetCurrentUser(m_name);
+        }
+        ~LoggedUser() {
+            EUserLogin::Instance().SetCurrentUser("");
+            EUserLogin::Instance().DeleteUser(m_name);
+        }
+        const char* m_name;
+    };
+
+    // The list window last opened by `StoredCard`.
+    CBrowseViewTarlen* m_list = nullptr;
 };
 
 } // namespace tx::test
