@@ -13,12 +13,12 @@
 #include "entry/stock/StockTemplate.h"
 #include "entry/stock/StockView.h"
 #include "entry/tabs/EnteteTabView.h"
+#include "gallery/GalleryItems.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CDepot.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QApplication>
@@ -29,27 +29,9 @@
 namespace {
 
 void AddEntryRecords() {
-    CDepot warehouses;
-    warehouses.CreateDepotPrincipal();
-    CArticle items;
-    const struct {
-        const char* code;
-        const char* name;
-        double price;
-    } kItems[] = {{"VIS-M6",
-                   "Vis inox M6 (bo\xEE"
-                   "te de 100)",
-                   8.40},
-                  {"CHEVILLE8", "Chevilles nylon 8 mm (sachet)", 3.15}};
-    for (const auto& item : kItems) {
-        items.InitBuffer();
-        items.Rec().SetCode(item.code);
-        items.Rec().SetDesignation(item.name);
-        items.Rec().SetPxAchat(item.price);
-        items.Rec().SetPxVenteHT(0, item.price * 1.5);
-        items.Insert();
-    }
+    AddGalleryItems({kGalleryScrews, kGalleryPlugs});
     // A kit of both items.
+    CArticle items;
     items.InitBuffer();
     items.Rec().SetCode("KIT-FIX");
     items.Rec().SetDesignation("Kit de fixation");
@@ -57,7 +39,7 @@ void AddEntryRecords() {
     items.Rec().SetPxVenteHT(0, 19.90);
     items.Insert();
     GDataTable components(tx::rec::Composant::kTable);
-    for (const auto& item : kItems) {
+    for (const GalleryItem& item : {kGalleryScrews, kGalleryPlugs}) {
         components.InitBuffer();
         tx::rec::Composant component(components.GetBuffer());
         component.SetCodeArticleCompose("KIT-FIX");

@@ -4,6 +4,7 @@
 #include "cards/items/CArticleView.h"
 #include "cards/items/ItemPageSheet.h"
 #include "dictionary/rec/Article.h"
+#include "gallery/GalleryItems.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tables/items/ArticleSatellites.h"
@@ -11,7 +12,6 @@
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
 #include "tables/parties/CFourn.h"
-#include "tables/reference/CDepot.h"
 #include "tests/support/BenchDossier.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -26,28 +26,8 @@ namespace {
 
 // The kit's position.
 int32_t AddKit() {
-    CDepot warehouses;
-    warehouses.CreateDepotPrincipal();
+    AddGalleryItems({kGalleryScrews, kGalleryPlugs, kGalleryDrill});
     CArticle items;
-    const struct {
-        const char* code;
-        const char* name;
-        double price;
-    } kItems[] = {{"VIS-M6",
-                   "Vis inox M6 (bo\xEE"
-                   "te de 100)",
-                   8.40},
-                  {"CHEVILLE8", "Chevilles nylon 8 mm (sachet)", 3.15},
-                  {"FORET8", "Foret b\xE9ton 8 mm", 4.60}};
-    for (const auto& item : kItems) {
-        items.InitBuffer();
-        items.Rec().SetCode(item.code);
-        items.Rec().SetDesignation(item.name);
-        items.Rec().SetPxAchat(item.price);
-        items.Rec().SetCoeff(0, 1.5);
-        items.Rec().SetPxVenteHT(0, item.price * 1.5);
-        items.Insert();
-    }
     items.InitBuffer();
     tx::rec::Article kit = items.Rec();
     kit.SetCode("KIT-FIX");
@@ -59,7 +39,7 @@ int32_t AddKit() {
     kit.SetRefFourn("KF-100");
     const int32_t pos = items.Insert();
     CComposant components;
-    for (const auto& item : {kItems[0], kItems[1]}) {
+    for (const GalleryItem& item : {kGalleryScrews, kGalleryPlugs}) {
         components.InitBuffer();
         components.Rec().SetCodeArticleCompose("KIT-FIX");
         components.Rec().SetCodeArticle(item.code);
