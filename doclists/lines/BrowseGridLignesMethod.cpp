@@ -35,7 +35,9 @@ CBrowseGridLignesMethod::CBrowseGridLignesMethod(CWnd* owner,
                                                  uint8_t kind)
     : CBrowseGridMethod(owner), m_search(search), m_kind(kind) {
     SetPrefix(std::string{char(kind), char(kArticleLine)}, {kVarKind, kVarLineType});
+    // The saved filters are the search pane's.
     ShowFiltres(false);
+    SetContextMenu(kLinesContextMenu);
 }
 
 void CBrowseGridLignesMethod::SortAsSearched() {

@@ -18,6 +18,8 @@ public:
         kVarItemCode = 18658,
         kVarDate = 18660,
     };
+    // The grid's context menu: open, print, saved filters, display properties.
+    static constexpr UINT kLinesContextMenu = 20628;
 
     CBrowseGridLignesMethod(CWnd* owner, const tx::doclists::LineSearch& search, uint8_t kind);
 

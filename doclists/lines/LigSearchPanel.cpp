@@ -3,6 +3,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Ligne.h"
 #include "doclists/lines/BrowseGridLignesMethod.h"
+#include "platform/filters/CFilterTableStorage.h"
 #include "platform/ui/Document.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
@@ -10,7 +11,25 @@
 namespace ids = tx::res::ids;
 using tx::doclists::LineSearchBy;
 
-CLigSearchPanel::CLigSearchPanel(Chaine title) : m_title(std::move(title)) {}
+namespace {
+constexpr char kChosenFilterValue[] = "Filtre";
+} // namespace
+
+CLigSearchPanel::CLigSearchPanel(Chaine title)
+    : m_title(std::move(title)), m_settings(kRegAppUser, "FiltresLignes") {}
+
+void CLigSearchPanel::SetLinesRubric(const DRubricTable* lines) {
+    SetFilteredTable(lines, std::make_unique<CFilterTableStorage>(
+                                m_savedFilters.IsOpen() ? &m_savedFilters : nullptr));
+}
+
+bool CLigSearchPanel::ApplySavedFilter(EData& lines) {
+    if (!ApplyFilterChoice(m_filterChoice, lines))
+        return false;
+    const int chosen = m_filterChoice.GetCurSel();
+    ERegValue(m_settings, kChosenFilterValue).Set(m_filterChoice.GetLBText(chosen).c_str());
+    return true;
+}
 
 void CLigSearchPanel::CreateSearchGroups() {
     AddGroup(kGroupDate, tx::core::ResourceText(ids::kGroupeDate));
@@ -30,6 +49,18 @@ void CLigSearchPanel::CreateSearchGroups() {
     };
     addEdit(kGroupItemCode, ids::kGroupeCodeArticle, m_itemCode, kItemCode);
     addEdit(kGroupNumber, ids::kGroupeNumeroPiece, m_number, kNumber);
+
+    // The choice shows the filter kept, not yet applied to the lines.
+    AddGroup(kGroupFilters, tx::core::ResourceText(ids::kGridFilters), false);
+    if (m_filterChoice.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                              CRect(0, 0, 200, 200), this, kFilterChoice)) {
+        AddControlItem(kGroupFilters, m_filterChoice);
+        FillFilterCombo(m_filterChoice, false);
+        const int kept =
+            m_filterChoice.FindStringExact(-1, ERegValue(m_settings, kChosenFilterValue).Get(""));
+        if (kept >= 0)
+            m_filterChoice.SetCurSel(kept);
+    }
 }
 
 void CLigSearchPanel::UpdateForKind(uint8_t kind) {
@@ -74,9 +105,10 @@ void CLigSearchPanel::OnGroupExpanded(UINT id) {
 
 LRESULT CLigSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // The code and the number typed reach the window as the period's changes do.
-    if (message == WM_COMMAND && lParam != 0 && HIWORD(wParam) == EN_CHANGE) {
+    if (message == WM_COMMAND && lParam != 0 &&
+        (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE)) {
         const UINT id = LOWORD(wParam);
-        if (id == kItemCode || id == kNumber) {
+        if (id == kItemCode || id == kNumber || id == kFilterChoice) {
             if (CView* view = GetActiveView())
                 view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(id), lParam);
             return 0;

@@ -1,11 +1,14 @@
 // The search pane of the line search: the period of the lines ("Date"), the beginning of their
 // item code ("Code Article") and their document's prefix and number ("Numéro de pièce"). The
 // open group decides how the lines are searched; every change goes to the window (2125, the
-// control's id).
+// control's id). Under "Filtres", the user's saved filters of the lines: the one chosen is kept
+// per user ("FiltresLignes", value "Filtre", its name) and applied again at the next opening.
 #pragma once
 
 #include "doclists/lines/LineSearch.h"
+#include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
+#include "tables/base/EFilters.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
 
@@ -15,8 +18,10 @@ public:
         kGroupDate = 5877,
         kGroupItemCode = 6573,
         kGroupNumber = 6972,
+        kGroupFilters = 4969,
         kItemCode = 5528,
         kNumber = 25165,
+        kFilterChoice = 25152,
     };
 
     explicit CLigSearchPanel(Chaine title);
@@ -29,6 +34,15 @@ public:
     CEdit& ItemCodeEdit() { return m_itemCode; }
     CEdit& NumberEdit() { return m_number; }
     CSearchDateDlg& Dates() { return m_dates; }
+    CComboBox& FilterChoice() { return m_filterChoice; }
+
+    // The saved filters offered are those of `lines` (the lines table's description).
+    void SetLinesRubric(const DRubricTable* lines);
+    // The chosen saved filter becomes `lines`' condition ("Aucun": none) and its name is kept
+    // for the next opening; false when nothing is chosen.
+    bool ApplySavedFilter(EData& lines);
+    // The saved filters edited, then offered again (the choice applied again).
+    void EditSavedFilters() { EditFilters(m_filterChoice); }
 
     void CreateSearchGroups() override;
     const SortKey* BuildSearchIndex() override { return GetSearchIndex(); }
@@ -47,4 +61,7 @@ private:
     CSearchDateDlg m_dates;
     CEdit m_itemCode;
     CEdit m_number;
+    CComboBox m_filterChoice;
+    EFilters m_savedFilters;
+    ERegKey m_settings;
 };

@@ -28,6 +28,10 @@ ON_MESSAGE(WM_TAB_SELECTION_CHANGED, OnFieldModified)
 ON_MESSAGE(WM_LIST_REBUILD_TAB, OnShowPickedTab)
 ON_COMMAND(ID_GRID_OPEN, OnOpenLine)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateOpenLine)
+ON_COMMAND(ID_LIST_NEW_FILTER, OnSavedFilters)
+ON_COMMAND(kNewLinesFilter, OnSavedFilters)
+ON_UPDATE_COMMAND_UI(ID_LIST_NEW_FILTER, OnUpdateSavedFilters)
+ON_UPDATE_COMMAND_UI(kNewLinesFilter, OnUpdateSavedFilters)
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,6 +73,7 @@ void CRechercheLigPiecesView::OnInitialUpdate() {
         m_kind = requested;
     if (CLigSearchPanel* panel = Panel()) {
         panel->UpdateForKind(m_kind);
+        panel->SetLinesRubric(m_table->GetRubric());
         if (auto* frame = dynamic_cast<CSearchMDIChildWnd*>(GetParentFrame()))
             frame->CreateSearchGroups();
         panel->RestoreExpandedGroup();
@@ -78,6 +83,9 @@ void CRechercheLigPiecesView::OnInitialUpdate() {
     CBrowseView::OnInitialUpdate();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(tx::core::ResourceText(ids::kRechercheLignesPieces).c_str());
+    // The filter kept from the last time narrows the lines at once, as its name shows.
+    if (CLigSearchPanel* panel = Panel())
+        panel->ApplySavedFilter(*m_table);
     ApplySearch();
     m_armed = true;
 }
@@ -136,6 +144,8 @@ LRESULT CRechercheLigPiecesView::OnFieldModified(WPARAM wParam, LPARAM) {
     // The switch waits for the tab strip's own handling to end.
     if (UINT(wParam) == IDC_LIST_TABS)
         PostMessage(WM_LIST_REBUILD_TAB);
+    else if (UINT(wParam) == CLigSearchPanel::kFilterChoice)
+        ApplySavedFilter();
     else if (m_armed)
         Refresh();
     return 0;
@@ -171,6 +181,19 @@ void CRechercheLigPiecesView::OnOpenLine() {
         tx::entry::Host().SetStockKind(kind);
     if (const CardOpener opener = FindListCard(tx::rec::Piece::kTable))
         opener(pieces, piece);
+}
+
+void CRechercheLigPiecesView::ApplySavedFilter() {
+    CLigSearchPanel* panel = Panel();
+    if (panel != nullptr && panel->ApplySavedFilter(*m_table))
+        Refresh();
+}
+
+void CRechercheLigPiecesView::OnSavedFilters() {
+    if (!tx::entry::Host().HasRight(int(ID_LIST_NEW_FILTER)))
+        return;
+    if (CLigSearchPanel* panel = Panel())
+        panel->EditSavedFilters();
 }
 
 void CRechercheLigPiecesView::OnUpdateOpenLine(CCmdUI* pCmdUI) {

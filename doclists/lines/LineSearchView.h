@@ -18,6 +18,9 @@ class CLigSearchPanel;
 class CRechercheLigPiecesView : public CBrowseView {
     DECLARE_DYNCREATE(CRechercheLigPiecesView)
 public:
+    // "Nouveau Filtre..." of the grid's menu: the saved filters, under the right of 6200.
+    static constexpr UINT kNewLinesFilter = 6201;
+
     CRechercheLigPiecesView();
     ~CRechercheLigPiecesView() override;
 
@@ -39,6 +42,9 @@ protected:
     LRESULT OnShowPickedTab(WPARAM wParam, LPARAM lParam);
     void OnOpenLine();
     void OnUpdateOpenLine(CCmdUI* pCmdUI);
+    // 6200, 6201: the saved filters of the lines, then the choice of the pane applied again.
+    void OnSavedFilters();
+    void OnUpdateSavedFilters(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -46,6 +52,8 @@ private:
     void FillKindTabs();
     // The panel's values and order into the controller, the lines shown from the first one.
     void ApplySearch();
+    // The saved filter chosen in the pane becomes the lines' condition; the lines shown again.
+    void ApplySavedFilter();
 
     uint8_t m_kind;
     tx::doclists::LineSearch m_search;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kContextMenu = 4498;
 constexpr UINT kModify = 5581, kNew = 5582, kDuplicate = 6171, kDelete = 5580, kPrint = 57607,
                kNewFilter = 6200;
 // The accounting-transfer history keeps its deletion without a card.
@@ -67,9 +66,9 @@ void CBrowseGridMethod::ShowContextMenu(CPoint* point) {
 
 CMenu* CBrowseGridMethod::PrepareContextMenu(CMenu& menu, CCmdTarget* owner) {
     m_createdPopups.clear();
-    if (!menu.LoadMenu(kContextMenu) || menu.GetSubMenu(0) == nullptr)
+    if (!menu.LoadMenu(m_contextMenu) || menu.GetSubMenu(0) == nullptr)
         return nullptr;
-    TrimContextMenu(&menu, kContextMenu);
+    TrimContextMenu(&menu, m_contextMenu);
     if (GetExtraMenu() != 0)
         MergeExtraMenu(menu.GetSubMenu(0), GetExtraMenu(), 4, true);
     CMenu* popup = menu.GetSubMenu(0);
@@ -94,7 +93,7 @@ void CBrowseGridMethod::TrimContextMenu(CMenu* menu, UINT menuId) {
         return;
     if (!IsFiltres())
         menu->RemoveMenu(kNewFilter, MF_BYCOMMAND);
-    if (m_hasCard || menuId != kContextMenu)
+    if (m_hasCard || menuId != kListsContextMenu)
         return;
     bool removed = false;
     for (const UINT id : {kNew, kModify, kDelete, kDuplicate, kPrint})

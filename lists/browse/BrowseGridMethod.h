@@ -41,6 +41,8 @@ public:
     static constexpr unsigned kIndexTimer = 1998;
     // The user right that creating an index needs.
     static constexpr int kCreateIndexRight = 192;
+    // The lists' context menu.
+    static constexpr UINT kListsContextMenu = 4498;
     // Whether the current user has a right; `owner` is the window asking. Without a check
     // installed, no index is created.
     using RightCheck = std::function<bool(int right, CWnd* owner)>;
@@ -129,6 +131,8 @@ public:
     // The menu merged into the grid's context menu; 0 for none.
     void SetExtraMenu(UINT menuId) { m_extraMenu = menuId; }
     UINT GetExtraMenu() const { return m_extraMenu; }
+    // A window of its own may replace the lists' context menu (4498) by another.
+    void SetContextMenu(UINT menuId) { m_contextMenu = menuId; }
     // Fills the another combo (the owner calls it before Init); the base has no entries.
     virtual void FillAnother() {}
     // Selects the combo's starting entry (Init calls it): entry 0 in the base.
@@ -205,10 +209,11 @@ public:
     // The grid's context menu at `point` (the grid's cell area), its choice sent to the grid's
     // parent as a command.
     void ShowContextMenu(CPoint* point);
-    // Loads menu 4498 into `menu` and makes it the list's: trimmed, the extra menu merged,
-    // its items updated through `owner`'s handlers (null: not), the record commands greyed as
-    // the rows allow, then OnContextMenu. Answers its first popup, null when the menu does not
-    // load. The merged popups live until the next call or the end of ShowContextMenu.
+    // Loads the context menu (4498 unless the window gave another) into `menu` and makes it the
+    // list's: trimmed, the extra menu merged, its items updated through `owner`'s handlers (null:
+    // not), the record commands greyed as the rows allow, then OnContextMenu. Answers its first
+    // popup, null when the menu does not load. The merged popups live until the next call or the
+    // end of ShowContextMenu.
     CMenu* PrepareContextMenu(CMenu& menu, CCmdTarget* owner);
     // Takes out of `menu` what the list does not offer: the new filter without the filter
     // choice; in menu 4498 the record commands of a list without a card.
@@ -282,6 +287,7 @@ private:
     UINT m_anotherLabelId = 0;
     UINT m_anotherTipId = 0;
     UINT m_extraMenu = 0;
+    UINT m_contextMenu = kListsContextMenu;
     bool m_prefixFirstOnly = false;
     size_t m_sortPrefixCount = 0; // prefix segments when the current order was chosen
     bool m_sortAttached = false;

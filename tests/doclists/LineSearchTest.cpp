@@ -2,11 +2,16 @@
 // the article lines of one kind, found by period, by the beginning of their item code or by
 // their document's prefix and number, over the lines table's indexes.
 #include "doclists/lines/LineSearch.h"
+#include "doclists/lines/BrowseGridLignesMethod.h"
 #include "doclists/lines/LigSearchPanel.h"
 #include "doclists/lines/LineSearchView.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/filters/CFilterTableStorage.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
+#include "tables/base/EFilters.h"
 #include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -240,3 +245,51 @@ TEST(PieceNumberText, SplitsPrefixAndNumber) {
 }
 
 } // namespace
+
+// A saved filter of the lines chosen under "Filtres" narrows the lines found; the choice is kept
+// for the next opening and applied again; the grid's menu offers the line's document, the print,
+// the saved filters and the display properties.
+TEST_F(LineSearchTest, ASavedFilterNarrowsTheLinesAndIsKeptForTheNextOpening) {
+    MakeDocuments();
+    EFilters filters;
+    const DRubricTable* lines = COpenLigne().GetRubric();
+    ASSERT_NE(lines, nullptr);
+    CCondition longScrews(lines);
+    SConditionClause clause;
+    clause.variable = CBrowseGridLignesMethod::kVarItemCode;
+    clause.op = EConditionOp::StartsWith;
+    clause.value = "VIS2";
+    longScrews.Add(clause);
+    ASSERT_GT(CFilterTableStorage(&filters).SaveFilter(lines->GetFileName().c_str(), 0,
+                                                       "Vis longues", longScrews),
+              0);
+
+    CRechercheLigPiecesView* view = OpenSearch(kSalesLines);
+    ASSERT_NE(view, nullptr);
+    OpenGroup(*view, CLigSearchPanel::kGroupItemCode);
+    Type(Panel(*view).ItemCodeEdit(), "");
+    ASSERT_EQ(Lines(*view).size(), 4u);
+    CComboBox& choice = Panel(*view).FilterChoice();
+    ASSERT_EQ(choice.GetCount(), 2);
+    EXPECT_EQ(choice.GetLBText(0), "Aucun");
+    tx::test::ChooseIndex(Panel(*view), CLigSearchPanel::kFilterChoice, 1);
+    EXPECT_EQ(Lines(*view), (Strings{"FC 2 VIS20"}));
+
+    CMenu menu;
+    CMenu* popup = view->Method()->PrepareContextMenu(menu, view);
+    ASSERT_NE(popup, nullptr);
+    std::vector<UINT> items;
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i)
+        items.push_back(popup->GetMenuItemID(i));
+    EXPECT_EQ(items, (std::vector<UINT>{5581, 57607, 0, 6201, 5584}));
+    menu.DestroyMenu();
+
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    view = OpenSearch(kSalesLines);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Panel(*view).FilterChoice().GetCurSel(), 1);
+    EXPECT_EQ(Lines(*view), (Strings{"FC 2 VIS20"})) << "the kept filter applies at opening";
+    tx::test::ChooseIndex(Panel(*view), CLigSearchPanel::kFilterChoice, 0);
+    EXPECT_EQ(Lines(*view).size(), 4u) << "\"Aucun\": every article line";
+}
