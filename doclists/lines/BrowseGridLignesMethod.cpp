@@ -23,6 +23,7 @@ std::vector<uint32_t> SearchedVariables(LineSearchBy by) {
         return {CBrowseGridLignesMethod::kVarItemCode};
     case LineSearchBy::Number:
         return {CBrowseGridLignesMethod::kVarPrefix, CBrowseGridLignesMethod::kVarNumber};
+    case LineSearchBy::Other:
     case LineSearchBy::Nothing:
         break;
     }
@@ -40,14 +41,26 @@ CBrowseGridLignesMethod::CBrowseGridLignesMethod(CWnd* owner,
     SetContextMenu(kLinesContextMenu);
 }
 
+EIxIndex CBrowseGridLignesMethod::FixedSegments(const DRubricTable& lines) {
+    EIxIndex fixed;
+    for (uint32_t id : {uint32_t(kVarKind), uint32_t(kVarLineType)})
+        fixed.Add(EIxSegment::Build(lines, id, 0, kWholeField));
+    return fixed;
+}
+
 void CBrowseGridLignesMethod::SortAsSearched() {
+    if (GetTable() == nullptr || GetTable()->GetRubric() == nullptr)
+        return;
+    if (m_search.by == LineSearchBy::Other) {
+        if (m_search.otherOrder.Count() > 0)
+            RequestIndex(m_search.otherOrder);
+        return;
+    }
     const std::vector<uint32_t> searched = SearchedVariables(m_search.by);
-    if (searched.empty() || GetTable() == nullptr || GetTable()->GetRubric() == nullptr)
+    if (searched.empty())
         return;
     const DRubricTable& rubric = *GetTable()->GetRubric();
-    EIxIndex wanted;
-    for (uint32_t id : {uint32_t(kVarKind), uint32_t(kVarLineType)})
-        wanted.Add(EIxSegment::Build(rubric, id, 0, kWholeField));
+    EIxIndex wanted = FixedSegments(rubric);
     for (uint32_t id : searched)
         wanted.Add(EIxSegment::Build(rubric, id, 0, kWholeField));
     RequestIndex(wanted);
@@ -88,6 +101,7 @@ int32_t CBrowseGridLignesMethod::SetSearchRange() {
                            IsAscending() ? EVariant(std::numeric_limits<int32_t>::max()) : number);
         }
         break;
+    case LineSearchBy::Other:
     case LineSearchBy::Nothing:
         break;
     }

@@ -23,9 +23,12 @@ public:
 
     CBrowseGridLignesMethod(CWnd* owner, const tx::doclists::LineSearch& search, uint8_t kind);
 
+    // The two fields every order of the search begins with: the kind and the line type.
+    static EIxIndex FixedSegments(const DRubricTable& lines);
+
     uint8_t GetKind() const { return m_kind; }
-    // The lines are walked in the order of the search's open group (asked of the indexer when
-    // the file has no such index).
+    // The lines are walked in the order of the search's open group, or in the other order
+    // chosen (asked of the indexer when the file has no such index).
     void SortAsSearched();
 
 protected:

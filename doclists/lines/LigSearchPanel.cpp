@@ -7,6 +7,9 @@
 #include "platform/ui/Document.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
+#include "windows/bound/EButton.h"
+#include "windows/bound/EEditBtn.h"
+#include "windows/controls/DateEdits.h"
 
 namespace ids = tx::res::ids;
 using tx::doclists::LineSearchBy;
@@ -19,6 +22,7 @@ CLigSearchPanel::CLigSearchPanel(Chaine title)
     : m_title(std::move(title)), m_settings(kRegAppUser, "FiltresLignes") {}
 
 void CLigSearchPanel::SetLinesRubric(const DRubricTable* lines) {
+    m_lines = lines;
     SetFilteredTable(lines, std::make_unique<CFilterTableStorage>(
                                 m_savedFilters.IsOpen() ? &m_savedFilters : nullptr));
 }
@@ -49,6 +53,7 @@ void CLigSearchPanel::CreateSearchGroups() {
     };
     addEdit(kGroupItemCode, ids::kGroupeCodeArticle, m_itemCode, kItemCode);
     addEdit(kGroupNumber, ids::kGroupeNumeroPiece, m_number, kNumber);
+    CreateOtherSearch();
 
     // The choice shows the filter kept, not yet applied to the lines.
     AddGroup(kGroupFilters, tx::core::ResourceText(ids::kGridFilters), false);
@@ -61,6 +66,49 @@ void CLigSearchPanel::CreateSearchGroups() {
         if (kept >= 0)
             m_filterChoice.SetCurSel(kept);
     }
+}
+
+void CLigSearchPanel::CreateOtherSearch() {
+    using Var = CBrowseGridLignesMethod;
+    AddGroup(kGroupOther, tx::core::ResourceText(ids::kGroupeAutreRecherche));
+    if (m_lines == nullptr)
+        return;
+    // The searches of their own groups, and the lines' two internal keys, are not offered.
+    if (m_orders.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 200),
+                        this, kOrderChoice)) {
+        m_orders.SetExcludedKeys({10, 11});
+        m_orders.SetExcludedVariables(
+            {Var::kVarPrefix, Var::kVarNumber, Var::kVarItemCode, Var::kVarDate});
+        m_orders.AttachFile(m_lines, CTriVariableCombo::kCallersSegmentLength);
+        m_orders.SetPrefix(Var::FixedSegments(*m_lines), false);
+        AddControlItem(kGroupOther, m_orders);
+    }
+    if (m_value.Create(nullptr, "", WS_CHILD, CRect(0, 0, 200, 22), this, kValueEditor)) {
+        ISearchPanelItem* text =
+            AddControlItem(kGroupOther, static_cast<CWnd&>(m_value.TextEdit()));
+        ISearchPanelItem* check =
+            AddControlItem(kGroupOther, static_cast<CWnd&>(m_value.CheckBox()));
+        ISearchPanelItem* date =
+            AddControlItem(kGroupOther, static_cast<CWnd&>(m_value.DateEdit()));
+        m_value.SetPanelItems(text, check, date);
+        ShowValueForOrder();
+    }
+}
+
+void CLigSearchPanel::ShowValueForOrder() {
+    const SortKey* order = m_orders.IsWindow() ? m_orders.GetSelectedIndex() : nullptr;
+    const int fixed = CBrowseGridLignesMethod::FixedSegments(*m_lines).Count();
+    if (order != nullptr && order->Count() > fixed && m_lines->GetDico() != nullptr)
+        m_value.SetVariable(*order, fixed, *m_lines->GetDico());
+}
+
+std::string CLigSearchPanel::OtherValue() const {
+    CWnd* control = m_value.GetCurrentControl();
+    if (control == nullptr)
+        return {};
+    if (control->GetDlgCtrlID() == int(EEditVariable::kCheckId))
+        return control->SendMessage(BM_GETCHECK) != 0 ? "1" : "0";
+    return control->GetWindowText().c_str();
 }
 
 void CLigSearchPanel::UpdateForKind(uint8_t kind) {
@@ -87,7 +135,11 @@ void CLigSearchPanel::ReadSearch(tx::doclists::LineSearch& search) const {
     search.by = IsGroupExpanded(kGroupDate)       ? LineSearchBy::Date
                 : IsGroupExpanded(kGroupItemCode) ? LineSearchBy::ItemCode
                 : IsGroupExpanded(kGroupNumber)   ? LineSearchBy::Number
+                : IsGroupExpanded(kGroupOther)    ? LineSearchBy::Other
                                                   : LineSearchBy::Nothing;
+    const SortKey* order = m_orders.IsWindow() ? m_orders.GetSelectedIndex() : nullptr;
+    search.otherOrder = order != nullptr ? *order : SortKey();
+    search.value = OtherValue();
     search.start = m_dates.GetStartDate();
     search.end = m_dates.GetEndDate();
     search.itemCode = m_itemCode.IsWindow() ? m_itemCode.GetWindowText() : std::string();
@@ -104,11 +156,20 @@ void CLigSearchPanel::OnGroupExpanded(UINT id) {
 }
 
 LRESULT CLigSearchPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // The code and the number typed reach the window as the period's changes do.
+    // The code, the number, the other order and its value, and the saved filter chosen reach
+    // the window as the period's changes do.
     if (message == WM_COMMAND && lParam != 0 &&
-        (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE)) {
-        const UINT id = LOWORD(wParam);
-        if (id == kItemCode || id == kNumber || id == kFilterChoice) {
+        (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE ||
+         HIWORD(wParam) == BN_CLICKED)) {
+        UINT id = LOWORD(wParam);
+        if (id == kOrderChoice)
+            ShowValueForOrder();
+        // The value editor's three controls speak for it.
+        if (id == EEditVariable::kTextId || id == EEditVariable::kCheckId ||
+            id == EEditVariable::kDateId)
+            id = kValueEditor;
+        if (id == kItemCode || id == kNumber || id == kFilterChoice || id == kOrderChoice ||
+            id == kValueEditor) {
             if (CView* view = GetActiveView())
                 view->SendMessage(tx::windows::kMsgFieldModified, WPARAM(id), lParam);
             return 0;

@@ -1,5 +1,6 @@
 // The search pane of the line search: the period of the lines ("Date"), the beginning of their
-// item code ("Code Article") and their document's prefix and number ("Numéro de pièce"). The
+// item code ("Code Article"), their document's prefix and number ("Numéro de pièce"), or
+// another order of the lines table and a value for its first field ("Autre recherche"). The
 // open group decides how the lines are searched; every change goes to the window (2125, the
 // control's id). Under "Filtres", the user's saved filters of the lines: the one chosen is kept
 // per user ("FiltresLignes", value "Filtre", its name) and applied again at the next opening.
@@ -9,6 +10,8 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/Controls.h"
 #include "tables/base/EFilters.h"
+#include "windows/controls/EditVariable.h"
+#include "windows/controls/SortKeyCombo.h"
 #include "windows/frames/SearchDateDlg.h"
 #include "windows/frames/SearchPanel.h"
 
@@ -18,9 +21,12 @@ public:
         kGroupDate = 5877,
         kGroupItemCode = 6573,
         kGroupNumber = 6972,
+        kGroupOther = 6978,
         kGroupFilters = 4969,
         kItemCode = 5528,
         kNumber = 25165,
+        kOrderChoice = 5538,
+        kValueEditor = 26085,
         kFilterChoice = 25152,
     };
 
@@ -35,8 +41,11 @@ public:
     CEdit& NumberEdit() { return m_number; }
     CSearchDateDlg& Dates() { return m_dates; }
     CComboBox& FilterChoice() { return m_filterChoice; }
+    CTriVariableCombo& OrderChoice() { return m_orders; }
+    EEditVariable& ValueEditor() { return m_value; }
 
-    // The saved filters offered are those of `lines` (the lines table's description).
+    // The other orders and the saved filters offered are those of `lines` (the lines table's
+    // description).
     void SetLinesRubric(const DRubricTable* lines);
     // The chosen saved filter becomes `lines`' condition ("Aucun": none) and its name is kept
     // for the next opening; false when nothing is chosen.
@@ -56,12 +65,22 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void CreateOtherSearch();
+    // The value editor takes the type of the first field of the chosen order after the kind and
+    // the line type.
+    void ShowValueForOrder();
+    // The value typed for the other search, as the search text of the lines' controller.
+    std::string OtherValue() const;
+
     Chaine m_title;
     uint8_t m_kind = 0;
     CSearchDateDlg m_dates;
     CEdit m_itemCode;
     CEdit m_number;
+    CTriVariableCombo m_orders;
+    EEditVariable m_value;
     CComboBox m_filterChoice;
+    const DRubricTable* m_lines = nullptr;
     EFilters m_savedFilters;
     ERegKey m_settings;
 };

@@ -116,7 +116,10 @@ void CRechercheLigPiecesView::ApplySearch() {
     if (method == nullptr)
         return;
     method->SortAsSearched();
-    method->RefreshGrid(true);
+    // The value typed for another order narrows it as a list's search text does.
+    method->SetSearchText(m_search.by == tx::doclists::LineSearchBy::Other
+                              ? Chaine(m_search.value.c_str())
+                              : Chaine());
 }
 
 void CRechercheLigPiecesView::Refresh() {

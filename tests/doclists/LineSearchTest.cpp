@@ -15,8 +15,10 @@
 #include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/bound/EEditBtn.h"
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -292,4 +294,31 @@ TEST_F(LineSearchTest, ASavedFilterNarrowsTheLinesAndIsKeptForTheNextOpening) {
     EXPECT_EQ(Lines(*view), (Strings{"FC 2 VIS20"})) << "the kept filter applies at opening";
     tx::test::ChooseIndex(Panel(*view), CLigSearchPanel::kFilterChoice, 0);
     EXPECT_EQ(Lines(*view).size(), 4u) << "\"Aucun\": every article line";
+}
+
+// "Autre recherche" offers the lines' other orders (never those of the other groups) and
+// narrows the chosen one by the value typed for its first field.
+TEST_F(LineSearchTest, AnotherOrderIsNarrowedByTheValueTyped) {
+    MakeDocuments();
+    CRechercheLigPiecesView* view = OpenSearch(kSalesLines);
+    ASSERT_NE(view, nullptr);
+    OpenGroup(*view, CLigSearchPanel::kGroupOther);
+    CTriVariableCombo& orders = Panel(*view).OrderChoice();
+    ASSERT_GT(orders.GetCount(), 0);
+    int byDesignation = -1;
+    for (int item = 0; item < orders.GetCount(); ++item) {
+        orders.SetCurSel(item);
+        const SortKey* order = orders.GetSelectedIndex();
+        ASSERT_NE(order, nullptr);
+        ASSERT_GT(order->Count(), 2);
+        const uint32_t first = order->Segments()[2].variable->GetAccelerator();
+        EXPECT_EQ(std::set<uint32_t>({18653, 18654, 18658, 18660}).count(first), 0u) << first;
+        if (first == 18659 && byDesignation < 0)
+            byDesignation = item;
+    }
+    ASSERT_GE(byDesignation, 0) << "the designation is offered";
+    tx::test::ChooseIndex(Panel(*view), CLigSearchPanel::kOrderChoice, byDesignation);
+    EXPECT_EQ(Lines(*view).size(), 4u) << "no value: every article line of the kind";
+    Type(Panel(*view).ValueEditor().TextEdit(), "Vis l");
+    EXPECT_EQ(Lines(*view), (Strings{"FC 2 VIS20"}));
 }
