@@ -16,7 +16,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
                 libxml2-dev libzint-dev poppler-utils \
                 postgresql-15 postgresql-client libpq-dev \
-                fonts-dejavu-core xdg-utils ccache mold
+                fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
 # Installs the packages named in $(1) that are missing; does nothing when all are there.

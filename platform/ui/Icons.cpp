@@ -3,6 +3,9 @@
 #include "platform/ui/Resources.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
 #include <QStyle>
 #include <map>
 #include <string>
@@ -33,6 +36,44 @@ QIcon StandardIcon(const std::string& name) {
         return {};
     return QApplication::style()->standardIcon(it->second);
 }
+
+// The program's pictures are those of the theme it installs, whatever the desktop's theme.
+constexpr char kIconTheme[] = "Adwaita";
+
+QIcon ThemeIcon(const QString& name) {
+    if (QIcon::themeName() != kIconTheme) {
+        // Without a desktop (off-screen, or a bare session) the toolkit knows no theme folder:
+        // the system's data folders hold them.
+        QStringList folders = QIcon::themeSearchPaths();
+        for (const QString& folder : QStandardPaths::locateAll(
+                 QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
+            if (!folders.contains(folder))
+                folders << folder;
+        QIcon::setThemeSearchPaths(folders);
+        QIcon::setThemeName(kIconTheme);
+        QIcon::setFallbackThemeName("hicolor");
+    }
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
+}
+
+QIcon InitialIcon(const QString& name) {
+    constexpr int kSide = 24;
+    QPixmap picture(kSide, kSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(70, 90, 120));
+    painter.setBrush(QColor(220, 230, 245));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, kSide - 3, kSide - 3), 4, 4);
+    const QString letters = QString(name).remove('&').trimmed();
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter,
+                     letters.isEmpty() ? QStringLiteral("?") : letters.left(1).toUpper());
+    return QIcon(picture);
+}
 } // namespace
 
 QIcon ImageResource(UINT id) {
@@ -43,7 +84,14 @@ QIcon ImageResource(UINT id) {
     const std::string& src = it->second;
     if (src.rfind("std:", 0) == 0)
         return StandardIcon(src.substr(4));
+    if (src.rfind("theme:", 0) == 0)
+        return ThemeIcon(QString::fromStdString(src.substr(6)));
     return QIcon(QString::fromStdString(src));
+}
+
+QIcon CommandIcon(UINT id, const QString& name) {
+    const QIcon icon = ImageResource(id);
+    return icon.isNull() ? InitialIcon(name) : icon;
 }
 
 bool IsIconResource(UINT id) {
@@ -52,7 +100,8 @@ bool IsIconResource(UINT id) {
     if (it == Sources().end())
         return false;
     const QString src = QString::fromStdString(it->second).toLower();
-    return src.startsWith("std:") || src.endsWith(".ico") || src.endsWith(".svg");
+    return src.startsWith("std:") || src.startsWith("theme:") || src.endsWith(".ico") ||
+           src.endsWith(".svg");
 }
 
 void RegisterImageResource(UINT id, const char* source) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace tx::ui::detail {
 // Defined by the generated resource tables.
@@ -19,6 +20,14 @@ public:
         EnsureCompiledResources();
         const auto it = m_byId.find(id);
         return it == m_byId.end() ? nullptr : it->second;
+    }
+    // Every resource of the kind, by id.
+    std::vector<const T*> All() {
+        EnsureCompiledResources();
+        std::vector<const T*> all;
+        for (const auto& [id, item] : m_byId)
+            all.push_back(item);
+        return all;
     }
     void Register(const T* items, size_t count) {
         for (size_t i = 0; i < count; ++i)

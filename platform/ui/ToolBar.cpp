@@ -90,6 +90,10 @@ const ToolbarResource* FindToolbarResource(UINT id) {
     return Toolbars().Find(id);
 }
 
+std::vector<const ToolbarResource*> AllToolbarResources() {
+    return Toolbars().All();
+}
+
 void RegisterToolbarResources(const ToolbarResource* bars, size_t count) {
     Toolbars().Register(bars, count);
 }
@@ -192,7 +196,8 @@ void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
     }
     // The command's string holds the status text, then the tooltip after a line break.
     const QString text = tx::ui::LoadText(entry.command);
-    QAction* a = bar->addAction(tx::ui::ImageResource(entry.command), text.section('\n', -1));
+    QAction* a = bar->addAction(tx::ui::CommandIcon(entry.command, text.section('\n', -1)),
+                                text.section('\n', -1));
     a->setProperty("txCmdId", entry.command);
     a->setStatusTip(text.section('\n', 0, 0));
     tx::ui::WatchTips(bar, a);

@@ -64,6 +64,7 @@ struct AcceleratorTable {
 };
 
 const ToolbarResource* FindToolbarResource(UINT id);
+std::vector<const ToolbarResource*> AllToolbarResources();
 void RegisterToolbarResources(const ToolbarResource* bars, size_t count);
 const AcceleratorTable* FindAcceleratorTable(UINT id);
 void RegisterAcceleratorTables(const AcceleratorTable* tables, size_t count);

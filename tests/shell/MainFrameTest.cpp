@@ -2,6 +2,7 @@
 // key-state panes, off-screen.
 #include "shell/frame/MainFrame.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ToolBar.h"
 #include "shell/frame/WindowPlacement.h"
@@ -69,6 +70,24 @@ TEST_F(MainFrameTest, FirstStartShowsTheThreeMainToolbars) {
     ASSERT_NE(navigation, nullptr);
     EXPECT_EQ(navigation->actions().size(), 18);
     EXPECT_EQ(navigation->windowTitle().toStdString(), "Navigation");
+}
+
+// Every button of the toolbars has its command's own picture from the icon theme, and the
+// frame's bars show no blank button.
+TEST_F(MainFrameTest, EveryToolbarButtonShowsItsCommandsPicture) {
+    const std::vector<const tx::ui::ToolbarResource*> bars = tx::ui::AllToolbarResources();
+    ASSERT_FALSE(bars.empty());
+    for (const tx::ui::ToolbarResource* bar : bars)
+        for (size_t i = 0; i < bar->count; ++i) {
+            const UINT command = bar->buttons[i].command;
+            EXPECT_TRUE(command == 0 || !tx::ui::ImageResource(command).isNull())
+                << "toolbar " << bar->id << ", command " << command;
+        }
+    for (const UINT id : ShownToolbars())
+        for (QAction* action :
+             qobject_cast<QToolBar*>(m_frame->GetToolbar(id)->GetWidget())->actions())
+            EXPECT_TRUE(action->isSeparator() || !action->icon().isNull())
+                << "toolbar " << id << ": " << action->text().toStdString();
 }
 
 TEST_F(MainFrameTest, SwitchingMenusKeepsTheUsersToolbars) {
