@@ -16,6 +16,7 @@
 #include "entry/tabs/ReglementsTabView.h"
 #include "lists/lookup/BrowseDlg.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CRepresentant.h"
@@ -191,6 +192,38 @@ TEST_F(EntryTabsTest, ACustomerChosenBringsItsAddressesTermsRepresentativePrices
               0u)
         << Rows(*echeances)[0];
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, AQuoteShowsItsValidityDateWhichTheUserMayChange) {
+    tx::ui::ModalScript script;
+    NewDocument(kDevis, "C0001");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    const auto hidden = [&header](UINT id) {
+        return header->GetDlgItem(int(id))->GetWidget()->isHidden();
+    };
+    // The dossier's validity period from the document date.
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(), 0);
+    EDate validite = Rec().DatePiece();
+    validite.Add(societe.Rec().Option3372(), 0, 0);
+    EXPECT_FALSE(hidden(EntetePieceView::kValidite));
+    EXPECT_EQ(Shown(*header, EntetePieceView::kValidite), Date(validite));
+    Doc()->SetModifiedFlag(FALSE);
+    Type(*header, EntetePieceView::kValidite, "28/02/2031");
+    EXPECT_EQ(Date(Rec().DateValidite()), "28/02/2031");
+    EXPECT_TRUE(Doc()->IsModified());
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+
+    NewDocument(kFacture, "C0001");
+    header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(hidden(EntetePieceView::kValidite));
+    EXPECT_TRUE(hidden(EntetePieceView::kLibelleValidite));
+    EXPECT_EQ(script.Verify(), "");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
 }
 
 TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
