@@ -96,6 +96,8 @@ void EntetePieceView::LieControles(CFactureDoc& doc) {
     m_champs.Lie(*this, m_grille, kGrille, "CodeGrille", rec);
     m_champs.Lie(*this, m_delai, kDelai, "DelaiLivraison", rec);
     m_champs.Lie(*this, m_validite, kValidite, "DateValidite", rec);
+    for (UINT id : {kAutoLiquidationVente, kAutoLiquidationAchat})
+        m_champs.Lie(*this, m_autoLiquidation, id, "TVAAlternative", rec);
     unsigned char* facturation = rec + Piece::kAdresse1Offset;
     unsigned char* livraison = rec + Piece::kAdresse2Offset;
     m_champs.LieOctets(*this, m_codePostal1, kCodePostal1, kTypeZString, facturation + kCodePostal,

@@ -43,6 +43,9 @@ public:
         // A quote's validity date and its label.
         kValidite = 25077,
         kLibelleValidite = 25236,
+        // The reverse charge of the document: its lines carry no VAT.
+        kAutoLiquidationVente = 28359,
+        kAutoLiquidationAchat = 28361,
         // Purchases only: the delivery lead time in days.
         kDelai = 25486,
     };
@@ -87,7 +90,7 @@ private:
     CDateEdit m_date, m_dateLivraison, m_validite;
     EEdit m_codePostal1, m_ville1, m_codePostal2, m_ville2, m_representant, m_grille, m_delai;
     EComboBox m_regime, m_tarif;
-    EButton m_modeTTC;
+    EButton m_modeTTC, m_autoLiquidation;
     CComboBox m_devise;
     ChoiceList m_devises;
 };

@@ -26,6 +26,8 @@
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 
+#include <QCheckBox>
+
 #include <cstring>
 #include <vector>
 
@@ -224,6 +226,46 @@ TEST_F(EntryTabsTest, AQuoteShowsItsValidityDateWhichTheUserMayChange) {
     EXPECT_EQ(script.Verify(), "");
     Doc()->SetModifiedFlag(FALSE);
     CloseWindow();
+}
+
+TEST_F(EntryTabsTest, ReverseChargeTakesTheVATOffTheLinesAndGivesItBack) {
+    {
+        // Bought at the VAT of code 1 as well.
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode("QUINC001"), 0);
+        items.Rec().SetTVAAchat(1);
+        ASSERT_GE(items.Update(), 0);
+    }
+    const struct {
+        int kind;
+        const char* party;
+        UINT check;
+    } cases[] = {{kFacture, "C0001", EntetePieceView::kAutoLiquidationVente},
+                 {kFactureFournisseur, "F0001", EntetePieceView::kAutoLiquidationAchat}};
+    for (const auto& c : cases) {
+        tx::ui::ModalScript script;
+        NewDocument(c.kind, c.party);
+        CWnd* header = c.kind == kFacture ? static_cast<CWnd*>(Tab<CEnteteTabView>())
+                                          : Tab<CEnteteFrnTabView>();
+        ASSERT_NE(header, nullptr);
+        auto* box = qobject_cast<QCheckBox*>(header->GetDlgItem(int(c.check))->GetWidget());
+        ASSERT_NE(box, nullptr) << c.kind;
+        const double taxes = Rec().TotalTaxes();
+        ASSERT_GT(taxes, 0) << c.kind;
+        box->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Rec().TVAAlternative(), 1) << c.kind;
+        EXPECT_EQ(Rec().TotalTaxes(), 0) << c.kind;
+        EXPECT_EQ(Rec().NetTTC(), Rec().NetCommercialHT()) << c.kind;
+        EXPECT_TRUE(Doc()->IsModified()) << c.kind;
+        box->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Rec().TVAAlternative(), 0) << c.kind;
+        EXPECT_EQ(Rec().TotalTaxes(), taxes) << c.kind;
+        EXPECT_EQ(script.Verify(), "") << c.kind;
+        Doc()->SetModifiedFlag(FALSE);
+        CloseWindow();
+    }
 }
 
 TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
