@@ -239,7 +239,10 @@ private:
     // working copy; true when the lines were repriced.
     bool ChoisitTiers(const Chaine& code);
     bool RepriceLignes(int flags);
-    void RecalcLignes();
+    // The lines' amounts and the totals computed again; with `codes` the lines first take their
+    // items' tax codes again, as the document's tax settings give them (none under reverse
+    // charge).
+    void RecalcLignes(bool codes = false);
 
     bool m_stored = false;
     bool m_modifiable = true;

@@ -42,6 +42,7 @@ enum : UINT {
     kTarif = 27157,
     kContact1 = 27158,
     kContact2 = 27159,
+    kAutoLiquidationVente = 28359,
     kAutoLiquidation = 28361,
 };
 // Footer controls.
@@ -99,8 +100,11 @@ bool CFactureDoc::RepriceLignes(int flags) {
     return changed;
 }
 
-void CFactureDoc::RecalcLignes() {
-    m_copie->CalcLignes(nullptr, nullptr, false, false, 0, false);
+void CFactureDoc::RecalcLignes(bool codes) {
+    if (codes)
+        m_copie->CalcLignesDefaut();
+    else
+        m_copie->CalcLignes(nullptr, nullptr, false, false, 0, false);
     UpdateAllViews(nullptr, tx::entry::kHintGrilles);
     UpdateAllViews(nullptr, tx::entry::kHintLignesCalc);
 }
@@ -294,8 +298,9 @@ void CFactureDoc::OnModifEntete(UINT control, CWnd* lookup) {
         std::memcpy(bloc, combo->GetTable()->GetBuffer() + kContactRecordStart, kContactLength + 2);
         return;
     }
+    case kAutoLiquidationVente:
     case kAutoLiquidation:
-        RecalcLignes();
+        RecalcLignes(true);
         return;
     default:
         return;

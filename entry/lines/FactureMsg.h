@@ -99,6 +99,13 @@ private:
     // choice of its variants; true when it did.
     bool ProposeVariantes(const std::string& code);
     ResultatDepots ProposeDepots(const Chaine& article, const Chaine& depot, double quantite);
+    // What became of a line short of stock whose item names a substitute: none offered (no
+    // substitute, or one without the stock), kept as entered, or taken by the substitute.
+    enum class Substitution { Aucune, Refusee, Acceptee };
+    // The substitute of the current item, when it has the stock of the line's `quantite` in
+    // `depot`, is offered; on Yes the line is made again for it with the quantity and unit
+    // price entered, and it becomes the current item.
+    Substitution ProposeSubstitut(const std::string& depot, double quantite);
     // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
     // leaves).
     void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);

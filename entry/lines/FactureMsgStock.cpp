@@ -166,16 +166,58 @@ bool CFactureMsg::CheckStock() {
     const std::string code(m_articles->Rec().Code());
     double dispo = StockRestant(code, depot, quantite);
     // With several warehouses the others may make up for the line's one.
+    bool depotsServis = false;
     if (options.avertirRupture && dispo < 0 && plusieurs && !m_insertionDepots) {
         const ResultatDepots resultat =
             ProposeDepots(Chaine(code.c_str()), Chaine(depot.c_str()), quantite);
         if (resultat == ResultatDepots::Inseres)
             return false;
-        if (resultat == ResultatDepots::Transferes)
+        depotsServis = resultat == ResultatDepots::Transferes;
+        if (depotsServis)
             dispo = StockRestant(code, depot, quantite);
     }
+    // Either answer to a substitute settles the shortage: the line is taken as entered or for
+    // the substitute, which has the stock.
+    if (options.avertirRupture && dispo < 0 && !m_insertionDepots && !depotsServis &&
+        ProposeSubstitut(depot, quantite) != Substitution::Aucune)
+        return true;
     return accepte(Avertit(options, interdire, code, dispo, m_articles->Rec().StockMini(),
                            plusieurs ? &depot : nullptr));
+}
+
+CFactureMsg::Substitution CFactureMsg::ProposeSubstitut(const std::string& depot, double quantite) {
+    const std::string code(m_articles->Rec().Code());
+    const std::string substitut(m_articles->Rec().CodeArtRemplacement());
+    if (substitut.empty())
+        return Substitution::Aucune;
+    if (CArticle().GetEqualCode(substitut) < 0 || StockRestant(substitut, depot, 0) < quantite) {
+        // The stock shown is the line's item's again.
+        StockRestant(code, depot, 0);
+        return Substitution::Aucune;
+    }
+    if (TaskMessageBox(m_view, StockTexte(ids::kRuptureRemplacer, code, substitut),
+                       kTaskYes | kTaskNo, nullptr, TaskIcon::Information, kTaskNo) != kResultYes) {
+        StockRestant(code, depot, 0);
+        return Substitution::Refusee;
+    }
+    CLigne& lignes = Lignes();
+    tx::rec::Ligne line = lignes.Rec();
+    const bool ttc = line.PrixTTC() != 0;
+    const double prix = ttc ? line.PrixUnitaireTTC() : line.PrixUnitaireHT();
+    line.SetCodeArticle(substitut);
+    if (!SetArticleLigne()) {
+        line.SetCodeArticle(code);
+        LitArticle();
+        return Substitution::Aucune;
+    }
+    line.SetQuantite(quantite);
+    line.SetQuantiteBase(quantite);
+    if (ttc)
+        line.SetPrixUnitaireTTC(prix);
+    else
+        line.SetPrixUnitaireHT(prix);
+    RecalculeLigne(false);
+    return Substitution::Acceptee;
 }
 
 bool CFactureMsg::CheckComposition(bool controle) {

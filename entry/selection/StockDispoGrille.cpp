@@ -44,23 +44,12 @@ void CStockDispoGrille::SetColonnes(const std::vector<Chaine>& titres, const Cha
     for (const Chaine& titre : titres)
         labels << tx::ui::FromCp1252(titre.c_str());
     table->setHorizontalHeaderLabels(labels);
-    if (IGridLayoutStore* store = tx::windows::GetGridLayoutStore()) {
-        const std::vector<int> widths = store->ReadColumnWidths(m_cle);
-        for (size_t c = 0; c < widths.size() && int(c) + 1 < table->columnCount(); ++c)
-            if (widths[c] > 0)
-                table->setColumnWidth(int(c), widths[c]);
-    }
+    tx::windows::RestoreColumnWidths(*table, m_cle);
 }
 
 void CStockDispoGrille::SaveColumns() {
-    QTableWidget* table = Table();
-    IGridLayoutStore* store = tx::windows::GetGridLayoutStore();
-    if (table == nullptr || store == nullptr || m_cle.IsEmpty())
-        return;
-    std::vector<int> widths;
-    for (int c = 0; c < table->columnCount(); ++c)
-        widths.push_back(table->columnWidth(c));
-    store->SaveColumnWidths(m_cle, widths);
+    if (QTableWidget* table = Table())
+        tx::windows::SaveColumnWidths(*table, m_cle);
 }
 
 Chaine CStockDispoGrille::GetCellText(int row, int column) const {

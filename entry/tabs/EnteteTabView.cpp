@@ -95,6 +95,9 @@ void EntetePieceView::LieControles(CFactureDoc& doc) {
     m_champs.Lie(*this, m_modeTTC, kModeTTC, "ModeTTC", rec);
     m_champs.Lie(*this, m_grille, kGrille, "CodeGrille", rec);
     m_champs.Lie(*this, m_delai, kDelai, "DelaiLivraison", rec);
+    m_champs.Lie(*this, m_validite, kValidite, "DateValidite", rec);
+    for (UINT id : {kAutoLiquidationVente, kAutoLiquidationAchat})
+        m_champs.Lie(*this, m_autoLiquidation, id, "TVAAlternative", rec);
     unsigned char* facturation = rec + Piece::kAdresse1Offset;
     unsigned char* livraison = rec + Piece::kAdresse2Offset;
     m_champs.LieOctets(*this, m_codePostal1, kCodePostal1, kTypeZString, facturation + kCodePostal,
@@ -176,6 +179,11 @@ void EntetePieceView::Refresh(LPARAM) {
         for (UINT id : {m_ids.date, UINT(25235)})
             if (CWnd* control = GetDlgItem(int(id)))
                 control->ShowWindow(livraison ? SW_SHOW : SW_HIDE);
+        // Only a quote has a validity date.
+        const bool devis = p.TypePiece() == tx::documents::kDevis;
+        for (UINT id : {kValidite, kLibelleValidite})
+            if (CWnd* control = GetDlgItem(int(id)))
+                control->ShowWindow(devis ? SW_SHOW : SW_HIDE);
     }
 }
 

@@ -40,6 +40,12 @@ public:
         kRegime = 27156,
         kTarif = 27157,
         kGrille = 26725,
+        // A quote's validity date and its label.
+        kValidite = 25077,
+        kLibelleValidite = 25236,
+        // The reverse charge of the document: its lines carry no VAT.
+        kAutoLiquidationVente = 28359,
+        kAutoLiquidationAchat = 28361,
         // Purchases only: the delivery lead time in days.
         kDelai = 25486,
     };
@@ -81,10 +87,10 @@ private:
     bool m_showing = false;
     CodeTiersEdit m_code;
     tx::entry::ChampsPiece m_champs;
-    CDateEdit m_date, m_dateLivraison;
+    CDateEdit m_date, m_dateLivraison, m_validite;
     EEdit m_codePostal1, m_ville1, m_codePostal2, m_ville2, m_representant, m_grille, m_delai;
     EComboBox m_regime, m_tarif;
-    EButton m_modeTTC;
+    EButton m_modeTTC, m_autoLiquidation;
     CComboBox m_devise;
     ChoiceList m_devises;
 };

@@ -10,18 +10,28 @@
 class CPieceTabInfosView : public tx::entry::PieceTabView<ERichEditFormView> {
     DECLARE_DYNCREATE(CPieceTabInfosView)
 public:
-    enum : UINT { kNomTiers = 26311, kTexte = 26980 };
+    enum : UINT {
+        kNomTiers = 26311,
+        kTexte = 26980,
+        kDate = 25234,
+        kGroupeTiers = 25422,
+        kCmdTexteStandard = 20243,
+    };
     CPieceTabInfosView();
     void OnInitialUpdate() override;
     // The text goes into the document's text record.
     void ValideGrille() override;
     CAutoRichEditCtrl& GetTexte() { return m_texte; }
+    // The document's text shown again.
+    void RelitTexte();
 
 protected:
     // A tab of another form that carries the document's text as well.
     CPieceTabInfosView(UINT form, tx::entry::TabPosition position);
     void Refresh(LPARAM hint) override;
     void OnTexteChange();
+    // A standard text chosen joins the document's text, which the tab shows again.
+    void OnTexteStandard();
     DECLARE_MESSAGE_MAP()
 
 private:

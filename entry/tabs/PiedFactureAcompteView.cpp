@@ -12,6 +12,7 @@ IMPLEMENT_DYNCREATE(CPiedFactureAcompteView, CPieceTabInfosView)
 
 BEGIN_MESSAGE_MAP(CPiedFactureAcompteView, CPieceTabInfosView)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
+ON_BN_CLICKED(CPiedFactureAcompteView::kTextes, OnTexteStandard)
 END_MESSAGE_MAP()
 
 namespace {
@@ -45,7 +46,6 @@ void CPiedFactureAcompteView::Refresh(LPARAM hint) {
     if (doc == nullptr)
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
-    SetDlgItemText(kDate, p.DatePiece().DateToString(1).c_str());
     SetDlgItemText(kMontantHT, tx::entry::TexteMontant(p.TotalHT()).c_str());
     m_champs.Relit();
 }

@@ -11,7 +11,7 @@ class CPiedFactureAcompteView : public CPieceTabInfosView {
     DECLARE_DYNCREATE(CPiedFactureAcompteView)
 public:
     enum : UINT {
-        kDate = 25234,
+        kTextes = 25565,
         kModePaiement = 25108,
         kPaiement = 27154,
         kMontantHT = 26407,

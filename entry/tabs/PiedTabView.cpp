@@ -15,6 +15,10 @@ IMPLEMENT_DYNCREATE(CPiedFrnTabView, ETabFormView)
 BEGIN_MESSAGE_MAP(PiedPieceView, ETabFormView)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnChampModifie)
 ON_CBN_SELCHANGE(PiedPieceView::kCondition, OnCondition)
+ON_COMMAND_RANGE(PiedPieceView::kDetailTVA, PiedPieceView::kDetailTVASurTPF, OnDetailTaxes)
+ON_BN_CLICKED(PiedPieceView::kLienDEEE, OnDetailDEEE)
+ON_BN_CLICKED(PiedPieceView::kLienEcoMobilier, OnDetailEcoMobilier)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,7 +73,11 @@ int NombreEcheances(const CFactureDoc& doc, int32_t& derniere) {
 }
 } // namespace
 
-PiedPieceView::PiedPieceView(UINT form) : PieceTabView(form, tx::entry::kTabPied) {}
+PiedPieceView::PiedPieceView(UINT form) : PieceTabView(form, tx::entry::kTabPied), m_form(form) {}
+
+bool PiedPieceView::IsAchat() const {
+    return m_form == kPiedAchat;
+}
 
 CPiedTabView::CPiedTabView() : PiedPieceView(kPiedVente) {}
 
@@ -107,6 +115,7 @@ void PiedPieceView::OnInitialUpdate() {
         if (!p.EchDate(0).IsValid())
             p.SetEchDate(0, p.DatePiece());
         LieControles(*doc);
+        InitTaxes();
     }
     PieceTabView::OnInitialUpdate();
 }
@@ -121,6 +130,8 @@ void PiedPieceView::Refresh(LPARAM) {
         SetDlgItemText(int(total.id), tx::entry::TexteMontant((p.*total.valeur)()).c_str());
     m_champs.Relit();
     ShowZones(*doc);
+    MajTaxes(*doc);
+    MajBlocsEco(*doc);
 }
 
 void PiedPieceView::ShowZones(const CFactureDoc& doc) {

@@ -10,6 +10,7 @@
 
 #include "entry/PieceTabView.h"
 #include "entry/tabs/ChampsPiece.h"
+#include "entry/tabs/GrilleTaux.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/DateEdits.h"
@@ -53,15 +54,32 @@ public:
         kCondition = 25446,
         kJourDuMois = 26893,
         kDateEcheance = 25445,
+        // The tax summary (of the sales footer: VAT, parafiscal taxes or the VAT on them).
+        kDetailTVA = 25424,
+        kDetailTPF = 25425,
+        kDetailTVASurTPF = 25426,
+        kGrilleTaxes = 27309,
+        // The eco-contributions, their totals and the links to their VAT detail.
+        kLienDEEE = 27320,
+        kLibelleDEEE = 27635,
+        kTotalDEEE = 27177,
+        kLienEcoMobilier = 27321,
+        kTotalEcoMobilier = 27180,
     };
     explicit PiedPieceView(UINT form);
     void OnInitialUpdate() override;
+    CGrilleTaux& GetGrilleTaxes() { return m_taxes; }
 
 protected:
     void Refresh(LPARAM hint) override;
     // A bound control changed (message 2125: wParam its id, lParam the control or 0).
     LRESULT OnChampModifie(WPARAM id, LPARAM control);
     void OnCondition();
+    // A radio of the tax summary: its rows are those of the detail chosen.
+    void OnDetailTaxes(UINT id);
+    void OnDetailDEEE();
+    void OnDetailEcoMobilier();
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -72,6 +90,12 @@ private:
     // The terms changed: the due dates are counted again and completed (`gardeDate`: the
     // terms' due date stays as the user gave it).
     void OnTermes(CFactureDoc& doc, bool gardeDate);
+    bool IsAchat() const;
+    void InitTaxes();
+    void MajTaxes(const CFactureDoc& doc);
+    // Each eco-contribution shows its total while it applies to the document; its link to the
+    // VAT detail while the document keeps that detail and the total is not zero.
+    void MajBlocsEco(const CFactureDoc& doc);
 
     tx::entry::ChampsPiece m_champs;
     EEdit m_tauxRemise, m_montantRemise, m_tauxRemiseSupp, m_montantRemiseSupp, m_port,
@@ -79,6 +103,8 @@ private:
         m_jourDuMois;
     EComboBox m_condition;
     CDateEdit m_dateEcheance;
+    CGrilleTaux m_taxes;
+    UINT m_form;
 };
 
 class CPiedTabView : public PiedPieceView {

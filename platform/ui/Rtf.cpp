@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <algorithm>
 #include <cmath>
@@ -547,6 +548,17 @@ bool ReadRtf(std::string_view rtf, QTextDocument& doc) {
     }
     Reader reader(rtf, doc);
     return reader.Run();
+}
+
+std::string JoinRtf(std::string_view first, std::string_view second) {
+    QTextDocument joined, added;
+    ReadRtf(first, joined);
+    ReadRtf(second, added);
+    QTextCursor cursor(&joined);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertFragment(QTextDocumentFragment(&added));
+    return WriteRtf(joined);
 }
 
 } // namespace tx::ui

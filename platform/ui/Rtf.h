@@ -19,5 +19,7 @@ std::string WriteRtf(const QTextDocument& doc);
 // taken as plain Windows-1252 text. Returns false when the RTF was malformed (what could be
 // read is kept).
 bool ReadRtf(std::string_view rtf, QTextDocument& doc);
+// One RTF document of `first`, then `second` from a new paragraph, each keeping its formats.
+std::string JoinRtf(std::string_view first, std::string_view second);
 
 } // namespace tx::ui

@@ -4,21 +4,29 @@
 // footer's amounts change the totals as the totals layer computes them; a payment settles the
 // due dates; a due date before the document stops its save, due dates that do not cover it are
 // made again by it; a purchase document has its own header and footer.
+#include "dictionary/rec/DEEE.h"
 #include "dictionary/rec/GEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "documents/TotauxPiece.h"
 #include "entry/GenererFA.h"
+#include "entry/tabs/DetailTaxesEcoDlg.h"
 #include "entry/tabs/EcheancesTabView.h"
 #include "entry/tabs/NouvellesEcheancesDlg.h"
 #include "entry/tabs/PiedFactureAcompteView.h"
 #include "entry/tabs/ReglementsTabView.h"
+#include "lists/lookup/BrowseDlg.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CRepresentant.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
+#include "tables/reference/CTextes.h"
+#include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
+
+#include <QCheckBox>
 
 #include <cstring>
 #include <vector>
@@ -96,6 +104,16 @@ protected:
         else
             ChooseParty(party);
         AddLine("QUINC001", "2");
+    }
+    // A new deposit invoice for C0001, its footer (null when it did not open).
+    CPiedFactureAcompteView* NewDepositInvoice() {
+        m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
+        m_app->SetCurrentPieceKind(kFactureAcompte);
+        if (!m_app->OpenSalesPiece(nullptr))
+            return nullptr;
+        QApplication::processEvents();
+        ChooseParty("C0001");
+        return Tab<CPiedFactureAcompteView>();
     }
     // Types `text` into the control `id` of `view` and leaves it; the change the control posts
     // is handled, then what that handling posts in turn.
@@ -176,6 +194,78 @@ TEST_F(EntryTabsTest, ACustomerChosenBringsItsAddressesTermsRepresentativePrices
               0u)
         << Rows(*echeances)[0];
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, AQuoteShowsItsValidityDateWhichTheUserMayChange) {
+    tx::ui::ModalScript script;
+    NewDocument(kDevis, "C0001");
+    CEnteteTabView* header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    const auto hidden = [&header](UINT id) {
+        return header->GetDlgItem(int(id))->GetWidget()->isHidden();
+    };
+    // The dossier's validity period from the document date.
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(), 0);
+    EDate validite = Rec().DatePiece();
+    validite.Add(societe.Rec().Option3372(), 0, 0);
+    EXPECT_FALSE(hidden(EntetePieceView::kValidite));
+    EXPECT_EQ(Shown(*header, EntetePieceView::kValidite), Date(validite));
+    Doc()->SetModifiedFlag(FALSE);
+    Type(*header, EntetePieceView::kValidite, "28/02/2031");
+    EXPECT_EQ(Date(Rec().DateValidite()), "28/02/2031");
+    EXPECT_TRUE(Doc()->IsModified());
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+
+    NewDocument(kFacture, "C0001");
+    header = Tab<CEnteteTabView>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(hidden(EntetePieceView::kValidite));
+    EXPECT_TRUE(hidden(EntetePieceView::kLibelleValidite));
+    EXPECT_EQ(script.Verify(), "");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
+TEST_F(EntryTabsTest, ReverseChargeTakesTheVATOffTheLinesAndGivesItBack) {
+    {
+        // Bought at the VAT of code 1 as well.
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode("QUINC001"), 0);
+        items.Rec().SetTVAAchat(1);
+        ASSERT_GE(items.Update(), 0);
+    }
+    const struct {
+        int kind;
+        const char* party;
+        UINT check;
+    } cases[] = {{kFacture, "C0001", EntetePieceView::kAutoLiquidationVente},
+                 {kFactureFournisseur, "F0001", EntetePieceView::kAutoLiquidationAchat}};
+    for (const auto& c : cases) {
+        tx::ui::ModalScript script;
+        NewDocument(c.kind, c.party);
+        CWnd* header = c.kind == kFacture ? static_cast<CWnd*>(Tab<CEnteteTabView>())
+                                          : Tab<CEnteteFrnTabView>();
+        ASSERT_NE(header, nullptr);
+        auto* box = qobject_cast<QCheckBox*>(header->GetDlgItem(int(c.check))->GetWidget());
+        ASSERT_NE(box, nullptr) << c.kind;
+        const double taxes = Rec().TotalTaxes();
+        ASSERT_GT(taxes, 0) << c.kind;
+        box->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Rec().TVAAlternative(), 1) << c.kind;
+        EXPECT_EQ(Rec().TotalTaxes(), 0) << c.kind;
+        EXPECT_EQ(Rec().NetTTC(), Rec().NetCommercialHT()) << c.kind;
+        EXPECT_TRUE(Doc()->IsModified()) << c.kind;
+        box->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Rec().TVAAlternative(), 0) << c.kind;
+        EXPECT_EQ(Rec().TotalTaxes(), taxes) << c.kind;
+        EXPECT_EQ(script.Verify(), "") << c.kind;
+        Doc()->SetModifiedFlag(FALSE);
+        CloseWindow();
+    }
 }
 
 TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
@@ -260,6 +350,93 @@ TEST_F(EntryTabsTest, TheFooterAmountsChangeTheTotalsAsTheTotalsLayerComputesThe
         Doc()->SetModifiedFlag(FALSE);
         CloseWindow();
     }
+}
+
+TEST_F(EntryTabsTest, TheFooterShowsTheTaxSummaryAndTheVATDetailOfTheEcoContributions) {
+    // QUINC001 bears the electrical equipment levy 4, 0.50 a unit.
+    Store<tx::rec::DEEE>([](tx::rec::DEEE& d) {
+        d.SetNumDEEE(4);
+        d.SetMontantTTC(0.5);
+    });
+    {
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode("QUINC001"), 0);
+        items.Rec().SetReglageFamCourt2(4);
+        ASSERT_GE(items.Update(), 0);
+    }
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0001");
+    CPiedTabView* footer = Tab<CPiedTabView>();
+    ASSERT_NE(footer, nullptr);
+    Doc()->UpdateAllViews(nullptr, tx::entry::kHintMontants);
+    const auto hidden = [footer](UINT id) {
+        return footer->GetDlgItem(int(id))->GetWidget()->isHidden();
+    };
+    // The VAT code the line was taxed at.
+    int code = 0;
+    while (code < 9 && Rec().BaseTVA(code) == 0)
+        ++code;
+    ASSERT_NE(Rec().BaseTVA(code), 0);
+    CGrilleTaux& taxes = footer->GetGrilleTaxes();
+    // Every code up to the one taxed, whatever codes below it have no base.
+    ASSERT_GE(taxes.GetRowCount(), code + 1);
+    EXPECT_EQ(taxes.GetCellText(code, CGrilleTaux::kColBase),
+              TexteMontant(Rec().BaseTVA(code)).c_str());
+    EXPECT_EQ(taxes.GetCellText(code, CGrilleTaux::kColMontant),
+              TexteMontant(Rec().MontantTVA(code)).c_str());
+    // The parafiscal taxes: none on this item.
+    footer->SendMessage(WM_COMMAND, PiedPieceView::kDetailTPF, 0);
+    EXPECT_EQ(taxes.GetCellText(code, CGrilleTaux::kColBase), TexteMontant(0).c_str());
+    footer->SendMessage(WM_COMMAND, PiedPieceView::kDetailTVA, 0);
+    EXPECT_EQ(taxes.GetCellText(code, CGrilleTaux::kColBase),
+              TexteMontant(Rec().BaseTVA(code)).c_str());
+
+    // Two units at 0.50: the levy's total, its detail by VAT code behind the link.
+    EXPECT_EQ(Rec().TotalDEEE(), 1.0);
+    EXPECT_EQ(Shown(*footer, PiedPieceView::kTotalDEEE), TexteMontant(1.0).c_str());
+    EXPECT_FALSE(hidden(PiedPieceView::kLienDEEE));
+    EXPECT_TRUE(hidden(PiedPieceView::kLibelleDEEE));
+    EXPECT_TRUE(hidden(PiedPieceView::kLienEcoMobilier)) << "no furniture contribution";
+    script.ExpectDialog(CDlgTVADEEE::IDD, [&](CWnd& dialog) {
+        CGrilleTaux& detail = static_cast<CDlgTVADEEE&>(dialog).GetGrille();
+        // The dossier's rates stand on codes 1 to 3: codes 0 to 3.
+        EXPECT_EQ(detail.GetRowCount(), 4);
+        EXPECT_EQ(detail.GetCellText(code, CGrilleTaux::kColBase),
+                  TexteMontant(Rec().DEEEHT(code)).c_str());
+        EXPECT_EQ(detail.GetCellText(code, CGrilleTaux::kColMontant),
+                  TexteMontant(Rec().DEEETVA(code)).c_str());
+        EXPECT_NEAR(Rec().DEEEHT(code) + Rec().DEEETVA(code), 1.0, 1e-9);
+        return IDOK;
+    });
+    footer->SendMessage(WM_COMMAND, MAKELONG(WORD(PiedPieceView::kLienDEEE), WORD(BN_CLICKED)),
+                        LPARAM(footer->GetDlgItem(int(PiedPieceView::kLienDEEE))));
+    EXPECT_EQ(script.Verify(), "");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+}
+
+TEST(EntryTaxRows, TheSummariesListTheCodesUpToTheLastOneUsed) {
+    std::vector<unsigned char> record(tx::rec::Piece::kBufferLength);
+    tx::rec::Piece p(record.data());
+    using tx::entry::DetailTaxes;
+    // Rates on codes 1 to 3: the eco-contribution details show codes 0 to 3; the purchase
+    // footer codes 1 to 4.
+    for (int code = 1; code <= 3; ++code)
+        p.SetTauxTVA(code, 5.0 * code);
+    EXPECT_EQ(tx::entry::LignesDetailEco(record.data(), DetailTaxes::DEEE).size(), 4u);
+    EXPECT_EQ(tx::entry::LignesPiedAchat(record.data()).size(), 4u);
+    EXPECT_EQ(tx::entry::LignesPiedAchat(record.data())[0].taux, 5.0);
+    // No base at all: one row; a base on code 4 alone: codes 0 to 4.
+    EXPECT_EQ(tx::entry::LignesPiedVente(record.data(), DetailTaxes::TVA).size(), 1u);
+    p.SetBaseTVA(4, 100);
+    p.SetMontantTVA(4, 20);
+    const auto rows = tx::entry::LignesPiedVente(record.data(), DetailTaxes::TVA);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[4].base, 100);
+    EXPECT_EQ(rows[4].montant, 20);
+    // All rates zero: one row, code 0.
+    std::fill(record.begin(), record.end(), 0);
+    EXPECT_EQ(tx::entry::LignesDetailEco(record.data(), DetailTaxes::EcoMobilier).size(), 1u);
 }
 
 TEST_F(EntryTabsTest, APaymentSettlesTheDueDatesAndTheRemainingAmount) {
@@ -406,12 +583,7 @@ TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
 
 TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
     tx::ui::ModalScript script;
-    m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
-    m_app->SetCurrentPieceKind(kFactureAcompte);
-    ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
-    QApplication::processEvents();
-    ChooseParty("C0001");
-    CPiedFactureAcompteView* footer = Tab<CPiedFactureAcompteView>();
+    CPiedFactureAcompteView* footer = NewDepositInvoice();
     ASSERT_NE(footer, nullptr);
 
     // An amount without a method is refused and goes back to nothing.
@@ -429,6 +601,72 @@ TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
     EXPECT_EQ(Rec().CodeModeReglPremier(), "");
     EXPECT_EQ(Shown(*footer, CPiedFactureAcompteView::kModePaiement), "");
     EXPECT_EQ(script.Verify(), "");
+}
+
+TEST_F(EntryTabsTest, AStandardTextFillsAnEmptyTextAndFollowsAWrittenOne) {
+    // The dossier's only standard text.
+    {
+        CTextes textes;
+        for (int32_t pos = textes.GetFirst(); pos >= 0; pos = textes.GetFirst())
+            ASSERT_TRUE(textes.DeleteOne(pos));
+        textes.InitBuffer();
+        textes.Rec().SetNomTexte("CGV");
+        Chaine rtf("Paiement comptant");
+        rtf.SetRtfFromText(Chaine());
+        textes.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+        ASSERT_GE(textes.Insert(), 0);
+    }
+    const auto texteDocument = [this] {
+        const EBlobValue& blob = Doc()->Textes().GetBlob(0);
+        Chaine text(blob.GetData() != nullptr ? blob.GetData() : "", int(blob.GetSize()));
+        return std::string(text.RtfToText().c_str());
+    };
+    const auto choisit = [](tx::ui::ModalScript& script, int answer) {
+        script.ExpectDialog(IDD_BROWSE, [answer](CWnd&) { return answer; });
+    };
+
+    // A deposit invoice without text takes it from its footer's button.
+    tx::ui::ModalScript script;
+    CPiedFactureAcompteView* footer = NewDepositInvoice();
+    ASSERT_NE(footer, nullptr);
+    Doc()->SetModifiedFlag(FALSE);
+    choisit(script, IDCANCEL);
+    choisit(script, IDOK);
+    for (int i = 0; i < 2; ++i)
+        footer->SendMessage(WM_COMMAND,
+                            MAKELONG(WORD(CPiedFactureAcompteView::kTextes), WORD(BN_CLICKED)),
+                            LPARAM(footer->GetDlgItem(int(CPiedFactureAcompteView::kTextes))));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(texteDocument(), "Paiement comptant");
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(std::string(footer->GetTexte().GetRTF().RtfToText().c_str()), "Paiement comptant");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+
+    // An invoice whose text is being typed: the standard text follows it.
+    NewDocument(kFacture, "C0001");
+    CPieceTabInfosView* infos = Tab<CPieceTabInfosView>();
+    ASSERT_NE(infos, nullptr);
+    Chaine tape("Livraison au quai 3");
+    tape.SetRtfFromText(Chaine());
+    infos->GetTexte().SetRTF(tape);
+    tx::ui::ModalScript again;
+    choisit(again, IDOK);
+    infos->SendMessage(WM_COMMAND, CPieceTabInfosView::kCmdTexteStandard, 0);
+    EXPECT_EQ(again.Verify(), "");
+    EXPECT_EQ(texteDocument(), "Livraison au quai 3\r\nPaiement comptant");
+    EXPECT_EQ(Shown(*infos, CPieceTabInfosView::kDate),
+              std::string(Rec().DatePiece().DateToString(1).c_str()));
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
+
+    // A purchase document names its party a supplier.
+    NewDocument(kFactureFournisseur, "F0001");
+    infos = Tab<CPieceTabInfosView>();
+    ASSERT_NE(infos, nullptr);
+    EXPECT_EQ(Shown(*infos, CPieceTabInfosView::kGroupeTiers), "Fournisseur :");
+    Doc()->SetModifiedFlag(FALSE);
+    CloseWindow();
 }
 
 TEST_F(EntryTabsTest, TheSaveAsksWhichDownPaymentsGetADepositInvoice) {

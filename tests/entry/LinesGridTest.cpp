@@ -12,6 +12,7 @@
 #include "tables/items/CArticle.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace tx::test {
@@ -485,6 +486,49 @@ TEST_F(LinesGridTest, TheStockOptionsWarnForbidOrTellTheAlertThreshold) {
         EXPECT_EQ(Grid().SaveCurrent(), c.written) << c.item << " " << c.message;
         EXPECT_EQ(script.Verify(), "") << c.item << " " << c.message;
         Grid().OnCancel();
+        CloseWithoutSaving();
+    }
+}
+
+TEST_F(LinesGridTest, AnItemShortOfStockOffersItsSubstituteWhenTheSubstituteHasTheStock) {
+    {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetControleRuptureStock(1);
+        ASSERT_GE(company.Update(), 0);
+    }
+    ChangeItem("OUTIL009", [](tx::rec::Article a) { a.SetCodeArtRemplacement("QUINC002"); });
+    ChangeItem("QUINC002", [](tx::rec::Article a) { a.SetQteEntrees(10); });
+    ASSERT_NE(Price("OUTIL009"), Price("QUINC002"));
+    // The answer to the substitute (0: not offered) and the line written.
+    const struct {
+        const char* quantity;
+        int substitute;
+        const char* code;
+    } cases[] = {
+        {"4", IDNO, "OUTIL009"},
+        {"4", IDYES, "QUINC002"},
+        // Ten in stock do not cover twelve: the shortage is told as for any item.
+        {"12", 0, "OUTIL009"},
+    };
+    for (const auto& c : cases) {
+        NewInvoice();
+        Type(0, kCode, "OUTIL009");
+        Type(0, kQuantite, c.quantity);
+        tx::ui::ModalScript script;
+        if (c.substitute != 0)
+            script.ExpectMessageBox(c.substitute, "le remplacer par l'article QUINC002");
+        else
+            script.ExpectMessageBox(IDYES, "OUTIL009 est en rupture");
+        ASSERT_TRUE(Grid().SaveCurrent()) << c.code;
+        EXPECT_EQ(script.Verify(), "") << c.code;
+        const std::vector<unsigned char> record = Line(0);
+        const Ligne line(const_cast<unsigned char*>(record.data()));
+        EXPECT_EQ(std::string(line.CodeArticle()), c.code);
+        EXPECT_DOUBLE_EQ(line.Quantite(), std::atof(c.quantity)) << c.code;
+        // The substitute takes the line at the price it was entered with.
+        EXPECT_DOUBLE_EQ(line.PrixUnitaireHT(), Price("OUTIL009")) << c.code;
+        EXPECT_NEAR(TotalHTFromScratch(), TotalHT(), 1e-9) << c.code;
         CloseWithoutSaving();
     }
 }

@@ -60,25 +60,13 @@ void ECategoryEditorCtrl::Load(DDicoHandler* dico) {
 }
 
 void ECategoryEditorCtrl::RestoreLayout() {
-    QTableWidget* table = Table();
-    IGridLayoutStore* store = tx::windows::GetGridLayoutStore();
-    if (!table || !store)
-        return;
-    const std::vector<int> widths = store->ReadColumnWidths(kLayoutKey);
-    // The last column stretches to the editor's edge; only the others keep a width.
-    for (size_t c = 0; c < widths.size() && int(c) + 1 < table->columnCount(); ++c)
-        if (widths[c] > 0)
-            table->setColumnWidth(int(c), widths[c]);
+    if (QTableWidget* table = Table())
+        tx::windows::RestoreColumnWidths(*table, kLayoutKey);
 }
 
 void ECategoryEditorCtrl::OnDestroy() {
-    QTableWidget* table = Table();
-    if (IGridLayoutStore* store = tx::windows::GetGridLayoutStore(); table && store) {
-        std::vector<int> widths;
-        for (int c = 0; c < table->columnCount(); ++c)
-            widths.push_back(table->columnWidth(c));
-        store->SaveColumnWidths(kLayoutKey, widths);
-    }
+    if (QTableWidget* table = Table())
+        tx::windows::SaveColumnWidths(*table, kLayoutKey);
     CWnd::OnDestroy();
 }
 

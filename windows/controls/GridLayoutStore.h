@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QTableWidget;
+
 class IGridLayoutStore {
 public:
     virtual ~IGridLayoutStore() = default;
@@ -19,4 +21,9 @@ namespace tx::windows {
 // The store stays the caller's; null removes it.
 void SetGridLayoutStore(IGridLayoutStore* store);
 IGridLayoutStore* GetGridLayoutStore();
+// The widths saved under `key` given to the table's columns but the last, which stretches to
+// the grid's edge; nothing without a store or a key.
+void RestoreColumnWidths(QTableWidget& table, const Chaine& key);
+// The table's column widths saved under `key`; nothing without a store or a key.
+void SaveColumnWidths(const QTableWidget& table, const Chaine& key);
 } // namespace tx::windows

@@ -188,6 +188,22 @@ TEST(RtfTest, PlainTextIsTakenAsWindows1252) {
     EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Café €"));
 }
 
+TEST(RtfTest, JoinedTextsFollowEachOtherKeepingTheirFormats) {
+    QTextDocument first, second;
+    QTextCursor c(&first);
+    c.insertText("Bonjour", Format(true, false, false, 9));
+    QTextCursor d(&second);
+    d.insertText("Conditions", Format(false, true, false, 9));
+    d.insertBlock(QTextBlockFormat());
+    d.insertText("de vente", Format(false, false, false, 9));
+    QTextDocument joined;
+    ASSERT_TRUE(tx::ui::ReadRtf(tx::ui::JoinRtf(tx::ui::WriteRtf(first), tx::ui::WriteRtf(second)),
+                                joined));
+    EXPECT_EQ(joined.toPlainText(), QString("Bonjour\nConditions\nde vente"));
+    EXPECT_TRUE(joined.begin().begin().fragment().charFormat().fontWeight() == QFont::Bold);
+    EXPECT_TRUE(joined.begin().next().begin().fragment().charFormat().fontItalic());
+}
+
 class RichEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
