@@ -228,6 +228,9 @@ private:
     // with the number reserved at its creation), in one transaction.
     bool WriteFromCopy(bool avant, const tx::documents::DecisionsAcompte& decisions);
     void AfterWrite();
+    // After a goods reception or a supplier invoice is saved: offers to have the items'
+    // purchase prices follow it, when one of its lines differs from its item.
+    void ProposeMajPrixAchat();
     void Imprime(bool fax);
     bool HasRightOrSay(int right) const;
     void OpenCard(uint32_t table, int32_t pos);

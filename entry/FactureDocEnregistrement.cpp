@@ -17,6 +17,7 @@
 #include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
 #include "entry/GenererFA.h"
+#include "entry/MajTarifsAchatDlg.h"
 #include "entry/PiecePrint.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
@@ -376,7 +377,17 @@ BOOL CFactureDoc::DoFileSave() {
     BuildTitle(false);
     Host().PieceSaved(key);
     AfterWrite();
+    if (kind == kReception || kind == kFactureFournisseur)
+        ProposeMajPrixAchat();
     return TRUE;
+}
+
+void CFactureDoc::ProposeMajPrixAchat() {
+    CPiece piece;
+    if (piece.GetEqualPiece(m_piece.Key()) < 0 || !CMajTarifsAchatDlg::IsMiseAJourNecessaire(piece))
+        return;
+    CMajTarifsAchatDlg question(m_piece.Key());
+    question.DoModal();
 }
 
 bool CFactureDoc::WriteFromCopy(bool avant, const DecisionsAcompte& decisions) {

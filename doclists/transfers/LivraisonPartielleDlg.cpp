@@ -6,8 +6,6 @@
 #include "lists/grid/EGridSettings.h"
 #include "resources/StringIds.h"
 
-#include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -79,12 +77,7 @@ bool CLivraisonPartielleDlg::Reception() const {
 BOOL CLivraisonPartielleDlg::OnInitDialog() {
     GDialog::OnInitDialog();
     const UINT gridId = Reception() ? kGrilleReception : kGrilleLivraison;
-    if (CWnd* place = GetDlgItem(int(gridId))) {
-        m_grid.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, gridId + 1);
-        auto* layout = new QVBoxLayout(place->GetWidget());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_grid.GetWidget());
-    }
+    m_grid.CreateInPlace(this, gridId);
     m_grid.AttachMsg(this);
     m_grid.AttachData(&m_lines);
     for (const uint32_t column :

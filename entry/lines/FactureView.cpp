@@ -9,7 +9,6 @@
 #include "tables/company/AppTables.h"
 #include "tables/items/CArticle.h"
 
-#include <QVBoxLayout>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CFactureView, ERichEditFormView)
@@ -76,12 +75,7 @@ bool CFactureView::PeutModifier() const {
 void CFactureView::OnInitialUpdate() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc != nullptr && !m_grille.IsWindow())
-        if (CWnd* place = GetDlgItem(kGrille)) {
-            m_grille.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
-            // The grid fills its place, which follows the tab's size.
-            auto* layout = new QVBoxLayout(place->GetWidget());
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(m_grille.GetWidget());
+        if (m_grille.CreateInPlace(this, kGrille)) {
             m_msg.SetDocument(doc);
             m_grille.AttachMsg(&m_msg);
             CPieceTemp& copie = doc->Copie();

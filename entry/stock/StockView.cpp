@@ -15,7 +15,6 @@
 #include "tables/reference/CDepot.h"
 #include "tables/stats/CStatArt.h"
 
-#include <QVBoxLayout>
 #include <cstring>
 #include <memory>
 
@@ -67,14 +66,8 @@ void CStockView::OnInitialUpdate() {
     CStockDoc* doc = GetStockDoc();
     if (doc == nullptr || m_grille.IsWindow())
         return;
-    CWnd* place = GetDlgItem(kGrille);
-    if (place == nullptr)
+    if (!m_grille.CreateInPlace(this, kGrille))
         return;
-    m_grille.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, this, kGrille + 1);
-    // The grid fills its place, which follows the page's size.
-    auto* layout = new QVBoxLayout(place->GetWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grille.GetWidget());
     m_msg.Attach(doc, this);
     m_grille.AttachMsg(&m_msg);
     m_grille.SetKeyLength(CLigne::kKeyLength);

@@ -6,8 +6,11 @@
 #include "shell/app/OtherStations.h"
 #include "shell/app/StockWizardCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "stock/prices/CMAJTarifsDoc.h"
+#include "stock/prices/CMAJTarifsView.h"
 #include "stock/prices/CWizMajGrilleTarifs.h"
 #include "stock/prices/PriceUpdateCommand.h"
+#include "windows/frames/EMDIChildWnd.h"
 
 #include <memory>
 
@@ -73,7 +76,11 @@ public:
 
 } // namespace
 
-void InstallProgramStockWizards(CTarlenApp&) {
+void InstallProgramStockWizards(CTarlenApp& app) {
+    app.AddDocTemplate(DocTemplateSlot::PriceUpdate,
+                       new CMultiDocTemplate(4636, RUNTIME_CLASS(CMAJTarifsDoc),
+                                             RUNTIME_CLASS(EMDIChildWnd),
+                                             RUNTIME_CLASS(CMAJTarifsView)));
     static std::unique_ptr<ProgramStockWizardCommands> commands;
     commands = std::make_unique<ProgramStockWizardCommands>();
     CTarlenApp::SetStockWizardCommands(commands.get());

@@ -363,11 +363,14 @@ void CSociete::FillComboTPF(ChoiceList& list, const Chaine& currencyUnit) {
     }
 }
 
+Chaine CSociete::NomTarif(int i) const {
+    return GetText(GetBuffer(), Societe::kNomTarif1Offset + uint32_t(i) * kTarifWidth, kTarifWidth);
+}
+
 void CSociete::FillComboTarifs(ChoiceList& list) const {
     list.Clear();
     for (int i = 0; i < kNbTarifs; ++i) {
-        Chaine nom = GetText(GetBuffer(), Societe::kNomTarif1Offset + uint32_t(i) * kTarifWidth,
-                             kTarifWidth);
+        const Chaine nom = NomTarif(i);
         list.AddItem(nom.IsEmpty() ? Chaine().Format(ResourceText(ids::kTarifNumero).c_str(), i + 1)
                                    : nom,
                      i);

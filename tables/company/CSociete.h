@@ -34,6 +34,8 @@ public:
     void FillComboTVA(ChoiceList& list);
     void FillComboTPF(ChoiceList& list, const Chaine& currencyUnit);
     void FillComboTarifs(ChoiceList& list) const;
+    // The name of price list i (0 to 4) as the record holds it, empty when none was given.
+    Chaine NomTarif(int i) const;
     static void FillComboUnitesPoids(ChoiceList& list);
     void FillComboCivilites(ChoiceList& list) const;
 

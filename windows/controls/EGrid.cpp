@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 
@@ -90,24 +91,40 @@ int EGrid::ColumnIndex(uint32_t variable) const {
     return -1;
 }
 
+bool EGrid::CreateInPlace(CWnd* parent, UINT place) {
+    CWnd* zone = parent != nullptr ? parent->GetDlgItem(int(place)) : nullptr;
+    if (zone == nullptr || !Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect{}, parent, place + 1))
+        return false;
+    auto* layout = new QVBoxLayout(zone->GetWidget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(GetWidget());
+    return true;
+}
+
 bool EGrid::AddCol(uint32_t variable, uint32_t flags) {
     const DRubricTable* rubric = m_table ? m_table->GetRubric() : nullptr;
     if (rubric == nullptr || rubric->GetDico() == nullptr || HasCol(variable))
         return false;
-    for (const auto& v : rubric->GetVariables()) {
-        if (v->GetAccelerator() != variable)
-            continue;
-        auto column = std::make_unique<Column>();
-        if (!column->value.BindVariable(*rubric->GetDico(), variable, m_table->GetBuffer()))
-            return false;
-        column->variable = variable;
-        column->flags = flags;
-        column->title = v->GetHeader().IsEmpty() ? v->GetName() : v->GetHeader();
-        m_columns.push_back(std::move(column));
-        ShowHeadings();
-        return true;
-    }
-    return false;
+    // A number that is no variable of its own names an element of the array variable just
+    // below it (the variable's number plus the element's index).
+    const DVariable* found = nullptr;
+    for (const auto& v : rubric->GetVariables())
+        if (v->GetAccelerator() <= variable &&
+            (found == nullptr || v->GetAccelerator() > found->GetAccelerator()))
+            found = v.get();
+    if (found == nullptr)
+        return false;
+    const uint32_t first = found->GetAccelerator();
+    auto column = std::make_unique<Column>();
+    if (!column->value.BindVariable(*rubric->GetDico(), first, m_table->GetBuffer(),
+                                    int(variable - first)))
+        return false;
+    column->variable = variable;
+    column->flags = flags;
+    column->title = found->GetHeader().IsEmpty() ? found->GetName() : found->GetHeader();
+    m_columns.push_back(std::move(column));
+    ShowHeadings();
+    return true;
 }
 
 bool EGrid::SetColTitle(uint32_t variable, const Chaine& title) {
@@ -307,7 +324,7 @@ bool EGrid::SaveCurrent() {
 }
 
 bool EGrid::OnInsert(int row) {
-    if (m_table == nullptr || m_readOnly || !SaveCurrent())
+    if (m_table == nullptr || m_readOnly || !m_insertAllowed || !SaveCurrent())
         return false;
     DropNewRow();
     const int at = row < 0 || row > GetRowCount() ? GetRowCount() : row;
@@ -482,9 +499,10 @@ void EGrid::ShowAll() {
     {
         const QSignalBlocker block(table);
         // The last row is where typing starts a new line.
-        table->setRowCount(GetRowCount() + 1);
-        for (int c = 0; c < table->columnCount(); ++c)
-            table->setItem(GetRowCount(), c, new QTableWidgetItem());
+        table->setRowCount(GetRowCount() + (m_insertAllowed ? 1 : 0));
+        if (m_insertAllowed)
+            for (int c = 0; c < table->columnCount(); ++c)
+                table->setItem(GetRowCount(), c, new QTableWidgetItem());
     }
     for (int row = 0; row < GetRowCount(); ++row)
         ShowRow(row);

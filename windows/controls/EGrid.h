@@ -27,6 +27,10 @@ public:
     EGrid();
     ~EGrid() override;
 
+    // Creates the grid in the place of `parent`'s control `place` (the grid's own id is the
+    // place's plus one), filling it and following its size; false when there is no such place.
+    bool CreateInPlace(CWnd* parent, UINT place);
+
     // The table whose records the rows show; its key range and current key are the caller's.
     void AttachData(EDataTable* table);
     EDataTable* GetData() const { return m_table; }
@@ -91,6 +95,8 @@ public:
     void SetSelectedRows(const std::vector<int>& rows);
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool IsReadOnly() const { return m_readOnly; }
+    // Without insertion the grid has no last empty row and typing never starts a new line.
+    void SetModeInsert(bool allowed) { m_insertAllowed = allowed; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -127,6 +133,7 @@ private:
     bool m_newRow = false;
     bool m_modified = false;
     bool m_readOnly = false;
+    bool m_insertAllowed = true;
     bool m_showing = false;
     int m_keyLength = 0;
     std::vector<unsigned char> m_old;
