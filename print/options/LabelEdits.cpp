@@ -14,6 +14,14 @@ IMPLEMENT_DYNCREATE(EEditLibCondLiv, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibDepart, EEditComboDepart)
 IMPLEMENT_DYNCREATE(EEditLibDepot, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibDevises, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditFamCliLib, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditFamFrnLib, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibFam, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibLocal, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibModeRegl, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibNAF, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibPromo, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibUnites, GEditCombo)
 
 namespace tx::print {
 

@@ -23,6 +23,14 @@ TX_LABEL_EDIT(EEditLibCondLiv, GEditCombo)
 TX_LABEL_EDIT(EEditLibDepart, EEditComboDepart)
 TX_LABEL_EDIT(EEditLibDepot, GEditCombo)
 TX_LABEL_EDIT(EEditLibDevises, GEditCombo)
+TX_LABEL_EDIT(EEditFamCliLib, GEditCombo)
+TX_LABEL_EDIT(EEditFamFrnLib, GEditCombo)
+TX_LABEL_EDIT(EEditLibFam, GEditCombo)
+TX_LABEL_EDIT(EEditLibLocal, GEditCombo)
+TX_LABEL_EDIT(EEditLibModeRegl, GEditCombo)
+TX_LABEL_EDIT(EEditLibNAF, GEditCombo)
+TX_LABEL_EDIT(EEditLibPromo, GEditCombo)
+TX_LABEL_EDIT(EEditLibUnites, GEditCombo)
 #undef TX_LABEL_EDIT
 
 namespace tx::print {

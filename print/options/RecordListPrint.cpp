@@ -18,7 +18,6 @@
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Unite.h"
-#include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/report/TReport.h"
@@ -26,6 +25,7 @@
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/RangePrintTable.h"
 #include "resources/StringIds.h"
 
 #include <functional>
@@ -37,49 +37,133 @@ namespace {
 
 namespace ids = tx::res::ids;
 
+using PageMaker = std::function<std::unique_ptr<CPrintDefaultPage>()>;
+
 struct ListReport {
     uint32_t table;
+    UINT command;       // of the "Impressions" menu; 0: from the list window only
     uint32_t title;     // the report's title; names the PDF file
     const char* family; // the model family
-    std::function<std::unique_ptr<CPrintDefaultPage>()> page;
+    PageMaker page;
+    PageMaker range; // the page of the bounds; none for a list printed whole
+    RangeField code = {}, label = {};
+    const char* kind = nullptr; // the field of the payment methods' kind
 };
 
-template <class Page> std::function<std::unique_ptr<CPrintDefaultPage>()> PageOf() {
+template <class Page> PageMaker PageOf() {
     return [] { return std::make_unique<Page>(); };
 }
 
+constexpr auto kBytes = RangeCompare::kBytes, kNoCase = RangeCompare::kNoCase;
+
 const std::vector<ListReport>& Reports() {
     static const std::vector<ListReport> reports = {
-        {tx::rec::Banque::kTable, ids::kListeBanques, "Impression Banques",
-         PageOf<COptionFicheBanque>()},
-        {tx::rec::Remise::kTable, ids::kListeCodesRemises, "Codes Remises",
-         PageOf<COptionFicheCodeRemise>()},
-        {tx::rec::Representant::kTable, ids::kListeCommerciaux, "ImpressionRepresent",
-         PageOf<COptionFicheCommercial>()},
-        {tx::rec::CondLiv::kTable, ids::kListeCondLiv, "ConditionsLivraisons",
-         PageOf<COptionFicheCondLiv>()},
-        {tx::rec::Depot::kTable, ids::kListeDepots, "ImpressionDepots",
-         PageOf<COptionFicheDepot>()},
-        {tx::rec::Devises::kTable, ids::kListeDevises, "Impression Devises",
-         PageOf<COptionFicheDevise>()},
-        {tx::rec::FamCli::kTable, ids::kListeFamillesClients, "Familles de clients",
-         PageOf<COptionFamFicheCli>()},
-        {tx::rec::FamilleFourn::kTable, ids::kListeFamillesFourn, "FamillesFourn",
-         PageOf<COptionFicheFamFrn>()},
-        {tx::rec::Famille::kTable, ids::kListeFamillesArticles, "Familles Articles",
-         PageOf<COptionFamArt>()},
-        {tx::rec::Localisation::kTable, ids::kListeLocalisations, "Localisations",
-         PageOf<COptionFicheLocal>()},
-        {tx::rec::ModeRegl::kTable, ids::kListeModesReglement, "Modes de R\xE8glement",
-         PageOf<COptionFicheModeRegl>()},
-        {tx::rec::ModeTransport::kTable, ids::kListeModesTransport, "Mode de Transports",
-         PageOf<COptionFicheModeTrans>()},
-        {tx::rec::NAF::kTable, ids::kListeCodesNAF, "Codes NAF", PageOf<COptionFicheCodeNAF>()},
-        {tx::rec::NatTrans::kTable, ids::kListeNaturesTrans, "NatureTransactions",
-         PageOf<COptionFicheNaturetrans>()},
-        {tx::rec::CNC8::kTable, ids::kListeNC8, "Impression NC8", PageOf<COptionFicheNC8>()},
-        {tx::rec::Promo::kTable, ids::kListePromotions, "Promotions", PageOf<COptionFichePromos>()},
-        {tx::rec::Unite::kTable, ids::kListeUnites, "Unit\xE9s", PageOf<COptionFicheUnite>()},
+        {tx::rec::Banque::kTable, 20056, ids::kListeBanques, "Impression Banques",
+         PageOf<COptionFicheBanque>(), nullptr},
+        {tx::rec::Remise::kTable,
+         20060,
+         ids::kListeCodesRemises,
+         "Codes Remises",
+         PageOf<COptionFicheCodeRemise>(),
+         PageOf<COptionCodesRemises>(),
+         {"CodeRemise", kBytes},
+         {"Libelle", kBytes}},
+        {tx::rec::Representant::kTable, 20064, ids::kListeCommerciaux, "ImpressionRepresent",
+         PageOf<COptionFicheCommercial>(), nullptr},
+        {tx::rec::CondLiv::kTable, 20065, ids::kListeCondLiv, "ConditionsLivraisons",
+         PageOf<COptionFicheCondLiv>(), nullptr},
+        {tx::rec::Depot::kTable,
+         20521,
+         ids::kListeDepots,
+         "ImpressionDepots",
+         PageOf<COptionFicheDepot>(),
+         PageOf<COptionDepots>(),
+         {"Code", kBytes},
+         {"Libelle", kBytes}},
+        {tx::rec::Devises::kTable,
+         20112,
+         ids::kListeDevises,
+         "Impression Devises",
+         PageOf<COptionFicheDevise>(),
+         PageOf<COptionDevises>(),
+         {"Code", kBytes},
+         {"Libelle", kBytes}},
+        {tx::rec::FamCli::kTable,
+         20057,
+         ids::kListeFamillesClients,
+         "Familles de clients",
+         PageOf<COptionFamFicheCli>(),
+         PageOf<COptionFamCli>(),
+         {"CodeFam", kBytes},
+         {"LibFam", kBytes}},
+        {tx::rec::FamilleFourn::kTable,
+         20105,
+         ids::kListeFamillesFourn,
+         "FamillesFourn",
+         PageOf<COptionFicheFamFrn>(),
+         PageOf<COptionFamFrn>(),
+         {"CodeFam", kBytes},
+         {"LibFam", kBytes}},
+        {tx::rec::Famille::kTable,
+         20021,
+         ids::kListeFamillesArticles,
+         "Familles Articles",
+         PageOf<COptionFamArt>(),
+         PageOf<COptionFamilleArticle>(),
+         {"CodeFam", kBytes},
+         {"LibFam", kBytes}},
+        {tx::rec::Localisation::kTable,
+         20062,
+         ids::kListeLocalisations,
+         "Localisations",
+         PageOf<COptionFicheLocal>(),
+         PageOf<COptionLocalisations>(),
+         {"CodeLocalisation", kBytes},
+         {"LibelleLocalisation", kBytes}},
+        {tx::rec::ModeRegl::kTable,
+         20058,
+         ids::kListeModesReglement,
+         "Modes de R\xE8glement",
+         PageOf<COptionFicheModeRegl>(),
+         PageOf<COptionModeRegl>(),
+         {"CodeModeRegl", kBytes},
+         {"Libelle", kNoCase},
+         "TypeModeRegl"},
+        {tx::rec::ModeTransport::kTable, 20103, ids::kListeModesTransport, "Mode de Transports",
+         PageOf<COptionFicheModeTrans>(), nullptr},
+        {tx::rec::NAF::kTable,
+         20131,
+         ids::kListeCodesNAF,
+         "Codes NAF",
+         PageOf<COptionFicheCodeNAF>(),
+         PageOf<COptionNAF>(),
+         {"Code", kBytes},
+         {"Libelle", kBytes}},
+        {tx::rec::NatTrans::kTable, 20104, ids::kListeNaturesTrans, "NatureTransactions",
+         PageOf<COptionFicheNaturetrans>(), nullptr},
+        {tx::rec::CNC8::kTable,
+         20209,
+         ids::kListeNC8,
+         "Impression NC8",
+         PageOf<COptionFicheNC8>(),
+         PageOf<COptionPrintNC8>(),
+         {"Code", kBytes}},
+        {tx::rec::Promo::kTable,
+         20192,
+         ids::kListePromotions,
+         "Promotions",
+         PageOf<COptionFichePromos>(),
+         PageOf<COptionPrintPromotion>(),
+         {"CodePromo", kBytes},
+         {"Libelle", kNoCase}},
+        {tx::rec::Unite::kTable,
+         20061,
+         ids::kListeUnites,
+         "Unit\xE9s",
+         PageOf<COptionFicheUnite>(),
+         PageOf<COptionUnites>(),
+         {"CodeUnite", kBytes},
+         {"NomUnite", kBytes}},
     };
     return reports;
 }
@@ -91,26 +175,37 @@ const ListReport* Find(uint32_t table) {
     return nullptr;
 }
 
-// The job of a list: the table it reads, opened for the run.
+// The job of a list: the table it reads, opened for the run, within the bounds chosen.
 class SPrintList : public SPrintOption {
 public:
-    explicit SPrintList(uint32_t table) : Table(DossierApp::AllocTable(table)) {}
-    std::unique_ptr<EDataTable> Table;
+    explicit SPrintList(const ListReport& report)
+        : Table(std::make_unique<CRangePrintTable>(report.table, report.code, report.label,
+                                                   report.kind)) {}
+    std::unique_ptr<CRangePrintTable> Table;
 };
 
-// The list's dialog: its "Général" page; the key read by is the order chosen there.
+// The list's dialog: its "Général" page, then its range page; the key read by is the order
+// chosen on the first, the records read those within the bounds of the second when it was
+// shown.
 class CPrintListDlg : public CPrintDlg {
 public:
     CPrintListDlg(const ListReport& report, SPrintList* job)
-        : CPrintDlg(report.table, job), m_general(report.page()) {
+        : CPrintDlg(report.table, job), m_general(report.page()),
+          m_range(report.range ? report.range() : nullptr) {
         AddPage(m_general.get());
+        if (m_range)
+            AddPage(m_range.get());
         Chaine title = tx::core::ResourceText(ids::kImpressionPrefix);
         title += tx::core::ResourceText(report.title);
         SetReportTitle(title);
     }
     bool ValidateOptions() override {
         CPrintDlg::ValidateOptions();
-        GetJob()->KeyRange.key = GetSortKeyNumber();
+        auto* job = static_cast<SPrintList*>(GetJob());
+        job->KeyRange.key = GetSortKeyNumber();
+        if (auto* range = dynamic_cast<CRangeOptionPage*>(m_range.get());
+            range != nullptr && range->IsActivated() && range->IsWindow())
+            job->Table->SetRange(range->TakeRange());
         return true;
     }
 
@@ -122,13 +217,13 @@ protected:
     }
 
 private:
-    std::unique_ptr<CPrintDefaultPage> m_general;
+    std::unique_ptr<CPrintDefaultPage> m_general, m_range;
 };
 
 uint32_t ReportList(tx::report::SReport* context) {
     auto* job = static_cast<SPrintList*>(context->job);
     tx::report::TReport report(context);
-    EDataTable* table = job->Table.get();
+    CRangePrintTable* table = job->Table.get();
     if (table == nullptr || !table->IsOpen() || report.Start() == 0)
         return 1;
     AddRecordToReport(job, nullptr);
@@ -146,6 +241,13 @@ uint32_t ReportList(tx::report::SReport* context) {
 
 } // namespace
 
+uint32_t RecordListOfCommand(unsigned command) {
+    for (const ListReport& report : Reports())
+        if (report.command == command)
+            return report.table;
+    return 0;
+}
+
 std::vector<uint32_t> RecordListTables() {
     std::vector<uint32_t> tables;
     for (const ListReport& report : Reports())
@@ -158,7 +260,7 @@ bool PrintRecordList(uint32_t table, const std::vector<int32_t>& selection) {
     if (report == nullptr || Dictionary() == nullptr)
         return false;
     RegisterOptionPageTemplates();
-    auto job = std::make_unique<SPrintList>(table);
+    auto job = std::make_unique<SPrintList>(*report);
     job->ReportName = report->family;
     job->Selection = selection;
     const Chaine title = tx::core::ResourceText(report->title);

@@ -1,0 +1,96 @@
+#include "print/options/RangePages.h"
+
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/payments/CModeRegl.h"
+#include "windows/bound/LookupSearch.h"
+
+IMPLEMENT_DYNAMIC(CRangeOptionPage, CPrintDefaultPage)
+IMPLEMENT_DYNCREATE(COptionCodesRemises, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionDepots, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionDevises, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionFamCli, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionFamFrn, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionFamilleArticle, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionLocalisations, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionNAF, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionPrintPromotion, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionUnites, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionPrintNC8, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionModeRegl, CRangeOptionPage)
+
+CRangeOptionPage::CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label,
+                                   Edits edits)
+    : CPrintDefaultPage(templateId), m_code(code), m_label(label), m_edits(std::move(edits)) {}
+
+void CRangeOptionPage::DoDataExchange(CDataExchange* pDX) {
+    CPrintDefaultPage::DoDataExchange(pDX);
+    for (size_t i = 0; i < m_edits.size(); ++i)
+        if (GetDlgItem(int(IDC_CODE_FROM + i)) != nullptr)
+            DDX_Control(pDX, int(IDC_CODE_FROM + i), *m_edits[i]);
+}
+
+BOOL CRangeOptionPage::OnInitDialog() {
+    CPrintDefaultPage::OnInitDialog();
+    for (size_t i = 0; i < m_edits.size(); ++i) {
+        const std::optional<LookupRef> ref = i < 2 ? std::optional(m_code) : m_label;
+        if (ref && m_edits[i]->IsWindow())
+            tx::print::InitRangeEdit(*m_edits[i], m_bounds[i], *ref,
+                                     i % 2 == 0 ? LookupEnd::kPlain : LookupEnd::kShowLast);
+    }
+    return TRUE;
+}
+
+Chaine CRangeOptionPage::TakeBound(size_t index) {
+    GEditCombo& edit = *m_edits[index];
+    if (!edit.IsWindow() || edit.GetTable() == nullptr)
+        return {};
+    Chaine shown;
+    edit.GetWindowText(shown);
+    if (shown != tx::print::RangeLabel(edit)) {
+        // The record the text names, when one has exactly that code or label; else none.
+        const LookupMatch match = SearchLookupText(*edit.GetTable(), edit.GetKey(),
+                                                   edit.GetSecondKey(), shown, edit.GetSegment());
+        edit.SetData(shown.IsEmpty() ? -1 : match.position);
+        if (tx::print::RangeLabel(edit) != shown)
+            edit.SetData(-1);
+    }
+    return tx::print::RangeLabel(edit);
+}
+
+tx::print::RecordRange CRangeOptionPage::TakeRange() {
+    tx::print::RecordRange range;
+    range.codeFrom = TakeBound(0);
+    range.codeTo = TakeBound(1);
+    range.labelFrom = TakeBound(2);
+    range.labelTo = TakeBound(3);
+    return range;
+}
+
+void COptionModeRegl::DoDataExchange(CDataExchange* pDX) {
+    CRangeOptionPage::DoDataExchange(pDX);
+    if (GetDlgItem(IDC_KIND) != nullptr)
+        DDX_Control(pDX, IDC_KIND, m_kind);
+}
+
+BOOL COptionModeRegl::OnInitDialog() {
+    CRangeOptionPage::OnInitDialog();
+    if (!m_kind.IsWindow())
+        return TRUE;
+    ChoiceList kinds;
+    kinds.AddItem(tx::core::ResourceText(tx::res::ids::kTousLesDepots),
+                  tx::print::RecordRange::kAllKinds);
+    CModeRegl::FillComboModes(kinds, true, true, true, true);
+    for (const ChoiceList::Item& item : kinds.Items())
+        m_kind.SetItemData(m_kind.AddString(item.text.c_str()), DWORD_PTR(item.data));
+    m_kind.SetCurSel(0);
+    return TRUE;
+}
+
+tx::print::RecordRange COptionModeRegl::TakeRange() {
+    tx::print::RecordRange range = CRangeOptionPage::TakeRange();
+    if (m_kind.IsWindow() && m_kind.GetCurSel() >= 0)
+        range.kind = int32_t(m_kind.GetItemData(m_kind.GetCurSel()));
+    return range;
+}

@@ -1,0 +1,103 @@
+// The range pages of the reference lists: after a list's "Général" page, a page captioned with
+// its table on which the user bounds the records printed by code ("Du :" / "Au :") and by label.
+// Each bound is a lookup edit of the table: a "from" edit starts empty, a "to" edit on the
+// table's last record in its key's order, so that the range first covers the whole table. A
+// page only holds the bounds; its dialog reads them when the user confirms, if the page was
+// shown. The pages differ only by their template, their table's references and their edits.
+#pragma once
+
+#include "print/framework/PrintDefaultPage.h"
+#include "print/options/LabelEdits.h"
+#include "windows/controls/CodeLookupEdits.h"
+#include "windows/controls/LookupEdits.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace tx::print {
+
+// The bounds a range page hands its dialog; an empty text does not bound.
+struct RecordRange {
+    static constexpr int32_t kAllKinds = 100;
+    Chaine codeFrom, codeTo, labelFrom, labelTo;
+    int32_t kind = kAllKinds; // the payment methods' kind; kAllKinds: every kind
+};
+
+} // namespace tx::print
+
+class CRangeOptionPage : public CPrintDefaultPage {
+    DECLARE_DYNAMIC(CRangeOptionPage)
+public:
+    enum : UINT { IDC_CODE_FROM = 25678, IDC_CODE_TO, IDC_LABEL_FROM, IDC_LABEL_TO };
+    // The bounds the edits hold. A text restored from the saved parameters, or typed and not
+    // yet left, is first taken as the record it names (or none).
+    virtual tx::print::RecordRange TakeRange();
+
+protected:
+    using Edits = std::array<std::unique_ptr<GEditCombo>, 4>;
+    CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label, Edits edits);
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    Chaine TakeBound(size_t index);
+
+    LookupRef m_code;
+    std::optional<LookupRef> m_label;
+    Edits m_edits; // code from, code to, label from, label to
+    std::array<tx::print::RangeBound, 4> m_bounds;
+};
+
+// A page whose edits are of the table's own lookup classes.
+template <class CodeEdit, class LabelEdit> class TRangeOptionPage : public CRangeOptionPage {
+protected:
+    TRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label)
+        : CRangeOptionPage(templateId, code, label,
+                           {std::make_unique<CodeEdit>(), std::make_unique<CodeEdit>(),
+                            std::make_unique<LabelEdit>(), std::make_unique<LabelEdit>()}) {}
+};
+
+#define TX_RANGE_PAGE(name, templateId, CodeEdit, codeRef, LabelEdit, labelRef)                    \
+    class name : public TRangeOptionPage<CodeEdit, LabelEdit> {                                    \
+        DECLARE_DYNCREATE(name)                                                                    \
+    public:                                                                                        \
+        static constexpr UINT kTemplate = templateId;                                              \
+        name() : TRangeOptionPage(kTemplate, LookupRef::codeRef, LookupRef::labelRef) {}           \
+    };
+TX_RANGE_PAGE(COptionCodesRemises, 4288, EEditRemise, Remise, EEditLibRemise, LibRemise)
+TX_RANGE_PAGE(COptionDepots, 4759, EEditDepot, Depot, EEditLibDepot, LibDepot)
+TX_RANGE_PAGE(COptionDevises, 4388, EEditDevises, Devise, EEditLibDevises, LibDevise)
+TX_RANGE_PAGE(COptionFamCli, 4285, EEditFamCliCode, FamilleClient, EEditFamCliLib, LibFamilleClient)
+TX_RANGE_PAGE(COptionFamFrn, 4377, EEditFamFrnCode, FamilleFourn, EEditFamFrnLib, LibFamilleFourn)
+TX_RANGE_PAGE(COptionFamilleArticle, 4201, EEditCodeFam, Famille, EEditLibFam, LibFamille)
+TX_RANGE_PAGE(COptionLocalisations, 4293, EEditLocal, Localisation, EEditLibLocal, LibLocalisation)
+TX_RANGE_PAGE(COptionNAF, 4454, EEditNAF, NAF, EEditLibNAF, LibNAF)
+TX_RANGE_PAGE(COptionPrintPromotion, 4472, EEditCodePromo, Promo, EEditLibPromo, LibPromo)
+TX_RANGE_PAGE(COptionUnites, 4292, EEditUnites, Unite, EEditLibUnites, LibUnite)
+#undef TX_RANGE_PAGE
+
+// The NC8 codes are bounded by code only.
+class COptionPrintNC8 : public TRangeOptionPage<EEditNC8, EEditNC8> {
+    DECLARE_DYNCREATE(COptionPrintNC8)
+public:
+    static constexpr UINT kTemplate = 4585;
+    COptionPrintNC8() : TRangeOptionPage(kTemplate, LookupRef::NC8, std::nullopt) {}
+};
+
+// The payment methods are also bounded by their kind ("Type"): every kind, or one.
+class COptionModeRegl : public TRangeOptionPage<EEditModeRegl, EEditLibModeRegl> {
+    DECLARE_DYNCREATE(COptionModeRegl)
+public:
+    static constexpr UINT kTemplate = 4284;
+    enum : UINT { IDC_KIND = 26135 };
+    COptionModeRegl() : TRangeOptionPage(kTemplate, LookupRef::ModeRegl, LookupRef::LibModeRegl) {}
+    tx::print::RecordRange TakeRange() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    CComboBox m_kind;
+};

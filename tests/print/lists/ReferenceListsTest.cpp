@@ -1,0 +1,151 @@
+// The lists of the reference tables over the program's own start: each list's command of the
+// "Impressions" menu opens its print dialog, whose range page bounds the records printed by
+// code and by label (bounds inclusive, the "to" edits starting on the table's last record), and
+// the bounds chosen come back at the next opening when the user keeps the print parameters.
+// Every PDF is read back.
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/Unite.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/os/RegKey.h"
+#include "print/options/RangePages.h"
+#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace tx::print;
+using namespace tx::test;
+using tx::ui::ModalScript;
+
+struct ReferenceList {
+    const char* name;
+    UINT command;
+    uint32_t table;
+    const char* codeField;
+    const char* labelField; // none: the list is bounded by code only
+    const char* pdf;
+};
+
+void PrintTo(const ReferenceList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+const ReferenceList kReferenceLists[] = {
+    {"DiscountCodes", 20060, tx::rec::Remise::kTable, "CodeRemise", "Libelle",
+     "Liste des codes remises"},
+    {"Warehouses", 20521, tx::rec::Depot::kTable, "Code", "Libelle", "Liste des dépôts"},
+    {"Currencies", 20112, tx::rec::Devises::kTable, "Code", "Libelle", "Liste des devises"},
+    {"CustomerFamilies", 20057, tx::rec::FamCli::kTable, "CodeFam", "LibFam",
+     "Liste des familles clients"},
+    {"SupplierFamilies", 20105, tx::rec::FamilleFourn::kTable, "CodeFam", "LibFam",
+     "Liste des familles fournisseurs"},
+    {"ItemFamilies", 20021, tx::rec::Famille::kTable, "CodeFam", "LibFam",
+     "Liste des familles d'articles"},
+    {"Locations", 20062, tx::rec::Localisation::kTable, "CodeLocalisation", "LibelleLocalisation",
+     "Liste des localisations"},
+    {"PaymentMethods", 20058, tx::rec::ModeRegl::kTable, "CodeModeRegl", "Libelle",
+     "Liste des modes de règlements"},
+    {"NafCodes", 20131, tx::rec::NAF::kTable, "Code", "Libelle", "Liste des codes NAF"},
+    {"Promotions", 20192, tx::rec::Promo::kTable, "CodePromo", "Libelle",
+     "Liste des Promotions ou Soldes"},
+    {"Units", 20061, tx::rec::Unite::kTable, "CodeUnite", "NomUnite", "Liste des unités"},
+    {"Nc8Codes", 20209, tx::rec::CNC8::kTable, "Code", nullptr,
+     "Liste des codes de la nomenclature NC8"},
+};
+
+// Three records whose labels run the other way from their codes.
+constexpr std::pair<const char*, const char*> kReferenceRecords[] = {
+    {"QA1", "Zinc"}, {"QB2", "Marbre"}, {"QC3", "Ardoise"}};
+
+class ReferenceListsTest : public ListPrintTest, public testing::WithParamInterface<ReferenceList> {
+protected:
+    void SetUp() override {
+        ListPrintTest::SetUp();
+        for (const auto& [code, label] : kReferenceRecords) {
+            EDataTable records{int(GetParam().table)};
+            records.InitBuffer();
+            Put(records, GetParam().codeField, code);
+            if (GetParam().labelField != nullptr)
+                Put(records, GetParam().labelField, label);
+            ASSERT_GE(records.Insert(), 0) << code;
+        }
+    }
+    static void Put(EDataTable& records, const char* field, const char* text) {
+        const DVariable* variable = records.GetRubric()->FindVariable(field);
+        ASSERT_NE(variable, nullptr) << field;
+        std::strcpy(reinterpret_cast<char*>(records.GetBuffer() + variable->GetOffset()), text);
+    }
+    // Prints the list from its menu command after typing `bounds` (control, text) on its range
+    // page; `check` first looks at the page as it opened. The codes the PDF lists, in order.
+    std::string Print(std::vector<std::pair<UINT, const char*>> bounds,
+                      std::function<void(CWnd& page)> check = nullptr) {
+        ModalScript script;
+        ToPdf(script, [&](CPrintDlg& dialog) {
+            dialog.GetSheet().SetActivePage(1);
+            Pump();
+            CWnd& page = *dialog.GetPage(1);
+            if (check)
+                check(page);
+            for (const auto& [control, text] : bounds)
+                TypeText(page, int(control), text);
+        });
+        RunMenu(GetParam().command);
+        EXPECT_EQ(script.Verify(), "");
+        const std::string text = Pdf(GetParam().pdf);
+        std::string codes;
+        for (const auto& [code, label] : kReferenceRecords)
+            if (text.find(code) != std::string::npos)
+                codes += std::string(codes.empty() ? "" : " ") + code;
+        return codes;
+    }
+};
+
+TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAndComesBack) {
+    using P = CRangeOptionPage;
+    ERegValue(ERegKey(kRegAppUser, "Settings"), "Sauvegarder les param\xE8tres des impressions")
+        .SetBool(true);
+    // The page as it opens covers the whole table.
+    EXPECT_EQ(Print({}), "QA1 QB2 QC3");
+    EXPECT_EQ(Print({{P::IDC_CODE_FROM, "QB2"}}), "QB2 QC3");
+    if (GetParam().labelField == nullptr) {
+        EXPECT_EQ(Print({{P::IDC_CODE_FROM, "QA1"}, {P::IDC_CODE_TO, "QB2"}}), "QA1 QB2");
+        // The bounds kept come back and bound the next print.
+        EXPECT_EQ(Print({},
+                        [](CWnd& page) {
+                            EXPECT_EQ(page.GetDlgItem(P::IDC_CODE_TO)->GetWindowText(), "QB2");
+                        }),
+                  "QA1 QB2");
+        return;
+    }
+    EXPECT_EQ(Print({{P::IDC_CODE_FROM, ""}, {P::IDC_LABEL_FROM, "Marbre"}}), "QA1 QB2");
+    EXPECT_EQ(Print({{P::IDC_LABEL_FROM, "Ardoise"}, {P::IDC_LABEL_TO, "Marbre"}}), "QB2 QC3");
+    EXPECT_EQ(Print({},
+                    [](CWnd& page) {
+                        EXPECT_EQ(page.GetDlgItem(P::IDC_LABEL_FROM)->GetWindowText(), "Ardoise");
+                        EXPECT_EQ(page.GetDlgItem(P::IDC_LABEL_TO)->GetWindowText(), "Marbre");
+                    }),
+              "QB2 QC3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReferenceLists),
+                         [](const testing::TestParamInfo<ReferenceList>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
