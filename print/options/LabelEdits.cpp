@@ -22,6 +22,7 @@ IMPLEMENT_DYNCREATE(EEditLibModeRegl, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibNAF, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibPromo, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibUnites, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditLibGT, GEditCombo)
 
 namespace tx::print {
 

@@ -31,6 +31,7 @@ TX_LABEL_EDIT(EEditLibModeRegl, GEditCombo)
 TX_LABEL_EDIT(EEditLibNAF, GEditCombo)
 TX_LABEL_EDIT(EEditLibPromo, GEditCombo)
 TX_LABEL_EDIT(EEditLibUnites, GEditCombo)
+TX_LABEL_EDIT(EEditLibGT, GEditCombo)
 #undef TX_LABEL_EDIT
 
 namespace tx::print {

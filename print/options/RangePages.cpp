@@ -17,6 +17,7 @@ IMPLEMENT_DYNCREATE(COptionLocalisations, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionNAF, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionPrintPromotion, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionUnites, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionPrintGrillesTarifs, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionPrintNC8, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionModeRegl, CRangeOptionPage)
 
@@ -59,12 +60,29 @@ Chaine CRangeOptionPage::TakeBound(size_t index) {
     return tx::print::RangeLabel(edit);
 }
 
+bool CRangeOptionPage::HoldsLastRecord(size_t index) const {
+    GEditCombo& edit = *m_edits[index];
+    EDataTable& table = *edit.GetTable();
+    table.SaveBuffer();
+    const bool last =
+        table.GetLast() >= 0 &&
+        Chaine(CurrentKeyValue(table, edit.GetKey()).c_str()) == tx::print::RangeLabel(edit);
+    table.RestoreBuffer();
+    return last;
+}
+
 tx::print::RecordRange CRangeOptionPage::TakeRange() {
     tx::print::RecordRange range;
     range.codeFrom = TakeBound(0);
     range.codeTo = TakeBound(1);
     range.labelFrom = TakeBound(2);
     range.labelTo = TakeBound(3);
+    // A "to" bound on the last record of its list runs to the end of the table. Taken as a
+    // label, it would drop the labels that sort after it once case is ignored: the list sorts
+    // "alpha" after "Charlie".
+    for (Chaine* to : {&range.codeTo, &range.labelTo})
+        if (!to->IsEmpty() && HoldsLastRecord(to == &range.codeTo ? 1 : 3))
+            to->Empty();
     return range;
 }
 

@@ -42,6 +42,7 @@ protected:
 
 private:
     Chaine TakeBound(size_t index);
+    bool HoldsLastRecord(size_t index) const;
 
     LookupRef m_code;
     std::optional<LookupRef> m_label;
@@ -75,6 +76,8 @@ TX_RANGE_PAGE(COptionLocalisations, 4293, EEditLocal, Localisation, EEditLibLoca
 TX_RANGE_PAGE(COptionNAF, 4454, EEditNAF, NAF, EEditLibNAF, LibNAF)
 TX_RANGE_PAGE(COptionPrintPromotion, 4472, EEditCodePromo, Promo, EEditLibPromo, LibPromo)
 TX_RANGE_PAGE(COptionUnites, 4292, EEditUnites, Unite, EEditLibUnites, LibUnite)
+TX_RANGE_PAGE(COptionPrintGrillesTarifs, 4589, EEditCodeGT, GrilleTarifs, EEditLibGT,
+              LibGrilleTarifs)
 #undef TX_RANGE_PAGE
 
 // The NC8 codes are bounded by code only.

@@ -9,6 +9,7 @@
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/ModeTransport.h"
@@ -25,6 +26,8 @@
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/OptionFicheGrillesTarifs.h"
+#include "print/options/PriceGridReport.h"
 #include "print/options/RangePrintTable.h"
 #include "resources/StringIds.h"
 
@@ -37,7 +40,20 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-using PageMaker = std::function<std::unique_ptr<CPrintDefaultPage>()>;
+struct ListReport;
+
+// The job of a list: the table it reads, opened for the run, within the bounds chosen.
+class SPrintList : public SPrintOption {
+public:
+    explicit SPrintList(const ListReport& report);
+    const ListReport& Report;
+    std::unique_ptr<CRangePrintTable> Table;
+    uint8_t ByFamily = 0; // the price grids' items under their families
+};
+
+using PageMaker = std::function<std::unique_ptr<CPrintDefaultPage>(SPrintList& job)>;
+// Plays the records of the job's table into the report; 0 when a play failed.
+using ListPlayer = int (*)(tx::report::TReport& report, SPrintList& job);
 
 struct ListReport {
     uint32_t table;
@@ -48,10 +64,25 @@ struct ListReport {
     PageMaker range; // the page of the bounds; none for a list printed whole
     RangeField code = {}, label = {};
     const char* kind = nullptr; // the field of the payment methods' kind
+    ListPlayer play = nullptr;  // none: each record plays section 0
 };
 
+SPrintList::SPrintList(const ListReport& report)
+    : Report(report), Table(std::make_unique<CRangePrintTable>(report.table, report.code,
+                                                               report.label, report.kind)) {}
+
 template <class Page> PageMaker PageOf() {
-    return [] { return std::make_unique<Page>(); };
+    return [](SPrintList&) { return std::make_unique<Page>(); };
+}
+
+std::unique_ptr<CPrintDefaultPage> PriceGridsGeneralPage(SPrintList& job) {
+    auto page = std::make_unique<COptionFicheGrillesTarifs>();
+    page->SetByFamily(&job.ByFamily);
+    return page;
+}
+
+int PlayGrids(tx::report::TReport& report, SPrintList& job) {
+    return PlayPriceGrids(report, *job.Table, job, job.ByFamily != 0);
 }
 
 constexpr auto kBytes = RangeCompare::kBytes, kNoCase = RangeCompare::kNoCase;
@@ -164,6 +195,16 @@ const std::vector<ListReport>& Reports() {
          PageOf<COptionUnites>(),
          {"CodeUnite", kBytes},
          {"NomUnite", kBytes}},
+        {tx::rec::GrilleTarifs::kTable,
+         20290,
+         ids::kListeGrillesTarifs,
+         "GrillesTarifs",
+         &PriceGridsGeneralPage,
+         PageOf<COptionPrintGrillesTarifs>(),
+         {"CodeGrille", kBytes},
+         {"Libelle", kNoCase},
+         nullptr,
+         &PlayGrids},
     };
     return reports;
 }
@@ -175,23 +216,14 @@ const ListReport* Find(uint32_t table) {
     return nullptr;
 }
 
-// The job of a list: the table it reads, opened for the run, within the bounds chosen.
-class SPrintList : public SPrintOption {
-public:
-    explicit SPrintList(const ListReport& report)
-        : Table(std::make_unique<CRangePrintTable>(report.table, report.code, report.label,
-                                                   report.kind)) {}
-    std::unique_ptr<CRangePrintTable> Table;
-};
-
 // The list's dialog: its "Général" page, then its range page; the key read by is the order
 // chosen on the first, the records read those within the bounds of the second when it was
 // shown.
 class CPrintListDlg : public CPrintDlg {
 public:
     CPrintListDlg(const ListReport& report, SPrintList* job)
-        : CPrintDlg(report.table, job), m_general(report.page()),
-          m_range(report.range ? report.range() : nullptr) {
+        : CPrintDlg(report.table, job), m_general(report.page(*job)),
+          m_range(report.range ? report.range(*job) : nullptr) {
         AddPage(m_general.get());
         if (m_range)
             AddPage(m_range.get());
@@ -233,7 +265,8 @@ uint32_t ReportList(tx::report::SReport* context) {
     AddInfosToReport(job);
     tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                   job->ActivePrint());
-    if (PlayTableRecords(report, *table, *job, false) == 0)
+    if ((job->Report.play ? job->Report.play(report, *job)
+                          : PlayTableRecords(report, *table, *job, false)) == 0)
         return 1;
     report.End();
     return 0;

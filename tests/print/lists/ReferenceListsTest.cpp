@@ -2,13 +2,17 @@
 // "Impressions" menu opens its print dialog, whose range page bounds the records printed by
 // code and by label (bounds inclusive, the "to" edits starting on the table's last record), and
 // the bounds chosen come back at the next opening when the user keeps the print parameters.
-// Every PDF is read back.
+// The price grids list follows each grid with the items it prices, by code or under their
+// families, then the families it prices. Every PDF is read back.
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/NAF.h"
@@ -18,6 +22,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/os/RegKey.h"
+#include "print/options/OptionFicheGrillesTarifs.h"
 #include "print/options/RangePages.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -147,5 +152,101 @@ INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReference
                          [](const testing::TestParamInfo<ReferenceList>& info) {
                              return std::string(info.param.name);
                          });
+
+class PriceGridsTest : public ListPrintTest {
+protected:
+    template <class Record, class Fill> void Write(Fill fill) {
+        EDataTable records{int(Record::kTable)};
+        records.InitBuffer();
+        Record record(records.GetBuffer());
+        fill(record);
+        ASSERT_GE(records.Insert(), 0);
+    }
+    void Grid(const char* code, const char* label) {
+        Write<tx::rec::GrilleTarifs>([&](auto& r) {
+            r.SetCodeGrille(code);
+            r.SetLibelle(label);
+        });
+    }
+    void Entry(const char* grid, uint8_t kind, const char* code) {
+        Write<tx::rec::GTArtFam>([&](auto& r) {
+            r.SetCodeGrille(grid);
+            r.SetTypeLigne(kind);
+            r.SetCode(code);
+        });
+    }
+    void Item(const char* code, const char* family) {
+        Write<tx::rec::Article>([&](auto& r) {
+            r.SetCode(code);
+            r.SetCodeFam(family);
+        });
+    }
+    void SetUp() override {
+        ListPrintTest::SetUp();
+        Write<tx::rec::Famille>([](auto& r) {
+            r.SetCodeFam("FA");
+            r.SetLibFam("Famille Alpha");
+        });
+        Write<tx::rec::Famille>([](auto& r) {
+            r.SetCodeFam("FB");
+            r.SetLibFam("Famille Beta");
+        });
+        Item("ITEM1", "FB");
+        Item("ITEM2", "FA");
+        Item("ITEM3", "FB");
+        Grid("GRA", "Bravo");
+        Grid("GRB", "alpha");
+        Grid("GRC", "Charlie");
+        for (const char* item : {"ITEM3", "ITEM1", "ITEM2", "GONE9"})
+            Entry("GRA", 0, item);
+        Entry("GRA", 1, "FA");
+        Entry("GRC", 1, "FB");
+    }
+    // The PDF's words of interest, in their order.
+    std::string Print(std::function<void(CPrintDlg&)> act) {
+        ModalScript script;
+        ToPdf(script, act);
+        RunMenu(20290);
+        EXPECT_EQ(script.Verify(), "");
+        std::string text = Pdf("Liste des Grilles de Tarifs"), words;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = text.find_first_of(" \n", at);
+            const std::string word = text.substr(at, end - at);
+            for (const char* shown : {"GRA", "GRB", "GRC", "ITEM1", "ITEM2", "ITEM3", "GONE9",
+                                      "Alpha", "Beta", "FA", "FB", "Articles", "Familles"})
+                if (word == shown)
+                    words += (words.empty() ? "" : " ") + word;
+            at = end == std::string::npos ? end : end + 1;
+        }
+        return words;
+    }
+};
+
+TEST_F(PriceGridsTest, EachGridListsItsItemsByCodeOrUnderTheirFamiliesThenItsFamilies) {
+    // A grid without entries shows itself only; one with families only, its families.
+    EXPECT_EQ(Print(nullptr), "GRA Articles GONE9 ITEM1 ITEM2 ITEM3 Familles FA GRB GRC "
+                              "Familles FB");
+    // Under their families (Alpha before Beta), by code within each; an item gone is left out.
+    EXPECT_EQ(Print([](CPrintDlg& dialog) {
+                  Click(*dialog.GetPage(0), COptionFicheGrillesTarifs::IDC_BY_FAMILY);
+              }),
+              "GRA Articles Alpha ITEM2 Beta ITEM1 ITEM3 Familles FA GRB GRC Familles FB");
+}
+
+TEST_F(PriceGridsTest, ALabelRangeIgnoresCaseAndACodeRangeDoesNot) {
+    EXPECT_EQ(Print([](CPrintDlg& dialog) {
+                  dialog.GetSheet().SetActivePage(1);
+                  Pump();
+                  TypeText(*dialog.GetPage(1), CRangeOptionPage::IDC_LABEL_FROM, "alpha");
+                  TypeText(*dialog.GetPage(1), CRangeOptionPage::IDC_LABEL_TO, "Bravo");
+              }),
+              "GRA Articles GONE9 ITEM1 ITEM2 ITEM3 Familles FA GRB");
+    EXPECT_EQ(Print([](CPrintDlg& dialog) {
+                  dialog.GetSheet().SetActivePage(1);
+                  Pump();
+                  TypeText(*dialog.GetPage(1), CRangeOptionPage::IDC_CODE_FROM, "GRB");
+              }),
+              "GRB GRC Familles FB");
+}
 
 } // namespace
