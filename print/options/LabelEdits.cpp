@@ -23,6 +23,8 @@ IMPLEMENT_DYNCREATE(EEditLibNAF, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibPromo, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibUnites, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibGT, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditNomRepr, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditCodeRepr, GEditCombo)
 
 namespace tx::print {
 

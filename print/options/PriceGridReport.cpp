@@ -7,6 +7,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/report/TReport.h"
 #include "print/framework/PrintJob.h"
+#include "print/options/NestedRecords.h"
 
 #include <cstring>
 #include <map>
@@ -41,12 +42,14 @@ public:
                                       job.ActivePrint());
     }
 
+    // The key prefix of the grid's entries of `kind`.
+    static std::string Prefix(const char* grid, uint8_t kind) {
+        return KeySegment(grid, 7) + char(kind);
+    }
     // The positions of the grid's entries of `kind`, in key order (the priced code's).
     std::vector<int32_t> Positions(const char* grid, uint8_t kind) {
-        char prefix[8] = {};
-        std::strncpy(prefix, grid, 7);
-        prefix[7] = char(kind);
-        m_entries.SetKeyRange(0, prefix, int(sizeof prefix), nullptr, 0);
+        const std::string prefix = Prefix(grid, kind);
+        m_entries.SetKeyRange(0, prefix.data(), int(prefix.size()), nullptr, 0);
         std::vector<int32_t> positions;
         for (int32_t pos = m_entries.GetFirst(); pos >= 0; pos = m_entries.GetNext())
             positions.push_back(pos);
@@ -54,15 +57,13 @@ public:
     }
 
     int PlayItems(const char* grid, bool byFamily) {
-        const std::vector<int32_t> entries = Positions(grid, 0);
-        if (entries.empty())
-            return 1;
         if (!byFamily)
-            return PlayAll(entries, kItemsHeader, kItemEntry, kItemsFooter);
+            return PlayNestedRecords(m_report, m_entries, 0, Prefix(grid, 0),
+                                     {kItemsHeader, kItemEntry, kItemsFooter});
         // The entries under their item's family, the families in code order; an entry whose
         // item is gone is left out.
         std::map<std::string, std::vector<int32_t>> byFamilies;
-        for (const int32_t pos : entries) {
+        for (const int32_t pos : Positions(grid, 0)) {
             if (m_entries.RePos(pos) < 0)
                 continue;
             char item[17] = {};
@@ -96,24 +97,11 @@ public:
     }
 
     int PlayFamilies(const char* grid) {
-        return PlayAll(Positions(grid, 1), kFamiliesHeader, kFamilyEntry, kFamiliesFooter);
+        return PlayNestedRecords(m_report, m_entries, 0, Prefix(grid, 1),
+                                 {kFamiliesHeader, kFamilyEntry, kFamiliesFooter});
     }
 
 private:
-    int PlayAll(const std::vector<int32_t>& positions, int header, int entry, int footer) {
-        bool played = false;
-        for (const int32_t pos : positions) {
-            if (m_entries.RePos(pos) < 0)
-                continue;
-            if (!played && m_report.Play(header) == 0)
-                return 0;
-            played = true;
-            if (m_report.Play(entry) == 0)
-                return 0;
-        }
-        return !played || m_report.Play(footer) != 0 ? 1 : 0;
-    }
-
     tx::report::TReport& m_report;
     EDataTable m_entries, m_families, m_items;
 };

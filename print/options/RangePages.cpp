@@ -1,6 +1,7 @@
 #include "print/options/RangePages.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Representant.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/payments/CModeRegl.h"
@@ -20,16 +21,33 @@ IMPLEMENT_DYNCREATE(COptionUnites, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionPrintGrillesTarifs, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionPrintNC8, CRangeOptionPage)
 IMPLEMENT_DYNCREATE(COptionModeRegl, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionRepresentant, CRangeOptionPage)
 
 CRangeOptionPage::CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label,
-                                   Edits edits)
-    : CPrintDefaultPage(templateId), m_code(code), m_label(label), m_edits(std::move(edits)) {}
+                                   Edits edits, Controls controls)
+    : CPrintDefaultPage(templateId), m_code(code), m_label(label), m_edits(std::move(edits)),
+      m_controls(controls) {}
 
 void CRangeOptionPage::DoDataExchange(CDataExchange* pDX) {
     CPrintDefaultPage::DoDataExchange(pDX);
     for (size_t i = 0; i < m_edits.size(); ++i)
-        if (GetDlgItem(int(IDC_CODE_FROM + i)) != nullptr)
-            DDX_Control(pDX, int(IDC_CODE_FROM + i), *m_edits[i]);
+        if (GetDlgItem(int(m_controls[i])) != nullptr)
+            DDX_Control(pDX, int(m_controls[i]), *m_edits[i]);
+}
+
+void CRangeOptionPage::FillChoices(CComboBox& combo, int32_t all, const ChoiceList& choices) {
+    combo.SetItemData(combo.AddString(tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str()),
+                      DWORD_PTR(all));
+    for (const ChoiceList::Item& item : choices.Items())
+        combo.SetItemData(combo.AddString(item.text.c_str()), DWORD_PTR(item.data));
+    combo.SetCurSel(0);
+}
+
+std::optional<int32_t> CRangeOptionPage::TakeChoice(CComboBox& combo, int32_t all) {
+    if (!combo.IsWindow() || combo.GetCurSel() < 0)
+        return std::nullopt;
+    const auto chosen = int32_t(combo.GetItemData(combo.GetCurSel()));
+    return chosen == all ? std::nullopt : std::optional(chosen);
 }
 
 BOOL CRangeOptionPage::OnInitDialog() {
@@ -97,18 +115,39 @@ BOOL COptionModeRegl::OnInitDialog() {
     if (!m_kind.IsWindow())
         return TRUE;
     ChoiceList kinds;
-    kinds.AddItem(tx::core::ResourceText(tx::res::ids::kTousLesDepots),
-                  tx::print::RecordRange::kAllKinds);
     CModeRegl::FillComboModes(kinds, true, true, true, true);
-    for (const ChoiceList::Item& item : kinds.Items())
-        m_kind.SetItemData(m_kind.AddString(item.text.c_str()), DWORD_PTR(item.data));
-    m_kind.SetCurSel(0);
+    FillChoices(m_kind, kAllKinds, kinds);
     return TRUE;
 }
 
 tx::print::RecordRange COptionModeRegl::TakeRange() {
     tx::print::RecordRange range = CRangeOptionPage::TakeRange();
-    if (m_kind.IsWindow() && m_kind.GetCurSel() >= 0)
-        range.kind = int32_t(m_kind.GetItemData(m_kind.GetCurSel()));
+    range.choice = TakeChoice(m_kind, kAllKinds);
+    return range;
+}
+
+void COptionRepresentant::DoDataExchange(CDataExchange* pDX) {
+    CRangeOptionPage::DoDataExchange(pDX);
+    if (GetDlgItem(IDC_STATE) != nullptr)
+        DDX_Control(pDX, IDC_STATE, m_state);
+}
+
+BOOL COptionRepresentant::OnInitDialog() {
+    // The filters offered are those saved for the representatives.
+    SetDicoTable(tx::rec::Representant::kTable);
+    CRangeOptionPage::OnInitDialog();
+    FillFilterCombo();
+    if (m_state.IsWindow()) {
+        ChoiceList states;
+        states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
+        states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
+        FillChoices(m_state, kAllStates, states);
+    }
+    return TRUE;
+}
+
+tx::print::RecordRange COptionRepresentant::TakeRange() {
+    tx::print::RecordRange range = CRangeOptionPage::TakeRange();
+    range.choice = TakeChoice(m_state, kAllStates);
     return range;
 }

@@ -11,6 +11,8 @@
 #include "windows/controls/CodeLookupEdits.h"
 #include "windows/controls/LookupEdits.h"
 
+class ChoiceList;
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,9 +21,9 @@ namespace tx::print {
 
 // The bounds a range page hands its dialog; an empty text does not bound.
 struct RecordRange {
-    static constexpr int32_t kAllKinds = 100;
     Chaine codeFrom, codeTo, labelFrom, labelTo;
-    int32_t kind = kAllKinds; // the payment methods' kind; kAllKinds: every kind
+    // The one payment-method kind or representatives' state printed; none: every one.
+    std::optional<int32_t> choice;
 };
 
 } // namespace tx::print
@@ -36,7 +38,13 @@ public:
 
 protected:
     using Edits = std::array<std::unique_ptr<GEditCombo>, 4>;
-    CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label, Edits edits);
+    using Controls = std::array<UINT, 4>;
+    CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label, Edits edits,
+                     Controls controls = {IDC_CODE_FROM, IDC_CODE_TO, IDC_LABEL_FROM,
+                                          IDC_LABEL_TO});
+    // Fills `combo` with "Tous" and `choices`, the first chosen; TakeChoice reads it back.
+    static void FillChoices(CComboBox& combo, int32_t all, const ChoiceList& choices);
+    static std::optional<int32_t> TakeChoice(CComboBox& combo, int32_t all);
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
@@ -47,16 +55,19 @@ private:
     LookupRef m_code;
     std::optional<LookupRef> m_label;
     Edits m_edits; // code from, code to, label from, label to
+    Controls m_controls;
     std::array<tx::print::RangeBound, 4> m_bounds;
 };
 
 // A page whose edits are of the table's own lookup classes.
 template <class CodeEdit, class LabelEdit> class TRangeOptionPage : public CRangeOptionPage {
 protected:
-    TRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label)
+    TRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label,
+                     Controls controls = {IDC_CODE_FROM, IDC_CODE_TO, IDC_LABEL_FROM, IDC_LABEL_TO})
         : CRangeOptionPage(templateId, code, label,
                            {std::make_unique<CodeEdit>(), std::make_unique<CodeEdit>(),
-                            std::make_unique<LabelEdit>(), std::make_unique<LabelEdit>()}) {}
+                            std::make_unique<LabelEdit>(), std::make_unique<LabelEdit>()},
+                           controls) {}
 };
 
 #define TX_RANGE_PAGE(name, templateId, CodeEdit, codeRef, LabelEdit, labelRef)                    \
@@ -93,6 +104,7 @@ class COptionModeRegl : public TRangeOptionPage<EEditModeRegl, EEditLibModeRegl>
     DECLARE_DYNCREATE(COptionModeRegl)
 public:
     static constexpr UINT kTemplate = 4284;
+    static constexpr int32_t kAllKinds = 100;
     enum : UINT { IDC_KIND = 26135 };
     COptionModeRegl() : TRangeOptionPage(kTemplate, LookupRef::ModeRegl, LookupRef::LibModeRegl) {}
     tx::print::RecordRange TakeRange() override;
@@ -103,4 +115,26 @@ protected:
 
 private:
     CComboBox m_kind;
+};
+
+// The representatives ("Commerciaux / Vendeurs"), also bounded by their state (active,
+// inactive or every one) and a saved filter.
+class COptionRepresentant : public TRangeOptionPage<EEditCodeRepr, EEditNomRepr> {
+    DECLARE_DYNCREATE(COptionRepresentant)
+public:
+    static constexpr UINT kTemplate = 4250;
+    static constexpr int32_t kAllStates = 2;
+    enum : UINT { IDC_STATE = 26236 };
+    enum : UINT { IDC_REPR_FROM = 25248, IDC_REPR_TO, IDC_NAME_FROM = 27208, IDC_NAME_TO };
+    COptionRepresentant()
+        : TRangeOptionPage(kTemplate, LookupRef::Representant, LookupRef::LibRepresentant,
+                           {IDC_REPR_FROM, IDC_REPR_TO, IDC_NAME_FROM, IDC_NAME_TO}) {}
+    tx::print::RecordRange TakeRange() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    CComboBox m_state;
 };

@@ -7,13 +7,13 @@
 namespace tx::print {
 
 CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField label,
-                                   const char* kindField)
+                                   const char* choiceField)
     : EDataTable(int(table)) {
     m_code.field = Field(code.name);
     m_code.compare = code.compare;
     m_label.field = Field(label.name);
     m_label.compare = label.compare;
-    m_kindField = Field(kindField);
+    m_choiceField = Field(choiceField);
 }
 
 const DVariable* CRangePrintTable::Field(const char* name) const {
@@ -25,7 +25,7 @@ void CRangePrintTable::SetRange(const RecordRange& range) {
     m_code.to = range.codeTo;
     m_label.from = range.labelFrom;
     m_label.to = range.labelTo;
-    m_kind = range.kind;
+    m_choice = range.choice;
     SetFilter(this, 0);
 }
 
@@ -50,9 +50,13 @@ bool CRangePrintTable::Within(const Bounded& bounded) const {
 }
 
 bool CRangePrintTable::IsInFilter() {
-    if (m_kindField != nullptr && m_kind != RecordRange::kAllKinds &&
-        GetBuffer()[m_kindField->GetOffset()] != uint8_t(m_kind))
-        return false;
+    if (m_choiceField != nullptr && m_choice) {
+        const unsigned char* at = GetBuffer() + m_choiceField->GetOffset();
+        int16_t state = 0;
+        std::memcpy(&state, at, sizeof state);
+        if ((m_choiceField->GetWidth() == 1 ? int32_t(*at) : int32_t(state)) != *m_choice)
+            return false;
+    }
     return Within(m_code) && Within(m_label);
 }
 

@@ -1,6 +1,6 @@
 // A reference table read for its list print: the walks keep only the records whose code and
 // label lie within the bounds the range page gave (inclusive; an empty bound does not bound),
-// and, for the payment methods, whose kind is the one chosen.
+// and whose kind (payment methods) or state (representatives) is the one chosen.
 #pragma once
 
 #include "platform/engine/EDataTable.h"
@@ -24,7 +24,8 @@ struct RangeField {
 
 class CRangePrintTable : public EDataTable {
 public:
-    CRangePrintTable(uint32_t table, RangeField code, RangeField label, const char* kindField);
+    // `choiceField`: the field of a one-byte kind or a 16-bit state, or none.
+    CRangePrintTable(uint32_t table, RangeField code, RangeField label, const char* choiceField);
     // The bounds the walks keep to; the table's filter context is set on them.
     void SetRange(const RecordRange& range);
     bool IsInFilter() override;
@@ -39,8 +40,8 @@ private:
     bool Within(const Bounded& bounded) const;
 
     Bounded m_code, m_label;
-    const DVariable* m_kindField = nullptr;
-    int32_t m_kind = RecordRange::kAllKinds;
+    const DVariable* m_choiceField = nullptr;
+    std::optional<int32_t> m_choice;
 };
 
 } // namespace tx::print

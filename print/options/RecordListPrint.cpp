@@ -25,6 +25,7 @@
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
+#include "print/options/ListDetails.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/OptionFicheGrillesTarifs.h"
 #include "print/options/PriceGridReport.h"
@@ -63,13 +64,14 @@ struct ListReport {
     PageMaker page;
     PageMaker range; // the page of the bounds; none for a list printed whole
     RangeField code = {}, label = {};
-    const char* kind = nullptr; // the field of the payment methods' kind
-    ListPlayer play = nullptr;  // none: each record plays section 0
+    const char* choice = nullptr; // the field of the kind or state chosen on the range page
+    ListPlayer play = nullptr;    // none: each record plays section 0
+    bool advancedExport = false;  // "Export Avancé" offered
 };
 
 SPrintList::SPrintList(const ListReport& report)
     : Report(report), Table(std::make_unique<CRangePrintTable>(report.table, report.code,
-                                                               report.label, report.kind)) {}
+                                                               report.label, report.choice)) {}
 
 template <class Page> PageMaker PageOf() {
     return [](SPrintList&) { return std::make_unique<Page>(); };
@@ -85,6 +87,12 @@ int PlayGrids(tx::report::TReport& report, SPrintList& job) {
     return PlayPriceGrids(report, *job.Table, job, job.ByFamily != 0);
 }
 
+// A list that plays lines under each of its records.
+template <int (*Play)(tx::report::TReport&, EDataTable&, SPrintOption&)>
+int PlayLinesOf(tx::report::TReport& report, SPrintList& job) {
+    return Play(report, *job.Table, job);
+}
+
 constexpr auto kBytes = RangeCompare::kBytes, kNoCase = RangeCompare::kNoCase;
 
 const std::vector<ListReport>& Reports() {
@@ -98,9 +106,20 @@ const std::vector<ListReport>& Reports() {
          PageOf<COptionFicheCodeRemise>(),
          PageOf<COptionCodesRemises>(),
          {"CodeRemise", kBytes},
-         {"Libelle", kBytes}},
-        {tx::rec::Representant::kTable, 20064, ids::kListeCommerciaux, "ImpressionRepresent",
-         PageOf<COptionFicheCommercial>(), nullptr},
+         {"Libelle", kBytes},
+         nullptr,
+         &PlayLinesOf<PlayDiscountCodes>},
+        {tx::rec::Representant::kTable,
+         20064,
+         ids::kListeCommerciaux,
+         "ImpressionRepresent",
+         PageOf<COptionFicheCommercial>(),
+         PageOf<COptionRepresentant>(),
+         {"CodeRepresentant", kBytes},
+         {"Nom", kBytes},
+         "Statut",
+         &PlayLinesOf<PlayRepresentatives>,
+         true},
         {tx::rec::CondLiv::kTable, 20065, ids::kListeCondLiv, "ConditionsLivraisons",
          PageOf<COptionFicheCondLiv>(), nullptr},
         {tx::rec::Depot::kTable,
@@ -126,7 +145,10 @@ const std::vector<ListReport>& Reports() {
          PageOf<COptionFamFicheCli>(),
          PageOf<COptionFamCli>(),
          {"CodeFam", kBytes},
-         {"LibFam", kBytes}},
+         {"LibFam", kBytes},
+         nullptr,
+         &PlayLinesOf<PlayCustomerFamilies>,
+         true},
         {tx::rec::FamilleFourn::kTable,
          20105,
          ids::kListeFamillesFourn,
@@ -134,7 +156,10 @@ const std::vector<ListReport>& Reports() {
          PageOf<COptionFicheFamFrn>(),
          PageOf<COptionFamFrn>(),
          {"CodeFam", kBytes},
-         {"LibFam", kBytes}},
+         {"LibFam", kBytes},
+         nullptr,
+         nullptr,
+         true},
         {tx::rec::Famille::kTable,
          20021,
          ids::kListeFamillesArticles,
@@ -142,7 +167,10 @@ const std::vector<ListReport>& Reports() {
          PageOf<COptionFamArt>(),
          PageOf<COptionFamilleArticle>(),
          {"CodeFam", kBytes},
-         {"LibFam", kBytes}},
+         {"LibFam", kBytes},
+         nullptr,
+         nullptr,
+         true},
         {tx::rec::Localisation::kTable,
          20062,
          ids::kListeLocalisations,
@@ -186,7 +214,9 @@ const std::vector<ListReport>& Reports() {
          PageOf<COptionFichePromos>(),
          PageOf<COptionPrintPromotion>(),
          {"CodePromo", kBytes},
-         {"Libelle", kNoCase}},
+         {"Libelle", kNoCase},
+         nullptr,
+         &PlayLinesOf<PlayPromotions>},
         {tx::rec::Unite::kTable,
          20061,
          ids::kListeUnites,
@@ -223,7 +253,8 @@ class CPrintListDlg : public CPrintDlg {
 public:
     CPrintListDlg(const ListReport& report, SPrintList* job)
         : CPrintDlg(report.table, job), m_general(report.page(*job)),
-          m_range(report.range ? report.range(*job) : nullptr) {
+          m_range(report.range ? report.range(*job) : nullptr),
+          m_advancedExport(report.advancedExport) {
         AddPage(m_general.get());
         if (m_range)
             AddPage(m_range.get());
@@ -244,12 +275,13 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CPrintDlg::OnInitDialog();
-        EnableExportAvance(false);
+        EnableExportAvance(m_advancedExport);
         return TRUE;
     }
 
 private:
     std::unique_ptr<CPrintDefaultPage> m_general, m_range;
+    bool m_advancedExport;
 };
 
 uint32_t ReportList(tx::report::SReport* context) {

@@ -3,21 +3,27 @@
 // code and by label (bounds inclusive, the "to" edits starting on the table's last record), and
 // the bounds chosen come back at the next opening when the user keeps the print parameters.
 // The price grids list follows each grid with the items it prices, by code or under their
-// families, then the families it prices. Every PDF is read back.
+// families, then the families it prices; other lists follow each record with its own lines.
+// Every PDF is read back.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/Devises.h"
+#include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Formule.h"
 #include "dictionary/rec/GTArtFam.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/NAF.h"
+#include "dictionary/rec/PromItem.h"
 #include "dictionary/rec/Promo.h"
 #include "dictionary/rec/Remise.h"
+#include "dictionary/rec/RemiseGrille.h"
+#include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Unite.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
@@ -29,8 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -153,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReference
                              return std::string(info.param.name);
                          });
 
-class PriceGridsTest : public ListPrintTest {
+// Lists whose records are written through their record views; the words of interest of a
+// list's PDF, in their order.
+class RecordsListTest : public ListPrintTest {
 protected:
     template <class Record, class Fill> void Write(Fill fill) {
         EDataTable records{int(Record::kTable)};
@@ -162,6 +172,27 @@ protected:
         fill(record);
         ASSERT_GE(records.Insert(), 0);
     }
+    std::string Words(UINT command, const char* pdf, std::vector<std::string> shown,
+                      std::function<void(CPrintDlg&)> act = nullptr) {
+        ModalScript script;
+        ToPdf(script, act);
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "");
+        const std::string text = Pdf(pdf);
+        std::string words;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = text.find_first_of(" \n", at);
+            const std::string word = text.substr(at, end - at);
+            if (std::find(shown.begin(), shown.end(), word) != shown.end())
+                words += (words.empty() ? "" : " ") + word;
+            at = end == std::string::npos ? end : end + 1;
+        }
+        return words;
+    }
+};
+
+class PriceGridsTest : public RecordsListTest {
+protected:
     void Grid(const char* code, const char* label) {
         Write<tx::rec::GrilleTarifs>([&](auto& r) {
             r.SetCodeGrille(code);
@@ -182,7 +213,7 @@ protected:
         });
     }
     void SetUp() override {
-        ListPrintTest::SetUp();
+        RecordsListTest::SetUp();
         Write<tx::rec::Famille>([](auto& r) {
             r.SetCodeFam("FA");
             r.SetLibFam("Famille Alpha");
@@ -202,23 +233,11 @@ protected:
         Entry("GRA", 1, "FA");
         Entry("GRC", 1, "FB");
     }
-    // The PDF's words of interest, in their order.
     std::string Print(std::function<void(CPrintDlg&)> act) {
-        ModalScript script;
-        ToPdf(script, act);
-        RunMenu(20290);
-        EXPECT_EQ(script.Verify(), "");
-        std::string text = Pdf("Liste des Grilles de Tarifs"), words;
-        for (size_t at = 0; at < text.size();) {
-            const size_t end = text.find_first_of(" \n", at);
-            const std::string word = text.substr(at, end - at);
-            for (const char* shown : {"GRA", "GRB", "GRC", "ITEM1", "ITEM2", "ITEM3", "GONE9",
-                                      "Alpha", "Beta", "FA", "FB", "Articles", "Familles"})
-                if (word == shown)
-                    words += (words.empty() ? "" : " ") + word;
-            at = end == std::string::npos ? end : end + 1;
-        }
-        return words;
+        return Words(20290, "Liste des Grilles de Tarifs",
+                     {"GRA", "GRB", "GRC", "ITEM1", "ITEM2", "ITEM3", "GONE9", "Alpha", "Beta",
+                      "FA", "FB", "Articles", "Familles"},
+                     act);
     }
 };
 
@@ -247,6 +266,87 @@ TEST_F(PriceGridsTest, ALabelRangeIgnoresCaseAndACodeRangeDoesNot) {
                   TypeText(*dialog.GetPage(1), CRangeOptionPage::IDC_CODE_FROM, "GRB");
               }),
               "GRB GRC Familles FB");
+}
+
+// A discount code is followed by its grid rates, a promotion by its items and item families
+// (never its collective items), a customer family by its periodic invoices.
+TEST_F(RecordsListTest, ListsFollowEachRecordWithItsOwnLines) {
+    for (const char* code : {"QR1", "QR2"})
+        Write<tx::rec::Remise>([&](auto& r) { r.SetCodeRemise(code); });
+    for (const char* grid : {"GX2", "GX1"})
+        Write<tx::rec::RemiseGrille>([&](auto& r) {
+            r.SetCodeRemise("QR1");
+            r.SetCodeGrille(grid);
+        });
+    EXPECT_EQ(Words(20060, "Liste des codes remises", {"QR1", "QR2", "GX1", "GX2"}),
+              "QR1 GX1 GX2 QR2");
+
+    for (const char* code : {"PRM1", "PRM2"})
+        Write<tx::rec::Promo>([&](auto& r) { r.SetCodePromo(code); });
+    for (const auto& [kind, target] :
+         {std::pair{2, "COLL9"}, std::pair{1, "FAMZ"}, std::pair{0, "ITEMA"}})
+        Write<tx::rec::PromItem>([&](auto& r) {
+            r.SetCodePromo("PRM1");
+            r.SetTypeCible(uint8_t(kind));
+            r.SetCodeCible(target);
+        });
+    EXPECT_EQ(Words(20192, "Liste des Promotions ou Soldes",
+                    {"PRM1", "PRM2", "Articles", "Familles", "ITEMA", "FAMZ", "COLL9"}),
+              "PRM1 Articles ITEMA Familles FAMZ PRM2");
+
+    for (const char* code : {"FC1", "FC2"})
+        Write<tx::rec::FamCli>([&](auto& r) { r.SetCodeFam(code); });
+    Write<tx::rec::FactPeriode>([](auto& r) {
+        r.SetTypeTiers(1);
+        r.SetCodeTiers("FC1");
+        r.SetPiecePrefixe("ABO");
+    });
+    // A customer's periodic invoice with the family's code is not the family's.
+    Write<tx::rec::FactPeriode>([](auto& r) {
+        r.SetTypeTiers(0);
+        r.SetCodeTiers("FC2");
+        r.SetPiecePrefixe("ENT");
+    });
+    EXPECT_EQ(Words(20057, "Liste des familles clients", {"FC1", "FC2", "ABO", "ENT"}),
+              "FC1 ABO FC2");
+}
+
+// The representatives' page bounds them by code and name and keeps the state chosen; each
+// representative is followed by its commission formulas.
+TEST_F(RecordsListTest, RepresentativesOfTheStateChosenComeWithTheirFormulas) {
+    using P = COptionRepresentant;
+    for (const auto& [code, name, state] :
+         {std::tuple{"REPA", "Zola", 0}, std::tuple{"REPB", "Martin", 1},
+          std::tuple{"REPC", "Durand", 0}})
+        Write<tx::rec::Representant>([&](auto& r) {
+            r.SetCodeRepresentant(code);
+            r.SetNom(name);
+            r.SetStatut(int16_t(state));
+        });
+    // The formulas come by their lower bound.
+    for (const auto& [item, from] : {std::pair{"ARTB", 100.0}, std::pair{"ARTA", 50.0}})
+        Write<tx::rec::Formule>([&](auto& r) {
+            r.SetCodeRepresentant("REPA");
+            r.SetCodeArticle(item);
+            r.SetBorneDe(from);
+        });
+    const std::vector<std::string> shown = {"REPA", "REPB", "REPC", "ARTA", "ARTB"};
+    const auto onPage = [](std::function<void(CWnd&)> act) {
+        return [act](CPrintDlg& dialog) {
+            dialog.GetSheet().SetActivePage(1);
+            Pump();
+            act(*dialog.GetPage(1));
+        };
+    };
+    EXPECT_EQ(Words(20064, "Liste des commerciaux", shown), "REPA ARTA ARTB REPB REPC");
+    EXPECT_EQ(Words(20064, "Liste des commerciaux", shown,
+                    onPage([](CWnd& page) { EXPECT_TRUE(Choose(page, P::IDC_STATE, "Actif")); })),
+              "REPA ARTA ARTB REPC");
+    EXPECT_EQ(Words(20064, "Liste des commerciaux", shown, onPage([](CWnd& page) {
+                        TypeText(page, P::IDC_NAME_FROM, "Durand");
+                        TypeText(page, P::IDC_NAME_TO, "Martin");
+                    })),
+              "REPB REPC");
 }
 
 } // namespace
