@@ -1,6 +1,6 @@
 // The gallery's print dialogs over a throw-away dossier with the shipped models: the document
 // print dialog of an invoice open in its window, the print dialog of a list on its "Général"
-// page, the model designer on the invoice model and the printers' set-up.
+// page and on its range page, the model designer on the invoice model and the printers' set-up.
 #include "dictionary/rec/Unite.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PieceModels.h"
@@ -10,6 +10,7 @@
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/RangePages.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QSize>
@@ -48,11 +49,15 @@ void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize)) {
     SPrintOption list;
     list.ReportName = "Unit\xE9s";
     COptionFicheUnite general;
+    COptionUnites range;
     CPrintDlg units(tx::rec::Unite::kTable, &list);
     units.AddPage(&general);
+    units.AddPage(&range);
     units.SetReportTitle("Impression Liste des unit\xE9s");
     units.Create(CPrintDlg::kTemplate, nullptr);
     save(units, "print-list-4037", units.GetWidget()->size());
+    units.GetSheet().SetActivePage(1);
+    save(units, "print-range-4292", units.GetWidget()->size());
     units.DestroyWindow();
 
     CModelDesignerDlg designer(Dictionary(), ModelsFolder(), "Pieces de Vente!Facture HT",

@@ -132,6 +132,11 @@ bool SetOutputForEndCode(SPrintOption& job, const Chaine& title) {
 
 int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrintOption& job,
                      bool endAtUnreadable) {
+    return ForEachTableRecord(table, job, endAtUnreadable, [&report] { return report.Play(0); });
+}
+
+int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnreadable,
+                       const std::function<int()>& play) {
     int played = 1;
     if (job.PrintSelection != 0 && !job.Selection.empty()) {
         for (const int32_t position : job.Selection) {
@@ -140,12 +145,12 @@ int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrin
                     break;
                 continue;
             }
-            if ((played = report.Play(0)) == 0)
+            if ((played = play()) == 0)
                 break;
         }
     } else {
         for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
-            if ((played = report.Play(0)) == 0)
+            if ((played = play()) == 0)
                 break;
     }
     return played;

@@ -9,6 +9,7 @@
 #include "platform/report/TReport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,9 @@ int AddInfosToReport(SPrintOption* job);
 // stopped the run.
 int PlayTableRecords(tx::report::TReport& report, EDataTable& table, const SPrintOption& job,
                      bool endAtUnreadable);
+// The same walk with `play` run on each record read instead of section 0.
+int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnreadable,
+                       const std::function<int()>& play);
 int AddSocieteToReport(SPrintOption* job);
 
 } // namespace tx::print

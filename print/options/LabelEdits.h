@@ -23,6 +23,18 @@ TX_LABEL_EDIT(EEditLibCondLiv, GEditCombo)
 TX_LABEL_EDIT(EEditLibDepart, EEditComboDepart)
 TX_LABEL_EDIT(EEditLibDepot, GEditCombo)
 TX_LABEL_EDIT(EEditLibDevises, GEditCombo)
+TX_LABEL_EDIT(EEditFamCliLib, GEditCombo)
+TX_LABEL_EDIT(EEditFamFrnLib, GEditCombo)
+TX_LABEL_EDIT(EEditLibFam, GEditCombo)
+TX_LABEL_EDIT(EEditLibLocal, GEditCombo)
+TX_LABEL_EDIT(EEditLibModeRegl, GEditCombo)
+TX_LABEL_EDIT(EEditLibNAF, GEditCombo)
+TX_LABEL_EDIT(EEditLibPromo, GEditCombo)
+TX_LABEL_EDIT(EEditLibUnites, GEditCombo)
+TX_LABEL_EDIT(EEditLibGT, GEditCombo)
+TX_LABEL_EDIT(EEditNomRepr, GEditCombo)
+// The representatives' code edit of the range pages.
+TX_LABEL_EDIT(EEditCodeRepr, GEditCombo)
 #undef TX_LABEL_EDIT
 
 namespace tx::print {

@@ -9,6 +9,7 @@
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/ModeTransport.h"
@@ -18,14 +19,17 @@
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Unite.h"
-#include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/report/TReport.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
+#include "print/options/ListDetails.h"
 #include "print/options/OptionDefault.h"
+#include "print/options/OptionFicheGrillesTarifs.h"
+#include "print/options/PriceGridReport.h"
+#include "print/options/RangePrintTable.h"
 #include "resources/StringIds.h"
 
 #include <functional>
@@ -37,49 +41,200 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-struct ListReport {
-    uint32_t table;
-    uint32_t title;     // the report's title; names the PDF file
-    const char* family; // the model family
-    std::function<std::unique_ptr<CPrintDefaultPage>()> page;
+struct ListReport;
+
+// The job of a list: the table it reads, opened for the run, within the bounds chosen.
+class SPrintList : public SPrintOption {
+public:
+    explicit SPrintList(const ListReport& report);
+    const ListReport& Report;
+    std::unique_ptr<CRangePrintTable> Table;
+    uint8_t ByFamily = 0; // the price grids' items under their families
 };
 
-template <class Page> std::function<std::unique_ptr<CPrintDefaultPage>()> PageOf() {
-    return [] { return std::make_unique<Page>(); };
+using PageMaker = std::function<std::unique_ptr<CPrintDefaultPage>(SPrintList& job)>;
+// Plays the records of the job's table into the report; 0 when a play failed.
+using ListPlayer = int (*)(tx::report::TReport& report, SPrintList& job);
+
+struct ListReport {
+    uint32_t table;
+    UINT command;       // of the "Impressions" menu; 0: from the list window only
+    uint32_t title;     // the report's title; names the PDF file
+    const char* family; // the model family
+    PageMaker page;
+    PageMaker range; // the page of the bounds; none for a list printed whole
+    RangeField code = {}, label = {};
+    const char* choice = nullptr; // the field of the kind or state chosen on the range page
+    ListPlayer play = nullptr;    // none: each record plays section 0
+    bool advancedExport = false;  // "Export Avancé" offered
+};
+
+SPrintList::SPrintList(const ListReport& report)
+    : Report(report), Table(std::make_unique<CRangePrintTable>(report.table, report.code,
+                                                               report.label, report.choice)) {}
+
+template <class Page> PageMaker PageOf() {
+    return [](SPrintList&) { return std::make_unique<Page>(); };
 }
+
+std::unique_ptr<CPrintDefaultPage> PriceGridsGeneralPage(SPrintList& job) {
+    auto page = std::make_unique<COptionFicheGrillesTarifs>();
+    page->SetByFamily(&job.ByFamily);
+    return page;
+}
+
+int PlayGrids(tx::report::TReport& report, SPrintList& job) {
+    return PlayPriceGrids(report, *job.Table, job, job.ByFamily != 0);
+}
+
+// A list that plays lines under each of its records.
+template <int (*Play)(tx::report::TReport&, EDataTable&, SPrintOption&)>
+int PlayLinesOf(tx::report::TReport& report, SPrintList& job) {
+    return Play(report, *job.Table, job);
+}
+
+constexpr auto kBytes = RangeCompare::kBytes, kNoCase = RangeCompare::kNoCase;
 
 const std::vector<ListReport>& Reports() {
     static const std::vector<ListReport> reports = {
-        {tx::rec::Banque::kTable, ids::kListeBanques, "Impression Banques",
-         PageOf<COptionFicheBanque>()},
-        {tx::rec::Remise::kTable, ids::kListeCodesRemises, "Codes Remises",
-         PageOf<COptionFicheCodeRemise>()},
-        {tx::rec::Representant::kTable, ids::kListeCommerciaux, "ImpressionRepresent",
-         PageOf<COptionFicheCommercial>()},
-        {tx::rec::CondLiv::kTable, ids::kListeCondLiv, "ConditionsLivraisons",
-         PageOf<COptionFicheCondLiv>()},
-        {tx::rec::Depot::kTable, ids::kListeDepots, "ImpressionDepots",
-         PageOf<COptionFicheDepot>()},
-        {tx::rec::Devises::kTable, ids::kListeDevises, "Impression Devises",
-         PageOf<COptionFicheDevise>()},
-        {tx::rec::FamCli::kTable, ids::kListeFamillesClients, "Familles de clients",
-         PageOf<COptionFamFicheCli>()},
-        {tx::rec::FamilleFourn::kTable, ids::kListeFamillesFourn, "FamillesFourn",
-         PageOf<COptionFicheFamFrn>()},
-        {tx::rec::Famille::kTable, ids::kListeFamillesArticles, "Familles Articles",
-         PageOf<COptionFamArt>()},
-        {tx::rec::Localisation::kTable, ids::kListeLocalisations, "Localisations",
-         PageOf<COptionFicheLocal>()},
-        {tx::rec::ModeRegl::kTable, ids::kListeModesReglement, "Modes de R\xE8glement",
-         PageOf<COptionFicheModeRegl>()},
-        {tx::rec::ModeTransport::kTable, ids::kListeModesTransport, "Mode de Transports",
-         PageOf<COptionFicheModeTrans>()},
-        {tx::rec::NAF::kTable, ids::kListeCodesNAF, "Codes NAF", PageOf<COptionFicheCodeNAF>()},
-        {tx::rec::NatTrans::kTable, ids::kListeNaturesTrans, "NatureTransactions",
-         PageOf<COptionFicheNaturetrans>()},
-        {tx::rec::CNC8::kTable, ids::kListeNC8, "Impression NC8", PageOf<COptionFicheNC8>()},
-        {tx::rec::Promo::kTable, ids::kListePromotions, "Promotions", PageOf<COptionFichePromos>()},
-        {tx::rec::Unite::kTable, ids::kListeUnites, "Unit\xE9s", PageOf<COptionFicheUnite>()},
+        {tx::rec::Banque::kTable, 20056, ids::kListeBanques, "Impression Banques",
+         PageOf<COptionFicheBanque>(), nullptr},
+        {tx::rec::Remise::kTable,
+         20060,
+         ids::kListeCodesRemises,
+         "Codes Remises",
+         PageOf<COptionFicheCodeRemise>(),
+         PageOf<COptionCodesRemises>(),
+         {"CodeRemise", kBytes},
+         {"Libelle", kBytes},
+         nullptr,
+         &PlayLinesOf<PlayDiscountCodes>},
+        {tx::rec::Representant::kTable,
+         20064,
+         ids::kListeCommerciaux,
+         "ImpressionRepresent",
+         PageOf<COptionFicheCommercial>(),
+         PageOf<COptionRepresentant>(),
+         {"CodeRepresentant", kBytes},
+         {"Nom", kBytes},
+         "Statut",
+         &PlayLinesOf<PlayRepresentatives>,
+         true},
+        {tx::rec::CondLiv::kTable, 20065, ids::kListeCondLiv, "ConditionsLivraisons",
+         PageOf<COptionFicheCondLiv>(), nullptr},
+        {tx::rec::Depot::kTable,
+         20521,
+         ids::kListeDepots,
+         "ImpressionDepots",
+         PageOf<COptionFicheDepot>(),
+         PageOf<COptionDepots>(),
+         {"Code", kBytes},
+         {"Libelle", kBytes}},
+        {tx::rec::Devises::kTable,
+         20112,
+         ids::kListeDevises,
+         "Impression Devises",
+         PageOf<COptionFicheDevise>(),
+         PageOf<COptionDevises>(),
+         {"Code", kBytes},
+         {"Libelle", kBytes}},
+        {tx::rec::FamCli::kTable,
+         20057,
+         ids::kListeFamillesClients,
+         "Familles de clients",
+         PageOf<COptionFamFicheCli>(),
+         PageOf<COptionFamCli>(),
+         {"CodeFam", kBytes},
+         {"LibFam", kBytes},
+         nullptr,
+         &PlayLinesOf<PlayCustomerFamilies>,
+         true},
+        {tx::rec::FamilleFourn::kTable,
+         20105,
+         ids::kListeFamillesFourn,
+         "FamillesFourn",
+         PageOf<COptionFicheFamFrn>(),
+         PageOf<COptionFamFrn>(),
+         {"CodeFam", kBytes},
+         {"LibFam", kBytes},
+         nullptr,
+         nullptr,
+         true},
+        {tx::rec::Famille::kTable,
+         20021,
+         ids::kListeFamillesArticles,
+         "Familles Articles",
+         PageOf<COptionFamArt>(),
+         PageOf<COptionFamilleArticle>(),
+         {"CodeFam", kBytes},
+         {"LibFam", kBytes},
+         nullptr,
+         nullptr,
+         true},
+        {tx::rec::Localisation::kTable,
+         20062,
+         ids::kListeLocalisations,
+         "Localisations",
+         PageOf<COptionFicheLocal>(),
+         PageOf<COptionLocalisations>(),
+         {"CodeLocalisation", kBytes},
+         {"LibelleLocalisation", kBytes}},
+        {tx::rec::ModeRegl::kTable,
+         20058,
+         ids::kListeModesReglement,
+         "Modes de R\xE8glement",
+         PageOf<COptionFicheModeRegl>(),
+         PageOf<COptionModeRegl>(),
+         {"CodeModeRegl", kBytes},
+         {"Libelle", kNoCase},
+         "TypeModeRegl"},
+        {tx::rec::ModeTransport::kTable, 20103, ids::kListeModesTransport, "Mode de Transports",
+         PageOf<COptionFicheModeTrans>(), nullptr},
+        {tx::rec::NAF::kTable,
+         20131,
+         ids::kListeCodesNAF,
+         "Codes NAF",
+         PageOf<COptionFicheCodeNAF>(),
+         PageOf<COptionNAF>(),
+         {"Code", kBytes},
+         {"Libelle", kBytes}},
+        {tx::rec::NatTrans::kTable, 20104, ids::kListeNaturesTrans, "NatureTransactions",
+         PageOf<COptionFicheNaturetrans>(), nullptr},
+        {tx::rec::CNC8::kTable,
+         20209,
+         ids::kListeNC8,
+         "Impression NC8",
+         PageOf<COptionFicheNC8>(),
+         PageOf<COptionPrintNC8>(),
+         {"Code", kBytes}},
+        {tx::rec::Promo::kTable,
+         20192,
+         ids::kListePromotions,
+         "Promotions",
+         PageOf<COptionFichePromos>(),
+         PageOf<COptionPrintPromotion>(),
+         {"CodePromo", kBytes},
+         {"Libelle", kNoCase},
+         nullptr,
+         &PlayLinesOf<PlayPromotions>},
+        {tx::rec::Unite::kTable,
+         20061,
+         ids::kListeUnites,
+         "Unit\xE9s",
+         PageOf<COptionFicheUnite>(),
+         PageOf<COptionUnites>(),
+         {"CodeUnite", kBytes},
+         {"NomUnite", kBytes}},
+        {tx::rec::GrilleTarifs::kTable,
+         20290,
+         ids::kListeGrillesTarifs,
+         "GrillesTarifs",
+         &PriceGridsGeneralPage,
+         PageOf<COptionPrintGrillesTarifs>(),
+         {"CodeGrille", kBytes},
+         {"Libelle", kNoCase},
+         nullptr,
+         &PlayGrids},
     };
     return reports;
 }
@@ -91,44 +246,48 @@ const ListReport* Find(uint32_t table) {
     return nullptr;
 }
 
-// The job of a list: the table it reads, opened for the run.
-class SPrintList : public SPrintOption {
-public:
-    explicit SPrintList(uint32_t table) : Table(DossierApp::AllocTable(table)) {}
-    std::unique_ptr<EDataTable> Table;
-};
-
-// The list's dialog: its "Général" page; the key read by is the order chosen there.
+// The list's dialog: its "Général" page, then its range page; the key read by is the order
+// chosen on the first, the records read those within the bounds of the second when it was
+// shown.
 class CPrintListDlg : public CPrintDlg {
 public:
     CPrintListDlg(const ListReport& report, SPrintList* job)
-        : CPrintDlg(report.table, job), m_general(report.page()) {
+        : CPrintDlg(report.table, job), m_general(report.page(*job)),
+          m_range(report.range ? report.range(*job) : nullptr),
+          m_advancedExport(report.advancedExport) {
         AddPage(m_general.get());
+        if (m_range)
+            AddPage(m_range.get());
         Chaine title = tx::core::ResourceText(ids::kImpressionPrefix);
         title += tx::core::ResourceText(report.title);
         SetReportTitle(title);
     }
     bool ValidateOptions() override {
         CPrintDlg::ValidateOptions();
-        GetJob()->KeyRange.key = GetSortKeyNumber();
+        auto* job = static_cast<SPrintList*>(GetJob());
+        job->KeyRange.key = GetSortKeyNumber();
+        if (auto* range = dynamic_cast<CRangeOptionPage*>(m_range.get());
+            range != nullptr && range->IsActivated() && range->IsWindow())
+            job->Table->SetRange(range->TakeRange());
         return true;
     }
 
 protected:
     BOOL OnInitDialog() override {
         CPrintDlg::OnInitDialog();
-        EnableExportAvance(false);
+        EnableExportAvance(m_advancedExport);
         return TRUE;
     }
 
 private:
-    std::unique_ptr<CPrintDefaultPage> m_general;
+    std::unique_ptr<CPrintDefaultPage> m_general, m_range;
+    bool m_advancedExport;
 };
 
 uint32_t ReportList(tx::report::SReport* context) {
     auto* job = static_cast<SPrintList*>(context->job);
     tx::report::TReport report(context);
-    EDataTable* table = job->Table.get();
+    CRangePrintTable* table = job->Table.get();
     if (table == nullptr || !table->IsOpen() || report.Start() == 0)
         return 1;
     AddRecordToReport(job, nullptr);
@@ -138,13 +297,21 @@ uint32_t ReportList(tx::report::SReport* context) {
     AddInfosToReport(job);
     tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                   job->ActivePrint());
-    if (PlayTableRecords(report, *table, *job, false) == 0)
+    if ((job->Report.play ? job->Report.play(report, *job)
+                          : PlayTableRecords(report, *table, *job, false)) == 0)
         return 1;
     report.End();
     return 0;
 }
 
 } // namespace
+
+uint32_t RecordListOfCommand(unsigned command) {
+    for (const ListReport& report : Reports())
+        if (report.command == command)
+            return report.table;
+    return 0;
+}
 
 std::vector<uint32_t> RecordListTables() {
     std::vector<uint32_t> tables;
@@ -158,7 +325,7 @@ bool PrintRecordList(uint32_t table, const std::vector<int32_t>& selection) {
     if (report == nullptr || Dictionary() == nullptr)
         return false;
     RegisterOptionPageTemplates();
-    auto job = std::make_unique<SPrintList>(table);
+    auto job = std::make_unique<SPrintList>(*report);
     job->ReportName = report->family;
     job->Selection = selection;
     const Chaine title = tx::core::ResourceText(report->title);

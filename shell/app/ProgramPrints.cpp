@@ -74,6 +74,10 @@ public:
         default:
             break;
         }
+        if (const uint32_t table = tx::print::RecordListOfCommand(id)) {
+            tx::print::PrintRecordList(table, {});
+            return true;
+        }
         if (id != unsigned(GetVerbCommand(kRunPrintFact)) || m_app.GetRunMode() != kRunPrintFact)
             return false;
         // The invoices of the day the command line names, into one PDF file in its folder;

@@ -44,10 +44,13 @@ IMPLEMENT_DYNCREATE(EEditAffaire, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditArtMaster, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibArtMaster, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditBanque, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditCodePromo, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditCollection, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibCollection, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditDepot, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditDevises, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditFamCliCode, GEditCombo)
+IMPLEMENT_DYNCREATE(EEditFamFrnCode, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditFraisPort, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditGamme1, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditGamme2, GEditCombo)
@@ -245,6 +248,8 @@ bool Bind(GEditCombo& edit, const Binder& binder, LookupEnd end, int16_t country
         return false;
     EDataTable& t = *table;
     edit.AdoptTable(std::move(table), binder.key, -1);
+    // The first and last records the edit shows are those of its own key.
+    t.SetCurKey(binder.key);
     if (binder.activeFlagByte >= 0 && binder.activeFlagByte < t.GetSizeBuffer()) {
         edit.SetSegment(LookupSegment{Chaine("\x01"), true, false});
         t.GetBuffer()[binder.activeFlagByte] = 1;

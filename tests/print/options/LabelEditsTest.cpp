@@ -1,7 +1,7 @@
 // The label edits of the range pages on a real dossier: a "from" edit starts empty, a "to"
-// edit on the last label of its key, and the range reads the label of the record an edit
-// holds; a label typed that no record has opens the table's list and, nothing chosen there, is
-// refused: the edit shows again the record it held.
+// edit on the last label of its key (whatever that record's code), and the range reads the
+// label of the record an edit holds; a label typed that no record has opens the table's list
+// and, nothing chosen there, is refused: the edit shows again the record it held.
 #include "print/options/LabelEdits.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/DialogTemplate.h"
@@ -56,7 +56,7 @@ protected:
         tx::ui::RegisterDialogTemplates(&kRange, 1);
         for (const auto& [code, name] :
              {std::pair{"C1", "Boulangerie Martin"}, std::pair{"C2", "Epicerie Dubois"},
-              std::pair{"C3", "Moulin Arnaud"}}) {
+              std::pair{"C3", "Moulin Arnaud"}, std::pair{"C4", "Alimentation Roux"}}) {
             EDataTable customers(kCustomers);
             customers.InitBuffer();
             std::strcpy(reinterpret_cast<char*>(customers.GetBuffer()), code);

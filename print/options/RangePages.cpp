@@ -1,0 +1,153 @@
+#include "print/options/RangePages.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/Representant.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/payments/CModeRegl.h"
+#include "windows/bound/LookupSearch.h"
+
+IMPLEMENT_DYNAMIC(CRangeOptionPage, CPrintDefaultPage)
+IMPLEMENT_DYNCREATE(COptionCodesRemises, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionDepots, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionDevises, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionFamCli, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionFamFrn, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionFamilleArticle, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionLocalisations, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionNAF, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionPrintPromotion, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionUnites, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionPrintGrillesTarifs, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionPrintNC8, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionModeRegl, CRangeOptionPage)
+IMPLEMENT_DYNCREATE(COptionRepresentant, CRangeOptionPage)
+
+CRangeOptionPage::CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label,
+                                   Edits edits, Controls controls)
+    : CPrintDefaultPage(templateId), m_code(code), m_label(label), m_edits(std::move(edits)),
+      m_controls(controls) {}
+
+void CRangeOptionPage::DoDataExchange(CDataExchange* pDX) {
+    CPrintDefaultPage::DoDataExchange(pDX);
+    for (size_t i = 0; i < m_edits.size(); ++i)
+        if (GetDlgItem(int(m_controls[i])) != nullptr)
+            DDX_Control(pDX, int(m_controls[i]), *m_edits[i]);
+}
+
+void CRangeOptionPage::FillChoices(CComboBox& combo, int32_t all, const ChoiceList& choices) {
+    combo.SetItemData(combo.AddString(tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str()),
+                      DWORD_PTR(all));
+    for (const ChoiceList::Item& item : choices.Items())
+        combo.SetItemData(combo.AddString(item.text.c_str()), DWORD_PTR(item.data));
+    combo.SetCurSel(0);
+}
+
+std::optional<int32_t> CRangeOptionPage::TakeChoice(CComboBox& combo, int32_t all) {
+    if (!combo.IsWindow() || combo.GetCurSel() < 0)
+        return std::nullopt;
+    const auto chosen = int32_t(combo.GetItemData(combo.GetCurSel()));
+    return chosen == all ? std::nullopt : std::optional(chosen);
+}
+
+BOOL CRangeOptionPage::OnInitDialog() {
+    CPrintDefaultPage::OnInitDialog();
+    for (size_t i = 0; i < m_edits.size(); ++i) {
+        const std::optional<LookupRef> ref = i < 2 ? std::optional(m_code) : m_label;
+        if (ref && m_edits[i]->IsWindow())
+            tx::print::InitRangeEdit(*m_edits[i], m_bounds[i], *ref,
+                                     i % 2 == 0 ? LookupEnd::kPlain : LookupEnd::kShowLast);
+    }
+    return TRUE;
+}
+
+Chaine CRangeOptionPage::TakeBound(size_t index) {
+    GEditCombo& edit = *m_edits[index];
+    if (!edit.IsWindow() || edit.GetTable() == nullptr)
+        return {};
+    Chaine shown;
+    edit.GetWindowText(shown);
+    if (shown != tx::print::RangeLabel(edit)) {
+        // The record the text names, when one has exactly that code or label; else none.
+        const LookupMatch match = SearchLookupText(*edit.GetTable(), edit.GetKey(),
+                                                   edit.GetSecondKey(), shown, edit.GetSegment());
+        edit.SetData(shown.IsEmpty() ? -1 : match.position);
+        if (tx::print::RangeLabel(edit) != shown)
+            edit.SetData(-1);
+    }
+    return tx::print::RangeLabel(edit);
+}
+
+bool CRangeOptionPage::HoldsLastRecord(size_t index) const {
+    GEditCombo& edit = *m_edits[index];
+    EDataTable& table = *edit.GetTable();
+    table.SaveBuffer();
+    const bool last =
+        table.GetLast() >= 0 &&
+        Chaine(CurrentKeyValue(table, edit.GetKey()).c_str()) == tx::print::RangeLabel(edit);
+    table.RestoreBuffer();
+    return last;
+}
+
+tx::print::RecordRange CRangeOptionPage::TakeRange() {
+    tx::print::RecordRange range;
+    range.codeFrom = TakeBound(0);
+    range.codeTo = TakeBound(1);
+    range.labelFrom = TakeBound(2);
+    range.labelTo = TakeBound(3);
+    // A "to" bound on the last record of its list runs to the end of the table. Taken as a
+    // label, it would drop the labels that sort after it once case is ignored: the list sorts
+    // "alpha" after "Charlie".
+    for (Chaine* to : {&range.codeTo, &range.labelTo})
+        if (!to->IsEmpty() && HoldsLastRecord(to == &range.codeTo ? 1 : 3))
+            to->Empty();
+    return range;
+}
+
+void COptionModeRegl::DoDataExchange(CDataExchange* pDX) {
+    CRangeOptionPage::DoDataExchange(pDX);
+    if (GetDlgItem(IDC_KIND) != nullptr)
+        DDX_Control(pDX, IDC_KIND, m_kind);
+}
+
+BOOL COptionModeRegl::OnInitDialog() {
+    CRangeOptionPage::OnInitDialog();
+    if (!m_kind.IsWindow())
+        return TRUE;
+    ChoiceList kinds;
+    CModeRegl::FillComboModes(kinds, true, true, true, true);
+    FillChoices(m_kind, kAllKinds, kinds);
+    return TRUE;
+}
+
+tx::print::RecordRange COptionModeRegl::TakeRange() {
+    tx::print::RecordRange range = CRangeOptionPage::TakeRange();
+    range.choice = TakeChoice(m_kind, kAllKinds);
+    return range;
+}
+
+void COptionRepresentant::DoDataExchange(CDataExchange* pDX) {
+    CRangeOptionPage::DoDataExchange(pDX);
+    if (GetDlgItem(IDC_STATE) != nullptr)
+        DDX_Control(pDX, IDC_STATE, m_state);
+}
+
+BOOL COptionRepresentant::OnInitDialog() {
+    // The filters offered are those saved for the representatives.
+    SetDicoTable(tx::rec::Representant::kTable);
+    CRangeOptionPage::OnInitDialog();
+    FillFilterCombo();
+    if (m_state.IsWindow()) {
+        ChoiceList states;
+        states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
+        states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
+        FillChoices(m_state, kAllStates, states);
+    }
+    return TRUE;
+}
+
+tx::print::RecordRange COptionRepresentant::TakeRange() {
+    tx::print::RecordRange range = CRangeOptionPage::TakeRange();
+    range.choice = TakeChoice(m_state, kAllStates);
+    return range;
+}

@@ -1,0 +1,140 @@
+// The range pages of the reference lists: after a list's "Général" page, a page captioned with
+// its table on which the user bounds the records printed by code ("Du :" / "Au :") and by label.
+// Each bound is a lookup edit of the table: a "from" edit starts empty, a "to" edit on the
+// table's last record in its key's order, so that the range first covers the whole table. A
+// page only holds the bounds; its dialog reads them when the user confirms, if the page was
+// shown. The pages differ only by their template, their table's references and their edits.
+#pragma once
+
+#include "print/framework/PrintDefaultPage.h"
+#include "print/options/LabelEdits.h"
+#include "windows/controls/CodeLookupEdits.h"
+#include "windows/controls/LookupEdits.h"
+
+class ChoiceList;
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace tx::print {
+
+// The bounds a range page hands its dialog; an empty text does not bound.
+struct RecordRange {
+    Chaine codeFrom, codeTo, labelFrom, labelTo;
+    // The one payment-method kind or representatives' state printed; none: every one.
+    std::optional<int32_t> choice;
+};
+
+} // namespace tx::print
+
+class CRangeOptionPage : public CPrintDefaultPage {
+    DECLARE_DYNAMIC(CRangeOptionPage)
+public:
+    enum : UINT { IDC_CODE_FROM = 25678, IDC_CODE_TO, IDC_LABEL_FROM, IDC_LABEL_TO };
+    // The bounds the edits hold. A text restored from the saved parameters, or typed and not
+    // yet left, is first taken as the record it names (or none).
+    virtual tx::print::RecordRange TakeRange();
+
+protected:
+    using Edits = std::array<std::unique_ptr<GEditCombo>, 4>;
+    using Controls = std::array<UINT, 4>;
+    CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label, Edits edits,
+                     Controls controls = {IDC_CODE_FROM, IDC_CODE_TO, IDC_LABEL_FROM,
+                                          IDC_LABEL_TO});
+    // Fills `combo` with "Tous" and `choices`, the first chosen; TakeChoice reads it back.
+    static void FillChoices(CComboBox& combo, int32_t all, const ChoiceList& choices);
+    static std::optional<int32_t> TakeChoice(CComboBox& combo, int32_t all);
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    Chaine TakeBound(size_t index);
+    bool HoldsLastRecord(size_t index) const;
+
+    LookupRef m_code;
+    std::optional<LookupRef> m_label;
+    Edits m_edits; // code from, code to, label from, label to
+    Controls m_controls;
+    std::array<tx::print::RangeBound, 4> m_bounds;
+};
+
+// A page whose edits are of the table's own lookup classes.
+template <class CodeEdit, class LabelEdit> class TRangeOptionPage : public CRangeOptionPage {
+protected:
+    TRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label,
+                     Controls controls = {IDC_CODE_FROM, IDC_CODE_TO, IDC_LABEL_FROM, IDC_LABEL_TO})
+        : CRangeOptionPage(templateId, code, label,
+                           {std::make_unique<CodeEdit>(), std::make_unique<CodeEdit>(),
+                            std::make_unique<LabelEdit>(), std::make_unique<LabelEdit>()},
+                           controls) {}
+};
+
+#define TX_RANGE_PAGE(name, templateId, CodeEdit, codeRef, LabelEdit, labelRef)                    \
+    class name : public TRangeOptionPage<CodeEdit, LabelEdit> {                                    \
+        DECLARE_DYNCREATE(name)                                                                    \
+    public:                                                                                        \
+        static constexpr UINT kTemplate = templateId;                                              \
+        name() : TRangeOptionPage(kTemplate, LookupRef::codeRef, LookupRef::labelRef) {}           \
+    };
+TX_RANGE_PAGE(COptionCodesRemises, 4288, EEditRemise, Remise, EEditLibRemise, LibRemise)
+TX_RANGE_PAGE(COptionDepots, 4759, EEditDepot, Depot, EEditLibDepot, LibDepot)
+TX_RANGE_PAGE(COptionDevises, 4388, EEditDevises, Devise, EEditLibDevises, LibDevise)
+TX_RANGE_PAGE(COptionFamCli, 4285, EEditFamCliCode, FamilleClient, EEditFamCliLib, LibFamilleClient)
+TX_RANGE_PAGE(COptionFamFrn, 4377, EEditFamFrnCode, FamilleFourn, EEditFamFrnLib, LibFamilleFourn)
+TX_RANGE_PAGE(COptionFamilleArticle, 4201, EEditCodeFam, Famille, EEditLibFam, LibFamille)
+TX_RANGE_PAGE(COptionLocalisations, 4293, EEditLocal, Localisation, EEditLibLocal, LibLocalisation)
+TX_RANGE_PAGE(COptionNAF, 4454, EEditNAF, NAF, EEditLibNAF, LibNAF)
+TX_RANGE_PAGE(COptionPrintPromotion, 4472, EEditCodePromo, Promo, EEditLibPromo, LibPromo)
+TX_RANGE_PAGE(COptionUnites, 4292, EEditUnites, Unite, EEditLibUnites, LibUnite)
+TX_RANGE_PAGE(COptionPrintGrillesTarifs, 4589, EEditCodeGT, GrilleTarifs, EEditLibGT,
+              LibGrilleTarifs)
+#undef TX_RANGE_PAGE
+
+// The NC8 codes are bounded by code only.
+class COptionPrintNC8 : public TRangeOptionPage<EEditNC8, EEditNC8> {
+    DECLARE_DYNCREATE(COptionPrintNC8)
+public:
+    static constexpr UINT kTemplate = 4585;
+    COptionPrintNC8() : TRangeOptionPage(kTemplate, LookupRef::NC8, std::nullopt) {}
+};
+
+// The payment methods are also bounded by their kind ("Type"): every kind, or one.
+class COptionModeRegl : public TRangeOptionPage<EEditModeRegl, EEditLibModeRegl> {
+    DECLARE_DYNCREATE(COptionModeRegl)
+public:
+    static constexpr UINT kTemplate = 4284;
+    static constexpr int32_t kAllKinds = 100;
+    enum : UINT { IDC_KIND = 26135 };
+    COptionModeRegl() : TRangeOptionPage(kTemplate, LookupRef::ModeRegl, LookupRef::LibModeRegl) {}
+    tx::print::RecordRange TakeRange() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    CComboBox m_kind;
+};
+
+// The representatives ("Commerciaux / Vendeurs"), also bounded by their state (active,
+// inactive or every one) and a saved filter.
+class COptionRepresentant : public TRangeOptionPage<EEditCodeRepr, EEditNomRepr> {
+    DECLARE_DYNCREATE(COptionRepresentant)
+public:
+    static constexpr UINT kTemplate = 4250;
+    static constexpr int32_t kAllStates = 2;
+    enum : UINT { IDC_STATE = 26236 };
+    enum : UINT { IDC_REPR_FROM = 25248, IDC_REPR_TO, IDC_NAME_FROM = 27208, IDC_NAME_TO };
+    COptionRepresentant()
+        : TRangeOptionPage(kTemplate, LookupRef::Representant, LookupRef::LibRepresentant,
+                           {IDC_REPR_FROM, IDC_REPR_TO, IDC_NAME_FROM, IDC_NAME_TO}) {}
+    tx::print::RecordRange TakeRange() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    CComboBox m_state;
+};

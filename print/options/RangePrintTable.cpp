@@ -1,0 +1,63 @@
+#include "print/options/RangePrintTable.h"
+
+#include "platform/dictionary/DRubricTable.h"
+
+#include <cstring>
+
+namespace tx::print {
+
+CRangePrintTable::CRangePrintTable(uint32_t table, RangeField code, RangeField label,
+                                   const char* choiceField)
+    : EDataTable(int(table)) {
+    m_code.field = Field(code.name);
+    m_code.compare = code.compare;
+    m_label.field = Field(label.name);
+    m_label.compare = label.compare;
+    m_choiceField = Field(choiceField);
+}
+
+const DVariable* CRangePrintTable::Field(const char* name) const {
+    return name != nullptr && GetRubric() != nullptr ? GetRubric()->FindVariable(name) : nullptr;
+}
+
+void CRangePrintTable::SetRange(const RecordRange& range) {
+    m_code.from = range.codeFrom;
+    m_code.to = range.codeTo;
+    m_label.from = range.labelFrom;
+    m_label.to = range.labelTo;
+    m_choice = range.choice;
+    SetFilter(this, 0);
+}
+
+bool CRangePrintTable::Within(const Bounded& bounded) const {
+    if (bounded.field == nullptr || bounded.field->GetOffset() >= uint32_t(GetSizeBuffer()))
+        return true;
+    const auto* at = reinterpret_cast<const char*>(GetBuffer() + bounded.field->GetOffset());
+    Chaine value(at, int(strnlen(at, bounded.field->GetWidth())));
+    const auto compare = [&](const Chaine& bound) {
+        switch (bounded.compare) {
+        case RangeCompare::kNoCase:
+            return value.CompareNoCase(bound);
+        case RangeCompare::kFirst32:
+            return std::strncmp(value.c_str(), bound.c_str(), 32);
+        case RangeCompare::kBytes:
+            break;
+        }
+        return std::strcmp(value.c_str(), bound.c_str());
+    };
+    return (bounded.from.IsEmpty() || compare(bounded.from) >= 0) &&
+           (bounded.to.IsEmpty() || compare(bounded.to) <= 0);
+}
+
+bool CRangePrintTable::IsInFilter() {
+    if (m_choiceField != nullptr && m_choice) {
+        const unsigned char* at = GetBuffer() + m_choiceField->GetOffset();
+        int16_t state = 0;
+        std::memcpy(&state, at, sizeof state);
+        if ((m_choiceField->GetWidth() == 1 ? int32_t(*at) : int32_t(state)) != *m_choice)
+            return false;
+    }
+    return Within(m_code) && Within(m_label);
+}
+
+} // namespace tx::print

@@ -1,0 +1,47 @@
+// A reference table read for its list print: the walks keep only the records whose code and
+// label lie within the bounds the range page gave (inclusive; an empty bound does not bound),
+// and whose kind (payment methods) or state (representatives) is the one chosen.
+#pragma once
+
+#include "platform/engine/EDataTable.h"
+#include "print/options/RangePages.h"
+
+class DVariable;
+
+namespace tx::print {
+
+// How a field is set against its bounds.
+enum class RangeCompare {
+    kBytes,   // byte by byte, as unsigned characters
+    kNoCase,  // without regard to case
+    kFirst32, // its first 32 characters, byte by byte
+};
+
+struct RangeField {
+    const char* name = nullptr; // the dictionary field; none: the list has no such bound
+    RangeCompare compare = RangeCompare::kBytes;
+};
+
+class CRangePrintTable : public EDataTable {
+public:
+    // `choiceField`: the field of a one-byte kind or a 16-bit state, or none.
+    CRangePrintTable(uint32_t table, RangeField code, RangeField label, const char* choiceField);
+    // The bounds the walks keep to; the table's filter context is set on them.
+    void SetRange(const RecordRange& range);
+    bool IsInFilter() override;
+
+private:
+    struct Bounded {
+        const DVariable* field = nullptr;
+        RangeCompare compare = RangeCompare::kBytes;
+        Chaine from, to;
+    };
+    const DVariable* Field(const char* name) const;
+    bool Within(const Bounded& bounded) const;
+
+    Bounded m_code, m_label;
+    const DVariable* m_choiceField = nullptr;
+    std::optional<int32_t> m_choice;
+};
+
+} // namespace tx::print

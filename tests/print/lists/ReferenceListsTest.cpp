@@ -1,0 +1,352 @@
+// The lists of the reference tables over the program's own start: each list's command of the
+// "Impressions" menu opens its print dialog, whose range page bounds the records printed by
+// code and by label (bounds inclusive, the "to" edits starting on the table's last record), and
+// the bounds chosen come back at the next opening when the user keeps the print parameters.
+// The price grids list follows each grid with the items it prices, by code or under their
+// families, then the families it prices; other lists follow each record with its own lines.
+// Every PDF is read back.
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/CNC8.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Formule.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/PromItem.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/RemiseGrille.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Unite.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/EDataTable.h"
+#include "platform/os/RegKey.h"
+#include "print/options/OptionFicheGrillesTarifs.h"
+#include "print/options/RangePages.h"
+#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using namespace tx::print;
+using namespace tx::test;
+using tx::ui::ModalScript;
+
+struct ReferenceList {
+    const char* name;
+    UINT command;
+    uint32_t table;
+    const char* codeField;
+    const char* labelField; // none: the list is bounded by code only
+    const char* pdf;
+};
+
+void PrintTo(const ReferenceList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+const ReferenceList kReferenceLists[] = {
+    {"DiscountCodes", 20060, tx::rec::Remise::kTable, "CodeRemise", "Libelle",
+     "Liste des codes remises"},
+    {"Warehouses", 20521, tx::rec::Depot::kTable, "Code", "Libelle", "Liste des dépôts"},
+    {"Currencies", 20112, tx::rec::Devises::kTable, "Code", "Libelle", "Liste des devises"},
+    {"CustomerFamilies", 20057, tx::rec::FamCli::kTable, "CodeFam", "LibFam",
+     "Liste des familles clients"},
+    {"SupplierFamilies", 20105, tx::rec::FamilleFourn::kTable, "CodeFam", "LibFam",
+     "Liste des familles fournisseurs"},
+    {"ItemFamilies", 20021, tx::rec::Famille::kTable, "CodeFam", "LibFam",
+     "Liste des familles d'articles"},
+    {"Locations", 20062, tx::rec::Localisation::kTable, "CodeLocalisation", "LibelleLocalisation",
+     "Liste des localisations"},
+    {"PaymentMethods", 20058, tx::rec::ModeRegl::kTable, "CodeModeRegl", "Libelle",
+     "Liste des modes de règlements"},
+    {"NafCodes", 20131, tx::rec::NAF::kTable, "Code", "Libelle", "Liste des codes NAF"},
+    {"Promotions", 20192, tx::rec::Promo::kTable, "CodePromo", "Libelle",
+     "Liste des Promotions ou Soldes"},
+    {"Units", 20061, tx::rec::Unite::kTable, "CodeUnite", "NomUnite", "Liste des unités"},
+    {"Nc8Codes", 20209, tx::rec::CNC8::kTable, "Code", nullptr,
+     "Liste des codes de la nomenclature NC8"},
+};
+
+// Three records whose labels run the other way from their codes.
+constexpr std::pair<const char*, const char*> kReferenceRecords[] = {
+    {"QA1", "Zinc"}, {"QB2", "Marbre"}, {"QC3", "Ardoise"}};
+
+class ReferenceListsTest : public ListPrintTest, public testing::WithParamInterface<ReferenceList> {
+protected:
+    void SetUp() override {
+        ListPrintTest::SetUp();
+        for (const auto& [code, label] : kReferenceRecords) {
+            EDataTable records{int(GetParam().table)};
+            records.InitBuffer();
+            Put(records, GetParam().codeField, code);
+            if (GetParam().labelField != nullptr)
+                Put(records, GetParam().labelField, label);
+            ASSERT_GE(records.Insert(), 0) << code;
+        }
+    }
+    static void Put(EDataTable& records, const char* field, const char* text) {
+        const DVariable* variable = records.GetRubric()->FindVariable(field);
+        ASSERT_NE(variable, nullptr) << field;
+        std::strcpy(reinterpret_cast<char*>(records.GetBuffer() + variable->GetOffset()), text);
+    }
+    // Prints the list from its menu command after typing `bounds` (control, text) on its range
+    // page; `check` first looks at the page as it opened. The codes the PDF lists, in order.
+    std::string Print(std::vector<std::pair<UINT, const char*>> bounds,
+                      std::function<void(CWnd& page)> check = nullptr) {
+        ModalScript script;
+        ToPdf(script, [&](CPrintDlg& dialog) {
+            dialog.GetSheet().SetActivePage(1);
+            Pump();
+            CWnd& page = *dialog.GetPage(1);
+            if (check)
+                check(page);
+            for (const auto& [control, text] : bounds)
+                TypeText(page, int(control), text);
+        });
+        RunMenu(GetParam().command);
+        EXPECT_EQ(script.Verify(), "");
+        const std::string text = Pdf(GetParam().pdf);
+        std::string codes;
+        for (const auto& [code, label] : kReferenceRecords)
+            if (text.find(code) != std::string::npos)
+                codes += std::string(codes.empty() ? "" : " ") + code;
+        return codes;
+    }
+};
+
+TEST_P(ReferenceListsTest, TheRangePageKeepsTheRecordsWithinItsCodesAndLabelsAndComesBack) {
+    using P = CRangeOptionPage;
+    ERegValue(ERegKey(kRegAppUser, "Settings"), "Sauvegarder les param\xE8tres des impressions")
+        .SetBool(true);
+    // The page as it opens covers the whole table.
+    EXPECT_EQ(Print({}), "QA1 QB2 QC3");
+    EXPECT_EQ(Print({{P::IDC_CODE_FROM, "QB2"}}), "QB2 QC3");
+    if (GetParam().labelField == nullptr) {
+        EXPECT_EQ(Print({{P::IDC_CODE_FROM, "QA1"}, {P::IDC_CODE_TO, "QB2"}}), "QA1 QB2");
+        // The bounds kept come back and bound the next print.
+        EXPECT_EQ(Print({},
+                        [](CWnd& page) {
+                            EXPECT_EQ(page.GetDlgItem(P::IDC_CODE_TO)->GetWindowText(), "QB2");
+                        }),
+                  "QA1 QB2");
+        return;
+    }
+    EXPECT_EQ(Print({{P::IDC_CODE_FROM, ""}, {P::IDC_LABEL_FROM, "Marbre"}}), "QA1 QB2");
+    EXPECT_EQ(Print({{P::IDC_LABEL_FROM, "Ardoise"}, {P::IDC_LABEL_TO, "Marbre"}}), "QB2 QC3");
+    EXPECT_EQ(Print({},
+                    [](CWnd& page) {
+                        EXPECT_EQ(page.GetDlgItem(P::IDC_LABEL_FROM)->GetWindowText(), "Ardoise");
+                        EXPECT_EQ(page.GetDlgItem(P::IDC_LABEL_TO)->GetWindowText(), "Marbre");
+                    }),
+              "QB2 QC3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ReferenceListsTest, testing::ValuesIn(kReferenceLists),
+                         [](const testing::TestParamInfo<ReferenceList>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Lists whose records are written through their record views; the words of interest of a
+// list's PDF, in their order.
+class RecordsListTest : public ListPrintTest {
+protected:
+    template <class Record, class Fill> void Write(Fill fill) {
+        EDataTable records{int(Record::kTable)};
+        records.InitBuffer();
+        Record record(records.GetBuffer());
+        fill(record);
+        ASSERT_GE(records.Insert(), 0);
+    }
+    std::string Words(UINT command, const char* pdf, std::vector<std::string> shown,
+                      std::function<void(CPrintDlg&)> act = nullptr) {
+        ModalScript script;
+        ToPdf(script, act);
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "");
+        const std::string text = Pdf(pdf);
+        std::string words;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = text.find_first_of(" \n", at);
+            const std::string word = text.substr(at, end - at);
+            if (std::find(shown.begin(), shown.end(), word) != shown.end())
+                words += (words.empty() ? "" : " ") + word;
+            at = end == std::string::npos ? end : end + 1;
+        }
+        return words;
+    }
+};
+
+class PriceGridsTest : public RecordsListTest {
+protected:
+    void Grid(const char* code, const char* label) {
+        Write<tx::rec::GrilleTarifs>([&](auto& r) {
+            r.SetCodeGrille(code);
+            r.SetLibelle(label);
+        });
+    }
+    void Entry(const char* grid, uint8_t kind, const char* code) {
+        Write<tx::rec::GTArtFam>([&](auto& r) {
+            r.SetCodeGrille(grid);
+            r.SetTypeLigne(kind);
+            r.SetCode(code);
+        });
+    }
+    void Item(const char* code, const char* family) {
+        Write<tx::rec::Article>([&](auto& r) {
+            r.SetCode(code);
+            r.SetCodeFam(family);
+        });
+    }
+    void SetUp() override {
+        RecordsListTest::SetUp();
+        Write<tx::rec::Famille>([](auto& r) {
+            r.SetCodeFam("FA");
+            r.SetLibFam("Famille Alpha");
+        });
+        Write<tx::rec::Famille>([](auto& r) {
+            r.SetCodeFam("FB");
+            r.SetLibFam("Famille Beta");
+        });
+        Item("ITEM1", "FB");
+        Item("ITEM2", "FA");
+        Item("ITEM3", "FB");
+        Grid("GRA", "Bravo");
+        Grid("GRB", "alpha");
+        Grid("GRC", "Charlie");
+        for (const char* item : {"ITEM3", "ITEM1", "ITEM2", "GONE9"})
+            Entry("GRA", 0, item);
+        Entry("GRA", 1, "FA");
+        Entry("GRC", 1, "FB");
+    }
+    std::string Print(std::function<void(CPrintDlg&)> act) {
+        return Words(20290, "Liste des Grilles de Tarifs",
+                     {"GRA", "GRB", "GRC", "ITEM1", "ITEM2", "ITEM3", "GONE9", "Alpha", "Beta",
+                      "FA", "FB", "Articles", "Familles"},
+                     act);
+    }
+};
+
+TEST_F(PriceGridsTest, EachGridListsItsItemsByCodeOrUnderTheirFamiliesThenItsFamilies) {
+    // A grid without entries shows itself only; one with families only, its families.
+    EXPECT_EQ(Print(nullptr), "GRA Articles GONE9 ITEM1 ITEM2 ITEM3 Familles FA GRB GRC "
+                              "Familles FB");
+    // Under their families (Alpha before Beta), by code within each; an item gone is left out.
+    EXPECT_EQ(Print([](CPrintDlg& dialog) {
+                  Click(*dialog.GetPage(0), COptionFicheGrillesTarifs::IDC_BY_FAMILY);
+              }),
+              "GRA Articles Alpha ITEM2 Beta ITEM1 ITEM3 Familles FA GRB GRC Familles FB");
+}
+
+TEST_F(PriceGridsTest, ALabelRangeIgnoresCaseAndACodeRangeDoesNot) {
+    EXPECT_EQ(Print([](CPrintDlg& dialog) {
+                  dialog.GetSheet().SetActivePage(1);
+                  Pump();
+                  TypeText(*dialog.GetPage(1), CRangeOptionPage::IDC_LABEL_FROM, "alpha");
+                  TypeText(*dialog.GetPage(1), CRangeOptionPage::IDC_LABEL_TO, "Bravo");
+              }),
+              "GRA Articles GONE9 ITEM1 ITEM2 ITEM3 Familles FA GRB");
+    EXPECT_EQ(Print([](CPrintDlg& dialog) {
+                  dialog.GetSheet().SetActivePage(1);
+                  Pump();
+                  TypeText(*dialog.GetPage(1), CRangeOptionPage::IDC_CODE_FROM, "GRB");
+              }),
+              "GRB GRC Familles FB");
+}
+
+// A discount code is followed by its grid rates, a promotion by its items and item families
+// (never its collective items), a customer family by its periodic invoices.
+TEST_F(RecordsListTest, ListsFollowEachRecordWithItsOwnLines) {
+    for (const char* code : {"QR1", "QR2"})
+        Write<tx::rec::Remise>([&](auto& r) { r.SetCodeRemise(code); });
+    for (const char* grid : {"GX2", "GX1"})
+        Write<tx::rec::RemiseGrille>([&](auto& r) {
+            r.SetCodeRemise("QR1");
+            r.SetCodeGrille(grid);
+        });
+    EXPECT_EQ(Words(20060, "Liste des codes remises", {"QR1", "QR2", "GX1", "GX2"}),
+              "QR1 GX1 GX2 QR2");
+
+    for (const char* code : {"PRM1", "PRM2"})
+        Write<tx::rec::Promo>([&](auto& r) { r.SetCodePromo(code); });
+    for (const auto& [kind, target] :
+         {std::pair{2, "COLL9"}, std::pair{1, "FAMZ"}, std::pair{0, "ITEMA"}})
+        Write<tx::rec::PromItem>([&](auto& r) {
+            r.SetCodePromo("PRM1");
+            r.SetTypeCible(uint8_t(kind));
+            r.SetCodeCible(target);
+        });
+    EXPECT_EQ(Words(20192, "Liste des Promotions ou Soldes",
+                    {"PRM1", "PRM2", "Articles", "Familles", "ITEMA", "FAMZ", "COLL9"}),
+              "PRM1 Articles ITEMA Familles FAMZ PRM2");
+
+    for (const char* code : {"FC1", "FC2"})
+        Write<tx::rec::FamCli>([&](auto& r) { r.SetCodeFam(code); });
+    Write<tx::rec::FactPeriode>([](auto& r) {
+        r.SetTypeTiers(1);
+        r.SetCodeTiers("FC1");
+        r.SetPiecePrefixe("ABO");
+    });
+    // A customer's periodic invoice with the family's code is not the family's.
+    Write<tx::rec::FactPeriode>([](auto& r) {
+        r.SetTypeTiers(0);
+        r.SetCodeTiers("FC2");
+        r.SetPiecePrefixe("ENT");
+    });
+    EXPECT_EQ(Words(20057, "Liste des familles clients", {"FC1", "FC2", "ABO", "ENT"}),
+              "FC1 ABO FC2");
+}
+
+// The representatives' page bounds them by code and name and keeps the state chosen; each
+// representative is followed by its commission formulas.
+TEST_F(RecordsListTest, RepresentativesOfTheStateChosenComeWithTheirFormulas) {
+    using P = COptionRepresentant;
+    for (const auto& [code, name, state] :
+         {std::tuple{"REPA", "Zola", 0}, std::tuple{"REPB", "Martin", 1},
+          std::tuple{"REPC", "Durand", 0}})
+        Write<tx::rec::Representant>([&](auto& r) {
+            r.SetCodeRepresentant(code);
+            r.SetNom(name);
+            r.SetStatut(int16_t(state));
+        });
+    // The formulas come by their lower bound.
+    for (const auto& [item, from] : {std::pair{"ARTB", 100.0}, std::pair{"ARTA", 50.0}})
+        Write<tx::rec::Formule>([&](auto& r) {
+            r.SetCodeRepresentant("REPA");
+            r.SetCodeArticle(item);
+            r.SetBorneDe(from);
+        });
+    const std::vector<std::string> shown = {"REPA", "REPB", "REPC", "ARTA", "ARTB"};
+    const auto onPage = [](std::function<void(CWnd&)> act) {
+        return [act](CPrintDlg& dialog) {
+            dialog.GetSheet().SetActivePage(1);
+            Pump();
+            act(*dialog.GetPage(1));
+        };
+    };
+    EXPECT_EQ(Words(20064, "Liste des commerciaux", shown), "REPA ARTA ARTB REPB REPC");
+    EXPECT_EQ(Words(20064, "Liste des commerciaux", shown,
+                    onPage([](CWnd& page) { EXPECT_TRUE(Choose(page, P::IDC_STATE, "Actif")); })),
+              "REPA ARTA ARTB REPC");
+    EXPECT_EQ(Words(20064, "Liste des commerciaux", shown, onPage([](CWnd& page) {
+                        TypeText(page, P::IDC_NAME_FROM, "Durand");
+                        TypeText(page, P::IDC_NAME_TO, "Martin");
+                    })),
+              "REPB REPC");
+}
+
+} // namespace
