@@ -55,36 +55,12 @@ protected:
         CPropertyPage* shown = card.GetPage(page);
         return shown ? shown->GetDlgItem(int(id)) : nullptr;
     }
-    // Clicks into a field as the user does (the field left loses the focus), then types.
-    void Type(CWnd* control, const char* text) {
-        ASSERT_NE(control, nullptr);
-        m_app->GetMainFrame()->GetWidget()->activateWindow();
-        QWidget* widget = control->GetWidget();
-        widget->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        if (auto* line = qobject_cast<QLineEdit*>(widget))
-            line->selectAll();
-        QTest::keyClicks(widget, text);
-    }
+    using ProgramListsTest::Type;
     void Type(CClientView& card, CClientView::Page page, UINT id, const char* text) {
         Type(Control(card, page, id), text);
     }
     void TypeHeader(CClientView& card, UINT id, const char* text) {
         Type(card.GetDlgItem(int(id)), text);
-    }
-    static void Click(CWnd* control) {
-        ASSERT_NE(control, nullptr);
-        qobject_cast<QAbstractButton*>(control->GetWidget())->click();
-        QApplication::processEvents();
-    }
-    // Saves the card; `boxes` says the boxes expected, with their answers.
-    static std::string Save(CClientView& card,
-                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
-        ModalScript script;
-        for (const auto& [answer, text] : boxes)
-            script.ExpectMessageBox(answer, text);
-        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
-        return script.Verify();
     }
     static Client Stored(GDataTable& customers, const char* code) {
         char key[11] = {};

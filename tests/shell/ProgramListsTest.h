@@ -5,14 +5,22 @@
 #include "dossier/GDataTable.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ProgramList.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramListWindows.h"
 #include "tests/shell/DemoAppTest.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace tx::test {
@@ -47,6 +55,37 @@ protected:
         const std::vector<CView*> views = list.GetDocument()->GetViews();
         auto* card = dynamic_cast<CFichiersView*>(views.back());
         return card != static_cast<CView*>(&list) ? card : nullptr;
+    }
+    // Clicks into a field as the user does (the field left loses the focus), then types.
+    void Type(CWnd* control, const char* text) {
+        ASSERT_NE(control, nullptr);
+        m_app->GetMainFrame()->GetWidget()->activateWindow();
+        QWidget* widget = control->GetWidget();
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->selectAll();
+        QTest::keyClicks(widget, text);
+    }
+    static void Click(CWnd* control) {
+        ASSERT_NE(control, nullptr);
+        auto* button = qobject_cast<QAbstractButton*>(control->GetWidget());
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+    }
+    static std::string Text(CWnd* control) {
+        return control ? std::string(control->GetWindowText().c_str()) : "(none)";
+    }
+    static std::string Save(CFichiersView& card,
+                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
+        tx::ui::ModalScript script;
+        for (const auto& [answer, text] : boxes)
+            script.ExpectMessageBox(answer, text);
+        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        return script.Verify();
     }
 };
 

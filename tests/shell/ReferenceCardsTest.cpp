@@ -104,30 +104,6 @@ protected:
         CPropertyPage* shown = card.GetSheet()->GetPage(int(page));
         return shown ? shown->GetDlgItem(int(id)) : nullptr;
     }
-    // Clicks into a field as the user does (the field left loses the focus), then types.
-    void Type(CWnd* control, const char* text) {
-        ASSERT_NE(control, nullptr);
-        m_app->GetMainFrame()->GetWidget()->activateWindow();
-        QWidget* widget = control->GetWidget();
-        widget->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-            combo->lineEdit()->selectAll();
-        if (auto* line = qobject_cast<QLineEdit*>(widget))
-            line->selectAll();
-        QTest::keyClicks(widget, text);
-    }
-    static std::string Text(CWnd* control) {
-        return control ? std::string(control->GetWindowText().c_str()) : "(none)";
-    }
-    static std::string Save(CFichiersView& card,
-                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
-        ModalScript script;
-        for (const auto& [answer, text] : boxes)
-            script.ExpectMessageBox(answer, text);
-        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
-        return script.Verify();
-    }
     static Banque StoredBank(GDataTable& banks, const char* code) {
         char key[7] = {};
         std::strncpy(key, code, sizeof key - 1);
