@@ -1,5 +1,8 @@
-// The small record cards of the gallery, each on a new record: the bank card with each of its
-// pages, then the address, deal, delivery-terms and levy-scale cards.
+// The small record cards of the gallery, each on a new record: the bank card and the item-family
+// card with each of their pages (the family's statistics page among them), then the collection,
+// address, deal, delivery-terms and levy-scale cards.
+#include "cards/items/CCollectionView.h"
+#include "cards/items/CFamilleView.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
@@ -8,7 +11,9 @@
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/Famille.h"
 #include "platform/ui/WinApp.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -30,12 +35,23 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
             save(main, name.c_str(), QSize(900, 560));
         }
     AfxGetApp()->CloseAllDocuments(TRUE);
+    if (auto* family = dynamic_cast<CFamilleView*>(
+            open(tx::rec::Famille::kTable, RUNTIME_CLASS(CFamilleView))))
+        for (int page = CFamilleView::kGeneral; page <= CFamilleView::kAccounts; ++page)
+            if (family->GetPage(CFamilleView::Page(page))) {
+                family->ShowPage(CFamilleView::Page(page));
+                const std::string name = "card-family-page" + std::to_string(page + 1);
+                save(main, name.c_str(), QSize(960, 620));
+            }
+    AfxGetApp()->CloseAllDocuments(TRUE);
     const struct {
         uint32_t table;
         const CRuntimeClass* cardClass;
         const char* name;
         QSize size;
     } cards[] = {
+        {tx::rec::Collection::kTable, RUNTIME_CLASS(CCollectionView), "card-collection",
+         QSize(960, 620)},
         {tx::rec::Adresses::kTable, RUNTIME_CLASS(CAdresseView), "card-address", QSize(700, 380)},
         {tx::rec::Affaire::kTable, RUNTIME_CLASS(CAffaireView), "card-deal", QSize(720, 460)},
         {tx::rec::CondLiv::kTable, RUNTIME_CLASS(CCondLivView), "card-delivery-term",

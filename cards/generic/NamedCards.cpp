@@ -11,7 +11,6 @@
 IMPLEMENT_DYNCREATE(CArtMasterView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CFournView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::cards::CDicoCardView)
-IMPLEMENT_DYNCREATE(CFamilleView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CDevisesView, tx::cards::CDicoCardView)
 
 namespace tx::cards {

@@ -5,6 +5,7 @@
 
 #include "cards/generic/DictionaryCard.h"
 #include "cards/items/CArticleView.h"
+#include "cards/items/CFamilleView.h"
 
 #include <cstdint>
 
@@ -15,7 +16,6 @@
 TX_NAMED_CARD(CArtMasterView)
 TX_NAMED_CARD(CFournView)
 TX_NAMED_CARD(CRepresentantView)
-TX_NAMED_CARD(CFamilleView)
 TX_NAMED_CARD(CDevisesView)
 #undef TX_NAMED_CARD
 

@@ -3,17 +3,15 @@
 // record: switching side binds the same edits to the other side's fields.
 #pragma once
 
+#include "cards/items/AccountEdits.h"
 #include "cards/items/ItemPage.h"
-#include "windows/controls/OwnTableEdits.h"
-
-#include <array>
 
 namespace tx::cards::items {
 
 class CArtComptes : public ItemPage {
 public:
     enum : UINT { kTemplate = 4055, kSales = 27001, kPurchases = 27003 };
-    static constexpr int kVatCodes = 10;
+    static constexpr int kVatCodes = kAccountVatCodes;
 
     explicit CArtComptes(CArticleView& card);
 
@@ -30,7 +28,7 @@ protected:
 private:
     void BindAccounts(bool purchases);
 
-    std::array<EEditNoCompta, kVatCodes + 2> m_accounts;
+    AccountEditRow m_accounts;
     bool m_purchases = false;
 };
 

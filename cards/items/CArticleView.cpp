@@ -87,6 +87,14 @@ CArticleView::CArticleView()
     : CFichiersView(kFormId), m_items(std::make_unique<CArticle>()),
       m_workCopies(std::make_unique<tx::cards::items::ItemWorkCopies>()) {
     m_initialDate = InitialQuantityDate();
+    tx::cards::items::ComputeWithTable(m_stats, m_statTable, [this] { return GetRecordBuffer(); });
+    // An item that does not move stock shows its turnover only, its quantities in hours when
+    // it is billed by the hour.
+    m_stats.turnoverOnly = [this] { return GetRecordBuffer() && m_items->IsNonStocke(true); };
+    m_stats.hours = [this] {
+        return GetRecordBuffer() && Article(GetRecordBuffer()).Option4() != 0;
+    };
+    m_stats.settingsKey = "Article";
     m_firstFieldId = kCode;
     m_checkCode = false; // the code is normalised, then checked, by the item's own checks
 }
@@ -104,6 +112,8 @@ CArticleView::~CArticleView() {
     m_description.reset();
     m_accounts.reset();
     m_linked.reset();
+    m_statsPage.reset();
+    m_stockPage.reset();
     m_sheet.reset();
     // Rows never saved go with the card.
     if (GetRecordBuffer())
@@ -161,6 +171,9 @@ void CArticleView::CreateSheet() {
     m_suppliers = std::make_unique<tx::cards::items::CArtFrn>(*this);
     m_accounts = std::make_unique<tx::cards::items::CArtComptes>(*this);
     m_linked = std::make_unique<tx::cards::items::CArtPageLies>(*this);
+    m_statsPage = std::make_unique<tx::cards::items::CardStatsPage>(*this, 4136, 25143, m_stats);
+    if (tx::cards::items::StatsByWarehouse())
+        m_stockPage = std::make_unique<tx::cards::items::CardStockStatePage>(*this, 28038, m_stats);
     m_sheet->AddPage(m_prices.get());
     m_sheet->AddPage(m_complement.get());
     if (!m_items->IsArticleGamme())
@@ -171,6 +184,9 @@ void CArticleView::CreateSheet() {
     m_sheet->AddPage(m_suppliers.get());
     m_sheet->AddPage(m_accounts.get());
     m_sheet->AddPage(m_linked.get());
+    m_sheet->AddPage(m_statsPage.get());
+    if (m_stockPage)
+        m_sheet->AddPage(m_stockPage.get());
     m_sheet->SetActivePage(0);
     m_sheet->CreateInParent(WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT);
     placeholder->ShowWindow(SW_SHOW);

@@ -6,7 +6,9 @@
 // off it (the initial stock of a new item).
 #pragma once
 
+#include "cards/items/CardStatsPages.h"
 #include "platform/engine/EDate.h"
+#include "tables/stats/CStatArt.h"
 #include "windows/bound/EEdit.h"
 #include "windows/bound/EStatic.h"
 #include "windows/controls/GEditCombo.h"
@@ -84,6 +86,10 @@ public:
     tx::cards::items::CArtDesc& DescriptionPage() const { return *m_description; }
     tx::cards::items::CArtInfos& InfosPage() const { return *m_infos; }
     tx::cards::items::ItemWorkCopies& WorkCopies() const { return *m_workCopies; }
+    tx::cards::items::CardStatsPage& StatsPage() const { return *m_statsPage; }
+    // The stock-state page; nullptr in a dossier of one warehouse.
+    tx::cards::items::CardStockStatePage* StockStatePage() const { return m_stockPage.get(); }
+    tx::cards::items::StatsSubject& Statistics() { return m_stats; }
     ItemPageFlags& PageFlags() { return m_flags; }
     // Drops the working copies' rows of the item in `record` (the working record when null).
     void ClearWorkingCopies(const unsigned char* record = nullptr);
@@ -141,4 +147,8 @@ private:
     std::unique_ptr<tx::cards::items::CArtPageLies> m_linked;
     std::unique_ptr<tx::cards::items::ItemWorkCopies> m_workCopies;
     ItemPageFlags m_flags;
+    tx::stats::CStatArt m_statTable{0, false};
+    tx::cards::items::StatsSubject m_stats;
+    std::unique_ptr<tx::cards::items::CardStatsPage> m_statsPage;
+    std::unique_ptr<tx::cards::items::CardStockStatePage> m_stockPage;
 };

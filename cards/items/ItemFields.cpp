@@ -16,10 +16,14 @@
 
 namespace tx::cards::items {
 
-uint32_t ItemVariable(const char* name) {
-    const DVariable* variable = ESchema::Current()->GetDico()->FindVariable(
-        std::string(tx::rec::Article::kName) + "." + name);
+uint32_t TableVariable(const char* table, const char* name) {
+    const DVariable* variable =
+        ESchema::Current()->GetDico()->FindVariable(std::string(table) + "." + name);
     return variable ? variable->GetAccelerator() : 0;
+}
+
+uint32_t ItemVariable(const char* name) {
+    return TableVariable(tx::rec::Article::kName, name);
 }
 
 bool BindItemField(EControl& control, const char* name, unsigned char* record, int element) {

@@ -11,6 +11,8 @@ class EControl;
 
 namespace tx::cards::items {
 
+// The dictionary number of the field `name` of the table named `table`; 0 when there is none.
+uint32_t TableVariable(const char* table, const char* name);
 // The dictionary number of the item field `name`; 0 when there is none.
 uint32_t ItemVariable(const char* name);
 

@@ -24,10 +24,6 @@ constexpr int kBanksRight = 62;
 // The notes of a bank are memos of this kind, under the bank's code.
 constexpr int32_t kBankMemoKind = 6;
 
-Chaine Text(std::string_view field) {
-    return Chaine(field.data(), int(field.size()), true);
-}
-
 CBanqueView::AccountingCheck& InstalledAccountingCheck() {
     static CBanqueView::AccountingCheck check;
     return check;
@@ -56,10 +52,7 @@ BOOL CBanqueView::Create(CWnd* pParent, CCreateContext* pContext) {
             .get());
     m_details = static_cast<tx::parties::BankDetailsPage*>(
         m_pages.emplace_back(std::make_unique<tx::parties::BankDetailsPage>(*this)).get());
-    std::vector<tx::parties::RecordPage*> pages;
-    for (const auto& page : m_pages)
-        pages.push_back(page.get());
-    m_sheet = tx::parties::MakePageTree(*this, kPagesPlace, pages);
+    m_sheet = tx::parties::MakePageTree(*this, kPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;
     // The notes are read into their editor when their page is first shown.
@@ -85,7 +78,8 @@ void CBanqueView::RefreshControls() {
 }
 
 void CBanqueView::LoadMemo() {
-    tx::parties::ReadMemo(m_memo, kBankMemoKind, Text(Banque(GetRecordBuffer()).CodeBanque()),
+    tx::parties::ReadMemo(m_memo, kBankMemoKind,
+                          tx::parties::FieldText(Banque(GetRecordBuffer()).CodeBanque()),
                           GetPosition() == -1);
     if (m_notesShown)
         m_notes->ShowMemo();
@@ -94,7 +88,8 @@ void CBanqueView::LoadMemo() {
 bool CBanqueView::CheckAccounting() {
     const AccountingCheck& check = InstalledAccountingCheck();
     const Banque bank(GetRecordBuffer());
-    if (!check || check(Text(bank.CodeJournal()), Text(bank.CompteComptable())))
+    if (!check || check(tx::parties::FieldText(bank.CodeJournal()),
+                        tx::parties::FieldText(bank.CompteComptable())))
         return true;
     ShowPage(kAccounting);
     return false;
@@ -126,6 +121,6 @@ BOOL CBanqueView::ValidateRecord() {
     }
     // The notes are written before the bank.
     if (m_notesShown)
-        m_notes->WriteMemo(kBankMemoKind, Text(Banque(record).CodeBanque()));
+        m_notes->WriteMemo(kBankMemoKind, tx::parties::FieldText(Banque(record).CodeBanque()));
     return CheckAccounting();
 }

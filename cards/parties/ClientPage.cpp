@@ -50,6 +50,14 @@ std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
     return tree;
 }
 
+std::unique_ptr<EPropertySheet>
+MakePageTree(CWnd& card, UINT placeId, const std::vector<std::unique_ptr<RecordPage>>& pages) {
+    std::vector<RecordPage*> shown;
+    for (const auto& page : pages)
+        shown.push_back(page.get());
+    return MakePageTree(card, placeId, shown);
+}
+
 void PageEdit::OnTextChanged() {
     EEdit::OnTextChanged();
     if (onTyped && !EControl::g_LockNotify)
@@ -80,12 +88,25 @@ PageEdit* RecordPage::BindRecordEdit(UINT id, uint32_t variable, int element) {
     return static_cast<PageEdit*>(m_controls.emplace_back(std::move(edit)).get());
 }
 
-EButton* RecordPage::BindRecordCheck(UINT id, uint32_t variable) {
+EButton* RecordPage::BindRecordCheck(UINT id, uint32_t variable, int element) {
     auto check = std::make_unique<EButton>();
     tx::windows::CreateInPlaceOf(*check, *this, id, true);
-    if (!check->IsWindow() || !check->BindVariable(Dico(), variable, m_view.GetRecordBuffer()))
+    if (!check->IsWindow() ||
+        !check->BindVariable(Dico(), variable, m_view.GetRecordBuffer(), element))
         return nullptr;
     return static_cast<EButton*>(m_controls.emplace_back(std::move(check)).get());
+}
+
+bool RecordPage::AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint32_t variable) {
+    auto* bound = dynamic_cast<EControl*>(control.get());
+    tx::windows::CreateInPlaceOf(*control, *this, id);
+    if (!bound || !control->IsWindow() ||
+        !bound->BindVariable(Dico(), variable, m_view.GetRecordBuffer()))
+        return false;
+    if (auto* edit = dynamic_cast<EEdit*>(control.get()))
+        edit->InitControl();
+    m_controls.push_back(std::move(control));
+    return true;
 }
 
 PageEdit* RecordPage::BindBufferEdit(UINT id, char* field, int length) {

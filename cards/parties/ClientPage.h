@@ -44,7 +44,14 @@ protected:
     // record; nullptr when the page has no such control. The edit gives the record its value at
     // each key, so that what is typed counts without leaving the field.
     PageEdit* BindRecordEdit(UINT id, uint32_t variable, int element = 0);
-    EButton* BindRecordCheck(UINT id, uint32_t variable);
+    EButton* BindRecordCheck(UINT id, uint32_t variable, int element = 0);
+    // A control of class `Control` made in place of `id` and bound to `variable` of the
+    // card's record; nullptr when it cannot be made.
+    template <class Control> Control* BindRecordControl(UINT id, uint32_t variable) {
+        auto control = std::make_unique<Control>();
+        Control* made = control.get();
+        return AdoptRecordControl(std::move(control), id, variable) ? made : nullptr;
+    }
     // The edit `id` bound to `length` bytes of text at `field`, a buffer of the page.
     PageEdit* BindBufferEdit(UINT id, char* field, int length);
     EButton* BindBufferFlag(UINT id, uint8_t* field);
@@ -59,6 +66,9 @@ protected:
 
     CFichiersView& m_view;
     std::vector<std::unique_ptr<CWnd>> m_controls;
+
+private:
+    bool AdoptRecordControl(std::unique_ptr<CWnd> control, UINT id, uint32_t variable);
 };
 
 // The radio buttons `ids` of `form` exclusive among themselves only (a form's radio buttons are
@@ -69,6 +79,8 @@ void GroupRadios(CWnd& form, std::initializer_list<UINT> ids);
 // nullptr when it cannot be made.
 std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
                                              const std::vector<RecordPage*>& pages);
+std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
+                                             const std::vector<std::unique_ptr<RecordPage>>& pages);
 
 // A page of the customer card.
 class ClientPage : public RecordPage {

@@ -28,7 +28,16 @@ ReferenceCard::RightCheck& InstalledRightCheck() {
     return check;
 }
 
+ReferenceCard::AccountCheck& InstalledAccountCheck() {
+    static ReferenceCard::AccountCheck check;
+    return check;
+}
+
 } // namespace
+
+Chaine FieldText(std::string_view field) {
+    return Chaine(field.data(), int(field.size()), true);
+}
 
 int16_t CompanyCountry() {
     CClient customers;
@@ -128,6 +137,14 @@ BOOL ReferenceCard::CanModify() {
         Tell(tx::res::ids::kPasLeDroit, kTaskOk, TaskIcon::Error);
     }
     return FALSE;
+}
+
+void ReferenceCard::SetAccountCheck(AccountCheck check) {
+    InstalledAccountCheck() = std::move(check);
+}
+
+bool ReferenceCard::CheckAccount(const Chaine& account) const {
+    return !InstalledAccountCheck() || InstalledAccountCheck()(account);
 }
 
 bool ReferenceCard::CheckCode() {

@@ -21,6 +21,9 @@ class QComboBox;
 
 namespace tx::parties {
 
+// A text field of a record, up to its first zero byte.
+Chaine FieldText(std::string_view field);
+
 // The company's country, which new addresses take.
 int16_t CompanyCountry();
 
@@ -41,6 +44,10 @@ public:
     // Whether the current user holds a right; the program installs it (everyone may without).
     using RightCheck = std::function<bool(int right)>;
     static void SetRightCheck(RightCheck check);
+    // The program's lenient check of an account number (empty and one-digit accounts pass),
+    // which tells the user what it refuses; none installed: every account passes.
+    using AccountCheck = std::function<bool(const Chaine& account)>;
+    static void SetAccountCheck(AccountCheck check);
 
     // Every bound control of the card and of its pages shows the record; the code is typed
     // only on a new record.
@@ -62,6 +69,7 @@ protected:
     const DDico& Dico() const;
     // An empty code is refused: the focus goes to it and the user is told.
     bool CheckCode();
+    bool CheckAccount(const Chaine& account) const;
     int Tell(uint32_t textId, unsigned buttons, TaskIcon icon);
     // The tip shown over control `id` of the card.
     void SetTip(UINT id, uint32_t textId);

@@ -9,6 +9,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/DEEE.h"
+#include "dictionary/rec/Famille.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Representant.h"
@@ -94,6 +95,53 @@ void CBrowseViewTarlen::OnUpdateActivity(CCmdUI* pCmdUI) {
     if (selected == 1 && m_table->RePos(Grid().GetSelectedPositions().front()) >= 0)
         checked = (ShortField(*m_table, field) != 0) == IsInactiveCommand(pCmdUI->m_nID);
     pCmdUI->SetCheck(checked ? 1 : 0);
+}
+
+namespace {
+
+CBrowseViewTarlen::PurchaseVatChooser& InstalledPurchaseVatChooser() {
+    static CBrowseViewTarlen::PurchaseVatChooser chooser;
+    return chooser;
+}
+
+// The purchase VAT code of the items and of the families.
+const DVariable* PurchaseVatField(EDataTable& table, uint32_t tableId) {
+    if (tableId != tx::rec::Article::kTable && tableId != tx::rec::Famille::kTable)
+        return nullptr;
+    return table.GetRubric()->FindVariable("TVAAchat");
+}
+
+} // namespace
+
+void CBrowseViewTarlen::SetPurchaseVatChooser(PurchaseVatChooser chooser) {
+    InstalledPurchaseVatChooser() = std::move(chooser);
+}
+
+void CBrowseViewTarlen::OnUpdateMajTvaAchat(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsReady() && PurchaseVatField(*m_table, m_tableId) != nullptr &&
+                   InstalledPurchaseVatChooser() && SelectionCount() > 0);
+}
+
+void CBrowseViewTarlen::OnMajTvaAchat() {
+    const DVariable* field = IsReady() ? PurchaseVatField(*m_table, m_tableId) : nullptr;
+    if (!field || !InstalledPurchaseVatChooser() || Grid().RefreshSelection() == 0)
+        return;
+    const std::vector<int32_t> selected = Grid().GetSelectedPositions();
+    // The question starts from the code of the first record selected.
+    uint8_t code = 0;
+    if (m_table->RePos(selected.front()) >= 0)
+        code = m_table->GetBuffer()[field->GetOffset()];
+    if (!InstalledPurchaseVatChooser()(this, code))
+        return;
+    for (const int32_t pos : selected) {
+        // A record that cannot be read and locked is left as it is.
+        if (m_table->RePos(pos, true) < 0)
+            continue;
+        m_table->GetBuffer()[field->GetOffset()] = code;
+        if (m_table->Update(pos) < 0)
+            m_table->Unlock();
+    }
+    Grid().RedrawAll();
 }
 
 void CBrowseViewTarlen::OnContactsList() {

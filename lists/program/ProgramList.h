@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct ListTableInfo;
@@ -35,6 +36,11 @@ public:
     // The contacts or addresses (`table`) of customers (`parties` 0) or of suppliers (2).
     static CBrowseViewTarlen* PartyList(uint32_t table, uint8_t parties);
     ~CBrowseViewTarlen() override;
+
+    // Asks the purchase VAT code for the selected records, starting from `code`; false when
+    // the user gives none. The program installs it (the lists know no dialog of the cards).
+    using PurchaseVatChooser = std::function<bool(CWnd* parent, uint8_t& code)>;
+    static void SetPurchaseVatChooser(PurchaseVatChooser chooser);
 
     bool IsReady() const { return m_table != nullptr; }
     // The lookup edit served, null when none (or when its window is gone).
@@ -90,6 +96,9 @@ protected:
     // representatives; checked when the one selected record has that state.
     void OnActivity(UINT id);
     void OnUpdateActivity(CCmdUI* pCmdUI);
+    // The purchase VAT code of the selected items or families, asked once.
+    void OnMajTvaAchat();
+    void OnUpdateMajTvaAchat(CCmdUI* pCmdUI);
     // The contacts list of the selected parties (20190), opened by the main window.
     void OnContactsList();
     void OnUpdateContactsList(CCmdUI* pCmdUI);

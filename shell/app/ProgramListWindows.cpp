@@ -2,6 +2,7 @@
 
 #include "cards/generic/NamedCards.h"
 #include "cards/generic/ProgramCards.h"
+#include "cards/items/CMajTvaAchatDlg.h"
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientView.h"
@@ -57,6 +58,18 @@ void InstallProgramListWindows(CTarlenApp& app) {
         CTarlenApp* app = TarlenApp();
         return !app || (app->CheckAccountNumber(account, false, false) &&
                         app->CheckJournalCode(journal, false));
+    });
+    // The cards' accounts are checked leniently: empty or one-digit accounts pass.
+    tx::parties::ReferenceCard::SetAccountCheck([](const Chaine& account) {
+        CTarlenApp* app = TarlenApp();
+        return !app || app->CheckAccountNumber(account, false, true);
+    });
+    CBrowseViewTarlen::SetPurchaseVatChooser([](CWnd* parent, uint8_t& code) {
+        CMajTvaAchatDlg dialog(code, parent);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        code = dialog.Code();
+        return true;
     });
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);

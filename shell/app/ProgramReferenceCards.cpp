@@ -1,6 +1,8 @@
 #include "shell/app/ProgramReferenceCards.h"
 
 #include "cards/generic/NamedCards.h"
+#include "cards/items/CCollectionView.h"
+#include "cards/items/CGrilleTarifsView.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
@@ -9,7 +11,9 @@
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
+#include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/GrilleTarifs.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
@@ -24,6 +28,8 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::Affaire::kTable, RUNTIME_CLASS(CAffaireView)},
         {tx::rec::CondLiv::kTable, RUNTIME_CLASS(CCondLivView)},
         {tx::rec::BaremeEcoMobilier::kTable, RUNTIME_CLASS(CBaremeEcoMobilierView)},
+        {tx::rec::Collection::kTable, RUNTIME_CLASS(CCollectionView)},
+        {tx::rec::GrilleTarifs::kTable, RUNTIME_CLASS(CGrilleTarifsView)},
     };
     for (auto [table, cardClass] : cards) {
         tx::cards::SetCardClass(table, cardClass);

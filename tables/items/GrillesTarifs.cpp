@@ -129,6 +129,10 @@ void CGTArtFam::SetKeyRangeType(std::string_view grid, uint8_t type) {
     SetKeyRange(0, key.data(), int(key.size()), nullptr, 0);
 }
 
+void CGTArtFam::SetGrille(const unsigned char* grille) {
+    std::memcpy(m_grille.GetBuffer(), grille, tx::rec::GrilleTarifs::kBufferLength);
+}
+
 void CGTArtFam::SetKeyRangeArticles(std::string_view grid) {
     SetKeyRangeType(grid, kLigneArticle);
 }

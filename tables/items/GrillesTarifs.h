@@ -50,6 +50,8 @@ public:
     // Restricts the lines to the item lines, or the family lines, of `grid`.
     void SetKeyRangeArticles(std::string_view grid);
     void SetKeyRangeFamilles(std::string_view grid);
+    // The grid header a working copy rounds its lines by (it reads no header itself).
+    void SetGrille(const unsigned char* grille);
 
 protected:
     CGTArtFam(int table, const char* file, int placement, int openMode, bool flag)

@@ -49,11 +49,6 @@ protected:
     void TypeHeader(CClientView& card, UINT id, const char* text) {
         Type(card.GetDlgItem(int(id)), text);
     }
-    static void Click(CWnd* control) {
-        ASSERT_NE(control, nullptr);
-        qobject_cast<QAbstractButton*>(control->GetWidget())->click();
-        QApplication::processEvents();
-    }
     static Client Stored(GDataTable& customers, const char* code) {
         char key[11] = {};
         std::strncpy(key, code, sizeof key - 1);

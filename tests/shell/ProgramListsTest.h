@@ -14,6 +14,7 @@
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/CFichiersView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,6 +93,16 @@ protected:
         if (auto* line = qobject_cast<QLineEdit*>(widget))
             line->selectAll();
         QTest::keyClicks(widget, text);
+    }
+    static void Click(CWnd* control) {
+        ASSERT_NE(control, nullptr);
+        auto* button = qobject_cast<QAbstractButton*>(control->GetWidget());
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+    }
+    static std::string Text(CWnd* control) {
+        return control ? std::string(control->GetWindowText().c_str()) : "(none)";
     }
     // Saves the card; `boxes` says the boxes expected, with their answers. Empty when the boxes
     // came as expected.

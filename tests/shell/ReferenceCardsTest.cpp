@@ -85,9 +85,6 @@ protected:
         CPropertyPage* shown = card.GetSheet()->GetPage(int(page));
         return shown ? shown->GetDlgItem(int(id)) : nullptr;
     }
-    static std::string Text(CWnd* control) {
-        return control ? std::string(control->GetWindowText().c_str()) : "(none)";
-    }
     static Banque StoredBank(GDataTable& banks, const char* code) {
         char key[7] = {};
         std::strncpy(key, code, sizeof key - 1);

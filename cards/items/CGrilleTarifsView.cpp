@@ -1,0 +1,315 @@
+#include "cards/items/CGrilleTarifsView.h"
+
+#include "cards/items/ItemFields.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "core/Rounding.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dossier/AppContext.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/ESchema.h"
+#include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CGrilleTarifsView, tx::parties::ReferenceCard)
+
+BEGIN_MESSAGE_MAP(CGrilleTarifsView, tx::parties::ReferenceCard)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnPriceGridFieldModified)
+ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
+ON_COMMAND_RANGE(CGrilleTarifsView::kExcludingVat, CGrilleTarifsView::kIncludingVat, OnRounding)
+ON_COMMAND_RANGE(CGrilleTarifsView::kPercentage, CGrilleTarifsView::kPercentage, OnDiscountKind)
+ON_COMMAND_RANGE(CGrilleTarifsView::kValue, CGrilleTarifsView::kValue, OnDiscountKind)
+ON_COMMAND_RANGE(CGrilleTarifsView::kTakeItemPrices, CGrilleTarifsView::kKeepOwnPrices,
+                 OnItemPrices)
+END_MESSAGE_MAP()
+
+namespace {
+
+using tx::rec::GrilleTarifs;
+using tx::rec::GTArtFam;
+
+enum : UINT {
+    kPriceGridCode = 25262,
+    kPriceGridLabel = 25264,
+    kItemGridPlace = 26210,
+    kFamilyGridPlace = 26744
+};
+// The columns of both grids, in their order.
+constexpr const char* kPriceGridColumns[] = {"Code", "PrixHT", "CodeTVA",      "PrixTTC",
+                                             "Base", "Seuil",  "ValeurRemise", "PrixArticle"};
+constexpr const char* kDiscountMark = " (%)";
+
+// Ticks `on` and unticks `off`.
+void CheckPriceGridRadio(CWnd& card, UINT on, UINT off) {
+    for (UINT id : {on, off})
+        if (CWnd* radio = card.GetDlgItem(int(id)))
+            radio->SendMessage(BM_SETCHECK, id == on ? 1 : 0);
+}
+
+} // namespace
+
+namespace tx::cards::items {
+
+CGTArtFam& PriceGridLinesMsg::Lines() {
+    return m_card.WorkingLines(m_kind);
+}
+
+bool PriceGridLinesMsg::IsEditCol(uint32_t column) {
+    const GTArtFam line = Lines().Rec();
+    const bool includingVat = m_card.RoundsIncludingVat();
+    const uint32_t ht = CGrilleTarifsView::LineVariable("PrixHT");
+    const uint32_t ttc = CGrilleTarifsView::LineVariable("PrixTTC");
+    const uint32_t vat = CGrilleTarifsView::LineVariable("CodeTVA");
+    // A line that takes the item's price has no price of its own.
+    if (line.PrixArticle() != 0 && (column == ht || column == ttc || column == vat))
+        return false;
+    return !(column == ht && includingVat) && !(column == ttc && !includingVat);
+}
+
+void PriceGridLinesMsg::BeforeInsertLine(const unsigned char*, const unsigned char*) {
+    GTArtFam line = Lines().Rec();
+    line.SetCodeGrille(m_card.Code());
+    line.SetTypeLigne(m_kind);
+}
+
+bool PriceGridLinesMsg::BeforeWriteLine() {
+    GTArtFam line = Lines().Rec();
+    const std::string code(line.Code());
+    if (code.empty())
+        return false;
+    const bool items = m_kind == CGrilleTarifsView::kItemLines;
+    GDataTable known(int(items ? tx::rec::Article::kTable : tx::rec::Famille::kTable));
+    const std::string key =
+        KeyText(code, items ? tx::rec::Article::kCodeWidth : tx::rec::Famille::kCodeFamWidth);
+    if (known.GetEqual(0, key.data(), int(key.size())) < 0) {
+        TaskMessageBox(&m_card,
+                       tx::core::ResourceText(items ? tx::res::ids::kCodeArticleIncorrect
+                                                    : tx::res::ids::kCodeFamilleIncorrect),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        return false;
+    }
+    // A family line without a price of its own takes the item's price.
+    if (!items && line.PrixHT() == 0)
+        line.SetPrixArticle(1);
+    return true;
+}
+
+void PriceGridLinesMsg::AfterWriteLine() {
+    m_card.TellLinesChanged();
+}
+
+void PriceGridLinesMsg::AfterDeleteLine() {
+    m_card.TellLinesChanged();
+}
+
+bool PriceGridLinesMsg::OnModifyControl(uint32_t column, const Chaine&) {
+    m_card.TellLinesChanged();
+    CGTArtFam& lines = Lines();
+    lines.SetGrille(m_card.GetRecordBuffer());
+    GTArtFam line = lines.Rec();
+    const bool includingVat = m_card.RoundsIncludingVat();
+    if (column == CGrilleTarifsView::LineVariable("PrixHT")) {
+        lines.CalcTTC();
+        lines.Arrondir(includingVat);
+    } else if (column == CGrilleTarifsView::LineVariable("CodeTVA")) {
+        includingVat ? lines.CalcHT() : lines.CalcTTC();
+        lines.Arrondir(includingVat);
+    } else if (column == CGrilleTarifsView::LineVariable("PrixTTC")) {
+        lines.CalcHT();
+        lines.Arrondir(includingVat);
+    } else if (column == CGrilleTarifsView::LineVariable("Seuil")) {
+        const Precisions& p = AppContext::Get().precisions;
+        double threshold = line.Seuil();
+        RoundDecimals(threshold, line.Base() == 1 ? p.montant : p.quantite);
+        line.SetSeuil(threshold);
+    } else if (column == CGrilleTarifsView::LineVariable("PrixArticle") &&
+               line.PrixArticle() != 0) {
+        line.SetPrixHT(0);
+        line.SetPrixTTC(0);
+        line.SetCodeTVA(0);
+    }
+    if (GetGrid())
+        GetGrid()->RedrawLine();
+    return true;
+}
+
+} // namespace tx::cards::items
+
+CGrilleTarifsView::CGrilleTarifsView() : ReferenceCard(4582, kPriceGridCode, 0) {}
+
+CGrilleTarifsView::~CGrilleTarifsView() {
+    // The grids go before the working copies they show.
+    for (EGrid* grid : {&m_itemGrid, &m_familyGrid})
+        if (grid->IsWindow())
+            grid->DestroyWindow();
+}
+
+uint32_t CGrilleTarifsView::LineVariable(const char* name) {
+    return tx::cards::items::TableVariable(GTArtFam::kName, name);
+}
+
+BOOL CGrilleTarifsView::Create(CWnd* pParent, CCreateContext* pContext) {
+    using tx::cards::items::TableVariable;
+    if (!CFichiersView::Create(pParent, pContext) ||
+        !Bind(*this, kPriceGridCode, TableVariable(GrilleTarifs::kName, "CodeGrille")) ||
+        !Bind(*this, kPriceGridLabel, TableVariable(GrilleTarifs::kName, "Libelle")))
+        return FALSE;
+    const std::pair<uint8_t, UINT> grids[] = {{kItemLines, kItemGridPlace},
+                                              {kFamilyLines, kFamilyGridPlace}};
+    for (auto [kind, place] : grids) {
+        EGrid& grid = Grid(kind);
+        tx::windows::CreateInPlaceOf(grid, *this, place);
+        grid.AttachMsg(kind == kItemLines ? &m_itemMsg : &m_familyMsg);
+        grid.AttachData(&WorkingLines(kind));
+        for (const char* column : kPriceGridColumns)
+            grid.AddCol(LineVariable(column));
+    }
+    tx::parties::GroupRadios(*this, {kExcludingVat, kIncludingVat});
+    tx::parties::GroupRadios(*this, {kPercentage, kValue});
+    return TRUE;
+}
+
+std::string CGrilleTarifsView::Code() {
+    return GetRecordBuffer() ? std::string(GrilleTarifs(GetRecordBuffer()).CodeGrille())
+                             : std::string();
+}
+
+bool CGrilleTarifsView::RoundsIncludingVat() {
+    return GetRecordBuffer() && GrilleTarifs(GetRecordBuffer()).PrixTTC() != 0;
+}
+
+void CGrilleTarifsView::TellLinesChanged() {
+    SendMessage(tx::windows::kMsgFieldModified, 0, 0);
+}
+
+void CGrilleTarifsView::RefreshControls() {
+    ReferenceCard::RefreshControls();
+    if (!GetRecordBuffer())
+        return;
+    const GrilleTarifs grid(GetRecordBuffer());
+    const bool includingVat = grid.PrixTTC() != 0, percentage = grid.Nouvelle() != 0;
+    CheckPriceGridRadio(*this, includingVat ? kIncludingVat : kExcludingVat,
+                        includingVat ? kExcludingVat : kIncludingVat);
+    CheckPriceGridRadio(*this, percentage ? kPercentage : kValue,
+                        percentage ? kValue : kPercentage);
+    LoadLines();
+    UpdateDiscountTitles();
+}
+
+void CGrilleTarifsView::LoadLines() {
+    const std::string code = Code();
+    // The lines of the grid shown before, and those left of this one, are not this record's.
+    for (uint8_t kind : {kItemLines, kFamilyLines}) {
+        CGTArtFam& lines = WorkingLines(kind);
+        lines.SetGrille(GetRecordBuffer());
+        for (const std::string& shown : {m_linesCode, code}) {
+            kind == kItemLines ? lines.SetKeyRangeArticles(shown)
+                               : lines.SetKeyRangeFamilles(shown);
+            lines.DeleteLoop();
+        }
+        if (GetPosition() == -1 || code.empty())
+            continue;
+        CGTArtFam stored;
+        kind == kItemLines ? stored.SetKeyRangeArticles(code) : stored.SetKeyRangeFamilles(code);
+        for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetNext()) {
+            std::memcpy(lines.GetBuffer(), stored.GetBuffer(), GTArtFam::kStoredLength);
+            if (lines.Insert() < 0)
+                break;
+        }
+    }
+    m_linesCode = code;
+    RestrictLines();
+}
+
+void CGrilleTarifsView::RestrictLines() {
+    const std::string code = Code();
+    m_itemLines.SetKeyRangeArticles(code);
+    m_familyLines.SetKeyRangeFamilles(code);
+    for (EGrid* grid : {&m_itemGrid, &m_familyGrid})
+        if (grid->IsWindow())
+            grid->Reset();
+}
+
+void CGrilleTarifsView::UpdateDiscountTitles() {
+    const uint32_t discount = LineVariable("ValeurRemise");
+    const DVariable* field =
+        ESchema::Current()->GetDico()->FindVariable(std::string(GTArtFam::kName) + ".ValeurRemise");
+    if (!field || !GetRecordBuffer())
+        return;
+    Chaine title = field->GetHeader();
+    if (GrilleTarifs(GetRecordBuffer()).Nouvelle() != 0)
+        title += kDiscountMark;
+    for (EGrid* grid : {&m_itemGrid, &m_familyGrid})
+        grid->SetColTitle(discount, title);
+}
+
+LRESULT CGrilleTarifsView::OnPriceGridFieldModified(WPARAM wParam, LPARAM lParam) {
+    // Another code shows the lines of that code: those typed under the code before are left.
+    if (UINT(wParam) == kPriceGridCode && GetPosition() == -1)
+        RestrictLines();
+    return OnModification(wParam, lParam);
+}
+
+void CGrilleTarifsView::OnRounding(UINT id) {
+    if (!CanModify() || !GetRecordBuffer())
+        return;
+    GrilleTarifs(GetRecordBuffer()).SetPrixTTC(id == kIncludingVat ? 1 : 0);
+    for (uint8_t kind : {kItemLines, kFamilyLines})
+        WorkingLines(kind).SetGrille(GetRecordBuffer());
+    SendMessage(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CGrilleTarifsView::OnDiscountKind(UINT id) {
+    if (!GetRecordBuffer())
+        return;
+    SendMessage(tx::windows::kMsgFieldModified, id, 0);
+    GrilleTarifs(GetRecordBuffer()).SetNouvelle(id == kPercentage ? 1 : 0);
+    UpdateDiscountTitles();
+}
+
+void CGrilleTarifsView::OnItemPrices(UINT id) {
+    for (uint8_t kind : {kItemLines, kFamilyLines}) {
+        CGTArtFam& lines = WorkingLines(kind);
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            GTArtFam line = lines.Rec();
+            if (id == kTakeItemPrices) {
+                line.SetPrixHT(0);
+                line.SetPrixTTC(0);
+                line.SetCodeTVA(0);
+            }
+            line.SetPrixArticle(id == kTakeItemPrices ? 1 : 0);
+            lines.Update(pos);
+        }
+    }
+    RestrictLines();
+    SendMessage(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CGrilleTarifsView::OnRecordSaved() {
+    const std::string code = Code();
+    const uint8_t discountKind = GrilleTarifs(GetRecordBuffer()).Nouvelle();
+    CGTArtFam stored;
+    // Every stored line of the grid is replaced by the working lines, or none is.
+    TableTransaction transaction(stored);
+    bool ok = true;
+    for (uint8_t kind : {kItemLines, kFamilyLines}) {
+        kind == kItemLines ? stored.SetKeyRangeArticles(code) : stored.SetKeyRangeFamilles(code);
+        stored.DeleteLoop();
+        CGTArtFam& lines = WorkingLines(kind);
+        for (int32_t pos = lines.GetFirst(); ok && pos >= 0; pos = lines.GetNext()) {
+            stored.InitBuffer();
+            std::memcpy(stored.GetBuffer(), lines.GetBuffer(), GTArtFam::kStoredLength);
+            GTArtFam(stored.GetBuffer()).SetModeRemise(discountKind);
+            ok = stored.Insert() >= 0;
+        }
+    }
+    transaction.Finish(ok);
+}

@@ -1,0 +1,274 @@
+#include "cards/items/CardStatsPages.h"
+
+#include "core/ResourceText.h"
+#include "platform/engine/EDate.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/TabNotify.h"
+#include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/stats/CStatArt.h"
+#include "tables/stats/CStatCotes.h"
+#include "windows/InPlaceControl.h"
+
+#include <QComboBox>
+
+namespace tx::cards::items {
+
+namespace {
+
+enum : UINT {
+    kStatsThousands = 26075,
+    kStatsWarehouses = 28072,
+    kStatsQuantityPlace = 25759,
+    kStatsValuePlace = 25761,
+    kStatsTurnoverPlace = 25762,
+};
+constexpr UINT kStatsGridPlaces[] = {kStatsQuantityPlace, kStatsValuePlace, kStatsTurnoverPlace};
+constexpr StatGridKind kStatsGridKinds[] = {StatGridKind::StockQuantity, StatGridKind::StockValue,
+                                            StatGridKind::Turnover};
+
+ERegValue ThousandsSetting(const Chaine& key) {
+    return ERegValue(ERegKey(kRegAppUser, key), tx::core::ResourceText(tx::res::ids::kStatsEnK));
+}
+
+// The warehouses of the dossier: entry 0 of the list stands for none.
+const std::vector<InfoDepot>& Warehouses() {
+    return AppTables::Get().ListeDepots;
+}
+
+std::string StatsText(const Chaine& text) {
+    return std::string(text.c_str());
+}
+
+} // namespace
+
+bool StatsByWarehouse() {
+    return AppTables::Get().PlusieursDepots();
+}
+
+void ComputeWithTable(StatsSubject& subject, tx::stats::CStatCote& table,
+                      std::function<std::string()> code) {
+    subject.record = table.GetBuffer();
+    subject.zone = &table.Zone();
+    subject.compute = [&table, code = std::move(code)](const std::string* depot, const EDate& from,
+                                                       const EDate& to) {
+        table.ResetCumuls();
+        const int found = depot ? table.CalcStat(code(), *depot, from, to)
+                                : table.CalcStatCumul(code(), from, to);
+        if (found == 0)
+            table.ResetCumuls();
+        return found;
+    };
+}
+
+void ComputeWithTable(StatsSubject& subject, tx::stats::CStatArt& table,
+                      std::function<const unsigned char*()> item) {
+    subject.record = table.GetBuffer();
+    subject.zone = &tx::stats::CStatArt::Zone();
+    subject.compute = [&table, item = std::move(item)](const std::string* depot, const EDate& from,
+                                                       const EDate& to) {
+        table.InitBuffer();
+        const tx::rec::Article article(const_cast<unsigned char*>(item()));
+        const int found = depot ? table.CalcStat(article, *depot, from, to)
+                                : table.CalcStatCumul(article, from, to);
+        if (found == 0)
+            table.InitBuffer();
+        return found;
+    };
+}
+
+BEGIN_MESSAGE_MAP(CardStatsPage, tx::parties::RecordPage)
+ON_BN_CLICKED(kStatsThousands, OnStatsEnK)
+ON_NOTIFY(TCN_SELCHANGE, kStatsWarehouses, OnSelChangeDepot)
+END_MESSAGE_MAP()
+
+CardStatsPage::CardStatsPage(CFichiersView& card, UINT templateId, UINT viewComboId,
+                             StatsSubject& subject)
+    : RecordPage(card, templateId), m_viewComboId(viewComboId), m_subject(subject) {}
+
+CardStatsPage::~CardStatsPage() {
+    // The grids go before the sources they read.
+    for (CUGCtrl& grid : m_grids)
+        if (grid.IsWindow())
+            grid.DestroyWindow();
+}
+
+BOOL CardStatsPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    tx::windows::CreateInPlaceOf(m_view, *this, m_viewComboId);
+    for (uint32_t text : {tx::res::ids::kVueStockQuantite, tx::res::ids::kVueStockValeurs,
+                          tx::res::ids::kVueCAMarges})
+        m_view.AddString(tx::core::ResourceText(text).c_str());
+    if (auto* combo = qobject_cast<QComboBox*>(m_view.GetWidget()))
+        QObject::connect(combo, &QComboBox::activated, combo, [this] { OnSelChangeVue(); });
+    tx::windows::CreateInPlaceOf(m_tabs, *this, kStatsWarehouses);
+    m_hasTabs = StatsByWarehouse();
+    if (m_hasTabs) {
+        m_tabs.InsertItem(0, tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str());
+        for (size_t i = 1; i < Warehouses().size(); ++i)
+            m_tabs.InsertItem(int(i), Warehouses()[i].libelle.c_str());
+        m_tabs.SetCurSel(0);
+    } else {
+        m_tabs.ShowWindow(SW_HIDE);
+    }
+    CheckButton(kStatsThousands, ThousandsSetting(m_subject.settingsKey).GetBool(false));
+    for (int v = 0; v < 3; ++v) {
+        m_sources[size_t(v)] =
+            std::make_unique<StatGridSource>(kStatsGridKinds[v], m_subject.record, *m_subject.zone);
+        m_sources[size_t(v)]->SetThousands(IsButtonChecked(kStatsThousands));
+        tx::windows::CreateInPlaceOf(m_grids[size_t(v)], *this, kStatsGridPlaces[v]);
+        m_grids[size_t(v)].SetDataSource(m_sources[size_t(v)].get());
+    }
+    if (!m_hasTabs)
+        // The grids take the place of the tabs.
+        if (CWnd* tabs = GetDlgItem(int(kStatsWarehouses)))
+            for (CUGCtrl& grid : m_grids) {
+                CRect area, tabArea;
+                grid.GetWindowRect(&area);
+                tabs->GetWindowRect(&tabArea);
+                ScreenToClient(&area);
+                ScreenToClient(&tabArea);
+                area.top = tabArea.top;
+                grid.MoveWindow(area);
+            }
+    SelectView(kQuantities);
+    return TRUE;
+}
+
+BOOL CardStatsPage::OnSetActive() {
+    CalculerStats();
+    return RecordPage::OnSetActive();
+}
+
+void CardStatsPage::SelectView(int view) {
+    m_view.SetCurSel(view);
+    ShowView();
+}
+
+int CardStatsPage::SelectedView() const {
+    const int view = m_view.GetCurSel();
+    return view == kValues || view == kTurnover ? view : kQuantities;
+}
+
+bool CardStatsPage::IsViewComboShown() const {
+    return m_view.IsWindowVisible();
+}
+
+void CardStatsPage::ShowView() {
+    const int shown = SelectedView();
+    for (int v = 0; v < 3; ++v)
+        m_grids[size_t(v)].ShowWindow(v == shown ? SW_SHOW : SW_HIDE);
+}
+
+void CardStatsPage::OnSelChangeVue() {
+    ShowView();
+    CalculerStats();
+}
+
+void CardStatsPage::SelectWarehouseTab(int tab) {
+    if (!m_hasTabs)
+        return;
+    m_tabs.SetCurSel(tab);
+    CalculerStats();
+}
+
+void CardStatsPage::OnSelChangeDepot(NMHDR*, LRESULT* result) {
+    CalculerStats();
+    *result = 0;
+}
+
+void CardStatsPage::SetThousands(bool on) {
+    CheckButton(kStatsThousands, on);
+    OnStatsEnK();
+}
+
+void CardStatsPage::OnStatsEnK() {
+    const bool on = IsButtonChecked(kStatsThousands);
+    ThousandsSetting(m_subject.settingsKey).SetBool(on);
+    m_sources[kTurnover]->SetThousands(on);
+    m_grids[kTurnover].RedrawAll();
+}
+
+void CardStatsPage::CalculerStats() {
+    for (CUGCtrl& grid : m_grids)
+        if (grid.IsWindow())
+            grid.GotoRow(0);
+    if (m_subject.turnoverOnly()) {
+        SelectView(kTurnover);
+        m_view.ShowWindow(SW_HIDE);
+    } else {
+        m_view.ShowWindow(SW_SHOW);
+    }
+    m_sources[kTurnover]->SetHours(m_subject.hours());
+    // The twelve calendar months ending with the current one.
+    EDate to, from;
+    to.Today();
+    to.SetLastDayOfMonth();
+    from = to;
+    from.day = 1;
+    from.SetNbMonths(-11);
+    const int tab = m_hasTabs ? m_tabs.GetCurSel() : -1;
+    if (tab == 0) {
+        m_subject.compute(nullptr, from, to);
+    } else {
+        const std::string depot = StatsText(tab > 0 && size_t(tab) < Warehouses().size()
+                                                ? Warehouses()[size_t(tab)].code
+                                                : AppTables::Get().DepotDefaut());
+        m_subject.compute(&depot, from, to);
+    }
+    ShowView();
+    for (CUGCtrl& grid : m_grids)
+        grid.RedrawAll();
+    m_subject.statsShown = true;
+}
+
+CardStockStatePage::CardStockStatePage(CFichiersView& card, UINT templateId, StatsSubject& subject)
+    : RecordPage(card, templateId), m_subject(subject) {}
+
+CardStockStatePage::~CardStockStatePage() {
+    if (m_grid.IsWindow())
+        m_grid.DestroyWindow();
+}
+
+BOOL CardStockStatePage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    std::vector<Chaine> headings;
+    for (size_t i = 1; i < Warehouses().size(); ++i)
+        headings.push_back(Warehouses()[i].libelle);
+    headings.push_back(tx::core::ResourceText(tx::res::ids::kTotalStock));
+    m_source.SetRows(std::move(headings));
+    tx::windows::CreateInPlaceOf(m_grid, *this, kStatsQuantityPlace);
+    m_grid.SetDataSource(&m_source);
+    return TRUE;
+}
+
+BOOL CardStockStatePage::OnSetActive() {
+    CalculerEtatStock();
+    return RecordPage::OnSetActive();
+}
+
+void CardStockStatePage::CalculerEtatStock() {
+    const EDate today; // no date: the statistics take today
+    std::vector<StockStateSource::Row>& rows = m_source.Rows();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r + 1 == rows.size()) {
+            m_subject.compute(nullptr, today, today);
+        } else {
+            const std::string depot = StatsText(Warehouses()[r + 1].code);
+            m_subject.compute(&depot, today, today);
+        }
+        const tx::stats::ZoneCalculee& z = *m_subject.zone;
+        unsigned char* b = m_subject.record;
+        tx::stats::CalcValeurMoyenne(b, z);
+        using tx::stats::LitDouble;
+        rows[r] = {LitDouble(b, z.inventaireAppliquee), LitDouble(b, z.fin.entrees),
+                   LitDouble(b, z.fin.sorties),         LitDouble(b, z.stockFin),
+                   LitDouble(b, z.fin.cdeClients),      LitDouble(b, z.fin.cdeFourn),
+                   LitDouble(b, z.stockVirtuel),        LitDouble(b, z.valeurUnitaire)};
+    }
+    m_grid.SetNumberRows(long(rows.size()));
+    m_grid.RedrawAll();
+    m_subject.stockStateShown = true;
+}
+
+} // namespace tx::cards::items

@@ -1,0 +1,452 @@
+// The item-family and collection cards of the program started on the demonstration dossier,
+// each opened from its list as the menu opens it: a family's coefficients and rounding carried
+// over to the sale prices of its items, the checks of its save, and the statistics page that
+// shows what the statistics tables hold for the months of the period.
+#include "cards/generic/ProgramCards.h"
+#include "cards/items/CArticleView.h"
+#include "cards/items/CCollectionView.h"
+#include "cards/items/CFamilleView.h"
+#include "cards/items/CGrilleTarifsView.h"
+#include "cards/items/ItemPageSheet.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CLigne.h"
+#include "documents/PricingReader.h"
+#include "platform/engine/EDate.h"
+#include "tables/company/AppTables.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/items/GrillesTarifs.h"
+#include "tables/stats/CStatArt.h"
+#include "tables/stats/CStatCotes.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/EPropertySheet.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using tx::rec::Article;
+using tx::rec::Famille;
+using tx::ui::ModalScript;
+
+constexpr unsigned kItemsList = 5596, kFamiliesList = 5592, kCollectionsList = 20408,
+                   kPriceGridsList = 20266;
+enum : UINT {
+    kFamilyCode = 26991,
+    kFamilyLabel = 26993,
+    kFirstCoefficient = 29505,
+    kFirstRounding = 29510,
+    kTtcFlag = 27578,
+    kSalesAccountVat0 = 26765,
+    kPropagationTemplate = 4073,
+    kCoefficientsBox = 29541,
+    kCollectionCode = 25262,
+    kCollectionLabel = 25264,
+    kPurchaseVatTemplate = 28173,
+    kPurchaseVatRates = 27138,
+    kPurchaseVatCommand = 20779,
+    kPriceGridCode = 25262,
+    kPriceGridLabel = 25264,
+};
+
+class FamilyCardsTest : public tx::test::ProgramListsTest {
+protected:
+    // A family at coefficient 1.5 and VAT code 1 on every level, with `items` items bought at
+    // 10.123.
+    static void WriteFamily(const char* code, int items) {
+        CFamille families;
+        families.InitBuffer();
+        Famille f = families.Rec();
+        f.SetCodeFam(code);
+        f.SetLibFam("Famille d'essai");
+        f.SetbCalculTTCAchatCoef(0);
+        for (int n = 0; n < 5; ++n) {
+            f.SetCoeff(n, 1.5);
+            f.SetArrondi(n, 0);
+            f.SetCodeTVA(n, 1);
+        }
+        ASSERT_GE(families.Insert(), 0);
+        CArticle articles;
+        for (int i = 0; i < items; ++i) {
+            articles.InitBuffer();
+            Article a = articles.Rec();
+            a.SetCode(std::string(code) + "-" + std::to_string(i));
+            a.SetDesignation("Article de la famille");
+            a.SetCodeFam(code);
+            a.SetPxAchat(10.123);
+            a.SetPxRevient(10.123);
+            for (int n = 0; n < 5; ++n) {
+                a.SetCodeTVA(n, 1);
+                a.SetCoeff(n, 1.5);
+                a.SetArrondi(n, 0);
+            }
+            a.SetbCalculTTCAchatCoef(0);
+            ASSERT_GE(articles.Insert(), 0);
+        }
+    }
+    template <class Card> Card* OpenCard(unsigned list, uint32_t table, int32_t position) {
+        m_list = OpenList(list);
+        if (!m_list)
+            return nullptr;
+        auto* masterFiles =
+            dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate());
+        return dynamic_cast<Card*>(tx::cards::OpenCardFromList(*masterFiles, table, position));
+    }
+    CFamilleView* FamilyCard(const char* code) {
+        return OpenCard<CFamilleView>(kFamiliesList, Famille::kTable,
+                                      code ? PositionOf(Famille::kTable, code, 9) : -1);
+    }
+    static CWnd* PageControl(CFamilleView& card, CFamilleView::Page page, UINT id) {
+        card.ShowPage(page);
+        QApplication::processEvents();
+        tx::parties::RecordPage* shown = card.GetPage(page);
+        return shown ? shown->GetDlgItem(int(id)) : nullptr;
+    }
+    static Article StoredItem(CArticle& items, const std::string& code) {
+        const std::string key = code + std::string(Article::kCodeWidth - code.size(), '\0');
+        EXPECT_GE(items.GetEqual(0, key.data(), int(key.size())), 0) << code;
+        return items.Rec();
+    }
+
+    CBrowseViewTarlen* m_list = nullptr;
+};
+
+// The coefficient of the first level typed on the rounding page, with the rounding flag or the
+// TTC calculation flag, is carried over to the family's items when the user keeps the group
+// ticked: their first sale price is the cost price times the coefficient, rounded on the price
+// excluding VAT, or on the price including VAT when the level's price is rounded including
+// VAT, or worked out from the price including VAT when the family calculates it from the cost.
+TEST_F(FamilyCardsTest, CoefficientsAndRoundingPriceTheFamilysItems) {
+    const double rate = ArticleSociete::Get().tauxTva[1] / 100;
+    ASSERT_GT(rate, 0) << "the demonstration dossier has a rate under VAT code 1";
+    struct Case {
+        const char* family;
+        bool roundIncludingVat, ttcCalculation;
+        double ht, ttc, otherLevelHt;
+    } cases[] = {
+        {"FAMHT", false, false, 20.25, 20.246 * (1 + rate), 15.18},
+        {"FAMTTC", true, false, 20.246, std::round(20.246 * (1 + rate) * 100) / 100, 15.18},
+        {"FAMCOEF", true, true, 20.246 / (1 + rate), 20.25, 15.1845 / (1 + rate)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        WriteFamily(c.family, 2);
+        CFamilleView* card = FamilyCard(c.family);
+        ASSERT_NE(card, nullptr);
+        Type(PageControl(*card, CFamilleView::kRounding, kFirstCoefficient), "2");
+        if (c.roundIncludingVat && !c.ttcCalculation)
+            Click(PageControl(*card, CFamilleView::kRounding, kFirstRounding));
+        if (c.ttcCalculation)
+            Click(PageControl(*card, CFamilleView::kRounding, kTtcFlag));
+        EXPECT_TRUE(card->IsModified());
+        ModalScript script;
+        bool coefficientsTicked = false;
+        script.ExpectDialog(kPropagationTemplate, [&](CWnd& dialog) {
+            CWnd* box = dialog.GetDlgItem(int(kCoefficientsBox));
+            coefficientsTicked = box && box->SendMessage(BM_GETCHECK) == 1;
+            return IDOK;
+        });
+        script.ExpectMessageBox(IDOK, "2 Fiche(s) Article modifi");
+        card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_TRUE(coefficientsTicked);
+        EXPECT_FALSE(card->IsModified());
+        CArticle items;
+        for (const char* suffix : {"-0", "-1"}) {
+            const Article item = StoredItem(items, std::string(c.family) + suffix);
+            EXPECT_DOUBLE_EQ(item.Coeff(0), 2.0);
+            EXPECT_NEAR(item.PxVenteHT(0), c.ht, 1e-9);
+            EXPECT_NEAR(item.PxVenteTTC(0), c.ttc, 1e-9);
+            EXPECT_NEAR(item.PxVenteHT(1), c.otherLevelHt, 1e-9) << "the other levels keep 1.5";
+        }
+        card->GetParentFrame()->DestroyWindow();
+    }
+}
+
+// "Annuler" in the question keeps the card modified and writes neither the family nor its
+// items; a family without items is saved without a question; the label alone asks nothing.
+TEST_F(FamilyCardsTest, CancellingTheQuestionWritesNothingAndAFamilyWithoutItemsIsNotAsked) {
+    WriteFamily("FAMANN", 1);
+    CFamilleView* card = FamilyCard("FAMANN");
+    ASSERT_NE(card, nullptr);
+    Type(PageControl(*card, CFamilleView::kRounding, kFirstCoefficient), "3");
+    ModalScript script;
+    script.ExpectDialog(kPropagationTemplate, IDCANCEL);
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(card->IsModified());
+    CFamille families;
+    ASSERT_GE(families.GetEqual(0, "FAMANN\0\0", 9), 0);
+    EXPECT_DOUBLE_EQ(families.Rec().Coeff(0), 1.5);
+    CArticle items;
+    EXPECT_DOUBLE_EQ(StoredItem(items, "FAMANN-0").Coeff(0), 1.5);
+    card->SendMessage(WM_COMMAND, ID_CARD_RESTORE);
+
+    Type(card->GetDlgItem(kFamilyLabel), "Autre libelle");
+    EXPECT_EQ(Save(*card), "") << "the label is no group of the items";
+
+    WriteFamily("FAMVIDE", 0);
+    CFamilleView* empty = FamilyCard("FAMVIDE");
+    ASSERT_NE(empty, nullptr);
+    Type(PageControl(*empty, CFamilleView::kRounding, kFirstCoefficient), "4");
+    EXPECT_EQ(Save(*empty), "");
+    ASSERT_GE(families.GetEqual(0, "FAMVIDE\0", 9), 0);
+    EXPECT_DOUBLE_EQ(families.Rec().Coeff(0), 4.0);
+}
+
+// A family is refused without a code, with a sale account of the exempt VAT code that does not
+// start with two digits, and with a coefficient formula the evaluator cannot read; a new
+// family starts from the company's TTC calculation choice; the card offers no delete.
+TEST_F(FamilyCardsTest, ANewFamilyIsCheckedBeforeItIsWritten) {
+    CFamilleView* card = FamilyCard(nullptr);
+    ASSERT_NE(card, nullptr);
+    const Famille family(card->GetRecordBuffer());
+    EXPECT_EQ(family.bCalculTTCAchatCoef(), ArticleSociete::Get().calculTTCAchatCoef);
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(family.Arrondi(n), ArticleSociete::Get().calculTTCAchatCoef);
+    Type(card->GetDlgItem(kFamilyLabel), "Nouvelle famille");
+    EXPECT_EQ(Save(*card, {{IDOK, "Vous devez saisir un code"}}), "");
+    EXPECT_TRUE(card->IsModified());
+
+    Type(card->GetDlgItem(kFamilyCode), "FAMNEW");
+    Type(PageControl(*card, CFamilleView::kAccounts, kSalesAccountVat0), "AB12");
+    EXPECT_EQ(Save(*card, {{IDCANCEL, "doit commencer par deux chiffres"}}), "");
+    EXPECT_LT(PositionOf(Famille::kTable, "FAMNEW", 9), 0);
+    Type(PageControl(*card, CFamilleView::kAccounts, kSalesAccountVat0), "707000");
+
+    Famille(card->GetRecordBuffer()).SetFormuleQte("2+3)");
+    EXPECT_EQ(Save(*card, {{IDOK, "erreur dans la formule de calcul du coefficient"}}), "");
+    EXPECT_LT(PositionOf(Famille::kTable, "FAMNEW", 9), 0);
+    Famille(card->GetRecordBuffer()).SetFormuleQte("2*A");
+    EXPECT_EQ(Save(*card), "");
+    ASSERT_GE(PositionOf(Famille::kTable, "FAMNEW", 9), 0);
+    CFamille families;
+    ASSERT_GE(families.GetEqual(0, "FAMNEW\0\0", 9), 0);
+    EXPECT_EQ(std::string(families.Rec().TexteB(0)), "707000");
+
+    struct EnableProbe : CCmdUI {
+        bool enabled = true;
+        void Enable(BOOL on) override { enabled = on != FALSE; }
+    } deleteCommand;
+    deleteCommand.m_nID = ID_CARD_DELETE;
+    EXPECT_TRUE(deleteCommand.DoUpdate(card, FALSE));
+    EXPECT_FALSE(deleteCommand.enabled);
+}
+
+// The statistics page shows what the family's statistics records hold for the period: the
+// stock movements of the current month with the running stock, and the turnover of last month,
+// in thousands once "K" is ticked.
+TEST_F(FamilyCardsTest, TheStatisticsPageShowsTheFamilysFiguresForThePeriod) {
+    WriteFamily("FAMSTAT", 0);
+    tx::stats::CStatFamArt stats;
+    EDate today;
+    today.Today();
+    EDate lastMonth = today;
+    lastMonth.day = 1;
+    lastMonth.SetNbMonths(-1);
+    const std::string warehouse(AppTables::Get().DepotDefaut().c_str());
+    const auto& layout = stats.Layout();
+    ASSERT_TRUE(stats.OpenStat("FAMSTAT", warehouse, today.year, true));
+    ASSERT_TRUE(stats.LockStat());
+    stats.CumulePaire(layout.entrees, today.month, 10, 100, true);
+    stats.CumulePaire(layout.sorties, today.month, 4, 40, true);
+    stats.CumulePaire(layout.cdeFourn, today.month, 5, 50, true);
+    ASSERT_GE(stats.WriteStat(stats.Position()), 0);
+    ASSERT_TRUE(stats.OpenStat("FAMSTAT", warehouse, lastMonth.year, true));
+    ASSERT_TRUE(stats.LockStat());
+    stats.CumulePaire(layout.ventes, lastMonth.month, 3, 600, true);
+    stats.CumuleMois(layout.ventesNetHT, lastMonth.month, 123456.78, 2, true);
+    stats.CumuleMois(layout.ventesMarge, lastMonth.month, 2000, 2, true);
+    ASSERT_GE(stats.WriteStat(stats.Position()), 0);
+
+    CFamilleView* card = FamilyCard("FAMSTAT");
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(CFamilleView::kStats);
+    QApplication::processEvents();
+    auto* page =
+        dynamic_cast<tx::cards::items::CardStatsPage*>(card->GetPage(CFamilleView::kStats));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(card->Statistics().statsShown);
+    using View = tx::cards::items::CardStatsPage;
+    auto& quantities = page->Source(View::kQuantities);
+    // Row 13 is the current month, row 14 the total.
+    for (long row : {13L, 14L}) {
+        EXPECT_DOUBLE_EQ(quantities.Figure(row, 0), 10) << row;
+        EXPECT_DOUBLE_EQ(quantities.Figure(row, 1), 4) << row;
+        EXPECT_DOUBLE_EQ(quantities.Figure(row, 2), 6) << "stock, row " << row;
+        EXPECT_DOUBLE_EQ(quantities.Figure(row, 5), 11) << "virtual stock, row " << row;
+    }
+    EXPECT_DOUBLE_EQ(quantities.Figure(12, 2), 0) << "no stock before the month";
+    EXPECT_DOUBLE_EQ(page->Source(View::kValues).Figure(13, 2), 60);
+    auto& turnover = page->Source(View::kTurnover);
+    EXPECT_DOUBLE_EQ(turnover.Figure(11, 1), 123456.78) << "last month";
+    EXPECT_DOUBLE_EQ(turnover.Figure(11, 0), 3);
+    EXPECT_DOUBLE_EQ(turnover.Figure(13, 1), 123456.78) << "total";
+    EXPECT_DOUBLE_EQ(turnover.Figure(12, 1), 0) << "nothing sold this month";
+    page->SetThousands(true);
+    EXPECT_NEAR(turnover.Figure(11, 1), 123.45678, 1e-9);
+    EXPECT_DOUBLE_EQ(turnover.Figure(11, 2), 2);
+    EXPECT_DOUBLE_EQ(turnover.Figure(11, 0), 3) << "quantities are not in thousands";
+    page->SetThousands(false);
+    EXPECT_EQ(card->GetPage(CFamilleView::kStockState) != nullptr,
+              tx::cards::items::StatsByWarehouse());
+}
+
+// A collection is refused without a code and saved with one; its card shows its statistics.
+TEST_F(FamilyCardsTest, ACollectionIsSavedWithItsCodeAndShowsItsStatistics) {
+    auto* card = OpenCard<CCollectionView>(kCollectionsList, tx::rec::Collection::kTable, -1);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kCollectionLabel), "Printemps");
+    EXPECT_EQ(Save(*card, {{IDOK, "Vous devez saisir un code"}}), "");
+    Type(card->GetDlgItem(kCollectionCode), "PRIN");
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_GE(PositionOf(tx::rec::Collection::kTable, "PRIN", 7), 0);
+    EXPECT_EQ(card->GetSheet()->GetActiveIndex(), 0);
+    EXPECT_TRUE(card->Statistics().statsShown);
+}
+
+// The purchase VAT of the families selected in their list is asked once, from the first
+// family's code, and written into each; "Annuler" writes nothing.
+TEST_F(FamilyCardsTest, ThePurchaseVatOfTheSelectedFamilyIsAskedAndWritten) {
+    WriteFamily("FAMTVA", 0);
+    // The last rate of the dossier's VAT table.
+    uint8_t lastRate = 0;
+    for (uint8_t k = 1; k < 10; ++k)
+        if (ArticleSociete::Get().tauxTva[k] != 0)
+            lastRate = k;
+    ASSERT_GT(lastRate, 0);
+    m_list = OpenList(kFamiliesList);
+    ASSERT_NE(m_list, nullptr);
+    m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(Famille::kTable, "FAMTVA", 9)));
+    auto purchaseVat = [] {
+        CFamille families;
+        EXPECT_GE(families.GetEqual(0, "FAMTVA\0\0", 9), 0);
+        return families.Rec().TVAAchat();
+    };
+    for (int answer : {IDCANCEL, IDOK}) {
+        ModalScript script;
+        std::string shown;
+        script.ExpectDialog(kPurchaseVatTemplate, [&](CWnd& dialog) {
+            auto* rates =
+                qobject_cast<QComboBox*>(dialog.GetDlgItem(kPurchaseVatRates)->GetWidget());
+            shown = rates->currentText().toStdString();
+            rates->setCurrentIndex(rates->count() - 1);
+            return answer;
+        });
+        m_list->SendMessage(WM_COMMAND, kPurchaseVatCommand);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(shown, "Exo.") << "the family starts exempt";
+        EXPECT_EQ(purchaseVat(), answer == IDOK ? lastRate : 0);
+    }
+}
+
+// A grid typed on its card, its prices rounded including VAT, prices a sale line of its item
+// through the line calculator; an unknown item code is refused and its line is not written.
+TEST_F(FamilyCardsTest, APriceGridEnteredOnItsCardPricesADocumentLine) {
+    WriteFamily("FAMGT", 1);
+    ASSERT_DOUBLE_EQ(ArticleSociete::Get().tauxTva[1], 20) << "the rates of the demonstration";
+    auto* card = OpenCard<CGrilleTarifsView>(kPriceGridsList, tx::rec::GrilleTarifs::kTable, -1);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kPriceGridCode), "GT1");
+    Type(card->GetDlgItem(kPriceGridLabel), "Grille d'essai");
+    Click(card->GetDlgItem(CGrilleTarifsView::kIncludingVat));
+    EDataTable& lines = card->WorkingLines(CGrilleTarifsView::kItemLines);
+    EGrid& grid = card->Grid(CGrilleTarifsView::kItemLines);
+    auto column = [](const char* name) { return CGrilleTarifsView::LineVariable(name); };
+    {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, "Code article incorrect");
+        ASSERT_TRUE(grid.OnInsert(-1));
+        grid.SetCellText(column("Code"), "NOSUCH");
+        EXPECT_FALSE(grid.SaveCurrent());
+        EXPECT_EQ(script.Verify(), "");
+        grid.OnCancel();
+    }
+    EXPECT_FALSE(grid.SetCellText(column("PrixHT"), "1"))
+        << "the price excluding VAT is worked out";
+    ASSERT_TRUE(grid.OnInsert(-1));
+    EXPECT_TRUE(grid.SetCellText(column("Code"), "FAMGT-0"));
+    EXPECT_TRUE(grid.SetCellText(column("CodeTVA"), "1"));
+    EXPECT_TRUE(grid.SetCellText(column("PrixTTC"), "12.345"));
+    EXPECT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    EXPECT_NEAR(tx::rec::GTArtFam(lines.GetBuffer()).PrixHT(), 10.2875, 1e-9);
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    CGTArtFam stored;
+    const std::string key =
+        std::string("GT1", 3) + std::string(4, '\0') + '\0' + "FAMGT-0" + std::string(10, '\0');
+    ASSERT_GE(stored.GetEqual(0, key.data(), int(key.size())), 0);
+    EXPECT_NEAR(stored.Rec().PrixHT(), 10.2875, 1e-9);
+    EXPECT_EQ(stored.Rec().ModeRemise(), 1) << "discounts in percent, as a new grid has them";
+
+    std::vector<unsigned char> header(tx::rec::Piece::kBufferLength, 0);
+    tx::rec::Piece h(header.data());
+    h.SetTypePiece(23);
+    h.SetCategoriePrix(1);
+    h.SetCodeGrille("GT1");
+    h.SetCodeDevise(std::string(AppTables::Get().DeviseDossier().c_str()));
+    CLigne documentLines;
+    documentLines.SetHeader(header.data());
+    documentLines.InitBuffer();
+    tx::rec::Ligne l = documentLines.Rec();
+    l.SetTypePiece(23);
+    l.SetCodeArticle("FAMGT-0");
+    l.SetCodeDevise(h.CodeDevise());
+    l.SetQuantite(1);
+    CArticle items;
+    StoredItem(items, "FAMGT-0");
+    DossierPricingReader reader;
+    documentLines.InitPrixArticle(reader, items, {"FAMGT-0", "FAMGT", "", ""}, true);
+    // The grid's price including VAT, rounded; the document rounds its price excluding VAT.
+    EXPECT_NEAR(documentLines.Rec().PrixUnitaireTTC(), 12.35, 1e-9);
+    EXPECT_NEAR(documentLines.Rec().PrixUnitaireHT(), 10.29, 1e-9);
+    EXPECT_EQ(std::string(documentLines.Rec().CodeGrille()), "GT1");
+}
+
+// The item card's statistics page shows the item's own records: an inventory of last year
+// carried into the period, the entries of this month and the running stock.
+TEST_F(FamilyCardsTest, TheItemStatisticsPageShowsTheItemsRecords) {
+    WriteFamily("FAMART", 1);
+    EDate today;
+    today.Today();
+    const std::string warehouse(AppTables::Get().DepotDefaut().c_str());
+    tx::stats::CStatArt stats(0, false);
+    tx::stats::CStatAnnee& years = stats;
+    const auto& layout = stats.Layout();
+    ASSERT_TRUE(years.OpenStat("FAMART-0", warehouse, today.year - 1, true));
+    ASSERT_TRUE(stats.LockStat());
+    stats.CumulePaire(layout.entrees, 1, 7, 70, true);
+    ASSERT_GE(stats.WriteStat(stats.Position()), 0);
+    ASSERT_TRUE(years.OpenStat("FAMART-0", warehouse, today.year, true));
+    ASSERT_TRUE(stats.LockStat());
+    stats.CumulePaire(layout.entrees, today.month, 3, 30, true);
+    ASSERT_GE(stats.WriteStat(stats.Position()), 0);
+
+    auto* card = OpenCard<CArticleView>(kItemsList, Article::kTable,
+                                        PositionOf(Article::kTable, "FAMART-0", 17));
+    ASSERT_NE(card, nullptr);
+    card->Sheet()->SetActivePage(card->Sheet()->GetPageIndex(&card->StatsPage()));
+    QApplication::processEvents();
+    auto& quantities = card->StatsPage().Source(tx::cards::items::CardStatsPage::kQuantities);
+    // January of last year is before the twelve months: it is carried forward.
+    EXPECT_DOUBLE_EQ(quantities.Figure(1, 0), 7) << "carried forward";
+    EXPECT_DOUBLE_EQ(quantities.Figure(13, 0), 3) << "this month";
+    EXPECT_DOUBLE_EQ(quantities.Figure(13, 2), 10) << "running stock";
+    EXPECT_DOUBLE_EQ(quantities.Figure(14, 2), 10) << "total";
+    EXPECT_TRUE(card->StatsPage().IsViewComboShown());
+}
+
+} // namespace
