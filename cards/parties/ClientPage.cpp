@@ -50,6 +50,15 @@ std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
     return tree;
 }
 
+BEGIN_MESSAGE_MAP(PageEdit, EEdit)
+ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+void PageEdit::OnKillFocus(CWnd* pNewWnd) {
+    if (ValidateOnLeave(pNewWnd) && onLeft)
+        onLeft();
+}
+
 void PageEdit::OnTextChanged() {
     EEdit::OnTextChanged();
     if (onTyped && !EControl::g_LockNotify)

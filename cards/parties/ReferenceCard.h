@@ -14,12 +14,17 @@
 #include <string_view>
 #include <vector>
 
+class Chaine;
+class ChoiceList;
 class DDico;
 class EComboBox;
 class GEditCombo;
 class QComboBox;
 
 namespace tx::parties {
+
+// A code typed: tabs become blanks, outer blanks go and runs of blanks become one.
+std::string NormalisedCode(std::string_view code);
 
 // The company's country, which new addresses take.
 int16_t CompanyCountry();
@@ -28,6 +33,9 @@ int16_t CompanyCountry();
 void TakeChoiceAtOnce(EComboBox& combo);
 // The drop-down `id` of a card or page form, nullptr when there is none.
 QComboBox* FormCombo(CWnd& form, UINT id);
+// `combo` filled with the texts of `choices`, each with its data, and the list's selection
+// selected.
+void FillFormCombo(QComboBox& combo, const ChoiceList& choices);
 
 // A postal-code edit looking up the towns of `country`.
 bool BindPostalLookup(GEditCombo& edit, int16_t country);
@@ -47,6 +55,12 @@ public:
     void RefreshControls() override;
     // The card's right, when it asks one; without it the user is told once per record shown.
     BOOL CanModify() override;
+    // Whether the current user holds `right` (everyone does until the program installs a check).
+    static bool HasRight(int right);
+    // The program's check of a required account number, which tells the user what is wrong.
+    using AccountCheck = std::function<bool(const Chaine& account)>;
+    static void SetAccountCheck(AccountCheck check);
+    static bool AccountAccepted(const Chaine& account);
 
 protected:
     // `right` 0: the card asks none. The code is the text at `codeOffset` of the record.

@@ -4,12 +4,15 @@
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
+#include "cards/parties/FamilyCards.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/FamilleFourn.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
@@ -24,6 +27,8 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::Affaire::kTable, RUNTIME_CLASS(CAffaireView)},
         {tx::rec::CondLiv::kTable, RUNTIME_CLASS(CCondLivView)},
         {tx::rec::BaremeEcoMobilier::kTable, RUNTIME_CLASS(CBaremeEcoMobilierView)},
+        {tx::rec::FamCli::kTable, RUNTIME_CLASS(CFamCliView)},
+        {tx::rec::FamilleFourn::kTable, RUNTIME_CLASS(CFamilleFournView)},
     };
     for (auto [table, cardClass] : cards) {
         tx::cards::SetCardClass(table, cardClass);

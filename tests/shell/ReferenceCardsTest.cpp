@@ -26,7 +26,7 @@
 #include "tables/parties/CAdresses.h"
 #include "tables/payments/CBanque.h"
 #include "tables/reference/CMemos.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/shell/CardsFromListsTest.h"
 #include "windows/controls/ModelesCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"
@@ -77,56 +77,13 @@ enum : UINT {
     kQuoteModel = 26241,
 };
 
-class ReferenceCardsTest : public tx::test::ProgramListsTest {
+class ReferenceCardsTest : public tx::test::CardsFromListsTest {
 protected:
-    // A new record's card, opened from the list the menu command `list` opens.
-    template <class Card> Card* NewCard(unsigned list, uint32_t table) {
-        m_list = OpenList(list);
-        if (!m_list)
-            return nullptr;
-        return dynamic_cast<Card*>(tx::cards::OpenCardFromList(
-            *dynamic_cast<CFichiersDocTemplate*>(m_list->GetDocument()->GetDocTemplate()), table,
-            -1));
-    }
-    template <class Card>
-    Card* StoredCard(unsigned list, uint32_t table, const char* code, int width) {
-        m_list = OpenList(list);
-        if (!m_list)
-            return nullptr;
-        m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(table, code, width)));
-        m_list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
-        QApplication::processEvents();
-        return dynamic_cast<Card*>(CardBeside(*m_list));
-    }
     static CWnd* Page(CBanqueView& card, CBanqueView::Page page, UINT id) {
         card.ShowPage(page);
         QApplication::processEvents();
         CPropertyPage* shown = card.GetSheet()->GetPage(int(page));
         return shown ? shown->GetDlgItem(int(id)) : nullptr;
-    }
-    // Clicks into a field as the user does (the field left loses the focus), then types.
-    void Type(CWnd* control, const char* text) {
-        ASSERT_NE(control, nullptr);
-        m_app->GetMainFrame()->GetWidget()->activateWindow();
-        QWidget* widget = control->GetWidget();
-        widget->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-            combo->lineEdit()->selectAll();
-        if (auto* line = qobject_cast<QLineEdit*>(widget))
-            line->selectAll();
-        QTest::keyClicks(widget, text);
-    }
-    static std::string Text(CWnd* control) {
-        return control ? std::string(control->GetWindowText().c_str()) : "(none)";
-    }
-    static std::string Save(CFichiersView& card,
-                            std::initializer_list<std::pair<int, const char*>> boxes = {}) {
-        ModalScript script;
-        for (const auto& [answer, text] : boxes)
-            script.ExpectMessageBox(answer, text);
-        card.SendMessage(WM_COMMAND, ID_CARD_SAVE);
-        return script.Verify();
     }
     static Banque StoredBank(GDataTable& banks, const char* code) {
         char key[7] = {};
@@ -135,8 +92,6 @@ protected:
         return Banque(banks.GetBuffer());
     }
     static bool HasMemo(const char* code) { return CMemos().GetEqualMemo(6, code) >= 0; }
-
-    CBrowseViewTarlen* m_list = nullptr;
 };
 
 // The four RIB parts typed (the branch padded with zeros) make the IBAN; a BIC that is none is
