@@ -1,11 +1,13 @@
-// The small record cards of the gallery, each on a new record: the bank card and the item-family
-// card with each of their pages (the family's statistics page among them), then the collection,
-// address, deal, delivery-terms and levy-scale cards.
+// The record cards of the gallery, each on a new record: the bank, supplier and item-family
+// cards with each of their pages (the family's statistics page among them), then the
+// collection, address, deal, delivery-terms, levy-scale and customer and supplier family cards.
 #include "cards/items/CCollectionView.h"
 #include "cards/items/CFamilleView.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
+#include "cards/parties/FamilyCards.h"
+#include "cards/parties/FournView.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
@@ -13,7 +15,10 @@
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
 #include "platform/ui/WinApp.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -27,14 +32,18 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
         CFichiersDoc* doc = masterFiles.OpenFiche(table, cardClass, -1);
         return doc && !doc->GetViews().empty() ? doc->GetViews().front() : nullptr;
     };
-    if (auto* bank =
-            dynamic_cast<CBanqueView*>(open(tx::rec::Banque::kTable, RUNTIME_CLASS(CBanqueView))))
-        for (int page = 0; page < CBanqueView::kPageCount; ++page) {
-            bank->ShowPage(CBanqueView::Page(page));
-            const std::string name = "card-bank-page" + std::to_string(page + 1);
-            save(main, name.c_str(), QSize(900, 560));
+    // Each page of a card with a tree of pages, one picture a page.
+    auto eachPage = [&]<class Card>(Card* card, int pages, const std::string& name) {
+        for (int page = 0; card && page < pages; ++page) {
+            card->ShowPage(typename Card::Page(page));
+            save(main, (name + std::to_string(page + 1)).c_str(), QSize(900, 560));
         }
-    AfxGetApp()->CloseAllDocuments(TRUE);
+        AfxGetApp()->CloseAllDocuments(TRUE);
+    };
+    eachPage(dynamic_cast<CBanqueView*>(open(tx::rec::Banque::kTable, RUNTIME_CLASS(CBanqueView))),
+             CBanqueView::kPageCount, "card-bank-page");
+    eachPage(dynamic_cast<CFournView*>(open(tx::rec::Fourn::kTable, RUNTIME_CLASS(CFournView))),
+             CFournView::kMiscellaneous + 1, "card-supplier-page");
     if (auto* family = dynamic_cast<CFamilleView*>(
             open(tx::rec::Famille::kTable, RUNTIME_CLASS(CFamilleView))))
         for (int page = CFamilleView::kGeneral; page <= CFamilleView::kAccounts; ++page)
@@ -58,6 +67,10 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
          QSize(600, 220)},
         {tx::rec::BaremeEcoMobilier::kTable, RUNTIME_CLASS(CBaremeEcoMobilierView),
          "card-levy-scale", QSize(600, 240)},
+        {tx::rec::FamCli::kTable, RUNTIME_CLASS(CFamCliView), "card-customer-family",
+         QSize(760, 480)},
+        {tx::rec::FamilleFourn::kTable, RUNTIME_CLASS(CFamilleFournView), "card-supplier-family",
+         QSize(760, 480)},
     };
     for (const auto& card : cards) {
         if (open(card.table, card.cardClass))

@@ -3,13 +3,11 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Famille.h"
-#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Representant.h"
 
 #include <map>
 
 IMPLEMENT_DYNCREATE(CArtMasterView, tx::cards::CDicoCardView)
-IMPLEMENT_DYNCREATE(CFournView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CDevisesView, tx::cards::CDicoCardView)
 
@@ -36,8 +34,6 @@ const CRuntimeClass* CardClassOf(uint32_t table) {
         return RUNTIME_CLASS(CArticleView);
     case tx::rec::ArtMaster::kTable:
         return RUNTIME_CLASS(CArtMasterView);
-    case tx::rec::Fourn::kTable:
-        return RUNTIME_CLASS(CFournView);
     case tx::rec::Representant::kTable:
         return RUNTIME_CLASS(CRepresentantView);
     case tx::rec::Famille::kTable:

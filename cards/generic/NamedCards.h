@@ -14,7 +14,6 @@
         DECLARE_DYNCREATE(name)                                                                    \
     };
 TX_NAMED_CARD(CArtMasterView)
-TX_NAMED_CARD(CFournView)
 TX_NAMED_CARD(CRepresentantView)
 TX_NAMED_CARD(CDevisesView)
 #undef TX_NAMED_CARD

@@ -34,25 +34,15 @@ enum : UINT {
     kMandateDate = 27299,
     kPaymentMethod = 26735,
     kNet = 26884,
-    kEndOfMonth = 26885,
-    kDecade = 26886,
     kEndOfMonthPlusDays = 26887,
-    kDaysLabel = 26888,
-    kDayOfMonthLabel = 26889,
     kDays = 26891,
     kDayOfMonth = 26893,
-    kDaysSpin = 26897,
-    kDayOfMonthSpin = 26902,
     kThirtyDays = 25918,
 };
-constexpr UINT kModes[] = {kNet, kEndOfMonth, kDecade, kEndOfMonthPlusDays};
-constexpr UINT kTermControls[] = {kNet,       kEndOfMonth,      kDecade,    kEndOfMonthPlusDays,
-                                  kDaysLabel, kDayOfMonthLabel, kDays,      kDayOfMonth,
-                                  kDaysSpin,  kDayOfMonthSpin,  kThirtyDays};
-constexpr UINT kDayOfMonthControls[] = {kDayOfMonthLabel, kDayOfMonth, kDayOfMonthSpin,
-                                        kThirtyDays};
+constexpr TermsControlIds kCustomerTermsIds{kNet,  26885, 26886,      kEndOfMonthPlusDays,
+                                            26888, 26889, kDays,      kDayOfMonth,
+                                            26897, 26902, kThirtyDays};
 constexpr uint32_t kMandateDateVariable = 31022;
-constexpr int kTermLines = 10;
 constexpr UINT kSlotRadios[] = {26721, 26722, 26724, 26726};
 constexpr uint32_t kBankStride = 151, kRibStride = 27, kBicTextWidth = 12;
 constexpr int kDunningVariable = 9776;
@@ -92,19 +82,11 @@ void RibToIban(unsigned char* customer, int slot) {
     tx::parties::RibToIban(SlotRIB(customer, slot), SlotIBAN(customer, slot));
 }
 
-void CopyPaymentTerms(const unsigned char* method, unsigned char* customer) {
-    using Method = tx::rec::ModeRegl;
-    const Method terms(const_cast<unsigned char*>(method));
-    Rec record(customer);
-    for (int line = 0; line < kTermLines; ++line) {
-        record.SetEcheanceJours(line, int16_t(terms.NbJours(line)));
-        record.SetEcheanceJourDuMois(line, terms.JourDuMois(line));
-        record.SetEcheanceFinMois(line, terms.TypeEcheance(line));
-        record.SetEcheancePourcentage(line, terms.Pourcentage(line));
-        record.SetEcheanceSuite(line, terms.Mois30Jours(line));
-    }
-    record.SetModeReglementCond(terms.CodeModeRegl());
-}
+static_assert(Rec::kModeReglementCondOffset == Rec::kEcheanceJoursOffset + 60,
+              "the customer's terms end with the method's code");
+
+CCliBanque::CCliBanque(CClientView& card)
+    : ClientPage(card, 4187), m_terms(*this, kCustomerTermsIds, Rec::kEcheanceJoursOffset) {}
 
 BEGIN_MESSAGE_MAP(CCliBanque, ClientPage)
 ON_COMMAND_RANGE(26721, 26726, OnSlotRadio)
@@ -133,7 +115,8 @@ BOOL CCliBanque::OnInitDialog() {
         m_controls.push_back(std::move(method));
     }
     GroupRadios(*this, {kSlotRadios[0], kSlotRadios[1], kSlotRadios[2], kSlotRadios[3]});
-    GroupRadios(*this, {kNet, kEndOfMonth, kDecade, kEndOfMonthPlusDays});
+    GroupRadios(
+        *this, {kNet, kCustomerTermsIds.endOfMonth, kCustomerTermsIds.decade, kEndOfMonthPlusDays});
     ShowBankSlot(m_slot);
     UpdateTermsControls();
     return TRUE;
@@ -165,56 +148,14 @@ void CCliBanque::UpdateMandateControls() {
     }
 }
 
-bool CCliBanque::ReadPaymentMethod() {
-    unsigned char* record = m_card.GetRecordBuffer();
-    if (!record || !m_methods)
-        return false;
-    char code[8] = {};
-    const std::string_view method = Rec(record).ModeReglement();
-    std::memcpy(code, method.data(), std::min(method.size(), sizeof code - 1));
-    return code[0] != 0 && m_methods->GetEqual(0, code, 7) >= 0;
-}
-
-void CCliBanque::EnableDayOfMonth(bool on) {
-    for (UINT id : kDayOfMonthControls)
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->EnableWindow(on);
-}
-
 void CCliBanque::UpdateTermsControls() {
     unsigned char* record = m_card.GetRecordBuffer();
-    if (!record || !IsWindow())
-        return;
-    bool editable = false;
-    if (ReadPaymentMethod()) {
-        const tx::rec::ModeRegl method(m_methods->GetBuffer());
-        editable = method.Echeance() != 0 && method.Pourcentage(1) == 0;
-    }
-    for (UINT id : kTermControls)
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->EnableWindow(editable);
-    const uint8_t mode = Rec(record).EcheanceFinMois(0);
-    const UINT checked = mode == 0   ? kNet
-                         : mode == 1 ? kEndOfMonth
-                         : mode == 3 ? kEndOfMonthPlusDays
-                                     : kDecade;
-    CheckOne({kNet, kEndOfMonth, kDecade, kEndOfMonthPlusDays}, checked);
-    if (editable && checked == kNet)
-        EnableDayOfMonth(false);
+    if (record)
+        m_terms.Update(record, record + Rec::kModeReglementOffset);
 }
 
 void CCliBanque::OnTermMode(UINT id) {
-    unsigned char* record = m_card.GetRecordBuffer();
-    if (!record)
-        return;
-    Rec customer(record);
-    const auto mode = uint8_t(std::find(std::begin(kModes), std::end(kModes), id) - kModes);
-    customer.SetEcheanceFinMois(0, mode);
-    // Net and ten-day terms fall due on no given day of the month.
-    const bool dayOfMonth = id == kEndOfMonth || id == kEndOfMonthPlusDays;
-    if (!dayOfMonth)
-        customer.SetEcheanceJourDuMois(0, 0);
-    EnableDayOfMonth(dayOfMonth);
+    m_terms.OnTermKind(m_card.GetRecordBuffer(), id);
     Redisplay();
     m_card.SendMessage(tx::windows::kMsgFieldModified, id, 0);
 }
@@ -289,13 +230,8 @@ LRESULT CCliBanque::RelayToCardView(WPARAM wParam, LPARAM lParam) {
         UpdateMandateControls();
         break;
     case kPaymentMethod:
-        // A method newly chosen gives its terms.
-        if (ReadPaymentMethod() && Rec(record).ModeReglementCond() !=
-                                       tx::rec::ModeRegl(m_methods->GetBuffer()).CodeModeRegl()) {
-            CopyPaymentTerms(m_methods->GetBuffer(), record);
+        if (m_terms.TakeMethod(record, record + Rec::kModeReglementOffset))
             Redisplay();
-        }
-        UpdateTermsControls();
         break;
     case kBicText:
         SlotBIC(record, m_slot)

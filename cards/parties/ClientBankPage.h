@@ -7,6 +7,7 @@
 
 #include "cards/parties/BankDetails.h"
 #include "cards/parties/ClientPage.h"
+#include "cards/parties/PaymentTermsControls.h"
 
 #include <memory>
 
@@ -21,12 +22,10 @@ sRIB& SlotRIB(unsigned char* customer, int slot);
 char* SlotBICText(unsigned char* customer, int slot);
 // The IBAN of bank `slot` rebuilt from its RIB.
 void RibToIban(unsigned char* customer, int slot);
-// The ten due-date lines and the code of payment method `method` into the customer record.
-void CopyPaymentTerms(const unsigned char* method, unsigned char* customer);
 
 class CCliBanque : public ClientPage {
 public:
-    explicit CCliBanque(CClientView& card) : ClientPage(card, 4187) {}
+    explicit CCliBanque(CClientView& card);
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -46,14 +45,11 @@ private:
     void ShowRibControls();
     // Without a mandate reference the signature date is today and cannot be changed.
     void UpdateMandateControls();
-    // The first due-date line is edited only for a method with one line of terms.
     void UpdateTermsControls();
-    // The payment method of the record, read from its table; false when it has none.
-    bool ReadPaymentMethod();
-    void EnableDayOfMonth(bool on);
 
     int m_slot = 0;
     std::unique_ptr<EDataTable> m_methods;
+    PaymentTermsControls m_terms;
 };
 
 } // namespace tx::parties

@@ -58,6 +58,15 @@ MakePageTree(CWnd& card, UINT placeId, const std::vector<std::unique_ptr<RecordP
     return MakePageTree(card, placeId, shown);
 }
 
+BEGIN_MESSAGE_MAP(PageEdit, EEdit)
+ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+void PageEdit::OnKillFocus(CWnd* pNewWnd) {
+    if (ValidateOnLeave(pNewWnd) && onLeft)
+        onLeft();
+}
+
 void PageEdit::OnTextChanged() {
     EEdit::OnTextChanged();
     if (onTyped && !EControl::g_LockNotify)

@@ -25,10 +25,14 @@ namespace tx::parties {
 class PageEdit : public EEdit {
 public:
     std::function<void()> onTyped;
+    // Called once the focus left the edit and its value was taken.
+    std::function<void()> onLeft;
     void OnModifyValue() override;
 
 protected:
     void OnTextChanged() override;
+    void OnKillFocus(CWnd* pNewWnd);
+    DECLARE_MESSAGE_MAP()
 };
 
 class RecordPage : public GResizablePage {

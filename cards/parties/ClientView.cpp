@@ -1,12 +1,12 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/ReferenceCard.h"
 
-#include "cards/parties/ClientAddressPage.h"
 #include "cards/parties/ClientBankPage.h"
-#include "cards/parties/ClientContactsPage.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientSimplePages.h"
 #include "cards/parties/NotesPage.h"
+#include "cards/parties/PartyAddressPage.h"
+#include "cards/parties/PartyContactsPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
@@ -74,7 +74,8 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!rubric || !rubric->GetDico())
         return FALSE;
     const DDico& dico = *rubric->GetDico();
-    m_copies = std::make_unique<tx::parties::ClientWorkCopies>(tx::parties::CardStamp::Now());
+    m_copies = std::make_unique<tx::parties::PartyWorkCopies>(tx::parties::CardStamp::Now(),
+                                                              tx::parties::kCustomerParty);
     for (auto [edit, id, variable] : {std::tuple{&m_codeEdit, kCodeId, kCodeVariable},
                                       std::tuple{&m_nameEdit, kNameId, kNameVariable}}) {
         tx::windows::CreateInPlaceOf(*edit, *this, id);
@@ -180,31 +181,11 @@ BOOL CClientView::CanDelete() {
 }
 
 void CClientView::OnAddressCommand(UINT id) {
-    switch (id) {
-    case tx::parties::CCliAdresse::kAdd:
-        m_addresses->NewAddress();
-        break;
-    case tx::parties::CCliAdresse::kSave:
-        m_addresses->SaveAddress(m_addresses->Shown());
-        break;
-    default:
-        m_addresses->DeleteSelected();
-        break;
-    }
+    m_addresses->RunCommand(id);
 }
 
 void CClientView::OnContactCommand(UINT id) {
-    switch (id) {
-    case tx::parties::CCliContact::kAdd:
-        m_contacts->NewContact();
-        break;
-    case tx::parties::CCliContact::kSave:
-        m_contacts->SaveContact();
-        break;
-    default:
-        m_contacts->DeleteSelected();
-        break;
-    }
+    m_contacts->RunCommand(id);
 }
 
 bool CClientView::CheckBirthday() {
@@ -273,16 +254,8 @@ BOOL CClientView::ValidateRecord() {
         return FALSE;
     }
     if (GetPosition() == -1) {
-        // Tabs become blanks, outer blanks go and runs of blanks become one.
         Client record(GetRecordBuffer());
-        std::string code;
-        for (char c : record.sCliCode()) {
-            const char blank = c == '\t' ? ' ' : c;
-            if (blank != ' ' || (!code.empty() && code.back() != ' '))
-                code += blank;
-        }
-        while (!code.empty() && code.back() == ' ')
-            code.pop_back();
+        const std::string code = tx::parties::NormalisedCode(record.sCliCode());
         if (code.empty()) {
             m_codeEdit.SetFocus();
             Ask(this, tx::res::ids::kSaisirUnCode, kTaskOk, TaskIcon::Error);
@@ -302,16 +275,8 @@ void CClientView::OnRecordSaved() {
     auto* customers = dynamic_cast<CClient*>(GetTable());
     if (!customers)
         return;
-    unsigned char* record = GetRecordBuffer();
-    m_copies->Store(m_code, record, tx::parties::CompanyCountry());
-    const int32_t position = customers->GetCurrent();
-    std::memcpy(customers->GetBuffer(), record, size_t(customers->GetSizeBuffer()));
-    // The stored addresses were just written from the card: the record must not write its
-    // blocks back over them.
-    customers->MajAdressesDefaut = 0;
-    customers->Update(position);
-    customers->MajAdressesDefaut = 1;
-    m_copies->Load(m_code);
+    m_copies->StoreSaved(m_code, GetRecordBuffer(), tx::parties::CompanyCountry(), *customers,
+                         customers->MajAdressesDefaut);
     for (tx::parties::ClientPage* page : m_pages)
         page->Reload();
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "cards/parties/ClientPage.h"
-#include "cards/parties/ClientWorkCopies.h"
+#include "cards/parties/PartyCard.h"
 #include "tables/reference/CMemos.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersView.h"
@@ -28,7 +28,7 @@ class NotesPage;
 class CCliModeles;
 } // namespace tx::parties
 
-class CClientView : public CFichiersView {
+class CClientView : public CFichiersView, public tx::parties::PartyCard {
     DECLARE_DYNCREATE(CClientView)
 public:
     // Pages in the order of the tree.
@@ -53,9 +53,8 @@ public:
     void OnRecordSaved() override;
     BOOL CanDelete() override;
 
-    tx::parties::ClientWorkCopies& Copies() { return *m_copies; }
-    // The code the working copies hold the customer's rows under.
-    std::string_view Code() const { return m_code; }
+    tx::parties::PartyWorkCopies& Copies() override { return *m_copies; }
+    std::string_view Code() const override { return m_code; }
     EPropertySheet* GetSheet() const { return m_sheet.get(); }
     // Shows `page`; nothing for a page the card does not have (the print models page exists only
     // when the company keeps a model per document).
@@ -80,7 +79,7 @@ private:
     bool CheckBirthday();
     bool CheckBanks();
 
-    std::unique_ptr<tx::parties::ClientWorkCopies> m_copies;
+    std::unique_ptr<tx::parties::PartyWorkCopies> m_copies;
     std::string m_code;
     tx::parties::PageEdit m_codeEdit;
     tx::parties::PageEdit m_nameEdit;

@@ -6,6 +6,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/parties/CClient.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
@@ -39,6 +40,18 @@ Chaine FieldText(std::string_view field) {
     return Chaine(field.data(), int(field.size()), true);
 }
 
+std::string NormalisedCode(std::string_view typed) {
+    std::string code;
+    for (char c : typed) {
+        const char blank = c == '\t' ? ' ' : c;
+        if (blank != ' ' || (!code.empty() && code.back() != ' '))
+            code += blank;
+    }
+    while (!code.empty() && code.back() == ' ')
+        code.pop_back();
+    return code;
+}
+
 int16_t CompanyCountry() {
     CClient customers;
     customers.InitBuffer();
@@ -58,6 +71,14 @@ void TakeChoiceAtOnce(EComboBox& combo) {
 QComboBox* FormCombo(CWnd& form, UINT id) {
     CWnd* control = form.GetDlgItem(int(id));
     return control ? qobject_cast<QComboBox*>(control->GetWidget()) : nullptr;
+}
+
+void FillFormCombo(QComboBox& combo, const ChoiceList& choices) {
+    const QSignalBlocker quiet(&combo);
+    combo.clear();
+    for (const ChoiceList::Item& item : choices.Items())
+        combo.addItem(tx::ui::FromCp1252(item.text.c_str()), item.data);
+    combo.setCurrentIndex(choices.GetCurSel());
 }
 
 bool BindPostalLookup(GEditCombo& edit, int16_t country) {
@@ -128,9 +149,22 @@ void ReferenceCard::RefreshControls() {
     CFichiersView::RefreshControls();
 }
 
-BOOL ReferenceCard::CanModify() {
+bool ReferenceCard::HasRight(int right) {
     const RightCheck& check = InstalledRightCheck();
-    if (m_right == 0 || !check || check(m_right))
+    return !check || check(right);
+}
+
+void ReferenceCard::SetAccountCheck(AccountCheck check) {
+    InstalledAccountCheck() = std::move(check);
+}
+
+bool ReferenceCard::AccountAccepted(const Chaine& account) {
+    const AccountCheck& check = InstalledAccountCheck();
+    return !check || check(account, true, false);
+}
+
+BOOL ReferenceCard::CanModify() {
+    if (m_right == 0 || HasRight(m_right))
         return TRUE;
     if (!m_rightTold) {
         m_rightTold = true;
@@ -139,12 +173,9 @@ BOOL ReferenceCard::CanModify() {
     return FALSE;
 }
 
-void ReferenceCard::SetAccountCheck(AccountCheck check) {
-    InstalledAccountCheck() = std::move(check);
-}
-
 bool ReferenceCard::CheckAccount(const Chaine& account) const {
-    return !InstalledAccountCheck() || InstalledAccountCheck()(account);
+    const AccountCheck& check = InstalledAccountCheck();
+    return !check || check(account, false, true);
 }
 
 bool ReferenceCard::CheckCode() {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+class Chaine;
+class ChoiceList;
 class DDico;
 class EComboBox;
 class GEditCombo;
@@ -24,6 +26,9 @@ namespace tx::parties {
 // A text field of a record, up to its first zero byte.
 Chaine FieldText(std::string_view field);
 
+// A code typed: tabs become blanks, outer blanks go and runs of blanks become one.
+std::string NormalisedCode(std::string_view code);
+
 // The company's country, which new addresses take.
 int16_t CompanyCountry();
 
@@ -31,6 +36,9 @@ int16_t CompanyCountry();
 void TakeChoiceAtOnce(EComboBox& combo);
 // The drop-down `id` of a card or page form, nullptr when there is none.
 QComboBox* FormCombo(CWnd& form, UINT id);
+// `combo` filled with the texts of `choices`, each with its data, and the list's selection
+// selected.
+void FillFormCombo(QComboBox& combo, const ChoiceList& choices);
 
 // A postal-code edit looking up the towns of `country`.
 bool BindPostalLookup(GEditCombo& edit, int16_t country);
@@ -44,9 +52,11 @@ public:
     // Whether the current user holds a right; the program installs it (everyone may without).
     using RightCheck = std::function<bool(int right)>;
     static void SetRightCheck(RightCheck check);
-    // The program's lenient check of an account number (empty and one-digit accounts pass),
-    // which tells the user what it refuses; none installed: every account passes.
-    using AccountCheck = std::function<bool(const Chaine& account)>;
+    // The program's check of an account number, which tells the user what it refuses: an empty
+    // account passes unless `required`, a one-digit root only when `rootAllowed`. None
+    // installed: every account passes.
+    using AccountCheck =
+        std::function<bool(const Chaine& account, bool required, bool rootAllowed)>;
     static void SetAccountCheck(AccountCheck check);
 
     // Every bound control of the card and of its pages shows the record; the code is typed
@@ -54,6 +64,10 @@ public:
     void RefreshControls() override;
     // The card's right, when it asks one; without it the user is told once per record shown.
     BOOL CanModify() override;
+    // Whether the current user holds `right` (everyone does until the program installs a check).
+    static bool HasRight(int right);
+    // A required account number checked, roots refused.
+    static bool AccountAccepted(const Chaine& account);
 
 protected:
     // `right` 0: the card asks none. The code is the text at `codeOffset` of the record.
@@ -69,6 +83,7 @@ protected:
     const DDico& Dico() const;
     // An empty code is refused: the focus goes to it and the user is told.
     bool CheckCode();
+    // The lenient check: empty accounts and one-digit roots pass.
     bool CheckAccount(const Chaine& account) const;
     int Tell(uint32_t textId, unsigned buttons, TaskIcon icon);
     // The tip shown over control `id` of the card.

@@ -6,8 +6,11 @@
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientView.h"
+#include "cards/parties/FournPages.h"
+#include "cards/parties/FournView.h"
 #include "cards/parties/SaisirCodeDlg.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/browse/ListPopupTracking.h"
 #include "lists/grid/ListeIni.h"
@@ -22,6 +25,7 @@
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
+#include "tables/company/PieceKey.h"
 #include "windows/controls/LookupEdits.h"
 
 #include <memory>
@@ -49,6 +53,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     CDocTemplate* listTemplate = NewListTemplate();
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);
     tx::cards::SetCardClass(tx::rec::Client::kTable, RUNTIME_CLASS(CClientView));
+    tx::cards::SetCardClass(tx::rec::Fourn::kTable, RUNTIME_CLASS(CFournView));
     tx::cards::RegisterDictionaryCards(*listTemplate, &RegisterListCard);
     RegisterReferenceCards(*listTemplate, &RegisterListCard);
     tx::parties::ReferenceCard::SetRightCheck(
@@ -59,17 +64,21 @@ void InstallProgramListWindows(CTarlenApp& app) {
         return !app || (app->CheckAccountNumber(account, false, false) &&
                         app->CheckJournalCode(journal, false));
     });
-    // The cards' accounts are checked leniently: empty or one-digit accounts pass.
-    tx::parties::ReferenceCard::SetAccountCheck([](const Chaine& account) {
-        CTarlenApp* app = TarlenApp();
-        return !app || app->CheckAccountNumber(account, false, true);
-    });
+    tx::parties::ReferenceCard::SetAccountCheck(
+        [](const Chaine& account, bool required, bool rootAllowed) {
+            CTarlenApp* app = TarlenApp();
+            return !app || app->CheckAccountNumber(account, required, rootAllowed);
+        });
     CBrowseViewTarlen::SetPurchaseVatChooser([](CWnd* parent, uint8_t& code) {
         CMajTvaAchatDlg dialog(code, parent);
         if (dialog.DoModal() != IDOK)
             return false;
         code = dialog.Code();
         return true;
+    });
+    tx::parties::CFrnDivers::SetInvoiceOpener([](const sPieceKey& key) {
+        if (CTarlenApp* app = TarlenApp())
+            app->OpenSalesPiece(&key);
     });
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);

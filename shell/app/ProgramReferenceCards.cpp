@@ -6,6 +6,7 @@
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
+#include "cards/parties/FamilyCards.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
@@ -14,6 +15,8 @@
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/FamilleFourn.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
@@ -30,6 +33,8 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::BaremeEcoMobilier::kTable, RUNTIME_CLASS(CBaremeEcoMobilierView)},
         {tx::rec::Collection::kTable, RUNTIME_CLASS(CCollectionView)},
         {tx::rec::GrilleTarifs::kTable, RUNTIME_CLASS(CGrilleTarifsView)},
+        {tx::rec::FamCli::kTable, RUNTIME_CLASS(CFamCliView)},
+        {tx::rec::FamilleFourn::kTable, RUNTIME_CLASS(CFamilleFournView)},
     };
     for (auto [table, cardClass] : cards) {
         tx::cards::SetCardClass(table, cardClass);

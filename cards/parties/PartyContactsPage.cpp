@@ -1,4 +1,4 @@
-#include "cards/parties/ClientContactsPage.h"
+#include "cards/parties/PartyContactsPage.h"
 
 #include "cards/parties/ClientView.h"
 #include "windows/InPlaceControl.h"
@@ -13,51 +13,59 @@ namespace {
 
 using ContactRec = tx::rec::Contacts;
 
-enum : UINT { kContactListPlace = 27207, kPrincipalBilling = 28050, kPrincipalDelivery = 28051 };
+enum : UINT { kContactListPlace = 27207 };
 constexpr uint32_t kContactColumns[] = {31204, 31206, 31207, 31208, 31211};
-constexpr uint8_t kContactOfCustomer = 0;
 
-// The edits of the page and the texts of the contact they show.
+// The texts of a contact, in the order of the page's ids.
 struct ContactText {
-    UINT id;
     uint32_t offset;
     uint32_t width;
 };
-constexpr ContactText kTexts[] = {
-    {26975, ContactRec::kInterlocuteurOffset, ContactRec::kInterlocuteurWidth},
-    {26976, ContactRec::kFonctionOffset, ContactRec::kFonctionWidth},
-    {26980, ContactRec::kNomOffset, ContactRec::kNomWidth},
-    {26982, ContactRec::kPrenomOffset, ContactRec::kPrenomWidth},
-    {26977, ContactRec::kTelephoneOffset, ContactRec::kTelephoneWidth},
-    {26978, ContactRec::kTelecopieOffset, ContactRec::kTelecopieWidth},
-    {26979, ContactRec::kPortableOffset, ContactRec::kPortableWidth},
-    {26973, ContactRec::kEmailOffset, ContactRec::kEmailWidth},
-    {26981, ContactRec::kSiteWebOffset, ContactRec::kSiteWebWidth},
-    {26372, ContactRec::kMotDePasseWebOffset, ContactRec::kMotDePasseWebWidth},
+constexpr ContactText kContactTexts[] = {
+    {ContactRec::kInterlocuteurOffset, ContactRec::kInterlocuteurWidth},
+    {ContactRec::kFonctionOffset, ContactRec::kFonctionWidth},
+    {ContactRec::kNomOffset, ContactRec::kNomWidth},
+    {ContactRec::kPrenomOffset, ContactRec::kPrenomWidth},
+    {ContactRec::kTelephoneOffset, ContactRec::kTelephoneWidth},
+    {ContactRec::kTelecopieOffset, ContactRec::kTelecopieWidth},
+    {ContactRec::kPortableOffset, ContactRec::kPortableWidth},
+    {ContactRec::kEmailOffset, ContactRec::kEmailWidth},
+    {ContactRec::kSiteWebOffset, ContactRec::kSiteWebWidth},
+    {ContactRec::kMotDePasseWebOffset, ContactRec::kMotDePasseWebWidth},
 };
+constexpr ContactPageIds kCustomerContactIds{
+    4635, {26975, 26976, 26980, 26982, 26977, 26978, 26979, 26973, 26981, 26372}, 28050, 28051};
 // The texts of which one at least makes a contact (all but the web password).
 constexpr size_t kNamingTexts = 9;
 
 } // namespace
 
-CCliContact::CCliContact(CClientView& card) : ClientPage(card, 4635) {}
-CCliContact::~CCliContact() = default;
+PartyContactsPage::PartyContactsPage(CFichiersView& view, PartyCard& party,
+                                     const ContactPageIds& ids)
+    : RecordPage(view, ids.templateId), m_party(party), m_ids(ids) {}
+PartyContactsPage::~PartyContactsPage() = default;
 
-BOOL CCliContact::OnInitDialog() {
-    ClientPage::OnInitDialog();
-    for (const ContactText& text : kTexts)
-        if (PageEdit* edit = BindBufferEdit(
-                text.id, reinterpret_cast<char*>(m_buffer.data()) + text.offset, int(text.width))) {
+CCliContact::CCliContact(CClientView& card) : PartyContactsPage(card, card, kCustomerContactIds) {}
+
+BOOL PartyContactsPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
+    for (size_t i = 0; i < m_ids.texts.size(); ++i)
+        if (PageEdit* edit = m_ids.texts[i] == 0
+                                 ? nullptr
+                                 : BindBufferEdit(m_ids.texts[i],
+                                                  reinterpret_cast<char*>(m_buffer.data()) +
+                                                      kContactTexts[i].offset,
+                                                  int(kContactTexts[i].width))) {
             edit->onTyped = [this] { Typed(); };
             m_edits.push_back(edit);
         }
-    BindBufferFlag(kPrincipalBilling, m_buffer.data() + ContactRec::kbPrincipal1Offset);
-    BindBufferFlag(kPrincipalDelivery, m_buffer.data() + ContactRec::kbPrincipal2Offset);
+    BindBufferFlag(m_ids.principalOne, m_buffer.data() + ContactRec::kbPrincipal1Offset);
+    BindBufferFlag(m_ids.principalTwo, m_buffer.data() + ContactRec::kbPrincipal2Offset);
     {
         m_list = std::make_unique<EDataListCtrl>();
         tx::windows::CreateInPlaceOf(*m_list, *this, kContactListPlace);
         m_list->SetColumns(
-            &m_card.Copies().contacts,
+            &m_party.Copies().contacts,
             std::vector<uint32_t>(std::begin(kContactColumns), std::end(kContactColumns)));
         if (auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget()))
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
@@ -67,16 +75,16 @@ BOOL CCliContact::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CCliContact::OnKillActive() {
+BOOL PartyContactsPage::OnKillActive() {
     SaveContact();
-    return ClientPage::OnKillActive();
+    return RecordPage::OnKillActive();
 }
 
-void CCliContact::Reload() {
-    if (!IsWindow() || !m_card.GetRecordBuffer())
+void PartyContactsPage::Reload() {
+    if (!IsWindow() || !m_view.GetRecordBuffer())
         return;
-    CCliContactsTemp& copy = m_card.Copies().contacts;
-    copy.SetRangeClient(m_card.Code());
+    StampedContactsTemp& copy = m_party.Copies().contacts;
+    m_party.Copies().RangeContacts(m_party.Code());
     int32_t current = -1;
     for (int32_t pos = copy.GetFirst(); pos >= 0; pos = copy.GetNext())
         if (current < 0 || copy.Rec().bPrincipal1()) {
@@ -87,8 +95,8 @@ void CCliContact::Reload() {
     Show(current);
 }
 
-void CCliContact::Show(int32_t pos) {
-    CCliContactsTemp& copy = m_card.Copies().contacts;
+void PartyContactsPage::Show(int32_t pos) {
+    StampedContactsTemp& copy = m_party.Copies().contacts;
     m_new = m_modified = false;
     m_pos = pos >= 0 && copy.RePos(pos) >= 0 ? pos : -1;
     if (m_pos >= 0)
@@ -99,8 +107,8 @@ void CCliContact::Show(int32_t pos) {
     FillList();
 }
 
-void CCliContact::FillList() {
-    m_card.Copies().contacts.SetRangeClient(m_card.Code());
+void PartyContactsPage::FillList() {
+    m_party.Copies().RangeContacts(m_party.Code());
     if (!m_list)
         return;
     auto* tree = qobject_cast<QTreeWidget*>(m_list->GetWidget());
@@ -112,7 +120,7 @@ void CCliContact::FillList() {
     m_list->SetSelected(selected);
 }
 
-void CCliContact::SelectRow() {
+void PartyContactsPage::SelectRow() {
     const PUniqueT<int> selected = m_list->GetSelected();
     if (selected.GetSize() == 0 || selected[0] == m_pos)
         return;
@@ -120,43 +128,43 @@ void CCliContact::SelectRow() {
     Show(selected[0]);
 }
 
-void CCliContact::Typed() {
+void PartyContactsPage::Typed() {
     if (!m_new && !m_modified)
         (m_pos >= 0 ? m_modified : m_new) = true;
-    m_card.SetModified(TRUE);
+    m_view.SetModified(TRUE);
 }
 
-bool CCliContact::HasText() {
+bool PartyContactsPage::HasText() {
     for (size_t i = 0; i < kNamingTexts; ++i)
-        if (m_buffer[kTexts[i].offset] != 0)
+        if (m_buffer[kContactTexts[i].offset] != 0)
             return true;
     return false;
 }
 
-void CCliContact::NewContact() {
+void PartyContactsPage::NewContact() {
     SaveContact();
     Show(-1);
     m_new = true;
-    m_card.SetModified(TRUE);
+    m_view.SetModified(TRUE);
     if (!m_edits.empty())
         m_edits.front()->SetFocus();
 }
 
-bool CCliContact::SaveContact() {
+bool PartyContactsPage::SaveContact() {
     for (PageEdit* edit : m_edits)
         edit->ValidateOnLeave(edit);
     if ((!m_new && !m_modified) || !HasText())
         return true;
-    CCliContactsTemp& copy = m_card.Copies().contacts;
+    StampedContactsTemp& copy = m_party.Copies().contacts;
     ContactRec contact = Contact();
-    contact.SetTypeTiers(kContactOfCustomer);
-    contact.SetCodeTiers(m_card.Code());
+    contact.SetTypeTiers(m_party.Copies().Owner());
+    contact.SetCodeTiers(m_party.Code());
     if (m_modified && m_pos >= 0 && copy.RePos(m_pos) >= 0) {
         std::memcpy(copy.GetBuffer(), m_buffer.data(), m_buffer.size());
         if (copy.Update(m_pos) < 0)
             return false;
     } else {
-        const CardStamp& stamp = m_card.Copies().Stamp();
+        const CardStamp& stamp = m_party.Copies().Stamp();
         contact.SetDateModif(stamp.date);
         contact.SetHeureModif(stamp.RecordTime());
         std::memcpy(copy.GetBuffer(), m_buffer.data(), m_buffer.size());
@@ -168,7 +176,7 @@ bool CCliContact::SaveContact() {
     std::memcpy(m_buffer.data(), copy.GetBuffer(), m_buffer.size());
     // One principal contact of each kind: the saved one.
     const bool billing = Contact().bPrincipal1(), delivery = Contact().bPrincipal2();
-    copy.SetRangeClient(m_card.Code());
+    m_party.Copies().RangeContacts(m_party.Code());
     std::vector<int32_t> others;
     for (int32_t pos = copy.GetFirst(); pos >= 0; pos = copy.GetNext())
         if (pos != m_pos &&
@@ -187,16 +195,25 @@ bool CCliContact::SaveContact() {
     return true;
 }
 
-void CCliContact::DeleteSelected() {
+void PartyContactsPage::RunCommand(UINT id) {
+    if (id == kAdd)
+        NewContact();
+    else if (id == kSave)
+        SaveContact();
+    else
+        DeleteSelected();
+}
+
+void PartyContactsPage::DeleteSelected() {
     if (!m_list || m_new || m_modified)
         return;
     const PUniqueT<int> selected = m_list->GetSelected();
-    CCliContactsTemp& copy = m_card.Copies().contacts;
+    StampedContactsTemp& copy = m_party.Copies().contacts;
     if (selected.GetSize() == 0 || copy.RePos(selected[0]) < 0 || !copy.DeleteOne(selected[0]))
         return;
-    copy.SetRangeClient(m_card.Code());
+    m_party.Copies().RangeContacts(m_party.Code());
     Show(copy.GetFirst());
-    m_card.SetModified(TRUE);
+    m_view.SetModified(TRUE);
 }
 
 } // namespace tx::parties

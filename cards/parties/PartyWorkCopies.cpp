@@ -1,6 +1,8 @@
-#include "cards/parties/ClientWorkCopies.h"
+#include "cards/parties/PartyWorkCopies.h"
 
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "platform/engine/EDataTable.h"
 #include "tables/base/RangeRows.h"
 
 #include <cstring>
@@ -10,11 +12,20 @@ namespace tx::parties {
 
 namespace {
 
-constexpr uint8_t kBilling = 1;
-// An address block: text, postal code, city, country and undeliverable flag.
-constexpr uint32_t kAddressBlock = 147;
-static_assert(tx::rec::Client::kAdresseLivOffset - tx::rec::Client::kAdresseFactOffset ==
-              kAddressBlock);
+// An address block: text, postal code, city, country and undeliverable flag; the block of
+// address kind 1 (billing, order) first, then that of kind 0 (delivery, pick-up).
+constexpr uint32_t kAddressBlock = 147, kKindOneBlock = 63, kKindZeroBlock = kKindOneBlock + 147;
+constexpr uint32_t kBlockCountry = 144;
+static_assert(tx::rec::Client::kAdresseFactOffset == kKindOneBlock &&
+              tx::rec::Client::kAdresseLivOffset == kKindZeroBlock &&
+              tx::rec::Client::kPaysFactOffset == kKindOneBlock + kBlockCountry);
+static_assert(tx::rec::Fourn::kAdresseCommandeOffset == kKindOneBlock &&
+              tx::rec::Fourn::kAdresseEnlevementOffset == kKindZeroBlock &&
+              tx::rec::Fourn::kPaysEnlevementOffset == kKindZeroBlock + kBlockCountry);
+
+uint32_t BlockOf(uint8_t addressKind) {
+    return addressKind != 0 ? kKindOneBlock : kKindZeroBlock;
+}
 
 } // namespace
 
@@ -34,25 +45,25 @@ tx::dico::RecTime CardStamp::RecordTime() const {
     return {time.hundredths, time.seconds, time.minutes, time.hours};
 }
 
-bool CCliContactsTemp::IsInFilter() {
+bool StampedContactsTemp::IsInFilter() {
     return m_stamp.Marks(Rec().DateModif(), Rec().HeureModif());
 }
 
-bool CCliAdressesTemp::IsInFilter() {
+bool StampedAddressesTemp::IsInFilter() {
     return m_stamp.Marks(Rec().DateModif(), Rec().HeureModif());
 }
 
-void ClientWorkCopies::Clear(std::string_view code) {
-    contacts.SetRangeClient(code);
+void PartyWorkCopies::Clear(std::string_view code) {
+    RangeContacts(code);
     DeleteRangeRows(contacts);
-    addresses.SetRangeClient(code);
+    RangeAddresses(code);
     DeleteRangeRows(addresses);
 }
 
-void ClientWorkCopies::Load(std::string_view code) {
+void PartyWorkCopies::Load(std::string_view code) {
     Clear(code);
     CContacts storedContacts;
-    storedContacts.SetRangeClient(code);
+    storedContacts.SetRangeTiers(m_owner, code);
     for (const auto& row : RangeRows(storedContacts)) {
         std::memcpy(contacts.GetBuffer(), row.data(), row.size());
         contacts.Rec().SetDateModif(m_stamp.date);
@@ -61,7 +72,7 @@ void ClientWorkCopies::Load(std::string_view code) {
             break;
     }
     CAdresses storedAddresses;
-    storedAddresses.SetRangeClient(code);
+    storedAddresses.SetRangeTiers(code, m_owner);
     for (const auto& row : RangeRows(storedAddresses)) {
         std::memcpy(addresses.GetBuffer(), row.data(), row.size());
         addresses.Rec().SetDateModif(m_stamp.date);
@@ -69,50 +80,48 @@ void ClientWorkCopies::Load(std::string_view code) {
         if (addresses.Insert() < 0)
             break;
     }
-    contacts.SetRangeClient(code);
-    addresses.SetRangeClient(code);
+    RangeContacts(code);
+    RangeAddresses(code);
 }
 
-void ClientWorkCopies::Rename(std::string_view from, std::string_view to) {
+void PartyWorkCopies::Rename(std::string_view from, std::string_view to) {
     if (from == to)
         return;
     // Each renamed row leaves the range of the old code, so the first row is always the next.
-    contacts.SetRangeClient(from);
+    RangeContacts(from);
     while (contacts.GetFirst() >= 0) {
         contacts.Rec().SetCodeTiers(to);
         if (contacts.Update() < 0)
             break;
     }
-    addresses.SetRangeClient(from);
+    RangeAddresses(from);
     while (addresses.GetFirst() >= 0) {
         addresses.Rec().SetCodeTiers(to);
         if (addresses.Update() < 0)
             break;
     }
-    contacts.SetRangeClient(to);
-    addresses.SetRangeClient(to);
+    RangeContacts(to);
+    RangeAddresses(to);
 }
 
-void ClientWorkCopies::Store(std::string_view code, unsigned char* customer,
-                             int16_t companyCountry) {
+void PartyWorkCopies::Store(std::string_view code, unsigned char* party, int16_t companyCountry) {
     CContacts storedContacts;
-    storedContacts.SetRangeClient(code);
+    storedContacts.SetRangeTiers(m_owner, code);
     DeleteRangeRows(storedContacts);
     CAdresses storedAddresses;
     storedAddresses.SetPropagation(false);
-    storedAddresses.SetRangeClient(code);
+    storedAddresses.SetRangeTiers(code, m_owner);
     DeleteRangeRows(storedAddresses);
 
-    contacts.SetRangeClient(code);
+    RangeContacts(code);
     for (const auto& row : RangeRows(contacts)) {
         std::memcpy(storedContacts.GetBuffer(), row.data(), row.size());
         if (storedContacts.Insert() < 0)
             break;
     }
-    tx::rec::Client record(customer);
-    std::memset(customer + tx::rec::Client::kAdresseFactOffset, 0, 2 * kAddressBlock);
-    bool billing = false, delivery = false;
-    addresses.SetRangeClient(code);
+    std::memset(party + kKindOneBlock, 0, 2 * kAddressBlock);
+    bool principal[2] = {false, false};
+    RangeAddresses(code);
     for (const auto& row : RangeRows(addresses)) {
         std::memcpy(storedAddresses.GetBuffer(), row.data(), row.size());
         auto address = storedAddresses.Rec();
@@ -124,20 +133,36 @@ void ClientWorkCopies::Store(std::string_view code, unsigned char* customer,
             address.SetHeureModif({now.hundredths, now.seconds, now.minutes, now.hours});
         }
         if (address.Defaut()) {
-            const bool isBilling = address.TypeAdresse() == kBilling;
-            (isBilling ? billing : delivery) = true;
-            std::memcpy(customer + (isBilling ? tx::rec::Client::kAdresseFactOffset
-                                              : tx::rec::Client::kAdresseLivOffset),
+            const uint8_t kind = address.TypeAdresse() != 0 ? 1 : 0;
+            principal[kind] = true;
+            std::memcpy(party + BlockOf(kind),
                         storedAddresses.GetBuffer() + tx::rec::Adresses::kAdresseOffset,
                         kAddressBlock);
         }
         if (storedAddresses.Insert() < 0)
             break;
     }
-    if (!billing)
-        record.SetPaysFact(companyCountry);
-    if (!delivery)
-        record.SetPaysLiv(companyCountry);
+    for (uint8_t kind : {0, 1})
+        if (!principal[kind])
+            std::memcpy(party + BlockOf(kind) + kBlockCountry, &companyCountry,
+                        sizeof companyCountry);
+}
+
+void PartyWorkCopies::StoreSaved(std::string_view code, unsigned char* party,
+                                 int16_t companyCountry, EDataTable& parties, int& writesBlocks) {
+    Store(code, party, companyCountry);
+    const int32_t position = parties.GetCurrent();
+    std::memcpy(parties.GetBuffer(), party, size_t(parties.GetSizeBuffer()));
+    writesBlocks = 0;
+    parties.Update(position);
+    writesBlocks = 1;
+    Load(code);
+}
+
+int16_t PartyWorkCopies::BlockCountry(const unsigned char* party, uint8_t addressKind) {
+    int16_t country = 0;
+    std::memcpy(&country, party + BlockOf(addressKind) + kBlockCountry, sizeof country);
+    return country;
 }
 
 } // namespace tx::parties

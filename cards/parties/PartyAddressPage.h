@@ -1,10 +1,12 @@
-// The addresses page of the customer card: the current billing or delivery address of the
-// customer, edited in a buffer of the page and saved into the card's addresses working copy,
-// above the list of the customer's addresses of the kind shown. One address of each kind may
-// be principal; saving a principal address takes the mark from the previous one.
+// The addresses page of the customer and supplier cards: the current address of each kind
+// (billing or delivery, order or pick-up), edited in a buffer of the page and saved into the
+// card's addresses working copy, above the list of the party's addresses of the kind shown. One
+// address of each kind may be principal; saving a principal address takes the mark from the
+// previous one.
 #pragma once
 
 #include "cards/parties/ClientPage.h"
+#include "cards/parties/PartyCard.h"
 #include "dictionary/rec/Adresses.h"
 
 #include <array>
@@ -14,13 +16,24 @@ class EDataListCtrl;
 
 namespace tx::parties {
 
-class CCliAdresse : public ClientPage {
+// The controls of an addresses page's template.
+struct AddressPageIds {
+    UINT templateId;
+    UINT kindOneRadio, kindZeroRadio;
+    UINT text;
+    UINT kindOnePostal, kindZeroPostal;
+    UINT city;
+    UINT kindOneGroup, kindZeroGroup;
+};
+
+class PartyAddressPage : public RecordPage {
 public:
     enum : UINT { kAdd = 20470, kSave = 20471, kDelete = 20472 };
+    // Address kind 1 is the billing or order address, 0 the delivery or pick-up address.
     enum Kind : uint8_t { kDelivery = 0, kBilling = 1 };
 
-    explicit CCliAdresse(CClientView& card);
-    ~CCliAdresse() override;
+    PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids);
+    ~PartyAddressPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnKillActive() override;
@@ -36,16 +49,18 @@ public:
     bool SavePending();
     // Deletes the address selected in the list, after the table's questions.
     void DeleteSelected();
-    // A new customer's first address also serves as the address of the other kind.
+    // A new party's first address also serves as the address of the other kind.
     void CopyFirstAddress();
+    // The card's address commands (add, save, delete).
+    void RunCommand(UINT id);
 
     Kind Shown() const { return m_shown; }
     int32_t Position(Kind kind) const { return m_pos[kind]; }
     bool IsPending(Kind kind) const;
 
 protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnRadio(UINT id);
-    DECLARE_MESSAGE_MAP()
 
 private:
     unsigned char* Buffer(Kind kind) { return m_buffers[kind].data(); }
@@ -59,6 +74,8 @@ private:
     void FillList();
     void Typed();
 
+    PartyCard& m_party;
+    const AddressPageIds& m_ids;
     std::array<std::array<unsigned char, tx::rec::Adresses::kBufferLength>, 2> m_buffers{};
     int32_t m_pos[2] = {-1, -1};
     bool m_new[2] = {false, false};
@@ -70,6 +87,11 @@ private:
     PageEdit* m_postal[2] = {nullptr, nullptr};
     EButton* m_undeliverable = nullptr;
     EButton* m_principal = nullptr;
+};
+
+class CCliAdresse : public PartyAddressPage {
+public:
+    explicit CCliAdresse(CClientView& card);
 };
 
 } // namespace tx::parties

@@ -1,7 +1,6 @@
-#include "cards/parties/ClientAddressPage.h"
+#include "cards/parties/PartyAddressPage.h"
 
 #include "cards/parties/ClientView.h"
-#include "dictionary/rec/Client.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/DataListCtrl.h"
 
@@ -11,76 +10,64 @@ namespace tx::parties {
 
 namespace {
 
-enum : UINT {
-    kBillingRadio = 26727,
-    kDeliveryRadio = 26733,
-    kText = 26974,
-    kBillingPostal = 26858,
-    kDeliveryPostal = 26859,
-    kCity = 26850,
-    kUndeliverable = 26682,
-    kPrincipal = 26680,
-    kBillingGroup = 27655,
-    kDeliveryGroup = 27656,
-    kListPlace = 27208,
-};
-constexpr uint32_t kListColumns[] = {31102, 31103, 31104};
-constexpr uint8_t kCustomerOwner = 0;
+enum : UINT { kAddressUndeliverable = 26682, kAddressPrincipal = 26680, kAddressListPlace = 27208 };
+constexpr uint32_t kAddressListColumns[] = {31102, 31103, 31104};
+constexpr AddressPageIds kCustomerAddressIds{4188,  26727, 26733, 26974, 26858,
+                                             26859, 26850, 27655, 27656};
 
 using AddressRec = tx::rec::Adresses;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CCliAdresse, ClientPage)
-ON_COMMAND_RANGE(kDeliveryRadio, kDeliveryRadio, OnRadio)
-ON_COMMAND_RANGE(kBillingRadio, kBillingRadio, OnRadio)
-END_MESSAGE_MAP()
+PartyAddressPage::PartyAddressPage(CFichiersView& view, PartyCard& party, const AddressPageIds& ids)
+    : RecordPage(view, ids.templateId), m_party(party), m_ids(ids) {}
+PartyAddressPage::~PartyAddressPage() = default;
 
-CCliAdresse::CCliAdresse(CClientView& card) : ClientPage(card, 4188) {}
-CCliAdresse::~CCliAdresse() = default;
+CCliAdresse::CCliAdresse(CClientView& card) : PartyAddressPage(card, card, kCustomerAddressIds) {}
 
-BOOL CCliAdresse::OnInitDialog() {
-    ClientPage::OnInitDialog();
+BOOL PartyAddressPage::OnInitDialog() {
+    RecordPage::OnInitDialog();
     for (Kind kind : {kBilling, kDelivery}) {
-        const UINT id = kind == kBilling ? kBillingPostal : kDeliveryPostal;
+        const UINT id = kind == kBilling ? m_ids.kindOnePostal : m_ids.kindZeroPostal;
         m_postal[kind] = BindBufferEdit(
             id, reinterpret_cast<char*>(Buffer(kind)) + AddressRec::kCodePostalOffset,
             AddressRec::kCodePostalWidth);
     }
-    m_text = BindBufferEdit(kText,
+    m_text = BindBufferEdit(m_ids.text,
                             reinterpret_cast<char*>(Buffer(kBilling)) + AddressRec::kAdresseOffset,
                             AddressRec::kAdresseWidth);
-    m_city =
-        BindBufferEdit(kCity, reinterpret_cast<char*>(Buffer(kBilling)) + AddressRec::kVilleOffset,
-                       AddressRec::kVilleWidth);
+    m_city = BindBufferEdit(m_ids.city,
+                            reinterpret_cast<char*>(Buffer(kBilling)) + AddressRec::kVilleOffset,
+                            AddressRec::kVilleWidth);
     m_undeliverable =
-        BindBufferFlag(kUndeliverable, Buffer(kBilling) + AddressRec::kIncompleteOffset);
-    m_principal = BindBufferFlag(kPrincipal, Buffer(kBilling) + AddressRec::kDefautOffset);
+        BindBufferFlag(kAddressUndeliverable, Buffer(kBilling) + AddressRec::kIncompleteOffset);
+    m_principal = BindBufferFlag(kAddressPrincipal, Buffer(kBilling) + AddressRec::kDefautOffset);
     for (PageEdit* edit : {m_text, m_city, m_postal[0], m_postal[1]})
         if (edit)
             edit->onTyped = [this] { Typed(); };
     {
         m_list = std::make_unique<EDataListCtrl>();
-        tx::windows::CreateInPlaceOf(*m_list, *this, kListPlace);
-        m_list->SetColumns(&m_card.Copies().addresses,
-                           std::vector<uint32_t>(std::begin(kListColumns), std::end(kListColumns)));
+        tx::windows::CreateInPlaceOf(*m_list, *this, kAddressListPlace);
+        m_list->SetColumns(
+            &m_party.Copies().addresses,
+            std::vector<uint32_t>(std::begin(kAddressListColumns), std::end(kAddressListColumns)));
     }
-    CheckOne({kBillingRadio, kDeliveryRadio}, kBillingRadio);
+    CheckOne({m_ids.kindOneRadio, m_ids.kindZeroRadio}, m_ids.kindOneRadio);
     Reload();
     return TRUE;
 }
 
-BOOL CCliAdresse::OnKillActive() {
+BOOL PartyAddressPage::OnKillActive() {
     SavePending();
-    return ClientPage::OnKillActive();
+    return RecordPage::OnKillActive();
 }
 
-void CCliAdresse::Restrict(Kind kind) {
-    m_card.Copies().addresses.SetRangeType(m_card.Code(), kCustomerOwner, kind);
+void PartyAddressPage::Restrict(Kind kind) {
+    m_party.Copies().addresses.SetRangeType(m_party.Code(), m_party.Copies().Owner(), kind);
 }
 
-int32_t CCliAdresse::FirstPrincipal(Kind kind, int32_t except) {
-    CCliAdressesTemp& copy = m_card.Copies().addresses;
+int32_t PartyAddressPage::FirstPrincipal(Kind kind, int32_t except) {
+    StampedAddressesTemp& copy = m_party.Copies().addresses;
     Restrict(kind);
     for (int32_t pos = copy.GetFirst(); pos >= 0; pos = copy.GetNext())
         if (copy.Rec().Defaut() && pos != except)
@@ -88,16 +75,15 @@ int32_t CCliAdresse::FirstPrincipal(Kind kind, int32_t except) {
     return -1;
 }
 
-void CCliAdresse::ClearBuffer(Kind kind) {
+void PartyAddressPage::ClearBuffer(Kind kind) {
     std::memset(Buffer(kind), 0, AddressRec::kBufferLength);
-    const tx::rec::Client customer(m_card.GetRecordBuffer());
-    Address(kind).SetPays(kind == kBilling ? customer.PaysFact() : customer.PaysLiv());
+    Address(kind).SetPays(PartyWorkCopies::BlockCountry(m_view.GetRecordBuffer(), kind));
 }
 
-void CCliAdresse::Reload() {
-    if (!IsWindow() || !m_card.GetRecordBuffer())
+void PartyAddressPage::Reload() {
+    if (!IsWindow() || !m_view.GetRecordBuffer())
         return;
-    CCliAdressesTemp& copy = m_card.Copies().addresses;
+    StampedAddressesTemp& copy = m_party.Copies().addresses;
     for (Kind kind : {kBilling, kDelivery}) {
         m_new[kind] = m_modified[kind] = false;
         m_pos[kind] = FirstPrincipal(kind);
@@ -111,13 +97,13 @@ void CCliAdresse::Reload() {
             m_pos[kind] = -1;
             ClearBuffer(kind);
             // A new customer's first addresses are its principal ones.
-            Address(kind).SetDefaut(m_card.GetPosition() == -1 ? 1 : 0);
+            Address(kind).SetDefaut(m_view.GetPosition() == -1 ? 1 : 0);
         }
     }
     BindKind(m_shown);
 }
 
-void CCliAdresse::BindKind(Kind kind) {
+void PartyAddressPage::BindKind(Kind kind) {
     m_shown = kind;
     char* buffer = reinterpret_cast<char*>(Buffer(kind));
     if (m_text)
@@ -131,16 +117,17 @@ void CCliAdresse::BindKind(Kind kind) {
     for (Kind k : {kBilling, kDelivery})
         if (m_postal[k])
             m_postal[k]->ShowWindow(k == kind ? SW_SHOW : SW_HIDE);
-    if (CWnd* group = GetDlgItem(kBillingGroup))
+    if (CWnd* group = GetDlgItem(m_ids.kindOneGroup))
         group->ShowWindow(kind == kBilling ? SW_SHOW : SW_HIDE);
-    if (CWnd* group = GetDlgItem(kDeliveryGroup))
+    if (CWnd* group = GetDlgItem(m_ids.kindZeroGroup))
         group->ShowWindow(kind == kDelivery ? SW_SHOW : SW_HIDE);
-    CheckOne({kBillingRadio, kDeliveryRadio}, kind == kBilling ? kBillingRadio : kDeliveryRadio);
+    CheckOne({m_ids.kindOneRadio, m_ids.kindZeroRadio},
+             kind == kBilling ? m_ids.kindOneRadio : m_ids.kindZeroRadio);
     Redisplay();
     FillList();
 }
 
-void CCliAdresse::FillList() {
+void PartyAddressPage::FillList() {
     Restrict(m_shown);
     if (!m_list)
         return;
@@ -151,51 +138,61 @@ void CCliAdresse::FillList() {
     m_list->SetSelected(selected);
 }
 
-void CCliAdresse::OnRadio(UINT id) {
-    const Kind kind = id == kBillingRadio ? kBilling : kDelivery;
+BOOL PartyAddressPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // The kind radios differ from one card's template to the other's.
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && (id == m_ids.kindOneRadio || id == m_ids.kindZeroRadio)) {
+        OnRadio(id);
+        return TRUE;
+    }
+    return RecordPage::OnCommand(wParam, lParam);
+}
+
+void PartyAddressPage::OnRadio(UINT id) {
+    const Kind kind = id == m_ids.kindOneRadio ? kBilling : kDelivery;
     if (kind == m_shown)
         return;
     SaveAddress(m_shown);
     BindKind(kind);
 }
 
-void CCliAdresse::ShowKind(Kind kind) {
-    OnRadio(kind == kBilling ? kBillingRadio : kDeliveryRadio);
+void PartyAddressPage::ShowKind(Kind kind) {
+    OnRadio(kind == kBilling ? m_ids.kindOneRadio : m_ids.kindZeroRadio);
 }
 
-void CCliAdresse::Typed() {
+void PartyAddressPage::Typed() {
     if (!m_new[m_shown] && !m_modified[m_shown])
         (m_pos[m_shown] >= 0 ? m_modified : m_new)[m_shown] = true;
-    m_card.SetModified(TRUE);
+    m_view.SetModified(TRUE);
 }
 
-bool CCliAdresse::IsPending(Kind kind) const {
+bool PartyAddressPage::IsPending(Kind kind) const {
     if (!m_new[kind] && !m_modified[kind])
         return false;
     const AddressRec address(const_cast<unsigned char*>(m_buffers[kind].data()));
     return !address.Adresse().empty() || !address.CodePostal().empty() || !address.Ville().empty();
 }
 
-void CCliAdresse::NewAddress() {
+void PartyAddressPage::NewAddress() {
     SaveAddress(m_shown);
     m_pos[m_shown] = -1;
     ClearBuffer(m_shown);
     m_new[m_shown] = true;
     BindKind(m_shown);
-    m_card.SetModified(TRUE);
+    m_view.SetModified(TRUE);
     if (m_text)
         m_text->SetFocus();
 }
 
-bool CCliAdresse::SaveAddress(Kind kind) {
+bool PartyAddressPage::SaveAddress(Kind kind) {
     // The text being typed counts, as leaving the field would take it.
     for (PageEdit* edit : {m_text, m_city, m_postal[kind]})
         if (edit && kind == m_shown)
             edit->ValidateOnLeave(edit);
     if (!m_new[kind] && !m_modified[kind])
         return true;
-    CCliAdressesTemp& copy = m_card.Copies().addresses;
-    const CardStamp& stamp = m_card.Copies().Stamp();
+    StampedAddressesTemp& copy = m_party.Copies().addresses;
+    const CardStamp& stamp = m_party.Copies().Stamp();
     if (m_modified[kind] && m_pos[kind] >= 0 && copy.RePos(m_pos[kind]) >= 0) {
         std::memcpy(copy.GetBuffer(), Buffer(kind), AddressRec::kBufferLength);
         if (copy.Update(m_pos[kind]) < 0)
@@ -204,8 +201,8 @@ bool CCliAdresse::SaveAddress(Kind kind) {
         if (!IsPending(kind))
             return true;
         AddressRec address = Address(kind);
-        address.SetTypeTiers(kCustomerOwner);
-        address.SetCodeTiers(m_card.Code());
+        address.SetTypeTiers(m_party.Copies().Owner());
+        address.SetCodeTiers(m_party.Code());
         address.SetTypeAdresse(kind);
         address.SetDateModif(stamp.date);
         address.SetHeureModif(stamp.RecordTime());
@@ -229,7 +226,7 @@ bool CCliAdresse::SaveAddress(Kind kind) {
     return true;
 }
 
-bool CCliAdresse::SavePending() {
+bool PartyAddressPage::SavePending() {
     if (!IsWindow())
         return true;
     CopyFirstAddress();
@@ -237,8 +234,8 @@ bool CCliAdresse::SavePending() {
     return SaveAddress(kBilling) && delivery;
 }
 
-void CCliAdresse::CopyFirstAddress() {
-    if (m_card.GetPosition() != -1)
+void PartyAddressPage::CopyFirstAddress() {
+    if (m_view.GetPosition() != -1)
         return;
     if (m_text)
         m_text->ValidateOnLeave(m_text);
@@ -250,13 +247,22 @@ void CCliAdresse::CopyFirstAddress() {
     }
 }
 
-void CCliAdresse::DeleteSelected() {
+void PartyAddressPage::RunCommand(UINT id) {
+    if (id == kAdd)
+        NewAddress();
+    else if (id == kSave)
+        SaveAddress(Shown());
+    else
+        DeleteSelected();
+}
+
+void PartyAddressPage::DeleteSelected() {
     if (!m_list || m_new[m_shown] || m_modified[m_shown])
         return;
     const PUniqueT<int> selected = m_list->GetSelected();
     if (selected.GetSize() == 0)
         return;
-    CCliAdressesTemp& copy = m_card.Copies().addresses;
+    StampedAddressesTemp& copy = m_party.Copies().addresses;
     const int32_t pos = selected[0];
     if (copy.RePos(pos) < 0 || !copy.IsSupprimable(this, true, true) || !copy.DeleteOne(pos))
         return;
@@ -270,7 +276,7 @@ void CCliAdresse::DeleteSelected() {
         ClearBuffer(m_shown);
     }
     BindKind(m_shown);
-    m_card.SetModified(TRUE);
+    m_view.SetModified(TRUE);
 }
 
 } // namespace tx::parties

@@ -1,0 +1,355 @@
+// The supplier card's purchase, information and miscellaneous pages.
+#include "cards/parties/FournPages.h"
+#include "cards/parties/FournView.h"
+#include "cards/parties/ReferenceCard.h"
+#include "core/FieldText.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/NAF.h"
+#include "dictionary/rec/Representant.h"
+#include "dossier/DossierApp.h"
+#include "platform/os/ShellOpen.h"
+#include "platform/ui/Text.h"
+#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/PieceKey.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CDepot.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/PetitesTables.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/GEditCombo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstring>
+
+namespace tx::parties {
+
+namespace {
+
+using tx::rec::Fourn;
+
+enum : UINT {
+    kFrnNational = 25503,
+    kFrnInternational = 25505,
+    kFrnCurrency = 25506,
+    kFrnExcludingTax = 25582,
+    kFrnIncludingTax = 25583,
+    kFrnWarehouse = 26241,
+    kFrnWarehouseGroup = 28073,
+    kFrnLink = 28159,
+    kFrnOpenLink = 28161,
+    kFrnState = 26236,
+    kFrnActivity = 26078,
+    kFrnActivityLabel = 26156,
+    kFrnInvoiceNumber = 26309,
+    kFrnInvoiceDate = 26328,
+    kFrnLastChange = 25703,
+};
+// The controls of the additional discount, usable on prices excluding tax only.
+constexpr UINT kFrnAdditionalDiscount[] = {25789, 28097, 28098};
+constexpr int kFrnInvoiceRight = 170;
+constexpr int8_t kSupplierInvoiceKind = 12;
+constexpr size_t kFrnLinkLimit = 127;
+constexpr int kFrnDayMonthYear = 229;
+
+// A lookup edit in place of `id` of `page`, bound to `variable` of the card's record and
+// searching the table `table` on its first key.
+void PlaceLookup(RecordPage& page, std::vector<std::unique_ptr<CWnd>>& controls, UINT id,
+                 const DDico& dico, uint32_t variable, unsigned char* record, uint32_t table) {
+    auto lookup = std::make_unique<GEditCombo>();
+    tx::windows::CreateInPlaceOf(*lookup, page, id);
+    if (!lookup->IsWindow() || !lookup->BindVariable(dico, variable, record))
+        return;
+    lookup->AdoptTable(DossierApp::AllocTable(table), 0, -1);
+    controls.push_back(std::move(lookup));
+}
+
+Chaine FieldChaine(std::string_view field) {
+    return Chaine(field.data(), int(field.size()), true);
+}
+
+CFrnDivers::InvoiceOpener& InstalledInvoiceOpener() {
+    static CFrnDivers::InvoiceOpener opener;
+    return opener;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CFrnAchat, FournPage)
+ON_COMMAND_RANGE(kFrnNational, kFrnInternational, OnTradeType)
+ON_COMMAND_RANGE(kFrnExcludingTax, kFrnIncludingTax, OnBasis)
+ON_CBN_SELCHANGE(kFrnCurrency, OnCurrencyChosen)
+ON_CBN_SELCHANGE(kFrnWarehouse, OnWarehouseChosen)
+END_MESSAGE_MAP()
+
+CFrnAchat::~CFrnAchat() = default;
+
+BOOL CFrnAchat::OnInitDialog() {
+    FournPage::OnInitDialog();
+    BindRecordEdit(26800, 1446);
+    BindRecordEdit(25497, 7433);
+    BindRecordEdit(25507, 1450);
+    BindRecordEdit(25789, 1449);
+    BindRecordEdit(25508, 1453);
+    BindRecordCheck(27574, 28000);
+    unsigned char* record = m_card.GetRecordBuffer();
+    PlaceLookup(*this, m_controls, 28338, Dico(), 2417, record, tx::rec::Representant::kTable);
+    PlaceLookup(*this, m_controls, 26141, Dico(), 1447, record, tx::rec::FraisPort::kTable);
+    GroupRadios(*this, {kFrnNational, 25504, kFrnInternational});
+    GroupRadios(*this, {kFrnExcludingTax, kFrnIncludingTax});
+    // A single warehouse leaves nothing to choose.
+    if (!AppTables::Get().PlusieursDepots())
+        for (UINT id : {kFrnWarehouse, kFrnWarehouseGroup})
+            if (CWnd* control = GetDlgItem(int(id)))
+                control->ShowWindow(SW_HIDE);
+    Reload();
+    return TRUE;
+}
+
+BOOL CFrnAchat::OnSetActive() {
+    ShowChoices();
+    return FournPage::OnSetActive();
+}
+
+void CFrnAchat::Reload() {
+    FournPage::Reload();
+    ShowChoices();
+}
+
+void CFrnAchat::ShowChoices() {
+    unsigned char* record = m_card.GetRecordBuffer();
+    if (!IsWindow() || !record)
+        return;
+    m_showing = true;
+    const Fourn supplier(record);
+    const uint8_t trade = supplier.RegimeTaxe();
+    CheckOne({kFrnNational, 25504, kFrnInternational},
+             UINT(kFrnNational + std::min<int>(trade, 2)));
+    const bool taxIncluded = supplier.FactureTTC() != 0;
+    CheckOne({kFrnExcludingTax, kFrnIncludingTax},
+             taxIncluded ? kFrnIncludingTax : kFrnExcludingTax);
+    for (UINT id : kFrnAdditionalDiscount)
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(!taxIncluded);
+    if (QComboBox* currencies = FormCombo(*this, kFrnCurrency)) {
+        ChoiceList list;
+        const std::string code(supplier.CodeDevise());
+        CDevises::FillComboDevises(list, code.empty() ? nullptr : code.c_str(), false, true);
+        FillFormCombo(*currencies, list);
+    }
+    if (QComboBox* warehouses = FormCombo(*this, kFrnWarehouse)) {
+        ChoiceList list;
+        const std::string code(supplier.CodeDepot());
+        CDepot::FillComboDepots(list, code.c_str(), true, Chaine(), false);
+        FillFormCombo(*warehouses, list);
+    }
+    m_showing = false;
+}
+
+void CFrnAchat::OnTradeType(UINT id) {
+    Fourn(m_card.GetRecordBuffer()).SetRegimeTaxe(uint8_t(id - kFrnNational));
+    if (!m_showing)
+        RelayToCard(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CFrnAchat::OnBasis(UINT id) {
+    const bool taxIncluded = id == kFrnIncludingTax;
+    Fourn(m_card.GetRecordBuffer()).SetFactureTTC(taxIncluded ? 1 : 0);
+    for (UINT control : kFrnAdditionalDiscount)
+        if (CWnd* window = GetDlgItem(int(control)))
+            window->EnableWindow(!taxIncluded);
+    if (!m_showing)
+        RelayToCard(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CFrnAchat::OnCurrencyChosen() {
+    QComboBox* currencies = FormCombo(*this, kFrnCurrency);
+    if (m_showing || !currencies || currencies->currentIndex() < 0)
+        return;
+    CDevises currency;
+    if (currency.RePos(currencies->currentData().toInt()) < 0)
+        return;
+    Fourn(m_card.GetRecordBuffer()).SetCodeDevise(std::string(currency.Rec().Code()));
+    RelayToCard(tx::windows::kMsgFieldModified, kFrnCurrency, 0);
+    // A legacy euro-zone currency is kept, with a warning.
+    currency.CheckDeviseEuro(this);
+}
+
+void CFrnAchat::OnWarehouseChosen() {
+    QComboBox* warehouses = FormCombo(*this, kFrnWarehouse);
+    if (m_showing || !warehouses || warehouses->currentIndex() < 0)
+        return;
+    const int32_t position = warehouses->currentData().toInt();
+    std::string code;
+    for (const InfoDepot& warehouse : AppTables::Get().ListeDepots)
+        if (position != 0 && warehouse.position == position)
+            code = warehouse.code.c_str();
+    Fourn supplier(m_card.GetRecordBuffer());
+    if (code == supplier.CodeDepot())
+        return;
+    supplier.SetCodeDepot(code);
+    RelayToCard(tx::windows::kMsgFieldModified, kFrnWarehouse, 0);
+}
+
+BEGIN_MESSAGE_MAP(CFrnInfos, NotesPage)
+ON_BN_CLICKED(kFrnOpenLink, OnOpenLink)
+END_MESSAGE_MAP()
+
+CFrnInfos::CFrnInfos(CFournView& card, CMemos& memo, bool& shown)
+    : NotesPage(card, 4128, memo, shown), m_card(card) {}
+
+BOOL CFrnInfos::OnInitDialog() {
+    NotesPage::OnInitDialog();
+    if (PageEdit* link = BindRecordEdit(kFrnLink, 31345)) {
+        // The edit takes one character more than the field, so that a text too long is told.
+        link->LimitText(int(kFrnLinkLimit) + 1);
+        link->onTyped = [this] { OnLinkChanged(); };
+    }
+    Reload();
+    return TRUE;
+}
+
+void CFrnInfos::Reload() {
+    NotesPage::Reload();
+    ShowLinkButton();
+}
+
+void CFrnInfos::ShowLinkButton() {
+    if (CWnd* button = GetDlgItem(int(kFrnOpenLink)); button && m_card.GetRecordBuffer())
+        button->ShowWindow(Fourn(m_card.GetRecordBuffer()).LienExterne().empty() ? SW_HIDE
+                                                                                 : SW_SHOW);
+}
+
+void CFrnInfos::OnLinkChanged() {
+    CWnd* edit = GetDlgItem(int(kFrnLink));
+    auto* line = edit ? qobject_cast<QLineEdit*>(edit->GetWidget()) : nullptr;
+    if (!line || m_linkShowing)
+        return;
+    std::string text = tx::ui::ToCp1252(line->text());
+    if (text.size() > kFrnLinkLimit) {
+        const Chaine message =
+            Chaine().Format(tx::core::ResourceText(tx::res::ids::kLienTropLong).c_str(),
+                            int(text.size()), int(kFrnLinkLimit));
+        TaskMessageBox(this, message, kTaskOk, nullptr, TaskIcon::Information, 0);
+        text.resize(kFrnLinkLimit);
+        m_linkShowing = true;
+        line->setText(tx::ui::FromCp1252(text));
+        m_linkShowing = false;
+    }
+    Fourn supplier(m_card.GetRecordBuffer());
+    if (text != supplier.LienExterne()) {
+        supplier.SetLienExterne(text);
+        RelayToCard(tx::windows::kMsgFieldModified, kFrnLink, 0);
+    }
+    ShowLinkButton();
+}
+
+void CFrnInfos::OnOpenLink() {
+    const std::string link(Fourn(m_card.GetRecordBuffer()).LienExterne());
+    if (!link.empty())
+        ShellOpenFile(link.c_str(), this);
+}
+
+BEGIN_MESSAGE_MAP(CFrnDivers, FournPage)
+ON_CBN_SELCHANGE(kFrnState, OnStateChosen)
+ON_BN_CLICKED(kFrnInvoiceNumber, OnShowInvoice)
+ON_BN_CLICKED(kFrnInvoiceDate, OnShowInvoice)
+END_MESSAGE_MAP()
+
+void CFrnDivers::SetInvoiceOpener(InvoiceOpener opener) {
+    InstalledInvoiceOpener() = std::move(opener);
+}
+
+BOOL CFrnDivers::OnInitDialog() {
+    FournPage::OnInitDialog();
+    BindRecordEdit(28269, 26950);
+    PlaceLookup(*this, m_controls, kFrnActivity, Dico(), 14107, m_card.GetRecordBuffer(),
+                tx::rec::NAF::kTable);
+    if (QComboBox* states = FormCombo(*this, kFrnState)) {
+        ChoiceList list;
+        FillComboEtatFourn(list, false, 0);
+        FillFormCombo(*states, list);
+    }
+    for (UINT id : {kFrnInvoiceNumber, kFrnInvoiceDate})
+        if (CWnd* button = GetDlgItem(int(id)); button && button->GetWidget())
+            button->GetWidget()->setToolTip(tx::ui::LoadText(tx::res::ids::kVisualiserPiece));
+    Reload();
+    return TRUE;
+}
+
+BOOL CFrnDivers::OnSetActive() {
+    Reload();
+    return FournPage::OnSetActive();
+}
+
+void CFrnDivers::Reload() {
+    unsigned char* record = m_card.GetRecordBuffer();
+    if (!IsWindow() || !record)
+        return;
+    FournPage::Reload();
+    const Fourn supplier(record);
+    const EDate invoiceDate = supplier.DateDerniereFacture();
+    const bool invoice = invoiceDate.IsValid();
+    if (CWnd* number = GetDlgItem(int(kFrnInvoiceNumber)))
+        number->SetWindowText(
+            (invoice
+                 ? Chaine().Format("%s %ld", FieldChaine(supplier.PrefixeDerniereFacture()).c_str(),
+                                   long(supplier.NumDerniereFacture()))
+                 : Chaine())
+                .c_str());
+    if (CWnd* date = GetDlgItem(int(kFrnInvoiceDate)))
+        date->SetWindowText(
+            (invoice ? invoiceDate.DateToString(kFrnDayMonthYear) : Chaine()).c_str());
+    if (CWnd* changed = GetDlgItem(int(kFrnLastChange)))
+        changed->SetWindowText((supplier.DateModif().IsValid()
+                                    ? supplier.DateModif().DateToString(kFrnDayMonthYear)
+                                    : Chaine())
+                                   .c_str());
+    if (CWnd* label = GetDlgItem(int(kFrnActivityLabel))) {
+        CNAF activities;
+        const std::string code(supplier.CodeNAF());
+        char key[7] = {};
+        std::memcpy(key, code.data(), std::min<size_t>(code.size(), 6));
+        label->SetWindowText((key[0] && activities.GetEqual(0, key, 6) >= 0
+                                  ? FieldChaine(tx::rec::NAF(activities.GetBuffer()).Libelle())
+                                  : Chaine())
+                                 .c_str());
+    }
+    if (QComboBox* states = FormCombo(*this, kFrnState)) {
+        const QSignalBlocker quiet(states);
+        states->setCurrentIndex(states->findData(supplier.Etat() == 1 ? 1 : 0));
+    }
+}
+
+void CFrnDivers::OnStateChosen() {
+    QComboBox* states = FormCombo(*this, kFrnState);
+    if (!states || states->currentIndex() < 0)
+        return;
+    Fourn(m_card.GetRecordBuffer()).SetEtat(int16_t(states->currentData().toInt() == 1 ? 1 : 0));
+    RelayToCard(tx::windows::kMsgFieldModified, kFrnState, 0);
+}
+
+void CFrnDivers::OnShowInvoice() {
+    if (!m_card.HasRight(kFrnInvoiceRight)) {
+        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kPasLeDroit), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
+    const Fourn supplier(m_card.GetRecordBuffer());
+    if (supplier.PrefixeDerniereFacture().empty() && supplier.NumDerniereFacture() == 0)
+        return;
+    sPieceKey key;
+    key.type = kSupplierInvoiceKind;
+    key.SetPrefixe(supplier.PrefixeDerniereFacture());
+    key.numero = supplier.NumDerniereFacture();
+    if (const InvoiceOpener& opener = InstalledInvoiceOpener())
+        opener(key);
+}
+
+} // namespace tx::parties

@@ -1,0 +1,69 @@
+// The contacts page of the customer and supplier cards: the current contact, edited in a buffer
+// of the page and saved into the card's contacts working copy, above the list of the party's
+// contacts. A contact with none of its nine texts is never saved; saving a principal contact
+// takes the mark from the previous one.
+#pragma once
+
+#include "cards/parties/ClientPage.h"
+#include "cards/parties/PartyCard.h"
+#include "dictionary/rec/Contacts.h"
+
+#include <array>
+#include <memory>
+
+class EDataListCtrl;
+
+namespace tx::parties {
+
+// The controls of a contacts page's template: the edits of the contact name, function, last and
+// first names, telephone, fax, mobile, e-mail, web site and web password (0: absent), the two
+// principal boxes and the place of the list.
+struct ContactPageIds {
+    UINT templateId;
+    std::array<UINT, 10> texts;
+    UINT principalOne, principalTwo;
+};
+
+class PartyContactsPage : public RecordPage {
+public:
+    enum : UINT { kDelete = 20291, kAdd = 20292, kSave = 20293 };
+
+    PartyContactsPage(CFichiersView& view, PartyCard& party, const ContactPageIds& ids);
+    ~PartyContactsPage() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnKillActive() override;
+    void Reload() override;
+
+    void NewContact();
+    // The pending contact into the working copy; false when it could not be written.
+    bool SaveContact();
+    void DeleteSelected();
+    // The card's contact commands (add, save, delete).
+    void RunCommand(UINT id);
+    // The selected row of the list becomes the current contact.
+    void SelectRow();
+
+private:
+    tx::rec::Contacts Contact() { return tx::rec::Contacts(m_buffer.data()); }
+    bool HasText();
+    void Show(int32_t pos);
+    void FillList();
+    void Typed();
+
+    PartyCard& m_party;
+    const ContactPageIds& m_ids;
+    std::array<unsigned char, tx::rec::Contacts::kBufferLength> m_buffer{};
+    int32_t m_pos = -1;
+    bool m_new = false;
+    bool m_modified = false;
+    std::unique_ptr<EDataListCtrl> m_list;
+    std::vector<PageEdit*> m_edits;
+};
+
+class CCliContact : public PartyContactsPage {
+public:
+    explicit CCliContact(CClientView& card);
+};
+
+} // namespace tx::parties

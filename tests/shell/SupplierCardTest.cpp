@@ -1,0 +1,251 @@
+// The supplier card of the program started on the demonstration dossier, opened from the
+// suppliers list as the menu opens it: a new supplier saved with its addresses, contacts, bank
+// and notes; the bank and code checks; a family's settings taken on request; the payment terms;
+// an outside document's link; and the right the card asks.
+#include "cards/parties/FournPages.h"
+#include "cards/parties/FournView.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "shell/users/UserLogin.h"
+#include "tables/parties/CAdresses.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CMemos.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "windows/frames/EPropertySheet.h"
+
+#include <QAbstractButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tx::rec::Fourn;
+
+enum : UINT {
+    kSupSupplierCode = 25128,
+    kSupSupplierName = 25130,
+    kSupSupplierFamily = 26713,
+    kSupAddressText = 25125,
+    kSupOrderPostal = 25126,
+    kSupAddressCity = 26872,
+    kSupContactName = 26825,
+    kSupContactPhone = 25134,
+    kSupRibBank = 25222,
+    kSupRibBranch = 25223,
+    kSupRibAccount = 25224,
+    kSupRibKey = 25225,
+    kSupIbanCountry = 25127,
+    kSupRibGroup = 26812,
+    kSupBic = 26009,
+    kSupPaymentMethod = 25205,
+    kSupBankName = 25498,
+    kSupTermNet = 26899,
+    kSupTermEndOfMonth = 26901,
+    kSupDayOfMonth = 26893,
+    kSupNotes = 26980,
+    kSupLink = 28159,
+    kSupOpenLink = 28161,
+    kSupTradeEu = 25504,
+};
+
+class SupplierCardTest : public tx::test::ProgramListsTest {
+protected:
+    CFournView* NewSupplier() { return NewCard<CFournView>(5595, Fourn::kTable); }
+    static CWnd* Control(CFournView& card, CFournView::Page page, UINT id) {
+        card.ShowPage(page);
+        QApplication::processEvents();
+        CPropertyPage* shown = card.GetPage(page);
+        return shown ? shown->GetDlgItem(int(id)) : nullptr;
+    }
+    static void Click(CWnd* button) {
+        ASSERT_NE(button, nullptr);
+        qobject_cast<QAbstractButton*>(button->GetWidget())->click();
+        QApplication::processEvents();
+    }
+    static bool Stored(CFourn& suppliers, const char* code) {
+        char key[11] = {};
+        std::strncpy(key, code, sizeof key - 1);
+        return suppliers.GetEqual(0, key, sizeof key) >= 0;
+    }
+    // A French RIB typed part by part.
+    void TypeRib(CFournView& card, const char* key) {
+        for (auto [id, text] :
+             {std::pair{kSupRibBank, "30006"}, std::pair{kSupRibBranch, "1"},
+              std::pair{kSupRibAccount, "12345678901"}, std::pair{kSupRibKey, key}})
+            Type(Control(card, CFournView::kBank, id), text);
+    }
+};
+
+// A new supplier typed with one order address (also its pick-up address), a contact, a RIB (the
+// branch padded once left), a BIC that is none and notes: the BIC is told and dropped, the rest
+// is stored, the principal addresses fill the supplier's address blocks and the last change is
+// stamped.
+TEST_F(SupplierCardTest, ANewSupplierIsSavedWithItsAddressesContactsBankAndNotes) {
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kSupSupplierCode), "ATL");
+    Type(card->GetDlgItem(kSupSupplierName), "Ateliers du Nord");
+    Type(Control(*card, CFournView::kAddresses, kSupAddressText), "3 rue des Forges");
+    Type(Control(*card, CFournView::kAddresses, kSupOrderPostal), "59000");
+    Type(Control(*card, CFournView::kAddresses, kSupAddressCity), "Lille");
+    Type(Control(*card, CFournView::kContacts, kSupContactName), "Durand");
+    Type(Control(*card, CFournView::kContacts, kSupContactPhone), "0320000000");
+    TypeRib(*card, "89");
+    Type(Control(*card, CFournView::kBank, kSupBic), "XYZ");
+    EXPECT_EQ(Text(Control(*card, CFournView::kBank, kSupRibBranch)), "00001");
+    Type(Control(*card, CFournView::kNotes, kSupNotes), "Livre le mardi");
+    EXPECT_EQ(Save(*card, {{IDOK, "La valeur du BIC est inexacte"}}), "");
+    EXPECT_FALSE(card->IsModified());
+
+    CFourn suppliers;
+    ASSERT_TRUE(Stored(suppliers, "ATL"));
+    const Fourn stored(suppliers.GetBuffer());
+    EXPECT_EQ(std::string(stored.sFrnRaisonSoc()), "Ateliers du Nord");
+    EXPECT_EQ(std::string(stored.IBANCompte()), "30006000011234567890189");
+    EXPECT_EQ(std::string(stored.TexteBIC()), "");
+    EXPECT_EQ(std::string(stored.AdresseCommande()), "3 rue des Forges");
+    EXPECT_EQ(std::string(stored.CodePostalCommande()), "59000");
+    EXPECT_EQ(std::string(stored.AdresseEnlevement()), "3 rue des Forges")
+        << "a new supplier's first address serves both kinds";
+    EXPECT_FALSE(stored.CompteComptable().empty()) << "the account is built from the code";
+    EDate today;
+    today.Today();
+    EXPECT_TRUE(stored.DateModif() == today);
+    EXPECT_GE(CMemos().GetEqualMemo(1, "ATL"), 0);
+
+    CContacts contacts;
+    contacts.SetRangeFourn("ATL");
+    ASSERT_GE(contacts.GetFirst(), 0);
+    EXPECT_EQ(std::string(contacts.Rec().Nom()), "Durand");
+    EXPECT_LT(contacts.GetNext(), 0);
+    CAdresses addresses;
+    addresses.SetRangeFourn("ATL");
+    int principal = 0;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        principal += addresses.Rec().Defaut();
+    EXPECT_EQ(principal, 2) << "one principal address of each kind";
+}
+
+// The code is required; a RIB whose key does not hold is asked about (Yes keeps the card to
+// correct it, No saves); a foreign IBAN hides and empties the RIB; the code changed after a
+// contact was typed keeps the contact.
+TEST_F(SupplierCardTest, TheCodeIsRequiredAndAWrongRibKeyIsAskedAbout) {
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kSupSupplierName), "Sans code");
+    Type(Control(*card, CFournView::kContacts, kSupContactName), "Martin");
+    card->SendMessage(WM_COMMAND, tx::parties::PartyContactsPage::kSave);
+    EXPECT_EQ(Save(*card, {{IDOK, "Vous devez saisir un code"}}), "");
+    EXPECT_TRUE(card->IsModified());
+
+    Type(card->GetDlgItem(kSupSupplierCode), "SCO");
+    TypeRib(*card, "00");
+    EXPECT_EQ(Save(*card, {{IDYES, "Clef R.I.B. inexacte"}}), "");
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(card->GetSheet()->GetActivePage(), card->GetPage(CFournView::kBank));
+    EXPECT_LT(PositionOf(Fourn::kTable, "SCO"), 0);
+    EXPECT_EQ(Save(*card, {{IDNO, "Clef R.I.B. inexacte"}}), "");
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_GE(PositionOf(Fourn::kTable, "SCO"), 0);
+    CContacts contacts;
+    contacts.SetRangeFourn("SCO");
+    ASSERT_GE(contacts.GetFirst(), 0) << "the contact followed the code typed";
+    EXPECT_EQ(std::string(contacts.Rec().Nom()), "Martin");
+
+    Type(Control(*card, CFournView::kBank, kSupIbanCountry), "DE");
+    EXPECT_FALSE(Control(*card, CFournView::kBank, kSupRibGroup)->IsWindowVisible());
+    EXPECT_EQ(Text(Control(*card, CFournView::kBank, kSupRibBank)), "");
+}
+
+// A family chosen offers its settings: Yes gives the supplier the family's trade type; a payment
+// method of one line gives its terms and lets the first line be edited; "Net" clears the day of
+// the month.
+TEST_F(SupplierCardTest, AFamilyGivesItsSettingsAndAMethodItsTerms) {
+    GDataTable families(int(tx::rec::FamilleFourn::kTable));
+    families.InitBuffer();
+    tx::rec::FamilleFourn family(families.GetBuffer());
+    family.SetCodeFam("EUR");
+    family.SetRegimeTaxe(1);
+    ASSERT_GE(families.Insert(), 0);
+    GDataTable methods(int(tx::rec::ModeRegl::kTable));
+    methods.InitBuffer();
+    tx::rec::ModeRegl method(methods.GetBuffer());
+    method.SetCodeModeRegl("F30");
+    method.SetEcheance(1);
+    method.SetNbJours(0, 30);
+    method.SetPourcentage(0, 100);
+    method.SetTypeEcheance(0, 1);
+    method.SetJourDuMois(0, 10);
+    ASSERT_GE(methods.Insert(), 0);
+
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kSupSupplierCode), "FAM");
+    tx::ui::ModalScript asked;
+    asked.ExpectMessageBox(IDYES, "Voulez-vous appliquer les param\xE8tres");
+    Type(card->GetDlgItem(kSupSupplierFamily), "EUR");
+    Type(card->GetDlgItem(kSupSupplierName), "Famille");
+    EXPECT_EQ(asked.Verify(), "");
+    EXPECT_EQ(Control(*card, CFournView::kPurchase, kSupTradeEu)->SendMessage(BM_GETCHECK), 1);
+
+    Type(Control(*card, CFournView::kBank, kSupPaymentMethod), "F30");
+    Type(Control(*card, CFournView::kBank, kSupBankName), "Banque du Nord");
+    EXPECT_TRUE(Control(*card, CFournView::kBank, kSupTermNet)->IsWindowEnabled());
+    EXPECT_EQ(Control(*card, CFournView::kBank, kSupTermEndOfMonth)->SendMessage(BM_GETCHECK), 1);
+    Click(Control(*card, CFournView::kBank, kSupTermNet));
+    EXPECT_FALSE(Control(*card, CFournView::kBank, kSupDayOfMonth)->IsWindowEnabled());
+    EXPECT_EQ(Save(*card), "");
+
+    CFourn suppliers;
+    ASSERT_TRUE(Stored(suppliers, "FAM"));
+    const Fourn stored(suppliers.GetBuffer());
+    EXPECT_EQ(stored.RegimeTaxe(), 1);
+    EXPECT_EQ(std::string(stored.ModeReglementCond()), "F30");
+    EXPECT_EQ(stored.EcheanceJours(0), 30);
+    EXPECT_EQ(stored.EcheanceFinMois(0), 0) << "net";
+    EXPECT_EQ(stored.EcheanceJourDuMois(0), 0);
+}
+
+// A link of 127 characters is taken as it is; one more character pasted is told and cut; the
+// button that opens the document shows only with a link.
+TEST_F(SupplierCardTest, ALinkLongerThanItsFieldIsToldAndCut) {
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(Control(*card, CFournView::kNotes, kSupOpenLink)->IsWindowVisible());
+    const std::string link(127, 'a');
+    Type(Control(*card, CFournView::kNotes, kSupLink), link.c_str());
+    EXPECT_TRUE(Control(*card, CFournView::kNotes, kSupOpenLink)->IsWindowVisible());
+    tx::ui::ModalScript told;
+    told.ExpectMessageBox(IDOK, "Lien trop long (128 caract\xE8res)");
+    // Typing stops at the field's width: a longer text comes pasted.
+    qobject_cast<QLineEdit*>(Control(*card, CFournView::kNotes, kSupLink)->GetWidget())
+        ->insert("b");
+    EXPECT_EQ(told.Verify(), "");
+    EXPECT_EQ(std::string(Fourn(card->GetRecordBuffer()).LienExterne()), link);
+}
+
+// A user denied the suppliers' right cannot start editing a supplier.
+TEST_F(SupplierCardTest, AUserWithoutTheRightCannotEditASupplier) {
+    struct LoggedUser {
+        LoggedUser() {
+            EUserLogin::Instance().SetUser("BOB", "secret");
+            EUserLogin::Instance().SetCurrentUser("BOB");
+        }
+        ~LoggedUser() {
+            EUserLogin::Instance().SetCurrentUser("");
+            EUserLogin::Instance().DeleteUser("BOB");
+        }
+    } bob;
+    ASSERT_TRUE(EUserLogin::Instance().SetDeniedCommands("BOB", "42"));
+    CFournView* card = StoredCard<CFournView>(5595, Fourn::kTable, "F0001", 11);
+    ASSERT_NE(card, nullptr);
+    tx::ui::ModalScript told;
+    told.ExpectMessageBox(IDOK, "Vous n'avez pas le droit");
+    Type(card->GetDlgItem(kSupSupplierName), "Autre");
+    EXPECT_EQ(told.Verify(), "");
+    EXPECT_FALSE(card->IsModified());
+}
+
+} // namespace
