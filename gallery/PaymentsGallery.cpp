@@ -1,9 +1,12 @@
 // The payments windows of the gallery: a customer's and a supplier's payments, each with open
-// due dates and a payment assigned to some of them, over a throw-away dossier.
+// due dates and a payment assigned to some of them, over a throw-away dossier; the due-date
+// change of one of them and the ignoring of the customer's lines up to two dates.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "lists/program/ListWindow.h"
+#include "payments/ModifDateEchDlg.h"
 #include "payments/ReglementsView.h"
+#include "payments/SolderEcheancierDlg.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
 #include "tables/company/AppTables.h"
@@ -98,6 +101,18 @@ void PaymentWindows(void (*save)(CWnd&, const char*, QSize)) {
         save(*main, window.name, QSize(1000, 620));
         app.CloseAllDocuments(TRUE);
     }
+    CGEcheance echeances;
+    CModifDateEchDlg date(echeances.GetFirst(), nullptr);
+    date.Create(CModifDateEchDlg::IDD, nullptr);
+    save(date, "payments-due-date-4060", date.GetWidget()->size());
+    date.DestroyWindow();
+    sFenetreReglements client;
+    client.code = "C0001";
+    client.devise = AppTables::Get().DeviseDossier().c_str();
+    CSolderEcheancierDlg solder(client, 1, nullptr);
+    solder.Create(CSolderEcheancierDlg::IDD, nullptr);
+    save(solder, "payments-ignore-4774", solder.GetWidget()->size());
+    solder.DestroyWindow();
     main->DestroyWindow();
     app.m_pMainWnd = nullptr;
     QApplication::processEvents();

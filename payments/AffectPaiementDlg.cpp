@@ -4,14 +4,19 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "payments/ModifDateEchDlg.h"
+#include "payments/PaymentMenus.h"
+#include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/IgnoreReglements.h"
 #include "windows/CardView.h"
 
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace ids = tx::res::ids;
 using namespace tx::payments;
@@ -22,6 +27,18 @@ BEGIN_MESSAGE_MAP(CAffectPaiementDlg, GDialog)
 ON_WM_DESTROY()
 ON_BN_CLICKED(CAffectPaiementDlg::kPointer, OnPointer)
 ON_BN_CLICKED(CAffectPaiementDlg::kDepointer, OnDepointer)
+ON_COMMAND(CAffectPaiementDlg::kCmdPointer, OnPointer)
+ON_COMMAND(CAffectPaiementDlg::kCmdDepointer, OnDepointer)
+ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kCmdDepointer, OnUpdateDepointer)
+ON_COMMAND(CAffectPaiementDlg::kModifDate, OnModifDate)
+ON_COMMAND(CAffectPaiementDlg::kModifDateAffectee, OnModifDateAffectee)
+ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kModifDate, OnUpdateModifDate)
+ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kModifDateAffectee, OnUpdateModifDateAffectee)
+ON_COMMAND(CAffectPaiementDlg::kIgnorerSelection, OnIgnorerSelection)
+ON_COMMAND(CAffectPaiementDlg::kIgnorerPeriode, OnIgnorerPeriode)
+ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kIgnorerSelection, OnUpdateIgnorer)
+ON_UPDATE_COMMAND_UI(CAffectPaiementDlg::kIgnorerPeriode, OnUpdateIgnorer)
+ON_WM_CONTEXTMENU()
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 END_MESSAGE_MAP()
 
@@ -157,6 +174,70 @@ void CAffectPaiementDlg::OnDepointer() {
         return;
     m_affectation.Depointer(Selection(m_droite));
     Actualise();
+}
+
+void CAffectPaiementDlg::OnUpdateDepointer(CCmdUI* pCmdUI) {
+    const CWnd* bouton = GetDlgItem(kDepointer);
+    pCmdUI->Enable(bouton != nullptr && bouton->IsWindowEnabled());
+}
+
+void CAffectPaiementDlg::ModifieDate(EDataListCtrl& liste) {
+    // The lists are not read again: the due date keeps its place until the next action.
+    const std::vector<int32_t> selection = Selection(liste);
+    if (selection.size() != 1)
+        return;
+    CModifDateEchDlg dialogue(selection.front(), this);
+    dialogue.DoModal();
+}
+
+void CAffectPaiementDlg::OnModifDate() {
+    ModifieDate(m_gauche);
+}
+
+void CAffectPaiementDlg::OnModifDateAffectee() {
+    ModifieDate(m_droite);
+}
+
+void CAffectPaiementDlg::OnUpdateModifDate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Selection(m_gauche).size() == 1);
+}
+
+void CAffectPaiementDlg::OnUpdateModifDateAffectee(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Selection(m_droite).size() == 1);
+}
+
+void CAffectPaiementDlg::OnIgnorerSelection() {
+    if (m_fenetre.cote != 0)
+        return;
+    IgnoreReglements(m_fenetre).InverserEcheances(Selection(m_gauche));
+    Actualise();
+}
+
+void CAffectPaiementDlg::OnIgnorerPeriode() {
+    if (m_fenetre.cote != 0)
+        return;
+    IgnoreReglements(m_fenetre).InverserEcheances(m_affectation.EcheancesOuvertes());
+    Actualise();
+}
+
+void CAffectPaiementDlg::OnUpdateIgnorer(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_fenetre.cote == 0);
+}
+
+void CAffectPaiementDlg::OnContextMenu(CWnd* pWnd, CPoint point) {
+    const auto dans = [&](EDataListCtrl& liste) {
+        QWidget* widget = liste.IsWindow() ? liste.GetWidget() : nullptr;
+        return pWnd == &liste ||
+               (widget != nullptr &&
+                widget->rect().contains(widget->mapFromGlobal(QPoint(point.x, point.y))));
+    };
+    UINT menu = 0;
+    if (dans(m_droite))
+        menu = kMenuAffectees;
+    else if (dans(m_gauche))
+        menu = m_fenetre.cote == 0 && IsInternalAccounting() ? kMenuOuvertesInterne : kMenuOuvertes;
+    if (menu != 0)
+        ShowPaymentMenu(menu, *this, point);
 }
 
 LRESULT CAffectPaiementDlg::OnModificationControle(WPARAM wParam, LPARAM) {

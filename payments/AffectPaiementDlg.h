@@ -2,7 +2,8 @@
 // a payments window (or none) against its third party's due dates. On the left the open due
 // dates (for a customer, those due in the chosen period), on the right those assigned to the
 // payment; "Pointer" assigns the selected open due dates, "Dépointer" takes the selected assigned
-// ones off. Every action is written at once; "Fermer" keeps what was done.
+// ones off. Every action is written at once; "Fermer" keeps what was done. The lists' context
+// menus also change a due date's date and, for a customer, ignore open due dates.
 #pragma once
 
 #include "payments/PeriodeSaisie.h"
@@ -41,6 +42,16 @@ public:
         kDroite = 25777,
         kPointer = 4603,
         kDepointer = 4602,
+        // The lists' context menus and their commands.
+        kMenuAffectees = 4629,
+        kMenuOuvertes = 4216,
+        kMenuOuvertesInterne = 20640,
+        kCmdPointer = 6513,
+        kCmdDepointer = 6520,
+        kModifDate = 6296,
+        kModifDateAffectee = 6297,
+        kIgnorerSelection = 20535,
+        kIgnorerPeriode = 20541,
     };
 
     // The payment at `posPaiement` (-1: none) of the window's third party.
@@ -55,6 +66,17 @@ public:
 protected:
     void OnPointer();
     void OnDepointer();
+    void OnUpdateDepointer(CCmdUI* pCmdUI);
+    // The due date of the one due date selected in its list.
+    void OnModifDate();
+    void OnModifDateAffectee();
+    void OnUpdateModifDate(CCmdUI* pCmdUI);
+    void OnUpdateModifDateAffectee(CCmdUI* pCmdUI);
+    // Customers: the selected open due dates, or all those listed, ignored (or restored).
+    void OnIgnorerSelection();
+    void OnIgnorerPeriode();
+    void OnUpdateIgnorer(CCmdUI* pCmdUI);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
@@ -64,6 +86,7 @@ private:
     void Actualise();
     std::vector<int32_t> Selection(EDataListCtrl& liste) const;
     void AfficheTotaux();
+    void ModifieDate(EDataListCtrl& liste);
 
     sFenetreReglements m_fenetre;
     AffectationPaiement m_affectation;

@@ -94,6 +94,8 @@ BOOL CGenererEcartDlg::OnInitDialog() {
     m_dateEcart.Today();
     tx::lists::CreateInPlaceOf(m_date, *this, kDate);
     m_date.BindDate(&m_dateEcart);
+    // Shown from the start: a date edit left empty would give the write-offs no date.
+    m_date.ValueInString();
     m_periode.Cree(*this, m_cle, caption.c_str());
     if (CSociete* societe = AppTables::Get().societe) {
         SetDlgItemText(kMinimal, TexteMontant(Exact(societe->Rec().EcartMinimal())).c_str());

@@ -1,4 +1,5 @@
-// The lock files of the payments windows, the notice of their closing, the company's name.
+// The lock files of the payments windows, the notice of their closing, the company's name, the
+// internal accounting.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -11,6 +12,10 @@ LockOpener& Opener() {
 ClosedNotice& Notice() {
     static ClosedNotice notice;
     return notice;
+}
+InternalAccounting& Internal() {
+    static InternalAccounting internal;
+    return internal;
 }
 CompanyName& Company() {
     static CompanyName name;
@@ -33,6 +38,14 @@ void SetClosedNotice(ClosedNotice notice) {
 void NoticeClosed(uint8_t side) {
     if (Notice())
         Notice()(side);
+}
+
+void SetInternalAccounting(InternalAccounting internal) {
+    Internal() = std::move(internal);
+}
+
+bool IsInternalAccounting() {
+    return Internal() && Internal()();
 }
 
 void SetCompanyName(CompanyName name) {

@@ -2,7 +2,7 @@
 // keep two windows (or a window and a run) off the same payments, the notice that a payments
 // window has closed (the application's "Règlements Clients" and "Règlements Fournisseurs" wait
 // for it before they open another), and the name of the dossier's company, which the bank
-// files carry as the remitting party.
+// files carry as the remitting party; whether the accounting is kept inside the program.
 #pragma once
 
 #include "core/Chaine.h"
@@ -23,6 +23,12 @@ std::unique_ptr<MarkerFile> OpenLock(uint32_t stringId);
 using ClosedNotice = std::function<void(uint8_t side)>;
 void SetClosedNotice(ClosedNotice notice);
 void NoticeClosed(uint8_t side);
+
+// The dossier's accounting is kept inside the program (the "Compta Interne" setting): the
+// payments grids then offer to ignore and restore lines.
+using InternalAccounting = std::function<bool()>;
+void SetInternalAccounting(InternalAccounting internal);
+bool IsInternalAccounting();
 
 using CompanyName = std::function<Chaine()>;
 void SetCompanyName(CompanyName name);

@@ -10,17 +10,23 @@
 #include "lists/grid/ListItems.h"
 #include "payments/AffectPaiementDlg.h"
 #include "payments/AffectReglDlg.h"
+#include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
+#include "payments/SolderEcheancierDlg.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/RestrictedAccess.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/AppTables.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/payments/IgnoreReglements.h"
 #include "tables/payments/LignesReglements.h"
 #include "tables/payments/PointageGlobal.h"
 #include "windows/CardView.h"
 
+#include <QBrush>
+#include <QPalette>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -42,9 +48,26 @@ ON_UPDATE_COMMAND_UI(CReglementsView::kEcheances, OnUpdateEcheances)
 ON_COMMAND(CReglementsView::kToutPointer, OnToutPointer)
 ON_UPDATE_COMMAND_UI(CReglementsView::kToutPointer, OnUpdateToutPointer)
 ON_COMMAND(CReglementsView::kToutDepointer, OnToutDepointer)
+ON_UPDATE_COMMAND_UI(CReglementsView::kToutDepointer, OnUpdateToutDepointer)
 ON_COMMAND(CReglementsView::kDepointageGlobal, OnDepointageGlobal)
 ON_COMMAND(CReglementsView::kDepointageSelection, OnDepointageSelection)
 ON_UPDATE_COMMAND_UI(CReglementsView::kDepointageSelection, OnUpdateDepointageSelection)
+ON_COMMAND(CReglementsView::kTriParDate, OnTriParDate)
+ON_UPDATE_COMMAND_UI(CReglementsView::kTriParDate, OnUpdateTriParDate)
+ON_COMMAND(CReglementsView::kDebloquerRemise, OnDebloquerRemise)
+ON_COMMAND(CReglementsView::kRecalculSoc, OnRecalculSoc)
+ON_COMMAND(CReglementsView::kIgnorerPeriode, OnIgnorerPeriode)
+ON_COMMAND(CReglementsView::kRetablirPeriode, OnRetablirPeriode)
+ON_COMMAND(CReglementsView::kIgnorerLigne, OnIgnorerLigne)
+ON_COMMAND(CReglementsView::kRetablirLigne, OnRetablirLigne)
+ON_COMMAND(CReglementsView::kRetablirTout, OnRetablirTout)
+ON_UPDATE_COMMAND_UI(CReglementsView::kRecalculSoc, OnUpdateClientSeul)
+ON_UPDATE_COMMAND_UI(CReglementsView::kIgnorerPeriode, OnUpdateClientSeul)
+ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirPeriode, OnUpdateClientSeul)
+ON_UPDATE_COMMAND_UI(CReglementsView::kIgnorerLigne, OnUpdateClientSeul)
+ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirLigne, OnUpdateClientSeul)
+ON_UPDATE_COMMAND_UI(CReglementsView::kRetablirTout, OnUpdateClientSeul)
+ON_WM_CONTEXTMENU()
 ON_CBN_SELCHANGE(CReglementsView::kDevise, OnChangeDevise)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // A payment is written and deleted by its line, never by the card's commands.
@@ -63,9 +86,12 @@ namespace {
 constexpr const char* kColonnes =
     "DatePaiement,CodeModeRegl,MontantDevise,CodeDevise,Montant,NumLettrage,Texte";
 constexpr const char* kValeurFiltre = "Filtre";
+constexpr const char* kValeurTriParDate = "Tri par Date";
 // The restricted operation of unpointing, by side.
 constexpr const char* kDepointageClient = "Tarlen.DepointageReglementsClient";
 constexpr const char* kDepointageFournisseur = "Tarlen.DepointageReglementsFournisseur";
+constexpr const char* kRemiseClient = "Tarlen.RemiseEnBanqueReglementClient";
+constexpr const char* kRemiseFournisseur = "Tarlen.RemiseEnBanqueReglementFournisseur";
 
 } // namespace
 
@@ -99,6 +125,12 @@ void CReglementsView::OnInitialUpdate() {
         devise = TexteChampFixe(f.CodeDevise());
     }
     m_fenetre.devise = (devise.IsEmpty() ? AppTables::Get().DeviseDossier() : devise).c_str();
+    if (!VerrouilleTiers()) {
+        m_refusee = true;
+        if (CFrameWnd* cadre = GetParentFrame())
+            cadre->PostMessage(WM_CLOSE);
+        return;
+    }
     m_cle.SetKey(kRegAppUser,
                  tx::core::ResourceText(m_fenetre.cote == 0 ? ids::kCleReglementsClients
                                                             : ids::kCleReglementsFourn));
@@ -116,13 +148,32 @@ void CReglementsView::OnInitialUpdate() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_lignes.GetWidget());
         m_lignes.SetColumns(&m_paiements, Chaine(kColonnes));
-        if (auto* tree = qobject_cast<QTreeWidget*>(m_lignes.GetWidget()))
+        if (auto* tree = qobject_cast<QTreeWidget*>(m_lignes.GetWidget())) {
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree,
                              [this] { ChargeLigne(); });
+            // A double-click on a line opens its assignment, when the command is open.
+            QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [this] {
+                if (PeutAffecter())
+                    OnEcheances();
+            });
+        }
     }
     UpdateTitle();
     OnInserer();
     Actualise();
+}
+
+bool CReglementsView::VerrouilleTiers() {
+    m_tiers = DossierApp::AllocTable(uint32_t(tx::parties::PartyTable(m_fenetre.cote)));
+    const auto code = tx::parties::CodeKey(m_fenetre.code);
+    const int32_t pos = m_tiers ? m_tiers->GetEqual(0, code.data(), int(code.size())) : -1;
+    if (pos < 0 || m_tiers->Lock(pos, false))
+        return true;
+    m_tiers.reset();
+    Chaine texte;
+    texte.FormatRes(ids::kFicheEnCoursUtilisation, m_fenetre.code.c_str());
+    TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Error, 0);
+    return false;
 }
 
 void CReglementsView::OnUpdate(CView*, LPARAM, CObject*) {
@@ -160,6 +211,7 @@ void CReglementsView::InitPeriode() {
     m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());
     m_fenetre.du = m_periode.Du();
     m_fenetre.au = m_periode.Au();
+    m_triParDate = ERegValue(m_cle, kValeurTriParDate).GetBool(false);
 }
 
 void CReglementsView::InitOnglets() {
@@ -179,10 +231,12 @@ void CReglementsView::InitOnglets() {
 
 void CReglementsView::Actualise() {
     m_paiements.SetFenetre(&m_fenetre, m_onglet);
-    AppliqueOnglet(m_paiements, m_fenetre, m_onglet, false);
-    if (m_lignes.IsWindow())
+    AppliqueOnglet(m_paiements, m_fenetre, m_onglet, m_triParDate);
+    if (m_lignes.IsWindow()) {
         m_lignes.Fill();
-    m_totaux = CalcTotauxReglements(m_fenetre, false);
+        GriseLignesIgnorees();
+    }
+    m_totaux = CalcTotauxReglements(m_fenetre, m_triParDate);
     AfficheTotaux();
 }
 
@@ -205,6 +259,22 @@ void CReglementsView::AfficheTotaux() {
         solde = Exact(m_fenetre.cote == 0 ? tx::rec::Client(tiers->GetBuffer()).Encours()
                                           : tx::rec::Fourn(tiers->GetBuffer()).Solde());
     SetDlgItemText(kSoc, TexteMontant(solde).c_str());
+}
+
+void CReglementsView::GriseLignesIgnorees() {
+    auto* tree = qobject_cast<QTreeWidget*>(m_lignes.GetWidget());
+    if (tree == nullptr || m_fenetre.cote != 0)
+        return;
+    const QBrush fond = tree->palette().brush(QPalette::Inactive, QPalette::Mid);
+    CPaiement paiements;
+    for (int i = 0; i < m_lignes.GetItemCount(); ++i) {
+        QTreeWidgetItem* ligne = tree->topLevelItem(i);
+        if (ligne == nullptr || paiements.RePos(m_lignes.GetItemPosition(i)) < 0 ||
+            paiements.Rec().Ignoree() == 0)
+            continue;
+        for (int colonne = 0; colonne < ligne->columnCount(); ++colonne)
+            ligne->setBackground(colonne, fond);
+    }
 }
 
 int32_t CReglementsView::LigneSelectionnee() {
@@ -349,8 +419,12 @@ void CReglementsView::OnEcheances() {
     Actualise();
 }
 
+bool CReglementsView::PeutAffecter() const {
+    return m_totaux.du != ECurrency() && !m_totaux.pointageGlobal;
+}
+
 void CReglementsView::OnUpdateEcheances(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_totaux.du != ECurrency() && !m_totaux.pointageGlobal);
+    pCmdUI->Enable(PeutAffecter());
 }
 
 void CReglementsView::ValideLigneCourante() {
@@ -374,6 +448,10 @@ void CReglementsView::OnToutDepointer() {
     Actualise();
 }
 
+void CReglementsView::OnUpdateToutDepointer(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_totaux.pointeDu != ECurrency() || m_totaux.pointePaye != ECurrency());
+}
+
 void CReglementsView::OnDepointageGlobal() {
     if (!tx::ui::CanEnterRestrictedAccess(m_fenetre.cote == 0 ? kDepointageClient
                                                               : kDepointageFournisseur))
@@ -393,6 +471,85 @@ void CReglementsView::OnDepointageSelection() {
 
 void CReglementsView::OnUpdateDepointageSelection(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_fenetre.cote == 0 && LigneSelectionnee() >= 0);
+}
+
+void CReglementsView::OnTriParDate() {
+    if (!AvecPeriode())
+        return;
+    m_triParDate = !m_triParDate;
+    Actualise();
+}
+
+void CReglementsView::OnUpdateTriParDate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(AvecPeriode());
+    pCmdUI->SetCheck(m_triParDate ? 1 : 0);
+}
+
+void CReglementsView::OnDebloquerRemise() {
+    const int32_t pos = LigneSelectionnee();
+    if (tx::ui::CanEnterRestrictedAccess(m_fenetre.cote == 0 ? kRemiseClient
+                                                             : kRemiseFournisseur) &&
+        pos >= 0)
+        IgnoreReglements(m_fenetre).DebloquerRemise(pos);
+    Actualise();
+}
+
+void CReglementsView::RecalculeSoc() {
+    IgnoreReglements(m_fenetre).RecalculSOC();
+    Actualise();
+}
+
+void CReglementsView::OnRecalculSoc() {
+    if (m_fenetre.cote == 0)
+        RecalculeSoc();
+}
+
+void CReglementsView::IgnorerLigne(uint8_t valeur) {
+    const int32_t pos = LigneSelectionnee();
+    if (m_fenetre.cote != 0 || pos < 0)
+        return;
+    IgnoreReglements(m_fenetre).IgnorerLigne(pos, valeur);
+    RecalculeSoc();
+}
+
+void CReglementsView::OnIgnorerLigne() {
+    IgnorerLigne(1);
+}
+
+void CReglementsView::OnRetablirLigne() {
+    IgnorerLigne(0);
+}
+
+void CReglementsView::SolderEcheancier(uint8_t valeur) {
+    if (m_fenetre.cote != 0)
+        return;
+    CSolderEcheancierDlg dialogue(m_fenetre, valeur, this);
+    dialogue.DoModal();
+    RecalculeSoc();
+}
+
+void CReglementsView::OnIgnorerPeriode() {
+    SolderEcheancier(1);
+}
+
+void CReglementsView::OnRetablirPeriode() {
+    SolderEcheancier(0);
+}
+
+void CReglementsView::OnRetablirTout() {
+    if (m_fenetre.cote != 0)
+        return;
+    IgnoreReglements(m_fenetre).RetablirTout();
+    RecalculeSoc();
+}
+
+void CReglementsView::OnUpdateClientSeul(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_fenetre.cote == 0);
+}
+
+void CReglementsView::OnContextMenu(CWnd*, CPoint point) {
+    const bool interne = m_fenetre.cote == 0 && tx::payments::IsInternalAccounting();
+    tx::payments::ShowPaymentMenu(interne ? kMenuGrilleInterne : kMenuGrille, *this, point);
 }
 
 void CReglementsView::OnChangeDevise() {
@@ -423,9 +580,16 @@ LRESULT CReglementsView::OnModificationControle(WPARAM wParam, LPARAM lParam) {
 
 void CReglementsView::OnDestroy() {
     m_verrou.reset();
-    ERegValue(m_cle, kValeurFiltre).Set(int32_t(m_onglet));
-    if (AvecPeriode())
-        m_periode.Garde(m_cle);
+    if (m_tiers)
+        m_tiers->Unlock();
+    m_tiers.reset();
+    if (!m_refusee) {
+        ERegValue(m_cle, kValeurFiltre).Set(int32_t(m_onglet));
+        if (AvecPeriode()) {
+            m_periode.Garde(m_cle);
+            ERegValue(m_cle, kValeurTriParDate).SetBool(m_triParDate);
+        }
+    }
     tx::payments::NoticeClosed(m_fenetre.cote);
     CFichiersView::OnDestroy();
 }

@@ -6,6 +6,8 @@
 // under the grid and written by "Valider"; writing a new line whose amount is that of open due
 // dates offers to point it at once. "Echéances..." opens the assignment of the selected payment;
 // "Tout pointer" and "Tout dépointer" point or unpoint all the third party's payments at once.
+// The grid's context menu adds the sort by date and the maintenance commands. A third party
+// whose record another workstation holds gets no window.
 #pragma once
 
 #include "core/Chaine.h"
@@ -47,7 +49,17 @@ public:
         kToutDepointer = 20238,
         kDepointageGlobal = 20114,
         kDepointageSelection = 20735,
+        kTriParDate = 20533,
+        kDebloquerRemise = 6301,
+        kRecalculSoc = 20536,
+        kIgnorerPeriode = 20544,
+        kRetablirPeriode = 20534,
+        kIgnorerLigne = 20540,
+        kRetablirLigne = 20543,
+        kRetablirTout = 20539,
         kMenuGrille = 4628,
+        // The customer grid's menu where the internal accounting is kept.
+        kMenuGrilleInterne = 20641,
     };
 
     CReglementsView(UINT templateId, uint8_t cote);
@@ -63,6 +75,7 @@ public:
     uint8_t GetOnglet() const { return m_onglet; }
     // The line shown in the entry row: -1 for a new one.
     int32_t GetLigneEditee() const { return m_ligneEditee; }
+    bool GetTriParDate() const { return m_triParDate; }
 
     // Lists the tab's payments again and recomputes the totals.
     void Actualise();
@@ -79,11 +92,27 @@ protected:
     void OnToutPointer();
     void OnUpdateToutPointer(CCmdUI* pCmdUI);
     void OnToutDepointer();
+    // Something is pointed.
+    void OnUpdateToutDepointer(CCmdUI* pCmdUI);
     // Maintenance, each behind its restricted operation: every pointing and link of the third
     // party undone; the selected customer payment's pointing undone.
     void OnDepointageGlobal();
     void OnDepointageSelection();
     void OnUpdateDepointageSelection(CCmdUI* pCmdUI);
+    // Customers: the payments by date within the period, or all of them by line.
+    void OnTriParDate();
+    void OnUpdateTriParDate(CCmdUI* pCmdUI);
+    // Maintenance: the selected payment's remittance undone, behind its restricted operation.
+    void OnDebloquerRemise();
+    // Customers: the balance of current operations recomputed; lines ignored and restored, by
+    // the selected line, up to two dates, or all of them.
+    void OnRecalculSoc();
+    void OnIgnorerPeriode();
+    void OnRetablirPeriode();
+    void OnIgnorerLigne();
+    void OnRetablirLigne();
+    void OnRetablirTout();
+    void OnUpdateClientSeul(CCmdUI* pCmdUI);
     void OnChangeDevise();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     // A tab picked, a period date changed: never an edit of the third party's record.
@@ -96,6 +125,8 @@ private:
     void InitDevises();
     void InitPeriode();
     void AfficheTotaux();
+    // Customers: ignored payments are listed on a dimmed ground.
+    void GriseLignesIgnorees();
     // The selected line into the entry row.
     void ChargeLigne();
     // Writes the line of the entry row; false (the user told why when it matters) when not.
@@ -105,9 +136,18 @@ private:
     // A new line of the amount of open due dates: the offer to point it at one of them.
     void ProposePointage(int32_t pos);
     int32_t LigneSelectionnee();
+    // "Echéances..." is open: the third party has due dates and is not under global pointing.
+    bool PeutAffecter() const;
+    // Locks the third party's record; false after telling the user that another workstation
+    // holds it.
+    bool VerrouilleTiers();
+    void IgnorerLigne(uint8_t valeur);
+    void SolderEcheancier(uint8_t valeur);
+    void RecalculeSoc();
 
     sFenetreReglements m_fenetre;
     uint8_t m_onglet = kOngletTous;
+    bool m_triParDate = false;
     sTotauxReglements m_totaux;
     CPaiementRegl m_paiements;
     EDataListCtrl m_lignes;
@@ -121,6 +161,11 @@ private:
     Chaine m_titreTiers;
     // Held while the window is open: the bank remittance and the write-off wait for it.
     std::unique_ptr<MarkerFile> m_verrou;
+    // The third party's record, locked while the window is open: one workstation at a time
+    // enters its payments.
+    std::unique_ptr<EDataTable> m_tiers;
+    // Refused for that lock: the window closes without keeping its settings.
+    bool m_refusee = false;
 };
 
 class CReglementsClientView : public CReglementsView {

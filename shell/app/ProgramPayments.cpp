@@ -42,6 +42,7 @@ void InstallProgramPayments(CTarlenApp& app) {
                    ? current->GetDossierSession().GetApp().GetCompanyName()
                    : Chaine();
     });
+    tx::payments::SetInternalAccounting([] { return CTarlenApp::ReadInterneSettings().second; });
     tx::payments::SetLockOpener([](uint32_t stringId) -> std::unique_ptr<MarkerFile> {
         CTarlenApp* app = TarlenApp();
         return app ? app->OpenLockFile(0, stringId) : nullptr;

@@ -99,7 +99,7 @@ bool AffectationPaiement::EstOuverte(CGEcheance& echeances) {
     const GEcheance e = echeances.Rec();
     const bool vente = e.TypePiece() >= kPremierTypeVente;
     if (vente != (m_fenetre.cote == 0) || e.DeviseReglement() != m_fenetre.devise ||
-        e.Ignoree() != 0)
+        (e.Ignoree() != 0 && !m_ignorees))
         return false;
     if (m_fenetre.cote == 0 && (e.DateEcheance() < m_du || e.DateEcheance() > m_au))
         return false;

@@ -28,6 +28,8 @@ public:
     CPaiement& Paiement() { return m_paiement; }
     // The period of the open due dates' due date (customers only; suppliers list every date).
     void SetPeriode(const EDate& du, const EDate& au);
+    // The open due dates include those marked ignored (which they leave out otherwise).
+    void InclureIgnorees(bool inclure) { m_ignorees = inclure; }
 
     // Positions, in the third party's key order. Listing the open due dates deletes the stale
     // links of a payment that has no pointing number.
@@ -65,6 +67,7 @@ private:
     sFenetreReglements m_fenetre;
     int32_t m_posPaiement;
     EDate m_du, m_au;
+    bool m_ignorees = false;
     CPaiement m_paiement;
     CGEcheance m_echeances;
     CEchLink m_liens;

@@ -71,7 +71,7 @@ sTotauxReglements CalcTotauxReglements(const sFenetreReglements& f, bool triParD
     AppliqueOnglet(paiements, f, kOngletTous, triParDate);
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         const Paiement p = paiements.Rec();
-        if (p.CodeDeviseRef() != f.devise)
+        if (p.CodeDeviseRef() != f.devise || p.Ignoree() != 0)
             continue;
         t.paye += Exact(p.Montant());
         if (p.NumLettrage() == 0)

@@ -24,8 +24,8 @@ void AppliqueOnglet(CPaiement& paiements, const sFenetreReglements& fenetre, uin
                     bool triParDate);
 
 // The totals over all the third party's due dates, whatever their date, and over the payments of
-// the first tab's range (those of the period only when sorted by date); ignored due dates count
-// for nothing.
+// the first tab's range (those of the period only when sorted by date); ignored due dates and
+// payments count for nothing.
 sTotauxReglements CalcTotauxReglements(const sFenetreReglements& fenetre, bool triParDate);
 
 // The key of one payment in the payments' key 3 and of its links (side, code, number, order).

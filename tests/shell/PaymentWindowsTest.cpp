@@ -4,8 +4,10 @@
 // "Ecart de règlements..." writes off the cents left on the second, once the payments window
 // has closed. A line of the amount of one open due date offers to point it at once.
 #include "payments/AffectPaiementDlg.h"
+#include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
+#include "payments/SolderEcheancierDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/users/UserLogin.h"
@@ -20,6 +22,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tests/shell/ProgramListsTest.h"
 
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +146,45 @@ protected:
         ASSERT_GE(e.Update(echeance), 0);
     }
 
+    static void Select(EDataListCtrl& liste, int32_t pos) {
+        PUniqueT<int> selection;
+        selection.Add(pos);
+        liste.SetSelected(selection);
+    }
+    // The ignored flags of the due dates, then of the payments.
+    static std::vector<int> Ignorees(std::initializer_list<int32_t> echeances,
+                                     std::initializer_list<int32_t> paiements) {
+        std::vector<int> flags;
+        CGEcheance e;
+        for (int32_t pos : echeances)
+            flags.push_back(e.RePos(pos) >= 0 ? e.Rec().Ignoree() : -1);
+        CPaiement p;
+        for (int32_t pos : paiements)
+            flags.push_back(p.RePos(pos) >= 0 ? p.Rec().Ignoree() : -1);
+        return flags;
+    }
+    static ECurrency EncoursClient(const char* code) {
+        CClient clients;
+        const auto cle = tx::parties::CodeKey(code);
+        EXPECT_GE(clients.GetEqual(0, cle.data(), 11), 0);
+        return Exact(clients.Rec().Encours());
+    }
+    // Chooses `command` in the context menu of the window's grid.
+    static void ChooseInMenu(CWnd& window, CWnd& grid, UINT command) {
+        ModalScript script;
+        script.ExpectMenu(command);
+        window.SendMessage(WM_CONTEXTMENU, WPARAM(&grid), 0);
+        EXPECT_EQ(script.Verify(), "") << command;
+    }
+    // The dossier's accounting kept inside the program while the scope lasts.
+    struct InternalAccounting {
+        InternalAccounting() { Set(true); }
+        ~InternalAccounting() { Set(false); }
+        static void Set(bool on) {
+            ERegValue(ERegKey(kRegAppMachine, "Settings"), "Compta Interne").SetBool(on);
+        }
+    };
+
     int32_t m_numero = 0;
 };
 
@@ -198,7 +240,17 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     view->GetParentFrame()->DestroyWindow();
     QApplication::processEvents();
     ModalScript writeOff;
-    writeOff.ExpectDialog(4081, IDOK)
+    writeOff
+        .ExpectDialog(4081,
+                      [](CWnd& dialog) {
+                          // The write-off's date shows today from the start.
+                          const sDate today = tx::payments::Aujourdhui();
+                          char text[16];
+                          std::snprintf(text, sizeof text, "%02d/%02d/%04d", today.day, today.month,
+                                        today.year);
+                          EXPECT_EQ(dialog.GetDlgItemText(26841), text);
+                          return IDOK;
+                      })
         .ExpectMessageBox(IDYES, "Confirmez")
         .ExpectMessageBox(IDOK, "1 compte");
     Run(6326);
@@ -287,8 +339,8 @@ TEST_F(PaymentWindowsTest, MaintenanceUnpointingsNeedTheirRightThenUndoThePointi
 }
 
 // "Règlements Clients" and "Règlements Fournisseurs" of the main menu open the list and the
-// payments of its current third party beside it. Chosen again while that window is open, they
-// open nothing more; once it has closed, they run again.
+// payments of its current third party beside it, whose record the window holds. Chosen again
+// while that window is open, they open nothing more; once it has closed, they run again.
 TEST_F(PaymentWindowsTest, TheMainMenuOpensThePaymentsAgainOnlyOnceTheirWindowHasClosed) {
     for (const auto& [command, side] : {std::pair{5740u, 0}, {6264u, 2}}) {
         SCOPED_TRACE(command);
@@ -302,8 +354,14 @@ TEST_F(PaymentWindowsTest, TheMainMenuOpensThePaymentsAgainOnlyOnceTheirWindowHa
             const size_t views = view->GetDocument()->GetViews().size();
             EXPECT_EQ(RunAndTakeActiveView(command), view);
             EXPECT_EQ(view->GetDocument()->GetViews().size(), views);
+            // The third party's record is held while its payments are open.
+            const int32_t tiers = PositionOf(uint32_t(tx::parties::PartyTable(uint8_t(side))),
+                                             view->GetFenetre().code.c_str());
+            GDataTable table(tx::parties::PartyTable(uint8_t(side)));
+            EXPECT_GT(table.HoldCount(tiers), 0);
             view->GetParentFrame()->DestroyWindow();
             QApplication::processEvents();
+            EXPECT_EQ(table.HoldCount(tiers), 0);
         }
     }
 }
@@ -364,6 +422,153 @@ TEST_F(PaymentWindowsTest, AllPaymentsPointedUnderANewNumberThenUnpointedBack) {
     ASSERT_GE(paiements.RePos(paiement), 0);
     EXPECT_LT(liens.SetRangePaiement(paiements.GetBuffer()), 0);
     EXPECT_EQ(view->GetTotaux().pointePaye, ECurrency());
+}
+
+// Where the internal accounting is kept, the customer grid's menu ignores the selected line (the
+// payment and the due dates its links settle), restores it, ignores everything up to two dates
+// and restores everything; each time the balance is recomputed from the lines not ignored, and
+// what the due dates have settled never moves. Without it the menu offers no ignoring.
+TEST_F(PaymentWindowsTest, TheGridMenuIgnoresAndRestoresLinesAndRecomputesTheBalance) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    const int32_t e600 = Echeance(0, "C0001", "600.03");
+    const int32_t e300 = Echeance(0, "C0001", "300.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "1000");
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    Select(view->GetLignes(), paiement);
+    {
+        ModalScript script;
+        script.ExpectDialog(CAffectPaiementDlg::kClient, Assigns({e400, e600}));
+        view->SendMessage(WM_COMMAND, CReglementsView::kEcheances);
+        ASSERT_EQ(script.Verify(), "");
+    }
+    {
+        ModalScript script;
+        script.ExpectMenu(CReglementsView::kIgnorerLigne);
+        view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+        EXPECT_NE(script.Verify().find("cannot answer"), std::string::npos)
+            << "no ignoring without the internal accounting";
+    }
+
+    InternalAccounting interne;
+    Select(view->GetLignes(), paiement);
+    ChooseInMenu(*view, *view, CReglementsView::kIgnorerLigne);
+    EXPECT_EQ(Ignorees({e400, e600, e300}, {paiement}), (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(view->GetTotaux().du, Eur("300"));
+    EXPECT_EQ(view->GetTotaux().paye, ECurrency());
+    EXPECT_EQ(EncoursClient("C0001"), Eur("300"));
+    EXPECT_EQ(Text(*view, CReglementsView::kSoc), "300,00");
+    EXPECT_EQ(Regle(e600), Eur("600")) << "ignoring settles nothing";
+    EXPECT_EQ(view->GetLignes().GetItemCount(), 1) << "an ignored line stays listed";
+    auto* tree = qobject_cast<QTreeWidget*>(view->GetLignes().GetWidget());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(tree->topLevelItem(0)->background(0), QBrush()) << "on a dimmed ground";
+
+    Select(view->GetLignes(), paiement);
+    ChooseInMenu(*view, *view, CReglementsView::kRetablirLigne);
+    EXPECT_EQ(Ignorees({e400, e600, e300}, {paiement}), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(tree->topLevelItem(0)->background(0), QBrush());
+    EXPECT_EQ(EncoursClient("C0001"), Eur("300.03"));
+
+    // Both dates today: every line of the customer is ignored, the assigned ones through
+    // the payment and the open ones by their date.
+    for (int passe = 0; passe < 2; ++passe) {
+        ModalScript script;
+        script.ExpectMenu(CReglementsView::kIgnorerPeriode)
+            .ExpectDialog(CSolderEcheancierDlg::IDD, IDOK);
+        view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(Ignorees({e400, e600, e300}, {paiement}), (std::vector<int>{1, 1, 1, 1}));
+        EXPECT_EQ(view->GetTotaux().du, ECurrency());
+        EXPECT_EQ(EncoursClient("C0001"), ECurrency());
+    }
+    ChooseInMenu(*view, *view, CReglementsView::kRetablirTout);
+    EXPECT_EQ(Ignorees({e400, e600, e300}, {paiement}), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(view->GetTotaux().du, Eur("1300.03"));
+    EXPECT_EQ(EncoursClient("C0001"), Eur("300.03"));
+    EXPECT_EQ(Regle(e400) + Regle(e600), Eur("1000"));
+
+    // The sort by date is a checked entry kept for the next opening.
+    ChooseInMenu(*view, *view, CReglementsView::kTriParDate);
+    EXPECT_TRUE(view->GetTriParDate());
+    EXPECT_EQ(view->GetLignes().GetItemCount(), 1) << "dated today, within the period";
+}
+
+// The supplier grid's menu greys what does not apply to it (the sort by date, the balance
+// recomputation, the unpointing of the selection) and the unpointing of everything while nothing
+// is pointed. A remitted payment is given back to the remittance from its maintenance entry.
+TEST_F(PaymentWindowsTest, TheMaintenanceMenuUndoesAPaymentsRemittance) {
+    CReglementsView* view = OpenPayments(5595, tx::rec::Fourn::kTable, "F0001");
+    ASSERT_NE(view, nullptr);
+    for (UINT greyed : {CReglementsView::kTriParDate, CReglementsView::kRecalculSoc,
+                        CReglementsView::kDepointageSelection, CReglementsView::kToutDepointer}) {
+        ModalScript script;
+        script.ExpectMenu(greyed);
+        view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+        EXPECT_NE(script.Verify().find("cannot answer"), std::string::npos) << greyed;
+    }
+    EnterLine(*view, "CHQT", "80");
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 1);
+    const int32_t paiement = view->GetLignes().GetItemPosition(0);
+    CPaiement paiements;
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    paiements.Rec().SetRemisEnBanque(1);
+    paiements.Rec().SetNumeroPaiement(7);
+    paiements.Rec().SetCodeBanqueRemise("BQ1");
+    ASSERT_GE(paiements.Update(paiement), 0);
+    view->Actualise();
+    Select(view->GetLignes(), paiement);
+    ChooseInMenu(*view, *view, CReglementsView::kDebloquerRemise);
+    ASSERT_GE(paiements.RePos(paiement), 0);
+    EXPECT_EQ(paiements.Rec().RemisEnBanque(), 0);
+    EXPECT_EQ(paiements.Rec().NumeroPaiement(), 0);
+    EXPECT_EQ(paiements.Rec().CodeBanqueRemise(), "");
+}
+
+// The assignment opened by a double-click on the payment's line. Its open due dates: a due
+// date's date changed from the list's menu is written at once; where the internal accounting is
+// kept, the selected ones are ignored and leave the list.
+TEST_F(PaymentWindowsTest, TheAssignmentListsChangeADueDateAndIgnoreTheSelectedOnes) {
+    const int32_t e400 = Echeance(0, "C0001", "400.00");
+    const int32_t e600 = Echeance(0, "C0001", "600.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    EnterLine(*view, "CHQT", "900");
+    Select(view->GetLignes(), view->GetLignes().GetItemPosition(0));
+    InternalAccounting interne;
+    ModalScript script;
+    script
+        .ExpectDialog(CAffectPaiementDlg::kClient,
+                      [&](CWnd& window) {
+                          auto& dialog = dynamic_cast<CAffectPaiementDlg&>(window);
+                          EXPECT_EQ(dialog.Ouvertes().GetItemCount(), 2);
+                          Select(dialog.Ouvertes(), e400);
+                          dialog.SendMessage(WM_CONTEXTMENU, WPARAM(&dialog.Ouvertes()), 0);
+                          Select(dialog.Ouvertes(), e600);
+                          dialog.SendMessage(WM_CONTEXTMENU, WPARAM(&dialog.Ouvertes()), 0);
+                          // e400 is now due after the period, e600 ignored.
+                          EXPECT_EQ(dialog.Ouvertes().GetItemCount(), 0);
+                          return IDCANCEL;
+                      })
+        .ExpectMenu(CAffectPaiementDlg::kModifDate)
+        .ExpectDialog(CModifDateEchDlg::IDD,
+                      [](CWnd& window) {
+                          window.GetDlgItem(CModifDateEchDlg::kDate)->SetWindowText("15/01/2030");
+                          return IDOK;
+                      })
+        .ExpectMenu(CAffectPaiementDlg::kIgnorerSelection);
+    // A double-click on the line opens its assignment.
+    auto* tree = qobject_cast<QTreeWidget*>(view->GetLignes().GetWidget());
+    ASSERT_NE(tree, nullptr);
+    emit tree->itemDoubleClicked(tree->topLevelItem(0), 0);
+    EXPECT_EQ(script.Verify(), "");
+    CGEcheance e;
+    ASSERT_GE(e.RePos(e400), 0);
+    EXPECT_EQ(e.Rec().DateEcheance(), EDate(15, 1, 2030));
+    EXPECT_EQ(Ignorees({e400, e600}, {}), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Regle(e400) + Regle(e600), ECurrency());
 }
 
 } // namespace

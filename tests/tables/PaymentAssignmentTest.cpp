@@ -1,8 +1,8 @@
 // Payments of a customer or a supplier against the due dates of their invoices: the filters and
 // totals of a payments window, the lines written and deleted with the cumulative payments, the
 // assignment of a payment to due dates and its removal, the matching of due dates, and the
-// write-off of small differences, and the pointing and unpointing of all payments at once. A
-// random run checks that no amount is lost or doubled.
+// write-off of small differences, the pointing and unpointing of all payments at once, and lines
+// ignored and restored. A random run checks that no amount is lost or doubled.
 #include "dictionary/rec/Piece.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/CClient.h"
@@ -10,6 +10,7 @@
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/AffectationPaiement.h"
 #include "tables/payments/EcartsReglements.h"
+#include "tables/payments/IgnoreReglements.h"
 #include "tables/payments/LignesReglements.h"
 #include "tables/payments/PointageGlobal.h"
 #include "tables/payments/ReglementsTotaux.h"
@@ -129,6 +130,20 @@ protected:
         const auto code = tx::parties::CodeKey("C1");
         EXPECT_GE(clients.GetEqual(0, code.data(), 11), 0);
         return Exact(clients.Rec().Encours());
+    }
+    // The invoice FA `numero` itself, with what its due dates leave to settle.
+    static sPieceKey Facture(int32_t numero, double reste = 0) {
+        GDataTable pieces(int(tx::rec::Piece::kTable));
+        pieces.InitBuffer();
+        tx::rec::Piece piece(pieces.GetBuffer());
+        piece.SetTypePiece(23);
+        piece.SetPrefixe("FA");
+        piece.SetNumero(numero);
+        piece.SetMontantEchelonne(reste);
+        EXPECT_GE(pieces.Insert(), 0);
+        sPieceKey cle;
+        std::memcpy(&cle, piece.Data(), sizeof cle);
+        return cle;
     }
     std::unique_ptr<AffectationPaiement> Affectation(int32_t paiement) {
         auto a = std::make_unique<AffectationPaiement>(m_fenetre, paiement);
@@ -393,22 +408,10 @@ TEST_F(PaymentAssignmentTest, WriteOffOnEachDueDatePointsTheDifference) {
     EXPECT_EQ(Encours(), Eur("250"));
 }
 
-// Random runs of invoices, payments, assignments, removals, deletions and write-offs: after
-// each step every due date's settled amount is the sum of its links, every payment's pointed
-// amount the sum of its links, nothing is settled beyond its amount or below zero, and the
-// customer's balance is its invoices minus its payments.
 TEST_F(PaymentAssignmentTest, GlobalUnpointingRepointsPaymentsEnteredOnTheirInvoice) {
     const int32_t e1 = Echeance("300"), e2 = Echeance("200");
-    {
-        // The invoice FA 1 exists: a payment entered on it is not free.
-        GDataTable pieces(int(tx::rec::Piece::kTable));
-        pieces.InitBuffer();
-        tx::rec::Piece piece(pieces.GetBuffer());
-        piece.SetTypePiece(23);
-        piece.SetPrefixe("FA");
-        piece.SetNumero(1);
-        ASSERT_GE(pieces.Insert(), 0);
-    }
+    // The invoice FA 1 exists: a payment entered on it is not free.
+    Facture(1);
     const int32_t surPiece = Paiement("300"), remis = Paiement("200");
     CPaiement p;
     LitPaiement(p, surPiece);
@@ -445,10 +448,66 @@ TEST_F(PaymentAssignmentTest, GlobalUnpointingRepointsPaymentsEnteredOnTheirInvo
     EXPECT_EQ(t.pointePaye, Eur("300"));
 }
 
+// Ignoring up to two dates: the open due dates due by then and the payments of the window's
+// currency dated by then, with the due dates assigned to them; a second run changes nothing;
+// restoring brings everything back. What the invoice has left to settle never moves.
+TEST_F(PaymentAssignmentTest, IgnoringUpToTwoDatesKeepsOtherCurrenciesAndWhatIsLeftToSettle) {
+    const sPieceKey facture = Facture(1, 300);
+    const auto resteFacture = [&] {
+        GDataTable pieces(int(tx::rec::Piece::kTable));
+        EXPECT_GE(pieces.GetEqual(0, &facture, int(sizeof facture)), 0);
+        return Exact(tx::rec::Piece(pieces.GetBuffer()).MontantEchelonne());
+    };
+    const int32_t paye = Echeance("300"), ouverte = Echeance("200"),
+                  tardive = Echeance("100", EDate(15, 6, 2027));
+    const int32_t cheque = Paiement("300"), dollars = Paiement("50");
+    ASSERT_TRUE(Affectation(cheque)->Pointer({paye}));
+    CPaiement p;
+    LitPaiement(p, dollars);
+    p.Rec().SetCodeDevise("USD");
+    ASSERT_GE(p.Update(dollars), 0);
+    const ECurrency reste = resteFacture();
+
+    const auto ignorees = [&] {
+        std::vector<int> flags;
+        CGEcheance e;
+        for (int32_t pos : {paye, ouverte, tardive})
+            flags.push_back(e.RePos(pos) >= 0 ? e.Rec().Ignoree() : -1);
+        for (int32_t pos : {cheque, dollars})
+            flags.push_back(LitPaiement(p, pos).Ignoree());
+        return flags;
+    };
+    const EDate fin(31, 3, 2027);
+    std::vector<long> vus;
+    for (int passe = 0; passe < 2; ++passe) {
+        ASSERT_TRUE(IgnoreReglements(m_fenetre).IgnorerPeriode(
+            1, fin, fin, [&](long numero) { vus.push_back(numero); }));
+        EXPECT_EQ(ignorees(), (std::vector<int>{1, 1, 0, 1, 0})) << passe;
+    }
+    EXPECT_FALSE(vus.empty());
+    EXPECT_EQ(resteFacture(), reste);
+    const sTotauxReglements t = CalcTotauxReglements(m_fenetre, false);
+    EXPECT_EQ(t.du, Eur("100"));
+    EXPECT_EQ(t.paye, Eur("50"));
+    EXPECT_EQ(Regle(paye), Eur("300"));
+
+    ASSERT_TRUE(IgnoreReglements(m_fenetre).IgnorerPeriode(0, fin, fin, nullptr));
+    EXPECT_EQ(ignorees(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(resteFacture(), reste);
+}
+
+// Random runs of invoices, payments, assignments, removals, deletions, lines ignored and
+// restored and the balance recomputed: after each step every due date's settled amount is the
+// sum of its links, every payment's pointed amount the sum of its links, nothing is settled
+// beyond its amount or below zero, the customer's balance is its invoices minus its payments
+// (those not ignored when it was last recomputed), and the window's totals leave out the
+// ignored lines.
 TEST_F(PaymentAssignmentTest, RandomRunsNeverLoseOrDoubleMoney) {
     std::mt19937 random(58);
     std::vector<int32_t> echeances, paiements;
-    ECurrency factures, payes;
+    // The balance follows each line as it is written, and is rebuilt from the lines that are
+    // not ignored when it is recomputed.
+    ECurrency encours;
     const auto montant = [&](int plafond) {
         return ECurrency::FromRaw(int64_t(random() % uint32_t(plafond * 100) + 1) * 100);
     };
@@ -460,19 +519,40 @@ TEST_F(PaymentAssignmentTest, RandomRunsNeverLoseOrDoubleMoney) {
     };
     for (int etape = 0; etape < 120; ++etape) {
         SCOPED_TRACE(etape);
-        switch (random() % 6) {
+        switch (random() % 8) {
         case 0: {
             const ECurrency m = montant(500);
             echeances.push_back(Echeance(m.ToChaine(2, 20, '.').c_str()));
-            factures += m;
+            encours += m;
             break;
         }
         case 1: {
             const ECurrency m = montant(400);
             paiements.push_back(Paiement(m.ToChaine(2, 20, '.').c_str()));
-            payes += m;
+            encours -= m;
             break;
         }
+        case 6:
+            if (!paiements.empty()) {
+                ASSERT_TRUE(IgnoreReglements(m_fenetre).IgnorerLigne(choix(paiements, 1)[0],
+                                                                     uint8_t(random() % 2)));
+            }
+            break;
+        case 7:
+            ASSERT_TRUE(IgnoreReglements(m_fenetre).RecalculSOC());
+            encours = ECurrency();
+            for (int32_t pos : echeances) {
+                CGEcheance e;
+                ASSERT_GE(e.RePos(pos), 0);
+                if (e.Rec().Ignoree() == 0)
+                    encours += Exact(e.Rec().Montant());
+            }
+            for (int32_t pos : paiements) {
+                CPaiement p;
+                if (LitPaiement(p, pos).Ignoree() == 0)
+                    encours -= Exact(p.Rec().Montant());
+            }
+            break;
         case 2:
         case 3:
             if (!paiements.empty()) {
@@ -494,11 +574,11 @@ TEST_F(PaymentAssignmentTest, RandomRunsNeverLoseOrDoubleMoney) {
                 const ECurrency m = Exact(LitPaiement(p, pos).Montant());
                 if (SupprimeLigne(p, pos)) {
                     std::erase(paiements, pos);
-                    payes -= m;
+                    encours += m;
                 }
             }
         }
-        ECurrency liensTotal, regleTotal;
+        ECurrency liensTotal, regleTotal, du, paye;
         CEchLink liens;
         CGEcheance e;
         for (int32_t pos : echeances) {
@@ -515,6 +595,8 @@ TEST_F(PaymentAssignmentTest, RandomRunsNeverLoseOrDoubleMoney) {
             EXPECT_LE(regle, Exact(e.Rec().Montant()));
             EXPECT_EQ(regle != ECurrency(), e.Rec().NumLettrage() != 0);
             regleTotal += regle;
+            if (e.Rec().Ignoree() == 0)
+                du += Exact(e.Rec().Montant());
         }
         CPaiement p;
         for (int32_t pos : paiements) {
@@ -524,12 +606,15 @@ TEST_F(PaymentAssignmentTest, RandomRunsNeverLoseOrDoubleMoney) {
             EXPECT_GE(affecte, ECurrency());
             EXPECT_LE(affecte, Exact(r.Montant()));
             liensTotal += affecte;
+            if (r.Ignoree() == 0)
+                paye += Exact(r.Montant());
         }
         EXPECT_EQ(regleTotal, liensTotal);
-        EXPECT_EQ(Encours(), factures - payes);
+        EXPECT_EQ(Encours(), encours);
+        // Ignored lines count for nothing in the window's totals.
         const sTotauxReglements t = CalcTotauxReglements(m_fenetre, false);
-        EXPECT_EQ(t.du, factures);
-        EXPECT_EQ(t.paye, payes);
+        EXPECT_EQ(t.du, du);
+        EXPECT_EQ(t.paye, paye);
     }
 }
 
