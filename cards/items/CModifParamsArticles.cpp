@@ -199,7 +199,7 @@ int CModifParamsArticles::Appliquer(bool silent) {
         written = 0;
     if (!silent) {
         Chaine message;
-        message.FormatRes(tx::res::ids::kFichesArticleModifiees, written);
+        message.FormatRes(tx::res::ids::kArticlesModifies, written);
         TaskMessageBox(m_pParentWnd, message, kTaskOk, nullptr, TaskIcon::Information, 0);
     }
     return written;
