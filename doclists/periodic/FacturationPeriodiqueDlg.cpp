@@ -15,28 +15,16 @@
 #include <string>
 #include <vector>
 
-IMPLEMENT_DYNAMIC(CFacturationPeriodiqueDlg, GDialog)
-
-BEGIN_MESSAGE_MAP(CFacturationPeriodiqueDlg, GDialog)
-ON_CONTROL(CCheckListBox::CLBN_CHKCHANGE, CFacturationPeriodiqueDlg::kListe, OnCheckChange)
-ON_BN_CLICKED(CFacturationPeriodiqueDlg::kTout, OnTout)
-ON_BN_CLICKED(CFacturationPeriodiqueDlg::kRien, OnRien)
-ON_BN_CLICKED(CFacturationPeriodiqueDlg::kSupprimer, OnSupprimer)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CFacturationPeriodiqueDlg, CListeCocheeDlg)
 
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
 CFacturationPeriodiqueDlg::CFacturationPeriodiqueDlg(CFPeriode& pending, CWnd* parent)
-    : GDialog(kTemplate, parent), m_pending(pending) {}
-
-void CFacturationPeriodiqueDlg::DoDataExchange(CDataExchange* pDX) {
-    GDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kListe, m_list);
-}
+    : CListeCocheeDlg(kTemplate, parent), m_pending(pending) {}
 
 BOOL CFacturationPeriodiqueDlg::OnInitDialog() {
-    GDialog::OnInitDialog();
+    CListeCocheeDlg::OnInitDialog();
     m_list.EnableChecks();
     // Invoices whose customer or model went are no longer to generate.
     std::vector<int32_t> gone;
@@ -68,28 +56,12 @@ void CFacturationPeriodiqueDlg::Remplit() {
         const Chaine text =
             Chaine().Format(ResourceText(ids::kLigneFactureAGenerer).c_str(), int(date.day),
                             int(date.month), int(date.year), code.c_str(), name.c_str());
-        const int line = m_list.AddString(text.c_str());
-        m_list.SetItemData(line, DWORD_PTR(pos));
-        m_list.SetCheck(line, p.Selection() != 0 ? 1 : 0);
+        AjouteLigne(text.c_str(), pos, p.Selection() != 0);
     }
     if (m_list.GetCount() > 0)
         m_list.SetCurSel(0);
     m_filling = false;
     EnableButtons();
-}
-
-void CFacturationPeriodiqueDlg::EnableButtons() {
-    int checked = 0;
-    for (int line = 0; line < m_list.GetCount(); ++line)
-        checked += m_list.GetCheck(line) != 0 ? 1 : 0;
-    const auto enable = [this](UINT id, bool on) {
-        if (CWnd* item = GetDlgItem(int(id)))
-            item->EnableWindow(on ? TRUE : FALSE);
-    };
-    enable(kTout, checked < m_list.GetCount());
-    enable(kRien, checked > 0);
-    enable(IDOK, checked > 0);
-    enable(kSupprimer, m_list.GetCurSel() >= 0);
 }
 
 void CFacturationPeriodiqueDlg::Ecrit(int line) {
@@ -100,32 +72,8 @@ void CFacturationPeriodiqueDlg::Ecrit(int line) {
     m_pending.Update(pos);
 }
 
-void CFacturationPeriodiqueDlg::OnCheckChange() {
-    if (m_filling)
-        return;
-    for (int line = 0; line < m_list.GetCount(); ++line)
-        Ecrit(line);
-    EnableButtons();
-}
-
-void CFacturationPeriodiqueDlg::Coche(bool on) {
-    for (int line = 0; line < m_list.GetCount(); ++line) {
-        m_list.SetCheck(line, on ? 1 : 0);
-        Ecrit(line);
-    }
-    EnableButtons();
-}
-
-void CFacturationPeriodiqueDlg::OnSupprimer() {
-    const int line = m_list.GetCurSel();
-    if (line < 0)
-        return;
-    const Chaine caption = GetWindowText().c_str();
-    if (TaskMessageBox(this, ResourceText(ids::kConfirmeSuppression), kTaskYes | kTaskNo, &caption,
-                       TaskIcon::Information, kTaskNo) != kResultYes)
-        return;
+void CFacturationPeriodiqueDlg::Supprime(int line) {
     m_pending.DeleteOne(int32_t(m_list.GetItemData(line)));
-    Remplit();
 }
 
 bool CFacturationPeriodiqueDlg::ChangeDates() {

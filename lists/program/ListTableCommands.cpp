@@ -180,6 +180,14 @@ void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
     EnableOpener(FindListHistory(m_tableId), pCmdUI);
 }
 
+void CBrowseViewTarlen::OnPeriodicInvoices() {
+    OpenAtCurrent(FindListPeriodic(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdatePeriodicInvoices(CCmdUI* pCmdUI) {
+    EnableOpener(FindListPeriodic(m_tableId), pCmdUI);
+}
+
 void CBrowseViewTarlen::OnResetFile() {
     // Towns and postal codes, activity codes, recycling scales, customs codes.
     static const std::pair<uint32_t, UINT> kResets[] = {{tx::rec::Villes::kTable, 2371},

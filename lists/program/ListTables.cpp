@@ -167,6 +167,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& HistoryWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& PeriodicWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 CBrowseView::CardOpener FindOpener(const std::map<uint32_t, CBrowseView::CardOpener>& openers,
                                    uint32_t table) {
     const auto it = openers.find(table);
@@ -310,6 +315,14 @@ void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListHistory(uint32_t table) {
     return FindOpener(HistoryWindows(), table);
+}
+
+void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener) {
+    PeriodicWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListPeriodic(uint32_t table) {
+    return FindOpener(PeriodicWindows(), table);
 }
 
 bool IsDeletedWithoutCard(uint32_t table) {

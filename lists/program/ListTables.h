@@ -82,6 +82,11 @@ CBrowseView::CardOpener FindListPayments(uint32_t table);
 void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListHistory(uint32_t table);
 
+// The periodic invoices of a customer or of a customer family ("Paramétrage", 20259 and
+// 20260), as the periodic invoicing windows register it for their table.
+void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListPeriodic(uint32_t table);
+
 // The card of a table's records, as the cards subsystems register it.
 void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListCard(uint32_t table);

@@ -107,6 +107,9 @@ protected:
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
     void OnHistory();
+    // The periodic invoices of the current customer or customer family.
+    void OnPeriodicInvoices();
+    void OnUpdatePeriodicInvoices(CCmdUI* pCmdUI);
     void OnUpdateHistory(CCmdUI* pCmdUI);
     // The window `open` shows for the current record; enabled with a current record.
     void OpenAtCurrent(const CBrowseView::CardOpener& open);

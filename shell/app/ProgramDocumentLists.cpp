@@ -4,11 +4,14 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
 #include "doclists/lines/HistoriqueView.h"
 #include "doclists/lines/LineSearchFrames.h"
 #include "doclists/lists/DocListFrames.h"
 #include "doclists/lists/DocListView.h"
+#include "doclists/periodic/AlertesFacturation.h"
 #include "doclists/periodic/FacturationPeriodiqueDlg.h"
+#include "doclists/periodic/FacturesPeriodiquesView.h"
 #include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
 #include "lists/program/ListTables.h"
@@ -25,6 +28,7 @@ enum : unsigned {
     kLivraisonGlobale = 6181,
     kFacturationPeriodique = 6267,
     kReceptionGlobale = 6269,
+    kAlertesFacturation = 20494,
     kMajFactPeriodique = 20577,
 };
 
@@ -45,6 +49,10 @@ void RefreshList(DocTemplateSlot slot) {
 bool RunOrdersCommand(unsigned id) {
     if (id == kFacturationPeriodique) {
         tx::doclists::RunFacturationPeriodique(TarlenApp()->GetMainWnd());
+        return true;
+    }
+    if (id == kAlertesFacturation) {
+        tx::doclists::RunAlertesFacturationPeriodique(TarlenApp()->GetMainWnd());
         return true;
     }
     if (id == kMajFactPeriodique) {
@@ -74,14 +82,18 @@ bool ReportSmsErrors() {
     return false;
 }
 
-// The history of a customer's sales lines, beside the customers list or in a window of its own.
-void OpenHistory(EDataTable&, int32_t pos) {
+// A window over a record of `table`, beside its list or in a window of its own.
+void OpenRecordView(uint32_t table, int32_t pos, const CRuntimeClass* view) {
     CTarlenApp* app = TarlenApp();
     auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
         app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr);
     if (masterFiles != nullptr)
-        tx::cards::OpenViewFromList(*masterFiles, tx::rec::Client::kTable, pos,
-                                    RUNTIME_CLASS(CHistoriqueView));
+        tx::cards::OpenViewFromList(*masterFiles, table, pos, view);
+}
+
+// The history of a customer's sales lines.
+void OpenHistory(EDataTable&, int32_t pos) {
+    OpenRecordView(tx::rec::Client::kTable, pos, RUNTIME_CLASS(CHistoriqueView));
 }
 
 } // namespace
@@ -94,6 +106,11 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
     CTarlenApp::SetTransferCommands(RunOrdersCommand);
     app.GetIdleRotation().Install(IdleTask::SmsAndReports, ReportSmsErrors);
     RegisterListHistory(tx::rec::Client::kTable, OpenHistory);
+    // The periodic invoices of a customer or of a customer family.
+    for (const uint32_t table : {tx::rec::Client::kTable, tx::rec::FamCli::kTable})
+        RegisterListPeriodic(table, [table](EDataTable&, int32_t pos) {
+            OpenRecordView(table, pos, RUNTIME_CLASS(CFacturesPeriodiquesView));
+        });
 }
 
 } // namespace tx::shell

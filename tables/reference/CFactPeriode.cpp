@@ -11,6 +11,7 @@
 #include "tables/company/TitrePiece.h"
 #include "tables/parties/PartyKeys.h"
 
+#include <array>
 #include <cstring>
 #include <set>
 #include <string>
@@ -25,8 +26,11 @@ constexpr uint8_t kTiersClient = 0, kTiersFamille = 1;
 constexpr uint8_t kFactureModele = 20;
 constexpr int kKeyTiers = 1, kKeyModele = 3;
 constexpr int kPrefixWidth = 4;
-// Key 0 of the alerts: the customer then the model document, the first bytes of the record.
+// Key 0 of the alerts: the customer, the model document's prefix and number, the done flag.
 constexpr size_t kAlerteKeyWidth = 20;
+// Key 1 of the alerts leads with the done flag; key 4 of the periodic invoices with the alert
+// flags.
+constexpr int kKeyAlertesEnCours = 1, kKeyAlertes = 4;
 
 // Key 3: the model document's kind, prefix and number.
 struct ModeleKey {
@@ -37,6 +41,18 @@ struct ModeleKey {
         std::memcpy(bytes + 1 + kPrefixWidth, &number, sizeof number);
     }
 };
+
+std::array<unsigned char, kAlerteKeyWidth>
+AlerteKey(std::string_view client, std::string_view prefix, int32_t number, bool done) {
+    std::array<unsigned char, kAlerteKeyWidth> key{};
+    const auto code = CodeKey(client);
+    std::memcpy(key.data(), code.data(), code.size());
+    std::memcpy(key.data() + code.size(), prefix.data(),
+                std::min(prefix.size(), size_t(kPrefixWidth)));
+    std::memcpy(key.data() + code.size() + kPrefixWidth, &number, sizeof number);
+    key[kAlerteKeyWidth - 1] = done ? 1 : 0;
+    return key;
+}
 
 Chaine Res(uint32_t id) {
     return ResourceText(id);
@@ -223,20 +239,36 @@ bool CFAlerte::IsInFilter() {
     if (customers.GetEqual(0, key.data(), int(key.size())) >= 0 &&
         !tx::rec::Client(customers.GetBuffer()).CompteBloque())
         return true;
-    // The record under test is not yet the current one: delete it through its unique key.
+    // The record under test is not yet the current one: delete it through its key.
     CFAlerte gone;
-    if (gone.GetEqual(0, GetBuffer(), int(kAlerteKeyWidth)) >= 0)
+    const auto r = Rec();
+    if (gone.GetEqual(
+            0,
+            AlerteKey(r.CodeClient(), r.PiecePrefixe(), r.PieceNumero(), r.bTraitee() != 0).data(),
+            int(kAlerteKeyWidth)) >= 0)
         gone.DeleteOne(-1);
     return false;
 }
 
-int32_t CFAlerte::FindAlerte(std::string_view client, uint8_t kind, std::string_view prefix,
-                             int32_t number) {
-    // Key 0: the customer, then the model document.
-    const auto code = CodeKey(client);
-    const ModeleKey modele(kind, prefix, number);
-    unsigned char key[tx::parties::kCodeWidth + sizeof modele.bytes];
-    std::memcpy(key, code.data(), code.size());
-    std::memcpy(key + code.size(), modele.bytes, sizeof modele.bytes);
-    return GetEqual(0, key, int(sizeof key));
+int32_t CFAlerte::FindAlerte(std::string_view client, std::string_view prefix, int32_t number) {
+    return GetEqual(0, AlerteKey(client, prefix, number, false).data(), int(kAlerteKeyWidth));
+}
+
+void CFAlerte::SetRangeEnCours() {
+    const unsigned char pending = 0;
+    SetCurKey(kKeyAlertesEnCours);
+    SetKeyRange(kKeyAlertesEnCours, &pending, 1, nullptr, 0);
+}
+
+bool CFactPeriode::GetAlerteEnCours(CFAlerte& alertes) {
+    const auto r = Rec();
+    return r.AlerteTraitee() &&
+           alertes.FindAlerte(r.CodeTiers(), r.PiecePrefixe(), r.PieceNumero()) >= 0;
+}
+
+void CFactPeriode::SetRangeAlertesAVerifier() {
+    // Key 4: alert raised, then alerts on.
+    const unsigned char onNotRaised[] = {0, 1};
+    SetCurKey(kKeyAlertes);
+    SetKeyRange(kKeyAlertes, onNotRaised, int(sizeof onNotRaised), nullptr, 0);
 }

@@ -12,6 +12,8 @@
 
 #include <string_view>
 
+class CFAlerte;
+
 class CFactPeriode : public GDataTable {
 public:
     CFactPeriode();
@@ -39,6 +41,10 @@ public:
     bool CalcDateSuivanteTrim(bool first, EDate from);
     // The date from which the alert is due; false when it did not change.
     bool CalcDateAlerte();
+    // Whether the alert of the periodic invoice is raised and still pending in `alertes`.
+    bool GetAlerteEnCours(CFAlerte& alertes);
+    // The periodic invoices whose alert is on and not yet raised.
+    void SetRangeAlertesAVerifier();
 
     // Removes the periodic invoices whose model is the document being deleted, and clears the
     // periodic-invoicing flag of the customers left without any; false when one write failed.
@@ -93,7 +99,8 @@ public:
     int32_t GetEqualKey(const void* key, int keyNumber, int length) {
         return GetEqual(keyNumber, key, length);
     }
-    // Reads the alert of a customer's periodic invoice of a model document.
-    int32_t FindAlerte(std::string_view client, uint8_t kind, std::string_view prefix,
-                       int32_t number);
+    // Reads the pending alert of a customer's periodic invoice of a model document.
+    int32_t FindAlerte(std::string_view client, std::string_view prefix, int32_t number);
+    // The pending alerts (not done), by alert date.
+    void SetRangeEnCours();
 };

@@ -194,8 +194,7 @@ bool CFactPeriode::CalcDateAlerte() {
     r.SetDateAlerte(alerte);
     if (r.AlerteTraitee()) {
         CFAlerte alertes;
-        if (alertes.FindAlerte(r.CodeTiers(), r.TypePiece(), r.PiecePrefixe(), r.PieceNumero()) >=
-            0) {
+        if (alertes.FindAlerte(r.CodeTiers(), r.PiecePrefixe(), r.PieceNumero()) >= 0) {
             alertes.Rec().SetbTraitee(true);
             alertes.Update();
         }

@@ -181,9 +181,9 @@ TEST_F(FactPeriodeTest, NewAlertMarksThePendingOneDealtWith) {
     r.SetAlerteTraitee(true);
     ASSERT_TRUE(table.CalcDateSuivante(false));
     EXPECT_FALSE(r.AlerteTraitee());
-    ASSERT_GE(alertes.FindAlerte("C1", 20, "FA", 7), 0);
+    EXPECT_LT(alertes.FindAlerte("C1", "FA", 7), 0) << "no alert left pending";
+    ASSERT_GE(alertes.GetFirst(), 0);
     EXPECT_TRUE(alertes.Rec().bTraitee());
-    EXPECT_LT(alertes.FindAlerte("C1", 20, "FA", 8), 0);
 }
 
 TEST_F(FactPeriodeTest, DescriptionOfTheFrequency) {
