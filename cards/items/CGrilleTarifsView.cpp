@@ -11,11 +11,11 @@
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
 #include "windows/CardView.h"
-#include "platform/ui/Menu.h"
 #include "windows/InPlaceControl.h"
 
 #include <cstring>
