@@ -11,6 +11,7 @@
 #include "dossier/AppContext.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
@@ -29,6 +30,8 @@ ON_COMMAND_RANGE(CGrilleTarifsView::kPercentage, CGrilleTarifsView::kPercentage,
 ON_COMMAND_RANGE(CGrilleTarifsView::kValue, CGrilleTarifsView::kValue, OnDiscountKind)
 ON_COMMAND_RANGE(CGrilleTarifsView::kTakeItemPrices, CGrilleTarifsView::kKeepOwnPrices,
                  OnItemPrices)
+ON_COMMAND_RANGE(CGrilleTarifsView::kDeleteItemLine, CGrilleTarifsView::kDeleteFamilyLine,
+                 OnDeleteLine)
 END_MESSAGE_MAP()
 
 namespace {
@@ -139,6 +142,18 @@ bool PriceGridLinesMsg::OnModifyControl(uint32_t column, const Chaine&) {
     if (GetGrid())
         GetGrid()->RedrawLine();
     return true;
+}
+
+void PriceGridLinesMsg::OnMenu(int zone, CPoint point) {
+    CMenu menu;
+    EGrid* grid = GetGrid();
+    const bool items = m_kind == CGrilleTarifsView::kItemLines;
+    if (zone != 2 || !grid || grid->GetRowCount() == 0 || !menu.LoadMenu(items ? 4867 : 4868))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        grid->ClientToScreen(&point);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, &m_card);
+    }
 }
 
 } // namespace tx::cards::items
@@ -291,6 +306,10 @@ void CGrilleTarifsView::OnItemPrices(UINT id) {
     }
     RestrictLines();
     SendMessage(tx::windows::kMsgFieldModified, id, 0);
+}
+
+void CGrilleTarifsView::OnDeleteLine(UINT id) {
+    Grid(id == kDeleteItemLine ? kItemLines : kFamilyLines).OnDelete();
 }
 
 void CGrilleTarifsView::OnRecordSaved() {

@@ -27,6 +27,8 @@ public:
     void AfterWriteLine() override;
     void AfterDeleteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    // The lines' menu: delete the line, take or leave the items' prices.
+    void OnMenu(int zone, CPoint point) override;
 
 private:
     CGTArtFam& Lines();
@@ -48,6 +50,8 @@ public:
         kValue = 26121,
         kTakeItemPrices = 20406,
         kKeepOwnPrices = 20407,
+        kDeleteItemLine = 20269,
+        kDeleteFamilyLine = 20270,
     };
 
     CGrilleTarifsView();
@@ -75,6 +79,7 @@ protected:
     void OnRounding(UINT id);
     void OnDiscountKind(UINT id);
     void OnItemPrices(UINT id);
+    void OnDeleteLine(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -23,6 +23,8 @@ enum : UINT {
     kStatsValuePlace = 25761,
     kStatsTurnoverPlace = 25762,
 };
+// Wide enough for a month and its year, or a warehouse's name.
+constexpr int kStatsHeadingWidth = 90;
 constexpr UINT kStatsGridPlaces[] = {kStatsQuantityPlace, kStatsValuePlace, kStatsTurnoverPlace};
 constexpr StatGridKind kStatsGridKinds[] = {StatGridKind::StockQuantity, StatGridKind::StockValue,
                                             StatGridKind::Turnover};
@@ -118,6 +120,7 @@ BOOL CardStatsPage::OnInitDialog() {
         m_sources[size_t(v)]->SetThousands(IsButtonChecked(kStatsThousands));
         tx::windows::CreateInPlaceOf(m_grids[size_t(v)], *this, kStatsGridPlaces[v]);
         m_grids[size_t(v)].SetDataSource(m_sources[size_t(v)].get());
+        m_grids[size_t(v)].SetSideHeadingWidth(kStatsHeadingWidth);
     }
     if (!m_hasTabs)
         // The grids take the place of the tabs.
@@ -239,6 +242,7 @@ BOOL CardStockStatePage::OnInitDialog() {
     m_source.SetRows(std::move(headings));
     tx::windows::CreateInPlaceOf(m_grid, *this, kStatsQuantityPlace);
     m_grid.SetDataSource(&m_source);
+    m_grid.SetSideHeadingWidth(kStatsHeadingWidth);
     return TRUE;
 }
 

@@ -216,6 +216,9 @@ TEST_F(FamilyCardsTest, ANewFamilyIsCheckedBeforeItIsWritten) {
     EXPECT_EQ(family.bCalculTTCAchatCoef(), ArticleSociete::Get().calculTTCAchatCoef);
     for (int n = 0; n < 5; ++n)
         EXPECT_EQ(family.Arrondi(n), ArticleSociete::Get().calculTTCAchatCoef);
+    CWnd* recomputeCoefficients = PageControl(*card, CFamilleView::kRounding, 25887);
+    ASSERT_NE(recomputeCoefficients, nullptr);
+    EXPECT_EQ(recomputeCoefficients->SendMessage(BM_GETCHECK), 1) << "a new family's choice";
     Type(card->GetDlgItem(kFamilyLabel), "Nouvelle famille");
     EXPECT_EQ(Save(*card, {{IDOK, "Vous devez saisir un code"}}), "");
     EXPECT_TRUE(card->IsModified());

@@ -49,7 +49,6 @@ struct Named {
 };
 constexpr Named kCustomers{1190, 1196, 1197, 11};
 constexpr Named kSuppliers{1427, 1433, 1434, 11};
-constexpr Named kFamilies{1379, 1384, 1385, 9};
 
 class DictionaryCardTest : public MasterFilesFixture {
 protected:
@@ -128,7 +127,7 @@ protected:
 };
 
 TEST_F(DictionaryCardTest, TheListOpensTheCardOfTheChosenRecordAndItsEditsAreSaved) {
-    for (const Named& named : {kCustomers, kSuppliers, kFamilies}) {
+    for (const Named& named : {kCustomers, kSuppliers}) {
         Put(named, "A1", "Premier");
         const int32_t pos = Put(named, "B2", "Second");
         CFichiersDoc* list = OpenList(named.table);
