@@ -6,6 +6,7 @@
 #include "documents/CPiece.h"
 #include "dossier/AppContext.h"
 #include "tables/base/TextesCles.h"
+#include "tables/items/AlgoModificationTvaArticle.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 
@@ -74,8 +75,8 @@ bool MajPrixAchatPiece::MajArticle(CArticle& articles, CLigne& ligne) {
         tx::rec::Ligne(ligne.GetBuffer()).SetPrixAchat(l.PrixUnitaireHT() - l.FraisApproche());
         ligne.Update(-1);
     }
+    const bool familleGardePrix = FamilleGardePrix(articles);
     const bool famille = articles.ChargeDefautsFamille();
-    const bool familleGardePrix = famille && articles.Famille().Rec().ReglageFamInit() != 0;
     if (m_piece.IsEnDevise())
         articles.CalcPrixDevise(m_piece.Rec().TauxDevise());
     const EDate dateLigne = l.DateLigne();

@@ -13,6 +13,7 @@
 #include "stock/prices/CMAJTarifsDoc.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/AlgoModificationTvaArticle.h"
 
 IMPLEMENT_DYNCREATE(CMAJTarifsView, EFormView)
 
@@ -235,8 +236,7 @@ void CMAJTarifsView::Recalcule(uint32_t variable) {
     MAJArt ligne = doc->Lignes().Rec();
     if (m_article.GetEqualCode(ligne.CodeArticle()) < 0)
         return;
-    const bool familleGardePrix =
-        m_article.ChargeDefautsFamille() && m_article.Famille().Rec().ReglageFamInit() != 0;
+    const bool familleGardePrix = FamilleGardePrix(m_article);
     Article a = m_article.Rec();
     a.SetNouveauPrixAchat(ligne.PrixAchat());
     // The new prices are reckoned with the VAT codes the line will apply.

@@ -88,6 +88,10 @@ void MajListe(CArticle& articles, MAJArt& ligne, int n) {
 
 } // namespace
 
+bool FamilleGardePrix(CArticle& articles) {
+    return articles.ChargeDefautsFamille() && articles.Famille().Rec().ReglageFamInit() != 0;
+}
+
 void CAlgoModificationTvaArticleTarif::SetParam(IParamAlgoModif* param) {
     m_param = dynamic_cast<CParamAlgoModificationTvaArticleTarif*>(param);
 }
@@ -101,8 +105,7 @@ int CAlgoModificationTvaArticleTarif::Execute() {
     CArticle articles;
     if (articles.GetEqualCode(code) < 0)
         return -1;
-    const bool familleGardePrix =
-        articles.ChargeDefautsFamille() && articles.Famille().Rec().ReglageFamInit() != 0;
+    const bool familleGardePrix = FamilleGardePrix(articles);
     if (ligne.MajFournisseur() != 0)
         MajFournisseursPrincipaux(code, ligne);
     Article a = articles.Rec();

@@ -8,6 +8,10 @@
 
 class CArticle;
 
+// Whether the family of the items table's current item keeps the selling prices when the cost
+// changes (the coefficients then follow the prices); false when the family is not found.
+bool FamilleGardePrix(CArticle& articles);
+
 // A proposal line of the price-update work table (its record buffer, not owned).
 class CParamAlgoModificationTvaArticleTarif : public IParamAlgoModif {
 public:
