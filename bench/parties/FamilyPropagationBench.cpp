@@ -1,5 +1,6 @@
 // A customer family's new discount given to its 10,000 customers: the whole propagation (each
-// customer locked, changed and rewritten, all in one transaction), timed per run.
+// customer locked, changed and rewritten, all in one transaction), against the baseline of the
+// same walk rewriting each customer's discount directly in one transaction.
 #include "dictionary/rec/FamCli.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/CClient.h"
@@ -53,6 +54,27 @@ void PropagateDiscount(benchmark::State& state) {
     state.counters["members"] = kFamilyMembers;
 }
 BENCHMARK(PropagateDiscount)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RewriteDiscountBaseline(benchmark::State& state) {
+    FamilyOfTenThousand();
+    double discount = 100;
+    for (auto _ : state) {
+        CClient clients;
+        clients.LireContacts = 0;
+        clients.MajAdressesDefaut = 0;
+        clients.SetCurKey(4);
+        const char family[7] = "BOUL";
+        clients.SetKeyRange(4, family, 7, nullptr, 0);
+        TableTransaction transaction(clients);
+        discount += 1;
+        for (int32_t pos = clients.GetFirst(); pos >= 0; pos = clients.GetNext()) {
+            clients.Rec().SetTauxRemise(discount);
+            clients.Update(pos);
+        }
+        transaction.Finish(true);
+    }
+}
+BENCHMARK(RewriteDiscountBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

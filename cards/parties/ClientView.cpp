@@ -109,8 +109,8 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
     for (CPropertyPage* page : m_byPage)
         if (page) {
             pages.push_back(static_cast<tx::parties::RecordPage*>(page));
-            if (auto* clientPage = dynamic_cast<tx::parties::ClientPage*>(page))
-                m_pages.push_back(clientPage);
+            if (page != m_notes.get())
+                m_pages.push_back(pages.back());
         }
     m_sheet = tx::parties::MakePageTree(*this, kPagesPlace, pages);
     if (!m_sheet)
@@ -143,7 +143,7 @@ void CClientView::LoadPages() {
     m_copies->Clear(m_code);
     m_code = std::string(Client(GetRecordBuffer()).sCliCode());
     m_copies->Load(m_code);
-    for (tx::parties::ClientPage* page : m_pages)
+    for (tx::parties::RecordPage* page : m_pages)
         page->Reload();
     tx::parties::ReadMemo(m_memo, kCustomerMemoKind, Chaine(m_code.c_str()), GetPosition() == -1);
     // The notes are shown again only when their page is in front.
@@ -277,6 +277,6 @@ void CClientView::OnRecordSaved() {
         return;
     m_copies->StoreSaved(m_code, GetRecordBuffer(), tx::parties::CompanyCountry(), *customers,
                          customers->MajAdressesDefaut);
-    for (tx::parties::ClientPage* page : m_pages)
+    for (tx::parties::RecordPage* page : m_pages)
         page->Reload();
 }

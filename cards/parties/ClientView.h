@@ -95,7 +95,8 @@ private:
     std::unique_ptr<tx::parties::CCliModeles> m_models;
     std::array<CPropertyPage*, kPageCount> m_byPage{};
     std::vector<std::unique_ptr<tx::parties::ClientPage>> m_otherPages;
-    std::vector<tx::parties::ClientPage*> m_pages;
+    // The pages that show the record again when it is loaded (all but the notes).
+    std::vector<tx::parties::RecordPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.
     std::unique_ptr<EPropertySheet> m_sheet;
 };

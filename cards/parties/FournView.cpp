@@ -1,6 +1,7 @@
 #include "cards/parties/FournView.h"
 
 #include "cards/parties/BankDetails.h"
+#include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
@@ -91,10 +92,11 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_bank = std::make_unique<tx::parties::CFrnBanque>(*this);
     m_account = std::make_unique<tx::parties::CFrnCompte>(*this);
     m_purchase = std::make_unique<tx::parties::CFrnAchat>(*this);
+    m_items = std::make_unique<tx::parties::CFrnArticles>(*this);
     m_notes = std::make_unique<tx::parties::CFrnInfos>(*this, m_memo, m_notesShown);
     m_miscellaneous = std::make_unique<tx::parties::CFrnDivers>(*this);
-    m_pages = {m_addresses.get(), m_contacts.get(), m_bank.get(),         m_account.get(),
-               m_purchase.get(),  m_notes.get(),    m_miscellaneous.get()};
+    m_pages = {m_addresses.get(), m_contacts.get(), m_bank.get(),  m_account.get(),
+               m_purchase.get(),  m_items.get(),    m_notes.get(), m_miscellaneous.get()};
     m_sheet = tx::parties::MakePageTree(*this, kFournPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;
@@ -270,6 +272,7 @@ BOOL CFournView::ValidateRecord() {
     }
     m_addresses->SavePending();
     m_contacts->SaveContact();
+    m_items->StoreLinks(m_filedCode);
     Fourn record(GetRecordBuffer());
     // The account keeps letters, digits, blanks and dots only.
     std::string account(record.CompteComptable());

@@ -1,8 +1,8 @@
 // The card of one supplier: its code, civility, name and family above a tree of pages
-// (addresses, contacts, bank and payment, account, purchase, notes, miscellaneous). The contacts
-// and addresses are edited in working copies of the card, shared with the customer card's pages,
-// so that nothing reaches the stored tables before the supplier itself is saved. A family newly
-// chosen may give the supplier its settings; a code typed rebuilds the accounting account.
+// (addresses, contacts, bank and payment, account, purchase, items, notes, miscellaneous). The
+// contacts and addresses are edited in working copies of the card, shared with the customer card's
+// pages, so that nothing reaches the stored tables before the supplier itself is saved. A family
+// newly chosen may give the supplier its settings; a code typed rebuilds the accounting account.
 // Saving asks about an IBAN whose key does not hold, drops a BIC that is none, checks the
 // account number, requires a code, stamps the last change, writes the notes, then replaces the
 // supplier's contacts and addresses with the card's and copies the principal addresses into
@@ -28,6 +28,7 @@ class CFrnContact;
 class CFrnBanque;
 class CFrnCompte;
 class CFrnAchat;
+class CFrnArticles;
 class CFrnInfos;
 class CFrnDivers;
 } // namespace tx::parties
@@ -36,7 +37,7 @@ class CFournView : public tx::parties::ReferenceCard, public tx::parties::PartyC
     DECLARE_DYNCREATE(CFournView)
 public:
     // Pages in the order of the tree.
-    enum Page { kAddresses, kContacts, kBank, kAccount, kPurchase, kNotes, kMiscellaneous };
+    enum Page { kAddresses, kContacts, kBank, kAccount, kPurchase, kItems, kNotes, kMiscellaneous };
 
     CFournView();
     ~CFournView() override;
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<tx::parties::CFrnBanque> m_bank;
     std::unique_ptr<tx::parties::CFrnCompte> m_account;
     std::unique_ptr<tx::parties::CFrnAchat> m_purchase;
+    std::unique_ptr<tx::parties::CFrnArticles> m_items;
     std::unique_ptr<tx::parties::CFrnInfos> m_notes;
     std::unique_ptr<tx::parties::CFrnDivers> m_miscellaneous;
     std::vector<tx::parties::RecordPage*> m_pages;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace tx::parties {
 
@@ -99,8 +100,11 @@ void PaymentTermsControls::OnTermKind(unsigned char* record, UINT id) {
 
 bool PaymentTermsControls::TakeMethod(unsigned char* record, const unsigned char* methodCode) {
     const unsigned char* method = record ? ReadMethod(methodCode) : nullptr;
-    const bool taken =
-        method && std::memcmp(record + m_terms + kTermCode, method, kTermCodeWidth) != 0;
+    auto code = [](const unsigned char* text) {
+        const auto* chars = reinterpret_cast<const char*>(text);
+        return std::string_view(chars, strnlen(chars, kTermCodeWidth));
+    };
+    const bool taken = method && code(record + m_terms + kTermCode) != code(method);
     if (taken)
         CopyPaymentTerms(method, record + m_terms);
     Update(record, methodCode);

@@ -3,10 +3,12 @@
 #include "core/AppServices.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/CFourn.h"
+#include "tables/reference/CFactPeriode.h"
 
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tx::parties {
 
@@ -31,19 +33,48 @@ long CountMembers(GDataTable& members, int key, std::string_view family) {
     return count;
 }
 
-// Walks the members of `family`, each locked, changed by `apply`, rewritten and shown by
+// The customer's stored periodic invoices replaced with the family's models (the customer
+// card's own copy of them is what CClient::AppliqueFamille replaces); false when one cannot be
+// written.
+bool ReplacePeriodicInvoices(CFactPeriode& stored, CFactPeriode& models, std::string_view family,
+                             std::string_view customer) {
+    constexpr uint8_t kCustomerInvoices = 0, kFamilyModels = 1;
+    stored.SetRangeTiers(kCustomerInvoices, customer);
+    if (stored.GetFirst() >= 0 && !stored.DeleteLoop())
+        return false;
+    models.SetRangeTiers(kFamilyModels, family);
+    for (int32_t pos = models.GetFirst(); pos >= 0; pos = models.GetNext()) {
+        stored.InitBuffer();
+        std::memcpy(stored.GetBuffer(), models.GetBuffer(), tx::rec::FactPeriode::kStoredLength);
+        stored.Rec().SetTypeTiers(kCustomerInvoices);
+        stored.Rec().SetCodeTiers(customer);
+        if (stored.Insert() < 0)
+            return false;
+    }
+    return true;
+}
+
+// Walks the members of `family`, each locked, changed by `apply` (false: it failed), rewritten
+// and shown by
 // `describe` (code, name) in the progress window, all in one transaction.
 long ApplyToMembers(GDataTable& members, int key, std::string_view family,
-                    const std::function<void()>& apply,
+                    const std::function<bool()>& apply,
                     const std::function<std::pair<std::string, std::string>()>& describe,
                     IProgressDlg* progress) {
+    // The members are listed first: they all share the family's key, and a walk that rewrites
+    // each would seek its place again among all the others after every write.
     RangeFamily(members, key, family);
+    std::vector<int32_t> positions;
+    for (int32_t pos = members.GetFirst(); pos >= 0; pos = members.GetNext())
+        positions.push_back(pos);
     // Leaving early rolls every member back.
     TableTransaction transaction(members);
     if (!transaction.Started())
         return -1;
     long changed = 0;
-    for (int32_t pos = members.GetFirst(); pos >= 0; pos = members.GetNext()) {
+    for (int32_t pos : positions) {
+        if (members.RePos(pos) < 0)
+            return -1;
         if (progress) {
             const auto [code, name] = describe();
             progress->SetTexts(code.c_str(), name.c_str());
@@ -52,8 +83,7 @@ long ApplyToMembers(GDataTable& members, int key, std::string_view family,
         }
         if (!members.Lock(pos))
             return -1;
-        apply();
-        if (members.Update(pos) < 0)
+        if (!apply() || members.Update(pos) < 0)
             return -1;
         ++changed;
     }
@@ -80,9 +110,14 @@ long PropagateCustomerFamily(const tx::rec::FamCli& family, const CClient::Choix
     // The settings leave the contacts and the address blocks as they are.
     customers.LireContacts = 0;
     customers.MajAdressesDefaut = 0;
+    CFactPeriode storedInvoices, familyModels;
     return ApplyToMembers(
         customers, kCustomerFamilyKey, family.CodeFam(),
-        [&] { customers.AppliqueFamille(family, choices); },
+        [&] {
+            customers.AppliqueFamille(family, choices);
+            return ReplacePeriodicInvoices(storedInvoices, familyModels, family.CodeFam(),
+                                           customers.Rec().sCliCode());
+        },
         [&] {
             return std::pair{std::string(customers.Rec().sCliCode()),
                              std::string(customers.Rec().sCliRaisonSoc())};
@@ -97,7 +132,10 @@ long PropagateSupplierFamily(const tx::rec::FamilleFourn& family, bool account, 
     suppliers.MajAdresses = 0;
     return ApplyToMembers(
         suppliers, kSupplierFamilyKey, family.CodeFam(),
-        [&] { suppliers.AppliqueFamille(family, account, type); },
+        [&] {
+            suppliers.AppliqueFamille(family, account, type);
+            return true;
+        },
         [&] {
             return std::pair{std::string(suppliers.Rec().sFrnCode()),
                              std::string(suppliers.Rec().sFrnRaisonSoc())};

@@ -261,7 +261,8 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
 // An impossible date is told with what was typed, and stays on the card to be corrected;
 // nothing is written until it is.
 TEST_F(CardEditingTest, AnImpossibleDateIsToldAndKeptUntilCorrected) {
-    constexpr uint32_t kSuppliers = 1427, kCreated = 31319, kCreatedOffset = 879;
+    // The supplier card's account opening date; the account itself is required at save.
+    constexpr uint32_t kSuppliers = 1427, kCreated = 1466, kCreatedOffset = 453, kAccount = 2413;
     const int32_t position = PositionOf(kSuppliers, "F0001");
     ASSERT_GE(position, 0);
     auto created = [&] {
@@ -280,6 +281,7 @@ TEST_F(CardEditingTest, AnImpossibleDateIsToldAndKeptUntilCorrected) {
     CFichiersView* card = CardBeside(*m_list);
     ASSERT_NE(card, nullptr);
     const std::string before = created();
+    Type(*card, kAccount, "401F0001");
     Type(*card, kCreated, "31/02/2026");
     {
         ModalScript script;

@@ -9,6 +9,7 @@
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "tables/parties/FamilyPropagation.h"
+#include "tables/reference/CFactPeriode.h"
 #include "tests/shell/ProgramListsTest.h"
 
 #include <QAbstractButton>
@@ -146,9 +147,16 @@ TEST_F(PartyFamilyCardsTest, ASupplierFamilysNewTypeIsAppliedToItsSuppliers) {
 }
 
 // The progress window cancelled at the third customer: the propagation answers -1 and no
-// customer changed; run to its end it changes the four.
+// customer changed; run to its end it changes the four, whose periodic invoices become the
+// family's model.
 TEST_F(PartyFamilyCardsTest, APropagationCancelledHalfWayChangesNoMember) {
     CustomerFamily(4);
+    CFactPeriode invoices;
+    invoices.InitBuffer();
+    invoices.Rec().SetTypeTiers(1);
+    invoices.Rec().SetCodeTiers("FAMX");
+    invoices.Rec().SetFrequence(2);
+    ASSERT_GE(invoices.Insert(), 0);
     class CancelAt : public IProgressDlg {
     public:
         explicit CancelAt(int member) : m_member(member) {}
@@ -175,6 +183,10 @@ TEST_F(PartyFamilyCardsTest, APropagationCancelledHalfWayChangesNoMember) {
     CancelAt never(1000);
     EXPECT_EQ(tx::parties::PropagateCustomerFamily(family, choices, &never), 4);
     EXPECT_EQ(CustomersWithDiscount(30), 4);
+    invoices.SetRangeTiers(0, "FX002");
+    ASSERT_GE(invoices.GetFirst(), 0);
+    EXPECT_EQ(invoices.Rec().Frequence(), 2);
+    EXPECT_LT(invoices.GetNext(), 0);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // suppliers list as the menu opens it: a new supplier saved with its addresses, contacts, bank
 // and notes; the bank and code checks; a family's settings taken on request; the payment terms;
 // an outside document's link; and the right the card asks.
+#include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/ModeRegl.h"
@@ -48,6 +51,7 @@ enum : UINT {
     kSupLink = 28159,
     kSupOpenLink = 28161,
     kSupTradeEu = 25504,
+    kSupLinkItem = 31830,
 };
 
 class SupplierCardTest : public tx::test::ProgramListsTest {
@@ -224,6 +228,41 @@ TEST_F(SupplierCardTest, ALinkLongerThanItsFieldIsToldAndCut) {
         ->insert("b");
     EXPECT_EQ(told.Verify(), "");
     EXPECT_EQ(std::string(Fourn(card->GetRecordBuffer()).LienExterne()), link);
+}
+
+// On the items page a line naming no item is refused; a line naming an item comes with the
+// item's purchase price, and the supplier's links are stored when the supplier is saved.
+TEST_F(SupplierCardTest, TheItemsBoughtFromTheSupplierAreStoredWithIt) {
+    GDataTable items(int(tx::rec::Article::kTable));
+    ASSERT_GE(items.GetFirst(), 0);
+    const std::string item(tx::rec::Article(items.GetBuffer()).Code());
+    const double price = tx::rec::Article(items.GetBuffer()).PxAchat();
+    CFournView* card = NewSupplier();
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kSupSupplierCode), "ITM");
+    Type(card->GetDlgItem(kSupSupplierName), "Grossiste");
+    card->ShowPage(CFournView::kItems);
+    QApplication::processEvents();
+    EGrid& grid =
+        static_cast<tx::parties::CFrnArticles*>(card->GetPage(CFournView::kItems))->Grid();
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, "Code article incorrect");
+        ASSERT_TRUE(grid.OnInsert(-1));
+        grid.SetCellText(kSupLinkItem, "INCONNU");
+        EXPECT_FALSE(grid.SaveCurrent());
+        EXPECT_EQ(script.Verify(), "");
+    }
+    grid.SetCellText(kSupLinkItem, item.c_str());
+    EXPECT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(Save(*card), "");
+
+    GDataTable links(int(tx::rec::ArtFourn::kTable));
+    char key[28] = {};
+    std::strncpy(key, item.c_str(), 16);
+    std::strncpy(key + 17, "ITM", 10);
+    ASSERT_GE(links.GetEqual(0, key, sizeof key), 0);
+    EXPECT_DOUBLE_EQ(tx::rec::ArtFourn(links.GetBuffer()).PxAchatFourn(), price);
 }
 
 // A user denied the suppliers' right cannot start editing a supplier.

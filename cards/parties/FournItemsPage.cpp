@@ -1,0 +1,169 @@
+#include "cards/parties/FournItemsPage.h"
+
+#include "cards/parties/FournView.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Fourn.h"
+#include "resources/StringIds.h"
+#include "tables/base/RangeRows.h"
+#include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArticle.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/EGridMsg.h"
+
+#include <cstring>
+
+namespace tx::parties {
+
+namespace {
+
+using tx::rec::ArtFourn;
+
+enum : uint32_t {
+    kLinkItemColumn = 31830,
+    kLinkReferenceColumn = 31832,
+    kLinkPriceColumn = 31833,
+    kLinkMultipleColumn = 33940,
+    kLinkWasteColumn = 31835,
+    kLinkFurnitureColumn = 31838,
+};
+constexpr int kLinksBySupplierKey = 1;
+
+// The handler of the items grid: a line belongs to the supplier and names an existing item.
+class SupplierItemLinesMsg : public EGridMsg {
+public:
+    SupplierItemLinesMsg(CFrnArticles& page, CFournView& card) : m_page(page), m_card(card) {}
+
+    void BeforeInsertLine(const unsigned char*, const unsigned char*) override {
+        Line().SetCodeFournisseur(std::string(m_page.RowsCode()));
+    }
+    bool OnModifyControl(uint32_t column, const Chaine&) override {
+        // An item chosen comes with its purchase price and reorder multiple.
+        if (column == kLinkItemColumn && ReadItem()) {
+            Line().SetPxAchatFourn(m_items.Rec().PxAchat());
+            Line().SetMultipleReappro(m_items.Rec().MultipleReappro());
+        }
+        return true;
+    }
+    bool BeforeWriteLine() override {
+        if (ReadItem())
+            return true;
+        TaskMessageBox(&m_card, tx::core::ResourceText(tx::res::ids::kCodeArticleIncorrect),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        return false;
+    }
+    void AfterWriteLine() override { m_page.LinesChanged(); }
+    void AfterDeleteLine() override { m_page.LinesChanged(); }
+
+private:
+    ArtFourn Line() { return ArtFourn(GetGrid()->GetData()->GetBuffer()); }
+    bool ReadItem() {
+        char key[tx::rec::Article::kCodeWidth] = {};
+        Line().CodeArticle().copy(key, sizeof key - 1);
+        return key[0] != 0 && m_items.GetEqual(0, key, int(sizeof key)) >= 0;
+    }
+
+    CFrnArticles& m_page;
+    CFournView& m_card;
+    CArticle m_items;
+};
+
+void RangeSupplierLinks(EDataTable& links, std::string_view code) {
+    char key[ArtFourn::kCodeFournisseurWidth] = {};
+    code.copy(key, sizeof key - 1);
+    links.SetCurKey(kLinksBySupplierKey);
+    links.SetKeyRange(kLinksBySupplierKey, key, int(sizeof key), nullptr, 0);
+}
+
+} // namespace
+
+CFrnArticles::CFrnArticles(CFournView& card)
+    : FournPage(card, 4129), m_links(Temporaire{}),
+      m_handler(std::make_unique<SupplierItemLinesMsg>(*this, card)) {}
+
+CFrnArticles::~CFrnArticles() {
+    Restrict(m_rowsCode);
+    DeleteRangeRows(m_links);
+}
+
+BOOL CFrnArticles::OnInitDialog() {
+    FournPage::OnInitDialog();
+    tx::windows::CreateInPlaceOf(m_grid, *this, kItemsGrid);
+    m_grid.AttachMsg(m_handler.get());
+    m_grid.AttachData(&m_links);
+    for (uint32_t column : {kLinkItemColumn, kLinkReferenceColumn, kLinkPriceColumn,
+                            kLinkMultipleColumn, kLinkWasteColumn, kLinkFurnitureColumn})
+        m_grid.AddCol(column);
+    return TRUE;
+}
+
+void CFrnArticles::Restrict(std::string_view code) {
+    RangeSupplierLinks(m_links, code);
+}
+
+BOOL CFrnArticles::OnSetActive() {
+    if (!m_loaded)
+        LoadLinks();
+    return FournPage::OnSetActive();
+}
+
+BOOL CFrnArticles::OnKillActive() {
+    m_grid.SaveCurrent();
+    return FournPage::OnKillActive();
+}
+
+void CFrnArticles::Reload() {
+    Restrict(m_rowsCode);
+    DeleteRangeRows(m_links);
+    m_loaded = m_changed = false;
+    m_rowsCode = std::string(m_card.Code());
+    // Only the page in front shows its lines at once.
+    if (IsWindow() && IsWindowVisible())
+        LoadLinks();
+}
+
+void CFrnArticles::LoadLinks() {
+    m_rowsCode = std::string(m_card.Code());
+    Restrict(m_rowsCode);
+    if (m_card.GetPosition() != -1 && m_links.GetFirst() < 0) {
+        CArtFourn stored;
+        RangeSupplierLinks(stored, m_rowsCode);
+        for (const auto& row : RangeRows(stored)) {
+            std::memcpy(m_links.GetBuffer(), row.data(), ArtFourn::kStoredLength);
+            if (m_links.Insert() < 0)
+                break;
+        }
+        Restrict(m_rowsCode);
+    }
+    m_loaded = true;
+    if (m_grid.IsWindow())
+        m_grid.Reset();
+}
+
+void CFrnArticles::LinesChanged() {
+    m_changed = true;
+    m_card.SendMessage(tx::windows::kMsgFieldModified, kItemsGrid, 0);
+}
+
+void CFrnArticles::StoreLinks(std::string_view code) {
+    if (!m_loaded || !m_changed)
+        return;
+    m_grid.SaveCurrent();
+    CArtFourn stored;
+    RangeSupplierLinks(stored, code);
+    if (!DeleteRangeRows(stored))
+        return;
+    Restrict(m_rowsCode);
+    for (const auto& row : RangeRows(m_links)) {
+        std::memcpy(stored.GetBuffer(), row.data(), ArtFourn::kStoredLength);
+        ArtFourn(stored.GetBuffer()).SetCodeFournisseur(std::string(code));
+        if (stored.Insert() < 0)
+            break;
+    }
+    m_changed = false;
+}
+
+} // namespace tx::parties

@@ -1,0 +1,52 @@
+// The items page of the supplier card: the supplier's item links in an editable grid over a
+// working copy, loaded the first time the page is shown after a record is shown. A line names
+// an existing item (its purchase price and reorder multiple come with it); the card replaces the
+// supplier's stored links with the working rows when it saves a supplier whose lines changed.
+#pragma once
+
+#include "cards/parties/FournPages.h"
+#include "tables/items/CArtFourn.h"
+#include "windows/controls/EGrid.h"
+
+#include <memory>
+#include <string>
+
+class EGridMsg;
+
+namespace tx::parties {
+
+class CFrnArticles : public FournPage {
+public:
+    enum : UINT { kItemsGrid = 25136 };
+
+    explicit CFrnArticles(CFournView& card);
+    ~CFrnArticles() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    // The card shows another record: the working rows are dropped until the page is shown.
+    void Reload() override;
+    // The supplier's stored links replaced with the working rows, when lines changed since the
+    // record was shown; stops at the first row that cannot be written.
+    void StoreLinks(std::string_view code);
+    // A line was written or deleted.
+    void LinesChanged();
+    EGrid& Grid() { return m_grid; }
+    // The code the working rows are filed under (the supplier's when the page was loaded).
+    std::string_view RowsCode() const { return m_rowsCode; }
+
+private:
+    // The working rows of `code`.
+    void Restrict(std::string_view code);
+    void LoadLinks();
+
+    CArtFourn m_links;
+    std::string m_rowsCode;
+    bool m_loaded = false;
+    bool m_changed = false;
+    std::unique_ptr<EGridMsg> m_handler;
+    EGrid m_grid;
+};
+
+} // namespace tx::parties
