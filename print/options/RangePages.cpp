@@ -33,21 +33,8 @@ void CRangeOptionPage::DoDataExchange(CDataExchange* pDX) {
     for (size_t i = 0; i < m_edits.size(); ++i)
         if (GetDlgItem(int(m_controls[i])) != nullptr)
             DDX_Control(pDX, int(m_controls[i]), *m_edits[i]);
-}
-
-void CRangeOptionPage::FillChoices(CComboBox& combo, int32_t all, const ChoiceList& choices) {
-    combo.SetItemData(combo.AddString(tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str()),
-                      DWORD_PTR(all));
-    for (const ChoiceList::Item& item : choices.Items())
-        combo.SetItemData(combo.AddString(item.text.c_str()), DWORD_PTR(item.data));
-    combo.SetCurSel(0);
-}
-
-std::optional<int32_t> CRangeOptionPage::TakeChoice(CComboBox& combo, int32_t all) {
-    if (!combo.IsWindow() || combo.GetCurSel() < 0)
-        return std::nullopt;
-    const auto chosen = int32_t(combo.GetItemData(combo.GetCurSel()));
-    return chosen == all ? std::nullopt : std::optional(chosen);
+    if (m_choiceControl != 0 && GetDlgItem(int(m_choiceControl)) != nullptr)
+        DDX_Control(pDX, int(m_choiceControl), m_choice);
 }
 
 BOOL CRangeOptionPage::OnInitDialog() {
@@ -57,6 +44,16 @@ BOOL CRangeOptionPage::OnInitDialog() {
         if (ref && m_edits[i]->IsWindow())
             tx::print::InitRangeEdit(*m_edits[i], m_bounds[i], *ref,
                                      i % 2 == 0 ? LookupEnd::kPlain : LookupEnd::kShowLast);
+    }
+    if (m_choice.IsWindow()) {
+        m_choice.SetItemData(
+            m_choice.AddString(tx::core::ResourceText(tx::res::ids::kTousLesDepots).c_str()),
+            DWORD_PTR(m_choiceAll));
+        ChoiceList choices;
+        FillChoiceList(choices);
+        for (const ChoiceList::Item& item : choices.Items())
+            m_choice.SetItemData(m_choice.AddString(item.text.c_str()), DWORD_PTR(item.data));
+        m_choice.SetCurSel(0);
     }
     return TRUE;
 }
@@ -95,6 +92,10 @@ tx::print::RecordRange CRangeOptionPage::TakeRange() {
     range.codeTo = TakeBound(1);
     range.labelFrom = TakeBound(2);
     range.labelTo = TakeBound(3);
+    if (m_choice.IsWindow() && m_choice.GetCurSel() >= 0)
+        if (const auto chosen = int32_t(m_choice.GetItemData(m_choice.GetCurSel()));
+            chosen != m_choiceAll)
+            range.choice = chosen;
     // A "to" bound on the last record of its list runs to the end of the table. Taken as a
     // label, it would drop the labels that sort after it once case is ignored: the list sorts
     // "alpha" after "Charlie".
@@ -104,32 +105,8 @@ tx::print::RecordRange CRangeOptionPage::TakeRange() {
     return range;
 }
 
-void COptionModeRegl::DoDataExchange(CDataExchange* pDX) {
-    CRangeOptionPage::DoDataExchange(pDX);
-    if (GetDlgItem(IDC_KIND) != nullptr)
-        DDX_Control(pDX, IDC_KIND, m_kind);
-}
-
-BOOL COptionModeRegl::OnInitDialog() {
-    CRangeOptionPage::OnInitDialog();
-    if (!m_kind.IsWindow())
-        return TRUE;
-    ChoiceList kinds;
+void COptionModeRegl::FillChoiceList(ChoiceList& kinds) {
     CModeRegl::FillComboModes(kinds, true, true, true, true);
-    FillChoices(m_kind, kAllKinds, kinds);
-    return TRUE;
-}
-
-tx::print::RecordRange COptionModeRegl::TakeRange() {
-    tx::print::RecordRange range = CRangeOptionPage::TakeRange();
-    range.choice = TakeChoice(m_kind, kAllKinds);
-    return range;
-}
-
-void COptionRepresentant::DoDataExchange(CDataExchange* pDX) {
-    CRangeOptionPage::DoDataExchange(pDX);
-    if (GetDlgItem(IDC_STATE) != nullptr)
-        DDX_Control(pDX, IDC_STATE, m_state);
 }
 
 BOOL COptionRepresentant::OnInitDialog() {
@@ -137,17 +114,10 @@ BOOL COptionRepresentant::OnInitDialog() {
     SetDicoTable(tx::rec::Representant::kTable);
     CRangeOptionPage::OnInitDialog();
     FillFilterCombo();
-    if (m_state.IsWindow()) {
-        ChoiceList states;
-        states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
-        states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
-        FillChoices(m_state, kAllStates, states);
-    }
     return TRUE;
 }
 
-tx::print::RecordRange COptionRepresentant::TakeRange() {
-    tx::print::RecordRange range = CRangeOptionPage::TakeRange();
-    range.choice = TakeChoice(m_state, kAllStates);
-    return range;
+void COptionRepresentant::FillChoiceList(ChoiceList& states) {
+    states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
+    states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
 }

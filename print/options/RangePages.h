@@ -34,7 +34,7 @@ public:
     enum : UINT { IDC_CODE_FROM = 25678, IDC_CODE_TO, IDC_LABEL_FROM, IDC_LABEL_TO };
     // The bounds the edits hold. A text restored from the saved parameters, or typed and not
     // yet left, is first taken as the record it names (or none).
-    virtual tx::print::RecordRange TakeRange();
+    tx::print::RecordRange TakeRange();
 
 protected:
     using Edits = std::array<std::unique_ptr<GEditCombo>, 4>;
@@ -42,9 +42,13 @@ protected:
     CRangeOptionPage(UINT templateId, LookupRef code, std::optional<LookupRef> label, Edits edits,
                      Controls controls = {IDC_CODE_FROM, IDC_CODE_TO, IDC_LABEL_FROM,
                                           IDC_LABEL_TO});
-    // Fills `combo` with "Tous" and `choices`, the first chosen; TakeChoice reads it back.
-    static void FillChoices(CComboBox& combo, int32_t all, const ChoiceList& choices);
-    static std::optional<int32_t> TakeChoice(CComboBox& combo, int32_t all);
+    // A page that also bounds one field to a single value chosen in combo `control`, whose
+    // first entry "Tous" (`all`) takes every value; FillChoiceList gives the other entries.
+    void SetChoice(UINT control, int32_t all) {
+        m_choiceControl = control;
+        m_choiceAll = all;
+    }
+    virtual void FillChoiceList(ChoiceList&) {}
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
@@ -57,6 +61,9 @@ private:
     Edits m_edits; // code from, code to, label from, label to
     Controls m_controls;
     std::array<tx::print::RangeBound, 4> m_bounds;
+    UINT m_choiceControl = 0;
+    int32_t m_choiceAll = 0;
+    CComboBox m_choice;
 };
 
 // A page whose edits are of the table's own lookup classes.
@@ -106,15 +113,12 @@ public:
     static constexpr UINT kTemplate = 4284;
     static constexpr int32_t kAllKinds = 100;
     enum : UINT { IDC_KIND = 26135 };
-    COptionModeRegl() : TRangeOptionPage(kTemplate, LookupRef::ModeRegl, LookupRef::LibModeRegl) {}
-    tx::print::RecordRange TakeRange() override;
+    COptionModeRegl() : TRangeOptionPage(kTemplate, LookupRef::ModeRegl, LookupRef::LibModeRegl) {
+        SetChoice(IDC_KIND, kAllKinds);
+    }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-
-private:
-    CComboBox m_kind;
+    void FillChoiceList(ChoiceList& kinds) override;
 };
 
 // The representatives ("Commerciaux / Vendeurs"), also bounded by their state (active,
@@ -128,13 +132,11 @@ public:
     enum : UINT { IDC_REPR_FROM = 25248, IDC_REPR_TO, IDC_NAME_FROM = 27208, IDC_NAME_TO };
     COptionRepresentant()
         : TRangeOptionPage(kTemplate, LookupRef::Representant, LookupRef::LibRepresentant,
-                           {IDC_REPR_FROM, IDC_REPR_TO, IDC_NAME_FROM, IDC_NAME_TO}) {}
-    tx::print::RecordRange TakeRange() override;
+                           {IDC_REPR_FROM, IDC_REPR_TO, IDC_NAME_FROM, IDC_NAME_TO}) {
+        SetChoice(IDC_STATE, kAllStates);
+    }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-
-private:
-    CComboBox m_state;
+    void FillChoiceList(ChoiceList& states) override;
 };

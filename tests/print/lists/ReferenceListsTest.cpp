@@ -349,4 +349,20 @@ TEST_F(RecordsListTest, RepresentativesOfTheStateChosenComeWithTheirFormulas) {
               "REPB REPC");
 }
 
+TEST_F(RecordsListTest, PaymentMethodsOfTheKindChosenOnly) {
+    for (const auto& [code, kind] : {std::pair{"PMCHQ", 0}, std::pair{"PMCB", 3}})
+        Write<tx::rec::ModeRegl>([&](auto& r) {
+            r.SetCodeModeRegl(code);
+            r.SetTypeModeRegl(uint8_t(kind));
+        });
+    EXPECT_EQ(Words(20058, "Liste des modes de règlements", {"PMCHQ", "PMCB"},
+                    [](CPrintDlg& dialog) {
+                        dialog.GetSheet().SetActivePage(1);
+                        Pump();
+                        EXPECT_TRUE(Choose(*dialog.GetPage(1), COptionModeRegl::IDC_KIND,
+                                           "Carte bancaire"));
+                    }),
+              "PMCB");
+}
+
 } // namespace
