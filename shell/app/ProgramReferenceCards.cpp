@@ -14,9 +14,9 @@
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
-#include "dictionary/rec/GrilleTarifs.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/GrilleTarifs.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::shell {
