@@ -127,8 +127,24 @@ bool CLigSearchPanel::ExpandGroupForField(uint32_t field) {
     case CBrowseGridLignesMethod::kVarDate:
         return ExpandGroup(kGroupDate);
     default:
-        return false;
+        return ChooseOrderOn(field) && ExpandGroup(kGroupOther);
     }
+}
+
+bool CLigSearchPanel::ChooseOrderOn(uint32_t field) {
+    if (!m_orders.IsWindow() || m_lines == nullptr)
+        return false;
+    const size_t fixed = size_t(CBrowseGridLignesMethod::FixedSegments(*m_lines).Count());
+    for (int item = 0; item < m_orders.GetCount(); ++item) {
+        m_orders.SetCurSel(item);
+        const SortKey* order = m_orders.GetSelectedIndex();
+        if (order != nullptr && order->Segments().size() > fixed &&
+            order->Segments()[fixed].variable->GetAccelerator() == field) {
+            ShowValueForOrder();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CLigSearchPanel::ReadSearch(tx::doclists::LineSearch& search) const {

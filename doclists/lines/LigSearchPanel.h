@@ -57,7 +57,8 @@ public:
     const SortKey* BuildSearchIndex() override { return GetSearchIndex(); }
     bool ExpandDefaultGroup() override { return ExpandGroup(kGroupDate); }
     bool ExpandMainGroup() override { return ExpandGroup(kGroupDate); }
-    // The group that searches on a lines' variable (a heading clicked).
+    // The group that searches on a lines' variable (a heading clicked): "Autre recherche" on an
+    // order of that variable for a field of no group of its own.
     bool ExpandGroupForField(uint32_t field) override;
     void OnGroupExpanded(UINT id) override;
 
@@ -66,6 +67,8 @@ protected:
 
 private:
     void CreateOtherSearch();
+    // Chooses under "Autre recherche" the first order on `field`; false when none is offered.
+    bool ChooseOrderOn(uint32_t field);
     // The value editor takes the type of the first field of the chosen order after the kind and
     // the line type.
     void ShowValueForOrder();

@@ -126,6 +126,14 @@ void CRechercheLigPiecesView::Refresh() {
     ApplySearch();
 }
 
+bool CRechercheLigPiecesView::SortByVariable(uint32_t id) {
+    CLigSearchPanel* panel = Panel();
+    if (panel == nullptr || !panel->ExpandGroupForField(id))
+        return CBrowseView::SortByVariable(id);
+    Refresh();
+    return true;
+}
+
 void CRechercheLigPiecesView::SelectKindTab(uint8_t kind) {
     const auto at = std::find(kKinds.begin(), kKinds.end(), kind);
     if (at == kKinds.end())

@@ -32,6 +32,9 @@ public:
     void Refresh();
 
     void OnInitialUpdate() override;
+    // A heading clicked: the pane's group that searches on the field is opened and the lines
+    // shown in its order; a field no group offers sorts as in any list.
+    bool SortByVariable(uint32_t id) override;
 
 protected:
     std::unique_ptr<CBrowseGridMethod> CreateMethod() override;

@@ -321,4 +321,12 @@ TEST_F(LineSearchTest, AnotherOrderIsNarrowedByTheValueTyped) {
     EXPECT_EQ(Lines(*view).size(), 4u) << "no value: every article line of the kind";
     Type(Panel(*view).ValueEditor().TextEdit(), "Vis l");
     EXPECT_EQ(Lines(*view), (Strings{"FC 2 VIS20"}));
+
+    // A heading clicked opens the group that searches on its field.
+    ASSERT_TRUE(view->SortByVariable(CBrowseGridLignesMethod::kVarItemCode));
+    EXPECT_TRUE(Panel(*view).IsGroupExpanded(CLigSearchPanel::kGroupItemCode));
+    orders.SetCurSel(0);
+    ASSERT_TRUE(view->SortByVariable(18659));
+    EXPECT_TRUE(Panel(*view).IsGroupExpanded(CLigSearchPanel::kGroupOther));
+    EXPECT_EQ(orders.GetSelectedIndex()->Segments()[2].variable->GetAccelerator(), 18659u);
 }
