@@ -5,6 +5,7 @@
 
 #include "doclists/lists/DocListView.h"
 #include "doclists/lists/DocSearchPanel.h"
+#include "documents/CLigne.h"
 #include "entry/FactureDoc.h"
 #include "lists/grid/GridData.h"
 #include "shell/app/ProgramDocumentLists.h"
@@ -85,6 +86,18 @@ protected:
             if (piece.RePos(data.GetPosition(row)) >= 0)
                 rows.push_back(std::string(piece.Rec().Prefixe()) + " " +
                                std::to_string(piece.Rec().Numero()));
+        return rows;
+    }
+    // The article lines a grid shows, in its order, as "<prefix> <number> <item code>".
+    static std::vector<std::string> ListedLines(CGridCtrl& grid) {
+        CGridData& data = *grid.GetGridData();
+        std::vector<std::string> rows;
+        CLigne lines;
+        for (long row = 0; row < data.GetRowsLoaded(); ++row)
+            if (lines.RePos(data.GetPosition(row)) >= 0)
+                rows.push_back(std::string(lines.Rec().Prefixe()) + " " +
+                               std::to_string(lines.Rec().Numero()) + " " +
+                               std::string(lines.Rec().CodeArticle()));
         return rows;
     }
     // The user picks the tab of `kind`.

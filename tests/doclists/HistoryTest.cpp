@@ -64,17 +64,7 @@ protected:
         return dynamic_cast<CHistoriqueView*>(list->GetDocument()->GetViews().back());
     }
     // The lines listed, in the window's order, as "<prefix> <number> <item code>".
-    static Strings Lines(CHistoriqueView& view) {
-        CGridData& data = *view.Grid().GetGridData();
-        Strings rows;
-        CLigne lines;
-        for (long row = 0; row < data.GetRowsLoaded(); ++row)
-            if (lines.RePos(data.GetPosition(row)) >= 0)
-                rows.push_back(std::string(lines.Rec().Prefixe()) + " " +
-                               std::to_string(lines.Rec().Numero()) + " " +
-                               std::string(lines.Rec().CodeArticle()));
-        return rows;
-    }
+    static Strings Lines(CHistoriqueView& view) { return ListedLines(view.Grid()); }
     static void Click(CHistoriqueView& view, UINT id, int state) {
         CWnd* box = view.GetDlgItem(int(id));
         box->SendMessage(BM_SETCHECK, state);

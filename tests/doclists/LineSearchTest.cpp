@@ -45,17 +45,7 @@ protected:
         return *dynamic_cast<CLigSearchPanel*>(frame->GetSearchPanel());
     }
     // The lines shown, in the window's order, as "<prefix> <number> <item code>".
-    static Strings Lines(CRechercheLigPiecesView& view) {
-        CGridData& data = *view.Grid().GetGridData();
-        Strings rows;
-        COpenLigne lines;
-        for (long row = 0; row < data.GetRowsLoaded(); ++row)
-            if (lines.RePos(data.GetPosition(row)) >= 0)
-                rows.push_back(std::string(lines.Rec().Prefixe()) + " " +
-                               std::to_string(lines.Rec().Numero()) + " " +
-                               std::string(lines.Rec().CodeArticle()));
-        return rows;
-    }
+    static Strings Lines(CRechercheLigPiecesView& view) { return ListedLines(view.Grid()); }
     static void Type(CEdit& edit, const char* text) {
         edit.SetWindowText(text);
         QApplication::processEvents();
