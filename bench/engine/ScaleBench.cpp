@@ -6,6 +6,7 @@
 //   into a record), against the bare update of the record alone.
 // Prints after Google Benchmark's table the ratio of each engine case to its raw floor.
 #include "BenchTable.h"
+#include "bench/RawRatios.h"
 #include "bench/WorldsBySize.h"
 
 #include "platform/engine/ESchema.h"
@@ -17,11 +18,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace enginebench;
@@ -167,37 +166,6 @@ void RawUpdateRecord(benchmark::State& state) {
     sqlite3_finalize(write);
 }
 
-// Each case's wall and processor time per iteration, by name, for the ratios.
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find("/iterations"));
-            times[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        }
-    }
-    void Print() const {
-        std::printf("\nratio to the raw floor, wall and processor time (lower is better):\n");
-        for (long n : {10000L, 100000L, 1000000L}) {
-            const std::string size = "/" + std::to_string(n);
-            auto ratio = [&](const char* engine, const char* raw) {
-                auto e = times.find(engine + size), r = times.find(raw + size);
-                if (e != times.end() && r != times.end() && r->second.first > 0 &&
-                    r->second.second > 0)
-                    std::printf("  %-24s %8ld  wall %8.2fx  cpu %8.2fx\n", engine, n,
-                                e->second.first / r->second.first,
-                                e->second.second / r->second.second);
-            };
-            ratio("EngineTailForward", "RawTail");
-            ratio("EngineTailBackward", "RawTail");
-            ratio("EngineUpdateKeepingKeys", "RawUpdateRecord");
-        }
-    }
-    std::map<std::string, std::pair<double, double>> times;
-};
-
 } // namespace
 
 BENCHMARK(RawTail)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -218,9 +186,11 @@ BENCHMARK(EngineUpdateKeepingKeys)
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Ratios reporter;
+    tx::bench::RawRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print();
+    reporter.Print({10000, 100000, 1000000}, {{"EngineTailForward", "RawTail"},
+                                              {"EngineTailBackward", "RawTail"},
+                                              {"EngineUpdateKeepingKeys", "RawUpdateRecord"}});
     benchmark::Shutdown();
     // Before the engine's own statics go.
     tx::bench::Worlds<World>().clear();

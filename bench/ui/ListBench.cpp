@@ -1,8 +1,11 @@
-// A list window over a table of 10,000 and of 1,000,000 records (the towns table: postcode and
-// country, town name): opening it and showing its first page, one page down, the jump to the
-// last record (in the whole table and in a key range), sorting by another key, and a type-ahead
-// search. Each action is one iteration and ends with the grid painted; none of them should
-// depend on the size of the table.
+// A list window over a table of 10,000, 100,000 and 1,000,000 records (the towns table: postcode
+// and country, town name): opening it and showing its first page, one page down, the jump to the
+// last record, sorting by another key, and a type-ahead search; the page down and the jump also
+// in a list narrowed to a key range (a type-ahead text every name begins with). Each action is
+// one iteration and ends with the grid painted; none of them should depend on the size of the
+// table. The floor: raw SQLite reading the last page of the range on the same file in the same
+// run; the ratios to it are printed after the table.
+#include "bench/RawRatios.h"
 #include "bench/WorldsBySize.h"
 #include "dictionary/rec/Villes.h"
 #include "lists/browse/BrowseView.h"
@@ -13,9 +16,11 @@
 #include <QTableView>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,11 +28,14 @@
 namespace {
 
 constexpr int kCodeKey = 0, kNameKey = 1;
+constexpr int kListPage = 40;
 
 // The dossier of one size, filled once for the whole run.
 struct World {
     tx::bench::Dossier dossier;
     std::unique_ptr<EDataTable> towns;
+    sqlite3* raw = nullptr;
+    std::string lowestName; // the name key's lowest stored value
 
     explicit World(long records) {
         qputenv("XDG_CONFIG_HOME", (dossier.folder + "/config").c_str());
@@ -49,7 +57,19 @@ struct World {
             }
         }
         towns->CloseTransaction();
+        sqlite3_open_v2((dossier.folder + "/data/" + ESchema::kDatabaseName).c_str(), &raw,
+                        SQLITE_OPEN_READWRITE, nullptr);
+        // The engine reads through a memory map too.
+        sqlite3_exec(raw, "PRAGMA mmap_size=2147483648", nullptr, nullptr, nullptr);
+        sqlite3_stmt* lowest = nullptr;
+        sqlite3_prepare_v2(raw, ("SELECT min(k1) FROM " + Table()).c_str(), -1, &lowest, nullptr);
+        if (sqlite3_step(lowest) == SQLITE_ROW)
+            lowestName.assign(static_cast<const char*>(sqlite3_column_blob(lowest, 0)),
+                              size_t(sqlite3_column_bytes(lowest, 0)));
+        sqlite3_finalize(lowest);
     }
+    ~World() { sqlite3_close_v2(raw); }
+    static std::string Table() { return "t" + std::to_string(tx::rec::Villes::kTable); }
 };
 
 World& WorldOf(long records) {
@@ -94,6 +114,38 @@ struct ListWindow {
     }
 };
 
+// The list narrowed to the names that begin with the text every name begins with, when the
+// case's second argument says so.
+void NarrowIfAsked(const benchmark::State& state, ListWindow& list) {
+    if (state.range(1) == 0)
+        return;
+    list.view->Method()->SetSortKey(kNameKey);
+    list.view->Method()->SetSearchText("Ville");
+    list.Paint();
+}
+
+// The floor: the last page of the name key's range, read backward by raw SQLite.
+void BM_RawLastPage(benchmark::State& state) {
+    World& world = WorldOf(state.range(0));
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(world.raw,
+                       ("SELECT pos, rec, k1 FROM " + World::Table() +
+                        " WHERE k1 >= ?1 ORDER BY k1 DESC, pos DESC LIMIT " +
+                        std::to_string(kListPage))
+                           .c_str(),
+                       -1, &stmt, nullptr);
+    unsigned char buffer[64];
+    for (auto _ : state) {
+        sqlite3_bind_blob(stmt, 1, world.lowestName.data(), int(world.lowestName.size()),
+                          SQLITE_STATIC);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            std::memcpy(buffer, sqlite3_column_blob(stmt, 1), sizeof buffer);
+        sqlite3_reset(stmt);
+        benchmark::DoNotOptimize(buffer);
+    }
+    sqlite3_finalize(stmt);
+}
+
 void BM_OpenList(benchmark::State& state) {
     World& world = WorldOf(state.range(0));
     for (auto _ : state) {
@@ -108,6 +160,7 @@ void BM_OpenList(benchmark::State& state) {
 void BM_PageDown(benchmark::State& state) {
     World& world = WorldOf(state.range(0));
     ListWindow list(*world.towns);
+    NarrowIfAsked(state, list);
     list.Grid()->setFocus();
     for (auto _ : state)
         list.Key(Qt::Key_PageDown);
@@ -154,25 +207,11 @@ void BM_PageDownCellsOnly(benchmark::State& state) {
     }
 }
 
+// Narrowed, the walk goes on inside the range from wherever the jump left it.
 void BM_JumpToEnd(benchmark::State& state) {
     World& world = WorldOf(state.range(0));
     ListWindow list(*world.towns);
-    for (auto _ : state) {
-        list.Key(Qt::Key_End, Qt::ControlModifier);
-        state.PauseTiming();
-        list.Key(Qt::Key_Home, Qt::ControlModifier);
-        state.ResumeTiming();
-    }
-}
-
-// The same jump in a list narrowed by a key range (a type-ahead text every name begins with):
-// the walk goes on inside the range from wherever the jump left it.
-void BM_JumpToEndFiltered(benchmark::State& state) {
-    World& world = WorldOf(state.range(0));
-    ListWindow list(*world.towns);
-    list.view->Method()->SetSortKey(kNameKey);
-    list.view->Method()->SetSearchText("Ville");
-    list.Paint();
+    NarrowIfAsked(state, list);
     for (auto _ : state) {
         list.Key(Qt::Key_End, Qt::ControlModifier);
         state.PauseTiming();
@@ -207,38 +246,40 @@ void BM_TypeAheadSearch(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_OpenList)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageDown)->Arg(10000)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMillisecond);
+constexpr long kSizes[] = {10000, 100000, 1000000};
+
+// Every size; with `narrowed`, each size whole (0) and narrowed (1).
+void AllSizes(benchmark::internal::Benchmark* bench, bool narrowed, int iterations) {
+    for (long size : kSizes)
+        narrowed ? bench->Args({size, 0})->Args({size, 1}) : bench->Arg(size);
+    bench->Iterations(iterations)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_RawLastPage)->Apply([](auto* b) { AllSizes(b, false, 1000); });
+BENCHMARK(BM_OpenList)->Apply([](auto* b) { AllSizes(b, false, 20); });
+BENCHMARK(BM_PageDown)->Apply([](auto* b) { AllSizes(b, true, 100); });
 BENCHMARK(BM_PageDownUpLoaded)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOnly)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageDownCellsOnly)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JumpToEnd)->Arg(10000)->Arg(1000000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JumpToEndFiltered)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortByOtherKey)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TypeAheadSearch)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageDownCellsOnly)->Apply([](auto* b) { AllSizes(b, false, 100); });
+BENCHMARK(BM_JumpToEnd)->Apply([](auto* b) { AllSizes(b, true, 20); });
+BENCHMARK(BM_SortByOtherKey)->Apply([](auto* b) { AllSizes(b, false, 20); });
+BENCHMARK(BM_TypeAheadSearch)->Apply([](auto* b) { AllSizes(b, false, 50); });
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    tx::bench::RawRatios reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print({std::begin(kSizes), std::end(kSizes)},
+                   {{"BM_OpenList", "BM_RawLastPage"},
+                    {"BM_PageDown/0", "BM_RawLastPage"},
+                    {"BM_PageDown/1", "BM_RawLastPage"},
+                    {"BM_JumpToEnd/0", "BM_RawLastPage"},
+                    {"BM_JumpToEnd/1", "BM_RawLastPage"},
+                    {"BM_SortByOtherKey", "BM_RawLastPage"},
+                    {"BM_TypeAheadSearch", "BM_RawLastPage"}});
     benchmark::Shutdown();
     tx::bench::Worlds<World>().clear();
     return 0;

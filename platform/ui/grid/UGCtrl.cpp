@@ -76,10 +76,50 @@ private:
     bool m_sizing = false;
 };
 
+// A heading row or column whose palette carries its sections' colours. The view gives each
+// section its colours, which the style would otherwise take as a new palette for every
+// section it draws, missing its cache of drawn sections each time: with the colours already
+// in the palette, every section is drawn from the cache.
+class UGHeader : public QHeaderView {
+public:
+    UGHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+        // As the view's own headings are.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        AdoptSectionColours();
+        QHeaderView::paintEvent(event);
+    }
+
+private:
+    void AdoptSectionColours() {
+        const int first = visualIndexAt(0);
+        if (model() == nullptr || first < 0)
+            return;
+        const int section = logicalIndex(first);
+        const QVariant text = model()->headerData(section, orientation(), Qt::ForegroundRole);
+        const QVariant back = model()->headerData(section, orientation(), Qt::BackgroundRole);
+        QPalette colours = palette();
+        if (text.canConvert<QBrush>())
+            colours.setBrush(QPalette::ButtonText, qvariant_cast<QBrush>(text));
+        if (back.canConvert<QBrush>()) {
+            colours.setBrush(QPalette::Button, qvariant_cast<QBrush>(back));
+            colours.setBrush(QPalette::Window, qvariant_cast<QBrush>(back));
+        }
+        if (colours.cacheKey() != palette().cacheKey())
+            setPalette(colours);
+    }
+};
+
 // The table view of the kit: forwards its events to the control's notifications.
 class UGView : public QTableView {
 public:
     UGView(CUGCtrl* ctrl, QWidget* parent) : QTableView(parent), m_ctrl(ctrl) {
+        setHorizontalHeader(new UGHeader(Qt::Horizontal, this));
+        setVerticalHeader(new UGHeader(Qt::Vertical, this));
         setSelectionBehavior(QAbstractItemView::SelectRows);
         setSelectionMode(QAbstractItemView::ExtendedSelection);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
