@@ -157,8 +157,9 @@ BOOL CTarlenApp::IsDossierEmpty() {
     CPiece pieces;
     CArticle items;
     GDataTable* const tables[] = {&customers, &suppliers, &pieces, &items};
+    // The first record the walk gives answers it: a count would read every record.
     for (GDataTable* table : tables)
-        if (table->GetNbDatas(true) != 0)
+        if (table->GetFirst() >= 0)
             return FALSE;
     return TRUE;
 }
