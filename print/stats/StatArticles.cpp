@@ -7,8 +7,8 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPrint.h"
+#include "print/stats/StatRangePages.h"
 #include "resources/StringIds.h"
-#include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/stats/CStatArt.h"
 
@@ -29,7 +29,7 @@ public:
     SPrintStatArticle()
         : SPrintStat("StatistiquesArticles", tx::rec::Article::kTable,
                      tx::rec::StatistiquesArticles::kBufferLength) {}
-    CArticle Items;
+    CRangePrintTable Items{tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr};
 };
 
 // A sum of item statistics records: the computed figures of the items added to it.
@@ -45,6 +45,10 @@ public:
 private:
     std::vector<unsigned char> m_buffer;
 };
+
+tx::rec::Article ItemOf(const EDataTable& items) {
+    return tx::rec::Article(items.GetBuffer());
+}
 
 // The months of an item statistics record as its charts show them.
 MonthFigures MonthsOf(const StatArt stat) {
@@ -78,7 +82,7 @@ public:
         std::string family;
         bool familyPrinted = false, first = true;
         for (int32_t pos = m_items.GetFirst(); pos >= 0 && m_played != 0; pos = m_items.GetNext()) {
-            const tx::rec::Article item = m_items.Rec();
+            const tx::rec::Article item = ItemOf(m_items);
             if (first || item.CodeFam() != family) {
                 if (familyPrinted && byFamily)
                     PlayFamilyTotal();
@@ -105,8 +109,8 @@ public:
         std::vector<RankedCode> ranking;
         m_items.SetKeyRange(0, nullptr, 0, nullptr, 0);
         for (int32_t pos = m_items.GetFirst(); pos >= 0; pos = m_items.GetNext())
-            if (Compute(m_items.Rec()))
-                ranking.push_back({std::string(m_items.Rec().Code()), Figure()});
+            if (Compute(ItemOf(m_items)))
+                ranking.push_back({std::string(ItemOf(m_items).Code()), Figure()});
         SortRanking(ranking, m_job.TopCount);
         for (const RankedCode& ranked : ranking) {
             if (m_played == 0)
@@ -114,8 +118,8 @@ public:
             const std::string key = FixedKey(ranked.code, tx::rec::Article::kCodeWidth);
             if (m_items.GetEqual(0, key.data(), int(key.size())) < 0)
                 continue;
-            ReadFamily(m_items.Rec());
-            if (Compute(m_items.Rec()))
+            ReadFamily(ItemOf(m_items));
+            if (Compute(ItemOf(m_items)))
                 PlayItem();
         }
         return Finish();
@@ -162,7 +166,7 @@ private:
         m_total.Add(m_stat.GetBuffer());
         std::memcpy(m_line.data(), m_stat.GetBuffer(), m_line.size());
         FeedLineChart(m_report, ids::kGraphiqueArticle,
-                      DesignationText(m_items.Rec().Designation()),
+                      DesignationText(ItemOf(m_items).Designation()),
                       MonthsOf(StatArt(m_line.data())));
         m_played = m_report.PlayRecord(kItemLine);
         m_printed = true;
@@ -192,7 +196,7 @@ private:
 
     SPrintStatArticle& m_job;
     TReportTarlen m_report;
-    CArticle& m_items;
+    CRangePrintTable& m_items;
     CFamille m_families;
     tx::stats::CStatArt m_stat;
     std::vector<unsigned char> m_line; // the record the report shows
@@ -215,6 +219,7 @@ bool PrintStatArticles() {
     auto job = std::make_unique<SPrintStatArticle>();
     CDlgPrintStat dialog(tx::rec::Article::kTable, job.get(),
                          std::make_unique<COptionMensuellleArticle>(), ids::kStatMensuellesArticle);
+    dialog.AddRangePage(std::make_unique<COptionArticle>(), &job->Items);
     return RunStatPrint(std::move(job), dialog, ids::kStatMensuellesArticle, &StatArticlesReport,
                         &StatArticlesRankedReport);
 }

@@ -71,6 +71,12 @@ LRESULT CDlgPrintStat::OnPeriodChanged(WPARAM, LPARAM) {
     return 0;
 }
 
+void CDlgPrintStat::AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table) {
+    m_range = std::move(page);
+    m_rangeTable = table;
+    AddPage(m_range.get());
+}
+
 bool CDlgPrintStat::ValidateOptions() {
     // The family first: the model chosen is kept under it.
     m_stat->FollowPeriod();
@@ -84,6 +90,8 @@ bool CDlgPrintStat::ValidateOptions() {
     job.KeyRange.key = GetSortKeyNumber();
     const CTriVariableComboPrint* orders = m_period->GetSortVariableCombo();
     job.SortVariable = orders != nullptr ? int32_t(orders->GetSortVariable()) : 0;
+    if (m_range && m_range->IsActivated() && m_range->IsWindow())
+        m_rangeTable->SetRange(m_range->TakeRange());
     job.FillOptions();
     return true;
 }

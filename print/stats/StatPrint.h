@@ -8,6 +8,8 @@
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/RangePages.h"
+#include "print/options/RangePrintTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,6 +53,9 @@ public:
     CDlgPrintStat(uint32_t table, SPrintStat* job, std::unique_ptr<COptionPeriodeMensuelle> period,
                   uint32_t title);
     bool ValidateOptions() override;
+    // The selection page after the period page: when the user opened it, `table` keeps to its
+    // bounds.
+    void AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table);
 
 protected:
     BOOL OnInitDialog() override;
@@ -59,6 +64,8 @@ protected:
 
     SPrintStat* m_stat;
     std::unique_ptr<COptionPeriodeMensuelle> m_period;
+    std::unique_ptr<CRangeOptionPage> m_range;
+    CRangePrintTable* m_rangeTable = nullptr;
 };
 
 // Runs the dialog and hands the job to the report engine with the plain callback, or the

@@ -9,9 +9,8 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPrint.h"
+#include "print/stats/StatRangePages.h"
 #include "resources/StringIds.h"
-#include "tables/parties/CClient.h"
-#include "tables/parties/CFourn.h"
 #include "tables/stats/CStatCli.h"
 
 #include <cstring>
@@ -25,7 +24,11 @@ enum TiersSection { kTiersLine = 0, kTiersTotal = 1 };
 
 // What tells the customer print from the supplier print.
 struct CustomerSide {
-    using Parties = CClient;
+    using Parties = CRangePrintTable;
+    using Record = tx::rec::Client;
+    using Page = COptionClient;
+    static constexpr const char* kCodeField = "sCliCode";
+    static constexpr const char* kNameField = "sCliRaisonSoc";
     using Stat = tx::stats::CStatCli;
     using StatRecord = tx::rec::StatCli;
     static constexpr const char* kStructure = "StatistiquesClient";
@@ -34,12 +37,16 @@ struct CustomerSide {
     static constexpr size_t kOptionsLength = tx::rec::StatistiquesClient::kBufferLength;
     static constexpr uint32_t kTitle = ids::kStatMensuellesClient;
     static tx::stats::ZoneTiers Zone() { return tx::stats::ZoneTiersClients<StatRecord>(); }
-    static std::string_view Code(const Parties& parties) { return parties.Rec().sCliCode(); }
+    static std::string_view Code(const Parties& parties) {
+        return Record(parties.GetBuffer()).sCliCode();
+    }
     static int Compute(Stat& stat, const Parties& parties, const EDate& start, const EDate& end) {
-        return stat.CalcStat(parties.Rec(), start, end);
+        return stat.CalcStat(Record(parties.GetBuffer()), start, end);
     }
     static constexpr uint32_t kChart = ids::kGraphiqueClient;
-    static std::string_view Name(const Parties& parties) { return parties.Rec().sCliRaisonSoc(); }
+    static std::string_view Name(const Parties& parties) {
+        return Record(parties.GetBuffer()).sCliRaisonSoc();
+    }
     static MonthFigures Months(const StatRecord stat) {
         MonthFigures months;
         months.series = 2;
@@ -56,7 +63,11 @@ struct CustomerSide {
 };
 
 struct SupplierSide {
-    using Parties = CFourn;
+    using Parties = CRangePrintTable;
+    using Record = tx::rec::Fourn;
+    using Page = COptionFournisseur;
+    static constexpr const char* kCodeField = "sFrnCode";
+    static constexpr const char* kNameField = "sFrnRaisonSoc";
     using Stat = tx::stats::CStatFrn;
     using StatRecord = tx::rec::StatFrn;
     static constexpr const char* kStructure = "StatistiquesFourn";
@@ -65,12 +76,16 @@ struct SupplierSide {
     static constexpr size_t kOptionsLength = tx::rec::StatistiquesFourn::kBufferLength;
     static constexpr uint32_t kTitle = ids::kStatMensuellesFourn;
     static tx::stats::ZoneTiers Zone() { return tx::stats::ZoneTiersFournisseurs<StatRecord>(); }
-    static std::string_view Code(const Parties& parties) { return parties.Rec().sFrnCode(); }
+    static std::string_view Code(const Parties& parties) {
+        return Record(parties.GetBuffer()).sFrnCode();
+    }
     static int Compute(Stat& stat, const Parties& parties, const EDate& start, const EDate& end) {
-        return stat.CalcStat(parties.Rec(), start, end);
+        return stat.CalcStat(Record(parties.GetBuffer()), start, end);
     }
     static constexpr uint32_t kChart = ids::kGraphiqueFournisseur;
-    static std::string_view Name(const Parties& parties) { return parties.Rec().sFrnRaisonSoc(); }
+    static std::string_view Name(const Parties& parties) {
+        return Record(parties.GetBuffer()).sFrnRaisonSoc();
+    }
     static MonthFigures Months(const StatRecord stat) {
         MonthFigures months;
         for (size_t i = 0; i < 12; ++i) {
@@ -85,7 +100,7 @@ struct SupplierSide {
 template <class Side> class SPrintStatTiers : public SPrintStat {
 public:
     SPrintStatTiers() : SPrintStat(Side::kStructure, Side::kTable, Side::kOptionsLength) {}
-    typename Side::Parties Parties;
+    CRangePrintTable Parties{Side::kTable, {Side::kCodeField}, {Side::kNameField}, nullptr};
 };
 
 template <class Side> class StatTiersPlay {
@@ -166,7 +181,7 @@ private:
 
     SPrintStatTiers<Side>& m_job;
     TReportTarlen m_report;
-    typename Side::Parties& m_parties;
+    CRangePrintTable& m_parties;
     typename Side::Stat m_stat;
     const tx::stats::ZoneTiers m_zone;
     std::vector<unsigned char> m_line; // the record the report shows
@@ -187,6 +202,7 @@ template <class Side> uint32_t StatTiersRankedReport(tx::report::SReport* contex
 template <class Side, class Page> bool PrintStatTiers() {
     auto job = std::make_unique<SPrintStatTiers<Side>>();
     CDlgPrintStat dialog(Side::kTable, job.get(), std::make_unique<Page>(), Side::kTitle);
+    dialog.AddRangePage(std::make_unique<typename Side::Page>(), &job->Parties);
     return RunStatPrint(std::move(job), dialog, Side::kTitle, &StatTiersReport<Side>,
                         &StatTiersRankedReport<Side>);
 }

@@ -348,6 +348,36 @@ TEST_F(StatPrintsTest, TheSupplierStatisticsSumTheSupplierInvoicesOfThePeriod) {
         << text;
 }
 
+// The selection page bounds the lines and the total: items by code, customers by company name.
+TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const auto bound = [](std::vector<std::pair<int, const char*>> bounds) {
+        return [bounds](CPrintDlg& dialog) {
+            dialog.GetSheet().SetActivePage(1);
+            Pump();
+            for (const auto& [control, text] : bounds)
+                TypeText(*dialog.GetPage(1), control, text);
+        };
+    };
+    std::string text = Print(kItemStatistics, "Statistiques mensuelles par article",
+                             bound({{25079, "B"}, {25080, "C"}}));
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    const Sums bc = Total(sales, {"B", "C"});
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(bc.netHT), Amount(bc.marge)}).size(), 1u)
+        << text;
+
+    KeepPeriod("Impression Statistiques mensuelles par client", "2026-02-01", "2026-03-31");
+    text = Print(kCustomerStatistics, "Statistiques mensuelles par client",
+                 bound({{25070, "Boulangerie Martin"}, {25073, "Boulangerie Martin"}}));
+    const auto bought = Written(kFacture, {1, 2, 2026}, {31, 3, 2026},
+                                [this](const tx::rec::Ligne& l) { return PartyOf(l); });
+    EXPECT_EQ(text.find("CLI0007"), std::string::npos) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(bought.at("CLI0042").netHT)}).size(), 1u)
+        << text;
+}
+
 TEST_F(StatPrintsTest, APeriodWithoutSalesPrintsNothing) {
     WriteInvoices();
     KeepPeriod("Impression Statistiques mensuelles par article", "2025-01-01", "2025-03-31");
