@@ -126,8 +126,9 @@ Item ReadItem(const XmlElement& e, const FontSpec& font, bool inRows) {
     Item item;
     const std::string tag = e.Name();
     static const std::pair<const char*, ItemKind> kKinds[] = {
-        {"text", ItemKind::Text}, {"field", ItemKind::Field},     {"line", ItemKind::Line},
-        {"box", ItemKind::Box},   {"picture", ItemKind::Picture}, {"barcode", ItemKind::Barcode}};
+        {"text", ItemKind::Text},  {"field", ItemKind::Field},     {"line", ItemKind::Line},
+        {"box", ItemKind::Box},    {"picture", ItemKind::Picture}, {"barcode", ItemKind::Barcode},
+        {"chart", ItemKind::Chart}};
     bool known = false;
     for (const auto& [word, kind] : kKinds)
         if (tag == word) {
@@ -187,6 +188,10 @@ Item ReadItem(const XmlElement& e, const FontSpec& font, bool inRows) {
     case ItemKind::Picture:
         item.file = e.AttributeOr("file", "");
         CheckSource(e, item.source, item.file.empty());
+        break;
+    case ItemKind::Chart:
+        item.text = e.AttributeOr("name", "");
+        item.display = Integer(e, "display", 0, 0, 255);
         break;
     default:
         break;

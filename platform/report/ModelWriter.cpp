@@ -56,6 +56,8 @@ const char* KindWord(ItemKind kind) {
         return "picture";
     case ItemKind::Barcode:
         return "barcode";
+    case ItemKind::Chart:
+        return "chart";
     }
     return "text";
 }
@@ -241,6 +243,11 @@ private:
             m_xml.writeAttribute("type", Q(item.symbology));
             if (!item.text.empty())
                 m_xml.writeAttribute("text", Q(item.text));
+        }
+        if (item.kind == ItemKind::Chart) {
+            m_xml.writeAttribute("name", Q(item.text));
+            if (item.display != 0)
+                m_xml.writeAttribute("display", QString::number(item.display));
         }
         if (item.kind == ItemKind::Picture && !item.file.empty())
             m_xml.writeAttribute("file", Q(item.file));

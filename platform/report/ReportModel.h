@@ -1,8 +1,8 @@
 // A report model: the page, the sections the callbacks play by number (and the page and report
 // headers and footers), and the items each section draws: texts, fields bound to
-// "rubric.field" names, lines, boxes, pictures and barcodes. Lengths are millimetres from the
-// section's top-left corner inside the page margins. A model is read from its XML file
-// (ModelReader.h); nothing here touches a device.
+// "rubric.field" names, lines, boxes, pictures, barcodes and charts the callbacks fill. Lengths are
+// millimetres from the section's top-left corner inside the page margins. A model is read from its
+// XML file (ModelReader.h); nothing here touches a device.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ enum class Align { Left, Center, Right };
 // first, the last, or every page the report goes on after.
 enum class PageRule { Always, First, NotFirst, Last, NotLast };
 
-enum class ItemKind { Text, Field, Line, Box, Picture, Barcode };
+enum class ItemKind { Text, Field, Line, Box, Picture, Barcode, Chart };
 
 // How a field's value is written.
 enum class ValueFormat {
@@ -61,6 +61,7 @@ struct Item {
     uint32_t fillColor = 0xFFFFFF;
     std::string symbology; // barcode: "code128", "ean13", "qrcode", "code39", "datamatrix"
     std::string file;      // picture: a file beside the model, or an absolute path
+    int display = 0;       // chart (named by `text`): its display kind
 };
 
 inline constexpr int kRowIndex = -2;

@@ -30,6 +30,66 @@ ReportRun::ReportRun(std::unique_ptr<ReportModel> model, const DDico* dico,
       m_pages(*m_pagesHolder), m_title(title) {
     for (const TotalDef& total : m_model->totals)
         m_totals[total.name] = 0;
+    for (const Section& section : m_model->sections)
+        for (const Item& item : section.items)
+            if (item.kind == ItemKind::Chart) {
+                auto graph = std::make_shared<ChartGraph>(item.display);
+                m_charts[item.text].Add(graph);
+                m_graphOf[&item] = std::move(graph);
+            }
+}
+
+CChartList ReportRun::Charts(const std::string& name) const {
+    const auto it = m_charts.find(name);
+    return it != m_charts.end() ? it->second : CChartList();
+}
+
+void ReportRun::ComposeChart(const Item& item, const DrawOp& frame, Placed& out) const {
+    const auto found = m_graphOf.find(&item);
+    if (found == m_graphOf.end())
+        return;
+    const ChartGraph& graph = *found->second;
+    constexpr double kTitle = 4, kLabel = 3;
+    const QRectF area = frame.rect;
+    const auto text = [&](const std::string& what, QRectF where, double size, bool bold) {
+        DrawOp op = frame;
+        op.kind = DrawOp::Text;
+        op.rect = where;
+        op.text = Q(what);
+        op.font.size = size;
+        op.font.bold = bold;
+        op.align = Align::Center;
+        out.ops.push_back(std::move(op));
+    };
+    if (!graph.Title().empty())
+        text(graph.Title(), QRectF(area.left(), area.top(), area.width(), kTitle), 7, true);
+    if (graph.Series().empty() || graph.Series()[0].points.empty())
+        return;
+    const std::vector<ChartPoint>& points = graph.Series()[0].points;
+    double highest = 0;
+    for (const ChartPoint& point : points)
+        highest = std::max(highest, point.value);
+    const double n = double(points.size()), step = area.width() / n;
+    const double top = area.top() + kTitle + kLabel, bottom = area.bottom() - kLabel;
+    auto bars = std::make_shared<std::vector<QRectF>>();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const ChartPoint& point = points[i];
+        const double share = highest > 0 && point.value > 0 ? point.value / highest : 0;
+        const double barTop = top + (bottom - top) * (1 - share);
+        if (share > 0)
+            bars->push_back(
+                QRectF((i + 0.15) / n, (barTop - top) / (bottom - top), 0.7 / n, share));
+        const QRectF column(area.left() + step * double(i), 0, step, kLabel);
+        text(FormatNumber(point.value, 2, false), column.translated(0, barTop - kLabel), 4.5,
+             false);
+        text(point.text.empty() ? point.annotation : point.text, column.translated(0, bottom), 4.5,
+             false);
+    }
+    DrawOp op = frame;
+    op.kind = DrawOp::Bars;
+    op.rect = QRectF(area.left(), top, area.width(), bottom - top);
+    op.bars = std::move(bars);
+    out.ops.push_back(std::move(op));
 }
 
 std::shared_ptr<ReportPages> ReportRun::TakePages() {
@@ -144,6 +204,10 @@ void ReportRun::ComposeItem(const Item& item, int row, double dy, bool lastPage,
         op.kind = DrawOp::Bars;
         break;
     }
+    case ItemKind::Chart:
+        ComposeChart(item, op, out);
+        out.height = std::max(out.height, bottom);
+        return;
     case ItemKind::Picture: {
         std::string file = item.file;
         if (!item.source.empty()) {

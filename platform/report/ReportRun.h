@@ -5,6 +5,7 @@
 // same totals: what it brings forward).
 #pragma once
 
+#include "platform/report/Charts.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportModel.h"
 #include "platform/report/ReportPages.h"
@@ -53,6 +54,11 @@ public:
     const std::vector<std::vector<std::string>>& Rows() const { return m_rows; }
     void KeepRows(bool keep) { m_keepRows = keep; }
 
+    // Whether the model draws any chart; the model's chart list named `name` (UTF-8), empty
+    // when it has none of that name.
+    bool HasCharts() const { return !m_charts.empty(); }
+    CChartList Charts(const std::string& name) const;
+
 private:
     struct Placed {
         std::vector<DrawOp> ops; // y relative to the section's top
@@ -60,6 +66,9 @@ private:
     };
     Placed Compose(const Section& section, bool lastPage);
     void ComposeItem(const Item& item, int row, double dy, bool lastPage, Placed& out);
+    // The graph of a chart item as it stands: its title, its bars, the points' values above
+    // them and their texts beneath.
+    void ComposeChart(const Item& item, const DrawOp& frame, Placed& out) const;
     std::string ItemText(const Item& item, int row);
     bool Shows(PageRule rule, bool lastPage) const;
     void Place(const Placed& placed, double x, double y);
@@ -73,6 +82,8 @@ private:
     void PlaceLabel(const Placed& placed);
 
     std::unique_ptr<ReportModel> m_model;
+    std::map<std::string, CChartList> m_charts;
+    std::map<const Item*, std::shared_ptr<ChartGraph>> m_graphOf;
     FieldReader m_reader;
     Rubrics m_rubrics;
     std::shared_ptr<ReportPages> m_pagesHolder;

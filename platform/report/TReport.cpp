@@ -188,6 +188,16 @@ bool TReport::IsUsingField(const char* rubric, const char* field) const {
            run->IsUsingField(tx::core::Cp1252ToUtf8(rubric), tx::core::Cp1252ToUtf8(field));
 }
 
+bool TReport::HasCharts() const {
+    const ReportRun* run = Run();
+    return run != nullptr && run->HasCharts();
+}
+
+CChartList TReport::Charts(const char* name) const {
+    const ReportRun* run = Run();
+    return run != nullptr ? run->Charts(tx::core::Cp1252ToUtf8(name)) : CChartList();
+}
+
 bool TReport::IsCanceled() const {
     const ReportRun* run = Run();
     return run != nullptr && run->IsCanceled();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/report/Charts.h"
 #include "platform/report/PrintBase.h"
 
 #include <cstdint>
@@ -54,6 +55,10 @@ public:
     void DelCondition(int) {}
     bool IsCanceled() const;
     void SetProgressText(const Chaine& text);
+    // Whether the model draws charts; its chart list named `name` (Windows-1252), whose graphs
+    // a callback fills before the play of the section that draws them.
+    bool HasCharts() const;
+    CChartList Charts(const char* name) const;
 
     SPrintBase* Job() const { return m_context != nullptr ? m_context->job : nullptr; }
 

@@ -33,12 +33,17 @@ void COptionPeriode::SetDates(sDate* start, sDate* end, const Chaine& keyName, b
     for (auto [date, value] : {std::pair{start, kStartValue}, {end, "Date Fin"}})
         if (!keyName.IsEmpty() && !EComboDefaultDate::ReadSavedDate(keyName, value, *date))
             date->Today();
-    m_startEdit.BindDate(start);
-    m_endEdit.BindDate(end);
-    m_startEdit.SetComboPeriode(&m_periodCombo);
-    m_endEdit.SetComboPeriode(&m_periodCombo);
-    m_periodCombo.Init(&m_startEdit, &m_endEdit, start, end,
-                       keyName.IsEmpty() ? nullptr : keyName.c_str(), lastInventory, sDate{}, 0);
+    BindPeriodControls(m_startEdit, m_endEdit, m_periodCombo, start, end, keyName, lastInventory);
+}
+
+void BindPeriodControls(CDateEdit& startEdit, CDateEdit& endEdit, EComboDefaultDate& combo,
+                        sDate* start, sDate* end, const Chaine& keyName, bool lastInventory) {
+    startEdit.BindDate(start);
+    endEdit.BindDate(end);
+    startEdit.SetComboPeriode(&combo);
+    endEdit.SetComboPeriode(&combo);
+    combo.Init(&startEdit, &endEdit, start, end, keyName.IsEmpty() ? nullptr : keyName.c_str(),
+               lastInventory, sDate{}, 0);
 }
 
 void CTriVariableComboPrintJal::BuildSortPrefix() {

@@ -9,6 +9,11 @@
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/PeriodCombo.h"
 
+// Binds the date edits to the dates, links them to the period combo and fills it; the combo then
+// restores the period kept under `keyName` (nothing kept when empty).
+void BindPeriodControls(CDateEdit& startEdit, CDateEdit& endEdit, EComboDefaultDate& combo,
+                        sDate* start, sDate* end, const Chaine& keyName, bool lastInventory);
+
 class COptionPeriode : public CPrintDefaultPage {
     DECLARE_DYNAMIC(COptionPeriode)
 public:

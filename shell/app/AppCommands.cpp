@@ -278,8 +278,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::WebPage:
     case CommandForm::Waits:
-        if (command.waitsFor == ids::kWaitsPrints && thePrintCommands &&
-            thePrintCommands->Run(command.id))
+        if ((command.waitsFor == ids::kWaitsPrints || command.waitsFor == ids::kWaitsStatistics) &&
+            thePrintCommands && thePrintCommands->Run(command.id))
             return;
         if ((command.waitsFor == ids::kWaitsPayments ||
              command.waitsFor == ids::kWaitsRemittances) &&

@@ -19,6 +19,8 @@
 #include "print/framework/lists/PrintJournal.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
+#include "print/stats/StatArticles.h"
+#include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/PrintCommands.h"
@@ -67,6 +69,15 @@ public:
         case kPurchaseJournal:
             tx::print::PrintJalAchat();
             return true;
+        case kItemStatistics:
+            tx::print::stats::PrintStatArticles();
+            return true;
+        case kCustomerStatistics:
+            tx::print::stats::PrintStatClients();
+            return true;
+        case kSupplierStatistics:
+            tx::print::stats::PrintStatFournisseurs();
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -103,7 +114,10 @@ private:
         kCustomerLabels = 6205,
         kOutstandings = 20052,
         kSuppliersList = 20020,
-        kSupplierLabels = 6278
+        kSupplierLabels = 6278,
+        kItemStatistics = 20036,
+        kCustomerStatistics = 20035,
+        kSupplierStatistics = 20055
     };
     CTarlenApp& m_app;
 };

@@ -13,6 +13,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,44 @@ TEST(ReportPlay, RowsFollowTheirArrayAndEmptyItemsHide) {
     run.End();
     EXPECT_EQ(Texts(run.Pages(), 0),
               (std::vector<std::string>{"5,50 %", "100,00", "20,00 %", "1 234,50"}));
+}
+
+TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {
+    ReportRun run(Model(R"(<report family="T" name="N">
+        <section number="0" height="40">
+          <chart x="0" y="0" w="120" h="40" name="Graphique Total"/>
+        </section></report>)"),
+                  &Dico(), "T");
+    ASSERT_TRUE(run.HasCharts());
+    EXPECT_EQ(run.Charts("Graphique Article").Size(), 0);
+    CChartList list = run.Charts("Graphique Total");
+    ASSERT_EQ(list.Size(), 1);
+    run.Start();
+    const char* months[] = {"janv. 2026", "f\xE9vr. 2026", "mars 2026"};
+    const auto fill = [&](double first) {
+        list.KillData();
+        list.SetGraphTitle("Total");
+        for (int i = 0; i < 3; ++i) {
+            list.SetValue(i, 0, first * (i + 1));
+            list.SetAnnotation(i, 0, months[i]);
+        }
+        ASSERT_TRUE(run.Play(0));
+    };
+    fill(10);
+    fill(100);
+    run.End();
+    const auto texts = Texts(run.Pages(), 0);
+    // Title, then each point's value above its bar and its annotation beneath, per play.
+    const std::vector<std::string> play = {"Total",      "10,00", "janv. 2026", "20,00",
+                                           "févr. 2026", "30,00", "mars 2026"};
+    ASSERT_EQ(texts.size(), 2 * play.size());
+    EXPECT_TRUE(std::equal(play.begin(), play.end(), texts.begin()));
+    EXPECT_EQ(texts[8], "100,00");
+    EXPECT_EQ(texts[12], "300,00");
+    size_t bars = 0;
+    for (const DrawOp& op : run.Pages().Pages()[0].ops)
+        bars += op.kind == DrawOp::Bars && op.bars && op.bars->size() == 3 ? 1 : 0;
+    EXPECT_EQ(bars, 2u);
 }
 
 TEST(ReportPlay, PdfTextAndImageOfThePages) {

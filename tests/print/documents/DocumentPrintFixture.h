@@ -55,6 +55,7 @@ struct LineSpec {
     const char* designation;
     double quantity, price;
     int vat;
+    double cost = 0; // the line's cost price
 };
 
 class DocumentPrintTest : public ShellTestFolder {
@@ -120,6 +121,7 @@ protected:
             l.SetQuantite(s.quantity);
             l.SetPrixUnitaireHT(s.price);
             l.SetCodeTVA(uint8_t(s.vat));
+            l.SetPrixRevient(s.cost);
             l.SetDateLigne(m_date);
             EXPECT_GE(lines.Insert(), 0);
         }

@@ -52,12 +52,7 @@ class JournalPrintTest : public ListPrintTest {
 protected:
     // The period the report's dialog opens on: "Personnalisée" with these dates.
     static void KeepPeriod(const char* caption, const char* start, const char* end) {
-        const ERegKey key(kRegAppUser, caption);
-        ERegValue(key, "P\xE9riode").Set(16);
-        ERegValue(key, "Date D\xE9"
-                       "but")
-            .Set(Chaine(start));
-        ERegValue(key, "Date Fin").Set(Chaine(end));
+        ListPrintTest::KeepPeriod(caption, 16, start, end);
     }
     sPieceKey At(EDate date, const char* party, int kind, const char* prefix, int32_t number,
                  const std::vector<LineSpec>& lines) {

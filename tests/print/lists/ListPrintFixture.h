@@ -3,6 +3,7 @@
 // chooses it, and the text of a print's PDF read back.
 #pragma once
 
+#include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
@@ -33,6 +34,16 @@ protected:
                               return IDCANCEL;
                           })
             .ExpectMenu(tx::print::IDC_PDF);
+    }
+    // The period the report's dialog titled `caption` opens on: the combo's entry `custom`
+    // ("Personnalisée") with these dates.
+    static void KeepPeriod(const char* caption, int custom, const char* start, const char* end) {
+        const ERegKey key(kRegAppUser, caption);
+        ERegValue(key, "P\xE9riode").Set(custom);
+        ERegValue(key, "Date D\xE9"
+                       "but")
+            .Set(Chaine(start));
+        ERegValue(key, "Date Fin").Set(Chaine(end));
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
     // The text of the PDF named after the print's title; the program showed no message.

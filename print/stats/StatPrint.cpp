@@ -1,0 +1,128 @@
+#include "print/stats/StatPrint.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/StatistiquesClient.h"
+#include "resources/StringIds.h"
+
+#include <algorithm>
+
+namespace tx::print::stats {
+
+namespace ids = tx::res::ids;
+
+bool CoversTwelveMonths(const EDate& start, const EDate& end) {
+    EDate last = start;
+    last.day = 1;
+    last.SetNbMonths(11);
+    return end.month == last.month && end.year == last.year;
+}
+
+SPrintStat::SPrintStat(const char* structure, uint32_t table, size_t optionsLength)
+    : Structure(structure), Options(optionsLength, 0) {
+    TableNumber = int32_t(table);
+    FollowPeriod();
+}
+
+void SPrintStat::FollowPeriod() {
+    TwelveMonths = Start.IsValid() && End.IsValid() && CoversTwelveMonths(Start, End);
+    ReportName = Structure + (TwelveMonths ? "!sur 12 Mois" : "!P\xE9riodique");
+}
+
+void SPrintStat::FillOptions() {
+    // Every statistics options record opens on the period and its twelve-month flag.
+    tx::rec::StatistiquesClient options(Options.data());
+    options.SetDateDebut(Start);
+    options.SetDateFin(End);
+    options.SetDouzeMois(TwelveMonths ? 1 : 0);
+}
+
+void SPrintStat::BindOptions() {
+    AddRecordToReport(this, Options.data());
+    AddInfosToReport(this);
+    tx::report::AddRubricToReport(Structure, Options.data(), ActivePrint());
+}
+
+BEGIN_MESSAGE_MAP(CDlgPrintStat, CPrintDlg)
+ON_MESSAGE(COptionPeriodeMensuelle::kMsgPeriodChanged, OnPeriodChanged)
+END_MESSAGE_MAP()
+
+CDlgPrintStat::CDlgPrintStat(uint32_t table, SPrintStat* job,
+                             std::unique_ptr<COptionPeriodeMensuelle> period, uint32_t title)
+    : CPrintDlg(table, job), m_stat(job), m_period(std::move(period)) {
+    // The dialog starts from an empty period; the page restores the dates kept for it.
+    job->Start = EDate();
+    job->End = EDate();
+    job->FollowPeriod();
+    AddPage(m_period.get());
+    SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + tx::core::ResourceText(title));
+}
+
+BOOL CDlgPrintStat::OnInitDialog() {
+    CPrintDlg::OnInitDialog();
+    m_period->SetDates(&m_stat->Start, &m_stat->End, GetReportTitle());
+    return TRUE;
+}
+
+LRESULT CDlgPrintStat::OnPeriodChanged(WPARAM, LPARAM) {
+    const Chaine before = m_stat->ReportName;
+    m_stat->FollowPeriod();
+    if (m_stat->ReportName != before)
+        m_period->FillModelCombo();
+    return 0;
+}
+
+void CDlgPrintStat::AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table) {
+    m_range = std::move(page);
+    m_rangeTable = table;
+    AddPage(m_range.get());
+}
+
+bool CDlgPrintStat::ValidateOptions() {
+    // The family first: the model chosen is kept under it.
+    m_stat->FollowPeriod();
+    CPrintDlg::ValidateOptions();
+    SPrintStat& job = *m_stat;
+    job.FollowPeriod();
+    if (const auto* ranking = dynamic_cast<const COptionPeriodeClassement*>(m_period.get())) {
+        job.Ranking = ranking->Ranking();
+        job.TopCount = ranking->Count();
+    }
+    job.KeyRange.key = GetSortKeyNumber();
+    const CTriVariableComboPrint* orders = m_period->GetSortVariableCombo();
+    job.SortVariable = orders != nullptr ? int32_t(orders->GetSortVariable()) : 0;
+    if (m_range && m_range->IsActivated() && m_range->IsWindow())
+        m_rangeTable->SetRange(m_range->TakeRange());
+    job.FillOptions();
+    return true;
+}
+
+bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, uint32_t title,
+                  tx::report::ReportCallback plain, tx::report::ReportCallback ranked) {
+    const Chaine text = tx::core::ResourceText(title);
+    job->EndCode = dialog.DoModal();
+    if (!SetOutputForEndCode(*job, text))
+        return false;
+    const bool rank = job->Ranking != StatRanking::None;
+    const Chaine runTitle =
+        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + text : text;
+    // A ranking reads its codes by their figure: no order of the table to build.
+    job.release()->Run(rank ? ranked : plain, runTitle, nullptr,
+                       rank ? nullptr : dialog.GetSortIndex());
+    return true;
+}
+
+void SortRanking(std::vector<RankedCode>& ranking, int32_t count) {
+    std::sort(ranking.begin(), ranking.end(), [](const RankedCode& a, const RankedCode& b) {
+        return a.figure != b.figure ? a.figure > b.figure : a.code < b.code;
+    });
+    if (count > 0 && ranking.size() > size_t(count))
+        ranking.resize(size_t(count));
+}
+
+std::string FixedKey(std::string_view code, size_t width) {
+    std::string key(width, '\0');
+    key.replace(0, std::min(code.size(), width - 1), code.substr(0, width - 1));
+    return key;
+}
+
+} // namespace tx::print::stats

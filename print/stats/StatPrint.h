@@ -1,0 +1,88 @@
+// What the statistics prints share: the job over a period of months (its options record as the
+// models read it, the model family that follows the kind of period, the ranking chosen), the
+// dialog whose first page is the monthly period page, the run of the dialog's end code, the
+// sums of statistics records, and the ranking of codes by a figure.
+#pragma once
+
+#include "platform/engine/EDate.h"
+#include "print/framework/PrintDlg.h"
+#include "print/framework/PrintJob.h"
+#include "print/options/OptionPeriodeMensuelle.h"
+#include "print/options/RangePages.h"
+#include "print/options/RangePrintTable.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tx::print::stats {
+
+// Whether the period covers twelve calendar months: its end lies in the eleventh month after
+// its start month, whatever the days.
+bool CoversTwelveMonths(const EDate& start, const EDate& end);
+
+class SPrintStat : public SPrintOption {
+public:
+    // `structure`: the dictionary structure of the options ("StatistiquesArticles"), also the
+    // stem of the models' family.
+    SPrintStat(const char* structure, uint32_t table, size_t optionsLength);
+
+    // The twelve-month flag and the model family ("<structure>!sur 12 Mois" or
+    // "<structure>!Périodique") from the dates as they are.
+    void FollowPeriod();
+    // The options record from the period.
+    void FillOptions();
+    // Binds the options under the model family and under the structure's own name, then the
+    // dossier information and the company.
+    void BindOptions();
+
+    EDate Start, End;
+    bool TwelveMonths = false;
+    StatRanking Ranking = StatRanking::None;
+    int32_t TopCount = 0;
+    const Chaine Structure;
+    std::vector<unsigned char> Options;
+};
+
+// A statistics print dialog over `table`: the monthly period page first, then what the print
+// adds; the model list follows the kind of period while the user changes it.
+class CDlgPrintStat : public CPrintDlg {
+public:
+    CDlgPrintStat(uint32_t table, SPrintStat* job, std::unique_ptr<COptionPeriodeMensuelle> period,
+                  uint32_t title);
+    bool ValidateOptions() override;
+    // The selection page after the period page: when the user opened it, `table` keeps to its
+    // bounds.
+    void AddRangePage(std::unique_ptr<CRangeOptionPage> page, CRangePrintTable* table);
+
+protected:
+    BOOL OnInitDialog() override;
+    LRESULT OnPeriodChanged(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+
+    SPrintStat* m_stat;
+    std::unique_ptr<COptionPeriodeMensuelle> m_period;
+    std::unique_ptr<CRangeOptionPage> m_range;
+    CRangePrintTable* m_rangeTable = nullptr;
+};
+
+// Runs the dialog and hands the job to the report engine with the plain callback, or the
+// ranked one when a ranking was chosen; `title` (a string id) titles the output. False when
+// the dialog was cancelled.
+bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, uint32_t title,
+                  tx::report::ReportCallback plain, tx::report::ReportCallback ranked);
+
+// Codes ranked by a figure: the largest first, equal figures in code order; the first
+// `count` only when it is not 0.
+struct RankedCode {
+    std::string code;
+    double figure;
+};
+void SortRanking(std::vector<RankedCode>& ranking, int32_t count);
+
+// A key of `width` bytes holding `code`, zero-filled.
+std::string FixedKey(std::string_view code, size_t width);
+
+} // namespace tx::print::stats

@@ -1,0 +1,391 @@
+// The statistics prints over the program's own start, from the "Statistiques" menu's commands:
+// each line, family subtotal, ranking and grand total of the PDF equals the sum of the period's
+// invoice lines (supplier invoices for the suppliers) as the documents layer wrote them; the
+// period picks the models of twelve months, with their monthly columns, or the periodic ones.
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Ligne.h"
+#include "platform/os/RegKey.h"
+#include "platform/report/ReportData.h"
+#include "print/options/OptionPeriodeMensuelle.h"
+#include "print/stats/StatPrint.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace tx::print;
+using namespace tx::test;
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::report::FormatNumber;
+using tx::ui::ModalScript;
+
+constexpr UINT kItemStatistics = 20036, kCustomerStatistics = 20035, kSupplierStatistics = 20055;
+constexpr uint32_t kFamilyVariable = 1124;
+
+std::string Amount(double value) {
+    return FormatNumber(value, 2, true);
+}
+
+// The lines of `text` that hold every one of `parts`, in their order.
+std::vector<std::string> LinesWith(const std::string& text,
+                                   std::initializer_list<std::string> parts) {
+    std::istringstream lines(text);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(lines, line);) {
+        bool all = true;
+        for (const std::string& part : parts)
+            all = all && line.find(part) != std::string::npos;
+        if (all)
+            found.push_back(line);
+    }
+    return found;
+}
+
+// What the written lines of a kind of document hold over a period, by item.
+struct Sums {
+    double netHT = 0, marge = 0, quantity = 0;
+};
+
+TEST(StatPeriod, TwelveCalendarMonthsWhateverTheDays) {
+    using tx::print::stats::CoversTwelveMonths;
+    EXPECT_TRUE(CoversTwelveMonths({15, 1, 2026}, {3, 12, 2026}));
+    EXPECT_TRUE(CoversTwelveMonths({1, 1, 2026}, {31, 12, 2026}));
+    EXPECT_TRUE(CoversTwelveMonths({1, 7, 2025}, {30, 6, 2026}));
+    EXPECT_FALSE(CoversTwelveMonths({1, 2, 2026}, {31, 3, 2026}));
+    EXPECT_FALSE(CoversTwelveMonths({1, 1, 2026}, {31, 1, 2027}));
+    EXPECT_FALSE(CoversTwelveMonths({1, 1, 2026}, {30, 11, 2026}));
+}
+
+class StatPrintsTest : public ListPrintTest {
+protected:
+    void SetUp() override {
+        ListPrintTest::SetUp();
+        Family("F1", "Farines");
+        Family("F2", "Sels");
+        Item("A", "Farine T55", "F1", 0.6);
+        Item("B", "Farine T65", "F1", 0.7);
+        Item("C", "Sel gris", "F2", 0.1);
+        Customer("CLI0042", "Boulangerie Martin");
+        Customer("CLI0007", "Patisserie Durand");
+        Supplier("FRN01", "Moulins Reunis");
+        Supplier("FRN02", "Salins du Midi");
+    }
+    static void Family(const char* code, const char* label) {
+        CFamille families;
+        families.InitBuffer();
+        families.Rec().SetCodeFam(code);
+        families.Rec().SetLibFam(label);
+        ASSERT_GE(families.Insert(), 0);
+    }
+    void Item(const char* code, const char* designation, const char* family, double cost) {
+        m_costs[code] = cost;
+        CArticle items;
+        items.InitBuffer();
+        tx::rec::Article item = items.Rec();
+        item.SetCode(code);
+        item.SetDesignation(designation);
+        item.SetCodeFam(family);
+        item.SetPxRevient(cost);
+        ASSERT_GE(items.Insert(), 0);
+    }
+    static void Customer(const char* code, const char* name) {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode(code);
+        customers.Rec().SetsCliRaisonSoc(name);
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    static void Supplier(const char* code, const char* name) {
+        CFourn suppliers;
+        suppliers.InitBuffer();
+        suppliers.Rec().SetsFrnCode(code);
+        suppliers.Rec().SetsFrnRaisonSoc(name);
+        ASSERT_GE(suppliers.Insert(), 0);
+    }
+    void At(EDate date, const char* party, int kind, int32_t number,
+            const std::vector<LineSpec>& lines) {
+        m_date = date;
+        m_party = party;
+        m_partyOf[number] = party;
+        // Sold at the item's cost price.
+        std::vector<LineSpec> costed = lines;
+        for (LineSpec& line : costed)
+            line.cost = kind == kFacture ? m_costs[line.code] : 0;
+        Document(kind, kind == kFacture ? "FC" : "FF", number, costed);
+    }
+    // A year of invoices: February and March in the period, April out of it, and a supplier
+    // invoice that sells nothing.
+    void WriteInvoices() {
+        At({2, 2, 2026}, "CLI0042", kFacture, 1,
+           {{"A", "Farine T55", 100, 1.2, 1}, {"C", "Sel", 10, 0.5, 2}});
+        At({9, 2, 2026}, "CLI0007", kFacture, 2, {{"A", "Farine T55", 100, 2.2, 1}});
+        At({5, 3, 2026}, "CLI0042", kFacture, 3,
+           {{"B", "Farine T65", 30, 1.4, 1}, {"C", "Sel", 200, 0.45, 2}});
+        At({3, 3, 2026}, "CLI0007", kFacture, 4, {{"B", "Farine T65", 12, 1.5, 1}});
+        At({10, 4, 2026}, "CLI0042", kFacture, 5, {{"A", "Farine T55", 999, 1.2, 1}});
+        At({3, 2, 2026}, "FRN01", kFactureFournisseur, 6, {{"A", "Farine T55", 400, 0.6, 1}});
+        At({6, 3, 2026}, "FRN02", kFactureFournisseur, 7, {{"C", "Sel", 500, 0.1, 2}});
+    }
+    // The written lines of `kind` dated within the period, summed by the key `of` gives.
+    template <class Key>
+    std::map<std::string, Sums> Written(int kind, EDate start, EDate end, Key of) {
+        std::map<std::string, Sums> sums;
+        GDataTable lines(int(tx::rec::Ligne::kTable));
+        for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+            const tx::rec::Ligne line(lines.GetBuffer());
+            if (line.TypePiece() != kind || line.TypeLigne() != 1 ||
+                !EDate(line.DateLigne()).IsBetween(start, end))
+                continue;
+            Sums& s = sums[of(line)];
+            // What the documents post: the net (no footer discount here) and its margin over
+            // the line's cost.
+            s.netHT += line.MontantNetHT();
+            s.marge += line.MontantNetHT() - line.Quantite() * line.PrixRevient();
+            s.quantity += line.Quantite();
+        }
+        return sums;
+    }
+    std::map<std::string, Sums> ItemSales(EDate start, EDate end) {
+        return Written(kFacture, start, end,
+                       [](const tx::rec::Ligne& l) { return std::string(l.CodeArticle()); });
+    }
+    static Sums Total(const std::map<std::string, Sums>& sums,
+                      std::initializer_list<std::string> codes) {
+        Sums total;
+        for (const std::string& code : codes) {
+            const Sums& s = sums.at(code);
+            total.netHT += s.netHT;
+            total.marge += s.marge;
+            total.quantity += s.quantity;
+        }
+        return total;
+    }
+    // The period the dialog titled `caption` opens on: "Personnalisée" of the monthly list with
+    // these dates.
+    static void KeepPeriod(const char* caption, const char* start, const char* end) {
+        ListPrintTest::KeepPeriod(caption, 14, start, end);
+    }
+    static void ChooseOrder(CPrintDlg& dialog, uint32_t variable) {
+        CWnd& general = *dialog.GetPage(0);
+        auto* orders = dynamic_cast<CPrintDefaultPage&>(general).GetSortVariableCombo();
+        ASSERT_NE(orders, nullptr);
+        bool chosen = false;
+        for (int i = 0; i < orders->GetCount() && !chosen; ++i) {
+            ChooseIndex(general, IDC_SORT_VARIABLE, i);
+            chosen = orders->GetSortVariable() == variable;
+        }
+        EXPECT_TRUE(chosen);
+    }
+    static void Rank(CPrintDlg& dialog, UINT radio, const char* count) {
+        CWnd& general = *dialog.GetPage(0);
+        Click(general, radio);
+        EXPECT_TRUE(general.GetDlgItem(COptionPeriodeClassement::IDC_COUNT)->IsWindowEnabled());
+        TypeText(general, COptionPeriodeClassement::IDC_COUNT, count);
+    }
+    std::string Print(UINT command, const char* title, std::function<void(CPrintDlg&)> act) {
+        ModalScript script;
+        ToPdf(script, std::move(act));
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "");
+        return Pdf(title);
+    }
+    // The party of a written document, by its number.
+    std::string PartyOf(const tx::rec::Ligne& line) { return m_partyOf[line.Numero()]; }
+
+    std::map<int32_t, std::string> m_partyOf;
+    std::map<std::string, double> m_costs;
+};
+
+TEST_F(StatPrintsTest, TheItemStatisticsByFamilySumTheInvoiceLinesOfThePeriod) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const std::string text =
+        Print(kItemStatistics, "Statistiques mensuelles par article", [](CPrintDlg& dialog) {
+            EXPECT_EQ(dialog.GetWindowText(), "Impression Statistiques mensuelles par article");
+            ChooseOrder(dialog, kFamilyVariable);
+        });
+    ASSERT_FALSE(text.empty());
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    ASSERT_EQ(sales.size(), 3u);
+    for (const auto& [code, s] : sales)
+        EXPECT_EQ(LinesWith(text, {"Farine", Amount(s.netHT), Amount(s.marge)}).size() +
+                      LinesWith(text, {"Sel gris", Amount(s.netHT), Amount(s.marge)}).size(),
+                  1u)
+            << code << "\n"
+            << text;
+    const Sums f1 = Total(sales, {"A", "B"}), all = Total(sales, {"A", "B", "C"});
+    EXPECT_EQ(LinesWith(text, {"Total famille", "F1", Amount(f1.netHT), Amount(f1.marge)}).size(),
+              1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Total famille", "F2", Amount(sales.at("C").netHT)}).size(), 1u)
+        << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(all.netHT), Amount(all.marge)}).size(), 1u)
+        << text;
+    // The April invoice is out of the period; the family of A and B comes before C's.
+    EXPECT_EQ(text.find("999"), std::string::npos) << text;
+    EXPECT_LT(text.find("Farine T65"), text.find("Sel gris")) << text;
+}
+
+TEST_F(StatPrintsTest, TheItemRankingOverTwelveMonthsPrintsTheFirstByTurnoverWithTheirMonths) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-01-01", "2026-12-31");
+    const std::string text =
+        Print(kItemStatistics, "Statistiques mensuelles par article", [](CPrintDlg& dialog) {
+            Rank(dialog, COptionPeriodeClassement::IDC_RANK_TURNOVER, "2");
+        });
+    ASSERT_FALSE(text.empty());
+    const auto sales = ItemSales({1, 1, 2026}, {31, 12, 2026});
+    std::vector<std::pair<double, std::string>> byTurnover;
+    for (const auto& [code, sum] : sales)
+        byTurnover.emplace_back(sum.netHT, code);
+    std::sort(byTurnover.rbegin(), byTurnover.rend());
+    ASSERT_EQ(byTurnover.size(), 3u);
+    const std::map<std::string, std::string> names{
+        {"A", "Farine T55"}, {"B", "Farine T65"}, {"C", "Sel gris"}};
+    const auto line = [&](const std::string& code) {
+        return LinesWith(
+            text, {names.at(code), Amount(sales.at(code).netHT), Amount(sales.at(code).marge)});
+    };
+    // The first two by turnover, the largest first; the third is left out.
+    const std::string first = byTurnover[0].second, second = byTurnover[1].second;
+    ASSERT_EQ(line(first).size(), 1u) << text;
+    ASSERT_EQ(line(second).size(), 1u) << text;
+    EXPECT_LT(text.find(line(first)[0]), text.find(line(second)[0])) << text;
+    EXPECT_TRUE(line(byTurnover[2].second).empty()) << text;
+    const Sums two = Total(sales, {first, second});
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(two.netHT), Amount(two.marge)}).size(), 1u)
+        << text;
+    // Twelve months: the models of the family "sur 12 Mois" show April's sales of A alone
+    // in its month's column.
+    const auto april = Written(kFacture, {1, 4, 2026}, {30, 4, 2026}, [](const tx::rec::Ligne& l) {
+        return std::string(l.CodeArticle());
+    });
+    EXPECT_GE(LinesWith(text, {Amount(april.at("A").netHT)}).size(), 1u) << text;
+}
+
+TEST_F(StatPrintsTest, TheTotalChartOfTwelveMonthsDrawsANegativeMonthAsZero) {
+    WriteInvoices();
+    // May: B taken back, a negative month for B and for the whole.
+    At({12, 5, 2026}, "CLI0042", kFacture, 8, {{"B", "Farine T65", -1, 13.37, 1}});
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-01-01", "2026-12-31");
+    const std::string text = Print(kItemStatistics, "Statistiques mensuelles par article", nullptr);
+    ASSERT_FALSE(text.empty());
+    const auto may = Written(kFacture, {1, 5, 2026}, {31, 5, 2026},
+                             [](const tx::rec::Ligne& l) { return std::string(l.CodeArticle()); });
+    const std::string negative = Amount(may.at("B").netHT);
+    ASSERT_EQ(negative, "-13,37");
+    // In B's May column and in the total's, never in the chart, which draws 0 for May.
+    EXPECT_EQ(Count(text, negative), 2u) << text;
+    // The chart is titled "Total" and shows each month's total turnover above its bar.
+    std::istringstream lines(text);
+    size_t titles = 0;
+    for (std::string line; std::getline(lines, line);)
+        titles += line.find_first_not_of(' ') != std::string::npos &&
+                          line.substr(line.find_first_not_of(' ')) == "Total"
+                      ? 1
+                      : 0;
+    EXPECT_EQ(titles, 1u) << text;
+    const auto february = Written(kFacture, {1, 2, 2026}, {28, 2, 2026},
+                                  [](const tx::rec::Ligne&) { return std::string("all"); });
+    EXPECT_EQ(Count(text, FormatNumber(february.at("all").netHT, 2, false)), 2u) << text;
+}
+
+TEST_F(StatPrintsTest, TheCustomerStatisticsListAndRankTheCustomersOfThePeriod) {
+    WriteInvoices();
+    const char* caption = "Impression Statistiques mensuelles par client";
+    KeepPeriod(caption, "2026-02-01", "2026-03-31");
+    const auto sales = Written(kFacture, {1, 2, 2026}, {31, 3, 2026},
+                               [this](const tx::rec::Ligne& l) { return PartyOf(l); });
+    std::string text = Print(kCustomerStatistics, "Statistiques mensuelles par client", nullptr);
+    ASSERT_FALSE(text.empty());
+    for (const auto& [code, s] : sales)
+        EXPECT_EQ(LinesWith(text, {code, Amount(s.netHT), Amount(s.marge)}).size(), 1u) << text;
+    const Sums all = Total(sales, {"CLI0042", "CLI0007"});
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(all.netHT), Amount(all.marge)}).size(), 1u)
+        << text;
+
+    // Ranked by margin, the first only: the customer with the larger margin of the period, who
+    // has the smaller turnover.
+    ASSERT_LT(sales.at("CLI0007").netHT, sales.at("CLI0042").netHT);
+    const std::string first =
+        sales.at("CLI0042").marge > sales.at("CLI0007").marge ? "CLI0042" : "CLI0007";
+    const std::string second = first == "CLI0042" ? "CLI0007" : "CLI0042";
+    text = Print(kCustomerStatistics, "Statistiques mensuelles par client", [](CPrintDlg& dialog) {
+        Rank(dialog, COptionPeriodeClassement::IDC_RANK_MARGIN, "1");
+    });
+    EXPECT_EQ(LinesWith(text, {first, Amount(sales.at(first).marge)}).size(), 1u) << text;
+    EXPECT_EQ(text.find(second), std::string::npos) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(sales.at(first).netHT)}).size(), 1u) << text;
+}
+
+TEST_F(StatPrintsTest, TheSupplierStatisticsSumTheSupplierInvoicesOfThePeriod) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par fournisseur", "2026-02-01", "2026-02-28");
+    const std::string text =
+        Print(kSupplierStatistics, "Statistiques mensuelles par fournisseur", nullptr);
+    ASSERT_FALSE(text.empty());
+    const auto purchases = Written(kFactureFournisseur, {1, 2, 2026}, {28, 2, 2026},
+                                   [this](const tx::rec::Ligne& l) { return PartyOf(l); });
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(LinesWith(text, {"FRN01", Amount(purchases.at("FRN01").netHT)}).size(), 1u) << text;
+    // FRN02's invoice falls in March: no line.
+    EXPECT_EQ(text.find("FRN02"), std::string::npos) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(purchases.at("FRN01").netHT)}).size(), 1u)
+        << text;
+}
+
+// The selection page bounds the lines and the total: items by code, customers by company name.
+TEST_F(StatPrintsTest, TheSelectionPageKeepsTheItemsAndCustomersWithinItsBounds) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2026-02-01", "2026-03-31");
+    const auto bound = [](std::vector<std::pair<int, const char*>> bounds) {
+        return [bounds](CPrintDlg& dialog) {
+            dialog.GetSheet().SetActivePage(1);
+            Pump();
+            for (const auto& [control, text] : bounds)
+                TypeText(*dialog.GetPage(1), control, text);
+        };
+    };
+    std::string text = Print(kItemStatistics, "Statistiques mensuelles par article",
+                             bound({{25079, "B"}, {25080, "C"}}));
+    const auto sales = ItemSales({1, 2, 2026}, {31, 3, 2026});
+    EXPECT_EQ(text.find("Farine T55"), std::string::npos) << text;
+    const Sums bc = Total(sales, {"B", "C"});
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(bc.netHT), Amount(bc.marge)}).size(), 1u)
+        << text;
+
+    KeepPeriod("Impression Statistiques mensuelles par client", "2026-02-01", "2026-03-31");
+    text = Print(kCustomerStatistics, "Statistiques mensuelles par client",
+                 bound({{25070, "Boulangerie Martin"}, {25073, "Boulangerie Martin"}}));
+    const auto bought = Written(kFacture, {1, 2, 2026}, {31, 3, 2026},
+                                [this](const tx::rec::Ligne& l) { return PartyOf(l); });
+    EXPECT_EQ(text.find("CLI0007"), std::string::npos) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(bought.at("CLI0042").netHT)}).size(), 1u)
+        << text;
+}
+
+TEST_F(StatPrintsTest, APeriodWithoutSalesPrintsNothing) {
+    WriteInvoices();
+    KeepPeriod("Impression Statistiques mensuelles par article", "2025-01-01", "2025-03-31");
+    ModalScript script;
+    ToPdf(script);
+    RunMenu(kItemStatistics);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Statistiques mensuelles par article.pdf"));
+}
+
+} // namespace
