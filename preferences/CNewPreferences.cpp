@@ -90,7 +90,9 @@ bool CNewPreferences::OnOK() {
                        TaskIcon::Error, 0);
         return false;
     }
-    SaveDecimals();
+    // Decimals the dictionary could not keep leave the sheet open, nothing else written.
+    if (!SaveDecimals())
+        return false;
     if (m_numeros.IsShown()) {
         // Every counter is checked before the changes are logged: a refusal logs nothing.
         if (!CheckCounters() || !m_numeros.CheckPaymentCounters())
