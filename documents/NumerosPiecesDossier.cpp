@@ -59,11 +59,15 @@ bool NumerosPiecesDossier::DernierePieceParDate(int8_t kind, sPieceKey& key, EDa
 }
 
 bool NumerosPiecesDossier::DernierReglementClient(Chaine& prefixe, int32_t& numero) {
+    return DernierPaiement(kCoteClient, prefixe, numero);
+}
+
+bool DernierPaiement(uint8_t cote, Chaine& prefixe, int32_t& numero) {
     CPaiement paiements;
     paiements.SetReadLinks(false);
     paiements.SetCurKey(kClePaiementsNumero);
-    paiements.SetKeyRange(kClePaiementsNumero, &kCoteClient, 1, nullptr, 0);
-    if (paiements.GetLast() < 0 || paiements.Rec().Cote() != kCoteClient)
+    paiements.SetKeyRange(kClePaiementsNumero, &cote, 1, nullptr, 0);
+    if (paiements.GetLast() < 0 || paiements.Rec().Cote() != cote)
         return false;
     prefixe = TexteChamp(paiements.Rec().PrefixePaiement());
     numero = paiements.Rec().NumeroPaiement();

@@ -19,4 +19,8 @@ public:
     static void Installer();
 };
 
+// The last payment of a side (0 customers' remittances, 2 disbursements) in payment-number
+// order: its prefix and number; false when there is none.
+bool DernierPaiement(uint8_t cote, Chaine& prefixe, int32_t& numero);
+
 } // namespace tx::documents

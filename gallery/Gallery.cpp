@@ -46,6 +46,8 @@ void PaymentWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
 // The print dialogs (PrintDialogsGallery.cpp).
 void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
+// The preferences sheet's pages (PreferencesGallery.cpp).
+void PreferenceWindows(void (*save)(CWnd&, const char*, QSize));
 
 namespace {
 
@@ -319,6 +321,7 @@ int main(int argc, char** argv) {
     DocumentWindows(&Save);
     DocumentListWindows(&Save);
     PaymentWindows(&Save);
+    PreferenceWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
     PrintDialogWindows(&Save);

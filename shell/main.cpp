@@ -12,6 +12,7 @@
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/ProgramPreferences.h"
 #include "shell/app/ProgramPrints.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "shell/app/TarlenApp.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramPrints(app);
     tx::shell::InstallProgramPayments(app);
     tx::shell::InstallProgramStockWizards(app);
+    tx::shell::InstallProgramPreferences();
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

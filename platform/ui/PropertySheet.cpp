@@ -492,12 +492,9 @@ int CPropertySheet::DoModal() {
         return m_result;
     });
     if (!m_ended) {
-        if (answer == IDOK)
-            PressButton(PSBTN_OK);
-        else if (answer == ID_WIZFINISH)
-            PressButton(PSBTN_FINISH);
-        else if (answer == IDCANCEL)
-            PressButton(PSBTN_CANCEL);
+        // As the buttons do: a sheet that handles its OK or Cancel itself does it here too.
+        if (answer == IDOK || answer == ID_WIZFINISH || answer == IDCANCEL)
+            OnCommand(WPARAM(answer), 0);
         if (!m_ended)
             EndSheet(answer);
     }

@@ -18,6 +18,8 @@ constexpr int kSelectedImageRole = Qt::UserRole + 1;
 QWidget* CCheckOptionTreeCtrl::CreateWidget(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
+    QObject::connect(tree, &QTreeWidget::itemChanged, tree,
+                     [this](QTreeWidgetItem* item) { OnItemChanged(item); });
     m_optionImages.LoadMasked(IDB_OPTION_CHECKS, kOptionImageSize, 0,
                               kOptionMaskColour.rgb() & 0xFFFFFF);
     return tree;
@@ -66,7 +68,7 @@ CCheckOptionTreeCtrl::AddCheckItem(UINT id, const char* text, HTREEITEM parent, 
     item->setData(0, kSelectedImageRole, selectedImage);
     if (image >= 0 && image < m_optionImages.GetImageCount())
         item->setIcon(0, QIcon(QPixmap::fromImage(m_optionImages.GetImage(image))));
-    if (kind == kCheckBox)
+    if (kind == kCheckBox || kind == kRadio)
         item->setCheckState(0, Qt::Unchecked);
     m_ids[id] = item;
     m_kinds[item] = kind;
@@ -90,8 +92,55 @@ bool CCheckOptionTreeCtrl::GetCheck(UINT id) const {
 
 void CCheckOptionTreeCtrl::SetCheck(UINT id, bool checked) {
     HTREEITEM item = GetItemFromId(id);
-    if (item && GetOptionKind(item) == kCheckBox)
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    const int kind = item ? GetOptionKind(item) : -1;
+    if (kind != kCheckBox && kind != kRadio)
+        return;
+    m_changing = true;
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    if (kind == kRadio && checked)
+        UncheckOtherRadios(item);
+    m_changing = false;
+}
+
+void CCheckOptionTreeCtrl::UncheckOtherRadios(HTREEITEM item) {
+    QTreeWidgetItem* under = item->parent() ? item->parent() : Tree()->invisibleRootItem();
+    for (int i = 0; i < under->childCount(); ++i)
+        if (QTreeWidgetItem* other = under->child(i);
+            other != item && GetOptionKind(other) == kRadio)
+            other->setCheckState(0, Qt::Unchecked);
+}
+
+void CCheckOptionTreeCtrl::SetEnabled(UINT id, bool enabled) {
+    if (HTREEITEM item = GetItemFromId(id))
+        item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled
+                               : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+bool CCheckOptionTreeCtrl::IsEnabled(UINT id) const {
+    HTREEITEM item = GetItemFromId(id);
+    return item && (item->flags() & Qt::ItemIsEnabled);
+}
+
+void CCheckOptionTreeCtrl::OnItemChanged(HTREEITEM item) {
+    const int kind = GetOptionKind(item);
+    if (m_changing || (kind != kCheckBox && kind != kRadio))
+        return;
+    m_changing = true;
+    if (kind == kRadio) {
+        // A radio button is left by choosing another one, never by unchecking it.
+        if (item->checkState(0) == Qt::Checked)
+            UncheckOtherRadios(item);
+        else
+            item->setCheckState(0, Qt::Checked);
+    }
+    m_changing = false;
+    if (!m_onChange)
+        return;
+    for (const auto& [id, node] : m_ids)
+        if (node == item) {
+            m_onChange(id);
+            break;
+        }
 }
 
 int CCheckOptionTreeCtrl::GetCount() const {

@@ -1,12 +1,14 @@
 // CCheckOptionTreeCtrl: a tree of option items grouped under group nodes and addressed by
 // numeric identifiers (the exchange-mail import list: one group per message, one check item
-// per document). Every identifier names one node; option kind 1 is a check box. An item's
+// per document). Every identifier names one node; option kind 1 is a check box, kind 2 a radio
+// button (checking one unchecks the radio buttons beside it under the same group). An item's
 // image and selected image are indexes in the option pictures (bitmap 27262).
 #pragma once
 
 #include "platform/ui/Wnd.h"
 #include "windows/controls/GreyImageList.h"
 
+#include <functional>
 #include <map>
 
 class QTreeWidget;
@@ -18,6 +20,7 @@ public:
     using HTREEITEM = QTreeWidgetItem*;
     static constexpr int kGroup = 0;
     static constexpr int kCheckBox = 1;
+    static constexpr int kRadio = 2;
 
     // A group node under `parent` (nullptr: the root) after `insertAfter` (nullptr: last).
     HTREEITEM AddGroup(UINT id, const char* text, HTREEITEM parent, BOOL expanded,
@@ -31,6 +34,11 @@ public:
     int GetOptionKind(HTREEITEM item) const;
     bool GetCheck(UINT id) const;
     void SetCheck(UINT id, bool checked);
+    // A disabled option keeps its state and is drawn greyed; the user cannot change it.
+    void SetEnabled(UINT id, bool enabled);
+    bool IsEnabled(UINT id) const;
+    // Called with the option's identifier after the user changed it.
+    void SetChangeHandler(std::function<void(UINT)> handler) { m_onChange = std::move(handler); }
     int GetCount() const;
     const UTImageList& GetOptionImages() const { return m_optionImages; }
 
@@ -40,8 +48,12 @@ protected:
 private:
     HTREEITEM Insert(const char* text, HTREEITEM parent, HTREEITEM insertAfter);
     QTreeWidget* Tree() const;
+    void OnItemChanged(HTREEITEM item);
+    void UncheckOtherRadios(HTREEITEM item);
 
     std::map<UINT, HTREEITEM> m_ids;
     std::map<HTREEITEM, int> m_kinds;
     UTImageList m_optionImages;
+    std::function<void(UINT)> m_onChange;
+    bool m_changing = false;
 };

@@ -1,0 +1,212 @@
+#include "preferences/PrefNumeros.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "documents/DocumentContext.h"
+#include "documents/NumerosPiecesDossier.h"
+#include "platform/ui/DataExchange.h"
+#include "resources/StringIds.h"
+#include "tables/company/CSociete.h"
+#include "tables/company/NumerosPieces.h"
+#include "windows/InPlaceControl.h"
+
+#include <cstring>
+#include <string>
+
+IMPLEMENT_DYNAMIC(CNewPrefNumeros, PrefPage)
+
+BEGIN_MESSAGE_MAP(CNewPrefNumeros, PrefPage)
+ON_LBN_SELCHANGE(CNewPrefNumeros::kCategoryList, OnCategoryChange)
+END_MESSAGE_MAP()
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::rec::Societe;
+using PrefNum = CNewPrefNumeros;
+
+const std::array<PrefCounter, PrefNum::kCounterCount> kPrefCounters = {{
+    {20, Societe::kPrefixeDevisOffset, 26747, 25874, PrefNum::kSales, ids::kPrefCompteurDevis},
+    {22, Societe::kPrefixeBonLivraisonOffset, 26751, 25876, PrefNum::kSales, ids::kPrefCompteurBL},
+    {23, Societe::kPrefixeFactureOffset, 26743, 25877, PrefNum::kSales, ids::kPrefCompteurFactures},
+    {12, Societe::kPrefixeFactureFournOffset, 26746, 25873, PrefNum::kPurchases,
+     ids::kPrefCompteurAchats},
+    {21, Societe::kPrefixeCommandeClientOffset, 26748, 25875, PrefNum::kSales,
+     ids::kPrefCompteurCommandesClient},
+    {10, Societe::kPrefixeCommandeFournOffset, 26745, 25871, PrefNum::kPurchases,
+     ids::kPrefCompteurCommandesFourn},
+    {13, Societe::kPrefixeBonEntreeOffset, 26962, 25170, PrefNum::kStock,
+     ids::kPrefCompteurEntrees},
+    {25, Societe::kPrefixeBonSortieOffset, 26965, 25171, PrefNum::kStock,
+     ids::kPrefCompteurSorties},
+    {11, Societe::kPrefixeBonReceptionOffset, 26750, 25872, PrefNum::kPurchases,
+     ids::kPrefCompteurReceptions},
+    {26, Societe::kPrefixeOrdreFabricationOffset, 26967, 25878, PrefNum::kStock,
+     ids::kPrefCompteurFabrication},
+    {27, Societe::kPrefixeTransfertOffset, 26754, 26411, PrefNum::kStock,
+     ids::kPrefCompteurTransferts},
+    {0, Societe::kPrefixeReglementOffset, 26972, 25885, PrefNum::kOthers,
+     ids::kPrefCompteurRemises},
+    {9, Societe::kPrefixeInventaireOffset, 26969, 25176, PrefNum::kStock,
+     ids::kPrefCompteurInventaires},
+    {19, Societe::kPrefixeFactureAcompteOffset, 26753, 26409, PrefNum::kSales,
+     ids::kPrefCompteurAcomptes},
+    {0, Societe::kPrefixeVirementOffset, 25930, 25931, PrefNum::kOthers,
+     ids::kPrefCompteurDecaissements},
+}};
+
+constexpr uint32_t kPrefCategoryNames[] = {ids::kBarSales, ids::kBarPurchases, ids::kBarStock,
+                                           ids::kTypeTiersAutres};
+
+Chaine CounterText(const sNumeroPiece& counter) {
+    char prefix[sizeof counter.prefixe + 1] = {};
+    std::memcpy(prefix, counter.prefixe, sizeof counter.prefixe);
+    Chaine text;
+    text.Format("%-3s%ld", prefix, long(counter.numero));
+    return text;
+}
+
+} // namespace
+
+namespace tx::preferences {
+
+Chaine FormatCounterChange(const Chaine& label, const sNumeroPiece& before,
+                           const sNumeroPiece& after) {
+    Chaine line;
+    line.Format(tx::core::ResourceText(ids::kPrefLigneCompteur).c_str(), label.c_str(),
+                CounterText(before).c_str(), CounterText(after).c_str());
+    return line;
+}
+
+bool CheckKindCounter(CWnd* parent, int kind, const sNumeroPiece& counter,
+                      const std::function<void()>& onUsed) {
+    if (uint32_t(counter.numero) > uint32_t(CSociete::kNumeroMax - 1)) {
+        Chaine text;
+        text.FormatRes(ids::kNumeroPieceMaximum, (unsigned long)CSociete::kNumeroMax);
+        TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+        return false;
+    }
+    sPieceKey key;
+    key.type = int8_t(kind);
+    std::memcpy(key.prefixe, counter.prefixe, sizeof key.prefixe);
+    key.prefixe[sizeof key.prefixe - 1] = 0;
+    key.numero = counter.numero;
+    INumerosPieces* pieces = INumerosPieces::Dossier();
+    if (pieces == nullptr || !pieces->ExistePieceSuivante(key))
+        return true;
+    onUsed();
+    const Chaine* name = DocumentContext::Get().KindName(kind);
+    Chaine text;
+    text.FormatRes(ids::kDernierNumeroUtilise, name ? name->c_str() : "",
+                   Chaine(key.Prefixe().data(), int(key.Prefixe().size())).c_str(),
+                   long(key.numero));
+    TaskMessageBox(parent, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+    return false;
+}
+
+} // namespace tx::preferences
+
+CNewPrefNumeros::CNewPrefNumeros(unsigned char* company) : PrefPage(IDD, company) {}
+
+const std::array<PrefCounter, CNewPrefNumeros::kCounterCount>& CNewPrefNumeros::Counters() {
+    return kPrefCounters;
+}
+
+sNumeroPiece* CNewPrefNumeros::CounterOf(const PrefCounter& counter) const {
+    // A counter is a packed 8-byte layout of the record: it is edited where it lies.
+    return reinterpret_cast<sNumeroPiece*>(m_company + counter.offset);
+}
+
+void CNewPrefNumeros::DoDataExchange(CDataExchange* pDX) {
+    PrefPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kCategoryList, m_categories);
+}
+
+BOOL CNewPrefNumeros::OnInitDialog() {
+    PrefPage::OnInitDialog();
+    for (size_t i = 0; i < kCounterCount; ++i) {
+        EEditNoPiece& edit = m_edits[i];
+        tx::windows::CreateInPlaceOf(edit, *this, kPrefCounters[i].edit);
+        edit.InitMask();
+        edit.SetPieceKey(CounterOf(kPrefCounters[i]));
+    }
+    for (uint32_t name : kPrefCategoryNames)
+        m_categories.AddString(tx::core::ResourceText(name).c_str());
+    m_categories.SetCurSel(kSales);
+    BindCompanyCheck(kModelePerParty, Societe::kModeleParPieceOffset);
+    ShowCategory();
+    MarkShown();
+    for (size_t i = 0; i < kCounterCount; ++i)
+        m_initial[i] = *CounterOf(kPrefCounters[i]);
+    return TRUE;
+}
+
+void CNewPrefNumeros::ShowCategory() {
+    if (!m_categories.IsWindow())
+        return;
+    const int category = m_categories.GetCurSel();
+    for (const PrefCounter& counter : kPrefCounters) {
+        const int show = counter.category == category ? SW_SHOW : SW_HIDE;
+        for (UINT id : {counter.edit, counter.group})
+            if (CWnd* control = GetDlgItem(int(id)))
+                control->ShowWindow(show);
+    }
+}
+
+void CNewPrefNumeros::TakeTypedCounters() {
+    for (EEditNoPiece& edit : m_edits)
+        if (edit.IsWindow() && edit.IsTextModified())
+            edit.OnModifyValue();
+}
+
+bool CNewPrefNumeros::CheckCounter(int kind) {
+    sNumeroPiece counter;
+    bool ownEdit = false;
+    for (size_t i = 0; i < kCounterCount; ++i)
+        if (kPrefCounters[i].kind == kind) {
+            m_checkedEdit = &m_edits[i];
+            counter = *CounterOf(kPrefCounters[i]);
+            ownEdit = true;
+        }
+    return tx::preferences::CheckKindCounter(this, kind, counter, [&] {
+        if (ownEdit)
+            m_checkedEdit->SetFocus();
+    });
+}
+
+bool CNewPrefNumeros::CheckPaymentCounters() {
+    // The payment counters' places in the table, their side of the payments and message.
+    const struct {
+        size_t index;
+        uint8_t cote;
+        uint32_t message;
+    } checks[] = {{11, 0, ids::kPrefDerniereRemise}, {14, 2, ids::kPrefDernierDecaissement}};
+    for (const auto& check : checks) {
+        Chaine prefix;
+        int32_t last = 0;
+        if (!tx::documents::DernierPaiement(check.cote, prefix, last))
+            continue;
+        const sNumeroPiece& counter = *CounterOf(kPrefCounters[check.index]);
+        if (std::string(prefix.c_str()) !=
+                std::string(counter.prefixe, strnlen(counter.prefixe, 3)) ||
+            counter.numero >= last)
+            continue;
+        Chaine text;
+        text.FormatRes(check.message, prefix.c_str(), long(last));
+        TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+        m_edits[check.index].SetSel(0, -1);
+        return false;
+    }
+    return true;
+}
+
+Chaine CNewPrefNumeros::CounterChanges() const {
+    Chaine lines;
+    for (size_t i = 0; i < kCounterCount; ++i) {
+        const sNumeroPiece& now = *CounterOf(kPrefCounters[i]);
+        if (std::memcmp(&now, &m_initial[i], sizeof now) != 0)
+            lines += tx::preferences::FormatCounterChange(
+                tx::core::ResourceText(kPrefCounters[i].label), m_initial[i], now);
+    }
+    return lines;
+}

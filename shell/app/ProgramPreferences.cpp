@@ -1,0 +1,58 @@
+// The dossier's preferences on the application.
+#include "shell/app/ProgramPreferences.h"
+
+#include "core/ResourceText.h"
+#include "platform/engine/ESchema.h"
+#include "platform/os/RegKey.h"
+#include "preferences/CNewPreferences.h"
+#include "preferences/FuturNoPieceDlg.h"
+#include "resources/StringIds.h"
+#include "shell/app/OtherStations.h"
+#include "shell/app/TarlenApp.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+
+namespace tx::shell {
+
+namespace {
+
+enum : unsigned { kPreferencesCommand = 5590 };
+
+void OpenPreferences() {
+    CTarlenApp* app = TarlenApp();
+    CSociete* company = AppTables::Get().societe;
+    if (app == nullptr || company == nullptr)
+        return;
+    CWnd* main = app->GetMainWnd();
+    // Nothing in the program sets it: a user who prepares numbering switches often asks for it.
+    const ERegValue future(
+        ERegKey(kRegAppUser, tx::core::ResourceText(tx::res::ids::kSettingPreferencesKey)),
+        "Futurs No Pi\xE8"
+        "ces");
+    if (future.GetBool(false)) {
+        CFuturNoPieceDlg switches(*company, main);
+        switches.DoModal();
+    }
+    if (!app->CheckDocumentPrerequisites())
+        return;
+    // Switches that have come due are applied before the sheet takes its copy.
+    company->ReadSociete(main);
+    ESchema* schema = ESchema::Current();
+    CNewPreferences sheet(
+        *company, schema ? schema->GetDicoHandler() : nullptr,
+        [] { return !OtherStationConnected(); }, main);
+    sheet.DoModal();
+}
+
+} // namespace
+
+void InstallProgramPreferences() {
+    CTarlenApp::SetSettingsCommands([](unsigned id) {
+        if (id != kPreferencesCommand)
+            return false;
+        OpenPreferences();
+        return true;
+    });
+}
+
+} // namespace tx::shell
