@@ -6,6 +6,8 @@
 //   into a record), against the bare update of the record alone.
 // Prints after Google Benchmark's table the ratio of each engine case to its raw floor.
 #include "BenchTable.h"
+#include "bench/RatioReporter.h"
+#include "bench/RawSqlite.h"
 #include "bench/WorldsBySize.h"
 
 #include "platform/engine/ESchema.h"
@@ -13,15 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace enginebench;
@@ -38,17 +36,7 @@ struct World {
 
     explicit World(long records) {
         engine.Build(records, "");
-        sqlite3_open_v2((engine.folder + "/" + ESchema::kDatabaseName).c_str(), &raw,
-                        SQLITE_OPEN_READWRITE, nullptr);
-        // With the engine's settings: synced commits, reads through a memory map, a page
-        // cache sized to the file.
-        const std::string settings =
-            "PRAGMA synchronous=FULL; PRAGMA mmap_size=2147483648; PRAGMA cache_size=-" +
-            std::to_string(std::clamp<uintmax_t>(
-                std::filesystem::file_size(engine.folder + "/" + ESchema::kDatabaseName) / 1024 *
-                    5 / 4,
-                16384, 524288));
-        sqlite3_exec(raw, settings.c_str(), nullptr, nullptr, nullptr);
+        raw = tx::bench::OpenRawLikeTheEngine(engine.folder + "/" + ESchema::kDatabaseName);
         std::mt19937 random(11);
         for (int i = 0; i < kUpdates; ++i)
             updated.push_back(int32_t(1 + random() % unsigned(records)));
@@ -167,37 +155,6 @@ void RawUpdateRecord(benchmark::State& state) {
     sqlite3_finalize(write);
 }
 
-// Each case's wall and processor time per iteration, by name, for the ratios.
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find("/iterations"));
-            times[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        }
-    }
-    void Print() const {
-        std::printf("\nratio to the raw floor, wall and processor time (lower is better):\n");
-        for (long n : {10000L, 100000L, 1000000L}) {
-            const std::string size = "/" + std::to_string(n);
-            auto ratio = [&](const char* engine, const char* raw) {
-                auto e = times.find(engine + size), r = times.find(raw + size);
-                if (e != times.end() && r != times.end() && r->second.first > 0 &&
-                    r->second.second > 0)
-                    std::printf("  %-24s %8ld  wall %8.2fx  cpu %8.2fx\n", engine, n,
-                                e->second.first / r->second.first,
-                                e->second.second / r->second.second);
-            };
-            ratio("EngineTailForward", "RawTail");
-            ratio("EngineTailBackward", "RawTail");
-            ratio("EngineUpdateKeepingKeys", "RawUpdateRecord");
-        }
-    }
-    std::map<std::string, std::pair<double, double>> times;
-};
-
 } // namespace
 
 BENCHMARK(RawTail)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -218,7 +175,10 @@ BENCHMARK(EngineUpdateKeepingKeys)
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Ratios reporter;
+    tx::bench::RatioReporter reporter({10000, 100000, 1000000},
+                                      {{"EngineTailForward", "RawTail"},
+                                       {"EngineTailBackward", "RawTail"},
+                                       {"EngineUpdateKeepingKeys", "RawUpdateRecord"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Print();
     benchmark::Shutdown();
