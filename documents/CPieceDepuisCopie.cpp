@@ -90,6 +90,7 @@ bool RetireStocke(const CPiece& piece, std::map<CleLigne, int32_t>& identifiants
     stocke.SetKeyRangeLignes(false);
     lignes.SetReadLinks(false);
     tx::stats::SArticleStock stock;
+    stock.DiffereEcritures();
     CPiece origine;
     for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
         if (lignes.Rec().TypeLigne() != CLigne::kArticle)
@@ -99,6 +100,8 @@ bool RetireStocke(const CPiece& piece, std::map<CleLigne, int32_t>& identifiants
         if (!stocke.MajLigneOrigine(stock, origine, false))
             return false;
     }
+    if (!stock.EcritDifferees())
+        return false;
     // A line written again under the same key keeps its identifier.
     return Vide(lignes, [&] { identifiants[Cle(lignes.Rec())] = lignes.Rec().IdLigne(); }) &&
            Vide(*stocke.LignesComp(), [] {});
@@ -139,6 +142,7 @@ bool EcritLignesCopie(CPiece& piece, CPieceTemp& copie,
     piece.SetKeyRangeLignes(false);
     Ligne l = lignes.Rec();
     tx::stats::SArticleStock stock;
+    stock.DiffereEcritures();
     CPiece origine;
     bool livree = true, uneLigne = false, ok = true;
     for (int32_t pos = source.GetFirst(); ok && pos >= 0; pos = source.GetNext()) {
@@ -175,6 +179,7 @@ bool EcritLignesCopie(CPiece& piece, CPieceTemp& copie,
             uneLigne = true;
         }
     }
+    ok = stock.EcritDifferees() && ok;
     Piece p = piece.Rec();
     // An order whose every line is delivered is transferred.
     if (ok && uneLigne && livree && p.EtatTransfert() == 0) {

@@ -181,6 +181,7 @@ bool CPiece::MajStockLignes(bool apply, IProgressDlg* progress, int count) {
     const bool readLinks = m_lignes->MustReadLinks();
     m_lignes->SetReadLinks(false);
     tx::stats::SArticleStock stock;
+    stock.DiffereEcritures();
     const bool sideEffects = m_sideEffects;
     m_sideEffects = sideEffects && PosteStock();
     if (progress != nullptr) {
@@ -208,6 +209,7 @@ bool CPiece::MajStockLignes(bool apply, IProgressDlg* progress, int count) {
         NormaliseLigne(m_lignes->Rec(), Rec());
         ok = m_lignes->Update(pos) >= 0;
     }
+    ok = stock.EcritDifferees() && ok;
     m_sideEffects = sideEffects;
     m_lignes->SetReadLinks(readLinks);
     return ok;
@@ -230,6 +232,7 @@ void CPiece::AnnuleStockPiece() {
     const bool readLinks = m_lignes->MustReadLinks();
     m_lignes->SetReadLinks(false);
     tx::stats::SArticleStock stock;
+    stock.DiffereEcritures();
     CPiece origine;
     // The mirror of MajStockLignes: what it does not post is not taken off.
     const bool sideEffects = m_sideEffects;
@@ -240,6 +243,7 @@ void CPiece::AnnuleStockPiece() {
         MajStockLigne(stock, false, false);
         MajLigneOrigine(stock, origine, false);
     }
+    stock.EcritDifferees();
     m_sideEffects = sideEffects;
     m_lignes->SetReadLinks(readLinks);
     GDataTable& paiements = Paiements();

@@ -19,9 +19,9 @@ using namespace tx::documents;
 
 namespace {
 
-constexpr int kLines = 1000;
+constexpr int kLifecycleLines = 1000;
 
-// Writes a document of `kind` numbered `number` with kLines item lines; its position.
+// Writes a document of `kind` numbered `number` with kLifecycleLines item lines; its position.
 int32_t Document(CPiece& pieces, int kind, int32_t number) {
     TableTransaction transaction(pieces);
     pieces.InitBuffer();
@@ -32,7 +32,7 @@ int32_t Document(CPiece& pieces, int kind, int32_t number) {
     rec.SetDatePiece(EDate(3, 2, 2026));
     const int32_t pos = pieces.Insert();
     CLigne* lines = pieces.Lignes();
-    for (int i = 1; i <= kLines; ++i) {
+    for (int i = 1; i <= kLifecycleLines; ++i) {
         lines->InitBuffer();
         std::memcpy(lines->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
         Ligne line = lines->Rec();
@@ -95,7 +95,7 @@ void BM_WriteLinesBaseline(benchmark::State& state) {
         GDataTable lines(Ligne::kTable);
         TableTransaction transaction(lines);
         ++number;
-        for (int i = 1; i <= kLines; ++i) {
+        for (int i = 1; i <= kLifecycleLines; ++i) {
             lines.InitBuffer();
             Ligne line(lines.GetBuffer());
             line.SetTypePiece(kBonLivraison);

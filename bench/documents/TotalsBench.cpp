@@ -17,8 +17,8 @@ namespace {
 
 // A dossier of its own for each benchmark, as the pricing benchmarks do: one dossier is open
 // at a time.
-struct Dossier : tx::bench::Dossier {
-    explicit Dossier(int count) { Store(count); }
+struct TotalsDossier : tx::bench::Dossier {
+    explicit TotalsDossier(int count) { Store(count); }
     // Invoice "B" numbered by its line count.
     static void Store(int count) {
         CPiece pieces;
@@ -73,7 +73,7 @@ void Read(CPiece& pieces, int count) {
 }
 
 void BM_CalcTotaux(benchmark::State& state) {
-    Dossier dossier(int(state.range(0)));
+    TotalsDossier dossier(int(state.range(0)));
     CPiece pieces;
     Read(pieces, int(state.range(0)));
     for (auto _ : state)
@@ -84,7 +84,7 @@ BENCHMARK(BM_CalcTotaux)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The same totals from lines already in memory: the cost of the calculation alone.
 void BM_CalcTotauxInMemory(benchmark::State& state) {
-    Dossier dossier(int(state.range(0)));
+    TotalsDossier dossier(int(state.range(0)));
     CPiece pieces;
     Read(pieces, int(state.range(0)));
     std::vector<std::vector<unsigned char>> lines;
@@ -105,7 +105,7 @@ void BM_CalcTotauxInMemory(benchmark::State& state) {
 BENCHMARK(BM_CalcTotauxInMemory)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_CopiePiece(benchmark::State& state) {
-    Dossier dossier(int(state.range(0)));
+    TotalsDossier dossier(int(state.range(0)));
     CPiece pieces;
     Read(pieces, int(state.range(0)));
     CPieceTemp copy;
@@ -115,7 +115,7 @@ void BM_CopiePiece(benchmark::State& state) {
 BENCHMARK(BM_CopiePiece)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_CalcAndWrite(benchmark::State& state) {
-    Dossier dossier(int(state.range(0)));
+    TotalsDossier dossier(int(state.range(0)));
     CPiece pieces;
     Read(pieces, int(state.range(0)));
     for (auto _ : state)

@@ -7,6 +7,7 @@
 // Prints after Google Benchmark's table the ratio of each engine case to its raw floor.
 #include "BenchTable.h"
 #include "bench/RawRatios.h"
+#include "bench/RawSqlite.h"
 #include "bench/WorldsBySize.h"
 
 #include "platform/engine/ESchema.h"
@@ -14,10 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -37,17 +36,7 @@ struct World {
 
     explicit World(long records) {
         engine.Build(records, "");
-        sqlite3_open_v2((engine.folder + "/" + ESchema::kDatabaseName).c_str(), &raw,
-                        SQLITE_OPEN_READWRITE, nullptr);
-        // With the engine's settings: synced commits, reads through a memory map, a page
-        // cache sized to the file.
-        const std::string settings =
-            "PRAGMA synchronous=FULL; PRAGMA mmap_size=2147483648; PRAGMA cache_size=-" +
-            std::to_string(std::clamp<uintmax_t>(
-                std::filesystem::file_size(engine.folder + "/" + ESchema::kDatabaseName) / 1024 *
-                    5 / 4,
-                16384, 524288));
-        sqlite3_exec(raw, settings.c_str(), nullptr, nullptr, nullptr);
+        raw = tx::bench::OpenRawLikeTheEngine(engine.folder + "/" + ESchema::kDatabaseName);
         std::mt19937 random(11);
         for (int i = 0; i < kUpdates; ++i)
             updated.push_back(int32_t(1 + random() % unsigned(records)));

@@ -6,7 +6,6 @@
 #include "documents/CPiece.h"
 #include "documents/RuptureStock.h"
 #include "tables/items/ArticleSociete.h"
-#include "tables/items/CFamille.h"
 #include "tables/stats/SArticleStock.h"
 #include "tests/support/BenchDossier.h"
 
@@ -54,14 +53,7 @@ struct Dossier : tx::bench::Dossier {
         societe.depots = {"", "D1", "D2", "D3"};
         societe.depotDefaut = "D1";
         ArticleSociete::Install(&societe);
-        CFamille familles;
-        familles.StartTransaction();
-        for (int f = 0; f < 10; ++f) {
-            familles.InitBuffer();
-            familles.Rec().SetCodeFam("F" + std::to_string(f));
-            familles.Insert();
-        }
-        familles.CloseTransaction();
+        AddFamilies(10);
         tx::stats::SArticleStock stock;
         stock.articles.StartTransaction();
         for (int i = 0; i < kItems; ++i) {

@@ -311,7 +311,9 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
 
 // Reads go through a memory map of the file (writes still go through the journal and are
 // synced as before), and the page cache is sized to the dossier within bounds, so a walk or a
-// seek costs about the same whatever the size of the file.
+// seek costs about the same whatever the size of the file. Temporary files stay in memory: a
+// write inside a transaction keeps the pages it changes in a statement journal, which for a
+// record with many keys outgrows the journal's memory and went to a file at every write.
 int SqliteDatabase::Tune(const std::string& path) {
     constexpr int64_t kMapBytes = int64_t(1) << 31;
     constexpr int64_t kMinCacheKb = 16 * 1024, kMaxCacheKb = 512 * 1024;
@@ -319,7 +321,8 @@ int SqliteDatabase::Tune(const std::string& path) {
     int64_t fileKb = stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) / 1024 : 0;
     int64_t cacheKb = std::clamp(fileKb + fileKb / 4, kMinCacheKb, kMaxCacheKb);
     return MapError(ExecRaw("PRAGMA mmap_size=" + std::to_string(kMapBytes) +
-                            "; PRAGMA cache_size=-" + std::to_string(cacheKb)));
+                            "; PRAGMA cache_size=-" + std::to_string(cacheKb) +
+                            "; PRAGMA temp_store=MEMORY"));
 }
 
 void SqliteDatabase::FollowSchemaChange() {

@@ -38,6 +38,8 @@ bool CStatAnnee::OpenStat(std::string_view code, std::string_view depot, int yea
     m_depot.assign(depot.substr(0, std::min<size_t>(depot.find('\0'), 4)));
     const std::string key = KeyOf(m_code, m_depot, year);
     m_pos = GetEqual(0, key.data(), int(key.size()));
+    if (m_pos >= 0)
+        m_differees.Recouvre(m_pos);
     if (m_pos < 0 && create) {
         InitBuffer();
         std::memset(GetBuffer(), 0, m_layout.stored);
@@ -48,12 +50,20 @@ bool CStatAnnee::OpenStat(std::string_view code, std::string_view depot, int yea
 }
 
 bool CStatAnnee::LockStat() {
-    return m_pos >= 0 && RePos(m_pos, true) == m_pos;
+    if (m_pos < 0 || RePos(m_pos, true) != m_pos)
+        return false;
+    m_differees.Recouvre(m_pos);
+    return true;
 }
 
 int32_t CStatAnnee::WriteStat(int32_t pos) {
-    m_pos = Update(pos);
+    m_pos = m_differees.Ecrit(pos) ? pos : -1;
     return m_pos;
+}
+
+bool CStatAnnee::EcritDifferees() {
+    m_differees.Active(false);
+    return m_differees.Vide();
 }
 
 bool CStatAnnee::SwitchYear(int year, bool write) {

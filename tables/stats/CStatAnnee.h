@@ -8,6 +8,7 @@
 
 #include "dossier/GDataTable.h"
 #include "platform/engine/EDate.h"
+#include "tables/stats/EcrituresDifferees.h"
 #include "tables/stats/StatLayout.h"
 
 #include <functional>
@@ -36,6 +37,12 @@ public:
     // Opens the record of another year of the same code and warehouse and locks it; the
     // current record is written first when `write` (else only let go).
     bool SwitchYear(int year, bool write);
+    // From here on, the records written are kept in memory (this table's reads see them) and
+    // written once each by EcritDifferees: an operation over many lines of the same codes
+    // rewrites each year record once.
+    virtual void DiffereEcritures() { m_differees.Active(true); }
+    // Writes the records kept since DiffereEcritures; false when a write failed.
+    virtual bool EcritDifferees();
 
     // Element m-1 (month m, 1 to 12) of a monthly array of doubles at `offset`.
     void CumuleMois(int offset, int month, double value, int decimals, bool add);
@@ -71,6 +78,9 @@ protected:
     StatLayout m_layout;
     int32_t m_pos = -1;
     std::string m_code, m_depot;
+
+private:
+    EcrituresDifferees m_differees{*this};
 };
 
 // Reads and writes a double of a record copy (statistics buffers are unaligned).

@@ -48,6 +48,29 @@ bool CStatArt::OpenStat(const tx::rec::Article& article, std::string_view depot,
     return true;
 }
 
+std::vector<CStatMouvements*> CStatArt::Cotes() const {
+    std::vector<CStatMouvements*> cotes;
+    for (CStatMouvements* side : {static_cast<CStatMouvements*>(m_familles.get()),
+                                  static_cast<CStatMouvements*>(m_collections.get()),
+                                  static_cast<CStatMouvements*>(m_masters.get())})
+        if (side != nullptr)
+            cotes.push_back(side);
+    return cotes;
+}
+
+void CStatArt::DiffereEcritures() {
+    CStatAnnee::DiffereEcritures();
+    for (CStatAnnee* side : Cotes())
+        side->DiffereEcritures();
+}
+
+bool CStatArt::EcritDifferees() {
+    bool ok = CStatAnnee::EcritDifferees();
+    for (CStatAnnee* side : Cotes())
+        ok = side->EcritDifferees() && ok;
+    return ok;
+}
+
 std::string DepotPoste(const tx::rec::Ligne& ligne, bool reception) {
     return std::string(TexteChampZ(
         ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination() : ligne.CodeDepot()));
@@ -95,10 +118,8 @@ bool CStatArt::MajStatLigne(const tx::rec::Ligne& ligne, const tx::rec::Article&
 bool CStatArt::PosteAvecCotes(const StatMouvement& m, bool add) {
     if (!Poste(m, add))
         return false;
-    for (CStatMouvements* side : {static_cast<CStatMouvements*>(m_familles.get()),
-                                  static_cast<CStatMouvements*>(m_collections.get()),
-                                  static_cast<CStatMouvements*>(m_masters.get())})
-        if (side != nullptr && side->Position() >= 0)
+    for (CStatMouvements* side : Cotes())
+        if (side->Position() >= 0)
             side->Poste(m, add);
     return true;
 }

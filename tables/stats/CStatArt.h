@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tx::stats {
 
@@ -42,6 +43,9 @@ public:
     // Opens (creating when asked) the record of the item, warehouse and year, then those of
     // the side tables; false when the item's own record is not open.
     bool OpenStat(const tx::rec::Article& article, std::string_view depot, int year, bool create);
+    // With the family, collection and generic-item records alike.
+    void DiffereEcritures() override;
+    bool EcritDifferees() override;
     // Posts or takes off one document line into the open records. Manufacturing orders post
     // as an entry (manufactured items) or as an exit of the negated figures (plain items);
     // transfers as an exit, or as an entry on the receiving side.
@@ -110,6 +114,8 @@ private:
                      const ZonesPurgees& zones);
     // Posts into the open record, then into the open records of the side tables.
     bool PosteAvecCotes(const StatMouvement& m, bool add);
+    // The side tables this one has: family, collection, generic item.
+    std::vector<CStatMouvements*> Cotes() const;
 
     std::unique_ptr<CStatCollection> m_collections;
     std::unique_ptr<CStatArtMaster> m_masters;

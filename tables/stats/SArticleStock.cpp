@@ -53,7 +53,37 @@ SArticleStock::SArticleStock() : m_lignes(tx::rec::Ligne::kTable) {}
 
 bool SArticleStock::LitArticle(std::string_view code) {
     const std::string key = KeyText(code, 17);
-    return articles.GetEqual(0, key.data(), 17) >= 0;
+    const auto known = m_positions.find(key);
+    int32_t pos = -1;
+    // The position kept still holds the item unless it was deleted or renamed since.
+    if (known != m_positions.end() && articles.RePos(known->second) == known->second &&
+        KeyText(articles.Rec().Code(), 17) == key)
+        pos = known->second;
+    else
+        pos = articles.GetEqual(0, key.data(), 17);
+    if (pos < 0)
+        return false;
+    m_positions[key] = pos;
+    m_articlesDifferes.Recouvre(pos);
+    return true;
+}
+
+bool SArticleStock::RelitArticle(int32_t pos) {
+    if (pos < 0 || articles.RePos(pos, true) != pos)
+        return false;
+    m_articlesDifferes.Recouvre(pos);
+    return true;
+}
+
+void SArticleStock::DiffereEcritures() {
+    m_articlesDifferes.Active(true);
+    stats.DiffereEcritures();
+}
+
+bool SArticleStock::EcritDifferees() {
+    m_articlesDifferes.Active(false);
+    const bool articlesEcrits = m_articlesDifferes.Vide();
+    return stats.EcritDifferees() && articlesEcrits;
 }
 
 bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
@@ -132,7 +162,7 @@ void SArticleStock::PosteMaster(const tx::rec::Ligne& ligne, int kind, double q,
 bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double v, bool add,
                                   bool destination) {
     const int32_t pos = articles.GetCurrent();
-    if (pos < 0 || articles.RePos(pos, true) != pos)
+    if (!RelitArticle(pos))
         return false;
     tx::rec::Article a = articles.Rec();
     int kind = ligne.TypePiece();
@@ -213,7 +243,7 @@ bool SArticleStock::EcritArticle(int32_t pos) {
     articles.CalcStocks();
     articles.Rec().SetQteStock(articles.Rec().StockReel());
     articles.CalcFiguresStock();
-    return articles.Update(pos) >= 0;
+    return m_articlesDifferes.Ecrit(pos);
 }
 
 bool SArticleStock::DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree) {
@@ -268,7 +298,7 @@ double SArticleStock::CoutAchat(const tx::rec::Ligne& ligne) {
 
 bool SArticleStock::RecalculeCout(double prix) {
     const int32_t pos = articles.GetCurrent();
-    if (pos < 0 || articles.RePos(pos, true) != pos)
+    if (!RelitArticle(pos))
         return false;
     tx::rec::Article a = articles.Rec();
     a.SetOperande(0, a.Operateur(0) == 2 ? 1.0 : 0.0);
@@ -277,7 +307,7 @@ bool SArticleStock::RecalculeCout(double prix) {
     a.SetNouveauPrixAchat(prix);
     articles.CalcPrixRevientArticle(true);
     articles.CalcPrixVente(3, false, true, 0);
-    return articles.Update(pos) >= 0;
+    return m_articlesDifferes.Ecrit(pos);
 }
 
 void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {

@@ -10,6 +10,10 @@
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
+#include "tables/stats/EcrituresDifferees.h"
+
+#include <map>
+#include <string>
 
 namespace tx::stats {
 
@@ -25,6 +29,12 @@ struct SArticleStock {
 
     // Reads the line's item by code; false when it does not exist.
     bool LitArticle(std::string_view code);
+    // From here on, the item records and statistics records posted are kept in memory through
+    // the lines of the operation (the reads here see them) and written once each by
+    // EcritDifferees: a document of many lines on the same items rewrites each record once.
+    void DiffereEcritures();
+    // Writes the records kept since DiffereEcritures; false when a write failed.
+    bool EcritDifferees();
     // Posts one line as a document of kinds 9 to 27 does when it is saved or removed: reads
     // the item, and unless it is not stock-managed, writes the unit cost used into the line
     // (posting; removal keeps the cost written then), values the line and posts it.
@@ -87,10 +97,15 @@ private:
     void PosteMaster(const tx::rec::Ligne& ligne, int kind, double q, double v, bool add);
     bool ApresInventaire(const tx::rec::Ligne& ligne, std::string_view depot);
     bool EcritArticle(int32_t pos);
+    // Reads the item at `pos` again under its lock, with what this operation left in it.
+    bool RelitArticle(int32_t pos);
 
     CArtInventaire m_inventaires;
     GDataTable m_lignes;
     CArtMaster m_masters;
+    EcrituresDifferees m_articlesDifferes{articles};
+    // Where each item read here stands, so that reading it again is a read by position.
+    std::map<std::string, int32_t, std::less<>> m_positions;
 };
 
 } // namespace tx::stats

@@ -58,7 +58,7 @@ bool SArticleStock::PosteLigneComp(const tx::rec::LigneComp& comp, double quanti
 bool SArticleStock::MajStockLigneComp(const tx::rec::LigneComp& comp, double q, double v,
                                       int typeKit, bool add) {
     const int32_t pos = articles.GetCurrent();
-    if (pos < 0 || articles.RePos(pos, true) != pos)
+    if (!RelitArticle(pos))
         return false;
     tx::rec::Article a = articles.Rec();
     int kind = comp.TypePiece();

@@ -223,10 +223,14 @@ TEST_F(StockMirror, RandomDocumentsPostedThenTakenOffLeaveEveryCounterAsBefore) 
             nouveau({kInventaire, kCommandeFournisseur, kReception, kFactureFournisseur,
                      kEntreeStock, kCommandeClient, kBonLivraison, kFacture, kTicket, kSortieStock,
                      kOrdreFabrication, kTransfert}));
+    // Posted as a document's save posts: the records are kept through the run and written
+    // once each; taken off below line by line, every record must come back as it was.
+    stock.DiffereEcritures();
     for (Document& d : documents) {
         piece.Rec().SetTotalMarge(0);
         passe(d, true);
     }
+    ASSERT_TRUE(stock.EcritDifferees());
     ASSERT_NE(Tout(), avant); // the run did move the counters
     for (const std::string& code : operes)
         operation(code, 1.35);

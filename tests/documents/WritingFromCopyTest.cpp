@@ -1,5 +1,7 @@
 // A document written from its working copy: numbering, lines and their stock, line identifiers
 // kept across saves, orders delivered in full, and a failed save that leaves everything as it was.
+#include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatFamArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/EcritureReglements.h"
@@ -113,6 +115,45 @@ TEST_F(WritingFromCopy, NewDocumentNumberedPostedThenRewrittenAsAMirror) {
     EXPECT_DOUBLE_EQ(std::get<1>(lignes[0]), 5);
     EXPECT_EQ(std::get<2>(lignes[0]), id);
     EXPECT_DOUBLE_EQ(Sorties("A"), 5);
+}
+
+// Lines on the same items are posted into records kept through the save and written once
+// each: every line's quantity reaches the item, its statistics and its family's, and saving
+// again takes off exactly what the first save posted.
+TEST_F(WritingFromCopy, LinesOnTheSameItemsPostTheirSumIntoEachRecord) {
+    AddFamille("F1");
+    AddItem("A", 4, "F1");
+    AddItem("B", 2, "F1");
+    // The year's exits (quantity then value, month by month), whatever the movement's month.
+    const auto sorties = [&](tx::stats::CStatAnnee& table, const char* code, uint32_t offset) {
+        double total = 0;
+        for (uint32_t mois = 0; mois < 12; ++mois)
+            total += Stat(table, code, "D1", 2026, offset + 16 * mois);
+        return total;
+    };
+    const auto sortiesArticle = [&](const char* article) {
+        return sorties(stock.stats, article, tx::rec::StatArt::kSortiesOffset);
+    };
+    const auto sortiesFamille = [&] {
+        return sorties(*stock.stats.Familles(), "F1", tx::rec::StatFamArt::kSortiesOffset);
+    };
+    CPiece piece;
+    auto copie = Copie(kBonLivraison, 1, {{"A", 3}, {"B", 1}, {"A", 2}, {"A", 4}});
+    ASSERT_TRUE(Ecrit(piece, *copie, false));
+    EXPECT_DOUBLE_EQ(Sorties("A"), 9);
+    EXPECT_DOUBLE_EQ(Sorties("B"), 1);
+    EXPECT_DOUBLE_EQ(sortiesArticle("A"), 9);
+    EXPECT_DOUBLE_EQ(sortiesFamille(), 10);
+    copie.reset();
+
+    auto seconde =
+        Copie(kBonLivraison, piece.Rec().Numero(), {{"A", 1}, {"A", 1}}, piece.Rec().Prefixe());
+    ASSERT_TRUE(Ecrit(piece, *seconde, true));
+    EXPECT_DOUBLE_EQ(Sorties("A"), 2);
+    EXPECT_DOUBLE_EQ(Sorties("B"), 0);
+    EXPECT_DOUBLE_EQ(sortiesArticle("A"), 2);
+    EXPECT_DOUBLE_EQ(sortiesArticle("B"), 0);
+    EXPECT_DOUBLE_EQ(sortiesFamille(), 2);
 }
 
 TEST_F(WritingFromCopy, AFailedSaveLeavesTheStoredVersionAndItsStock) {

@@ -7,6 +7,7 @@
 #include "platform/dictionary/Descriptors.h"
 #include "platform/engine/ESchema.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/CFamille.h"
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,17 @@ struct Dossier {
         ESchema::SetCurrent(nullptr);
         schema.reset();
         std::filesystem::remove_all(folder);
+    }
+    // Item families "F0", "F1", ... in one transaction.
+    static void AddFamilies(int count) {
+        CFamille familles;
+        familles.StartTransaction();
+        for (int f = 0; f < count; ++f) {
+            familles.InitBuffer();
+            familles.Rec().SetCodeFam("F" + std::to_string(f));
+            familles.Insert();
+        }
+        familles.CloseTransaction();
     }
     void Open() {
         ESchema::SetCurrent(nullptr);

@@ -1,0 +1,319 @@
+// Saving a new 1,000-line invoice from its working copy as the document window does (its lines,
+// their stock and statistics posting, the customer's figures, in one transaction), in dossiers
+// of 10,000 and 100,000 items, and of 1,000,000 when TX_BENCH_MILLION is set: the lines take 100
+// items spread over the whole item table, ten lines each. The floor, in the same run on the same
+// file: raw SQLite writing in one transaction the rows such a save cannot do without, the 1,000
+// line records and the document record inserted, each item's record and its year's statistics
+// record rewritten once. Prints the ratio of the save to that floor after the table.
+#include "bench/RawRatios.h"
+#include "bench/RawSqlite.h"
+
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/StatArt.h"
+#include "documents/CPiece.h"
+#include "documents/EcritureReglements.h"
+#include "platform/engine/ESchema.h"
+#include "tables/parties/CClient.h"
+#include "tables/stats/SArticleStock.h"
+#include "tests/support/BenchDossier.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace tx::documents;
+
+namespace {
+
+constexpr int kSaveLines = 1000;
+constexpr int kSaveItems = 100;
+
+std::string SaveItemCode(long i) {
+    char code[24];
+    std::snprintf(code, sizeof code, "A%07u", unsigned(i));
+    return code;
+}
+
+// The rows of one table at some positions, every column but the position, to write again.
+struct RawRows {
+    std::string table;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> values; // a blob per column, empty for NULL
+    std::vector<std::vector<bool>> nulls;
+    size_t recColumn = 0;
+
+    RawRows(sqlite3* raw, uint32_t number, const std::vector<int32_t>& positions)
+        : table("t" + std::to_string(number)) {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(raw, ("SELECT * FROM " + table + " WHERE pos = ?1").c_str(), -1, &read,
+                           nullptr);
+        for (int c = 0; c < sqlite3_column_count(read); ++c)
+            if (std::strcmp(sqlite3_column_name(read, c), "pos") != 0) {
+                if (std::strcmp(sqlite3_column_name(read, c), "rec") == 0)
+                    recColumn = columns.size();
+                columns.push_back(sqlite3_column_name(read, c));
+            }
+        for (int32_t pos : positions) {
+            sqlite3_bind_int(read, 1, pos);
+            if (sqlite3_step(read) == SQLITE_ROW) {
+                std::vector<std::string> row;
+                std::vector<bool> null;
+                for (int c = 0; c < sqlite3_column_count(read); ++c) {
+                    if (std::strcmp(sqlite3_column_name(read, c), "pos") == 0)
+                        continue;
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(read, c));
+                    row.emplace_back(bytes ? bytes : "", size_t(sqlite3_column_bytes(read, c)));
+                    null.push_back(sqlite3_column_type(read, c) == SQLITE_NULL);
+                }
+                values.push_back(std::move(row));
+                nulls.push_back(std::move(null));
+            }
+            sqlite3_reset(read);
+        }
+        sqlite3_finalize(read);
+    }
+    // Inserts the rows; their new positions.
+    std::vector<int32_t> Insert(sqlite3* raw) const {
+        std::string sql = "INSERT INTO " + table + "(", marks;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            sql += (c ? ", " : "") + columns[c];
+            marks += c ? ", ?" : "?";
+        }
+        sql += ") VALUES(" + marks + ") RETURNING pos";
+        sqlite3_stmt* write = nullptr;
+        sqlite3_prepare_v2(raw, sql.c_str(), -1, &write, nullptr);
+        std::vector<int32_t> given;
+        for (size_t r = 0; r < values.size(); ++r) {
+            for (size_t c = 0; c < columns.size(); ++c)
+                if (nulls[r][c])
+                    sqlite3_bind_null(write, int(c + 1));
+                else
+                    sqlite3_bind_blob(write, int(c + 1), values[r][c].data(),
+                                      int(values[r][c].size()), SQLITE_STATIC);
+            if (sqlite3_step(write) == SQLITE_ROW)
+                given.push_back(sqlite3_column_int(write, 0));
+            sqlite3_reset(write);
+        }
+        sqlite3_finalize(write);
+        return given;
+    }
+    // Writes each row's record back over the row at the same place of `positions`.
+    void Rewrite(sqlite3* raw, const std::vector<int32_t>& positions) const {
+        sqlite3_stmt* write = nullptr;
+        sqlite3_prepare_v2(raw, ("UPDATE " + table + " SET rec = ?1 WHERE pos = ?2").c_str(), -1,
+                           &write, nullptr);
+        for (size_t r = 0; r < values.size() && r < positions.size(); ++r) {
+            const std::string& rec = values[r][recColumn];
+            sqlite3_bind_blob(write, 1, rec.data(), int(rec.size()), SQLITE_STATIC);
+            sqlite3_bind_int(write, 2, positions[r]);
+            sqlite3_step(write);
+            sqlite3_reset(write);
+        }
+        sqlite3_finalize(write);
+    }
+    void Delete(sqlite3* raw, const std::vector<int32_t>& positions) const {
+        sqlite3_stmt* gone = nullptr;
+        sqlite3_prepare_v2(raw, ("DELETE FROM " + table + " WHERE pos = ?1").c_str(), -1, &gone,
+                           nullptr);
+        for (int32_t pos : positions) {
+            sqlite3_bind_int(gone, 1, pos);
+            sqlite3_step(gone);
+            sqlite3_reset(gone);
+        }
+        sqlite3_finalize(gone);
+    }
+};
+
+struct SaveWorld {
+    tx::bench::Dossier dossier;
+    long items;
+    int32_t number = 0;
+    sqlite3* raw = nullptr;
+    std::unique_ptr<RawRows> lines, documents, itemRows, statRows;
+    std::vector<int32_t> linePositions, documentPositions, itemPositions, statPositions;
+
+    explicit SaveWorld(long count) : items(count) {
+        Fill();
+        // The first save creates the item-warehouse pairs and statistics records that the
+        // measured ones then update; its rows are those the floor writes.
+        CPiece piece;
+        if (!Save(piece))
+            std::abort();
+        Capture(piece);
+    }
+    ~SaveWorld() { sqlite3_close_v2(raw); }
+
+    long ItemOfLine(int n) const { return (n % kSaveItems) * (items / kSaveItems); }
+
+    void Fill() const {
+        tx::bench::Dossier::AddFamilies(10);
+        CClient clients;
+        clients.StartTransaction();
+        clients.InitBuffer();
+        clients.Rec().SetsCliCode("C1");
+        clients.Insert();
+        clients.CloseTransaction();
+        CArticle articles;
+        for (long i = 0; i < items; ++i) {
+            if (i % 10000 == 0) {
+                if (i > 0)
+                    articles.CloseTransaction();
+                articles.StartTransaction();
+            }
+            articles.InitBuffer();
+            tx::rec::Article a = articles.Rec();
+            a.SetCode(SaveItemCode(i));
+            a.SetCodeFam("F" + std::to_string(i % 10));
+            a.SetPxRevient(2.5);
+            a.SetPUMP(2.5);
+            articles.Insert();
+        }
+        articles.CloseTransaction();
+    }
+
+    // A new invoice's working copy with its 1,000 item lines.
+    std::unique_ptr<CPieceTemp> Copy() {
+        auto copy = std::make_unique<CPieceTemp>();
+        copy->InitBuffer();
+        tx::rec::Piece p = copy->Rec();
+        p.SetTypePiece(kFacture);
+        p.SetNumero(++number);
+        p.SetCodeTiers("C1");
+        p.SetDatePiece(EDate(2, 3, 2026));
+        p.SetTauxTVA(1, 20);
+        copy->SetKeyRangeLignes(false);
+        CLigne& l = *copy->Lignes();
+        for (int n = 1; n <= kSaveLines; ++n) {
+            l.InitBuffer();
+            std::memcpy(l.GetBuffer(), copy->GetBuffer(), sizeof(sPieceKey));
+            tx::rec::Ligne r = l.Rec();
+            r.SetNumLigne(n);
+            r.SetOrdre(CLigne::kOrdreMax);
+            r.SetTypeLigne(CLigne::kArticle);
+            r.SetCodeArticle(SaveItemCode(ItemOfLine(n)));
+            r.SetDesignation("Article de banc d'essai");
+            r.SetQuantite(1 + n % 7);
+            r.SetPrixUnitaireHT(10.5);
+            r.SetCodeTVA(1);
+            l.CalcLigne(false);
+            if (l.InsertLigne(0) < 0)
+                std::abort();
+        }
+        return copy;
+    }
+
+    static bool Write(CPiece& piece, CPieceTemp& copy) {
+        std::memcpy(piece.GetBuffer(), copy.GetBuffer(), size_t(piece.GetSizeBuffer()));
+        return piece.EcritDepuisCopie(false, copy, DecisionsAcompte());
+    }
+    bool Save(CPiece& piece) {
+        auto copy = Copy();
+        return Write(piece, *copy);
+    }
+
+    void Capture(CPiece& piece) {
+        documentPositions = {piece.GetCurrent()};
+        piece.SetKeyRangeLignes(true);
+        CLigne& l = *piece.Lignes();
+        std::string depot;
+        for (int32_t pos = l.GetFirst(); pos >= 0; pos = l.GetNext()) {
+            linePositions.push_back(pos);
+            const std::string_view code = l.Rec().CodeDepot();
+            depot = std::string(code.substr(0, code.find('\0')));
+        }
+        tx::stats::SArticleStock stock;
+        for (int i = 0; i < kSaveItems; ++i) {
+            if (!stock.LitArticle(SaveItemCode(ItemOfLine(i))) ||
+                !stock.stats.OpenStat(stock.articles.Rec(), depot, 2026, false))
+                std::abort();
+            itemPositions.push_back(stock.articles.GetCurrent());
+            statPositions.push_back(stock.stats.Position());
+        }
+        raw = tx::bench::OpenRawLikeTheEngine(dossier.folder + "/data/" + ESchema::kDatabaseName);
+        lines = std::make_unique<RawRows>(raw, tx::rec::Ligne::kTable, linePositions);
+        documents = std::make_unique<RawRows>(raw, tx::rec::Piece::kTable, documentPositions);
+        itemRows = std::make_unique<RawRows>(raw, tx::rec::Article::kTable, itemPositions);
+        statRows = std::make_unique<RawRows>(raw, tx::rec::StatArt::kTable, statPositions);
+    }
+};
+
+std::unique_ptr<SaveWorld>& TheSaveWorld() {
+    static std::unique_ptr<SaveWorld> world;
+    return world;
+}
+
+SaveWorld& SaveWorldOf(long items) {
+    // One dossier is open at a time: a world of another size replaces it.
+    std::unique_ptr<SaveWorld>& world = TheSaveWorld();
+    if (!world || world->items != items) {
+        world.reset();
+        world = std::make_unique<SaveWorld>(items);
+    }
+    return *world;
+}
+
+void EngineSaveInvoice(benchmark::State& state) {
+    SaveWorld& w = SaveWorldOf(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = w.Copy();
+        CPiece piece;
+        state.ResumeTiming();
+        if (!SaveWorld::Write(piece, *copy))
+            state.SkipWithError("the save failed");
+    }
+}
+
+void RawSaveFloor(benchmark::State& state) {
+    SaveWorld& w = SaveWorldOf(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The rows the previous round (or the captured save) inserted go first.
+        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        w.lines->Delete(w.raw, w.linePositions);
+        w.documents->Delete(w.raw, w.documentPositions);
+        sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(w.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        w.documentPositions = w.documents->Insert(w.raw);
+        w.linePositions = w.lines->Insert(w.raw);
+        w.itemRows->Rewrite(w.raw, w.itemPositions);
+        w.statRows->Rewrite(w.raw, w.statPositions);
+        if (sqlite3_exec(w.raw, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            w.linePositions.size() != size_t(kSaveLines))
+            state.SkipWithError("the raw writes failed");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    std::vector<long> sizes = {10000, 100000};
+    if (std::getenv("TX_BENCH_MILLION") != nullptr)
+        sizes.push_back(1000000);
+    for (long n : sizes) {
+        benchmark::RegisterBenchmark("EngineSaveInvoice", EngineSaveInvoice)
+            ->Arg(n)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RawSaveFloor", RawSaveFloor)
+            ->Arg(n)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    }
+    tx::bench::RawRatios reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print(sizes, {{"EngineSaveInvoice", "RawSaveFloor"}});
+    benchmark::Shutdown();
+    // Before the engine's own statics go.
+    TheSaveWorld().reset();
+    return 0;
+}

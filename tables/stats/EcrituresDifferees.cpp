@@ -1,0 +1,36 @@
+// Records kept in memory through an operation and written once each at its end.
+#include "tables/stats/EcrituresDifferees.h"
+
+#include <cstring>
+
+namespace tx::stats {
+
+void EcrituresDifferees::Recouvre(int32_t pos) {
+    auto it = m_gardes.find(pos);
+    if (it != m_gardes.end())
+        std::memcpy(m_table.GetBuffer(), it->second.data(), it->second.size());
+}
+
+bool EcrituresDifferees::Ecrit(int32_t pos) {
+    if (!m_actives)
+        return m_table.Update(pos) >= 0;
+    m_gardes[pos].assign(m_table.GetBuffer(), m_table.GetBuffer() + m_table.GetSizeBuffer());
+    return true;
+}
+
+bool EcrituresDifferees::Vide() {
+    bool ok = true;
+    for (const auto& [pos, record] : m_gardes) {
+        ok = m_table.RePos(pos, true) == pos;
+        if (!ok)
+            break;
+        std::memcpy(m_table.GetBuffer(), record.data(), record.size());
+        ok = m_table.Update(pos) >= 0;
+        if (!ok)
+            break;
+    }
+    m_gardes.clear();
+    return ok;
+}
+
+} // namespace tx::stats

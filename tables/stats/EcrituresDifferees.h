@@ -1,0 +1,34 @@
+// Records that one operation rewrites many times (an item's counters once per line of a
+// document), kept in memory while it runs and written once each at its end: the table's own
+// reads of such a record see what the operation left in it.
+#pragma once
+
+#include "dossier/GDataTable.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace tx::stats {
+
+class EcrituresDifferees {
+public:
+    explicit EcrituresDifferees(GDataTable& table) : m_table(table) {}
+
+    // While on, Ecrit keeps the records instead of writing them.
+    void Active(bool on) { m_actives = on; }
+    // After a read of the record at `pos`: the buffer takes what this operation left there.
+    void Recouvre(int32_t pos);
+    // The buffer as the record at `pos`: kept while on, else written; false when a write failed.
+    bool Ecrit(int32_t pos);
+    // Writes every kept record once, each read again under its lock so that what the buffer
+    // does not hold (its blobs) stays as stored; false at the first write that fails.
+    bool Vide();
+
+private:
+    GDataTable& m_table;
+    bool m_actives = false;
+    std::map<int32_t, std::vector<unsigned char>> m_gardes;
+};
+
+} // namespace tx::stats
