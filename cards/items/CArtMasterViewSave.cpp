@@ -37,7 +37,7 @@ void CArtMasterView::OnRecordSaved() {
     m_progress = std::make_unique<CProgressClientIcon>(kMasterSaveIcon);
     m_progress->Create(this);
     m_progress->SetCaption(tx::core::ResourceText(tx::res::ids::kEnregistrementEnCours).c_str());
-    m_progress->SetRange(0, 100);
+    m_progress->SetRange(0, int(m_tree.GetCombinations()->Current().size()));
     m_progress->SetStep(1);
     // The memo first: the new variants take it.
     if (m_infoShown) {

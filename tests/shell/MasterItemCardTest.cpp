@@ -2,8 +2,8 @@
 // started on the demonstration dossier, each opened from its list as the menu opens it: the
 // variants a master's combinations become when it is saved, their codes and designations, a
 // save refused by one variant that leaves nothing written, the master's designation carried
-// over to its variants, a used variant kept in the tree, and the combination-tree and
-// range-value cards' checks.
+// over to its variants, a family reaching them, a used variant kept in the tree, and the
+// combination-tree and range-value cards' checks.
 #include "cards/items/CArbreView.h"
 #include "cards/items/CArtMasterView.h"
 #include "cards/items/CGammeView.h"
@@ -21,9 +21,11 @@
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CComposant.h"
+#include "tables/items/CFamille.h"
 #include "tables/items/CGamme.h"
 #include "tables/reference/CMemos.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/bound/EEdit.h"
 #include "windows/controls/GammeCombinations.h"
 #include "windows/frames/EPropertySheet.h"
 
@@ -185,6 +187,45 @@ TEST_F(MasterItemCardTest, TheMastersDesignationIsCarriedOverToItsVariantsWhenCh
         card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
         EXPECT_EQ(script.Verify(), "");
         EXPECT_EQ(Variants()["POL0001B00XL0000"], expected);
+    }
+}
+
+// A family chosen on a stored master: declined, its variants take only its code at the save,
+// with no question about the rest; accepted, they take its settings too.
+TEST_F(MasterItemCardTest, AFamilyChosenOnAStoredMasterReachesItsVariants) {
+    CFamille families;
+    for (const char* code : {"FAMA", "FAMB"}) {
+        families.InitBuffer();
+        families.Rec().SetCodeFam(code);
+        families.Rec().SetLibFam(code);
+        for (int n = 0; n < 5; ++n)
+            families.Rec().SetCoeff(n, 3.5);
+        ASSERT_GE(families.Insert(), 0);
+    }
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Save(*card), "");
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("POL0001R00XL0000"), 0);
+    const double before = items.Rec().Coeff(0);
+    ASSERT_NE(before, 3.5);
+    for (const auto& [answer, family, coefficient] :
+         {std::tuple{IDNO, "FAMA", before}, {IDYES, "FAMB", 3.5}}) {
+        SCOPED_TRACE(family);
+        auto* edit = dynamic_cast<EEdit*>(card->GetDlgItem(CArtMasterView::kFamilyId));
+        ASSERT_NE(edit, nullptr);
+        auto* line = qobject_cast<QLineEdit*>(edit->GetWidget());
+        ASSERT_NE(line, nullptr);
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(answer, "appliquer les param");
+        line->selectAll();
+        QTest::keyClicks(line, family);
+        edit->ValidateOnLeave(nullptr);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(Save(*card), "");
+        ASSERT_GE(items.GetEqualCode("POL0001R00XL0000"), 0);
+        EXPECT_EQ(items.Rec().CodeFam(), family);
+        EXPECT_DOUBLE_EQ(items.Rec().Coeff(0), coefficient);
     }
 }
 
