@@ -114,8 +114,8 @@ Chaine EDataTreeArtGeneCursorEData::ComputeCodeAndLabel(const GammeCombinations:
     }
     code.resize(std::min(code.size(), size_t(tx::rec::Article::kCodeWidth - 1)));
     const tx::rec::ArtMaster master = m_card.Master();
-    m_designation =
-        VariantDesignation(master.LibelleMaster(), master.ListeNumerosMaster(), VariantLabels(codes));
+    m_designation = VariantDesignation(master.LibelleMaster(), master.ListeNumerosMaster(),
+                                       VariantLabels(codes));
     return Chaine(code.c_str());
 }
 
@@ -134,8 +134,9 @@ int EDataTreeArtGeneCursorEData::Insert(EDataTable& table, const GammeCombinatio
     if (items.Insert() < 0) {
         const int status = items.IsError() != 0 ? items.IsError() : tx::engine::kIoError;
         TaskMessageBox(&m_card,
-                       tx::core::ResourceText(m_card.IsNewMaster() ? tx::res::ids::kCardInsertFailed
-                                                                   : tx::res::ids::kCardUpdateFailed),
+                       tx::core::ResourceText(m_card.IsNewMaster()
+                                                  ? tx::res::ids::kCardInsertFailed
+                                                  : tx::res::ids::kCardUpdateFailed),
                        kTaskOk, nullptr, TaskIcon::Error, 0);
         return status;
     }

@@ -125,7 +125,8 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_pages.push_back(
         std::make_unique<CardStatsPage>(*this, kMasterStatsTemplate, kMasterStatsCombo, m_stats));
     if (StatsByWarehouse())
-        m_pages.push_back(std::make_unique<CardStockStatePage>(*this, kMasterStockTemplate, m_stats));
+        m_pages.push_back(
+            std::make_unique<CardStockStatePage>(*this, kMasterStockTemplate, m_stats));
     m_info = static_cast<tx::parties::NotesPage*>(
         m_pages
             .emplace_back(std::make_unique<tx::parties::NotesPage>(*this, kMasterInfoTemplate,
@@ -265,9 +266,9 @@ void CArtMasterView::OnFamilyChosen() {
         m_family->ValueInString();
         return;
     }
-    if (found && TaskMessageBox(this,
-                                tx::core::ResourceText(tx::res::ids::kAppliquerParametresFamille),
-                                kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) != IDYES) {
+    if (found &&
+        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kAppliquerParametresFamille),
+                       kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) != IDYES) {
         // The variants keep their settings and take the family's code at the save.
         m_flags.familyApplied = true;
         return;

@@ -42,9 +42,9 @@ public:
     };
     // What the save carries over to the existing variants; set by the changes that call for it.
     struct Propagation {
-        bool designation = false, location = false, collection = false, memo = false,
-             image = false, vignette = false, longDescription = false, familyApplied = false,
-             webImage = false, webDescription = false;
+        bool designation = false, location = false, collection = false, memo = false, image = false,
+             vignette = false, longDescription = false, familyApplied = false, webImage = false,
+             webDescription = false;
     };
 
     CArtMasterView();

@@ -3,10 +3,10 @@
 #include "cards/items/CArtMasterView.h"
 
 #include "cards/items/CDlgMajArticles.h"
+#include "cards/parties/NotesPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
-#include "cards/parties/NotesPage.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/items/CArticle.h"
@@ -128,10 +128,9 @@ void CArtMasterView::PropagateToVariants() {
             item.SetDesignation(
                 tx::cards::items::VariantDesignation(
                     master.LibelleMaster(), master.ListeNumerosMaster(),
-                    tx::cards::items::VariantLabels(
-                        {Chaine(std::string(item.Gamme1()).c_str()),
-                         Chaine(std::string(item.Gamme2()).c_str()),
-                         Chaine(std::string(item.Gamme3()).c_str())}))
+                    tx::cards::items::VariantLabels({Chaine(std::string(item.Gamme1()).c_str()),
+                                                     Chaine(std::string(item.Gamme2()).c_str()),
+                                                     Chaine(std::string(item.Gamme3()).c_str())}))
                     .c_str());
         if (f.collection)
             item.SetCodeCollection(master.CodeCollectionMaster());

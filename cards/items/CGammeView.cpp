@@ -94,6 +94,7 @@ void CGammeView::OnImageRemoved() {
 void CGammeView::OnRecordSaved() {
     if (!m_imageChanged)
         return;
-    m_images.ReplaceImage(CImages::kValeurGamme, CGamme1::CleImage(Range(), Code().c_str()).c_str());
+    m_images.ReplaceImage(CImages::kValeurGamme,
+                          CGamme1::CleImage(Range(), Code().c_str()).c_str());
     m_imageChanged = false;
 }

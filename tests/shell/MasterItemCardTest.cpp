@@ -55,12 +55,10 @@ protected:
         company.Rec().SetLongueurGamme(0, 3);
         company.Rec().SetLongueurGamme(1, 6);
         ASSERT_GE(company.Update(), 0);
-        for (auto [range, code, label] : {std::tuple{1, "R", "Rouge"},
-                                          {1, "B", "Bleu"},
-                                          {2, "XL", "XL"},
-                                          {2, "M", "Moyen"}}) {
-            std::unique_ptr<CGamme1> values = range == 1 ? std::make_unique<CGamme1>()
-                                                         : std::make_unique<CGamme2>();
+        for (auto [range, code, label] :
+             {std::tuple{1, "R", "Rouge"}, {1, "B", "Bleu"}, {2, "XL", "XL"}, {2, "M", "Moyen"}}) {
+            std::unique_ptr<CGamme1> values =
+                range == 1 ? std::make_unique<CGamme1>() : std::make_unique<CGamme2>();
             values->InitBuffer();
             values->Rec().SetCode(code);
             values->Rec().SetLibelle(label);
@@ -138,7 +136,8 @@ TEST_F(MasterItemCardTest, AMasterSavedWritesOneVariantPerCombination) {
         EXPECT_GE(memos.GetEqualMemo(code == std::string("POL0001") ? 7 : 4, code), 0) << code;
 
     card->GetParentFrame()->DestroyWindow();
-    auto* again = StoredCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable, "POL0001", 8);
+    auto* again =
+        StoredCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable, "POL0001", 8);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Tree().Outline(),
               (std::vector<std::string>{"Moyen", "  Rouge", "XL", "  Bleu", "  Rouge"}));
@@ -173,8 +172,8 @@ TEST_F(MasterItemCardTest, TheMastersDesignationIsCarriedOverToItsVariantsWhenCh
     CArtMasterView* card = NewPolo();
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(Save(*card), "");
-    for (const auto& [answer, expected] : {std::pair{IDCANCEL, "Polo (XL - Bleu)"},
-                                           {IDOK, "Polo manches courtes (XL - Bleu)"}}) {
+    for (const auto& [answer, expected] :
+         {std::pair{IDCANCEL, "Polo (XL - Bleu)"}, {IDOK, "Polo manches courtes (XL - Bleu)"}}) {
         SCOPED_TRACE(expected);
         Type(card->GetDlgItem(CArtMasterView::kDesignationId), "Polo manches courtes");
         tx::ui::ModalScript script;
@@ -247,7 +246,8 @@ TEST_F(MasterItemCardTest, ANodeWithAVariantInUseCannotBeDeleted) {
     script.ExpectMessageBox(IDOK, "Suppression impossible");
     card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_DELETE);
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(tree.Outline(), (std::vector<std::string>{"Moyen", "  Rouge", "XL", "  Bleu", "  Rouge"}));
+    EXPECT_EQ(tree.Outline(),
+              (std::vector<std::string>{"Moyen", "  Rouge", "XL", "  Bleu", "  Rouge"}));
 
     ASSERT_TRUE(tree.SelectPath({"XL0000", "B00"}));
     card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_DELETE);
