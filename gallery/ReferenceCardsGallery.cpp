@@ -1,8 +1,12 @@
 // The record cards of the gallery, each on a new record: the bank, supplier and item-family
 // cards with each of their pages (the family's statistics page among them), then the
-// collection, address, deal, delivery-terms, levy-scale and customer and supplier family cards.
+// collection, address, deal, delivery-terms, levy-scale, customer and supplier family cards, and
+// the master-item, combination-tree and range-value cards.
+#include "cards/items/CArbreView.h"
+#include "cards/items/CArtMasterView.h"
 #include "cards/items/CCollectionView.h"
 #include "cards/items/CFamilleView.h"
+#include "cards/items/CGammeView.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
@@ -11,6 +15,8 @@
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Collection.h"
@@ -19,6 +25,7 @@
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Gamme1.h"
 #include "platform/ui/WinApp.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -71,6 +78,11 @@ void ReferenceCardWindows(void (*save)(CWnd&, const char*, QSize), CWnd& main,
          QSize(760, 480)},
         {tx::rec::FamilleFourn::kTable, RUNTIME_CLASS(CFamilleFournView), "card-supplier-family",
          QSize(760, 480)},
+        {tx::rec::ArtMaster::kTable, RUNTIME_CLASS(CArtMasterView), "card-master-item",
+         QSize(1000, 640)},
+        {tx::rec::ArbreRepartition::kTable, RUNTIME_CLASS(CArbreView), "card-combination-tree",
+         QSize(600, 480)},
+        {tx::rec::Gamme1::kTable, RUNTIME_CLASS(CGammeView), "card-range-value", QSize(560, 220)},
     };
     for (const auto& card : cards) {
         if (open(card.table, card.cardClass))

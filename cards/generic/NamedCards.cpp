@@ -7,7 +7,6 @@
 
 #include <map>
 
-IMPLEMENT_DYNCREATE(CArtMasterView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CRepresentantView, tx::cards::CDicoCardView)
 IMPLEMENT_DYNCREATE(CDevisesView, tx::cards::CDicoCardView)
 

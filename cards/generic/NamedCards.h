@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cards/generic/DictionaryCard.h"
+#include "cards/items/CArtMasterView.h"
 #include "cards/items/CArticleView.h"
 #include "cards/items/CFamilleView.h"
 
@@ -13,7 +14,6 @@
     class name : public tx::cards::CDicoCardView {                                                 \
         DECLARE_DYNCREATE(name)                                                                    \
     };
-TX_NAMED_CARD(CArtMasterView)
 TX_NAMED_CARD(CRepresentantView)
 TX_NAMED_CARD(CDevisesView)
 #undef TX_NAMED_CARD

@@ -1,7 +1,9 @@
 #include "shell/app/ProgramReferenceCards.h"
 
 #include "cards/generic/NamedCards.h"
+#include "cards/items/CArbreView.h"
 #include "cards/items/CCollectionView.h"
+#include "cards/items/CGammeView.h"
 #include "cards/items/CGrilleTarifsView.h"
 #include "cards/parties/AdresseView.h"
 #include "cards/parties/AffaireView.h"
@@ -10,12 +12,16 @@
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArbreRepartition.h"
 #include "dictionary/rec/Banque.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
 #include "dictionary/rec/GrilleTarifs.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
@@ -35,6 +41,10 @@ void RegisterReferenceCards(CDocTemplate& masterFiles, const tx::cards::CardRegi
         {tx::rec::GrilleTarifs::kTable, RUNTIME_CLASS(CGrilleTarifsView)},
         {tx::rec::FamCli::kTable, RUNTIME_CLASS(CFamCliView)},
         {tx::rec::FamilleFourn::kTable, RUNTIME_CLASS(CFamilleFournView)},
+        {tx::rec::ArbreRepartition::kTable, RUNTIME_CLASS(CArbreView)},
+        {tx::rec::Gamme1::kTable, RUNTIME_CLASS(CGammeView)},
+        {tx::rec::Gamme2::kTable, RUNTIME_CLASS(CGammeView)},
+        {tx::rec::Gamme3::kTable, RUNTIME_CLASS(CGammeView)},
     };
     for (auto [table, cardClass] : cards) {
         tx::cards::SetCardClass(table, cardClass);

@@ -39,6 +39,9 @@ void GammeCombinations::Load() {
     m_rows.clear();
     EFieldSet& fields = m_table.Fields();
     const bool prefixed = !m_prefixField.IsEmpty() && fields.Has(m_prefixField);
+    // An owner without a code (a new record) has no combinations stored yet.
+    if (prefixed && m_prefixValue.IsEmpty())
+        return;
     for (int32_t pos = m_table.GetFirst(); pos != -1; pos = m_table.GetNext()) {
         if (prefixed && fields.Field(m_prefixField).GetValue().GetText() != m_prefixValue)
             continue;
@@ -119,28 +122,57 @@ int GammeCombinations::Delete(const std::vector<int>& ranges, const Codes& path)
 }
 
 int GammeCombinations::Save() {
-    for (auto it = m_rows.begin(); it != m_rows.end();) {
+    const auto failure = [this] {
+        return m_table.IsError() != 0 ? m_table.IsError() : tx::engine::kIoError;
+    };
+    // Worked on a copy: a failure leaves every change held.
+    std::vector<Row> rows = m_rows;
+    for (auto it = rows.begin(); it != rows.end();) {
         if (it->state != State::Deleted) {
             ++it;
             continue;
         }
-        if (m_table.RePos(it->position) == -1 || !m_table.DeleteOne(it->position))
-            return m_table.IsError() != 0 ? m_table.IsError() : tx::engine::kIoError;
-        it = m_rows.erase(it);
+        if (m_updater) {
+            if (const int status = m_updater->Delete(m_table, it->position, it->codes))
+                return status;
+        } else if (m_table.RePos(it->position) == -1 || !m_table.DeleteOne(it->position)) {
+            return failure();
+        }
+        it = rows.erase(it);
     }
+    for (Row& r : rows) {
+        if (r.state != State::Appended)
+            continue;
+        std::memcpy(m_table.GetBuffer(), r.record.data(),
+                    std::min(r.record.size(), size_t(m_table.GetSizeBuffer())));
+        // Appended before the owner had its code, the combination takes the code it has now.
+        if (!m_prefixField.IsEmpty() && m_table.Fields().Has(m_prefixField))
+            m_table.Fields().Field(m_prefixField).SetValue(m_prefixValue);
+        int32_t pos = -1;
+        if (m_updater) {
+            if (const int status = m_updater->Insert(m_table, r.codes))
+                return status;
+            pos = m_table.GetCurrent();
+        } else if ((pos = m_table.Insert()) == -1) {
+            return failure();
+        }
+        r.position = pos;
+        r.state = State::Stored;
+        r.record.clear();
+    }
+    m_rows = std::move(rows);
+    return 0;
+}
+
+void GammeCombinations::ChangeAppended(const std::function<void(EDataTable&)>& change) {
     for (Row& r : m_rows) {
         if (r.state != State::Appended)
             continue;
         std::memcpy(m_table.GetBuffer(), r.record.data(),
                     std::min(r.record.size(), size_t(m_table.GetSizeBuffer())));
-        const int32_t pos = m_table.Insert();
-        if (pos == -1)
-            return m_table.IsError() != 0 ? m_table.IsError() : tx::engine::kIoError;
-        r.position = pos;
-        r.state = State::Stored;
-        r.record.clear();
+        change(m_table);
+        r.record.assign(m_table.GetBuffer(), m_table.GetBuffer() + r.record.size());
     }
-    return 0;
 }
 
 void GammeCombinations::AppendBatch(const std::vector<int>& nodeRanges, const Codes& nodeCodes,

@@ -39,11 +39,27 @@ public:
     // The codes of one combination, range 1 first; an empty code for a range without value.
     using Codes = std::vector<Chaine>;
 
+    // What writes the combinations in place of plain inserts and deletes, when the records
+    // are more than combinations (the variant items of a master item).
+    class Updater {
+    public:
+        virtual ~Updater() = default;
+        // Writes the new combination `codes` whose record the table's buffer holds; 0, or the
+        // status of the failure.
+        virtual int Insert(EDataTable& table, const Codes& codes) = 0;
+        // Removes the stored combination at `position`; 0, or the status of the failure.
+        virtual int Delete(EDataTable& table, int32_t position, const Codes& codes) = 0;
+    };
+
     GammeCombinations(EDataTable& table, int rangeCount);
+
+    // Not owned; null: plain inserts and deletes.
+    void SetUpdater(Updater* updater) { m_updater = updater; }
 
     // The field that ties a record to the owner, and the owner's code.
     void SetPrefix(const Chaine& field, const Chaine& value);
-    // Reads the owner's combinations again; held changes are dropped.
+    // Reads the owner's combinations again (none for an owner of no code); held changes are
+    // dropped.
     void Load();
     bool IsEmpty() const;
     bool IsDirty() const;
@@ -56,9 +72,12 @@ public:
     // Deletes the combinations whose first codes are `path` (range numbers `ranges`, level by
     // level); the number deleted.
     int Delete(const std::vector<int>& ranges, const Codes& path);
-    // Writes the changes; 0, or the engine's status of the write that failed (the changes not
-    // written stay held).
+    // Writes the changes; 0, or the status of the write that failed: then every change stays
+    // held, as the caller rolls back what was written before it.
     int Save();
+    // Runs `change` on the record of each appended combination (in the table's buffer), which
+    // keeps what it leaves there.
+    void ChangeAppended(const std::function<void(EDataTable&)>& change);
 
     // Appends one combination per entry of `batch` under the selected node: the node's value
     // for each range of its own levels (`nodeRanges`, `nodeCodes`), the batch's values for the
@@ -80,6 +99,7 @@ private:
     Codes Read() const;
 
     EDataTable& m_table;
+    Updater* m_updater = nullptr;
     int m_rangeCount;
     Chaine m_prefixField;
     Chaine m_prefixValue;

@@ -79,6 +79,8 @@ public:
     void Refill();
     bool IsEmpty() const;
     virtual bool SaveChanges();
+    // The combinations shown, null before InitGammeTree.
+    GammeCombinations* GetCombinations() const { return m_cache.get(); }
 
     // The levels: order text, mask, texts (see GammeLevels).
     GammeLevels& Levels() { return m_levels; }

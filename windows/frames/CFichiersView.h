@@ -126,6 +126,10 @@ protected:
     void OnSyncClicked();
     DECLARE_MESSAGE_MAP()
 
+    // The record just inserted was taken back (its transaction rolled back): the card shows a
+    // new record again, with what the user typed.
+    void ForgetInsertedRecord();
+
     // The card is modified from the first key typed into one of its fields, before the field
     // is left; a card whose pages make their fields later watches them again (each field once).
     void WatchTyping();

@@ -167,6 +167,12 @@ BOOL CFichiersView::SaveRecord() {
     return TRUE;
 }
 
+void CFichiersView::ForgetInsertedRecord() {
+    ReleaseRecordUse();
+    m_position = -1;
+    UpdateTitle();
+}
+
 void CFichiersView::OnSave() {
     if (SaveRecord())
         m_focusRequest = true;

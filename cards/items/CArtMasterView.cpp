@@ -1,0 +1,305 @@
+// The master-item card: its head, its combination tree, its pages and the display of a record.
+#include "cards/items/CArtMasterView.h"
+
+#include "cards/parties/NotesPage.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Localisation.h"
+#include "dossier/DossierApp.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
+#include "tables/base/Transaction.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/items/CGamme.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/bound/EStatic.h"
+#include "windows/controls/GEditCombo.h"
+#include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/EPropertySheet.h"
+
+IMPLEMENT_DYNCREATE(CArtMasterView, tx::parties::ReferenceCard)
+
+BEGIN_MESSAGE_MAP(CArtMasterView, tx::parties::ReferenceCard)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnMasterFieldModified)
+ON_MESSAGE(GGammeDataTreeCtrl::kMsgSelectionChanged, OnTreeSelectionChanged)
+ON_CONTROL(GGammeDataTreeCtrl::kNotifySortChanged, CArtMasterView::kTreeId, OnTreeLevelsChanged)
+ON_COMMAND_RANGE(GGammeDataTreeCtrl::ID_BAR_ADD, GGammeDataTreeCtrl::ID_BAR_IMPORT,
+                 OnTreeBarCommand)
+ON_UPDATE_COMMAND_UI_RANGE(GGammeDataTreeCtrl::ID_BAR_ADD, GGammeDataTreeCtrl::ID_BAR_IMPORT,
+                           OnUpdateTreeBarCommand)
+ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateNoDelete)
+END_MESSAGE_MAP()
+
+namespace {
+
+using tx::rec::ArtMaster;
+
+enum : UINT {
+    kMasterFormId = 4610,
+    kMasterCodeLabel = 25271,
+    kMasterCollectionLabel = 27498,
+    kMasterPagesPlace = 27249,
+    kMasterStatsTemplate = 4618,
+    kMasterStatsCombo = 25143,
+    kMasterStockTemplate = 28040,
+    kMasterInfoTemplate = 4619,
+    kMasterMemoEditor = 26980,
+};
+
+// The stock totals of the head: the static and the master field it shows.
+constexpr std::pair<UINT, uint32_t> kMasterStockFigures[] = {
+    {25176, 31817}, {25170, 31807}, {25171, 31809}, {25172, 31820},
+    {25173, 31811}, {25174, 31813}, {25175, 31822}, {25473, 31824},
+};
+
+// The ranges a master stored without its mask uses: those its variants carry.
+uint32_t MaskOfVariants(CArticle& items, std::string_view master) {
+    uint32_t mask = 0;
+    tx::cards::items::ForEachVariant(items, master, {}, {}, [&] {
+        const tx::rec::Article item = items.Rec();
+        const std::string_view values[] = {item.Gamme1(), item.Gamme2(), item.Gamme3()};
+        for (int range = 1; range <= 3; ++range)
+            if (!values[range - 1].empty())
+                mask |= 1u << range;
+        return true;
+    });
+    return mask;
+}
+
+} // namespace
+
+CArtMasterView::CArtMasterView()
+    : ReferenceCard(kMasterFormId, kCodeId, 0), m_items(std::make_unique<CArticle>()),
+      m_writer(*this), m_tree(*this) {
+    m_stats.record = m_statTable.GetBuffer();
+    m_stats.zone = &tx::stats::CStatArt::Zone();
+    m_stats.compute = [this](const std::string* depot, const EDate& from, const EDate& to) {
+        return ComputeStats(depot, from, to);
+    };
+    // A family that does not move stock shows its turnover only, in hours when it bills time.
+    m_stats.turnoverOnly = [this] {
+        CFamille family;
+        return ReadMasterFamily(family) && family.Rec().bNonStocke() != 0;
+    };
+    m_stats.hours = [this] {
+        CFamille family;
+        return ReadMasterFamily(family) && family.Rec().Option4() != 0;
+    };
+    m_stats.settingsKey = "Article Collectif";
+}
+
+CArtMasterView::~CArtMasterView() = default;
+
+BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
+    if (!CFichiersView::Create(pParent, pContext) || !Bind(*this, kCodeId, 19750) ||
+        !Bind(*this, kDesignationId, 21378))
+        return FALSE;
+    m_family = Bind<GEditCombo>(*this, kFamilyId, 31802);
+    auto* collection = Bind<GEditCombo>(*this, kCollectionId, 36031);
+    auto* location = Bind<GEditCombo>(*this, kLocationId, 36032);
+    if (!m_family || !collection || !location)
+        return FALSE;
+    m_family->AdoptTable(DossierApp::AllocTable(tx::rec::Famille::kTable), 0, -1);
+    collection->AdoptTable(DossierApp::AllocTable(tx::rec::Collection::kTable), 0, -1);
+    location->AdoptTable(DossierApp::AllocTable(tx::rec::Localisation::kTable), 0, -1);
+    for (auto [id, variable] : kMasterStockFigures)
+        if (!Bind<EStatic>(*this, id, variable))
+            return FALSE;
+    if (const DRubricTable* collections = Dico().GetTable(tx::rec::Collection::kTable))
+        SetDlgItemText(int(kMasterCollectionLabel), (collections->GetHeader() + " :").c_str());
+
+    tx::windows::CreateInPlaceOf(m_tree, *this, kTreeId);
+    m_tree.SetImportAllowed(true);
+    m_tree.InitGammeTree(m_items.get());
+    m_tree.GetCombinations()->SetUpdater(&m_writer);
+    m_tree.SetDisplay(GGammeDataTreeCtrl::kShowLabel, false);
+
+    using namespace tx::cards::items;
+    m_pages.push_back(
+        std::make_unique<CardStatsPage>(*this, kMasterStatsTemplate, kMasterStatsCombo, m_stats));
+    if (StatsByWarehouse())
+        m_pages.push_back(
+            std::make_unique<CardStockStatePage>(*this, kMasterStockTemplate, m_stats));
+    m_info = static_cast<tx::parties::NotesPage*>(
+        m_pages
+            .emplace_back(std::make_unique<tx::parties::NotesPage>(*this, kMasterInfoTemplate,
+                                                                   m_memo, m_infoShown))
+            .get());
+    m_sheet = tx::parties::MakePageTree(*this, kMasterPagesPlace, m_pages);
+    if (!m_sheet)
+        return FALSE;
+    // Building the pages showed each once: none has been shown to the user yet.
+    m_infoShown = false;
+    m_stats.statsShown = m_stats.stockStateShown = false;
+    m_sheet->SetActivePage(0);
+    return TRUE;
+}
+
+bool CArtMasterView::ReadMasterFamily(CFamille& family) {
+    if (!GetRecordBuffer())
+        return false;
+    const std::string_view code = Master().CodeFamilleMaster();
+    if (code.empty())
+        return false;
+    const std::string key = KeyText(code, tx::rec::Famille::kCodeFamWidth);
+    return family.GetEqual(0, key.data(), int(key.size())) >= 0;
+}
+
+IProgressDlg* CArtMasterView::SaveProgress() {
+    return m_progress.get();
+}
+
+// ---- display ----
+
+void CArtMasterView::RefreshControls() {
+    ReferenceCard::RefreshControls();
+    if (!GetRecordBuffer())
+        return;
+    if (CWnd* label = GetDlgItem(int(kMasterCodeLabel)))
+        label->EnableWindow(IsNewMaster());
+    if (m_treeSaved && !IsModified()) {
+        LoadMemo();
+        ReloadTree();
+    }
+    RefreshActivePage();
+}
+
+void CArtMasterView::LoadMemo() {
+    tx::parties::ReadMemo(m_memo, tx::cards::items::kMasterMemoKind,
+                          Chaine(std::string(Master().CodeMaster()).c_str()), IsNewMaster());
+    if (m_infoShown)
+        m_info->ShowMemo();
+}
+
+std::string CArtMasterView::MemoText() const {
+    const EBlobValue& memo = m_memo.GetBlob(0);
+    return memo.GetData() ? std::string(memo.GetData(), memo.GetSize()) : std::string();
+}
+
+void CArtMasterView::ReloadTree() {
+    const ArtMaster master = Master();
+    const std::string code(master.CodeMaster());
+    // A master without a mask kept shows the ranges of its variants, or every range.
+    uint32_t mask = uint32_t(master.ParametreArbreMaster());
+    if (mask == 0)
+        mask = code.empty() ? GammeLevels::kAllShown : MaskOfVariants(*m_items, code);
+    m_loadedOrder = std::string(master.ListeNumerosMaster());
+    m_tree.SetGammeMask(mask);
+    m_tree.SetGammeOrder(m_loadedOrder.c_str(), false);
+    const std::string key = KeyText(code, tx::rec::Article::kCodeArtMasterWidth);
+    m_items->SetKeyRange(8, key.data(), int(key.size()), nullptr, 0);
+    m_tree.SetPrefix("CodeArtMaster", code.c_str());
+    m_tree.Refill();
+    m_tree.SelectPath({});
+    if (CWnd* group = GetDlgItem(int(kTreeGroupId)))
+        group->SetWindowText(CombinationsCaption(m_tree).c_str());
+}
+
+void CArtMasterView::RefreshActivePage() {
+    m_stats.statsShown = m_stats.stockStateShown = false;
+    // The figures of the page in view are worked out again for the node selected.
+    if (auto* active =
+            dynamic_cast<tx::parties::RecordPage*>(m_sheet ? m_sheet->GetActivePage() : nullptr);
+        active && active->IsWindow())
+        active->OnSetActive();
+}
+
+int CArtMasterView::ComputeStats(const std::string* depot, const EDate& from, const EDate& to) {
+    m_statTable.InitBuffer();
+    if (!GetRecordBuffer() || m_tree.IsEmpty())
+        return 0;
+    std::vector<int> ranges;
+    GammeCombinations::Codes path;
+    m_tree.SelectedPath(ranges, path);
+    CArticle items;
+    tx::stats::CStatArt variant{0, false};
+    int found = 0;
+    tx::cards::items::ForEachVariant(items, Master().CodeMaster(), ranges, path, [&] {
+        variant.InitBuffer();
+        const tx::rec::Article item = items.Rec();
+        if (depot ? variant.CalcStat(item, *depot, from, to)
+                  : variant.CalcStatCumul(item, from, to)) {
+            m_statTable.AddCumuls(variant.GetBuffer());
+            found = 1;
+        }
+        return true;
+    });
+    return found;
+}
+
+// ---- changes ----
+
+LRESULT CArtMasterView::OnMasterFieldModified(WPARAM wParam, LPARAM lParam) {
+    const UINT id = UINT(wParam);
+    if (id == kFamilyId)
+        OnFamilyChosen();
+    // The data the variants share changed: the save offers to carry it over to them.
+    if (!IsNewMaster() && !m_tree.IsEmpty()) {
+        if (id == kDesignationId)
+            m_flags.designation = true;
+        else if (id == kLocationId)
+            m_flags.location = true;
+        else if (id == kCollectionId)
+            m_flags.collection = true;
+        else if (id == kMasterMemoEditor)
+            m_flags.memo = true;
+    }
+    return OnModification(wParam, lParam);
+}
+
+void CArtMasterView::OnFamilyChosen() {
+    // The lookup tells its change before it stores it: the family is read from the record.
+    if (m_family->IsBound() && m_family->IsInMinMax())
+        m_family->StoreValue();
+    CFamille family;
+    const bool found = ReadMasterFamily(family);
+    if (!found && !Master().CodeFamilleMaster().empty()) {
+        // A code that names no family is not kept.
+        Master().SetCodeFamilleMaster("");
+        m_family->ValueInString();
+        return;
+    }
+    if (found &&
+        TaskMessageBox(this, tx::core::ResourceText(tx::res::ids::kAppliquerParametresFamille),
+                       kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) != IDYES) {
+        // The variants keep their settings and take the family's code at the save.
+        m_flags.familyApplied = true;
+        return;
+    }
+    m_flags.familyApplied = !found;
+    if (found)
+        ApplyFamilyToVariants(family);
+}
+
+void CArtMasterView::ApplyFamilyToVariants(CFamille& family) {
+    m_tree.GetCombinations()->ChangeAppended([&family](EDataTable& table) {
+        tx::cards::items::ApplyFamily(static_cast<CArticle&>(table), family.GetBuffer());
+    });
+    m_familySettingsToStored = !IsNewMaster();
+}
+
+LRESULT CArtMasterView::OnTreeSelectionChanged(WPARAM, LPARAM) {
+    RefreshActivePage();
+    return 0;
+}
+
+void CArtMasterView::OnTreeLevelsChanged() {
+    if (CWnd* group = GetDlgItem(int(kTreeGroupId)))
+        group->SetWindowText(CombinationsCaption(m_tree).c_str());
+    OnModification(0, 0);
+}
+
+void CArtMasterView::OnTreeBarCommand(UINT id) {
+    m_tree.OnTreeCommand(id);
+}
+
+void CArtMasterView::OnUpdateTreeBarCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_tree.IsTreeCommandEnabled(pCmdUI->m_nID));
+}

@@ -1,0 +1,118 @@
+// The master-item card: the master's code, family, collection, location, designation and the
+// stock totals of its variants above, the tree of its combinations of range values on the left
+// (each leaf one variant item) and its pages (statistics, stock state by warehouse) on the
+// right. Saving writes the master, then the combinations added and deleted as variant items,
+// then carries the master's changed data over to its existing variants as the user chooses,
+// all in one transaction: a refused variant leaves nothing written and the card editing.
+#pragma once
+
+#include "cards/items/ArtMasterTree.h"
+#include "cards/items/ArtMasterVariants.h"
+#include "cards/items/CardStatsPages.h"
+#include "cards/parties/ReferenceCard.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "tables/reference/CMemos.h"
+#include "tables/stats/CStatArt.h"
+
+#include <memory>
+#include <vector>
+
+class CArticle;
+class CFamille;
+class CProgressClientIcon;
+class EPropertySheet;
+class GEditCombo;
+class TableTransaction;
+
+namespace tx::parties {
+class NotesPage;
+}
+
+class CArtMasterView : public tx::parties::ReferenceCard {
+    DECLARE_DYNCREATE(CArtMasterView)
+public:
+    enum : UINT {
+        kCodeId = 25262,
+        kDesignationId = 4561,
+        kFamilyId = 26713,
+        kCollectionId = 27607,
+        kLocationId = 25317,
+        kTreeId = 27574,
+        kTreeGroupId = 27571,
+    };
+    // What the save carries over to the existing variants; set by the changes that call for it.
+    struct Propagation {
+        bool designation = false, location = false, collection = false, memo = false, image = false,
+             vignette = false, longDescription = false, familyApplied = false, webImage = false,
+             webDescription = false;
+    };
+
+    CArtMasterView();
+    ~CArtMasterView() override;
+
+    BOOL Create(CWnd* pParent, CCreateContext* pContext) override;
+    // Shows the record; a card not editing reads the master's combinations again.
+    void RefreshControls() override;
+    BOOL ValidateRecord() override;
+    void OnRecordSaved() override;
+    BOOL SaveRecord() override;
+    void RestoreRecord() override;
+
+    tx::rec::ArtMaster Master() { return tx::rec::ArtMaster(GetRecordBuffer()); }
+    bool IsNewMaster() const { return GetPosition() == -1; }
+    CArtMasterGammeDataTreeCtrl& Tree() { return m_tree; }
+    // The table the tree's combinations are read from and written to (its buffer holds the
+    // combination being added).
+    CArticle& VariantItems() { return *m_items; }
+    // The family the card names; false when none is found.
+    bool ReadMasterFamily(CFamille& family);
+    // The progress window of the save, null outside it.
+    IProgressDlg* SaveProgress();
+    Propagation& Flags() { return m_flags; }
+    EPropertySheet* GetSheet() const { return m_sheet.get(); }
+    tx::parties::NotesPage& InfoPage() const { return *m_info; }
+    // The master's memo as the card last read or wrote it (empty: none).
+    std::string MemoText() const;
+    tx::cards::items::StatsSubject& Statistics() { return m_stats; }
+
+protected:
+    LRESULT OnMasterFieldModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTreeSelectionChanged(WPARAM, LPARAM);
+    void OnTreeLevelsChanged();
+    void OnTreeBarCommand(UINT id);
+    void OnUpdateTreeBarCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ReloadTree();
+    void RefreshActivePage();
+    void OnFamilyChosen();
+    // The master's family carried to its variants when the user answers yes: applied at once
+    // to those not yet written, at the save to the stored ones.
+    void ApplyFamilyToVariants(CFamille& family);
+    int ComputeStats(const std::string* depot, const EDate& from, const EDate& to);
+    void LoadMemo();
+    void WriteStoredVariants();
+    void PropagateToVariants();
+    bool AnyPropagation() const;
+
+    std::unique_ptr<CArticle> m_items;
+    tx::cards::items::EDataTreeArtGeneCursorEData m_writer;
+    CArtMasterGammeDataTreeCtrl m_tree;
+    GEditCombo* m_family = nullptr;
+    Propagation m_flags;
+    // The stored variants take the family's settings at the next save.
+    bool m_familySettingsToStored = false;
+    bool m_treeSaved = true;
+    std::string m_loadedOrder;
+    std::unique_ptr<TableTransaction> m_transaction;
+    std::unique_ptr<CProgressClientIcon> m_progress;
+    tx::stats::CStatArt m_statTable{0, false};
+    tx::cards::items::StatsSubject m_stats;
+    CMemos m_memo;
+    bool m_infoShown = false;
+    tx::parties::NotesPage* m_info = nullptr;
+    std::vector<std::unique_ptr<tx::parties::RecordPage>> m_pages;
+    // Last, so that it goes first: the pages outlive their windows.
+    std::unique_ptr<EPropertySheet> m_sheet;
+};

@@ -1,0 +1,146 @@
+// The master-item card's save: the master, then its combinations as variant items, then what
+// the existing variants take of the master, in one transaction.
+#include "cards/items/CArtMasterView.h"
+
+#include "cards/items/CDlgMajArticles.h"
+#include "cards/parties/NotesPage.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "windows/controls/ProgressDialogs.h"
+
+namespace {
+
+// The icon of the save's progress window.
+constexpr UINT kMasterSaveIcon = 4667;
+
+} // namespace
+
+BOOL CArtMasterView::ValidateRecord() {
+    if (!CheckCode())
+        return FALSE;
+    // The master, its variants and what they take of it are written together, or nothing is.
+    m_transaction = std::make_unique<TableTransaction>(*GetTable());
+    tx::rec::ArtMaster master = Master();
+    master.SetParametreArbreMaster(int32_t(m_tree.GetGammeMask()));
+    master.SetListeNumerosMaster(m_tree.GetGammeOrder().c_str());
+    return TRUE;
+}
+
+void CArtMasterView::OnRecordSaved() {
+    const tx::rec::ArtMaster master = Master();
+    m_tree.SetPrefix("CodeArtMaster", std::string(master.CodeMaster()).c_str());
+    m_progress = std::make_unique<CProgressClientIcon>(kMasterSaveIcon);
+    m_progress->Create(this);
+    m_progress->SetCaption(tx::core::ResourceText(tx::res::ids::kEnregistrementEnCours).c_str());
+    m_progress->SetRange(0, int(m_tree.GetCombinations()->Current().size()));
+    m_progress->SetStep(1);
+    // The memo first: the new variants take it.
+    if (m_infoShown) {
+        const Chaine code(std::string(master.CodeMaster()).c_str());
+        m_info->WriteMemo(tx::cards::items::kMasterMemoKind, code);
+        tx::parties::ReadMemo(m_memo, tx::cards::items::kMasterMemoKind, code, false);
+    }
+    m_treeSaved = m_tree.SaveChanges();
+    if (m_treeSaved) {
+        // The designations follow the order of the levels.
+        if (!IsNewMaster() && std::string(master.ListeNumerosMaster()) != m_loadedOrder)
+            m_flags.designation = true;
+        WriteStoredVariants();
+        PropagateToVariants();
+        ReloadTree();
+    }
+    m_progress->DestroyWindow();
+    m_progress.reset();
+}
+
+BOOL CArtMasterView::SaveRecord() {
+    const bool wasNew = IsNewMaster();
+    m_treeSaved = true;
+    const BOOL saved = ReferenceCard::SaveRecord();
+    bool committed = true;
+    if (m_transaction) {
+        committed = m_transaction->Finish(saved && m_treeSaved);
+        m_transaction.reset();
+    }
+    if (saved && !m_treeSaved) {
+        // A refused variant takes the master back with it: the card keeps editing.
+        if (wasNew)
+            ForgetInsertedRecord();
+        SetModified(TRUE);
+        return FALSE;
+    }
+    if (saved && committed) {
+        m_flags = Propagation();
+        m_familySettingsToStored = false;
+    }
+    return saved && committed;
+}
+
+void CArtMasterView::RestoreRecord() {
+    m_flags = Propagation();
+    m_familySettingsToStored = false;
+    m_treeSaved = true;
+    ReferenceCard::RestoreRecord();
+}
+
+bool CArtMasterView::AnyPropagation() const {
+    const Propagation& f = m_flags;
+    return f.designation || f.location || f.collection || f.memo || f.image || f.vignette ||
+           f.longDescription || f.webImage || f.webDescription;
+}
+
+void CArtMasterView::WriteStoredVariants() {
+    CFamille family;
+    if (!m_familySettingsToStored || !ReadMasterFamily(family))
+        return;
+    CArticle items;
+    tx::cards::items::ForEachVariant(items, Master().CodeMaster(), {}, {}, [&] {
+        tx::cards::items::ApplyFamily(items, family.GetBuffer());
+        return items.Update() >= 0;
+    });
+}
+
+void CArtMasterView::PropagateToVariants() {
+    if (AnyPropagation()) {
+        CDlgMajArticles question(std::string(Master().CodeMaster()),
+                                 {&m_flags.designation, &m_flags.location, &m_flags.collection,
+                                  &m_flags.memo, &m_flags.image, &m_flags.vignette,
+                                  &m_flags.longDescription, &m_flags.webImage,
+                                  &m_flags.webDescription},
+                                 this);
+        if (question.DoModal() != IDOK)
+            return;
+    }
+    const Propagation& f = m_flags;
+    if (!f.designation && !f.collection && !f.familyApplied && !f.memo)
+        return;
+    const std::string memo = MemoText();
+    const tx::rec::ArtMaster master = Master();
+    CArticle items;
+    tx::cards::items::ForEachVariant(items, master.CodeMaster(), {}, {}, [&] {
+        tx::rec::Article item = items.Rec();
+        if (f.designation)
+            item.SetDesignation(
+                tx::cards::items::VariantDesignation(
+                    master.LibelleMaster(), master.ListeNumerosMaster(),
+                    tx::cards::items::VariantLabels({Chaine(std::string(item.Gamme1()).c_str()),
+                                                     Chaine(std::string(item.Gamme2()).c_str()),
+                                                     Chaine(std::string(item.Gamme3()).c_str())}))
+                    .c_str());
+        if (f.collection)
+            item.SetCodeCollection(master.CodeCollectionMaster());
+        if (f.familyApplied)
+            item.SetCodeFam(master.CodeFamilleMaster());
+        if (f.memo)
+            tx::cards::items::WriteItemMemo(item.Code(), memo);
+        if (IProgressDlg* progress = SaveProgress())
+            progress->SetTexts(std::string(item.Code()).c_str(),
+                               std::string(item.Designation()).c_str());
+        return items.Update() >= 0;
+    });
+}

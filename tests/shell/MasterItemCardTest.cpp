@@ -1,0 +1,310 @@
+// The master-item card, the combination-tree card and the range-value card of the program
+// started on the demonstration dossier, each opened from its list as the menu opens it: the
+// variants a master's combinations become when it is saved, their codes and designations, a
+// save refused by one variant that leaves nothing written, the master's designation carried
+// over to its variants, a family reaching them, a used variant kept in the tree, and the
+// combination-tree and range-value cards' checks.
+#include "cards/items/CArbreView.h"
+#include "cards/items/CArtMasterView.h"
+#include "cards/items/CGammeView.h"
+#include "cards/parties/NotesPage.h"
+#include "dictionary/rec/ArbreRepartition.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/CombiGammes.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme3.h"
+#include "lists/lookup/BrowseDlg.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/CArbreRepartition.h"
+#include "tables/items/CArtMaster.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
+#include "tables/items/CFamille.h"
+#include "tables/items/CGamme.h"
+#include "tables/reference/CMemos.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "windows/bound/EEdit.h"
+#include "windows/controls/GammeCombinations.h"
+#include "windows/frames/EPropertySheet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using tx::rec::Article;
+
+constexpr unsigned kMastersList = 20383, kTreesList = 20421, kRange1List = 20410,
+                   kRange3List = 20412;
+constexpr UINT kImportCombinations = 20454;
+constexpr UINT kUpdateVariantsDialog = 4754;
+
+class MasterItemCardTest : public tx::test::ProgramListsTest {
+protected:
+    void SetUp() override {
+        ProgramListsTest::SetUp();
+        // Two ranges, colours then sizes, whose codes take three and six characters (nine in all).
+        CSociete& company = *AppTables::Get().societe;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.Rec().SetNbNiveauxGammes(2);
+        company.Rec().SetLongueurGamme(0, 3);
+        company.Rec().SetLongueurGamme(1, 6);
+        ASSERT_GE(company.Update(), 0);
+        for (auto [range, code, label] :
+             {std::tuple{1, "R", "Rouge"}, {1, "B", "Bleu"}, {2, "XL", "XL"}, {2, "M", "Moyen"}}) {
+            std::unique_ptr<CGamme1> values =
+                range == 1 ? std::make_unique<CGamme1>() : std::make_unique<CGamme2>();
+            values->InitBuffer();
+            values->Rec().SetCode(code);
+            values->Rec().SetLibelle(label);
+            ASSERT_GE(values->Insert(), 0);
+        }
+        CArbreRepartition trees;
+        trees.InitBuffer();
+        trees.Rec().SetCodeArbre("T1");
+        trees.Rec().SetLibelleArbre("Polos");
+        trees.Rec().SetParametreArbre((1 << 1) | (1 << 2));
+        ASSERT_GE(trees.Insert(), 0);
+        CCombiGammes combinations;
+        // The range tables keep their codes padded to their lengths.
+        for (auto [colour, size] :
+             {std::pair{"R00", "XL0000"}, {"B00", "XL0000"}, {"R00", "M00000"}}) {
+            combinations.InitBuffer();
+            combinations.Rec().SetCodeArbre("T1");
+            combinations.Rec().SetGamme1(colour);
+            combinations.Rec().SetGamme2(size);
+            ASSERT_GE(combinations.Insert(), 0);
+        }
+    }
+
+    // A new master card with its code and designation typed and the combinations of tree T1
+    // imported, the sizes above the colours.
+    CArtMasterView* NewPolo() {
+        auto* card = NewCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable);
+        if (!card)
+            return nullptr;
+        Type(card->GetDlgItem(CArtMasterView::kCodeId), "POL0001");
+        Type(card->GetDlgItem(CArtMasterView::kDesignationId), "Polo");
+        tx::ui::ModalScript script;
+        script.ExpectDialog(IDD_BROWSE, IDOK);
+        card->SendMessage(WM_COMMAND, kImportCombinations);
+        EXPECT_EQ(script.Verify(), "");
+        GGammeDataTreeCtrl& tree = card->Tree();
+        EXPECT_TRUE(tree.SelectPath({"B00"}));
+        EXPECT_TRUE(tree.MoveSelectedLevel(false));
+        return card;
+    }
+
+    // The variants of master POL0001: code, designation.
+    static std::map<std::string, std::string> Variants() {
+        std::map<std::string, std::string> found;
+        CArticle items;
+        for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext())
+            if (items.Rec().CodeArtMaster() == "POL0001")
+                found[std::string(items.Rec().Code())] = std::string(items.Rec().Designation());
+        return found;
+    }
+};
+
+// The master's combinations become items coded by the master's code and the values padded to
+// their ranges' lengths, designated by the labels in the order of the levels; the master keeps
+// its levels, and opens again on its variants.
+TEST_F(MasterItemCardTest, AMasterSavedWritesOneVariantPerCombination) {
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Tree().GetGammeOrder(), Chaine("2;1"));
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&card->InfoPage()));
+    QTest::keyClicks(card->InfoPage().GetDlgItem(26980)->GetWidget(), "Coton bio");
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Variants(), (std::map<std::string, std::string>{
+                              {"POL0001B00XL0000", "Polo (XL - Bleu)"},
+                              {"POL0001R00M00000", "Polo (Moyen - Rouge)"},
+                              {"POL0001R00XL0000", "Polo (XL - Rouge)"},
+                          }));
+    CArtMaster masters;
+    ASSERT_GE(masters.GetEqual(0, "POL0001", 8), 0);
+    EXPECT_EQ(masters.Rec().ListeNumerosMaster(), std::string_view("2;1"));
+    EXPECT_EQ(masters.Rec().ParametreArbreMaster(), (1 << 1) | (1 << 2));
+    CMemos memos;
+    for (const char* code : {"POL0001", "POL0001R00M00000"})
+        EXPECT_GE(memos.GetEqualMemo(code == std::string("POL0001") ? 7 : 4, code), 0) << code;
+
+    card->GetParentFrame()->DestroyWindow();
+    auto* again =
+        StoredCard<CArtMasterView>(kMastersList, tx::rec::ArtMaster::kTable, "POL0001", 8);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Tree().Outline(),
+              (std::vector<std::string>{"Moyen", "  Rouge", "XL", "  Bleu", "  Rouge"}));
+    EXPECT_FALSE(again->IsModified());
+}
+
+// A variant that cannot be written (its code is another item's) refuses the save: neither the
+// master nor any variant is written, and the card stays on its new master, ready to save again.
+TEST_F(MasterItemCardTest, ARefusedVariantLeavesNothingWritten) {
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("QUINC001"), 0);
+    items.Rec().SetCode("POL0001R00M00000");
+    ASSERT_GE(items.Insert(), 0);
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Save(*card, {{IDOK, "L'insertion a"}}), "");
+    EXPECT_LT(PositionOf(tx::rec::ArtMaster::kTable, "POL0001", 8), 0);
+    EXPECT_TRUE(Variants().empty());
+    EXPECT_EQ(card->GetPosition(), -1);
+    EXPECT_TRUE(card->IsModified());
+
+    ASSERT_GE(items.GetEqualCode("POL0001R00M00000"), 0);
+    ASSERT_TRUE(items.DeleteOne(items.GetCurrent()));
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Variants().size(), 3u);
+    EXPECT_GE(card->GetPosition(), 0);
+}
+
+// A new designation of a stored master is offered to its variants: taken, each variant's
+// designation is made again; declined, they keep theirs.
+TEST_F(MasterItemCardTest, TheMastersDesignationIsCarriedOverToItsVariantsWhenChosen) {
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Save(*card), "");
+    for (const auto& [answer, expected] :
+         {std::pair{IDCANCEL, "Polo (XL - Bleu)"}, {IDOK, "Polo manches courtes (XL - Bleu)"}}) {
+        SCOPED_TRACE(expected);
+        Type(card->GetDlgItem(CArtMasterView::kDesignationId), "Polo manches courtes");
+        tx::ui::ModalScript script;
+        script.ExpectDialog(kUpdateVariantsDialog, [answer](CWnd& dialog) {
+            EXPECT_TRUE(dialog.GetDlgItem(27578)->IsWindowEnabled());
+            EXPECT_FALSE(dialog.GetDlgItem(27584)->IsWindowEnabled());
+            EXPECT_NE(dialog.GetDlgItemText(26212).find("POL0001"), std::string::npos);
+            return answer;
+        });
+        card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(Variants()["POL0001B00XL0000"], expected);
+    }
+}
+
+// A family chosen on a stored master: declined, its variants take only its code at the save,
+// with no question about the rest; accepted, they take its settings too.
+TEST_F(MasterItemCardTest, AFamilyChosenOnAStoredMasterReachesItsVariants) {
+    CFamille families;
+    for (const char* code : {"FAMA", "FAMB"}) {
+        families.InitBuffer();
+        families.Rec().SetCodeFam(code);
+        families.Rec().SetLibFam(code);
+        for (int n = 0; n < 5; ++n)
+            families.Rec().SetCoeff(n, 3.5);
+        ASSERT_GE(families.Insert(), 0);
+    }
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Save(*card), "");
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("POL0001R00XL0000"), 0);
+    const double before = items.Rec().Coeff(0);
+    ASSERT_NE(before, 3.5);
+    for (const auto& [answer, family, coefficient] :
+         {std::tuple{IDNO, "FAMA", before}, {IDYES, "FAMB", 3.5}}) {
+        SCOPED_TRACE(family);
+        auto* edit = dynamic_cast<EEdit*>(card->GetDlgItem(CArtMasterView::kFamilyId));
+        ASSERT_NE(edit, nullptr);
+        auto* line = qobject_cast<QLineEdit*>(edit->GetWidget());
+        ASSERT_NE(line, nullptr);
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(answer, "appliquer les param");
+        line->selectAll();
+        QTest::keyClicks(line, family);
+        edit->ValidateOnLeave(nullptr);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(Save(*card), "");
+        ASSERT_GE(items.GetEqualCode("POL0001R00XL0000"), 0);
+        EXPECT_EQ(items.Rec().CodeFam(), family);
+        EXPECT_DOUBLE_EQ(items.Rec().Coeff(0), coefficient);
+    }
+}
+
+// A node whose variants include one in use (a kit's component) stays in the tree with every
+// item under it; a node of unused variants goes, and so do its items at the save.
+TEST_F(MasterItemCardTest, ANodeWithAVariantInUseCannotBeDeleted) {
+    CArtMasterView* card = NewPolo();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Save(*card), "");
+    CComposant components;
+    components.InitBuffer();
+    components.Rec().SetCodeArticleCompose("QUINC001");
+    components.Rec().SetCodeArticle("POL0001R00M00000");
+    ASSERT_GE(components.Insert(), 0);
+
+    GGammeDataTreeCtrl& tree = card->Tree();
+    ASSERT_TRUE(tree.SelectPath({"M00000"}));
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "Suppression impossible");
+    card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_DELETE);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(tree.Outline(),
+              (std::vector<std::string>{"Moyen", "  Rouge", "XL", "  Bleu", "  Rouge"}));
+
+    ASSERT_TRUE(tree.SelectPath({"XL0000", "B00"}));
+    card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_DELETE);
+    QApplication::processEvents();
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_EQ(Variants().count("POL0001B00XL0000"), 0u);
+    EXPECT_EQ(Variants().size(), 2u);
+}
+
+// The combination-tree card saves a tree only with combinations, written with it under its
+// code; the combinations come from the wizard the stock windows install.
+TEST_F(MasterItemCardTest, ACombinationTreeIsSavedWithItsCombinations) {
+    auto* card = NewCard<CArbreView>(kTreesList, tx::rec::ArbreRepartition::kTable);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(CArbreView::kCodeId), "T2");
+    Type(card->GetDlgItem(CArbreView::kLabelId), "Tailles");
+    EXPECT_EQ(Save(*card, {{IDOK, "Votre liste de combinaisons est vide"}}), "");
+    const auto previous = GGammeDataTreeCtrl::SetWizard(
+        [](GGammeDataTreeCtrl& tree, const std::vector<int>&, uint32_t, bool) {
+            GammeBatch batch;
+            for (const char* size : {"XL", "M"})
+                batch[2].push_back(std::make_unique<GammeValue>(GammeValue{size, size}));
+            return tree.AppendCombinations(batch, nullptr);
+        });
+    card->SendMessage(WM_COMMAND, GGammeDataTreeCtrl::ID_BAR_ADD);
+    GGammeDataTreeCtrl::SetWizard(previous);
+    QApplication::processEvents();
+    EXPECT_EQ(Save(*card), "");
+    EXPECT_GE(PositionOf(tx::rec::ArbreRepartition::kTable, "T2", 5), 0);
+    CCombiGammes combinations;
+    int written = 0;
+    for (int32_t pos = combinations.GetFirst(); pos >= 0; pos = combinations.GetNext())
+        written += combinations.Rec().CodeArbre() == "T2" ? 1 : 0;
+    EXPECT_EQ(written, 2);
+}
+
+// A range the dossier does not manage cannot be modified; a value of a managed one is saved
+// with its code and label.
+TEST_F(MasterItemCardTest, ARangeValueCardEditsOnlyTheRangesTheDossierManages) {
+    auto* third = NewCard<CGammeView>(kRange3List, tx::rec::Gamme3::kTable);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Range(), 3);
+    tx::ui::ModalScript refused;
+    refused.ExpectMessageBox(IDOK, "la structure de vos gammes");
+    EXPECT_FALSE(third->CanModify());
+    EXPECT_FALSE(third->CanModify()) << "told once";
+    EXPECT_EQ(refused.Verify(), "");
+
+    auto* first = NewCard<CGammeView>(kRange1List, tx::rec::Gamme1::kTable);
+    ASSERT_NE(first, nullptr);
+    Type(first->GetDlgItem(CGammeView::kLabelId), "Vert");
+    EXPECT_EQ(Save(*first, {{IDOK, "Vous devez saisir un code"}}), "");
+    Type(first->GetDlgItem(CGammeView::kCodeId), "VERTE");
+    EXPECT_EQ(Text(first->GetDlgItem(CGammeView::kCodeId)), "VER") << "the range's code length";
+    EXPECT_EQ(Save(*first), "");
+    EXPECT_EQ(GammeValueLabel(1, "VER"), Chaine("Vert"));
+}
+
+} // namespace
