@@ -19,6 +19,7 @@
 #include "print/framework/lists/PrintJournal.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
+#include "print/payments/PrintRelances.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/PrintCommands.h"
@@ -67,6 +68,9 @@ public:
         case kPurchaseJournal:
             tx::print::PrintJalAchat();
             return true;
+        case kDunningLetters:
+            tx::print::OpenPrintRelances(false);
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -103,7 +107,8 @@ private:
         kCustomerLabels = 6205,
         kOutstandings = 20052,
         kSuppliersList = 20020,
-        kSupplierLabels = 6278
+        kSupplierLabels = 6278,
+        kDunningLetters = 6265
     };
     CTarlenApp& m_app;
 };
