@@ -5,6 +5,7 @@
 #include "dossier/AppContext.h"
 #include "print/framework/PrintServices.h"
 #include "print/payments/DlgPrintRelances.h"
+#include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/RelancesJob.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -36,10 +37,6 @@ Chaine TitreRelances() {
     return tx::core::ResourceText(ids::kImpressionLettresRelance);
 }
 
-Chaine TexteChamp(std::string_view field) {
-    return Chaine(std::string(field.substr(0, field.find('\0'))).c_str());
-}
-
 // The customer's due dates (customer side), in key 1's order.
 int32_t PremiereEcheance(CGEcheance& echeances, const tx::rec::Client& client) {
     const tx::parties::PartyPrefix prefix(0, client.sCliCode());
@@ -65,12 +62,9 @@ private:
     CPaiement m_paiements;
 };
 
-// Plays the opening (or closing) section of `niveau`; false for a level out of 1 to 3 or a
-// failed play.
-bool PlayNiveau(TReportTarlen& report, int niveau, bool fin) {
-    if (niveau < 1 || niveau > 3)
-        return false;
-    return report.PlayRecord(fin ? niveau + kRelanceLigne : niveau - 1) != 0;
+// A level has its opening and closing sections from 1 to 3 only.
+bool NiveauValide(int niveau) {
+    return niveau >= 1 && niveau <= 3;
 }
 
 // One letter and the due-date levels it writes.
@@ -112,7 +106,7 @@ private:
             const GEcheance echeance = m_echeances.Rec();
             if (echeance.Montant() == 0 || echeance.DateEcheance() > reference)
                 continue;
-            const Chaine devise = TexteChamp(echeance.CodeDevise());
+            const Chaine devise = PaymentFieldText(echeance.CodeDevise());
             if (!m_joue)
                 ChoisitDevise(local ? AppTables::Get().DeviseDossier() : devise);
             // A due date in another currency closes the letter and opens another one.
@@ -130,7 +124,8 @@ private:
                 continue;
             if (m_ouverture) {
                 m_ouverture = false;
-                if (!PlayNiveau(m_report, m_job.GetNiveauRelance(echeance, Client(), true), false))
+                const int niveauLettre = m_job.GetNiveauRelance(echeance, Client(), true);
+                if (!NiveauValide(niveauLettre) || m_report.PlayRecord(niveauLettre - 1) == 0)
                     return false;
             }
             if (m_report.PlayRecord(kRelanceLigne) == 0)
@@ -148,21 +143,14 @@ private:
 
     void ChoisitDevise(const Chaine& devise) {
         m_devise = devise;
-        char code[CDevises::kCodeLength] = {};
-        std::strncpy(code, devise.c_str(), sizeof code - 1);
-        if (m_devises.GetEqual(0, code, sizeof code) < 0)
-            m_devises.InitBuffer();
+        ReadPaymentCurrency(m_devises, devise);
     }
 
     // The closing of the letter with its total in the due-date buffer.
     bool Fermeture() {
-        std::vector<unsigned char> echeance(m_echeances.GetBuffer(),
-                                            m_echeances.GetBuffer() + m_totaux.size());
-        std::memcpy(m_echeances.GetBuffer(), m_totaux.data(), m_totaux.size());
         const int niveau = m_job.GetNiveauRelance(GEcheance(m_totaux.data()), Client(), true);
-        const bool joue = PlayNiveau(m_report, niveau, true);
-        std::memcpy(m_echeances.GetBuffer(), echeance.data(), echeance.size());
-        return joue;
+        return NiveauValide(niveau) && PlayTotalsInPlace(m_report, m_echeances.GetBuffer(),
+                                                         m_totaux, niveau + kRelanceLigne);
     }
 
     CPrintRelances& m_job;
@@ -223,7 +211,7 @@ double TotalARelancer(CPrintRelances& job, CGEcheance& echeances, PaiementsLies&
         if (niveau == 0)
             continue;
         total += echeance.Montant();
-        devise = TexteChamp(echeance.CodeDevise());
+        devise = PaymentFieldText(echeance.CodeDevise());
         date = echeance.DatePiece();
         options.SetNiveauClient(std::max(options.NiveauClient(), niveau));
     }
@@ -262,9 +250,9 @@ bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
             job.Clients.RePos(pos);
         }
         if (report != nullptr)
-            report->SetProgressText(Chaine().Format("%s / %s",
-                                                    TexteChamp(client.sCliCode()).c_str(),
-                                                    TexteChamp(client.sCliRaisonSoc()).c_str()));
+            report->SetProgressText(
+                Chaine().Format("%s / %s", PaymentFieldText(client.sCliCode()).c_str(),
+                                PaymentFieldText(client.sCliRaisonSoc()).c_str()));
     }
     return cancelled();
 }

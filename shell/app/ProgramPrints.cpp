@@ -19,6 +19,7 @@
 #include "print/framework/lists/PrintJournal.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
+#include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintRelances.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
@@ -71,6 +72,10 @@ public:
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
             return true;
+        case kCustomerSchedule:
+        case kSupplierSchedule:
+            tx::print::PrintEcheancier(id == kCustomerSchedule ? 0 : 2);
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -108,7 +113,9 @@ private:
         kOutstandings = 20052,
         kSuppliersList = 20020,
         kSupplierLabels = 6278,
-        kDunningLetters = 6265
+        kDunningLetters = 6265,
+        kCustomerSchedule = 20099,
+        kSupplierSchedule = 20100
     };
     CTarlenApp& m_app;
 };

@@ -30,13 +30,13 @@ using namespace tx::test;
 using tx::ui::ModalScript;
 
 constexpr UINT kDunningLetters = 6265;
-constexpr const char* kTitle = "Impression des Lettres de Relance";
+constexpr const char* kDunningTitle = "Impression des Lettres de Relance";
 
-std::string Amount(double value) {
+std::string DunningAmount(double value) {
     return tx::report::FormatNumber(value, 2, true);
 }
 
-struct Options {
+struct DunningOptions {
     int32_t mode = 0, rel1 = 0, rel2 = 0, rel3 = 0, level = 1;
     bool doItAgain = true;
 };
@@ -81,7 +81,7 @@ protected:
         return customers.RePos(customer) >= 0 ? tx::rec::Client(customers.GetBuffer()).DateRelance()
                                               : EDate();
     }
-    static void KeepOptions(const Options& o) {
+    static void KeepOptions(const DunningOptions& o) {
         const ERegKey key(kRegAppUser, "RelanceOptions");
         ERegValue(key, "eMode").Set(o.mode);
         ERegValue(key, "iNbJoursRel1").Set(o.rel1);
@@ -94,14 +94,14 @@ protected:
     // Runs the menu command with the dialog sent to a PDF; the PDF's text, empty when no letter
     // went out.
     std::string Print(std::function<void(CPrintDlg&)> act = nullptr) {
-        fs::remove(m_folder / (std::string(kTitle) + ".pdf"));
+        fs::remove(m_folder / (std::string(kDunningTitle) + ".pdf"));
         ModalScript script;
         ToPdf(script, act);
         RunMenu(kDunningLetters);
         EXPECT_EQ(script.Verify(), "");
-        if (!fs::exists(m_folder / (std::string(kTitle) + ".pdf")))
+        if (!fs::exists(m_folder / (std::string(kDunningTitle) + ".pdf")))
             return {};
-        return Pdf(kTitle);
+        return Pdf(kDunningTitle);
     }
     static EDate Today() {
         EDate today;
@@ -132,8 +132,8 @@ TEST_F(DunningLettersTest, OverdueDaysGiveEachDueDateItsLevelAndTheLetterItsTota
     EXPECT_NE(pdf.find("1040"), std::string::npos);
     EXPECT_NE(pdf.find("1070"), std::string::npos);
     EXPECT_EQ(pdf.find("1010"), std::string::npos);
-    EXPECT_EQ(Count(pdf, Amount(57.89)), 0u);
-    EXPECT_EQ(Count(pdf, Amount(1234.56)), 1u);
+    EXPECT_EQ(Count(pdf, DunningAmount(57.89)), 0u);
+    EXPECT_EQ(Count(pdf, DunningAmount(1234.56)), 1u);
     EXPECT_EQ(pdf.find("Client Sold"), std::string::npos);
     EXPECT_EQ(pdf.find("Client Limite"), std::string::npos);
 
@@ -154,7 +154,7 @@ TEST_F(DunningLettersTest, EachRunRaisesTheLevelUntilNothingIsLeftToDun) {
          {std::pair{"Premier rappel", 1}, {"Deuxième rappel", 2}, {"Mise en demeure", 3}}) {
         const std::string pdf = Print();
         EXPECT_NE(pdf.find(opening), std::string::npos) << level << pdf;
-        EXPECT_EQ(Count(pdf, Amount(450.10)), 2u) << level;
+        EXPECT_EQ(Count(pdf, DunningAmount(450.10)), 2u) << level;
         EXPECT_EQ(Level(due), level);
     }
     // At the last level and without resending, nothing is left to dun.
@@ -171,14 +171,14 @@ TEST_F(DunningLettersTest, ACancelledDialogWritesNothing) {
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Level(due), 0);
     EXPECT_TRUE(DunnedOn(martin).IsNull());
-    EXPECT_FALSE(fs::exists(m_folder / (std::string(kTitle) + ".pdf")));
+    EXPECT_FALSE(fs::exists(m_folder / (std::string(kDunningTitle) + ".pdf")));
 }
 
 TEST_F(DunningLettersTest, ALevelOutOfRangeOrThresholdsThatDoNotRiseKeepTheDialogOpen) {
     Customer("MARTIN", "Boulangerie Martin", 234.56);
     const int32_t due = DueDate("MARTIN", 1040, 40, 234.56);
     const struct {
-        Options options;
+        DunningOptions options;
         uint32_t message;
     } cases[] = {{{.mode = 1, .level = 4}, tx::res::ids::kNiveauRelance},
                  {{.mode = 2, .level = 0}, tx::res::ids::kNiveauRelance},
