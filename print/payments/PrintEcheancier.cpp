@@ -13,7 +13,10 @@
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
 #include "print/options/RangePages.h"
+#include "print/payments/ListBreaks.h"
 #include "print/payments/OptionEcheancier.h"
+#include "print/payments/PaymentMethodChoice.h"
+#include "print/payments/PaymentPrintChoices.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
@@ -61,9 +64,9 @@ public:
     // The options record as the models read it.
     void FillOptions() {
         if (Side == 0)
-            Fill(tx::rec::Echeancier(Options.data()));
+            Modes.Fill(tx::rec::Echeancier(Options.data()), InEuro, Start, End);
         else
-            Fill(tx::rec::EcheancierFourn(Options.data()));
+            Modes.Fill(tx::rec::EcheancierFourn(Options.data()), InEuro, Start, End);
     }
 
     // The due date belongs to the schedule's side, is not ignored, falls in the period and
@@ -72,20 +75,8 @@ public:
         const bool vente = echeance.TypePiece() >= kPremierePieceVente;
         if (vente != (Side == 0) || echeance.Cote() != Side || echeance.Ignoree() != 0)
             return false;
-        if (!echeance.DateEcheance().IsBetween(Start, End))
-            return false;
-        return !ModesUsed ||
-               tx::parties::WithinBounds(echeance.CodeModeRegl(), Modes.codeFrom.c_str(),
-                                         Modes.codeFrom.GetLength() + 1, Modes.codeTo.c_str(),
-                                         Modes.codeTo.GetLength() + 1, false);
-    }
-
-    // The payment method passes the label range and the kind chosen.
-    bool RetientMode(const tx::rec::ModeRegl& mode) const {
-        return tx::parties::WithinBounds(mode.Libelle(), Modes.labelFrom.c_str(),
-                                         Modes.labelFrom.GetLength() + 1, Modes.labelTo.c_str(),
-                                         Modes.labelTo.GetLength() + 1, true) &&
-               (!Modes.choice || *Modes.choice == mode.TypeModeRegl());
+        return echeance.DateEcheance().IsBetween(Start, End) &&
+               Modes.HoldsCode(echeance.CodeModeRegl());
     }
 
     uint8_t Side;
@@ -93,24 +84,7 @@ public:
     sDate Start, End;
     uint8_t UnsettledOnly = 1, NonZeroOnly = 0;
     uint32_t Grouping = 0;
-    bool ModesUsed = false;
-    RecordRange Modes;
-
-private:
-    template <class Block> void Fill(Block block) const {
-        block.SetMonnaieLocale(InEuro);
-        block.SetDateDebut(Start);
-        block.SetDateFin(End);
-        if (!ModesUsed) {
-            block.SetTypeModeRegl(uint8_t(COptionModeRegl::kAllKinds));
-            return;
-        }
-        block.SetModeReglDeb(Modes.codeFrom.c_str());
-        block.SetModeReglFin(Modes.codeTo.c_str());
-        block.SetLibModeReglDeb(Modes.labelFrom.c_str());
-        block.SetLibModeReglFin(Modes.labelTo.c_str());
-        block.SetTypeModeRegl(uint8_t(Modes.choice.value_or(COptionModeRegl::kAllKinds)));
-    }
+    PaymentMethodChoice Modes;
 };
 
 class CPrintEcheancierDlg : public CPrintDlg {
@@ -127,14 +101,7 @@ public:
         SPrintEcheancier& job = *m_echeancier;
         job.UnsettledOnly = m_general.UnsettledOnly() ? 1 : 0;
         job.NonZeroOnly = m_general.NonZeroBalanceOnly() ? 1 : 0;
-        job.ModesUsed = m_modes.IsActivated() && m_modes.IsWindow();
-        if (job.ModesUsed)
-            job.Modes = m_modes.TakeRange();
-        job.InEuro =
-            ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true) ? 1 : 0;
-        job.KeyRange.key = GetSortKeyNumber();
-        const CTriVariableComboPrint* orders = m_general.GetSortVariableCombo();
-        job.Grouping = orders != nullptr ? orders->GetSortVariable() : 0;
+        job.Grouping = TakePaymentPrintChoices(*this, m_general, &m_modes, job, job.Modes);
         job.FillOptions();
         return true;
     }
@@ -152,41 +119,21 @@ private:
     COptionModeRegl m_modes;
 };
 
-// A totals record: the image of a due date whose amounts are sums.
-class TotauxEcheances {
-public:
-    TotauxEcheances() : m_record(GEcheance::kBufferLength, 0) {}
-    void Ajoute(const unsigned char* echeance) {
-        for (const uint32_t offset : kEcheanceMontants) {
-            double somme, montant;
-            std::memcpy(&somme, m_record.data() + offset, sizeof somme);
-            std::memcpy(&montant, echeance + offset, sizeof montant);
-            somme += montant;
-            std::memcpy(m_record.data() + offset, &somme, sizeof somme);
-        }
-    }
-    bool NonNul() const {
-        for (size_t i = 0; i < kEcheanceMontantsTestes; ++i) {
-            double montant;
-            std::memcpy(&montant, m_record.data() + kEcheanceMontants[i], sizeof montant);
-            if (montant != 0)
-                return true;
-        }
-        return false;
-    }
-    void Efface() { std::fill(m_record.begin(), m_record.end(), 0); }
-    const std::vector<unsigned char>& Record() const { return m_record; }
-
-private:
-    std::vector<unsigned char> m_record;
-};
-
 class EcheancierPlay {
 public:
     EcheancierPlay(tx::report::SReport* context, SPrintEcheancier& job)
         : m_job(job), m_report(context),
           m_tiers(DossierApp::AllocTable(uint32_t(tx::parties::PartyTable(
-              job.Side == 0 ? tx::parties::kClient : tx::parties::kFourn)))) {}
+              job.Side == 0 ? tx::parties::kClient : tx::parties::kFourn)))),
+          m_breaks(m_report, m_echeances, m_devises,
+                   {GEcheance::kBufferLength,
+                    {kEcheanceMontants.begin(), kEcheanceMontants.end()},
+                    kEcheanceMontantsTestes,
+                    kTotalGroupe,
+                    kTotalDevise},
+                   job.Grouping == kGroupeDate || job.Grouping == kGroupeTiers ||
+                       job.Grouping == kGroupeModeRegl,
+                   job.InEuro != 0) {}
 
     // True when the run stopped.
     bool Run() {
@@ -204,14 +151,7 @@ public:
             if (!Joue())
                 return true;
         }
-        if (!FermeGroupe())
-            return true;
-        if (!m_joue)
-            return false;
-        if (!JoueTotaux(m_totalDevise, kTotalDevise))
-            return true;
-        m_report.End();
-        return false;
+        return !m_breaks.Close();
     }
 
 private:
@@ -233,41 +173,17 @@ private:
     // False when the run stopped.
     bool Joue() {
         const GEcheance echeance = m_echeances.Rec();
-        const bool local = m_job.InEuro != 0;
         const Chaine devise = PaymentFieldText(echeance.CodeDevise());
-        if (local)
-            ChoisitDevise(AppTables::Get().DeviseDossier());
-        else if (!m_joue)
-            ChoisitDevise(devise);
-        if (m_job.UnsettledOnly != 0 && (local ? echeance.ResteConverti() : echeance.Reste()) == 0)
+        const double reste = m_job.InEuro != 0 ? echeance.ResteConverti() : echeance.Reste();
+        if (m_job.UnsettledOnly != 0 && reste == 0)
             return true;
-        // A group closes when its key or the currency changes.
-        const bool autreDevise = !local && devise != m_devise;
-        const Chaine cle = CleGroupe(echeance);
-        if (m_groupeOuvert && (autreDevise || cle != m_cleGroupe) && !FermeGroupe())
+        if (!m_breaks.Open(devise, CleGroupe(echeance)))
             return false;
-        m_cleGroupe = cle;
-        m_groupeOuvert = true;
-        if (m_job.ModesUsed && !echeance.CodeModeRegl().empty() && echeance.CodeModeRegl()[0]) {
-            const std::string_view code = echeance.CodeModeRegl();
-            char cleMode[8] = {};
-            code.substr(0, code.find('\0')).copy(cleMode, sizeof cleMode - 1);
-            if (m_modes.GetEqual(0, cleMode, int(sizeof cleMode - 1)) < 0 ||
-                !m_job.RetientMode(m_modes.Rec()))
-                return true;
-        }
-        if (autreDevise) {
-            if (m_joue && !JoueTotaux(m_totalDevise, kTotalDevise))
-                return false;
-            ChoisitDevise(devise);
-            if (m_joue)
-                m_report.StartPage();
-        }
-        if (m_report.PlayRecord(kEcheanceLigne) == 0)
+        if (!m_job.Modes.AcceptsMethodOf(m_modes, echeance.CodeModeRegl()))
+            return true;
+        if (!m_breaks.Keep(devise) || m_report.PlayRecord(kEcheanceLigne) == 0)
             return false;
-        m_joue = true;
-        m_totalGroupe.Ajoute(m_echeances.GetBuffer());
-        m_totalDevise.Ajoute(m_echeances.GetBuffer());
+        m_breaks.Add();
         return true;
     }
 
@@ -284,36 +200,13 @@ private:
         }
     }
 
-    bool FermeGroupe() {
-        m_groupeOuvert = false;
-        const bool grouped = m_job.Grouping == kGroupeDate || m_job.Grouping == kGroupeTiers ||
-                             m_job.Grouping == kGroupeModeRegl;
-        return !grouped || !m_totalGroupe.NonNul() || JoueTotaux(m_totalGroupe, kTotalGroupe);
-    }
-
-    // Plays `totaux` in the due date's place, then clears it.
-    bool JoueTotaux(TotauxEcheances& totaux, int section) {
-        const bool joue =
-            PlayTotalsInPlace(m_report, m_echeances.GetBuffer(), totaux.Record(), section);
-        totaux.Efface();
-        return joue;
-    }
-
-    void ChoisitDevise(const Chaine& devise) {
-        m_devise = devise;
-        ReadPaymentCurrency(m_devises, devise);
-    }
-
     SPrintEcheancier& m_job;
     TReportTarlen m_report;
     CGEcheance m_echeances;
     std::unique_ptr<EDataTable> m_tiers;
     CDevises m_devises;
     CModeRegl m_modes;
-    TotauxEcheances m_totalGroupe, m_totalDevise;
-    Chaine m_devise, m_cleGroupe;
-    bool m_joue = false;
-    bool m_groupeOuvert = false;
+    ListBreaks m_breaks;
 };
 
 } // namespace

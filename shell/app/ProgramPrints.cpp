@@ -20,6 +20,7 @@
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
+#include "print/payments/PrintPaiements.h"
 #include "print/payments/PrintRelances.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
@@ -76,6 +77,11 @@ public:
         case kSupplierSchedule:
             tx::print::PrintEcheancier(id == kCustomerSchedule ? 0 : 2);
             return true;
+        case kCustomerPayments:
+        case kSupplierPayments:
+        case kPromissoryNotes:
+            tx::print::PrintPaiements(id == kCustomerPayments ? 0 : 2, id == kPromissoryNotes);
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -115,7 +121,10 @@ private:
         kSupplierLabels = 6278,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
-        kSupplierSchedule = 20100
+        kSupplierSchedule = 20100,
+        kCustomerPayments = 20101,
+        kSupplierPayments = 20102,
+        kPromissoryNotes = 20157
     };
     CTarlenApp& m_app;
 };

@@ -50,15 +50,6 @@ size_t LinesWith(const std::string& text, std::initializer_list<std::string> par
 
 class JournalPrintTest : public ListPrintTest {
 protected:
-    // The period the report's dialog opens on: "Personnalisée" with these dates.
-    static void KeepPeriod(const char* caption, const char* start, const char* end) {
-        const ERegKey key(kRegAppUser, caption);
-        ERegValue(key, "P\xE9riode").Set(16);
-        ERegValue(key, "Date D\xE9"
-                       "but")
-            .Set(Chaine(start));
-        ERegValue(key, "Date Fin").Set(Chaine(end));
-    }
     sPieceKey At(EDate date, const char* party, int kind, const char* prefix, int32_t number,
                  const std::vector<LineSpec>& lines) {
         m_date = date;

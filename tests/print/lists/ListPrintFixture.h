@@ -3,6 +3,7 @@
 // chooses it, and the text of a print's PDF read back.
 #pragma once
 
+#include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
@@ -35,6 +36,16 @@ protected:
             .ExpectMenu(tx::print::IDC_PDF);
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
+    // The period the dialog captioned `caption` opens on: "Personnalisée" with these dates
+    // ("2026-02-01").
+    static void KeepPeriod(const char* caption, const char* start, const char* end) {
+        const ERegKey key(kRegAppUser, caption);
+        ERegValue(key, "P\xE9riode").Set(16);
+        ERegValue(key, "Date D\xE9"
+                       "but")
+            .Set(Chaine(start));
+        ERegValue(key, "Date Fin").Set(Chaine(end));
+    }
     // The text of the PDF named after the print's title; the program showed no message.
     std::string Pdf(const std::string& title) {
         for (const std::string& box : m_boxes.shown)

@@ -15,8 +15,7 @@
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
 #include "tables/payments/CGEcheance.h"
-#include "tests/print/lists/ListPrintFixture.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/print/payments/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +40,7 @@ struct DunningOptions {
     bool doItAgain = true;
 };
 
-class DunningLettersTest : public ListPrintTest {
+class DunningLettersTest : public PaymentPrintTest {
 protected:
     int32_t Customer(const char* code, const char* name, double outstanding, double limit = 0) {
         EDataTable customers{int(tx::rec::Client::kTable)};
@@ -54,23 +53,11 @@ protected:
         return customers.Insert();
     }
     // An invoice due date of the customer, `late` days overdue today.
-    int32_t DueDate(const char* code, int32_t number, int late, double amount) {
-        CGEcheance dueDates;
-        dueDates.InitBuffer();
-        auto r = dueDates.Rec();
-        r.SetTypePiece(23);
-        r.SetPrefixe("FC");
-        r.SetNumero(number);
-        r.SetCodeTiers(code);
-        r.SetMontant(amount);
+    static int32_t DueDate(const char* code, int32_t number, int late, double amount) {
         EDate due;
         due.Today();
         due.AddDays(-late);
-        r.SetDateEcheance(due);
-        r.SetDatePiece(due);
-        r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
-        dueDates.SetNextNumLigne(23, false);
-        return dueDates.Insert();
+        return WriteDueDate({23, code, number, due, amount});
     }
     static int Level(int32_t dueDate) {
         CGEcheance dueDates;
