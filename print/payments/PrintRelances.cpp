@@ -3,7 +3,6 @@
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
-#include "print/framework/PrintServices.h"
 #include "print/payments/DlgPrintRelances.h"
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/RelancesJob.h"
@@ -16,7 +15,6 @@
 #include "tables/reference/CDevises.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
