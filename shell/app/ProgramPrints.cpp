@@ -19,6 +19,9 @@
 #include "print/framework/lists/PrintJournal.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
+#include "print/payments/PrintEcheancier.h"
+#include "print/payments/PrintPaiements.h"
+#include "print/payments/PrintRelances.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
@@ -78,6 +81,18 @@ public:
         case kSupplierStatistics:
             tx::print::stats::PrintStatFournisseurs();
             return true;
+        case kDunningLetters:
+            tx::print::OpenPrintRelances(false);
+            return true;
+        case kCustomerSchedule:
+        case kSupplierSchedule:
+            tx::print::PrintEcheancier(id == kCustomerSchedule ? 0 : 2);
+            return true;
+        case kCustomerPayments:
+        case kSupplierPayments:
+        case kPromissoryNotes:
+            tx::print::PrintPaiements(id == kCustomerPayments ? 0 : 2, id == kPromissoryNotes);
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -117,7 +132,13 @@ private:
         kSupplierLabels = 6278,
         kItemStatistics = 20036,
         kCustomerStatistics = 20035,
-        kSupplierStatistics = 20055
+        kSupplierStatistics = 20055,
+        kDunningLetters = 6265,
+        kCustomerSchedule = 20099,
+        kSupplierSchedule = 20100,
+        kCustomerPayments = 20101,
+        kSupplierPayments = 20102,
+        kPromissoryNotes = 20157
     };
     CTarlenApp& m_app;
 };

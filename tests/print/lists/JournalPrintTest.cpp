@@ -50,10 +50,6 @@ size_t LinesWith(const std::string& text, std::initializer_list<std::string> par
 
 class JournalPrintTest : public ListPrintTest {
 protected:
-    // The period the report's dialog opens on: "Personnalisée" with these dates.
-    static void KeepPeriod(const char* caption, const char* start, const char* end) {
-        ListPrintTest::KeepPeriod(caption, 16, start, end);
-    }
     sPieceKey At(EDate date, const char* party, int kind, const char* prefix, int32_t number,
                  const std::vector<LineSpec>& lines) {
         m_date = date;

@@ -46,6 +46,11 @@ protected:
         ERegValue(key, "Date Fin").Set(Chaine(end));
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
+    // The period the day-period dialog captioned `caption` opens on: "Personnalisée" with these
+    // dates ("2026-02-01").
+    static void KeepPeriod(const char* caption, const char* start, const char* end) {
+        KeepPeriod(caption, 16, start, end);
+    }
     // The text of the PDF named after the print's title; the program showed no message.
     std::string Pdf(const std::string& title) {
         for (const std::string& box : m_boxes.shown)

@@ -1,0 +1,23 @@
+#include "print/payments/OptionEcheancier.h"
+
+#include "print/payments/PageRadios.h"
+
+IMPLEMENT_DYNCREATE(COptionEcheancier, COptionPeriode)
+
+void COptionEcheancier::DoDataExchange(CDataExchange* pDX) {
+    COptionPeriode::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NON_REGLEES, m_nonReglees);
+    DDX_Control(pDX, IDC_TOUTES, m_toutes);
+    DDX_Control(pDX, IDC_SOLDE_NON_NUL, m_soldeNonNul);
+    DDX_Control(pDX, IDC_INDIFFERENT, m_indifferent);
+}
+
+BOOL COptionEcheancier::OnInitDialog() {
+    COptionPeriode::OnInitDialog();
+    tx::print::GroupPageRadios(*this, {IDC_NON_REGLEES, IDC_TOUTES});
+    tx::print::GroupPageRadios(*this, {IDC_SOLDE_NON_NUL, IDC_INDIFFERENT});
+    // Unsettled due dates of every third party, until the user says otherwise.
+    m_nonReglees.SetCheck(1);
+    m_indifferent.SetCheck(1);
+    return TRUE;
+}

@@ -1,0 +1,298 @@
+#include "print/payments/PrintRelances.h"
+
+#include "core/ResourceText.h"
+#include "core/Rounding.h"
+#include "dossier/AppContext.h"
+#include "print/payments/DlgPrintRelances.h"
+#include "print/payments/PaymentPrintRecords.h"
+#include "print/payments/RelancesJob.h"
+#include "resources/StringIds.h"
+#include "tables/company/AppTables.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
+#include "tables/reference/CDevises.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tx::print {
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::rec::GEcheance;
+using tx::rec::LettresRelance;
+
+// The sections of the letter models: the openings of levels 1 to 3 (0 to 2), a due-date line
+// (3), the closings (4 to 6).
+constexpr int kRelanceLigne = 3;
+
+Chaine TitreRelances() {
+    return tx::core::ResourceText(ids::kImpressionLettresRelance);
+}
+
+// The customer's due dates (customer side), in key 1's order.
+int32_t PremiereEcheance(CGEcheance& echeances, const tx::rec::Client& client) {
+    const tx::parties::PartyPrefix prefix(0, client.sCliCode());
+    echeances.SetKeyRange(1, prefix.bytes, prefix.length, nullptr, 0);
+    return echeances.GetFirst();
+}
+
+// A due date matched to a payment is dunned only while that payment exists; one whose link is
+// gone is dunned.
+class PaiementsLies {
+public:
+    bool Verifie(const unsigned char* echeance) {
+        if (GEcheance(const_cast<unsigned char*>(echeance)).NumLettrage() == 0)
+            return true;
+        if (m_liens.GetFirstLienEcheance(0, echeance) < 0)
+            return true;
+        constexpr int kPaymentKeyLength = 24;
+        return m_paiements.GetEqual(3, m_liens.GetBuffer(), kPaymentKeyLength) >= 0;
+    }
+
+private:
+    CEchLink m_liens;
+    CPaiement m_paiements;
+};
+
+// A level has its opening and closing sections from 1 to 3 only.
+bool NiveauValide(int niveau) {
+    return niveau >= 1 && niveau <= 3;
+}
+
+// One letter and the due-date levels it writes.
+class LettreRelance {
+public:
+    LettreRelance(tx::report::SReport* context, CPrintRelances& job)
+        : m_job(job), m_report(context), m_totaux(GEcheance::kBufferLength) {}
+
+    // True when the run stopped.
+    bool Run() {
+        AddInfosToReport(&m_job);
+        tx::report::AddRubricToReport(CPrintRelances::kFamily, m_job.OptionsRecord(), &m_job);
+        if (m_job.Clients.RePos(m_job.Options().PosClient()) < 0)
+            return false;
+        for (EDataTable* table :
+             std::initializer_list<EDataTable*>{&m_job.Clients, &m_echeances, &m_devises})
+            tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
+                                          &m_job);
+        if (!LettreClient())
+            return true;
+        if (!m_joue)
+            return false;
+        if (!Fermeture())
+            return true;
+        m_report.End();
+        return false;
+    }
+
+private:
+    tx::rec::Client Client() const { return m_job.Clients.Rec(); }
+
+    // The customer's due dates; false when a play failed.
+    bool LettreClient() {
+        const auto options = m_job.Options();
+        const bool local = options.MonnaieLocale() != 0;
+        const EDate reference = options.DateReference();
+        for (int32_t pos = PremiereEcheance(m_echeances, Client()); pos >= 0;
+             pos = m_echeances.GetNext()) {
+            const GEcheance echeance = m_echeances.Rec();
+            if (echeance.Montant() == 0 || echeance.DateEcheance() > reference)
+                continue;
+            const Chaine devise = PaymentFieldText(echeance.CodeDevise());
+            if (!m_joue)
+                ChoisitDevise(local ? AppTables::Get().DeviseDossier() : devise);
+            // A due date in another currency closes the letter and opens another one.
+            if (m_joue && !local && devise != m_devise) {
+                if (!Fermeture())
+                    return false;
+                m_report.StartPage();
+                std::fill(m_totaux.begin(), m_totaux.end(), 0);
+                ChoisitDevise(devise);
+                m_ouverture = true;
+            }
+            const int niveau = m_job.GetNiveauRelance(echeance, Client(), false);
+            if (niveau == 0 || !m_lies.Verifie(m_echeances.GetBuffer()) ||
+                (options.DoItAgain() == 0 && echeance.NiveauRelance() >= niveau))
+                continue;
+            if (m_ouverture) {
+                m_ouverture = false;
+                const int niveauLettre = m_job.GetNiveauRelance(echeance, Client(), true);
+                if (!NiveauValide(niveauLettre) || m_report.PlayRecord(niveauLettre - 1) == 0)
+                    return false;
+            }
+            if (m_report.PlayRecord(kRelanceLigne) == 0)
+                return false;
+            GEcheance totaux(m_totaux.data());
+            totaux.SetMontant(totaux.Montant() + echeance.Montant());
+            totaux.SetCodeDevise(echeance.CodeDevise());
+            m_joue = true;
+            if (m_job.EndCode != kEndPreview && echeance.NiveauRelance() != niveau &&
+                m_job.Ecritures != nullptr)
+                m_job.Ecritures->niveaux.emplace_back(pos, uint8_t(niveau));
+        }
+        return true;
+    }
+
+    void ChoisitDevise(const Chaine& devise) {
+        m_devise = devise;
+        ReadPaymentCurrency(m_devises, devise);
+    }
+
+    // The closing of the letter with its total in the due-date buffer.
+    bool Fermeture() {
+        const int niveau = m_job.GetNiveauRelance(GEcheance(m_totaux.data()), Client(), true);
+        return NiveauValide(niveau) && PlayTotalsInPlace(m_report, m_echeances.GetBuffer(),
+                                                         m_totaux, niveau + kRelanceLigne);
+    }
+
+    CPrintRelances& m_job;
+    TReportTarlen m_report;
+    CGEcheance m_echeances;
+    CDevises m_devises;
+    PaiementsLies m_lies;
+    std::vector<unsigned char> m_totaux;
+    Chaine m_devise;
+    bool m_joue = false;
+    bool m_ouverture = true;
+};
+
+// A letter job for the run's current customer: the run's print settings and options; the
+// letter writes into `ecritures` while it plays.
+std::unique_ptr<CPrintRelances> NouvelleLettre(const SPreparePrintRelances& run,
+                                               RelanceEcritures& ecritures) {
+    auto lettre = std::make_unique<CPrintRelances>();
+    static_cast<tx::report::SPrintBase&>(*lettre) = run;
+    lettre->InitOptions(&run);
+    lettre->EndCode = run.EndCode;
+    lettre->InEuro = run.InEuro;
+    lettre->Ecritures = &ecritures;
+    return lettre;
+}
+
+// Runs a letter into the run's output; what it wrote is the run's once it went out.
+void LanceLettre(SPreparePrintRelances& run, std::unique_ptr<CPrintRelances> lettre,
+                 RelanceEcritures& ecritures) {
+    if (LancerEtat(TitreRelances(), &PlayLettresRelance, lettre.release(), run.CompositeDoc,
+                   run.EndCode) != 0 &&
+        run.Ecritures != nullptr) {
+        auto& retenues = *run.Ecritures;
+        retenues.niveaux.insert(retenues.niveaux.end(), ecritures.niveaux.begin(),
+                                ecritures.niveaux.end());
+        retenues.clients.insert(retenues.clients.end(), ecritures.clients.begin(),
+                                ecritures.clients.end());
+    }
+}
+
+// The customer's overdue total to dun, in the dossier's currency; 0 when none of its due
+// dates calls for a letter (unless letters may be sent again).
+double TotalARelancer(CPrintRelances& job, CGEcheance& echeances, PaiementsLies& lies) {
+    const tx::rec::Client client = job.Clients.Rec();
+    auto options = job.Options();
+    options.SetNiveauClient(0);
+    double total = 0;
+    bool aRelancer = false;
+    Chaine devise = AppTables::Get().DeviseDossier();
+    EDate date;
+    for (int32_t pos = PremiereEcheance(echeances, client); pos >= 0; pos = echeances.GetNext()) {
+        const GEcheance echeance = echeances.Rec();
+        if (echeance.Montant() == 0 || echeance.DateEcheance() > options.DateReference() ||
+            !lies.Verifie(echeances.GetBuffer()))
+            continue;
+        const int niveau = job.GetNiveauRelance(echeance, client, false);
+        aRelancer = aRelancer || echeance.NiveauRelance() < niveau;
+        if (niveau == 0)
+            continue;
+        total += echeance.Montant();
+        devise = PaymentFieldText(echeance.CodeDevise());
+        date = echeance.DatePiece();
+        options.SetNiveauClient(std::max(options.NiveauClient(), niveau));
+    }
+    if (total <= 0 || !(aRelancer || options.DoItAgain() != 0))
+        return 0;
+    CDevises devises;
+    const int decimals = AppContext::Get().precisions.montant;
+    double converti = total;
+    DivideRound(total, converti,
+                devises.GetTauxConversion(AppTables::Get().DeviseDossier(), devise, date, false),
+                decimals);
+    return converti;
+}
+
+} // namespace
+
+bool PrepareRelances(SPreparePrintRelances& job, tx::report::TReport* report) {
+    CGEcheance echeances;
+    PaiementsLies lies;
+    if (!job.Clients.GetExclusiveCursor() || !echeances.GetExclusiveCursor())
+        return false;
+    const auto cancelled = [report] { return report != nullptr && report->IsCanceled(); };
+    for (int32_t pos = job.Clients.GetFirst(); pos >= 0 && !cancelled();
+         pos = job.Clients.GetNext()) {
+        const tx::rec::Client client = job.Clients.Rec();
+        if (client.Encours() == 0)
+            continue;
+        const double total = TotalARelancer(job, echeances, lies);
+        const double seuil =
+            job.Options().Auto() != 0 ? client.EncoursMax() : job.Options().MontantEncours();
+        if (total > seuil) {
+            job.Options().SetPosClient(pos);
+            RelanceEcritures ecritures;
+            ecritures.clients.push_back(pos);
+            LanceLettre(job, NouvelleLettre(job, ecritures), ecritures);
+            job.Clients.RePos(pos);
+        }
+        if (report != nullptr)
+            report->SetProgressText(
+                Chaine().Format("%s / %s", PaymentFieldText(client.sCliCode()).c_str(),
+                                PaymentFieldText(client.sCliRaisonSoc()).c_str()));
+    }
+    return cancelled();
+}
+
+uint32_t PlayPrepareRelances(tx::report::SReport* context) {
+    auto& job = *static_cast<SPreparePrintRelances*>(context->job);
+    tx::report::TReport report(context);
+    if (job.UseKeyRange != 0)
+        job.Clients.SetKeyRange(job.KeyRange);
+    else
+        job.Clients.SetKeyRange(std::max(job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
+    job.Clients.SetOrder(job.Ascending != 0);
+    report.SetProgressText(tx::core::ResourceText(ids::kFiltrePremiereRelance));
+    return PrepareRelances(job, &report) ? 1 : 0;
+}
+
+uint32_t PlayLettresRelance(tx::report::SReport* context) {
+    auto& job = *static_cast<CPrintRelances*>(context->job);
+    return LettreRelance(context, job).Run() ? 1 : 0;
+}
+
+bool OpenPrintRelances(bool yesterday) {
+    RelanceEcritures ecritures;
+    auto job = std::make_unique<SPreparePrintRelances>();
+    job->Ecritures = &ecritures;
+    const Chaine title = TitreRelances();
+    CDlgPrintRelances dialog(job.get(), yesterday);
+    job->EndCode = dialog.DoModal();
+    // The fax and the e-mail of the letters go through the customer's contacts, which the
+    // advanced dunning window chooses; the menu's dialog prints, previews or writes a PDF.
+    if (!SetOutputForEndCode(*job, title))
+        return false;
+    ecritures.date = job->Options().DateReference();
+    tx::report::CompositeDoc::LockAll();
+    tx::report::CompositeDoc* composite =
+        tx::report::CompositeDoc::StartNew(title, job->Document, IsDirectOutput(job->EndCode));
+    tx::report::CompositeDoc::UnlockAll();
+    job.release()->Run(&PlayPrepareRelances, tx::core::ResourceText(ids::kApercuPrefix) + title,
+                       composite, dialog.GetSortIndex());
+    // The letters went out when the run's job closed their output: their writes follow.
+    EcrireRelances(ecritures);
+    return true;
+}
+
+} // namespace tx::print

@@ -1,0 +1,120 @@
+#include "print/payments/RelancesJob.h"
+
+#include "core/NumberText.h"
+#include "dictionary/rec/GEcheance.h"
+#include "platform/os/RegKey.h"
+#include "tables/payments/CGEcheance.h"
+
+#include <algorithm>
+
+namespace tx::print {
+
+CPrintRelances::CPrintRelances() {
+    ReportName = kFamily;
+    TableNumber = tx::rec::Client::kTable;
+    InitOptions(nullptr);
+    LoadOptions();
+}
+
+void CPrintRelances::InitOptions(const CPrintRelances* source) {
+    if (source != nullptr) {
+        m_options = source->m_options;
+        return;
+    }
+    m_options.fill(0);
+    auto options = Options();
+    options.SetMode(kRelanceIncrement);
+    options.SetNiveauMax(1);
+    options.SetAuto(1);
+    options.SetNumRelance(1);
+    options.SetDoItAgain(1);
+    EDate today;
+    today.Today();
+    options.SetDateReference(today);
+}
+
+void CPrintRelances::LoadOptions() {
+    const ERegKey key(kRegAppUser, kRegistryKey);
+    auto options = Options();
+    options.SetMontantEncours(
+        ParseDecimal(ERegValue(key, "fMontantEncours").Get("0").c_str(), nullptr));
+    options.SetMode(ERegValue(key, "eMode").Get(0));
+    options.SetAuto(ERegValue(key, "bAuto").GetBool(true) ? 1 : 0);
+    options.SetNumRelance(uint8_t(ERegValue(key, "iNumRelance").Get(1)));
+    options.SetNbJours(ERegValue(key, "iNbJours").Get(0));
+    options.SetNbJoursRel1(ERegValue(key, "iNbJoursRel1").Get(0));
+    options.SetNbJoursRel2(ERegValue(key, "iNbJoursRel2").Get(0));
+    options.SetNbJoursRel3(ERegValue(key, "iNbJoursRel3").Get(0));
+    options.SetDoItAgain(ERegValue(key, "bDoItAgain").GetBool(true) ? 1 : 0);
+}
+
+void CPrintRelances::SaveOptions() const {
+    const ERegKey key(kRegAppUser, kRegistryKey);
+    const auto options = tx::rec::LettresRelance(const_cast<unsigned char*>(m_options.data()));
+    // As many decimals as the amount needs.
+    ERegValue(key, "fMontantEncours")
+        .Set(FormatNumber(options.MontantEncours(), -1, 0, ".", false));
+    ERegValue(key, "eMode").Set(options.Mode());
+    ERegValue(key, "bAuto").SetBool(options.Auto() != 0);
+    ERegValue(key, "iNumRelance").Set(int32_t(options.NumRelance()));
+    ERegValue(key, "iNbJours").Set(options.NbJours());
+    ERegValue(key, "iNbJoursRel1").Set(options.NbJoursRel1());
+    ERegValue(key, "iNbJoursRel2").Set(options.NbJoursRel2());
+    ERegValue(key, "iNbJoursRel3").Set(options.NbJoursRel3());
+    ERegValue(key, "bDoItAgain").SetBool(options.DoItAgain() != 0);
+}
+
+int CPrintRelances::GetNiveauRelance(const tx::rec::GEcheance& echeance,
+                                     const tx::rec::Client& client, bool useMax) {
+    auto options = Options();
+    const EDate reference = options.DateReference();
+    const EDate due = echeance.DateEcheance();
+    if (client.Encours() == 0 || echeance.Montant() == 0 || due > reference)
+        return 0;
+    const int32_t days = due.DaysUntil(reference);
+    if (days < options.NbJours())
+        return 0;
+    if (useMax && options.NiveauMax() != 0 && options.NiveauClient() > 0)
+        return options.NiveauClient();
+    switch (options.Mode()) {
+    case kRelanceIndique:
+        return options.NumRelance();
+    case kRelanceFicheClient:
+        return client.NiveauRelance();
+    case kRelanceJoursDepasse:
+        return days >= options.NbJoursRel3() ? 3 : days >= options.NbJoursRel2() ? 2 : 1;
+    default:
+        return std::min(echeance.NiveauRelance() + 1, 3);
+    }
+}
+
+SPreparePrintRelances::~SPreparePrintRelances() {
+    tx::report::CompositeDoc::Close(CompositeDoc);
+}
+
+bool EcrireRelances(const RelanceEcritures& ecritures) {
+    if (ecritures.niveaux.empty() && ecritures.clients.empty())
+        return true;
+    CGEcheance echeances;
+    CClient clients;
+    if (!echeances.StartTransaction())
+        return false;
+    bool written = true;
+    for (const auto& [position, niveau] : ecritures.niveaux) {
+        written = written && echeances.RePos(position, true) >= 0;
+        if (!written)
+            break;
+        echeances.Rec().SetNiveauRelance(niveau);
+        written = echeances.Update(position) >= 0;
+    }
+    for (const int32_t position : ecritures.clients) {
+        written = written && clients.RePos(position, true) >= 0;
+        if (!written)
+            break;
+        clients.Rec().SetDateRelance(ecritures.date);
+        written = clients.Update(position) >= 0;
+    }
+    return written ? echeances.CloseTransaction() : (echeances.AbortTransaction(), false);
+}
+
+} // namespace tx::print
