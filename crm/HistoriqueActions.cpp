@@ -5,7 +5,11 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Affaire.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
 #include "dossier/GDataTable.h"
+#include "entry/EntryHost.h"
+#include "lists/program/ListTables.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Text.h"
 #include "resources/StringIds.h"
@@ -44,6 +48,13 @@ int32_t PositionAffaire(const Chaine& code) {
     return affaires.GetEqual(0, cle, sizeof cle);
 }
 
+// The right of opening a sales document.
+constexpr int kDroitConsulterPiece = 169;
+
+bool ActionAvecPiece(const tx::rec::HistAction& action) {
+    return !action.Prefixe().empty() || action.Numero() != 0;
+}
+
 Chaine TexteCodeClient(std::string_view champ) {
     return Chaine(champ.data(), int(champ.size()), true);
 }
@@ -63,6 +74,8 @@ ON_BN_CLICKED(CHistoriqueActions::kEmailEntrant, OnEtatsCoches)
 ON_BN_CLICKED(CHistoriqueActions::kExecutees, OnEtatsCoches)
 ON_EN_CHANGE(CHistoriqueActions::kAffaire, OnAffaire)
 ON_BN_CLICKED(CHistoriqueActions::kFicheAffaire, OnFicheAffaire)
+ON_COMMAND(CHistoriqueActions::kConsulterPiece, OnConsulterPiece)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kConsulterPiece, OnUpdateConsulterPiece)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 // Actions are written by their lines, never by the card's commands.
 ON_UPDATE_COMMAND_UI(ID_CARD_NEW, OnUpdateDisabled)
@@ -260,6 +273,36 @@ void CHistoriqueActions::OnFicheAffaire() {
     auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(GetDocument()->GetDocTemplate());
     if (pos >= 0 && fichiers != nullptr)
         tx::cards::OpenRecordCard(*fichiers, tx::rec::Affaire::kTable, pos);
+}
+
+bool CHistoriqueActions::LitActionCourante(CHistAction& actions) {
+    const int row = m_grille.GetFocus();
+    const int32_t pos = row >= 0 ? m_grille.GetRowPosition(row) : -1;
+    return pos >= 0 && actions.RePos(pos) >= 0;
+}
+
+void CHistoriqueActions::OnConsulterPiece() {
+    if (!tx::entry::Host().HasRight(kDroitConsulterPiece)) {
+        TaskMessageBox(this, ResourceText(ids::kPasLeDroit), kTaskOk, nullptr, TaskIcon::Error, 0);
+        return;
+    }
+    CHistAction actions;
+    if (!LitActionCourante(actions) || !ActionAvecPiece(actions.Rec()))
+        return;
+    const tx::rec::HistAction action = actions.Rec();
+    int32_t prefixe = 0;
+    std::memcpy(&prefixe, action.Prefixe().data(),
+                std::min(sizeof prefixe, action.Prefixe().size()));
+    CPiece pieces;
+    const int32_t pos = pieces.GetEqualPiece(char(action.TypePiece()), prefixe, action.Numero());
+    const CBrowseView::CardOpener open = FindListCard(tx::rec::Piece::kTable);
+    if (pos >= 0 && open)
+        open(pieces, pos);
+}
+
+void CHistoriqueActions::OnUpdateConsulterPiece(CCmdUI* pCmdUI) {
+    CHistAction actions;
+    pCmdUI->Enable(LitActionCourante(actions) && ActionAvecPiece(actions.Rec()));
 }
 
 LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam) {

@@ -31,6 +31,7 @@ public:
         kGrille = 27207,
         kInserer = 5608,
         kSupprimer = 5607,
+        kConsulterPiece = 20223,
     };
 
     CHistoriqueActions();
@@ -61,6 +62,9 @@ protected:
     void OnAffaire();
     // The card of the deal the filter names.
     void OnFicheAffaire();
+    // The document the current action refers to, in its window.
+    void OnConsulterPiece();
+    void OnUpdateConsulterPiece(CCmdUI* pCmdUI);
     // The tab strip's change.
     LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
@@ -71,6 +75,8 @@ private:
     // holds it.
     bool VerrouilleClient();
     void LitReglages();
+    // The action of the grid's focused line read into `actions`; false on the new line or none.
+    bool LitActionCourante(CHistAction& actions);
     void InitControles();
 
     sFiltreActions m_filtre;

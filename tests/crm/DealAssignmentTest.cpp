@@ -1,11 +1,16 @@
-// "&Affecter un code affaire..." of the sales document lists through the program's start: the
-// deal and subject typed in the dialog go to each selected document and to its sale action (one
-// made when the document has none, the one it has updated otherwise); one document shows its
-// own deal and subject at opening.
+// The sales documents and the customer relations through the program's start: "&Affecter un
+// code affaire..." of the sales document lists gives the deal and subject typed in its dialog
+// to each selected document and to its sale action (one made when the document has none, the
+// one it has updated otherwise), one document showing its own deal and subject at opening; the
+// action history opens the document of a sale in its window.
+#include "cards/generic/ProgramCards.h"
 #include "crm/AffecterAffaireDlg.h"
+#include "crm/HistoriqueActions.h"
 #include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Client.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CHistAction.h"
+#include "tables/reference/CHistDev.h"
 #include "tests/doclists/DocListsFixture.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +93,37 @@ TEST_F(DealAssignmentTest, SelectedDocumentsAndTheirSaleActionsTakeTheDeal) {
     EXPECT_EQ(Field(first, 2768), "");
     EXPECT_EQ(SaleActions(first), (std::vector<std::string>{"/Relance"}));
     EXPECT_EQ(SaleActions(second), (std::vector<std::string>{"AFF1/Salon 2026"}));
+}
+
+TEST_F(DealAssignmentTest, TheHistoryOpensTheDocumentOfASale) {
+    const sPieceKey invoice = Make(tx::documents::kFacture, "FA", 1, {3, 3, 2026}, kDealCustomer);
+    CPiece pieces;
+    ASSERT_GE(pieces.GetEqualPiece(invoice), 0);
+    if (SaleActions(invoice).empty())
+        CHistAction().MajHistoPiece(pieces.GetBuffer());
+    ASSERT_EQ(SaleActions(invoice).size(), 1u);
+    // A document opens once its currency has a rate.
+    CSociete company;
+    company.ReadSociete();
+    ASSERT_GE(
+        CHistDev().SetTaux(std::string(company.Rec().CodeDevise()).c_str(), EDate(1, 1, 2020), 1),
+        0);
+    CClient customers;
+    char code[11] = "CLI0042";
+    const int32_t customer = customers.GetEqualKey(code, 0, sizeof code);
+    auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(
+        m_app->GetDocTemplate(tx::shell::DocTemplateSlot::Fichiers));
+    ASSERT_NE(fichiers, nullptr);
+    auto* view = dynamic_cast<CHistoriqueActions*>(tx::cards::OpenViewFromList(
+        *fichiers, tx::rec::Client::kTable, customer, RUNTIME_CLASS(CHistoriqueActions)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->Grid().SetFocusLine(0));
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kConsulterPiece);
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* entry = child ? dynamic_cast<CFactureDoc*>(child->GetActiveDocument()) : nullptr;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->IsSamePiece(invoice));
 }
 
 } // namespace
