@@ -2,15 +2,11 @@
 // call, a note and two e-mails, over a throw-away dossier, on its "Tous" tab.
 #include "crm/HistoriqueActions.h"
 #include "dictionary/rec/Client.h"
-#include "lists/program/ListWindow.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/WinApp.h"
+#include "gallery/GalleryFrame.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/support/BenchDossier.h"
-#include "windows/frames/CFichiersDocTemplate.h"
 
-#include <QApplication>
 #include <QSize>
 
 namespace {
@@ -49,19 +45,8 @@ void AddCrmRecords() {
 void CrmWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     AddCrmRecords();
-    CWinApp& app = *AfxGetApp();
-    auto* main = new CMDIFrameWnd;
-    main->LoadFrame(128, 0, nullptr, nullptr);
-    app.m_pMainWnd = main;
-    auto* fichiers = static_cast<CFichiersDocTemplate*>(NewListTemplate());
-    app.AddDocTemplate(fichiers);
+    GalleryMasterFiles frame;
     GDataTable customers(int(tx::rec::Client::kTable));
-    fichiers->OpenFiche(tx::rec::Client::kTable, RUNTIME_CLASS(CHistoriqueActions),
-                        customers.GetFirst());
-    QApplication::processEvents();
-    save(*main, "crm-action-history", QSize(1000, 620));
-    app.CloseAllDocuments(TRUE);
-    main->DestroyWindow();
-    app.m_pMainWnd = nullptr;
-    QApplication::processEvents();
+    frame.SaveView(save, tx::rec::Client::kTable, RUNTIME_CLASS(CHistoriqueActions),
+                   customers.GetFirst(), "crm-action-history", QSize(1000, 620));
 }
