@@ -43,6 +43,8 @@ void DocumentWindows(void (*save)(CWnd&, const char*, QSize));
 void DocumentListWindows(void (*save)(CWnd&, const char*, QSize));
 // The payments windows (PaymentsGallery.cpp).
 void PaymentWindows(void (*save)(CWnd&, const char*, QSize));
+// The customer relations windows (CrmGallery.cpp).
+void CrmWindows(void (*save)(CWnd&, const char*, QSize));
 bool PrintWindows(const QString& outDir);
 // The print dialogs (PrintDialogsGallery.cpp).
 void PrintDialogWindows(void (*save)(CWnd&, const char*, QSize));
@@ -322,6 +324,7 @@ int main(int argc, char** argv) {
     DocumentListWindows(&Save);
     PaymentWindows(&Save);
     PreferenceWindows(&Save);
+    CrmWindows(&Save);
     if (!PrintWindows(outDir))
         ++failures;
     PrintDialogWindows(&Save);

@@ -3,12 +3,10 @@
 // change of one of them and the ignoring of the customer's lines up to two dates.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
-#include "lists/program/ListWindow.h"
+#include "gallery/GalleryFrame.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/ReglementsView.h"
 #include "payments/SolderEcheancierDlg.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/WinApp.h"
 #include "tables/company/AppTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -16,9 +14,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/LignesReglements.h"
 #include "tests/support/BenchDossier.h"
-#include "windows/frames/CFichiersDocTemplate.h"
 
-#include <QApplication>
 #include <QSize>
 
 namespace {
@@ -81,12 +77,7 @@ void AddPaymentRecords() {
 void PaymentWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     AddPaymentRecords();
-    CWinApp& app = *AfxGetApp();
-    auto* main = new CMDIFrameWnd;
-    main->LoadFrame(128, 0, nullptr, nullptr);
-    app.m_pMainWnd = main;
-    auto* fichiers = static_cast<CFichiersDocTemplate*>(NewListTemplate());
-    app.AddDocTemplate(fichiers);
+    GalleryMasterFiles frame;
     const struct {
         uint32_t table;
         const CRuntimeClass* vue;
@@ -96,10 +87,8 @@ void PaymentWindows(void (*save)(CWnd&, const char*, QSize)) {
         {tx::rec::Fourn::kTable, RUNTIME_CLASS(CReglementsFournView), "payments-supplier"}};
     for (const auto& window : windows) {
         GDataTable tiers(int(window.table));
-        fichiers->OpenFiche(window.table, window.vue, tiers.GetFirst());
-        QApplication::processEvents();
-        save(*main, window.name, QSize(1000, 620));
-        app.CloseAllDocuments(TRUE);
+        frame.SaveView(save, window.table, window.vue, tiers.GetFirst(), window.name,
+                       QSize(1000, 620));
     }
     CGEcheance echeances;
     CModifDateEchDlg date(echeances.GetFirst(), nullptr);
@@ -113,7 +102,4 @@ void PaymentWindows(void (*save)(CWnd&, const char*, QSize)) {
     solder.Create(CSolderEcheancierDlg::IDD, nullptr);
     save(solder, "payments-ignore-4774", solder.GetWidget()->size());
     solder.DestroyWindow();
-    main->DestroyWindow();
-    app.m_pMainWnd = nullptr;
-    QApplication::processEvents();
 }

@@ -20,6 +20,7 @@
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/AppTables.h"
 #include "tables/parties/PartyKeys.h"
+#include "tables/parties/PartyLock.h"
 #include "tables/payments/IgnoreReglements.h"
 #include "tables/payments/LignesReglements.h"
 #include "tables/payments/PointageGlobal.h"
@@ -164,16 +165,8 @@ void CReglementsView::OnInitialUpdate() {
 }
 
 bool CReglementsView::VerrouilleTiers() {
-    m_tiers = DossierApp::AllocTable(uint32_t(tx::parties::PartyTable(m_fenetre.cote)));
-    const auto code = tx::parties::CodeKey(m_fenetre.code);
-    const int32_t pos = m_tiers ? m_tiers->GetEqual(0, code.data(), int(code.size())) : -1;
-    if (pos < 0 || m_tiers->Lock(pos, false))
-        return true;
-    m_tiers.reset();
-    Chaine texte;
-    texte.FormatRes(ids::kFicheEnCoursUtilisation, m_fenetre.code.c_str());
-    TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Error, 0);
-    return false;
+    m_tiers = LockPartyOrSay(m_fenetre.cote, m_fenetre.code, this);
+    return m_tiers != nullptr;
 }
 
 void CReglementsView::OnUpdate(CView*, LPARAM, CObject*) {

@@ -20,6 +20,7 @@
 #include "windows/frames/SearchMDIChildWnd.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ids = tx::res::ids;
 using tx::doclists::Side;
@@ -46,6 +47,8 @@ ON_COMMAND_RANGE(ID_QUOTE_IN_PROGRESS, ID_QUOTE_REFUSED, OnQuoteState)
 ON_COMMAND(ID_LINE_SEARCH, OnLineSearch)
 ON_COMMAND(ID_VAT_UPDATE, OnVatUpdate)
 ON_UPDATE_COMMAND_UI(ID_VAT_UPDATE, OnUpdateVatUpdate)
+ON_COMMAND(ID_ASSIGN_DEAL, OnAssignDeal)
+ON_UPDATE_COMMAND_UI(ID_ASSIGN_DEAL, OnUpdateAssignDeal)
 ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_NEW_PIECE, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateWithRows)
@@ -325,6 +328,34 @@ void CDocListView::OnVatUpdate() {
 
 void CDocListView::OnUpdateVatUpdate(CCmdUI* pCmdUI) {
     tx::doclists::UpdateVatCommandState(Grid(), pCmdUI);
+}
+
+namespace {
+
+CDocListView::DealAssigner& DocListDealAssigner() {
+    static CDocListView::DealAssigner assigner;
+    return assigner;
+}
+
+// The right of giving documents a deal.
+constexpr int kDocListDealRight = 180;
+
+} // namespace
+
+void CDocListView::SetDealAssigner(DealAssigner assigner) {
+    DocListDealAssigner() = std::move(assigner);
+}
+
+void CDocListView::OnAssignDeal() {
+    if (!DocListDealAssigner() || m_side != Side::Sales || !HasRightOrSay(kDocListDealRight))
+        return;
+    const std::vector<int32_t> selection = Selection();
+    if (!selection.empty() && DocListDealAssigner()(selection, this))
+        Method()->RefreshGrid(false);
+}
+
+void CDocListView::OnUpdateAssignDeal(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(DocListDealAssigner() && m_side == Side::Sales && Grid().GetNumberRows() > 0);
 }
 
 void CDocListView::OnUpdateNew(CCmdUI* pCmdUI) {

@@ -12,6 +12,7 @@
 #include "doclists/lists/ListCriteria.h"
 #include "lists/browse/BrowseView.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,12 @@ public:
         ID_DELIVER_PART = 20553,
         ID_RECEIVE_ALL = 20563,
         ID_RECEIVE_PART = 20564,
+        ID_ASSIGN_DEAL = 20255,
     };
+    // The customer relations' deal assignment over the selected documents ("&Affecter un code
+    // affaire..."); true when the documents were given the deal.
+    using DealAssigner = std::function<bool(const std::vector<int32_t>& positions, CWnd* parent)>;
+    static void SetDealAssigner(DealAssigner assigner);
     // The list's own commands, merged into its grid's context menu.
     static constexpr UINT kPieceMenu = 4473;
 
@@ -95,6 +101,8 @@ protected:
     void OnLineSearch();
     void OnVatUpdate();
     void OnUpdateVatUpdate(CCmdUI* pCmdUI);
+    void OnAssignDeal();
+    void OnUpdateAssignDeal(CCmdUI* pCmdUI);
     void OnUpdateNew(CCmdUI* pCmdUI);
     void OnUpdateWithRows(CCmdUI* pCmdUI);
     void OnUpdateCloseOrders(CCmdUI* pCmdUI);

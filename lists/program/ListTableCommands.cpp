@@ -21,6 +21,7 @@
 #include "platform/ui/WinApp.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -178,6 +179,25 @@ void CBrowseViewTarlen::OnHistory() {
 
 void CBrowseViewTarlen::OnUpdateHistory(CCmdUI* pCmdUI) {
     EnableOpener(FindListHistory(m_tableId), pCmdUI);
+}
+
+bool CBrowseViewTarlen::CanOpenRelation() {
+    if (!FindListRelation(m_tableId) || m_tableId != tx::rec::Client::kTable ||
+        SelectionCount() != 1)
+        return false;
+    const int32_t pos = CurrentPosition();
+    const std::unique_ptr<EDataTable> customers = DossierApp::AllocTable(m_tableId);
+    return pos >= 0 && customers && customers->RePos(pos) >= 0 &&
+           tx::rec::Client(customers->GetBuffer()).HistoriserPieces() != 0;
+}
+
+void CBrowseViewTarlen::OnRelation() {
+    if (CanOpenRelation())
+        OpenAtCurrent(FindListRelation(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdateRelation(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(CanOpenRelation());
 }
 
 void CBrowseViewTarlen::OnPeriodicInvoices() {

@@ -167,6 +167,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& HistoryWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& RelationWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 std::map<uint32_t, CBrowseView::CardOpener>& PeriodicWindows() {
     static std::map<uint32_t, CBrowseView::CardOpener> windows;
     return windows;
@@ -315,6 +320,14 @@ void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListHistory(uint32_t table) {
     return FindOpener(HistoryWindows(), table);
+}
+
+void RegisterListRelation(uint32_t table, CBrowseView::CardOpener opener) {
+    RelationWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListRelation(uint32_t table) {
+    return FindOpener(RelationWindows(), table);
 }
 
 void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener) {

@@ -82,6 +82,11 @@ CBrowseView::CardOpener FindListPayments(uint32_t table);
 void RegisterListHistory(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListHistory(uint32_t table);
 
+// The action history of a customer ("Relation Client", 5416), as the customer relations
+// windows register it.
+void RegisterListRelation(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListRelation(uint32_t table);
+
 // The periodic invoices of a customer or of a customer family ("Paramétrage", 20259 and
 // 20260), as the periodic invoicing windows register it for their table.
 void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener);

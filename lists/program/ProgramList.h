@@ -107,6 +107,11 @@ protected:
     void OnPayments();
     void OnUpdatePayments(CCmdUI* pCmdUI);
     void OnHistory();
+    // "Relation Client" (5416): the action history of the one customer selected, when its
+    // relations switch is on.
+    bool CanOpenRelation();
+    void OnRelation();
+    void OnUpdateRelation(CCmdUI* pCmdUI);
     // The periodic invoices of the current customer or customer family.
     void OnPeriodicInvoices();
     void OnUpdatePeriodicInvoices(CCmdUI* pCmdUI);

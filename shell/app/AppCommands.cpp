@@ -411,9 +411,15 @@ void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
     // command free.
     if (!OpenTableList(list->argument))
         return;
+    const bool relation = command == tx::shell::kRelationCommand;
+    const unsigned mode =
+        relation ? unsigned(tx::shell::kRelationMode) : unsigned(tx::shell::kPaymentsMode);
     if (m_pMainWnd)
-        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(tx::shell::kPaymentsMode));
-    m_pendingListModes.push_back(command);
+        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(mode));
+    // The action history needs no waiting: its list command opens nothing for a customer
+    // without relations, and a second request brings the open history forward.
+    if (!relation)
+        m_pendingListModes.push_back(command);
 }
 
 int CTarlenApp::TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner) {

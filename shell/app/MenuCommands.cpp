@@ -132,7 +132,7 @@ constexpr MenuCommand kCommands[] = {
     {20394, F::LineSearch, 9, false, ids::kWaitsLineSearch},
     {kCustomerPaymentsCommand, F::ListMode, kCustomersList, false, 0},
     {kSupplierPaymentsCommand, F::ListMode, kSuppliersList, false, 0},
-    {20252, F::Waits, 0, false, ids::kWaitsActionHistory},
+    {kRelationCommand, F::ListMode, kCustomersList, false, 0},
     {20033, F::CloseAll, 0, false, 0},
     {57601, F::OpenDossier, 0, false, 0},
     {57664, F::About, 0, false, 0},

@@ -48,5 +48,7 @@ enum : uint32_t { kCustomersList = 5579, kSuppliersList = 5595 };
 enum : unsigned { kPaymentsMode = 6268 };
 // The commands that open the customers' and suppliers' payments from their lists.
 enum : unsigned { kCustomerPaymentsCommand = 5740, kSupplierPaymentsCommand = 6264 };
+// "Relation Client": the customers list, then its action history command.
+enum : unsigned { kRelationCommand = 20252, kRelationMode = 5416 };
 
 } // namespace tx::shell

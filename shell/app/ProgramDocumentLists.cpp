@@ -3,6 +3,7 @@
 #include "cards/generic/ProgramCards.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "crm/ProgramCrm.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "doclists/lines/HistoriqueView.h"
@@ -104,6 +105,7 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::LineSearch, new CRechercheLigPiecesDocTemplate);
     app.AddDocTemplate(DocTemplateSlot::StockList, NewStockListTemplate());
     CTarlenApp::SetTransferCommands(RunOrdersCommand);
+    CDocListView::SetDealAssigner(&tx::crm::AssignDeal);
     app.GetIdleRotation().Install(IdleTask::SmsAndReports, ReportSmsErrors);
     RegisterListHistory(tx::rec::Client::kTable, OpenHistory);
     // The periodic invoices of a customer or of a customer family.

@@ -9,6 +9,7 @@
 #include "cards/parties/FournPages.h"
 #include "cards/parties/FournView.h"
 #include "cards/parties/SaisirCodeDlg.h"
+#include "crm/ProgramCrm.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "lists/browse/BrowseGridMethod.h"
@@ -82,6 +83,7 @@ void InstallProgramListWindows(CTarlenApp& app) {
     });
     tx::cards::RegisterCodeDuplications(&RegisterListDuplicator);
     tx::payments::RegisterPaymentWindows(*listTemplate, &RegisterListPayments);
+    tx::crm::RegisterCrmWindows(*listTemplate, &RegisterListRelation);
     static std::unique_ptr<ProgramListWindows> windows;
     windows = std::make_unique<ProgramListWindows>(*listTemplate);
     CTarlenApp::SetListWindows(windows.get());

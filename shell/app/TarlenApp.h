@@ -352,7 +352,7 @@ private:
     SingleInstanceGuard m_instance;
     tx::shell::IdleRotation m_idle;
     tx::shell::DocumentKindNames m_kindNames;
-    // The commands 5740, 6264 and 20252 whose list is in their mode.
+    // The commands 5740 and 6264 whose list is in their mode.
     std::vector<unsigned> m_pendingListModes;
     // Shows what the layers below the windows report, while the application runs.
     std::unique_ptr<CoreMessageBoxes> m_coreBoxes;

@@ -40,6 +40,8 @@ constexpr int kVentes = 20; // sales documents are kinds 20 and above
 // Where the document and line records keep what the history copies.
 constexpr uint32_t kPieceContact = 1836, kPieceNumContact = 2296, kPieceCode = 2768,
                    kPieceObjet = 2775, kLigneCode = 671, kLigneObjet = 678, kAffaireCodeWidth = 7;
+// A subject runs to the end of the area its record keeps for the deal and the subject.
+constexpr uint32_t kPieceObjetWidth = 71, kLigneObjetWidth = 61;
 constexpr uint32_t kContactWidth = HistAction::kContactWidth;
 constexpr uint32_t kContactsNumero = 472;
 
@@ -230,13 +232,13 @@ int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_vi
 int32_t CHistAction::MajHistoLigne(const unsigned char* line, const unsigned char* document) {
     const tx::rec::Ligne ligne(const_cast<unsigned char*>(line));
     return MajHistoVente(document, Texte(line, kLigneCode, kAffaireCodeWidth),
-                         Texte(line, kLigneObjet, kAffaireCodeWidth), ligne.NumLigne(),
+                         Texte(line, kLigneObjet, kLigneObjetWidth), ligne.NumLigne(),
                          ligne.Ordre());
 }
 
 int32_t CHistAction::MajHistoPiece(const unsigned char* document) {
     return MajHistoVente(document, Texte(document, kPieceCode, kAffaireCodeWidth),
-                         Texte(document, kPieceObjet, kAffaireCodeWidth), 0, 0);
+                         Texte(document, kPieceObjet, kPieceObjetWidth), 0, 0);
 }
 
 int32_t CHistAction::DeleteHistoPiece(const unsigned char* document) {

@@ -254,12 +254,14 @@ TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
     script.ExpectMessageBox(IDOK, "l'agenda n'en fait pas encore partie.");
-    script.ExpectMessageBox(IDOK, "(historique des actions) n'en fait pas encore partie.");
     Run(6300);
     Run(6437);
-    Run(20252);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(lists.opened.size(), 2u);
+    // "Relation Client" keeps no mode: its customers list opens each time.
+    Run(20252);
+    Run(20252);
+    EXPECT_EQ(lists.opened.size(), 4u);
 }
 
 TEST_F(MenuCommandsTest, ACommandNeedingADossierDoesNotRunWithoutOne) {

@@ -9,6 +9,16 @@
 
 #include <cstring>
 
+// Turns the history switch of the stored customer `code` on or off.
+inline void SetClientHistorise(const char* code, uint8_t on) {
+    CClient clients;
+    char key[11] = {};
+    std::strncpy(key, code, 10);
+    ASSERT_GE(clients.GetEqualKey(key, 0, sizeof key), 0);
+    clients.Rec().SetHistoriserPieces(on);
+    ASSERT_GE(clients.Update(), 0);
+}
+
 class HistActionTest : public ReferenceFixture {
 protected:
     void SetUp() override {
@@ -28,14 +38,7 @@ protected:
         c.SetHistoriserPieces(historise);
         ASSERT_GE(clients.Insert(), 0);
     }
-    static void SetHistorise(const char* code, uint8_t on) {
-        CClient clients;
-        char key[11] = {};
-        std::strncpy(key, code, 10);
-        ASSERT_GE(clients.GetEqualKey(key, 0, sizeof key), 0);
-        clients.Rec().SetHistoriserPieces(on);
-        ASSERT_GE(clients.Update(), 0);
-    }
+    static void SetHistorise(const char* code, uint8_t on) { SetClientHistorise(code, on); }
     int32_t Action(CHistAction& history, int type, const char* objet) {
         history.InitBuffer();
         history.Rec().SetCodeClient("C1");

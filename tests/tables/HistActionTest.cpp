@@ -155,8 +155,13 @@ TEST_F(HistActionTest, SalesLineHistoryFollowsTheCustomerSwitch) {
     ASSERT_GE(history.GetFirst(), 0);
     EXPECT_EQ(history.Rec().TypeAction(), CHistAction::kLigneVente);
     EXPECT_EQ(history.Rec().TitrePiece(), "Facture N\xB0 FA  5");
-    ASSERT_GE(history.MajHistoPiece(piece), 0);
+    // The document's subject is copied whole, not cut at the deal code's width.
+    std::strcpy(reinterpret_cast<char*>(piece + 2775), "Salon de printemps");
+    const int32_t sale = history.MajHistoPiece(piece);
+    ASSERT_GE(sale, 0);
     EXPECT_EQ(history.GetNbDatas(false), 2);
+    ASSERT_GE(history.RePos(sale), 0);
+    EXPECT_EQ(history.Rec().Objet(), "Salon de printemps");
 
     SetHistorise("C1", 0);
     history.MajHistoLigne(ligne, piece);

@@ -9,6 +9,7 @@
 #include "windows/bound/EControl.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -447,9 +448,13 @@ void EGrid::SetSelectedRows(const std::vector<int>& rows) {
     if (table == nullptr)
         return;
     const QSignalBlocker block(table);
-    table->clearSelection();
+    // Selected together: selecting row after row would keep the last one only.
+    QItemSelection selection;
     for (int row : rows)
-        table->selectRow(row);
+        selection.select(table->model()->index(row, 0),
+                         table->model()->index(row, std::max(0, table->columnCount() - 1)));
+    table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
 }
 
 // ---- display ----

@@ -1,0 +1,112 @@
+#include "crm/AffecterAffaireDlg.h"
+
+#include "dictionary/rec/Affaire.h"
+#include "documents/CPiece.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/parties/CHistAction.h"
+#include "tables/parties/CObjet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+using tx::rec::HistAction;
+
+// The document's deal code and subject, in the bytes its record keeps for them.
+constexpr uint32_t kPieceAffaire = 2768, kPieceObjet = 2775;
+constexpr int kAffaireWidth = int(tx::rec::Affaire::kCodeAffaireWidth);
+constexpr int kObjetMax = 99;
+// A document's key: its kind byte, prefix and number, as the actions' key 2 holds it.
+constexpr int kCleActionsPiece = 2, kCleActionsPieceLength = 9;
+
+Chaine LitChamp(const unsigned char* record, uint32_t offset, int width) {
+    return Chaine(reinterpret_cast<const char*>(record + offset), width, true);
+}
+
+void EcritChamp(unsigned char* record, uint32_t offset, int width, const Chaine& text) {
+    std::memset(record + offset, 0, size_t(width));
+    std::memcpy(record + offset, text.c_str(), size_t(std::min(text.GetLength(), width - 1)));
+}
+
+// The actions' table restricted to one document's actions.
+class CActionsPiece : public CHistAction {
+public:
+    explicit CActionsPiece(const unsigned char* document) {
+        SetCurKey(kCleActionsPiece);
+        SetKeyRange(kCleActionsPiece, document, kCleActionsPieceLength, nullptr, 0);
+    }
+};
+
+} // namespace
+
+CAffecterAffaireDlg::CAffecterAffaireDlg(std::vector<int32_t> selection, CWnd* parent)
+    : GDialog(kTemplate, parent), m_selection(std::move(selection)) {}
+
+BOOL CAffecterAffaireDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    if (m_objets.SubclassDlgItem(kObjet, this)) {
+        ChoiceList objets;
+        CObjet().FillCombo(0, objets);
+        for (const ChoiceList::Item& item : objets.Items())
+            m_objets.AddString(item.text.c_str());
+    }
+    // One document shows its own deal and subject.
+    if (m_selection.size() == 1) {
+        CPiece pieces;
+        if (pieces.RePos(m_selection.front()) >= 0) {
+            m_affaire = LitChamp(pieces.GetBuffer(), kPieceAffaire, kAffaireWidth);
+            m_objet = LitChamp(pieces.GetBuffer(), kPieceObjet, kObjetPieceWidth);
+        }
+    }
+    SetDlgItemText(kCodeAffaire, m_affaire.c_str());
+    m_objets.SetWindowText(m_objet.c_str());
+    return TRUE;
+}
+
+bool CAffecterAffaireDlg::MajActionVente(const CPiece& piece) {
+    CActionsPiece actions(piece.GetBuffer());
+    int32_t pos = -1;
+    for (int32_t p = actions.GetFirst(); p >= 0 && pos < 0; p = actions.GetNext())
+        if (actions.Rec().NumLigne() == 0 && actions.Rec().OrdreLigne() == 0)
+            pos = p;
+    if (pos < 0) {
+        pos = actions.MajHistoPiece(piece.GetBuffer());
+        // Not a sales document: it has no sale action.
+        if (pos == 0)
+            return true;
+        if (pos < 0 || actions.RePos(pos) < 0)
+            return false;
+    }
+    HistAction rec = actions.Rec();
+    rec.SetObjet(std::string_view(m_objet.c_str()).substr(0, kObjetMax));
+    rec.SetCodeAffaire(std::string_view(m_affaire.c_str()).substr(0, kAffaireWidth - 1));
+    return actions.Update(pos) >= 0;
+}
+
+void CAffecterAffaireDlg::OnOK() {
+    m_affaire = Chaine(GetDlgItemText(kCodeAffaire).c_str());
+    m_objet = Chaine(m_objets.GetWindowText().c_str());
+    CPiece pieces;
+    for (int32_t position : m_selection) {
+        if (pieces.RePos(position) < 0)
+            continue;
+        // A document held elsewhere keeps its sale action; its own save is still tried.
+        if (!pieces.IsPieceLocked(this, position, true, true)) {
+            if (!pieces.CheckOperationsDistantes(this, 0))
+                return;
+            if (!MajActionVente(pieces)) {
+                pieces.Unlock();
+                return;
+            }
+        }
+        EcritChamp(pieces.GetBuffer(), kPieceObjet, kObjetPieceWidth, m_objet);
+        EcritChamp(pieces.GetBuffer(), kPieceAffaire, kAffaireWidth, m_affaire);
+        const bool saved = pieces.Update(position) >= 0;
+        pieces.Unlock();
+        if (!saved)
+            return;
+    }
+    GDialog::OnOK();
+}

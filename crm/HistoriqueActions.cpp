@@ -1,0 +1,330 @@
+#include "crm/HistoriqueActions.h"
+
+#include "cards/generic/ProgramCards.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
+#include "dossier/GDataTable.h"
+#include "entry/EntryHost.h"
+#include "lists/program/ListTables.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Text.h"
+#include "resources/StringIds.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/parties/PartyLock.h"
+#include "windows/CardView.h"
+#include "windows/InPlaceControl.h"
+#include "windows/frames/CFichiersDoc.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+
+// A stored setting, 0 when it is not one of the accepted values.
+int32_t ReglageAccepte(const ERegKey& cle, uint32_t nom, std::initializer_list<int32_t> valeurs) {
+    const int32_t valeur = ERegValue(cle, ResourceText(nom)).Get(int32_t(0));
+    return std::find(valeurs.begin(), valeurs.end(), valeur) != valeurs.end() ? valeur : 0;
+}
+
+// The record position of the deal `code`; -1 when there is none.
+int32_t PositionAffaire(const Chaine& code) {
+    if (code.IsEmpty())
+        return -1;
+    GDataTable affaires(int(tx::rec::Affaire::kTable));
+    char cle[tx::rec::Affaire::kCodeAffaireWidth] = {};
+    std::strncpy(cle, code.c_str(), sizeof cle - 1);
+    return affaires.GetEqual(0, cle, sizeof cle);
+}
+
+// The right of opening a sales document.
+constexpr int kDroitConsulterPiece = 169;
+
+bool ActionAvecPiece(const tx::rec::HistAction& action) {
+    return !action.Prefixe().empty() || action.Numero() != 0;
+}
+
+Chaine TexteCodeClient(std::string_view champ) {
+    return Chaine(champ.data(), int(champ.size()), true);
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CHistoriqueActions, CFichiersView)
+
+BEGIN_MESSAGE_MAP(CHistoriqueActions, CFichiersView)
+ON_WM_DESTROY()
+ON_COMMAND(CHistoriqueActions::kInserer, OnInserer)
+ON_COMMAND(CHistoriqueActions::kSupprimer, OnSupprimer)
+ON_CBN_SELCHANGE(CHistoriqueActions::kTri, OnTri)
+ON_CBN_SELCHANGE(CHistoriqueActions::kPriorite, OnPriorite)
+ON_BN_CLICKED(CHistoriqueActions::kCroissant, OnCroissant)
+ON_BN_CLICKED(CHistoriqueActions::kEmailEntrant, OnEtatsCoches)
+ON_BN_CLICKED(CHistoriqueActions::kExecutees, OnEtatsCoches)
+ON_EN_CHANGE(CHistoriqueActions::kAffaire, OnAffaire)
+ON_BN_CLICKED(CHistoriqueActions::kFicheAffaire, OnFicheAffaire)
+ON_COMMAND(CHistoriqueActions::kConsulterPiece, OnConsulterPiece)
+ON_UPDATE_COMMAND_UI(CHistoriqueActions::kConsulterPiece, OnUpdateConsulterPiece)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
+// Actions are written by their lines, never by the card's commands.
+ON_UPDATE_COMMAND_UI(ID_CARD_NEW, OnUpdateDisabled)
+ON_UPDATE_COMMAND_UI(ID_CARD_SAVE, OnUpdateDisabled)
+ON_UPDATE_COMMAND_UI(ID_CARD_SAVE_AND_NEW, OnUpdateDisabled)
+ON_UPDATE_COMMAND_UI(ID_CARD_RESTORE, OnUpdateDisabled)
+ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateDisabled)
+ON_UPDATE_COMMAND_UI(ID_CARD_DUPLICATE, OnUpdateDisabled)
+END_MESSAGE_MAP()
+
+CHistoriqueActions::CHistoriqueActions() : CFichiersView(kTemplate) {
+    m_baseTitle = ResourceText(ids::kRelationClient);
+}
+
+CHistoriqueActions::~CHistoriqueActions() = default;
+
+void CHistoriqueActions::OnInitialUpdate() {
+    CFichiersView::OnInitialUpdate();
+    // The window stays on its customer whatever the list's current row becomes.
+    SetSynchronised(false);
+    unsigned char* record = GetRecordBuffer();
+    if (record == nullptr)
+        return;
+    const tx::rec::Client client(record);
+    m_filtre.client = TexteCodeClient(client.sCliCode());
+    m_relationActive = client.HistoriserPieces() != 0;
+    if (!m_filtre.client.IsEmpty())
+        m_titreClient = m_filtre.client + " - " + TexteCodeClient(client.sCliRaisonSoc());
+    if (!VerrouilleClient()) {
+        m_refusee = true;
+        if (CFrameWnd* cadre = GetParentFrame())
+            cadre->PostMessage(WM_CLOSE);
+        return;
+    }
+    m_cle.SetKey(kRegAppUser, ResourceText(ids::kRelationClient));
+    LitReglages();
+    m_grille.CreateInPlace(this, kGrille);
+    m_grille.AttachData(&m_actions);
+    m_grille.AttachMsg(&m_msg);
+    m_grille.SetKeyLength(tx::rec::HistAction::kCodeClientWidth);
+    InitControles();
+    BuildColumns();
+    UpdateTitle();
+    Refresh();
+}
+
+bool CHistoriqueActions::VerrouilleClient() {
+    m_client =
+        LockPartyOrSay(tx::parties::kClient, std::string_view(m_filtre.client.c_str()), this);
+    return m_client != nullptr;
+}
+
+void CHistoriqueActions::LitReglages() {
+    const int32_t onglet = ReglageAccepte(m_cle, ids::kFiltreCle, {0, 1, 2, 3, 4, 5, 6, 7});
+    m_filtre.type = uint16_t(onglet);
+    m_filtre.priorite = uint16_t(ReglageAccepte(m_cle, ids::kPrioriteCle, {0, 1, 2, 3}));
+    m_filtre.executee = uint8_t(ReglageAccepte(m_cle, ids::kActionExecuteeCle, {0, 1, 2}));
+    m_filtre.sensEmail = uint8_t(ReglageAccepte(m_cle, ids::kEmailSortantCle, {0, 1, 2}));
+    m_filtre.tri = uint8_t(ReglageAccepte(
+        m_cle, ids::kTriCle,
+        {sFiltreActions::kTriDate, sFiltreActions::kTriAffaire, sFiltreActions::kTriType}));
+}
+
+void CHistoriqueActions::InitControles() {
+    tx::windows::CreateInPlaceOf(m_onglets, *this, kOnglets);
+    m_onglets.InsertItem(0, ResourceText(ids::kTousLesDepots).c_str());
+    for (uint16_t type = 1; type <= 10; ++type) {
+        if (type == 5)
+            continue;
+        Chaine libelle;
+        if (type == sFiltreActions::kOngletEmail)
+            libelle = ResourceText(ids::kModeContactEmail);
+        else
+            m_types.GetLabel(type, libelle);
+        m_onglets.InsertItem(m_onglets.GetItemCount(), libelle.c_str());
+    }
+    m_onglets.SetCurSel(TabOfType(m_filtre.type));
+    if (m_tri.SubclassDlgItem(kTri, this)) {
+        const std::pair<uint32_t, uint8_t> tris[] = {
+            {ids::kTriActionsDate, sFiltreActions::kTriDate},
+            {ids::kTriActionsAffaire, sFiltreActions::kTriAffaire},
+            {ids::kTriActionsType, sFiltreActions::kTriType}};
+        for (const auto& [texte, cle] : tris) {
+            const int index = m_tri.AddString(ResourceText(texte).c_str());
+            m_tri.SetItemData(index, cle);
+            if (cle == m_filtre.tri)
+                m_tri.SetCurSel(index);
+        }
+    }
+    if (m_priorite.SubclassDlgItem(kPriorite, this)) {
+        m_priorites.FillCombo(m_priorite);
+        for (int index = 0; index < m_priorite.GetCount(); ++index)
+            if (uint16_t(m_priorite.GetItemData(index)) == m_filtre.priorite)
+                m_priorite.SetCurSel(index);
+    }
+    if (CWnd* fiche = GetDlgItem(kFicheAffaire))
+        fiche->GetWidget()->setToolTip(tx::ui::LoadText(ids::kFicheAffaire));
+    m_croissant.SubclassDlgItem(kCroissant, this);
+    if (m_executees.SubclassDlgItem(kExecutees, this))
+        m_executees.SetCheck(m_filtre.executee);
+    if (m_emailEntrant.SubclassDlgItem(kEmailEntrant, this))
+        m_emailEntrant.SetCheck(m_filtre.sensEmail);
+    // Without the customer's relations switch the history is only read.
+    for (UINT id : {kAffaire, kTri, kPriorite})
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(m_relationActive);
+}
+
+void CHistoriqueActions::UpdateTitle() {
+    m_keyText = m_titreClient.IsEmpty() ? nullptr : m_titreClient.c_str();
+    CFichiersView::UpdateTitle();
+}
+
+void CHistoriqueActions::BuildColumns() {
+    m_grille.RemoveAllCols();
+    for (uint32_t variable : CCHistoriqueActionsMsg::DefaultColumns(m_filtre.type))
+        m_grille.AddCol(variable);
+}
+
+void CHistoriqueActions::Refresh() {
+    m_actions.Applique(&m_filtre);
+    m_grille.SetModeInsert(m_relationActive);
+    m_grille.SetReadOnly(!m_relationActive);
+    m_grille.Reset();
+    if (m_croissant.GetSafeHwnd())
+        m_croissant.SetCheck(m_filtre.croissant ? 1 : 0);
+    // The e-mail direction is asked where e-mails are listed.
+    if (m_emailEntrant.GetSafeHwnd())
+        m_emailEntrant.ShowWindow(m_filtre.type == sFiltreActions::kTousTypes ||
+                                          m_filtre.type == sFiltreActions::kOngletEmail
+                                      ? SW_SHOW
+                                      : SW_HIDE);
+}
+
+void CHistoriqueActions::OnInserer() {
+    if (m_relationActive)
+        m_grille.OnInsert();
+}
+
+void CHistoriqueActions::OnSupprimer() {
+    if (!m_relationActive)
+        return;
+    // A new line is only given up; written lines are confirmed once for the whole selection.
+    if (m_grille.GetFocus() != EGrid::kNewRow) {
+        if (m_grille.GetSelectedRows().empty())
+            return;
+        if (TaskMessageBox(this, ResourceText(ids::kConfirmeSuppression), kTaskYes | kTaskNo,
+                           nullptr, TaskIcon::Information, 4) != kResultYes) {
+            m_grille.SetSelectedRows({});
+            return;
+        }
+    }
+    m_grille.OnDelete();
+}
+
+void CHistoriqueActions::OnTri() {
+    const int index = m_tri.GetCurSel();
+    if (index < 0 || uint8_t(m_tri.GetItemData(index)) == m_filtre.tri)
+        return;
+    m_filtre.tri = uint8_t(m_tri.GetItemData(index));
+    Refresh();
+}
+
+void CHistoriqueActions::OnCroissant() {
+    m_filtre.croissant = !m_filtre.croissant;
+    Refresh();
+}
+
+void CHistoriqueActions::OnPriorite() {
+    const int index = m_priorite.GetCurSel();
+    m_filtre.priorite = index < 0 ? 0 : uint16_t(m_priorite.GetItemData(index));
+    Refresh();
+}
+
+void CHistoriqueActions::OnEtatsCoches() {
+    m_filtre.executee = uint8_t(m_executees.GetCheck());
+    m_filtre.sensEmail = uint8_t(m_emailEntrant.GetCheck());
+    Refresh();
+}
+
+void CHistoriqueActions::OnAffaire() {
+    Chaine code(GetDlgItemText(kAffaire).c_str());
+    code.TrimRight(' ').TrimLeft(' ');
+    if (code == m_filtre.affaire)
+        return;
+    // Only an existing deal narrows the list; another code changes nothing.
+    if (!code.IsEmpty() && PositionAffaire(code) < 0)
+        return;
+    m_filtre.affaire = code;
+    Refresh();
+}
+
+void CHistoriqueActions::OnFicheAffaire() {
+    const int32_t pos = PositionAffaire(m_filtre.affaire);
+    auto* fichiers = dynamic_cast<CFichiersDocTemplate*>(GetDocument()->GetDocTemplate());
+    if (pos >= 0 && fichiers != nullptr)
+        tx::cards::OpenRecordCard(*fichiers, tx::rec::Affaire::kTable, pos);
+}
+
+bool CHistoriqueActions::LitActionCourante(CHistAction& actions) {
+    const int row = m_grille.GetFocus();
+    const int32_t pos = row >= 0 ? m_grille.GetRowPosition(row) : -1;
+    return pos >= 0 && actions.RePos(pos) >= 0;
+}
+
+void CHistoriqueActions::OnConsulterPiece() {
+    if (!tx::entry::Host().HasRight(kDroitConsulterPiece)) {
+        TaskMessageBox(this, ResourceText(ids::kPasLeDroit), kTaskOk, nullptr, TaskIcon::Error, 0);
+        return;
+    }
+    CHistAction actions;
+    if (!LitActionCourante(actions) || !ActionAvecPiece(actions.Rec()))
+        return;
+    const tx::rec::HistAction action = actions.Rec();
+    int32_t prefixe = 0;
+    std::memcpy(&prefixe, action.Prefixe().data(),
+                std::min(sizeof prefixe, action.Prefixe().size()));
+    CPiece pieces;
+    const int32_t pos = pieces.GetEqualPiece(char(action.TypePiece()), prefixe, action.Numero());
+    const CBrowseView::CardOpener open = FindListCard(tx::rec::Piece::kTable);
+    if (pos >= 0 && open)
+        open(pieces, pos);
+}
+
+void CHistoriqueActions::OnUpdateConsulterPiece(CCmdUI* pCmdUI) {
+    CHistAction actions;
+    pCmdUI->Enable(LitActionCourante(actions) && ActionAvecPiece(actions.Rec()));
+}
+
+LRESULT CHistoriqueActions::OnModificationControle(WPARAM wParam, LPARAM lParam) {
+    if (UINT(wParam) != kOnglets)
+        return 0;
+    m_grille.SaveCurrent();
+    m_filtre.type = TypeOfTab(int(lParam));
+    BuildColumns();
+    Refresh();
+    return 0;
+}
+
+void CHistoriqueActions::OnDestroy() {
+    if (m_client)
+        m_client->Unlock();
+    m_client.reset();
+    if (!m_refusee) {
+        ERegValue(m_cle, ResourceText(ids::kFiltreCle)).Set(int32_t(m_filtre.type));
+        ERegValue(m_cle, ResourceText(ids::kPrioriteCle)).Set(int32_t(m_filtre.priorite));
+        ERegValue(m_cle, ResourceText(ids::kActionExecuteeCle)).Set(int32_t(m_filtre.executee));
+        ERegValue(m_cle, ResourceText(ids::kEmailSortantCle)).Set(int32_t(m_filtre.sensEmail));
+        ERegValue(m_cle, ResourceText(ids::kTriCle)).Set(int32_t(m_filtre.tri));
+    }
+    CFichiersView::OnDestroy();
+}

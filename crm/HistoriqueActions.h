@@ -1,0 +1,98 @@
+// The action history of one customer ("Relation Client"), a second card view of the customers
+// list: the customer's actions in an editable grid, one tab per kind, sorted by date, deal or
+// kind in either direction, narrowed by priority, executed state, e-mail direction and deal.
+// The customer's record stays locked while the window is open; its tab, sort and filters are
+// kept per user.
+#pragma once
+
+#include "crm/ActionLabels.h"
+#include "crm/HistActionFilter.h"
+#include "crm/HistoriqueActionsMsg.h"
+#include "platform/os/RegKey.h"
+#include "windows/controls/EGrid.h"
+#include "windows/frames/CFichiersView.h"
+#include "windows/frames/ETabCtrl.h"
+
+#include <memory>
+
+class CHistoriqueActions : public CFichiersView {
+    DECLARE_DYNCREATE(CHistoriqueActions)
+public:
+    enum : UINT {
+        kTemplate = 4576,
+        kAffaire = 26361,
+        kTri = 5538,
+        kCroissant = 26486,
+        kPriorite = 26252,
+        kEmailEntrant = 25946,
+        kExecutees = 25947,
+        kFicheAffaire = 26462,
+        kOnglets = 26118,
+        kGrille = 27207,
+        kInserer = 5608,
+        kSupprimer = 5607,
+        kConsulterPiece = 20223,
+    };
+
+    CHistoriqueActions();
+    ~CHistoriqueActions() override;
+
+    void OnInitialUpdate() override;
+    void UpdateTitle() override;
+
+    // Applies the sort and filters and lists the actions again.
+    void Refresh();
+    // The grid's columns for the current kind tab.
+    void BuildColumns();
+
+    CHistActionFilter& Actions() { return m_actions; }
+    const sFiltreActions& Filtre() const { return m_filtre; }
+    EGrid& Grid() { return m_grille; }
+    // The kind of a tab, and the tab of a kind.
+    static uint16_t TypeOfTab(int tab) { return uint16_t(tab <= 4 ? tab : tab + 1); }
+    static int TabOfType(uint16_t type) { return type <= 4 ? type : type - 1; }
+
+protected:
+    void OnInserer();
+    void OnSupprimer();
+    void OnTri();
+    void OnCroissant();
+    void OnPriorite();
+    void OnEtatsCoches();
+    void OnAffaire();
+    // The card of the deal the filter names.
+    void OnFicheAffaire();
+    // The document the current action refers to, in its window.
+    void OnConsulterPiece();
+    void OnUpdateConsulterPiece(CCmdUI* pCmdUI);
+    // The tab strip's change.
+    LRESULT OnModificationControle(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Locks the customer's record; false after telling the user that another workstation
+    // holds it.
+    bool VerrouilleClient();
+    void LitReglages();
+    // The action of the grid's focused line read into `actions`; false on the new line or none.
+    bool LitActionCourante(CHistAction& actions);
+    void InitControles();
+
+    sFiltreActions m_filtre;
+    CHistActionFilter m_actions;
+    CCHistoriqueActionsMsg m_msg{*this};
+    EGrid m_grille;
+    ETabCtrl m_onglets;
+    CComboBox m_tri, m_priorite;
+    CButton m_croissant, m_executees, m_emailEntrant;
+    CTypeAction m_types;
+    CPrioriteAction m_priorites;
+    ERegKey m_cle;
+    Chaine m_titreClient;
+    std::unique_ptr<EDataTable> m_client;
+    // The customer's relations switch: without it the history is read only.
+    bool m_relationActive = false;
+    // Refused for the lock: the window closes without keeping its settings.
+    bool m_refusee = false;
+};

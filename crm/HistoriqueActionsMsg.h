@@ -1,0 +1,42 @@
+// The action history grid's handler: a new line belongs to the window's customer with the next
+// action number, today's date and the current user, and takes the tab's kind; an empty line is
+// dropped; the kind column takes a kind by its label.
+#pragma once
+
+#include "windows/controls/EGridMsg.h"
+
+#include <cstdint>
+#include <vector>
+
+class CHistoriqueActions;
+
+class CCHistoriqueActionsMsg : public EGridMsg {
+public:
+    // The dictionary variables of the action table the grid shows.
+    enum : uint32_t {
+        kVarHeure = 52053,
+        kVarDate = 52054,
+        kVarDuree = 52055,
+        kVarAffaire = 52057,
+        kVarObjet = 52061,
+        kVarPriorite = 52062,
+        kVarExecutee = 52063,
+        kVarFichier = 52064,
+        kVarContactNom = 52067,
+        kVarContactEmail = 52068,
+        kVarTitrePiece = 52074,
+        kVarLibelleType = 52077,
+    };
+    // The columns of a kind tab (0 "Tous", 4 "E-mail"), in their order.
+    static std::vector<uint32_t> DefaultColumns(uint16_t type);
+
+    explicit CCHistoriqueActionsMsg(CHistoriqueActions& view) : m_view(view) {}
+
+    bool IsEditCol(uint32_t column) override;
+    void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
+    bool BeforeWriteLine() override;
+    bool OnModifyControl(uint32_t column, const Chaine& value) override;
+
+private:
+    CHistoriqueActions& m_view;
+};

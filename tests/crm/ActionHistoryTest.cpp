@@ -1,0 +1,267 @@
+// The action history through the program's start on the demonstration dossier: "Relation
+// Client" of the main menu and of the customers list opens the history of a customer whose
+// relations switch is on, and only of such a customer; lines entered in the grid become the
+// customer's actions (a call also an agenda event); the kind tabs, the priority, executed and
+// e-mail direction filters and the sort narrow and order the list, and the window keeps them.
+#include "crm/HistoriqueActions.h"
+#include "dictionary/rec/Affaire.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CCalendar.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CHistAction.h"
+#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/HistActionFixture.h"
+#include "windows/CardView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Msg = CCHistoriqueActionsMsg;
+
+constexpr unsigned kCustomersList = 5579, kRelationClient = 20252, kListRelation = 5416;
+constexpr const char* kClient = "C0001";
+
+class ActionHistoryTest : public tx::test::ProgramListsTest {
+protected:
+    void SetUp() override {
+        ProgramListsTest::SetUp();
+        SetClientHistorise(kClient, 1);
+    }
+    // The history the customers list opens on `code`; nullptr when none opened.
+    CHistoriqueActions* OpenHistory(const char* code = kClient) {
+        m_list = OpenList(kCustomersList);
+        if (m_list == nullptr)
+            return nullptr;
+        m_list->Grid().GotoRow(RowOf(*m_list, PositionOf(tx::rec::Client::kTable, code)));
+        m_list->SendMessage(WM_COMMAND, kListRelation);
+        QApplication::processEvents();
+        return dynamic_cast<CHistoriqueActions*>(CardBeside(*m_list));
+    }
+    static void CloseHistory(CHistoriqueActions* view) {
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+    // An action of the customer written as the other parts of the program write them.
+    static void AddAction(uint16_t type, const char* objet, uint16_t priorite = 0,
+                          uint8_t executee = 0, const char* affaire = "") {
+        CHistAction actions;
+        actions.InitBuffer();
+        auto rec = actions.Rec();
+        rec.SetCodeClient(kClient);
+        actions.SetNextNum();
+        rec.SetTypeAction(type);
+        rec.SetObjet(objet);
+        rec.SetPriorite(priorite);
+        rec.SetExecutee(executee);
+        rec.SetCodeAffaire(affaire);
+        ASSERT_GE(actions.Insert(), 0);
+    }
+    static void ChooseTab(CHistoriqueActions& view, uint16_t type) {
+        view.SendMessage(tx::windows::kMsgFieldModified, CHistoriqueActions::kOnglets,
+                         CHistoriqueActions::TabOfType(type));
+    }
+    static void Choose(CHistoriqueActions& view, UINT combo, int index) {
+        auto* box = static_cast<CComboBox*>(view.GetDlgItem(combo));
+        box->SetCurSel(index);
+        view.SendMessage(WM_COMMAND, MAKELONG(WORD(combo), WORD(CBN_SELCHANGE)),
+                         LPARAM(box->GetSafeHwnd()));
+    }
+    static void Check(CHistoriqueActions& view, UINT box, int state) {
+        auto* button = static_cast<CButton*>(view.GetDlgItem(box));
+        button->SetCheck(state);
+        view.SendMessage(WM_COMMAND, MAKELONG(WORD(box), WORD(BN_CLICKED)),
+                         LPARAM(button->GetSafeHwnd()));
+    }
+    // The subjects the grid lists, in its order.
+    static std::vector<std::string> Subjects(CHistoriqueActions& view) {
+        std::vector<std::string> subjects;
+        EGrid& grid = view.Grid();
+        for (int row = 0; row < grid.GetRowCount(); ++row)
+            if (grid.GetRowPosition(row) >= 0)
+                subjects.emplace_back(grid.GetCellText(row, Msg::kVarObjet).c_str());
+        return subjects;
+    }
+    static int ActionCount() {
+        CHistAction actions;
+        int count = 0;
+        for (int32_t pos = actions.GetFirst(); pos >= 0; pos = actions.GetNext())
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(ActionHistoryTest, OpensOnlyOnACustomerWithRelations) {
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(std::string(view->GetTitle().c_str()).find("Relation Client : C0001 - "),
+              std::string::npos)
+        << view->GetTitle().c_str();
+    CloseHistory(view);
+    SetClientHistorise(kClient, 0);
+    EXPECT_EQ(OpenHistory(), nullptr);
+    // The main menu's command opens the customers list on the customer it shows first; with
+    // every customer in relations, its history.
+    CClient clients;
+    for (int32_t pos = clients.GetFirst(); pos >= 0; pos = clients.GetNext()) {
+        clients.Rec().SetHistoriserPieces(1);
+        ASSERT_GE(clients.Update(), 0);
+    }
+    Run(kRelationClient);
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    EXPECT_NE(child ? dynamic_cast<CHistoriqueActions*>(child->GetActiveView()) : nullptr, nullptr);
+}
+
+// Lines typed in the grid: a call on the calls tab becomes the customer's action of that kind,
+// with its agenda event; an empty new line is dropped; a deletion of two lines asks once.
+TEST_F(ActionHistoryTest, LinesEnteredBecomeTheCustomersActions) {
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    const int before = ActionCount();
+    CCalendarEvents events;
+    int eventsBefore = 0;
+    for (int32_t pos = events.GetFirst(); pos >= 0; pos = events.GetNext())
+        ++eventsBefore;
+
+    ChooseTab(*view, 1);
+    EGrid& grid = view->Grid();
+    ASSERT_TRUE(grid.SetCellText(Msg::kVarObjet, "Rappeler demain"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    ASSERT_EQ(ActionCount(), before + 1);
+    CHistAction actions;
+    ASSERT_GE(actions.GetLast(), 0);
+    const auto written = actions.Rec();
+    EXPECT_EQ(std::string(written.CodeClient()).substr(0, 5), "C0001");
+    EXPECT_EQ(written.TypeAction(), 1);
+    EXPECT_GE(written.NumAction(), 2);
+    EXPECT_TRUE(written.DateAction().IsValid());
+    int eventsAfter = 0;
+    for (int32_t pos = events.GetFirst(); pos >= 0; pos = events.GetNext())
+        ++eventsAfter;
+    EXPECT_EQ(eventsAfter, eventsBefore + 1);
+
+    // On "Tous" a kind is chosen by its label; an unknown label is refused.
+    ChooseTab(*view, 0);
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    EXPECT_FALSE(grid.SetCellText(Msg::kVarLibelleType, "Inconnu"));
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarLibelleType, "notes"));
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarObjet, "Note"));
+    ASSERT_TRUE(grid.SaveCurrent());
+    EXPECT_EQ(ActionCount(), before + 2);
+    EXPECT_EQ(Subjects(*view), (std::vector<std::string>{"Rappeler demain", "Note"}));
+
+    // A new line with nothing but its date is not written.
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kInserer);
+    EXPECT_TRUE(grid.SetCellText(Msg::kVarDate, "01/01/2026"));
+    EXPECT_FALSE(grid.SaveCurrent());
+    EXPECT_FALSE(grid.IsLineModified());
+    EXPECT_EQ(ActionCount(), before + 2);
+    grid.OnCancel();
+
+    grid.SetSelectedRows({0, 1});
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDYES, "Confirmez-vous la suppression ?");
+    view->SendMessage(WM_COMMAND, CHistoriqueActions::kSupprimer);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(ActionCount(), before);
+    eventsAfter = 0;
+    for (int32_t pos = events.GetFirst(); pos >= 0; pos = events.GetNext())
+        ++eventsAfter;
+    EXPECT_EQ(eventsAfter, eventsBefore);
+}
+
+// The tabs and filters over one set of actions, and the settings the window keeps.
+TEST_F(ActionHistoryTest, TabsFiltersAndSortNarrowTheList) {
+    AddAction(3, "note haute", 1, 1, "AFF1");
+    AddAction(4, "mail envoye", 2, 0);
+    AddAction(5, "mail recu", 3, 1);
+    AddAction(6, "courrier", 0, 0, "AFF1");
+    CHistoriqueActions* view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Subjects(*view), (V{"note haute", "mail envoye", "mail recu", "courrier"}));
+
+    struct Case {
+        uint16_t tab;
+        int priority; // index in the combo: 0 none, 1 low (3), 2 normal (2), 3 high (1)
+        int executed;
+        int direction;
+        V expected;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 0, {"mail envoye", "mail recu"}},
+        {4, 0, 0, 1, {"mail recu"}},
+        {4, 0, 0, 2, {"mail envoye"}},
+        {0, 0, 0, 1, {"mail recu"}},
+        {3, 0, 0, 1, {"note haute"}}, // the direction does not apply off the e-mail tabs
+        {0, 1, 0, 0, {"mail recu"}},
+        {0, 3, 0, 0, {"note haute"}},
+        {0, 0, 1, 0, {"note haute", "mail recu"}},
+        {0, 0, 2, 0, {"mail envoye", "courrier"}},
+        {6, 0, 0, 0, {"courrier"}},
+    };
+    for (const Case& c : cases) {
+        ChooseTab(*view, c.tab);
+        Choose(*view, CHistoriqueActions::kPriorite, c.priority);
+        Check(*view, CHistoriqueActions::kExecutees, c.executed);
+        Check(*view, CHistoriqueActions::kEmailEntrant, c.direction);
+        EXPECT_EQ(Subjects(*view), c.expected)
+            << "tab " << c.tab << " priority " << c.priority << " executed " << c.executed
+            << " direction " << c.direction;
+    }
+
+    // Kind order, descending, on the e-mail tab: received before sent.
+    ChooseTab(*view, 4);
+    Check(*view, CHistoriqueActions::kEmailEntrant, 0);
+    Choose(*view, CHistoriqueActions::kTri, 2);
+    view->SendMessage(WM_COMMAND, MAKELONG(WORD(CHistoriqueActions::kCroissant), WORD(BN_CLICKED)),
+                      0);
+    EXPECT_EQ(Subjects(*view), (V{"mail recu", "mail envoye"}));
+    // A deal narrows the list to its actions; an unknown deal changes nothing.
+    ChooseTab(*view, 0);
+    Choose(*view, CHistoriqueActions::kTri, 0);
+    GDataTable deals(int(tx::rec::Affaire::kTable));
+    deals.InitBuffer();
+    tx::rec::Affaire(deals.GetBuffer()).SetCodeAffaire("AFF1");
+    ASSERT_GE(deals.Insert(), 0);
+    for (const char* deal : {"AFF1", "ZZZ"}) {
+        view->SetDlgItemText(CHistoriqueActions::kAffaire, deal);
+        EXPECT_EQ(Subjects(*view), (V{"courrier", "note haute"})) << deal;
+    }
+    // "Affaire :" opens the card of the deal filtered on.
+    view->SendMessage(WM_COMMAND,
+                      MAKELONG(WORD(CHistoriqueActions::kFicheAffaire), WORD(BN_CLICKED)), 0);
+    QApplication::processEvents();
+    CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+    auto* card = child ? dynamic_cast<CFichiersView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetTable()->GetTableNumber(), tx::rec::Affaire::kTable);
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    Check(*view, CHistoriqueActions::kExecutees, 2);
+    Choose(*view, CHistoriqueActions::kTri, 2);
+    CloseHistory(view);
+
+    // The window reopens on the tab, sort and filters it was closed with.
+    view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Filtre().type, 0);
+    EXPECT_EQ(view->Filtre().tri, 6);
+    EXPECT_EQ(view->Filtre().executee, 2);
+    CloseHistory(view);
+    // A stored tab that is no tab reopens on "Tous".
+    ERegKey key;
+    key.SetKey(kRegAppUser, "Relation Client");
+    ERegValue(key, "Filtre").Set(int32_t(9));
+    view = OpenHistory();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Filtre().type, 0);
+}
+
+} // namespace
