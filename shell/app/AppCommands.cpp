@@ -58,6 +58,7 @@ tx::shell::ListWindows* theListWindows = nullptr;
 tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::PaymentCommands* thePaymentCommands = nullptr;
 std::function<bool(unsigned)> theTransferCommands;
+std::function<bool(unsigned)> theAccountingCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
@@ -117,6 +118,10 @@ void CTarlenApp::SetPaymentCommands(tx::shell::PaymentCommands* commands) {
 
 void CTarlenApp::SetTransferCommands(std::function<bool(unsigned)> run) {
     theTransferCommands = std::move(run);
+}
+
+void CTarlenApp::SetAccountingCommands(std::function<bool(unsigned)> run) {
+    theAccountingCommands = std::move(run);
 }
 
 void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
@@ -287,6 +292,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsDocumentTransfers && theTransferCommands &&
             theTransferCommands(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsAccountingTransfer && theAccountingCommands &&
+            theAccountingCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))

@@ -218,6 +218,8 @@ public:
     // The delivery, reception and periodic invoicing commands, installed with the document
     // lists (false: not handled); none until then.
     static void SetTransferCommands(std::function<bool(unsigned)> run);
+    // The accounting transfer's commands (5755...): false for a command they do not run.
+    static void SetAccountingCommands(std::function<bool(unsigned)> run);
     // The stock and price wizards' commands, installed by the stock windows; null until then.
     static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
