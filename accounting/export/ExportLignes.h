@@ -21,6 +21,24 @@ private:
     int32_t m_ligne = 0;
 };
 
+// The Expert format: the text format's line with the quantities, without information lines.
+class CExportEXPERT : public CExportComptaExpert {
+public:
+    explicit CExportEXPERT(const Chaine& path) : CExportComptaExpert(path) {}
+    bool WriteEcriture(const sEcritureExport& entry) override;
+
+private:
+    int32_t m_ligne = 0;
+};
+
+// The POMO format: amounts and quantities with two decimals, the account's label, dates as
+// day/month/year.
+class CExportPOMO : public CExportComptaExpert {
+public:
+    explicit CExportPOMO(const Chaine& path) : CExportComptaExpert(path) {}
+    bool WriteEcriture(const sEcritureExport& entry) override;
+};
+
 // What the text format's first lines name: the program's short name, its title and version,
 // and the open dossier's name; given by the program at start.
 struct ExportIdentity {

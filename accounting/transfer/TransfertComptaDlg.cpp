@@ -42,6 +42,7 @@ struct TypeTransfertListe {
 constexpr TypeTransfertListe kTypesTransfert[] = {
     {0, "Format QVX", false},
     {11, "Format GESTIMUM", true},
+    {1, "Format Expert", false},
 };
 
 ERegKey CleTransfertComptable() {
@@ -168,7 +169,7 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
         }
     } else if (run.Echec()) {
         SignalerErreurs(run.Verification());
-    } else if (run.VentesExclues().empty() && run.AchatsExclus().empty()) {
+    } else if (!run.AExclus()) {
         TaskMessageBox(this, ResourceText(ids::kAucunePieceTrouvee), kTaskOk | kTaskCancel, nullptr,
                        TaskIcon::Information, 0);
     }

@@ -4,6 +4,7 @@
 #include "accounting/export/ExportCompta.h"
 #include "accounting/transfer/EcrituresTransfert.h"
 #include "accounting/transfer/TransfertKinds.h"
+#include "accounting/transfer/TransfertPaiement.h"
 #include "accounting/transfer/TransfertPiece.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "dictionary/rec/Transfert.h"
@@ -12,6 +13,7 @@
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/base/Transaction.h"
+#include "tables/payments/CPaiement.h"
 
 #include <cstdio>
 #include <cstring>
@@ -97,35 +99,75 @@ void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool ma
     m_nbEcritures = ecritures.NbEcritures();
 }
 
+void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
+                                       std::vector<int32_t>& exclus,
+                                       std::vector<int32_t>& aMarquer) {
+    const TransfertSociete societe = TransfertSociete::Lire();
+    EcrituresTransfert ecritures(*m_ecritures, societe, GetTransfertServices().origine);
+    ecritures.SetNbEcritures(m_nbEcritures);
+    TransfertPaiement builder(ecritures, societe);
+    CPaiement payments;
+    for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
+        const tx::rec::Paiement p = payments.Rec();
+        const bool dejaTransfere = p.Comptabilise() != 0;
+        if (p.Cote() != side || (dejaTransfere && !param.retransfert) ||
+            !TransfertPaiement::Pris(payments, param.dateDebut, param.dateFin))
+            continue;
+        if (!builder.Transferer(payments)) {
+            exclus.push_back(pos);
+            continue;
+        }
+        if (marquer && !dejaTransfere)
+            aMarquer.push_back(pos);
+    }
+    m_nbEcritures = ecritures.NbEcritures();
+}
+
+bool TransfertRun::AExclus() const {
+    return !m_ventesExclues.empty() || !m_achatsExclus.empty() ||
+           !m_paiementsClientsExclus.empty() || !m_paiementsFournsExclus.empty();
+}
+
 bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     m_echec = false;
     m_nbEcritures = 0;
     m_ventesExclues.clear();
     m_achatsExclus.clear();
+    m_paiementsClientsExclus.clear();
+    m_paiementsFournsExclus.clear();
     m_ecritures->DeleteLoop();
-    std::vector<int32_t> aMarquer;
+    std::vector<int32_t> aMarquer, paiementsAMarquer;
     if (param.ventes)
         TransfererCote(kFactureVente, param, marquer, m_ventesExclues, aMarquer);
     if (param.achats)
         TransfererCote(kFactureAchat, param, marquer, m_achatsExclus, aMarquer);
+    if (param.paiementsClients)
+        TransfererPaiements(kCoteClient, param, marquer, m_paiementsClientsExclus,
+                            paiementsAMarquer);
+    if (param.paiementsFourns)
+        TransfererPaiements(kCoteFournisseur, param, marquer, m_paiementsFournsExclus,
+                            paiementsAMarquer);
     m_verification = VerifierComptesJournaux(*m_ecritures);
     if (!m_verification.Valide()) {
         // A failed run keeps nothing: no entry, nothing marked, no document left out.
         m_echec = true;
         m_ventesExclues.clear();
         m_achatsExclus.clear();
+        m_paiementsClientsExclus.clear();
+        m_paiementsFournsExclus.clear();
         m_ecritures->DeleteLoop();
         m_nbEcritures = 0;
         return false;
     }
-    if (marquer && m_nbEcritures > 0 && !Enregistrer(param, aMarquer)) {
+    if (marquer && m_nbEcritures > 0 && !Enregistrer(param, aMarquer, paiementsAMarquer)) {
         m_echec = true;
         return false;
     }
     return m_nbEcritures > 0 && m_ecritures->GetNbDatas(true) > 0;
 }
 
-bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer) {
+bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
+                               const std::vector<int32_t>& paiementsAMarquer) {
     sParamTransfert settings;
     param.dateDebut.ToBytes(&settings.parametre1);
     param.dateFin.ToBytes(&settings.parametre2);
@@ -139,6 +181,7 @@ bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<in
     CHistoTransfertsCompta histo(settings);
     CEcrituresCompta copies;
     CPiece pieces;
+    CPaiement payments;
     // The history, its entries and the marks go in together or not at all.
     return EnUneTransaction(histo, [&] {
         if (histo.AddTransfert(settings) < 0)
@@ -152,6 +195,13 @@ bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<in
                 return false;
             pieces.Rec().SetEtatTransfert(kEtatComptabilise);
             if (pieces.GDataTable::Update(pos) < 0)
+                return false;
+        }
+        for (const int32_t pos : paiementsAMarquer) {
+            if (payments.RePos(pos, true) < 0)
+                return false;
+            payments.Rec().SetComptabilise(1);
+            if (payments.GDataTable::Update(pos) < 0)
                 return false;
         }
         return true;

@@ -44,6 +44,11 @@ public:
     // The documents of the period left out (they could not balance), by side.
     const std::vector<int32_t>& VentesExclues() const { return m_ventesExclues; }
     const std::vector<int32_t>& AchatsExclus() const { return m_achatsExclus; }
+    // The payments left out (they could not balance): customers', suppliers'.
+    const std::vector<int32_t>& PaiementsClientsExclus() const { return m_paiementsClientsExclus; }
+    const std::vector<int32_t>& PaiementsFournsExclus() const { return m_paiementsFournsExclus; }
+    // Whether the run left anything out.
+    bool AExclus() const;
 
     // Writes the entries in the file of transfer type `type` at `path`; false (the file left as
     // it was) when the format cannot be written.
@@ -52,13 +57,17 @@ public:
 private:
     void TransfererCote(int kind, const ParamTransfert& param, bool marquer,
                         std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer);
-    bool Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer);
+    void TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
+                             std::vector<int32_t>& exclus, std::vector<int32_t>& aMarquer);
+    bool Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
+                     const std::vector<int32_t>& paiementsAMarquer);
 
     std::unique_ptr<CTransfertCreateTemp> m_ecritures;
     int m_nbEcritures = 0;
     bool m_echec = false;
     VerificationTransfert m_verification;
     std::vector<int32_t> m_ventesExclues, m_achatsExclus;
+    std::vector<int32_t> m_paiementsClientsExclus, m_paiementsFournsExclus;
 };
 
 // The export format number of a transfer type.

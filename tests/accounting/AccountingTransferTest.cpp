@@ -11,6 +11,10 @@
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
+#include "tables/payments/CBanque.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "windows/controls/DateEdits.h"
 
@@ -116,6 +120,35 @@ protected:
         return entries;
     }
 
+    // A customer payment of `amount` by `method`, in remittance RB3 of 6 February when
+    // `remitted`; its position.
+    static int32_t Payment(int32_t number, const char* method, double amount, bool remitted) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement p = payments.Rec();
+        p.SetCote(0);
+        p.SetCodeTiers("CLI0042");
+        p.SetNumPaiement(number);
+        p.SetCodeModeRegl(method);
+        p.SetDatePaiement(EDate(5, 2, 2026));
+        p.SetLibelle("Cheque");
+        p.SetMontant(amount);
+        p.SetMontantDevise(amount);
+        p.SetCodeDevise("EUR");
+        p.SetCodeDeviseRef("EUR");
+        if (remitted) {
+            p.SetRemisEnBanque(1);
+            p.SetDate2(EDate(6, 2, 2026));
+            p.SetPrefixePaiement("RB");
+            p.SetNumeroPaiement(3);
+            p.SetCodeBanqueRemise("BNP");
+        }
+        return payments.GDataTable::Insert();
+    }
+    static uint8_t PaymentState(int32_t pos) {
+        CPaiement payments;
+        return payments.RePos(pos) >= 0 ? payments.Rec().Comptabilise() : 255;
+    }
     static uint8_t AccountingState(const sPieceKey& key) {
         CPiece pieces;
         return pieces.GetEqualPiece(key) >= 0 ? pieces.Rec().EtatTransfert() : 255;
@@ -241,6 +274,52 @@ TEST_F(AccountingTransferTest, RandomInvoicesBalanceAndTheCustomerAccountCarries
     }
     EXPECT_EQ(customer, totals);
     EXPECT_EQ(debits, credits);
+}
+
+// Customer payments remitted to the bank: the method's journal between the method's account
+// and the customer's, the bank journal between the method's account and the bank's, the
+// remittance's bank entry one for all; a method without journal puts the customer straight
+// against the bank. A payment not yet remitted waits.
+TEST_F(AccountingTransferTest, RemittedPaymentsGoThroughTheirMethodsJournalThenTheBanks) {
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("CLI0042");
+    customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
+    customers.Rec().SetCompteComptable("411martin");
+    ASSERT_GE(customers.GDataTable::Insert(), 0);
+    CModeRegl methods;
+    for (const auto& [code, journal] : {std::pair{"CHQ", "CH"}, std::pair{"VIR", ""}}) {
+        methods.InitBuffer();
+        methods.Rec().SetCodeModeRegl(code);
+        methods.Rec().SetLibelle(code);
+        methods.Rec().SetCompteEncaissement("5112");
+        methods.Rec().SetJournalEncaissement(journal);
+        ASSERT_GE(methods.GDataTable::Insert(), 0);
+    }
+    CBanque banks;
+    banks.InitBuffer();
+    banks.Rec().SetCodeBanque("BNP");
+    banks.Rec().SetCodeJournal("BQ");
+    banks.Rec().SetCompteComptable("512000");
+    ASSERT_GE(banks.GDataTable::Insert(), 0);
+    const int32_t cheques[] = {Payment(1, "CHQ", 120, true), Payment(2, "CHQ", 80, true)};
+    const int32_t transfer = Payment(3, "VIR", 50, true);
+    const int32_t waiting = Payment(4, "CHQ", 30, false);
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    std::vector<std::string> seen;
+    for (const TransferLine& e : entries)
+        seen.push_back(e.journal + " " + e.date + " " + e.account + " " + e.reference + " " +
+                       e.sense + " " + std::to_string(e.cents));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "CH 050226 5112 RB3 D 20000", "CH 050226 411MARTIN RB3 C 20000",
+                        "BQ 060226 5112 RB3 C 20000", "BQ 060226 512000 RB3 D 25000",
+                        "BQ 060226 411MARTIN RB3 C 5000"}));
+    for (const int32_t pos : {cheques[0], cheques[1], transfer})
+        EXPECT_EQ(PaymentState(pos), 1);
+    EXPECT_EQ(PaymentState(waiting), 0);
 }
 
 // A journal code the checks refuse: the transfer fails, says why, marks nothing, records no
