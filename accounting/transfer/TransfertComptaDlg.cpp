@@ -1,6 +1,7 @@
 // The accounting transfer's dialog and its run.
 #include "accounting/transfer/TransfertComptaDlg.h"
 
+#include "accounting/transfer/PieceNonTransferes.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
@@ -176,6 +177,11 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     if (run.NbEcritures() != 0)
         TaskMessageBox(this, Chaine().FormatRes(ids::kEcrituresGenerees, run.NbEcritures()),
                        kTaskOk | kTaskCancel, nullptr, TaskIcon::Information, 0);
+    if (!run.Echec() && run.AExclus()) {
+        CPieceNonTransferes sheet(run.VentesExclues(), run.AchatsExclus(),
+                                  run.PaiementsClientsExclus(), run.PaiementsFournsExclus(), this);
+        sheet.DoModal();
+    }
     ERegKey analytique = CleTransfertComptable();
     analytique.Create();
     ERegValue(analytique, ResourceText(ids::kTransfertAnalytique)).Set(param.analytique ? 1 : 0);

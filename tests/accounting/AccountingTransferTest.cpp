@@ -1,6 +1,7 @@
 // The accounting transfer through the program's start: invoices written as the program writes
 // them, the transfer run by the menu command through its dialog, and the file, the marks and the
 // history it leaves.
+#include "accounting/transfer/PieceNonTransferes.h"
 #include "accounting/transfer/TransfertComptaDlg.h"
 #include "core/Cp1252.h"
 #include "dictionary/rec/Piece.h"
@@ -47,7 +48,8 @@ protected:
     // The user runs the transfer of the period on `sides` (the check boxes) into the file
     // `file`; the dialog's and the file chooser's answers are scripted.
     std::string RunTransfer(std::vector<UINT> sides, const char* start = "01/02/2026",
-                            const char* end = "28/02/2026") {
+                            const char* end = "28/02/2026",
+                            std::function<int(CWnd&)> leftOut = nullptr) {
         const std::string file = (m_folder / "transfert.txt").string();
         tx::ui::ModalScript script;
         script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
@@ -70,6 +72,8 @@ protected:
             dynamic_cast<CFileDialog&>(w).SetPathName(file);
             return IDOK;
         });
+        if (leftOut)
+            script.ExpectDialog(CPieceNonTransferes::kTitre, leftOut);
         m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
         QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
@@ -320,6 +324,34 @@ TEST_F(AccountingTransferTest, RemittedPaymentsGoThroughTheirMethodsJournalThenT
     for (const int32_t pos : {cheques[0], cheques[1], transfer})
         EXPECT_EQ(PaymentState(pos), 1);
     EXPECT_EQ(PaymentState(waiting), 0);
+}
+
+// An invoice whose only line (untaxed) posts nothing cannot balance: it is left out whole, shown in
+// the sheet of what was not transferred, and not marked; the other invoice goes.
+TEST_F(AccountingTransferTest, AnInvoiceThatCannotBalanceIsLeftOutAndShown) {
+    const sPieceKey good = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    const sPieceKey bad = Invoice(2, {{"", "Prestation", 1, 40, 0}});
+    std::vector<std::string> rows;
+    const std::string file =
+        RunTransfer({CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026", [&rows](CWnd& w) {
+            auto& sheet = dynamic_cast<CPieceNonTransferes&>(w);
+            EXPECT_EQ(sheet.GetPageCount(), 1);
+            sheet.SetActivePage(0);
+            CWnd* page = sheet.GetPage(0);
+            auto* list = dynamic_cast<CListBox*>(page->GetDlgItem(CPageNonTransferes::kListe));
+            EXPECT_NE(list, nullptr);
+            for (int i = 0; list && i < list->GetCount(); ++i)
+                rows.push_back(list->GetText(i));
+            EXPECT_EQ(page->GetDlgItemText(CPageNonTransferes::kNombre), "1 enregistrement(s)");
+            return IDOK;
+        });
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].find("CLI0042 - Boulangerie Martin"), std::string::npos) << rows[0];
+    const std::map<std::string, int64_t> balances = Balances(Entries(file));
+    EXPECT_EQ(balances.size(), 1u);
+    EXPECT_EQ(balances.count("FC1"), 1u);
+    EXPECT_EQ(AccountingState(good), 2);
+    EXPECT_EQ(AccountingState(bad), 0);
 }
 
 // A journal code the checks refuse: the transfer fails, says why, marks nothing, records no
