@@ -8,6 +8,7 @@
 #include "shell/CopyDossier.h"
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
+#include "shell/app/ProgramAccounting.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramPayments(app);
     tx::shell::InstallProgramStockWizards(app);
     tx::shell::InstallProgramPreferences();
+    tx::shell::InstallProgramAccounting(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

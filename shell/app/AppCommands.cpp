@@ -59,6 +59,7 @@ tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::PaymentCommands* thePaymentCommands = nullptr;
 std::function<bool(unsigned)> theTransferCommands;
 std::function<bool(unsigned)> theSettingsCommands;
+std::function<bool(unsigned)> theAccountingCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
@@ -122,6 +123,10 @@ void CTarlenApp::SetTransferCommands(std::function<bool(unsigned)> run) {
 
 void CTarlenApp::SetSettingsCommands(std::function<bool(unsigned)> run) {
     theSettingsCommands = std::move(run);
+}
+
+void CTarlenApp::SetAccountingCommands(std::function<bool(unsigned)> run) {
+    theAccountingCommands = std::move(run);
 }
 
 void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
@@ -295,6 +300,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsSettings && theSettingsCommands &&
             theSettingsCommands(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsAccountingTransfer && theAccountingCommands &&
+            theAccountingCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))

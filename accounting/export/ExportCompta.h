@@ -1,0 +1,85 @@
+// The export writers of accounting entries for other accounting programs: one writer per file
+// format, created by format number, fed with the accounts, the journals and the entries of a
+// transfer one record at a time, then closed. Writers never show messages: a failure sets the
+// process-wide last export error and answers false.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/engine/EDate.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+struct sCompteExport {
+    char Numero[16];
+    char Libelle[61];
+    char Type; // 'C' customer, 'F' supplier, 'G' general
+};
+
+struct sJournalExport {
+    int32_t Nature; // 0 purchases, 1 sales, 2 treasury, 3 miscellaneous, 4 opening, 5 other
+    char Code[9];
+    char Libelle[41];
+    char Compte[18];
+};
+
+struct sEcritureExport {
+    char Journal[12];
+    int32_t Nature;
+    char LibelleJournal[41];
+    EDate Date;
+    char Compte[16];
+    char Reference[16];
+    char Libelle[67];
+    double Debit;
+    double Credit;
+    char LibelleCompte[41];
+    char Devise[23];
+    double Quantite;
+    double Quantite2;
+    EDate DateEcheance;
+    uint8_t DecimalesMontant;
+    uint8_t DecimalesQuantite;
+    char TexteLibre[10];
+};
+
+class CExportComptaExpert {
+public:
+    virtual ~CExportComptaExpert();
+    virtual bool WriteCompte(const sCompteExport& account);
+    virtual bool WriteJournal(const sJournalExport& journal);
+    virtual bool WriteEcriture(const sEcritureExport& entry) = 0;
+    virtual void WriteFin() {}
+    virtual void WriteEntete() {}
+
+    // Options by number: 1 dossier name, 2 and 3 the financial year's start and end, 4 account
+    // length, 5 price decimals, 6 currency code, 7 and 8 the target customer and supplier roots.
+    bool SetOption(int id, const Chaine& text);
+    bool IsOpen() const { return m_file != nullptr; }
+
+    EDate m_debutExercice;
+    EDate m_finExercice;
+    Chaine m_nomDossier;
+    int32_t m_longueurCompte = 0;
+    int32_t m_decimalesPrix = -1;
+    char m_devise[9] = {};
+    Chaine m_racineClient;
+    Chaine m_racineFournisseur;
+
+protected:
+    explicit CExportComptaExpert(const Chaine& path);
+    // One line written as the format gives it, ended by carriage return and line feed.
+    void WriteLine(const Chaine& line);
+    // Credit with 'C' when not zero, else debit with 'D'.
+    static double Montant(const sEcritureExport& entry, char& sense);
+
+private:
+    FILE* m_file = nullptr;
+};
+
+// The writer of format `format`, its file `path` created; null with the last export error set.
+std::unique_ptr<CExportComptaExpert> CreateExportCompta(int format, const Chaine& path, EDate start,
+                                                        EDate end);
+bool SetExportOption(CExportComptaExpert* writer, int id, const Chaine& text);
+int32_t GetExportError();

@@ -1,0 +1,262 @@
+// The working entry and its writing with cumulation.
+#include "accounting/transfer/EcrituresTransfert.h"
+
+#include "accounting/transfer/TransfertKinds.h"
+#include "dossier/GDataTable.h"
+#include "tables/base/ArrondiMontant.h"
+
+#include <cstring>
+
+namespace tx::accounting {
+
+namespace {
+
+using tx::montants::Arrondi;
+using TransfertRec = tx::rec::Transfert;
+
+constexpr size_t kLibelleEcritureMax = 60;
+
+// The text of a field of the entry image, as long as it is written.
+std::string_view ChampEcriture(const unsigned char* image, uint32_t offset, uint32_t width) {
+    const char* text = reinterpret_cast<const char*>(image + offset);
+    return {text, strnlen(text, width)};
+}
+
+void CopierCle(unsigned char* key, size_t& at, std::string_view text, size_t width) {
+    std::memcpy(key + at, text.data(), std::min(text.size(), width - 1));
+    at += width;
+}
+
+Chaine PremiersCaracteres(const Chaine& text, size_t n) {
+    return Chaine(std::string(std::string_view(text.c_str()).substr(0, n)).c_str());
+}
+
+} // namespace
+
+Chaine ReferencePiece(const sPieceKey& key) {
+    return Chaine().Format("%s%0ld", std::string(key.Prefixe()).c_str(), long(key.numero));
+}
+
+EcrituresTransfert::EcrituresTransfert(GDataTable& entries, const TransfertSociete& societe,
+                                       Chaine origine)
+    : m_entries(entries), m_societe(societe), m_origine(std::move(origine)) {}
+
+void EcrituresTransfert::Preparer(NatureEcriture kind, EDate date, const Chaine& devise,
+                                  const sPieceKey* piece, const Chaine& journal,
+                                  const Chaine& libelle) {
+    m_ecriture.fill(0);
+    TransfertRec r = Rec();
+    r.SetDevise(devise.c_str());
+    r.SetOrigine(m_origine.c_str());
+    EDate today;
+    today.Today();
+    r.SetDateCreation(today);
+    r.SetDateEcriture(date);
+    if (piece != nullptr && (!piece->Prefixe().empty() || piece->numero != 0))
+        r.SetReference(ReferencePiece(*piece).c_str());
+    Chaine code = journal;
+    if (code.IsEmpty()) {
+        switch (kind) {
+        case NatureEcriture::Achat:
+            code = m_societe.jlAchat.IsEmpty() ? Chaine("AC") : m_societe.jlAchat;
+            break;
+        case NatureEcriture::Vente:
+            code = m_societe.jlVente.IsEmpty() ? Chaine("VE") : m_societe.jlVente;
+            break;
+        case NatureEcriture::Caisse:
+            code = m_societe.jlCaisse.IsEmpty() ? Chaine("CA") : m_societe.jlCaisse;
+            break;
+        case NatureEcriture::Banque:
+            code = m_societe.jlBanque;
+            break;
+        case NatureEcriture::Valeurs:
+            break;
+        }
+    }
+    r.SetJournal(code.c_str());
+    r.SetLibelle(PremiersCaracteres(libelle, kLibelleEcritureMax).c_str());
+}
+
+void EcrituresTransfert::PlacerMontant(double amount, char side, bool allowNegative, bool add,
+                                       bool withRounding, int pieceKind) {
+    TransfertRec r = Rec();
+    bool debit = side == 'D';
+    if (amount < 0 && !(allowNegative && m_societe.negatifsConserves)) {
+        amount = -amount;
+        debit = !debit;
+    } else if (withRounding) {
+        amount = Arrondi(amount);
+    }
+    const double own = debit ? r.Debit() : r.Credit();
+    const double other = debit ? r.Credit() : r.Debit();
+    auto set = [&r](bool toDebit, double value) {
+        if (toDebit)
+            r.SetDebit(value);
+        else
+            r.SetCredit(value);
+    };
+    if (!add) {
+        set(debit, amount);
+        return;
+    }
+    if (own == 0.0) {
+        set(!debit, other + amount);
+        return;
+    }
+    // An amount asked on the party's side of an invoice reduces that column.
+    const bool reduces =
+        (side == 'D' && EstVente(pieceKind)) || (side == 'C' && pieceKind == kFactureAchat);
+    set(debit, reduces ? own - amount : own + amount);
+}
+
+std::array<unsigned char, EcrituresTransfert::kCleCumul> EcrituresTransfert::Cle() const {
+    std::array<unsigned char, kCleCumul> key{};
+    const unsigned char* e = m_ecriture.data();
+    size_t at = 0;
+    CopierCle(key.data(), at,
+              ChampEcriture(e, TransfertRec::kOrigineOffset, TransfertRec::kOrigineWidth), 9);
+    CopierCle(key.data(), at,
+              ChampEcriture(e, TransfertRec::kCompteOffset, TransfertRec::kCompteWidth), 16);
+    std::memcpy(key.data() + at, e + TransfertRec::kDateEcritureOffset, 4);
+    at += 4;
+    CopierCle(key.data(), at,
+              ChampEcriture(e, TransfertRec::kJournalOffset, TransfertRec::kJournalWidth), 9);
+    CopierCle(key.data(), at,
+              ChampEcriture(e, TransfertRec::kReferenceOffset, TransfertRec::kReferenceWidth), 16);
+    CopierCle(key.data(), at,
+              ChampEcriture(e, TransfertRec::kDeviseOffset, TransfertRec::kDeviseWidth), 9);
+    return key;
+}
+
+int32_t EcrituresTransfert::Chercher() {
+    const auto key = Cle();
+    m_entries.SetCurKey(2);
+    m_entries.SetKeyRange(2, key.data(), kCleCumul, nullptr, 0);
+    const std::string_view devise =
+        ChampEcriture(m_ecriture.data(), TransfertRec::kDeviseOffset, TransfertRec::kDeviseWidth);
+    int32_t found = -1;
+    for (int32_t pos = m_entries.GetFirst(); pos >= 0; pos = m_entries.GetNext())
+        if (ChampEcriture(m_entries.GetBuffer(), TransfertRec::kDeviseOffset,
+                          TransfertRec::kDeviseWidth) == devise) {
+            found = pos;
+            break;
+        }
+    m_entries.SetKeyRange(2, nullptr, 0, nullptr, 0);
+    return found;
+}
+
+void EcrituresTransfert::Tracer(int32_t pos, bool inserted) {
+    Trace trace{pos, inserted, {}};
+    if (!inserted)
+        trace.before.assign(m_entries.GetBuffer(),
+                            m_entries.GetBuffer() + TransfertRec::kBufferLength);
+    m_traces.push_back(std::move(trace));
+}
+
+int32_t EcrituresTransfert::Inserer() {
+    std::memcpy(m_entries.GetBuffer(), m_ecriture.data(), TransfertRec::kBufferLength);
+    TransfertRec(m_entries.GetBuffer()).SetNumEcriture(0);
+    const int32_t pos = m_entries.Insert();
+    if (pos < 0)
+        return -1;
+    ++m_nbEcritures;
+    Tracer(pos, true);
+    // The table numbered the entry: the working entry knows its number (analytic lines, due
+    // dates).
+    Rec().SetNumEcriture(TransfertRec(m_entries.GetBuffer()).NumEcriture());
+    return pos;
+}
+
+int32_t EcrituresTransfert::Ecrire(bool noLookup) {
+    TransfertRec r = Rec();
+    Chaine compte(std::string(r.Compte()).c_str());
+    compte.MakeUpper();
+    r.SetCompte(compte.c_str());
+    r.SetDebit(Arrondi(r.Debit()));
+    r.SetCredit(Arrondi(r.Credit()));
+    const int32_t p = noLookup ? -1 : Chercher();
+    if (r.Debit() == 0.0 && r.Credit() == 0.0)
+        return p;
+    m_solde += ECurrency(r.Debit()) - ECurrency(r.Credit());
+    if (p < 0 || m_entries.RePos(p, true) < 0)
+        return Inserer();
+    TransfertRec stored(m_entries.GetBuffer());
+    const bool sectionsDiffer = stored.Section1() != r.Section1() ||
+                                stored.Section2() != r.Section2() ||
+                                stored.Section3() != r.Section3();
+    if (sectionsDiffer) {
+        m_entries.Unlock();
+        return Inserer();
+    }
+    Tracer(p, false);
+    double debit = Arrondi(stored.Debit()) + r.Debit();
+    double credit = Arrondi(stored.Credit()) + r.Credit();
+    if (debit != 0.0 && credit != 0.0) {
+        if (credit > debit) {
+            credit = Arrondi(credit - debit);
+            debit = 0.0;
+        } else {
+            debit = Arrondi(debit - credit);
+            credit = 0.0;
+        }
+    }
+    stored.SetDebit(debit);
+    stored.SetCredit(credit);
+    stored.SetQuantite(stored.Quantite() + r.Quantite());
+    stored.SetQuantite2(stored.Quantite2() + r.Quantite2());
+    stored.SetLibelle(r.Libelle());
+    if (debit == 0.0 && credit == 0.0) {
+        m_entries.DeleteOne(p);
+        --m_nbEcritures;
+        return 0;
+    }
+    m_entries.Update(p);
+    r.SetNumEcriture(stored.NumEcriture());
+    return p;
+}
+
+bool EcrituresTransfert::Cumuler(int32_t pos, double amount, char side, bool allowNegative,
+                                 int pieceKind) {
+    if (m_entries.RePos(pos, true) < 0)
+        return false;
+    Tracer(pos, false);
+    const std::array<unsigned char, TransfertRec::kBufferLength> working = m_ecriture;
+    std::memcpy(m_ecriture.data(), m_entries.GetBuffer(), TransfertRec::kBufferLength);
+    TransfertRec r = Rec();
+    r.SetDebit(Arrondi(r.Debit()));
+    r.SetCredit(Arrondi(r.Credit()));
+    const ECurrency before = ECurrency(r.Debit()) - ECurrency(r.Credit());
+    PlacerMontant(amount, side, allowNegative, true, false, pieceKind);
+    r.SetDebit(Arrondi(r.Debit()));
+    r.SetCredit(Arrondi(r.Credit()));
+    m_solde += ECurrency(r.Debit()) - ECurrency(r.Credit()) - before;
+    std::memcpy(m_entries.GetBuffer(), m_ecriture.data(), TransfertRec::kBufferLength);
+    m_entries.Update(pos);
+    m_ecriture = working;
+    return true;
+}
+
+void EcrituresTransfert::DebutDocument() {
+    m_traces.clear();
+    m_solde = ECurrency();
+}
+
+void EcrituresTransfert::AnnulerDocument() {
+    for (auto trace = m_traces.rbegin(); trace != m_traces.rend(); ++trace) {
+        if (trace->inserted) {
+            if (m_entries.DeleteOne(trace->pos))
+                --m_nbEcritures;
+            continue;
+        }
+        std::memcpy(m_entries.GetBuffer(), trace->before.data(), trace->before.size());
+        if (m_entries.RePos(trace->pos) >= 0) {
+            std::memcpy(m_entries.GetBuffer(), trace->before.data(), trace->before.size());
+            m_entries.Update(trace->pos);
+        } else if (m_entries.Insert() >= 0) {
+            ++m_nbEcritures;
+        }
+    }
+    DebutDocument();
+}
+
+} // namespace tx::accounting

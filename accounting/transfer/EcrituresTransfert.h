@@ -1,0 +1,83 @@
+// The working entry of an accounting transfer and its writing into the run's entry table:
+// every builder prepares the entry's header, sets the account, places the amount on its side
+// and writes; writing merges the entry into the one of the same account, date, journal,
+// reference and currency (and sections), so that a document gives one entry per account. The
+// writer also keeps what one document wrote, to check that it balances and to take it back
+// whole when it does not.
+#pragma once
+
+#include "accounting/transfer/TransfertSociete.h"
+#include "core/Currency.h"
+#include "dictionary/rec/Transfert.h"
+#include "tables/company/PieceKey.h"
+
+#include <array>
+#include <vector>
+
+class GDataTable;
+
+namespace tx::accounting {
+
+// What an entry is prepared for.
+enum class NatureEcriture { Achat = 0, Vente = 1, Banque = 2, Valeurs = 5, Caisse = 24 };
+
+class EcrituresTransfert {
+public:
+    static constexpr int kCleCumul = 63;
+
+    EcrituresTransfert(GDataTable& entries, const TransfertSociete& societe, Chaine origine);
+
+    tx::rec::Transfert Rec() { return tx::rec::Transfert(m_ecriture.data()); }
+    const unsigned char* Image() const { return m_ecriture.data(); }
+
+    // Clears the working entry and sets its header: journal by kind (or `journal` when given),
+    // date, currency, today as preparation day, the document's reference and `libelle`.
+    void Preparer(NatureEcriture kind, EDate date, const Chaine& devise, const sPieceKey* piece,
+                  const Chaine& journal, const Chaine& libelle);
+    // Puts `amount` in the debit ('D') or credit ('C') column: a negative amount goes positive
+    // to the other column (unrounded) unless allowed and the company keeps negatives; with
+    // `add`, the amount is added to the column (or taken off, see the body).
+    void PlacerMontant(double amount, char side, bool allowNegative, bool add, bool withRounding,
+                       int pieceKind);
+    // The 63-byte cumulation key of the working entry.
+    std::array<unsigned char, kCleCumul> Cle() const;
+    // The entry of the run with the working entry's key and currency; -1 when none.
+    int32_t Chercher();
+    // Writes or merges the working entry: its position, 0 when the merge cancelled it out,
+    // -1 when the insertion failed.
+    int32_t Ecrire(bool noLookup = false);
+    // Adds `amount` on `side` (with add) to the stored entry at `pos`; false when it cannot be
+    // read.
+    bool Cumuler(int32_t pos, double amount, char side, bool allowNegative, int pieceKind);
+
+    int NbEcritures() const { return m_nbEcritures; }
+    void SetNbEcritures(int n) { m_nbEcritures = n; }
+
+    // One document's writes: started, then its balance (debits less credits), then kept or
+    // taken back.
+    void DebutDocument();
+    ECurrency SoldeDocument() const { return m_solde; }
+    void AnnulerDocument();
+
+private:
+    struct Trace {
+        int32_t pos;
+        bool inserted;
+        std::vector<unsigned char> before; // the record before the write (merge or delete)
+    };
+    int32_t Inserer();
+    void Tracer(int32_t pos, bool inserted);
+
+    GDataTable& m_entries;
+    const TransfertSociete& m_societe;
+    Chaine m_origine;
+    std::array<unsigned char, tx::rec::Transfert::kBufferLength> m_ecriture{};
+    int m_nbEcritures = 0;
+    ECurrency m_solde;
+    std::vector<Trace> m_traces;
+};
+
+// The reference of a document key: its prefix followed by its number.
+Chaine ReferencePiece(const sPieceKey& key);
+
+} // namespace tx::accounting

@@ -1,0 +1,55 @@
+// The accounting transfer's dialog: the period, the kinds of documents to transfer, the
+// format of the file and the options; OK runs the transfer (locks, file, pass, checks, file
+// written, count of the entries, event log).
+#pragma once
+
+#include "accounting/transfer/TransfertRun.h"
+#include "payments/PeriodeSaisie.h"
+#include "platform/ui/Controls.h"
+#include "windows/frames/GDialog.h"
+
+class CTransfertComptaDlg : public GDialog {
+    DECLARE_DYNAMIC(CTransfertComptaDlg)
+public:
+    enum : UINT {
+        IDD = 4147,
+        kVentes = 25251,
+        kAchats = 25521,
+        kPaiementsClients = 25250,
+        kPaiementsFourns = 25252,
+        kTypes = 25341,
+        kAnalytique = 25830,
+        kRetransfert = 25443,
+        kSauvegarderIni = 27320,
+    };
+
+    // `tousFormats`: Ctrl was held as the command was chosen.
+    CTransfertComptaDlg(CWnd* parent, bool tousFormats);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    tx::accounting::ParamTransfert LireParametres() const;
+    int GetTypeTransfert() const;
+    // The file last written by a run.
+    const Chaine& FichierTransfert() const { return m_fichier; }
+
+protected:
+    void MajBoutonOK();
+    void AvertirRetransfert();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool Coche(UINT id) const;
+    // The run; false when it stopped before the pass (locks, file not chosen).
+    bool LancerTransfert(const tx::accounting::ParamTransfert& param);
+    // The checks' message, and on the user's wish the detail written to a file then opened.
+    void SignalerErreurs(const tx::accounting::VerificationTransfert& verification);
+    Chaine ChoisirFichier(int type);
+    void JournaliserEvenement(const tx::accounting::ParamTransfert& param) const;
+
+    bool m_tousFormats;
+    PeriodeSaisie m_periode;
+    CComboBox m_types;
+    Chaine m_fichier;
+};

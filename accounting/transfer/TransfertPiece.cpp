@@ -1,0 +1,347 @@
+// The entries of one invoice.
+#include "accounting/transfer/TransfertPiece.h"
+
+#include "accounting/transfer/TransfertKinds.h"
+#include "core/ResourceText.h"
+#include "documents/CLigne.h"
+#include "documents/CPiece.h"
+#include "resources/StringIds.h"
+#include "tables/base/ArrondiMontant.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CFamille.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CFraisPort.h"
+
+#include <cstring>
+#include <string>
+
+namespace tx::accounting {
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+using tx::montants::Arrondi;
+
+constexpr int kCodesTVA = 10;
+constexpr int kRegimeExport = 2;
+constexpr int kRegimeIntra = 1;
+constexpr size_t kLibellePortOffset = 7;
+constexpr size_t kLibellePortWidth = 33;
+
+Chaine TextePiece(std::string_view text) {
+    return Chaine(std::string(text).c_str());
+}
+
+// The first of the accounts that is not empty.
+Chaine PremierCompte(std::initializer_list<Chaine> accounts) {
+    for (const Chaine& account : accounts)
+        if (!account.IsEmpty())
+            return account;
+    return Chaine();
+}
+
+sPieceKey ClePiece(const CPiece& piece) {
+    sPieceKey key;
+    std::memcpy(&key, piece.GetBuffer(), sizeof key);
+    return key;
+}
+
+} // namespace
+
+void TransfertPiece::Entete(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    const sPieceKey key = ClePiece(piece);
+    Chaine libelle = m_societe.libellePiece;
+    if (m_societe.libellePieceReference)
+        libelle += ReferencePiece(key);
+    if (m_societe.libellePieceNom) {
+        const int n = int(std::strlen(libelle.c_str()));
+        if (m_societe.libellePieceReference)
+            libelle += " ";
+        const int width = std::max(0, 59 - n);
+        libelle += Chaine().Format("%-*.*s", width, width, std::string(r.NomTiers()).c_str());
+    }
+    m_ecritures.Preparer(EstVente(r.TypePiece()) ? NatureEcriture::Vente : NatureEcriture::Achat,
+                         r.DatePiece(), TextePiece(r.CodeDevise()), &key, Chaine(), libelle);
+    m_ecritures.Rec().SetTauxDevise(r.TauxDevise());
+}
+
+bool TransfertPiece::EcritureTiers(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    const bool vente = EstVente(r.TypePiece());
+    Entete(piece);
+    Chaine compte, nom;
+    const std::string code(r.CodeTiers());
+    if (vente) {
+        CClient clients;
+        char key[11] = {};
+        std::strncpy(key, code.c_str(), sizeof key - 1);
+        if (clients.GetEqual(0, key, sizeof key) >= 0) {
+            compte = TextePiece(clients.Rec().CompteComptable());
+            nom = TextePiece(clients.Rec().sCliRaisonSoc());
+        }
+        compte =
+            PremierCompte({compte, m_societe.compteClient, ResourceText(ids::kCompteClientDefaut)});
+    } else {
+        CFourn fournisseurs;
+        char key[11] = {};
+        std::strncpy(key, code.c_str(), sizeof key - 1);
+        if (fournisseurs.GetEqual(0, key, sizeof key) >= 0) {
+            compte = TextePiece(fournisseurs.Rec().CompteComptable());
+            nom = TextePiece(fournisseurs.Rec().sFrnRaisonSoc());
+        }
+        compte = PremierCompte(
+            {compte, m_societe.compteFournisseur, ResourceText(ids::kCompteFournisseurDefaut)});
+    }
+    m_ecritures.Rec().SetCompte(compte.c_str());
+    m_ecritures.Rec().SetLibelleCompte(std::string(nom.c_str()).substr(0, 40));
+    double montant = r.NetTTC();
+    if (vente)
+        montant -= r.AcomptesTVA() + r.AcomptesHT();
+    m_ecritures.PlacerMontant(montant, vente ? 'D' : 'C', true, false, true, r.TypePiece());
+    if (m_ecritures.Ecrire() < 0)
+        return false;
+    if (vente && r.AcomptesHT() != 0.0) {
+        Entete(piece);
+        EcritureCompte(
+            piece,
+            PremierCompte({m_societe.compteAcompte, ResourceText(ids::kCompteAttenteDefaut)}),
+            TextePiece(r.NomTiers()), r.AcomptesHT(), 'D');
+    }
+    return true;
+}
+
+int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
+                                       const Chaine& libelleCompte, double amount, char side) {
+    auto e = m_ecritures.Rec();
+    e.SetCompte(compte.c_str());
+    e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
+    e.SetDebit(0);
+    e.SetCredit(0);
+    e.SetTauxDevise(piece.Rec().TauxDevise());
+    m_ecritures.PlacerMontant(amount, side, true, false, true, piece.Rec().TypePiece());
+    return m_ecritures.Ecrire();
+}
+
+void TransfertPiece::EcrituresCharges(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    const bool vente = EstVente(r.TypePiece());
+    const char produit = vente ? 'C' : 'D';
+    const char charge = vente ? 'D' : 'C';
+    if (r.Escompte() != 0.0 && r.MontantEscompte() != 0.0) {
+        Entete(piece);
+        EcritureCompte(piece,
+                       vente ? PremierCompte({m_societe.compteEscompteVente,
+                                              ResourceText(ids::kCompteRemiseSuppVente)})
+                             : PremierCompte({m_societe.compteEscompteAchat,
+                                              ResourceText(ids::kCompteRemiseSuppAchat)}),
+                       ResourceText(ids::kLibelleEscomptes), r.MontantEscompte(), charge);
+    }
+    const double port = Arrondi(r.MontantPortHT());
+    if (port != 0.0) {
+        Entete(piece);
+        CFraisPort frais;
+        Chaine compte, libelle;
+        char key[7] = {};
+        std::strncpy(key, std::string(r.CodeFraisPort()).c_str(), sizeof key - 1);
+        if (frais.GetEqual(0, key, sizeof key) >= 0) {
+            const tx::rec::FraisPort f = frais.Rec();
+            // One purchase (A) and sales (B) pair per trade regime; regime 3 takes regime 2's.
+            const std::string_view comptes[3][2] = {{f.Compte1A(), f.Compte1B()},
+                                                    {f.Compte2A(), f.Compte2B()},
+                                                    {f.Compte3A(), f.Compte3B()}};
+            const size_t regime = std::min<size_t>(r.RegimeTVA(), 2);
+            compte = TextePiece(comptes[regime][vente ? 1 : 0]);
+            // The label is the record's text after its code.
+            const char* text =
+                reinterpret_cast<const char*>(frais.GetBuffer()) + kLibellePortOffset;
+            libelle = TextePiece(std::string_view(text, strnlen(text, kLibellePortWidth)));
+        }
+        compte = vente ? PremierCompte({compte, m_societe.comptePortVente,
+                                        ResourceText(ids::kComptePortVente)})
+                       : PremierCompte({compte, m_societe.comptePortAchat,
+                                        ResourceText(ids::kComptePortAchat)});
+        EcritureCompte(piece, compte, libelle, port, produit);
+        if (r.TVAPort() != 0.0) {
+            const int code = std::min<int>(r.CodeTVAPort(), kCodesTVA - 1);
+            EcritureCompte(piece,
+                           vente ? PremierCompte({m_societe.tvaVente[size_t(code)],
+                                                  ResourceText(ids::kCompteTVAVente)})
+                                 : PremierCompte({m_societe.tvaAchat[size_t(code)],
+                                                  ResourceText(ids::kCompteTVAAchat)}),
+                           Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVAPort()), r.TVAPort(),
+                           produit);
+            m_totalTaxes += Arrondi(r.TVAPort());
+        }
+    }
+    if (r.MontantDiversTTC() != 0.0) {
+        Entete(piece);
+        EcritureCompte(
+            piece,
+            vente
+                ? PremierCompte({m_societe.compteFraisVente, ResourceText(ids::kCompteFraisVente)})
+                : PremierCompte({m_societe.compteFraisAchat, ResourceText(ids::kCompteFraisAchat)}),
+            ResourceText(ids::kLibelleFraisAnnexes), r.MontantDiversTTC(), produit);
+    }
+    if (r.DEEEHorsNet() == 0 && r.TotalDEEE() != 0.0) {
+        Entete(piece);
+        EcritureCompte(piece, ResourceText(vente ? ids::kCompteDEEEVente : ids::kCompteDEEEAchat),
+                       Chaine(), r.TotalDEEE(), produit);
+    }
+    if (r.EcoMobilierHorsNet() == 0 && r.TotalEcoMobilier() != 0.0) {
+        Entete(piece);
+        EcritureCompte(
+            piece,
+            ResourceText(vente ? ids::kCompteEcoMobilierVente : ids::kCompteEcoMobilierAchat),
+            Chaine(), r.TotalEcoMobilier(), produit);
+    }
+}
+
+int32_t TransfertPiece::EcritureLigne(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    const tx::rec::Ligne l = piece.Lignes()->Rec();
+    const bool vente = EstVente(r.TypePiece());
+    double montant = l.MontantNetHT();
+    // The document's discounts are taken off each line: they have no entry of their own.
+    const double remise = Arrondi(montant * r.Remise1() / 100.0);
+    const double remiseSupp = Arrondi((montant - remise) * r.Remise2() / 100.0);
+    montant = Arrondi(montant - remise - remiseSupp);
+    m_sommeLignes += montant;
+    Entete(piece);
+    const int codeTVA = std::min<int>(l.CodeTVA(), kCodesTVA - 1);
+    const int regime = r.RegimeTVA();
+    const bool intra = regime == kRegimeIntra && r.TotalTVA() == 0.0;
+    // The account of the item's regime: by VAT code at home, the export and intra-EU ones.
+    auto compteDe = [&](auto rec) {
+        if (regime == kRegimeExport)
+            return TextePiece(rec.Texte(vente ? 1 : 0));
+        if (intra)
+            return TextePiece(rec.Texte(vente ? 3 : 2));
+        return TextePiece(vente ? rec.TexteB(codeTVA) : rec.TexteA(codeTVA));
+    };
+    Chaine compte, libelleCompte;
+    CArticle articles;
+    char key[17] = {};
+    std::strncpy(key, std::string(l.CodeArticle()).c_str(), sizeof key - 1);
+    if (articles.GetEqual(0, key, sizeof key) >= 0) {
+        const tx::rec::Article a = articles.Rec();
+        compte = compteDe(a);
+        CFamille familles;
+        char fam[9] = {};
+        std::strncpy(fam, std::string(a.CodeFam()).c_str(), sizeof fam - 1);
+        if (fam[0] != 0 && familles.GetEqual(0, fam, sizeof fam) >= 0) {
+            if (compte.IsEmpty())
+                compte = compteDe(familles.Rec());
+            libelleCompte = TextePiece(familles.Rec().LibFam());
+        }
+        if (!a.Designation().empty())
+            libelleCompte = TextePiece(a.Designation());
+    }
+    const size_t regimeIndex = regime == kRegimeExport ? 1 : intra ? 2 : 0;
+    compte = PremierCompte(
+        {compte, vente ? m_societe.compteVente[regimeIndex] : m_societe.compteAchat[regimeIndex],
+         ResourceText(vente ? ids::kCompteVenteDefaut : ids::kCompteAchatDefaut)});
+    auto e = m_ecritures.Rec();
+    e.SetCompte(compte.c_str());
+    e.SetLibelleCompte(std::string(libelleCompte.c_str()).substr(0, 40));
+    e.SetQuantite(l.Quantite());
+    e.SetTauxDevise(r.TauxDevise());
+    e.SetPosLigne(piece.Lignes()->GetCurrent());
+    m_ecritures.PlacerMontant(montant, vente ? 'C' : 'D', true, false, true, r.TypePiece());
+    return m_ecritures.Ecrire();
+}
+
+void TransfertPiece::EcrituresTaxes(CPiece& piece) {
+    const tx::rec::Piece r = piece.Rec();
+    const bool vente = EstVente(r.TypePiece());
+    const char side = vente ? 'C' : 'D';
+    std::array<int32_t, kCodesTVA> positions;
+    positions.fill(-1);
+    for (int i = 1; i < kCodesTVA; ++i) {
+        const size_t code = size_t(i);
+        if (r.MontantTVA(i) != 0.0 && r.TVANonFacturee(i) == 0) {
+            Entete(piece);
+            const int32_t pos = EcritureCompte(
+                piece,
+                vente
+                    ? PremierCompte({m_societe.tvaVente[code], ResourceText(ids::kCompteTVAVente)})
+                    : PremierCompte({m_societe.tvaAchat[code], ResourceText(ids::kCompteTVAAchat)}),
+                Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), r.MontantTVA(i), side);
+            m_totalTaxes += Arrondi(r.MontantTVA(i));
+            if (pos > 0)
+                m_derniereTaxe = positions[code] = pos;
+        }
+        if (r.MontantTPF(i) != 0.0) {
+            Entete(piece);
+            const int32_t pos = EcritureCompte(
+                piece,
+                vente
+                    ? PremierCompte({m_societe.tpfVente[code], ResourceText(ids::kCompteTPFVente)})
+                    : PremierCompte({m_societe.tpfAchat[code], ResourceText(ids::kCompteTPFAchat)}),
+                Chaine().FormatRes(ids::kLibelleTPF, r.TauxTPF(i)), r.MontantTPF(i), side);
+            m_totalTaxes += Arrondi(r.MontantTPF(i));
+            if (pos > 0)
+                m_derniereTaxe = pos;
+        }
+    }
+    // The VAT already declared on the down payments is taken back from the VAT of its code.
+    for (int k = 0; k < kCodesTVA; ++k) {
+        const double acompte = r.AcomptesTVAParCode(k);
+        if (vente && acompte != 0.0 && positions[size_t(k)] > 0)
+            m_ecritures.Cumuler(positions[size_t(k)], -acompte, 'D', true, r.TypePiece());
+    }
+}
+
+bool TransfertPiece::Transferer(CPiece& piece) {
+    m_sommeLignes = m_totalTaxes = 0;
+    m_derniereTaxe = m_derniereLigne = -1;
+    m_ecritures.DebutDocument();
+    const tx::rec::Piece r = piece.Rec();
+    const int kind = r.TypePiece();
+    const bool vente = EstVente(kind);
+    if (!EcritureTiers(piece)) {
+        m_ecritures.AnnulerDocument();
+        return false;
+    }
+    EcrituresCharges(piece);
+    m_sommeLignes = 0;
+    const int32_t piecePos = piece.GetCurrent();
+    piece.SetKeyRangeLignes(true);
+    CLigne& lignes = *piece.Lignes();
+    bool uneEcriture = true;
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        if (lignes.Rec().CodeArticle().empty())
+            continue;
+        const int32_t g = EcritureLigne(piece);
+        if (g <= 0)
+            continue;
+        if (uneEcriture && m_derniereLigne > 0)
+            uneEcriture = g == m_derniereLigne;
+        m_derniereLigne = g;
+    }
+    piece.RePos(piecePos);
+    // All lines in one entry: that entry takes the rounding of the lines against the net total.
+    if (uneEcriture && m_derniereLigne > 0) {
+        const double ecart = Arrondi(r.NetCommercialHT() - m_sommeLignes);
+        if (ecart != 0.0)
+            m_ecritures.Cumuler(m_derniereLigne, ecart, vente ? 'D' : 'C', true, kind);
+    }
+    EcrituresTaxes(piece);
+    // What is left between the party and everything else: the last tax entry takes it, else
+    // the last line entry.
+    const int32_t k = m_derniereTaxe > 0 ? m_derniereTaxe : m_derniereLigne;
+    const ECurrency solde = m_ecritures.SoldeDocument();
+    if (solde != ECurrency() && k > 0) {
+        const double b = vente ? solde.ToDouble() : -solde.ToDouble();
+        m_ecritures.Cumuler(k, b, vente ? 'D' : 'C', true, kind);
+    }
+    if (m_ecritures.SoldeDocument() != ECurrency()) {
+        m_ecritures.AnnulerDocument();
+        return false;
+    }
+    return true;
+}
+
+} // namespace tx::accounting

@@ -1,0 +1,42 @@
+// The entries of one sales or purchase invoice: the party entry (and the down-payment entry),
+// the charges (early-payment discount, shipping costs and their VAT, ancillary costs, DEEE and
+// eco-furniture contributions), one entry per line merged by account, the tax entries, then
+// the balancing: the rounding difference goes onto the last tax entry (or the last line entry)
+// so that the document's debits equal its credits. A document that cannot balance is taken
+// back whole.
+#pragma once
+
+#include "accounting/transfer/EcrituresTransfert.h"
+
+class CPiece;
+
+namespace tx::accounting {
+
+class TransfertPiece {
+public:
+    TransfertPiece(EcrituresTransfert& ecritures, const TransfertSociete& societe)
+        : m_ecritures(ecritures), m_societe(societe) {}
+
+    // Writes the entries of the current document of `piece`; false (nothing written) when the
+    // party entry cannot be written or the document does not balance.
+    bool Transferer(CPiece& piece);
+
+private:
+    void Entete(CPiece& piece);
+    bool EcritureTiers(CPiece& piece);
+    void EcrituresCharges(CPiece& piece);
+    int32_t EcritureLigne(CPiece& piece);
+    void EcrituresTaxes(CPiece& piece);
+    // Account, label and amount of a charge entry on the header prepared for the document.
+    int32_t EcritureCompte(CPiece& piece, const Chaine& compte, const Chaine& libelleCompte,
+                           double amount, char side);
+
+    EcrituresTransfert& m_ecritures;
+    const TransfertSociete& m_societe;
+    double m_sommeLignes = 0;
+    double m_totalTaxes = 0;
+    int32_t m_derniereTaxe = -1;
+    int32_t m_derniereLigne = -1;
+};
+
+} // namespace tx::accounting

@@ -1,0 +1,233 @@
+// The transfer pass, its commit and its file.
+#include "accounting/transfer/TransfertRun.h"
+
+#include "accounting/export/ExportCompta.h"
+#include "accounting/transfer/EcrituresTransfert.h"
+#include "accounting/transfer/TransfertKinds.h"
+#include "accounting/transfer/TransfertPaiement.h"
+#include "accounting/transfer/TransfertPiece.h"
+#include "accounting/transfer/TransfertServices.h"
+#include "dictionary/rec/Transfert.h"
+#include "documents/CPiece.h"
+#include "dossier/AppContext.h"
+#include "tables/accounting/CCopiesTransfert.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/base/Transaction.h"
+#include "tables/payments/CPaiement.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace tx::accounting {
+
+namespace {
+
+constexpr uint8_t kEtatComptabilise = 2;
+// The export formats of the transfer types 0 to 12 (type 2 writes no file).
+constexpr int kFormatsParType[] = {7, 6, -1, 0, 1, 2, 3, 4, 5, 9, 10, 8, 11};
+constexpr int kFormatTexteParDefaut = 7;
+
+void CopierTexte(char* target, size_t width, std::string_view text) {
+    std::memset(target, 0, width);
+    std::memcpy(target, text.data(), std::min(text.size(), width - 1));
+}
+
+sEcritureExport VersExport(const tx::rec::Transfert& r) {
+    sEcritureExport e{};
+    CopierTexte(e.Journal, sizeof e.Journal, r.Journal());
+    e.Date = r.DateEcriture();
+    CopierTexte(e.Compte, sizeof e.Compte, r.Compte());
+    CopierTexte(e.Reference, sizeof e.Reference, r.Reference());
+    CopierTexte(e.Libelle, sizeof e.Libelle, r.Libelle());
+    e.Debit = r.Debit();
+    e.Credit = r.Credit();
+    CopierTexte(e.LibelleCompte, sizeof e.LibelleCompte, r.LibelleCompte());
+    CopierTexte(e.Devise, sizeof e.Devise, r.Devise());
+    e.Quantite = r.Quantite();
+    e.Quantite2 = r.Quantite2();
+    e.DecimalesMontant = uint8_t(AppContext::Get().precisions.montant);
+    e.DecimalesQuantite = uint8_t(AppContext::Get().precisions.quantite);
+    return e;
+}
+
+} // namespace
+
+void ParamTransfert::ExercicesDepuisPeriode() {
+    debutExercice = EDate(1, 1, dateDebut.year);
+    finExercice = EDate(31, 12, dateFin.year);
+}
+
+int FormatExport(int type) {
+    if (type >= 0 && type < int(std::size(kFormatsParType)) && kFormatsParType[type] >= 0)
+        return kFormatsParType[type];
+    return kFormatTexteParDefaut;
+}
+
+TransfertRun::TransfertRun() : m_ecritures(std::make_unique<CTransfertCreateTemp>()) {}
+
+TransfertRun::~TransfertRun() = default;
+
+void TransfertRun::TransfererCote(int kind, const ParamTransfert& param, bool marquer,
+                                  std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer) {
+    const TransfertSociete societe = TransfertSociete::Lire();
+    EcrituresTransfert ecritures(*m_ecritures, societe, GetTransfertServices().origine);
+    ecritures.SetNbEcritures(m_nbEcritures);
+    TransfertPiece builder(ecritures, societe);
+    CPiece pieces;
+    unsigned char low[5], high[5];
+    low[0] = high[0] = uint8_t(kind);
+    param.dateDebut.ToBytes(low + 1);
+    param.dateFin.ToBytes(high + 1);
+    pieces.SetCurKey(1);
+    pieces.SetKeyRange(1, low, int(sizeof low), high, int(sizeof high));
+    for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
+        tx::rec::Piece r = pieces.Rec();
+        const bool dejaTransferee = r.EtatTransfert() == kEtatComptabilise;
+        if (dejaTransferee && !param.retransfert)
+            continue;
+        // A document without currency is in the dossier's.
+        if (r.CodeDevise().empty())
+            r.SetCodeDevise(societe.devise.c_str());
+        if (!builder.Transferer(pieces)) {
+            exclues.push_back(pos);
+            continue;
+        }
+        if (marquer && !dejaTransferee)
+            aMarquer.push_back(pos);
+    }
+    m_nbEcritures = ecritures.NbEcritures();
+}
+
+void TransfertRun::TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
+                                       std::vector<int32_t>& exclus,
+                                       std::vector<int32_t>& aMarquer) {
+    const TransfertSociete societe = TransfertSociete::Lire();
+    EcrituresTransfert ecritures(*m_ecritures, societe, GetTransfertServices().origine);
+    ecritures.SetNbEcritures(m_nbEcritures);
+    TransfertPaiement builder(ecritures, societe);
+    CPaiement payments;
+    for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext()) {
+        const tx::rec::Paiement p = payments.Rec();
+        const bool dejaTransfere = p.Comptabilise() != 0;
+        if (p.Cote() != side || (dejaTransfere && !param.retransfert) ||
+            !TransfertPaiement::Pris(payments, param.dateDebut, param.dateFin))
+            continue;
+        if (!builder.Transferer(payments)) {
+            exclus.push_back(pos);
+            continue;
+        }
+        if (marquer && !dejaTransfere)
+            aMarquer.push_back(pos);
+    }
+    m_nbEcritures = ecritures.NbEcritures();
+}
+
+bool TransfertRun::AExclus() const {
+    return !m_ventesExclues.empty() || !m_achatsExclus.empty() ||
+           !m_paiementsClientsExclus.empty() || !m_paiementsFournsExclus.empty();
+}
+
+bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
+    m_echec = false;
+    m_nbEcritures = 0;
+    m_ventesExclues.clear();
+    m_achatsExclus.clear();
+    m_paiementsClientsExclus.clear();
+    m_paiementsFournsExclus.clear();
+    m_ecritures->DeleteLoop();
+    std::vector<int32_t> aMarquer, paiementsAMarquer;
+    if (param.ventes)
+        TransfererCote(kFactureVente, param, marquer, m_ventesExclues, aMarquer);
+    if (param.achats)
+        TransfererCote(kFactureAchat, param, marquer, m_achatsExclus, aMarquer);
+    if (param.paiementsClients)
+        TransfererPaiements(kCoteClient, param, marquer, m_paiementsClientsExclus,
+                            paiementsAMarquer);
+    if (param.paiementsFourns)
+        TransfererPaiements(kCoteFournisseur, param, marquer, m_paiementsFournsExclus,
+                            paiementsAMarquer);
+    m_verification = VerifierComptesJournaux(*m_ecritures);
+    if (!m_verification.Valide()) {
+        // A failed run keeps nothing: no entry, nothing marked, no document left out.
+        m_echec = true;
+        m_ventesExclues.clear();
+        m_achatsExclus.clear();
+        m_paiementsClientsExclus.clear();
+        m_paiementsFournsExclus.clear();
+        m_ecritures->DeleteLoop();
+        m_nbEcritures = 0;
+        return false;
+    }
+    if (marquer && m_nbEcritures > 0 && !Enregistrer(param, aMarquer, paiementsAMarquer)) {
+        m_echec = true;
+        return false;
+    }
+    return m_nbEcritures > 0 && m_ecritures->GetNbDatas(true) > 0;
+}
+
+bool TransfertRun::Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
+                               const std::vector<int32_t>& paiementsAMarquer) {
+    sParamTransfert settings;
+    param.dateDebut.ToBytes(&settings.parametre1);
+    param.dateFin.ToBytes(&settings.parametre2);
+    settings.options[0] = param.ventes;
+    settings.options[1] = param.achats;
+    settings.options[2] = param.paiementsClients;
+    settings.options[3] = param.paiementsFourns;
+    settings.parametre3 = param.typeTransfert;
+    settings.options2[0] = param.analytique;
+    settings.options2[1] = param.retransfert;
+    CHistoTransfertsCompta histo(settings);
+    CEcrituresCompta copies;
+    CPiece pieces;
+    CPaiement payments;
+    // The history, its entries and the marks go in together or not at all.
+    return EnUneTransaction(histo, [&] {
+        if (histo.AddTransfert(settings) < 0)
+            return false;
+        m_ecritures->SetCurKey(0);
+        for (int32_t pos = m_ecritures->GetFirst(); pos >= 0; pos = m_ecritures->GetNext())
+            if (copies.AjouteEcriture(m_ecritures->GetBuffer() + sizeof(int32_t), histo) < 0)
+                return false;
+        for (const int32_t pos : aMarquer) {
+            if (pieces.RePos(pos, true) < 0)
+                return false;
+            pieces.Rec().SetEtatTransfert(kEtatComptabilise);
+            if (pieces.GDataTable::Update(pos) < 0)
+                return false;
+        }
+        for (const int32_t pos : paiementsAMarquer) {
+            if (payments.RePos(pos, true) < 0)
+                return false;
+            payments.Rec().SetComptabilise(1);
+            if (payments.GDataTable::Update(pos) < 0)
+                return false;
+        }
+        return true;
+    });
+}
+
+bool TransfertRun::Exporter(const Chaine& path, int type, const ParamTransfert& param) {
+    // Written under a temporary name: a file that was not finished never takes the name.
+    const Chaine temporary = path + ".tmp";
+    bool written = false;
+    {
+        std::unique_ptr<CExportComptaExpert> writer = CreateExportCompta(
+            FormatExport(type), temporary, param.debutExercice, param.finExercice);
+        if (writer != nullptr) {
+            m_ecritures->SetCurKey(0);
+            for (int32_t pos = m_ecritures->GetFirst(); pos >= 0; pos = m_ecritures->GetNext())
+                writer->WriteEcriture(VersExport(tx::rec::Transfert(m_ecritures->GetBuffer())));
+            writer->WriteFin();
+            written = writer->IsOpen();
+        }
+    }
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tx::accounting

@@ -1,0 +1,76 @@
+// One accounting transfer over a period: the sales and purchase invoices of the period turned
+// into entries in the run's working table, the accounts and journals checked, then either the
+// run commits (documents marked transferred, the run recorded in the transfer history with its
+// entries) or, when the checks fail, its entries are dropped and nothing is marked. The file is
+// written from the working table afterwards, to a temporary name renamed when complete.
+#pragma once
+
+#include "accounting/transfer/VerificationTransfert.h"
+#include "core/Chaine.h"
+#include "platform/engine/EDate.h"
+#include "tables/accounting/ComptaTables.h"
+
+#include <memory>
+#include <vector>
+
+namespace tx::accounting {
+
+// What a run transfers.
+struct ParamTransfert {
+    EDate debutExercice, finExercice, dateDebut, dateFin;
+    bool ventes = false, achats = false, paiementsClients = false, paiementsFourns = false;
+    int32_t typeTransfert = 0;
+    bool analytique = false, retransfert = false;
+
+    // The financial years around the period: 1 January of the start's year, 31 December of the
+    // end's year.
+    void ExercicesDepuisPeriode();
+};
+
+class TransfertRun {
+public:
+    TransfertRun();
+    ~TransfertRun();
+
+    // The pass over the period: false when it failed (the checks refused an account or a
+    // journal) or wrote no entry. With `marquer`, what was transferred is marked and the run is
+    // recorded in the history.
+    bool TransfererPieces(const ParamTransfert& param, bool marquer);
+
+    GDataTable& Ecritures() { return *m_ecritures; }
+    int NbEcritures() const { return m_nbEcritures; }
+    bool Echec() const { return m_echec; }
+    const VerificationTransfert& Verification() const { return m_verification; }
+    // The documents of the period left out (they could not balance), by side.
+    const std::vector<int32_t>& VentesExclues() const { return m_ventesExclues; }
+    const std::vector<int32_t>& AchatsExclus() const { return m_achatsExclus; }
+    // The payments left out (they could not balance): customers', suppliers'.
+    const std::vector<int32_t>& PaiementsClientsExclus() const { return m_paiementsClientsExclus; }
+    const std::vector<int32_t>& PaiementsFournsExclus() const { return m_paiementsFournsExclus; }
+    // Whether the run left anything out.
+    bool AExclus() const;
+
+    // Writes the entries in the file of transfer type `type` at `path`; false (the file left as
+    // it was) when the format cannot be written.
+    bool Exporter(const Chaine& path, int type, const ParamTransfert& param);
+
+private:
+    void TransfererCote(int kind, const ParamTransfert& param, bool marquer,
+                        std::vector<int32_t>& exclues, std::vector<int32_t>& aMarquer);
+    void TransfererPaiements(uint8_t side, const ParamTransfert& param, bool marquer,
+                             std::vector<int32_t>& exclus, std::vector<int32_t>& aMarquer);
+    bool Enregistrer(const ParamTransfert& param, const std::vector<int32_t>& aMarquer,
+                     const std::vector<int32_t>& paiementsAMarquer);
+
+    std::unique_ptr<CTransfertCreateTemp> m_ecritures;
+    int m_nbEcritures = 0;
+    bool m_echec = false;
+    VerificationTransfert m_verification;
+    std::vector<int32_t> m_ventesExclues, m_achatsExclus;
+    std::vector<int32_t> m_paiementsClientsExclus, m_paiementsFournsExclus;
+};
+
+// The export format number of a transfer type.
+int FormatExport(int type);
+
+} // namespace tx::accounting

@@ -1,0 +1,27 @@
+// What the accounting transfer asks of the program: the checks of account numbers and journal
+// codes, the lock files of the open dossier, the program's short name written as the entries'
+// origin. The program installs them at start; without them nothing is valid and nothing locks.
+#pragma once
+
+#include "core/Chaine.h"
+#include "documents/MarkerFile.h"
+
+#include <functional>
+#include <memory>
+
+namespace tx::accounting {
+
+struct TransfertServices {
+    // The message an account number or a journal code gets; empty when valid.
+    std::function<Chaine(const Chaine& compte)> compteProbleme;
+    std::function<Chaine(const Chaine& journal)> journalProbleme;
+    // The lock of document kind `kind` (or, for kind 0, of string `stringId`); null when it is
+    // held elsewhere.
+    std::function<std::unique_ptr<MarkerFile>(int kind, uint32_t stringId)> verrou;
+    Chaine origine;
+};
+
+void SetTransfertServices(TransfertServices services);
+const TransfertServices& GetTransfertServices();
+
+} // namespace tx::accounting

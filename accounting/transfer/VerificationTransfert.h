@@ -1,0 +1,22 @@
+// The checks of the accounts and journals of a transfer's entries, before anything leaves:
+// each account and each journal is checked once (letter case aside); the problems make the
+// message the user sees and the detail of the error file, entry by entry.
+#pragma once
+
+#include "core/Chaine.h"
+
+class GDataTable;
+
+namespace tx::accounting {
+
+struct VerificationTransfert {
+    // The message (empty when every account and journal is valid) and the detail for the
+    // error file.
+    Chaine message;
+    Chaine detail;
+    bool Valide() const { return message.IsEmpty(); }
+};
+
+VerificationTransfert VerifierComptesJournaux(GDataTable& entries);
+
+} // namespace tx::accounting

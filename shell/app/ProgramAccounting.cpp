@@ -1,0 +1,55 @@
+// The accounting transfer on the application.
+#include "shell/app/ProgramAccounting.h"
+
+#include "accounting/ProgramAccounting.h"
+#include "accounting/export/ExportLignes.h"
+#include "accounting/transfer/TransfertServices.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
+#include "shell/Version.h"
+#include "shell/app/AccountingCodes.h"
+#include "shell/app/TarlenApp.h"
+
+#include <filesystem>
+
+namespace tx::shell {
+
+namespace {
+
+// What the transfer's text file names: the program, its version and the open dossier.
+void SetAccountingExportIdentity(CTarlenApp& app) {
+    tx::accounting::ExportIdentity identity;
+    identity.shortName = tx::core::ResourceText(tx::res::ids::kProductName);
+    identity.title = app.GetTitreApplication();
+    identity.version = kVersion;
+    identity.dossier =
+        Chaine(std::filesystem::path(app.GetDossierPath().c_str()).stem().string().c_str());
+    tx::accounting::SetExportIdentity(identity);
+}
+
+} // namespace
+
+void InstallProgramAccounting(CTarlenApp&) {
+    tx::accounting::TransfertServices services;
+    services.compteProbleme = [](const Chaine& account) {
+        return AccountNumberProblem(account, true, false, Chaine());
+    };
+    services.journalProbleme = [](const Chaine& journal) {
+        return JournalCodeProblem(journal, true);
+    };
+    services.verrou = [](int kind, uint32_t stringId) -> std::unique_ptr<MarkerFile> {
+        CTarlenApp* app = TarlenApp();
+        return app ? app->OpenLockFile(kind, stringId) : nullptr;
+    };
+    services.origine = tx::core::ResourceText(tx::res::ids::kProductName);
+    tx::accounting::SetTransfertServices(std::move(services));
+    CTarlenApp::SetAccountingCommands([](unsigned id) {
+        CTarlenApp* app = TarlenApp();
+        if (app == nullptr)
+            return false;
+        SetAccountingExportIdentity(*app);
+        return tx::accounting::RunAccountingCommand(id, app->GetMainWnd());
+    });
+}
+
+} // namespace tx::shell

@@ -1,0 +1,381 @@
+// The accounting transfer through the program's start: invoices written as the program writes
+// them, the transfer run by the menu command through its dialog, and the file, the marks and the
+// history it leaves.
+#include "accounting/transfer/PieceNonTransferes.h"
+#include "accounting/transfer/TransfertComptaDlg.h"
+#include "core/Cp1252.h"
+#include "dictionary/rec/Piece.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramAccounting.h"
+#include "shell/frame/MainFrame.h"
+#include "tables/accounting/CCopiesTransfert.h"
+#include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/company/CSociete.h"
+#include "tables/parties/CClient.h"
+#include "tables/payments/CBanque.h"
+#include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
+#include "windows/controls/DateEdits.h"
+
+#include <QApplication>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace tx::test {
+namespace {
+
+constexpr unsigned kTransfertCommand = 5755;
+
+// One entry line of the text file, as written.
+struct TransferLine {
+    std::string date, journal, account, label, reference, sense, currency;
+    int64_t cents = 0;
+};
+
+class AccountingTransferTest : public DocumentPrintTest {
+protected:
+    void BeforeStart() override { tx::shell::InstallProgramAccounting(*m_app); }
+    void TearDown() override {
+        CTarlenApp::SetAccountingCommands(nullptr);
+        DocumentPrintTest::TearDown();
+    }
+
+    // The user runs the transfer of the period on `sides` (the check boxes) into the file
+    // `file`; the dialog's and the file chooser's answers are scripted.
+    std::string RunTransfer(std::vector<UINT> sides, const char* start = "01/02/2026",
+                            const char* end = "28/02/2026",
+                            std::function<int(CWnd&)> leftOut = nullptr) {
+        const std::string file = (m_folder / "transfert.txt").string();
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CTransfertComptaDlg::IDD, [&](CWnd& dialog) {
+            QApplication::processEvents();
+            for (const auto& [id, text] : {std::pair{25265u, start}, std::pair{25267u, end}}) {
+                auto* edit = dynamic_cast<CDateEdit*>(dialog.GetDlgItem(int(id)));
+                EXPECT_NE(edit, nullptr);
+                edit->SetWindowText(text);
+                edit->ValidateOnLeave(nullptr);
+            }
+            for (const UINT side : sides) {
+                CWnd* box = dialog.GetDlgItem(int(side));
+                box->SendMessage(BM_SETCHECK, 1);
+                dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(side), WORD(BN_CLICKED)), LPARAM(box));
+            }
+            EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+            return IDOK;
+        });
+        script.ExpectDialog(CFileDialog::kTemplateId, [&file](CWnd& w) {
+            dynamic_cast<CFileDialog&>(w).SetPathName(file);
+            return IDOK;
+        });
+        if (leftOut)
+            script.ExpectDialog(CPieceNonTransferes::kTitre, leftOut);
+        m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(script.Verify(), "");
+        return file;
+    }
+
+    static std::vector<std::string> FileLines(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> lines;
+        const std::string all = text.str();
+        for (size_t at = 0, next; at < all.size(); at = next + 2) {
+            next = all.find("\r\n", at);
+            if (next == std::string::npos)
+                break;
+            lines.push_back(all.substr(at, next - at));
+        }
+        return lines;
+    }
+
+    // The entry lines of the file (after its two information lines).
+    static std::vector<TransferLine> Entries(const std::string& file) {
+        std::vector<TransferLine> entries;
+        const std::vector<std::string> lines = FileLines(file);
+        for (size_t i = 2; i < lines.size(); ++i) {
+            std::vector<std::string> fields;
+            std::string field;
+            bool quoted = false;
+            for (const char c : lines[i]) {
+                if (c == '"')
+                    quoted = !quoted;
+                else if (c == ',' && !quoted) {
+                    fields.push_back(field);
+                    field.clear();
+                } else
+                    field += c;
+            }
+            fields.push_back(field);
+            EXPECT_EQ(fields.size(), 11u) << lines[i];
+            if (fields.size() != 11)
+                continue;
+            TransferLine e{fields[1], fields[2], fields[3], fields[5],
+                           fields[6], fields[8], fields[10]};
+            e.cents = std::llround(std::stod(fields[7]) * 100);
+            entries.push_back(e);
+        }
+        return entries;
+    }
+
+    // A customer payment of `amount` by `method`, in remittance RB3 of 6 February when
+    // `remitted`; its position.
+    static int32_t Payment(int32_t number, const char* method, double amount, bool remitted) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement p = payments.Rec();
+        p.SetCote(0);
+        p.SetCodeTiers("CLI0042");
+        p.SetNumPaiement(number);
+        p.SetCodeModeRegl(method);
+        p.SetDatePaiement(EDate(5, 2, 2026));
+        p.SetLibelle("Cheque");
+        p.SetMontant(amount);
+        p.SetMontantDevise(amount);
+        p.SetCodeDevise("EUR");
+        p.SetCodeDeviseRef("EUR");
+        if (remitted) {
+            p.SetRemisEnBanque(1);
+            p.SetDate2(EDate(6, 2, 2026));
+            p.SetPrefixePaiement("RB");
+            p.SetNumeroPaiement(3);
+            p.SetCodeBanqueRemise("BNP");
+        }
+        return payments.GDataTable::Insert();
+    }
+    static uint8_t PaymentState(int32_t pos) {
+        CPaiement payments;
+        return payments.RePos(pos) >= 0 ? payments.Rec().Comptabilise() : 255;
+    }
+    static uint8_t AccountingState(const sPieceKey& key) {
+        CPiece pieces;
+        return pieces.GetEqualPiece(key) >= 0 ? pieces.Rec().EtatTransfert() : 255;
+    }
+    static double NetTTC(const sPieceKey& key) {
+        CPiece pieces;
+        return pieces.GetEqualPiece(key) >= 0 ? pieces.Rec().NetTTC() : 0;
+    }
+    // Debits less credits of each document reference, in cents.
+    static std::map<std::string, int64_t> Balances(const std::vector<TransferLine>& entries) {
+        std::map<std::string, int64_t> balances;
+        for (const TransferLine& e : entries)
+            balances[e.reference] += e.sense == "D" ? e.cents : -e.cents;
+        return balances;
+    }
+};
+
+// Two invoices with two VAT rates and a supplier invoice: one entry per account and
+// document, every document balanced to the cent, the customer's account carrying each
+// invoice's total; the documents marked transferred and the run kept in the history.
+TEST_F(AccountingTransferTest, TheMenuCommandTransfersThePeriodsInvoicesBalanced) {
+    // The reduced rate has a VAT account of its own: its VAT gets an entry of its own.
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetCompteTva2B("445755");
+    ASSERT_GE(company.GDataTable::Update(), 0);
+    const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 3, 10.335, 1},
+                                        {"ECR8", "Ecrous", 7, 1.19, 1},
+                                        {"LIV", "Livre", 2, 12.5, 2}});
+    const sPieceKey second = Invoice(2, {{"VIS12", "Vis", 1, 99.99, 1}});
+    m_date = EDate(10, 2, 2026);
+    const sPieceKey purchase =
+        Document(tx::documents::kFactureFournisseur, "AC", 7, {{"VIS12", "Vis", 10, 4.125, 1}});
+    m_date = EDate(3, 3, 2026);
+    const sPieceKey later = Invoice(3, {{"VIS12", "Vis", 1, 5, 1}});
+
+    const std::string file =
+        RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats});
+
+    const std::vector<std::string> lines = FileLines(file);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "###QVXTarlenix");
+    EXPECT_EQ(lines[1].rfind("###QVXINFOS:soft=", 0), 0u) << lines[1];
+    const std::vector<TransferLine> entries = Entries(file);
+    // Party, sales account and one VAT per account for the first invoice; party, sales and VAT
+    // for the second; supplier, purchases and VAT for the purchase.
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    EXPECT_EQ(entries.size(), 10u) << text;
+    const std::map<std::string, int64_t> balances = Balances(entries);
+    EXPECT_EQ(balances.size(), 3u);
+    for (const auto& [reference, balance] : balances)
+        EXPECT_EQ(balance, 0) << reference;
+    std::map<std::string, int64_t> party;
+    for (const TransferLine& e : entries)
+        if (e.account == "41" || e.account == "40")
+            party[e.reference] += e.cents;
+    EXPECT_EQ(party["FC1"], std::llround(NetTTC(first) * 100));
+    EXPECT_EQ(party["FC2"], std::llround(NetTTC(second) * 100));
+    EXPECT_EQ(party["AC7"], std::llround(NetTTC(purchase) * 100));
+    for (const TransferLine& e : entries) {
+        EXPECT_EQ(e.journal, e.reference == "AC7" ? "AC" : "VE");
+        if (e.reference == "FC1" && e.account == "4457") {
+            EXPECT_TRUE(e.label.rfind("Facture N", 0) == 0) << e.label;
+        }
+    }
+
+    EXPECT_EQ(AccountingState(first), 2);
+    EXPECT_EQ(AccountingState(purchase), 2);
+    EXPECT_EQ(AccountingState(later), 0);
+    CHistoTransfertsCompta history;
+    ASSERT_EQ(history.GetNbDatas(true), 1);
+    ASSERT_GE(history.GetFirst(), 0);
+    EXPECT_EQ(history.Rec().Option1(), 1);
+    EXPECT_EQ(history.Rec().Option2(), 1);
+    EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), int64_t(entries.size()));
+    EXPECT_NE(std::find(m_boxes.shown.begin(), m_boxes.shown.end(),
+                        tx::core::Utf8ToCp1252Lossy("10 écritures générées")),
+              m_boxes.shown.end());
+
+    // The same period again: everything there is transferred already.
+    m_boxes.shown.clear();
+    RunTransfer({CTransfertComptaDlg::kVentes, CTransfertComptaDlg::kAchats});
+    EXPECT_EQ(m_boxes.shown,
+              std::vector<std::string>{tx::core::Utf8ToCp1252Lossy("Aucune pièce trouvée...")});
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 1);
+}
+
+// Random invoices (several VAT rates, prices with three decimals, global discounts): every
+// document balances and the customer account carries the sum of the documents' totals.
+TEST_F(AccountingTransferTest, RandomInvoicesBalanceAndTheCustomerAccountCarriesTheirTotals) {
+    std::mt19937 random(68);
+    std::uniform_int_distribution<int> lineCount(1, 5), quantity(1, 40), millis(1, 250000),
+        vat(1, 3), discount(0, 3);
+    int64_t totals = 0;
+    for (int32_t number = 1; number <= 15; ++number) {
+        std::vector<LineSpec> lines;
+        std::vector<std::string> codes;
+        const int n = lineCount(random);
+        for (int i = 0; i < n; ++i)
+            lines.push_back({i % 2 ? "VIS12" : "ECR8", "Article", double(quantity(random)),
+                             millis(random) / 1000.0, vat(random)});
+        const sPieceKey key = Invoice(number, lines);
+        if (const int rate = discount(random); rate != 0) {
+            CPiece pieces;
+            ASSERT_GE(pieces.GetEqualPiece(key), 0);
+            pieces.Rec().SetRemise1(2.5 * rate);
+            ASSERT_GE(pieces.CalcAndWrite(false, true, nullptr, 0), 0);
+        }
+        totals += std::llround(NetTTC(key) * 100);
+    }
+    const std::vector<TransferLine> entries = Entries(RunTransfer({CTransfertComptaDlg::kVentes}));
+    const std::map<std::string, int64_t> balances = Balances(entries);
+    EXPECT_EQ(balances.size(), 15u);
+    for (const auto& [reference, balance] : balances)
+        EXPECT_EQ(balance, 0) << reference;
+    int64_t customer = 0, debits = 0, credits = 0;
+    for (const TransferLine& e : entries) {
+        if (e.account == "41")
+            customer += e.sense == "D" ? e.cents : -e.cents;
+        (e.sense == "D" ? debits : credits) += e.cents;
+    }
+    EXPECT_EQ(customer, totals);
+    EXPECT_EQ(debits, credits);
+}
+
+// Customer payments remitted to the bank: the method's journal between the method's account
+// and the customer's, the bank journal between the method's account and the bank's, the
+// remittance's bank entry one for all; a method without journal puts the customer straight
+// against the bank. A payment not yet remitted waits.
+TEST_F(AccountingTransferTest, RemittedPaymentsGoThroughTheirMethodsJournalThenTheBanks) {
+    CClient customers;
+    customers.InitBuffer();
+    customers.Rec().SetsCliCode("CLI0042");
+    customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
+    customers.Rec().SetCompteComptable("411martin");
+    ASSERT_GE(customers.GDataTable::Insert(), 0);
+    CModeRegl methods;
+    for (const auto& [code, journal] : {std::pair{"CHQ", "CH"}, std::pair{"VIR", ""}}) {
+        methods.InitBuffer();
+        methods.Rec().SetCodeModeRegl(code);
+        methods.Rec().SetLibelle(code);
+        methods.Rec().SetCompteEncaissement("5112");
+        methods.Rec().SetJournalEncaissement(journal);
+        ASSERT_GE(methods.GDataTable::Insert(), 0);
+    }
+    CBanque banks;
+    banks.InitBuffer();
+    banks.Rec().SetCodeBanque("BNP");
+    banks.Rec().SetCodeJournal("BQ");
+    banks.Rec().SetCompteComptable("512000");
+    ASSERT_GE(banks.GDataTable::Insert(), 0);
+    const int32_t cheques[] = {Payment(1, "CHQ", 120, true), Payment(2, "CHQ", 80, true)};
+    const int32_t transfer = Payment(3, "VIR", 50, true);
+    const int32_t waiting = Payment(4, "CHQ", 30, false);
+
+    const std::vector<TransferLine> entries =
+        Entries(RunTransfer({CTransfertComptaDlg::kPaiementsClients}));
+
+    std::vector<std::string> seen;
+    for (const TransferLine& e : entries)
+        seen.push_back(e.journal + " " + e.date + " " + e.account + " " + e.reference + " " +
+                       e.sense + " " + std::to_string(e.cents));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "CH 050226 5112 RB3 D 20000", "CH 050226 411MARTIN RB3 C 20000",
+                        "BQ 060226 5112 RB3 C 20000", "BQ 060226 512000 RB3 D 25000",
+                        "BQ 060226 411MARTIN RB3 C 5000"}));
+    for (const int32_t pos : {cheques[0], cheques[1], transfer})
+        EXPECT_EQ(PaymentState(pos), 1);
+    EXPECT_EQ(PaymentState(waiting), 0);
+}
+
+// An invoice whose only line (untaxed) posts nothing cannot balance: it is left out whole, shown in
+// the sheet of what was not transferred, and not marked; the other invoice goes.
+TEST_F(AccountingTransferTest, AnInvoiceThatCannotBalanceIsLeftOutAndShown) {
+    const sPieceKey good = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    const sPieceKey bad = Invoice(2, {{"", "Prestation", 1, 40, 0}});
+    std::vector<std::string> rows;
+    const std::string file =
+        RunTransfer({CTransfertComptaDlg::kVentes}, "01/02/2026", "28/02/2026", [&rows](CWnd& w) {
+            auto& sheet = dynamic_cast<CPieceNonTransferes&>(w);
+            EXPECT_EQ(sheet.GetPageCount(), 1);
+            sheet.SetActivePage(0);
+            CWnd* page = sheet.GetPage(0);
+            auto* list = dynamic_cast<CListBox*>(page->GetDlgItem(CPageNonTransferes::kListe));
+            EXPECT_NE(list, nullptr);
+            for (int i = 0; list && i < list->GetCount(); ++i)
+                rows.push_back(list->GetText(i));
+            EXPECT_EQ(page->GetDlgItemText(CPageNonTransferes::kNombre), "1 enregistrement(s)");
+            return IDOK;
+        });
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].find("CLI0042 - Boulangerie Martin"), std::string::npos) << rows[0];
+    const std::map<std::string, int64_t> balances = Balances(Entries(file));
+    EXPECT_EQ(balances.size(), 1u);
+    EXPECT_EQ(balances.count("FC1"), 1u);
+    EXPECT_EQ(AccountingState(good), 2);
+    EXPECT_EQ(AccountingState(bad), 0);
+}
+
+// A journal code the checks refuse: the transfer fails, says why, marks nothing, records no
+// history and writes no file.
+TEST_F(AccountingTransferTest, ARefusedJournalFailsTheTransferAndKeepsNothing) {
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    company.Rec().SetJlVente("#VE");
+    ASSERT_GE(company.GDataTable::Update(), 0);
+    const sPieceKey invoice = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
+    m_boxes.answer = IDNO;
+
+    const std::string file = RunTransfer({CTransfertComptaDlg::kVentes});
+
+    ASSERT_FALSE(m_boxes.shown.empty());
+    EXPECT_EQ(m_boxes.shown[0].rfind(
+                  tx::core::Utf8ToCp1252Lossy("Le transfert en comptabilité a échoué"), 0),
+              0u)
+        << tx::core::Cp1252ToUtf8(m_boxes.shown[0]);
+    EXPECT_NE(m_boxes.shown[0].find("#VE"), std::string::npos) << m_boxes.shown[0];
+    EXPECT_EQ(AccountingState(invoice), 0);
+    EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+} // namespace
+} // namespace tx::test
