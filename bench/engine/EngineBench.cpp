@@ -5,6 +5,7 @@
 // each reference's (the best of three runs of each side, run in turn).
 // TX_BENCH_RECORDS sets the table size (default 1,000,000).
 #include "BenchTable.h"
+#include "bench/BestRates.h"
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
@@ -20,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <vector>
 
@@ -334,23 +334,6 @@ void RawRangeCount(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCounts);
 }
 
-// Keeps each run's throughput to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto it = run.counters.find("items_per_second");
-            // With repetitions, the best run of each side counts: the machine's other load
-            // only ever slows a run down.
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                rates[run.run_name.function_name] =
-                    std::max(rates[run.run_name.function_name], double(it->second));
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
 } // namespace
 
 BENCHMARK(RawWalk)->Unit(benchmark::kMillisecond);
@@ -373,7 +356,7 @@ int main(int argc, char** argv) {
     argv = args.data();
     benchmark::Initialize(&argc, argv);
     TheWorld();
-    RatioReporter reporter;
+    tx::bench::BestRates reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nEngine throughput as a ratio of each reference's (%ld records):\n",
                 TheWorld().records);

@@ -8,12 +8,11 @@
 // the embedded side by processor time. TX_BENCH_RECORDS sets the table size.
 #include "BenchTable.h"
 #include "PgBench.h"
+#include "bench/BestRates.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,22 +30,7 @@ EngineWorld& SqliteEngine() {
     return *g_sqlite;
 }
 
-// Keeps each benchmark's best throughput to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                rates[run.run_name.function_name] =
-                    std::max(rates[run.run_name.function_name], double(it->second));
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
-void PrintRatios(RatioReporter& reporter, const char* title, const std::string& side,
+void PrintRatios(tx::bench::BestRates& reporter, const char* title, const std::string& side,
                  const std::string& baseline) {
     std::printf("\n%s (%ld records):\n", title, RecordCount());
     for (const char* op : {"Walk", "GetEqual", "Insert", "RangeCount"}) {
@@ -72,7 +56,7 @@ int main(int argc, char** argv) {
     RegisterEngineBenchmarks("PgEngine", PgEngine, true);
     SqliteEngine();
     PgEngine();
-    RatioReporter reporter;
+    tx::bench::BestRates reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter,
                 "PostgreSQL engine throughput as a ratio of raw libpq (goal 0.70 or more)",
