@@ -82,9 +82,17 @@ private:
     void RecalculeLigne(bool resoudPrix);
     // The checks of an item line before its write (the line is in the lines buffer).
     bool CheckArticle();
+    // What the stock checks made of a line: refused, accepted, or settled by the substitute
+    // offered for it (the line then skips the checks that follow).
+    enum class ResultatStock { Refuse, Accepte, Substitution };
     // The stock warnings of the current item (a kit's: of its components) for the line's
-    // quantity; where none applies, the composite price check. False refuses the line.
-    bool CheckStock();
+    // quantity; where none applies, the composite price check.
+    ResultatStock CheckStock();
+    // On a sales line priced below the item's cost (in the document's currency), the user
+    // confirms the sale at a loss when the company asks for it. False refuses the line.
+    bool CheckVentePerte();
+    // The promotion a sales line names must exist and apply to its item.
+    bool CheckPromo();
     // With `controle`, a composite item whose components sell for less than itself is refused.
     bool CheckComposition(bool controle);
     // The stock of item `code` left in `depot` once `sortie` is taken out.

@@ -5,9 +5,11 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "documents/DocumentEffects.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "windows/controls/EGrid.h"
@@ -102,7 +104,13 @@ bool CFactureMsg::SetArticleLigne() {
         line.SetQuantite(quantite);
         line.SetQuantiteBase(quantite);
     }
-    RecalculeLigne(true);
+    // A sales line takes the promotion that applies to its item; its price and discount are
+    // resolved only without one.
+    lignes.SetHeader(copie.GetBuffer());
+    const bool promotion =
+        IsVente() && DocumentEffects::Get().AppliquePromotion(lignes, m_articles->GetBuffer()) &&
+        !TexteChampZ(line.CodePromo()).empty();
+    RecalculeLigne(!promotion);
     m_lignePricee = true;
     if (GetGrid() != nullptr) {
         GetGrid()->SetModifyLine(true);

@@ -3,13 +3,19 @@
 #include "entry/lines/FactureMsg.h"
 
 #include "core/AppServices.h"
+#include "core/Loc.h"
 #include "core/ResourceText.h"
+#include "core/Rounding.h"
+#include "dossier/AppContext.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
 #include "entry/selection/LignesVariantes.h"
 #include "resources/StringIds.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/PromosRemises.h"
 #include "windows/controls/EGrid.h"
 
 #include <cstring>
@@ -80,7 +86,10 @@ bool CFactureMsg::CheckArticle() {
             Refuse(kColQuantite);
             return false;
         }
-        return CheckStock();
+        const ResultatStock stock = CheckStock();
+        if (stock != ResultatStock::Accepte)
+            return stock == ResultatStock::Substitution;
+        return CheckVentePerte() && CheckPromo();
     }
     if (item.TypeArticle() == kArticleForfait) {
         TaskMessageBox(m_view, Texte(ids::kSaisieForfaitInterdite, code), kTaskOk, nullptr,
@@ -89,6 +98,42 @@ bool CFactureMsg::CheckArticle() {
         return false;
     }
     return true;
+}
+
+bool CFactureMsg::CheckVentePerte() {
+    CSociete societe;
+    const tx::rec::Article item = m_articles->Rec();
+    if (item.PxRevient() == 0 || societe.ReadSociete() < 0 || societe.Rec().AlerteVentePerte() == 0)
+        return true;
+    const int decimales = AppContext::Get().precisions.prix;
+    double revient = item.PxRevient();
+    const tx::rec::Piece piece = m_doc->Copie().Rec();
+    if (m_doc->Copie().IsEnDevise() && piece.TauxDevise() != 0)
+        MultiplyRound(item.PxRevient(), revient, piece.TauxDevise(), decimales);
+    const double prix = Lignes().Rec().PrixNetHT();
+    double marge = prix - revient;
+    RoundDecimals(marge, decimales);
+    if (marge >= 0)
+        return true;
+    const Chaine confirm = ResourceText(ids::kConfirmezVous);
+    const Chaine texte = Texte(ids::kVentePerte, item.Code(),
+                               ELoc::Instance().FormatNumber(prix, decimales, false).c_str());
+    if (TaskMessageBox(m_view, texte, kTaskYes | kTaskNo, &confirm, TaskIcon::Information,
+                       kTaskNo) == kResultYes)
+        return true;
+    Refuse(0);
+    return false;
+}
+
+bool CFactureMsg::CheckPromo() {
+    const std::string promo(TexteChampZ(Lignes().Rec().CodePromo()));
+    if (promo.empty())
+        return true;
+    const tx::rec::Article item = m_articles->Rec();
+    if (CPromo().CheckPromoLigne(m_view, promo, item.Code(), item.CodeFam(), item.CodeArtMaster()))
+        return true;
+    Refuse(0);
+    return false;
 }
 
 bool CFactureMsg::ProposeArticlesLies(const std::string& code) {

@@ -131,10 +131,11 @@ double CFactureMsg::StockRestant(const std::string& code, const std::string& dep
     return m_doc->GetCurrentStock() - sortie;
 }
 
-bool CFactureMsg::CheckStock() {
+CFactureMsg::ResultatStock CFactureMsg::CheckStock() {
     const OptionsStock options = LitOptionsStock();
     if (!options.avertirRupture && !options.avertirAlerte)
-        return CheckComposition(options.controleComposes);
+        return CheckComposition(options.controleComposes) ? ResultatStock::Accepte
+                                                          : ResultatStock::Refuse;
     const tx::rec::Ligne line = Lignes().Rec();
     const std::string depot(line.CodeDepot());
     const double quantite = line.Quantite();
@@ -157,12 +158,12 @@ bool CFactureMsg::CheckStock() {
             const double dispo = StockRestant(code, depot, quantite * composants.Rec().Quantite());
             if (!accepte(
                     Avertit(options, interdire, code, dispo, article.Rec().StockMini(), nullptr)))
-                return false;
+                return ResultatStock::Refuse;
         }
-        return true;
+        return ResultatStock::Accepte;
     }
     if (m_articles->IsNonStocke(true))
-        return true;
+        return ResultatStock::Accepte;
     const std::string code(m_articles->Rec().Code());
     double dispo = StockRestant(code, depot, quantite);
     // With several warehouses the others may make up for the line's one.
@@ -171,7 +172,7 @@ bool CFactureMsg::CheckStock() {
         const ResultatDepots resultat =
             ProposeDepots(Chaine(code.c_str()), Chaine(depot.c_str()), quantite);
         if (resultat == ResultatDepots::Inseres)
-            return false;
+            return ResultatStock::Refuse;
         depotsServis = resultat == ResultatDepots::Transferes;
         if (depotsServis)
             dispo = StockRestant(code, depot, quantite);
@@ -180,9 +181,11 @@ bool CFactureMsg::CheckStock() {
     // the substitute, which has the stock.
     if (options.avertirRupture && dispo < 0 && !m_insertionDepots && !depotsServis &&
         ProposeSubstitut(depot, quantite) != Substitution::Aucune)
-        return true;
+        return ResultatStock::Substitution;
     return accepte(Avertit(options, interdire, code, dispo, m_articles->Rec().StockMini(),
-                           plusieurs ? &depot : nullptr));
+                           plusieurs ? &depot : nullptr))
+               ? ResultatStock::Accepte
+               : ResultatStock::Refuse;
 }
 
 CFactureMsg::Substitution CFactureMsg::ProposeSubstitut(const std::string& depot, double quantite) {

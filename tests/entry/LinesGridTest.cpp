@@ -7,9 +7,11 @@
 #include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 
+#include "core/Loc.h"
 #include "entry/selection/SelectArtLies.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/PromosRemises.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -573,6 +575,72 @@ TEST_F(LinesGridTest, ACompositeSoldAboveItsComponentsIsRefused) {
         Grid().OnCancel();
         CloseWithoutSaving();
     }
+}
+
+TEST_F(LinesGridTest, ASaleBelowCostIsConfirmedWhenTheCompanyAsks) {
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("QUINC003"), 0);
+    const double cost = items.Rec().PxRevient();
+    ASSERT_GT(cost, 0.02);
+    const struct {
+        bool option;
+        double price;
+        int answer; // 0: no question
+        bool written;
+    } cases[] = {
+        {false, cost - 0.01, 0, true},
+        {true, cost, 0, true},
+        {true, cost - 0.01, IDYES, true},
+        {true, cost - 0.01, IDNO, false},
+    };
+    for (const auto& c : cases) {
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(), 0);
+        company.GetBuffer()[tx::rec::Societe::kAlerteVentePerteOffset] = c.option ? 1 : 0;
+        ASSERT_GE(company.Update(), 0);
+        NewInvoice();
+        Type(Grid().GetRowCount(), kCode, "QUINC003");
+        Type(Grid().GetFocusRow(), kQuantite, "1");
+        Type(Grid().GetFocusRow(), kPrix, ELoc::Instance().FormatNumber(c.price, 2, false).c_str());
+        tx::ui::ModalScript script;
+        if (c.answer != 0)
+            script.ExpectMessageBox(c.answer, "vente \xE0 perte de l'article QUINC003");
+        EXPECT_EQ(Grid().SaveCurrent(), c.written) << c.price << ' ' << c.answer;
+        EXPECT_EQ(script.Verify(), "") << c.price;
+        Grid().OnCancel();
+        CloseWithoutSaving();
+    }
+}
+
+TEST_F(LinesGridTest, ASalesLineTakesItsItemsPromotionWhichMustStillApplyWhenWritten) {
+    const auto listItem = [](const char* item) {
+        CPromItem items;
+        items.InitBuffer();
+        items.Rec().SetCodePromo("P1");
+        items.Rec().SetCodeCible(item);
+        ASSERT_GE(items.Insert(), 0);
+    };
+    CPromo promos;
+    promos.InitBuffer();
+    promos.Rec().SetCodePromo("P1");
+    ASSERT_GE(promos.Insert(), 0);
+    listItem("QUINC003");
+    NewInvoice();
+    Type(Grid().GetRowCount(), kCode, "QUINC003");
+    Type(Grid().GetFocusRow(), kQuantite, "1");
+    EXPECT_EQ(std::string(Doc()->Copie().Lignes()->Rec().CodePromo()), "P1");
+    // The promotion changed while the line was typed: it no longer lists the item.
+    CPromItem items;
+    items.SetKeyRangeArticles("P1");
+    ASSERT_TRUE(items.DeleteLoop());
+    listItem("OUTIL009");
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK,
+                            "La code promo : P1 n'est pas applicable \xE0 l'article QUINC003");
+    EXPECT_FALSE(Grid().SaveCurrent());
+    EXPECT_EQ(script.Verify(), "");
+    Grid().OnCancel();
+    CloseWithoutSaving();
 }
 
 TEST_F(LinesGridTest, AnEnteredItemBringsItsLinkedItems) {
