@@ -1,4 +1,4 @@
-// The dossier's preferences on the application.
+// The dossier's preferences and the batch changes of items on the application.
 #include "shell/app/ProgramPreferences.h"
 
 #include "core/ResourceText.h"
@@ -6,6 +6,7 @@
 #include "platform/os/RegKey.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/FuturNoPieceDlg.h"
+#include "preferences/wizards/WizMiseEnSommeil.h"
 #include "resources/StringIds.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
@@ -16,7 +17,11 @@ namespace tx::shell {
 
 namespace {
 
-enum : unsigned { kPreferencesCommand = 5590 };
+enum : unsigned {
+    kPreferencesCommand = 5590,
+    kMiseEnSommeilArticles = 20415,
+    kMiseEnStatutActif = 20807,
+};
 
 void OpenPreferences() {
     CTarlenApp* app = TarlenApp();
@@ -48,10 +53,17 @@ void OpenPreferences() {
 
 void InstallProgramPreferences() {
     CTarlenApp::SetSettingsCommands([](unsigned id) {
-        if (id != kPreferencesCommand)
+        switch (id) {
+        case kPreferencesCommand:
+            OpenPreferences();
+            return true;
+        case kMiseEnSommeilArticles:
+        case kMiseEnStatutActif:
+            CWizMiseEnSommeil::Run(id == kMiseEnSommeilArticles);
+            return true;
+        default:
             return false;
-        OpenPreferences();
-        return true;
+        }
     });
 }
 

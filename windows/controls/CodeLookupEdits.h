@@ -38,6 +38,7 @@ inline constexpr CodeLabel kArtMasters{LookupRef::ArtMaster, 8, 8, 81};
 inline constexpr CodeLabel kGammes1{LookupRef::Gamme1, 10, 10, 33};
 inline constexpr CodeLabel kGammes2{LookupRef::Gamme2, 10, 10, 33};
 inline constexpr CodeLabel kGammes3{LookupRef::Gamme3, 10, 10, 33};
+inline constexpr CodeLabel kCollections{LookupRef::Collection, 7, 7, 33};
 
 class BornesPaire {
 public:
