@@ -2,14 +2,16 @@
 
 #include "core/AppServices.h"
 #include "core/ChainePath.h"
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "crm/letters/AttachmentsPlace.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "platform/os/IniDocument.h"
 #include "platform/report/PrintBase.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/FileDialog.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
 #include "tables/company/PieceKey.h"
@@ -76,15 +78,7 @@ BOOL CFaxPiecesDlg::OnInitDialog() {
     m_formats.SubclassDlgItem(kFormat, this);
     m_formats.SetItemData(m_formats.AddString("PDF"), kFormatPdf);
     m_formats.SetCurSel(0);
-    // The list of the template gives its place to the attachments control.
-    if (CWnd* place = GetDlgItem(kPiecesJointes)) {
-        CRect rect;
-        place->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        place->DestroyWindow();
-        m_attachments.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this,
-                             kPiecesJointes);
-    }
+    tx::crm::PlaceAttachments(m_attachments, *this, kPiecesJointes);
     LoadSettings();
     return TRUE;
 }
@@ -144,11 +138,7 @@ void CFaxPiecesDlg::SaveSettings() {
 }
 
 void CFaxPiecesDlg::OnJoindre() {
-    const Chaine filter = tx::core::ResourceText(ids::kFiltreTousFichiers);
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.c_str(),
-                       this);
-    if (dialog.DoModal() == IDOK)
-        m_attachments.AddFile(Chaine(dialog.GetPathName().c_str()));
+    tx::crm::JoinChosenFile(m_attachments, *this);
 }
 
 void CFaxPiecesDlg::OnEnvoyer() {
@@ -168,7 +158,10 @@ void CFaxPiecesDlg::OnEnvoyer() {
     }
     Chaine name = m_defaultName.IsEmpty() ? Chaine("Document") : m_defaultName;
     name.MakeValidFileName(true);
-    m_job.SetPrefOutputPathName(GetTempDirectory() + name + ".pdf");
+    // The report engine writes to a path of the file system, not to the program's form.
+    m_job.SetPrefOutputPathName(Chaine(
+        tx::core::Utf8ToCp1252Lossy(tx::core::NativePath(GetTempDirectory() + name + ".pdf"))
+            .c_str()));
     m_job.AddEmailRecipient(Chaine(GetDlgItemText(kAdresse).c_str()), m_recipientName);
     m_job.SetEmailSubject(Chaine(GetDlgItemText(kSujet).c_str()));
     m_job.SetEmailText(Chaine(GetDlgItemText(kMessage).c_str()));

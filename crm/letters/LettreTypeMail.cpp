@@ -1,9 +1,9 @@
 #include "crm/letters/LettreTypeMail.h"
 
 #include "core/ResourceText.h"
+#include "crm/letters/AttachmentsPlace.h"
 #include "crm/letters/LettreTypeDlg.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FileDialog.h"
 #include "resources/StringIds.h"
 
 BEGIN_MESSAGE_MAP(CLettreTypeMail, GDialog)
@@ -20,15 +20,7 @@ BOOL CLettreTypeMail::OnInitDialog() {
     SetDlgItemText(kMessage, m_page.m_mailMessage.c_str());
     GetDlgItem(kSujet)->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(kSubjectLength));
     GetDlgItem(kRegroupe)->SendMessage(BM_SETCHECK, m_page.m_grouped ? 1 : 0);
-    // The list of the template gives its place to the attachments control.
-    if (CWnd* place = GetDlgItem(kPiecesJointes)) {
-        CRect rect;
-        place->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        place->DestroyWindow();
-        m_attachments.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this,
-                             kPiecesJointes);
-    }
+    tx::crm::PlaceAttachments(m_attachments, *this, kPiecesJointes);
     return TRUE;
 }
 
@@ -37,11 +29,7 @@ void CLettreTypeMail::OnRegroupe() {
 }
 
 void CLettreTypeMail::OnJoindre() {
-    const Chaine filter = tx::core::ResourceText(tx::res::ids::kFiltreTousFichiers);
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.c_str(),
-                       this);
-    if (dialog.DoModal() == IDOK)
-        m_attachments.AddFile(Chaine(dialog.GetPathName().c_str()));
+    tx::crm::JoinChosenFile(m_attachments, *this);
 }
 
 void CLettreTypeMail::OnOK() {

@@ -100,8 +100,12 @@ bool WriteMime(const MailMessage& message, std::string& out, std::string& error)
     }
     g_mime_message_set_mime_part(mime.object, GMIME_OBJECT(mixed.object));
 
+    // SMTP reads its lines up to CRLF: a message in bare line feeds would be one long line.
+    GMimeFormatOptions* format = g_mime_format_options_new();
+    g_mime_format_options_set_newline_format(format, GMIME_NEWLINE_FORMAT_DOS);
     GObjectRef stream(g_mime_stream_mem_new());
-    g_mime_object_write_to_stream(GMIME_OBJECT(mime.object), nullptr, stream.object);
+    g_mime_object_write_to_stream(GMIME_OBJECT(mime.object), format, stream.object);
+    g_mime_format_options_free(format);
     const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.object));
     out.assign(reinterpret_cast<const char*>(bytes->data), bytes->len);
     return true;

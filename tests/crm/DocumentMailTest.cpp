@@ -4,11 +4,10 @@
 // file the user joined, readable by pdftotext; the choices typed are offered again for the
 // next invoice. An unreachable server is told to the user and nothing arrives.
 #include "crm/letters/FaxPiecesDlg.h"
-#include "platform/mail/MailSettings.h"
-#include "platform/os/RegKey.h"
 #include "shell/app/ProgramLetters.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
+#include "tests/crm/MailServerSettings.h"
 #include "tests/doclists/DocListsFixture.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -51,12 +50,6 @@ protected:
         Make(tx::documents::kFacture, "FC", 71001, {3, 3, 2026});
         Make(tx::documents::kFacture, "FC", 71002, {4, 3, 2026});
     }
-    static void MailServer(int port) {
-        const ERegKey key(kRegAppUser, tx::mail::kMailSettingsKey);
-        ERegValue(key, tx::mail::kMailServerValue).Set("127.0.0.1");
-        ERegValue(key, tx::mail::kMailPortValue).Set(port);
-        ERegValue(key, tx::mail::kMailSenderValue).Set("ventes@atelier-dupont.test");
-    }
     // "En&voi par e-mail..." on `document` of the invoices of March, the send dialog worked by
     // `act` before "&Envoyer".
     std::string SendByMail(const char* document, std::function<void(CWnd&)> act) {
@@ -83,7 +76,7 @@ protected:
 TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     tx::test::SmtpSink sink(m_folder / "maildir");
     ASSERT_TRUE(sink.Running());
-    MailServer(sink.Port());
+    tx::test::UseMailServer(sink.Port());
     const fs::path conditions = m_folder / "Conditions.txt";
     std::ofstream(conditions) << "Conditions de vente";
     std::string title;
@@ -131,7 +124,7 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
 }
 
 TEST_F(DocumentMailTest, UnreachableServerIsToldAndNothingLeaves) {
-    MailServer(tx::test::SmtpSink::FreePort());
+    tx::test::UseMailServer(tx::test::SmtpSink::FreePort());
     EXPECT_EQ(SendByMail("FC 71001", [](CWnd&) {}), "");
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("127.0.0.1"), std::string::npos) << m_boxes.shown[0];

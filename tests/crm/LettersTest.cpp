@@ -13,14 +13,13 @@
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeMail.h"
 #include "dictionary/rec/Client.h"
-#include "platform/mail/MailSettings.h"
-#include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramLetters.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
+#include "tests/crm/MailServerSettings.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/HistActionFixture.h"
 #include "tests/support/MailReader.h"
@@ -132,12 +131,6 @@ protected:
         text << std::ifstream(path, std::ios::binary).rdbuf();
         return text.str();
     }
-    static void MailServer(int port) {
-        const ERegKey key(kRegAppUser, tx::mail::kMailSettingsKey);
-        ERegValue(key, tx::mail::kMailServerValue).Set("127.0.0.1");
-        ERegValue(key, tx::mail::kMailPortValue).Set(port);
-        ERegValue(key, tx::mail::kMailSenderValue).Set("ventes@atelier-dupont.test");
-    }
 
     std::string m_opener;
     const char* m_previousOpener = nullptr;
@@ -209,7 +202,7 @@ TEST_F(LettersTest, EmailSendsEachCustomerItsOwnLetter) {
     ThreeCustomers();
     tx::test::SmtpSink sink(m_folder / "maildir");
     ASSERT_TRUE(sink.Running());
-    MailServer(sink.Port());
+    tx::test::UseMailServer(sink.Port());
     const fs::path conditions = m_folder / "Conditions.txt";
     std::ofstream(conditions) << "Conditions de vente";
     ModalScript script;
@@ -224,7 +217,7 @@ TEST_F(LettersTest, EmailSendsEachCustomerItsOwnLetter) {
     });
     RunLetters();
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(m_boxes.shown.size(), 1u) << "the history question only";
+    EXPECT_EQ(m_boxes.shown.size(), 1u) << "the history question only: " << m_boxes.shown.back();
     const auto received = sink.Messages();
     ASSERT_EQ(received.size(), 2u) << "the customer without a contact gets nothing";
     std::set<std::string> recipients;
@@ -247,7 +240,7 @@ TEST_F(LettersTest, EmailSendsEachCustomerItsOwnLetter) {
 
 TEST_F(LettersTest, UnreachableServerIsReported) {
     ThreeCustomers();
-    MailServer(tx::test::SmtpSink::FreePort());
+    tx::test::UseMailServer(tx::test::SmtpSink::FreePort());
     ModalScript script;
     ExpectLetters(script, [](CDlgLettreType& dialog) {
         dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEnvoiMail);

@@ -57,7 +57,10 @@ TEST_F(SmtpSenderTest, MessageArrivesWithSubjectTextAndAttachment) {
     ASSERT_TRUE(sink.Running());
     m_settings.port = sink.Port();
     const fs::path file = m_folder / "Facture 71001.pdf";
-    const std::string bytes("%PDF-1.4\n\x01\x02\xff binary\r\n", 22);
+    // Larger than an SMTP line may be: the message must go in CRLF lines.
+    std::string bytes("%PDF-1.4\n\x01\x02\xff binary\r\n", 22);
+    for (int i = 0; i < 4000; ++i)
+        bytes += char(i * 7 % 256);
     std::ofstream(file, std::ios::binary) << bytes;
     MailMessage message = Message();
     message.attachments = {file.string()};
