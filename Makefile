@@ -15,6 +15,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
                 libxml2-dev libzint-dev poppler-utils \
+                libcurl4-openssl-dev libgmime-3.0-dev python3-aiosmtpd \
                 postgresql-15 postgresql-client libpq-dev \
                 fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev

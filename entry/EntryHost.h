@@ -58,6 +58,9 @@ public:
     virtual bool OpenCard(uint32_t /*table*/, int32_t /*pos*/) { return false; }
     // The history of the sales lines of customer record `pos`; false when none opened.
     virtual bool OpenHistory(int32_t /*pos*/) { return false; }
+    // The letter dialog of the customer (table 1190) or supplier (1427) at `pos`; false when
+    // the letters are not installed.
+    virtual bool OpenLetters(uint32_t /*table*/, int32_t /*pos*/) { return false; }
     // Shows a popup menu through the command bars; the chosen command, 0 for none.
     virtual int TrackPopupMenu(CMenu* menu, unsigned flags, int x, int y, CWnd* owner);
     // Says that a command waits for the part of the program named by string `part`.

@@ -139,7 +139,11 @@ void CFactureDoc::ConsulterEcritures() {
 }
 
 void CFactureDoc::LettreType() {
-    Host().SayCommandWaits(ids::kWaitsRelationClient);
+    const uint32_t table = IsVente() ? tx::rec::Client::kTable : tx::rec::Fourn::kTable;
+    const auto code = tx::parties::CodeKey(m_copie->Rec().CodeTiers());
+    if (!Host().OpenLetters(
+            table, Position(table, std::string_view(code.data(), code.size()), code.size())))
+        Host().SayCommandWaits(ids::kWaitsRelationClient);
 }
 
 void CFactureDoc::Geolocaliser() {

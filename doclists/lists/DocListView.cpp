@@ -6,6 +6,7 @@
 #include "doclists/lists/BrowseGridPiecesMethod.h"
 #include "doclists/lists/DocSearchPanel.h"
 #include "doclists/lists/VatUpdate.h"
+#include "documents/CPiece.h"
 #include "entry/EntryHost.h"
 #include "lists/grid/GridData.h"
 #include "lists/program/ListTables.h"
@@ -49,6 +50,8 @@ ON_COMMAND(ID_VAT_UPDATE, OnVatUpdate)
 ON_UPDATE_COMMAND_UI(ID_VAT_UPDATE, OnUpdateVatUpdate)
 ON_COMMAND(ID_ASSIGN_DEAL, OnAssignDeal)
 ON_UPDATE_COMMAND_UI(ID_ASSIGN_DEAL, OnUpdateAssignDeal)
+ON_COMMAND(ID_SEND_MAIL, OnSendMail)
+ON_UPDATE_COMMAND_UI(ID_SEND_MAIL, OnUpdateSendMail)
 ON_UPDATE_COMMAND_UI(ID_GRID_NEW, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_NEW_PIECE, OnUpdateNew)
 ON_UPDATE_COMMAND_UI(ID_GRID_OPEN, OnUpdateWithRows)
@@ -356,6 +359,21 @@ void CDocListView::OnAssignDeal() {
 
 void CDocListView::OnUpdateAssignDeal(CCmdUI* pCmdUI) {
     pCmdUI->Enable(DocListDealAssigner() && m_side == Side::Sales && Grid().GetNumberRows() > 0);
+}
+
+void CDocListView::OnSendMail() {
+    for (const int32_t position : Selection()) {
+        CPiece pieces;
+        if (pieces.RePos(position) < 0)
+            continue;
+        if (!tx::print::PrintPieces(this, pieces.GetBuffer(), nullptr, nullptr,
+                                    tx::print::kModeMail))
+            break;
+    }
+}
+
+void CDocListView::OnUpdateSendMail(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Grid().GetNumberRows() > 0 && m_kind != 24);
 }
 
 void CDocListView::OnUpdateNew(CCmdUI* pCmdUI) {

@@ -44,6 +44,7 @@ public:
         ID_RECEIVE_ALL = 20563,
         ID_RECEIVE_PART = 20564,
         ID_ASSIGN_DEAL = 20255,
+        ID_SEND_MAIL = 20203,
     };
     // The customer relations' deal assignment over the selected documents ("&Affecter un code
     // affaire..."); true when the documents were given the deal.
@@ -102,6 +103,9 @@ protected:
     void OnVatUpdate();
     void OnUpdateVatUpdate(CCmdUI* pCmdUI);
     void OnAssignDeal();
+    // Each selected document e-mailed as a PDF, through its send dialog.
+    void OnSendMail();
+    void OnUpdateSendMail(CCmdUI* pCmdUI);
     void OnUpdateAssignDeal(CCmdUI* pCmdUI);
     void OnUpdateNew(CCmdUI* pCmdUI);
     void OnUpdateWithRows(CCmdUI* pCmdUI);

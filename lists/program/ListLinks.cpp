@@ -1,36 +1,12 @@
 #include "lists/program/ListLinks.h"
 
 #include "core/Cp1252.h"
+#include "platform/os/LinkText.h"
 #include "tables/parties/CContacts.h"
 
 #include <cctype>
-#include <cstdio>
 
 namespace {
-
-bool IsHex(char c) {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// Letters, digits and `keep` stay; so does a '%' that already starts an escape when
-// `keepEscapes`; every other byte becomes %XX.
-std::string Encode(std::string_view utf8, std::string_view keep, bool keepEscapes) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const bool escape = c == '%' && keepEscapes && i + 2 < utf8.size() && IsHex(utf8[i + 1]) &&
-                            IsHex(utf8[i + 2]);
-        if (std::isalnum(c) || (c < 0x80 && keep.find(char(c)) != std::string_view::npos) ||
-            escape) {
-            out += char(c);
-            continue;
-        }
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%%%02X", c);
-        out += hex;
-    }
-    return out;
-}
 
 std::string Trimmed(std::string_view text) {
     size_t first = 0, last = text.size();
@@ -57,7 +33,7 @@ std::string MailToLink(std::string_view address) {
     if (text.empty())
         return {};
     // '?', '&', '=' and ',' would add headers, bodies or recipients: encoded.
-    return "mailto:" + Encode(tx::core::Cp1252ToUtf8(text), "@.-_+", false);
+    return "mailto:" + tx::os::PercentEncode(tx::core::Cp1252ToUtf8(text), "@.-_+");
 }
 
 std::string WebSiteLink(std::string_view address) {
@@ -71,7 +47,8 @@ std::string WebSiteLink(std::string_view address) {
             text.erase(0, scheme.size());
         }
     // The address keeps its path and query; quotes, spaces, controls and brackets go encoded.
-    return scheme + Encode(tx::core::Cp1252ToUtf8(text), "-._~/?#@!$&'()*+,;=:", true);
+    return scheme +
+           tx::os::PercentEncode(tx::core::Cp1252ToUtf8(text), "-._~/?#@!$&'()*+,;=:", true);
 }
 
 bool ReadMainContact(CContacts& contacts, uint8_t kind, std::string_view code) {

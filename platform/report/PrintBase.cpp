@@ -26,6 +26,9 @@ SPrintBase& SPrintBase::operator=(const SPrintBase& other) {
     m_outputPath = other.m_outputPath;
     m_email = other.m_email;
     m_fax = other.m_fax;
+    m_emailSubject = other.m_emailSubject;
+    m_emailText = other.m_emailText;
+    m_emailFiles = other.m_emailFiles;
     m_end = other.m_end;
     return *this;
 }

@@ -77,6 +77,13 @@ public:
     void AddEmailRecipient(const Chaine& address, const Chaine& name);
     void AddFaxRecipient(const Chaine& number, const Chaine& contact, const Chaine& company);
     const std::vector<Recipient>& GetEmailRecipients() const { return m_email; }
+    // The subject, text and attached files of the e-mail the output goes out with.
+    void SetEmailSubject(const Chaine& subject) { m_emailSubject = subject; }
+    const Chaine& GetEmailSubject() const { return m_emailSubject; }
+    void SetEmailText(const Chaine& text) { m_emailText = text; }
+    const Chaine& GetEmailText() const { return m_emailText; }
+    void AddEmailAttachedFile(const Chaine& path) { m_emailFiles.push_back(path); }
+    const std::vector<Chaine>& GetEmailAttachedFiles() const { return m_emailFiles; }
     void SetPrintEndNotification(std::shared_ptr<PrintEndNotification> notification) {
         m_end = std::move(notification);
     }
@@ -97,6 +104,8 @@ public:
 private:
     Chaine m_outputPath;
     std::vector<Recipient> m_email, m_fax;
+    Chaine m_emailSubject, m_emailText;
+    std::vector<Chaine> m_emailFiles;
     std::shared_ptr<PrintEndNotification> m_end;
     std::vector<unsigned char> m_rubricStorage;
     ReportRun* m_run = nullptr;

@@ -161,6 +161,33 @@ struct PrintRequest {
     tx::report::SPrintBase second, deposit;
 };
 
+DocumentMailer& TheDocumentMailer() {
+    static DocumentMailer mailer;
+    return mailer;
+}
+
+// Mails the document's PDF once its report ended with the PDF written.
+class MailOnPrintEnd final : public tx::report::PrintEndNotification {
+public:
+    MailOnPrintEnd(const SPrintPiece& job, const Chaine& pdf) : m_pdf(pdf) {
+        m_mail.ReportName = job.ReportName;
+        for (const tx::report::Recipient& to : job.GetEmailRecipients())
+            m_mail.AddEmailRecipient(to.address, to.name);
+        m_mail.SetEmailSubject(job.GetEmailSubject());
+        m_mail.SetEmailText(job.GetEmailText());
+        for (const Chaine& file : job.GetEmailAttachedFiles())
+            m_mail.AddEmailAttachedFile(file);
+    }
+    void OnPrintEnd(bool printed) override {
+        if (printed && TheDocumentMailer())
+            TheDocumentMailer()(m_mail, m_pdf);
+    }
+
+private:
+    tx::report::SPrintBase m_mail;
+    Chaine m_pdf;
+};
+
 // The output of a job for the request's end code.
 void SetOutput(SPrintPiece& job, const PrintRequest& request, int kind) {
     job.EndCode = request.endCode;
@@ -176,8 +203,17 @@ void SetOutput(SPrintPiece& job, const PrintRequest& request, int kind) {
     }
     if (request.mode == kModeFax)
         job.PrinterId = tx::report::kPrinterFax;
-    else if (request.mode == kModeMail)
+    else if (request.mode == kModeMail && request.endCode == kEndPrint) {
+        // The document goes as a PDF of the dialog's name, sent when its print ends.
         job.PrinterId = tx::report::kPrinterPdf;
+        job.OutputKind = tx::report::kOutputPdf;
+        if (job.GetPrefOutputPathName().IsEmpty())
+            job.SetPrefOutputPathName(request.pdfPath);
+        job.SetPrintEndNotification(
+            std::make_shared<MailOnPrintEnd>(job, job.GetPrefOutputPathName()));
+    } else if (request.mode == kModeMail) {
+        job.PrinterId = tx::report::kPrinterPdf;
+    }
 }
 
 // Stores `family`'s `model` in the document's slot of `kind` when the company keeps a model per
@@ -418,7 +454,8 @@ bool PrintOne(const SPrintPiece& model, const sPieceKey& key, PrintRequest& requ
         request.document->SetTitle(job->Title);
     // The customer of the document is offered as the recipient of its e-mail.
     CClient customers;
-    if (customers.GetEqualKey(pieces.GetBuffer() + Piece::kCodeTiersOffset, 0, 11) >= 0)
+    if (job->GetEmailRecipients().empty() &&
+        customers.GetEqualKey(pieces.GetBuffer() + Piece::kCodeTiersOffset, 0, 11) >= 0)
         job->AddEmailRecipient(Chaine(std::string(customers.Rec().ContactFactEmail()).c_str()),
                                Chaine(std::string(customers.Rec().sCliRaisonSoc()).c_str()));
     const Chaine title = job->Title;
@@ -458,6 +495,10 @@ SPrintPiece::~SPrintPiece() = default;
 
 void SetFaxMailDialog(FaxMailDialog dialog) {
     TheFaxMailDialog() = std::move(dialog);
+}
+
+void SetDocumentMailer(DocumentMailer mailer) {
+    TheDocumentMailer() = std::move(mailer);
 }
 
 uint32_t PrintPiecesReport(tx::report::SReport* context) {

@@ -4,6 +4,7 @@
 
 #include "cards/generic/ProgramCards.h"
 #include "core/ResourceText.h"
+#include "crm/letters/LetterCommands.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Piece.h"
 #include "doclists/transfers/TransferRuns.h"
@@ -91,6 +92,9 @@ public:
         return m_app.TrackPopupMenu(menu, flags, x, y, owner);
     }
     void SayCommandWaits(uint32_t part) override { m_app.SayCommandWaits(part); }
+    bool OpenLetters(uint32_t table, int32_t pos) override {
+        return pos >= 0 && tx::crm::OpenLettersOf(table, {pos});
+    }
     void DisableOwnerWindow() override { m_app.DisableOwnerWindow(); }
     void RestoreMainWindow() override { m_app.RestoreMainWindow(); }
     bool IsCommandLineRun() const override { return !m_app.IsInteractive(); }

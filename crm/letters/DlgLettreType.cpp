@@ -1,0 +1,82 @@
+#include "crm/letters/DlgLettreType.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "crm/letters/LettreTypeMail.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "entry/EntryHost.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+constexpr int kDroitHistoriserLettres = 180;
+
+Chaine LetterReportTitle(uint32_t by) {
+    return tx::core::ResourceText(ids::kImpressionPrefix) +
+           tx::core::ResourceText(ids::kCourriersLettresTypes) + " " + tx::core::ResourceText(by);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgLettreType, CPrintDlg)
+ON_COMMAND(CDlgLettreType::kEditer, OnEditer)
+// The joined letters open in the desktop's editor, where they are printed (see LaunchSelected).
+ON_COMMAND(CDlgLettreType::kImprimer, OnEditer)
+ON_COMMAND(CDlgLettreType::kEnvoiMail, OnEnvoiMail)
+END_MESSAGE_MAP()
+
+CDlgLettreType::CDlgLettreType(uint32_t tableNumber, std::vector<int32_t> ids, bool fromMenu,
+                               CWnd* parent)
+    : CPrintDlg(tableNumber, nullptr, kTemplate, parent) {
+    if (fromMenu && ids.empty())
+        m_letters.SetTable(tableNumber);
+    else
+        m_letters.SetSelection(tableNumber, std::move(ids));
+    AddPage(&m_letters);
+}
+
+BOOL CDlgLettreType::OnInitDialog() {
+    m_menuId = kMenu;
+    return CPrintDlg::OnInitDialog();
+}
+
+void CDlgLettreType::Launch(tx::crm::LetterOutput output) {
+    m_letters.m_output = output;
+    if (!ValidateOptions())
+        return;
+    // Letters to customers may be kept in their history, by the users allowed to.
+    if (m_letters.GetTableNumber() == tx::rec::Client::kTable &&
+        tx::entry::Host().HasRight(kDroitHistoriserLettres)) {
+        const Chaine question = tx::core::ResourceText(ids::kActionCourrierHistorique);
+        m_letters.m_recordActions =
+            TaskMessageBox(this, Chaine(GetWindowText().c_str()), kTaskYes | kTaskNo, &question,
+                           TaskIcon::Information, 0) == kResultYes;
+    }
+    m_letters.LaunchSelected();
+    EndDialog(IDOK);
+}
+
+void CDlgLettreType::OnEditer() {
+    Launch(tx::crm::LetterOutput::Open);
+}
+
+void CDlgLettreType::OnEnvoiMail() {
+    CLettreTypeMail mail(m_letters, this);
+    if (mail.DoModal() == IDOK)
+        Launch(tx::crm::LetterOutput::Mail);
+    else
+        EndDialog(IDOK);
+}
+
+CDlgLettreTypeClient::CDlgLettreTypeClient(std::vector<int32_t> ids, bool fromMenu, CWnd* parent)
+    : CDlgLettreType(tx::rec::Client::kTable, std::move(ids), fromMenu, parent) {
+    SetReportTitle(LetterReportTitle(ids::kParClient));
+}
+
+CDlgLettreTypeFourn::CDlgLettreTypeFourn(std::vector<int32_t> ids, bool fromMenu, CWnd* parent)
+    : CDlgLettreType(tx::rec::Fourn::kTable, std::move(ids), fromMenu, parent) {
+    SetReportTitle(LetterReportTitle(ids::kParFournisseur));
+}

@@ -1,0 +1,49 @@
+// The letter print dialog ("Courriers & Lettres types") of the customers or the suppliers: the
+// page of models; "Editer" opens the merged letters in the desktop's editor, its drop-down
+// prints them or sends them by e-mail after the e-mail dialog. Opened from the menu it merges
+// every record of the table; from a list, the records it is given.
+#pragma once
+
+#include "crm/letters/LettreTypeDlg.h"
+#include "print/framework/PrintDlg.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDlgLettreType : public CPrintDlg {
+public:
+    enum : UINT {
+        kTemplate = 4267,
+        kMenu = 20627,
+        kEditer = 27252,
+        kImprimer = 27251,
+        kEnvoiMail = 25217,
+    };
+
+    // `ids` empty with `fromMenu`: every record of the table.
+    CDlgLettreType(uint32_t tableNumber, std::vector<int32_t> ids, bool fromMenu,
+                   CWnd* parent = nullptr);
+    CLettreTypeDlg& GetLettersPage() { return m_letters; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnEditer();
+    void OnEnvoiMail();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The run on the page's selected model once the pages took their values; the dialog ends.
+    void Launch(tx::crm::LetterOutput output);
+
+    CLettreTypeDlg m_letters;
+};
+
+class CDlgLettreTypeClient : public CDlgLettreType {
+public:
+    CDlgLettreTypeClient(std::vector<int32_t> ids, bool fromMenu, CWnd* parent = nullptr);
+};
+
+class CDlgLettreTypeFourn : public CDlgLettreType {
+public:
+    CDlgLettreTypeFourn(std::vector<int32_t> ids, bool fromMenu, CWnd* parent = nullptr);
+};

@@ -1,0 +1,52 @@
+#include "crm/letters/DocumentMail.h"
+
+#include "core/AppServices.h"
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
+#include "core/ResourceText.h"
+#include "crm/letters/FaxPiecesDlg.h"
+#include "platform/mail/SmtpSender.h"
+#include "platform/report/PrintBase.h"
+#include "resources/StringIds.h"
+
+namespace tx::crm {
+
+namespace {
+
+std::string Utf8Text(const Chaine& text) {
+    return tx::core::Cp1252ToUtf8(text.c_str());
+}
+
+} // namespace
+
+bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf) {
+    tx::mail::MailMessage message;
+    for (const tx::report::Recipient& to : job.GetEmailRecipients())
+        message.to.push_back({Utf8Text(to.address), Utf8Text(to.name)});
+    message.subject = Utf8Text(job.GetEmailSubject());
+    message.body = Utf8Text(job.GetEmailText());
+    for (const Chaine& file : job.GetEmailAttachedFiles())
+        message.attachments.push_back(tx::core::NativePath(file));
+    message.attachments.push_back(tx::core::NativePath(pdf));
+    const tx::mail::SendResult result =
+        tx::mail::SendMail(tx::mail::LoadMailSettings(), std::move(message));
+    if (!result.sent) {
+        Chaine text;
+        text.FormatRes(tx::res::ids::kPieceMailNonEnvoyee, result.problem.c_str());
+        TaskMessageBox(nullptr, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+    }
+    return result.sent;
+}
+
+int RunDocumentSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* record,
+                          bool email) {
+    if (!email) {
+        TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kPasDeServiceFax), kTaskOk,
+                       nullptr, TaskIcon::Information, 0);
+        return IDCANCEL;
+    }
+    CFaxPiecesDlg dialog(parent, job, record);
+    return dialog.DoModal();
+}
+
+} // namespace tx::crm

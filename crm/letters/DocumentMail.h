@@ -1,0 +1,24 @@
+// Sending a printed document by e-mail: the PDF the print made, after the files the user
+// joined, to the recipients of the print request with its subject and text, through the
+// user's mail server. A failure is told to the user with its reason.
+#pragma once
+
+#include "core/Chaine.h"
+
+class CWnd;
+
+namespace tx::report {
+class SPrintBase;
+}
+
+namespace tx::crm {
+
+// True when the server took the e-mail.
+bool MailDocument(const tx::report::SPrintBase& job, const Chaine& pdf);
+
+// The document print's fax and e-mail dialog: in e-mail mode the send dialog, whose end code it
+// returns (27251 send, 2 cancelled); a fax is refused, as no fax service is installed.
+int RunDocumentSendDialog(CWnd* parent, tx::report::SPrintBase& job, const unsigned char* record,
+                          bool email);
+
+} // namespace tx::crm

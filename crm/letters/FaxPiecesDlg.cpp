@@ -1,0 +1,172 @@
+#include "crm/letters/FaxPiecesDlg.h"
+
+#include "core/AppServices.h"
+#include "core/ChainePath.h"
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
+#include "core/ResourceText.h"
+#include "crm/letters/AttachmentsPlace.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
+#include "documents/DocumentContext.h"
+#include "platform/os/IniDocument.h"
+#include "platform/report/PrintBase.h"
+#include "platform/ui/DataExchange.h"
+#include "print/framework/PrintServices.h"
+#include "resources/StringIds.h"
+#include "tables/company/PieceKey.h"
+#include "tables/parties/CContacts.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+constexpr const char* kEnvoiSection = "Envoi";
+constexpr char kFilesSeparator = '|';
+
+Chaine ZText(std::string_view text) {
+    return Chaine(std::string(text.substr(0, text.find('\0'))).c_str());
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CFaxPiecesDlg, GDialog)
+ON_BN_CLICKED(CFaxPiecesDlg::kEnvoyer, OnEnvoyer)
+ON_BN_CLICKED(CFaxPiecesDlg::kJoindre, OnJoindre)
+END_MESSAGE_MAP()
+
+CFaxPiecesDlg::CFaxPiecesDlg(CWnd* parent, tx::report::SPrintBase& job,
+                             const unsigned char* document)
+    : GDialog(kTemplate, parent), m_job(job), m_document(document) {}
+
+Chaine CFaxPiecesDlg::GetSettingsPath() const {
+    const auto& host = tx::print::GetPrintHost();
+    const Chaine folder = host.dossierFolder ? host.dossierFolder() : Chaine();
+    const Chaine* kind = DocumentContext::Get().KindName(
+        tx::rec::Piece(const_cast<unsigned char*>(m_document)).TypePiece());
+    if (folder.IsEmpty() || kind == nullptr)
+        return Chaine();
+    return CombinePath(folder, *kind + ".ini");
+}
+
+BOOL CFaxPiecesDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    const tx::rec::Piece record(const_cast<unsigned char*>(m_document));
+    CPiece pieces;
+    sPieceKey key;
+    std::memcpy(&key, m_document, sizeof key);
+    if (pieces.GetEqualPiece(key) >= 0)
+        m_defaultName = pieces.GetTitre(false);
+    Chaine caption;
+    caption.FormatRes(ids::kEnvoiPieceMail, std::to_string(record.Numero()).c_str());
+    SetWindowText(caption.c_str());
+    // The first contact of the document's party is offered as the recipient.
+    const std::string code(record.CodeTiers().substr(0, record.CodeTiers().find('\0')));
+    CContacts contacts;
+    const bool customer = record.TypePiece() >= 19;
+    if ((customer ? contacts.GetFirstClientIndex8(code) : contacts.GetFirstFournIndex8(code)) >=
+        0) {
+        SetDlgItemText(kAdresse, ZText(contacts.Rec().Email()).c_str());
+        m_recipientName = ZText(contacts.Rec().Interlocuteur());
+    }
+    GetDlgItem(kSujet)->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(kSubjectLength));
+    SetDlgItemText(kSujet, m_defaultName.c_str());
+    SetDlgItemText(kMessage, m_defaultName.c_str());
+    m_formats.SubclassDlgItem(kFormat, this);
+    m_formats.SetItemData(m_formats.AddString("PDF"), kFormatPdf);
+    m_formats.SetCurSel(0);
+    tx::crm::PlaceAttachments(m_attachments, *this, kPiecesJointes);
+    LoadSettings();
+    return TRUE;
+}
+
+void CFaxPiecesDlg::LoadSettings() {
+    const Chaine path = GetSettingsPath();
+    IniDocument settings;
+    if (path.IsEmpty() || !settings.Load(path))
+        return;
+    // A format the engine does not write leaves the PDF chosen.
+    const long format = settings.GetInt(kEnvoiSection, "Format", kFormatPdf);
+    for (int i = 0; i < m_formats.GetCount(); ++i)
+        if (long(m_formats.GetItemData(i)) == format)
+            m_formats.SetCurSel(i);
+    const Chaine subject = settings.GetText(kEnvoiSection, "Subject");
+    if (!subject.IsEmpty())
+        SetDlgItemText(kSujet, subject.c_str());
+    Chaine message = settings.GetText(kEnvoiSection, "Message");
+    if (!message.IsEmpty())
+        SetDlgItemText(kMessage, message.Replace(Chaine("\\n"), Chaine("\r\n")).c_str());
+    const bool again = settings.GetInt(kEnvoiSection, "ReEnvoyerFichiers", 0) != 0;
+    GetDlgItem(kReEnvoyer)->SendMessage(BM_SETCHECK, again ? 1 : 0);
+    const Chaine files = settings.GetText(kEnvoiSection, "Fichiers");
+    if (again && !files.IsEmpty()) {
+        const PTableau<Chaine> paths = files.Split(kFilesSeparator);
+        for (int i = 0; i < paths.GetSize(); ++i)
+            m_attachments.AddFile(paths[i]);
+    }
+}
+
+void CFaxPiecesDlg::SaveSettings() {
+    const Chaine path = GetSettingsPath();
+    if (path.IsEmpty())
+        return;
+    IniDocument settings(path);
+    settings.SetPath(path);
+    const int format = m_formats.GetCurSel();
+    settings.SetInt(kEnvoiSection, "Format",
+                    format >= 0 ? long(m_formats.GetItemData(format)) : kFormatPdf);
+    const Chaine subject(GetDlgItemText(kSujet).c_str());
+    Chaine message(GetDlgItemText(kMessage).c_str());
+    // Only what the user changed from the document's title is kept for the next e-mail.
+    if (subject != m_defaultName)
+        settings.SetText(kEnvoiSection, "Subject", subject);
+    if (message != m_defaultName)
+        settings.SetText(kEnvoiSection, "Message", message.Replace(Chaine("\r\n"), Chaine("\\n")));
+    const bool again = GetDlgItem(kReEnvoyer)->SendMessage(BM_GETCHECK) != 0;
+    settings.SetInt(kEnvoiSection, "ReEnvoyerFichiers", again ? 1 : 0);
+    if (again) {
+        PTableau<Chaine> files;
+        for (const Chaine& file : m_attachments.GetFiles())
+            files.Add(file);
+        Chaine joined;
+        settings.SetText(kEnvoiSection, "Fichiers", joined.Join(kFilesSeparator, files));
+    }
+    settings.Save();
+}
+
+void CFaxPiecesDlg::OnJoindre() {
+    tx::crm::JoinChosenFile(m_attachments, *this);
+}
+
+void CFaxPiecesDlg::OnEnvoyer() {
+    const tx::rec::Piece record(const_cast<unsigned char*>(m_document));
+    const EDate validity = record.DateValidite();
+    EDate today;
+    today.Today();
+    if (record.TypePiece() == 20 && record.EtatDevis() <= 1 && validity.IsValid() &&
+        today > validity) {
+        Chaine question;
+        question.FormatRes(ids::kDevisPerime, validity.DateToString(229).c_str());
+        if (TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) !=
+            kResultYes) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+    }
+    Chaine name = m_defaultName.IsEmpty() ? Chaine("Document") : m_defaultName;
+    name.MakeValidFileName(true);
+    // The report engine writes to a path of the file system, not to the program's form.
+    m_job.SetPrefOutputPathName(Chaine(
+        tx::core::Utf8ToCp1252Lossy(tx::core::NativePath(GetTempDirectory() + name + ".pdf"))
+            .c_str()));
+    m_job.AddEmailRecipient(Chaine(GetDlgItemText(kAdresse).c_str()), m_recipientName);
+    m_job.SetEmailSubject(Chaine(GetDlgItemText(kSujet).c_str()));
+    m_job.SetEmailText(Chaine(GetDlgItemText(kMessage).c_str()));
+    for (const Chaine& file : m_attachments.GetFiles())
+        m_job.AddEmailAttachedFile(file);
+    SaveSettings();
+    EndDialog(kEnvoyer);
+}

@@ -1,0 +1,20 @@
+// Where letter models live: the letters folder of a table ("Lettres" of the user's documents,
+// then the table's dictionary name), seeded on first use from the shared documents' "Lettres";
+// classeurs are its subfolders, models its ".rtf" files; the table's blank model sits next to
+// the folder under the table's name. Letters are produced in the temporary folder. Paths are in
+// the program's form (see core/NativePath.h).
+#pragma once
+
+#include "core/Chaine.h"
+
+namespace tx::crm {
+
+// The letters folder of the table named `tableName`, "Lettres" seeded first when missing.
+Chaine GetLettersFolder(const Chaine& tableName);
+// The letters folder, then the classeur when given, then (unless folderOnly) model + ".rtf".
+Chaine GetModelPath(const Chaine& lettersFolder, const Chaine& model, const Chaine& classeur,
+                    bool folderOnly);
+// The temporary folder, the model, "-" and the record code when given, then ".rtf".
+Chaine GetTempLetterPath(const Chaine& model, const Chaine& recordCode);
+
+} // namespace tx::crm

@@ -1,0 +1,46 @@
+// The letter run: a letter model (RTF with "${table.field}" variables) merged with each chosen
+// customer or supplier. Opened or printed, the letters become one RTF document, a page break
+// between two, handed to the desktop's editor. By e-mail each letter goes, as an attached RTF
+// file after the user's attachments, to the e-mail address of the record's first contact (or
+// all of them in one e-mail when grouped); a mail that fails is reported at the end and the
+// others go on. Values are inserted as text: a record's braces and backslashes cannot change
+// the document. On request each letter is filed as a "Courrier" or "E-mail sortant" action of
+// the customers whose history is kept.
+#pragma once
+
+#include "core/Chaine.h"
+
+#include <cstdint>
+#include <vector>
+
+class CWnd;
+
+namespace tx::crm {
+
+enum class LetterOutput { Open = 0, Mail = 1 };
+
+struct LetterRun {
+    uint32_t table = 0; // 1190 customers, 1427 suppliers
+    Chaine model;       // the model's name (file title)
+    Chaine modelPath;
+    // The records to merge, in this order; empty: every record of the table, by `key`.
+    std::vector<int32_t> ids;
+    int key = 0;
+    LetterOutput output = LetterOutput::Open;
+    bool grouped = false;
+    Chaine subject, message;
+    std::vector<Chaine> attachments;
+    bool recordActions = false;
+    Chaine dealCode;
+};
+
+struct LetterOutcome {
+    int letters = 0;
+    int mailsSent = 0;
+    int mailsFailed = 0;
+    std::vector<Chaine> files; // the documents handed to the desktop
+};
+
+LetterOutcome GenerateLetters(const LetterRun& run, CWnd* parent);
+
+} // namespace tx::crm

@@ -1,0 +1,261 @@
+#include "crm/letters/LettreTypeDlg.h"
+
+#include "core/AppServices.h"
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
+#include "core/ResourceText.h"
+#include "crm/letters/LetterFolders.h"
+#include "crm/letters/NouveauModeleDlgs.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/os/ShellOpen.h"
+#include "platform/ui/Text.h"
+#include "print/framework/PrintServices.h"
+#include "resources/StringIds.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ids = tx::res::ids;
+
+constexpr int kLettreKindRole = Qt::UserRole;
+
+Chaine ItemText(const QTreeWidgetItem* item) {
+    return item ? Chaine(tx::ui::ToCp1252(item->text(0)).c_str()) : Chaine();
+}
+
+std::string NativeOf(const Chaine& path) {
+    return tx::core::NativePath(path);
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CLettreTypeDlg, CPrintDefaultPage)
+
+BEGIN_MESSAGE_MAP(CLettreTypeDlg, CPrintDefaultPage)
+ON_BN_CLICKED(CLettreTypeDlg::kNouveau, OnNouveau)
+ON_BN_CLICKED(CLettreTypeDlg::kCreer, OnCreer)
+ON_BN_CLICKED(CLettreTypeDlg::kSupprimer, OnSupprimer)
+ON_BN_CLICKED(CLettreTypeDlg::kModifier, OnModifier)
+END_MESSAGE_MAP()
+
+CLettreTypeDlg::CLettreTypeDlg() : CPrintDefaultPage(kTemplate) {}
+
+void CLettreTypeDlg::SetSelection(uint32_t tableNumber, std::vector<int32_t> ids) {
+    m_tableNumber = tableNumber;
+    m_ids = std::move(ids);
+}
+
+void CLettreTypeDlg::SetTable(uint32_t tableNumber) {
+    m_tableNumber = tableNumber;
+    m_ids.clear();
+}
+
+Chaine CLettreTypeDlg::GetLettersFolder() const {
+    const DDico* dico = tx::print::Dictionary();
+    const DRubricTable* table = dico ? dico->GetTable(m_tableNumber) : nullptr;
+    return table ? tx::crm::GetLettersFolder(table->GetName()) : Chaine();
+}
+
+QTreeWidget* CLettreTypeDlg::Tree() const {
+    CWnd* item = GetDlgItem(kTree);
+    return item ? qobject_cast<QTreeWidget*>(item->GetWidget()) : nullptr;
+}
+
+int CLettreTypeDlg::KindOf(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kLettreKindRole).toInt() : -1;
+}
+
+QTreeWidgetItem* CLettreTypeDlg::InsertModelItem(QTreeWidgetItem* parent, const Chaine& name) {
+    auto* item = new QTreeWidgetItem(QStringList(tx::ui::FromCp1252(name.c_str())));
+    item->setData(0, kLettreKindRole, kModele);
+    if (parent)
+        parent->addChild(item);
+    else
+        Tree()->addTopLevelItem(item);
+    return item;
+}
+
+QTreeWidgetItem* CLettreTypeDlg::InsertClasseurItem(const Chaine& name) {
+    auto* item = new QTreeWidgetItem(QStringList(tx::ui::FromCp1252(name.c_str())));
+    item->setData(0, kLettreKindRole, kClasseurFerme);
+    Tree()->addTopLevelItem(item);
+    return item;
+}
+
+BOOL CLettreTypeDlg::OnInitDialog() {
+    CPrintDefaultPage::OnInitDialog();
+    if (QTreeWidget* tree = Tree()) {
+        tree->setSortingEnabled(true);
+        tree->sortByColumn(0, Qt::AscendingOrder);
+        QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                         [this](QTreeWidgetItem*, QTreeWidgetItem*) { UpdateEnabling(); });
+        QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [](QTreeWidgetItem* item) {
+            item->setData(0, kLettreKindRole, kClasseurOuvert);
+        });
+        QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [](QTreeWidgetItem* item) {
+            item->setData(0, kLettreKindRole, kClasseurFerme);
+        });
+        QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                         [this](QTreeWidgetItem*, int) {
+                             CWnd* host = GetParent() ? GetParent()->GetParent() : nullptr;
+                             CWnd* editer = host ? host->GetDlgItem(kEditer) : nullptr;
+                             if (editer && editer->IsWindowEnabled())
+                                 host->SendMessage(WM_COMMAND, kEditer);
+                         });
+    }
+    FillTree();
+    UpdateEnabling();
+    return TRUE;
+}
+
+void CLettreTypeDlg::FillTree() {
+    const fs::path folder = NativeOf(GetLettersFolder());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const Chaine title(tx::core::Utf8ToCp1252Lossy(entry.path().stem().string()).c_str());
+        if (title.IsEmpty())
+            continue;
+        if (!entry.is_directory(error)) {
+            InsertModelItem(nullptr, title);
+            continue;
+        }
+        QTreeWidgetItem* classeur = InsertClasseurItem(
+            Chaine(tx::core::Utf8ToCp1252Lossy(entry.path().filename().string()).c_str()));
+        for (const auto& model : fs::directory_iterator(entry.path(), error))
+            if (model.path().extension() == ".rtf")
+                InsertModelItem(
+                    classeur,
+                    Chaine(tx::core::Utf8ToCp1252Lossy(model.path().stem().string()).c_str()));
+    }
+}
+
+void CLettreTypeDlg::UpdateEnabling() {
+    QTreeWidget* tree = Tree();
+    const bool model = tree && KindOf(tree->currentItem()) == kModele;
+    if (CWnd* host = GetParent() ? GetParent()->GetParent() : nullptr)
+        if (CWnd* editer = host->GetDlgItem(kEditer))
+            editer->EnableWindow(model);
+    if (CWnd* modifier = GetDlgItem(kModifier))
+        modifier->EnableWindow(model);
+}
+
+bool CLettreTypeDlg::GetSelectedModel(Chaine& model, Chaine& classeur) const {
+    QTreeWidget* tree = Tree();
+    const QTreeWidgetItem* item = tree ? tree->currentItem() : nullptr;
+    if (KindOf(item) != kModele)
+        return false;
+    model = ItemText(item);
+    classeur = ItemText(item->parent());
+    return true;
+}
+
+Chaine CLettreTypeDlg::ModelPathOf(const QTreeWidgetItem* item) const {
+    return tx::crm::GetModelPath(GetLettersFolder(), ItemText(item), ItemText(item->parent()),
+                                 false);
+}
+
+bool CLettreTypeDlg::LaunchSelected() {
+    Chaine model, classeur;
+    if (!GetSelectedModel(model, classeur))
+        return false;
+    tx::crm::LetterRun run;
+    run.table = m_tableNumber;
+    run.model = model;
+    run.modelPath = tx::crm::GetModelPath(GetLettersFolder(), model, classeur, false);
+    run.ids = m_ids;
+    run.key = std::max(GetSortKeyNumber(), 0);
+    run.output = m_output;
+    run.grouped = m_grouped;
+    run.subject = m_mailSubject;
+    run.message = m_mailMessage;
+    run.attachments = m_attachments;
+    run.recordActions = m_recordActions;
+    m_lastOutcome = tx::crm::GenerateLetters(run, this);
+    return true;
+}
+
+void CLettreTypeDlg::OnNouveau() {
+    CNouveauClasseurDlg dialog(GetLettersFolder(), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    Tree()->setCurrentItem(InsertClasseurItem(dialog.GetName()));
+}
+
+void CLettreTypeDlg::OnCreer() {
+    QTreeWidget* tree = Tree();
+    const QTreeWidgetItem* current = tree->currentItem();
+    if (KindOf(current) == kModele)
+        current = current->parent();
+    std::vector<Chaine> classeurs;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (KindOf(tree->topLevelItem(i)) != kModele)
+            classeurs.push_back(ItemText(tree->topLevelItem(i)));
+    CNouvelleLettreTypeDlg dialog(GetLettersFolder(), classeurs, ItemText(current), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    QTreeWidgetItem* parent = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !dialog.GetClasseur().IsEmpty(); ++i)
+        if (KindOf(tree->topLevelItem(i)) != kModele &&
+            ItemText(tree->topLevelItem(i)) == dialog.GetClasseur())
+            parent = tree->topLevelItem(i);
+    QTreeWidgetItem* item = InsertModelItem(parent, dialog.GetName());
+    tree->setCurrentItem(item);
+    // Every new model starts as the table's blank model, kept beside the table's folder.
+    std::error_code error;
+    const fs::path target = NativeOf(ModelPathOf(item));
+    if (!fs::copy_file(NativeOf(GetLettersFolder() + ".rtf"), target,
+                       fs::copy_options::overwrite_existing, error)) {
+        TaskMessageBox(this, tx::core::ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
+    OnModifier();
+}
+
+void CLettreTypeDlg::OnModifier() {
+    QTreeWidget* tree = Tree();
+    if (KindOf(tree->currentItem()) == kModele)
+        ShellOpenFile(NativeOf(ModelPathOf(tree->currentItem())).c_str(), this);
+}
+
+void CLettreTypeDlg::OnSupprimer() {
+    QTreeWidget* tree = Tree();
+    QTreeWidgetItem* item = tree->currentItem();
+    if (item == nullptr)
+        return;
+    const bool model = KindOf(item) == kModele;
+    Chaine question;
+    question.FormatRes(model ? ids::kConfirmeSuppressionModele : ids::kConfirmeSuppressionClasseur,
+                       ItemText(item).c_str());
+    if (TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 4) !=
+        kResultYes)
+        return;
+    std::error_code error;
+    if (model) {
+        if (fs::remove(NativeOf(ModelPathOf(item)), error))
+            delete item;
+        else
+            QApplication::beep();
+        return;
+    }
+    while (item->childCount() > 0) {
+        QTreeWidgetItem* child = item->child(0);
+        if (!fs::remove(NativeOf(ModelPathOf(child)), error))
+            break;
+        QApplication::beep();
+        delete child;
+    }
+    const Chaine folder = tx::crm::GetModelPath(GetLettersFolder(), Chaine(), ItemText(item), true);
+    if (fs::remove(NativeOf(folder), error))
+        delete item;
+    else
+        QApplication::beep();
+}

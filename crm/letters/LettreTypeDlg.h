@@ -1,0 +1,81 @@
+// The page of letter models ("Lettres Types") of the letter print dialog: the models of the
+// table's letters folder as a tree, classeurs (subfolders) first level, models (".rtf" files)
+// inside or beside them. The page creates classeurs and models (a copy of the table's blank
+// model), opens a model in the desktop's editor for the user to write its "${...}" variables,
+// deletes them, and starts the letter run on the selected model with the records and the
+// e-mail choices it holds.
+#pragma once
+
+#include "core/Chaine.h"
+#include "crm/letters/LetterRun.h"
+#include "print/framework/PrintDefaultPage.h"
+
+#include <cstdint>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CLettreTypeDlg : public CPrintDefaultPage {
+    DECLARE_DYNAMIC(CLettreTypeDlg)
+public:
+    enum : UINT {
+        kTemplate = 4014,
+        kTree = 25355,
+        kModifier = 4585,
+        kCreer = 4578,
+        kSupprimer = 4579,
+        kNouveau = 4577,
+        kEditer = 27252,
+    };
+    // What a tree item is.
+    enum ItemKind : int { kClasseurFerme = 0, kModele = 1, kClasseurOuvert = 2 };
+
+    CLettreTypeDlg();
+
+    // The records `ids` of table `tableNumber` (1190 customers, 1427 suppliers).
+    void SetSelection(uint32_t tableNumber, std::vector<int32_t> ids);
+    // Every record of the table.
+    void SetTable(uint32_t tableNumber);
+    uint32_t GetTableNumber() const { return m_tableNumber; }
+    // The letters folder of the page's table.
+    Chaine GetLettersFolder() const;
+
+    // The letter run's choices the e-mail dialog fills.
+    Chaine m_mailSubject, m_mailMessage;
+    std::vector<Chaine> m_attachments;
+    bool m_grouped = false;
+    tx::crm::LetterOutput m_output = tx::crm::LetterOutput::Open;
+    // The letters go into the customers' history ("Courrier", "E-mail sortant").
+    bool m_recordActions = false;
+
+    // The run over the selected model; false when no model is selected. Printed letters are
+    // printed from the desktop's editor, which opens them: this desktop has no print verb for
+    // an RTF document.
+    bool LaunchSelected();
+    const tx::crm::LetterOutcome& GetLastOutcome() const { return m_lastOutcome; }
+
+    QTreeWidget* Tree() const;
+    // The model and classeur of the selected item; false when it is not a model.
+    bool GetSelectedModel(Chaine& model, Chaine& classeur) const;
+    QTreeWidgetItem* InsertModelItem(QTreeWidgetItem* parent, const Chaine& name);
+    QTreeWidgetItem* InsertClasseurItem(const Chaine& name);
+    static int KindOf(const QTreeWidgetItem* item);
+
+protected:
+    BOOL OnInitDialog() override;
+    void FillTree();
+    void UpdateEnabling();
+    void OnNouveau();
+    void OnCreer();
+    void OnSupprimer();
+    void OnModifier();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    Chaine ModelPathOf(const QTreeWidgetItem* item) const;
+
+    uint32_t m_tableNumber = 0;
+    std::vector<int32_t> m_ids;
+    tx::crm::LetterOutcome m_lastOutcome;
+};

@@ -1,0 +1,35 @@
+// Where the program sends its e-mails from: the SMTP server, its port, the account and the
+// sender, kept per user under the settings key "Messagerie". The password is never kept in the
+// settings: it is the first line of the file "MotDePasseMessagerie" of the program's own folder,
+// used only while no one but its owner may read it.
+#pragma once
+
+#include "core/Chaine.h"
+#include "platform/mail/MailMessage.h"
+
+#include <string>
+
+namespace tx::mail {
+
+struct MailSettings {
+    std::string server; // host name or address; empty: no server set
+    int port = 25;
+    std::string user; // empty: the server asks for no login
+    std::string password;
+    MailAddress sender;
+};
+
+// The settings key and its values.
+inline constexpr const char* kMailSettingsKey = "Messagerie";
+inline constexpr const char* kMailServerValue = "Serveur SMTP";
+inline constexpr const char* kMailPortValue = "Port";
+inline constexpr const char* kMailUserValue = "Utilisateur";
+inline constexpr const char* kMailSenderValue = "Adresse";
+inline constexpr const char* kMailSenderNameValue = "Nom";
+inline constexpr const char* kMailPasswordFile = "MotDePasseMessagerie";
+
+// The current user's settings; `problem` (when given) receives why the password file was left
+// aside.
+MailSettings LoadMailSettings(Chaine* problem = nullptr);
+
+} // namespace tx::mail

@@ -1,0 +1,98 @@
+#include "platform/mail/SmtpSender.h"
+
+#include "core/Cp1252.h"
+#include "platform/mail/MimeWriter.h"
+#include "resources/StringIds.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace tx::mail {
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+Chaine Cp1252(const std::string& utf8) {
+    return Chaine(tx::core::Utf8ToCp1252Lossy(utf8).c_str());
+}
+
+SendResult Refused(uint32_t message, const std::string& subject) {
+    SendResult result;
+    result.problem.FormatRes(message, Cp1252(subject).c_str());
+    return result;
+}
+
+struct Upload {
+    const std::string* text;
+    size_t sent = 0;
+};
+
+size_t ReadUpload(char* buffer, size_t size, size_t count, void* data) {
+    auto* upload = static_cast<Upload*>(data);
+    const size_t n = std::min(size * count, upload->text->size() - upload->sent);
+    std::memcpy(buffer, upload->text->data() + upload->sent, n);
+    upload->sent += n;
+    return n;
+}
+
+} // namespace
+
+SendResult SendMail(const MailSettings& settings, MailMessage message) {
+    if (settings.server.empty())
+        return Refused(ids::kMailNoServer, {});
+    if (message.from.address.empty())
+        message.from = settings.sender;
+    if (!IsValidAddress(settings.sender.address) || message.from.address != settings.sender.address)
+        return Refused(ids::kMailBadSender, message.from.address);
+    for (const MailAddress& to : message.to)
+        if (!IsValidAddress(to.address))
+            return Refused(ids::kMailBadRecipient, to.address);
+    if (message.to.empty())
+        return Refused(ids::kMailBadRecipient, {});
+    std::string mime, unreadable;
+    if (!WriteMime(message, mime, unreadable))
+        return Refused(ids::kMailUnreadableFile, unreadable);
+
+    static std::once_flag started;
+    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr)
+        return Refused(ids::kMailNotSent, settings.server);
+    const std::string url = "smtp://" + settings.server + ":" + std::to_string(settings.port);
+    const std::string from = "<" + message.from.address + ">";
+    curl_slist* recipients = nullptr;
+    for (const MailAddress& to : message.to)
+        recipients = curl_slist_append(recipients, ("<" + to.address + ">").c_str());
+    Upload upload{&mime};
+    char error[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    if (!settings.user.empty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, settings.user.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str());
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    curl_slist_free_all(recipients);
+    curl_easy_cleanup(curl);
+    SendResult result;
+    result.sent = code == CURLE_OK;
+    if (!result.sent)
+        result.problem.FormatRes(ids::kMailNotSent, Cp1252(settings.server).c_str(),
+                                 Cp1252(error[0] ? error : curl_easy_strerror(code)).c_str());
+    return result;
+}
+
+} // namespace tx::mail

@@ -1,0 +1,133 @@
+// A document sent by e-mail from the sales list, through the program's start: "En&voi par
+// e-mail..." asks for the recipient (the customer's first contact), the subject and message
+// (the document's title), then the invoice's PDF arrives at the local SMTP server after the
+// file the user joined, readable by pdftotext; the choices typed are offered again for the
+// next invoice. An unreachable server is told to the user and nothing arrives.
+#include "crm/letters/FaxPiecesDlg.h"
+#include "shell/app/ProgramLetters.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CContacts.h"
+#include "tests/crm/MailServerSettings.h"
+#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/MailReader.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SmtpSink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tx::ui::ModalScript;
+
+constexpr unsigned kInvoices = 6217;
+
+class DocumentMailTest : public tx::test::DocListsFixture {
+protected:
+    void BeforeStart() override {
+        DocListsFixture::BeforeStart();
+        tx::shell::InstallProgramLetters();
+    }
+    void SetUp() override {
+        DocListsFixture::SetUp();
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode("CLI0042");
+        customers.Rec().SetsCliRaisonSoc("Boulangerie Martin");
+        ASSERT_GE(customers.Insert(), 0);
+        CContacts contacts;
+        contacts.InitBuffer();
+        contacts.Rec().SetCodeTiers("CLI0042");
+        contacts.Rec().SetInterlocuteur("Paul Martin");
+        contacts.Rec().SetEmail("paul@martin.test");
+        contacts.Rec().SetbPrincipal1(1);
+        ASSERT_GE(contacts.Insert(), 0);
+        Make(tx::documents::kFacture, "FC", 71001, {3, 3, 2026});
+        Make(tx::documents::kFacture, "FC", 71002, {4, 3, 2026});
+    }
+    // "En&voi par e-mail..." on `document` of the invoices of March, the send dialog worked by
+    // `act` before "&Envoyer".
+    std::string SendByMail(const char* document, std::function<void(CWnd&)> act) {
+        CDocListView* list = ActiveList();
+        if (list == nullptr)
+            list = OpenList(kInvoices);
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr)
+            return "no list";
+        TypePeriod(*list, "01/03/2026", "31/03/2026");
+        Select(*list, {document});
+        ModalScript script;
+        script.ExpectDialog(CFaxPiecesDlg::kTemplate, [act](CWnd& dialog) {
+            tx::test::Pump();
+            act(dialog);
+            tx::test::Click(dialog, CFaxPiecesDlg::kEnvoyer);
+            return IDCANCEL;
+        });
+        list->SendMessage(WM_COMMAND, CDocListView::ID_SEND_MAIL);
+        return script.Verify();
+    }
+};
+
+TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    tx::test::UseMailServer(sink.Port());
+    const fs::path conditions = m_folder / "Conditions.txt";
+    std::ofstream(conditions) << "Conditions de vente";
+    std::string title;
+    EXPECT_EQ(SendByMail("FC 71001",
+                         [&](CWnd& dialog) {
+                             EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kAdresse),
+                                       "paul@martin.test");
+                             title = dialog.GetDlgItemText(CFaxPiecesDlg::kSujet);
+                             EXPECT_NE(title.find("71001"), std::string::npos) << title;
+                             tx::test::TypeText(dialog, CFaxPiecesDlg::kSujet, "Votre facture");
+                             tx::test::TypeText(dialog, CFaxPiecesDlg::kMessage, "Bonjour");
+                             dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().AddFile(
+                                 Chaine(conditions.c_str()));
+                             tx::test::Click(dialog, CFaxPiecesDlg::kReEnvoyer);
+                         }),
+              "");
+    for (const std::string& box : m_boxes.shown)
+        ADD_FAILURE() << box;
+    const auto received = sink.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    const tx::test::ReadMail mail = tx::test::ReadBackMail(received[0], m_folder / "read");
+    EXPECT_NE(mail.headers.at("To").find("Paul Martin <paul@martin.test>"), std::string::npos);
+    EXPECT_EQ(mail.headers.at("Subject"), "Votre facture");
+    EXPECT_EQ(mail.body.substr(0, mail.body.find_last_not_of("\r\n") + 1), "Bonjour");
+    ASSERT_EQ(mail.attachments.size(), 2u);
+    EXPECT_EQ(mail.attachments.count("Conditions.txt"), 1u);
+    const auto pdf = std::find_if(mail.attachments.begin(), mail.attachments.end(),
+                                  [](const auto& a) { return a.first.ends_with(".pdf"); });
+    ASSERT_NE(pdf, mail.attachments.end());
+    const std::string text = tx::test::PdfText(pdf->second);
+    EXPECT_NE(text.find("71001"), std::string::npos) << text;
+    EXPECT_NE(text.find("Vis"), std::string::npos) << text;
+
+    // The next invoice's e-mail starts from what was typed, its files joined again.
+    EXPECT_EQ(
+        SendByMail("FC 71002",
+                   [](CWnd& dialog) {
+                       EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Votre facture");
+                       EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour");
+                       EXPECT_EQ(
+                           dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().GetItemCount(), 1);
+                   }),
+        "");
+    EXPECT_EQ(sink.Messages().size(), 2u);
+}
+
+TEST_F(DocumentMailTest, UnreachableServerIsToldAndNothingLeaves) {
+    tx::test::UseMailServer(tx::test::SmtpSink::FreePort());
+    EXPECT_EQ(SendByMail("FC 71001", [](CWnd&) {}), "");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].find("127.0.0.1"), std::string::npos) << m_boxes.shown[0];
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The letters through the program's start: "&Courriers et lettres types" > "&Clients..." opens
+// the letter print dialog on the models of the user's letters folder, seeded on first use from
+// the shared documents. "Editer" merges every customer into one RTF document, a page break
+// between two letters, opened in the desktop's editor; a customer's braces and backslashes
+// come out as typed. "&Envoi par e-mail..." sends each customer with an e-mail address its own
+// letter through the local SMTP server; an unreachable server is reported and nothing counts
+// as sent. Letters kept in the history become "Courrier" actions of the customers whose
+// history is on, and the document opened is the copy filed with them.
+#include "core/ChainePath.h"
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
+#include "core/ResourceText.h"
+#include "crm/letters/DlgLettreType.h"
+#include "crm/letters/LettreTypeMail.h"
+#include "dictionary/rec/Client.h"
+#include "platform/os/ShellOpen.h"
+#include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
+#include "shell/app/ProgramLetters.h"
+#include "tables/parties/CContacts.h"
+#include "tables/parties/CHistAction.h"
+#include "tests/crm/MailServerSettings.h"
+#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/HistActionFixture.h"
+#include "tests/support/MailReader.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SmtpSink.h"
+
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tx::ui::ModalScript;
+
+constexpr UINT kLettresClients = 20048;
+// A model written as a word processor writes variables: the braces escaped.
+constexpr const char* kModel =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Madame, Monsieur "
+    "$\\{Client.sCliRaisonSoc\\},\\par Votre code : $\\{Client.sCliCode\\}\\par Le "
+    "$\\{Systeme.Date\\}\\par}";
+
+class LettersTest : public tx::test::DocumentPrintTest {
+protected:
+    void BeforeStart() override {
+        tx::shell::InstallProgramLetters();
+        fs::create_directories(m_folder / "config");
+        std::ofstream(m_folder / "config/user-dirs.dirs")
+            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "Documents").string() << "\"\n";
+        // What the program ships: one classeur of customer letters.
+        const fs::path shipped = m_folder / "data/tarlenix/Documents/Lettres/Client/Relances";
+        fs::create_directories(shipped);
+        std::ofstream(shipped / "Rappel.rtf") << kModel;
+        std::ofstream(shipped.parent_path() / "Note.txt") << "texte";
+        std::ofstream(m_folder / "opener.sh") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '"
+                                              << (m_folder / "opened.log").string() << "'\n";
+        ::chmod((m_folder / "opener.sh").c_str(), 0755);
+        m_opener = (m_folder / "opener.sh").string();
+        m_previousOpener = tx::os::SetOpenerProgram(m_opener.c_str());
+    }
+    void TearDown() override {
+        tx::os::SetOpenerProgram(m_previousOpener);
+        DocumentPrintTest::TearDown();
+    }
+    static void Customer(const char* code, const char* name, const char* email) {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        customers.InitBuffer();
+        tx::rec::Client r(customers.GetBuffer());
+        r.SetsCliCode(code);
+        r.SetsCliRaisonSoc(name);
+        ASSERT_GE(customers.Insert(), 0);
+        if (*email == 0)
+            return;
+        CContacts contacts;
+        contacts.InitBuffer();
+        auto c = contacts.Rec();
+        c.SetTypeTiers(0);
+        c.SetCodeTiers(code);
+        c.SetNom(name);
+        c.SetInterlocuteur(name);
+        c.SetEmail(email);
+        c.SetbPrincipal1(1);
+        ASSERT_GE(contacts.Insert(), 0);
+    }
+    // The three customers of the run, one without a contact.
+    static void ThreeCustomers() {
+        Customer("C001", "Dupont {et} fils \\ associ\xE9s", "dupont@client.test");
+        Customer("C002", "Martin", "");
+        Customer("C003", "Lef\xE8vre", "lefevre@client.test");
+    }
+    // The letter dialog, with the model "Rappel" of "Relances" chosen, then `act` on it.
+    static void ExpectLetters(ModalScript& script, std::function<void(CDlgLettreType&)> act) {
+        script.ExpectDialog(CDlgLettreType::kTemplate, [act](CWnd& window) {
+            auto& dialog = dynamic_cast<CDlgLettreType&>(window);
+            tx::test::Pump();
+            QTreeWidget* tree = dialog.GetLettersPage().Tree();
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                if (tree->topLevelItem(i)->text(0) == "Relances")
+                    tree->setCurrentItem(tree->topLevelItem(i)->child(0));
+            act(dialog);
+            return IDCANCEL;
+        });
+    }
+    void RunLetters() { m_app->OnCmdMsg(kLettresClients, CN_COMMAND, nullptr, nullptr); }
+    // The files the desktop's opener was given, once it has run.
+    std::vector<std::string> Opened(size_t expected) const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 100 && lines.size() < expected; ++i) {
+            lines.clear();
+            std::ifstream log(m_folder / "opened.log");
+            for (std::string line; std::getline(log, line);)
+                lines.push_back(line);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return lines;
+    }
+    static std::string FileText(const fs::path& path) {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    }
+
+    std::string m_opener;
+    const char* m_previousOpener = nullptr;
+};
+
+TEST_F(LettersTest, FirstUseShowsTheShippedModelsInTheirClasseurs) {
+    ModalScript script;
+    script.ExpectDialog(CDlgLettreType::kTemplate, [](CWnd& window) {
+        auto& dialog = dynamic_cast<CDlgLettreType&>(window);
+        tx::test::Pump();
+        QTreeWidget* tree = dialog.GetLettersPage().Tree();
+        EXPECT_EQ(tree->topLevelItemCount(), 2);
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), "Note") << "a file beside the classeurs";
+        EXPECT_EQ(tree->topLevelItem(1)->text(0), "Relances");
+        EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(0), "Rappel");
+        tree->setCurrentItem(tree->topLevelItem(1));
+        EXPECT_FALSE(dialog.GetDlgItem(CDlgLettreType::kEditer)->IsWindowEnabled());
+        tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+        EXPECT_TRUE(dialog.GetDlgItem(CDlgLettreType::kEditer)->IsWindowEnabled());
+        return IDCANCEL;
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(
+        fs::exists(m_folder / "Documents/Tarlenix/Documents/Lettres/Client/Relances/Rappel.rtf"));
+}
+
+TEST_F(LettersTest, EditerOpensOneDocumentWithALetterPerCustomer) {
+    ThreeCustomers();
+    SetClientHistorise("C001", 1);
+    m_boxes.answer = kResultYes; // the letters go into the history
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEditer);
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.lastContent,
+              tx::core::ResourceText(tx::res::ids::kActionCourrierHistorique).c_str());
+    // One "Courrier" action, for the customer whose history is kept, filed with the document.
+    CHistAction actions;
+    std::vector<std::string> filed;
+    for (int32_t at = actions.GetFirst(); at >= 0; at = actions.GetNext()) {
+        EXPECT_EQ(std::string(actions.Rec().CodeClient().substr(0, 4)), "C001");
+        EXPECT_EQ(actions.Rec().TypeAction(), 6);
+        filed.emplace_back(actions.Rec().Fichier().substr(0, actions.Rec().Fichier().find('\0')));
+    }
+    ASSERT_EQ(filed.size(), 1u);
+    const std::vector<std::string> opened = Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], tx::core::NativePath(Chaine(filed[0].c_str())));
+    const std::string rtf = FileText(opened[0]);
+    EXPECT_EQ(tx::test::Count(rtf, "\\page"), 2u);
+    EXPECT_EQ(tx::test::Count(rtf, "\\fonttbl"), 1u) << "one header for the whole document";
+    Chaine text(rtf.c_str());
+    text.RtfToText();
+    const std::string plain = tx::core::Cp1252ToUtf8(text.c_str());
+    EXPECT_NE(plain.find("Madame, Monsieur Dupont {et} fils \\ associés,"), std::string::npos)
+        << plain;
+    EXPECT_NE(plain.find("Votre code : C002"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Madame, Monsieur Lefèvre,"), std::string::npos) << plain;
+    EDate today;
+    today.Today();
+    EXPECT_EQ(tx::test::Count(plain, tx::core::Cp1252ToUtf8(today.ToText(false).c_str())), 3u);
+}
+
+TEST_F(LettersTest, EmailSendsEachCustomerItsOwnLetter) {
+    ThreeCustomers();
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    tx::test::UseMailServer(sink.Port());
+    const fs::path conditions = m_folder / "Conditions.txt";
+    std::ofstream(conditions) << "Conditions de vente";
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEnvoiMail);
+    });
+    script.ExpectDialog(CLettreTypeMail::kTemplate, [&conditions](CWnd& mail) {
+        tx::test::TypeText(mail, CLettreTypeMail::kSujet, "Rappel");
+        tx::test::TypeText(mail, CLettreTypeMail::kMessage, "Bonjour");
+        dynamic_cast<CLettreTypeMail&>(mail).GetAttachments().AddFile(Chaine(conditions.c_str()));
+        return IDOK;
+    });
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown.size(), 1u) << "the history question only: " << m_boxes.shown.back();
+    const auto received = sink.Messages();
+    ASSERT_EQ(received.size(), 2u) << "the customer without a contact gets nothing";
+    std::set<std::string> recipients;
+    for (size_t i = 0; i < received.size(); ++i) {
+        const tx::test::ReadMail mail =
+            tx::test::ReadBackMail(received[i], m_folder / ("read" + std::to_string(i)));
+        recipients.insert(mail.headers.at("To"));
+        EXPECT_EQ(mail.headers.at("Subject"), "Rappel");
+        EXPECT_EQ(mail.body.substr(0, mail.body.find_last_not_of("\r\n") + 1), "Bonjour");
+        ASSERT_EQ(mail.attachments.size(), 2u);
+        EXPECT_EQ(FileText(mail.attachments.at("Conditions.txt")), "Conditions de vente");
+        const bool dupont = mail.headers.at("To").find("dupont@") != std::string::npos;
+        const std::string letter =
+            FileText(mail.attachments.at(dupont ? "Rappel-C001.rtf" : "Rappel-C003.rtf"));
+        EXPECT_EQ(tx::test::Count(letter, "\\page"), 0u);
+        EXPECT_NE(letter.find(dupont ? "C001" : "C003"), std::string::npos);
+    }
+    EXPECT_EQ(recipients.size(), 2u);
+}
+
+TEST_F(LettersTest, UnreachableServerIsReported) {
+    ThreeCustomers();
+    tx::test::UseMailServer(tx::test::SmtpSink::FreePort());
+    ModalScript script;
+    ExpectLetters(script, [](CDlgLettreType& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kEnvoiMail);
+    });
+    script.ExpectDialog(CLettreTypeMail::kTemplate, IDOK);
+    RunLetters();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_EQ(m_boxes.shown.size(), 2u) << "the history question, then the failure";
+    const std::string& told = m_boxes.shown[1];
+    EXPECT_NE(told.find("0 e-mail"), std::string::npos) << told;
+    EXPECT_NE(told.find("C001"), std::string::npos) << told;
+    EXPECT_NE(told.find("127.0.0.1"), std::string::npos) << told;
+}
+
+} // namespace

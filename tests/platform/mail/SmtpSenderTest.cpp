@@ -1,0 +1,137 @@
+// Sending through a local SMTP server: the message arrives with its subject, text and
+// attachment intact (read back by another parser); a message the settings do not allow, or
+// that would smuggle a command into the SMTP dialogue, never connects; an unreachable server
+// gives a clear reason and nothing counts as sent.
+#include "platform/mail/SmtpSender.h"
+#include "core/Cp1252.h"
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
+#include "tests/support/MailReader.h"
+#include "tests/support/SmtpSink.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ids = tx::res::ids;
+using tx::mail::MailMessage;
+using tx::mail::MailSettings;
+
+class SmtpSenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() /
+                   ("tx_mail_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_settings.server = "127.0.0.1";
+        m_settings.sender = {"ventes@atelier-dupont.test", "Atelier Dupont"};
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    MailMessage Message() const {
+        MailMessage message;
+        message.to = {{"marie@client.test", "Marie Lefèvre"}};
+        message.subject = "Votre facture n°71001 — été";
+        message.body = "Bonjour,\nVeuillez trouver ci-joint votre facture.\n";
+        return message;
+    }
+    static std::string Problem(uint32_t id, const std::string& value) {
+        Chaine text;
+        text.FormatRes(id, tx::core::Utf8ToCp1252Lossy(value).c_str());
+        return text.c_str();
+    }
+
+    fs::path m_folder;
+    MailSettings m_settings;
+};
+
+TEST_F(SmtpSenderTest, MessageArrivesWithSubjectTextAndAttachment) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    m_settings.port = sink.Port();
+    const fs::path file = m_folder / "Facture 71001.pdf";
+    // Larger than an SMTP line may be: the message must go in CRLF lines.
+    std::string bytes("%PDF-1.4\n\x01\x02\xff binary\r\n", 22);
+    for (int i = 0; i < 4000; ++i)
+        bytes += char(i * 7 % 256);
+    std::ofstream(file, std::ios::binary) << bytes;
+    MailMessage message = Message();
+    message.attachments = {file.string()};
+
+    const tx::mail::SendResult result = tx::mail::SendMail(m_settings, message);
+    ASSERT_TRUE(result.sent) << result.problem.c_str();
+
+    const auto received = sink.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    const tx::test::ReadMail mail = tx::test::ReadBackMail(received[0], m_folder / "read");
+    EXPECT_EQ(mail.headers.at("Subject"), message.subject);
+    EXPECT_NE(mail.headers.at("From").find("ventes@atelier-dupont.test"), std::string::npos);
+    EXPECT_NE(mail.headers.at("To").find("Marie Lefèvre <marie@client.test>"), std::string::npos);
+    EXPECT_EQ(mail.body, message.body);
+    ASSERT_EQ(mail.attachments.count("Facture 71001.pdf"), 1u);
+    std::ifstream back(mail.attachments.at("Facture 71001.pdf"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), bytes);
+}
+
+TEST_F(SmtpSenderTest, RefusedMessagesNeverReachTheServer) {
+    tx::test::SmtpSink sink(m_folder / "maildir");
+    ASSERT_TRUE(sink.Running());
+    m_settings.port = sink.Port();
+    struct Case {
+        const char* what;
+        std::function<void(MailSettings&, MailMessage&)> change;
+        uint32_t problem;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"no server", [](MailSettings& s, MailMessage&) { s.server.clear(); }, ids::kMailNoServer,
+         ""},
+        {"another sender",
+         [](MailSettings&, MailMessage& m) {
+             m.from = {"boss@elsewhere.test", ""};
+         },
+         ids::kMailBadSender, "boss@elsewhere.test"},
+        {"no sender set", [](MailSettings& s, MailMessage&) { s.sender = {}; }, ids::kMailBadSender,
+         ""},
+        {"command in the recipient",
+         [](MailSettings&, MailMessage& m) {
+             m.to = {{"a@b.test>\r\nRCPT TO:<victim@else.test", ""}};
+         },
+         ids::kMailBadRecipient, "a@b.test>\r\nRCPT TO:<victim@else.test"},
+        {"no recipient", [](MailSettings&, MailMessage& m) { m.to.clear(); },
+         ids::kMailBadRecipient, ""},
+        {"missing attachment",
+         [this](MailSettings&, MailMessage& m) {
+             m.attachments = {(m_folder / "absent.pdf").string()};
+         },
+         ids::kMailUnreadableFile, (m_folder / "absent.pdf").string()},
+    };
+    for (const Case& c : cases) {
+        MailSettings settings = m_settings;
+        MailMessage message = Message();
+        c.change(settings, message);
+        const tx::mail::SendResult result = tx::mail::SendMail(settings, message);
+        EXPECT_FALSE(result.sent) << c.what;
+        EXPECT_EQ(std::string(result.problem.c_str()), Problem(c.problem, c.value)) << c.what;
+    }
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST_F(SmtpSenderTest, UnreachableServerIsReportedNotSent) {
+    m_settings.port = tx::test::SmtpSink::FreePort();
+    const tx::mail::SendResult result = tx::mail::SendMail(m_settings, Message());
+    EXPECT_FALSE(result.sent);
+    const std::string problem = result.problem.c_str();
+    EXPECT_NE(problem.find("127.0.0.1"), std::string::npos) << problem;
+    const std::string opening = tx::core::ResourceText(ids::kMailNotSent).c_str();
+    EXPECT_EQ(problem.substr(0, opening.find('%')), opening.substr(0, opening.find('%')));
+}
+
+} // namespace

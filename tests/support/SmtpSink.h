@@ -1,0 +1,89 @@
+// A local SMTP server for the mail tests: Debian's aiosmtpd on 127.0.0.1 and a free port,
+// storing every message it receives in a maildir of the test's folder. Started by the
+// constructor (which waits until it accepts connections) and stopped by the destructor.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tx::test {
+
+class SmtpSink {
+public:
+    explicit SmtpSink(const std::filesystem::path& maildir) : m_maildir(maildir) {
+        m_port = FreePort();
+        const std::string listen = "127.0.0.1:" + std::to_string(m_port);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::execl("/usr/bin/python3", "python3", "-m", "aiosmtpd", "-n", "-l", listen.c_str(),
+                    "-c", "aiosmtpd.handlers.Mailbox", maildir.c_str(), nullptr);
+            ::_exit(127);
+        }
+        for (int i = 0; i < 200 && !Accepts(m_port); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~SmtpSink() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    SmtpSink(const SmtpSink&) = delete;
+    SmtpSink& operator=(const SmtpSink&) = delete;
+
+    int Port() const { return m_port; }
+    bool Running() const { return m_pid > 0 && Accepts(m_port); }
+    // The messages received so far, whole, in no particular order.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> messages;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_maildir / "new", error)) {
+            std::ostringstream text;
+            text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            messages.push_back(text.str());
+        }
+        return messages;
+    }
+    // A port nothing listens on (taken and released at once).
+    static int FreePort() {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(s);
+        return ntohs(address.sin_port);
+    }
+
+private:
+    static bool Accepts(int port) {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(s);
+        return ok;
+    }
+
+    std::filesystem::path m_maildir;
+    int m_port = 0;
+    pid_t m_pid = -1;
+};
+
+} // namespace tx::test
