@@ -9,13 +9,16 @@
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramAccounting.h"
+#include "shell/app/ProgramBackup.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
+#include "shell/app/ProgramNewDossier.h"
 #include "shell/app/ProgramPayments.h"
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPreferences.h"
 #include "shell/app/ProgramPrints.h"
+#include "shell/app/ProgramReorganisation.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "shell/app/TarlenApp.h"
 
@@ -41,6 +44,9 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramPreferences();
     tx::shell::InstallProgramAccounting(app);
     tx::shell::InstallProgramLetters();
+    tx::shell::InstallProgramBackup();
+    tx::shell::InstallProgramReorganisation();
+    tx::shell::InstallProgramNewDossier();
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

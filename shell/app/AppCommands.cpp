@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace ids = tx::res::ids;
 using tx::shell::CommandForm;
@@ -62,6 +63,7 @@ std::function<bool(unsigned)> theSettingsCommands;
 std::function<bool(unsigned)> theAccountingCommands;
 std::function<bool(unsigned)> theCustomerRelationCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
+std::vector<std::function<bool(unsigned)>> theMaintenanceCommands;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 Chaine LoadText(uint32_t id) {
@@ -132,6 +134,10 @@ void CTarlenApp::SetAccountingCommands(std::function<bool(unsigned)> run) {
 
 void CTarlenApp::SetCustomerRelationCommands(std::function<bool(unsigned)> run) {
     theCustomerRelationCommands = std::move(run);
+}
+
+void CTarlenApp::AddMaintenanceCommands(std::function<bool(unsigned)> run) {
+    theMaintenanceCommands.push_back(std::move(run));
 }
 
 void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
@@ -284,6 +290,12 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
     case CommandForm::Archive:
         tx::shell::RunDossierArchive(ArchiveMode(command.argument), m_strDossierPath);
         return;
+    case CommandForm::Backup:
+        if (command.argument == 0)
+            OnSauvegarde();
+        else
+            OnRestauration();
+        return;
     case CommandForm::Frame:
         if (CWnd* main = GetMainWnd())
             main->SendMessage(WM_COMMAND, WPARAM(command.argument), 0);
@@ -315,6 +327,10 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))
             return;
+        if (command.waitsFor == ids::kWaitsMaintenance)
+            for (const auto& run : theMaintenanceCommands)
+                if (run(command.id))
+                    return;
         break;
     }
     SayCommandWaits(command.waitsFor);

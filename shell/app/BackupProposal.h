@@ -3,6 +3,9 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "dossier/DossierArchive.h"
+
+#include <memory>
 
 namespace tx::shell {
 
@@ -17,6 +20,13 @@ public:
     // Backs up the dossier at `path` (empty when its file no longer exists): false when the
     // user lacks the backup right.
     virtual bool BackupDossier(const Chaine& path) = 0;
+    // The restore's first half: the archive the user chooses, checked whole and unpacked
+    // beside the dossier at `openPath` (the open dossier, else empty: beside the archive).
+    // Null when the user gave up or the archive was refused (the user has been told).
+    virtual std::unique_ptr<tx::dossier::DossierRestore> PrepareRestore(const Chaine& openPath) {
+        (void)openPath;
+        return nullptr;
+    }
 };
 
 // 0 to keep the dossier open, 1 to go on closing. Proposed only when `propose` (the

@@ -142,9 +142,14 @@ bool WriteSuppliers() {
 
 } // namespace
 
-std::string DemoDossierFolder() {
+std::string DossiersFolder() {
     const std::string data = tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");
-    return data.empty() ? data : data + "/tarlenix/" + kDemoDossierName;
+    return data.empty() ? data : data + "/tarlenix";
+}
+
+std::string DemoDossierFolder() {
+    const std::string dossiers = DossiersFolder();
+    return dossiers.empty() ? dossiers : dossiers + "/" + kDemoDossierName;
 }
 
 bool FillDemoDossier() {

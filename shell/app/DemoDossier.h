@@ -6,6 +6,8 @@
 
 namespace tx::shell {
 
+// The folder where new dossiers are made by default; empty when the user has no data folder.
+std::string DossiersFolder();
 // The folder that holds the demonstration dossier file; empty when the user has no data folder.
 std::string DemoDossierFolder();
 // The name of its dossier file, without the extension.

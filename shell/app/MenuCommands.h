@@ -25,6 +25,7 @@ enum class CommandForm : uint8_t {
     WebPage,     // the maker's web page `argument`
     About,       // the program's name and version
     Archive,     // the dossier archived (`argument` 0) or one table exported (1)
+    Backup,      // the dossier backed up (`argument` 0) or restored (1)
     Frame,       // the main frame's own command `argument`
     Welcome,     // the welcome screen with the list of dossiers
     Waits,       // the part of the program it opens has not come yet

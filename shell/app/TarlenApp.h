@@ -97,6 +97,11 @@ public:
     // it and, with `reopen`, opened again. False without the backup right; with `reopen`, the
     // backup's result, else true once it ran.
     bool BackupDossier(const Chaine& path, bool reopen);
+    // "Sau&vegarde...": the open dossier (or one the user chooses) backed up, then reopened.
+    void OnSauvegarde();
+    // "&Restauration...": a backup restored in place of the open dossier, which is reopened;
+    // the dossier it replaced comes back when the restored one does not open.
+    void OnRestauration();
     // The deletion of the earlier years of the dossier at `path`.
     virtual std::unique_ptr<EDelExercices> NewDelExercices(const Chaine& path);
     virtual BOOL OpenStartDossier();
@@ -224,6 +229,8 @@ public:
     static void SetAccountingCommands(std::function<bool(unsigned)> run);
     // The customer relations' commands (the letters, 20048...): false for one they do not run.
     static void SetCustomerRelationCommands(std::function<bool(unsigned)> run);
+    // The dossier maintenance's commands; each answers whether it ran the command.
+    static void AddMaintenanceCommands(std::function<bool(unsigned)> run);
     // The stock and price wizards' commands, installed by the stock windows; null until then.
     static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.

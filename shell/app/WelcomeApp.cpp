@@ -9,12 +9,11 @@
 #include "shell/app/DelExercices.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/app/WaitCursor.h"
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
 #include "shell/users/UserLogin.h"
-
-#include <QApplication>
 
 #include <algorithm>
 #include <iterator>
@@ -24,15 +23,6 @@ namespace {
 
 namespace ids = tx::res::ids;
 constexpr UINT kBackupCommand = 6197;
-
-// The wait cursor while the backup runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The main frame's own panes and commands, copy and paste, "About", exit and help, and the
 // window's system commands.
@@ -86,7 +76,7 @@ int CTarlenApp::ShowWelcomeScreen() {
 bool CTarlenApp::BackupFromWelcome(const Chaine& path) {
     if (!EUserLogin::Instance().HasCommandRight(kBackupCommand))
         return false;
-    WaitCursor wait;
+    tx::shell::WaitCursor wait;
     // The dossier closed for the backup is not offered a backup of its own.
     const bool propose = std::exchange(m_bProposeBackup, false);
     const bool done = SaveAllModified() && BackupDossier(path, true);

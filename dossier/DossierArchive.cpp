@@ -1,0 +1,420 @@
+// Backup and restore of a dossier through a zip archive.
+#include "dossier/DossierArchive.h"
+
+#include "dossier/CFolder.h"
+#include "platform/engine/DatabaseSnapshot.h"
+#include "platform/engine/Session.h"
+#include "platform/engine/Status.h"
+
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace tx::dossier {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kArchiveListName = "tarlenix-sauvegarde.lst";
+constexpr const char* kArchiveListHead = "Tarlenix dossier backup 1";
+constexpr const char* kArchiveDatabaseName = "tarlen.db";
+
+// The files that belong to a database while it is open, never to a backup.
+bool IsDatabaseCompanion(const std::string& name) {
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lck"})
+        if (name.size() > std::string(suffix).size() &&
+            name.compare(name.size() - std::string(suffix).size(), std::string::npos, suffix) == 0)
+            return true;
+    return false;
+}
+
+// The dossier's data folders that exist, by name, in year order.
+std::vector<std::string> ExistingDataFolders(const CFolder& folder) {
+    std::vector<std::string> names;
+    for (int year = 0; year <= folder.GetLastExercice(); ++year) {
+        const fs::path data = folder.GetDataPath(year).c_str();
+        std::error_code error;
+        if (!data.empty() && fs::is_directory(data, error))
+            names.push_back(data.filename().string());
+    }
+    return names;
+}
+
+// A name of the archive's list that stays inside the dossier's folder.
+bool IsPlainRelativeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos)
+        return false;
+    for (const fs::path& part : fs::path(name))
+        if (part.empty() || part == "." || part == "..")
+            return false;
+    return true;
+}
+
+std::string UniqueSuffix() {
+    static int count = 0;
+    return std::to_string(::getpid()) + "-" + std::to_string(++count);
+}
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using OpenArchive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+// What the backup puts into the archive: its name there and the file it comes from.
+struct ArchiveEntry {
+    std::string name;
+    fs::path source;
+};
+
+bool AddArchiveFile(zip_t* archive, const ArchiveEntry& entry) {
+    zip_source_t* source = zip_source_file(archive, entry.source.c_str(), 0, -1);
+    if (source == nullptr)
+        return false;
+    if (zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return true;
+}
+
+bool AddArchiveText(zip_t* archive, const char* name, const std::string& text) {
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    if (source == nullptr)
+        return false;
+    zip_source_begin_write(source);
+    zip_source_write(source, text.data(), text.size());
+    if (zip_source_commit_write(source) != 0 ||
+        zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return true;
+}
+
+// Lists the dossier's files and takes a snapshot of each database into `work`.
+bool CollectDossierFiles(const CFolder& folder, const fs::path& work,
+                         std::vector<ArchiveEntry>& entries, ArchiveFault& fault) {
+    const fs::path dossierFile = folder.GetIniPath().c_str();
+    entries.push_back({dossierFile.filename().string(), dossierFile});
+    const fs::path directory = dossierFile.parent_path();
+    for (const std::string& data : ExistingDataFolders(folder)) {
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(directory / data, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (!it->is_regular_file(error) || IsDatabaseCompanion(name))
+                continue;
+            const std::string inArchive = fs::relative(it->path(), directory, error).string();
+            if (name != kArchiveDatabaseName) {
+                entries.push_back({inArchive, it->path()});
+                continue;
+            }
+            const fs::path copy = work / (data + ".db");
+            if (tx::engine::SnapshotDatabase(it->path().string(), copy.string()) !=
+                tx::engine::kOk) {
+                fault = ArchiveFault::Read;
+                return false;
+            }
+            entries.push_back({inArchive, copy});
+        }
+        if (error) {
+            fault = ArchiveFault::Read;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ArchiveList(const std::vector<ArchiveEntry>& entries) {
+    std::ostringstream list;
+    list << kArchiveListHead << '\n' << "dossier\t" << entries.front().name << '\n';
+    for (const ArchiveEntry& entry : entries) {
+        std::error_code error;
+        list << "file\t" << fs::file_size(entry.source, error) << '\t' << entry.name << '\n';
+    }
+    return list.str();
+}
+
+// Reads the whole of entry `name` into `to`; false when it is missing, cut or fails its
+// checksum (which the zip library checks on reaching the entry's end).
+bool ExtractArchiveEntry(zip_t* archive, const std::string& name, uint64_t size,
+                         const fs::path& to) {
+    zip_stat_t stat;
+    if (zip_stat(archive, name.c_str(), ZIP_FL_ENC_UTF_8, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE) || stat.size != size)
+        return false;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive, name.c_str(), 0),
+                                                           zip_fclose);
+    if (!file)
+        return false;
+    std::error_code error;
+    fs::create_directories(to.parent_path(), error);
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    char buffer[65536];
+    uint64_t total = 0;
+    for (;;) {
+        const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        out.write(buffer, std::streamsize(read));
+        total += uint64_t(read);
+    }
+    out.close();
+    return out.good() && total == size;
+}
+
+// The archive's list: the dossier file's name and every file with its size.
+struct ArchiveContents {
+    std::string dossierFile;
+    std::map<std::string, uint64_t> files;
+};
+
+bool ReadArchiveList(zip_t* archive, ArchiveContents& contents) {
+    zip_stat_t stat;
+    if (zip_stat(archive, kArchiveListName, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > 16 * 1024 * 1024)
+        return false;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive, kArchiveListName, 0),
+                                                           zip_fclose);
+    std::string text(size_t(stat.size), '\0');
+    if (!file || zip_fread(file.get(), text.data(), stat.size) != zip_int64_t(stat.size))
+        return false;
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != kArchiveListHead)
+        return false;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string kind;
+        std::getline(fields, kind, '\t');
+        if (kind == "dossier") {
+            std::getline(fields, contents.dossierFile);
+        } else if (kind == "file") {
+            std::string size;
+            std::string name;
+            std::getline(fields, size, '\t');
+            std::getline(fields, name);
+            if (!IsPlainRelativeName(name) || size.empty() ||
+                size.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            contents.files[name] = std::stoull(size);
+        } else {
+            return false;
+        }
+    }
+    return !contents.dossierFile.empty() && contents.dossierFile.find('/') == std::string::npos &&
+           contents.files.count(contents.dossierFile) == 1;
+}
+
+bool MoveEntry(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+} // namespace
+
+bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault) {
+    fault = ArchiveFault::None;
+    CFolder folder;
+    if (!folder.OpenAndCheck(dossierFile)) {
+        fault = ArchiveFault::NotBackup;
+        return false;
+    }
+    if (!folder.GetDatabaseServer().IsEmpty()) {
+        fault = ArchiveFault::Server;
+        return false;
+    }
+    const fs::path target = archive.c_str();
+    const fs::path partial = target.string() + ".part-" + UniqueSuffix();
+    const fs::path work = fs::temp_directory_path() / ("tarlenix-backup-" + UniqueSuffix());
+    std::error_code error;
+    fs::create_directories(work, error);
+    std::vector<ArchiveEntry> entries;
+    bool done = !error && CollectDossierFiles(folder, work, entries, fault);
+    if (done) {
+        int zipError = 0;
+        OpenArchive written(zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError));
+        done = written != nullptr;
+        for (const ArchiveEntry& entry : entries)
+            done = done && AddArchiveFile(written.get(), entry);
+        done = done && AddArchiveText(written.get(), kArchiveListName, ArchiveList(entries)) &&
+               zip_close(written.get()) == 0;
+        if (done)
+            (void)written.release();
+        done = done && MoveEntry(partial, target);
+        if (!done)
+            fault = ArchiveFault::Write;
+    }
+    fs::remove(partial, error);
+    fs::remove_all(work, error);
+    return done;
+}
+
+DossierRestore::~DossierRestore() {
+    if (m_inPlace)
+        Undo();
+    std::error_code error;
+    if (!m_staging.empty())
+        fs::remove_all(m_staging, error);
+}
+
+bool DossierRestore::Fail(ArchiveFault fault) {
+    m_fault = fault;
+    return false;
+}
+
+bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
+    m_fault = ArchiveFault::None;
+    const fs::path archivePath = archive.c_str();
+    const fs::path directory =
+        target.IsEmpty() ? archivePath.parent_path() : fs::path(target.c_str()).parent_path();
+    m_staging = directory / (".tarlenix-restauration-" + UniqueSuffix());
+    m_target = target;
+    std::error_code error;
+    if (!fs::create_directory(m_staging, error))
+        return Fail(ArchiveFault::Write);
+    return Unpack(archive) && CheckUnpacked();
+}
+
+bool DossierRestore::Unpack(const Chaine& archive) {
+    int zipError = 0;
+    OpenArchive read(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
+    if (!read)
+        return Fail(zipError == ZIP_ER_NOZIP ? ArchiveFault::NotBackup : ArchiveFault::Damaged);
+    ArchiveContents contents;
+    if (!ReadArchiveList(read.get(), contents))
+        return Fail(zip_name_locate(read.get(), kArchiveListName, 0) < 0 ? ArchiveFault::NotBackup
+                                                                         : ArchiveFault::Damaged);
+    // Every entry is listed and every listed file is there, whole.
+    if (zip_get_num_entries(read.get(), 0) != zip_int64_t(contents.files.size() + 1))
+        return Fail(ArchiveFault::Damaged);
+    for (const auto& [name, size] : contents.files)
+        if (!ExtractArchiveEntry(read.get(), name, size, m_staging / name))
+            return Fail(ArchiveFault::Damaged);
+    const fs::path directory = m_staging.parent_path();
+    if (m_target.IsEmpty())
+        m_target = Chaine((directory / contents.dossierFile).c_str());
+    std::set<std::string> restored{contents.dossierFile};
+    for (const auto& [name, size] : contents.files)
+        restored.insert(fs::path(name).begin()->string());
+    m_restored.assign(restored.begin(), restored.end());
+    return true;
+}
+
+// The unpacked dossier file opens and names exactly the data folders the archive brings, and
+// their databases pass their check.
+bool DossierRestore::CheckUnpacked() {
+    std::string dossierFile;
+    for (const std::string& name : m_restored)
+        if (fs::is_regular_file(m_staging / name))
+            dossierFile = name;
+    CFolder unpacked;
+    if (dossierFile.empty() || !unpacked.OpenAndCheck(Chaine((m_staging / dossierFile).c_str())) ||
+        !unpacked.GetDatabaseServer().IsEmpty())
+        return Fail(ArchiveFault::NotBackup);
+    std::vector<std::string> folders = ExistingDataFolders(unpacked);
+    folders.push_back(dossierFile);
+    if (std::set<std::string>(folders.begin(), folders.end()) !=
+        std::set<std::string>(m_restored.begin(), m_restored.end()))
+        return Fail(ArchiveFault::NotBackup);
+    for (const std::string& name : m_restored) {
+        const fs::path database = m_staging / name / kArchiveDatabaseName;
+        if (name != dossierFile && fs::exists(database) &&
+            tx::engine::CheckDatabaseFile(database.string()) != tx::engine::kOk)
+            return Fail(ArchiveFault::Database);
+    }
+    // The unpacked dossier file takes the target's name.
+    const std::string targetName = fs::path(m_target.c_str()).filename().string();
+    if (dossierFile != targetName) {
+        if (!MoveEntry(m_staging / dossierFile, m_staging / targetName))
+            return Fail(ArchiveFault::Write);
+        std::replace(m_restored.begin(), m_restored.end(), dossierFile, targetName);
+    }
+    return true;
+}
+
+bool DossierRestore::Replace() {
+    const fs::path directory = m_staging.parent_path();
+    m_replaced.clear();
+    CFolder current;
+    if (current.Open(m_target)) {
+        for (const std::string& data : ExistingDataFolders(current)) {
+            if (tx::engine::IsDatabaseInUse((directory / data / kArchiveDatabaseName).string()))
+                return Fail(ArchiveFault::InUse);
+            m_replaced.push_back(data);
+        }
+    }
+    std::error_code error;
+    if (fs::exists(m_target.c_str(), error))
+        m_replaced.push_back(fs::path(m_target.c_str()).filename().string());
+    // A restored name already beside, and not part of the dossier it replaces, is another's.
+    for (const std::string& name : m_restored)
+        if (fs::exists(directory / name, error) &&
+            std::find(m_replaced.begin(), m_replaced.end(), name) == m_replaced.end())
+            return Fail(ArchiveFault::Occupied);
+    m_kept = directory / (".tarlenix-avant-restauration-" + UniqueSuffix());
+    if (!fs::create_directory(m_kept, error))
+        return Fail(ArchiveFault::Write);
+    m_inPlace = true;
+    m_movedOut.clear();
+    m_movedIn.clear();
+    for (const std::string& name : m_replaced) {
+        if (!MoveEntry(directory / name, m_kept / name)) {
+            Undo();
+            return Fail(ArchiveFault::Write);
+        }
+        m_movedOut.push_back(name);
+    }
+    for (const std::string& name : m_restored) {
+        if (!MoveEntry(m_staging / name, directory / name)) {
+            Undo();
+            return Fail(ArchiveFault::Write);
+        }
+        m_movedIn.push_back(name);
+    }
+    return true;
+}
+
+void DossierRestore::Commit() {
+    std::error_code error;
+    if (m_inPlace)
+        fs::remove_all(m_kept, error);
+    m_inPlace = false;
+}
+
+bool DossierRestore::Undo() {
+    if (!m_inPlace)
+        return true;
+    const fs::path directory = m_staging.parent_path();
+    bool whole = true;
+    std::error_code error;
+    // Only what was moved is moved back, so a name both dossiers share is never mistaken.
+    while (whole && !m_movedIn.empty()) {
+        whole = MoveEntry(directory / m_movedIn.back(), m_staging / m_movedIn.back());
+        if (whole)
+            m_movedIn.pop_back();
+    }
+    while (whole && !m_movedOut.empty()) {
+        whole = MoveEntry(m_kept / m_movedOut.back(), directory / m_movedOut.back());
+        if (whole)
+            m_movedOut.pop_back();
+    }
+    if (whole) {
+        fs::remove_all(m_kept, error);
+        m_inPlace = false;
+    }
+    return whole;
+}
+
+} // namespace tx::dossier

@@ -1,0 +1,60 @@
+// The backup and restore commands of the application.
+#include "dossier/DossierArchive.h"
+#include "resources/StringIds.h"
+#include "shell/app/BackupProposal.h"
+#include "shell/app/ProgramBackup.h"
+#include "shell/app/TarlenApp.h"
+
+#include <utility>
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+} // namespace
+
+void CTarlenApp::OnSauvegarde() {
+    BackupFromWelcome(m_strDossierPath.FileExists() ? m_strDossierPath : Chaine());
+}
+
+void CTarlenApp::OnRestauration() {
+    tx::shell::DossierBackup* backup = GetDossierBackup();
+    if (backup == nullptr) {
+        SayCommandWaits(ids::kWaitsBackup);
+        return;
+    }
+    const bool wasOpen = m_bDossierOpen;
+    const Chaine path = wasOpen ? m_strDossierPath : Chaine();
+    // The dossier closed for the restore is not offered a backup of its own.
+    const bool propose = std::exchange(m_bProposeBackup, false);
+    const auto restoreProposal = [this, propose] { m_bProposeBackup = propose; };
+    if (!SaveAllModified()) {
+        restoreProposal();
+        return;
+    }
+    std::unique_ptr<tx::dossier::DossierRestore> restore = backup->PrepareRestore(path);
+    if (!restore || (wasOpen && CloseDossier() != 1)) {
+        restoreProposal();
+        return;
+    }
+    restoreProposal();
+    using tx::shell::SayArchiveMessage;
+    if (!restore->Replace()) {
+        SayArchiveMessage(ids::kRestoreRefused, tx::shell::ArchiveFaultText(restore->Fault()),
+                          true);
+        if (wasOpen)
+            OpenDocumentFile(path);
+        return;
+    }
+    if (wasOpen)
+        OpenDocumentFile(path);
+    if (wasOpen && !m_bDossierOpen) {
+        // The restored dossier does not open: the one it replaced comes back.
+        restore->Undo();
+        SayArchiveMessage(ids::kRestoreNotOpened, Chaine(), true);
+        OpenDocumentFile(path);
+        return;
+    }
+    restore->Commit();
+    SayArchiveMessage(ids::kRestoreDone, restore->Target(), false);
+}

@@ -1,0 +1,199 @@
+// The dossier backup and restore through the program's start on the demonstration dossier:
+// "Sau&vegarde..." writes an archive and reopens the dossier; "&Restauration..." brings the
+// dossier back table by table and reopens it; a cut or altered archive is refused and the
+// dossier stays as it was; a restore that cannot be put in place, or whose dossier does not
+// open, gives the replaced dossier back.
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Connexions.h"
+#include "dossier/DossierArchive.h"
+#include "dossier/GDataTable.h"
+#include "platform/engine/DatabaseCopy.h"
+#include "platform/engine/Status.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/BackupProposal.h"
+#include "shell/app/ProgramBackup.h"
+#include "tests/shell/DemoAppTest.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tx::ui::ModalScript;
+
+// Every table of the dossier's database with its record count and digest.
+using TableDigests = std::map<uint32_t, std::pair<int64_t, uint64_t>>;
+
+TableDigests DigestsOf(const std::string& database) {
+    TableDigests digests;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* tables = nullptr;
+        sqlite3_prepare_v2(db, "SELECT number FROM tx_tables", -1, &tables, nullptr);
+        while (sqlite3_step(tables) == SQLITE_ROW)
+            digests[uint32_t(sqlite3_column_int64(tables, 0))] = {};
+        sqlite3_finalize(tables);
+    }
+    sqlite3_close_v2(db);
+    for (auto& [table, digest] : digests)
+        EXPECT_EQ(tx::engine::DigestTable(database, table, digest.first, digest.second),
+                  tx::engine::kOk);
+    return digests;
+}
+
+// The tables whose records differ between two states of the database.
+std::vector<uint32_t> ChangedTables(const TableDigests& a, const TableDigests& b) {
+    std::vector<uint32_t> changed;
+    for (const auto& [table, digest] : a)
+        if (!b.count(table) || b.at(table) != digest)
+            changed.push_back(table);
+    for (const auto& [table, digest] : b)
+        if (!a.count(table))
+            changed.push_back(table);
+    return changed;
+}
+
+std::string ReadArchiveBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteArchiveBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class BackupRestoreTest : public tx::test::DemoAppTest {
+protected:
+    void BeforeStart() override { tx::shell::InstallProgramBackup(); }
+    void TearDown() override {
+        CTarlenApp::SetDossierBackup(nullptr);
+        DemoAppTest::TearDown();
+    }
+    std::string Dossier() const { return m_app->GetDossierPath().c_str(); }
+    std::string Database() const {
+        return (fs::path(Dossier()).parent_path() / "KRWZ.0" / "tarlen.db").string();
+    }
+    // The file dialog answered with `path`.
+    static void ChooseFile(ModalScript& script, const fs::path& path) {
+        script.ExpectDialog(CFileDialog::kTemplateId, [path](CWnd& dialog) {
+            static_cast<CFileDialog&>(dialog).SetPathName(path.string());
+            return IDOK;
+        });
+    }
+    std::string Backup(const fs::path& archive) {
+        ModalScript script;
+        ChooseFile(script, archive);
+        script.ExpectMessageBox(IDOK, "La sauvegarde du dossier est termin");
+        Run(6197);
+        return script.Verify();
+    }
+    std::string Restore(const fs::path& archive, const char* told) {
+        ModalScript script;
+        ChooseFile(script, archive);
+        script.ExpectMessageBox(IDOK, told);
+        Run(6198);
+        return script.Verify();
+    }
+    // Deletes the first customer: the dossier differs from its backup.
+    static void ChangeTheDossier() {
+        GDataTable customers(int(tx::rec::Client::kTable));
+        ASSERT_GE(customers.GetFirst(), 0);
+        ASSERT_TRUE(customers.DeleteOne());
+    }
+};
+
+TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
+    const TableDigests before = DigestsOf(Database());
+    ASSERT_GT(before.size(), 20u);
+    const std::string dossier = Dossier();
+    const fs::path archive = m_folder / "backup.zip";
+    EXPECT_EQ(Backup(archive), "");
+    ASSERT_TRUE(fs::exists(archive));
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(Dossier(), dossier);
+
+    ChangeTheDossier();
+    ASSERT_NE(DigestsOf(Database()), before);
+    EXPECT_EQ(Restore(archive, "Le dossier a "), "");
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(Dossier(), dossier);
+    // Only the workstations' connections differ: each opening of the dossier writes its own.
+    EXPECT_EQ(ChangedTables(DigestsOf(Database()), before),
+              std::vector<uint32_t>{tx::rec::Connexions::kTable});
+    // Nothing of the restore's work is left beside the dossier.
+    for (const auto& entry : fs::directory_iterator(fs::path(dossier).parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tarlenix-"), std::string::npos)
+            << entry.path();
+}
+
+TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
+    const fs::path archive = m_folder / "backup.zip";
+    ASSERT_EQ(Backup(archive), "");
+    ChangeTheDossier();
+    const TableDigests current = DigestsOf(Database());
+    const std::string bytes = ReadArchiveBytes(archive);
+    std::string altered = bytes;
+    altered[altered.size() / 2] = char(altered[altered.size() / 2] ^ 0x5A);
+    const std::pair<const char*, std::string> archives[] = {
+        {"cut", bytes.substr(0, bytes.size() / 2)},
+        {"cut at the end", bytes.substr(0, bytes.size() - 10)},
+        {"altered", altered},
+        {"no backup", "PK\x05\x06" + std::string(18, '\0')},
+    };
+    for (const auto& [name, content] : archives) {
+        const fs::path bad = m_folder / (std::string(name) + ".zip");
+        WriteArchiveBytes(bad, content);
+        EXPECT_EQ(Restore(bad, "Cette sauvegarde ne peut pas"), "") << name;
+        ASSERT_TRUE(m_app->IsDossierOpen()) << name;
+        EXPECT_EQ(DigestsOf(Database()), current) << name;
+    }
+}
+
+// The restore's own steps on the closed dossier: a replacement that fails half way, and one
+// undone because the restored dossier did not open, leave the dossier as it was.
+TEST_F(BackupRestoreTest, AnUndoneOrFailedReplacementLeavesTheDossierAsItWas) {
+    const fs::path archive = m_folder / "backup.zip";
+    ASSERT_EQ(Backup(archive), "");
+    ChangeTheDossier();
+    const std::string dossier = Dossier();
+    const std::string database = Database();
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    const TableDigests current = DigestsOf(database);
+    {
+        tx::dossier::DossierRestore restore;
+        ASSERT_TRUE(restore.Prepare(Chaine(archive.c_str()), Chaine(dossier.c_str())));
+        ASSERT_TRUE(restore.Replace());
+        EXPECT_NE(DigestsOf(database), current);
+        EXPECT_TRUE(restore.Undo());
+    }
+    EXPECT_EQ(DigestsOf(database), current);
+    {
+        // Left half way, the restore puts the dossier back by itself.
+        tx::dossier::DossierRestore restore;
+        ASSERT_TRUE(restore.Prepare(Chaine(archive.c_str()), Chaine(dossier.c_str())));
+        ASSERT_TRUE(restore.Replace());
+    }
+    EXPECT_EQ(DigestsOf(database), current);
+    {
+        // A folder of the same name as the restored data folder, not the dossier's own.
+        const fs::path other = m_folder / "other" / "Other.tdf";
+        fs::create_directories(other.parent_path() / "KRWZ.0");
+        tx::dossier::DossierRestore restore;
+        ASSERT_TRUE(restore.Prepare(Chaine(archive.c_str()), Chaine(other.c_str())));
+        EXPECT_FALSE(restore.Replace());
+        EXPECT_EQ(restore.Fault(), tx::dossier::ArchiveFault::Occupied);
+        EXPECT_FALSE(fs::exists(other));
+    }
+    EXPECT_EQ(DigestsOf(database), current);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The new-dossier wizard through the program's start: page by page it gathers the company, its
+// folder, identification, address, contact and currency; Finish makes the dossier in its folder
+// and opens it, with the identity record and the currency chosen. The folder name follows the
+// company name, numbered when taken; page 1 refuses what cannot be made.
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/DemoDossier.h"
+#include "shell/app/NewFileWizard.h"
+#include "shell/app/ProgramNewDossier.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CInfos.h"
+#include "tables/company/CSociete.h"
+#include "tests/shell/DemoAppTest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tx::ui::ModalScript;
+
+class NewDossierWizardTest : public tx::test::DemoAppTest {
+protected:
+    void BeforeStart() override { tx::shell::InstallProgramNewDossier(); }
+    // Types into the control as the user does.
+    static void TypeInto(CWnd& page, UINT id, const char* text) {
+        CWnd* control = page.GetDlgItem(int(id));
+        ASSERT_NE(control, nullptr) << id;
+        QTest::keyClicks(control->GetWidget(), text);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(NewDossierWizardTest, PageByPageTheWizardMakesAndOpensTheDossier) {
+    AppTables::Get().ListePays.push_back({250, "France", 1, "FR"});
+    AppTables::Get().ListeDevises.push_back({"CHF", "Franc suisse", 0, "CHF", 1.0, 424242});
+    const fs::path base = tx::shell::DossiersFolder();
+    ModalScript script;
+    script.ExpectDialog(5990, [&](CWnd& wnd) {
+        auto& sheet = static_cast<CNewFileWizard&>(wnd);
+        CNewFileSocPage& soc = sheet.m_soc;
+        EXPECT_EQ(sheet.GetWizardButtons(), 0u);
+        TypeInto(soc, CNewFileSocPage::kNom, "L'Atelier");
+        EXPECT_EQ(sheet.GetFolderPath().c_str(), (base / "LAtelier").string());
+        EXPECT_EQ(soc.GetDlgItemText(CNewFileSocPage::kChemin), (base / "LAtelier").string());
+        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+
+        CNewFileIdentificationPage& identification = sheet.m_identification;
+        EXPECT_EQ(identification.Combo().GetCount(), 4);
+        TypeInto(identification, CNewFileIdentificationPage::kSiret, "12345678900011");
+        EXPECT_EQ(identification.GetDlgItemText(CNewFileIdentificationPage::kSiren), "123456789");
+        CNIIComboPays& countries = identification.Pays();
+        for (int item = 0; item < countries.GetCount(); ++item)
+            if (std::string(countries.GetColumnText(item, 0).c_str()) == "FR")
+                countries.SetCurSel(item);
+        EXPECT_GE(countries.GetCurSel(), 0);
+        TypeInto(identification, CNewFileIdentificationPage::kCle, "4");
+        TypeInto(identification, CNewFileIdentificationPage::kCapital, "15000,50");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+
+        CNewFileAddressPage& address = sheet.m_adresse;
+        EXPECT_EQ(address.GetDlgItemText(26793), "L'Atelier");
+        TypeInto(address, 26872, "Valence");
+        TypeInto(address, 26824, "0475000000");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(sheet.m_contact.GetDlgItemText(26824), "0475000000");
+        TypeInto(sheet.m_contact, 26825, "Marie Durand");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+
+        CNewFileDevisePage& currency = sheet.m_devise;
+        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_FINISH));
+        for (int item = 0; item < currency.Devises().GetCount(); ++item)
+            if (currency.Devises().GetItemData(item) == 424242)
+                currency.Devises().SetCurSel(item);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    Run(57600);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    EXPECT_EQ(std::string(m_app->GetDossierPath().c_str()),
+              (base / "LAtelier" / "LAtelier.tdf").string());
+    EXPECT_TRUE(fs::is_directory(base / "LAtelier" / "KRWZ.0"));
+
+    GInfos infos;
+    ASSERT_GE(infos.RePos(tx::shell::kIdentitePosition), 0);
+    sInfos identity;
+    std::memcpy(identity.bytes.data(), infos.GetBuffer(), identity.bytes.size());
+    EXPECT_EQ(std::string(identity.Text(infos::kRaisonSociale).c_str()), "L'Atelier");
+    EXPECT_EQ(std::string(identity.Text(infos::kSiret).c_str()), "12345678900011");
+    EXPECT_EQ(std::string(identity.Text(infos::kTvaIntra).c_str()), "FR4 123456789");
+    EXPECT_EQ(std::string(identity.Text(infos::kVille).c_str()), "Valence");
+    EXPECT_EQ(std::string(identity.Text(infos::kContactTelephone).c_str()), "0475000000");
+    EXPECT_EQ(std::string(identity.Text(infos::kContactNom).c_str()), "Marie Durand");
+    EXPECT_DOUBLE_EQ(identity.Capital(), 15000.50);
+    EXPECT_EQ(std::string(AppTables::Get().societe->Rec().CodeDevise()), "CHF");
+}
+
+TEST_F(NewDossierWizardTest, TheFolderNameFollowsTheCompanyNameAndIsNumberedWhenTaken) {
+    const fs::path base = m_folder / "base";
+    fs::create_directories(base / "LAtelier");
+    fs::create_directories(base / "LAtelier1");
+    const Chaine b(base.c_str());
+    struct Case {
+        const char* name;
+        const char* folder;
+    };
+    for (const Case& c : {Case{"L'Atelier", "LAtelier2"}, Case{"Dupont", "Dupont"},
+                          Case{"<>|", "_"}, Case{"", ""}, Case{"'", ""}})
+        EXPECT_EQ(std::string(CNewFileSocPage::NomRepertoire(b, c.name).c_str()), c.folder)
+            << c.name;
+    EXPECT_EQ(std::string(CNewFileSocPage::Chemin(b, "").c_str()), base.string());
+}
+
+TEST_F(NewDossierWizardTest, PageOneRefusesAnEmptyNameAndATakenFolder) {
+    ModalScript script;
+    script.ExpectDialog(5990, [&](CWnd& wnd) {
+        auto& sheet = static_cast<CNewFileWizard&>(wnd);
+        EXPECT_EQ(sheet.m_soc.OnWizardNext(), LRESULT(-1));
+        TypeInto(sheet.m_soc, CNewFileSocPage::kNom, "Dupont");
+        fs::create_directories(sheet.GetFolderPath().c_str());
+        EXPECT_EQ(sheet.m_soc.OnWizardNext(), LRESULT(-1));
+        return IDCANCEL;
+    });
+    script.ExpectMessageBox(IDOK, "raison sociale");
+    script.ExpectMessageBox(IDOK, "Il existe d");
+    const Chaine before = m_app->GetDossierPath();
+    Run(57600);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_app->GetDossierPath(), before);
+}
+
+} // namespace
