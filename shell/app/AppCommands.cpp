@@ -60,6 +60,7 @@ tx::shell::PaymentCommands* thePaymentCommands = nullptr;
 std::function<bool(unsigned)> theTransferCommands;
 std::function<bool(unsigned)> theSettingsCommands;
 std::function<bool(unsigned)> theAccountingCommands;
+std::function<bool(unsigned)> theExchangeCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
@@ -127,6 +128,10 @@ void CTarlenApp::SetSettingsCommands(std::function<bool(unsigned)> run) {
 
 void CTarlenApp::SetAccountingCommands(std::function<bool(unsigned)> run) {
     theAccountingCommands = std::move(run);
+}
+
+void CTarlenApp::SetExchangeCommands(std::function<bool(unsigned)> run) {
+    theExchangeCommands = std::move(run);
 }
 
 void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
@@ -303,6 +308,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsAccountingTransfer && theAccountingCommands &&
             theAccountingCommands(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsExchange && theExchangeCommands &&
+            theExchangeCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))

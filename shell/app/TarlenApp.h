@@ -222,6 +222,8 @@ public:
     static void SetSettingsCommands(std::function<bool(unsigned)> run);
     // The accounting transfer's commands (5755...): false for a command they do not run.
     static void SetAccountingCommands(std::function<bool(unsigned)> run);
+    // The exchange's commands (20183...): false for a command they do not run.
+    static void SetExchangeCommands(std::function<bool(unsigned)> run);
     // The stock and price wizards' commands, installed by the stock windows; null until then.
     static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
