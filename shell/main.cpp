@@ -12,6 +12,7 @@
 #include "shell/app/ProgramBackup.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramLetters.h"
+#include "shell/app/ProgramExchange.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramNewDossier.h"
 #include "shell/app/ProgramPayments.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramBackup();
     tx::shell::InstallProgramReorganisation();
     tx::shell::InstallProgramNewDossier();
+    tx::shell::InstallProgramExchange();
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -38,19 +38,39 @@ std::string XmlElement::Name() const {
     return m_node != nullptr ? Chars(m_node->name) : "";
 }
 
+namespace {
+
+std::string AttributeValue(const xmlAttr* attribute) {
+    std::string value;
+    for (xmlNode* c = attribute->children; c != nullptr; c = c->next)
+        if (c->type == XML_TEXT_NODE && c->content != nullptr)
+            value += Chars(c->content);
+    return value;
+}
+
+} // namespace
+
 std::optional<std::string> XmlElement::Attribute(std::string_view name) const {
     if (m_node == nullptr)
         return std::nullopt;
-    for (xmlAttr* a = m_node->properties; a != nullptr; a = a->next) {
-        if (name != Chars(a->name))
-            continue;
-        std::string value;
-        for (xmlNode* c = a->children; c != nullptr; c = c->next)
-            if (c->type == XML_TEXT_NODE && c->content != nullptr)
-                value += Chars(c->content);
-        return value;
-    }
+    for (xmlAttr* a = m_node->properties; a != nullptr; a = a->next)
+        if (name == Chars(a->name))
+            return AttributeValue(a);
     return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> XmlElement::Attributes() const {
+    std::vector<std::pair<std::string, std::string>> attributes;
+    if (m_node == nullptr)
+        return attributes;
+    for (xmlAttr* a = m_node->properties; a != nullptr; a = a->next) {
+        // The reserved prefix is the only one the program's files use ("xml:space").
+        std::string name = Chars(a->name);
+        if (a->ns != nullptr && a->ns->prefix != nullptr)
+            name = std::string(Chars(a->ns->prefix)) + ":" + name;
+        attributes.emplace_back(std::move(name), AttributeValue(a));
+    }
+    return attributes;
 }
 
 std::string XmlElement::AttributeOr(std::string_view name, std::string_view fallback) const {

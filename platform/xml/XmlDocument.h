@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct _xmlDoc;
@@ -25,6 +26,8 @@ public:
     std::string Name() const;
     // The attribute's value, or nothing when the element has no such attribute.
     std::optional<std::string> Attribute(std::string_view name) const;
+    // Every attribute, by name and value, in document order.
+    std::vector<std::pair<std::string, std::string>> Attributes() const;
     // The attribute's value, or `fallback`.
     std::string AttributeOr(std::string_view name, std::string_view fallback) const;
     // The concatenated text and CDATA children (entity references are left out).

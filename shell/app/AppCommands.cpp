@@ -62,6 +62,7 @@ std::function<bool(unsigned)> theTransferCommands;
 std::function<bool(unsigned)> theSettingsCommands;
 std::function<bool(unsigned)> theAccountingCommands;
 std::function<bool(unsigned)> theCustomerRelationCommands;
+std::function<bool(unsigned)> theExchangeCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 std::vector<std::function<bool(unsigned)>> theMaintenanceCommands;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
@@ -138,6 +139,10 @@ void CTarlenApp::SetCustomerRelationCommands(std::function<bool(unsigned)> run) 
 
 void CTarlenApp::AddMaintenanceCommands(std::function<bool(unsigned)> run) {
     theMaintenanceCommands.push_back(std::move(run));
+}
+
+void CTarlenApp::SetExchangeCommands(std::function<bool(unsigned)> run) {
+    theExchangeCommands = std::move(run);
 }
 
 void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
@@ -323,6 +328,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsCustomerRelation && theCustomerRelationCommands &&
             theCustomerRelationCommands(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsExchange && theExchangeCommands &&
+            theExchangeCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))

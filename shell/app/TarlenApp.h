@@ -231,6 +231,8 @@ public:
     static void SetCustomerRelationCommands(std::function<bool(unsigned)> run);
     // The dossier maintenance's commands; each answers whether it ran the command.
     static void AddMaintenanceCommands(std::function<bool(unsigned)> run);
+    // The exchange's commands (20183...): false for a command they do not run.
+    static void SetExchangeCommands(std::function<bool(unsigned)> run);
     // The stock and price wizards' commands, installed by the stock windows; null until then.
     static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.

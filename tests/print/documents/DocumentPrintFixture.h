@@ -62,12 +62,17 @@ class DocumentPrintTest : public ShellTestFolder {
 protected:
     void SetUp() override {
         ShellTestFolder::SetUp();
+        StartOnNewDossier("dossiers", "Atelier Dupont");
+    }
+    // A new dossier `name` in the test's folder `directory`, opened by the application started
+    // with the prints installed.
+    void StartOnNewDossier(const char* directory, const char* name) {
         CFolder folder;
-        const std::string directory = (m_folder / "dossiers").string();
-        ASSERT_TRUE(
-            folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, "Atelier Dupont"));
+        const std::string path = (m_folder / directory).string();
+        std::filesystem::create_directories(path);
+        ASSERT_TRUE(folder.CreerDossier(path.c_str(), CTarlenDoc::kExtension, 1, 0, name));
         m_app = std::make_unique<ShellTestApp>(
-            std::vector<std::string>{directory + "/Atelier Dupont" + CTarlenDoc::kExtension});
+            std::vector<std::string>{path + "/" + name + CTarlenDoc::kExtension});
         tx::shell::InstallProgramPrints(*m_app);
         BeforeStart();
         ASSERT_TRUE(m_app->InitInstance());
