@@ -4,13 +4,12 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/ThreeStateCheckBox.h"
 #include "resources/StringIds.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "windows/CardView.h"
-
-#include <QCheckBox>
 
 #include <cstring>
 
@@ -18,23 +17,8 @@ namespace ids = tx::res::ids;
 using tx::doclists::Side;
 using namespace tx::documents;
 
-namespace {
-// A click goes from clear to ticked, to indeterminate, to clear again.
-class ThreeStateCheckBox : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    void nextCheckState() override {
-        setCheckState(checkState() == Qt::Unchecked ? Qt::Checked
-                      : checkState() == Qt::Checked ? Qt::PartiallyChecked
-                                                    : Qt::Unchecked);
-    }
-};
-} // namespace
-
 QWidget* CThreeStateBox::CreateWidget(QWidget* parent) {
-    auto* box = new ThreeStateCheckBox(parent);
+    auto* box = new tx::ui::ThreeStateCheckBox(parent);
     box->setTristate(true);
     return box;
 }

@@ -2,18 +2,13 @@
 
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
+#include "documents/DocumentStates.h"
 
 namespace tx::doclists {
 
 namespace {
 using namespace tx::documents;
 
-bool IsInvoiceKind(Side side, int kind) {
-    return side == Side::Sales ? kind == kFacture : kind == kFactureFournisseur;
-}
-bool IsPartialKind(Side side, int kind) {
-    return side == Side::Sales ? kind == kCommandeClient : kind == kCommandeFournisseur;
-}
 // A fixed-width field's text without its padding (spaces or zeros).
 std::string_view TrimRight(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
@@ -21,10 +16,6 @@ std::string_view TrimRight(std::string_view text) {
     return text;
 }
 } // namespace
-
-bool KeepsThreeState(int state, bool has) {
-    return state == 0 || (state == 1) == has;
-}
 
 bool ListCriteria::IsActive() const {
     return !start.IsEmpty() || !end.IsEmpty() || !partyCode.empty() || printed || transferred ||
@@ -42,17 +33,10 @@ bool ListCriteria::Accepts(const unsigned char* record) const {
         return AcceptsStock(record);
     if (!partyCode.empty() && piece.CodeTiers().substr(0, partyCode.size()) != partyCode)
         return false;
-    if (!KeepsThreeState(printed, piece.Imprime() != 0))
-        return false;
-    // Deposit invoices are never carried over: the box does not apply to them.
-    if (kind != kFactureAcompte && !KeepsThreeState(transferred, piece.EtatTransfert() != 0))
+    if (!DocumentStates{printed, transferred, creditNotes, partial}.Keeps(record))
         return false;
     if (side == Side::Sales && kind == kFacture &&
         !KeepsThreeState(validated, piece.Validee() != 0))
-        return false;
-    if (IsInvoiceKind(side, kind) && !KeepsThreeState(creditNotes, piece.TotalHT() < 0))
-        return false;
-    if (IsPartialKind(side, kind) && !KeepsThreeState(partial, piece.PartiellementLivre() != 0))
         return false;
     return side != Side::Sales || kind != kDevis || quoteState < 0 ||
            piece.EtatDevis() == quoteState;

@@ -42,7 +42,4 @@ private:
     bool AcceptsStock(const unsigned char* record) const;
 };
 
-// Whether a three-state box `state` keeps a document that has the property or not (`has`).
-bool KeepsThreeState(int state, bool has);
-
 } // namespace tx::doclists

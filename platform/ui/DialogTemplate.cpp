@@ -7,6 +7,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/ThreeStateCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,9 +89,12 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
         return b;
     }
     case ControlKind::Check: {
-        auto* b = new QCheckBox(text, parent);
-        b->setTristate(c.style & CS_TRISTATE);
-        return b;
+        if (c.style & CS_TRISTATE) {
+            auto* b = new tx::ui::ThreeStateCheckBox(text, parent);
+            b->setTristate(true);
+            return b;
+        }
+        return new QCheckBox(text, parent);
     }
     case ControlKind::Radio:
         return new QRadioButton(text, parent);

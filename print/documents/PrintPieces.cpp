@@ -159,6 +159,8 @@ struct PrintRequest {
     bool printSecond = false, printDeposits = false;
     int secondKind = 0, secondPrinter = 0;
     tx::report::SPrintBase second, deposit;
+    // Whether the preview of several documents marks them printed (the print always does).
+    bool previewMarks = true;
 };
 
 DocumentMailer& TheDocumentMailer() {
@@ -261,7 +263,8 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
     job->Copies = job->NbExemplaires;
     // The marks of a printed document: a print (and, for a list, a preview) marks it printed;
     // a document printed alone also keeps its copies.
-    const bool marks = request.endCode == kEndPrint || (!single && request.endCode == kEndPreview);
+    const bool marks = request.endCode == kEndPrint ||
+                       (!single && request.previewMarks && request.endCode == kEndPreview);
     if (marks && rec.Imprime() == 0) {
         pieces.Lock(position, 1);
         rec.SetImprime(1);
@@ -682,6 +685,18 @@ bool PrintPieces(const std::vector<int32_t>& positions, int endCode, const Chain
     request.endCode = endCode;
     request.pdfPath = outputPath;
     return PrintSelection(*job, positions, request, tx::core::ResourceText(ids::kImpressionPieces));
+}
+
+bool PrintPiecesBatch(const SPrintPiece& model, const std::vector<int32_t>& positions, int endCode,
+                      const Chaine& outputPath) {
+    if (positions.empty())
+        return false;
+    PrintRequest request;
+    request.endCode = endCode;
+    request.pdfPath = outputPath;
+    request.previewMarks = false;
+    return PrintSelection(model, positions, request,
+                          tx::core::ResourceText(ids::kImpressionPieces));
 }
 
 bool PrintInvoicesOfDay(const Chaine& folder, int daysBack) {

@@ -76,6 +76,12 @@ bool PrintDocument(const sPieceKey& key, int endCode, const Chaine& outputPath =
 bool PrintPieces(const std::vector<int32_t>& positions, int endCode,
                  const Chaine& outputPath = Chaine());
 
+// The documents at `positions` into one output, each with the model of `model` or, when
+// `model.ModeleDefaut`, its kind's default; `model.NbExemplaires` copies each (0: the
+// document's own). A print marks them printed, a preview does not. False when nothing went out.
+bool PrintPiecesBatch(const SPrintPiece& model, const std::vector<int32_t>& positions, int endCode,
+                      const Chaine& outputPath);
+
 // The invoices dated `daysBack` days before today into one PDF file in `folder`, named
 // "Factures du <date>.pdf"; false when none was printed.
 bool PrintInvoicesOfDay(const Chaine& folder, int daysBack);

@@ -9,12 +9,14 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/report/Printers.h"
 #include "platform/report/TReport.h"
+#include "print/documents/PrintAllPieces.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/AppModelLibrary.h"
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
+#include "print/framework/lists/DocumentListPrint.h"
 #include "print/framework/lists/FilePrints.h"
 #include "print/framework/lists/PrintJournal.h"
 #include "print/options/OptionDefault.h"
@@ -72,6 +74,12 @@ public:
         case kPurchaseJournal:
             tx::print::PrintJalAchat();
             return true;
+        case kSalesDocumentList:
+            tx::print::PrintListePiecesVente();
+            return true;
+        case kPurchaseDocumentList:
+            tx::print::PrintListePiecesAchat();
+            return true;
         case kItemStatistics:
             tx::print::stats::PrintStatArticles();
             return true;
@@ -104,8 +112,13 @@ public:
             tx::print::PrintRecordList(table, {});
             return true;
         }
-        if (id != unsigned(GetVerbCommand(kRunPrintFact)) || m_app.GetRunMode() != kRunPrintFact)
+        if (id != unsigned(GetVerbCommand(kRunPrintFact)))
             return false;
+        if (m_app.GetRunMode() != kRunPrintFact) {
+            // "&Impressions" > "&Pièces...": the documents of a kind chosen in its dialog.
+            tx::print::PrintAllPieces();
+            return true;
+        }
         // The invoices of the day the command line names, into one PDF file in its folder;
         // the program then closes.
         GCommandLineInfo info;
@@ -123,6 +136,8 @@ private:
         kModelDesigner = 5629,
         kSalesJournal = 5628,
         kPurchaseJournal = 6244,
+        kSalesDocumentList = 6276,
+        kPurchaseDocumentList = 6277,
         kItemsList = 20019,
         kItemLabels = 6206,
         kCustomersList = 20018,

@@ -11,20 +11,33 @@ namespace {
 constexpr uint32_t kDateVariable = 17414, kPartyVariable = 17416, kRepresentativeVariable = 17440;
 } // namespace
 
+namespace {
+std::unique_ptr<COptionPeriodeJournal> JournalPeriodPage(bool sales) {
+    if (sales)
+        return std::make_unique<COptionPeriodeJournalVente>();
+    return std::make_unique<COptionPeriodeJournalAchat>();
+}
+std::unique_ptr<COptionPiecesJournal> JournalOptionsPage(bool sales) {
+    if (sales)
+        return std::make_unique<COptionPieceVente>();
+    return std::make_unique<COptionPiecesAchat>();
+}
+} // namespace
+
 CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job)
-    : CPrintDlg(tx::rec::Piece::kTable, job), m_jal(job) {
-    if (job->Side.sales) {
-        m_period = std::make_unique<COptionPeriodeJournalVente>();
-        m_pieces = std::make_unique<COptionPieceVente>();
-    } else {
-        m_period = std::make_unique<COptionPeriodeJournalAchat>();
-        m_pieces = std::make_unique<COptionPiecesAchat>();
-    }
+    : CDlgPrintJournal(job, JournalPeriodPage(job->Side.sales), JournalOptionsPage(job->Side.sales),
+                       tx::core::ResourceText(tx::res::ids::kImpressionPrefix) +
+                           tx::core::ResourceText(job->Side.title)) {}
+
+CDlgPrintJournal::CDlgPrintJournal(SPrintJal* job, std::unique_ptr<COptionPeriodeJournal> period,
+                                   std::unique_ptr<COptionPiecesJournal> pieces,
+                                   const Chaine& title)
+    : CPrintDlg(tx::rec::Piece::kTable, job), m_jal(job), m_period(std::move(period)),
+      m_pieces(std::move(pieces)) {
     m_pieces->SetJob(&job->Subtotals);
     AddPage(m_period.get());
     AddPage(m_pieces.get());
-    SetReportTitle(tx::core::ResourceText(tx::res::ids::kImpressionPrefix) +
-                   tx::core::ResourceText(job->Side.title));
+    SetReportTitle(title);
 }
 
 BOOL CDlgPrintJournal::OnInitDialog() {

@@ -22,9 +22,11 @@ public:
     void SetSortVariable(uint32_t variable) override;
 
 protected:
+    // A dialog of the journal's job over other "Général" and "Options" pages, titled `title`.
+    CDlgPrintJournal(SPrintJal* job, std::unique_ptr<COptionPeriodeJournal> period,
+                     std::unique_ptr<COptionPiecesJournal> pieces, const Chaine& title);
     BOOL OnInitDialog() override;
 
-private:
     SPrintJal* m_jal;
     std::unique_ptr<COptionPeriodeJournal> m_period;
     std::unique_ptr<COptionPiecesJournal> m_pieces;

@@ -44,15 +44,21 @@ SPrintJal::SPrintJal(const JournalSide& side)
     : Side(side), Options(side.sales ? tx::rec::JournalVentes::kBufferLength
                                      : tx::rec::JournalAchats::kBufferLength) {
     ReportName = side.reportName;
+    List.sales = side.sales;
+    List.purchases = !side.sales;
+    List.kind = side.kind;
     TableNumber = tx::rec::Piece::kTable;
     Subtotals.day = 1;
     for (auto& totals : Group)
         totals.assign(tx::rec::Piece::kBufferLength, 0);
 }
 
-bool SPrintJal::IsInPeriod(const tx::rec::Piece& document) const {
+bool SPrintJal::IsListed(const tx::rec::Piece& document) const {
     const EDate date = document.DatePiece();
-    return date.IsBetween(Start, End);
+    if (!date.IsBetween(Start, End) || !List.states.Keeps(document.Data()))
+        return false;
+    return List.quoteState < 0 || document.TypePiece() != tx::documents::kDevis ||
+           document.EtatDevis() == List.quoteState;
 }
 
 namespace {

@@ -1,11 +1,13 @@
-// The job of the sales and purchase journals: the side it prints (its report, titles, document
-// kind and report sections), the period, the subtotals chosen, the options record the models
-// print, the running totals of the open groups and the work table of the summary lines.
+// The job of the sales and purchase journals and of the lists of documents: the side it prints
+// (its report, titles, document kind and report sections), the kind listed, the period, the
+// subtotals chosen, the options record the models print, the running totals of the open groups and
+// the work table of the summary lines.
 #pragma once
 
 #include "documents/CPiece.h"
 #include "platform/engine/EDate.h"
 #include "print/framework/PrintJob.h"
+#include "print/options/OptionListePieces.h"
 #include "print/options/OptionPiecesJournal.h"
 #include "tables/stats/TablesTravail.h"
 
@@ -34,8 +36,9 @@ public:
     enum Totals { kDay, kWeek, kMonth, kParty, kRepresentative, kGrand, kTotalsCount };
     explicit SPrintJal(const JournalSide& side);
 
-    // The document at the table's buffer lies in the period.
-    bool IsInPeriod(const tx::rec::Piece& document) const;
+    // The document at the table's buffer lies in the period and, on a list of documents, is in
+    // the states and quote state chosen.
+    bool IsListed(const tx::rec::Piece& document) const;
     // The options record as the models read it, from the period, the detail switch and the
     // currency flag.
     void FillOptions();
@@ -44,6 +47,12 @@ public:
 
     const JournalSide& Side;
     JournalSubtotals Subtotals;
+    // The kind printed (the journal's invoices, or the kind a list of documents chose) and the
+    // list's filters.
+    DocumentListChoice List;
+    // The summary tables (VAT, taxes, payments, currencies) after each currency's grand total:
+    // the journals print them, the lists of documents do not.
+    bool Summaries = true;
     EDate Start, End;
     uint8_t PrintDetail = 1;
     std::vector<unsigned char> Options;

@@ -44,7 +44,7 @@ public:
           m_breaks(job.Documents.GetBuffer()), m_precisions(AppContext::Get().precisions) {}
 
     uint32_t Run() {
-        const int8_t kind = m_job.Side.kind;
+        const int8_t kind = m_job.List.kind;
         m_table.SetKeyRange(m_job.KeyRange.key >= 0 ? m_job.KeyRange.key : kKindDateKey, &kind, 1,
                             nullptr, 0);
         m_table.SetOrder(m_job.Ascending != 0);
@@ -55,7 +55,7 @@ public:
         Chaine currency;
         for (int32_t pos = m_table.GetFirst(); pos >= 0 && m_played != 0; pos = m_table.GetNext()) {
             const Piece document(m_table.GetBuffer());
-            if (!m_job.IsInPeriod(document))
+            if (!m_job.IsListed(document))
                 continue;
             const Chaine own(std::string(document.CodeDevise()).c_str());
             if (!m_anyPlayed) {
@@ -90,8 +90,9 @@ private:
     static constexpr int kKindDateKey = 1;
 
     void Bind() {
-        const SPrintOption* job = &m_job;
-        tx::report::AddRubricToReport(job->ReportName, m_job.Options.data(), m_job.ActivePrint());
+        // The options record is read under its structure's name, whatever the models' family.
+        tx::report::AddRubricToReport(m_job.Side.reportName, m_job.Options.data(),
+                                      m_job.ActivePrint());
         AddInfosToReport(&m_job);
         tx::report::AddRubricToReport(m_table.GetRubric()->GetName(), m_print.data(),
                                       m_job.ActivePrint());
@@ -266,6 +267,11 @@ private:
         if (m_job.Side.sales)
             CorrectLine(kTax, Amount(grand.TotalHT() - m_sumTaxBases),
                         Amount(grand.TotalTPF() - m_sumTax), true);
+        if (!m_job.Summaries) {
+            for (const int kind : {kVat, kTax, kPayment, kCurrency})
+                DropKind(kind);
+            return;
+        }
         m_report.StartPage();
         PlaySummary(kVat, m_job.Side.vatTable);
         if (m_job.Side.sales && HasTax())

@@ -10,6 +10,8 @@
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <string>
 
@@ -46,6 +48,17 @@ protected:
         ERegValue(key, "Date Fin").Set(Chaine(end));
     }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
+    // The print dialog's page at `position`, shown as the user shows it.
+    static CWnd& ShowPage(CPrintDlg& dialog, int position) {
+        dialog.GetSheet().SetActivePage(position);
+        Pump();
+        return *dialog.GetPage(position);
+    }
+    // Whether the page's control `id` is shown (not hidden by the page).
+    static bool Shown(CWnd& page, UINT id) {
+        CWnd* control = page.GetDlgItem(int(id));
+        return control != nullptr && !control->GetWidget()->isHidden();
+    }
     // The period the day-period dialog captioned `caption` opens on: "Personnalisée" with these
     // dates ("2026-02-01").
     static void KeepPeriod(const char* caption, const char* start, const char* end) {

@@ -1,0 +1,110 @@
+// The print of documents of "&Impressions" > "&Pièces..." over the program's own start: the
+// kind and period chosen, and on "Options" the numbers and the documents not printed yet,
+// decide which documents go into the one PDF; a print to the printer marks them printed, a
+// preview does not.
+#include "documents/CPiece.h"
+#include "platform/ui/ModalRunner.h"
+#include "print/framework/PrintDlg.h"
+#include "print/options/OptionListePieces.h"
+#include "print/options/OptionPrintPiece.h"
+#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tx::documents;
+using namespace tx::test;
+using tx::ui::ModalScript;
+
+constexpr UINT kPrintDocuments = 6227;
+constexpr const char* kTitle = "Impression des pi\xE8"
+                               "ces";
+constexpr const char* kPdf = "Impression des pièces"; // the file's name is UTF-8
+using General = COptionPieces;
+using Options = COptionPrintPiece;
+
+class AllPiecesPrintTest : public ListPrintTest {
+protected:
+    // Document `kind` `prefix` `number` of `date` whose one line is `item`.
+    sPieceKey At(EDate date, int kind, const char* prefix, int32_t number, const char* item,
+                 bool printed = false) {
+        m_date = date;
+        const sPieceKey key = Document(kind, prefix, number, {{"A", item, 1, 10, 1}});
+        if (printed) {
+            CPiece pieces;
+            EXPECT_GE(pieces.GetEqualPiece(key), 0);
+            pieces.Rec().SetImprime(1);
+            EXPECT_GE(pieces.GDataTable::Update(), 0);
+        }
+        return key;
+    }
+    // Runs the print to a PDF, `act` choosing in its dialog; the PDF's text.
+    std::string Run(std::function<void(CPrintDlg&)> act) {
+        ModalScript script;
+        ToPdf(script, std::move(act));
+        RunMenu(kPrintDocuments);
+        EXPECT_EQ(script.Verify(), "");
+        return Pdf(kPdf);
+    }
+    static void TypeNumber(CWnd& options, UINT id, const char* number) {
+        auto* edit = dynamic_cast<EEditNoPiece*>(options.GetDlgItem(int(id)));
+        ASSERT_NE(edit, nullptr);
+        edit->SetInputData(number);
+        edit->OnModifyValue();
+    }
+};
+
+TEST_F(AllPiecesPrintTest, TheInvoicesOfThePeriodGoIntoOnePdf) {
+    const sPieceKey first = At({2, 2, 2026}, kFacture, "FC", 1, "Baguette");
+    At({3, 2, 2026}, kFacture, "FC", 2, "Croissant", true);
+    At({3, 2, 2026}, kDevis, "DV", 3, "Brioche");
+    At({3, 5, 2026}, kFacture, "FC", 4, "Fougasse");
+    KeepPeriod(kTitle, "2026-02-01", "2026-02-28");
+    const std::string text = Run([](CPrintDlg& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), kTitle);
+        CWnd& general = ShowPage(dialog, 0);
+        ASSERT_TRUE(Choose(general, General::IDC_KIND, "Factures"));
+        EXPECT_FALSE(Shown(general, General::IDC_QUOTE_STATE));
+        // Each kind's default model: the model is not asked.
+        EXPECT_TRUE(IsChecked(general, General::IDC_DEFAULT_MODEL));
+        EXPECT_FALSE(general.GetDlgItem(tx::print::IDC_MODEL_COMBO)->IsWindowEnabled());
+    });
+    ASSERT_FALSE(text.empty());
+    // "Options" never shown: the printed invoice is printed again; the quote and the invoice
+    // outside the period are not.
+    EXPECT_NE(text.find("Baguette"), std::string::npos) << text;
+    EXPECT_NE(text.find("Croissant"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Brioche"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Fougasse"), std::string::npos) << text;
+    // A PDF marks nothing printed.
+    CPiece pieces;
+    ASSERT_GE(pieces.GetEqualPiece(first), 0);
+    EXPECT_EQ(pieces.Rec().Imprime(), 0);
+}
+
+TEST_F(AllPiecesPrintTest, TheOptionsKeepTheNumbersAndTheDocumentsNotPrinted) {
+    At({2, 2, 2026}, kFacture, "FC", 1, "Baguette");
+    At({2, 2, 2026}, kFacture, "FC", 2, "Croissant", true);
+    At({2, 2, 2026}, kFacture, "FC", 3, "Chausson");
+    At({2, 2, 2026}, kFacture, "FC", 4, "Fougasse");
+    At({2, 2, 2026}, kFacture, "FA", 2, "Brioche");
+    KeepPeriod(kTitle, "2026-02-01", "2026-02-28");
+    const std::string text = Run([](CPrintDlg& dialog) {
+        ASSERT_TRUE(Choose(ShowPage(dialog, 0), General::IDC_KIND, "Factures"));
+        CWnd& options = ShowPage(dialog, 1);
+        TypeNumber(options, Options::IDC_FROM, "FC 2");
+        TypeNumber(options, Options::IDC_TO, "FC 3");
+        Click(options, Options::IDC_NOT_PRINTED);
+    });
+    EXPECT_NE(text.find("Chausson"), std::string::npos) << text;
+    for (const char* left : {"Baguette", "Croissant", "Fougasse", "Brioche"})
+        EXPECT_EQ(text.find(left), std::string::npos) << left << "\n" << text;
+}
+
+} // namespace
