@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace ids = tx::res::ids;
 using tx::shell::CommandForm;
@@ -61,6 +62,7 @@ std::function<bool(unsigned)> theTransferCommands;
 std::function<bool(unsigned)> theSettingsCommands;
 std::function<bool(unsigned)> theAccountingCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
+std::vector<std::function<bool(unsigned)>> theMaintenanceCommands;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
 
 Chaine LoadText(uint32_t id) {
@@ -127,6 +129,10 @@ void CTarlenApp::SetSettingsCommands(std::function<bool(unsigned)> run) {
 
 void CTarlenApp::SetAccountingCommands(std::function<bool(unsigned)> run) {
     theAccountingCommands = std::move(run);
+}
+
+void CTarlenApp::AddMaintenanceCommands(std::function<bool(unsigned)> run) {
+    theMaintenanceCommands.push_back(std::move(run));
 }
 
 void CTarlenApp::SetStockWizardCommands(tx::shell::StockWizardCommands* commands) {
@@ -307,6 +313,10 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))
             return;
+        if (command.waitsFor == ids::kWaitsMaintenance)
+            for (const auto& run : theMaintenanceCommands)
+                if (run(command.id))
+                    return;
         break;
     }
     SayCommandWaits(command.waitsFor);

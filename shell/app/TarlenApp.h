@@ -138,6 +138,9 @@ public:
     DossierSession& GetDossierSession();
     // Closes the dossier and its windows: 1 when closed, 0 when refused.
     int CloseDossier();
+    // Closes the dossier and its windows so that its files can be saved whole, without proposing
+    // a backup: 1 when closed, 0 when the user kept unsaved work.
+    int CloseDossierForSave();
     bool IsDossierOpen() const { return m_bDossierOpen; }
     int GetMenuId() const { return m_nMenuId; }
     CMainFrame* GetMainFrame() const;
@@ -222,6 +225,8 @@ public:
     static void SetSettingsCommands(std::function<bool(unsigned)> run);
     // The accounting transfer's commands (5755...): false for a command they do not run.
     static void SetAccountingCommands(std::function<bool(unsigned)> run);
+    // The dossier maintenance's commands; each answers whether it ran the command.
+    static void AddMaintenanceCommands(std::function<bool(unsigned)> run);
     // The stock and price wizards' commands, installed by the stock windows; null until then.
     static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);
     // The dossier backup, installed by the dossier maintenance; null until then.
@@ -321,6 +326,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The closing itself: the documents, the dossier's state, its menu and timers.
+    void CloseDossierWindows();
     std::vector<tx::shell::DossierKindSet> m_dossierKinds;
     int m_nRunMode = kRunInteractive;
     int m_nMenuId = 128;
