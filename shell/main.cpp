@@ -10,6 +10,7 @@
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/app/ProgramBackup.h"
+#include "shell/app/ProgramDataPurge.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramExchange.h"
 #include "shell/app/ProgramLetters.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramReorganisation();
     tx::shell::InstallProgramNewDossier();
     tx::shell::InstallProgramExchange();
+    tx::shell::InstallProgramDataPurge();
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -33,17 +33,6 @@ enum : unsigned {
     kMajFactPeriodique = 20577,
 };
 
-// The first view of the list template's first document, when it is a document list.
-void RefreshList(DocTemplateSlot slot) {
-    CTarlenApp* app = TarlenApp();
-    CDocTemplate* lists = app ? app->GetDocTemplate(slot) : nullptr;
-    POSITION docs = lists ? lists->GetFirstDocPosition() : POSITION{};
-    CDocument* doc = docs ? lists->GetNextDoc(docs) : nullptr;
-    POSITION views = doc ? doc->GetFirstViewPosition() : POSITION{};
-    if (auto* list = views ? dynamic_cast<CDocListView*>(doc->GetNextView(views)) : nullptr)
-        list->Refresh();
-}
-
 // The global delivery and reception windows of the application's menu (the list of their
 // side, when open, shows the orders' new state afterwards), periodic invoicing and the update
 // of the periodic invoices' options.
@@ -64,10 +53,10 @@ bool RunOrdersCommand(unsigned id) {
         return false;
     if (id == kLivraisonGlobale) {
         CLivraisonGlobaleDlg(nullptr).DoModal();
-        RefreshList(DocTemplateSlot::SalesList);
+        RefreshDocumentList(DocTemplateSlot::SalesList);
     } else {
         CReceptionGlobaleDlg(nullptr).DoModal();
-        RefreshList(DocTemplateSlot::PurchaseList);
+        RefreshDocumentList(DocTemplateSlot::PurchaseList);
     }
     return true;
 }
@@ -113,6 +102,17 @@ void InstallProgramDocumentLists(CTarlenApp& app) {
         RegisterListPeriodic(table, [table](EDataTable&, int32_t pos) {
             OpenRecordView(table, pos, RUNTIME_CLASS(CFacturesPeriodiquesView));
         });
+}
+
+// The first view of the list template's first document, when it is a document list.
+void RefreshDocumentList(DocTemplateSlot slot) {
+    CTarlenApp* app = TarlenApp();
+    CDocTemplate* lists = app ? app->GetDocTemplate(slot) : nullptr;
+    POSITION docs = lists ? lists->GetFirstDocPosition() : POSITION{};
+    CDocument* doc = docs ? lists->GetNextDoc(docs) : nullptr;
+    POSITION views = doc ? doc->GetFirstViewPosition() : POSITION{};
+    if (auto* list = views ? dynamic_cast<CDocListView*>(doc->GetNextView(views)) : nullptr)
+        list->Refresh();
 }
 
 } // namespace tx::shell

@@ -502,6 +502,18 @@ void ResetDeeeCorrection(const Chaine& dossierPath) {
 int CTarlenApp::CloseDossier() {
     if (!SaveAllModified() || !ProposeBackup())
         return 0;
+    CloseDossierWindows();
+    return 1;
+}
+
+int CTarlenApp::CloseDossierForSave() {
+    if (!SaveAllModified())
+        return 0;
+    CloseDossierWindows();
+    return 1;
+}
+
+void CTarlenApp::CloseDossierWindows() {
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_bDemoDossier = false;
@@ -518,7 +530,6 @@ int CTarlenApp::CloseDossier() {
             frame->StopTimers();
     }
     UpdateFrameTitle();
-    return 1;
 }
 
 BOOL CTarlenApp::SaveAllModified() {

@@ -143,6 +143,9 @@ public:
     DossierSession& GetDossierSession();
     // Closes the dossier and its windows: 1 when closed, 0 when refused.
     int CloseDossier();
+    // Closes the dossier and its windows so that its files can be saved whole, without proposing
+    // a backup: 1 when closed, 0 when the user kept unsaved work.
+    int CloseDossierForSave();
     bool IsDossierOpen() const { return m_bDossierOpen; }
     int GetMenuId() const { return m_nMenuId; }
     CMainFrame* GetMainFrame() const;
@@ -332,6 +335,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The closing itself: the documents, the dossier's state, its menu and timers.
+    void CloseDossierWindows();
     std::vector<tx::shell::DossierKindSet> m_dossierKinds;
     int m_nRunMode = kRunInteractive;
     int m_nMenuId = 128;

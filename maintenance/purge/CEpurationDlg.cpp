@@ -1,0 +1,64 @@
+// The purge's progress window (see CEpurationDlg.h).
+#include "maintenance/purge/CEpurationDlg.h"
+
+#include "core/NativePath.h"
+#include "core/ResourceText.h"
+#include "documents/CPiece.h"
+#include "maintenance/purge/CWizEpuration.h"
+#include "print/documents/PrintPieces.h"
+#include "resources/StringIds.h"
+#include "tables/company/PieceKey.h"
+
+#include <QApplication>
+#include <filesystem>
+
+namespace {
+
+constexpr int kEpurationPdfEndCode = 25161;
+
+} // namespace
+
+CEpurationDlg::CEpurationDlg(CWizEpuration& sheet)
+    : CProgressDlg(IDD, TRUE), m_run(sheet.m_selection, *this, PurgeRun::DefaultFolder()) {}
+
+void CEpurationDlg::DoDataExchange(CDataExchange* pDX) {
+    CProgressDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_STEPS, m_steps);
+}
+
+BOOL CEpurationDlg::OnInitDialog() {
+    CProgressDlg::OnInitDialog();
+    namespace ids = tx::res::ids;
+    for (const uint32_t step : {ids::kPurgeStepSales, ids::kPurgeStepPurchases, ids::kPiecesDeStock,
+                                ids::kPurgeStepPayments})
+        m_steps.AddString(tx::core::ResourceText(step).c_str());
+    return TRUE;
+}
+
+bool CEpurationDlg::Run() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = m_run.Run();
+    QApplication::restoreOverrideCursor();
+    return done;
+}
+
+void CEpurationDlg::SetCurrentStep(Step step) {
+    if (m_steps.GetSafeHwnd())
+        m_steps.SetCurSel(int(step));
+    Pump();
+}
+
+void CEpurationDlg::PrintPdf(CPiece& pieces, const Chaine& folder) {
+    const tx::rec::Piece rec = pieces.Rec();
+    sPieceKey key;
+    key.type = rec.TypePiece();
+    key.SetPrefixe(rec.Prefixe());
+    key.numero = rec.Numero();
+    Chaine name;
+    name.Format("%d-%s-%d.pdf", int(key.type), key.prefixe, int(key.numero));
+    name.MakeValidFileName(true);
+    const std::filesystem::path file =
+        std::filesystem::path(tx::core::NativePath(folder)) / tx::core::NativePath(name);
+    // The print reads the document through tables of its own; this walk keeps its place.
+    tx::print::PrintDocument(key, kEpurationPdfEndCode, Chaine(file.string().c_str()));
+}

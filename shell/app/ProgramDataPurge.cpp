@@ -1,0 +1,80 @@
+// The data purge on the application (see ProgramDataPurge.h).
+#include "shell/app/ProgramDataPurge.h"
+
+#include "maintenance/purge/PurgeCommand.h"
+#include "maintenance/purge/PurgeHost.h"
+#include "platform/os/SpecialFolders.h"
+#include "shell/app/ArchiveCommands.h"
+#include "shell/app/OtherStations.h"
+#include "shell/app/ProgramDocumentLists.h"
+#include "shell/app/TarlenApp.h"
+#include "upgrade/UpgradeSteps.h"
+#include "windows/controls/ProgressDialogs.h"
+#include "windows/frames/ArchiveWizard.h"
+
+#include <filesystem>
+
+namespace tx::shell {
+
+namespace {
+
+// The record engine has no exclusive mode of its own: the dossier counts as held when no other
+// workstation has it open.
+class ApplicationPurgeHost final : public PurgeHost {
+public:
+    explicit ApplicationPurgeHost(CTarlenApp& app) : m_app(app) {}
+
+    bool SetDBExclusive(bool) override { return true; }
+    bool SetExclusive(bool on) override { return !on || !OtherStationConnected(); }
+    Chaine DossierPath() override { return m_app.GetDossierPath(); }
+    bool CloseDossierForSave() override { return m_app.CloseDossierForSave() == 1; }
+    void OpenDossier(const Chaine& path) override { m_app.OpenDossierFile(path); }
+    Chaine BackupFolder() override {
+        Chaine documents;
+        SetDocumentsFolder(documents);
+        return documents.IsEmpty()
+                   ? Chaine()
+                   : Chaine((std::filesystem::path(documents.c_str()) / "Sauvegardes")
+                                .string()
+                                .c_str());
+    }
+    Chaine ArchiveFolder() override {
+        return MakeArchiveWizardContext(m_app.GetDossierPath()).folder;
+    }
+    // The statistics computed again from the documents left; the stock quantities wait for
+    // the data recalculation of the dossier (command 6191).
+    void RecalculDonnees() override {
+        CProgressClient progress;
+        progress.Create(nullptr);
+        tx::upgrade::RebuildStatistiques(&progress);
+        progress.DestroyWindow();
+    }
+    void RefreshDocumentLists() override {
+        for (const DocTemplateSlot slot : {DocTemplateSlot::SalesList, DocTemplateSlot::StockList,
+                                           DocTemplateSlot::PurchaseList})
+            RefreshDocumentList(slot);
+    }
+
+private:
+    CTarlenApp& m_app;
+};
+
+} // namespace
+
+void InstallProgramDataPurge() {
+    // The command list is the process's: one entry, however many applications start.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    CTarlenApp::AddMaintenanceCommands([](unsigned id) {
+        CTarlenApp* app = TarlenApp();
+        if (id != tx::maintenance::kDataPurgeCommand || app == nullptr)
+            return false;
+        ApplicationPurgeHost host(*app);
+        tx::maintenance::OnSuppressionDonnees(host);
+        return true;
+    });
+}
+
+} // namespace tx::shell

@@ -1,0 +1,362 @@
+// The data purge through the program's start, on a dossier with documents and payments:
+// "&Suppression des données..." of the Tools menu saves the dossier into "SAV-..." and archives
+// it into "ARCHI-..." before anything is chosen, then deletes only what the wizard chose among
+// the documents transferred to accounting (any stock document) dated up to the limit, keeps a
+// PDF copy of each in "Epuration....zip", reports and logs it. A purge declined, cancelled or
+// whose backup cannot be written deletes nothing.
+#include "core/Cp1252.h"
+#include "dictionary/rec/EventLog.h"
+#include "dictionary/rec/Paiement.h"
+#include "documents/DocumentContext.h"
+#include "maintenance/purge/CWizEpuration.h"
+#include "maintenance/purge/PurgeRun.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramDataPurge.h"
+#include "tables/payments/CPaiement.h"
+#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "windows/controls/DateEdits.h"
+
+#include <zip.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <fstream>
+#include <random>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tx::ui::ModalScript;
+
+constexpr unsigned kPurgeCommand = 6280;
+constexpr UINT kPurgeSheet = 5987;
+
+class DataPurgeTest : public tx::test::DocListsFixture {
+protected:
+    void BeforeStart() override {
+        DocListsFixture::BeforeStart();
+        tx::shell::InstallProgramDataPurge();
+        // The user's documents folder (backups and archives) lies in the test's folder.
+        fs::create_directories(m_folder / "config");
+        std::ofstream(m_folder / "config" / "user-dirs.dirs")
+            << "XDG_DOCUMENTS_DIR=\"" << (m_folder / "docs").string() << "\"\n";
+    }
+    void SetUp() override {
+        DocListsFixture::SetUp();
+        // Every box is answered by the script, not by the recording handler.
+        SetMessageBoxHandler(m_previous);
+    }
+
+    sPieceKey Transferred(int kind, const char* prefix, int32_t number, EDate date) {
+        const sPieceKey key = Make(kind, prefix, number, date);
+        CPiece pieces;
+        EXPECT_GE(pieces.GetEqualPiece(key), 0);
+        pieces.Rec().SetEtatTransfert(2);
+        EXPECT_GE(pieces.GDataTable::Update(), 0);
+        return key;
+    }
+    static void Payment(const char* prefix, int32_t number, EDate date, bool transferred) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement rec = payments.Rec();
+        rec.SetCodeTiers("CLI0042");
+        rec.SetNumPaiement(number);
+        rec.SetDatePaiement(date);
+        rec.SetPrefixePaiement(prefix);
+        rec.SetNumeroPaiement(number);
+        rec.SetMontant(10);
+        rec.SetCote(0);
+        rec.SetComptabilise(transferred ? 1 : 0);
+        ASSERT_GE(payments.GDataTable::Insert(), 0);
+    }
+    static std::set<std::string> Documents() {
+        std::set<std::string> found;
+        CPiece pieces;
+        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
+            found.insert(std::string(pieces.Rec().Prefixe()) + " " +
+                         std::to_string(pieces.Rec().Numero()));
+        return found;
+    }
+    static std::set<std::string> Payments() {
+        std::set<std::string> found;
+        CPaiement payments;
+        for (int32_t pos = payments.GetFirst(); pos >= 0; pos = payments.GetNext())
+            found.insert(std::string(payments.Rec().PrefixePaiement()) + " " +
+                         std::to_string(payments.Rec().NumeroPaiement()));
+        return found;
+    }
+    std::vector<fs::path> Files(const fs::path& folder, const std::string& start) const {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.path().filename().string().rfind(start, 0) == 0)
+                found.push_back(entry.path());
+        return found;
+    }
+    static std::set<std::string> ZipNames(const fs::path& zip) {
+        std::set<std::string> names;
+        int error = 0;
+        zip_t* archive = zip_open(zip.c_str(), ZIP_RDONLY, &error);
+        for (zip_int64_t i = 0; archive && i < zip_get_num_entries(archive, 0); ++i)
+            names.insert(zip_get_name(archive, zip_uint64_t(i), 0));
+        if (archive)
+            zip_discard(archive);
+        return names;
+    }
+    static std::vector<std::string> PurgeEvents() {
+        std::vector<std::string> texts;
+        GDataTable log(tx::rec::EventLog::kTable);
+        for (int32_t pos = log.GetFirst(); pos >= 0; pos = log.GetNext()) {
+            const tx::rec::EventLog rec(log.GetBuffer());
+            if (rec.Code() == "SUP")
+                texts.push_back(tx::core::Cp1252ToUtf8(std::string(rec.Texte())));
+        }
+        return texts;
+    }
+
+    static QAbstractButton* Box(CWnd& page, int id) {
+        CWnd* item = page.GetDlgItem(id);
+        return item ? qobject_cast<QAbstractButton*>(item->GetWidget()) : nullptr;
+    }
+    static void TypeDate(CWnd& page, int id, const char* text) {
+        auto* edit = dynamic_cast<CDateEdit*>(page.GetDlgItem(id));
+        ASSERT_NE(edit, nullptr);
+        edit->SetWindowText(text);
+        edit->ValidateOnLeave(nullptr);
+    }
+    // On the active section page: the section and `kinds` ticked, the period typed.
+    static void Choose(CWizEpuration& sheet, std::initializer_list<int> kinds, const char* from,
+                       const char* to) {
+        CPropertyPage& page = *sheet.GetActivePage();
+        Box(page, IDC_EPURATION_SECTION)->click();
+        for (const int id : kinds)
+            Box(page, id)->click();
+        TypeDate(page, 25265, from);
+        TypeDate(page, 25267, to);
+    }
+    static UINT Active(CWizEpuration& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
+
+    void ExpectBackup(ModalScript& script) {
+        script.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
+        script.ExpectMessageBox(IDOK, "pertoire de la sauvegarde");
+    }
+};
+
+TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
+    // The last transferred invoice puts the limit at 30/03/2020.
+    Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
+    Transferred(tx::documents::kFacture, "FA", 1, {10, 6, 2019});
+    Make(tx::documents::kFacture, "FA", 2, {10, 6, 2019});        // never transferred
+    Transferred(tx::documents::kFacture, "FA", 3, {10, 6, 2020}); // after the limit
+    Transferred(tx::documents::kDevis, "DE", 1, {10, 6, 2019});   // quotes not ticked
+    Make(tx::documents::kEntreeStock, "EN", 1, {10, 6, 2019});    // stock: no transfer needed
+    Payment("RC", 1, {12, 6, 2019}, true);
+    Payment("RC", 2, {12, 6, 2019}, false);
+
+    ModalScript script;
+    ExpectBackup(script);
+    std::string presentation;
+    script.ExpectDialog(kPurgeSheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizEpuration&>(w);
+        presentation = sheet.GetActivePage()->GetDlgItemText(IDC_EPURATION_PRESENTATION).c_str();
+        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        // A ticked section without a kind cannot go on; a kind lets it.
+        Box(*sheet.GetActivePage(), IDC_EPURATION_SECTION)->click();
+        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK));
+        Box(*sheet.GetActivePage(), IDC_EPURATION_SECTION)->click();
+        Choose(sheet, {25746}, "01/01/2019", "31/12/2020");
+        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(Active(sheet), UINT(IDD_EPURATION_STOCK));
+        Choose(sheet, {25751}, "01/01/2019", "31/12/2019");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        Choose(sheet, {25728}, "01/01/2019", "31/12/2019");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDOK, "Seule une sauvegarde");
+    script.ExpectMessageBox(IDYES, "Confirmez");
+    script.ExpectMessageBox(IDOK, "Facture(s) Client supprim");
+    script.ExpectMessageBox(IDOK, "sous forme de PDF");
+    Command(kPurgeCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_NE(presentation.find("31/03/2020"), std::string::npos) << presentation;
+
+    EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2", "FA 3", "DE 1"}));
+    EXPECT_EQ(Payments(), std::set<std::string>{"RC 2"});
+    const std::vector<std::string> events = PurgeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], "1 Facture(s) Client supprimée(s)\nDu 01/01/2019 Au 31/12/2020\nFA 1\n\n"
+                         "1 Entrée(s) de Stock supprimée(s)\nDu 01/01/2019 Au 31/12/2019\nEN 1\n\n"
+                         "1 Paiement(s) Client supprimé(s)\nDu 01/01/2019 Au 31/12/2019\n"
+                         "RC 1 (12/06/2019)\n\n");
+
+    // The backup holds the dossier file and its data folder, the archive its tables, the zip
+    // of the PDF copies one copy per deleted document.
+    const auto backups = Files(m_folder / "docs" / "Sauvegardes", "SAV-");
+    ASSERT_EQ(backups.size(), 1u);
+    const std::set<std::string> saved = ZipNames(backups[0]);
+    EXPECT_EQ(saved.count(fs::path(m_app->GetDossierPath().c_str()).filename().string()), 1u);
+    EXPECT_GT(saved.size(), 1u);
+    const auto archives = Files(m_folder / "docs" / "Archives", "ARCHI-");
+    ASSERT_EQ(archives.size(), 1u);
+    EXPECT_EQ(archives[0].filename().string().substr(5), backups[0].filename().string().substr(3));
+    const auto pdfs = Files(fs::path(m_app->GetDossierPath().c_str()).parent_path(), "Epuration");
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(ZipNames(pdfs[0]).size(), 2u);
+}
+
+// Declining the backup, cancelling the wizard after it, or a backup that cannot be written:
+// every document and payment stays.
+TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
+    ModalScript none;
+    none.ExpectMessageBox(IDOK, "transfert comptable auparavant");
+    Command(kPurgeCommand);
+    EXPECT_EQ(none.Verify(), "");
+
+    Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
+    Transferred(tx::documents::kFacture, "FA", 1, {10, 6, 2019});
+    Payment("RC", 1, {12, 6, 2019}, true);
+    const std::set<std::string> documents = Documents();
+    {
+        ModalScript declined;
+        declined.ExpectMessageBox(IDNO, "sauvegarde et un archivage");
+        Command(kPurgeCommand);
+        EXPECT_EQ(declined.Verify(), "");
+    }
+    {
+        ModalScript cancelled;
+        ExpectBackup(cancelled);
+        cancelled.ExpectDialog(kPurgeSheet, IDCANCEL);
+        Command(kPurgeCommand);
+        EXPECT_EQ(cancelled.Verify(), "");
+    }
+    EXPECT_EQ(Files(m_folder / "docs" / "Sauvegardes", "SAV-").size(), 1u);
+    {
+        // The backups folder cannot be made: the purge stops before its wizard.
+        fs::remove_all(m_folder / "docs" / "Sauvegardes");
+        std::ofstream(m_folder / "docs" / "Sauvegardes") << "not a folder";
+        ModalScript unsaved;
+        unsaved.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
+        unsaved.ExpectMessageBox(IDOK, "La sauvegarde a");
+        Command(kPurgeCommand);
+        EXPECT_EQ(unsaved.Verify(), "");
+    }
+    EXPECT_EQ(Documents(), documents);
+    EXPECT_EQ(Payments(), std::set<std::string>{"RC 1"});
+    EXPECT_TRUE(PurgeEvents().empty());
+}
+
+// The limit is the day before the last day of the month, six years before the month of the
+// most recent transferred invoice, customer or supplier.
+TEST_F(DataPurgeTest, LimitDateComesFromTheLastTransferredInvoice) {
+    struct Case {
+        int kind;
+        EDate invoice;
+        sDate limit;
+    };
+    const Case cases[] = {
+        {tx::documents::kFacture, {15, 3, 2011}, {30, 3, 2005}},
+        {tx::documents::kFacture, {10, 2, 2008}, {27, 2, 2002}},
+        {tx::documents::kFactureFournisseur, {1, 2, 2010}, {28, 2, 2004}},
+    };
+    int32_t number = 0;
+    for (const Case& c : cases) {
+        Transferred(c.kind, "LI", ++number, c.invoice);
+        PurgeSelection selection;
+        ASSERT_TRUE(selection.CalcDateLimite());
+        EXPECT_EQ(selection.dateLimite, c.limit) << c.invoice.DateToString(kPurgeDateStyle).c_str();
+        // The next case's invoice is the most recent one: this one is taken out of the way.
+        CPiece pieces;
+        pieces.SetKeyRange(0, nullptr, 0, nullptr, 0);
+        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
+            if (pieces.Rec().Numero() == number)
+                pieces.DeleteOne(pos);
+    }
+}
+
+// The run without a window: nothing printed.
+class SilentPurgeView final : public PurgeRunView {
+public:
+    void SetCurrentStep(Step) override {}
+    void StepDone() override {}
+    void SetInfoText(const Chaine&) override {}
+    void PrintPdf(CPiece&, const Chaine&) override {}
+    IProgressDlg* ItemProgress() override { return nullptr; }
+};
+
+using DataPurgeCrashTest = DataPurgeTest;
+
+// A run killed at any moment leaves every document whole (its header with all its lines) or
+// gone with all its lines, never torn. The run deletes four documents in about two seconds
+// here; the kills fall within three.
+TEST_F(DataPurgeCrashTest, AKilledRunLeavesEveryDocumentWholeOrGone) {
+    constexpr int kCrashTrials = 30;
+    Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
+    constexpr int kDocuments = 4;
+    const std::vector<tx::test::LineSpec> lines = {{"VIS12", "Vis", 2, 10, 1},
+                                                   {"VIS14", "Vis", 1, 12, 1}};
+    const auto lineCount = [](int32_t number) {
+        CLigne all;
+        int count = 0;
+        for (int32_t pos = all.GetFirst(); pos >= 0; pos = all.GetNext())
+            count += all.Rec().TypePiece() == tx::documents::kEntreeStock &&
+                     all.Rec().Numero() == number;
+        return count;
+    };
+    const auto entryKey = [](int32_t number) {
+        sPieceKey key;
+        key.type = tx::documents::kEntreeStock;
+        key.SetPrefixe("EN");
+        key.numero = number;
+        return key;
+    };
+    std::mt19937 random(74);
+    int torn = 0, deleted = 0;
+    for (int trial = 0; trial < kCrashTrials; ++trial) {
+        for (int32_t n = 1; n <= kDocuments; ++n) {
+            CPiece pieces;
+            if (pieces.GetEqualPiece(entryKey(n)) < 0 && lineCount(n) == 0)
+                Make(tx::documents::kEntreeStock, "EN", n, {10, 6, 2019}, "CLI0042", lines);
+        }
+        const auto delay = std::uniform_int_distribution<int>(0, 3000000)(random);
+        ChildProcess child([&](const std::function<void()>& ready) {
+            // A forked child has none of Qt's painting threads: it shows no window.
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->setUpdatesEnabled(false);
+            DocumentContext::Get().ouvreProgression = nullptr;
+            PurgeSelection selection;
+            selection.CalcDateLimite();
+            selection.stock = selection.entrees = 1;
+            selection.debutStock = sDate(1, 1, 2019);
+            selection.finStock = sDate(31, 12, 2019);
+            SilentPurgeView view;
+            PurgeRun run(selection, view, PurgeRun::DefaultFolder());
+            ready();
+            return run.Run() ? 0 : 1;
+        });
+        ASSERT_TRUE(child.WaitReady());
+        ::usleep(useconds_t(delay));
+        child.Kill();
+        child.Wait();
+        for (int32_t n = 1; n <= kDocuments; ++n) {
+            CPiece pieces;
+            const bool header = pieces.GetEqualPiece(entryKey(n)) >= 0;
+            const int count = lineCount(n);
+            torn += header ? count != 2 : count != 0;
+            deleted += !header;
+        }
+    }
+    EXPECT_EQ(torn, 0);
+    // The kills fell before, during and after the runs.
+    EXPECT_GT(deleted, 0);
+}
+
+} // namespace
