@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "dossier/DossierArchive.h"
 #include "env/AppIdentity.h"
 #include "fields/DatabaseExport.h"
 #include "maintenance/purge/PurgeHost.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "windows/frames/ArchiveProgress.h"
-
-#include <cctype>
 
 namespace fs = std::filesystem;
 namespace ids = tx::res::ids;
@@ -37,21 +36,6 @@ bool PurgeFails(PurgeHost& host, uint32_t message) {
     GiveBackExclusive(host);
     AfxMessageBox(tx::core::ResourceText(message).c_str(), MB_OK);
     return false;
-}
-
-// The zip of the closed dossier; the dialog's Cancel stops it.
-bool ZipClosedDossier(const Chaine& dossierFile, const fs::path& backup, IProgressDlg* dialog) {
-    const std::vector<tx::maintenance::ZipEntry> entries = DossierBackupEntries(dossierFile);
-    bool cancelled = false;
-    const auto cancel = [&](int percent) {
-        if (dialog != nullptr) {
-            if (percent >= 0)
-                dialog->SetPos(percent);
-            cancelled = cancelled || dialog->IsCancelled();
-        }
-        return cancelled;
-    };
-    return !entries.empty() && tx::maintenance::WriteZip(backup, entries, cancel);
 }
 
 bool ArchiveDossier(const fs::path& archive) {
@@ -80,28 +64,6 @@ PurgeBackupNames MakePurgeBackupNames(const Chaine& shortName, const Chaine& com
             PurgeFileIn(archives, "ARCHI-%s-%s-%s%s", shortName, companyName, stamp)};
 }
 
-std::vector<tx::maintenance::ZipEntry> DossierBackupEntries(const Chaine& dossierFile) {
-    std::vector<tx::maintenance::ZipEntry> entries;
-    EFolder folder;
-    const fs::path file = tx::core::NativePath(dossierFile);
-    if (!folder.Open(dossierFile))
-        return entries;
-    entries.push_back({file.filename().string(), file});
-    const std::string prefix = tx::core::NativePath(folder.GetDataPrefix()) + ".";
-    std::error_code ec;
-    std::vector<fs::path> years;
-    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        const bool year = name.size() > prefix.size() && name.rfind(prefix, 0) == 0 &&
-                          std::isdigit(static_cast<unsigned char>(name[prefix.size()]));
-        if (year && entry.is_directory(ec))
-            years.push_back(entry.path());
-    }
-    for (const fs::path& year : years)
-        tx::maintenance::AddFolderEntries(year, entries);
-    return entries;
-}
-
 bool SauvegardeEtArchive(PurgeHost& host) {
     const Chaine dossier = host.DossierPath();
     Chaine company;
@@ -120,16 +82,13 @@ bool SauvegardeEtArchive(PurgeHost& host) {
     if (!made(backups) || !made(archives))
         return PurgeFails(host, ids::kPurgeBackupFailed);
 
-    // The dossier closes before the backup window shows: that window disables the main one,
-    // under which the application refuses to close anything.
+    // The dossier closes (its windows with it) while it is saved, and opens again whatever the
+    // backup gave.
     bool saved = false;
     if (host.CloseDossierForSave()) {
-        std::unique_ptr<IProgressDlg> dialog = tx::windows::CreateArchivageDlg();
-        if (dialog)
-            dialog->SetCaption(tx::core::ResourceText(ids::kPurgeBackupProgress).c_str());
-        saved = ZipClosedDossier(dossier, names.backup, dialog.get());
-        dialog.reset();
-        // The dossier opens again whatever the backup gave.
+        tx::dossier::ArchiveFault fault = tx::dossier::ArchiveFault::None;
+        saved = tx::dossier::BackupDossierArchive(dossier, Chaine(names.backup.string().c_str()),
+                                                  fault);
         host.OpenDossier(dossier);
     }
     if (!saved)

@@ -5,11 +5,9 @@
 #pragma once
 
 #include "core/Chaine.h"
-#include "maintenance/purge/PurgeZip.h"
 
 #include <ctime>
 #include <filesystem>
-#include <vector>
 
 class PurgeHost;
 
@@ -21,10 +19,6 @@ struct PurgeBackupNames {
 PurgeBackupNames MakePurgeBackupNames(const Chaine& shortName, const Chaine& companyName,
                                       std::time_t moment, const std::filesystem::path& backups,
                                       const std::filesystem::path& archives);
-
-// The files of the dossier whose file is `dossierFile`: the file itself and every data folder
-// of the dossier beside it ("<data prefix>.<year>").
-std::vector<tx::maintenance::ZipEntry> DossierBackupEntries(const Chaine& dossierFile);
 
 // Runs the backup and the archive with the dossier held exclusively; on failure it gives back
 // the exclusive use and says so. True when both files were written (and shown to the user).

@@ -3,8 +3,6 @@
 
 #include <zip.h>
 
-#include <algorithm>
-
 namespace fs = std::filesystem;
 
 namespace tx::maintenance {
@@ -38,37 +36,9 @@ bool ZipReadsBack(const fs::path& path, const std::vector<ZipEntry>& entries) {
     return whole;
 }
 
-struct CancelState {
-    const ZipCancel* cancel;
-};
-
-int ZipCancelCallback(zip_t*, void* state) {
-    const ZipCancel& cancel = *static_cast<CancelState*>(state)->cancel;
-    return cancel && cancel(-1) ? 1 : 0;
-}
-
-void ZipProgressCallback(zip_t*, double done, void* state) {
-    const ZipCancel& cancel = *static_cast<CancelState*>(state)->cancel;
-    if (cancel)
-        cancel(int(done * 100));
-}
-
 } // namespace
 
-void AddFolderEntries(const fs::path& root, std::vector<ZipEntry>& entries) {
-    std::error_code ec;
-    std::vector<ZipEntry> found;
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec))
-            found.push_back(
-                {fs::relative(it->path(), root.parent_path(), ec).generic_string(), it->path()});
-    std::sort(found.begin(), found.end(),
-              [](const ZipEntry& a, const ZipEntry& b) { return a.name < b.name; });
-    entries.insert(entries.end(), found.begin(), found.end());
-}
-
-bool WriteZip(const fs::path& zipPath, const std::vector<ZipEntry>& entries,
-              const ZipCancel& cancel) {
+bool WriteZip(const fs::path& zipPath, const std::vector<ZipEntry>& entries) {
     fs::path partial = zipPath;
     partial += ".part";
     std::error_code ec;
@@ -77,9 +47,6 @@ bool WriteZip(const fs::path& zipPath, const std::vector<ZipEntry>& entries,
     zip_t* archive = zip_open(partial.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
     if (archive == nullptr)
         return false;
-    CancelState state{&cancel};
-    zip_register_cancel_callback_with_state(archive, ZipCancelCallback, nullptr, &state);
-    zip_register_progress_callback_with_state(archive, 0.01, ZipProgressCallback, nullptr, &state);
     bool added = true;
     for (const ZipEntry& entry : entries) {
         zip_source_t* source = zip_source_file(archive, entry.file.c_str(), 0, -1);
