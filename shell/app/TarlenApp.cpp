@@ -17,6 +17,7 @@
 #include "shell/app/DossierDocument.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
+#include "shell/app/PartnerExchange.h"
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/Splash.h"
 #include "shell/frame/MainFrame.h"
@@ -82,6 +83,7 @@ ON_COMMAND(ID_CHANGE_PASSWORD, OnChangePassword)
 ON_COMMAND(ID_USERS, OnUsersAdministration)
 ON_COMMAND(ID_USERS_OF_DOSSIER, OnUsersAdministration)
 ON_COMMAND(ID_DEFAULT_WAREHOUSE, OnChooseDefaultDepot)
+ON_COMMAND(ID_PANE_EXCHANGE, OnPartnerExchange)
 END_MESSAGE_MAP()
 
 CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
@@ -90,6 +92,7 @@ CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
     // Restricted operations follow the rights of the user logged in.
     tx::ui::SetRestrictedAccessCheck(
         [](const char* operation) { return EUserLogin::Instance().HasOperationRight(operation); });
+    m_idle.Install(tx::shell::IdleTask::PartnerExchange, tx::shell::PollPartnerExchange);
 }
 
 CTarlenApp::~CTarlenApp() {
@@ -500,8 +503,14 @@ void ResetDeeeCorrection(const Chaine& dossierPath) {
 } // namespace
 
 int CTarlenApp::CloseDossier() {
+    if (tx::shell::PartnerExchangeBusy()) {
+        TaskMessageBox(nullptr, LoadText(tx::res::ids::kExchangeBusy).c_str(), TDCBF_OK_BUTTON,
+                       nullptr, TD_ERROR_ICON);
+        return 0;
+    }
     if (!SaveAllModified() || !ProposeBackup())
         return 0;
+    tx::shell::StopPartnerExchange();
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_bDemoDossier = false;
@@ -587,6 +596,7 @@ CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
 }
 
 int CTarlenApp::ExitInstance() {
+    tx::shell::StopPartnerExchange();
     CloseAllDocuments(TRUE);
     m_bDossierOpen = false;
     tx::windows::SetPhoneMenuHandler(nullptr);
@@ -603,6 +613,10 @@ int CTarlenApp::ExitInstance() {
 
 void CTarlenApp::OnCloseDossier() {
     CloseDossier();
+}
+
+void CTarlenApp::OnPartnerExchange() {
+    tx::shell::OpenPartnerExchange(GetMainWnd());
 }
 
 void CTarlenApp::OnUpdateDossierCommand(CCmdUI* pCmdUI) {

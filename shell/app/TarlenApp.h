@@ -312,6 +312,8 @@ protected:
     virtual bool IsShiftHeld() const;
     void UpdateFrameTitle();
     void OnCloseDossier();
+    // The partner exchange's window (the status bar's indicator, command 7293).
+    void OnPartnerExchange();
     void OnUpdateDossierCommand(CCmdUI* pCmdUI);
     void OnAppExit();
     void OnChangeUser();
