@@ -126,7 +126,7 @@ bool CISVEngine::ScanInFolder(const FileDisplay& display) {
     // Only skipped files: one more line names the last of them.
     if (!files.empty())
         WriteLogLine(kIsvFailure);
-    return !files.empty();
+    return false;
 }
 
 bool CISVEngine::WriteLogLine(int code) {

@@ -91,10 +91,11 @@ public:
     bool LoadSettings();
     // No scan is under way (the PDF print of a request runs inside its scan).
     bool IsIdle() const;
-    // One polling step; true when the caller should give the engine more idle time.
+    // One polling step; true when a request was handled, so that the caller gives the engine
+    // more idle time at once (files that only wait do not keep the idle loop spinning).
     bool OnIdle(const FileDisplay& display = nullptr);
-    // Handles the first request of the In folder (skipped files aside); true when the folder
-    // held at least one request file.
+    // Handles the first request of the In folder (skipped files aside); true when one was
+    // handled.
     bool ScanInFolder(const FileDisplay& display);
     // Appends the line of `code` for the current file to the log; false when nothing was written.
     bool WriteLogLine(int code);

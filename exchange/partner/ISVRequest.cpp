@@ -156,9 +156,13 @@ bool CISVEngine::ResolveRequestPath(const Chaine& named, const Chaine& base, Cha
     resolved = ExpandPath(resolved);
     const std::filesystem::path native =
         std::filesystem::path(tx::core::NativePath(resolved)).lexically_normal();
+    // Never into the In folder (a file written there would be taken for a request) nor the
+    // engine's scratch folder.
+    const bool excluded =
+        IsInsideIsvFolder(native, m_inFolder) || IsInsideIsvFolder(native, m_tempFolder);
     for (const Chaine* folder :
-         {&m_rootFolder, &m_inFolder, &m_outFolder, &m_archiveOkFolder, &m_archiveFailedFolder})
-        if (!native.empty() && IsInsideIsvFolder(native, *folder))
+         {&m_rootFolder, &m_outFolder, &m_archiveOkFolder, &m_archiveFailedFolder})
+        if (!native.empty() && !excluded && IsInsideIsvFolder(native, *folder))
             return true;
     m_errorMessage.Format(tx::core::ResourceText(ids::kIsvPathRefused).c_str(), named.c_str());
     return false;

@@ -152,6 +152,10 @@ TEST_F(PartnerExchangeTest,
         {"IN_12.xml",
          "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r><action>&x;</action></r>", 23,
          ""},
+        {"IN_13.xml",
+         Request("<action>INFO</action><subaction>PIECE</subaction>"
+                 "<responsefilename>..\\In\\IN_loop.xml</responsefilename>"),
+         99, "IN_loop.xml"},
     };
     const int invoices = CountDocuments(tx::documents::kFacture);
     for (const Case& c : cases)
@@ -169,6 +173,7 @@ TEST_F(PartnerExchangeTest,
         EXPECT_FALSE(fs::exists(Folder("In") / c.name));
     }
     EXPECT_FALSE(fs::exists(m_folder / "evil.xml"));
+    EXPECT_FALSE(fs::exists(Folder("In") / "IN_loop.xml"));
     EXPECT_EQ(CountDocuments(tx::documents::kFacture), invoices);
     const std::string log = Read(Folder("Ombrix.Log"));
     EXPECT_NE(log.find("[00001] "), std::string::npos);
@@ -263,6 +268,8 @@ TEST_F(PartnerExchangeTest, LockedAndReadOnlyRequestsWaitInPlace) {
     EXPECT_TRUE(fs::exists(Folder("In") / "IN_readonly.xml"));
     EXPECT_TRUE(fs::is_empty(Folder("Out")));
     EXPECT_EQ(GetISVEngine()->GetSkippedCount(), 4u);
+    // Files that only wait do not keep the idle loop asking for more.
+    EXPECT_FALSE(GetISVEngine()->OnIdle());
     const std::string log = Read(Folder("Ombrix.Log"));
     EXPECT_NE(log.find("IN_locked.xml skipped (Sharing conflict)"), std::string::npos) << log;
     EXPECT_NE(log.find("IN_readonly.xml skipped (can't read, write or move this file)"),
