@@ -22,7 +22,8 @@ enum Csidl {
     kStartup = 7,
     kStartMenu = 11,
     kDesktop = 16,
-    kAppData = 26
+    kAppData = 26,
+    kCommonAppData = 35
 };
 
 std::string Variable(const char* name) {
@@ -72,6 +73,11 @@ std::string NativeFolder(int csidl) {
         return UserFolder("XDG_DOCUMENTS_DIR", "/Documents");
     case kAppData:
         return tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");
+    case kCommonAppData: {
+        // The data every user of the machine shares; $TARLENIX_COMMON_DATA moves it (tests).
+        const std::string common = Variable("TARLENIX_COMMON_DATA");
+        return common.empty() ? std::string("/var/lib") : common;
+    }
     case kStartMenu:
     case kPrograms: {
         const std::string data = tx::os::XdgBaseFolder("XDG_DATA_HOME", "/.local/share");

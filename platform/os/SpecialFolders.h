@@ -1,6 +1,7 @@
 // Special folders of the user by their folder ids (desktop 16, start menu 11, application data
-// 26, documents 5, programs 2, startup 7), taken from the desktop's XDG folders. Each setter
-// puts the folder's program path into path and returns it; an unknown id gives the empty path.
+// 26, documents 5, programs 2, startup 7, the application data every user shares 35), taken
+// from the desktop's XDG folders. Each setter puts the folder's program path into path and
+// returns it; an unknown id gives the empty path.
 #pragma once
 
 #include "core/Chaine.h"

@@ -5,6 +5,7 @@
 #include "dossier/SchemaSource.h"
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/Wnd.h"
+#include "shell/app/PartnerExchange.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/DossierPasswordDlg.h"
@@ -69,6 +70,15 @@ public:
         if (CWnd* main = m_app.GetMainWnd())
             main->PostMessage(WM_COMMAND, WPARAM(command));
     }
+    bool ExchangeServiceBusy() override { return tx::shell::PartnerExchangeBusy(); }
+    void DeleteExchangeService() override { tx::shell::StopPartnerExchange(); }
+    void StartExchangeAndTimers() override {
+        if (m_dossier != nullptr)
+            tx::shell::StartPartnerExchange(*m_dossier);
+    }
+
+    // The dossier whose opening this bridge serves.
+    const DossierApp* m_dossier = nullptr;
 
 private:
     CTarlenApp& m_app;
@@ -81,6 +91,7 @@ std::unique_ptr<TarlenSchema> CTarlenApp::NewSchema() {
 DossierSession::DossierSession(CTarlenApp& app)
     : m_bridge(std::make_unique<Bridge>(app)), m_app(*m_bridge, m_settings, m_steps),
       m_template(m_app, *m_bridge, m_settings) {
+    m_bridge->m_dossier = &m_app;
     tx::upgrade::UpgradeContext context{[this] { return m_app.GetSociete(); },
                                         [this] { return m_bridge->IsQuiet(); },
                                         [this] { return m_app.GetDataDirectory(); },

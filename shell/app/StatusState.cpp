@@ -1,8 +1,9 @@
-// What the status bar shows: the user, the dossier's currency, the default warehouse and the
-// text messages on their way. The index manager, the print engine, the backup check and the
-// partner exchange do not exist yet: they report nothing running and nothing due.
+// What the status bar shows: the user, the dossier's currency, the default warehouse, the text
+// messages on their way and the partner exchange's indicator. The index manager, the print
+// engine and the backup check do not exist yet: they report nothing running and nothing due.
 #include "platform/os/KeyLocks.h"
 #include "platform/sms/SmsSender.h"
+#include "shell/app/PartnerExchange.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/users/UserLogin.h"
@@ -23,6 +24,8 @@ StatusState CTarlenApp::GetStatusState() const {
     const AppTables& tables = AppTables::Get();
     if (!m_bDossierOpen || !tables.societe)
         return state;
+    state.exchangeShown = tx::shell::PartnerExchangeShown();
+    state.exchangeColor = tx::shell::PartnerExchangeColour(CLR_DEFAULT);
     s.currencyName = TexteChamp(tables.societe->Rec().LibelleDevise());
     s.warehouses = tables.ListeDepots.empty() ? 0 : int(tables.ListeDepots.size()) - 1;
     s.mainWarehouse = tables.DepotDefaut();

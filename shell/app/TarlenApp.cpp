@@ -17,6 +17,7 @@
 #include "shell/app/DossierDocument.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
+#include "shell/app/PartnerExchange.h"
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/Splash.h"
 #include "shell/frame/MainFrame.h"
@@ -82,6 +83,7 @@ ON_COMMAND(ID_CHANGE_PASSWORD, OnChangePassword)
 ON_COMMAND(ID_USERS, OnUsersAdministration)
 ON_COMMAND(ID_USERS_OF_DOSSIER, OnUsersAdministration)
 ON_COMMAND(ID_DEFAULT_WAREHOUSE, OnChooseDefaultDepot)
+ON_COMMAND(ID_PANE_EXCHANGE, OnPartnerExchange)
 END_MESSAGE_MAP()
 
 CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
@@ -90,6 +92,7 @@ CTarlenApp::CTarlenApp() : CWinApp("Tarlenix") {
     // Restricted operations follow the rights of the user logged in.
     tx::ui::SetRestrictedAccessCheck(
         [](const char* operation) { return EUserLogin::Instance().HasOperationRight(operation); });
+    m_idle.Install(tx::shell::IdleTask::PartnerExchange, tx::shell::PollPartnerExchange);
 }
 
 CTarlenApp::~CTarlenApp() {
@@ -499,21 +502,30 @@ void ResetDeeeCorrection(const Chaine& dossierPath) {
 }
 } // namespace
 
+bool CTarlenApp::PartnerExchangeKeepsDossier() {
+    if (!tx::shell::PartnerExchangeBusy())
+        return false;
+    TaskMessageBox(nullptr, LoadText(tx::res::ids::kExchangeBusy).c_str(), TDCBF_OK_BUTTON,
+                   nullptr, TD_ERROR_ICON);
+    return true;
+}
+
 int CTarlenApp::CloseDossier() {
-    if (!SaveAllModified() || !ProposeBackup())
+    if (PartnerExchangeKeepsDossier() || !SaveAllModified() || !ProposeBackup())
         return 0;
     CloseDossierWindows();
     return 1;
 }
 
 int CTarlenApp::CloseDossierForSave() {
-    if (!SaveAllModified())
+    if (PartnerExchangeKeepsDossier() || !SaveAllModified())
         return 0;
     CloseDossierWindows();
     return 1;
 }
 
 void CTarlenApp::CloseDossierWindows() {
+    tx::shell::StopPartnerExchange();
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_bDemoDossier = false;
@@ -598,6 +610,7 @@ CDocument* CTarlenApp::OpenDocumentFile(const char* lpszFileName) {
 }
 
 int CTarlenApp::ExitInstance() {
+    tx::shell::StopPartnerExchange();
     CloseAllDocuments(TRUE);
     m_bDossierOpen = false;
     tx::windows::SetPhoneMenuHandler(nullptr);
@@ -614,6 +627,10 @@ int CTarlenApp::ExitInstance() {
 
 void CTarlenApp::OnCloseDossier() {
     CloseDossier();
+}
+
+void CTarlenApp::OnPartnerExchange() {
+    tx::shell::OpenPartnerExchange(GetMainWnd());
 }
 
 void CTarlenApp::OnUpdateDossierCommand(CCmdUI* pCmdUI) {

@@ -326,6 +326,8 @@ protected:
     virtual bool IsShiftHeld() const;
     void UpdateFrameTitle();
     void OnCloseDossier();
+    // The partner exchange's window (the status bar's indicator, command 7293).
+    void OnPartnerExchange();
     void OnUpdateDossierCommand(CCmdUI* pCmdUI);
     void OnAppExit();
     void OnChangeUser();
@@ -337,6 +339,8 @@ protected:
 private:
     // The closing itself: the documents, the dossier's state, its menu and timers.
     void CloseDossierWindows();
+    // While the partner exchange handles a request the dossier stays open (the user is told).
+    bool PartnerExchangeKeepsDossier();
     std::vector<tx::shell::DossierKindSet> m_dossierKinds;
     int m_nRunMode = kRunInteractive;
     int m_nMenuId = 128;

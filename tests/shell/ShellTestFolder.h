@@ -1,5 +1,6 @@
 // A temporary folder per test that holds everything the application writes: its settings
-// (user and machine-wide), its single-instance lock and the user's data folder.
+// (user and machine-wide), its single-instance lock, the user's data folder and the data every
+// user of the machine shares.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
         ::setenv("TARLENIX_MACHINE_SETTINGS", (m_folder / "machine.ini").c_str(), 1);
+        ::setenv("TARLENIX_COMMON_DATA", (m_folder / "common").c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 
