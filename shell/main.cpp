@@ -9,6 +9,7 @@
 #include "shell/DossierCommands.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramAccounting.h"
+#include "shell/app/ProgramDashboards.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramPayments.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramStockWizards(app);
     tx::shell::InstallProgramPreferences();
     tx::shell::InstallProgramAccounting(app);
+    tx::shell::InstallProgramDashboards(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

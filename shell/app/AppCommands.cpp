@@ -59,6 +59,7 @@ tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::PaymentCommands* thePaymentCommands = nullptr;
 std::function<bool(unsigned)> theTransferCommands;
 std::function<bool(unsigned)> theSettingsCommands;
+std::function<bool(unsigned)> theDashboardCommands;
 std::function<bool(unsigned)> theAccountingCommands;
 tx::shell::StockWizardCommands* theStockWizardCommands = nullptr;
 tx::shell::DossierBackup* theDossierBackup = nullptr;
@@ -123,6 +124,10 @@ void CTarlenApp::SetTransferCommands(std::function<bool(unsigned)> run) {
 
 void CTarlenApp::SetSettingsCommands(std::function<bool(unsigned)> run) {
     theSettingsCommands = std::move(run);
+}
+
+void CTarlenApp::SetDashboardCommands(std::function<bool(unsigned)> run) {
+    theDashboardCommands = std::move(run);
 }
 
 void CTarlenApp::SetAccountingCommands(std::function<bool(unsigned)> run) {
@@ -303,6 +308,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsAccountingTransfer && theAccountingCommands &&
             theAccountingCommands(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsDashboard && theDashboardCommands &&
+            theDashboardCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))
