@@ -20,6 +20,7 @@
 #include "shell/app/ArchiveCommands.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/CommandEnabling.h"
+#include "shell/app/DocTemplates.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
 #include "shell/app/ListWindows.h"
@@ -160,6 +161,8 @@ tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
     state.fromPanel = fromPanel;
     state.richText = tx::windows::GetWindowAppState().m_nRichEditCount > 0;
     state.demoDossier = m_bDemoDossier;
+    state.dashboard = dynamic_cast<CPendingDocTemplate*>(
+                          GetDocTemplate(tx::shell::DocTemplateSlot::DashboardBoard)) == nullptr;
     if (!m_bDossierOpen)
         return state;
     state.rangeCount = NbNiveauxGammes();

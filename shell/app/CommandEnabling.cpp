@@ -27,7 +27,7 @@ constexpr unsigned kDossierCommands[] = {
     20075, 20076, 20077, 20078, 20081, 20083, 20084, 20085, 20087, 20088, 20094, 20099,
     20100, 20101, 20102, 20103, 20104, 20105, 20106, 20110, 20112, 20115, 20116, 20117,
     20130, 20131, 20132, 20133, 20134, 20135, 20136, 20138, 20139, 20145, 20146, 20154,
-    20157, 20182, 20183, 20186, 20191, 20192, 20208, 20209, 20212, 20213, 20214, 20215, 20216,
+    20157, 20182, 20183, 20186, 20191, 20192, 20208, 20209, 20212, 20214, 20215, 20216,
     20217, 20221, 20224, 20252, 20256, 20266, 20282, 20290, 20384, 20392, 20393, 20394,
     20400, 20401, 20415, 20462, 20463, 20468, 20485, 20494, 20495, 20496, 20502, 20503,
     20506, 20530, 20550, 20551, 20576, 20577, 20579, 20587, 20588, 20602, 20745, 20783,
@@ -119,6 +119,10 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
         return CommandState{false, false, std::nullopt, std::nullopt};
     case 20033:
         return Enabled(true);
+    // Without its window the dashboard the dossier's opening asks for is greyed, and the
+    // opening's request does nothing.
+    case 20213:
+        return Enabled(s.dossierOpen && s.dashboard);
     // These three start nothing the program has.
     case 6196:
     case 20155:

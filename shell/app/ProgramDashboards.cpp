@@ -18,24 +18,24 @@ namespace {
 
 enum : unsigned { kTableauDeBordCommand = 20213 };
 
+// The running application's windows and commands.
 class ProgramTableauDeBordHost final : public tx::print::dashboards::TableauDeBordHost {
 public:
-    explicit ProgramTableauDeBordHost(CTarlenApp& app) : m_app(app) {}
-
-    void OpenSalesPiece(const sPieceKey& key) override { m_app.OpenSalesPiece(&key); }
+    void OpenSalesPiece(const sPieceKey& key) override {
+        if (CTarlenApp* app = TarlenApp())
+            app->OpenSalesPiece(&key);
+    }
     void OpenCard(uint32_t table, int32_t pos) override {
+        CTarlenApp* app = TarlenApp();
         if (auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
-                m_app.GetDocTemplate(DocTemplateSlot::Fichiers)))
+                app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr))
             tx::cards::OpenRecordCard(*masterFiles, table, pos);
     }
     void PrintRelances() override { tx::print::OpenPrintRelances(true); }
     void RunCommand(unsigned command) override {
-        if (CWnd* main = m_app.GetMainWnd())
+        if (CWnd* main = TarlenApp() ? TarlenApp()->GetMainWnd() : nullptr)
             main->SendMessage(WM_COMMAND, WPARAM(command), 0);
     }
-
-private:
-    CTarlenApp& m_app;
 };
 
 } // namespace
@@ -44,12 +44,14 @@ void InstallProgramDashboards(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::DashboardBoard,
                        tx::print::dashboards::NewTableauDeBordTemplate());
     static std::unique_ptr<ProgramTableauDeBordHost> host;
-    host = std::make_unique<ProgramTableauDeBordHost>(app);
+    host = std::make_unique<ProgramTableauDeBordHost>();
     tx::print::dashboards::SetTableauDeBordHost(host.get());
-    CTarlenApp::SetDashboardCommands([&app](unsigned id) {
-        if (id != kTableauDeBordCommand)
+    // The running application's: the command outlives the application it was installed on.
+    CTarlenApp::SetDashboardCommands([](unsigned id) {
+        CTarlenApp* running = TarlenApp();
+        if (id != kTableauDeBordCommand || running == nullptr)
             return false;
-        if (CDocTemplate* dashboards = app.GetDocTemplate(DocTemplateSlot::DashboardBoard))
+        if (CDocTemplate* dashboards = running->GetDocTemplate(DocTemplateSlot::DashboardBoard))
             tx::print::dashboards::OpenTableauDeBord(*dashboards);
         return true;
     });
