@@ -10,6 +10,7 @@
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/app/ProgramBackup.h"
+#include "shell/app/ProgramDashboards.h"
 #include "shell/app/ProgramDataPurge.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramExchange.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramNewDossier();
     tx::shell::InstallProgramExchange();
     tx::shell::InstallProgramDataPurge();
+    tx::shell::InstallProgramDashboards(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

@@ -20,6 +20,7 @@
 #include "shell/app/ArchiveCommands.h"
 #include "shell/app/BackupProposal.h"
 #include "shell/app/CommandEnabling.h"
+#include "shell/app/DocTemplates.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
 #include "shell/app/ListWindows.h"
@@ -60,6 +61,7 @@ tx::shell::PrintCommands* thePrintCommands = nullptr;
 tx::shell::PaymentCommands* thePaymentCommands = nullptr;
 std::function<bool(unsigned)> theTransferCommands;
 std::function<bool(unsigned)> theSettingsCommands;
+std::function<bool(unsigned)> theDashboardCommands;
 std::function<bool(unsigned)> theAccountingCommands;
 std::function<bool(unsigned)> theCustomerRelationCommands;
 std::function<bool(unsigned)> theExchangeCommands;
@@ -129,6 +131,10 @@ void CTarlenApp::SetSettingsCommands(std::function<bool(unsigned)> run) {
     theSettingsCommands = std::move(run);
 }
 
+void CTarlenApp::SetDashboardCommands(std::function<bool(unsigned)> run) {
+    theDashboardCommands = std::move(run);
+}
+
 void CTarlenApp::SetAccountingCommands(std::function<bool(unsigned)> run) {
     theAccountingCommands = std::move(run);
 }
@@ -171,6 +177,8 @@ tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
     state.fromPanel = fromPanel;
     state.richText = tx::windows::GetWindowAppState().m_nRichEditCount > 0;
     state.demoDossier = m_bDemoDossier;
+    state.dashboard = dynamic_cast<CPendingDocTemplate*>(
+                          GetDocTemplate(tx::shell::DocTemplateSlot::DashboardBoard)) == nullptr;
     if (!m_bDossierOpen)
         return state;
     state.rangeCount = NbNiveauxGammes();
@@ -331,6 +339,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             return;
         if (command.waitsFor == ids::kWaitsExchange && theExchangeCommands &&
             theExchangeCommands(command.id))
+            return;
+        if (command.waitsFor == ids::kWaitsDashboard && theDashboardCommands &&
+            theDashboardCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsStockWizards && theStockWizardCommands &&
             theStockWizardCommands->Run(command.id))

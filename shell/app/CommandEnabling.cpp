@@ -119,11 +119,13 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
         return CommandState{false, false, std::nullopt, std::nullopt};
     case 20033:
         return Enabled(true);
-    // The dashboard the dossier's opening asks for has not come: greyed, the opening's request
-    // does nothing. The other three start nothing the program has.
+    // Without its window the dashboard the dossier's opening asks for is greyed, and the
+    // opening's request does nothing.
+    case 20213:
+        return Enabled(s.dossierOpen && s.dashboard);
+    // These three start nothing the program has.
     case 6196:
     case 20155:
-    case 20213:
     case 20583:
         return Enabled(false);
     case 20071:

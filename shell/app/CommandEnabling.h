@@ -30,6 +30,8 @@ struct EnablingState {
     bool fromPanel = false;
     // A rich-text editor is active.
     bool richText = false;
+    // The HTML dashboard's window is part of this program.
+    bool dashboard = false;
     // Ranges the open dossier uses (0 to 3).
     int rangeCount = 0;
     // The user's warehouse list holds more than two entries.

@@ -143,6 +143,7 @@ constexpr MenuCommand kCommands[] = {
     {4170, F::Waits, 0, false, ids::kWaitsTradeDeclaration},
     {6437, F::Waits, 0, false, ids::kWaitsAgenda},
     {20088, F::Waits, 0, false, ids::kWaitsDashboard},
+    {20213, F::Waits, 0, false, ids::kWaitsDashboard},
     {20496, F::Waits, 0, false, ids::kWaitsEventsLog},
     {57600, F::Waits, 0, false, ids::kWaitsMaintenance},
     {6525, F::Welcome, 0, false, 0},

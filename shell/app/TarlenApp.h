@@ -228,6 +228,8 @@ public:
     static void SetTransferCommands(std::function<bool(unsigned)> run);
     // The dossier's properties commands ("&Préférences..."): the preferences install them.
     static void SetSettingsCommands(std::function<bool(unsigned)> run);
+    // The HTML dashboard's command.
+    static void SetDashboardCommands(std::function<bool(unsigned)> run);
     // The accounting transfer's commands (5755...): false for a command they do not run.
     static void SetAccountingCommands(std::function<bool(unsigned)> run);
     // The customer relations' commands (the letters, 20048...): false for one they do not run.

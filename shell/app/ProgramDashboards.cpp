@@ -1,0 +1,60 @@
+// The HTML dashboard on the application.
+#include "shell/app/ProgramDashboards.h"
+
+#include "cards/generic/ProgramCards.h"
+#include "print/payments/PrintRelances.h"
+#include "print/stats/dashboards/TableauDeBordLinks.h"
+#include "print/stats/dashboards/TableauDeBordView.h"
+#include "shell/app/DocTemplates.h"
+#include "shell/app/TarlenApp.h"
+#include "tables/company/PieceKey.h"
+#include "windows/frames/CFichiersDocTemplate.h"
+
+#include <memory>
+
+namespace tx::shell {
+
+namespace {
+
+enum : unsigned { kTableauDeBordCommand = 20213 };
+
+// The running application's windows and commands.
+class ProgramTableauDeBordHost final : public tx::print::dashboards::TableauDeBordHost {
+public:
+    void OpenSalesPiece(const sPieceKey& key) override {
+        if (CTarlenApp* app = TarlenApp())
+            app->OpenSalesPiece(&key);
+    }
+    void OpenCard(uint32_t table, int32_t pos) override {
+        CTarlenApp* app = TarlenApp();
+        if (auto* masterFiles = dynamic_cast<CFichiersDocTemplate*>(
+                app ? app->GetDocTemplate(DocTemplateSlot::Fichiers) : nullptr))
+            tx::cards::OpenRecordCard(*masterFiles, table, pos);
+    }
+    void PrintRelances() override { tx::print::OpenPrintRelances(true); }
+    void RunCommand(unsigned command) override {
+        if (CWnd* main = TarlenApp() ? TarlenApp()->GetMainWnd() : nullptr)
+            main->SendMessage(WM_COMMAND, WPARAM(command), 0);
+    }
+};
+
+} // namespace
+
+void InstallProgramDashboards(CTarlenApp& app) {
+    app.AddDocTemplate(DocTemplateSlot::DashboardBoard,
+                       tx::print::dashboards::NewTableauDeBordTemplate());
+    static std::unique_ptr<ProgramTableauDeBordHost> host;
+    host = std::make_unique<ProgramTableauDeBordHost>();
+    tx::print::dashboards::SetTableauDeBordHost(host.get());
+    // The running application's: the command outlives the application it was installed on.
+    CTarlenApp::SetDashboardCommands([](unsigned id) {
+        CTarlenApp* running = TarlenApp();
+        if (id != kTableauDeBordCommand || running == nullptr)
+            return false;
+        if (CDocTemplate* dashboards = running->GetDocTemplate(DocTemplateSlot::DashboardBoard))
+            tx::print::dashboards::OpenTableauDeBord(*dashboards);
+        return true;
+    });
+}
+
+} // namespace tx::shell

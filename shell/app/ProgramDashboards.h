@@ -1,0 +1,11 @@
+// The HTML dashboard on the application: its window's template, the command that opens it and
+// what its page's links run. Installed at start-up.
+#pragma once
+
+class CTarlenApp;
+
+namespace tx::shell {
+
+void InstallProgramDashboards(CTarlenApp& app);
+
+} // namespace tx::shell
