@@ -30,7 +30,7 @@ BOOL CEpurationDlg::OnInitDialog() {
     CProgressDlg::OnInitDialog();
     namespace ids = tx::res::ids;
     for (const uint32_t step : {ids::kPurgeStepSales, ids::kPurgeStepPurchases, ids::kPiecesDeStock,
-                                ids::kPurgeStepPayments})
+                                ids::kLibellePaiements})
         m_steps.AddString(tx::core::ResourceText(step).c_str());
     return TRUE;
 }
