@@ -9,9 +9,6 @@
 #include "windows/InPlaceControl.h"
 #include "windows/frames/EPropertySheet.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-
 namespace tx::parties {
 
 namespace {
@@ -24,14 +21,6 @@ public:
 };
 
 } // namespace
-
-void GroupRadios(CWnd& form, std::initializer_list<UINT> ids) {
-    auto* group = new QButtonGroup(form.GetWidget());
-    for (UINT id : ids)
-        if (CWnd* radio = form.GetDlgItem(int(id)))
-            if (auto* button = qobject_cast<QAbstractButton*>(radio->GetWidget()))
-                group->addButton(button);
-}
 
 std::unique_ptr<EPropertySheet> MakePageTree(CWnd& card, UINT placeId,
                                              const std::vector<RecordPage*>& pages) {

@@ -3,6 +3,7 @@
 // card in edit mode from the first key typed into a page's own buffers.
 #pragma once
 
+#include "windows/RadioGroups.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/GResizablePage.h"
@@ -77,7 +78,7 @@ private:
 
 // The radio buttons `ids` of `form` exclusive among themselves only (a form's radio buttons are
 // otherwise exclusive with every other radio button of the form).
-void GroupRadios(CWnd& form, std::initializer_list<UINT> ids);
+using tx::windows::GroupRadios;
 
 // The tree of `pages` made in place of the card's placeholder `placeId`, every page built;
 // nullptr when it cannot be made.

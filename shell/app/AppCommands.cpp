@@ -331,8 +331,9 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         if (command.waitsFor == ids::kWaitsSettings && theSettingsCommands &&
             theSettingsCommands(command.id))
             return;
-        if (command.waitsFor == ids::kWaitsAccountingTransfer && theAccountingCommands &&
-            theAccountingCommands(command.id))
+        if ((command.waitsFor == ids::kWaitsAccountingTransfer ||
+             command.waitsFor == ids::kWaitsTradeDeclaration) &&
+            theAccountingCommands && theAccountingCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsCustomerRelation && theCustomerRelationCommands &&
             theCustomerRelationCommands(command.id))

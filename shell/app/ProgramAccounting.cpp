@@ -2,19 +2,25 @@
 #include "shell/app/ProgramAccounting.h"
 
 #include "accounting/ProgramAccounting.h"
+#include "accounting/declaration/CDEBDoc.h"
+#include "accounting/declaration/CDEBView.h"
 #include "accounting/export/ExportLignes.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
+#include "shell/app/DocTemplates.h"
 #include "shell/app/TarlenApp.h"
+#include "windows/frames/EMDIChildWnd.h"
 
 #include <filesystem>
 
 namespace tx::shell {
 
 namespace {
+
+constexpr unsigned kDeclarationDEB = 4170;
 
 // What the transfer's text file names: the program, its version and the open dossier.
 void SetAccountingExportIdentity(CTarlenApp& app) {
@@ -29,7 +35,10 @@ void SetAccountingExportIdentity(CTarlenApp& app) {
 
 } // namespace
 
-void InstallProgramAccounting(CTarlenApp&) {
+void InstallProgramAccounting(CTarlenApp& app) {
+    app.AddDocTemplate(DocTemplateSlot::TradeDeclaration,
+                       new CMultiDocTemplate(4606, RUNTIME_CLASS(CDEBDoc),
+                                             RUNTIME_CLASS(EMDIChildWnd), RUNTIME_CLASS(CDEBView)));
     tx::accounting::TransfertServices services;
     services.compteProbleme = [](const Chaine& account) {
         return AccountNumberProblem(account, true, false, Chaine());
@@ -47,6 +56,11 @@ void InstallProgramAccounting(CTarlenApp&) {
         CTarlenApp* app = TarlenApp();
         if (app == nullptr)
             return false;
+        if (id == kDeclarationDEB) {
+            if (CDocTemplate* declaration = app->GetDocTemplate(DocTemplateSlot::TradeDeclaration))
+                declaration->OpenDocumentFile(nullptr);
+            return true;
+        }
         SetAccountingExportIdentity(*app);
         return tx::accounting::RunAccountingCommand(id, app->GetMainWnd());
     });
