@@ -159,9 +159,9 @@ void CFaxPiecesDlg::OnEnvoyer() {
     Chaine name = m_defaultName.IsEmpty() ? Chaine("Document") : m_defaultName;
     name.MakeValidFileName(true);
     // The report engine writes to a path of the file system, not to the program's form.
-    m_job.SetPrefOutputPathName(Chaine(
-        tx::core::Utf8ToCp1252Lossy(tx::core::NativePath(GetTempDirectory() + name + ".pdf"))
-            .c_str()));
+    m_job.SetPrefOutputPathName(
+        Chaine(tx::core::Utf8ToCp1252Lossy(tx::core::NativePath(GetTempDirectory() + name + ".pdf"))
+                   .c_str()));
     m_job.AddEmailRecipient(Chaine(GetDlgItemText(kAdresse).c_str()), m_recipientName);
     m_job.SetEmailSubject(Chaine(GetDlgItemText(kSujet).c_str()));
     m_job.SetEmailText(Chaine(GetDlgItemText(kMessage).c_str()));

@@ -505,8 +505,8 @@ void ResetDeeeCorrection(const Chaine& dossierPath) {
 bool CTarlenApp::PartnerExchangeKeepsDossier() {
     if (!tx::shell::PartnerExchangeBusy())
         return false;
-    TaskMessageBox(nullptr, LoadText(tx::res::ids::kExchangeBusy).c_str(), TDCBF_OK_BUTTON,
-                   nullptr, TD_ERROR_ICON);
+    TaskMessageBox(nullptr, LoadText(tx::res::ids::kExchangeBusy).c_str(), TDCBF_OK_BUTTON, nullptr,
+                   TD_ERROR_ICON);
     return true;
 }
 
