@@ -147,6 +147,10 @@ void CTarlenApp::AddMaintenanceCommands(std::function<bool(unsigned)> run) {
     theMaintenanceCommands.push_back(std::move(run));
 }
 
+void CTarlenApp::ForgetMaintenanceCommands() {
+    theMaintenanceCommands.clear();
+}
+
 void CTarlenApp::SetExchangeCommands(std::function<bool(unsigned)> run) {
     theExchangeCommands = std::move(run);
 }

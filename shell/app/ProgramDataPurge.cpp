@@ -62,11 +62,6 @@ private:
 } // namespace
 
 void InstallProgramDataPurge() {
-    // The command list is the process's: one entry, however many applications start.
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     CTarlenApp::AddMaintenanceCommands([](unsigned id) {
         CTarlenApp* app = TarlenApp();
         if (id != tx::maintenance::kDataPurgeCommand || app == nullptr)

@@ -614,6 +614,7 @@ int CTarlenApp::ExitInstance() {
     CloseAllDocuments(TRUE);
     m_bDossierOpen = false;
     tx::windows::SetPhoneMenuHandler(nullptr);
+    ForgetMaintenanceCommands();
     if (m_serviceTimers)
         m_serviceTimers->Stop();
     m_serviceTimers.reset();

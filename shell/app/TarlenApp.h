@@ -236,6 +236,8 @@ public:
     static void SetCustomerRelationCommands(std::function<bool(unsigned)> run);
     // The dossier maintenance's commands; each answers whether it ran the command.
     static void AddMaintenanceCommands(std::function<bool(unsigned)> run);
+    // Forgets them: they belong to one run of the application, which forgets them as it ends.
+    static void ForgetMaintenanceCommands();
     // The exchange's commands (20183...): false for a command they do not run.
     static void SetExchangeCommands(std::function<bool(unsigned)> run);
     // The stock and price wizards' commands, installed by the stock windows; null until then.

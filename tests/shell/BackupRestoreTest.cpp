@@ -5,6 +5,7 @@
 // open, gives the replaced dossier back.
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Connexions.h"
+#include "dictionary/rec/HistUser.h"
 #include "dossier/DossierArchive.h"
 #include "dossier/GDataTable.h"
 #include "platform/engine/DatabaseCopy.h"
@@ -126,9 +127,11 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
     EXPECT_EQ(Restore(archive, "Le dossier a "), "");
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Dossier(), dossier);
-    // Only the workstations' connections differ: each opening of the dossier writes its own.
-    EXPECT_EQ(ChangedTables(DigestsOf(Database()), before),
-              std::vector<uint32_t>{tx::rec::Connexions::kTable});
+    // Only the workstations' connections (and, with a user logged in, the users' history of
+    // them) differ: each opening of the dossier writes its own.
+    for (uint32_t table : ChangedTables(DigestsOf(Database()), before))
+        EXPECT_TRUE(table == tx::rec::Connexions::kTable || table == tx::rec::HistUser::kTable)
+            << table;
     // Nothing of the restore's work is left beside the dossier.
     for (const auto& entry : fs::directory_iterator(fs::path(dossier).parent_path()))
         EXPECT_EQ(entry.path().filename().string().find(".tarlenix-"), std::string::npos)

@@ -76,6 +76,11 @@ protected:
         ASSERT_NE(item, nullptr) << id;
         qobject_cast<QAbstractButton*>(item->GetWidget())->click();
     }
+    // Yes to the confirmation, then the run's result.
+    static void Confirmed(ModalScript& script, const std::string& result) {
+        script.ExpectMessageBox(IDYES, "Confirmez-vous");
+        script.ExpectMessageBox(IDOK, result);
+    }
     static UINT Active(CWizMiseEnSommeil& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
     // Runs `command` with `act` working the wizard; the answers expected after it.
     std::string RunWizard(unsigned command, std::function<int(CWizMiseEnSommeil&)> act,
@@ -119,9 +124,7 @@ TEST_F(ItemStatusWizardTest, TheWholeFileSleepsTheActiveItemsWithoutStockOrEvery
                       return int(ID_WIZFINISH);
                   },
                   [&](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDOK,
-                                         std::to_string(sansStock) + " Fiche(s) Article trait");
+                      Confirmed(s, std::to_string(sansStock) + " Fiche(s) Article trait");
                   }),
               "");
     std::map<std::string, int> after = Statuts();
@@ -139,9 +142,7 @@ TEST_F(ItemStatusWizardTest, TheWholeFileSleepsTheActiveItemsWithoutStockOrEvery
                       return int(ID_WIZFINISH);
                   },
                   [&](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDOK,
-                                         std::to_string(avecStock) + " Fiche(s) Article trait");
+                      Confirmed(s, std::to_string(avecStock) + " Fiche(s) Article trait");
                   }),
               "");
     for (const auto& [code, statut] : Statuts())
@@ -179,10 +180,7 @@ TEST_F(ItemStatusWizardTest, AnItemRangeActivatesOnlyTheKindsChosen) {
                       EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
                       return int(ID_WIZFINISH);
                   },
-                  [](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDOK, "1 Fiche(s) Article trait");
-                  }),
+                  [](ModalScript& s) { Confirmed(s, "1 Fiche(s) Article trait"); }),
               "");
     std::map<std::string, int> expected = before;
     expected["ZS2"] = 1;
@@ -213,10 +211,7 @@ TEST_F(ItemStatusWizardTest, FamiliesAndSuppliersSelectThroughTheirPages) {
                       EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
                       return int(ID_WIZFINISH);
                   },
-                  [](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDOK, "2 Fiche(s) Article trait");
-                  }),
+                  [](ModalScript& s) { Confirmed(s, "2 Fiche(s) Article trait"); }),
               "");
     std::map<std::string, int> expected = before;
     expected["ZS3"] = expected["ZS4"] = 1;
@@ -235,10 +230,7 @@ TEST_F(ItemStatusWizardTest, FamiliesAndSuppliersSelectThroughTheirPages) {
                       EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
                       return int(ID_WIZFINISH);
                   },
-                  [](ModalScript& s) {
-                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
-                      s.ExpectMessageBox(IDOK, "1 Fiche(s) Article trait");
-                  }),
+                  [](ModalScript& s) { Confirmed(s, "1 Fiche(s) Article trait"); }),
               "");
     expected["ZS2"] = 1;
     EXPECT_EQ(Statuts(), expected);

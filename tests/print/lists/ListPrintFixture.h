@@ -7,6 +7,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
+#include "tables/parties/CClient.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -19,6 +20,14 @@ namespace tx::test {
 
 class ListPrintTest : public DocumentPrintTest {
 protected:
+    // A customer of that code and name.
+    static void Customer(const char* code, const char* name) {
+        CClient customers;
+        customers.InitBuffer();
+        customers.Rec().SetsCliCode(code);
+        customers.Rec().SetsCliRaisonSoc(name);
+        ASSERT_GE(customers.Insert(), 0);
+    }
     void SetUp() override {
         DocumentPrintTest::SetUp();
         KeepPdfsInFolder();

@@ -85,13 +85,6 @@ protected:
             ASSERT_GE(items.Insert(), 0);
         }
     }
-    static void Customer(const char* code, const char* name) {
-        CClient customers;
-        customers.InitBuffer();
-        customers.Rec().SetsCliCode(code);
-        customers.Rec().SetsCliRaisonSoc(name);
-        ASSERT_GE(customers.Insert(), 0);
-    }
     void Sale(const EDate& date, const char* party, int32_t number, double quantity, double price,
               const char* item = "A") {
         m_date = date;

@@ -102,13 +102,6 @@ protected:
         item.SetPxRevient(cost);
         ASSERT_GE(items.Insert(), 0);
     }
-    static void Customer(const char* code, const char* name) {
-        CClient customers;
-        customers.InitBuffer();
-        customers.Rec().SetsCliCode(code);
-        customers.Rec().SetsCliRaisonSoc(name);
-        ASSERT_GE(customers.Insert(), 0);
-    }
     static void Supplier(const char* code, const char* name) {
         CFourn suppliers;
         suppliers.InitBuffer();
