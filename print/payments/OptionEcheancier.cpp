@@ -1,6 +1,6 @@
 #include "print/payments/OptionEcheancier.h"
 
-#include "print/payments/PageRadios.h"
+#include "windows/RadioGroups.h"
 
 IMPLEMENT_DYNCREATE(COptionEcheancier, COptionPeriode)
 
@@ -14,8 +14,8 @@ void COptionEcheancier::DoDataExchange(CDataExchange* pDX) {
 
 BOOL COptionEcheancier::OnInitDialog() {
     COptionPeriode::OnInitDialog();
-    tx::print::GroupPageRadios(*this, {IDC_NON_REGLEES, IDC_TOUTES});
-    tx::print::GroupPageRadios(*this, {IDC_SOLDE_NON_NUL, IDC_INDIFFERENT});
+    tx::windows::GroupRadios(*this, {IDC_NON_REGLEES, IDC_TOUTES});
+    tx::windows::GroupRadios(*this, {IDC_SOLDE_NON_NUL, IDC_INDIFFERENT});
     // Unsettled due dates of every third party, until the user says otherwise.
     m_nonReglees.SetCheck(1);
     m_indifferent.SetCheck(1);

@@ -2,9 +2,9 @@
 
 #include "core/NumberText.h"
 #include "dossier/AppContext.h"
-#include "print/payments/PageRadios.h"
 #include "print/payments/RelancesJob.h"
 #include "windows/InPlaceControl.h"
+#include "windows/RadioGroups.h"
 
 #include <cstdlib>
 #include <string>
@@ -57,9 +57,9 @@ BOOL COptionRelances::OnInitDialog() {
     CPrintDefaultPage::OnInitDialog();
     tx::windows::CreateInPlaceOf(m_dateEdit, *this, IDC_DATE_REFERENCE);
     // The page's radios make two choices: the threshold's kind and the level's mode.
-    tx::print::GroupPageRadios(*this, {IDC_AUTO, IDC_FIXE});
-    tx::print::GroupPageRadios(*this,
-                               {IDC_INCREMENT, IDC_FICHE_CLIENT, IDC_INDIQUE, IDC_JOURS_DEPASSE});
+    tx::windows::GroupRadios(*this, {IDC_AUTO, IDC_FIXE});
+    tx::windows::GroupRadios(*this,
+                             {IDC_INCREMENT, IDC_FICHE_CLIENT, IDC_INDIQUE, IDC_JOURS_DEPASSE});
     m_nbJoursSpin.SetRange(0, 99);
     m_niveauSpin.SetRange(1, 3);
     m_niveau1Spin.SetRange(0, 99);
