@@ -13,7 +13,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libcsv-dev \
                 libsdl2-image-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev \
-                qt6-base-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
+                qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libzip-dev liblmdb-dev libcrypt-dev \
                 libxml2-dev libzint-dev poppler-utils \
                 libcurl4-openssl-dev libgmime-3.0-dev python3-aiosmtpd \
                 postgresql-15 postgresql-client libpq-dev \

@@ -165,6 +165,14 @@ void CBrowseViewTarlen::EnableOpener(const CBrowseView::CardOpener& open, CCmdUI
     pCmdUI->Enable(open && CurrentPosition() >= 0);
 }
 
+void CBrowseViewTarlen::OnChart() {
+    OpenAtCurrent(FindListChart(m_tableId));
+}
+
+void CBrowseViewTarlen::OnUpdateChart(CCmdUI* pCmdUI) {
+    EnableOpener(FindListChart(m_tableId), pCmdUI);
+}
+
 void CBrowseViewTarlen::OnPayments() {
     OpenAtCurrent(FindListPayments(m_tableId));
 }

@@ -177,6 +177,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& PeriodicWindows() {
     return windows;
 }
 
+std::map<uint32_t, CBrowseView::CardOpener>& ChartWindows() {
+    static std::map<uint32_t, CBrowseView::CardOpener> windows;
+    return windows;
+}
+
 CBrowseView::CardOpener FindOpener(const std::map<uint32_t, CBrowseView::CardOpener>& openers,
                                    uint32_t table) {
     const auto it = openers.find(table);
@@ -336,6 +341,14 @@ void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListPeriodic(uint32_t table) {
     return FindOpener(PeriodicWindows(), table);
+}
+
+void RegisterListChart(uint32_t table, CBrowseView::CardOpener opener) {
+    ChartWindows()[table] = std::move(opener);
+}
+
+CBrowseView::CardOpener FindListChart(uint32_t table) {
+    return FindOpener(ChartWindows(), table);
 }
 
 bool IsDeletedWithoutCard(uint32_t table) {

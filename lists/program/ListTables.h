@@ -92,6 +92,11 @@ CBrowseView::CardOpener FindListRelation(uint32_t table);
 void RegisterListPeriodic(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListPeriodic(uint32_t table);
 
+// The chart of a record's last twelve months ("&Graphiques", 6211), as the chart windows
+// register it for their table.
+void RegisterListChart(uint32_t table, CBrowseView::CardOpener opener);
+CBrowseView::CardOpener FindListChart(uint32_t table);
+
 // The card of a table's records, as the cards subsystems register it.
 void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListCard(uint32_t table);

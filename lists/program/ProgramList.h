@@ -116,6 +116,8 @@ protected:
     void OnPeriodicInvoices();
     void OnUpdatePeriodicInvoices(CCmdUI* pCmdUI);
     void OnUpdateHistory(CCmdUI* pCmdUI);
+    void OnChart();
+    void OnUpdateChart(CCmdUI* pCmdUI);
     // The window `open` shows for the current record; enabled with a current record.
     void OpenAtCurrent(const CBrowseView::CardOpener& open);
     void EnableOpener(const CBrowseView::CardOpener& open, CCmdUI* pCmdUI);

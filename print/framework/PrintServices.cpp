@@ -2,6 +2,7 @@
 
 #include "platform/engine/ESchema.h"
 #include "platform/report/ModelLibrary.h"
+#include "platform/ui/Menu.h"
 
 #include <memory>
 
@@ -27,6 +28,17 @@ void InstallPrintHost(PrintHost host) {
 
 const PrintHost& GetPrintHost() {
     return Host();
+}
+
+void ShowContextMenu(unsigned menuId, int x, int y, CWnd& owner) {
+    CMenu menu;
+    if (!menu.LoadMenu(menuId) || menu.GetSubMenu(0) == nullptr)
+        return;
+    constexpr unsigned kRightButton = 2;
+    if (Host().trackPopupMenu)
+        Host().trackPopupMenu(menu.GetSubMenu(0), kRightButton, x, y, &owner);
+    else
+        menu.GetSubMenu(0)->TrackPopupMenu(kRightButton, x, y, &owner);
 }
 
 const DDico* Dictionary() {

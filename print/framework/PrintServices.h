@@ -37,6 +37,9 @@ struct PrintHost {
 
 void InstallPrintHost(PrintHost host);
 const PrintHost& GetPrintHost();
+// Shows the first popup of menu `menuId` at a point of the screen for `owner`, as a right click
+// shows a window's context menu.
+void ShowContextMenu(unsigned menuId, int x, int y, CWnd& owner);
 
 // The open dossier's dictionary; null without a dossier.
 const DDico* Dictionary();

@@ -1,8 +1,12 @@
-// The HTML dashboard on the application.
+// The HTML dashboard and the charts of the master-file lists on the application.
 #include "shell/app/ProgramDashboards.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "lists/program/ListTables.h"
+#include "platform/engine/EDataTable.h"
 #include "print/payments/PrintRelances.h"
+#include "print/stats/charts/GraphDoc.h"
+#include "print/stats/charts/GraphFigures.h"
 #include "print/stats/dashboards/TableauDeBordLinks.h"
 #include "print/stats/dashboards/TableauDeBordView.h"
 #include "shell/app/DocTemplates.h"
@@ -38,9 +42,26 @@ public:
     }
 };
 
+// "&Graphiques" of the items, customers, suppliers and their families' lists.
+void InstallListCharts(CTarlenApp& app) {
+    namespace charts = tx::print::charts;
+    app.AddDocTemplate(DocTemplateSlot::Graph, charts::NewGraphTemplate());
+    for (const uint32_t table :
+         {charts::kGraphArticle, charts::kGraphClient, charts::kGraphFamilleArticle,
+          charts::kGraphFournisseur, charts::kGraphFamilleClient, charts::kGraphFamilleFournisseur})
+        RegisterListChart(table, [table](EDataTable& records, int32_t pos) {
+            CTarlenApp* running = TarlenApp();
+            CDocTemplate* graphs =
+                running ? running->GetDocTemplate(DocTemplateSlot::Graph) : nullptr;
+            if (graphs != nullptr && records.RePos(pos) >= 0)
+                charts::OpenGraph(*graphs, table, records.GetBuffer());
+        });
+}
+
 } // namespace
 
 void InstallProgramDashboards(CTarlenApp& app) {
+    InstallListCharts(app);
     app.AddDocTemplate(DocTemplateSlot::DashboardBoard,
                        tx::print::dashboards::NewTableauDeBordTemplate());
     static std::unique_ptr<ProgramTableauDeBordHost> host;

@@ -7,7 +7,6 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Frame.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/Text.h"
 #include "print/framework/PrintServices.h"
@@ -236,14 +235,7 @@ void CTableauDeBordView::OnLink(const QUrl& url) {
 }
 
 void CTableauDeBordView::ShowContextMenu(int x, int y) {
-    CMenu menu;
-    if (!menu.LoadMenu(kMenu))
-        return;
-    const tx::print::PrintHost& host = tx::print::GetPrintHost();
-    if (host.trackPopupMenu)
-        host.trackPopupMenu(menu.GetSubMenu(0), 2, x, y, this);
-    else
-        menu.GetSubMenu(0)->TrackPopupMenu(2, x, y, this);
+    tx::print::ShowContextMenu(kMenu, x, y, *this);
 }
 
 void CTableauDeBordView::OnProperties() {

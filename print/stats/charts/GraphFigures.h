@@ -1,0 +1,41 @@
+// The figures a chart window plots for one record of a master-file list: twelve months ending
+// with the current one (index 0 is eleven months before it), up to three series per month, and
+// the record's code and name for the chart's title.
+#pragma once
+
+#include "platform/engine/EDate.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tx::print::charts {
+
+// The chart kinds: the dictionary id of the list's table the chart was opened from.
+enum GraphSource : uint32_t {
+    kGraphNone = 0,
+    kGraphArticle = 1116,
+    kGraphClient = 1190,
+    kGraphFamilleArticle = 1379,
+    kGraphFournisseur = 1427,
+    kGraphFamilleClient = 4761,
+    kGraphFamilleFournisseur = 10059,
+};
+
+bool IsGraphSource(uint32_t table);
+
+struct GraphFigures {
+    uint32_t source = kGraphNone;
+    std::string code, name; // Windows-1252
+    // Series 0 to 2 per the source: quantity, turnover, margin for items and their families;
+    // turnover, margin for customers and their families; purchases for suppliers.
+    std::array<std::array<double, 12>, 3> series{};
+    // The first day of each month plotted.
+    std::array<EDate, 12> months{};
+};
+
+// The figures of the record `record` of table `source` over the twelve months that end with
+// `today`'s; a record whose statistics cannot be computed plots zeros.
+GraphFigures ComputeGraphFigures(uint32_t source, const unsigned char* record, const EDate& today);
+
+} // namespace tx::print::charts
