@@ -14,6 +14,11 @@
 void BindPeriodControls(CDateEdit& startEdit, CDateEdit& endEdit, EComboDefaultDate& combo,
                         sDate* start, sDate* end, const Chaine& keyName, bool lastInventory);
 
+// Whether `date` lies within the period from `start` to `end`; an invalid date does not bound.
+inline bool WithinPeriod(const sDate& date, const sDate& start, const sDate& end) {
+    return !(start.IsValid() && date < start) && !(end.IsValid() && end < date);
+}
+
 class COptionPeriode : public CPrintDefaultPage {
     DECLARE_DYNAMIC(COptionPeriode)
 public:

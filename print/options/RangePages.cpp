@@ -121,3 +121,14 @@ void COptionRepresentant::FillChoiceList(ChoiceList& states) {
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatActif), 0);
     states.AddItem(tx::core::ResourceText(tx::res::ids::kEtatInactif), 1);
 }
+
+void COptionFraisPort::DoDataExchange(CDataExchange* pDX) {
+    CRangeOptionPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EXCLUDE_UNATTACHED, m_exclude);
+}
+
+BOOL COptionFraisPort::OnInitDialog() {
+    CRangeOptionPage::OnInitDialog();
+    m_exclude.ShowWindow(m_showExclude ? SW_SHOW : SW_HIDE);
+    return TRUE;
+}

@@ -140,3 +140,23 @@ protected:
     BOOL OnInitDialog() override;
     void FillChoiceList(ChoiceList& states) override;
 };
+
+// The shipping costs, bounded by code (their file has no key on the label to look one up by).
+// The freight-cost history also shows the switch that leaves out the documents attached to no
+// shipping-cost record (hidden elsewhere).
+class COptionFraisPort : public TRangeOptionPage<EEditFraisPort, EEditFraisPort> {
+public:
+    static constexpr UINT kTemplate = 4295;
+    enum : UINT { IDC_EXCLUDE_UNATTACHED = 25739 };
+    COptionFraisPort() : TRangeOptionPage(kTemplate, LookupRef::FraisPort, std::nullopt) {}
+    void ShowExcludeUnattached(bool show) { m_showExclude = show; }
+    bool ExcludesUnattached() const { return m_exclude.IsWindow() && m_exclude.GetCheck() != 0; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    bool m_showExclude = false;
+    CButton m_exclude;
+};

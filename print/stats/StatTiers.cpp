@@ -7,9 +7,9 @@
 #include "dictionary/rec/StatistiquesClient.h"
 #include "dictionary/rec/StatistiquesFourn.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/options/SelectionPages.h"
 #include "print/stats/StatCharts.h"
 #include "print/stats/StatPrint.h"
-#include "print/stats/StatRangePages.h"
 #include "resources/StringIds.h"
 #include "tables/stats/CStatCli.h"
 

@@ -18,7 +18,9 @@
 #include "print/framework/PrinterSetup.h"
 #include "print/framework/lists/DocumentListPrint.h"
 #include "print/framework/lists/FilePrints.h"
+#include "print/framework/lists/PrintFreightHistory.h"
 #include "print/framework/lists/PrintJournal.h"
+#include "print/framework/lists/PrintPartyHistory.h"
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
@@ -73,6 +75,22 @@ public:
             return true;
         case kPurchaseJournal:
             tx::print::PrintJalAchat();
+            return true;
+        case kCustomerSalesHistory:
+        case kCustomerDeliveryHistory:
+            tx::print::PrintHistoClient(id == kCustomerDeliveryHistory);
+            return true;
+        case kSupplierPurchaseHistory:
+        case kSupplierReceptionHistory:
+            tx::print::PrintHistoFourn(id == kSupplierReceptionHistory);
+            return true;
+        case kSalesFreightHistory:
+        case kDeliveryFreightHistory:
+        case kPurchaseFreightHistory:
+        case kReceptionFreightHistory:
+            tx::print::PrintHistoFraisPort(
+                id == kPurchaseFreightHistory || id == kReceptionFreightHistory,
+                id == kDeliveryFreightHistory || id == kReceptionFreightHistory);
             return true;
         case kSalesDocumentList:
             tx::print::PrintListePiecesVente();
@@ -136,6 +154,14 @@ private:
         kModelDesigner = 5629,
         kSalesJournal = 5628,
         kPurchaseJournal = 6244,
+        kCustomerSalesHistory = 6159,
+        kCustomerDeliveryHistory = 20783,
+        kSupplierPurchaseHistory = 20085,
+        kSupplierReceptionHistory = 20785,
+        kSalesFreightHistory = 20789,
+        kPurchaseFreightHistory = 20790,
+        kDeliveryFreightHistory = 20791,
+        kReceptionFreightHistory = 20792,
         kSalesDocumentList = 6276,
         kPurchaseDocumentList = 6277,
         kItemsList = 20019,

@@ -22,7 +22,6 @@ namespace {
 
 using namespace tx::documents;
 using namespace tx::test;
-using tx::report::FormatNumber;
 using tx::ui::ModalScript;
 
 constexpr UINT kSalesList = 6276, kPurchaseList = 6277;
@@ -62,7 +61,6 @@ protected:
         EXPECT_EQ(script.Verify(), "");
         return Pdf(pdf);
     }
-    static std::string Amount(double value) { return FormatNumber(value, 2, true); }
 };
 
 TEST_F(DocumentListPrintTest, TheSalesListKeepsTheQuotesOfTheStateChosen) {

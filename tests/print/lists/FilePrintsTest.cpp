@@ -34,12 +34,6 @@ constexpr UINT kCustomersList = 20018, kCustomerLabels = 6205, kOutstandings = 2
 
 class FilePrintsTest : public ListPrintTest {
 protected:
-    template <class Fill> int32_t Write(uint32_t table, Fill fill) {
-        EDataTable records{int(table)};
-        records.InitBuffer();
-        fill(records.GetBuffer());
-        return records.Insert();
-    }
     int32_t Customer(const char* code, const char* name, double outstanding = 0, double limit = 0) {
         return Write(tx::rec::Client::kTable, [&](unsigned char* buffer) {
             tx::rec::Client r(buffer);

@@ -17,36 +17,17 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace tx::print;
 using namespace tx::test;
-using tx::report::FormatNumber;
 using tx::ui::ModalScript;
 
 constexpr UINT kSalesJournal = 5628, kPurchaseJournal = 6244;
 constexpr const char* kSalesCaption = "Impression Journal des ventes";
 constexpr const char* kPurchaseCaption = "Impression Journal des achats";
-
-std::string Amount(double value) {
-    return FormatNumber(value, 2, true);
-}
-
-// The lines of `text` that hold every one of `parts`.
-size_t LinesWith(const std::string& text, std::initializer_list<std::string> parts) {
-    std::istringstream lines(text);
-    size_t found = 0;
-    for (std::string line; std::getline(lines, line);) {
-        bool all = true;
-        for (const std::string& part : parts)
-            all = all && line.find(part) != std::string::npos;
-        found += all ? 1 : 0;
-    }
-    return found;
-}
 
 class JournalPrintTest : public ListPrintTest {
 protected:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/os/RegKey.h"
+#include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
@@ -14,9 +15,29 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 
 namespace tx::test {
+
+// An amount as the list prints show it ("1 234,50").
+inline std::string Amount(double value) {
+    return tx::report::FormatNumber(value, 2, true);
+}
+
+// The lines of `text` that hold every one of `parts`.
+inline size_t LinesWith(const std::string& text, std::initializer_list<std::string> parts) {
+    std::istringstream lines(text);
+    size_t found = 0;
+    for (std::string line; std::getline(lines, line);) {
+        bool all = true;
+        for (const std::string& part : parts)
+            all = all && line.find(part) != std::string::npos;
+        found += all ? 1 : 0;
+    }
+    return found;
+}
 
 class ListPrintTest : public DocumentPrintTest {
 protected:
@@ -27,6 +48,13 @@ protected:
         customers.Rec().SetsCliCode(code);
         customers.Rec().SetsCliRaisonSoc(name);
         ASSERT_GE(customers.Insert(), 0);
+    }
+    // A record of `table` as `fill` writes it into a cleared buffer; its position.
+    template <class Fill> static int32_t Write(uint32_t table, Fill fill) {
+        EDataTable records{int(table)};
+        records.InitBuffer();
+        fill(records.GetBuffer());
+        return records.Insert();
     }
     void SetUp() override {
         DocumentPrintTest::SetUp();

@@ -1,5 +1,6 @@
-// The selection pages of the statistics prints: the items ("Articles"), customers ("Clients")
-// or suppliers ("Fournisseurs") printed, bounded by code and by designation or company name.
+// The selection pages of the statistics and history prints: the items ("Articles"), customers
+// ("Clients") or suppliers ("Fournisseurs") printed, bounded by code and by designation or company
+// name.
 #pragma once
 
 #include "print/options/RangePages.h"
