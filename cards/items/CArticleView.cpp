@@ -198,7 +198,7 @@ void CArticleView::OnInitialUpdate() {
         return;
     // The item table works on the card's record: its price rules act on what the card shows.
     m_items->SetInitBufferOnAttach(false);
-    m_items->AttachBuffer(GetRecordBuffer(), int(Article::kBufferLength));
+    m_items->AttachBuffer(GetRecordBuffer(), int(GetRecordSize()));
     m_items->bSansCoutParDefaut = true;
     m_loaded.assign(GetRecordBuffer(), GetRecordBuffer() + Article::kBufferLength);
     CreateSheet();
