@@ -52,8 +52,6 @@ public:
     void OnValueChanged();
     // The selection of the list changed: the editor of the field's type is bound to it.
     void OnSelectionChanged();
-    // Whether the selection may leave the selected field (its value lies within its bounds).
-    bool CanLeaveSelection() const;
     // Asks the main window for the definition of the table's fields.
     void OnAdd();
     void Enable(bool modifiable);
