@@ -5,7 +5,11 @@
 // rest of the record, when another field is removed; the definition refused to a user without
 // its right.
 #include "cards/parties/ChampPersoPage.h"
+#include "cards/items/CArticleView.h"
+#include "cards/parties/ClientView.h"
 #include "cards/parties/FournView.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Fourn.h"
 #include "platform/dictionary/DDico.h"
@@ -184,6 +188,41 @@ TEST_F(CustomFieldsCardTest, NothingChangedClosesNothingAndAUserWithoutTheRightG
     script.ExpectMessageBox(IDOK);
     Run(2332);
     EXPECT_EQ(script.Verify(), "") << "told, and no definition dialog";
+}
+
+// The item and customer cards list the fields of their own tables only.
+TEST_F(CustomFieldsCardTest, TheItemAndCustomerCardsListTheFieldsOfTheirTables) {
+    ModalScript script;
+    script.ExpectDialog(CChampsPersoDlg::IDD, [](CWnd& wnd) {
+        auto& dialog = static_cast<CChampsPersoDlg&>(wnd);
+        auto* tables = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CChampsPersoDlg::kTable));
+        for (const auto& [line, label] : {std::pair{0, "Garantie"}, std::pair{1, "Secteur"}}) {
+            tables->SetCurSel(line);
+            dialog.SendMessage(WM_COMMAND,
+                               MAKELONG(WORD(CChampsPersoDlg::kTable), WORD(CBN_SELCHANGE)),
+                               LPARAM(tables));
+            EXPECT_EQ(tx::test::AddChampPerso(dialog, label, 0, "10"), "");
+        }
+        return IDOK;
+    });
+    Run(6253);
+    EXPECT_EQ(script.Verify(), "");
+    CArticleView* item = NewCard<CArticleView>(5596, tx::rec::Article::kTable);
+    ASSERT_NE(item, nullptr);
+    item->Sheet()->SetActivePage(&item->CustomFieldsPage());
+    QApplication::processEvents();
+    ASSERT_NE(item->CustomFieldsPage().Editor(), nullptr);
+    EXPECT_EQ(item->CustomFieldsPage().Editor()->GetFieldCount(), 1);
+    EXPECT_EQ(Text(item->CustomFieldsPage().GetDlgItem(tx::windows::CVarPersoEditor::kLabelGroup)),
+              "Garantie");
+    CClientView* customer = NewCard<CClientView>(5579, tx::rec::Client::kTable);
+    ASSERT_NE(customer, nullptr);
+    customer->ShowPage(CClientView::kCustomFields);
+    QApplication::processEvents();
+    auto* page =
+        static_cast<tx::parties::CChampPerso*>(customer->GetPage(CClientView::kCustomFields));
+    EXPECT_EQ(page->Editor()->GetFieldCount(), 1);
+    EXPECT_EQ(Text(page->GetDlgItem(tx::windows::CVarPersoEditor::kLabelGroup)), "Secteur");
 }
 
 } // namespace

@@ -25,6 +25,17 @@ constexpr int kVarPersoValueWidth = 158;
 // Characters an integer field takes.
 constexpr int kVarPersoIntegerChars = 8;
 
+// The value edit gives the record each value typed within the field's bounds at once, so that
+// what is typed counts whatever the user does next (another field chosen, the record saved).
+class VarPersoValueEdit : public EEdit {
+public:
+    void OnModifyValue() override {
+        if (IsMsgUpdate() && IsInMinMax())
+            StoreValue();
+        EEdit::OnModifyValue();
+    }
+};
+
 } // namespace
 
 CVarPersoEditor::CVarPersoEditor(CWnd& parent, unsigned char* record, size_t size,
@@ -44,7 +55,7 @@ const DRubricTable* CVarPersoEditor::Rubric() const {
 void CVarPersoEditor::Init() {
     CWnd* list = m_parent.GetDlgItem(int(kFieldList));
     m_list = list ? qobject_cast<QTreeWidget*>(list->GetWidget()) : nullptr;
-    m_text = std::make_unique<EEdit>();
+    m_text = std::make_unique<VarPersoValueEdit>();
     CreateInPlaceOf(*m_text, m_parent, kTextValue);
     m_date = std::make_unique<EDateEdit>();
     CreateInPlaceOf(*m_date, m_parent, kDateValue);
@@ -178,6 +189,7 @@ void CVarPersoEditor::OnSelectionChanged() {
         m_text->BindVariable(dico, number, m_record);
         m_text->SetLimits(def->minimum, def->maximum);
         m_text->InitControl();
+        m_text->SetFlag(EControl::kImmediateUpdate, true);
         if (def->typeCode == dico::kCustomInteger)
             m_text->LimitText(kVarPersoIntegerChars);
         m_text->SendMessage(kMsgRedisplay);
