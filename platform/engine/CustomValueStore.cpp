@@ -44,15 +44,11 @@ int CustomValueStore::Find(int32_t owner, Row& row) {
 
 int CustomValueStore::Read(int32_t owner, std::string& values) {
     values.clear();
-    if (!m_table)
-        return kOk;
     Row row;
-    const int status = Find(owner, row);
-    if (status == kEndOfFile)
-        return kOk;
+    const int status = m_table ? Find(owner, row) : int(kEndOfFile);
     if (status == kOk)
         values = std::move(row.record);
-    return status;
+    return status == kEndOfFile ? int(kOk) : status;
 }
 
 int CustomValueStore::Write(int32_t owner, std::string_view values) {
@@ -69,13 +65,11 @@ int CustomValueStore::Write(int32_t owner, std::string_view values) {
 }
 
 int CustomValueStore::Erase(int32_t owner) {
-    if (!m_table)
-        return kOk;
     Row row;
-    const int status = Find(owner, row);
-    if (status == kEndOfFile)
-        return kOk;
-    return status == kOk ? m_table->Delete(row.pos) : status;
+    const int status = m_table ? Find(owner, row) : int(kEndOfFile);
+    if (status == kOk)
+        return m_table->Delete(row.pos);
+    return status == kEndOfFile ? int(kOk) : status;
 }
 
 } // namespace tx::engine

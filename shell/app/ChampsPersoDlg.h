@@ -11,16 +11,16 @@ class CChampsPersoDlg : public GDialog {
     DECLARE_DYNAMIC(CChampsPersoDlg)
 public:
     enum : UINT {
-        IDD = 73700,
-        kTable = 73701,
-        kFields = 73702,
-        kLabel = 73703,
-        kType = 73704,
-        kLength = 73705,
-        kMinimum = 73706,
-        kMaximum = 73707,
-        kAdd = 73708,
-        kRemove = 73709,
+        IDD = 7370,
+        kTable = 7371,
+        kFields = 7372,
+        kLabel = 7373,
+        kType = 7374,
+        kLength = 7375,
+        kMinimum = 7376,
+        kMaximum = 7377,
+        kAdd = 7378,
+        kRemove = 7379,
     };
 
     // Opens on table `table` (0: the first one).

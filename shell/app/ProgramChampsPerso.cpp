@@ -3,17 +3,15 @@
 
 #include "core/ResourceText.h"
 #include "dossier/CustomFieldsUpdate.h"
-#include "dossier/EEventLog.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
 #include "shell/app/ChampsPersoDlg.h"
+#include "shell/app/DossierClosedRun.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
-
-#include <utility>
 
 namespace tx::shell {
 
@@ -53,19 +51,12 @@ void OnChampsPersonnalises(CTarlenApp& app, uint32_t table) {
         tx::dossier::DescribeCustomFieldsChange(handler->GetDico(), before, dialog.GetPlan());
     if (change.IsEmpty())
         return; // nothing defined or removed: the dossier stays open as it is
-    const Chaine dico = handler->GetPath();
-    const Chaine path = app.GetDossierPath();
     // The dictionary is written with every window and table of the dossier closed: the tables
     // open again with the new layout.
-    const bool propose = std::exchange(app.m_bProposeBackup, false);
-    const int closed = app.CloseDossier();
-    app.m_bProposeBackup = propose;
-    if (closed != 1)
-        return;
-    const bool written = tx::dossier::WriteCustomFields(dico, dialog.GetPlan());
-    app.OpenDocumentFile(path);
-    if (written && app.IsDossierOpen())
-        AddEventLog("CCP", change, Chaine(), false);
+    const Chaine dico = handler->GetPath();
+    RunWithDossierClosed(
+        app, [&](const Chaine&) { return tx::dossier::WriteCustomFields(dico, dialog.GetPlan()); },
+        "CCP", change);
 }
 
 bool RunChampsPerso(unsigned id) {
