@@ -4,8 +4,8 @@
 // supplier's page saved with it, found again after the dossier is reopened and kept, with the
 // rest of the record, when another field is removed; the definition refused to a user without
 // its right.
-#include "cards/parties/ChampPersoPage.h"
 #include "cards/items/CArticleView.h"
+#include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FournView.h"
 #include "dictionary/rec/Article.h"
