@@ -23,7 +23,7 @@ protected:
         tx::shell::InstallProgramChampsPerso();
     }
     void NewInvoice() {
-        m_app->m_bAskSalesKind = false;
+        m_app->m_bAskSalesKind = m_app->m_bAskPurchaseKind = false;
         m_app->SetCurrentPieceKind(uint8_t(tx::documents::kFacture));
         ASSERT_TRUE(m_app->OpenSalesPiece(nullptr));
         QApplication::processEvents();
@@ -44,7 +44,12 @@ TEST_F(EntryCustomFieldsTest, AValueEnteredOnTheTabIsSavedWithTheDocumentAndShow
     EXPECT_EQ(tab->Editor()->GetFieldCount(), 0);
     EXPECT_FALSE(Shown(*tab, CVarPersoEditor::kTextValue));
     EXPECT_FALSE(Shown(*tab, CVarPersoEditor::kDateValue));
-    CloseWindow();
+    {
+        ModalScript dropped;
+        dropped.ExpectMessageBox(IDNO, "enregistrer");
+        CloseWindow();
+        EXPECT_EQ(dropped.Verify(), "");
+    }
 
     ModalScript script;
     script.ExpectDialog(CChampsPersoDlg::IDD, [](CWnd& wnd) {
