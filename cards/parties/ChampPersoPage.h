@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cards/parties/ClientPage.h"
-#include "windows/custom/VarPersoEditor.h"
+#include "windows/controls/VarPersoEditor.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "entry/PieceTabView.h"
 #include "windows/controls/AutoRichEditCtrl.h"
-#include "windows/custom/VarPersoEditor.h"
+#include "windows/controls/VarPersoEditor.h"
 #include "windows/frames/ERichEditFormView.h"
 #include "windows/frames/ETabFormView.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/ChampsPersoDlg.h"
-#include "windows/custom/VarPersoEditor.h"
+#include "windows/controls/VarPersoEditor.h"
 
 #include <QTreeWidget>
 

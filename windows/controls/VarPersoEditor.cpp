@@ -1,5 +1,5 @@
 // The custom-field editor: the list, the value editors by type and the request for new fields.
-#include "windows/custom/VarPersoEditor.h"
+#include "windows/controls/VarPersoEditor.h"
 
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
