@@ -59,7 +59,7 @@ bool CPiece::Copie(CPiece& target, IProgressDlg* progress, int count, bool& comp
         if (!deleted)
             return false;
     }
-    std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
+    std::memcpy(target.GetBuffer(), GetBuffer(), size_t(target.GetSizeBuffer()));
     target.SetKeyRangeLignes(false);
     target.SetKeyRangePaiements(&target.Paiements());
     if (!Vider(*target.m_lignes) || !Vider(target.Paiements()) || target.Insert() < 0)
@@ -72,7 +72,7 @@ bool CPiece::Copie(CPiece& target, IProgressDlg* progress, int count, bool& comp
         return false;
     if (kind != kFactureAcompte && !CalcLignes(&target, progress, false, false, count, false))
         return false;
-    std::memcpy(target.GetBuffer(), GetBuffer(), Piece::kBufferLength);
+    std::memcpy(target.GetBuffer(), GetBuffer(), size_t(target.GetSizeBuffer()));
     m_totaux->CopieCumuls(*target.m_totaux);
     target.SetKeyRangeLignes(false);
     CNumTemp numbers;

@@ -341,7 +341,7 @@ BOOL CFactureDoc::DoFileSave() {
     if (!PrepareFacturesAcompte(*m_copie, &question, decisions))
         return FALSE;
     m_piece.InitBuffer();
-    std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), Piece::kBufferLength);
+    std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), size_t(m_piece.GetSizeBuffer()));
     if (!WriteFromCopy(avant, decisions)) {
         // Nothing was written: the stored document is as it was, the working copy keeps the
         // user's work, and the user is told.

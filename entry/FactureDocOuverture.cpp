@@ -130,7 +130,7 @@ BOOL CFactureDoc::OnOpenDocument(const char* key) {
         ReleaseLock();
         return FALSE;
     }
-    std::memcpy(m_copie->GetBuffer(), m_piece.GetBuffer(), Piece::kBufferLength);
+    std::memcpy(m_copie->GetBuffer(), m_piece.GetBuffer(), size_t(m_copie->GetSizeBuffer()));
     m_copie->SetKeyRangeLignes(false);
     m_dateLivraison = m_copie->Rec().DateSeconde();
     TakeSnapshot();

@@ -10,6 +10,7 @@
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/ProgramAccounting.h"
 #include "shell/app/ProgramBackup.h"
+#include "shell/app/ProgramChampsPerso.h"
 #include "shell/app/ProgramDashboards.h"
 #include "shell/app/ProgramDataPurge.h"
 #include "shell/app/ProgramDocumentLists.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramLetters();
     tx::shell::InstallProgramBackup();
     tx::shell::InstallProgramReorganisation();
+    tx::shell::InstallProgramChampsPerso();
     tx::shell::InstallProgramNewDossier();
     tx::shell::InstallProgramExchange();
     tx::shell::InstallProgramDataPurge();

@@ -13,6 +13,7 @@
 #include "cards/items/ItemFields.h"
 #include "cards/items/ItemPageSheet.h"
 #include "cards/items/ItemWorkCopies.h"
+#include "cards/parties/ChampPersoPage.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
@@ -171,6 +172,8 @@ void CArticleView::CreateSheet() {
     m_suppliers = std::make_unique<tx::cards::items::CArtFrn>(*this);
     m_accounts = std::make_unique<tx::cards::items::CArtComptes>(*this);
     m_linked = std::make_unique<tx::cards::items::CArtPageLies>(*this);
+    m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4142, "VarPerso/Article",
+                                                                Article::kTable, 2331, true);
     m_statsPage = std::make_unique<tx::cards::items::CardStatsPage>(*this, 4136, 25143, m_stats);
     if (tx::cards::items::StatsByWarehouse())
         m_stockPage = std::make_unique<tx::cards::items::CardStockStatePage>(*this, 28038, m_stats);
@@ -184,6 +187,7 @@ void CArticleView::CreateSheet() {
     m_sheet->AddPage(m_suppliers.get());
     m_sheet->AddPage(m_accounts.get());
     m_sheet->AddPage(m_linked.get());
+    m_sheet->AddPage(m_customFields.get());
     m_sheet->AddPage(m_statsPage.get());
     if (m_stockPage)
         m_sheet->AddPage(m_stockPage.get());
@@ -198,7 +202,7 @@ void CArticleView::OnInitialUpdate() {
         return;
     // The item table works on the card's record: its price rules act on what the card shows.
     m_items->SetInitBufferOnAttach(false);
-    m_items->AttachBuffer(GetRecordBuffer(), int(Article::kBufferLength));
+    m_items->AttachBuffer(GetRecordBuffer(), int(GetRecordSize()));
     m_items->bSansCoutParDefaut = true;
     m_loaded.assign(GetRecordBuffer(), GetRecordBuffer() + Article::kBufferLength);
     CreateSheet();
@@ -254,6 +258,8 @@ void CArticleView::RefreshPages(bool fromFamily) {
         if (auto* page = dynamic_cast<tx::cards::items::ItemPage*>(m_sheet->GetPage(i));
             page && page->IsWindow())
             page->Reload();
+    if (m_customFields->IsWindow())
+        m_customFields->Reload();
     if (CPropertyPage* active = m_sheet->GetActivePage(); active && active->IsWindow())
         active->OnSetActive();
 }

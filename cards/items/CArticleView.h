@@ -22,6 +22,9 @@ class CArticle;
 class EDateEdit;
 class TableTransaction;
 
+namespace tx::parties {
+class CChampPerso;
+} // namespace tx::parties
 namespace tx::cards::items {
 class CArtComplement;
 class CArtComposants;
@@ -81,6 +84,7 @@ public:
     tx::cards::items::CArtComposants* ComponentsPage() const;
     tx::cards::items::CArtFrn& SuppliersPage() const { return *m_suppliers; }
     tx::cards::items::CArtPageLies& LinkedPage() const { return *m_linked; }
+    tx::parties::CChampPerso& CustomFieldsPage() const { return *m_customFields; }
     tx::cards::items::CArtComptes& AccountsPage() const { return *m_accounts; }
     tx::cards::items::CArtComplement& ComplementPage() const { return *m_complement; }
     tx::cards::items::CArtDesc& DescriptionPage() const { return *m_description; }
@@ -145,6 +149,7 @@ private:
     std::unique_ptr<tx::cards::items::CArtDesc> m_description;
     std::unique_ptr<tx::cards::items::CArtComptes> m_accounts;
     std::unique_ptr<tx::cards::items::CArtPageLies> m_linked;
+    std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::unique_ptr<tx::cards::items::ItemWorkCopies> m_workCopies;
     ItemPageFlags m_flags;
     tx::stats::CStatArt m_statTable{0, false};

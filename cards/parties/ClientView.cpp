@@ -1,6 +1,7 @@
 #include "cards/parties/ClientView.h"
 #include "cards/parties/ReferenceCard.h"
 
+#include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/ClientBankPage.h"
 #include "cards/parties/ClientModelsPage.h"
 #include "cards/parties/ClientSimplePages.h"
@@ -103,8 +104,11 @@ BOOL CClientView::Create(CWnd* pParent, CCreateContext* pContext) {
     const CSociete* company = AppTables::Get().societe;
     if (company && company->Rec().ModeleParPiece() != 0)
         m_models = std::make_unique<tx::parties::CCliModeles>(*this);
-    m_byPage = {m_addresses.get(), m_contacts.get(), sales,      m_notes.get(),
-                m_models.get(),    m_bank.get(),     accounting, m_miscellaneous.get()};
+    m_customFields = std::make_unique<tx::parties::CChampPerso>(
+        *this, 4140, "VarPerso/Client", tx::rec::Client::kTable, 2330, true);
+    m_byPage = {m_addresses.get(), m_contacts.get(),      sales,
+                m_notes.get(),     m_models.get(),        m_bank.get(),
+                accounting,        m_miscellaneous.get(), m_customFields.get()};
     std::vector<tx::parties::RecordPage*> pages;
     for (CPropertyPage* page : m_byPage)
         if (page) {

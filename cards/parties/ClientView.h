@@ -26,6 +26,7 @@ class CCliBanque;
 class CCliDivers;
 class NotesPage;
 class CCliModeles;
+class CChampPerso;
 } // namespace tx::parties
 
 class CClientView : public CFichiersView, public tx::parties::PartyCard {
@@ -41,6 +42,7 @@ public:
         kBank,
         kAccounting,
         kMiscellaneous,
+        kCustomFields,
         kPageCount
     };
 
@@ -92,6 +94,7 @@ private:
     CMemos m_memo;
     bool m_notesShown = false;
     std::unique_ptr<tx::parties::NotesPage> m_notes;
+    std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::unique_ptr<tx::parties::CCliModeles> m_models;
     std::array<CPropertyPage*, kPageCount> m_byPage{};
     std::vector<std::unique_ptr<tx::parties::ClientPage>> m_otherPages;

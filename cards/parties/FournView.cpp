@@ -1,6 +1,7 @@
 #include "cards/parties/FournView.h"
 
 #include "cards/parties/BankDetails.h"
+#include "cards/parties/ChampPersoPage.h"
 #include "cards/parties/FournItemsPage.h"
 #include "cards/parties/FournPages.h"
 #include "dictionary/rec/FamilleFourn.h"
@@ -95,8 +96,11 @@ BOOL CFournView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_items = std::make_unique<tx::parties::CFrnArticles>(*this);
     m_notes = std::make_unique<tx::parties::CFrnInfos>(*this, m_memo, m_notesShown);
     m_miscellaneous = std::make_unique<tx::parties::CFrnDivers>(*this);
-    m_pages = {m_addresses.get(), m_contacts.get(), m_bank.get(),  m_account.get(),
-               m_purchase.get(),  m_items.get(),    m_notes.get(), m_miscellaneous.get()};
+    m_customFields = std::make_unique<tx::parties::CChampPerso>(*this, 4146, "VarPerso/Fourn",
+                                                                Fourn::kTable, 2332, true);
+    m_pages = {m_addresses.get(), m_contacts.get(),      m_bank.get(),
+               m_account.get(),   m_purchase.get(),      m_items.get(),
+               m_notes.get(),     m_miscellaneous.get(), m_customFields.get()};
     m_sheet = tx::parties::MakePageTree(*this, kFournPagesPlace, m_pages);
     if (!m_sheet)
         return FALSE;

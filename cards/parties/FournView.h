@@ -31,13 +31,24 @@ class CFrnAchat;
 class CFrnArticles;
 class CFrnInfos;
 class CFrnDivers;
+class CChampPerso;
 } // namespace tx::parties
 
 class CFournView : public tx::parties::ReferenceCard, public tx::parties::PartyCard {
     DECLARE_DYNCREATE(CFournView)
 public:
     // Pages in the order of the tree.
-    enum Page { kAddresses, kContacts, kBank, kAccount, kPurchase, kItems, kNotes, kMiscellaneous };
+    enum Page {
+        kAddresses,
+        kContacts,
+        kBank,
+        kAccount,
+        kPurchase,
+        kItems,
+        kNotes,
+        kMiscellaneous,
+        kCustomFields
+    };
 
     CFournView();
     ~CFournView() override;
@@ -89,6 +100,7 @@ private:
     std::unique_ptr<tx::parties::CFrnArticles> m_items;
     std::unique_ptr<tx::parties::CFrnInfos> m_notes;
     std::unique_ptr<tx::parties::CFrnDivers> m_miscellaneous;
+    std::unique_ptr<tx::parties::CChampPerso> m_customFields;
     std::vector<tx::parties::RecordPage*> m_pages;
     // Last, so that it goes first: the pages outlive their windows.
     std::unique_ptr<EPropertySheet> m_sheet;

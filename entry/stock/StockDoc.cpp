@@ -265,7 +265,7 @@ BOOL CStockDoc::DoFileSave() {
     if (!CheckNumeroPiece())
         return FALSE;
     m_piece.InitBuffer();
-    std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), Piece::kBufferLength);
+    std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), size_t(m_piece.GetSizeBuffer()));
     Piece stored = m_piece.Rec();
     stored.SetPrefixe(std::string_view(m_reserve.prefixe, strnlen(m_reserve.prefixe, 4)));
     stored.SetNumero(m_reserve.numero);

@@ -2,9 +2,11 @@
 #include "entry/tabs/OngletsSimples.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Piece.h"
 #include "entry/tabs/TexteStandard.h"
 #include "resources/StringIds.h"
 #include "tables/company/AppTables.h"
+#include "windows/CardView.h"
 
 IMPLEMENT_DYNCREATE(CPieceTabInfosView, ERichEditFormView)
 IMPLEMENT_DYNCREATE(CPieceVarPersoView, ERichEditFormView)
@@ -16,6 +18,8 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT kFormInfos = 4258, kFormChampsPerso = 4456;
+// The definition of the documents' custom fields.
+constexpr UINT kCmdChampsPersoPieces = 2354;
 
 void ShowNomTiers(CWnd& view, const CFactureDoc& doc, UINT id) {
     view.SetDlgItemText(int(id), TexteChamp(doc.Copie().Rec().NomTiers()).c_str());
@@ -85,10 +89,47 @@ void CPieceTabInfosView::ValideGrille() {
     doc->Textes().SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
 }
 
+BEGIN_MESSAGE_MAP(CPieceVarPersoView, ERichEditFormView)
+ON_MESSAGE(tx::windows::kMsgFieldModified, OnValeurModifiee)
+ON_BN_CLICKED(tx::windows::CVarPersoEditor::kAddButton, OnAjouteChamp)
+END_MESSAGE_MAP()
+
 CPieceVarPersoView::CPieceVarPersoView()
     : PieceTabView(kFormChampsPerso, tx::entry::kTabChampsPerso) {}
 
+CPieceVarPersoView::~CPieceVarPersoView() = default;
+
+void CPieceVarPersoView::OnInitialUpdate() {
+    if (CFactureDoc* doc = GetPieceDoc(); doc && !m_editor) {
+        auto& copie = doc->Copie();
+        m_editor = std::make_unique<tx::windows::CVarPersoEditor>(
+            *this, copie.GetBuffer(), size_t(copie.GetSizeBuffer()),
+            "VarPerso/Pi\xE8"
+            "ce",
+            tx::rec::Piece::kTable, kCmdChampsPersoPieces, doc->IsModifiable());
+        m_editor->Init();
+    }
+    PieceTabView::OnInitialUpdate();
+}
+
 void CPieceVarPersoView::Refresh(LPARAM) {
-    if (const CFactureDoc* doc = GetPieceDoc())
-        ShowNomTiers(*this, *doc, 26311);
+    CFactureDoc* doc = GetPieceDoc();
+    if (doc == nullptr || !m_editor)
+        return;
+    // The working copy is read again for a new or another document: the values follow it.
+    auto& copie = doc->Copie();
+    m_editor->SetRecord(copie.GetBuffer(), size_t(copie.GetSizeBuffer()));
+}
+
+LRESULT CPieceVarPersoView::OnValeurModifiee(WPARAM, LPARAM) {
+    if (m_editor)
+        m_editor->OnValueChanged();
+    if (CFactureDoc* doc = GetPieceDoc())
+        doc->SetModifiedFlag(TRUE);
+    return 0;
+}
+
+void CPieceVarPersoView::OnAjouteChamp() {
+    if (m_editor)
+        m_editor->OnAdd();
 }

@@ -1,9 +1,10 @@
 // The information and custom-fields tabs of a document window: the document's free text, and
-// the party the custom fields are entered for.
+// the values of the fields the dossier added to the documents.
 #pragma once
 
 #include "entry/PieceTabView.h"
 #include "windows/controls/AutoRichEditCtrl.h"
+#include "windows/controls/VarPersoEditor.h"
 #include "windows/frames/ERichEditFormView.h"
 #include "windows/frames/ETabFormView.h"
 
@@ -43,7 +44,17 @@ class CPieceVarPersoView : public tx::entry::PieceTabView<ERichEditFormView> {
     DECLARE_DYNCREATE(CPieceVarPersoView)
 public:
     CPieceVarPersoView();
+    ~CPieceVarPersoView() override;
+    void OnInitialUpdate() override;
+    tx::windows::CVarPersoEditor* Editor() const { return m_editor.get(); }
 
 protected:
     void Refresh(LPARAM hint) override;
+    // A value editor changed the document's record.
+    LRESULT OnValeurModifiee(WPARAM, LPARAM);
+    void OnAjouteChamp();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<tx::windows::CVarPersoEditor> m_editor;
 };

@@ -8,8 +8,10 @@
 #include "platform/dictionary/DDico.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -86,8 +88,27 @@ void DDico::SetPrecision(const char* name, uint8_t decimals) {
     slot = decimals;
 }
 
+bool DDico::SetCustomFields(uint32_t table, std::vector<CustomFieldDef> fields) {
+    DRubricTable* rubric = GetTable(table);
+    if (rubric == nullptr)
+        return false;
+    for (const CustomFieldDef& def : fields)
+        if (!IsCustomType(def.typeCode) || def.number < kFirstCustomNumber ||
+            (GetItem(def.number) != nullptr && rubric->FindCustomField(def.number) == nullptr))
+            return false;
+    for (const DVariable* v : rubric->GetCustomVariables())
+        m_byNumber.erase(v->GetAccelerator());
+    rubric->SetCustomFields(std::move(fields));
+    for (const DVariable* v : rubric->GetCustomVariables()) {
+        m_byNumber[v->GetAccelerator()] = const_cast<DVariable*>(v);
+        m_nextCustomNumber = std::max(m_nextCustomNumber, v->GetAccelerator() + 1);
+    }
+    m_customModified = true;
+    return true;
+}
+
 bool DDico::IsModified() const {
-    if (m_precisionsModified)
+    if (m_precisionsModified || m_customModified)
         return true;
     for (const auto& [number, item] : m_byNumber)
         if (item->IsModified())
@@ -97,6 +118,7 @@ bool DDico::IsModified() const {
 
 void DDico::ClearModified() {
     m_precisionsModified = false;
+    m_customModified = false;
     for (const auto& [number, item] : m_byNumber)
         item->ClearModified();
 }
@@ -216,6 +238,11 @@ bool DDicoHandler::ReadFile() {
             m_userVersion = uint32_t(number);
         } else if (verb == "dicoflags" && words >> std::hex >> number) {
             m_dico->SetInternalFlags(uint32_t(number));
+        } else if (verb == "customnext" && words >> number) {
+            m_dico->SetNextCustomNumber(uint32_t(number));
+        } else if (verb == "custom") {
+            if (!ReadCustomField(words))
+                return false;
         } else if (verb == "precision" && words >> number && number <= 255) {
             words.get();
             std::getline(words, rest);
@@ -246,6 +273,39 @@ bool DDicoHandler::ReadFile() {
     return true;
 }
 
+bool DDicoHandler::ReadCustomField(std::istream& words) {
+    unsigned long table = 0;
+    CustomFieldDef def;
+    unsigned long number = 0, length = 0;
+    long type = -1;
+    if (!(words >> table >> number >> type >> length) || words.get() != ' ')
+        return false;
+    std::string rest;
+    std::getline(words, rest);
+    // Label, minimum and maximum, each escaped, between tabs.
+    std::vector<std::string> texts(1);
+    for (char c : rest) {
+        if (c == '\t')
+            texts.emplace_back();
+        else
+            texts.back() += c;
+    }
+    if (texts.size() != 3)
+        return false;
+    def.number = uint32_t(number);
+    def.typeCode = int16_t(type);
+    def.length = uint32_t(length);
+    def.label = Chaine(Unescape(texts[0]).c_str());
+    def.minimum = Chaine(Unescape(texts[1]).c_str());
+    def.maximum = Chaine(Unescape(texts[2]).c_str());
+    const DRubricTable* rubric = m_dico->GetTable(uint32_t(table));
+    if (rubric == nullptr)
+        return true; // a table the program no longer has
+    std::vector<CustomFieldDef> fields = rubric->GetCustomFields();
+    fields.push_back(def);
+    return m_dico->SetCustomFields(uint32_t(table), std::move(fields));
+}
+
 uint32_t DDicoHandler::LastError() {
     return g_lastError;
 }
@@ -265,6 +325,13 @@ bool DDicoHandler::Save() {
     out << "tarlen-dictionary 1\nversion " << m_dico->GetVersion() << "\nuserversion "
         << m_userVersion << "\ndicoflags " << std::hex << m_dico->GetInternalFlags() << std::dec
         << "\n";
+    // Custom fields come before the texts, which may name them.
+    out << "customnext " << m_dico->GetNextCustomNumber() << "\n";
+    for (const auto& t : m_dico->GetTables())
+        for (const CustomFieldDef& def : t->GetCustomFields())
+            out << "custom " << t->GetAccelerator() << " " << def.number << " " << def.typeCode
+                << " " << def.length << " " << Escape(def.label) << "\t" << Escape(def.minimum)
+                << "\t" << Escape(def.maximum) << "\n";
     for (const auto& [name, decimals] : m_dico->GetPrecisions())
         out << "precision " << int(decimals) << " " << Escape(name.c_str()) << "\n";
     auto entry = [&](const DDicoBase& item) {

@@ -6,6 +6,7 @@
 
 #include "platform/dictionary/DRubricTable.h"
 
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,14 @@ public:
     void SetPrecision(const char* name, uint8_t decimals);
     const std::map<Chaine, uint8_t>& GetPrecisions() const { return m_precisions; }
 
+    // Custom fields: the dossier's own fields of table `table` replace the ones it had (false for
+    // a number that is not a table, or a field whose type a custom field cannot have). A new
+    // field takes its number from NewCustomNumber, so no number ever serves two fields.
+    bool SetCustomFields(uint32_t table, std::vector<tx::dico::CustomFieldDef> fields);
+    uint32_t NewCustomNumber() { return m_nextCustomNumber++; }
+    uint32_t GetNextCustomNumber() const { return m_nextCustomNumber; }
+    void SetNextCustomNumber(uint32_t number) { m_nextCustomNumber = number; }
+
     // True when any native text or precision changed since the last load or save.
     bool IsModified() const;
     void ClearModified();
@@ -56,6 +65,8 @@ private:
     uint8_t m_defaultPrecision;
     uint32_t m_internalFlags = 0;
     bool m_precisionsModified = false;
+    bool m_customModified = false;
+    uint32_t m_nextCustomNumber = tx::dico::kFirstCustomNumber;
     std::vector<std::unique_ptr<DRubricTable>> m_tables;
     std::vector<std::unique_ptr<DRubricTable>> m_structures;
     std::unordered_map<uint32_t, DDicoBase*> m_byNumber;
@@ -101,6 +112,8 @@ public:
 private:
     DDicoHandler(const Chaine& path, const tx::dico::DictionaryDesc& compiled);
     bool ReadFile();
+    // A "custom" statement: table, number, type, length, then label, minimum and maximum.
+    bool ReadCustomField(std::istream& words);
 
     Chaine m_path;
     std::unique_ptr<DDico> m_dico;

@@ -69,3 +69,39 @@ int DRubricTable::IndexOf(const DVariable* variable) const {
             return int(i);
     return -1;
 }
+
+const CustomFieldDef* DRubricTable::FindCustomField(uint32_t number) const {
+    for (const CustomFieldDef& def : m_customFields)
+        if (def.number == number)
+            return &def;
+    return nullptr;
+}
+
+void DRubricTable::SetCustomFields(std::vector<CustomFieldDef> fields) {
+    m_customVariables.clear();
+    m_customSlots.clear();
+    m_customEntries.clear();
+    m_customFields = std::move(fields);
+    uint32_t offset = m_desc.bufferLength;
+    for (const CustomFieldDef& def : m_customFields) {
+        auto entry = std::make_unique<CustomEntry>();
+        entry->name = "Perso" + std::to_string(def.number - kFirstCustomNumber);
+        entry->label = def.label.c_str();
+        FieldDesc& d = entry->desc;
+        d.number = def.number;
+        d.name = entry->name.c_str();
+        d.offset = offset;
+        d.width = CustomWidth(def);
+        d.type = CustomStorage(def.typeCode);
+        d.count = 1;
+        d.flags = kFieldCustom;
+        d.header = entry->label.c_str();
+        d.typeCode = def.typeCode;
+        entry->variable = std::make_unique<DVariable>(*this, entry->desc);
+        m_customVariables.push_back(entry->variable.get());
+        m_customSlots.push_back({def.number, d.type, d.offset, d.width});
+        offset += d.width;
+        m_customEntries.push_back(std::move(entry));
+    }
+    m_customLength = offset - m_desc.bufferLength;
+}

@@ -2,10 +2,12 @@
 // keys with their segments and its links to other tables. Built from the compiled descriptors.
 #pragma once
 
+#include "platform/dictionary/CustomFields.h"
 #include "platform/dictionary/DDicoBase.h"
 #include "platform/dictionary/Descriptors.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +103,15 @@ public:
     uint32_t GetBufferLength() const { return m_desc.bufferLength; }
 
     const std::vector<std::unique_ptr<DVariable>>& GetVariables() const { return m_variables; }
+    // The fields the dossier added (custom fields), apart from the compiled ones: they lie after
+    // the compiled buffer (GetBufferLength), up to GetFullBufferLength.
+    const std::vector<const DVariable*>& GetCustomVariables() const { return m_customVariables; }
+    const std::vector<tx::dico::CustomFieldDef>& GetCustomFields() const { return m_customFields; }
+    // The definition of custom field `number`, or nullptr.
+    const tx::dico::CustomFieldDef* FindCustomField(uint32_t number) const;
+    // Where each custom field's value lies in the record.
+    const std::vector<tx::dico::CustomSlot>& GetCustomSlots() const { return m_customSlots; }
+    uint32_t GetFullBufferLength() const { return m_desc.bufferLength + m_customLength; }
     const std::vector<std::unique_ptr<DKey>>& GetKeys() const { return m_keys; }
     const std::vector<std::unique_ptr<DLink>>& GetLinks() const { return m_links; }
     // The key with this number, or nullptr.
@@ -116,7 +127,18 @@ public:
     int IndexOf(const DVariable* variable) const;
 
 private:
+    friend class DDico;
+    // Replaces the custom fields (the dictionary registers their numbers).
+    void SetCustomFields(std::vector<tx::dico::CustomFieldDef> fields);
     std::vector<DKeySegment> MakeSegments(uint16_t first, uint16_t count) const;
+
+    // What a custom field's variable is built over: the descriptor and the texts it points to.
+    struct CustomEntry {
+        tx::dico::FieldDesc desc{};
+        std::string name;
+        std::string label;
+        std::unique_ptr<DVariable> variable;
+    };
 
     const DDico* m_dico;
     const tx::dico::TableDesc& m_desc;
@@ -125,6 +147,11 @@ private:
     std::vector<std::unique_ptr<DVariable>> m_variables;
     std::vector<std::unique_ptr<DKey>> m_keys;
     std::vector<std::unique_ptr<DLink>> m_links;
+    std::vector<tx::dico::CustomFieldDef> m_customFields;
+    std::vector<std::unique_ptr<CustomEntry>> m_customEntries;
+    std::vector<const DVariable*> m_customVariables;
+    std::vector<tx::dico::CustomSlot> m_customSlots;
+    uint32_t m_customLength = 0;
 
     friend class DKey;
     friend class DLink;

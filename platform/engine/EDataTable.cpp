@@ -72,8 +72,9 @@ void EData::SetBuffer(unsigned char* buffer, uint32_t size) {
 
 void EData::Bind(const DRubricTable* rubric) {
     m_rubric = rubric;
-    m_own.assign(rubric->GetBufferLength(), 0);
-    SetBuffer(m_own.data(), rubric->GetBufferLength());
+    // The table's own buffer has room for the dossier's custom fields after the compiled ones.
+    m_own.assign(rubric->GetFullBufferLength(), 0);
+    SetBuffer(m_own.data(), rubric->GetFullBufferLength());
     m_blobFields.clear();
     for (const auto& v : rubric->GetVariables())
         if (v->GetType() == FieldType::Blob)
@@ -195,6 +196,7 @@ EDataTable::EDataTable(int tableNumber, const char* fileName, int placement, int
 EDataTable::~EDataTable() {
     ReleaseSingleLock();
     m_cursor.reset();
+    m_customValues.reset();
     m_table.reset();
     m_db.reset();
 }
@@ -224,6 +226,7 @@ bool EDataTable::Open(const DRubric* rubric, const Chaine& path, int openMode, b
 
 bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mode) {
     m_cursor.reset();
+    m_customValues.reset();
     m_table.reset();
     m_db.reset();
     auto* table = dynamic_cast<const DRubricTable*>(rubric);
@@ -253,6 +256,11 @@ bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mo
     std::shared_ptr<BackendTable> bt;
     if (int status = db->Backend().OpenTable(spec, !m_readOnly, bt); status != kOk)
         return Fail(status);
+    if (!table->GetCustomVariables().empty())
+        if (int status =
+                CustomValueStore::Open(db->Backend(), spec.number, m_readOnly, m_customValues);
+            status != kOk)
+            return Fail(status);
     m_db = db;
     m_table = bt;
     m_cursor = m_table->NewCursor();
@@ -325,6 +333,12 @@ bool EDataTable::Load(const Row& row, int key) {
             continue;
         m_blobs[b] = EBlobValue();
         PutU32(m_buf + m_blobFields[b]->GetOffset(), 0);
+    }
+    if (HasCustomValues()) {
+        std::string values;
+        if (int status = m_customValues->Read(row.pos, values); status != kOk)
+            return Fail(status);
+        tx::dico::DecodeCustomValues(m_rubric->GetCustomSlots(), values, m_buf);
     }
     m_anchor.pos = row.pos;
     m_anchor.key = row.key;
@@ -593,7 +607,7 @@ int32_t EDataTable::Insert() {
     // an auto-increment value is chosen and written in one transaction, which keeps every
     // other writer out from its start, so no other writer chooses it too.
     const std::vector<const DVariable*> autoFields = AutoIncrementsToFill();
-    bool wrap = !m_blobFields.empty() || !autoFields.empty();
+    bool wrap = !m_blobFields.empty() || !autoFields.empty() || HasCustomValues();
     if (int begun = wrap ? Session::Get().Begin() : int(kOk); begun != kOk)
         return Fail(begun), -1;
     FillAutoIncrements(autoFields);
@@ -622,6 +636,9 @@ bool EDataTable::FinishWrite(int status, int32_t pos, bool wrap) {
         m_curPos = pos;
         if (!SaveBlobs())
             status = m_status;
+        else if (HasCustomValues())
+            status = m_customValues->Write(
+                pos, tx::dico::EncodeCustomValues(m_rubric->GetCustomSlots(), m_buf));
     }
     if (wrap)
         status == kOk ? Session::Get().Commit() : Session::Get().Rollback();
@@ -644,7 +661,7 @@ int32_t EDataTable::ResolvePos(int32_t pos) {
 int32_t EDataTable::Update(int32_t pos) {
     if (!Writable() || (pos = ResolvePos(pos)) < 0)
         return -1;
-    bool wrap = !m_blobFields.empty();
+    bool wrap = !m_blobFields.empty() || HasCustomValues();
     if (int begun = wrap ? Session::Get().Begin() : int(kOk); begun != kOk)
         return Fail(begun), -1;
     SyncBlobSlots();
@@ -676,6 +693,10 @@ bool EDataTable::DeleteOne(int32_t pos) {
         return false;
     if (int status = m_table->Delete(pos); status != kOk)
         return Fail(status);
+    // A value row left behind is never read again (positions are not reused): a failure to
+    // drop it does not undo the deletion.
+    if (m_customValues)
+        m_customValues->Erase(pos);
     if (m_singleLock == pos)
         ReleaseSingleLock();
     if (pos == m_curPos)

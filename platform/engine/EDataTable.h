@@ -13,6 +13,7 @@
 #include "platform/dictionary/FieldSet.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/BlobValue.h"
+#include "platform/engine/CustomValueStore.h"
 #include "platform/engine/KeyCodec.h"
 #include "platform/filters/CCondition.h"
 
@@ -236,6 +237,12 @@ public:
 
     bool LoadBlobs();
     bool SaveBlobs();
+    // Whether reads and writes carry the values of the dossier's custom fields: the table has
+    // some and its buffer has room for them (a buffer attached at the compiled length leaves
+    // the stored values as they are).
+    bool HasCustomValues() const {
+        return m_customValues && m_size >= m_rubric->GetFullBufferLength();
+    }
 
     // Keys the storage keeps beside the declared ones, for orders no declared key serves
     // (ExtraKeys.h): their key numbers follow the declared keys' (GetKeyCount counts both), and
@@ -291,6 +298,7 @@ private:
     std::shared_ptr<tx::engine::Database> m_db;
     std::shared_ptr<tx::engine::BackendTable> m_table;
     std::unique_ptr<tx::engine::BackendCursor> m_cursor;
+    std::unique_ptr<tx::engine::CustomValueStore> m_customValues;
     Chaine m_path;
     std::vector<tx::engine::KeySpec> m_keys;
     bool m_readOnly = false;

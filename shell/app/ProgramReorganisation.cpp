@@ -2,15 +2,13 @@
 #include "shell/app/ProgramReorganisation.h"
 
 #include "core/ResourceText.h"
-#include "dossier/EEventLog.h"
 #include "dossier/FileReorganisation.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "shell/app/DossierClosedRun.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/ReorgDlg.h"
 #include "shell/app/TarlenApp.h"
-
-#include <utility>
 
 namespace tx::shell {
 
@@ -33,18 +31,13 @@ void OnReorganisation(CTarlenApp& app) {
     CReorgDlg dialog;
     if (dialog.DoModal() != IDOK || dialog.GetTables().empty())
         return;
-    const Chaine path = app.GetDossierPath();
-    // The files are rebuilt with every window and table of the dossier closed.
-    const bool propose = std::exchange(app.m_bProposeBackup, false);
-    const int closed = app.CloseDossier();
-    app.m_bProposeBackup = propose;
-    if (closed != 1)
-        return;
-    const bool rebuilt = tx::dossier::ReorganiseDossierTables(path, dialog.GetTables());
     // Each table is rebuilt whole or left as it was: the dossier opens again either way.
-    app.OpenDocumentFile(path);
-    if (rebuilt && app.IsDossierOpen())
-        AddEventLog("REO", ResourceText(ids::kReorgEvenement), Chaine(), false);
+    RunWithDossierClosed(
+        app,
+        [&](const Chaine& path) {
+            return tx::dossier::ReorganiseDossierTables(path, dialog.GetTables());
+        },
+        "REO", ResourceText(ids::kReorgEvenement));
 }
 
 } // namespace

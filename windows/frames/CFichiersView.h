@@ -101,6 +101,7 @@ public:
     void SetSynchronised(bool on) { m_synchronised = on; }
     long GetPosition() const { return m_position; }
     unsigned char* GetRecordBuffer() { return m_record.empty() ? nullptr : m_record.data(); }
+    size_t GetRecordSize() const { return m_record.size(); }
     const Chaine& GetTitle() const { return m_title; }
     // The title without the record: the table's name (the key of the card's placement).
     const Chaine& GetBaseTitle() const { return m_baseTitle; }

@@ -69,6 +69,53 @@ TEST(Dictionary, DossierFileKeepsRenamesPrecisionsAndVersions) {
     fs::remove_all(dir);
 }
 
+TEST(Dictionary, DossierFileKeepsTheCustomFieldsOfItsTables) {
+    fs::path dir = fs::temp_directory_path() / ("txdico-custom-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Chaine path((dir / "tarlen.dic").string().c_str());
+    ASSERT_TRUE(DDicoHandler::Create(path, tx::dico::CompiledDictionary()));
+    constexpr uint32_t kSuppliers = 1427;
+    uint32_t removed = 0;
+    {
+        auto handler = DDicoHandler::Load(path, 1);
+        ASSERT_NE(handler, nullptr);
+        DDico& dico = handler->GetDico();
+        tx::dico::CustomFieldDef text{
+            dico.NewCustomNumber(), tx::dico::kCustomText, 30, "Remarque\tfournisseur\\", "", ""};
+        tx::dico::CustomFieldDef rank{
+            dico.NewCustomNumber(), tx::dico::kCustomInteger, 0, "Rang", "1", "99"};
+        removed = dico.NewCustomNumber();
+        EXPECT_FALSE(dico.SetCustomFields(kSuppliers, {{rank.number, 3, 0, "Bad", "", ""}}))
+            << "not a type of custom field";
+        EXPECT_FALSE(dico.SetCustomFields(30013, {text})) << "not a table";
+        EXPECT_FALSE(dico.SetCustomFields(1190, {{1433, 0, 10, "Code", "", ""}}))
+            << "a number of the compiled dictionary";
+        ASSERT_TRUE(dico.SetCustomFields(kSuppliers, {text, rank}));
+        ASSERT_TRUE(dico.SetCustomFields(
+            2005, {{dico.NewCustomNumber(), tx::dico::kCustomYesNo, 0, "Sign\xE9", "", ""}}));
+        EXPECT_TRUE(dico.IsModified());
+        ASSERT_TRUE(handler->Save());
+    }
+    auto handler = DDicoHandler::Load(path, 1);
+    ASSERT_NE(handler, nullptr);
+    const DRubricTable* suppliers = handler->GetDico().GetTable(kSuppliers);
+    ASSERT_EQ(suppliers->GetCustomFields().size(), 2u);
+    const tx::dico::CustomFieldDef& rank = suppliers->GetCustomFields()[1];
+    EXPECT_EQ(std::string(suppliers->GetCustomFields()[0].label), "Remarque\tfournisseur\\");
+    EXPECT_EQ(rank.typeCode, tx::dico::kCustomInteger);
+    EXPECT_EQ(std::string(rank.minimum), "1");
+    EXPECT_EQ(std::string(rank.maximum), "99");
+    const auto* variable = dynamic_cast<const DVariable*>(handler->GetItem(rank.number));
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(std::string(variable->GetHeader()), "Rang");
+    EXPECT_EQ(variable->GetOffset(), suppliers->GetBufferLength() + 31);
+    EXPECT_TRUE(variable->GetFlag(tx::dico::kFieldCustom));
+    EXPECT_EQ(handler->GetDico().GetTable(2005)->GetCustomVariables().size(), 1u);
+    EXPECT_GT(handler->GetDico().NewCustomNumber(), removed + 1)
+        << "a number given out is never given again";
+    fs::remove_all(dir);
+}
+
 namespace {
 // One small table with a renamed field, so that the file holds a little of everything.
 constexpr tx::dico::FieldDesc kCutFields[] = {
