@@ -15,40 +15,62 @@ namespace {
 // lists (eight each: Begin, End, Add, AddDel, SetFieldToAll, SetSetField, RemSetField,
 // IsSetField).
 constexpr const char* kEOAEntryNames[67] = {
-    "InitQVXOxAPI", "ExitQVXOxAPI", "GetLastEOAErrorCode", "GetLastEOAErrorMsg",
-    "FillInitQVXOxAPI", "GetQVXOxAPIParams", "GetOxaLangID", "EOAFileUploadConfig",
-    "EOAFileUploadConfigEx", "EOAFileSaveConfigTo", "EOAImageCreateFromFile",
-    "EOAImageCreateFromDIB", "EOAImageFree", "EOAOrderBeginDownload2", "EOAOrderEndDownload",
-    "EOAOrderBeginReadFile2", "EOAOrderEndReadFile", "EOAOrderGetNextOrder2",
-    "EOAOrderGetNextLine", "EOAOrderGetNextVarPerso", "EOAOrderGetSiteInfos", "EOAConfigBegin",
-    "EOAConfigEnd", "EOAConfigCancel", "EOAConfigDelete", "EOAConfigFlush",
+    "InitQVXOxAPI", "ExitQVXOxAPI", "GetLastEOAErrorCode", "GetLastEOAErrorMsg", "FillInitQVXOxAPI",
+    "GetQVXOxAPIParams", "GetOxaLangID", "EOAFileUploadConfig", "EOAFileUploadConfigEx",
+    "EOAFileSaveConfigTo", "EOAImageCreateFromFile", "EOAImageCreateFromDIB", "EOAImageFree",
+    "EOAOrderBeginDownload2", "EOAOrderEndDownload", "EOAOrderBeginReadFile2",
+    "EOAOrderEndReadFile", "EOAOrderGetNextOrder2", "EOAOrderGetNextLine",
+    "EOAOrderGetNextVarPerso", "EOAOrderGetSiteInfos", "EOAConfigBegin", "EOAConfigEnd",
+    "EOAConfigCancel", "EOAConfigDelete", "EOAConfigFlush",
     // products
     "EOAProductsBegin", "EOAProductsEnd", "EOAProductsAddProduct", "EOAProductsAddDelProduct",
     "EOAProductsSetFieldToAll", "EOAProductsSetSetField", "EOAProductsRemSetField",
     "EOAProductsIsSetField",
     // categories
     "EOAProductCategoriesBegin", "EOAProductCategoriesEnd", "EOAProductsCategoriesAddCategory",
-    "EOAProductsCategoriesAddDelCategory", "EOACategoriesSetFieldToAll",
-    "EOACategoriesSetSetField", "EOACategoriesRemSetField", "EOACategoriesIsSetField",
-    "EOAUsersSetUserCount",
+    "EOAProductsCategoriesAddDelCategory", "EOACategoriesSetFieldToAll", "EOACategoriesSetSetField",
+    "EOACategoriesRemSetField", "EOACategoriesIsSetField", "EOAUsersSetUserCount",
     // users
     "EOAUsersBegin", "EOAUsersEnd", "EOAUsersAddUser2", "EOAUsersAddDelUser",
-    "EOAUsersSetFieldToAll2", "EOAUsersSetSetField2", "EOAUsersRemSetField2",
-    "EOAUsersIsSetField2",
+    "EOAUsersSetFieldToAll2", "EOAUsersSetSetField2", "EOAUsersRemSetField2", "EOAUsersIsSetField2",
     // sales representatives
-    "EOASalesRepsBegin", "EOASalesRepsEnd", "EOASalesRepsAddSalesRep",
-    "EOASalesRepsAddDelSalesRep", "EOASalesRepsSetFieldToAll", "EOASalesRepsSetSetField",
-    "EOASalesRepsRemSetField", "EOASalesRepsIsSetField",
+    "EOASalesRepsBegin", "EOASalesRepsEnd", "EOASalesRepsAddSalesRep", "EOASalesRepsAddDelSalesRep",
+    "EOASalesRepsSetFieldToAll", "EOASalesRepsSetSetField", "EOASalesRepsRemSetField",
+    "EOASalesRepsIsSetField",
     // discount grids
     "EOADiscountGridsBegin", "EOADiscountGridsEnd", "EOADiscountGridsAddDiscountGrid",
     "EOADiscountGridsAddDelDiscountGrid", "EOADiscountGridsSetFieldToAll",
     "EOADiscountGridsSetSetField", "EOADiscountGridsRemSetField", "EOADiscountGridsIsSetField"};
 
 enum EOAEntry {
-    kInit, kExit, kErrorCode, kErrorMsg, kFillInit, kParams, kLangId, kUpload, kUploadEx, kSaveTo,
-    kImageFromFile, kImageFromDib, kImageFree, kBeginDownload, kEndDownload, kBeginReadFile,
-    kEndReadFile, kNextOrder, kNextLine, kNextVarPerso, kSiteInfos, kConfigBegin, kConfigEnd,
-    kConfigCancel, kConfigDelete, kConfigFlush, kProductsFirst, kSetUserCount = 42
+    kInit,
+    kExit,
+    kErrorCode,
+    kErrorMsg,
+    kFillInit,
+    kParams,
+    kLangId,
+    kUpload,
+    kUploadEx,
+    kSaveTo,
+    kImageFromFile,
+    kImageFromDib,
+    kImageFree,
+    kBeginDownload,
+    kEndDownload,
+    kBeginReadFile,
+    kEndReadFile,
+    kNextOrder,
+    kNextLine,
+    kNextVarPerso,
+    kSiteInfos,
+    kConfigBegin,
+    kConfigEnd,
+    kConfigCancel,
+    kConfigDelete,
+    kConfigFlush,
+    kProductsFirst,
+    kSetUserCount = 42
 };
 
 // Where the eight entry points of a list start.
@@ -177,8 +199,7 @@ void CEOAWModule::EOAOrderEndDownload(EOAHandle reader) {
 EOAHandle CEOAWModule::EOAOrderBeginReadFile2(EOAHandle session, const char* source,
                                               const char* from, const char* to, int32_t option,
                                               int32_t extra) {
-    return CallEntry<EOAHandle>(Entry(kBeginReadFile), 0, session, source, from, to, option,
-                                extra);
+    return CallEntry<EOAHandle>(Entry(kBeginReadFile), 0, session, source, from, to, option, extra);
 }
 void CEOAWModule::EOAOrderEndReadFile(EOAHandle reader) {
     CallEntry(Entry(kEndReadFile), reader);

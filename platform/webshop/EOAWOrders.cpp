@@ -5,10 +5,10 @@ CEOAWOrders::CEOAWOrders(const CEOAWSession& session, const char* from, const ch
                          int32_t option, const char* source, int32_t extra)
     : m_readsFile(source != nullptr && *source != '\0') {
     CEOAWModule& module = CEOAWModule::Instance();
-    m_handle = m_readsFile ? module.EOAOrderBeginReadFile2(session.GetHandle(), source, from, to,
-                                                           option, extra)
-                           : module.EOAOrderBeginDownload2(session.GetHandle(), from, to, option,
-                                                           extra);
+    m_handle =
+        m_readsFile
+            ? module.EOAOrderBeginReadFile2(session.GetHandle(), source, from, to, option, extra)
+            : module.EOAOrderBeginDownload2(session.GetHandle(), from, to, option, extra);
 }
 
 CEOAWOrders::~CEOAWOrders() {

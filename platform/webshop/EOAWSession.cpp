@@ -53,7 +53,8 @@ using namespace tx::webshop;
 CEOAWSession::CEOAWSession(const void* block) {
     const int32_t size = GetInt32(block, 0);
     const auto* bytes = static_cast<const uint8_t*>(block);
-    std::vector<uint8_t> copy(bytes, bytes + (size >= kSessionBlockSize ? size : kSessionBlockSize));
+    std::vector<uint8_t> copy(bytes,
+                              bytes + (size >= kSessionBlockSize ? size : kSessionBlockSize));
     std::memcpy(&m_callerProgress, bytes + session::kProgressFunction, sizeof m_callerProgress);
     std::memcpy(&m_callerValue, bytes + session::kProgressValue, sizeof m_callerValue);
     Open(std::move(copy));

@@ -15,15 +15,15 @@ namespace tx::webshop {
 
 inline constexpr int kSessionBlockSize = 1626;
 namespace session {
-inline constexpr int kDirect = 304;           // 32-bit: 1 direct, 0 through the proxy
-inline constexpr int kProxyServer = 308;      // 128 bytes
-inline constexpr int kProxyPort = 436;        // 16-bit
-inline constexpr int kProxyUser = 438;        // 64 bytes
-inline constexpr int kProxyUserAgain = 502;   // 64 bytes, the same text
-inline constexpr int kConnectionMode = 822;   // 16-bit
-inline constexpr int kDeviceMail = 1336;      // 128 bytes
-inline constexpr int kBigImageSize = 1592;    // two 32-bit
-inline constexpr int kSmallImageSize = 1600;  // two 32-bit
+inline constexpr int kDirect = 304;            // 32-bit: 1 direct, 0 through the proxy
+inline constexpr int kProxyServer = 308;       // 128 bytes
+inline constexpr int kProxyPort = 436;         // 16-bit
+inline constexpr int kProxyUser = 438;         // 64 bytes
+inline constexpr int kProxyUserAgain = 502;    // 64 bytes, the same text
+inline constexpr int kConnectionMode = 822;    // 16-bit
+inline constexpr int kDeviceMail = 1336;       // 128 bytes
+inline constexpr int kBigImageSize = 1592;     // two 32-bit
+inline constexpr int kSmallImageSize = 1600;   // two 32-bit
 inline constexpr int kProgressFunction = 1608; // native address
 inline constexpr int kProgressValue = 1616;    // native value
 inline constexpr int kPublishOption = 1620;    // 32-bit
@@ -62,8 +62,8 @@ public:
     int32_t GetLastErrorCode() const;
     int32_t GetParams(void* address) const;
     // The library's progress after the caller's function (when any) let it go on; 1 goes on.
-    virtual int32_t OnProgress(int32_t step, uint32_t doneLow, uint32_t doneHigh,
-                               uint32_t totalLow, uint32_t totalHigh);
+    virtual int32_t OnProgress(int32_t step, uint32_t doneLow, uint32_t doneHigh, uint32_t totalLow,
+                               uint32_t totalHigh);
 
 private:
     void Open(std::vector<uint8_t> copy);

@@ -15,12 +15,11 @@ using ProgressFn = int32_t (*)(int32_t, uint32_t, uint32_t, uint32_t, uint32_t, 
 
 tx::test::FakeNubrantState theState;
 Handle theNextHandle = 1000;
-std::map<Handle, std::vector<uint8_t>> theSessions;  // session -> its start block
+std::map<Handle, std::vector<uint8_t>> theSessions; // session -> its start block
 std::map<Handle, Handle> theConfigSessions;         // configuration or finished -> session
 std::map<Handle, std::string> theLists;             // list -> its name
 std::map<Handle, Handle> theListConfigs;            // list -> configuration
 std::map<Handle, std::vector<FakeNubrantRecord>> theFinished; // finished -> its records
-std::map<Handle, Handle> theReaders;                // reader -> session
 size_t theLine = 0;
 
 Handle NewHandle() {
@@ -44,7 +43,6 @@ void Progress(Handle session, int32_t step) {
     std::memcpy(&value, found->second.data() + 1616, sizeof value);
     if (function == nullptr)
         return;
-    ++theState.progressSteps;
     theState.progressAnswer = function(step, 1, 0, 1, 0, value);
 }
 
@@ -159,9 +157,7 @@ FAKE_EXPORT Handle EOAOrderBeginDownload2(Handle session, const char* from, cons
     theState.downloadOption = option;
     theState.nextOrder = 0;
     Progress(session, 12);
-    const Handle reader = NewHandle();
-    theReaders[reader] = session;
-    return reader;
+    return NewHandle();
 }
 FAKE_EXPORT void EOAOrderEndDownload(Handle) {
     theState.calls.push_back("EOAOrderEndDownload");
@@ -235,24 +231,30 @@ FAKE_EXPORT int32_t EOAUsersSetUserCount(Handle config, int32_t count) {
 }
 
 // The five lists: Begin, End, Add, AddDel, and the field-set entry points.
-#define FAKE_LIST(End, Add, AddDel, ToAll, Set, Rem)                                              \
-    FAKE_EXPORT int32_t End(Handle list) { return EndList(list); }                                \
-    FAKE_EXPORT int32_t Add(Handle list, void* record) { return AddToList(list, record); }        \
-    FAKE_EXPORT int32_t AddDel(Handle list, const char* code) {                                   \
-        return RemoveFromList(list, code);                                                        \
-    }                                                                                             \
-    FAKE_EXPORT void ToAll(Handle) {}                                                             \
-    FAKE_EXPORT void Set(Handle, int32_t) {}                                                      \
+#define FAKE_LIST(End, Add, AddDel, ToAll, Set, Rem)                                               \
+    FAKE_EXPORT int32_t End(Handle list) {                                                         \
+        return EndList(list);                                                                      \
+    }                                                                                              \
+    FAKE_EXPORT int32_t Add(Handle list, void* record) {                                           \
+        return AddToList(list, record);                                                            \
+    }                                                                                              \
+    FAKE_EXPORT int32_t AddDel(Handle list, const char* code) {                                    \
+        return RemoveFromList(list, code);                                                         \
+    }                                                                                              \
+    FAKE_EXPORT void ToAll(Handle) {}                                                              \
+    FAKE_EXPORT void Set(Handle, int32_t) {}                                                       \
     FAKE_EXPORT void Rem(Handle, int32_t) {}
-#define FAKE_IS_SET(Is)                                                                           \
-    FAKE_EXPORT int32_t Is(Handle, int32_t) { return 0; }
+#define FAKE_IS_SET(Is)                                                                            \
+    FAKE_EXPORT int32_t Is(Handle, int32_t) {                                                      \
+        return 0;                                                                                  \
+    }
 
-FAKE_LIST(EOAProductsEnd, EOAProductsAddProduct, EOAProductsAddDelProduct,
-          EOAProductsSetFieldToAll, EOAProductsSetSetField, EOAProductsRemSetField)
+FAKE_LIST(EOAProductsEnd, EOAProductsAddProduct, EOAProductsAddDelProduct, EOAProductsSetFieldToAll,
+          EOAProductsSetSetField, EOAProductsRemSetField)
 FAKE_IS_SET(EOAProductsIsSetField)
 FAKE_LIST(EOAProductCategoriesEnd, EOAProductsCategoriesAddCategory,
-          EOAProductsCategoriesAddDelCategory, EOACategoriesSetFieldToAll,
-          EOACategoriesSetSetField, EOACategoriesRemSetField)
+          EOAProductsCategoriesAddDelCategory, EOACategoriesSetFieldToAll, EOACategoriesSetSetField,
+          EOACategoriesRemSetField)
 FAKE_IS_SET(EOACategoriesIsSetField)
 FAKE_LIST(EOAUsersEnd, EOAUsersAddUser2, EOAUsersAddDelUser, EOAUsersSetFieldToAll2,
           EOAUsersSetSetField2, EOAUsersRemSetField2)
@@ -260,9 +262,8 @@ FAKE_IS_SET(EOAUsersIsSetField2)
 FAKE_LIST(EOASalesRepsEnd, EOASalesRepsAddSalesRep, EOASalesRepsAddDelSalesRep,
           EOASalesRepsSetFieldToAll, EOASalesRepsSetSetField, EOASalesRepsRemSetField)
 FAKE_IS_SET(EOASalesRepsIsSetField)
-FAKE_LIST(EOADiscountGridsEnd, EOADiscountGridsAddDiscountGrid,
-          EOADiscountGridsAddDelDiscountGrid, EOADiscountGridsSetFieldToAll,
-          EOADiscountGridsSetSetField, EOADiscountGridsRemSetField)
+FAKE_LIST(EOADiscountGridsEnd, EOADiscountGridsAddDiscountGrid, EOADiscountGridsAddDelDiscountGrid,
+          EOADiscountGridsSetFieldToAll, EOADiscountGridsSetSetField, EOADiscountGridsRemSetField)
 // A second build of the module lacks the last entry point bound, as an incomplete library.
 #ifndef FAKE_NUBRANT_INCOMPLETE
 FAKE_IS_SET(EOADiscountGridsIsSetField)

@@ -19,30 +19,29 @@ struct FakeNubrantRecord {
 };
 
 struct FakeNubrantOrder {
-    std::vector<uint8_t> order;    // 6731 bytes
-    std::vector<uint8_t> customer; // 1355 bytes
+    std::vector<uint8_t> order;              // 6731 bytes
+    std::vector<uint8_t> customer;           // 1355 bytes
     std::vector<std::vector<uint8_t>> lines; // 1007 bytes each
 };
 
 struct FakeNubrantState {
     // What the program sent.
-    std::vector<std::vector<uint8_t>> sessionBlocks; // as InitQVXOxAPI received them
-    std::vector<std::string> identities;             // "id|id2|short name" per FillInitQVXOxAPI
-    std::vector<FakeNubrantRecord> added;             // records of the configuration being built
-    std::vector<std::string> removed;                 // "list:code" per AddDel
+    std::vector<std::vector<uint8_t>> sessionBlocks;     // as InitQVXOxAPI received them
+    std::vector<std::string> identities;                 // "id|id2|short name" per FillInitQVXOxAPI
+    std::vector<FakeNubrantRecord> added;                // records of the configuration being built
+    std::vector<std::string> removed;                    // "list:code" per AddDel
     std::vector<std::vector<FakeNubrantRecord>> uploads; // records of each uploaded configuration
-    std::vector<std::string> savedTo;                 // paths given to EOAFileSaveConfigTo
-    std::vector<std::string> pictures;                // paths given to EOAImageCreateFromFile
-    std::vector<std::string> calls;                   // entry points that end or release things
+    std::vector<std::string> savedTo;                    // paths given to EOAFileSaveConfigTo
+    std::vector<std::string> pictures;                   // paths given to EOAImageCreateFromFile
+    std::vector<std::string> calls;                      // entry points that end or release things
     std::string downloadFrom, downloadTo, readSource;
     int downloadOption = -1;
     int openSessions = 0;
     // What the test asks for.
     bool refuseSession = false;
-    int32_t addStatus = 0;    // answer of every Add
+    int32_t addStatus = 0; // answer of every Add
     bool failUpload = false;
     bool failConfigEnd = false;
-    int32_t progressSteps = 0; // progress calls made during an upload or a download (step 10/12)
     int32_t progressAnswer = -1; // last answer of the progress function (-1: never called)
     std::string lastError = "Erreur de la plateforme";
     std::vector<FakeNubrantOrder> orders;

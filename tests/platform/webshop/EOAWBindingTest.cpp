@@ -175,11 +175,29 @@ TEST_F(EOAWBindingTest, FailedListsImagesAndReadersReleaseNothingTheyDoNotHold) 
     {
         CEOAWImage image(session, "/tmp/picture.jpg", 1, 2);
         EXPECT_NE(image.GetHandle(), 0u);
+        EXPECT_EQ(m_fake->pictures, std::vector<std::string>{"/tmp/picture.jpg"});
+        FakeNubrantOrder served;
+        served.order = NewRecord(kOrderRecordSize);
+        PutText(served.order.data(), 6650, 20, "CMD-1");
+        served.customer = NewRecord(kOrderCustomerSize);
+        served.lines.push_back(NewRecord(kOrderLineSize));
+        m_fake->orders.push_back(served);
         CEOAWOrders download(session, "01/01/2026", "31/01/2026", 2, "", 0);
+        std::vector<uint8_t> order = NewRecord(kOrderRecordSize);
+        std::vector<uint8_t> customer = NewRecord(kOrderCustomerSize);
+        std::vector<uint8_t> line = NewRecord(kOrderLineSize);
+        EXPECT_EQ(download.GetNextOrder(order.data(), customer.data()), kEOAOk);
+        EXPECT_STREQ(GetText(order.data(), 6650, 20).c_str(), "CMD-1");
+        EXPECT_EQ(download.GetNextLine(line.data()), kEOAOk);
+        EXPECT_EQ(download.GetNextLine(line.data()), kEOANoMore);
+        EXPECT_EQ(download.GetNextOrder(order.data(), customer.data()), kEOANoMore);
+        EXPECT_EQ(m_fake->downloadOption, 2);
+        EXPECT_EQ(m_fake->downloadTo, "31/01/2026");
+        EXPECT_STREQ(session.GetLastErrorMsg().c_str(), "Erreur de la plateforme");
         CEOAWOrders file(session, "01/01/2026", "31/01/2026", 0, "/tmp/orders", 0);
     }
-    EXPECT_EQ(m_fake->calls, (std::vector<std::string>{"EOAOrderEndReadFile",
-                                                       "EOAOrderEndDownload", "EOAImageFree"}));
+    EXPECT_EQ(m_fake->calls, (std::vector<std::string>{"EOAOrderEndReadFile", "EOAOrderEndDownload",
+                                                       "EOAImageFree"}));
     EXPECT_EQ(m_fake->readSource, "/tmp/orders");
     EXPECT_EQ(CEOAWModule::Instance().GetOxaLangID(0), 0xC);
 }
