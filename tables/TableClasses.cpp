@@ -143,6 +143,7 @@
 #include "tables/reference/CTableauBord.h"
 #include "tables/reference/CTextes.h"
 #include "tables/reference/CVilles.h"
+#include "tables/reference/JlEnvoiOxatis.h"
 #include "tables/reference/PetitesTables.h"
 
 namespace tx::tables {

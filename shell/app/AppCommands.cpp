@@ -342,8 +342,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         if (command.waitsFor == ids::kWaitsCustomerRelation && theCustomerRelationCommands &&
             theCustomerRelationCommands(command.id))
             return;
-        if (command.waitsFor == ids::kWaitsExchange && theExchangeCommands &&
-            theExchangeCommands(command.id))
+        if ((command.waitsFor == ids::kWaitsExchange || command.waitsFor == ids::kWaitsWebShop) &&
+            theExchangeCommands && theExchangeCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsDashboard && theDashboardCommands &&
             theDashboardCommands(command.id))

@@ -1,4 +1,5 @@
-// The exchange of sales documents between installations on the application: its commands.
+// The exchange of sales documents between installations and the web-shop link on the
+// application: their commands.
 // Installed at start-up.
 #pragma once
 

@@ -238,7 +238,8 @@ public:
     static void AddMaintenanceCommands(std::function<bool(unsigned)> run);
     // Forgets them: they belong to one run of the application, which forgets them as it ends.
     static void ForgetMaintenanceCommands();
-    // The exchange's commands (20183...): false for a command they do not run.
+    // The exchange's commands (20183...) and the web shop's (6316...): false for a command
+    // they do not run.
     static void SetExchangeCommands(std::function<bool(unsigned)> run);
     // The stock and price wizards' commands, installed by the stock windows; null until then.
     static void SetStockWizardCommands(tx::shell::StockWizardCommands* commands);

@@ -3,7 +3,6 @@
 
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/DEEE.h"
-#include "dictionary/rec/JlEnvoi.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeTransport.h"
 #include "dictionary/rec/NAF.h"
@@ -25,5 +24,3 @@ CDEEE::CDEEE() : GDataTable(int(tx::rec::DEEE::kTable)) {
 CModeTransport::CModeTransport() : EDataTable(int(tx::rec::ModeTransport::kTable)) {}
 
 CNatTrans::CNatTrans() : EDataTable(int(tx::rec::NatTrans::kTable)) {}
-
-CJlEnvoiOxatis::CJlEnvoiOxatis() : GDataTable(int(tx::rec::JlEnvoi::kTable)) {}

@@ -1,6 +1,6 @@
 // Reference tables that only open their file: units, storage locations, activity codes, the
 // customs nomenclature and the transport modes and transaction natures of the goods declaration,
-// the electrical-equipment eco-tax scales (read with their blobs) and the web-shop send journal.
+// the electrical-equipment eco-tax scales (read with their blobs).
 // Each is its own class so that the table factory gives every one of them by its number; what
 // reads them works on their records directly.
 #pragma once
@@ -42,10 +42,4 @@ public:
 class CNatTrans : public EDataTable {
 public:
     CNatTrans();
-};
-
-// The web-shop send journal: what the catalogue publication sent, and when.
-class CJlEnvoiOxatis : public GDataTable {
-public:
-    CJlEnvoiOxatis();
 };

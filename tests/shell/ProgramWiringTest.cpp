@@ -78,6 +78,7 @@
 #include "tables/reference/CTableauBord.h"
 #include "tables/reference/CTextes.h"
 #include "tables/reference/CVilles.h"
+#include "tables/reference/JlEnvoiOxatis.h"
 #include "tables/reference/PetitesTables.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatArt2.h"
