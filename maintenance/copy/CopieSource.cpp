@@ -13,9 +13,9 @@ namespace {
 // Open mode of the engine that refuses every write.
 constexpr int kCopieLectureSeule = 254;
 
+// As the dossier's opening names its files.
 Chaine CheminDansDossier(const Chaine& folder, const char* name) {
-    return tx::core::NativeToProgramPath(
-        (std::filesystem::path(tx::core::NativePath(folder)) / name).string());
+    return folder + "/" + name;
 }
 
 const DVariable* ChampSource(const DRubricTable& from, const DVariable& field) {

@@ -258,11 +258,11 @@ TEST_F(DataCopyTest, CopiesDocumentsWithTheirLinesPaymentsAndMasterData) {
         std::string::npos)
         << events[0];
 
-    // Copied again: everything is there already.
+    // Copied again: everything is there already; the tax rates are written again, as always.
     {
         ModalScript script;
         copy(script);
-        script.ExpectMessageBox(IDOK, "Aucun enregistrement");
+        script.ExpectMessageBox(IDOK, "Taux de taxes copi");
         Command(kCopyCommand);
         EXPECT_EQ(script.Verify(), "");
     }
@@ -312,6 +312,22 @@ TEST_F(DataCopyTest, MasterDataRulesOfThePageAndOfTheCopy) {
     // Neither the representatives nor the customer families came: their codes are emptied.
     EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode", "CodeRepresentant", "CodeFamille"}),
               std::set<std::string>{"CLI0042|||"});
+
+    // The same customers again: nothing to copy, nothing changed.
+    ModalScript again;
+    again.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        NextTo(sheet, IDD_COPIE_BASE);
+        Box(*sheet.GetActivePage(), 25728)->click();
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    again.ExpectMessageBox(IDYES, "Confirmez");
+    again.ExpectMessageBox(IDOK, "Aucun enregistrement");
+    Command(kCopyCommand);
+    EXPECT_EQ(again.Verify(), "");
+    EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode"}), std::set<std::string>{"CLI0042|"});
 }
 
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in
