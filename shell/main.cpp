@@ -12,6 +12,7 @@
 #include "shell/app/ProgramBackup.h"
 #include "shell/app/ProgramChampsPerso.h"
 #include "shell/app/ProgramDashboards.h"
+#include "shell/app/ProgramDataCopy.h"
 #include "shell/app/ProgramDataPurge.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramExchange.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramNewDossier();
     tx::shell::InstallProgramExchange();
     tx::shell::InstallProgramDataPurge();
+    tx::shell::InstallProgramDataCopy();
     tx::shell::InstallProgramDashboards(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);

@@ -14,8 +14,8 @@
 #include "shell/app/ProgramDataPurge.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/doclists/DocListsFixture.h"
+#include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/ChildProcess.h"
-#include "windows/controls/DateEdits.h"
 
 #include <zip.h>
 
@@ -118,15 +118,9 @@ protected:
         return texts;
     }
 
-    static QAbstractButton* Box(CWnd& page, int id) {
-        CWnd* item = page.GetDlgItem(id);
-        return item ? qobject_cast<QAbstractButton*>(item->GetWidget()) : nullptr;
-    }
+    static QAbstractButton* Box(CWnd& page, int id) { return tx::test::PageBox(page, id); }
     static void TypeDate(CWnd& page, int id, const char* text) {
-        auto* edit = dynamic_cast<CDateEdit*>(page.GetDlgItem(id));
-        ASSERT_NE(edit, nullptr);
-        edit->SetWindowText(text);
-        edit->ValidateOnLeave(nullptr);
+        tx::test::TypePageDate(page, id, text);
     }
     // On the active section page: the section and `kinds` ticked, the period typed.
     static void Choose(CWizEpuration& sheet, std::initializer_list<int> kinds, const char* from,

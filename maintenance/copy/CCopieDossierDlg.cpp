@@ -1,0 +1,47 @@
+// The copy's progress window (see CCopieDossierDlg.h).
+#include "maintenance/copy/CCopieDossierDlg.h"
+
+#include <QApplication>
+
+CCopieDossierDlg::CCopieDossierDlg(CopieOptions& options, const CopieSource& source)
+    : CProgressDlg(IDD, TRUE), m_engine(options, source, *this) {}
+
+void CCopieDossierDlg::DoDataExchange(CDataExchange* pDX) {
+    CProgressDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_STEPS, m_steps);
+}
+
+BOOL CCopieDossierDlg::OnInitDialog() {
+    CProgressDlg::OnInitDialog();
+    return TRUE;
+}
+
+bool CCopieDossierDlg::RecopieDossier() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = m_engine.RecopieDossier();
+    QApplication::restoreOverrideCursor();
+    return done;
+}
+
+void CCopieDossierDlg::ListeEtapes(const std::vector<Chaine>& labels) {
+    if (!m_steps.GetSafeHwnd())
+        return;
+    for (const Chaine& label : labels)
+        m_steps.AddString(label.c_str());
+}
+
+void CCopieDossierDlg::EtapeCourante(const Chaine& label) {
+    if (!m_steps.GetSafeHwnd())
+        return;
+    for (int i = 0; i < m_steps.GetCount(); ++i)
+        if (Chaine(m_steps.GetText(i).c_str()) == label) {
+            m_steps.SetCurSel(i);
+        }
+    Pump();
+}
+
+void CCopieDossierDlg::Etendue(int64_t count) {
+    CProgressDlg::SetRange(0, int(std::min<int64_t>(count, 0x7FFFFFFF)));
+    SetStep(1);
+    SetPos(0);
+}

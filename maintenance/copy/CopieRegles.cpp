@@ -1,0 +1,223 @@
+// The master-data steps of the dossier copy (see CopieRegles.h).
+#include "maintenance/copy/CopieRegles.h"
+
+#include "dictionary/rec/Article.h"
+#include "dossier/GDataTable.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CClient.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+namespace ids = tx::res::ids;
+using O = CopieOptions;
+using Dependant = CopieDossier::Dependant;
+using Regle = CopieDossier::RegleTable;
+
+// Owner kinds of memos, pictures and descriptions.
+enum : int { kProprioClient = 0, kProprioFourn = 1, kProprioRepresentant = 2, kProprioArticle = 4 };
+// Party kinds of contacts and addresses.
+enum : int { kTiersClient = 0, kTiersFourn = 2 };
+
+// The parent's code (its key 0) fitted to the width of segment `segment` of the child's key.
+std::string CodeParentCopie(const DRubricTable& child, int segment, const unsigned char* parent,
+                            const DRubricTable& parentRubric) {
+    std::string code = KeyBytes(parentRubric, 0, parent);
+    const auto& segments = child.GetKey(0)->GetSegments();
+    code.resize(segments.at(size_t(segment)).width, '\0');
+    return code;
+}
+
+// Records of `table` keyed by the copied record's code.
+Dependant DuCode(uint32_t table, int32_t O::*condition = nullptr) {
+    return {table,
+            [](const DRubricTable& child, const DRubricTable& parent, const unsigned char* record) {
+                return CodeParentCopie(child, 0, record, parent);
+            },
+            condition};
+}
+
+// Records of `table` keyed by an owner kind, then the copied record's code.
+Dependant DuProprietaire(uint32_t table, int kind, int32_t O::*condition = nullptr) {
+    return {
+        table,
+        [kind](const DRubricTable& child, const DRubricTable& parent, const unsigned char* record) {
+            std::string prefix(child.GetKey(0)->GetSegments().front().width, '\0');
+            for (size_t i = 0; i < prefix.size() && i < sizeof(int); ++i)
+                prefix[i] = char((kind >> (8 * i)) & 0xFF);
+            return prefix + CodeParentCopie(child, 1, record, parent);
+        },
+        condition};
+}
+
+// A table copied with the common rule alone.
+Regle Simple(uint32_t table, int32_t O::*counter, bool classInsert = false) {
+    return {table, counter, classInsert, nullptr, {}};
+}
+
+// Empties `fields` of the copied record unless the user also copies `flag`'s table.
+void SaufSiCopie(const O& options, int32_t O::*flag, EDataTable& target,
+                 std::initializer_list<const char*> fields) {
+    if (!(options.*flag))
+        EmptyFields(target, fields);
+}
+
+Regle Clients() {
+    return {1190,
+            &O::NbClients,
+            true,
+            [](O& o, EDataTable& target, EDataTable&) {
+                if (auto* client = dynamic_cast<CClient*>(&target))
+                    client->RazCumuls();
+                SaufSiCopie(o, &O::CopieCommerciaux, target, {"CodeRepresentant"});
+                SaufSiCopie(o, &O::CopieModesRegl, target, {"ModeReglement", "ModeReglementCond"});
+                SaufSiCopie(o, &O::CopieFamillesClients, target, {"CodeFamille"});
+                SaufSiCopie(o, &O::CopieFraisPort, target, {"CodeFraisPort"});
+                return true;
+            },
+            {DuProprietaire(14979, kTiersClient), DuProprietaire(22765, kTiersClient),
+             DuProprietaire(1890, kProprioClient), DuProprietaire(7966, kProprioClient)}};
+}
+
+Regle Articles() {
+    return {1116,
+            &O::NbArticles,
+            true,
+            [](O& o, EDataTable& target, EDataTable& source) {
+                // An item of a range goes only with the ranges.
+                if (!o.CopieGammes && !FieldsEmpty(source, {"Gamme1", "Gamme2", "Gamme3"}))
+                    return false;
+                EmptyFields(target, {"DateModification", "HeureModification"});
+                SaufSiCopie(o, &O::CopieFamillesArticles, target, {"CodeFam"});
+                SaufSiCopie(o, &O::CopieCollections, target, {"CodeCollection"});
+                SaufSiCopie(o, &O::CopieTaux, target,
+                            {"CodeTVA", "CodeTPF", "TVAAchat", "NouveauCodeTVA"});
+                SaufSiCopie(o, &O::CopieFournisseurs, target, {"CodeFourn", "RefFourn"});
+                SaufSiCopie(o, &O::CopieInventaires, target,
+                            {"DateInventaire", "QteInventaire", "ValInventaire",
+                             "PrefixeInventaire", "NumeroInventaire"});
+                return true;
+            },
+            {DuCode(24445),
+             DuCode(1324),
+             DuCode(1097, &O::CopieFournisseurs),
+             DuProprietaire(1890, kProprioArticle),
+             DuProprietaire(14497, 0),
+             DuProprietaire(14497, 2),
+             DuProprietaire(7966, 4),
+             DuProprietaire(7966, 5),
+             DuProprietaire(7966, 10),
+             // The item's master item, by the code the item holds.
+             {19744, [](const DRubricTable&, const DRubricTable&, const unsigned char* record) {
+                  const tx::rec::Article item(const_cast<unsigned char*>(record));
+                  std::string master(item.CodeArtMaster());
+                  if (!master.empty())
+                      master.resize(tx::rec::Article::kCodeArtMasterWidth, '\0');
+                  return master;
+              }}}};
+}
+
+Regle Fournisseurs() {
+    return {1427,
+            &O::NbFournisseurs,
+            true,
+            [](O& o, EDataTable& target, EDataTable&) {
+                EmptyFields(target, {"DateModif", "HeureModif"});
+                SaufSiCopie(o, &O::CopieFamillesFourn, target, {"CodeFamille"});
+                return true;
+            },
+            {DuProprietaire(1890, kProprioFourn), DuProprietaire(14979, kTiersFourn),
+             DuProprietaire(22765, kTiersFourn), DuProprietaire(7966, kProprioFourn)}};
+}
+
+Regle FamillesArticles() {
+    return {1379,
+            &O::NbFamillesArticles,
+            false,
+            [](O& o, EDataTable& target, EDataTable&) {
+                SaufSiCopie(o, &O::CopieFournisseurs, target, {"CodeFourn"});
+                return true;
+            },
+            {DuProprietaire(14497, 4), DuProprietaire(14497, 3), DuProprietaire(7966, 11)}};
+}
+
+Regle Commerciaux() {
+    return {2118,
+            &O::NbCommerciaux,
+            false,
+            nullptr,
+            {DuCode(1412), DuCode(13908), DuProprietaire(1890, kProprioRepresentant)}};
+}
+
+Regle Remises() {
+    return {2104, &O::NbCodesRemises, false, nullptr, {DuCode(19952, &O::CopieGrillesTarifs)}};
+}
+
+Regle Depots() {
+    return {1362,
+            &O::NbDepots,
+            true,
+            [](O& o, EDataTable& target, EDataTable&) {
+                // One default warehouse: the open dossier's, when it has one.
+                const unsigned char principal = 1;
+                GDataTable depots(1362);
+                if (!FieldsEmpty(target, {"bPrincipal"}) && depots.GetEqual(2, &principal, 1) >= 0)
+                    EmptyFields(target, {"bPrincipal"});
+                SaufSiCopie(o, &O::CopieInventaires, target,
+                            {"DateDernierInventaire", "PrefixeDernierInventaire",
+                             "NumDernierInventaire", "bInventaireValide",
+                             "DateDernierInventaireValide", "DateDernierInventaireComplet",
+                             "DateInventaireEnCours", "bInventairePartiel",
+                             "PrefixeDernierInventaireComplet", "NumDernierInventaireComplet"});
+                return true;
+            },
+            {}};
+}
+
+} // namespace
+
+std::vector<EtapeCopieBase> EtapesCopieAvantPieces() {
+    return {
+        {ids::kCopyStepCustomers, &O::CopieClients, {Clients()}},
+        {ids::kCopyStepItems, &O::CopieArticles, {Articles()}},
+        {ids::kCopyStepSuppliers, &O::CopieFournisseurs, {Fournisseurs()}},
+        {ids::kCopyStepPostcodes,
+         &O::CopieCodesPostaux,
+         {Simple(2145, &O::NbCodesPostaux), Simple(1349, &O::NbDepartements),
+          Simple(1991, &O::NbPays, true)}},
+        {ids::kCopyStepPaymentMethods, &O::CopieModesRegl, {Simple(1902, &O::NbModesRegl)}},
+        {ids::kCopyStepBanks, &O::CopieBanques, {Simple(1161, &O::NbBanques)}},
+        {ids::kCopyStepItemFamilies, &O::CopieFamillesArticles, {FamillesArticles()}},
+        {ids::kCopyStepCustomerFamilies,
+         &O::CopieFamillesClients,
+         {Simple(4761, &O::NbFamillesClients)}},
+        {ids::kCopyStepSupplierFamilies,
+         &O::CopieFamillesFourn,
+         {Simple(10059, &O::NbFamillesFourn)}},
+        {ids::kCopyStepRepresentatives, &O::CopieCommerciaux, {Commerciaux()}},
+        {ids::kCopyStepUnits, &O::CopieUnites, {Simple(2132, &O::NbUnites)}},
+        {ids::kCopyStepDiscountCodes, &O::CopieCodesRemises, {Remises()}},
+        {ids::kCopyStepShippingCosts, &O::CopieFraisPort, {Simple(1522, &O::NbFraisPort)}},
+        {ids::kCopyStepLocations, &O::CopieLocalisations, {Simple(1878, &O::NbLocalisations)}},
+        {ids::kCopyStepTexts, &O::CopieTextes, {Simple(7933, &O::NbTextes)}},
+    };
+}
+
+std::vector<EtapeCopieBase> EtapesCopieApresPieces() {
+    return {
+        {ids::kCopyStepDeclarationTables,
+         &O::CopieTablesDEB,
+         {Simple(9034, &O::NbNaturesTransaction), Simple(9006, &O::NbModesTransport),
+          Simple(1338, &O::NbCondLiv)}},
+        {ids::kCopyStepPromotions,
+         &O::CopiePromotions,
+         {{15023, &O::NbPromotions, false, nullptr, {DuCode(15037)}}}},
+        {ids::kCopyStepPriceGrids,
+         &O::CopieGrillesTarifs,
+         {{16654, &O::NbGrillesTarifs, false, nullptr, {DuCode(16666)}}}},
+        {ids::kCopyStepDealCodes, &O::CopieCodesAffaires, {Simple(16020, &O::NbCodesAffaires)}},
+        {ids::kCopyStepWarehouses, &O::CopieDepots, {Depots()}},
+    };
+}

@@ -1,0 +1,52 @@
+// The dossier data copy on the application (see ProgramDataCopy.h).
+#include "shell/app/ProgramDataCopy.h"
+
+#include "maintenance/copy/CopieCommande.h"
+#include "maintenance/copy/CopieHost.h"
+#include "shell/app/OtherStations.h"
+#include "shell/app/RecentDossiers.h"
+#include "shell/app/TarlenApp.h"
+#include "upgrade/UpgradeSteps.h"
+#include "windows/controls/ProgressDialogs.h"
+
+namespace tx::shell {
+
+namespace {
+
+// As for the purge: the dossier counts as held when no other workstation has it open.
+class ApplicationCopyHost final : public CopieHost {
+public:
+    explicit ApplicationCopyHost(CTarlenApp& app) : m_app(app) {}
+
+    Chaine DossierPath() override { return m_app.GetDossierPath(); }
+    std::vector<Chaine> Dossiers() override {
+        return WelcomeDossiers(CTarlenApp::GetLastDossier());
+    }
+    bool SetExclusive(bool on) override { return !on || !OtherStationConnected(); }
+    // The statistics computed again from the documents; the stock quantities wait for the
+    // data recalculation of the dossier (command 6191).
+    void RecalculDonnees() override {
+        CProgressClient progress;
+        progress.Create(nullptr);
+        tx::upgrade::RebuildStatistiques(&progress);
+        progress.DestroyWindow();
+    }
+
+private:
+    CTarlenApp& m_app;
+};
+
+} // namespace
+
+void InstallProgramDataCopy() {
+    CTarlenApp::AddMaintenanceCommands([](unsigned id) {
+        CTarlenApp* app = TarlenApp();
+        if (id != tx::maintenance::kDataCopyCommand || app == nullptr)
+            return false;
+        ApplicationCopyHost host(*app);
+        tx::maintenance::OnRecopieDonnees(host);
+        return true;
+    });
+}
+
+} // namespace tx::shell

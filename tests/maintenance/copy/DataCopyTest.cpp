@@ -1,0 +1,382 @@
+// The dossier data copy through the program's start: "Re&copier..." of the File menu, on a new
+// dossier, copies from the dossier the program had open before the documents of the chosen
+// kinds and period with their lines, the payments of their period, and the master data they
+// need, keeps what the open dossier already holds, removes the records the user asked to go
+// when nothing uses them, and logs the run. A copy that fails undoes itself whole.
+#include "core/Cp1252.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/EventLog.h"
+#include "dictionary/rec/Paiement.h"
+#include "maintenance/copy/CWizCopieDossier.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/app/ProgramDataCopy.h"
+#include "tables/items/CArticle.h"
+#include "tables/parties/CClient.h"
+#include "tables/payments/CPaiement.h"
+#include "tests/doclists/DocListsFixture.h"
+#include "tests/maintenance/WizardPageControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tx::ui::ModalScript;
+
+constexpr unsigned kCopyCommand = 20072;
+constexpr UINT kCopySheet = 5986;
+
+class DataCopyTest : public tx::test::DocListsFixture {
+protected:
+    void BeforeStart() override {
+        DocListsFixture::BeforeStart();
+        tx::shell::InstallProgramDataCopy();
+    }
+    void SetUp() override {
+        DocListsFixture::SetUp();
+        // Every box is answered by the script, not by the recording handler.
+        SetMessageBoxHandler(m_previous);
+        m_sourcePath = m_app->GetDossierPath().c_str();
+    }
+
+    // The program closes the source and opens a new dossier, the target of the copies.
+    void OpenTarget() {
+        CFolder folder;
+        const fs::path directory = m_folder / "cible";
+        fs::create_directories(directory);
+        ASSERT_TRUE(
+            folder.CreerDossier(directory.c_str(), CTarlenDoc::kExtension, 1, 0, "Atelier Neuf"));
+        m_app->OpenDossierFile(
+            (directory / (std::string("Atelier Neuf") + CTarlenDoc::kExtension)).c_str());
+        ASSERT_NE(std::string(m_app->GetDossierPath().c_str()), m_sourcePath);
+    }
+
+    static void Customer(const char* code, const char* representative) {
+        CClient customers;
+        customers.InitBuffer();
+        tx::rec::Client rec = customers.Rec();
+        rec.SetsCliCode(code);
+        rec.SetsCliRaisonSoc("Boulangerie Martin");
+        rec.SetCodeRepresentant(representative);
+        rec.SetCodeFamille("BOUL");
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    static void Contact(const char* code, const char* name) {
+        GDataTable contacts(tx::rec::Contacts::kTable);
+        contacts.InitBuffer();
+        tx::rec::Contacts rec(contacts.GetBuffer());
+        rec.SetTypeTiers(0);
+        rec.SetCodeTiers(code);
+        rec.SetNom(name);
+        ASSERT_GE(contacts.Insert(), 0);
+    }
+    static void Item(const char* code, const char* designation, const char* barCode = "") {
+        CArticle items;
+        items.InitBuffer();
+        tx::rec::Article rec = items.Rec();
+        rec.SetCode(code);
+        rec.SetDesignation(designation);
+        rec.SetCodeBarre(barCode);
+        ASSERT_GE(items.Insert(), 0);
+    }
+    static void Payment(int32_t number, EDate date, double amount) {
+        CPaiement payments;
+        payments.InitBuffer();
+        tx::rec::Paiement rec = payments.Rec();
+        rec.SetCodeTiers("CLI0042");
+        rec.SetNumPaiement(number);
+        rec.SetOrdre(number);
+        rec.SetDatePaiement(date);
+        rec.SetPrefixePaiement("RC");
+        rec.SetNumeroPaiement(number);
+        rec.SetMontant(amount);
+        rec.SetCote(0);
+        ASSERT_GE(payments.GDataTable::Insert(), 0);
+    }
+
+    // Every record of `table` as the text of the named fields.
+    static std::set<std::string> Rows(uint32_t table, std::initializer_list<const char*> fields) {
+        std::set<std::string> rows;
+        GDataTable records{int(table)};
+        for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext()) {
+            std::string row;
+            for (const char* name : fields) {
+                const DVariable* field = records.GetRubric()->FindVariable(name);
+                EXPECT_NE(field, nullptr) << name;
+                if (field == nullptr)
+                    continue;
+                const unsigned char* at = records.GetBuffer() + field->GetOffset();
+                if (field->GetType() == tx::dico::FieldType::Text)
+                    row +=
+                        std::string(reinterpret_cast<const char*>(at),
+                                    strnlen(reinterpret_cast<const char*>(at), field->GetWidth()));
+                else
+                    for (uint32_t i = 0; i < field->GetWidth(); ++i)
+                        row += std::to_string(at[i]) + ".";
+                row += "|";
+            }
+            rows.insert(row);
+        }
+        return rows;
+    }
+    static std::set<std::string> Documents() {
+        return Rows(tx::rec::Piece::kTable, {"Prefixe", "Numero", "CodeTiers", "TotalHT"});
+    }
+    static std::set<std::string> Lines() {
+        return Rows(tx::rec::Ligne::kTable,
+                    {"Prefixe", "Numero", "NumLigne", "CodeArticle", "Quantite", "PrixUnitaireHT"});
+    }
+    static std::set<std::string> PaymentRows() {
+        return Rows(tx::rec::Paiement::kTable, {"CodeTiers", "NumPaiement", "Montant"});
+    }
+    static std::vector<std::string> CopyEvents() {
+        std::vector<std::string> texts;
+        GDataTable log(tx::rec::EventLog::kTable);
+        for (int32_t pos = log.GetFirst(); pos >= 0; pos = log.GetNext()) {
+            const tx::rec::EventLog rec(log.GetBuffer());
+            if (rec.Code() == "RAD")
+                texts.push_back(tx::core::Cp1252ToUtf8(std::string(rec.Texte())));
+        }
+        return texts;
+    }
+
+    static QAbstractButton* Box(CWnd& page, int id) { return tx::test::PageBox(page, id); }
+    static bool Ticked(CWizCopieDossier& sheet, int id) {
+        return Box(*sheet.GetActivePage(), id)->isChecked();
+    }
+    static bool Enabled(CWizCopieDossier& sheet, int id) {
+        return Box(*sheet.GetActivePage(), id)->isEnabled();
+    }
+    // On the active family page: its box and `kinds` ticked, the period typed.
+    static void Choose(CWizCopieDossier& sheet, int familyBox, std::initializer_list<int> kinds,
+                       const char* from, const char* to) {
+        CPropertyPage& page = *sheet.GetActivePage();
+        Box(page, familyBox)->click();
+        for (const int id : kinds)
+            Box(page, id)->click();
+        tx::test::TypePageDate(page, 25265, from);
+        tx::test::TypePageDate(page, 25267, to);
+    }
+    static UINT Active(CWizCopieDossier& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
+    static void NextTo(CWizCopieDossier& sheet, UINT page) {
+        while (Active(sheet) != page && sheet.PressButton(PSBTN_NEXT)) {
+        }
+        EXPECT_EQ(Active(sheet), page);
+    }
+
+    std::string m_sourcePath;
+};
+
+// Invoices of 2025 and the customer payments of 2025 copied with their lines, customers and
+// items; what the new dossier held stays as it was; an unused customer removed; a second copy
+// adds nothing.
+TEST_F(DataCopyTest, CopiesDocumentsWithTheirLinesPaymentsAndMasterData) {
+    Customer("CLI0042", "REP01");
+    Contact("CLI0042", "Martin");
+    Item("VIS12", "Vis de 12");
+    Make(tx::documents::kFacture, "FA", 1, {10, 6, 2025}, "CLI0042",
+         {{"VIS12", "Vis", 2, 10, 1}, {"VIS12", "Vis", 3, 11, 1}});
+    Make(tx::documents::kFacture, "FA", 2, {31, 12, 2025}); // the last day: copied
+    Make(tx::documents::kFacture, "FA", 3, {1, 1, 2026});   // the day after: not
+    Make(tx::documents::kDevis, "DE", 1, {10, 6, 2025});    // quotes not chosen
+    Payment(1, {12, 6, 2025}, 22);
+    Payment(2, {12, 6, 2024}, 7); // before the period
+    const std::set<std::string> sourceLines = Lines();
+    const std::set<std::string> sourceDocuments = Documents();
+
+    OpenTarget();
+    Item("VIS12", "Vis du nouveau dossier");
+    Customer("CLI0077", ""); // used by nothing
+    const auto copy = [&](ModalScript& script) {
+        script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+            EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_NEXT));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            const std::string caption = sheet.GetWindowText();
+            EXPECT_EQ(caption.rfind("Recopie de donn", 0), 0u) << caption;
+            EXPECT_NE(caption.find(" - Dossier : "), std::string::npos) << caption;
+            EXPECT_NE(caption.find("Atelier Dupont"), std::string::npos) << caption;
+            // A ticked family without a kind cannot go on; a kind lets it.
+            Box(*sheet.GetActivePage(), IDC_COPIE_FAMILLE)->click();
+            EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK));
+            Box(*sheet.GetActivePage(), IDC_COPIE_FAMILLE)->click();
+            Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
+            EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_NEXT));
+            NextTo(sheet, IDD_COPIE_REGL_CLIENTS);
+            Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+            NextTo(sheet, IDD_COPIE_BASE);
+            // Sales documents force the customers, the items and what they refer to.
+            for (const int id : {25728, 25735, 25730, 25733, 25731})
+                EXPECT_TRUE(Ticked(sheet, id) && !Enabled(sheet, id)) << id;
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+            Box(*sheet.GetActivePage(), 26350)->click(); // unused customers
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez");
+    };
+    {
+        ModalScript script;
+        copy(script);
+        script.ExpectMessageBox(IDOK, "2 Facture(s) Client copi");
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    std::set<std::string> copiedLines;
+    for (const std::string& line : sourceLines)
+        if (line.rfind("FA|", 0) == 0 && line.rfind("FA|3.0.0.0.|", 0) != 0)
+            copiedLines.insert(line);
+    EXPECT_EQ(Lines(), copiedLines);
+    std::set<std::string> copiedDocuments;
+    for (const std::string& document : sourceDocuments)
+        if (document.rfind("FA|1.", 0) == 0 || document.rfind("FA|2.", 0) == 0)
+            copiedDocuments.insert(document);
+    EXPECT_EQ(Documents(), copiedDocuments);
+    EXPECT_EQ(PaymentRows().size(), 1u);
+    // The item the new dossier held is kept; the unused customer went, the copied one stays
+    // with its contact.
+    EXPECT_EQ(Rows(tx::rec::Article::kTable, {"Code", "Designation"}),
+              std::set<std::string>{"VIS12|Vis du nouveau dossier|"});
+    EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode", "CodeRepresentant"}),
+              std::set<std::string>{"CLI0042|REP01|"});
+    EXPECT_EQ(Rows(tx::rec::Contacts::kTable, {"CodeTiers", "Nom"}),
+              std::set<std::string>{"CLI0042|Martin|"});
+    const std::vector<std::string> events = CopyEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("Pièces de ventes du 01/01/2025 au 31/12/2025\r\nFacture\r\n"),
+              std::string::npos)
+        << events[0];
+    EXPECT_NE(
+        events[0].find("Suppression des fiches non utilisées :\r\nFiches Clients non utilisées"),
+        std::string::npos)
+        << events[0];
+
+    // Copied again: everything is there already; the tax rates are written again, as always.
+    {
+        ModalScript script;
+        copy(script);
+        script.ExpectMessageBox(IDOK, "Taux de taxes copi");
+        Command(kCopyCommand);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(Lines(), copiedLines);
+    EXPECT_EQ(PaymentRows().size(), 1u);
+}
+
+// Customers alone: their references to tables not copied are emptied; the master-data page
+// forces what the chosen families need and nothing more.
+TEST_F(DataCopyTest, MasterDataRulesOfThePageAndOfTheCopy) {
+    Customer("CLI0042", "REP01");
+    OpenTarget();
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        NextTo(sheet, IDD_COPIE_REGL_FOURN);
+        Choose(sheet, IDC_COPIE_FAMILLE, {}, "01/01/2025", "31/12/2025");
+        NextTo(sheet, IDD_COPIE_BASE);
+        // Supplier payments force the suppliers and their families, not the items.
+        for (const int id : {25538, 25743})
+            EXPECT_TRUE(Ticked(sheet, id) && !Enabled(sheet, id)) << id;
+        EXPECT_TRUE(Enabled(sheet, 25730));
+        EXPECT_FALSE(Ticked(sheet, 25730));
+        while (Active(sheet) != IDD_COPIE_REGL_FOURN && sheet.PressButton(PSBTN_BACK)) {
+        }
+        Box(*sheet.GetActivePage(), IDC_COPIE_FAMILLE)->click();
+        NextTo(sheet, IDD_COPIE_BASE);
+        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_NEXT));
+        // Select all twice leaves every box free and unticked, then only the customers.
+        Box(*sheet.GetActivePage(), IDC_COPIE_TOUT)->click();
+        EXPECT_TRUE(Ticked(sheet, 25730));
+        Box(*sheet.GetActivePage(), IDC_COPIE_TOUT)->click();
+        EXPECT_FALSE(Ticked(sheet, 25730));
+        EXPECT_EQ(sheet.GetWizardButtons(), DWORD(PSWIZB_BACK));
+        Box(*sheet.GetActivePage(), 25728)->click();
+        // The customers force their classification.
+        EXPECT_TRUE(Ticked(sheet, 26540) && !Enabled(sheet, 26540));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez");
+    script.ExpectMessageBox(IDOK, "1 Fiche(s) Client copi");
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+    // Neither the representatives nor the customer families came: their codes are emptied.
+    EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode", "CodeRepresentant", "CodeFamille"}),
+              std::set<std::string>{"CLI0042|||"});
+
+    // The same customers again: nothing to copy, nothing changed.
+    ModalScript again;
+    again.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        NextTo(sheet, IDD_COPIE_BASE);
+        Box(*sheet.GetActivePage(), 25728)->click();
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    again.ExpectMessageBox(IDYES, "Confirmez");
+    again.ExpectMessageBox(IDOK, "Aucun enregistrement");
+    Command(kCopyCommand);
+    EXPECT_EQ(again.Verify(), "");
+    EXPECT_EQ(Rows(tx::rec::Client::kTable, {"sCliCode"}), std::set<std::string>{"CLI0042|"});
+}
+
+// One dossier alone: nothing to copy from. A copy the user stops once the customers are in
+// leaves the open dossier as it was, those customers included.
+TEST_F(DataCopyTest, ALoneDossierOrAStoppedCopyChangesNothing) {
+    {
+        ModalScript alone;
+        alone.ExpectMessageBox(IDOK, "il n'existe qu'un seul dossier");
+        Command(kCopyCommand);
+        EXPECT_EQ(alone.Verify(), "");
+    }
+    Customer("CLI0042", "");
+    Item("BOULON", "Boulon");
+    OpenTarget();
+    Item("ECROU", "Ecrou");
+    const std::set<std::string> items = Rows(tx::rec::Article::kTable, {"Code"});
+    // Escape on the progress window as soon as the copied customer is in the open dossier.
+    bool stopped = false;
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (stopped || Rows(tx::rec::Client::kTable, {"sCliCode"}).empty())
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window);
+                dialog && dialog->isVisible() && dialog->windowTitle().startsWith("Copie des")) {
+                dialog->reject();
+                stopped = true;
+            }
+    });
+    escape.start(0);
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        NextTo(sheet, IDD_COPIE_BASE);
+        Box(*sheet.GetActivePage(), 25728)->click();
+        Box(*sheet.GetActivePage(), 25730)->click();
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    script.ExpectMessageBox(IDYES, "Confirmez");
+    script.ExpectMessageBox(IDOK, "le dossier est rest");
+    Command(kCopyCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(Rows(tx::rec::Client::kTable, {"sCliCode"}).empty());
+    EXPECT_EQ(Rows(tx::rec::Article::kTable, {"Code"}), items);
+    EXPECT_TRUE(CopyEvents().empty());
+}
+
+} // namespace
