@@ -26,10 +26,16 @@ Chaine TexteRemiseInfo(uint32_t libelle, const tx::rec::Paiement& p) {
                        Paiement::kPrefixeWidth, p.Numero());
 }
 
+Chaine IdentifiantMessage(std::string_view modele, CSociete& societe) {
+    sDate aujourdhui{};
+    aujourdhui.Today();
+    return ExpandSepaTemplate(modele, societe, aujourdhui);
+}
+
 Chaine IdentifiantBout(const tx::rec::Paiement& p, bool sepa, const Chaine& modele,
-                       CSociete& societe, const sDate& date) {
+                       CSociete& societe) {
     if (sepa && !modele.IsEmpty())
-        return ExpandSepaPaymentTemplate(ExpandSepaTemplate(modele.c_str(), societe, date).c_str(),
+        return ExpandSepaPaymentTemplate(IdentifiantMessage(modele.c_str(), societe).c_str(),
                                          p.IdPaiement());
     return Chaine().Format("%ld", long(p.IdPaiement()));
 }

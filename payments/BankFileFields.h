@@ -30,10 +30,13 @@ template <class T> T Stored(const unsigned char* at) {
 Chaine TexteNumero(const char* prefixe, size_t largeur, int32_t numero);
 // The text of the method `libelle` followed by the payment's document reference.
 Chaine TexteRemiseInfo(uint32_t libelle, const tx::rec::Paiement& p);
-// The bank's end-to-end template expanded for `date` and the payment in a SEPA file when it has
-// one; otherwise the payment's identifier.
+// The bank's end-to-end template expanded for today and the payment in a SEPA file when it has
+// one; otherwise the payment's identifier. The templates take the day the file is made, whose
+// count of files they carry, not the day of the debit or of the transfer.
 Chaine IdentifiantBout(const tx::rec::Paiement& p, bool sepa, const Chaine& modele,
-                       CSociete& societe, const sDate& date);
+                       CSociete& societe);
+// The bank's message identification template expanded for today.
+Chaine IdentifiantMessage(std::string_view modele, CSociete& societe);
 // The bank's booking mode as the files state it: -1 not stated, 1 one entry, 0 one per payment.
 int ComptabilisationLot(const tx::rec::Banque& b);
 tx::banking::FileOptions OptionsFichier(const tx::rec::Banque& b);

@@ -70,7 +70,7 @@ DirectDebitTransaction Transaction(const Paiement& p, const Chaine& debiteur,
                                    const Chaine& modeleBout, CSociete& societe,
                                    const sOrdrePrelevement& ordre) {
     DirectDebitTransaction t;
-    t.endToEndId = IdentifiantBout(p, ordre.sepa, modeleBout, societe, ordre.date);
+    t.endToEndId = IdentifiantBout(p, ordre.sepa, modeleBout, societe);
     t.amountCents = std::llround(p.Montant() * 100);
     t.mandateId = FieldText(p.MandatRUM());
     t.mandateSigned = p.MandatDateSignature();
@@ -196,7 +196,7 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
             order.batches.back().transactions = std::move(groupes[g]);
         }
     if (ordre.sepa && !b.OptionSepa(0).empty())
-        order.messageId = ExpandSepaTemplate(b.OptionSepa(0), societe, ordre.date);
+        order.messageId = IdentifiantMessage(b.OptionSepa(0), societe);
     const tx::banking::FileOptions options = OptionsFichier(b);
     Chaine erreur;
     const bool accepte = ordre.sepa ? tx::banking::CanExportSepaDirectDebit(order, messages)

@@ -82,7 +82,7 @@ bool EcritFichierVirements(CPaiement& paiements, const CBanque& banque, const sO
         t.creditorBankName = FieldText(p.BanqueNom());
         t.creditorName = beneficiaire.nom;
         t.creditorSiret = beneficiaire.siret;
-        t.endToEndId = IdentifiantBout(p, ordre.sepa, modeleBout, societe, ordre.date);
+        t.endToEndId = IdentifiantBout(p, ordre.sepa, modeleBout, societe);
         t.amountCents = std::llround(p.Montant() * 100);
         t.remittanceInfo = TexteRemiseInfo(ids::kModeVirement, p);
         lot.transactions.push_back(std::move(t));
@@ -97,7 +97,7 @@ bool EcritFichierVirements(CPaiement& paiements, const CBanque& banque, const sO
     order.created = std::time(nullptr);
     order.batches.push_back(std::move(lot));
     if (ordre.sepa && !b.OptionSepa(0).empty())
-        order.messageId = ExpandSepaTemplate(b.OptionSepa(0), societe, ordre.date);
+        order.messageId = IdentifiantMessage(b.OptionSepa(0), societe);
     const tx::banking::FileOptions options = OptionsFichier(b);
     const bool accepte = ordre.sepa ? tx::banking::CanExportSepaCreditTransfer(order, messages)
                                     : tx::banking::CanExportCfonbCreditTransfer(order, messages);

@@ -86,7 +86,7 @@ void Refuse(uint32_t contenu) {
 // One window of each kind: asking again shows the open one.
 class CRemiseBqTemplate : public CMultiDocTemplate {
 public:
-    CRemiseBqTemplate(CRuntimeClass* doc, CRuntimeClass* view)
+    CRemiseBqTemplate(const CRuntimeClass* doc, const CRuntimeClass* view)
         : CMultiDocTemplate(kRemiseTemplate, doc, RUNTIME_CLASS(CRemiseBqMDIChildWnd), view) {}
 
     CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) override {

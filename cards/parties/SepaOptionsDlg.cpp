@@ -89,7 +89,7 @@ void CSepaOptions::OnOK() {
     for (int i = 0; i < kModeles; ++i)
         m_modeles[i] = GetDlgItemText(int(kSepaTemplateEdits[i])).c_str();
     m_messageCommeFichier = m_boutonMessage.GetCheck() != 0;
-    m_categorie = GetDlgItemText(kCategorie).c_str();
+    m_categorie = GetDlgItemText(kCategorie).substr(0, kSepaCategoryLength).c_str();
     m_priorite = kSepaPriorities[std::clamp(m_priorites.GetCurSel(), 0, 2)];
     GDialog::OnOK();
 }
@@ -99,5 +99,5 @@ void CSepaOptions::CopieDans(tx::rec::Banque banque) const {
         banque.SetOptionSepa(i, m_modeles[i].c_str());
     banque.SetbOptionsSepa(m_messageCommeFichier ? 1 : 0);
     banque.SetCodeSepa(m_categorie.c_str());
-    banque.SetPrioriteSepa(m_priorite.c_str());
+    SetPrioriteSepa(banque, m_priorite.c_str());
 }

@@ -23,6 +23,7 @@
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
+#include "tables/payments/ModelesSepa.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <gtest/gtest.h>
@@ -344,7 +345,7 @@ void OptionsSepa(const char* messageId, const char* endToEnd) {
     b.SetOptionSepa(0, messageId);
     b.SetOptionSepa(1, endToEnd);
     b.SetCodeSepa("SUPP");
-    b.SetPrioriteSepa("HIGH");
+    SetPrioriteSepa(b, "HIGH");
     b.SetComptabilisation(2);
     ASSERT_GE(banques.Update(), 0);
 }
@@ -536,6 +537,7 @@ TEST_F(BankRemittanceTest, TheBankAccountOfAPaymentIsChosenAmongItsCustomersAcco
                           return IDCANCEL;
                       })
         .ExpectMessageBox(IDOK, "L'IBAN n'est pas valide !");
+    view->GetLignes().SetSelected(selection);
     view->SendMessage(WM_COMMAND, CRemiseBqView::kModifierBanque);
     EXPECT_EQ(invalid.Verify(), "");
     EXPECT_EQ(std::string(Lu(paiements, pos).IBANTexte()), "FR14 2004 1010 0505 0001 3M02 606");

@@ -182,16 +182,16 @@ TEST_F(ReferenceCardsTest, SepaOptionsOfABankPreviewTheirTemplatesAndAreSaved) {
     script.ExpectDialog(CSepaOptions::IDD, [&](CWnd& dialog) {
         EXPECT_EQ(Text(dialog.GetDlgItem(CSepaOptions::kExempleMessage)), "");
         EXPECT_TRUE(dialog.GetDlgItem(CSepaOptions::kModeleFichier)->IsWindowEnabled());
-        Type(dialog.GetDlgItem(CSepaOptions::kModeleMessage), "VIR$A$J$X.xml");
+        dialog.GetDlgItem(CSepaOptions::kModeleMessage)->SetWindowText("VIR$A$J$X.xml");
         EXPECT_EQ(Text(dialog.GetDlgItem(CSepaOptions::kExempleMessage)),
                   std::string("VIR") + day + "001");
-        Type(dialog.GetDlgItem(CSepaOptions::kModeleBout), "$J-$J-$P");
+        dialog.GetDlgItem(CSepaOptions::kModeleBout)->SetWindowText("$J-$J-$P");
         EXPECT_EQ(Text(dialog.GetDlgItem(CSepaOptions::kExempleBout)),
                   std::string(day + 2) + "-$J-IdPaiement")
             << "only the first of each variable is replaced";
         Click(dialog.GetDlgItem(CSepaOptions::kMessageCommeFichier));
         EXPECT_FALSE(dialog.GetDlgItem(CSepaOptions::kModeleFichier)->IsWindowEnabled());
-        Type(dialog.GetDlgItem(CSepaOptions::kCategorie), "SUPPL");
+        dialog.GetDlgItem(CSepaOptions::kCategorie)->SetWindowText("SUPPL");
         auto* priority = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CSepaOptions::kPriorite));
         EXPECT_EQ(priority ? priority->GetCurSel() : -2, 0);
         if (priority)

@@ -182,8 +182,8 @@ TEST(CreditTransferTest, FixedWidthRecordsAsWorkedByHand) {
                                "12345678901" +
                                TransferBlanks(47) + "30006" + TransferBlanks(6);
     const std::string first = "0628" + TransferBlanks(8) + "123456" + "Fournitures " +
-                              "Fournitures L\xE9onard     " + "CREDIT AGRICOLE" + TransferBlanks(9) +
-                              TransferBlanks(8) +
+                              "Fournitures L\xE9onard     " + "CREDIT AGRICOLE" +
+                              TransferBlanks(9) + TransferBlanks(8) +
                               "01005"
                               "0500013M026"
                               "0000000000123456" +
