@@ -2,6 +2,7 @@
 #include "payments/ExportPrelevements.h"
 
 #include "core/ResourceText.h"
+#include "payments/BankFileFields.h"
 #include "platform/banking/CfonbDirectDebit.h"
 #include "platform/banking/SepaDirectDebit.h"
 #include "resources/StringIds.h"
@@ -50,23 +51,6 @@ int Groupe(uint8_t sequence) {
 constexpr Sequence kSequences[] = {Sequence::OneOff, Sequence::First, Sequence::Recurrent,
                                    Sequence::Final};
 
-template <class T> T Stored(const unsigned char* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-Chaine FieldText(std::string_view text) {
-    return Chaine(std::string(text).c_str());
-}
-
-Chaine Numero(const char* prefixe, size_t largeur, int32_t numero) {
-    Chaine texte(std::string(prefixe, strnlen(prefixe, largeur)).c_str());
-    if (numero != 0)
-        texte += Chaine().Format("%ld", long(numero));
-    return texte;
-}
-
 // A paid mandate: the account, the reference and the signature date of a first debit.
 struct sMandat {
     EIBAN iban;
@@ -86,11 +70,7 @@ DirectDebitTransaction Transaction(const Paiement& p, const Chaine& debiteur,
                                    const Chaine& modeleBout, CSociete& societe,
                                    const sOrdrePrelevement& ordre) {
     DirectDebitTransaction t;
-    if (ordre.sepa && !modeleBout.IsEmpty())
-        t.endToEndId = ExpandSepaPaymentTemplate(
-            ExpandSepaTemplate(modeleBout.c_str(), societe, ordre.date).c_str(), p.IdPaiement());
-    else
-        t.endToEndId = Chaine().Format("%ld", long(p.IdPaiement()));
+    t.endToEndId = IdentifiantBout(p, ordre.sepa, modeleBout, societe);
     t.amountCents = std::llround(p.Montant() * 100);
     t.mandateId = FieldText(p.MandatRUM());
     t.mandateSigned = p.MandatDateSignature();
@@ -98,15 +78,13 @@ DirectDebitTransaction Transaction(const Paiement& p, const Chaine& debiteur,
     t.debtorBic = Stored<EBIC>(p.BIC());
     t.debtorBankName = FieldText(p.BanqueNom());
     t.debtorName = debiteur;
-    t.remittanceInfo = tx::core::ResourceText(ids::kModePrelevement) + " " +
-                       Numero(reinterpret_cast<const char*>(p.Data() + Paiement::kPrefixeOffset),
-                              Paiement::kPrefixeWidth, p.Numero());
+    t.remittanceInfo = TexteRemiseInfo(ids::kModePrelevement, p);
     return t;
 }
 
 DirectDebitBatch Lot(const tx::rec::Banque& b, const sOrdrePrelevement& ordre, Sequence sequence) {
     DirectDebitBatch lot;
-    lot.batchBooking = b.Comptabilisation() == 0 ? -1 : b.Comptabilisation() == 2 ? 1 : 0;
+    lot.batchBooking = ComptabilisationLot(b);
     lot.sequence = sequence;
     lot.b2b = ordre.b2b;
     lot.collectionDate = ordre.date;
@@ -118,7 +96,7 @@ DirectDebitBatch Lot(const tx::rec::Banque& b, const sOrdrePrelevement& ordre, S
     lot.creditorIban = Stored<EIBAN>(b.Data() + tx::rec::Banque::kIBANPaysOffset);
     lot.creditorBic = Stored<EBIC>(b.BICBanque());
     lot.creditorAgentName = FieldText(b.NomBanque());
-    lot.id = Numero(ordre.numero.prefixe, sizeof ordre.numero.prefixe, ordre.numero.numero);
+    lot.id = TexteNumero(ordre.numero.prefixe, sizeof ordre.numero.prefixe, ordre.numero.numero);
     lot.creditorId = FieldText(b.ICS());
     return lot;
 }
@@ -218,9 +196,8 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
             order.batches.back().transactions = std::move(groupes[g]);
         }
     if (ordre.sepa && !b.OptionSepa(0).empty())
-        order.messageId = ExpandSepaTemplate(b.OptionSepa(0), societe, ordre.date);
-    const tx::banking::FileOptions options{b.bEtebacFormate() != 0, b.bIgnorerUTF8() == 0,
-                                           b.bSepaHeureLocale() != 0};
+        order.messageId = IdentifiantMessage(b.OptionSepa(0), societe);
+    const tx::banking::FileOptions options = OptionsFichier(b);
     Chaine erreur;
     const bool accepte = ordre.sepa ? tx::banking::CanExportSepaDirectDebit(order, messages)
                                     : tx::banking::CanExportCfonbDirectDebit(order, messages);

@@ -2,12 +2,15 @@
 #include "payments/RemiseBqView.h"
 
 #include "core/AppServices.h"
-#include "core/CommandWaits.h"
 #include "core/ResourceText.h"
 #include "env/AppIdentity.h"
 #include "lists/grid/ListItems.h"
+#include "payments/BankFileFields.h"
 #include "payments/ExportLcr.h"
 #include "payments/ExportPrelevements.h"
+#include "payments/ExportVirements.h"
+#include "payments/ModifRIBDlg.h"
+#include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
 #include "payments/RemiseDialogs.h"
@@ -31,6 +34,8 @@ using tx::core::ResourceText;
 IMPLEMENT_DYNCREATE(CRemiseBqDoc, CDocument)
 IMPLEMENT_DYNCREATE(CRemiseBqMDIChildWnd, CMDIChildWnd)
 IMPLEMENT_DYNCREATE(CRemiseBqView, EFormView)
+IMPLEMENT_DYNCREATE(CRemiseVirementDoc, CRemiseBqDoc)
+IMPLEMENT_DYNCREATE(CRemiseVirementView, CRemiseBqView)
 
 BEGIN_MESSAGE_MAP(CRemiseBqView, EFormView)
 ON_COMMAND(CRemiseBqView::kToutPointer, OnToutPointer)
@@ -38,18 +43,35 @@ ON_COMMAND(CRemiseBqView::kToutDepointer, OnToutDepointer)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kToutDepointer, OnUpdateSiTotal)
 ON_COMMAND(CRemiseBqView::kValider, OnValider)
 ON_UPDATE_COMMAND_UI(CRemiseBqView::kValider, OnUpdateSiTotal)
+ON_COMMAND(CRemiseBqView::kModifierBanque, OnModifierBanque)
+ON_UPDATE_COMMAND_UI(CRemiseBqView::kModifierBanque, OnUpdateModifierBanque)
+ON_WM_CONTEXTMENU()
 ON_CBN_SELCHANGE(CRemiseBqView::kType, OnChangeType)
 ON_CBN_SELCHANGE(CRemiseBqView::kDevise, OnChangeDevise)
 ON_EN_KILLFOCUS(CRemiseBqView::kMode, OnModeSaisi)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnModificationControle)
 END_MESSAGE_MAP()
 
+BEGIN_MESSAGE_MAP(CRemiseVirementView, CRemiseBqView)
+ON_COMMAND(CRemiseVirementView::kValider, OnValider)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kValider, OnUpdateSiTotal)
+ON_COMMAND(CRemiseVirementView::kEnregistrer, OnValider)
+ON_UPDATE_COMMAND_UI(CRemiseVirementView::kEnregistrer, OnUpdateSiTotal)
+END_MESSAGE_MAP()
+
 namespace {
 
 constexpr UINT kRemiseTemplate = 4480;
-constexpr const char* kComboPeriode = "P\xE9riode Remise";
-// The dossier's counter of remittances.
-constexpr int kCompteurRemise = 255;
+// The dossier's counters of the customers' remittances and of the transfers.
+constexpr int kCompteurRemise = 255, kCompteurVirements = 2;
+constexpr CRemiseBqView::sGenreFenetre kRemiseClients{
+    CRemiseBqView::kTemplate, sRemiseBanque::kCoteClients, ids::kTitreRemiseBanque, kCompteurRemise,
+    "P\xE9riode Remise"};
+constexpr CRemiseBqView::sGenreFenetre kDecaissements{CRemiseVirementView::kTemplate,
+                                                      sRemiseBanque::kCoteFournisseurs,
+                                                      ids::kTitreDecaissements, kCompteurVirements,
+                                                      "D\xE9"
+                                                      "caissements"};
 
 Chaine Texte(std::string_view text) {
     return Chaine(std::string(text).c_str());
@@ -61,12 +83,11 @@ void Refuse(uint32_t contenu) {
                    TaskIcon::Error, 0);
 }
 
-// One remittance window: asking again shows the open one.
+// One window of each kind: asking again shows the open one.
 class CRemiseBqTemplate : public CMultiDocTemplate {
 public:
-    CRemiseBqTemplate()
-        : CMultiDocTemplate(kRemiseTemplate, RUNTIME_CLASS(CRemiseBqDoc),
-                            RUNTIME_CLASS(CRemiseBqMDIChildWnd), RUNTIME_CLASS(CRemiseBqView)) {}
+    CRemiseBqTemplate(const CRuntimeClass* doc, const CRuntimeClass* view)
+        : CMultiDocTemplate(kRemiseTemplate, doc, RUNTIME_CLASS(CRemiseBqMDIChildWnd), view) {}
 
     CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) override {
         for (CDocument* ouvert : GetDocuments()) {
@@ -92,18 +113,34 @@ int TypeDuMode(const std::string& code) {
 } // namespace
 
 CMultiDocTemplate* NewRemiseBqTemplate() {
-    return new CRemiseBqTemplate;
+    return new CRemiseBqTemplate(RUNTIME_CLASS(CRemiseBqDoc), RUNTIME_CLASS(CRemiseBqView));
+}
+
+CMultiDocTemplate* NewRemiseVirementTemplate() {
+    return new CRemiseBqTemplate(RUNTIME_CLASS(CRemiseVirementDoc),
+                                 RUNTIME_CLASS(CRemiseVirementView));
+}
+
+CRemiseBqDoc::sVerrous CRemiseBqDoc::Verrous() const {
+    return {ids::kLockCustomerPayments, ids::kQuitterSaisieReglements, ids::kLockRemittance,
+            ids::kRemiseAutrePoste};
+}
+
+CRemiseVirementDoc::sVerrous CRemiseVirementDoc::Verrous() const {
+    return {ids::kLockSupplierPayments, ids::kQuitterSaisieReglementsFourn,
+            ids::kLockCreditTransfer, ids::kDecaissementsAutrePoste};
 }
 
 BOOL CRemiseBqDoc::OnNewDocument() {
-    // Customer payments being entered anywhere keep the remittance closed.
-    if (OpenLock(ids::kLockCustomerPayments) == nullptr) {
-        Refuse(ids::kQuitterSaisieReglements);
+    // The side's payments being entered anywhere keep the remittance closed.
+    const sVerrous verrous = Verrous();
+    if (OpenLock(verrous.saisie) == nullptr) {
+        Refuse(verrous.refusSaisie);
         return FALSE;
     }
-    m_verrou = OpenLock(ids::kLockRemittance);
+    m_verrou = OpenLock(verrous.remise);
     if (m_verrou == nullptr) {
-        Refuse(ids::kRemiseAutrePoste);
+        Refuse(verrous.refusRemise);
         return FALSE;
     }
     return CDocument::OnNewDocument();
@@ -121,19 +158,24 @@ BOOL CRemiseBqDoc::CanCloseFrame(CFrameWnd* pFrame) {
     return CDocument::CanCloseFrame(pFrame);
 }
 
-CRemiseBqView::CRemiseBqView() : EFormView(kTemplate) {
+CRemiseBqView::CRemiseBqView() : CRemiseBqView(kRemiseClients) {}
+
+CRemiseBqView::CRemiseBqView(const sGenreFenetre& genre) : EFormView(genre.form), m_genre(genre) {
+    m_remise.cote = genre.cote;
     const sDate aujourdhui = Aujourdhui();
     m_remise.du = m_remise.au = aujourdhui;
-    m_dateRemise = m_datePrelevement = m_dateValeur = aujourdhui;
+    m_dateRemise = m_datePrelevement = m_dateValeur = m_dateVirement = aujourdhui;
 }
 
 CRemiseBqView::~CRemiseBqView() = default;
 
+CRemiseVirementView::CRemiseVirementView() : CRemiseBqView(kDecaissements) {}
+
 void CRemiseBqView::OnInitialUpdate() {
     EFormView::OnInitialUpdate();
     if (CDocument* doc = GetDocument())
-        doc->SetTitle(ResourceText(ids::kTitreRemiseBanque).c_str());
-    m_periode.Cree(*this, m_remise.du, m_remise.au, kComboPeriode);
+        doc->SetTitle(ResourceText(m_genre.titre).c_str());
+    m_periode.Cree(*this, m_remise.du, m_remise.au, m_genre.comboPeriode);
     tx::lists::CreateInPlaceOf(m_editDate, *this, kDateRemise);
     m_editDate.BindDate(&m_dateRemise);
     InitTypes();
@@ -198,7 +240,7 @@ void CRemiseBqView::InitBanques() {
 void CRemiseBqView::AfficheNumero() {
     CSociete societe;
     if (societe.ReadSociete(this) >= 0)
-        societe.GetNextNumPiece(this, kCompteurRemise, &m_numero, false);
+        societe.GetNextNumPiece(this, m_genre.compteur, &m_numero, false);
     SetDlgItemText(kPrefixe, std::string(m_numero.prefixe, strnlen(m_numero.prefixe, 4)).c_str());
     SetDlgItemText(kNumero, std::to_string(m_numero.numero).c_str());
 }
@@ -257,6 +299,32 @@ void CRemiseBqView::OnToutDepointer() {
 
 void CRemiseBqView::OnUpdateSiTotal(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_totaux.absolu.Raw() != 0);
+}
+
+void CRemiseBqView::OnContextMenu(CWnd*, CPoint point) {
+    if (m_lignes.GetItemCount() > 0)
+        ShowPaymentMenu(kMenuLignes, *this, point);
+}
+
+void CRemiseBqView::OnUpdateModifierBanque(CCmdUI* pCmdUI) {
+    // The bank account matters to the kinds whose files carry it.
+    pCmdUI->Enable(m_colonnesBanque);
+}
+
+void CRemiseBqView::OnModifierBanque() {
+    const PUniqueT<int> selection = m_lignes.GetSelected();
+    if (selection.IsEmpty())
+        return;
+    CPaiement paiements;
+    const int32_t pos = selection[0];
+    if (paiements.RePos(pos, true) < 0)
+        return;
+    CModifRIBDlg dialogue(paiements, this);
+    if (dialogue.DoModal() == IDOK)
+        paiements.Update(pos);
+    else
+        paiements.Unlock();
+    Actualise();
 }
 
 void CRemiseBqView::OnChangeType() {
@@ -323,7 +391,12 @@ void CRemiseBqView::OnValider() {
         return;
     }
     const int typeMode = m_remise.mode.empty() ? 0 : std::max(0, TypeDuMode(m_remise.mode));
-    const uint8_t genre = GenreFichierRemise(typeMode, m_remise.type);
+    // A disbursement writes the transfers' file only.
+    const uint8_t genre =
+        m_remise.cote == sRemiseBanque::kCoteClients ? GenreFichierRemise(typeMode, m_remise.type)
+        : typeMode == CModeRegl::kVirement || m_remise.type == CModeRegl::kVirement
+            ? uint8_t(CModeRegl::kVirement)
+            : uint8_t(0);
     if (genre == 0 || EcritFichier(genre))
         MarqueRemise();
     m_validation = false;
@@ -340,7 +413,7 @@ Chaine CRemiseBqView::DemandeChemin(bool sepa) {
         nom = ExpandSepaTemplate(modele, societe, Aujourdhui());
     } else {
         sNumeroPiece compteur;
-        societe.GetCompteur(kCompteurRemise, compteur);
+        societe.GetCompteur(m_genre.compteur, compteur);
         nom.Format("%s%ld%s", std::string(compteur.prefixe, strnlen(compteur.prefixe, 4)).c_str(),
                    long(compteur.numero), sepa ? ".xml" : ".txt");
     }
@@ -403,27 +476,32 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
         if (societe.ReadSociete(this) < 0)
             return false;
         tx::banking::ExportMessages messages;
-        const bool ecrit =
-            EcritFichierPrelevements(paiements, m_banques, ordre, societe, chemin, messages);
-        if (!ecrit || messages.HasMessage()) {
-            const Chaine texte = messages.Text();
-            TaskMessageBox(this,
-                           ResourceText(ecrit ? ids::kExportAvecRemarques : ids::kExportRefuse),
-                           kTaskOk, &texte, ecrit ? TaskIcon::Warning : TaskIcon::Error, 0);
-        }
-        return ecrit;
+        return AnnonceExport(
+            this, EcritFichierPrelevements(paiements, m_banques, ordre, societe, chemin, messages),
+            messages);
     }
-    // Transfers write the transfer order file, which this window does not offer yet.
-    const Chaine texte = tx::core::CommandWaitsText(ids::kWaitsRemittances);
-    TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Information, 0);
-    return false;
+    CRemiseVirDlg dialogue(b, this);
+    dialogue.m_date = m_dateVirement;
+    dialogue.m_operation = m_operationVirement;
+    if (dialogue.DoModal() != IDOK || !dialogue.m_accepte)
+        return false;
+    m_dateVirement = dialogue.m_date;
+    m_operationVirement = dialogue.m_operation;
+    const Chaine chemin = DemandeChemin(dialogue.m_sepa);
+    CSociete societe;
+    if (chemin.IsEmpty() || societe.ReadSociete(this) < 0)
+        return false;
+    const sOrdreVirement ordre{dialogue.m_sepa,  m_operationVirement, m_dateVirement,
+                               m_numero,         GetCompanyName(),    Chaine(),
+                               GetAppShortName()};
+    return ExporterFichierVirements(this, paiements, m_banques, ordre, societe, chemin);
 }
 
 void CRemiseBqView::MarqueRemise() {
     CSociete societe;
     sNumeroPiece numero;
     if (societe.ReadSociete(this) < 0 ||
-        !societe.GetNextNumPiece(this, kCompteurRemise, &numero, true))
+        !societe.GetNextNumPiece(this, m_genre.compteur, &numero, true))
         return;
     const int index = m_listeBanques.GetCurSel();
     const Chaine banque =

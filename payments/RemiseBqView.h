@@ -2,8 +2,9 @@
 // (Clients)": the customer receipts not yet remitted of a period, a currency, a kind of method
 // (or all) and optionally one method; the user ticks those of today's remittance and validates.
 // A remittance of bills of exchange writes the bills' file, one of direct debits the direct
-// debits' file (SEPA or fixed-width); then the ticked payments are marked remitted with the
-// remittance's number, date, label and bank, and leave the list. One remittance window at a
+// debits' file, one of transfers the transfer order file (both SEPA or fixed-width); then the
+// ticked payments are marked remitted with the remittance's number, date, label and bank, and
+// leave the list. One remittance window at a
 // time, on one workstation of the dossier, and none while customer payments are being entered.
 #pragma once
 
@@ -25,14 +26,31 @@
 class CRemiseBqDoc : public CDocument {
     DECLARE_DYNCREATE(CRemiseBqDoc)
 public:
-    // Refused, after saying why, while customer payments are entered or another workstation
-    // remits; the remittance's lock file is held until the document goes.
+    // Refused, after saying why, while the payments of its side are entered or another
+    // workstation remits; the remittance's lock file is held until the document goes.
     BOOL OnNewDocument() override;
     // Refused while a validation runs.
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
 
+protected:
+    // The lock files (and the texts of their refusals): the entry of the side's payments, then
+    // the remittance itself.
+    struct sVerrous {
+        uint32_t saisie, refusSaisie, remise, refusRemise;
+    };
+    virtual sVerrous Verrous() const;
+
 private:
     std::unique_ptr<MarkerFile> m_verrou;
+};
+
+// The disbursement's document: refused while supplier payments are entered or another
+// workstation disburses.
+class CRemiseVirementDoc : public CRemiseBqDoc {
+    DECLARE_DYNCREATE(CRemiseVirementDoc)
+
+protected:
+    sVerrous Verrous() const override;
 };
 
 class CRemiseBqMDIChildWnd : public CMDIChildWnd {
@@ -57,6 +75,18 @@ public:
         kToutPointer = 5749,
         kToutDepointer = 5750,
         kValider = 20173,
+        kModifierBanque = 4114,
+        kMenuLignes = 4481,
+    };
+
+    // What tells the customers' remittance window from the suppliers' disbursement window.
+    struct sGenreFenetre {
+        UINT form;
+        uint8_t cote;
+        uint32_t titre;
+        // The company's counter that numbers the remittances of the side.
+        int compteur;
+        const char* comboPeriode;
     };
 
     CRemiseBqView();
@@ -72,10 +102,16 @@ public:
     void Coche(int32_t pos, bool coche);
 
 protected:
+    explicit CRemiseBqView(const sGenreFenetre& genre);
+
     void OnToutPointer();
     void OnToutDepointer();
     void OnUpdateSiTotal(CCmdUI* pCmdUI);
     void OnValider();
+    // The bank account of the selected payment (the payment is written on OK).
+    void OnModifierBanque();
+    void OnUpdateModifierBanque(CCmdUI* pCmdUI);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnChangeType();
     void OnChangeDevise();
     // The payment method typed: one known to the table, or none for every method.
@@ -99,6 +135,7 @@ private:
     Chaine DemandeChemin(bool sepa);
     void MarqueRemise();
 
+    const sGenreFenetre m_genre;
     sRemiseBanque m_remise;
     sTotauxRemise m_totaux;
     CPaiementRemise m_paiements;
@@ -114,13 +151,31 @@ private:
     bool m_remplissage = false;
     bool m_validation = false;
     // Kept between validations: the direct debits' date and kind, the bills' value date and
-    // codes.
+    // codes...
     sDate m_datePrelevement{};
     int m_typePrelevement = 0;
     sDate m_dateValeur{};
     int m_codeEntree = 0;
     int m_codeAcceptation = 0;
+    // ... and the transfers' date and kind.
+    sDate m_dateVirement{};
+    int m_operationVirement = 0;
 };
 
-// The document template of the remittance window (4480).
+// The disbursement window ("Décaissements"), the application's "&Décaissements
+// (Fournisseurs)": the same work on the supplier payments not yet remitted, whose transfers are
+// written to the transfer order file. One at a time, on one workstation, and none while supplier
+// payments are being entered.
+class CRemiseVirementView : public CRemiseBqView {
+    DECLARE_DYNCREATE(CRemiseVirementView)
+public:
+    enum : UINT { kTemplate = 4379, kEnregistrer = 57603, kValider = 20177 };
+    CRemiseVirementView();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+// The document templates of the remittance and the disbursement windows (4480).
 CMultiDocTemplate* NewRemiseBqTemplate();
+CMultiDocTemplate* NewRemiseVirementTemplate();

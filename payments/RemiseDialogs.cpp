@@ -15,10 +15,16 @@ using tx::core::ResourceText;
 
 IMPLEMENT_DYNAMIC(CPrelevementDlg, GDialog)
 IMPLEMENT_DYNAMIC(CLCRDlg, GDialog)
+IMPLEMENT_DYNAMIC(CRemiseVirDlg, GDialog)
 
 BEGIN_MESSAGE_MAP(CPrelevementDlg, GDialog)
 ON_BN_CLICKED(CPrelevementDlg::kSepa, OnFormat)
 ON_BN_CLICKED(CPrelevementDlg::kCfonb, OnFormat)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CRemiseVirDlg, GDialog)
+ON_BN_CLICKED(CRemiseVirDlg::kSepa, OnFormat)
+ON_BN_CLICKED(CRemiseVirDlg::kCfonb, OnFormat)
 END_MESSAGE_MAP()
 
 namespace {
@@ -124,5 +130,44 @@ void CLCRDlg::OnOK() {
         return;
     m_codeEntree = std::max(0, m_entrees.GetCurSel());
     m_codeAcceptation = std::max(0, m_acceptations.GetCurSel());
+    GDialog::OnOK();
+}
+
+CRemiseVirDlg::CRemiseVirDlg(const tx::rec::Banque& banque, CWnd* parent)
+    : GDialog(IDD, parent), m_banque(banque) {}
+
+BOOL CRemiseVirDlg::OnInitDialog() {
+    GDialog::OnInitDialog();
+    AfficheBanque(*this, {{27096, m_banque.NomBanque()},
+                          {28346, m_banque.TexteBIC()},
+                          {28347, m_banque.TexteIBAN()},
+                          {27095, m_banque.NumEmetteur()}});
+    tx::lists::CreateInPlaceOf(m_editDate, *this, kDate);
+    m_editDate.BindDate(&m_date);
+    m_boutonSepa.SubclassDlgItem(kSepa, this);
+    m_boutonCfonb.SubclassDlgItem(kCfonb, this);
+    m_operations.SubclassDlgItem(kOperations, this);
+    Remplit(m_operations,
+            {ids::kVirementAuMieux, ids::kVirementEcheanceE3, ids::kVirementEcheanceE2},
+            m_operation);
+    m_boutonSepa.SetCheck(m_sepa ? 1 : 0);
+    m_boutonCfonb.SetCheck(m_sepa ? 0 : 1);
+    OnFormat();
+    return TRUE;
+}
+
+void CRemiseVirDlg::OnFormat() {
+    m_sepa = m_boutonSepa.GetCheck() != 0;
+    // The kind of transfer is the fixed-width format's only.
+    for (UINT id : {UINT(kLibelleOperation), UINT(kOperations)})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(!m_sepa);
+}
+
+void CRemiseVirDlg::OnOK() {
+    if (!VerifierIBANBanque(this, m_banque))
+        return;
+    m_operation = std::max(0, m_operations.GetCurSel());
+    m_accepte = true;
     GDialog::OnOK();
 }

@@ -1,7 +1,8 @@
 // The dialogs a bank remittance opens when it is validated: the direct debits' ("Opération de
-// Prélèvement": debit date, file format and kind of debit) and the bills of exchange's ("Lettre
-// de Change Relevé": entry code, acceptance code, value date). Both show the remittance bank
-// and close with OK only when the bank's IBAN is present and valid.
+// Prélèvement": debit date, file format and kind of debit), the bills of exchange's ("Lettre
+// de Change Relevé": entry code, acceptance code, value date) and the transfers' ("Opération de
+// Virement": transfer date, file format and, for the fixed-width format, kind of transfer). Both
+// show the remittance bank and close with OK only when the bank's IBAN is present and valid.
 #pragma once
 
 #include "dictionary/rec/Banque.h"
@@ -63,4 +64,37 @@ private:
     const tx::rec::Banque m_banque;
     CDateEdit m_editDate;
     CComboBox m_entrees, m_acceptations;
+};
+
+class CRemiseVirDlg : public GDialog {
+    DECLARE_DYNAMIC(CRemiseVirDlg)
+public:
+    enum : UINT {
+        IDD = 4381,
+        kDate = 27101,
+        kSepa = 28138,
+        kCfonb = 26554,
+        kLibelleOperation = 27040,
+        kOperations = 25246,
+    };
+    CRemiseVirDlg(const tx::rec::Banque& banque, CWnd* parent);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    sDate m_date{};
+    // 0 at best, 1 on the due date three days ahead, 2 two days ahead (fixed-width format).
+    int m_operation = 0;
+    bool m_sepa = true;
+    bool m_accepte = false;
+
+protected:
+    void OnFormat();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    const tx::rec::Banque m_banque;
+    CDateEdit m_editDate;
+    CButton m_boutonSepa, m_boutonCfonb;
+    CComboBox m_operations;
 };

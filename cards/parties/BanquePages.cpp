@@ -3,9 +3,11 @@
 #include "cards/parties/BankDetails.h"
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ReferenceCard.h"
+#include "cards/parties/SepaOptionsDlg.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Banque.h"
 #include "resources/StringIds.h"
+#include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/controls/GEditCombo.h"
@@ -83,6 +85,22 @@ BOOL BankAccountingPage::OnInitDialog() {
 }
 
 BankDetailsPage::BankDetailsPage(CBanqueView& card) : RecordPage(card, 4033) {}
+
+BEGIN_MESSAGE_MAP(BankDetailsPage, RecordPage)
+ON_BN_CLICKED(BankDetailsPage::kSepaOptionsButton, OnSepaOptions)
+END_MESSAGE_MAP()
+
+void BankDetailsPage::OnSepaOptions() {
+    unsigned char* bank = m_view.GetRecordBuffer();
+    if (!bank)
+        return;
+    CSepaOptions options(this, BankRec(bank));
+    if (options.DoModal() != IDOK)
+        return;
+    options.CopieDans(BankRec(bank));
+    // The card takes the options as a change of its record.
+    PostMessage(tx::windows::kMsgFieldModified, kSepaOptionsButton);
+}
 
 BOOL BankDetailsPage::OnInitDialog() {
     RecordPage::OnInitDialog();

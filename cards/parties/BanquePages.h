@@ -27,11 +27,18 @@ public:
 
 class BankDetailsPage : public RecordPage {
 public:
+    // "Options avancées SEPA": the bank's identifier templates, category purpose and priority.
+    static constexpr UINT kSepaOptionsButton = 64460;
+
     explicit BankDetailsPage(CBanqueView& card);
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     LRESULT RelayToCardView(WPARAM wParam, LPARAM lParam) override;
     void Reload() override;
+
+protected:
+    void OnSepaOptions();
+    DECLARE_MESSAGE_MAP()
 
 private:
     void ShowRibControls();

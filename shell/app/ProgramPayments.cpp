@@ -15,15 +15,18 @@ namespace tx::shell {
 
 namespace {
 
-// "Remise en &Banque (Clients)": the remittance window, through its document template.
-constexpr unsigned kRemiseEnBanque = 5748;
+// "Remise en &Banque (Clients)" and "&Décaissements (Fournisseurs)": the remittance and the
+// disbursement windows, through their document templates.
+constexpr unsigned kRemiseEnBanque = 5748, kDecaissements = 6300;
 
 class ProgramPaymentCommands : public PaymentCommands {
 public:
     bool Run(unsigned id) override {
         CTarlenApp* app = TarlenApp();
-        if (id == kRemiseEnBanque && app != nullptr) {
-            if (CDocTemplate* remise = app->GetDocTemplate(DocTemplateSlot::Remittance))
+        if ((id == kRemiseEnBanque || id == kDecaissements) && app != nullptr) {
+            if (CDocTemplate* remise = app->GetDocTemplate(
+                    id == kRemiseEnBanque ? DocTemplateSlot::Remittance
+                                          : DocTemplateSlot::TransferRemittance))
                 remise->OpenDocumentFile(nullptr);
             return true;
         }
@@ -36,6 +39,7 @@ public:
 
 void InstallProgramPayments(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Remittance, NewRemiseBqTemplate());
+    app.AddDocTemplate(DocTemplateSlot::TransferRemittance, NewRemiseVirementTemplate());
     tx::payments::SetCompanyName([]() -> Chaine {
         CTarlenApp* current = TarlenApp();
         return current && current->IsDossierOpen()

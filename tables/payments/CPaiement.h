@@ -86,6 +86,10 @@ public:
     // The deposit invoices (prefix, number) of the payments of the current range.
     void GetFacturesAcompte(std::vector<std::pair<std::string, int32_t>>& liste);
 
+    // The bank details computed from the buffer's IBAN and BIC: the French account parts and
+    // both as texts.
+    void CalcBanque();
+
     static constexpr int kTable = tx::rec::Paiement::kTable;
 
 protected:
@@ -95,7 +99,6 @@ protected:
 
 private:
     bool AFactureAcompte() const;
-    void CalcBanque();
     // Forgets what the last refresh of the due-date fields found.
     void OublieEcheance();
     // Deletes the deposit invoice (found at its key) and corrects its origin documents.

@@ -3,7 +3,9 @@
 
 #include "tables/company/CSociete.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <string>
 
@@ -43,4 +45,12 @@ Chaine ExpandSepaPaymentTemplate(std::string_view texte, int32_t idPaiement) {
 
 bool IncrementSepaFileCount(CSociete& societe) {
     return societe.AjouteFichierSepa();
+}
+
+void SetPrioriteSepa(tx::rec::Banque banque, std::string_view priorite) {
+    using tx::rec::Banque;
+    unsigned char* champ = banque.Data() + Banque::kPrioriteSepaOffset;
+    std::memset(champ, 0, Banque::kPrioriteSepaWidth);
+    std::memcpy(champ, priorite.data(),
+                std::min<size_t>(priorite.size(), Banque::kPrioriteSepaWidth));
 }

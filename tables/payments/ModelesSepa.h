@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "dictionary/rec/Banque.h"
 #include "env/Date.h"
 
 #include <cstdint>
@@ -19,3 +20,7 @@ Chaine ExpandSepaTemplate(std::string_view modele, CSociete& societe, const sDat
 Chaine ExpandSepaPaymentTemplate(std::string_view texte, int32_t idPaiement);
 // One more SEPA file written today; false when the company record could not be written.
 bool IncrementSepaFileCount(CSociete& societe);
+
+// The bank's instruction priority ("HIGH", "NORM" or empty): its four characters fill the field,
+// which keeps no terminating zero.
+void SetPrioriteSepa(tx::rec::Banque banque, std::string_view priorite);

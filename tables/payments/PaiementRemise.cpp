@@ -4,6 +4,7 @@
 #include "core/BankIdentifiers.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
 
 #include <cmath>
@@ -15,16 +16,15 @@ using tx::rec::Paiement;
 namespace {
 
 constexpr int kCleMode = 1, kCleDate = 4;
-constexpr int kCoteClient = 0;
 constexpr uint32_t kCompteWidth = 151, kMandatWidth = 41;
 // The four-character code a remittance empties (reserved bytes of the record).
 constexpr uint32_t kCodeTransfertOffset = 514;
 
-// The key image of (side 0, not remitted[, method], date) of `date`.
+// The key image of (side, not remitted[, method], date) of `date`.
 std::string CleSelection(const sRemiseBanque& r, const EDate& date) {
     unsigned char record[Paiement::kBufferLength] = {};
     Paiement p(record);
-    p.SetCote(kCoteClient);
+    p.SetCote(r.cote);
     p.SetRemisEnBanque(0);
     p.SetCodeModeRegl(r.mode);
     p.SetDatePaiement(date);
@@ -48,24 +48,27 @@ bool SansMandat(const Paiement& p) {
            p.MandatSequence() == 0;
 }
 
-// The customer's first account and mandate into a listed payment that has none.
-void CompleteBanque(CPaiement& paiements, CClient& clients) {
+// The third party's first account (and a customer's first mandate) into a listed payment that
+// has none.
+void CompleteBanque(CPaiement& paiements, CClient& clients, CFourn& fournisseurs) {
     Paiement p = paiements.Rec();
-    const bool compte = SansCompte(p), mandat = SansMandat(p);
+    const bool client = p.Cote() == sRemiseBanque::kCoteClients;
+    const bool compte = SansCompte(p), mandat = client && SansMandat(p);
     if (!compte && !mandat)
         return;
     const auto code = tx::parties::CodeKey(p.CodeTiers());
-    if (clients.GetEqual(0, code.data(), int(code.size())) < 0)
+    GDataTable& tiers = client ? static_cast<GDataTable&>(clients) : fournisseurs;
+    if (tiers.GetEqual(0, code.data(), int(code.size())) < 0)
         return;
     const int32_t pos = paiements.GetCurrent();
     if (!paiements.Lock(pos))
         return;
-    const tx::rec::Client c = clients.Rec();
     if (compte)
-        std::memcpy(p.BIC(), c.BanqueBIC(0), kCompteWidth);
+        std::memcpy(p.BIC(), client ? clients.Rec().BanqueBIC(0) : fournisseurs.Rec().BIC(),
+                    kCompteWidth);
     if (mandat)
         std::memcpy(p.Data() + Paiement::kMandatRUMOffset,
-                    c.Data() + tx::rec::Client::kMandatRUMOffset, kMandatWidth);
+                    clients.Rec().Data() + tx::rec::Client::kMandatRUMOffset, kMandatWidth);
     paiements.Update(pos);
 }
 
@@ -79,7 +82,9 @@ bool CPaiementRemise::IsInFilter() {
         return false;
     if (EDate(p.DatePaiement()) < m_remise->du || EDate(p.DatePaiement()) > m_remise->au)
         return false;
-    if (p.Cote() == 2 || p.Cote() == 3)
+    // A remittance takes the customers' receipts only; a disbursement any payment but theirs.
+    if (m_remise->cote == sRemiseBanque::kCoteClients ? p.Cote() == 2 || p.Cote() == 3
+                                                      : p.Cote() == 0)
         return false;
     char cle[Paiement::kCodeModeReglWidth] = {};
     std::memcpy(cle, p.Data() + Paiement::kCodeModeReglOffset, sizeof cle);
@@ -115,12 +120,13 @@ sTotauxRemise CalcTotauxRemise(const sRemiseBanque& remise) {
     sTotauxRemise totaux;
     CPaiementRemise paiements;
     CClient clients;
+    CFourn fournisseurs;
     paiements.SetRemise(&remise);
     paiements.AppliqueSelection();
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         if (paiements.Rec().Coche() != 0)
             totaux.Ajoute(paiements.Rec(), 1);
-        CompleteBanque(paiements, clients);
+        CompleteBanque(paiements, clients, fournisseurs);
     }
     return totaux;
 }

@@ -1,7 +1,8 @@
-// The payments of the bank remittance: the customer receipts not yet remitted, of one currency
-// and period, of one kind of payment method (or all) and optionally one method; their ticking
-// for the remittance with the window's three totals; the completion of their bank account and
-// mandate from their customer; and, once the remittance is validated, their marks.
+// The payments of a remittance: the customer receipts (or the supplier payments of a
+// disbursement) not yet remitted, of one currency and period, of one kind of payment method (or
+// all) and optionally one method; their ticking for the remittance with the window's three
+// totals; the completion of their bank account (and a customer's mandate) from their third
+// party; and, once the remittance is validated, their marks.
 #pragma once
 
 #include "core/Currency.h"
@@ -14,6 +15,7 @@
 #include <string>
 
 class CClient;
+class CFourn;
 
 // What the remittance window lists.
 struct sRemiseBanque {
@@ -23,7 +25,10 @@ struct sRemiseBanque {
     uint8_t type = 100;
     // One payment method's code; empty for every method.
     std::string mode;
+    // The customers' receipts (0) or the suppliers' payments (2).
+    uint8_t cote = kCoteClients;
     static constexpr uint8_t kTousTypes = 100;
+    static constexpr uint8_t kCoteClients = 0, kCoteFournisseurs = 2;
 };
 
 class CPaiementRemise : public CPaiement {
@@ -31,8 +36,8 @@ public:
     // The criteria belong to the caller, who keeps them alive while attached; null keeps all.
     void SetRemise(const sRemiseBanque* remise) { m_remise = remise; }
     bool IsInFilter() override;
-    // The key range of the listed payments: customer side, not remitted, in the period (and of
-    // the method when one is chosen).
+    // The key range of the listed payments: their side, not remitted, in the period (and of the
+    // method when one is chosen).
     void AppliqueSelection();
 
 private:
@@ -47,8 +52,8 @@ struct sTotauxRemise {
     void Ajoute(const tx::rec::Paiement& p, int sens);
 };
 
-// The totals of the ticked listed payments; a listed payment without account takes its
-// customer's first account, one without mandate its customer's first mandate.
+// The totals of the ticked listed payments; a listed payment without account takes its third
+// party's first account, a customer's payment without mandate its customer's first mandate.
 sTotauxRemise CalcTotauxRemise(const sRemiseBanque& remise);
 // Ticks or unticks the payment at `pos` under its lock and adjusts `totaux`; false when the
 // payment could not be written.

@@ -5,25 +5,32 @@
 // debits' mandates recurrent. A bank without a valid IBAN is refused and nothing is written;
 // a remittance of bills of exchange writes the bills' records.
 #include "core/BankIdentifiers.h"
+#include "payments/ModifRIBDlg.h"
 #include "payments/PaymentSeams.h"
 #include "payments/RemiseBqView.h"
 #include "payments/RemiseDialogs.h"
+#include "platform/banking/SepaText.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/xml/XmlDocument.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPayments.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
+#include "tables/payments/ModelesSepa.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
 
 #include <cstring>
 #include <fstream>
@@ -44,7 +51,9 @@ protected:
         CModeRegl modes;
         for (auto [code, kind] : {std::pair{"PRLV", CModeRegl::kPrelevement},
                                   {"LCR", CModeRegl::kLettreDeChange},
-                                  {"CHQ", CModeRegl::kCheque}}) {
+                                  {"CHQ", CModeRegl::kCheque},
+                                  {"VIR", CModeRegl::kVirement},
+                                  {"ECA", CModeRegl::kEcart}}) {
             modes.InitBuffer();
             modes.Rec().SetCodeModeRegl(code);
             modes.Rec().SetTypeModeRegl(kind);
@@ -68,30 +77,32 @@ protected:
         std::memcpy(b.BICBanque(), &bic, sizeof bic);
         ASSERT_GE(banques.Insert(), 0);
     }
-    // The customer's first account and mandate.
-    static void Mandat(const char* code, const char* rum, uint8_t sequence) {
+    // The customer's account `k` (the first by default) and the mandate beside it.
+    static void Mandat(const char* code, const char* rum, uint8_t sequence, int k = 0,
+                       const char* compte = kDebtorIban) {
         CClient clients;
         const auto cle = tx::parties::CodeKey(code);
         ASSERT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
         auto c = clients.Rec();
         EIBAN iban;
-        iban.SetIBAN(kDebtorIban);
-        std::memcpy(c.BanqueBIC(0) + sizeof(EBIC), &iban, sizeof iban);
+        iban.SetIBAN(compte);
+        std::memcpy(c.BanqueBIC(k) + sizeof(EBIC), &iban, sizeof iban);
         EBIC bic;
         bic.SetBIC("AGRIFRPP");
-        std::memcpy(c.BanqueBIC(0), &bic, sizeof bic);
-        c.SetBanqueNom(0, "CREDIT AGRICOLE");
-        c.SetMandatRUM(0, rum);
-        c.SetMandatDateSignature(0, EDate(12, 3, 2024));
-        c.SetMandatSequence(0, sequence);
+        std::memcpy(c.BanqueBIC(k), &bic, sizeof bic);
+        c.SetBanqueNom(k, "CREDIT AGRICOLE");
+        c.SetMandatRUM(k, rum);
+        c.SetMandatDateSignature(k, EDate(12, 3, 2024));
+        c.SetMandatSequence(k, sequence);
         ASSERT_GE(clients.Update(), 0);
     }
     // A customer receipt of `montant` by method `mode`, dated `decalage` days from today.
-    int32_t Paiement(const char* code, const char* mode, double montant, int decalage = 0) {
+    int32_t Paiement(const char* code, const char* mode, double montant, int decalage = 0,
+                     uint8_t cote = 0) {
         CPaiement paiements;
         paiements.InitBuffer();
         auto p = paiements.Rec();
-        p.SetCote(0);
+        p.SetCote(cote);
         p.SetCodeTiers(code);
         p.SetNumPaiement(++m_numero);
         p.SetOrdre(m_numero);
@@ -128,11 +139,11 @@ protected:
         return paiements.Rec();
     }
 
-    CRemiseBqView* OpenRemittance() {
-        Run(5748);
+    template <class View = CRemiseBqView> View* OpenRemittance(unsigned command = 5748) {
+        Run(command);
         QApplication::processEvents();
         CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
-        return child ? dynamic_cast<CRemiseBqView*>(child->GetActiveView()) : nullptr;
+        return child ? dynamic_cast<View*>(child->GetActiveView()) : nullptr;
     }
     // The window listing the payments of kind `kind`, all of them ticked.
     CRemiseBqView* AllTicked(int kind) {
@@ -160,6 +171,22 @@ protected:
         };
     }
     std::string Fichier(const char* name) const { return (m_folder / name).string(); }
+    // Validates the remittance by `view`'s command `valider`: the bank file's dialog
+    // `dialogue` is answered by `act`, the file saved as `name`; the file read back.
+    std::unique_ptr<tx::xml::XmlDocument> Valide(CRemiseBqView& view, UINT valider, UINT dialogue,
+                                                 std::function<int(CWnd&)> act, const char* name) {
+        const std::string path = Fichier(name);
+        ModalScript script;
+        script.ExpectDialog(dialogue, std::move(act))
+            .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
+        view.SendMessage(WM_COMMAND, valider);
+        EXPECT_EQ(script.Verify(), "");
+        std::string error;
+        auto doc = tx::xml::XmlDocument::ParseFile(path, error);
+        EXPECT_TRUE(doc) << error;
+        return doc;
+    }
+    static int Accepte(CWnd&) { return IDOK; }
 
     int32_t m_numero = 0;
 };
@@ -214,16 +241,9 @@ TEST_F(BankRemittanceTest, DirectDebitsWrittenByMandateSequenceThenFirstDebitsBe
     view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
     EXPECT_EQ(view->GetTotaux().devise, ECurrency("175.50"));
 
-    const std::string path = Fichier("prelevements.xml");
-    ModalScript script;
-    script.ExpectDialog(CPrelevementDlg::IDD, IDOK)
-        .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
-    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
-    EXPECT_EQ(script.Verify(), "");
-
-    std::string error;
-    const auto doc = tx::xml::XmlDocument::ParseFile(path, error);
-    ASSERT_TRUE(doc) << error;
+    const auto doc =
+        Valide(*view, CRemiseBqView::kValider, CPrelevementDlg::IDD, Accepte, "prelevements.xml");
+    ASSERT_TRUE(doc);
     const XmlElement initiation = doc->Root().Child("CstmrDrctDbtInitn");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "3");
     EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "175.50");
@@ -314,6 +334,296 @@ TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWri
     EXPECT_EQ(bytes.substr(160 + 102, 12), "000000001250");
     EXPECT_EQ(bytes.substr(320 + 102, 12), "000000001250");
     EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
+}
+
+// The bank's SEPA options that the transfer file takes.
+void OptionsSepa(const char* messageId, const char* endToEnd) {
+    CBanque banques;
+    char cle[tx::rec::Banque::kCodeBanqueWidth] = "BQ1";
+    ASSERT_GE(banques.GetEqual(0, cle, int(sizeof cle)), 0);
+    auto b = banques.Rec();
+    b.SetOptionSepa(0, messageId);
+    b.SetOptionSepa(1, endToEnd);
+    b.SetCodeSepa("SUPP");
+    SetPrioriteSepa(b, "HIGH");
+    b.SetComptabilisation(2);
+    ASSERT_GE(banques.Update(), 0);
+}
+
+Chaine NomClient(const char* code) {
+    CClient clients;
+    const auto cle = tx::parties::CodeKey(code);
+    EXPECT_GE(clients.GetEqual(0, cle.data(), int(cle.size())), 0);
+    return Chaine(std::string(clients.Rec().sCliRaisonSoc()).c_str());
+}
+
+TEST_F(BankRemittanceTest, TransfersOfThreeCustomersWrittenAsSepaWithTheBanksTemplates) {
+    Banque("FR7630006000011234567890189");
+    OptionsSepa("VIR$A$J$X", "E2E-$P");
+    const char* const codes[] = {"C0001", "C0002", "C0003"};
+    const double montants[] = {1234.56, 0.05, 999.99};
+    int32_t positions[3];
+    for (int i = 0; i < 3; ++i) {
+        Mandat(codes[i], "", 0);
+        positions[i] = Paiement(codes[i], "VIR", montants[i]);
+    }
+    {
+        // The first file of the day is 001, whatever the day's count was.
+        CSociete societe;
+        ASSERT_GE(societe.ReadSociete(nullptr), 0);
+        ASSERT_TRUE(societe.SetJourFichiersSepa(0));
+    }
+    CRemiseBqView* view = AllTicked(CModeRegl::kVirement);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetLignes().GetItemCount(), 3);
+    EXPECT_EQ(view->GetTotaux().devise, ECurrency("2234.60"));
+
+    // SEPA first: the kind of transfer is the fixed-width format's.
+    const auto doc = Valide(
+        *view, CRemiseBqView::kValider, CRemiseVirDlg::IDD,
+        [](CWnd& dialog) {
+            EXPECT_FALSE(dialog.GetDlgItem(CRemiseVirDlg::kOperations)->IsWindowEnabled());
+            EXPECT_EQ(dialog.GetDlgItemText(28347), "FR76 3000 6000 0112 3456 7890 189");
+            return IDOK;
+        },
+        "virements.xml");
+    ASSERT_TRUE(doc);
+    sDate today{};
+    today.Today();
+    char jour[16];
+    std::snprintf(jour, sizeof jour, "%02d%03d", today.year % 100, today.GetDayOfYear());
+    const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "MsgId"}), std::string("VIR") + jour + "001");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "3");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "2234.60");
+    const std::vector<XmlElement> blocks = initiation.Children("PmtInf");
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(TextAt(blocks[0], {"PmtMtd"}), "TRF");
+    EXPECT_EQ(TextAt(blocks[0], {"BtchBookg"}), "true");
+    EXPECT_EQ(TextAt(blocks[0], {"NbOfTxs"}), "3");
+    EXPECT_EQ(TextAt(blocks[0], {"CtrlSum"}), "2234.60");
+    EXPECT_EQ(TextAt(blocks[0], {"PmtTpInf", "InstrPrty"}), "HIGH");
+    EXPECT_EQ(TextAt(blocks[0], {"PmtTpInf", "CtgyPurp", "Cd"}), "SUPP");
+    EXPECT_EQ(TextAt(blocks[0], {"DbtrAcct", "Id", "IBAN"}), "FR7630006000011234567890189");
+    EXPECT_EQ(TextAt(blocks[0], {"DbtrAgt", "FinInstnId", "BIC"}), "CCBPFRPP");
+    EXPECT_EQ(TextAt(blocks[0], {"Dbtr", "Nm"}),
+              tx::banking::SepaText(tx::payments::GetCompanyName().c_str(), 70, true));
+    const std::vector<XmlElement> virements = blocks[0].Children("CdtTrfTxInf");
+    ASSERT_EQ(virements.size(), 3u);
+    const char* const sommes[] = {"1234.56", "0.05", "999.99"};
+    CPaiement paiements;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(codes[i]);
+        const auto p = Lu(paiements, positions[i]);
+        EXPECT_EQ(TextAt(virements[i], {"PmtId", "EndToEndId"}),
+                  "E2E-" + std::to_string(p.IdPaiement()));
+        EXPECT_EQ(TextAt(virements[i], {"Amt", "InstdAmt"}), sommes[i]);
+        EXPECT_EQ(TextAt(virements[i], {"Cdtr", "Nm"}),
+                  tx::banking::SepaText(NomClient(codes[i]).c_str(), 70, true));
+        EXPECT_EQ(TextAt(virements[i], {"CdtrAcct", "Id", "IBAN"}), kDebtorIban);
+        EXPECT_EQ(TextAt(virements[i], {"CdtrAgt", "FinInstnId", "BIC"}), "AGRIFRPP");
+        EXPECT_EQ(p.RemisEnBanque(), 1);
+    }
+    // The file counts in the day's files.
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(nullptr), 0);
+    EXPECT_EQ(societe.Rec().NbFichiersSepaJour(), 2);
+    EXPECT_EQ(view->GetLignes().GetItemCount(), 0);
+}
+
+TEST_F(BankRemittanceTest, FixedWidthTransfersRefuseAForeignAccountThenAreWritten) {
+    Banque("FR7630006000011234567890189");
+    Mandat("C0001", "", 0);
+    Mandat("C0002", "", 0, 0, "DE89370400440532013000");
+    const int32_t francais = Paiement("C0001", "VIR", 12.50);
+    const int32_t etranger = Paiement("C0002", "VIR", 40.00);
+    CRemiseBqView* view = AllTicked(CModeRegl::kVirement);
+    ASSERT_NE(view, nullptr);
+
+    // On the due date two days ahead, in the fixed-width format.
+    const auto enCfonb = [](CWnd& dialog) {
+        auto* cfonb =
+            qobject_cast<QAbstractButton*>(dialog.GetDlgItem(CRemiseVirDlg::kCfonb)->GetWidget());
+        cfonb->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.GetDlgItem(CRemiseVirDlg::kOperations)->IsWindowEnabled());
+        dynamic_cast<CComboBox*>(dialog.GetDlgItem(CRemiseVirDlg::kOperations))->SetCurSel(2);
+        return IDOK;
+    };
+    const std::string path = Fichier("virements.txt");
+    ModalScript refused;
+    refused.ExpectDialog(CRemiseVirDlg::IDD, enCfonb)
+        .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
+        .ExpectMessageBox(IDOK, "n'est pas un compte");
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+    EXPECT_EQ(refused.Verify(), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    CPaiement paiements;
+    EXPECT_EQ(Lu(paiements, francais).RemisEnBanque(), 0);
+
+    view->Coche(etranger, false);
+    ModalScript written;
+    written.ExpectDialog(CRemiseVirDlg::IDD, enCfonb)
+        .ExpectDialog(CFileDialog::kTemplateId, SavesAs(path));
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
+    EXPECT_EQ(written.Verify(), "");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(bytes.size(), 3 * 160u) << "sender, transfer and total on one line";
+    EXPECT_EQ(bytes.substr(0, 4), "0328");
+    EXPECT_EQ(bytes.substr(160, 4), "0628");
+    EXPECT_EQ(bytes.substr(160 + 86, 16), "01005"
+                                          "0500013M026");
+    EXPECT_EQ(bytes.substr(160 + 102, 16), "0000000000001250");
+    EXPECT_EQ(bytes.substr(320 + 102, 16), "0000000000001250");
+    EXPECT_EQ(Lu(paiements, francais).RemisEnBanque(), 1);
+    EXPECT_EQ(Lu(paiements, etranger).RemisEnBanque(), 0);
+}
+
+// "Modifier la banque..." of the line menu: the customer's filled accounts are offered (the
+// payment's own account among them is selected); choosing another brings its mandate; an IBAN
+// typed that is none keeps the dialog open.
+TEST_F(BankRemittanceTest, TheBankAccountOfAPaymentIsChosenAmongItsCustomersAccounts) {
+    constexpr const char* kTroisieme = "FR7630006000011234567890189";
+    Mandat("C0001", "RUM-A", 2, 0);
+    Mandat("C0001", "RUM-C", 3, 2, kTroisieme);
+    const int32_t pos = Paiement("C0001", "PRLV", 70.00);
+    Compte(pos, kTroisieme);
+    {
+        CPaiement paiements;
+        auto p = Lu(paiements, pos);
+        EBIC bic;
+        bic.SetBIC("AGRIFRPP");
+        std::memcpy(p.BIC(), &bic, sizeof bic);
+        ASSERT_GE(paiements.Update(pos), 0);
+    }
+    CRemiseBqView* view = OpenRemittance();
+    ASSERT_NE(view, nullptr);
+    ChoisitType(*view, CModeRegl::kPrelevement);
+    PUniqueT<int> selection;
+    selection.Add(view->GetLignes().GetItemPosition(0));
+    view->GetLignes().SetSelected(selection);
+
+    ModalScript script;
+    script.ExpectMenu(CRemiseBqView::kModifierBanque)
+        .ExpectDialog(CModifRIBDlg::IDD, [](CWnd& dialog) {
+            auto* liste = dynamic_cast<CListBox*>(dialog.GetDlgItem(CModifRIBDlg::kComptes));
+            EXPECT_EQ(liste->GetCount(), 2) << "no entry of the payment's own";
+            EXPECT_EQ(liste->GetItemData(0), 0u);
+            EXPECT_EQ(liste->GetItemData(1), 2u);
+            EXPECT_EQ(liste->GetCurSel(), 1);
+            qobject_cast<QListWidget*>(liste->GetWidget())->setCurrentRow(0);
+            EXPECT_EQ(dialog.GetDlgItemText(CModifRIBDlg::kIBAN),
+                      "FR14 2004 1010 0505 0001 3M02 606");
+            return IDOK;
+        });
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view), 0);
+    EXPECT_EQ(script.Verify(), "");
+    CPaiement paiements;
+    {
+        const auto p = Lu(paiements, pos);
+        EXPECT_EQ(std::string(p.IBANTexte()), "FR14 2004 1010 0505 0001 3M02 606");
+        EXPECT_EQ(p.MandatRUM(), "RUM-A");
+        EXPECT_EQ(p.MandatSequence(), 2);
+    }
+
+    ModalScript invalid;
+    invalid
+        .ExpectDialog(CModifRIBDlg::IDD,
+                      [](CWnd& dialog) {
+                          dialog.GetDlgItem(CModifRIBDlg::kIBAN)
+                              ->SetWindowText("FR1420041010050500013M02607");
+                          dialog.SendMessage(WM_COMMAND, IDOK);
+                          return IDCANCEL;
+                      })
+        .ExpectMessageBox(IDOK, "L'IBAN n'est pas valide !");
+    view->GetLignes().SetSelected(selection);
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kModifierBanque);
+    EXPECT_EQ(invalid.Verify(), "");
+    EXPECT_EQ(std::string(Lu(paiements, pos).IBANTexte()), "FR14 2004 1010 0505 0001 3M02 606");
+}
+
+// The supplier's account.
+void CompteFournisseur(const char* code, const char* compte) {
+    CFourn fournisseurs;
+    const auto cle = tx::parties::CodeKey(code);
+    ASSERT_GE(fournisseurs.GetEqual(0, cle.data(), int(cle.size())), 0);
+    auto f = fournisseurs.Rec();
+    EIBAN iban;
+    iban.SetIBAN(compte);
+    std::memcpy(f.Data() + tx::rec::Fourn::kIBANPaysOffset, &iban, sizeof iban);
+    EBIC bic;
+    bic.SetBIC("AGRIFRPP");
+    std::memcpy(f.BIC(), &bic, sizeof bic);
+    ASSERT_GE(fournisseurs.Update(), 0);
+}
+
+// "&Décaissements (Fournisseurs)": the supplier payments (never a customer's, never a write-off)
+// with their suppliers' accounts; validating the transfers writes the transfer order file to
+// each supplier, then marks the payments disbursed under the transfers' counter.
+TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderFile) {
+    Banque("FR7630006000011234567890189");
+    const char* const codes[] = {"F0001", "F0002", "F0003"};
+    const double montants[] = {100.10, 2500.00, 0.99};
+    int32_t positions[3];
+    for (int i = 0; i < 3; ++i) {
+        CompteFournisseur(codes[i], kDebtorIban);
+        positions[i] = Paiement(codes[i], "VIR", montants[i], 0, 2);
+    }
+    const int32_t ecart = Paiement("F0001", "ECA", 0.02, 0, 2);
+    const int32_t client = Paiement("C0001", "VIR", 10.00);
+    CSociete societe;
+    ASSERT_GE(societe.ReadSociete(nullptr), 0);
+    sNumeroPiece attendu;
+    societe.GetNextNumPiece(nullptr, 2, &attendu, false);
+
+    auto* view = OpenRemittance<CRemiseVirementView>(6300);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetLignes().GetItemCount(), 3) << "no write-off, no customer's payment";
+    ChoisitType(*view, CModeRegl::kVirement);
+    view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
+    EXPECT_EQ(view->GetTotaux().devise, ECurrency("2601.09"));
+
+    const auto doc = Valide(*view, CRemiseVirementView::kValider, CRemiseVirDlg::IDD, Accepte,
+                            "decaissement.xml");
+    ASSERT_TRUE(doc);
+    const XmlElement initiation = doc->Root().Child("CstmrCdtTrfInitn");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "NbOfTxs"}), "3");
+    EXPECT_EQ(TextAt(initiation, {"GrpHdr", "CtrlSum"}), "2601.09");
+    const XmlElement bloc = initiation.Child("PmtInf");
+    EXPECT_EQ(TextAt(bloc, {"CtrlSum"}), "2601.09");
+    EXPECT_EQ(TextAt(bloc, {"BtchBookg"}), "<absent>") << "the bank states no booking";
+    const std::vector<XmlElement> virements = bloc.Children("CdtTrfTxInf");
+    ASSERT_EQ(virements.size(), 3u);
+    const char* const sommes[] = {"100.10", "2500.00", "0.99"};
+    CPaiement paiements;
+    CFourn fournisseurs;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(codes[i]);
+        const auto cle = tx::parties::CodeKey(codes[i]);
+        ASSERT_GE(fournisseurs.GetEqual(0, cle.data(), int(cle.size())), 0);
+        const auto p = Lu(paiements, positions[i]);
+        EXPECT_EQ(TextAt(virements[i], {"PmtId", "EndToEndId"}), std::to_string(p.IdPaiement()));
+        EXPECT_EQ(TextAt(virements[i], {"Amt", "InstdAmt"}), sommes[i]);
+        EXPECT_EQ(TextAt(virements[i], {"Cdtr", "Nm"}),
+                  tx::banking::SepaText(std::string(fournisseurs.Rec().sFrnRaisonSoc()), 70, true));
+        EXPECT_EQ(TextAt(virements[i], {"CdtrAcct", "Id", "IBAN"}), kDebtorIban);
+        EXPECT_EQ(TextAt(virements[i], {"RmtInf", "Ustrd"}), "Virement");
+        EXPECT_EQ(p.RemisEnBanque(), 1);
+        EXPECT_EQ(p.NumeroPaiement(), attendu.numero);
+    }
+    EXPECT_EQ(Lu(paiements, ecart).RemisEnBanque(), 0);
+    EXPECT_EQ(Lu(paiements, client).RemisEnBanque(), 0);
+    EXPECT_EQ(view->GetLignes().GetItemCount(), 0);
+}
+
+TEST_F(BankRemittanceTest, DisbursementRefusedWhileSupplierPaymentsAreEntered) {
+    const auto saisie = tx::payments::OpenLock(tx::res::ids::kLockSupplierPayments);
+    ASSERT_NE(saisie, nullptr);
+    ModalScript script;
+    script.ExpectMessageBox(IDOK, "Vous devez quitter la saisie ou la modification des r");
+    EXPECT_EQ(OpenRemittance<CRemiseVirementView>(6300), nullptr);
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(BankRemittanceTest, RefusedWhileCustomerPaymentsAreEntered) {

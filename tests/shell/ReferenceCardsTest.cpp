@@ -7,6 +7,7 @@
 #include "cards/parties/AffaireView.h"
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientView.h"
+#include "cards/parties/SepaOptionsDlg.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Affaire.h"
@@ -157,6 +158,73 @@ TEST_F(ReferenceCardsTest, AWrongRibKeyIsAskedAboutAndABankWithoutCodeIsRefused)
     EXPECT_FALSE(card->IsModified());
     GDataTable banks(int(Banque::kTable));
     EXPECT_EQ(std::string(StoredBank(banks, "BQ8").IBANCompte()), "30006000011234567890100");
+}
+
+// "Options avancées SEPA" of the bank details: the identifier templates show their expansion
+// for today as they are typed (the payment's identifier as "IdPaiement"), the file-name
+// template is off while the message identification names the file, and the options chosen are
+// saved with the bank.
+TEST_F(ReferenceCardsTest, SepaOptionsOfABankPreviewTheirTemplatesAndAreSaved) {
+    CBanqueView* card = NewCard<CBanqueView>(5601, Banque::kTable);
+    ASSERT_NE(card, nullptr);
+    Type(card->GetDlgItem(kBankCode), "BQ7");
+    sDate today{};
+    today.Today();
+    char day[16];
+    std::snprintf(day, sizeof day, "%02d%03d", today.year % 100, today.GetDayOfYear());
+    {
+        // The day's count restarts with a new day: the first file of the day is 001.
+        CSociete company;
+        ASSERT_GE(company.ReadSociete(nullptr), 0);
+        ASSERT_TRUE(company.SetJourFichiersSepa(today.GetDayOfYear() == 1 ? 2 : 1));
+    }
+    ModalScript script;
+    script.ExpectDialog(CSepaOptions::IDD, [&](CWnd& dialog) {
+        EXPECT_EQ(Text(dialog.GetDlgItem(CSepaOptions::kExempleMessage)), "");
+        EXPECT_TRUE(dialog.GetDlgItem(CSepaOptions::kModeleFichier)->IsWindowEnabled());
+        dialog.GetDlgItem(CSepaOptions::kModeleMessage)->SetWindowText("VIR$A$J$X.xml");
+        EXPECT_EQ(Text(dialog.GetDlgItem(CSepaOptions::kExempleMessage)),
+                  std::string("VIR") + day + "001");
+        dialog.GetDlgItem(CSepaOptions::kModeleBout)->SetWindowText("$J-$J-$P");
+        EXPECT_EQ(Text(dialog.GetDlgItem(CSepaOptions::kExempleBout)),
+                  std::string(day + 2) + "-$J-IdPaiement")
+            << "only the first of each variable is replaced";
+        Click(dialog.GetDlgItem(CSepaOptions::kMessageCommeFichier));
+        EXPECT_FALSE(dialog.GetDlgItem(CSepaOptions::kModeleFichier)->IsWindowEnabled());
+        dialog.GetDlgItem(CSepaOptions::kCategorie)->SetWindowText("SUPPL");
+        auto* priority = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CSepaOptions::kPriorite));
+        EXPECT_EQ(priority ? priority->GetCurSel() : -2, 0);
+        if (priority)
+            priority->SetCurSel(2);
+        return IDOK;
+    });
+    Click(Page(*card, CBanqueView::kDetails, 64460));
+    EXPECT_EQ(script.Verify(), "");
+    QApplication::processEvents();
+    EXPECT_TRUE(card->IsModified());
+    EXPECT_EQ(Save(*card), "");
+
+    GDataTable banks(int(Banque::kTable));
+    const Banque stored = StoredBank(banks, "BQ7");
+    EXPECT_EQ(std::string(stored.OptionSepa(0)), "VIR$A$J$X.xml");
+    EXPECT_EQ(std::string(stored.OptionSepa(1)), "$J-$J-$P");
+    EXPECT_EQ(std::string(stored.OptionSepa(2)), "");
+    EXPECT_EQ(stored.bOptionsSepa(), 1);
+    EXPECT_EQ(std::string(stored.CodeSepa()), "SUPP") << "four characters at most";
+    EXPECT_EQ(std::string(stored.PrioriteSepa()), "HIGH");
+
+    // Opened again, the dialog shows what the bank keeps.
+    ModalScript again;
+    again.ExpectDialog(CSepaOptions::IDD, [](CWnd& dialog) {
+        auto* priority = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CSepaOptions::kPriorite));
+        EXPECT_EQ(priority ? priority->GetCurSel() : -2, 2);
+        EXPECT_EQ(Text(dialog.GetDlgItem(CSepaOptions::kModeleBout)), "$J-$J-$P");
+        EXPECT_FALSE(dialog.GetDlgItem(CSepaOptions::kModeleFichier)->IsWindowEnabled());
+        return IDCANCEL;
+    });
+    Click(Page(*card, CBanqueView::kDetails, 64460));
+    EXPECT_EQ(again.Verify(), "");
+    EXPECT_FALSE(card->IsModified());
 }
 
 // A delivery term keeps its flat rate and its code once stored; a levy scale stores its body's

@@ -6,6 +6,7 @@
 #include "platform/banking/CreditorId.h"
 #include "platform/banking/SepaText.h"
 #include "platform/xml/XmlDocument.h"
+#include "tests/platform/banking/WrittenXml.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace tx::banking;
+using tx::test::TextAt;
 using tx::xml::XmlDocument;
 using tx::xml::XmlElement;
 
@@ -58,36 +60,22 @@ DirectDebitOrder Order() {
     return order;
 }
 
-std::string Path(const char* name) {
-    return (std::filesystem::temp_directory_path() /
-            (std::string(name) + std::to_string(::getpid()) + ".xml"))
-        .string();
-}
-
-std::string TextAt(XmlElement e, std::initializer_list<const char*> path) {
-    for (const char* name : path)
-        e = e.Child(name);
-    return e ? e.Text() : "<absent>";
-}
-
 TEST(SepaDirectDebitTest, OneBlockPerSequenceWithItsCountsAndSums) {
     const DirectDebitOrder order = Order();
     ExportMessages messages;
     ASSERT_TRUE(CanExportSepaDirectDebit(order, messages)) << messages.Text().c_str();
-    const std::string path = Path("sdd");
-    Chaine error;
     // A bank that ignores UTF-8: the texts lose their accents.
     FileOptions options;
     options.utf8 = false;
-    ASSERT_TRUE(WriteSepaDirectDebit(order, path.c_str(), options, error));
-    std::string parseError;
-    const auto doc = XmlDocument::ParseFile(path, parseError);
-    Chaine bytes;
-    ASSERT_TRUE(bytes.ReadFromFile(path.c_str()));
-    std::remove(path.c_str());
-    ASSERT_TRUE(doc) << parseError;
-    EXPECT_NE(std::string(bytes.c_str())
-                  .find("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\""),
+    std::string bytes;
+    const auto doc = tx::test::WrittenXml(
+        "sdd",
+        [&](const Chaine& path, Chaine& error) {
+            return WriteSepaDirectDebit(order, path, options, error);
+        },
+        bytes);
+    ASSERT_TRUE(doc);
+    EXPECT_NE(bytes.find("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\""),
               std::string::npos);
     const XmlElement root = doc->Root();
     EXPECT_EQ(root.Name(), "Document");
