@@ -2,6 +2,7 @@
 #include "platform/engine/DatabaseCopy.h"
 
 #include "platform/engine/Session.h"
+#include "platform/engine/SqlTable.h"
 
 #include <algorithm>
 
@@ -129,7 +130,16 @@ int CopyDatabase(const std::string& from, const std::string& to, std::vector<Tab
             return status;
         copied.push_back(table);
     }
-    return kOk;
+    // The markers of work committed in parts go with the records that work left.
+    std::vector<std::pair<std::string, std::string>> markers;
+    if (int status = source->Backend().ListMarkers(markers); status != kOk || markers.empty())
+        return status;
+    return InTransaction(target->Backend(), [&] {
+        for (const auto& [name, value] : markers)
+            if (int status = target->Backend().WriteMarker(name, value); status != kOk)
+                return status;
+        return int(kOk);
+    });
 }
 
 int DigestTable(const std::string& database, uint32_t table, int64_t& records, uint64_t& digest) {
