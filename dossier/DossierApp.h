@@ -112,11 +112,10 @@ private:
     void NoteFailedStep(tx::dossier::UpgradeStep step);
     // Tells the user, once, which steps failed and will run again.
     void ReportFailedSteps();
-    // Runs `step` in a transaction of the dossier (which the step may commit in batches, each
-    // starting the next); when it succeeded, `mark` sets its marker in the dossier record,
-    // which is written in the step's last transaction. On failure what the step has not
-    // committed is rolled back, the record read again and the failure noted under `named`;
-    // true when committed.
+    // Runs `step` in one transaction of the dossier; when it succeeded, `mark` sets its marker
+    // in the dossier record, which is written in the same transaction. On failure everything
+    // is rolled back, the record read again and the failure noted under `named`; true when
+    // committed.
     bool RunInTransaction(tx::dossier::UpgradeStep named, const std::function<bool()>& step,
                           const std::function<void(tx::dossier::DossierRecordView)>& mark);
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when

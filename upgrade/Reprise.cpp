@@ -45,7 +45,7 @@ bool Reprise::Read(EDataTable& table) {
         return true;
     std::string value;
     bool found = false;
-    if (!table.ReadMarker(m_name, value, found)) {
+    if (!tx::engine::ReadMarker(table, m_name, value, found)) {
         m_failed = true;
         return false;
     }
@@ -70,28 +70,32 @@ int32_t Reprise::First(EDataTable& table, int phase, int& done) {
     if (!Active() || phase != m_phase)
         return table.GetFirst();
     done = m_done;
-    return table.ResumeWalk(m_place);
+    return tx::engine::ResumeWalk(table, m_place);
 }
 
-bool Reprise::After(EDataTable& table, int phase, int done) {
+std::string Reprise::Place(EDataTable& table, int done) const {
+    return Active() && done % g_batchSize == 0 ? tx::engine::WalkPlace(table) : std::string();
+}
+
+bool Reprise::After(EDataTable& table, int phase, int done, const std::string& place) {
     if (!Active() || done % g_batchSize != 0)
         return true;
-    const std::string place = table.WalkPlace();
     // A walk that stands nowhere could not be taken up again: the batch is not committed.
     if (place.empty())
         return false;
     const std::string value = RepriseValue(phase, done, place);
-    if (!table.WriteMarker(m_name, value) || !table.CloseTransaction() || !table.StartTransaction())
+    if (!tx::engine::WriteMarker(table, m_name, value) || !table.CloseTransaction() ||
+        !table.StartTransaction())
         return false;
     // Read again in the new transaction: another workstation that opened the dossier and ran
     // the step meanwhile would have moved it; that run goes on, this one stops.
     std::string now;
     bool found = false;
-    return table.ReadMarker(m_name, now, found) && found && now == value;
+    return tx::engine::ReadMarker(table, m_name, now, found) && found && now == value;
 }
 
 bool Reprise::End(EDataTable& table) {
-    return !Active() || table.RemoveMarker(m_name);
+    return !Active() || tx::engine::RemoveMarker(table, m_name);
 }
 
 } // namespace tx::upgrade

@@ -10,6 +10,7 @@
 #include "dossier/DossierSeams.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/EDate.h"
+#include "platform/engine/WalkResume.h"
 
 #include <algorithm>
 #include <array>
@@ -109,15 +110,18 @@ public:
     // The first record of the phase's walk: after the marked place when an earlier run was cut
     // in this phase, else the table's first. `done` receives the records done before it.
     int32_t First(EDataTable& table, int phase, int& done);
-    // After `done` records of the phase: every BatchSize() of them, the walk's place is written
-    // in the marker and the batch committed. False when that fails or another workstation took
-    // the step over (the marker is no longer the one written).
-    bool After(EDataTable& table, int phase, int done);
+    // The place of the record just read, the `done`-th of the phase, when it ends a batch (else
+    // empty): taken before the step changes the record.
+    std::string Place(EDataTable& table, int done) const;
+    // After `done` records of the phase: every BatchSize() of them, `place` is written in the
+    // marker and the batch committed. False when that fails or another workstation took the
+    // step over (the marker is no longer the one written).
+    bool After(EDataTable& table, int phase, int done, const std::string& place);
     // The step is through: the marker is removed, in the transaction its done flag goes in.
     bool End(EDataTable& table);
 
 private:
-    bool Active() const { return EDataTable::TransactionDepth() == 1; }
+    bool Active() const { return tx::engine::TransactionDepth() == 1; }
     bool Read(EDataTable& table);
 
     std::string m_name;
@@ -165,9 +169,11 @@ bool ForEachRecord(EDataTable& table, Reprise& reprise, int phase, Each each) {
     if (!reprise.ToRun(table, phase))
         return !reprise.Failed();
     int done = 0;
-    for (int32_t pos = reprise.First(table, phase, done); pos >= 0; pos = table.GetNext())
-        if (!each() || !reprise.After(table, phase, ++done))
+    for (int32_t pos = reprise.First(table, phase, done); pos >= 0; pos = table.GetNext()) {
+        const std::string place = reprise.Place(table, done + 1);
+        if (!each() || !reprise.After(table, phase, ++done, place))
             return false;
+    }
     return true;
 }
 

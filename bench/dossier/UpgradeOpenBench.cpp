@@ -7,6 +7,8 @@
 // upgrading opening. The floors, raw SQLite on the same files in the same run: every record of
 // every table rewritten once, a table per transaction (for the upgrading opening), and the
 // database opened with the dossier record read (for the opening with nothing to do).
+// TX_BENCH_BATCH sets the records of a step's committed batch; one larger than any table runs
+// every step in one transaction, as the opening did before steps were committed in batches.
 #include "bench/RawRatios.h"
 #include "bench/RawSqlite.h"
 #include "bench/WorldsBySize.h"
@@ -15,6 +17,7 @@
 #include "dossier/DossierApp.h"
 #include "platform/os/IniDocument.h"
 #include "tests/upgrade/OldDossier.h"
+#include "upgrade/StepSupport.h"
 #include "upgrade/UpgradeSteps.h"
 
 #include <benchmark/benchmark.h>
@@ -175,6 +178,8 @@ void RawOpenFloor(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (const char* batch = std::getenv("TX_BENCH_BATCH"); batch != nullptr)
+        tx::upgrade::Reprise::SetBatchSize(std::atoi(batch));
     const std::vector<long> sizes = tx::bench::SizesUpToAMillion();
     struct Case {
         const char* name;
@@ -183,10 +188,10 @@ int main(int argc, char** argv) {
     };
     // An upgrading opening takes its dossier afresh each time: one is enough.
     for (long n : sizes)
-        for (const Case& c : {Case{"OpenWithUpgrades", OpenWithUpgrades, 1},
-                              Case{"RawRewriteFloor", RawRewriteFloor, 1},
-                              Case{"OpenUpgraded", OpenUpgraded, 5},
-                              Case{"RawOpenFloor", RawOpenFloor, 5}})
+        for (const Case& c :
+             {Case{"OpenWithUpgrades", OpenWithUpgrades, 1},
+              Case{"RawRewriteFloor", RawRewriteFloor, 1}, Case{"OpenUpgraded", OpenUpgraded, 5},
+              Case{"RawOpenFloor", RawOpenFloor, 5}})
             benchmark::RegisterBenchmark(c.name, c.run)
                 ->Arg(n)
                 ->Iterations(c.iterations)

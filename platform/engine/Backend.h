@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tx::engine {
@@ -139,14 +138,6 @@ public:
     // kRecordLocked), and dropped. They go with the connection, however its process ends.
     virtual int LockRecord(uint32_t table, int32_t pos, int waitMs) = 0;
     virtual void UnlockRecord(uint32_t table, int32_t pos) = 0;
-    // Markers: named values kept in the database beside the tables and written in its current
-    // transaction, so that a long piece of work committed in parts finds, after a crash, where
-    // its last committed part ended. `found` is false when the name has none.
-    virtual int ReadMarker(const std::string& name, std::string& value, bool& found) = 0;
-    virtual int WriteMarker(const std::string& name, std::string_view value) = 0;
-    virtual int RemoveMarker(const std::string& name) = 0;
-    // Every marker (name, value), in name order, for copying a database.
-    virtual int ListMarkers(std::vector<std::pair<std::string, std::string>>& markers) = 0;
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).

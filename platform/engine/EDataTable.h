@@ -230,21 +230,6 @@ public:
     virtual bool CloseTransaction();
     virtual bool AbortTransaction();
     static bool IsInTransaction();
-    // How many transactions are open, the outermost counted (0: none).
-    static int TransactionDepth();
-
-    // Markers of the database under this table (Backend.h), written in its current
-    // transaction; false (IsError()) on failure.
-    bool ReadMarker(const std::string& name, std::string& value, bool& found);
-    bool WriteMarker(const std::string& name, std::string_view value);
-    bool RemoveMarker(const std::string& name);
-    // Where the walk stands (the walk key's value and position of the last record read), as
-    // bytes that ResumeWalk takes back, in this run of the program or a later one; empty when
-    // the walk stands nowhere.
-    std::string WalkPlace() const;
-    // The record after `place` in the walk's order, inside the range and the filter, as GetNext
-    // would have given it from there (whether or not that record is still there).
-    int32_t ResumeWalk(const std::string& place);
 
     // Every table object already walks with a cursor of its own.
     bool GetExclusiveCursor(bool = true) { return IsOpen(); }

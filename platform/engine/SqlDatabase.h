@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tx::engine {
 
@@ -39,10 +41,14 @@ public:
     int OpenTable(const TableSpec& spec, bool create, std::shared_ptr<BackendTable>& table) final;
     int ListTables(std::vector<TableSpec>& tables) final;
     int Depth() const final { return m_depth; }
-    int ReadMarker(const std::string& name, std::string& value, bool& found) final;
-    int WriteMarker(const std::string& name, std::string_view value) final;
-    int RemoveMarker(const std::string& name) final;
-    int ListMarkers(std::vector<std::pair<std::string, std::string>>& markers) final;
+    // Markers: named values kept beside the tables and written in the current transaction, so
+    // that a long piece of work committed in parts finds, after a crash, where its last
+    // committed part ended. `found` is false when the name has none.
+    int ReadMarker(const std::string& name, std::string& value, bool& found);
+    int WriteMarker(const std::string& name, std::string_view value);
+    int RemoveMarker(const std::string& name);
+    // Every marker (name, value), in name order, for copying a database.
+    int ListMarkers(std::vector<std::pair<std::string, std::string>>& markers);
 
     bool IsReadOnly() const { return m_readOnly; }
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.

@@ -25,44 +25,39 @@ namespace {
 constexpr int kScale = 800;
 constexpr int kKills = 8;
 
-std::string IntegrityCheck(const std::string& dataFolder) {
+// The first column of every row `sql` gives on the database `file`, a line each; "cannot open"
+// when it does not open.
+std::string QueryLines(const std::string& file, const char* sql, int flags) {
+    sqlite3* db = nullptr;
     std::string result;
-    for (const auto& entry : fs::directory_iterator(dataFolder)) {
-        if (entry.path().extension() != ".db")
-            continue;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
-            result += entry.path().string() + ": cannot open\n";
-        } else {
-            sqlite3_exec(
-                db, "PRAGMA integrity_check",
-                [](void* out, int, char** values, char**) {
-                    *static_cast<std::string*>(out) += std::string(values[0]) + "\n";
-                    return 0;
-                },
-                &result, nullptr);
-        }
-        sqlite3_close(db);
-    }
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
+        result = file + ": cannot open\n";
+    else
+        sqlite3_exec(
+            db, sql,
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) += std::string(values[0]) + "\n";
+                return 0;
+            },
+            &result, nullptr);
+    sqlite3_close(db);
     return result;
 }
 
-// The markers of steps cut between two batches, as the database holds them.
+std::string IntegrityCheck(const std::string& dataFolder) {
+    std::string result;
+    for (const auto& entry : fs::directory_iterator(dataFolder))
+        if (entry.path().extension() == ".db")
+            result +=
+                QueryLines(entry.path().string(), "PRAGMA integrity_check", SQLITE_OPEN_READONLY);
+    return result;
+}
+
+// The markers of steps cut between two batches, as the database holds them (none: no table).
 int MarkersLeft(const std::string& dataFolder) {
-    sqlite3* db = nullptr;
-    int count = 0;
-    if (sqlite3_open_v2((dataFolder + "/tarlen.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK)
-        sqlite3_exec(
-            db, "SELECT count(*) FROM tx_markers",
-            [](void* out, int, char** values, char**) {
-                *static_cast<int*>(out) = std::atoi(values[0]);
-                return 0;
-            },
-            &count, nullptr);
-    sqlite3_close(db);
-    return count;
+    return std::atoi(QueryLines(dataFolder + "/tarlen.db", "SELECT count(*) FROM tx_markers",
+                                SQLITE_OPEN_READWRITE)
+                         .c_str());
 }
 
 // A progress window that ends the process, as a crash would, at its `at`-th step.

@@ -6,6 +6,7 @@
 #include "platform/engine/DatabaseCopy.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
+#include "platform/engine/WalkResume.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(DatabaseCopy, ToTheServerAndBackRecordForRecord) {
         int32_t last = Add(t, "d");
         ASSERT_TRUE(t.DeleteOne(last)) << "its position stays used";
         // Work committed in parts left its place.
-        ASSERT_TRUE(t.WriteMarker("walk", std::string("\0\3at", 4)));
+        ASSERT_TRUE(WriteMarker(t, "walk", std::string("\0\3at", 4)));
     }
     std::vector<TableCopy> copied;
     ASSERT_EQ(CopyDatabase(local.DatabasePath(), server.DatabasePath(), copied), kOk);
@@ -69,7 +70,7 @@ TEST(DatabaseCopy, ToTheServerAndBackRecordForRecord) {
         EXPECT_EQ(Add(t, "e"), 5) << "the deleted last position is not given again";
         std::string place;
         bool found = false;
-        EXPECT_TRUE(t.ReadMarker("walk", place, found));
+        EXPECT_TRUE(ReadMarker(t, "walk", place, found));
         EXPECT_EQ(place, std::string("\0\3at", 4));
     }
 

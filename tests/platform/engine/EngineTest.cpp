@@ -7,6 +7,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
+#include "platform/engine/WalkResume.h"
 #include "tests/support/PgCluster.h"
 
 #include <gtest/gtest.h>
@@ -317,22 +318,24 @@ TEST_P(EngineTest, AWalkTakenUpAgainFromItsPlaceGoesOnAfterIt) {
     ASSERT_TRUE(t.SetKeyRange(1, &low, 4, &high, 4));
     ASSERT_GE(t.GetFirst(), 0);
     ASSERT_GE(t.GetNext(), 0);
-    const std::string place = t.WalkPlace();
+    const std::string place = WalkPlace(t);
     ASSERT_EQ(t.Code(), "B05");
     // Another table object, as a later run of the program would make, with the same range.
     Table later(fx.Schema());
+    later.SetCurKey(1);
     ASSERT_TRUE(later.SetKeyRange(1, &low, 4, &high, 4));
     std::string met;
-    for (int32_t p = later.ResumeWalk(place); p >= 0; p = later.GetNext())
+    for (int32_t p = ResumeWalk(later, place); p >= 0; p = later.GetNext())
         met += later.Code() + " ";
     EXPECT_EQ(met, "B09 B02 B06 B10 ");
     // The record the place names has gone since: the walk goes on after where it stood.
     ASSERT_GE(t.GetEqual(0, "B05", 3), 0);
     ASSERT_TRUE(t.DeleteOne());
-    EXPECT_GE(later.ResumeWalk(place), 0);
+    EXPECT_GE(ResumeWalk(later, place), 0);
     EXPECT_EQ(later.Code(), "B09");
-    EXPECT_EQ(later.ResumeWalk(""), -1);
-    EXPECT_EQ(Table(fx.Schema()).WalkPlace(), "") << "a walk that stands nowhere";
+    EXPECT_EQ(ResumeWalk(later, ""), -1);
+    Table nowhere(fx.Schema());
+    EXPECT_EQ(WalkPlace(nowhere), "") << "a walk that stands nowhere";
 }
 
 TEST_P(EngineTest, MarkersAreKeptWithTheTransactionTheyWereWrittenIn) {
@@ -340,25 +343,25 @@ TEST_P(EngineTest, MarkersAreKeptWithTheTransactionTheyWereWrittenIn) {
     auto read = [&t](const char* name) {
         std::string value;
         bool found = false;
-        EXPECT_TRUE(t.ReadMarker(name, value, found));
+        EXPECT_TRUE(ReadMarker(t, name, value, found));
         return found ? value : std::string("none");
     };
     EXPECT_EQ(read("walk"), "none") << "a database that never had one";
     ASSERT_TRUE(t.StartTransaction());
     t.Add("kept", 1);
-    ASSERT_TRUE(t.WriteMarker("walk", std::string("\0\1place", 7)));
+    ASSERT_TRUE(WriteMarker(t, "walk", std::string("\0\1place", 7)));
     ASSERT_TRUE(t.CloseTransaction());
     EXPECT_EQ(read("walk"), std::string("\0\1place", 7));
     ASSERT_TRUE(t.StartTransaction());
     t.Add("undone", 2);
-    ASSERT_TRUE(t.WriteMarker("walk", "further"));
-    ASSERT_TRUE(t.WriteMarker("other", "x"));
+    ASSERT_TRUE(WriteMarker(t, "walk", "further"));
+    ASSERT_TRUE(WriteMarker(t, "other", "x"));
     ASSERT_TRUE(t.AbortTransaction());
     EXPECT_EQ(read("walk"), std::string("\0\1place", 7)) << "rolled back with the records";
     EXPECT_EQ(read("other"), "none");
     ASSERT_TRUE(t.StartTransaction());
-    ASSERT_TRUE(t.RemoveMarker("walk"));
-    ASSERT_TRUE(t.RemoveMarker("other")) << "none to remove is no failure";
+    ASSERT_TRUE(RemoveMarker(t, "walk"));
+    ASSERT_TRUE(RemoveMarker(t, "other")) << "none to remove is no failure";
     ASSERT_TRUE(t.CloseTransaction());
     EXPECT_EQ(read("walk"), "none");
     EXPECT_EQ(t.Walk(), "kept ");
