@@ -112,10 +112,11 @@ private:
     void NoteFailedStep(tx::dossier::UpgradeStep step);
     // Tells the user, once, which steps failed and will run again.
     void ReportFailedSteps();
-    // Runs `step` in one transaction of the dossier; when it succeeded, `mark` sets its marker
-    // in the dossier record, which is written in the same transaction. On failure everything
-    // is rolled back, the record read again and the failure noted under `named`; true when
-    // committed.
+    // Runs `step` in a transaction of the dossier; when it succeeded, `mark` sets its marker
+    // in the dossier record, which is written in the same transaction. A step that works in
+    // batches commits each one with its place, and resumes after it at the next opening. On
+    // failure what the step had not committed is rolled back, the record read again and the
+    // failure noted under `named`; true when committed.
     bool RunInTransaction(tx::dossier::UpgradeStep named, const std::function<bool()>& step,
                           const std::function<void(tx::dossier::DossierRecordView)>& mark);
     // One marker of the dossier record: runs the step when the marker is 0 and marks it when

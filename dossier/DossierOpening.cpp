@@ -1,11 +1,13 @@
 // The dossier opening sequence: close the open dossier, validate the dossier file, set the
 // schema through the dictionary loader, open the dossier record and every table, run the
 // one-time upgrade steps that their markers say have not run, then start the services of an
-// open dossier. Each step runs in one transaction of the dossier with its marker, which is set
+// open dossier. Each step runs in a transaction of the dossier with its marker, which is set
 // only when the step returned success: a step that is not there yet, failed, or was cut short
-// by the end of the program leaves nothing of itself and runs again at the next opening. A step
-// that failed is written into the dossier's log of opening errors, and the user is told once,
-// when the opening ends, which steps will run again.
+// by the end of the program runs again at the next opening. A step over a large table commits
+// its walk in batches, each with the place it reached (upgrade/StepSupport.h, Reprise): what
+// it committed stays and its next run goes on from there; its last batch goes with its marker.
+// A step that failed is written into the dossier's log of opening errors, and the user is told
+// once, when the opening ends, which steps will run again.
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
 #include "dossier/DossierLog.h"

@@ -12,6 +12,8 @@ namespace tx::upgrade {
 bool UpgradeControleDEEE(IProgressDlg* dialog) {
     CPiece pieces;
     pieces.SetCurKey(0);
+    // One phase per document kind.
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeControleDEEE);
     // The window names the documents; its bar stays hidden.
     PhaseProgress progress(dialog, 0);
     if (dialog != nullptr)
@@ -20,7 +22,7 @@ bool UpgradeControleDEEE(IProgressDlg* dialog) {
         if (kind == 13 || kind == 19)
             continue;
         pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
-        const bool ok = ForEachRecord(pieces, [&] {
+        const bool ok = ForEachRecord(pieces, reprise, kind, [&] {
             progress.Step([&] { return TextesPiece(pieces); });
             if (pieces.Rec().DEEEHorsNet() != 0 || pieces.Rec().TotalDEEE() != 0)
                 return true;
@@ -36,7 +38,7 @@ bool UpgradeControleDEEE(IProgressDlg* dialog) {
         if (!ok)
             return false;
     }
-    return true;
+    return reprise.End(pieces);
 }
 
 } // namespace tx::upgrade

@@ -12,14 +12,17 @@ bool UpgradeEcheancesPaiements(IProgressDlg* dialog) {
     // A dossier without payments shows nothing.
     if (paiements.GetNbDatas(true) == 0)
         return true;
-    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeEcheancesPaiements);
+    PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return Lignes(paiements.Rec().CodeTiers()); };
-    return ForEachRecord(paiements, progress, 0, texts, [&] {
-        if (paiements.Rec().DateEcheance().IsValid())
-            return true;
-        paiements.MajEcheances(true);
-        return Written(paiements.Update(-1));
-    });
+    return ForEachRecord(paiements, progress, 0, texts,
+                         [&] {
+                             if (paiements.Rec().DateEcheance().IsValid())
+                                 return true;
+                             paiements.MajEcheances(true);
+                             return Written(paiements.Update(-1));
+                         }) &&
+           reprise.End(paiements);
 }
 
 } // namespace tx::upgrade

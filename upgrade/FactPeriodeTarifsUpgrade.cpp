@@ -62,7 +62,9 @@ template <class View> void PremierCodeTVA(View v) {
 } // namespace
 
 bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog) {
-    PhaseProgress progress(dialog, 3, tx::core::ResourceText(tx::res::ids::kVerificationEnCours));
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeFactPeriodeEtTarifs);
+    PhaseProgress progress(dialog, 3, tx::core::ResourceText(tx::res::ids::kVerificationEnCours),
+                           &reprise);
     if (!RecupPieceDesModeles(progress))
         return false;
     CArticle articles;
@@ -78,27 +80,32 @@ bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog) {
     const auto textsFamille = [&] {
         return Lignes(familles.Rec().CodeFam(), familles.Rec().LibFam());
     };
-    return ForEachRecord(familles, progress, 3, textsFamille, [&] {
-        PremierCodeTVA(familles.Rec());
-        return Written(familles.EDataTable::Update(-1));
-    });
+    return ForEachRecord(familles, progress, 3, textsFamille,
+                         [&] {
+                             PremierCodeTVA(familles.Rec());
+                             return Written(familles.EDataTable::Update(-1));
+                         }) &&
+           reprise.End(familles);
 }
 
 bool MajCAClients(IProgressDlg* dialog) {
     CClient clients;
     EDate today;
     today.Today();
-    PhaseProgress progress(dialog, 0);
+    Reprise reprise(tx::dossier::UpgradeStep::MajCAClients);
+    PhaseProgress progress(dialog, 0, Chaine(), &reprise);
     const auto texts = [&] {
         return Lignes(clients.Rec().sCliCode(), clients.Rec().sCliRaisonSoc());
     };
-    return ForEachRecord(clients, progress, 0, texts, [&] {
-        const int32_t pos = clients.GetCurrent();
-        if (!clients.Lock(pos))
-            return false;
-        tx::stats::MajCAAnneePrecedente(clients.Rec(), today);
-        return Written(clients.Update(pos));
-    });
+    return ForEachRecord(clients, progress, 0, texts,
+                         [&] {
+                             const int32_t pos = clients.GetCurrent();
+                             if (!clients.Lock(pos))
+                                 return false;
+                             tx::stats::MajCAAnneePrecedente(clients.Rec(), today);
+                             return Written(clients.Update(pos));
+                         }) &&
+           reprise.End(clients);
 }
 
 } // namespace tx::upgrade

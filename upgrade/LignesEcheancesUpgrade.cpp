@@ -39,22 +39,26 @@ bool UpgradeDatesLivraison(IProgressDlg* dialog) {
     CLigne lignes;
     CLigneComp composants;
     TraitementLot lot;
-    PhaseProgress progress(dialog, 0);
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeDatesLivraison);
+    PhaseProgress progress(dialog, 0, Chaine(), &reprise);
     const auto texts = [&] {
         return std::pair(TexteChamp(lignes.Rec().CodeArticle()),
                          DateTexte(lignes.Rec().DateLigne()));
     };
-    return ForEachRecord(lignes, progress, 0, texts, [&] {
-        const tx::rec::Ligne l = lignes.Rec();
-        if (!l.DateLivraison().IsValid() && l.TypeLigne() != kSansLivraison1 &&
-            l.TypeLigne() != kSansLivraison2 && !Written(lignes.Update(-1)))
-            return false;
-        for (int32_t pos = composants.GetFirstForLigne(lignes.GetBuffer()); pos >= 0;
-             pos = composants.GetNext())
-            if (!composants.Rec().DateLivraison().IsValid() && !Written(composants.Update(pos)))
-                return false;
-        return true;
-    });
+    return ForEachRecord(lignes, progress, 0, texts,
+                         [&] {
+                             const tx::rec::Ligne l = lignes.Rec();
+                             if (!l.DateLivraison().IsValid() && l.TypeLigne() != kSansLivraison1 &&
+                                 l.TypeLigne() != kSansLivraison2 && !Written(lignes.Update(-1)))
+                                 return false;
+                             for (int32_t pos = composants.GetFirstForLigne(lignes.GetBuffer());
+                                  pos >= 0; pos = composants.GetNext())
+                                 if (!composants.Rec().DateLivraison().IsValid() &&
+                                     !Written(composants.Update(pos)))
+                                     return false;
+                             return true;
+                         }) &&
+           reprise.End(lignes);
 }
 
 bool CorrigerEcheancesV9(IProgressDlg* dialog) {

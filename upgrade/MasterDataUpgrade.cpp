@@ -70,12 +70,15 @@ std::pair<Chaine, Chaine> TextesArticle(const CArticle& articles) {
 
 bool RecalcArticles(IProgressDlg* dialog) {
     CArticle articles;
-    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    Reprise reprise(tx::dossier::UpgradeStep::RecalcArticles);
+    PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesArticle(articles); };
-    return ForEachRecord(articles, progress, 0, texts, [&] {
-        const int32_t pos = articles.GetCurrent();
-        return articles.Lock(pos) && Written(articles.Update(pos));
-    });
+    return ForEachRecord(articles, progress, 0, texts,
+                         [&] {
+                             const int32_t pos = articles.GetCurrent();
+                             return articles.Lock(pos) && Written(articles.Update(pos));
+                         }) &&
+           reprise.End(articles);
 }
 
 std::pair<Chaine, Chaine> TextesClient(const CClient& clients) {
@@ -85,33 +88,40 @@ std::pair<Chaine, Chaine> TextesClient(const CClient& clients) {
 bool UpgradeClientsFactPeriode(IProgressDlg* dialog) {
     CClient clients;
     CFactPeriode factures;
-    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeClientsFactPeriode);
+    PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesClient(clients); };
-    return ForEachRecord(clients, progress, 0, texts, [&] {
-        unsigned char key[12] = {};
-        const std::string_view code = clients.Rec().sCliCode();
-        std::memcpy(key + 1, code.data(), code.size());
-        factures.SetCurKey(1);
-        factures.SetKeyRange(1, key, sizeof key, nullptr, 0);
-        if (factures.GetFirst() < 0)
-            return true;
-        clients.Rec().SetFactPeriodique(1);
-        return Written(clients.Update(-1));
-    });
+    return ForEachRecord(clients, progress, 0, texts,
+                         [&] {
+                             unsigned char key[12] = {};
+                             const std::string_view code = clients.Rec().sCliCode();
+                             std::memcpy(key + 1, code.data(), code.size());
+                             factures.SetCurKey(1);
+                             factures.SetKeyRange(1, key, sizeof key, nullptr, 0);
+                             if (factures.GetFirst() < 0)
+                                 return true;
+                             clients.Rec().SetFactPeriodique(1);
+                             return Written(clients.Update(-1));
+                         }) &&
+           reprise.End(clients);
 }
 
 bool UpgradeReapproDepots(const Chaine& depot, IProgressDlg* dialog) {
     CArticle articles;
     CArtReappro reappro;
-    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeReapproDepots);
+    PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesArticle(articles); };
-    return ForEachRecord(articles, progress, 0, texts, [&] {
-        const tx::rec::Article a = articles.Rec();
-        if (a.StockMaxi() == 0 && a.StockMini() == 0 && a.MultipleReappro() == 0)
-            return true;
-        return reappro.SetReappro(a.Code(), depot.c_str(), a.StockMaxi(), a.StockMini(),
-                                  a.MultipleReappro(), false);
-    });
+    return ForEachRecord(articles, progress, 0, texts,
+                         [&] {
+                             const tx::rec::Article a = articles.Rec();
+                             if (a.StockMaxi() == 0 && a.StockMini() == 0 &&
+                                 a.MultipleReappro() == 0)
+                                 return true;
+                             return reappro.SetReappro(a.Code(), depot.c_str(), a.StockMaxi(),
+                                                       a.StockMini(), a.MultipleReappro(), false);
+                         }) &&
+           reprise.End(articles);
 }
 
 } // namespace tx::upgrade

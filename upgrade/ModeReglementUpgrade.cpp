@@ -12,18 +12,21 @@ namespace tx::upgrade {
 bool UpgradeModeReglementPieces(IProgressDlg* dialog) {
     CPiece pieces;
     CPaiement payments;
-    PhaseProgress progress(dialog, 0, CaptionTraitement());
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeModeReglementPieces);
+    PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return std::pair(pieces.GetTitre(false), Chaine()); };
-    return ForEachRecord(pieces, progress, 0, texts, [&] {
-        if (!pieces.Rec().CodeModeReglPremier().empty())
-            return true;
-        pieces.SetKeyRangePaiements(&payments);
-        if (payments.GetFirst() < 0)
-            return true;
-        pieces.Rec().SetCodeModeReglPremier(payments.Rec().CodeModeRegl());
-        TraitementLot lot;
-        return Written(pieces.Update(-1));
-    });
+    return ForEachRecord(pieces, progress, 0, texts,
+                         [&] {
+                             if (!pieces.Rec().CodeModeReglPremier().empty())
+                                 return true;
+                             pieces.SetKeyRangePaiements(&payments);
+                             if (payments.GetFirst() < 0)
+                                 return true;
+                             pieces.Rec().SetCodeModeReglPremier(payments.Rec().CodeModeRegl());
+                             TraitementLot lot;
+                             return Written(pieces.Update(-1));
+                         }) &&
+           reprise.End(pieces);
 }
 
 } // namespace tx::upgrade

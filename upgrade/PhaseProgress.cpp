@@ -10,8 +10,12 @@ namespace tx::upgrade {
 void PhaseProgress::Begin(int phase, EDataTable& table) {
     if (m_dialog == nullptr)
         return;
-    m_dialog->ShowProgressBar(
-        true, int(table.HasRange() ? table.GetNbRangeDatas() : table.GetNbDatas(true)));
+    // The engine's count, read without reading a record: a table class's own count walks
+    // every record, the whole walk again on a large table.
+    m_dialog->ShowProgressBar(true, int(table.HasRange() ? table.GetNbRangeDatas()
+                                                         : table.EDataTable::GetNbDatas(false)));
+    if (m_reprise != nullptr)
+        m_dialog->SetPos(m_reprise->DoneBefore(phase));
     if (m_phases > 0)
         m_dialog->SetCaption((m_caption + Chaine().Format(" %d/%d", phase, m_phases)).c_str());
     else if (!m_caption.IsEmpty())

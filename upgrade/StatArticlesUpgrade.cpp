@@ -1,6 +1,7 @@
 // The item statistics of an older version kept purchases and sales in two further blocks of
 // monthly pairs; they are folded into the entries and the exits. The folded blocks keep their
-// values, so the fold must never run twice: the opening commits it with its marker.
+// values, so the fold must never run twice: it is committed in batches with the place it reached
+// (Reprise), and the opening commits its end with its marker.
 #include "upgrade/UpgradeSteps.h"
 
 #include "tables/stats/CStatArt.h"
@@ -10,16 +11,19 @@ namespace tx::upgrade {
 
 bool UpgradeStatArticles(IProgressDlg* dialog) {
     tx::stats::CStatArt stats(0, false);
-    PhaseProgress progress(dialog, 0);
+    Reprise reprise(tx::dossier::UpgradeStep::UpgradeStatArticles);
+    PhaseProgress progress(dialog, 0, Chaine(), &reprise);
     const auto texts = [&] { return Lignes(stats.Rec().CodeArticle()); };
-    return ForEachRecord(stats, progress, 0, texts, [&] {
-        tx::rec::StatArt rec = stats.Rec();
-        for (int i = 0; i < tx::rec::StatArt::kEntreesCount; ++i) {
-            rec.SetEntrees(i, rec.Entrees(i) + rec.Achats(i));
-            rec.SetSorties(i, rec.Sorties(i) + rec.Ventes(i));
-        }
-        return Written(stats.EDataTable::Update(-1));
-    });
+    return ForEachRecord(stats, progress, 0, texts,
+                         [&] {
+                             tx::rec::StatArt rec = stats.Rec();
+                             for (int i = 0; i < tx::rec::StatArt::kEntreesCount; ++i) {
+                                 rec.SetEntrees(i, rec.Entrees(i) + rec.Achats(i));
+                                 rec.SetSorties(i, rec.Sorties(i) + rec.Ventes(i));
+                             }
+                             return Written(stats.EDataTable::Update(-1));
+                         }) &&
+           reprise.End(stats);
 }
 
 } // namespace tx::upgrade

@@ -1,13 +1,16 @@
 // What the upgrade steps share: a walk over every record of a table's current range, the rule
-// that a write that fails stops the step (so that the opening rolls the whole step back and it
-// runs again at the next opening instead of being marked done half-way), the batch-rewrite
-// flag, and the progress of a step that goes through its tables in numbered phases.
+// that a write that fails stops the step (so that the opening rolls back what the step has not
+// committed and it runs again at the next opening instead of being marked done half-way), the
+// batch-rewrite flag, the progress of a step that goes through its tables in numbered phases,
+// and the resume point of a step that commits its walks in batches.
 #pragma once
 
 #include "core/AppServices.h"
 #include "dossier/AppContext.h"
+#include "dossier/DossierSeams.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/EDate.h"
+#include "platform/engine/WalkResume.h"
 
 #include <algorithm>
 #include <array>
@@ -81,14 +84,66 @@ private:
     uint8_t m_before;
 };
 
+// Where a step that commits its walks in batches stands. While the step runs in a transaction
+// of its own (the opening's), each walk made with it commits every BatchSize() records, with a
+// marker of the dossier's database named after the step that holds the phase, the records done
+// in it and the place the walk reached; a new transaction follows. A step cut short (a crash,
+// the program killed, a failed write) keeps what its committed batches did, and its next run
+// skips the phases already done and takes the marked one up after its place: a step whose
+// records must never be rewritten twice can be cut anywhere. End() removes the marker in the
+// step's last transaction, the one its done flag is committed in. Inside a larger transaction
+// (or none) the walks run whole in what is open and no marker is written.
+class Reprise {
+public:
+    explicit Reprise(tx::dossier::UpgradeStep step);
+    // Records per committed batch (10,000 unless set): small ones let a test cut a step often.
+    static int BatchSize();
+    static void SetBatchSize(int records);
+
+    // For a walk over `table` as phase `phase` (read from the marker at the first one): false
+    // when an earlier run did this phase whole.
+    bool ToRun(EDataTable& table, int phase);
+    // Whether reading the marker failed (the step must stop).
+    bool Failed() const { return m_failed; }
+    // The records of `phase` an earlier run did.
+    int DoneBefore(int phase) const { return phase == m_phase ? m_done : 0; }
+    // The first record of the phase's walk: after the marked place when an earlier run was cut
+    // in this phase, else the table's first. `done` receives the records done before it.
+    int32_t First(EDataTable& table, int phase, int& done);
+    // The place of the record just read, the `done`-th of the phase, when it ends a batch (else
+    // empty): taken before the step changes the record.
+    std::string Place(EDataTable& table, int done) const;
+    // After `done` records of the phase: every BatchSize() of them, `place` is written in the
+    // marker and the batch committed. False when that fails or another workstation took the
+    // step over (the marker is no longer the one written).
+    bool After(EDataTable& table, int phase, int done, const std::string& place);
+    // The step is through: the marker is removed, in the transaction its done flag goes in.
+    bool End(EDataTable& table);
+
+private:
+    bool Active() const { return tx::engine::TransactionDepth() == 1; }
+    bool Read(EDataTable& table);
+
+    std::string m_name;
+    bool m_read = false;
+    bool m_failed = false;
+    // From the marker: the phase an earlier run was cut in (-1: none), its records done and
+    // place.
+    int m_phase = -1;
+    int m_done = 0;
+    std::string m_place;
+};
+
 // The progress of a step over its tables, in `phases` numbered phases (0: one walk, no number):
 // the caption is `caption` followed by the phase (" 2/6"), the bar counts the records of the
 // table walked and the two lines name the current one. Shows nothing without a dialog; never
-// asks whether the user cancelled (an upgrade cannot be).
+// asks whether the user cancelled (an upgrade cannot be). With `reprise`, the walks made under
+// it commit in batches (Reprise).
 class PhaseProgress {
 public:
-    PhaseProgress(IProgressDlg* dialog, int phases, Chaine caption = Chaine())
-        : m_dialog(dialog), m_phases(phases), m_caption(std::move(caption)) {}
+    PhaseProgress(IProgressDlg* dialog, int phases, Chaine caption = Chaine(),
+                  Reprise* reprise = nullptr)
+        : m_dialog(dialog), m_phases(phases), m_caption(std::move(caption)), m_reprise(reprise) {}
     void Begin(int phase, EDataTable& table);
     void Step(const Chaine& operation, const Chaine& detail);
     // The same, with the two lines made by `texts` (a pair) only when they are shown.
@@ -99,22 +154,44 @@ public:
         Step(operation, detail);
     }
     IProgressDlg* Dialog() const { return m_dialog; }
+    Reprise* Resume() const { return m_reprise; }
 
 private:
     IProgressDlg* m_dialog;
     int m_phases;
     Chaine m_caption;
+    Reprise* m_reprise;
 };
 
-// ForEachRecord under `progress` as phase `phase`: the bar over the table's range, and for each
-// record the two lines that `texts` makes (a pair of texts) and one step.
+// ForEachRecord in batches committed under `reprise` as phase `phase` (Reprise).
+template <class Each>
+bool ForEachRecord(EDataTable& table, Reprise& reprise, int phase, Each each) {
+    if (!reprise.ToRun(table, phase))
+        return !reprise.Failed();
+    int done = 0;
+    for (int32_t pos = reprise.First(table, phase, done); pos >= 0; pos = table.GetNext()) {
+        const std::string place = reprise.Place(table, done + 1);
+        if (!each() || !reprise.After(table, phase, ++done, place))
+            return false;
+    }
+    return true;
+}
+
+// ForEachRecord under `progress` as phase `phase`: the bar over the table's range (from the
+// records an earlier run did), and for each record the two lines that `texts` makes (a pair of
+// texts) and one step; in batches when the progress has a resume point.
 template <class Texts, class Each>
 bool ForEachRecord(EDataTable& table, PhaseProgress& progress, int phase, Texts texts, Each each) {
+    Reprise* reprise = progress.Resume();
+    if (reprise != nullptr && !reprise->ToRun(table, phase))
+        return !reprise->Failed();
     progress.Begin(phase, table);
-    return ForEachRecord(table, [&] {
+    const auto step = [&] {
         progress.Step(texts);
         return each();
-    });
+    };
+    return reprise != nullptr ? ForEachRecord(table, *reprise, phase, step)
+                              : ForEachRecord(table, step);
 }
 
 // Two record fields as the two lines of a progress window.

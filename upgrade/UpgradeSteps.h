@@ -1,7 +1,9 @@
 // The one-time upgrade steps of the dossier opening. Each shows its progress in the window it
 // is given (none: nothing is shown). Each answers true when it did its work
-// (or found none to do) and false when a write failed: the opening runs every step in one
-// transaction with its marker and rolls a failed one back whole, so it runs again next time.
+// (or found none to do) and false when a write failed: the opening runs every step in a
+// transaction with its marker and rolls a failed one back, so it runs again next time; a step
+// that commits its walks in batches (StepSupport.h, Reprise) keeps the batches it committed and
+// goes on after them.
 #pragma once
 
 #include "core/Chaine.h"

@@ -7,6 +7,7 @@
 // record rewritten once. Prints the ratio of the save to that floor after the table.
 #include "bench/RawRatios.h"
 #include "bench/RawSqlite.h"
+#include "bench/WorldsBySize.h"
 
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/StatArt.h"
@@ -296,9 +297,7 @@ void RawSaveFloor(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::vector<long> sizes = {10000, 100000};
-    if (std::getenv("TX_BENCH_MILLION") != nullptr)
-        sizes.push_back(1000000);
+    const std::vector<long> sizes = tx::bench::SizesUpToAMillion();
     for (long n : sizes) {
         benchmark::RegisterBenchmark("EngineSaveInvoice", EngineSaveInvoice)
             ->Arg(n)

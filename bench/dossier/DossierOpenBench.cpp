@@ -9,6 +9,8 @@
 // large-to-small ratio of each after the table.
 #include "dossier/DossierApp.h"
 
+#include "bench/dossier/BenchSettings.h"
+
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/EventLog.h"
@@ -91,16 +93,6 @@ void FillKeys(const DRubricTable& table, unsigned char* record, long row) {
             }
         }
 }
-
-class NoSettings final : public DossierSettings {
-public:
-    bool ReadBool(SettingsRoot, const char*, const char*, bool fallback) override {
-        return fallback;
-    }
-    bool ReadNumber(SettingsRoot, const char*, const char*, int32_t&) override { return false; }
-    void WriteBool(SettingsRoot, const char*, const char*, bool) override {}
-    void WriteText(SettingsRoot, const char*, const char*, const Chaine&) override {}
-};
 
 struct Dossier {
     std::string file;
@@ -191,7 +183,7 @@ std::map<std::string, double> g_seconds;
 
 void OpenDossier(benchmark::State& state, const Dossier& dossier, bool cold, const char* name) {
     ShellServices shell;
-    NoSettings settings;
+    tx::bench::NoSettings settings;
     UpgradeSteps steps;
     tx::tables::RegisterDossierTables(steps);
     double total = 0;

@@ -2,6 +2,8 @@
 #include "platform/engine/DatabaseCopy.h"
 
 #include "platform/engine/Session.h"
+#include "platform/engine/SqlDatabase.h"
+#include "platform/engine/SqlTable.h"
 
 #include <algorithm>
 
@@ -129,7 +131,21 @@ int CopyDatabase(const std::string& from, const std::string& to, std::vector<Tab
             return status;
         copied.push_back(table);
     }
-    return kOk;
+    // The markers of work committed in parts go with the records that work left (every storage
+    // is an SQL one).
+    auto* sourceSql = dynamic_cast<SqlDatabase*>(&source->Backend());
+    auto* targetSql = dynamic_cast<SqlDatabase*>(&target->Backend());
+    if (sourceSql == nullptr || targetSql == nullptr)
+        return kOk;
+    std::vector<std::pair<std::string, std::string>> markers;
+    if (int status = sourceSql->ListMarkers(markers); status != kOk || markers.empty())
+        return status;
+    return InTransaction(*targetSql, [&] {
+        for (const auto& [name, value] : markers)
+            if (int status = targetSql->WriteMarker(name, value); status != kOk)
+                return status;
+        return int(kOk);
+    });
 }
 
 int DigestTable(const std::string& database, uint32_t table, int64_t& records, uint64_t& digest) {

@@ -1,6 +1,7 @@
 // Copies a dossier's database to another storage (an embedded file to a server schema, or
 // back), record for record: positions, records, key values and long fields as they are, and
-// each table's position counter, so that no position is ever given twice after the move. Each
+// each table's position counter, so that no position is ever given twice after the move; then
+// the markers (SqlDatabase.h). Each
 // table is copied in one transaction of the target, then checked: the same count and the same
 // digest on both sides.
 #pragma once

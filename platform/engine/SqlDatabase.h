@@ -9,7 +9,8 @@
 // compared bytewise, each with its index: rows of equal keys follow their positions, so
 // duplicates keep insertion order) and b0..bm (long fields). The catalogue tx_tables keeps each
 // table's record length and key layout, so that a stored table that does not match the
-// dictionary is refused; tx_keys lists the extra keys (ExtraKeys.h). SQL text is built from
+// dictionary is refused; tx_keys lists the extra keys (ExtraKeys.h); tx_markers keeps the
+// markers (name, value), made at the first one written. SQL text is built from
 // numbers the storage formats itself; every value is a bound parameter.
 //
 // Writes that may meet a duplicate key never raise the error (an insert does nothing on
@@ -23,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tx::engine {
 
@@ -38,6 +41,14 @@ public:
     int OpenTable(const TableSpec& spec, bool create, std::shared_ptr<BackendTable>& table) final;
     int ListTables(std::vector<TableSpec>& tables) final;
     int Depth() const final { return m_depth; }
+    // Markers: named values kept beside the tables and written in the current transaction, so
+    // that a long piece of work committed in parts finds, after a crash, where its last
+    // committed part ended. `found` is false when the name has none.
+    int ReadMarker(const std::string& name, std::string& value, bool& found);
+    int WriteMarker(const std::string& name, std::string_view value);
+    int RemoveMarker(const std::string& name);
+    // Every marker (name, value), in name order, for copying a database.
+    int ListMarkers(std::vector<std::pair<std::string, std::string>>& markers);
 
     bool IsReadOnly() const { return m_readOnly; }
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.

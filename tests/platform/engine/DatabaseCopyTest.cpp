@@ -1,11 +1,12 @@
 // Copying a dossier's database from the embedded storage to a server schema and back: the same
-// positions, records and long fields, the same digest on every side, and no position given
-// twice after the move.
+// positions, records and long fields, the same digest on every side, no position given twice
+// after the move, and the markers with them.
 #include "TestDictionary.h"
 
 #include "platform/engine/DatabaseCopy.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
+#include "platform/engine/WalkResume.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ TEST(DatabaseCopy, ToTheServerAndBackRecordForRecord) {
         Add(t, "c");
         int32_t last = Add(t, "d");
         ASSERT_TRUE(t.DeleteOne(last)) << "its position stays used";
+        // Work committed in parts left its place.
+        ASSERT_TRUE(WriteMarker(t, "walk", std::string("\0\3at", 4)));
     }
     std::vector<TableCopy> copied;
     ASSERT_EQ(CopyDatabase(local.DatabasePath(), server.DatabasePath(), copied), kOk);
@@ -65,6 +68,10 @@ TEST(DatabaseCopy, ToTheServerAndBackRecordForRecord) {
         EXPECT_STREQ(reinterpret_cast<const char*>(t.GetBuffer() + kCode), "b");
         EXPECT_EQ(std::string(t.GetBlob(0).GetData(), t.GetBlob(0).GetSize()), "note longue");
         EXPECT_EQ(Add(t, "e"), 5) << "the deleted last position is not given again";
+        std::string place;
+        bool found = false;
+        EXPECT_TRUE(ReadMarker(t, "walk", place, found));
+        EXPECT_EQ(place, std::string("\0\3at", 4));
     }
 
     EXPECT_EQ(CopyDatabase(local.DatabasePath(), server.DatabasePath(), copied), kDuplicateKey)

@@ -7,6 +7,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
+#include "platform/engine/WalkResume.h"
 #include "tests/support/PgCluster.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +304,67 @@ TEST_P(EngineTest, WalksSurviveDeletesAndKeyChanges) {
             t.DeleteOne();
     }
     EXPECT_EQ(seen, "Z E A 0C ");
+}
+
+TEST_P(EngineTest, AWalkTakenUpAgainFromItsPlaceGoesOnAfterIt) {
+    Table t(fx.Schema());
+    for (int i = 0; i < 12; ++i) {
+        char code[4];
+        std::snprintf(code, sizeof code, "B%02d", i);
+        t.Add(code, i % 4);
+    }
+    // Key 1 (numbers, with duplicates) inside 1..2: B01 B05 B09 B02 B06 B10.
+    const int32_t low = 1, high = 2;
+    ASSERT_TRUE(t.SetKeyRange(1, &low, 4, &high, 4));
+    ASSERT_GE(t.GetFirst(), 0);
+    ASSERT_GE(t.GetNext(), 0);
+    const std::string place = WalkPlace(t);
+    ASSERT_EQ(t.Code(), "B05");
+    // Another table object, as a later run of the program would make, with the same range.
+    Table later(fx.Schema());
+    later.SetCurKey(1);
+    ASSERT_TRUE(later.SetKeyRange(1, &low, 4, &high, 4));
+    std::string met;
+    for (int32_t p = ResumeWalk(later, place); p >= 0; p = later.GetNext())
+        met += later.Code() + " ";
+    EXPECT_EQ(met, "B09 B02 B06 B10 ");
+    // The record the place names has gone since: the walk goes on after where it stood.
+    ASSERT_GE(t.GetEqual(0, "B05", 3), 0);
+    ASSERT_TRUE(t.DeleteOne());
+    EXPECT_GE(ResumeWalk(later, place), 0);
+    EXPECT_EQ(later.Code(), "B09");
+    EXPECT_EQ(ResumeWalk(later, ""), -1);
+    Table nowhere(fx.Schema());
+    EXPECT_EQ(WalkPlace(nowhere), "") << "a walk that stands nowhere";
+}
+
+TEST_P(EngineTest, MarkersAreKeptWithTheTransactionTheyWereWrittenIn) {
+    Table t(fx.Schema());
+    auto read = [&t](const char* name) {
+        std::string value;
+        bool found = false;
+        EXPECT_TRUE(ReadMarker(t, name, value, found));
+        return found ? value : std::string("none");
+    };
+    EXPECT_EQ(read("walk"), "none") << "a database that never had one";
+    ASSERT_TRUE(t.StartTransaction());
+    t.Add("kept", 1);
+    ASSERT_TRUE(WriteMarker(t, "walk", std::string("\0\1place", 7)));
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_EQ(read("walk"), std::string("\0\1place", 7));
+    ASSERT_TRUE(t.StartTransaction());
+    t.Add("undone", 2);
+    ASSERT_TRUE(WriteMarker(t, "walk", "further"));
+    ASSERT_TRUE(WriteMarker(t, "other", "x"));
+    ASSERT_TRUE(t.AbortTransaction());
+    EXPECT_EQ(read("walk"), std::string("\0\1place", 7)) << "rolled back with the records";
+    EXPECT_EQ(read("other"), "none");
+    ASSERT_TRUE(t.StartTransaction());
+    ASSERT_TRUE(RemoveMarker(t, "walk"));
+    ASSERT_TRUE(RemoveMarker(t, "other")) << "none to remove is no failure";
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_EQ(read("walk"), "none");
+    EXPECT_EQ(t.Walk(), "kept ");
 }
 
 TEST_P(EngineTest, DeleteLoopEmptiesTheRangeOnly) {
