@@ -93,9 +93,7 @@ public:
         return m_app.TrackPopupMenu(menu, flags, x, y, owner);
     }
     void SayCommandWaits(uint32_t part) override { m_app.SayCommandWaits(part); }
-    void LanceAssistantInventaire(bool tournant) override {
-        RunInventoryWizard(m_app, tournant);
-    }
+    void LanceAssistantInventaire(bool tournant) override { RunInventoryWizard(m_app, tournant); }
     bool OpenLetters(uint32_t table, int32_t pos) override {
         return pos >= 0 && tx::crm::OpenLettersOf(table, {pos});
     }
