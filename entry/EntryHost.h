@@ -65,6 +65,8 @@ public:
     virtual int TrackPopupMenu(CMenu* menu, unsigned flags, int x, int y, CWnd* owner);
     // Says that a command waits for the part of the program named by string `part`.
     virtual void SayCommandWaits(uint32_t /*part*/) {}
+    // The inventory wizard, complete or rotating (a new stock document of an inventory kind).
+    virtual void LanceAssistantInventaire(bool /*tournant*/) {}
     // Around a save prompt: the owner window cannot be clicked into until it is restored.
     virtual void DisableOwnerWindow() {}
     virtual void RestoreMainWindow() {}

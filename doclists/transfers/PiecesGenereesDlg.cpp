@@ -22,7 +22,8 @@ END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
 
-CPiecesGenereesDlg::CPiecesGenereesDlg(CWnd* parent) : GDialog(kTemplate, parent) {}
+CPiecesGenereesDlg::CPiecesGenereesDlg(CWnd* parent, UINT templateId)
+    : GDialog(templateId, parent) {}
 
 void CPiecesGenereesDlg::DoDataExchange(CDataExchange* pDX) {
     GDialog::DoDataExchange(pDX);

@@ -15,7 +15,8 @@ public:
     static constexpr UINT kTemplate = 4296;
     enum : UINT { kListe = 25320, kImprimer = 27251, kModifier = 5543 };
 
-    explicit CPiecesGenereesDlg(CWnd* parent = nullptr);
+    // `templateId`: a dialog of the same controls under another caption.
+    explicit CPiecesGenereesDlg(CWnd* parent = nullptr, UINT templateId = kTemplate);
 
     // Set before DoModal: the caption (empty keeps the template's), the positions of the
     // documents in the documents table (read at set-up only), and whether they are stock

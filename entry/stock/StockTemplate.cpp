@@ -80,7 +80,7 @@ bool ChoisitType() {
     }
     if (inventaire) {
         Tournant().Set(choix == kTournant ? 1 : 0);
-        Host().SayCommandWaits(ids::kWaitsStockWizards);
+        Host().LanceAssistantInventaire(choix == kTournant);
         return false;
     }
     if (choix == kOrdreFabrication) {

@@ -1,6 +1,7 @@
 // The application's side of the document windows: the entry windows' host over the application
 // object, what the document commands and the document lists open, and the document print.
 #include "shell/app/ProgramPieceWindows.h"
+#include "shell/app/ProgramStockWizards.h"
 
 #include "cards/generic/ProgramCards.h"
 #include "core/ResourceText.h"
@@ -92,6 +93,7 @@ public:
         return m_app.TrackPopupMenu(menu, flags, x, y, owner);
     }
     void SayCommandWaits(uint32_t part) override { m_app.SayCommandWaits(part); }
+    void LanceAssistantInventaire(bool tournant) override { RunInventoryWizard(m_app, tournant); }
     bool OpenLetters(uint32_t table, int32_t pos) override {
         return pos >= 0 && tx::crm::OpenLettersOf(table, {pos});
     }

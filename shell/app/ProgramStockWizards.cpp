@@ -1,15 +1,19 @@
 // The stock and price wizards on the application.
 #include "shell/app/ProgramStockWizards.h"
 
+#include "documents/MarkerFile.h"
 #include "platform/ui/Frame.h"
+#include "resources/StringIds.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/StockWizardCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "stock/inventory/InventaireCommand.h"
 #include "stock/prices/CMAJTarifsDoc.h"
 #include "stock/prices/CMAJTarifsView.h"
 #include "stock/prices/CWizMajGrilleTarifs.h"
 #include "stock/prices/PriceUpdateCommand.h"
+#include "stock/replenishment/CWizReappro.h"
 #include "windows/frames/EMDIChildWnd.h"
 
 #include <memory>
@@ -18,7 +22,12 @@ namespace tx::shell {
 
 namespace {
 
-enum : unsigned { kMajTarifs = 5591, kMajGrillesTarifs = 20282 };
+enum : unsigned {
+    kMajTarifs = 5591,
+    kReapproAuto = 6245,
+    kSaisieInventaire = 6263,
+    kMajGrillesTarifs = 20282
+};
 
 // The price update on the open dossier: its result window is a document of the price-update
 // template, opened with the run object in place of a path name.
@@ -56,6 +65,23 @@ private:
     }
 };
 
+// The inventory on the open dossier: its lock file, its stock window.
+class ProgramInventoryHost final : public tx::stock::InventaireHost {
+public:
+    explicit ProgramInventoryHost(CTarlenApp& app) : m_app(app) {}
+    bool CheckPrerequisites() override { return m_app.CheckDocumentPrerequisites() != FALSE; }
+    std::unique_ptr<MarkerFile> VerrouInventaire() override {
+        return m_app.OpenLockFile(0, tx::res::ids::kMarqueValidIn);
+    }
+    void OuvreInventaire(const sPieceKey& key) override {
+        m_app.SetCurrentStockPieceKind(uint8_t(key.type));
+        m_app.OpenStockPiece(&key);
+    }
+
+private:
+    CTarlenApp& m_app;
+};
+
 class ProgramStockWizardCommands final : public StockWizardCommands {
 public:
     bool Run(unsigned id) override {
@@ -68,6 +94,16 @@ public:
         case kMajGrillesTarifs:
             tx::stock::OnMajGrillesTarifs();
             return true;
+        case kSaisieInventaire:
+            if (CTarlenApp* app = TarlenApp()) {
+                ProgramInventoryHost host(*app);
+                tx::stock::OnSaisieInventaire(host);
+            }
+            return true;
+        case kReapproAuto:
+            if (CTarlenApp* app = TarlenApp(); app != nullptr && app->CheckDocumentPrerequisites())
+                CWizReappro::Run();
+            return true;
         default:
             return false;
         }
@@ -75,6 +111,11 @@ public:
 };
 
 } // namespace
+
+void RunInventoryWizard(CTarlenApp& app, bool rotating) {
+    ProgramInventoryHost host(app);
+    tx::stock::LanceAssistantInventaire(host, rotating);
+}
 
 void InstallProgramStockWizards(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::PriceUpdate,

@@ -7,5 +7,8 @@ class CTarlenApp;
 namespace tx::shell {
 
 void InstallProgramStockWizards(CTarlenApp& app);
+// The inventory wizard of the kind chosen elsewhere (a new stock document of an inventory
+// kind), under the dossier's inventory lock.
+void RunInventoryWizard(CTarlenApp& app, bool rotating);
 
 } // namespace tx::shell
