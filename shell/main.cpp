@@ -21,6 +21,7 @@
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPreferences.h"
 #include "shell/app/ProgramPrints.h"
+#include "shell/app/ProgramRecalcul.h"
 #include "shell/app/ProgramReorganisation.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "shell/app/TarlenApp.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramNewDossier();
     tx::shell::InstallProgramExchange();
     tx::shell::InstallProgramDataPurge();
+    tx::shell::InstallProgramRecalcul();
     tx::shell::InstallProgramDashboards(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
