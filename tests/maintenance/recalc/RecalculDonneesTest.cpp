@@ -224,6 +224,9 @@ TEST_F(RecalculDonneesTest, DamagedFiguresComeBackToWhatTheDocumentsPosted) {
     // 10 received, 2 invoiced, 1 taken out.
     ASSERT_NE(posted.at("item VIS12").find("stock 7.000"), std::string::npos)
         << posted.at("item VIS12");
+    // The invoice is due by its customer, the supplier invoice to its supplier.
+    for (const char* party : {"customer CLI0042", "supplier F0001"})
+        ASSERT_NE(posted.at(party).rfind("due 0.00", 0), 0U) << posted.at(party);
 
     ModalScript script;
     EXPECT_EQ(RunConfirmed(script), "");
