@@ -98,12 +98,13 @@ int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress,
             Rec().SetCodeUtilisateur(DocumentContext::Get().currentUser.c_str());
             pos = Insert();
         } else {
-            // The record as stored leaves its party's figures before the new one goes in.
+            // The record as stored leaves its party's figures before the new one goes in; a
+            // data recalculation has cleared them all before posting the documents again.
             GDataTable stored(int(Piece::kTable));
             stored.SetReadLinks(false);
-            const bool retire =
-                !m_sideEffects || (stored.RePos(GetCurrent()) >= 0 &&
-                                   effects.RetireTiers(stored.GetBuffer(), chiffres));
+            const bool retire = !m_sideEffects || AppContext::Get().RecalculEnCours != 0 ||
+                                (stored.RePos(GetCurrent()) >= 0 &&
+                                 effects.RetireTiers(stored.GetBuffer(), chiffres));
             pos = retire ? Update(-1) : -1;
         }
         ok = pos >= 0 && effects.ApresEcriture(*this, chiffres);

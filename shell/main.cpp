@@ -23,6 +23,7 @@
 #include "shell/app/ProgramPieceWindows.h"
 #include "shell/app/ProgramPreferences.h"
 #include "shell/app/ProgramPrints.h"
+#include "shell/app/ProgramRecalcul.h"
 #include "shell/app/ProgramReorganisation.h"
 #include "shell/app/ProgramStockWizards.h"
 #include "shell/app/TarlenApp.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramExchange();
     tx::shell::InstallProgramDataPurge();
     tx::shell::InstallProgramDataCopy();
+    tx::shell::InstallProgramRecalcul();
     tx::shell::InstallProgramDashboards(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);

@@ -28,11 +28,9 @@ void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
             warehouse();
         return true;
     });
-    // The footer text's dialog comes with the document cards, the data recalculation with the
-    // dossier maintenance: until then their markers and requests stay for the first opening
-    // after they have come.
+    // The footer text's dialog comes with the document cards: until then its marker stays for
+    // the first opening after it has come.
     steps.RegisterDeferred(UpgradeStep::MajTextePiedDialog);
-    steps.RegisterDeferred(UpgradeStep::RecalculerDonnees);
 }
 
 } // namespace tx::upgrade

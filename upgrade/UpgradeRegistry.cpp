@@ -67,7 +67,7 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                    AvecProgress(context, UpgradeEcheancesPaiements));
     steps.Register(UpgradeStep::RecalcArticles, AvecProgress(context, RecalcArticles));
     steps.Register(UpgradeStep::RebuildStatistiques, AvecProgress(context, RebuildStatistiques));
-    // The data recalculation is whatever the application registered under its own name.
+    steps.Register(UpgradeStep::RecalculerDonnees, AvecProgress(context, RecalculerDonnees));
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
         std::unique_ptr<IProgressDlg> progress = Progress(context);
         return UpgradeReglementsEcheances(progress.get(),

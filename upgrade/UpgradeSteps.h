@@ -82,6 +82,8 @@ bool CorrigerEcheancesV9(IProgressDlg* progress = nullptr);
 // Periodic invoices take their family template's document recovery; items and item families
 // keep only their first VAT code, in all five.
 bool UpgradeFactPeriodeEtTarifs(IProgressDlg* progress = nullptr);
+// The data recalculation (RecalculDonnees.h) as a step of the opening: true when it completed.
+bool RecalculerDonnees(IProgressDlg* progress = nullptr);
 // Customers' sales of the previous calendar year computed again.
 bool MajCAClients(IProgressDlg* progress = nullptr);
 // Every agenda event takes the alert delay `delai` when the user has one (`aDelai`) and the

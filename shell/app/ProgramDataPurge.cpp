@@ -7,9 +7,8 @@
 #include "shell/app/ArchiveCommands.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/ProgramDocumentLists.h"
+#include "shell/app/ProgramRecalcul.h"
 #include "shell/app/TarlenApp.h"
-#include "upgrade/UpgradeSteps.h"
-#include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/ArchiveWizard.h"
 
 #include <filesystem>
@@ -41,14 +40,8 @@ public:
     Chaine ArchiveFolder() override {
         return MakeArchiveWizardContext(m_app.GetDossierPath()).folder;
     }
-    // The statistics computed again from the documents left; the stock quantities wait for
-    // the data recalculation of the dossier (command 6191).
-    void RecalculDonnees() override {
-        CProgressClient progress;
-        progress.Create(nullptr);
-        tx::upgrade::RebuildStatistiques(&progress);
-        progress.DestroyWindow();
-    }
+    // Stock, statistics and balances computed again from the documents left.
+    void RecalculDonnees() override { RunRecalculDonnees(); }
     void RefreshDocumentLists() override {
         for (const DocTemplateSlot slot : {DocTemplateSlot::SalesList, DocTemplateSlot::StockList,
                                            DocTemplateSlot::PurchaseList})

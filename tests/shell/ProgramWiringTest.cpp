@@ -315,8 +315,7 @@ TEST_F(ProgramWiringTest, EveryOpeningStepRunsTheProgramsImplementation) {
     EXPECT_TRUE(steps.Missing().empty());
     app->ExitInstance();
     // The steps whose work comes with later parts of the program wait for it, openly.
-    const std::vector<UpgradeStep> deferred = {UpgradeStep::MajTextePiedDialog,
-                                               UpgradeStep::RecalculerDonnees};
+    const std::vector<UpgradeStep> deferred = {UpgradeStep::MajTextePiedDialog};
     for (int index = 0; index < tx::dossier::kUpgradeStepCount; ++index) {
         const auto step = UpgradeStep(index);
         const bool waits = std::find(deferred.begin(), deferred.end(), step) != deferred.end();

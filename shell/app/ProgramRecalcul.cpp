@@ -1,0 +1,137 @@
+// The data recalculation on the application (see ProgramRecalcul.h).
+#include "shell/app/ProgramRecalcul.h"
+
+#include "core/ResourceText.h"
+#include "dossier/EEventLog.h"
+#include "platform/os/EFolder.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/TaskDialog.h"
+#include "resources/StringIds.h"
+#include "shell/app/OtherStations.h"
+#include "shell/app/RecalculDonneesDlg.h"
+#include "shell/app/TarlenApp.h"
+
+#include <QApplication>
+
+#include <chrono>
+
+namespace tx::shell {
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::core::ResourceText;
+using tx::upgrade::RecalculBilan;
+using tx::upgrade::RecalculFin;
+
+enum : unsigned { kRecalculCommand = 6191 };
+constexpr int kRecalculSummaries = 99;
+constexpr int kRecalculDateStyle = 1;
+
+Chaine RecalculCompanyName() {
+    Chaine name;
+    EFolder folder;
+    CTarlenApp* app = TarlenApp();
+    if (app == nullptr || !folder.Open(app->GetDossierPath()) || !folder.GetRaisonSociale(name) ||
+        name.IsEmpty())
+        return "Unknown";
+    return name;
+}
+
+// The run's duration as hours, minutes and seconds; a run that crosses midnight is counted
+// modulo a day by the clock it was measured with, never negative.
+Chaine RecalculDuration(std::chrono::steady_clock::duration elapsed) {
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    return Chaine().Format("%02lld:%02lld:%02lld", seconds / 3600 % 24, seconds / 60 % 60,
+                           seconds % 60);
+}
+
+// The summary of a completed run: the first free "Recalcul N°nn" (degree sign) under the company's
+// key, or, once all 99 are taken, the key "Recalcul" itself, written over each time.
+void StoreRecalculSummary(const RecalculBilan& b, const Chaine& duration) {
+    const Chaine company = RecalculCompanyName();
+    const Chaine root = ResourceText(ids::kRecalcCle);
+    const ERegKey companyKey(kRegAppUser, root + "\\" + company);
+    ERegKey summary(companyKey, root);
+    for (int n = 1; n <= kRecalculSummaries; ++n) {
+        const ERegKey candidate(companyKey, Chaine().Format("%s N\xB0%02d", root.c_str(), n));
+        if (!candidate.Exists()) {
+            summary = candidate;
+            break;
+        }
+    }
+    CTarlenApp* app = TarlenApp();
+    EDate today;
+    today.Today();
+    const Chaine identification =
+        Chaine().Format(ResourceText(ids::kRecalcIdentification).c_str(), company.c_str(),
+                        app != nullptr ? app->m_pszAppName.c_str() : "",
+                        today.DateToString(kRecalculDateStyle).c_str());
+    const Chaine taille = Chaine().Format(ResourceText(ids::kRecalcTaille).c_str(), b.pieces,
+                                          b.lignes, b.lignesArticles, b.articles);
+    const Chaine erreurs =
+        Chaine().Format(ResourceText(ids::kRecalcErreurs).c_str(), b.tva, b.qte, b.deee, b.frnCode,
+                        b.artComp, b.misPieces, b.wrongDate, b.depots, b.devises, b.codeArtMaster);
+    summary.Create();
+    ERegValue(summary, ResourceText(ids::kRecalcValeurIdentification)).Set(identification);
+    ERegValue(summary, ResourceText(ids::kRecalcValeurDuree))
+        .Set(Chaine().Format(ResourceText(ids::kRecalcDuree).c_str(), duration.c_str()));
+    ERegValue(summary, ResourceText(ids::kRecalcValeurTaille)).Set(taille);
+    ERegValue(summary, ResourceText(ids::kRecalcValeurErreurs)).Set(erreurs);
+}
+
+void OnRecalculDonnees(CTarlenApp& app) {
+    // The engine has no exclusive mode of its own: the dossier is the user's alone when no other
+    // workstation has it open.
+    if (OtherStationConnected()) {
+        app.TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), TDCBF_OK_BUTTON,
+                           ResourceText(ids::kRecalcAutresPostes), TD_ERROR_ICON);
+        return;
+    }
+    if (app.TaskMessageBox(nullptr, ResourceText(ids::kRecalcConfirmation),
+                           TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON, ResourceText(ids::kRecalcLancer),
+                           TD_INFORMATION_ICON, 8) != IDOK)
+        return;
+    switch (RunRecalculDonnees()) {
+    case RecalculFin::Fait:
+        AddEventLog("REC", ResourceText(ids::kRecalcEvenement), Chaine(), false);
+        break;
+    case RecalculFin::Annule:
+        app.TaskMessageBox(nullptr, ResourceText(ids::kRecalcInterrompu), TDCBF_OK_BUTTON, nullptr,
+                           TD_INFORMATION_ICON);
+        break;
+    case RecalculFin::Echec:
+        app.TaskMessageBox(nullptr, ResourceText(ids::kRecalcEchec), TDCBF_OK_BUTTON, nullptr,
+                           TD_ERROR_ICON);
+        break;
+    }
+}
+
+} // namespace
+
+RecalculFin RunRecalculDonnees() {
+    const auto start = std::chrono::steady_clock::now();
+    CRecalculDonneesDlg dialog;
+    dialog.Create(nullptr);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RecalculBilan bilan;
+    const RecalculFin fin = tx::upgrade::RecalculDonnees(
+        &dialog, [&dialog](int step) { dialog.SetCurrentStep(step); }, bilan);
+    QApplication::restoreOverrideCursor();
+    dialog.DestroyWindow();
+    if (fin == RecalculFin::Fait)
+        StoreRecalculSummary(bilan, RecalculDuration(std::chrono::steady_clock::now() - start));
+    return fin;
+}
+
+void InstallProgramRecalcul() {
+    CTarlenApp::AddMaintenanceCommands([](unsigned id) {
+        CTarlenApp* app = TarlenApp();
+        if (id != kRecalculCommand || app == nullptr)
+            return false;
+        OnRecalculDonnees(*app);
+        return true;
+    });
+}
+
+} // namespace tx::shell

@@ -1,0 +1,153 @@
+// The data recalculation's run and its steps' order (see RecalculDonnees.h).
+#include "upgrade/RecalculDonnees.h"
+
+#include "core/AppServices.h"
+#include "dictionary/rec/Piece.h"
+#include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatArtMaster.h"
+#include "dictionary/rec/StatCli.h"
+#include "dictionary/rec/StatCollection.h"
+#include "dictionary/rec/StatFamArt.h"
+#include "dictionary/rec/StatFamCli.h"
+#include "dictionary/rec/StatFamFrn.h"
+#include "dictionary/rec/StatFrn.h"
+#include "dictionary/rec/TableauBord.h"
+#include "dossier/AppContext.h"
+#include "dossier/GDataTable.h"
+#include "resources/StringIds.h"
+#include "tables/base/Transaction.h"
+#include "upgrade/RecalculRun.h"
+#include "upgrade/UpgradeSteps.h"
+
+namespace tx::upgrade {
+
+namespace ids = tx::res::ids;
+
+const std::array<uint32_t, 14> kEtapesRecalcul = {ids::kRecalcRazStatsFamillesArticles,
+                                                  ids::kRecalcRazStatsFamillesClients,
+                                                  ids::kRecalcRazStatsFamillesFournisseurs,
+                                                  ids::kRecalcRazStatsArticles,
+                                                  ids::kRecalcRazStatsClients,
+                                                  ids::kRecalcRazSocClients,
+                                                  ids::kRecalcRazStatsFournisseurs,
+                                                  ids::kRecalcRazSocFournisseurs,
+                                                  ids::kRecalcVerifReglements,
+                                                  ids::kRecalcMajMouvementsStock,
+                                                  ids::kRecalcMajPaiements,
+                                                  ids::kMajEcheancier,
+                                                  ids::kRecalcVerifEcheancier,
+                                                  ids::kPreparationTableauBord};
+
+namespace {
+
+// The application's recalculation flag, raised while the run lives: the tables leave out the
+// side updates the run makes itself (the invoiced and paid totals of customers and suppliers).
+class DrapeauRecalcul {
+public:
+    DrapeauRecalcul() : m_avant(AppContext::Get().RecalculEnCours) {
+        AppContext::Get().RecalculEnCours = 1;
+    }
+    ~DrapeauRecalcul() { AppContext::Get().RecalculEnCours = m_avant; }
+    DrapeauRecalcul(const DrapeauRecalcul&) = delete;
+    DrapeauRecalcul& operator=(const DrapeauRecalcul&) = delete;
+
+private:
+    uint8_t m_avant;
+};
+
+} // namespace
+
+void RecalculRun::Etape(int index) {
+    if (m_etape)
+        m_etape(index);
+}
+
+void RecalculRun::Barre(int64_t count) {
+    if (m_progress != nullptr) {
+        m_progress->SetPos(0);
+        m_progress->ShowProgressBar(true, int(count));
+    }
+}
+
+bool RecalculRun::Avance() {
+    if (m_progress == nullptr)
+        return true;
+    m_progress->StepIt();
+    if (m_progress->IsCancelled())
+        m_annule = true;
+    return !m_annule;
+}
+
+bool RecalculRun::Vide(int table) {
+    GDataTable records(table);
+    records.SetKeyRange(0, nullptr, 0, nullptr, 0);
+    return records.DeleteLoop();
+}
+
+bool RecalculRun::Execute() {
+    using namespace tx::rec;
+    Etape(0);
+    if (!Vide(TableauBord::kTable) || !Vide(StatFamArt::kTable) || !Vide(StatCollection::kTable))
+        return false;
+    Etape(1);
+    if (!Vide(StatFamCli::kTable))
+        return false;
+    Etape(2);
+    if (!Vide(StatFamFrn::kTable))
+        return false;
+    Etape(3);
+    if (!Vide(StatArt::kTable) || !Vide(StatArtMaster::kTable) || !RazArticles() || !RazMasters())
+        return false;
+    Etape(4);
+    if (!Vide(StatCli::kTable))
+        return false;
+    Etape(5);
+    if (!RazClients())
+        return false;
+    Etape(6);
+    if (!Vide(StatFrn::kTable))
+        return false;
+    Etape(7);
+    if (!RazFournisseurs())
+        return false;
+    Etape(8);
+    CompteLignes();
+    Etape(9);
+    if (!RepareLignes() || !PostePieces())
+        return false;
+    Etape(10);
+    if (!PostePaiements())
+        return false;
+    Etape(11);
+    if (!PosteEcheances() || !EcritSoldes())
+        return false;
+    Etape(12);
+    if (!VerifieLiens())
+        return false;
+    Etape(13);
+    // The customers' and families' statistics, the dashboard and the due-date statistics from
+    // the documents just posted.
+    return RebuildStatistiques(m_progress);
+}
+
+RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int)>& etape,
+                            RecalculBilan& bilan) {
+    bilan = RecalculBilan();
+    DrapeauRecalcul drapeau;
+    GDataTable pieces(tx::rec::Piece::kTable);
+    TableTransaction transaction(pieces);
+    if (!transaction.Started())
+        return RecalculFin::Echec;
+    RecalculRun run(progress, etape, bilan);
+    const bool fait = run.Execute();
+    if (!transaction.Finish(fait))
+        return run.Annule() ? RecalculFin::Annule : RecalculFin::Echec;
+    return RecalculFin::Fait;
+}
+
+bool RecalculerDonnees(IProgressDlg* progress) {
+    RecalculBilan bilan;
+    return RecalculDonnees(progress, {}, bilan) == RecalculFin::Fait;
+}
+
+} // namespace tx::upgrade

@@ -1,0 +1,44 @@
+// The data recalculation: every figure the program keeps up to date as documents and payments
+// are written (the items' stock, ordered and reserved quantities and values, the master items',
+// the statistics of items, families, customers and suppliers, the customers' and suppliers'
+// current-operations balances, the dashboard) cleared and built again from the documents,
+// their lines, due dates and payments, with the known inconsistencies of the records repaired
+// on the way. The whole run is one transaction: it is kept only when every step ended; a
+// failed write or a cancel through the progress window leaves the dossier as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class IProgressDlg;
+
+namespace tx::upgrade {
+
+// What the run corrected (by kind) and the size of the dossier it went through.
+struct RecalculBilan {
+    int32_t tva = 0;           // VAT and parafiscal-tax code indexes above 9 reset
+    int32_t qte = 0;           // lines deleted for an impossible quantity or an empty count item
+    int32_t deee = 0;          // eco-tax amount residues zeroed
+    int32_t frnCode = 0;       // main-supplier codes of items corrected
+    int32_t artComp = 0;       // kit flags of items without components cleared
+    int32_t misPieces = 0;     // lines whose document was missing
+    int32_t wrongDate = 0;     // invalid dates replaced
+    int32_t depots = 0;        // empty warehouse codes filled
+    int32_t devises = 0;       // empty currency codes filled
+    int32_t codeArtMaster = 0; // master-item codes copied into lines
+    int32_t pieces = 0, lignes = 0, lignesArticles = 0, articles = 0;
+};
+
+enum class RecalculFin { Fait, Annule, Echec };
+
+// The steps in the order they run, by the string id of their label.
+extern const std::array<uint32_t, 14> kEtapesRecalcul;
+
+// Runs the recalculation on the open dossier. `progress` (may be null) shows the bar of each
+// step and is asked between records whether the user cancelled; `etape` (may be empty) is told
+// the index in kEtapesRecalcul of each step as it begins.
+RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int)>& etape,
+                            RecalculBilan& bilan);
+
+} // namespace tx::upgrade

@@ -1,0 +1,256 @@
+// The data recalculation's line pass: the lines and document headers repaired (or, for
+// impossible lines, deleted; for lines without their document, the header made again), then
+// every document posted again to the stock, statistics and customer or supplier figures it
+// feeds, oldest first (see RecalculDonnees.h).
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
+#include "documents/DocumentContext.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/CSociete.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
+#include "upgrade/RecalculRun.h"
+#include "upgrade/StepSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace tx::upgrade {
+
+namespace {
+
+constexpr uint8_t kLigneRecalcArticle = 1;
+// The other line kind the pass repairs (a line that belongs to its document only).
+constexpr uint8_t kLigneRecalcRattachee = 4;
+constexpr int kInventaireRecalc = 9;
+constexpr int kPremiereVenteRecalc = 19;
+constexpr size_t kClePieceRecalc = 9;
+// What a document copies of its party's record, from its party block on.
+constexpr size_t kBlocTiersRecalc = 711;
+constexpr uint32_t kBlocTiersPiece = 13;
+constexpr double kQuantiteMaxRecalc = 10'000'000'000.0;
+constexpr uint8_t kCodeTaxeMaxRecalc = 9;
+// The company record's VAT and parafiscal-tax rates, one entry of 73 bytes per code index.
+constexpr uint32_t kTauxTVASociete = 56, kTauxTPFSociete = 786, kPasTauxSociete = 73;
+
+// An eco-tax amount left by rounding rather than entered.
+bool ResiduDEEE(double montant) {
+    return montant != 0 && std::fabs(montant) < 1e-10;
+}
+
+double TauxSociete(const unsigned char* societe, uint32_t premier, int index) {
+    double taux;
+    std::memcpy(&taux, societe + premier + kPasTauxSociete * uint32_t(index), sizeof taux);
+    return taux;
+}
+
+// Sales and purchase documents are computed again and written by the document table; stock
+// documents only post their lines; quotes, deposit invoices and the rest feed nothing here.
+bool EstPieceCalculee(int kind) {
+    return (kind >= 10 && kind <= 12) || (kind >= 20 && kind <= 24);
+}
+
+bool EstPieceStock(int kind) {
+    return kind == kInventaireRecalc || kind == 13 || (kind >= 25 && kind <= 27);
+}
+
+} // namespace
+
+bool RecalculRun::RepareLignes() {
+    GDataTable lignes(tx::rec::Ligne::kTable);
+    lignes.SetReadLinks(false);
+    WalkWholeTable(lignes, 0);
+    const std::vector<int32_t> positions = PositionsOf(lignes);
+    CPiece pieces;
+    CArticle articles;
+    articles.bSuspendCalc = true;
+    articles.SetReadLinks(false);
+    CSociete societe;
+    societe.ReadSociete();
+    m_societe.assign(societe.GetBuffer(), societe.GetBuffer() + societe.GetSizeBuffer());
+    Barre(int64_t(positions.size()));
+    for (const int32_t pos : positions)
+        if (!RepareLigne(lignes, pieces, articles, pos) || !Avance())
+            return false;
+    return true;
+}
+
+bool RecalculRun::RepareLigne(EDataTable& lignes, CPiece& pieces, CArticle& articles, int32_t pos) {
+    if (lignes.RePos(pos) < 0)
+        return true;
+    tx::rec::Ligne l(lignes.GetBuffer());
+    const uint8_t type = l.TypeLigne();
+    if (type != kLigneRecalcArticle && type != kLigneRecalcRattachee)
+        return true;
+    const int kind = int8_t(l.TypePiece());
+    if (std::fabs(l.Quantite()) > kQuantiteMaxRecalc ||
+        (kind == kInventaireRecalc && l.CodeArticle().empty())) {
+        ++m_bilan.qte;
+        return lignes.DeleteOne(pos);
+    }
+    if (pieces.GetEqualKey(lignes.GetBuffer(), 0, int(kClePieceRecalc)) < 0) {
+        ++m_bilan.misPieces;
+        if (type == kLigneRecalcRattachee)
+            return lignes.DeleteOne(pos);
+        if (!RecreeEntete(lignes, pieces))
+            return false;
+    }
+    const std::string cle(reinterpret_cast<const char*>(lignes.GetBuffer()), kClePieceRecalc);
+    if (m_entetes.insert(cle).second && !RepareEntete(pieces, lignes.GetBuffer()))
+        return false;
+    const tx::rec::Piece doc = pieces.Rec();
+    bool change = false;
+    if (l.CodeDEEE() != 0 && ResiduDEEE(l.DEEEUnitaireTTC())) {
+        l.SetCodeDEEE(0);
+        l.SetDEEEUnitaireTTC(0);
+        ++m_bilan.deee;
+        change = true;
+    }
+    if (type == kLigneRecalcArticle && l.CodeDepot().empty()) {
+        l.SetCodeDepot(DocumentContext::Get().defaultWarehouse.c_str());
+        ++m_bilan.depots;
+        change = true;
+    }
+    if (type == kLigneRecalcArticle && !l.DateLigne().IsValid()) {
+        l.SetDateLigne(doc.DatePiece());
+        ++m_bilan.wrongDate;
+        change = true;
+    }
+    if (l.CodeTVA() > kCodeTaxeMaxRecalc) {
+        l.SetCodeTVA(0);
+        ++m_bilan.tva;
+        change = true;
+    }
+    if (l.CodeTPF() > kCodeTaxeMaxRecalc) {
+        l.SetCodeTPF(0);
+        ++m_bilan.tva;
+        change = true;
+    }
+    // A tax code the document has no rate for taxes nothing.
+    if (l.CodeTVA() != 0 && doc.TauxTVA(l.CodeTVA()) == 0) {
+        l.SetCodeTVA(0);
+        change = true;
+    }
+    if (l.CodeTPF() != 0 && doc.TauxTPF(l.CodeTPF()) == 0) {
+        l.SetCodeTPF(0);
+        change = true;
+    }
+    if (type == kLigneRecalcArticle && articles.GetEqualCode(l.CodeArticle()) >= 0) {
+        const tx::rec::Article a = articles.Rec();
+        if (a.CodeArtMaster() != l.CodeArtMaster()) {
+            l.SetCodeArtMaster(a.CodeArtMaster());
+            l.SetGamme1(a.Gamme1());
+            l.SetGamme2(a.Gamme2());
+            l.SetGamme3(a.Gamme3());
+            ++m_bilan.codeArtMaster;
+            change = true;
+        }
+    }
+    return !change || Written(lignes.Update(pos));
+}
+
+bool RecalculRun::RecreeEntete(EDataTable& lignes, CPiece& pieces) {
+    const tx::rec::Ligne l(lignes.GetBuffer());
+    pieces.InitBuffer();
+    std::memcpy(pieces.GetBuffer(), lignes.GetBuffer(), kClePieceRecalc);
+    tx::rec::Piece doc = pieces.Rec();
+    EDate date = l.DateLigne();
+    if (!date.IsValid()) {
+        ++m_bilan.wrongDate;
+        date.Today();
+    }
+    doc.SetDatePiece(date);
+    const int kind = int8_t(l.TypePiece());
+    GDataTable tiers(kind < kPremiereVenteRecalc ? int(tx::rec::Fourn::kTable)
+                                                 : int(tx::rec::Client::kTable));
+    tiers.SetReadLinks(false);
+    const std::string code = KeyText(l.CodeTiers(), 11);
+    // The party's block as it stands; without the party, its code alone.
+    if (tiers.GetEqual(0, code.data(), int(code.size())) >= 0)
+        std::memcpy(pieces.GetBuffer() + kBlocTiersPiece, tiers.GetBuffer(),
+                    std::min<size_t>(kBlocTiersRecalc, size_t(tiers.GetSizeBuffer())));
+    else
+        doc.SetCodeTiers(l.CodeTiers());
+    return Written(pieces.GDataTable::Insert());
+}
+
+bool RecalculRun::RepareEntete(CPiece& pieces, const unsigned char* ligne) {
+    const tx::rec::Ligne l(const_cast<unsigned char*>(ligne));
+    tx::rec::Piece doc = pieces.Rec();
+    const unsigned char* societe = m_societe.data();
+    const int tva = l.CodeTVA(), tpf = l.CodeTPF();
+    const bool tauxTVA = tva != 0 && tva <= kCodeTaxeMaxRecalc && doc.TauxTVA(tva) == 0 &&
+                         TauxSociete(societe, kTauxTVASociete, tva) != 0;
+    const bool tauxTPF = tpf != 0 && tpf <= kCodeTaxeMaxRecalc && doc.TauxTPF(tpf) == 0 &&
+                         TauxSociete(societe, kTauxTPFSociete, tpf) != 0;
+    const bool devise = doc.CodeDevise().empty() && !l.CodeDevise().empty();
+    const bool deee = ResiduDEEE(doc.TotalDEEE());
+    if (!doc.CodeDepot().empty() && doc.DatePiece().IsValid() && !tauxTVA && !tauxTPF && !devise &&
+        !deee)
+        return true;
+    if (!doc.DatePiece().IsValid()) {
+        EDate today;
+        today.Today();
+        doc.SetDatePiece(today);
+    }
+    // A count of a dossier of several warehouses keeps the warehouse it was made for: none.
+    const bool inventaireMultiDepot =
+        doc.TypePiece() == kInventaireRecalc && ArticleSociete::Get().MultiDepot();
+    if (doc.CodeDepot().empty() && !inventaireMultiDepot) {
+        doc.SetCodeDepot(DocumentContext::Get().defaultWarehouse.c_str());
+        ++m_bilan.depots;
+    }
+    if (deee) {
+        doc.SetTotalDEEE(0);
+        ++m_bilan.deee;
+    }
+    if (tauxTVA)
+        doc.SetTauxTVA(tva, TauxSociete(societe, kTauxTVASociete, tva));
+    if (tauxTPF)
+        doc.SetTauxTPF(tpf, TauxSociete(societe, kTauxTPFSociete, tpf));
+    if (devise) {
+        doc.SetCodeDevise(l.CodeDevise());
+        ++m_bilan.devises;
+    }
+    return Written(pieces.GDataTable::Update(pieces.GetCurrent()));
+}
+
+bool RecalculRun::PostePieces() {
+    struct PieceRecalc {
+        EDate date;
+        int32_t pos;
+    };
+    std::vector<PieceRecalc> ordre;
+    GDataTable toutes(tx::rec::Piece::kTable);
+    toutes.SetReadLinks(false);
+    WalkWholeTable(toutes, 0);
+    for (int32_t pos = toutes.GetFirst(); pos >= 0; pos = toutes.GetNext())
+        ordre.push_back({tx::rec::Piece(toutes.GetBuffer()).DatePiece(), pos});
+    // Posted in the order they were dated (within a day, in key order: counts, purchases and
+    // stock entries before sales and exits), as they were entered: the average cost each line
+    // takes is the one it had then.
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [](const PieceRecalc& a, const PieceRecalc& b) { return a.date < b.date; });
+    m_bilan.pieces = int32_t(ordre.size());
+    Barre(int64_t(ordre.size()));
+    CPiece pieces;
+    for (const PieceRecalc& p : ordre) {
+        if (pieces.RePos(p.pos) < 0)
+            return false;
+        const int kind = int8_t(pieces.Rec().TypePiece());
+        if (EstPieceCalculee(kind) && pieces.CalcAndWrite(false, true, nullptr, 0) < 0)
+            return false;
+        if (EstPieceStock(kind) && !pieces.MajStockLignes(true))
+            return false;
+        if (!Avance())
+            return false;
+    }
+    return true;
+}
+
+} // namespace tx::upgrade

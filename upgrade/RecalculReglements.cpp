@@ -1,0 +1,173 @@
+// The data recalculation's payment steps: the customers' and suppliers' current-operations
+// balances built again from their payments and due dates, due dates of a vanished document
+// removed, links whose payment is gone removed with the settlement they gave their due date
+// (see RecalculDonnees.h).
+#include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Piece.h"
+#include "tables/base/TextesCles.h"
+#include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
+#include "tables/parties/PartyKeys.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/LignesReglements.h"
+#include "upgrade/RecalculRun.h"
+#include "upgrade/StepSupport.h"
+
+#include <cstring>
+
+namespace tx::upgrade {
+
+namespace {
+
+constexpr int kPremiereVenteSolde = 19;
+constexpr int kClePaiementLien = 3;
+constexpr int kLongueurPaiementLien = 24;
+constexpr int kFactureFournLien = 12, kFactureLien = 23;
+
+// Adds `du` and `regle` to the current-operations figures of the party of `table` whose code is
+// `code` (the table's key 0), written back.
+template <class Tiers>
+bool AjouteSolde(Tiers& table, const std::string& code, double du, double regle) {
+    const int32_t pos = table.GetEqual(0, code.data(), int(code.size()));
+    if (pos < 0)
+        return true;
+    if (table.RePos(pos, true) != pos)
+        return false;
+    auto r = table.Rec();
+    r.SetTotalFacture(r.TotalFacture() + du);
+    r.SetTotalRegle(r.TotalRegle() + regle);
+    return Written(table.EDataTable::Update(pos));
+}
+
+} // namespace
+
+bool RecalculRun::PostePaiements() {
+    GDataTable paiements(tx::rec::Paiement::kTable);
+    paiements.SetReadLinks(false);
+    WalkWholeTable(paiements, 0);
+    Barre(paiements.GetNbDatas(true));
+    return ForEachRecord(paiements, [&] {
+        const tx::rec::Paiement p(paiements.GetBuffer());
+        const std::string code = KeyText(p.CodeTiers(), 11);
+        // Like the balance the payment window works out: an ignored payment counts for nothing.
+        if (p.Ignoree() == 0 && p.Cote() == tx::parties::kClient)
+            m_clients[code].regle += MontantDossier(p);
+        else if (p.Ignoree() == 0 && p.Cote() == tx::parties::kFourn)
+            m_fournisseurs[code].regle += MontantDossier(p);
+        return Avance();
+    });
+}
+
+bool RecalculRun::PosteEcheances() {
+    CGEcheance echeances;
+    echeances.SetReadLinks(false);
+    WalkWholeTable(echeances, 0);
+    const std::vector<int32_t> positions = PositionsOf(echeances);
+    GDataTable pieces(tx::rec::Piece::kTable);
+    pieces.SetReadLinks(false);
+    GDataTable lignes(tx::rec::Ligne::kTable);
+    lignes.SetReadLinks(false);
+    lignes.SetCurKey(0);
+    Barre(int64_t(positions.size()));
+    for (const int32_t pos : positions) {
+        if (echeances.RePos(pos) < 0)
+            return false;
+        const unsigned char* cle = echeances.GetBuffer();
+        if (pieces.GetEqual(0, cle, 9) < 0) {
+            if (!echeances.GDataTable::DeleteOne(pos))
+                return false;
+            continue;
+        }
+        const tx::rec::Piece doc(pieces.GetBuffer());
+        lignes.SetKeyRange(0, cle, 9, cle, 9);
+        if (lignes.GetFirst() < 0 && doc.NetTTC() == 0) {
+            if (!echeances.GDataTable::DeleteOne(pos))
+                return false;
+            continue;
+        }
+        tx::rec::GEcheance e = echeances.Rec();
+        bool change = false;
+        if (e.CodeTiers() != doc.CodeTiers()) {
+            e.SetCodeTiers(doc.CodeTiers());
+            change = true;
+        }
+        // A due date no payment is assigned to is settled by none.
+        if (e.NumLettrage() == 0 && (e.Regle() != 0 || e.RegleDevise() != 0)) {
+            e.SetRegle(0);
+            e.SetRegleDevise(0);
+            change = true;
+        }
+        if (change && !Written(echeances.GDataTable::Update(pos)))
+            return false;
+        const std::string code = KeyText(doc.CodeTiers(), 11);
+        if (e.Ignoree() == 0)
+            (int8_t(doc.TypePiece()) >= kPremiereVenteSolde ? m_clients : m_fournisseurs)[code]
+                .du += tx::montants::Exact(e.MontantConverti());
+        if (!Avance())
+            return false;
+    }
+    return true;
+}
+
+bool RecalculRun::EcritSoldes() {
+    CClient clients;
+    clients.LireContacts = 0;
+    clients.MajAdressesDefaut = 0;
+    clients.SetReadLinks(false);
+    for (const auto& [code, solde] : m_clients)
+        if (!AjouteSolde(clients, code, solde.du.ToDouble(), solde.regle.ToDouble()))
+            return false;
+    CFourn fournisseurs;
+    fournisseurs.LireContacts = 0;
+    fournisseurs.MajAdresses = 0;
+    fournisseurs.SetReadLinks(false);
+    for (const auto& [code, solde] : m_fournisseurs)
+        if (!AjouteSolde(fournisseurs, code, solde.du.ToDouble(), solde.regle.ToDouble()))
+            return false;
+    return true;
+}
+
+bool RecalculRun::VerifieLiens() {
+    GDataTable liens(tx::rec::EchLink::kTable);
+    liens.SetReadLinks(false);
+    WalkWholeTable(liens, 0);
+    const std::vector<int32_t> positions = PositionsOf(liens);
+    GDataTable paiements(tx::rec::Paiement::kTable);
+    paiements.SetReadLinks(false);
+    GDataTable echeances(tx::rec::GEcheance::kTable);
+    echeances.SetReadLinks(false);
+    Barre(int64_t(positions.size()));
+    for (const int32_t pos : positions) {
+        if (liens.RePos(pos) < 0)
+            return false;
+        // Its payment is found by side, party code, payment number and order: the link's own
+        // first bytes.
+        if (paiements.GetEqual(kClePaiementLien, liens.GetBuffer(), kLongueurPaiementLien) >= 0) {
+            if (!Avance())
+                return false;
+            continue;
+        }
+        const tx::rec::EchLink lien(liens.GetBuffer());
+        unsigned char cle[21];
+        cle[0] =
+            uint8_t(lien.TypeTiers() != tx::parties::kClient ? kFactureFournLien : kFactureLien);
+        std::memcpy(cle + 1, liens.GetBuffer() + 52, 8);  // document prefix and number
+        std::memcpy(cle + 9, liens.GetBuffer() + 24, 12); // due date's number and order
+        if (echeances.GetEqual(0, cle, int(sizeof cle)) >= 0) {
+            tx::rec::GEcheance e(echeances.GetBuffer());
+            e.SetRegle(0);
+            e.SetRegleDevise(0);
+            e.SetNumLettrage(0);
+            if (!Written(echeances.Update(echeances.GetCurrent())))
+                return false;
+        }
+        if (!liens.DeleteOne(pos) || !Avance())
+            return false;
+    }
+    return true;
+}
+
+} // namespace tx::upgrade

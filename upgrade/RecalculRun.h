@@ -1,0 +1,83 @@
+// The data recalculation's run (see RecalculDonnees.h): its steps as members, so that the three
+// files that make it share the run's progress, counters and tables.
+#pragma once
+
+#include "core/Chaine.h"
+#include "tables/base/ArrondiMontant.h"
+#include "upgrade/RecalculDonnees.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CArtFourn;
+class CArticle;
+class CComposant;
+class CFamille;
+class CPiece;
+class EDataTable;
+
+namespace tx::upgrade {
+
+class RecalculRun {
+public:
+    RecalculRun(IProgressDlg* progress, const std::function<void(int)>& etape, RecalculBilan& bilan)
+        : m_progress(progress), m_etape(etape), m_bilan(bilan) {}
+
+    // Every step in order; false as soon as a write fails or the user cancels (Annule says
+    // which).
+    bool Execute();
+    bool Annule() const { return m_annule; }
+
+private:
+    // Shows step `index` of kEtapesRecalcul as begun.
+    void Etape(int index);
+    // The bar of the step over `count` records.
+    void Barre(int64_t count);
+    // One record done; false when the user cancelled.
+    bool Avance();
+    // Every record of the table deleted.
+    static bool Vide(int table);
+
+    // RecalculRazCumuls.cpp: the figures cleared, the items repaired on the way.
+    bool RazArticles();
+    bool RepareArticle(CArticle& articles, CArtFourn& liens, CComposant& composants,
+                       CFamille& familles);
+    bool RazMasters();
+    bool RazClients();
+    bool RazFournisseurs();
+    void CompteLignes();
+
+    // RecalculPieces.cpp: the lines and document headers repaired, then every document posted.
+    bool RepareLignes();
+    // The line at the current record of `lignes` repaired (or deleted); false when a write
+    // failed.
+    bool RepareLigne(EDataTable& lignes, CPiece& pieces, CArticle& articles, int32_t pos);
+    bool RecreeEntete(EDataTable& lignes, CPiece& pieces);
+    bool RepareEntete(CPiece& pieces, const unsigned char* ligne);
+    bool PostePieces();
+
+    // RecalculReglements.cpp: the current-operations balances from the payments and due dates,
+    // the links whose payment is gone.
+    bool PostePaiements();
+    bool PosteEcheances();
+    bool VerifieLiens();
+    bool EcritSoldes();
+
+    IProgressDlg* m_progress;
+    const std::function<void(int)>& m_etape;
+    RecalculBilan& m_bilan;
+    bool m_annule = false;
+    // Documents whose header was already looked at, by their 9-byte key.
+    std::set<std::string> m_entetes;
+    // The company record, for its tax rates.
+    std::vector<unsigned char> m_societe;
+    // Current-operations figures by party code: due (from the due dates) and paid.
+    struct Solde {
+        ECurrency du, regle;
+    };
+    std::map<std::string, Solde> m_clients, m_fournisseurs;
+};
+
+} // namespace tx::upgrade
