@@ -4,10 +4,9 @@
 #include "maintenance/copy/CopieCommande.h"
 #include "maintenance/copy/CopieHost.h"
 #include "shell/app/OtherStations.h"
+#include "shell/app/ProgramRecalcul.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
-#include "upgrade/UpgradeSteps.h"
-#include "windows/controls/ProgressDialogs.h"
 
 namespace tx::shell {
 
@@ -23,14 +22,8 @@ public:
         return WelcomeDossiers(CTarlenApp::GetLastDossier());
     }
     bool SetExclusive(bool on) override { return !on || !OtherStationConnected(); }
-    // The statistics computed again from the documents; the stock quantities wait for the
-    // data recalculation of the dossier (command 6191).
-    void RecalculDonnees() override {
-        CProgressClient progress;
-        progress.Create(nullptr);
-        tx::upgrade::RebuildStatistiques(&progress);
-        progress.DestroyWindow();
-    }
+    // Stock, statistics and balances computed again with the copied documents.
+    void RecalculDonnees() override { RunRecalculDonnees(); }
 
 private:
     CTarlenApp& m_app;
