@@ -138,6 +138,10 @@ TEST_F(UpgradeCrashTest, AStepCutBetweenItsBatchesIsTakenUpWhereItStood) {
 }
 
 TEST_F(UpgradeCrashTest, AKilledUpgradeEndsAsAnUninterruptedOne) {
+    // The data recalculation that ends the payments' upgrade is one transaction (its own tests
+    // cancel and fail it): left out here, it would take most of the upgrade's time and the
+    // random kills would rarely reach the steps that commit in batches.
+    steps.Register(tx::dossier::UpgradeStep::RecalculerDonnees, [] { return true; });
     std::chrono::steady_clock::duration upgrade{};
     const std::string expected = UpgradedReference(kScale, upgrade);
 

@@ -41,7 +41,16 @@ protected:
 } // namespace
 
 TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
+    // The payments' upgrade ends with the data recalculation, which posts every document again
+    // (its own tests run it through the program): counted here, so that what each step made of
+    // the generated data stays visible.
+    int recalculations = 0;
+    steps.Register(tx::dossier::UpgradeStep::RecalculerDonnees, [&recalculations] {
+        ++recalculations;
+        return true;
+    });
     const std::string dump = UpgradeFrom(0);
+    EXPECT_EQ(recalculations, 1);
     // The statistics folded once (2 + 5 in the first pair of entries; 1 + 1 in the exits of
     // item 2, whose purchases were 7), the folded blocks kept.
     EXPECT_NE(dump.find("ART0 7/0/5/0"), std::string::npos) << dump;
