@@ -1,4 +1,4 @@
-// Where the web-shop account's password is kept: the file "MotDePasseOxatis" of the current
+// Where the web-shop account's password is kept: the file "MotDePasseBoutique" of the current
 // user's program folder, one section per dossier folder, created readable and writable by its
 // owner only and read only while it stays so.
 #pragma once
@@ -7,7 +7,7 @@
 
 namespace tx::webshop {
 
-inline constexpr const char* kOxaPasswordFile = "MotDePasseOxatis";
+inline constexpr const char* kOxaPasswordFile = "MotDePasseBoutique";
 
 // The password kept for the dossier whose folder is `dossierFolder`; empty when none is kept or
 // the file may be read by others.
