@@ -483,7 +483,7 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
     CRemiseVirDlg dialogue(b, this);
     dialogue.m_date = m_dateVirement;
     dialogue.m_operation = m_operationVirement;
-    if (dialogue.DoModal() != IDOK || !dialogue.m_accepte)
+    if (dialogue.DoModal() != IDOK)
         return false;
     m_dateVirement = dialogue.m_date;
     m_operationVirement = dialogue.m_operation;

@@ -168,6 +168,5 @@ void CRemiseVirDlg::OnOK() {
     if (!VerifierIBANBanque(this, m_banque))
         return;
     m_operation = std::max(0, m_operations.GetCurSel());
-    m_accepte = true;
     GDialog::OnOK();
 }

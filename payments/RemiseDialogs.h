@@ -86,7 +86,6 @@ public:
     // 0 at best, 1 on the due date three days ahead, 2 two days ahead (fixed-width format).
     int m_operation = 0;
     bool m_sepa = true;
-    bool m_accepte = false;
 
 protected:
     void OnFormat();
