@@ -36,6 +36,7 @@ public:
         kColPrixNetHT = 18944,
         kColPrixNetTTC = 18945,
         kColTexte2 = 18972,
+        kColPromotion = 18707,
     };
     static constexpr int kHauteurDefaut = 20;
     // Images of the line selector.
@@ -65,6 +66,8 @@ public:
     void AfterDeleteLine() override;
     void OnSetFocusLine(int row, uint32_t column) override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    // The promotion cell of a sales line drops down the promotions of its item.
+    bool GetDropDownList(uint32_t column, ChoiceList& list) override;
     void OnCancel(int row) override;
     int GetIDBitmapLine(int row) override;
     void OnMenu(int zone, CPoint point) override;

@@ -9,9 +9,11 @@
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/PromosRemises.h"
 #include "windows/controls/EGrid.h"
 
 #include <algorithm>
@@ -55,7 +57,7 @@ bool CFactureMsg::IsEditCol(uint32_t column) {
         return pieceKind >= tx::documents::kFactureAcompte;
     if (column == kColPrixRevient)
         return article && IsVente() && LitArticle() && m_articles->IsNonStocke(false);
-    if (column == 18707)
+    if (column == kColPromotion)
         return IsVente();
     if (Contient({kColPrixHT, kColPrixNetHT, 18952}, column))
         return article && !ttc;
@@ -176,6 +178,14 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
         lignes.Calcul().CalcMarges();
         GetGrid()->RedrawLine();
         return true;
+    case kColPromotion:
+        // The chosen promotion (none: no discount of its own) prices the line of an item.
+        if (!LitArticle())
+            return true;
+        lignes.AppliquerPromotion(m_doc->Copie().GetBuffer(),
+                                  std::string(m_articles->Rec().CodeFam()));
+        RecalculeLigne(false);
+        break;
     case kColRemise:
     case kColCodeTVA:
     case kColCodeTPF:
@@ -190,6 +200,21 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine&) {
         m_doc->SetStockArticle(Chaine(std::string(line.CodeArticle()).c_str()),
                                Chaine(std::string(line.CodeDepot()).c_str()));
     return true;
+}
+
+bool CFactureMsg::GetDropDownList(uint32_t column, ChoiceList& list) {
+    if (column != kColPromotion || !IsVente())
+        return false;
+    // Without an item the list holds the promotions that list no items.
+    std::string article, famille, master;
+    if (LitArticle()) {
+        const tx::rec::Article item = m_articles->Rec();
+        article = item.Code();
+        famille = item.CodeFam();
+        master = item.CodeArtMaster();
+    }
+    CPromo promos;
+    return promos.FillComboPromos(article, famille, master, &list, Lignes().GetBuffer(), false);
 }
 
 void CFactureMsg::OnSetFocusLine(int, uint32_t) {

@@ -3,6 +3,9 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "documents/DocumentContext.h"
+#include "lists/grid/EGridPropSheet.h"
+#include "lists/program/ProgramList.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
@@ -23,6 +26,8 @@ ON_COMMAND(CFactureView::kCmdMontantsQuantitesNombres, OnMontantsQuantitesNombre
 ON_COMMAND(CFactureView::kCmdTexte, InsereTexte)
 ON_COMMAND(CFactureView::kCmdFicheArticle, OnFicheArticle)
 ON_COMMAND(CFactureView::kCmdArticlesLies, OnArticlesLies)
+ON_COMMAND(CFactureView::kCmdProprietes, OnProprietes)
+ON_WM_DESTROY()
 ON_MESSAGE(CFactureView::kMsgArticlesLies, OnMsgArticlesLies)
 ON_MESSAGE(CFactureView::kMsgVariantes, OnMsgVariantes)
 ON_BN_CLICKED(CFactureView::kAjouter, OnAjouter)
@@ -53,6 +58,13 @@ constexpr uint32_t kColonnesHT[] = {18662, 18664, 18944, 18682};
 constexpr uint32_t kColonnesTTC[] = {18663, 18664, 18945, 18683};
 constexpr uint32_t kColonneTVA = 18665;
 constexpr uint32_t kColonneAutoliquidation = 28820;
+
+// Fields of the lines never offered as columns: on purchase and stock documents, on sales
+// documents, on both; and the tables purchase and stock documents never reach through links.
+constexpr uint32_t kCachesAchat[] = {18707, 18946, 18947, 18710, 18709, 18708, 18666, 18668};
+constexpr uint32_t kCachesVente[] = {18705, 18706};
+constexpr uint32_t kCachesToujours[] = {18653, 18654, 18660, 18699, 18967, 22634, 18670};
+constexpr uint32_t kTablesCacheesAchat[] = {22613, 2118, 1190};
 } // namespace
 
 CFactureView::CFactureView() : PieceTabView(kForm, tx::entry::kTabCorps) {
@@ -93,15 +105,49 @@ void CFactureView::InitColonnes() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
-    m_grille.RemoveAllCols();
-    for (uint32_t variable : kColonnesDebut)
-        m_grille.AddCol(variable);
-    const bool ttc = doc->Copie().Rec().ModeTTC() != 0;
-    for (uint32_t variable : ttc ? kColonnesTTC : kColonnesHT)
-        m_grille.AddCol(variable);
-    m_grille.AddCol(kColonneTVA);
+    if (!m_disposition.Load(CleDisposition().c_str()) || !m_disposition.LoadColumns(m_grille)) {
+        m_grille.RemoveAllCols();
+        for (uint32_t variable : kColonnesDebut)
+            m_grille.AddCol(variable);
+        const bool ttc = doc->Copie().Rec().ModeTTC() != 0;
+        for (uint32_t variable : ttc ? kColonnesTTC : kColonnesHT)
+            m_grille.AddCol(variable);
+        m_grille.AddCol(kColonneTVA);
+    }
     m_grille.RemoveCol(kColonneAutoliquidation);
     m_grille.SetActiveCol(CFactureMsg::kColArticle);
+}
+
+Chaine CFactureView::CleDisposition() const {
+    const CFactureDoc* doc = GetPieceDoc();
+    const tx::rec::Piece piece = doc->Copie().Rec();
+    const Chaine* kind = DocumentContext::Get().KindName(int(piece.TypePiece()));
+    return CBrowseViewTarlen::GetLayoutVersionPrefix() + (kind != nullptr ? *kind : Chaine()) +
+           tx::core::ResourceText(piece.ModeTTC() != 0 ? tx::res::ids::kRecapTTC
+                                                       : tx::res::ids::kRecapHT);
+}
+
+void CFactureView::OnProprietes() {
+    if (m_grille.GetData() == nullptr || GetPieceDoc() == nullptr)
+        return;
+    m_grille.SaveCurrent();
+    const bool vente = IsVente();
+    std::vector<uint32_t> caches(std::begin(kCachesToujours), std::end(kCachesToujours));
+    if (vente)
+        caches.insert(caches.begin(), std::begin(kCachesVente), std::end(kCachesVente));
+    else
+        caches.insert(caches.begin(), std::begin(kCachesAchat), std::end(kCachesAchat));
+    EGridPropSheet sheet(m_disposition, m_grille, this);
+    sheet.SetVariableList(caches);
+    if (!vente)
+        sheet.SetTableList({std::begin(kTablesCacheesAchat), std::end(kTablesCacheesAchat)});
+    sheet.DoModal();
+}
+
+void CFactureView::OnDestroy() {
+    if (m_grille.GetData() != nullptr)
+        m_disposition.SaveColumns(m_grille);
+    PieceTabView::OnDestroy();
 }
 
 void CFactureView::Refresh(LPARAM hint) {

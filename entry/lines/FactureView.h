@@ -6,6 +6,7 @@
 
 #include "entry/PieceTabView.h"
 #include "entry/lines/FactureMsg.h"
+#include "lists/grid/EGridSettings.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/ERichEditFormView.h"
 
@@ -98,6 +99,9 @@ protected:
     void OnDescendre() { DeplaceLigne(false); }
     void OnFicheArticle();
     void OnArticlesLies();
+    // The grid's display properties: its columns, among the fields of the lines.
+    void OnProprietes();
+    void OnDestroy();
     LRESULT OnMsgArticlesLies(WPARAM wParam, LPARAM lParam);
     LRESULT OnMsgVariantes(WPARAM wParam, LPARAM lParam);
     void OnUpdateArticlesLies(CCmdUI* ui);
@@ -107,6 +111,8 @@ protected:
 private:
     bool IsVente() const;
     bool PeutModifier() const;
+    // The name of the grid's saved layout: the document kind's and its price basis.
+    Chaine CleDisposition() const;
     // The document's subtotal lines and totals computed again over its lines, the grid read
     // again with the line at record `position` focused.
     void RecalculeLignes(int32_t position);
@@ -114,6 +120,8 @@ private:
     // The handler outlives the grid that calls it.
     CFactureMsg m_msg;
     EGrid m_grille;
+    // The saved layout of the grid, under the name the document kind and price basis give.
+    EGridSettings m_disposition;
     uint8_t m_typeNouvelleLigne = CLigne::kArticle;
     bool m_modifDescriptions = true;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/WinApp.h"
+#include "windows/controls/EGrid.h"
 
 #include <QMdiArea>
 #include <QWidget>
@@ -199,13 +200,45 @@ std::vector<IGridColumnStore::StoredColumn> EGridSettings::ReadStoredColumns() c
     return columns;
 }
 
-void EGridSettings::WriteColumns(const std::vector<StoredColumn>& columns, CGridCtrl& grid) {
+void EGridSettings::StoreColumns(const std::vector<StoredColumn>& columns) {
     ClearColumns();
     unsigned n = 0;
     for (const StoredColumn& column : columns)
         SaveColumn(++n, column.variable, column.width, 0, &column.nearestFirst);
     SetColumnCount(int32_t(n));
+}
+
+void EGridSettings::WriteColumns(const std::vector<StoredColumn>& columns, CGridCtrl& grid) {
+    StoreColumns(columns);
     LoadColumns(grid, GetKeyIconActive() != 0, nullptr, nullptr);
+}
+
+bool EGridSettings::LoadColumns(EGrid& grid) {
+    std::vector<StoredColumn> shown;
+    for (const StoredColumn& column : ReadStoredColumns())
+        if (column.nearestFirst.empty())
+            shown.push_back(column);
+    if (!IsSet() || grid.GetData() == nullptr || shown.empty())
+        return false;
+    grid.RemoveAllCols();
+    bool any = false;
+    for (const StoredColumn& column : shown)
+        if (grid.AddCol(column.variable)) {
+            grid.SetColWidth(column.variable, int(column.width));
+            any = true;
+        }
+    return any;
+}
+
+void EGridSettings::SaveColumns(const EGrid& grid) {
+    if (!IsSet())
+        return;
+    std::vector<StoredColumn> columns;
+    for (uint32_t variable : grid.GetColumns())
+        columns.push_back({variable, uint32_t(grid.GetColWidth(variable)), {}});
+    StoreColumns(columns);
+    // A stored selector width is what tells a saved layout.
+    ERegValue(m_key, "HeightSelector").Set(int32_t(std::max(1, grid.GetSelectorWidth())));
 }
 
 void EGridSettings::ApplyStyle(CGridCtrl& grid, int index, const sLineStyle& style) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 class CGridCtrl;
+class EGrid;
 class CWnd;
 class DRubricTable;
 struct sLineStyle;
@@ -54,6 +55,12 @@ public:
     // Stores the grid's columns in display order with their widths and link chains (a column
     // without links takes the one `linkMap` gives its variable), and its heights.
     void SaveColumns(CGridCtrl& grid, bool keyIcons, const std::map<uint32_t, uint32_t>* linkMap);
+    // The same for an editable grid, which shows only its table's own fields: the stored
+    // columns without links replace its columns; false when none could be shown.
+    bool LoadColumns(EGrid& grid);
+    void SaveColumns(const EGrid& grid);
+    // Replaces the stored columns by `columns`, in order.
+    void StoreColumns(const std::vector<StoredColumn>& columns);
     // The first variable of each key of `keyIds` (key numbers); false when there are none.
     static bool GetKeyLeadVariables(const DRubricTable& table, const std::vector<uint32_t>* keyIds,
                                     std::vector<uint32_t>& leadVariables);

@@ -56,7 +56,14 @@ ON_MESSAGE(EListBox::kMsgItemMovedUp, OnItemMoved)
 END_MESSAGE_MAP()
 
 CGridPropData::CGridPropData(CGridCtrl& ctrl, IGridColumnStore& store, UINT templateId)
-    : CPropertyPage(templateId), m_ctrl(ctrl), m_store(store) {}
+    : CGridPropData(ctrl.GetGridData() ? ctrl.GetGridData()->GetTable() : nullptr, true, store,
+                    templateId) {
+    m_ctrl = &ctrl;
+}
+
+CGridPropData::CGridPropData(const EDataTable* table, bool offerLinks, IGridColumnStore& store,
+                             UINT templateId)
+    : CPropertyPage(templateId), m_table(table), m_offerLinks(offerLinks), m_store(store) {}
 
 void CGridPropData::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
@@ -78,11 +85,10 @@ BOOL CGridPropData::OnInitDialog() {
     m_columns.EnableNew(false);
     CWnd* treeWnd = GetDlgItem(IDC_FIELDS_TREE);
     m_tree = treeWnd != nullptr ? qobject_cast<QTreeWidget*>(treeWnd->GetWidget()) : nullptr;
-    const EDataTable* table = m_ctrl.GetGridData() ? m_ctrl.GetGridData()->GetTable() : nullptr;
-    if (m_tree == nullptr || table == nullptr || table->GetRubric() == nullptr)
+    if (m_tree == nullptr || m_table == nullptr || m_table->GetRubric() == nullptr)
         return TRUE;
     m_tree->setHeaderHidden(true);
-    const DRubricTable& rubric = *table->GetRubric();
+    const DRubricTable& rubric = *m_table->GetRubric();
     QTreeWidgetItem* root = NewItem(nullptr, TextOf(rubric), kTableNode, rubric.GetAccelerator());
     m_tree->addTopLevelItem(root);
     FillTable(root, rubric);
@@ -133,6 +139,8 @@ void CGridPropData::FillTable(QTreeWidgetItem* parent, const DRubricTable& table
         if (CGridData::IsShowable(*variable) && !IsExcludedVariable(variable->GetAccelerator()) &&
             std::find(linkKey.begin(), linkKey.end(), variable.get()) == linkKey.end())
             NewItem(parent, TextOf(*variable), kFieldNode, variable->GetAccelerator());
+    if (!m_offerLinks)
+        return;
     const std::vector<uint32_t> path = TablesAbove(parent);
     for (const auto& link : table.GetLinks()) {
         const uint32_t target = link->GetTargetTable();
@@ -154,7 +162,7 @@ void CGridPropData::FillLinkNode(QTreeWidgetItem* node) {
     if (node == nullptr || KindOf(node) != kLinkNode || node->data(0, kRoleFilled).toBool())
         return;
     node->setData(0, kRoleFilled, true);
-    const DDico* dico = m_ctrl.GetGridData()->GetTable()->GetRubric()->GetDico();
+    const DDico* dico = m_table->GetRubric()->GetDico();
     if (const DRubricTable* linked =
             dico ? dico->GetTable(LinkOf(node)->GetTargetTable()) : nullptr)
         FillTable(node, *linked);
@@ -310,12 +318,10 @@ std::vector<CGridPropData::Entry> CGridPropData::GetEntries() const {
 }
 
 BOOL CGridPropData::OnApply() {
-    CGridData* data = m_ctrl.GetGridData();
     // A column dragged elsewhere changes the order without a notice.
     const bool moved = tx::lists::ItemKeys(m_columns) != m_openingKeys;
-    if (!ShouldRebuild(IsModified() || moved) || data == nullptr || data->GetTable() == nullptr)
+    if (!ShouldRebuild(IsModified() || moved) || m_table == nullptr)
         return TRUE;
-    m_ctrl.RemoveAllColumns();
     // Each column keeps the width its variable had.
     const std::vector<IGridColumnStore::StoredColumn> old = m_store.ReadStoredColumns();
     std::vector<IGridColumnStore::StoredColumn> columns;
@@ -325,9 +331,14 @@ BOOL CGridPropData::OnApply() {
         });
         columns.push_back({entry.variable, same != old.end() ? same->width : 0, entry.links});
     }
-    m_store.WriteColumns(columns, m_ctrl);
+    ShowColumns(columns);
     m_openingKeys = tx::lists::ItemKeys(m_columns);
-    m_ctrl.RedrawAll();
     SetModified(FALSE);
     return TRUE;
+}
+
+void CGridPropData::ShowColumns(const std::vector<IGridColumnStore::StoredColumn>& columns) {
+    m_ctrl->RemoveAllColumns();
+    m_store.WriteColumns(columns, *m_ctrl);
+    m_ctrl->RedrawAll();
 }

@@ -6,6 +6,7 @@
 // variable had) and the grid shows them.
 #pragma once
 
+#include "lists/grid/GridColumnStore.h"
 #include "lists/grid/GridCtrl.h"
 #include "platform/ui/PropertySheet.h"
 #include "windows/controls/DragListBox.h"
@@ -14,7 +15,7 @@
 #include <vector>
 
 class DRubricTable;
-class IGridColumnStore;
+class EDataTable;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -60,8 +61,14 @@ public:
     void OnRemove();
 
 protected:
+    // A page over another kind of grid, showing `table`; without `offerLinks` only the
+    // table's own fields are offered.
+    CGridPropData(const EDataTable* table, bool offerLinks, IGridColumnStore& store,
+                  UINT templateId);
     // Whether OK rebuilds the columns: by default only after a change.
     virtual bool ShouldRebuild(bool changed) { return changed; }
+    // Stores the chosen columns and shows them on the grid.
+    virtual void ShowColumns(const std::vector<IGridColumnStore::StoredColumn>& columns);
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSelectColumn();
     LRESULT OnItemDeleted(WPARAM wParam, LPARAM lParam);
@@ -83,7 +90,9 @@ private:
     bool IsExcludedVariable(uint32_t id) const;
     bool IsExcludedTable(uint32_t id) const;
 
-    CGridCtrl& m_ctrl;
+    CGridCtrl* m_ctrl = nullptr;
+    const EDataTable* m_table = nullptr;
+    bool m_offerLinks = true;
     IGridColumnStore& m_store;
     std::vector<uint32_t> m_excludedVariables;
     std::vector<uint32_t> m_excludedTables;

@@ -1,6 +1,7 @@
 // The settings the application itself reads and writes, and the names it declares at start.
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
+#include "lists/program/ProgramList.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
@@ -57,6 +58,10 @@ std::pair<bool, bool> CTarlenApp::ReadInterneSettings() {
     const ERegKey settings(kRegAppMachine, "Settings");
     return {ERegValue(settings, "KRInterne").GetBool(false),
             ERegValue(settings, "Compta Interne").GetBool(false)};
+}
+
+Chaine CTarlenApp::GetLayoutVersion() {
+    return CBrowseViewTarlen::GetLayoutVersion();
 }
 
 Chaine CTarlenApp::GetToolbarsKey() {

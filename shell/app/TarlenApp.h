@@ -176,7 +176,7 @@ public:
     static std::pair<bool, bool> ReadInterneSettings();
     // Where the command bars keep their state.
     static Chaine GetToolbarsKey();
-    static Chaine GetLayoutVersion() { return "19"; }
+    static Chaine GetLayoutVersion();
 
     // Fills the document kinds' names, and gives the document tables their list titles.
     virtual void DeclareDocumentKindNames();

@@ -6,11 +6,14 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Text.h"
+#include "tables/base/ChoiceList.h"
 #include "windows/bound/EControl.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +28,45 @@ struct EGrid::Column {
     // Converts between the field in the table's buffer and the cell's text.
     EControl value;
 };
+
+namespace {
+// Edits a cell whose handler offers a list of choices in a drop-down of them; every other cell
+// is typed as text.
+class EGridDropDownDelegate final : public QStyledItemDelegate {
+public:
+    EGridDropDownDelegate(const EGrid& grid, QObject* parent)
+        : QStyledItemDelegate(parent), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const std::vector<uint32_t> columns = m_grid.GetColumns();
+        ChoiceList choices;
+        if (index.column() >= int(columns.size()) ||
+            !m_grid.GetDropDownList(columns[size_t(index.column())], choices))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        for (const ChoiceList::Item& item : choices.Items())
+            combo->addItem(tx::ui::FromCp1252(item.text.c_str()));
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            combo->setCurrentIndex(std::max(0, combo->findText(index.data().toString())));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            model->setData(index, combo->currentText());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    const EGrid& m_grid;
+};
+} // namespace
 
 EGrid::EGrid() = default;
 EGrid::~EGrid() {
@@ -52,6 +94,7 @@ QWidget* EGrid::CreateWidget(QWidget* parent) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->verticalHeader()->setDefaultSectionSize(20);
+    table->setItemDelegate(new EGridDropDownDelegate(*this, table));
     QObject::connect(table, &QTableWidget::cellChanged, table,
                      [this](int row, int column) { OnCellEdited(row, column); });
     QObject::connect(table, &QTableWidget::currentCellChanged, table,
@@ -156,6 +199,23 @@ std::vector<uint32_t> EGrid::GetColumns() const {
     for (const auto& column : m_columns)
         variables.push_back(column->variable);
     return variables;
+}
+
+int EGrid::GetColWidth(uint32_t variable) const {
+    const int index = ColumnIndex(variable);
+    QTableWidget* table = Table();
+    return index >= 0 && table != nullptr ? table->columnWidth(index) : 0;
+}
+
+void EGrid::SetColWidth(uint32_t variable, int width) {
+    const int index = ColumnIndex(variable);
+    if (QTableWidget* table = Table(); index >= 0 && table != nullptr && width > 0)
+        table->setColumnWidth(index, width);
+}
+
+int EGrid::GetSelectorWidth() const {
+    QTableWidget* table = Table();
+    return table != nullptr ? table->verticalHeader()->sizeHint().width() : 0;
 }
 
 // ---- rows ----
@@ -304,6 +364,11 @@ bool EGrid::SetCellText(uint32_t variable, const Chaine& text) {
     }
     ShowRow(m_focus);
     return accepted;
+}
+
+bool EGrid::GetDropDownList(uint32_t variable, ChoiceList& list) const {
+    return m_msg != nullptr && !m_readOnly && HasCol(variable) &&
+           m_msg->GetDropDownList(variable, list);
 }
 
 bool EGrid::SaveCurrent() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class ChoiceList;
 class EControl;
 class EDataTable;
 class QTableWidget;
@@ -48,6 +49,11 @@ public:
     void RemoveAllCols();
     bool HasCol(uint32_t variable) const { return ColumnIndex(variable) >= 0; }
     std::vector<uint32_t> GetColumns() const;
+    // The width in pixels of the column of `variable` (0 when there is none).
+    int GetColWidth(uint32_t variable) const;
+    void SetColWidth(uint32_t variable, int width);
+    // The width of the row selectors.
+    int GetSelectorWidth() const;
     uint32_t GetActiveCol() const { return m_activeCol; }
     void SetActiveCol(uint32_t variable) { m_activeCol = variable; }
 
@@ -70,6 +76,9 @@ public:
     // False when the cell may not be edited or the text is refused; the cell then keeps its
     // last good value.
     bool SetCellText(uint32_t variable, const Chaine& text);
+    // The choices the handler offers for the cell of `variable` on the focused line; false
+    // when that cell is typed as text.
+    bool GetDropDownList(uint32_t variable, ChoiceList& list) const;
     // Writes the line being edited; true when there was nothing to write.
     bool SaveCurrent();
     // Starts a new line before `row` (-1: at the end), writing the line being edited first.

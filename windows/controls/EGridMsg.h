@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class ChoiceList;
 class EGrid;
 
 class EGridMsg {
@@ -37,6 +38,9 @@ public:
     // The user changed the cell of `column` to `value` (already stored in the buffer); false
     // refuses the value: the line goes back to what it was before it.
     virtual bool OnModifyControl(uint32_t /*column*/, const Chaine& /*value*/) { return true; }
+    // The choices of the cell of `column` on the focused line when it is edited in a drop-down
+    // list (filled into `list`); false for a cell typed as text.
+    virtual bool GetDropDownList(uint32_t /*column*/, ChoiceList& /*list*/) { return false; }
     // The edit of `row` was cancelled.
     virtual void OnCancel(int /*row*/) {}
     // The resource of the image shown in the selector of `row`, whose record is in the table's
