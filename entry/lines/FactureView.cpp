@@ -4,8 +4,6 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
-#include "lists/grid/EGridPropSheet.h"
-#include "lists/program/ProgramList.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
@@ -105,7 +103,7 @@ void CFactureView::InitColonnes() {
     CFactureDoc* doc = GetPieceDoc();
     if (doc == nullptr)
         return;
-    if (!m_disposition.Load(CleDisposition().c_str()) || !m_disposition.LoadColumns(m_grille)) {
+    if (!m_disposition.Load(m_grille, CleDisposition())) {
         m_grille.RemoveAllCols();
         for (uint32_t variable : kColonnesDebut)
             m_grille.AddCol(variable);
@@ -122,31 +120,28 @@ Chaine CFactureView::CleDisposition() const {
     const CFactureDoc* doc = GetPieceDoc();
     const tx::rec::Piece piece = doc->Copie().Rec();
     const Chaine* kind = DocumentContext::Get().KindName(int(piece.TypePiece()));
-    return CBrowseViewTarlen::GetLayoutVersionPrefix() + (kind != nullptr ? *kind : Chaine()) +
+    return (kind != nullptr ? *kind : Chaine()) +
            tx::core::ResourceText(piece.ModeTTC() != 0 ? tx::res::ids::kRecapTTC
                                                        : tx::res::ids::kRecapHT);
 }
 
 void CFactureView::OnProprietes() {
-    if (m_grille.GetData() == nullptr || GetPieceDoc() == nullptr)
+    if (GetPieceDoc() == nullptr)
         return;
-    m_grille.SaveCurrent();
     const bool vente = IsVente();
     std::vector<uint32_t> caches(std::begin(kCachesToujours), std::end(kCachesToujours));
     if (vente)
         caches.insert(caches.begin(), std::begin(kCachesVente), std::end(kCachesVente));
     else
         caches.insert(caches.begin(), std::begin(kCachesAchat), std::end(kCachesAchat));
-    EGridPropSheet sheet(m_disposition, m_grille, this);
-    sheet.SetVariableList(caches);
+    std::vector<uint32_t> tables;
     if (!vente)
-        sheet.SetTableList({std::begin(kTablesCacheesAchat), std::end(kTablesCacheesAchat)});
-    sheet.DoModal();
+        tables.assign(std::begin(kTablesCacheesAchat), std::end(kTablesCacheesAchat));
+    m_disposition.ShowProperties(m_grille, this, caches, tables);
 }
 
 void CFactureView::OnDestroy() {
-    if (m_grille.GetData() != nullptr)
-        m_disposition.SaveColumns(m_grille);
+    m_disposition.Save(m_grille);
     PieceTabView::OnDestroy();
 }
 

@@ -6,7 +6,7 @@
 
 #include "entry/PieceTabView.h"
 #include "entry/lines/FactureMsg.h"
-#include "lists/grid/EGridSettings.h"
+#include "lists/grid/EGridLayout.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/ERichEditFormView.h"
 
@@ -121,7 +121,7 @@ private:
     CFactureMsg m_msg;
     EGrid m_grille;
     // The saved layout of the grid, under the name the document kind and price basis give.
-    EGridSettings m_disposition;
+    EGridLayout m_disposition;
     uint8_t m_typeNouvelleLigne = CLigne::kArticle;
     bool m_modifDescriptions = true;
 };

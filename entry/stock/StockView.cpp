@@ -24,6 +24,8 @@ BEGIN_MESSAGE_MAP(CStockView, EFormView)
 ON_COMMAND(CStockView::kCmdInserer, OnInserer)
 ON_COMMAND(CStockView::kCmdSupprimer, OnSupprimer)
 ON_COMMAND(CStockView::kCmdFicheArticle, OnFicheArticle)
+ON_COMMAND(CStockView::kCmdProprietes, OnProprietes)
+ON_WM_DESTROY()
 ON_CBN_SELCHANGE(CStockView::kDepot, OnChangeDepot)
 ON_CBN_SELCHANGE(CStockView::kDepotDestination, OnChangeDepotDestination)
 ON_UPDATE_COMMAND_UI(CStockView::kCmdInserer, OnUpdateSaisie)
@@ -38,6 +40,19 @@ using tx::rec::Piece;
 
 constexpr UINT kForm = 4144;
 constexpr uint32_t kTableArticles = 1116;
+
+// Fields of the lines a stock document never shows as columns, and the tables it never reaches
+// through links; the theoretical stock only shows on an inventory, the destination warehouse on
+// a transfer.
+constexpr uint32_t kStockCaches[] = {
+    18662, 18663, 18665, 18666, 18664, 18675, 18676, 18677, 18944, 18945, 18680, 18682, 18681,
+    18683, 18684, 18685, 18686, 18672, 18653, 18654, 18690, 18692, 18955, 18952, 18959, 18960,
+    18958, 18950, 18951, 18696, 18697, 18700, 19682, 19755, 18668, 18703, 18961, 18695, 18688,
+    18707, 18704, 18705, 18706, 18946, 18947, 18972, 18708, 19765, 19736, 19739, 19742, 18971,
+    18709, 18710, 22634, 22660, 22641, 22688, 27959, 27971, 27962, 27991};
+constexpr uint32_t kStockTheorique = 18699, kDepotDestination = 18670;
+constexpr uint32_t kStockTablesCachees[] = {2118, 1190, 15023, 7392,  16654,
+                                            1097, 1427, 2132,  22613, 27941};
 using Col = CStockGridMsg::Colonne;
 
 std::string ChampTexte(std::string_view field) {
@@ -88,6 +103,10 @@ void CStockView::OnInitialUpdate() {
 
 void CStockView::InitColonnes() {
     const int kind = GetStockDoc()->GetKind();
+    if (m_disposition.Load(m_grille, GetStockDoc()->GetTitle().c_str())) {
+        m_grille.SetActiveCol(Col::kColArticle);
+        return;
+    }
     m_grille.RemoveAllCols();
     m_grille.AddCol(Col::kColArticle);
     m_grille.AddCol(Col::kColDesignation);
@@ -253,6 +272,24 @@ void CStockView::OnFicheArticle() {
     if (m_grille.GetFocusRow() >= 0)
         pos = CArticle().GetEqualCode(ChampTexte(doc->Copie().Lignes()->Rec().CodeArticle()));
     tx::entry::Host().OpenCard(kTableArticles, pos < 0 ? -1 : pos);
+}
+
+void CStockView::OnProprietes() {
+    const CStockDoc* doc = GetStockDoc();
+    if (doc == nullptr)
+        return;
+    std::vector<uint32_t> caches(std::begin(kStockCaches), std::end(kStockCaches));
+    if (doc->GetKind() != kInventaire)
+        caches.push_back(kStockTheorique);
+    if (doc->GetKind() != kTransfert)
+        caches.push_back(kDepotDestination);
+    m_disposition.ShowProperties(m_grille, this, caches,
+                                 {std::begin(kStockTablesCachees), std::end(kStockTablesCachees)});
+}
+
+void CStockView::OnDestroy() {
+    m_disposition.Save(m_grille);
+    EFormView::OnDestroy();
 }
 
 void CStockView::ShowMenuLignes(int zone, CPoint point) {

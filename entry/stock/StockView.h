@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entry/stock/StockGridMsg.h"
+#include "lists/grid/EGridLayout.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/EFormView.h"
 
@@ -25,7 +26,12 @@ public:
         kStockActuel = 25172,
     };
     // Commands of the lines menu.
-    enum : UINT { kCmdInserer = 5743, kCmdSupprimer = 5745, kCmdFicheArticle = 5619 };
+    enum : UINT {
+        kCmdInserer = 5743,
+        kCmdSupprimer = 5745,
+        kCmdFicheArticle = 5619,
+        kCmdProprietes = 5584,
+    };
     static constexpr UINT kMenuLignes = 4478, kMenuEntete = 4466;
     // Proposes the variants of a master item whose code was typed on a line; lParam a copy of
     // the master's code, which the view frees.
@@ -47,6 +53,9 @@ protected:
     void OnInserer();
     void OnSupprimer();
     void OnFicheArticle();
+    // The grid's display properties: its columns, among the fields of the lines.
+    void OnProprietes();
+    void OnDestroy();
     void OnChangeDepot();
     void OnChangeDepotDestination();
     void OnUpdateSaisie(CCmdUI* ui);
@@ -66,4 +75,6 @@ private:
     // The handler outlives the grid that calls it.
     CStockGridMsg m_msg;
     EGrid m_grille;
+    // The saved layout of the grid, under the document's title.
+    EGridLayout m_disposition;
 };

@@ -43,10 +43,6 @@ public:
     static void SetPurchaseVatChooser(PurchaseVatChooser chooser);
 
     bool IsReady() const { return m_table != nullptr; }
-    // The version of the saved grid layouts, and the prefix of their names ("v19/"): a grid
-    // saved by a program whose grids differ is not read back.
-    static Chaine GetLayoutVersion() { return "19"; }
-    static Chaine GetLayoutVersionPrefix() { return "v" + GetLayoutVersion() + "/"; }
     // The lookup edit served, null when none (or when its window is gone).
     GEditCombo* GetRequester() const;
     // The window title: the table's name as the dictionary shows it.

@@ -1,7 +1,7 @@
 // The settings the application itself reads and writes, and the names it declares at start.
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
-#include "lists/program/ProgramList.h"
+#include "lists/grid/EGridLayout.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
@@ -61,7 +61,7 @@ std::pair<bool, bool> CTarlenApp::ReadInterneSettings() {
 }
 
 Chaine CTarlenApp::GetLayoutVersion() {
-    return CBrowseViewTarlen::GetLayoutVersion();
+    return EGridLayout::GetLayoutVersion();
 }
 
 Chaine CTarlenApp::GetToolbarsKey() {

@@ -8,6 +8,8 @@
 #include "entry/stock/StockView.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/entry/EntryFixture.h"
+
+#include "lists/grid/EGridPropSheet.h"
 #include "tests/entry/MasterItem.h"
 
 #include <cmath>
@@ -108,6 +110,40 @@ TEST_F(StockWindowTest, TheKindChoiceOpensOneWindowPerStockKind) {
     NewStockDocument(kEntreeStock);
     EXPECT_EQ(WindowCount(), open);
     EXPECT_EQ(StockDoc()->GetKind(), kEntreeStock);
+}
+
+TEST_F(StockWindowTest, TheDisplayPropertiesChooseTheColumnsKeptForTheKind) {
+    NewStockDocument(kSortieStock);
+    const auto columns = [&] { return Lines().GetColumns(); };
+    const auto has = [&](uint32_t variable) {
+        const std::vector<uint32_t> shown = columns();
+        return std::find(shown.begin(), shown.end(), variable) != shown.end();
+    };
+    ASSERT_TRUE(has(Col::kColTexte));
+    tx::ui::ModalScript script;
+    script.ExpectDialog(UINT(4740), [](CWnd& wnd) {
+        CGridPropData& page = *static_cast<EGridPropSheet&>(wnd).GetFieldsPage();
+        EXPECT_EQ(page.FindField(Col::kColStockTheorique, {}), nullptr) << "inventories only";
+        EXPECT_EQ(page.FindField(18662, {}), nullptr) << "no sale price on stock lines";
+        page.SelectTreeItem(page.FindField(Col::kColTexte, {}));
+        page.OnRemove();
+        return IDOK;
+    });
+    for (CView* view : StockDoc()->GetViews())
+        if (auto* lines = dynamic_cast<CStockView*>(view))
+            lines->OnCmdMsg(CStockView::kCmdProprietes, CN_COMMAND, nullptr, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_FALSE(has(Col::kColTexte));
+    const std::vector<uint32_t> chosen = columns();
+
+    // Closed and opened again, an exit keeps them; an entry has its own.
+    StockWindow()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    NewStockDocument(kSortieStock);
+    EXPECT_EQ(columns(), chosen);
+    NewStockDocument(kEntreeStock);
+    EXPECT_TRUE(has(Col::kColTexte));
 }
 
 TEST_F(StockWindowTest, AnEntryThenAnExitMoveTheStockAndTakeTheirNumbers) {
