@@ -1,6 +1,8 @@
 #include "print/payments/PaymentPrintRecords.h"
 
 #include "print/framework/PrintJob.h"
+#include "tables/company/PieceKey.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
 
 #include <cstring>
@@ -17,6 +19,26 @@ void ReadPaymentCurrency(CDevises& devises, const Chaine& code) {
     std::strncpy(key, code.c_str(), sizeof key - 1);
     if (devises.GetEqual(0, key, sizeof key) < 0)
         devises.InitBuffer();
+}
+
+bool ReadPaymentMethod(CModeRegl& modes, std::string_view code) {
+    char key[8] = {};
+    code.substr(0, code.find('\0')).copy(key, sizeof key - 1);
+    return modes.GetEqual(0, key, int(sizeof key - 1)) >= 0;
+}
+
+bool NumberWithinBounds(std::string_view prefix, int32_t number, const sNumeroPiece& from,
+                        const sNumeroPiece& to) {
+    const auto bound = [](const char (&text)[4]) {
+        return std::string_view(text, ::strnlen(text, sizeof text));
+    };
+    const std::string_view own = prefix.substr(0, prefix.find('\0'));
+    const std::string_view low = bound(from.prefixe), high = bound(to.prefixe);
+    if ((!low.empty() && own < low) || (!high.empty() && own > high))
+        return false;
+    if (low == high && (from.numero != 0 || to.numero != 0))
+        return number >= from.numero && number <= to.numero;
+    return true;
 }
 
 bool PlayTotalsInPlace(TReportTarlen& report, unsigned char* buffer,

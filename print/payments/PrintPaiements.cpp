@@ -83,10 +83,7 @@ public:
             return false;
         if (!Promissory)
             return true;
-        const auto code = paiement.CodeModeRegl();
-        char key[8] = {};
-        code.substr(0, code.find('\0')).copy(key, sizeof key - 1);
-        return modes.GetEqual(0, key, int(sizeof key - 1)) >= 0 &&
+        return ReadPaymentMethod(modes, paiement.CodeModeRegl()) &&
                modes.Rec().TypeModeRegl() == CModeRegl::kBilletAOrdre &&
                paiement.RemisEnBanque() != 0 && PaymentFieldText(paiement.CodeDevise()) == "EUR";
     }

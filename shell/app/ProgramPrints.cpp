@@ -26,6 +26,7 @@
 #include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintPaiements.h"
 #include "print/payments/PrintRelances.h"
+#include "print/payments/PrintTraites.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
@@ -119,6 +120,9 @@ public:
         case kPromissoryNotes:
             tx::print::PrintPaiements(id == kCustomerPayments ? 0 : 2, id == kPromissoryNotes);
             return true;
+        case kBillsOfExchange:
+            tx::print::PrintTraites();
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -179,7 +183,8 @@ private:
         kSupplierSchedule = 20100,
         kCustomerPayments = 20101,
         kSupplierPayments = 20102,
-        kPromissoryNotes = 20157
+        kPromissoryNotes = 20157,
+        kBillsOfExchange = 20047,
     };
     CTarlenApp& m_app;
 };

@@ -36,7 +36,8 @@ protected:
         }
     }
     // A due date of document `kind` (23 an invoice, 12 a supplier invoice) in the dossier's
-    // currency, on the customers' or suppliers' side after its kind; its position.
+    // currency (or `currency`), on the customers' or suppliers' side after its kind; its
+    // position.
     struct DueDateSpec {
         int8_t kind;
         const char* code;
@@ -47,6 +48,7 @@ protected:
         double paid = 0;
         uint8_t ignored = 0;
         int32_t matching = 0;
+        const char* currency = nullptr;
     };
     static int32_t WriteDueDate(const DueDateSpec& s) {
         CGEcheance dueDates;
@@ -64,7 +66,8 @@ protected:
         r.SetNumLettrage(s.matching);
         r.SetDateEcheance(s.due);
         r.SetDatePiece(s.due);
-        r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
+        r.SetCodeDevise(s.currency != nullptr ? s.currency
+                                              : AppTables::Get().DeviseDossier().c_str());
         dueDates.SetNextNumLigne(s.kind, false);
         const int32_t position = dueDates.Insert();
         EXPECT_GE(position, 0);
