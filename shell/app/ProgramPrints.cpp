@@ -26,6 +26,7 @@
 #include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintPaiements.h"
 #include "print/payments/PrintRelances.h"
+#include "print/payments/PrintReleves.h"
 #include "print/payments/PrintTraites.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatTiers.h"
@@ -123,6 +124,9 @@ public:
         case kBillsOfExchange:
             tx::print::PrintTraites();
             return true;
+        case kInvoiceStatements:
+            tx::print::PrintRelevesFactures();
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -185,6 +189,7 @@ private:
         kSupplierPayments = 20102,
         kPromissoryNotes = 20157,
         kBillsOfExchange = 20047,
+        kInvoiceStatements = 6272,
     };
     CTarlenApp& m_app;
 };

@@ -18,8 +18,8 @@ namespace {
 using namespace tx::test;
 
 constexpr UINT kBillsOfExchange = 20047;
-constexpr const char* kTitle = "Impression des traites";
-constexpr const char* kDueDatesKey = "Impression des traites Ech\xE9"
+constexpr const char* kBillsTitle = "Impression des traites";
+constexpr const char* kBillsDueDatesKey = "Impression des traites Ech\xE9"
                                      "ances";
 
 class BillsOfExchangeTest : public PaymentPrintTest {
@@ -37,7 +37,7 @@ protected:
         }
         Party(tx::rec::Client::kTable, "DUPONT", "Boulangerie Dupont");
         Party(tx::rec::Client::kTable, "MARTIN", "Epicerie Martin");
-        KeepPeriod(kTitle, "2026-02-01", "2026-02-28");
+        KeepPeriod(kBillsTitle, "2026-02-01", "2026-02-28");
     }
     // An invoice due date of `day` February (`month` else).
     static void Invoice(const char* code, int32_t number, int day, double amount,
@@ -47,7 +47,7 @@ protected:
                       currency});
     }
     std::string Print(std::function<void(CPrintDlg&)> act = nullptr) {
-        return PrintToPdf(kBillsOfExchange, kTitle, std::move(act));
+        return PrintToPdf(kBillsOfExchange, kBillsTitle, std::move(act));
     }
     static bool Has(const std::string& pdf, const char* text) {
         return pdf.find(text) != std::string::npos;
@@ -79,7 +79,7 @@ TEST_F(BillsOfExchangeTest, TheDocumentsPageAndTheCustomerPageBoundTheBills) {
     Invoice("DUPONT", 61003, 21, 30.00);
     Invoice("MARTIN", 61004, 22, 40.00);
     // The due dates kept for the page apply only once it was shown.
-    KeepPeriod(kDueDatesKey, "2026-02-15", "2026-02-28");
+    KeepPeriod(kBillsDueDatesKey, "2026-02-15", "2026-02-28");
     std::string pdf = Print();
     EXPECT_EQ(Count(pdf, "Lettre de change"), 4u) << pdf;
 
