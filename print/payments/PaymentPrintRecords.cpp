@@ -1,10 +1,13 @@
 #include "print/payments/PaymentPrintRecords.h"
 
+#include "dictionary/rec/Paiement.h"
 #include "print/framework/PrintJob.h"
 #include "tables/company/PieceKey.h"
+#include "tables/payments/CEchLink.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -19,6 +22,14 @@ void ReadPaymentCurrency(CDevises& devises, const Chaine& code) {
     std::strncpy(key, code.c_str(), sizeof key - 1);
     if (devises.GetEqual(0, key, sizeof key) < 0)
         devises.InitBuffer();
+}
+
+void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
+    const int key = std::max(job.KeyRange.key, 0);
+    // Lifting the range leaves the key read by as it was: the order's key is set apart.
+    table.SetKeyRange(key, nullptr, 0, nullptr, 0);
+    table.SetCurKey(key);
+    table.SetOrder(job.Ascending != 0);
 }
 
 bool ReadPaymentMethod(CModeRegl& modes, std::string_view code) {
@@ -39,6 +50,16 @@ bool NumberWithinBounds(std::string_view prefix, int32_t number, const sNumeroPi
     if (low == high && (from.numero != 0 || to.numero != 0))
         return number >= from.numero && number <= to.numero;
     return true;
+}
+
+void TakeLinkedReference(CEchLink& links, unsigned char* payment) {
+    tx::rec::Paiement paiement(payment);
+    if (paiement.Prefixe()[0] != 0 || paiement.Numero() != 0)
+        return;
+    for (int32_t pos = links.SetRangePaiement(payment); pos >= 0; pos = links.GetNext()) {
+        paiement.SetPrefixe(links.Rec().PrefixePiece());
+        paiement.SetNumero(links.Rec().NumPiece());
+    }
 }
 
 bool PlayTotalsInPlace(TReportTarlen& report, unsigned char* buffer,

@@ -11,16 +11,21 @@
 #include <vector>
 
 class CDevises;
+class CEchLink;
+class EDataTable;
 class CModeRegl;
 struct sNumeroPiece;
 
 namespace tx::print {
 
+class SPrintOption;
 class TReportTarlen;
 
 Chaine PaymentFieldText(std::string_view field);
 // Reads the currency `code` into `devises`; an empty record when there is none.
 void ReadPaymentCurrency(CDevises& devises, const Chaine& code);
+// The whole table read in the order the job chose (its key, else key 0), ascending or not.
+void ReadInJobOrder(EDataTable& table, const SPrintOption& job);
 // Reads the payment method `code` into `modes`; false when there is none of that code.
 bool ReadPaymentMethod(CModeRegl& modes, std::string_view code);
 // A prefix and number within the bounds: a set prefix bound does not let a prefix sort before
@@ -28,6 +33,9 @@ bool ReadPaymentMethod(CModeRegl& modes, std::string_view code);
 // two numbers.
 bool NumberWithinBounds(std::string_view prefix, int32_t number, const sNumeroPiece& from,
                         const sNumeroPiece& to);
+// A payment without its document's reference (`payment`, a payment record) takes that of its
+// links, the last one staying.
+void TakeLinkedReference(CEchLink& links, unsigned char* payment);
 // Plays `section` with `totals` in `buffer` (its first totals.size() bytes), then puts the
 // record back; false when the play failed.
 bool PlayTotalsInPlace(TReportTarlen& report, unsigned char* buffer,

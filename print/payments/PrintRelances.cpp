@@ -261,7 +261,7 @@ uint32_t PlayPrepareRelances(tx::report::SReport* context) {
     if (job.UseKeyRange != 0)
         job.Clients.SetKeyRange(job.KeyRange);
     else
-        job.Clients.SetKeyRange(std::max(job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
+        ReadInJobOrder(job.Clients, job);
     job.Clients.SetOrder(job.Ascending != 0);
     report.SetProgressText(tx::core::ResourceText(ids::kFiltrePremiereRelance));
     return PrepareRelances(job, &report) ? 1 : 0;

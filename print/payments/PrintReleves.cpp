@@ -246,8 +246,7 @@ bool ADesEcheances(SPrintRelevesPeriodique& job, CGEcheance& echeances, std::str
 uint32_t PlayRelevesPeriodiques(tx::report::SReport* context) {
     auto& job = *static_cast<SPreparePrintRelevesPeriodique*>(context->job);
     tx::report::TReport report(context);
-    job.Clients.SetKeyRange(std::max(job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-    job.Clients.SetOrder(job.Ascending != 0);
+    ReadInJobOrder(job.Clients, job);
     report.SetProgressText(tx::core::ResourceText(ids::kFiltrePremierReleve));
     CGEcheance echeances;
     if (!job.Clients.GetExclusiveCursor() || !echeances.GetExclusiveCursor())

@@ -70,8 +70,7 @@ public:
     bool Run() {
         AddRecordToReport(&m_job, nullptr);
         CGEcheance& echeances = m_job.Echeances;
-        echeances.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        echeances.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(echeances, m_job);
         for (EDataTable* table : std::initializer_list<EDataTable*>{&m_job.Clients, &echeances})
             tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                           &m_job);

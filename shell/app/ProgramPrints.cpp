@@ -27,6 +27,7 @@
 #include "print/payments/PrintPaiements.h"
 #include "print/payments/PrintRelances.h"
 #include "print/payments/PrintReleves.h"
+#include "print/payments/PrintRemises.h"
 #include "print/payments/PrintTraites.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatTiers.h"
@@ -127,6 +128,12 @@ public:
         case kInvoiceStatements:
             tx::print::PrintRelevesFactures();
             return true;
+        case kBankRemittanceSheets:
+        case kDisbursementSheets:
+            tx::print::PrintRemises(id == kBankRemittanceSheets
+                                        ? tx::print::RemittanceSheet::Bank
+                                        : tx::print::RemittanceSheet::Disbursements);
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -190,6 +197,8 @@ private:
         kPromissoryNotes = 20157,
         kBillsOfExchange = 20047,
         kInvoiceStatements = 6272,
+        kBankRemittanceSheets = 20070,
+        kDisbursementSheets = 20106,
     };
     CTarlenApp& m_app;
 };

@@ -4,11 +4,13 @@
 // first page chosen by its variable.
 #pragma once
 
+#include "dictionary/rec/Paiement.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/company/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -18,8 +20,26 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tx::test {
+
+// A payment of 2026: its side (0 customer, 2 supplier), third party, method, day and month,
+// amount, matching number, whether it was remitted, and the remittance it belongs to (prefix,
+// number, day of February) with the kind of the document it pays.
+struct PaymentSpec {
+    uint8_t side;
+    const char* code;
+    const char* mode;
+    int day, month;
+    double amount;
+    int32_t matching = 0;
+    uint8_t remitted = 0;
+    const char* remittance = "";
+    int32_t remittanceNumber = 0;
+    int remittanceDay = 0;
+    int8_t documentKind = 0;
+};
 
 class PaymentPrintTest : public ListPrintTest {
 protected:
@@ -72,6 +92,35 @@ protected:
         const int32_t position = dueDates.Insert();
         EXPECT_GE(position, 0);
         return position;
+    }
+    // The payment's record as written.
+    static std::vector<unsigned char> Payment(const PaymentSpec& s) {
+        CPaiement payments;
+        payments.InitBuffer();
+        auto r = payments.Rec();
+        r.SetCote(s.side);
+        r.SetCodeTiers(s.code);
+        r.SetCodeModeRegl(s.mode);
+        // The kind of its method, as the payment entry keeps it.
+        CModeRegl modes;
+        char method[8] = {};
+        std::strncpy(method, s.mode, 7);
+        if (modes.GetEqual(0, method, 7) >= 0)
+            r.SetTypeModeRegl(modes.Rec().TypeModeRegl());
+        r.SetDatePaiement(EDate(s.day, s.month, 2026));
+        r.SetMontant(s.amount);
+        r.SetMontantDevise(s.amount);
+        r.SetNumLettrage(s.matching);
+        r.SetRemisEnBanque(s.remitted);
+        r.SetPrefixePaiement(s.remittance);
+        r.SetNumeroPaiement(s.remittanceNumber);
+        if (s.remittanceDay != 0)
+            r.SetDate2(EDate(s.remittanceDay, 2, 2026));
+        r.SetTypePiece(s.documentKind);
+        r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
+        payments.SetNextNumLigne(false);
+        EXPECT_GE(payments.Insert(), 0);
+        return {payments.GetBuffer(), payments.GetBuffer() + tx::rec::Paiement::kBufferLength};
     }
     // A customer or supplier record: the code, then the name.
     static void Party(uint32_t table, const char* code, const char* name) {
