@@ -24,6 +24,7 @@
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
+#include "print/payments/PrintLettresCheques.h"
 #include "print/payments/PrintPaiements.h"
 #include "print/payments/PrintRelances.h"
 #include "print/payments/PrintReleves.h"
@@ -134,6 +135,9 @@ public:
                                         ? tx::print::RemittanceSheet::Bank
                                         : tx::print::RemittanceSheet::Disbursements);
             return true;
+        case kChequeLetters:
+            tx::print::PrintLettresCheques();
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -199,6 +203,7 @@ private:
         kInvoiceStatements = 6272,
         kBankRemittanceSheets = 20070,
         kDisbursementSheets = 20106,
+        kChequeLetters = 20110,
     };
     CTarlenApp& m_app;
 };

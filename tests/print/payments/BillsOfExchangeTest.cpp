@@ -27,14 +27,8 @@ protected:
     void SetUp() override {
         PaymentPrintTest::SetUp();
         // Bills of exchange, one method printing its bills and one not.
-        CModeRegl modes;
-        for (auto [code, prints] : {std::pair{"LCR", 1}, {"LCN", 0}}) {
-            modes.InitBuffer();
-            modes.Rec().SetCodeModeRegl(code);
-            modes.Rec().SetTypeModeRegl(CModeRegl::kLettreDeChange);
-            modes.Rec().SetImpressionTraite(uint8_t(prints));
-            ASSERT_GE(modes.Insert(), 0);
-        }
+        Method("LCR", CModeRegl::kLettreDeChange, 1);
+        Method("LCN", CModeRegl::kLettreDeChange, 0);
         Party(tx::rec::Client::kTable, "DUPONT", "Boulangerie Dupont");
         Party(tx::rec::Client::kTable, "MARTIN", "Epicerie Martin");
         KeepPeriod(kBillsTitle, "2026-02-01", "2026-02-28");

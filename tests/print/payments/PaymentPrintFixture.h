@@ -26,7 +26,8 @@ namespace tx::test {
 
 // A payment of 2026: its side (0 customer, 2 supplier), third party, method, day and month,
 // amount, matching number, whether it was remitted, and the remittance it belongs to (prefix,
-// number, day of February) with the kind of the document it pays.
+// number, day of February) with the kind of the document it pays, and whether it is marked as
+// one of its remittance's payments.
 struct PaymentSpec {
     uint8_t side;
     const char* code;
@@ -39,21 +40,26 @@ struct PaymentSpec {
     int32_t remittanceNumber = 0;
     int remittanceDay = 0;
     int8_t documentKind = 0;
+    uint8_t inRemittance = 0; // marked as one of the remittance's payments
 };
 
 class PaymentPrintTest : public ListPrintTest {
 protected:
     void SetUp() override {
         ListPrintTest::SetUp();
-        CModeRegl modes;
         for (auto [code, kind] : {std::pair{"CHQ", CModeRegl::kCheque},
                                   {"VIR", CModeRegl::kVirement},
-                                  {"BAO", CModeRegl::kBilletAOrdre}}) {
-            modes.InitBuffer();
-            modes.Rec().SetCodeModeRegl(code);
-            modes.Rec().SetTypeModeRegl(kind);
-            ASSERT_GE(modes.Insert(), 0);
-        }
+                                  {"BAO", CModeRegl::kBilletAOrdre}})
+            Method(code, kind);
+    }
+    // A payment method of that code and kind; `printsBills` for a bill of exchange printed.
+    static void Method(const char* code, int kind, uint8_t printsBills = 0) {
+        CModeRegl modes;
+        modes.InitBuffer();
+        modes.Rec().SetCodeModeRegl(code);
+        modes.Rec().SetTypeModeRegl(uint8_t(kind));
+        modes.Rec().SetImpressionTraite(printsBills);
+        ASSERT_GE(modes.Insert(), 0);
     }
     // A due date of document `kind` (23 an invoice, 12 a supplier invoice) in the dossier's
     // currency (or `currency`), on the customers' or suppliers' side after its kind; its
@@ -117,6 +123,7 @@ protected:
         if (s.remittanceDay != 0)
             r.SetDate2(EDate(s.remittanceDay, 2, 2026));
         r.SetTypePiece(s.documentKind);
+        r.SetCoche(s.inRemittance);
         r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
         payments.SetNextNumLigne(false);
         EXPECT_GE(payments.Insert(), 0);

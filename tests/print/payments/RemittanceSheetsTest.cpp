@@ -27,11 +27,7 @@ class RemittanceSheetsTest : public PaymentPrintTest {
 protected:
     void SetUp() override {
         PaymentPrintTest::SetUp();
-        CModeRegl modes;
-        modes.InitBuffer();
-        modes.Rec().SetCodeModeRegl("ESP");
-        modes.Rec().SetTypeModeRegl(CModeRegl::kEspeces);
-        ASSERT_GE(modes.Insert(), 0);
+        Method("ESP", CModeRegl::kEspeces);
         Party(tx::rec::Client::kTable, "DUPONT", "Boulangerie Dupont");
         Party(tx::rec::Client::kTable, "MARTIN", "Epicerie Martin");
         Party(tx::rec::Fourn::kTable, "FRN", "Minoterie Blanche");
