@@ -40,7 +40,7 @@ bool ReadPaymentMethod(CModeRegl& modes, std::string_view code) {
 
 bool NumberWithinBounds(std::string_view prefix, int32_t number, const sNumeroPiece& from,
                         const sNumeroPiece& to) {
-    const auto bound = [](const char (&text)[4]) {
+    const auto bound = [](const char(&text)[4]) {
         return std::string_view(text, ::strnlen(text, sizeof text));
     };
     const std::string_view own = prefix.substr(0, prefix.find('\0'));

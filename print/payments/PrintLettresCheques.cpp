@@ -78,8 +78,7 @@ public:
 class CPrintLettreChequeDlg : public CPrintDlg {
 public:
     explicit CPrintLettreChequeDlg(SPrintLettreChequeDlg* job)
-        : CPrintDlg(Paiement::kTable, job), m_lettres(job),
-          m_general(4445, {kCoteLettreVariable}) {
+        : CPrintDlg(Paiement::kTable, job), m_lettres(job), m_general(4445, {kCoteLettreVariable}) {
         m_general.SetRemiseRange(&job->From, &job->To);
         AddPage(&m_general);
         SetReportTitle(tx::core::ResourceText(ids::kImpressionLettresCheques));
@@ -190,8 +189,8 @@ private:
         const Chaine lettres =
             AmountInWordsText(montant, PaymentFieldText(m_devises.Rec().NomUnite()),
                               PaymentFieldText(m_devises.Rec().NomSousUnite()), decimals, true);
-        options.SetMontantLettres(lettres.Left(tx::rec::LettreCheque::kMontantLettresWidth - 1)
-                                      .c_str());
+        options.SetMontantLettres(
+            lettres.Left(tx::rec::LettreCheque::kMontantLettresWidth - 1).c_str());
     }
 
     SPrintLettreChequeDlg& m_job;

@@ -87,8 +87,7 @@ public:
         job.TakePages(m_customers, m_dueDates);
         job.Clients.SetCondition(job.Filter);
         job.InEuro =
-            ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true) ? 1
-                                                                                            : 0;
+            ERegValue(ERegKey(kRegAppUser, GetReportTitle()), "DeviseLocale").GetBool(true) ? 1 : 0;
         job.KeyRange.key = GetSortKeyNumber();
         return true;
     }
@@ -98,8 +97,8 @@ protected:
         CPrintDlg::OnInitDialog();
         SPrintRelevesPeriodique& job = *m_releves;
         m_general.SetDates(&job.Bounds.start, &job.Bounds.end, GetReportTitle(), false);
-        m_dueDates.SetJob(&job.Bounds.dueFrom, &job.Bounds.dueTo, &job.Bounds.from,
-                          &job.Bounds.to, GetReportTitle());
+        m_dueDates.SetJob(&job.Bounds.dueFrom, &job.Bounds.dueTo, &job.Bounds.from, &job.Bounds.to,
+                          GetReportTitle());
         EnableExportAvance(false);
         return TRUE;
     }
@@ -234,8 +233,7 @@ private:
 
 // Whether one of the customer's due dates is within the statement's bounds.
 bool ADesEcheances(SPrintRelevesPeriodique& job, CGEcheance& echeances, std::string_view code) {
-    for (int32_t pos = PremiereEcheanceReleve(echeances, code); pos >= 0;
-         pos = echeances.GetNext())
+    for (int32_t pos = PremiereEcheanceReleve(echeances, code); pos >= 0; pos = echeances.GetNext())
         if (job.Bounds.Holds(echeances.Rec()))
             return true;
     return false;
@@ -283,15 +281,14 @@ bool PrintRelevesFactures() {
     if (job->EndCode == kEndExport || !SetOutputForEndCode(*job, title))
         return false;
     tx::report::CompositeDoc::LockAll();
-    tx::report::CompositeDoc* composite = tx::report::CompositeDoc::StartNew(
-        tx::core::ResourceText(ids::kRelevesPeriodiques), job->Document,
-        IsDirectOutput(job->EndCode));
+    tx::report::CompositeDoc* composite =
+        tx::report::CompositeDoc::StartNew(tx::core::ResourceText(ids::kRelevesPeriodiques),
+                                           job->Document, IsDirectOutput(job->EndCode));
     tx::report::CompositeDoc::UnlockAll();
     if (composite == nullptr)
         return false;
-    job.release()->Run(&PlayRelevesPeriodiques,
-                       tx::core::ResourceText(ids::kApercuPrefix) + title, composite,
-                       dialog.GetSortIndex());
+    job.release()->Run(&PlayRelevesPeriodiques, tx::core::ResourceText(ids::kApercuPrefix) + title,
+                       composite, dialog.GetSortIndex());
     return true;
 }
 

@@ -67,8 +67,7 @@ public:
                        paiement.TypeModeRegl() == CModeRegl::kEspeces))
             return false;
         return WithinPeriod(paiement.Date2(), Start, End) &&
-               NumberWithinBounds(paiement.PrefixePaiement(), paiement.NumeroPaiement(), From,
-                                  To);
+               NumberWithinBounds(paiement.PrefixePaiement(), paiement.NumeroPaiement(), From, To);
     }
 
     RemittanceSheet Sheet;
@@ -256,8 +255,8 @@ uint32_t PlayRemises(tx::report::SReport* context) {
 bool PrintRemises(RemittanceSheet sheet) {
     auto job = std::make_unique<SPrintRemise>(sheet);
     const bool banque = sheet == RemittanceSheet::Bank;
-    const Chaine title = tx::core::ResourceText(banque ? ids::kBordereauRemiseBanque
-                                                       : ids::kBordereauDecaissements);
+    const Chaine title =
+        tx::core::ResourceText(banque ? ids::kBordereauRemiseBanque : ids::kBordereauDecaissements);
     CPrintRemisesDlg dialog(job.get(), title);
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))

@@ -63,8 +63,7 @@ private:
 
 class TraitesPlay {
 public:
-    TraitesPlay(tx::report::SReport* context, SPrintTraites& job)
-        : m_job(job), m_report(context) {}
+    TraitesPlay(tx::report::SReport* context, SPrintTraites& job) : m_job(job), m_report(context) {}
 
     // True when the run stopped.
     bool Run() {

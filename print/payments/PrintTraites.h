@@ -20,9 +20,9 @@ namespace tx::print {
 // The due dates a print keeps: the document date within the period, the due date within its
 // range when that range was chosen, the document number within the numbers.
 struct DueDateBounds {
-    sDate start, end;       // of the documents
-    sDate dueFrom, dueTo;   // of the due dates
-    sNumeroPiece from, to;  // document numbers
+    sDate start, end;      // of the documents
+    sDate dueFrom, dueTo;  // of the due dates
+    sNumeroPiece from, to; // document numbers
     bool dueDatesChosen = false;
 
     DueDateBounds();

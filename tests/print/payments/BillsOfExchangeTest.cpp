@@ -20,7 +20,7 @@ using namespace tx::test;
 constexpr UINT kBillsOfExchange = 20047;
 constexpr const char* kBillsTitle = "Impression des traites";
 constexpr const char* kBillsDueDatesKey = "Impression des traites Ech\xE9"
-                                     "ances";
+                                          "ances";
 
 class BillsOfExchangeTest : public PaymentPrintTest {
 protected:
@@ -37,8 +37,8 @@ protected:
     static void Invoice(const char* code, int32_t number, int day, double amount,
                         const char* mode = "LCR", double paid = 0, const char* currency = nullptr,
                         int month = 2) {
-        WriteDueDate({23, code, number, EDate(day, month, 2026), amount, mode, paid, 0, 0,
-                      currency});
+        WriteDueDate(
+            {23, code, number, EDate(day, month, 2026), amount, mode, paid, 0, 0, currency});
     }
     std::string Print(std::function<void(CPrintDlg&)> act = nullptr) {
         return PrintToPdf(kBillsOfExchange, kBillsTitle, std::move(act));
@@ -50,12 +50,12 @@ protected:
 
 TEST_F(BillsOfExchangeTest, OneBillPerOwedInvoiceDueDateInEurosByAMethodPrintingBills) {
     Invoice("DUPONT", 61001, 5, 1234.56);
-    Invoice("DUPONT", 61002, 6, 50.00, "CHQ");           // a cheque
-    Invoice("DUPONT", 61003, 7, 60.00, "LCN");           // its method prints no bill
-    Invoice("DUPONT", 61004, 8, 70.00, "LCR", 70.00);    // settled
-    Invoice("DUPONT", 61005, 9, 80.00, "LCR", 0, "USD"); // in dollars
-    Invoice("DUPONT", 61006, 9, 90.00, "LCR", 0, nullptr, 1); // January
-    Invoice("GONE", 61007, 10, 11.11);                   // its customer is gone
+    Invoice("DUPONT", 61002, 6, 50.00, "CHQ");                          // a cheque
+    Invoice("DUPONT", 61003, 7, 60.00, "LCN");                          // its method prints no bill
+    Invoice("DUPONT", 61004, 8, 70.00, "LCR", 70.00);                   // settled
+    Invoice("DUPONT", 61005, 9, 80.00, "LCR", 0, "USD");                // in dollars
+    Invoice("DUPONT", 61006, 9, 90.00, "LCR", 0, nullptr, 1);           // January
+    Invoice("GONE", 61007, 10, 11.11);                                  // its customer is gone
     WriteDueDate({12, "FRN", 82001, EDate(11, 2, 2026), 95.00, "LCR"}); // a supplier's
 
     const std::string pdf = Print();

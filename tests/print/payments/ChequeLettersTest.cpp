@@ -3,9 +3,9 @@
 // supplier invoice due dates it settles (one line when it settles none) and closing with the
 // cheque's amount in figures and in French words; transfers, customer cheques and remittances
 // outside the numbers chosen have no letter.
+#include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Fourn.h"
 #include "print/payments/PaymentRangePages.h"
-#include "dictionary/rec/Devises.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/reference/CDevises.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
@@ -50,8 +50,8 @@ protected:
     static void SettledInvoice(const std::vector<unsigned char>& payment, int32_t number,
                                double amount) {
         CGEcheance dueDates;
-        ASSERT_GE(dueDates.RePos(WriteDueDate(
-                      {12, "FRN", number, EDate(1, 2, 2026), amount, "CHQ", amount})),
+        ASSERT_GE(dueDates.RePos(
+                      WriteDueDate({12, "FRN", number, EDate(1, 2, 2026), amount, "CHQ", amount})),
                   0);
         CEchLink links;
         ASSERT_GE(links.InsertLien(2, payment.data(), dueDates.GetBuffer(), true), 0);

@@ -30,7 +30,6 @@ std::string PaymentAmount(double value) {
     return tx::report::FormatNumber(value, 2, true);
 }
 
-
 class PaymentsPrintTest : public PaymentPrintTest {
 protected:
     void SetUp() override {

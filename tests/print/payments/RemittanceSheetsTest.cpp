@@ -45,7 +45,7 @@ protected:
         Payment({0, "DUPONT", "ESP", 9, 2, 11.11, 0, 1, "RB", 1, 10});     // cash
         Payment({0, "DUPONT", "CHQ", 9, 2, 22.22});                        // never remitted
         Payment({0, "DUPONT", "CHQ", 9, 2, 33.33, 0, 1, "RB", 1, 10, 12}); // a purchase's
-        Payment({0, "DUPONT", "CHQ", 9, 2, 66.66, 0, 1, "RB", 9});          // no remittance date
+        Payment({0, "DUPONT", "CHQ", 9, 2, 66.66, 0, 1, "RB", 9});         // no remittance date
         Payment({2, "FRN", "VIR", 9, 2, 500.00, 0, 1, "RV", 1, 15});
         Payment({2, "FRN", "CHQ", 9, 2, 250.25, 0, 1, "RV", 1, 15});
     }
@@ -56,8 +56,7 @@ protected:
 };
 
 TEST_F(RemittanceSheetsTest, BankSheetListsEachRemittanceWithItsTotalAndRecapitulation) {
-    const std::string pdf =
-        Print(kBankRemittanceSheets, "Bordereau de Remise en Banque");
+    const std::string pdf = Print(kBankRemittanceSheets, "Bordereau de Remise en Banque");
     EXPECT_EQ(Count(pdf, "Total de la remise"), 3u) << pdf;
     EXPECT_EQ(Count(pdf, "Récapitulatif"), 3u);
     EXPECT_EQ(Count(pdf, Amount(180.00)), 2u); // RB 1's total and its methods' total
@@ -69,12 +68,12 @@ TEST_F(RemittanceSheetsTest, BankSheetListsEachRemittanceWithItsTotalAndRecapitu
 }
 
 TEST_F(RemittanceSheetsTest, TheRemittanceNumbersChosenBoundTheSheet) {
-    const std::string pdf = Print(kBankRemittanceSheets, "Bordereau de Remise en Banque",
-                                  [](CPrintDlg& dialog) {
-                                      CWnd& general = ShowPage(dialog, 0);
-                                      TypeNumber(general, NumberBounds::IDC_FROM, "RB 1");
-                                      TypeNumber(general, NumberBounds::IDC_TO, "RB 1");
-                                  });
+    const std::string pdf =
+        Print(kBankRemittanceSheets, "Bordereau de Remise en Banque", [](CPrintDlg& dialog) {
+            CWnd& general = ShowPage(dialog, 0);
+            TypeNumber(general, NumberBounds::IDC_FROM, "RB 1");
+            TypeNumber(general, NumberBounds::IDC_TO, "RB 1");
+        });
     EXPECT_EQ(Count(pdf, "Total de la remise"), 1u) << pdf;
     EXPECT_EQ(Count(pdf, Amount(180.00)), 2u);
     EXPECT_EQ(Count(pdf, Amount(30.00)), 0u);

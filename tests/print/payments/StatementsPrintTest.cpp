@@ -29,10 +29,10 @@ protected:
         Party(tx::rec::Client::kTable, "VIDE", "Primeur Vide");
         KeepPeriod(kStatementsCaption, "2026-02-01", "2026-02-28");
     }
-    static void Invoice(const char* code, int32_t number, int day, double amount,
-                        double paid = 0, const char* currency = nullptr, int month = 2) {
-        WriteDueDate({23, code, number, EDate(day, month, 2026), amount, "CHQ", paid, 0, 0,
-                      currency});
+    static void Invoice(const char* code, int32_t number, int day, double amount, double paid = 0,
+                        const char* currency = nullptr, int month = 2) {
+        WriteDueDate(
+            {23, code, number, EDate(day, month, 2026), amount, "CHQ", paid, 0, 0, currency});
     }
     std::string Print() { return PrintToPdf(kInvoiceStatements, kStatementsPdf); }
 };
