@@ -5,6 +5,7 @@
 // due date whose customer is gone still prints.
 #include "dictionary/rec/Client.h"
 #include "print/options/RangePages.h"
+#include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"
 #include "tables/payments/CModeRegl.h"
 #include "tests/print/payments/PaymentPrintFixture.h"
@@ -92,6 +93,32 @@ TEST_F(BillsOfExchangeTest, TheDocumentsPageAndTheCustomerPageBoundTheBills) {
     });
     EXPECT_EQ(Count(pdf, "Lettre de change"), 1u) << pdf;
     EXPECT_TRUE(Has(pdf, "61004")) << pdf;
+}
+
+// The document and remittance number bounds: a prefix bound set alone bounds the prefix; equal
+// prefix bounds with both numbers 0 keep every number of that prefix.
+TEST(PaymentNumberBoundsTest, PrefixesAndNumbersWithinTheBounds) {
+    struct Case {
+        sNumeroPiece from, to;
+        const char* prefix;
+        int32_t number;
+        bool within;
+    };
+    const Case cases[] = {
+        {{}, {}, "FB", 7, true},
+        {{"FC", 0}, {"FC", 0}, "FC", 5, true},
+        {{"FC", 0}, {"FC", 0}, "FA", 5, false},
+        {{"FC", 2}, {"FC", 3}, "FC", 3, true},
+        {{"FC", 2}, {"FC", 3}, "FC", 4, false},
+        {{"FC", 2}, {"FC", 3}, "FC", 1, false},
+        {{"FA", 9}, {"FC", 1}, "FB", 99, true}, // prefixes apart: the numbers do not bound
+        {{"FC", 5}, {}, "FC", 1, true},
+        {{"FC", 5}, {}, "FB", 9, false},
+        {{}, {"FB", 0}, "FC", 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tx::print::NumberWithinBounds(c.prefix, c.number, c.from, c.to), c.within)
+            << c.prefix << ' ' << c.number;
 }
 
 } // namespace
