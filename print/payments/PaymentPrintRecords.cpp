@@ -24,6 +24,14 @@ void ReadPaymentCurrency(CDevises& devises, const Chaine& code) {
         devises.InitBuffer();
 }
 
+tx::report::CompositeDoc* StartRunOutput(const Chaine& title, const SPrintOption& job) {
+    tx::report::CompositeDoc::LockAll();
+    tx::report::CompositeDoc* composite =
+        tx::report::CompositeDoc::StartNew(title, job.Document, IsDirectOutput(job.EndCode));
+    tx::report::CompositeDoc::UnlockAll();
+    return composite;
+}
+
 void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
     const int key = std::max(job.KeyRange.key, 0);
     // Lifting the range leaves the key read by as it was: the order's key is set apart.

@@ -16,6 +16,10 @@ class EDataTable;
 class CModeRegl;
 struct sNumeroPiece;
 
+namespace tx::report {
+class CompositeDoc;
+}
+
 namespace tx::print {
 
 class SPrintOption;
@@ -24,6 +28,9 @@ class TReportTarlen;
 Chaine PaymentFieldText(std::string_view field);
 // Reads the currency `code` into `devises`; an empty record when there is none.
 void ReadPaymentCurrency(CDevises& devises, const Chaine& code);
+// A new composite output titled `title` for the letters or statements of a run, sent to the
+// job's output; null when it cannot be started.
+tx::report::CompositeDoc* StartRunOutput(const Chaine& title, const SPrintOption& job);
 // The whole table read in the order the job chose (its key, else key 0), ascending or not.
 void ReadInJobOrder(EDataTable& table, const SPrintOption& job);
 // Reads the payment method `code` into `modes`; false when there is none of that code.

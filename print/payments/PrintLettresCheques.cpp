@@ -247,10 +247,7 @@ bool PrintLettresCheques() {
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, title))
         return false;
-    tx::report::CompositeDoc::LockAll();
-    tx::report::CompositeDoc* composite =
-        tx::report::CompositeDoc::StartNew(title, job->Document, IsDirectOutput(job->EndCode));
-    tx::report::CompositeDoc::UnlockAll();
+    tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
     if (composite == nullptr)
         return false;
     job.release()->Run(&PlayLettresCheques, tx::core::ResourceText(ids::kApercuPrefix) + title,

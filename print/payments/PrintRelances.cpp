@@ -284,10 +284,7 @@ bool OpenPrintRelances(bool yesterday) {
     if (!SetOutputForEndCode(*job, title))
         return false;
     ecritures.date = job->Options().DateReference();
-    tx::report::CompositeDoc::LockAll();
-    tx::report::CompositeDoc* composite =
-        tx::report::CompositeDoc::StartNew(title, job->Document, IsDirectOutput(job->EndCode));
-    tx::report::CompositeDoc::UnlockAll();
+    tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
     job.release()->Run(&PlayPrepareRelances, tx::core::ResourceText(ids::kApercuPrefix) + title,
                        composite, dialog.GetSortIndex());
     // The letters went out when the run's job closed their output: their writes follow.

@@ -280,11 +280,8 @@ bool PrintRelevesFactures() {
     // The statements print, preview or go to a PDF; any other output prints nothing.
     if (job->EndCode == kEndExport || !SetOutputForEndCode(*job, title))
         return false;
-    tx::report::CompositeDoc::LockAll();
     tx::report::CompositeDoc* composite =
-        tx::report::CompositeDoc::StartNew(tx::core::ResourceText(ids::kRelevesPeriodiques),
-                                           job->Document, IsDirectOutput(job->EndCode));
-    tx::report::CompositeDoc::UnlockAll();
+        StartRunOutput(tx::core::ResourceText(ids::kRelevesPeriodiques), *job);
     if (composite == nullptr)
         return false;
     job.release()->Run(&PlayRelevesPeriodiques, tx::core::ResourceText(ids::kApercuPrefix) + title,
