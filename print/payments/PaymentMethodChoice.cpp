@@ -1,5 +1,6 @@
 #include "print/payments/PaymentMethodChoice.h"
 
+#include "print/payments/PaymentPrintRecords.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
 
@@ -24,9 +25,7 @@ bool PaymentMethodChoice::Accepts(const tx::rec::ModeRegl& mode) const {
 bool PaymentMethodChoice::AcceptsMethodOf(CModeRegl& modes, std::string_view code) const {
     if (!used || code.empty() || code[0] == 0)
         return true;
-    char key[8] = {};
-    code.substr(0, code.find('\0')).copy(key, sizeof key - 1);
-    return modes.GetEqual(0, key, int(sizeof key - 1)) >= 0 && Accepts(modes.Rec());
+    return ReadPaymentMethod(modes, code) && Accepts(modes.Rec());
 }
 
 } // namespace tx::print

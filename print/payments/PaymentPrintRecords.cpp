@@ -1,8 +1,13 @@
 #include "print/payments/PaymentPrintRecords.h"
 
+#include "dictionary/rec/Paiement.h"
 #include "print/framework/PrintJob.h"
+#include "tables/company/PieceKey.h"
+#include "tables/payments/CEchLink.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -17,6 +22,52 @@ void ReadPaymentCurrency(CDevises& devises, const Chaine& code) {
     std::strncpy(key, code.c_str(), sizeof key - 1);
     if (devises.GetEqual(0, key, sizeof key) < 0)
         devises.InitBuffer();
+}
+
+tx::report::CompositeDoc* StartRunOutput(const Chaine& title, const SPrintOption& job) {
+    tx::report::CompositeDoc::LockAll();
+    tx::report::CompositeDoc* composite =
+        tx::report::CompositeDoc::StartNew(title, job.Document, IsDirectOutput(job.EndCode));
+    tx::report::CompositeDoc::UnlockAll();
+    return composite;
+}
+
+void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
+    const int key = std::max(job.KeyRange.key, 0);
+    // Lifting the range leaves the key read by as it was: the order's key is set apart.
+    table.SetKeyRange(key, nullptr, 0, nullptr, 0);
+    table.SetCurKey(key);
+    table.SetOrder(job.Ascending != 0);
+}
+
+bool ReadPaymentMethod(CModeRegl& modes, std::string_view code) {
+    char key[8] = {};
+    code.substr(0, code.find('\0')).copy(key, sizeof key - 1);
+    return modes.GetEqual(0, key, int(sizeof key - 1)) >= 0;
+}
+
+bool NumberWithinBounds(std::string_view prefix, int32_t number, const sNumeroPiece& from,
+                        const sNumeroPiece& to) {
+    const auto bound = [](const char(&text)[4]) {
+        return std::string_view(text, ::strnlen(text, sizeof text));
+    };
+    const std::string_view own = prefix.substr(0, prefix.find('\0'));
+    const std::string_view low = bound(from.prefixe), high = bound(to.prefixe);
+    if ((!low.empty() && own < low) || (!high.empty() && own > high))
+        return false;
+    if (low == high && (from.numero != 0 || to.numero != 0))
+        return number >= from.numero && number <= to.numero;
+    return true;
+}
+
+void TakeLinkedReference(CEchLink& links, unsigned char* payment) {
+    tx::rec::Paiement paiement(payment);
+    if (paiement.Prefixe()[0] != 0 || paiement.Numero() != 0)
+        return;
+    for (int32_t pos = links.SetRangePaiement(payment); pos >= 0; pos = links.GetNext()) {
+        paiement.SetPrefixe(links.Rec().PrefixePiece());
+        paiement.SetNumero(links.Rec().NumPiece());
+    }
 }
 
 bool PlayTotalsInPlace(TReportTarlen& report, unsigned char* buffer,

@@ -135,8 +135,7 @@ public:
     // True when the run stopped.
     bool Run() {
         AddRecordToReport(&m_job, m_job.Options.data());
-        m_echeances.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        m_echeances.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(m_echeances, m_job);
         AddInfosToReport(&m_job);
         for (EDataTable* table :
              std::initializer_list<EDataTable*>{m_tiers.get(), &m_echeances, &m_devises})

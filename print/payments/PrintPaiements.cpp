@@ -83,10 +83,7 @@ public:
             return false;
         if (!Promissory)
             return true;
-        const auto code = paiement.CodeModeRegl();
-        char key[8] = {};
-        code.substr(0, code.find('\0')).copy(key, sizeof key - 1);
-        return modes.GetEqual(0, key, int(sizeof key - 1)) >= 0 &&
+        return ReadPaymentMethod(modes, paiement.CodeModeRegl()) &&
                modes.Rec().TypeModeRegl() == CModeRegl::kBilletAOrdre &&
                paiement.RemisEnBanque() != 0 && PaymentFieldText(paiement.CodeDevise()) == "EUR";
     }
@@ -166,8 +163,7 @@ public:
                                                                     &m_echeances, &m_devises})
             tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),
                                           &m_job);
-        m_paiements.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        m_paiements.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(m_paiements, m_job);
         for (int32_t pos = m_paiements.GetFirst(); pos >= 0; pos = m_paiements.GetNext()) {
             if (!m_job.Retient(m_paiements.Rec(), m_modes))
                 continue;
@@ -200,7 +196,7 @@ private:
             return false;
         LitTiers();
         if (m_job.Side == 0)
-            CompleteReference();
+            TakeLinkedReference(m_liens, m_paiements.GetBuffer());
         if (m_report.PlayRecord(kPaiementLigne) == 0 || !JoueEcheancesReglees())
             return false;
         m_breaks.Add();
@@ -211,18 +207,6 @@ private:
         const auto code = tx::parties::CodeKey(m_paiements.Rec().CodeTiers());
         if (m_tiers->GetEqual(0, code.data(), int(code.size())) < 0)
             m_tiers->InitBuffer();
-    }
-
-    // A payment without its document's reference shows that of its (last) link.
-    void CompleteReference() {
-        Paiement paiement = m_paiements.Rec();
-        if (paiement.Prefixe()[0] != 0 || paiement.Numero() != 0)
-            return;
-        for (int32_t pos = m_liens.SetRangePaiement(m_paiements.GetBuffer()); pos >= 0;
-             pos = m_liens.GetNext()) {
-            paiement.SetPrefixe(m_liens.Rec().PrefixePiece());
-            paiement.SetNumero(m_liens.Rec().NumPiece());
-        }
     }
 
     // The due dates the payment settled, one per link, between a heading and an end.

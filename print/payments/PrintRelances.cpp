@@ -261,7 +261,7 @@ uint32_t PlayPrepareRelances(tx::report::SReport* context) {
     if (job.UseKeyRange != 0)
         job.Clients.SetKeyRange(job.KeyRange);
     else
-        job.Clients.SetKeyRange(std::max(job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
+        ReadInJobOrder(job.Clients, job);
     job.Clients.SetOrder(job.Ascending != 0);
     report.SetProgressText(tx::core::ResourceText(ids::kFiltrePremiereRelance));
     return PrepareRelances(job, &report) ? 1 : 0;
@@ -284,10 +284,7 @@ bool OpenPrintRelances(bool yesterday) {
     if (!SetOutputForEndCode(*job, title))
         return false;
     ecritures.date = job->Options().DateReference();
-    tx::report::CompositeDoc::LockAll();
-    tx::report::CompositeDoc* composite =
-        tx::report::CompositeDoc::StartNew(title, job->Document, IsDirectOutput(job->EndCode));
-    tx::report::CompositeDoc::UnlockAll();
+    tx::report::CompositeDoc* composite = StartRunOutput(title, *job);
     job.release()->Run(&PlayPrepareRelances, tx::core::ResourceText(ids::kApercuPrefix) + title,
                        composite, dialog.GetSortIndex());
     // The letters went out when the run's job closed their output: their writes follow.

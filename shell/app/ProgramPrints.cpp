@@ -24,8 +24,12 @@
 #include "print/options/OptionDefault.h"
 #include "print/options/RecordListPrint.h"
 #include "print/payments/PrintEcheancier.h"
+#include "print/payments/PrintLettresCheques.h"
 #include "print/payments/PrintPaiements.h"
 #include "print/payments/PrintRelances.h"
+#include "print/payments/PrintReleves.h"
+#include "print/payments/PrintRemises.h"
+#include "print/payments/PrintTraites.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
@@ -119,6 +123,21 @@ public:
         case kPromissoryNotes:
             tx::print::PrintPaiements(id == kCustomerPayments ? 0 : 2, id == kPromissoryNotes);
             return true;
+        case kBillsOfExchange:
+            tx::print::PrintTraites();
+            return true;
+        case kInvoiceStatements:
+            tx::print::PrintRelevesFactures();
+            return true;
+        case kBankRemittanceSheets:
+        case kDisbursementSheets:
+            tx::print::PrintRemises(id == kBankRemittanceSheets
+                                        ? tx::print::RemittanceSheet::Bank
+                                        : tx::print::RemittanceSheet::Disbursements);
+            return true;
+        case kChequeLetters:
+            tx::print::PrintLettresCheques();
+            return true;
         case kStopPrints:
             // Every print is done by the time its command returns: nothing waits to be stopped.
             tx::report::PrnControl::CloseApp(0);
@@ -179,7 +198,12 @@ private:
         kSupplierSchedule = 20100,
         kCustomerPayments = 20101,
         kSupplierPayments = 20102,
-        kPromissoryNotes = 20157
+        kPromissoryNotes = 20157,
+        kBillsOfExchange = 20047,
+        kInvoiceStatements = 6272,
+        kBankRemittanceSheets = 20070,
+        kDisbursementSheets = 20106,
+        kChequeLetters = 20110,
     };
     CTarlenApp& m_app;
 };

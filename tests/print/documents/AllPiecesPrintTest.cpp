@@ -52,12 +52,6 @@ protected:
         EXPECT_EQ(script.Verify(), "");
         return Pdf(kPdf);
     }
-    static void TypeNumber(CWnd& options, UINT id, const char* number) {
-        auto* edit = dynamic_cast<EEditNoPiece*>(options.GetDlgItem(int(id)));
-        ASSERT_NE(edit, nullptr);
-        edit->SetInputData(number);
-        edit->OnModifyValue();
-    }
 };
 
 TEST_F(AllPiecesPrintTest, TheInvoicesOfThePeriodGoIntoOnePdf) {

@@ -11,6 +11,7 @@
 #include "tables/parties/CClient.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/controls/MaskEdits.h"
 
 #include <QWidget>
 
@@ -100,6 +101,13 @@ protected:
     // dates ("2026-02-01").
     static void KeepPeriod(const char* caption, const char* start, const char* end) {
         KeepPeriod(caption, 16, start, end);
+    }
+    // A prefix and number ("FC 2") typed into the page's document-number edit `id`.
+    static void TypeNumber(CWnd& page, UINT id, const char* number) {
+        auto* edit = dynamic_cast<EEditNoPiece*>(page.GetDlgItem(int(id)));
+        ASSERT_NE(edit, nullptr);
+        edit->SetInputData(number);
+        edit->OnModifyValue();
     }
     // The text of the PDF named after the print's title; the program showed no message.
     std::string Pdf(const std::string& title) {

@@ -4,11 +4,13 @@
 // first page chosen by its variable.
 #pragma once
 
+#include "dictionary/rec/Paiement.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/company/AppTables.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -18,25 +20,50 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tx::test {
+
+// A payment of 2026: its side (0 customer, 2 supplier), third party, method, day and month,
+// amount, matching number, whether it was remitted, and the remittance it belongs to (prefix,
+// number, day of February) with the kind of the document it pays, and whether it is marked as
+// one of its remittance's payments.
+struct PaymentSpec {
+    uint8_t side;
+    const char* code;
+    const char* mode;
+    int day, month;
+    double amount;
+    int32_t matching = 0;
+    uint8_t remitted = 0;
+    const char* remittance = "";
+    int32_t remittanceNumber = 0;
+    int remittanceDay = 0;
+    int8_t documentKind = 0;
+    uint8_t inRemittance = 0; // marked as one of the remittance's payments
+};
 
 class PaymentPrintTest : public ListPrintTest {
 protected:
     void SetUp() override {
         ListPrintTest::SetUp();
-        CModeRegl modes;
         for (auto [code, kind] : {std::pair{"CHQ", CModeRegl::kCheque},
                                   {"VIR", CModeRegl::kVirement},
-                                  {"BAO", CModeRegl::kBilletAOrdre}}) {
-            modes.InitBuffer();
-            modes.Rec().SetCodeModeRegl(code);
-            modes.Rec().SetTypeModeRegl(kind);
-            ASSERT_GE(modes.Insert(), 0);
-        }
+                                  {"BAO", CModeRegl::kBilletAOrdre}})
+            Method(code, kind);
+    }
+    // A payment method of that code and kind; `printsBills` for a bill of exchange printed.
+    static void Method(const char* code, int kind, uint8_t printsBills = 0) {
+        CModeRegl modes;
+        modes.InitBuffer();
+        modes.Rec().SetCodeModeRegl(code);
+        modes.Rec().SetTypeModeRegl(uint8_t(kind));
+        modes.Rec().SetImpressionTraite(printsBills);
+        ASSERT_GE(modes.Insert(), 0);
     }
     // A due date of document `kind` (23 an invoice, 12 a supplier invoice) in the dossier's
-    // currency, on the customers' or suppliers' side after its kind; its position.
+    // currency (or `currency`), on the customers' or suppliers' side after its kind; its
+    // position.
     struct DueDateSpec {
         int8_t kind;
         const char* code;
@@ -47,6 +74,7 @@ protected:
         double paid = 0;
         uint8_t ignored = 0;
         int32_t matching = 0;
+        const char* currency = nullptr;
     };
     static int32_t WriteDueDate(const DueDateSpec& s) {
         CGEcheance dueDates;
@@ -64,11 +92,42 @@ protected:
         r.SetNumLettrage(s.matching);
         r.SetDateEcheance(s.due);
         r.SetDatePiece(s.due);
-        r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
+        r.SetCodeDevise(s.currency != nullptr ? s.currency
+                                              : AppTables::Get().DeviseDossier().c_str());
         dueDates.SetNextNumLigne(s.kind, false);
         const int32_t position = dueDates.Insert();
         EXPECT_GE(position, 0);
         return position;
+    }
+    // The payment's record as written.
+    static std::vector<unsigned char> Payment(const PaymentSpec& s) {
+        CPaiement payments;
+        payments.InitBuffer();
+        auto r = payments.Rec();
+        r.SetCote(s.side);
+        r.SetCodeTiers(s.code);
+        r.SetCodeModeRegl(s.mode);
+        // The kind of its method, as the payment entry keeps it.
+        CModeRegl modes;
+        char method[8] = {};
+        std::strncpy(method, s.mode, 7);
+        if (modes.GetEqual(0, method, 7) >= 0)
+            r.SetTypeModeRegl(modes.Rec().TypeModeRegl());
+        r.SetDatePaiement(EDate(s.day, s.month, 2026));
+        r.SetMontant(s.amount);
+        r.SetMontantDevise(s.amount);
+        r.SetNumLettrage(s.matching);
+        r.SetRemisEnBanque(s.remitted);
+        r.SetPrefixePaiement(s.remittance);
+        r.SetNumeroPaiement(s.remittanceNumber);
+        if (s.remittanceDay != 0)
+            r.SetDate2(EDate(s.remittanceDay, 2, 2026));
+        r.SetTypePiece(s.documentKind);
+        r.SetCoche(s.inRemittance);
+        r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
+        payments.SetNextNumLigne(false);
+        EXPECT_GE(payments.Insert(), 0);
+        return {payments.GetBuffer(), payments.GetBuffer() + tx::rec::Paiement::kBufferLength};
     }
     // A customer or supplier record: the code, then the name.
     static void Party(uint32_t table, const char* code, const char* name) {

@@ -30,40 +30,12 @@ std::string PaymentAmount(double value) {
     return tx::report::FormatNumber(value, 2, true);
 }
 
-struct PaymentSpec {
-    uint8_t side;
-    const char* code;
-    const char* mode;
-    int day, month;
-    double amount;
-    int32_t matching = 0;
-    uint8_t remitted = 0;
-};
-
 class PaymentsPrintTest : public PaymentPrintTest {
 protected:
     void SetUp() override {
         PaymentPrintTest::SetUp();
         KeepPeriod("Impression des paiements clients", "2026-02-01", "2026-02-28");
         KeepPeriod("Impression des billets \xE0 ordre", "2026-02-01", "2026-02-28");
-    }
-    // The payment's record as written.
-    std::vector<unsigned char> Payment(const PaymentSpec& s) {
-        CPaiement payments;
-        payments.InitBuffer();
-        auto r = payments.Rec();
-        r.SetCote(s.side);
-        r.SetCodeTiers(s.code);
-        r.SetCodeModeRegl(s.mode);
-        r.SetDatePaiement(EDate(s.day, s.month, 2026));
-        r.SetMontant(s.amount);
-        r.SetMontantDevise(s.amount);
-        r.SetNumLettrage(s.matching);
-        r.SetRemisEnBanque(s.remitted);
-        r.SetCodeDevise(AppTables::Get().DeviseDossier().c_str());
-        payments.SetNextNumLigne(false);
-        EXPECT_GE(payments.Insert(), 0);
-        return {payments.GetBuffer(), payments.GetBuffer() + tx::rec::Paiement::kBufferLength};
     }
     // An invoice due date settled by `payment` and linked to it.
     void SettledDueDate(const std::vector<unsigned char>& payment, int32_t number, double amount) {

@@ -1,0 +1,16 @@
+// The cheque letters to suppliers ("&Lettres-chèques (fournisseurs)..."): for each supplier
+// cheque of the remittances chosen by number and date, one letter listing the supplier invoice
+// due dates the cheque settles and closing with the cheque's amount in figures and in words,
+// all the letters gathered in one output. Nothing is written.
+#pragma once
+
+#include "platform/report/TReport.h"
+
+namespace tx::print {
+
+uint32_t PlayLettresCheques(tx::report::SReport* context);
+uint32_t PlayLettreCheque(tx::report::SReport* context);
+// False when cancelled.
+bool PrintLettresCheques();
+
+} // namespace tx::print
