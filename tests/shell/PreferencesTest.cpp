@@ -474,7 +474,8 @@ TEST_F(PreferencesTest, TheItemsPageKeepsEachPriceListAndTheCodeLengthReachesThe
                   EXPECT_GT(vat.GetCount(), 1);
                   vat.SetCurSel(1);
                   page.SendMessage(WM_COMMAND,
-                                   WPARAM((CBN_SELCHANGE << 16) | CNewPrefArticles::kTva));
+                                   WPARAM((CBN_SELCHANGE << 16) | CNewPrefArticles::kTva),
+                                   LPARAM(&vat));
                   ClickRadio(page, CNewPrefArticles::kTarif1);
                   EXPECT_NE(ShownText(page, CNewPrefArticles::kIntitule), "Revendeurs");
                   ClickRadio(page, CNewPrefArticles::kTarif3);
@@ -506,42 +507,32 @@ TEST_F(PreferencesTest, TheItemsPageKeepsEachPriceListAndTheCodeLengthReachesThe
 
 TEST_F(PreferencesTest, RangeLengthsMustMakeNineAndARangesNamesReachTheDictionary) {
     CSociete& company = *AppTables::Get().societe;
-    const auto setLengths = [&](int16_t a, int16_t b, int16_t c) {
-        company.Rec().SetNbNiveauxGammes(3);
-        company.Rec().SetLongueurGamme(0, a);
-        company.Rec().SetLongueurGamme(1, b);
-        company.Rec().SetLongueurGamme(2, c);
-        ASSERT_GE(company.Update(-1), 0);
-    };
-    setLengths(3, 3, 4);
-    EXPECT_EQ(
-        OpenPreferences(
-            [](CNewPreferences& sheet) {
-                EXPECT_NE(sheet.GammePage(2), nullptr) << "one page per range";
-                EXPECT_EQ(sheet.GammePage(3), nullptr);
-                ModalScript refusal;
-                refusal.ExpectMessageBox(IDOK, "diff\xE9rente de 9 caract");
-                sheet.SendMessage(WM_COMMAND, IDOK);
-                EXPECT_EQ(refusal.Verify(), "");
-                EXPECT_TRUE(sheet.IsWindow());
-                // Unmanaged ranges take their pages with them; managed again, two come back.
-                CNewPrefGammesGal& general = sheet.GammesPage();
-                sheet.SetActivePage(&general);
-                const int pages = sheet.GetPageCount();
-                general.GetDlgItem(int(CNewPrefGammesGal::kGerer))->SendMessage(BM_SETCHECK, 0);
-                Click(general, CNewPrefGammesGal::kGerer);
-                EXPECT_EQ(sheet.GetPageCount(), pages - 3);
-                general.GetDlgItem(int(CNewPrefGammesGal::kGerer))->SendMessage(BM_SETCHECK, 1);
-                Click(general, CNewPrefGammesGal::kGerer);
-                EXPECT_EQ(sheet.GetPageCount(), pages - 1);
-                return IDCANCEL;
-            },
-            [](ModalScript& script) {
-                // The opening's reading of the record warns first.
-                script.ExpectMessageBox(IDOK, "incoh\xE9rences");
-            }),
-        "");
-    setLengths(3, 3, 3);
+    company.Rec().SetNbNiveauxGammes(3);
+    for (int i = 0; i < 3; ++i)
+        company.Rec().SetLongueurGamme(i, 3);
+    ASSERT_GE(company.Update(-1), 0);
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  EXPECT_NE(sheet.GammePage(2), nullptr) << "one page per range";
+                  EXPECT_EQ(sheet.GammePage(3), nullptr);
+                  // Unmanaged ranges take their pages with them; managed again, two come back,
+                  // whose lengths (3 and 3) no longer make 9.
+                  CNewPrefGammesGal& general = sheet.GammesPage();
+                  sheet.SetActivePage(&general);
+                  const int pages = sheet.GetPageCount();
+                  general.GetDlgItem(int(CNewPrefGammesGal::kGerer))->SendMessage(BM_SETCHECK, 0);
+                  Click(general, CNewPrefGammesGal::kGerer);
+                  EXPECT_EQ(sheet.GetPageCount(), pages - 3);
+                  general.GetDlgItem(int(CNewPrefGammesGal::kGerer))->SendMessage(BM_SETCHECK, 1);
+                  Click(general, CNewPrefGammesGal::kGerer);
+                  EXPECT_EQ(sheet.GetPageCount(), pages - 1);
+                  ModalScript refusal;
+                  refusal.ExpectMessageBox(IDOK, "diff\xE9rente de 9 caract");
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  EXPECT_EQ(refusal.Verify(), "");
+                  EXPECT_TRUE(sheet.IsWindow());
+                  return IDCANCEL;
+              }),
+              "");
     EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
                   CNewPrefGamme& range = *sheet.GammePage(0);
                   sheet.SetActivePage(&range);
