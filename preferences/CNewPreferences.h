@@ -6,12 +6,21 @@
 #pragma once
 
 #include "platform/ui/PropertySheet.h"
+#include "preferences/PrefArticles.h"
+#include "preferences/PrefComptes.h"
+#include "preferences/PrefDEB.h"
 #include "preferences/PrefDecimaux.h"
 #include "preferences/PrefDevis.h"
+#include "preferences/PrefDivers.h"
+#include "preferences/PrefGammes.h"
+#include "preferences/PrefGeneral.h"
+#include "preferences/PrefJournaux.h"
 #include "preferences/PrefNumeros.h"
 #include "preferences/PrefPieces.h"
+#include "preferences/PrefTiers.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CSociete;
@@ -23,6 +32,13 @@ public:
     // Whether this workstation may take the dossier for itself (nobody else works on it); the
     // sheet asks it on OK and writes nothing without it.
     using AloneOnDossier = std::function<bool()>;
+
+    // Gives range n (0 to 2) its singular and plural names in the dictionary.
+    using RangeRenamer = std::function<void(int n, const Chaine& singular, const Chaine& plural)>;
+
+    // The application's check of a journal code or an account number (an empty one passes):
+    // false, the user told, when it is refused.
+    using CodeCheck = std::function<bool(const Chaine& code)>;
 
     CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnDossier alone,
                     CWnd* parent = nullptr, UINT selectPage = 0);
@@ -37,23 +53,64 @@ public:
     CNewPrefDevis& DevisPage() { return m_devis; }
     CNewPrefPieces& PiecesPage() { return m_pieces; }
     CNewPrefNumeros& NumerosPage() { return m_numeros; }
+    CNewPrefArticles& ArticlesPage() { return m_articles; }
+    CNewPrefGeneral& GeneralPage() { return m_general; }
+    CNewPrefTiers& TiersPage() { return m_tiers; }
+    CNewPrefDivers& DiversPage() { return m_divers; }
+    CNewPrefDEB& DEBPage() { return m_deb; }
+    CNewPrefJournaux& JournauxPage() { return m_journaux; }
+    CNewPrefComptes& ComptesPage() { return m_comptes; }
+    CNewPrefGammesGal& GammesPage() { return m_gammesGal; }
+    // The page of range i (from 0); nullptr beyond the ranges.
+    CNewPrefGamme* GammePage(size_t i) { return i < m_gammes.size() ? m_gammes[i].get() : nullptr; }
+
+    void SetRangeRenamer(RangeRenamer renamer) { m_renameRange = std::move(renamer); }
+    void SetAccountingChecks(CodeCheck journal, CodeCheck account) {
+        m_checkJournal = std::move(journal);
+        m_checkAccount = std::move(account);
+    }
+    // One range page per range of the company record, each refreshed from it.
+    void SyncRangePages();
+    // Each shown range page's length within its bounds, all lengths together 9 characters.
+    bool CheckRangeLengths();
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The declaration's regimes and delivery-condition numbers of both flows; false at the first
+    // refused, its flow shown and its field focused.
+    bool CheckDeclarationCodes();
+    // The journal codes, then the account numbers of the record; false at the first refused,
+    // its page shown.
+    bool CheckAccountingCodes();
     // Document counters, in the order they are checked (deposit invoices to transfers, then
     // inventories to stock entries); false at the first refused, its text selected.
     bool CheckCounters();
     void LogCounterChanges();
+    // The range pages' lengths and names into the record and the dictionary; true when the
+    // dictionary changed.
+    bool SaveRanges();
     bool SaveDecimals();
 
     CSociete& m_company;
     DDicoHandler* m_dico;
     AloneOnDossier m_alone;
     std::vector<unsigned char> m_snapshot;
+    CNewPrefArticles m_articles;
+    CNewPrefGeneral m_general;
     CNewPrefDecimaux m_decimaux;
     CNewPrefPieces m_pieces;
+    CNewPrefTiers m_tiers;
+    CNewPrefDivers m_divers;
+    CNewPrefDEB m_deb;
+    CNewPrefJournaux m_journaux;
+    CNewPrefComptes m_comptes;
     CNewPrefDevis m_devis;
     CNewPrefNumeros m_numeros;
+    CNewPrefGammesGal m_gammesGal;
+    std::vector<std::unique_ptr<CNewPrefGamme>> m_gammes;
+    RangeRenamer m_renameRange;
+    CodeCheck m_checkJournal;
+    CodeCheck m_checkAccount;
 };

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +70,8 @@ BOOL CPropertyPage::OnApply() {
 }
 
 std::string CPropertyPage::GetCaption() const {
+    if (!m_strCaption.empty())
+        return m_strCaption;
     if (m_nIDCaption)
         return LoadString(m_nIDCaption);
     const tx::ui::DialogTemplate* tpl = tx::ui::FindDialogTemplate(m_nIDTemplate);
@@ -159,10 +162,40 @@ void CPropertySheet::RemovePage(int nPage) {
         delete m_parts->containers[size_t(nPage)];
         m_parts->containers.erase(m_parts->containers.begin() + nPage);
     }
+    // The tree's items name pages by index: the page's goes (named by no page first, as the
+    // selection may move when it goes), those after it move up one.
+    QTreeWidgetItem* removed = TreeItemOf(nPage);
+    if (removed)
+        removed->setData(0, Qt::UserRole, -1);
+    if (m_parts && m_parts->tree)
+        for (QTreeWidgetItemIterator it(m_parts->tree); *it; ++it)
+            if (const int index = (*it)->data(0, Qt::UserRole).toInt(); index > nPage)
+                (*it)->setData(0, Qt::UserRole, index - 1);
+    delete removed;
     if (m_active >= nPage)
         m_active = -1;
     if (IsWindow() && !m_pages.empty())
         SetActivePage(std::min(nPage, GetPageCount() - 1));
+}
+
+QTreeWidgetItem* CPropertySheet::TreeItemOf(int index) const {
+    if (!m_parts || !m_parts->tree)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(m_parts->tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == index)
+            return *it;
+    return nullptr;
+}
+
+void CPropertySheet::UpdatePageCaption(int nPage) {
+    CPropertyPage* page = GetPage(nPage);
+    if (!page || !m_parts)
+        return;
+    const QString caption = tx::ui::FromCp1252(page->GetCaption());
+    if (m_parts->tabs)
+        m_parts->tabs->setTabText(nPage, caption);
+    if (QTreeWidgetItem* item = TreeItemOf(nPage))
+        item->setText(0, caption.split("::").back());
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CPropertySheet;
+class QTreeWidgetItem;
 
 enum : DWORD {
     PSWIZB_BACK = 0x1,
@@ -49,8 +50,9 @@ public:
     void SetModified(BOOL bChanged = TRUE) { m_bModified = bChanged; }
     BOOL IsModified() const { return m_bModified; }
     CPropertySheet* GetSheet() const { return m_pSheet; }
-    // Caption (Windows-1252): the caption string, else the template's caption.
+    // Caption (Windows-1252): the one set, else the caption string, else the template's.
     std::string GetCaption() const;
+    void SetCaption(const std::string& caption) { m_strCaption = caption; }
 
     std::string m_strHeaderTitle;    // wizard header, Windows-1252
     std::string m_strHeaderSubTitle; // wizard header, Windows-1252
@@ -63,6 +65,7 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
 
     UINT m_nIDCaption;
+    std::string m_strCaption;
     CPropertySheet* m_pSheet = nullptr;
     BOOL m_bModified = FALSE;
 };
@@ -76,6 +79,8 @@ public:
 
     void AddPage(CPropertyPage* pPage);
     void RemovePage(int nPage);
+    // Shows the page's caption again in its tab or tree item (after SetCaption).
+    void UpdatePageCaption(int nPage);
     int GetPageCount() const { return int(m_pages.size()); }
     CPropertyPage* GetPage(int nPage) const;
     CPropertyPage* GetActivePage() const { return GetPage(m_active); }
@@ -115,6 +120,8 @@ protected:
 private:
     void BuildPages();
     void BuildPage(int index);
+    // The tree item of page `index`; nullptr when none (or no tree).
+    QTreeWidgetItem* TreeItemOf(int index) const;
     void ShowPage(int index);
     void UpdateWizardHeader();
     bool Apply();

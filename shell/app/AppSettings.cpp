@@ -1,6 +1,7 @@
 // The settings the application itself reads and writes, and the names it declares at start.
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
+#include "dossier/UserSettings.h"
 #include "lists/grid/EGridLayout.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
@@ -10,16 +11,8 @@
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
-namespace {
-ERegValue ClientServerMode() {
-    return ERegValue(ERegKey(kRegAppUser, ResourceText(ids::kSettingClientServerKey)), "Mode");
-}
-
-ERegValue SavePrinterList() {
-    return ERegValue(ERegKey(kRegAppUser, ResourceText(ids::kSettingPreferencesKey)),
-                     "Sauvegarder Imprimante");
-}
-} // namespace
+using tx::dossier::ClientServerModeSetting;
+using tx::dossier::SavePrinterListSetting;
 
 void CTarlenApp::SetLastDossier(const Chaine& path) {
     m_strDossierPath = path;
@@ -31,21 +24,21 @@ void CTarlenApp::SetLastDossier(const Chaine& path) {
 }
 
 int CTarlenApp::GetClientServerMode() {
-    if (ClientServerMode().Get(-1) == -1)
-        ClientServerMode().Set(0);
-    return ClientServerMode().Get(0);
+    if (ClientServerModeSetting().Get(-1) == -1)
+        ClientServerModeSetting().Set(0);
+    return ClientServerModeSetting().Get(0);
 }
 
 void CTarlenApp::SetClientServerMode(int mode) {
-    ClientServerMode().Set(mode);
+    ClientServerModeSetting().Set(mode);
 }
 
 int CTarlenApp::GetSavePrinterList() {
-    return SavePrinterList().Get(0);
+    return SavePrinterListSetting().Get(0);
 }
 
 void CTarlenApp::SetSavePrinterList(int flag) {
-    SavePrinterList().Set(flag);
+    SavePrinterListSetting().Set(flag);
 }
 
 bool CTarlenApp::IsRealStockInventory() {

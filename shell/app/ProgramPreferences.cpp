@@ -9,6 +9,7 @@
 #include "preferences/wizards/WizMiseEnSommeil.h"
 #include "resources/StringIds.h"
 #include "shell/app/OtherStations.h"
+#include "shell/app/RangeLabels.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -43,9 +44,16 @@ void OpenPreferences() {
     // Switches that have come due are applied before the sheet takes its copy.
     company->ReadSociete(main);
     ESchema* schema = ESchema::Current();
+    DDicoHandler* dico = schema ? schema->GetDicoHandler() : nullptr;
     CNewPreferences sheet(
-        *company, schema ? schema->GetDicoHandler() : nullptr,
-        [] { return !OtherStationConnected(); }, main);
+        *company, dico, [] { return !OtherStationConnected(); }, main);
+    sheet.SetRangeRenamer([dico](int n, const Chaine& singular, const Chaine& plural) {
+        if (dico != nullptr)
+            RenameRangeLabels(*dico, n, singular, plural);
+    });
+    sheet.SetAccountingChecks(
+        [app](const Chaine& code) { return app->CheckJournalCode(code, false); },
+        [app](const Chaine& account) { return app->CheckAccountNumber(account, false, true); });
     sheet.DoModal();
 }
 

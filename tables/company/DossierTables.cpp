@@ -30,16 +30,6 @@ std::vector<SuiviSociete>& Suivis() {
     return suivis;
 }
 
-// The item side's settings follow the company record read at opening, with the warehouses.
-void ChargeArticleSociete(const CSociete& societe) {
-    CDepot depots;
-    depots.LoadListeDepots();
-    std::vector<Chaine> codes;
-    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
-        codes.push_back(depot.code);
-    ArticleSociete::Get().Charge(societe.GetBuffer(), std::move(codes));
-}
-
 // The agenda's indexes are rebuilt when there are events and no index at all (a dossier of an
 // earlier program, or one whose index table was lost).
 bool IndexesAgenda() {
@@ -59,6 +49,15 @@ void ChargeListesDossier() {
 
 void SuivreSociete(SuiviSociete suivi) {
     Suivis().push_back(std::move(suivi));
+}
+
+void ChargeArticleSociete(const CSociete& societe) {
+    CDepot depots;
+    depots.LoadListeDepots();
+    std::vector<Chaine> codes;
+    for (const InfoDepot& depot : AppTables::Get().ListeDepots)
+        codes.push_back(depot.code);
+    ArticleSociete::Get().Charge(societe.GetBuffer(), std::move(codes));
 }
 
 void SocieteChangee(const CSociete& societe) {

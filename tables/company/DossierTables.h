@@ -22,6 +22,9 @@ void ChargeListesDossier();
 // Reads the company record at opening (the first record of another table) and, from it and
 // the warehouses, the item side's settings; then tells those who follow the company record.
 int32_t LitDossierRecord(EDataTable& record);
+// The item side's settings (prices, codes, ranges, warehouses) taken again from the company
+// record: at opening, and after the preferences changed them.
+void ChargeArticleSociete(const CSociete& societe);
 
 // Who follows the company record: called with it after it was read at opening and after every
 // write of it, so that what was taken from it stays in step.

@@ -3,11 +3,17 @@
 // a counter below the last invoice is refused and Cancel gives the record back; the quotes'
 // validity stops at 200 days; a category's decimals reach the program's precisions; the future
 // numbering dialog comes first when the user's settings ask for it and prepares a switch.
+#include "accounting/declaration/DefautsDEB.h"
+#include "accounting/transfer/TransfertSociete.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Collection.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "dossier/GDataTable.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
@@ -16,10 +22,16 @@
 #include "shell/app/ProgramPreferences.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CGamme.h"
 #include "tables/parties/CEtatAffaire.h"
 #include "tests/shell/DemoAppTest.h"
+#include "windows/bound/EButton.h"
+#include "windows/bound/EEdit.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <QWidget>
 
@@ -80,6 +92,32 @@ protected:
         return control && !control->GetWidget()->isHidden();
     }
     static constexpr size_t kInvoiceIndex = 2;
+
+    // Types `text` into a page's bound edit as the keyboard does, then leaves the field.
+    static void Enter(CWnd& page, UINT id, const char* text) {
+        auto* edit = dynamic_cast<EEdit*>(page.GetDlgItem(int(id)));
+        ASSERT_NE(edit, nullptr) << id;
+        auto* line = qobject_cast<QLineEdit*>(edit->GetWidget());
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        edit->ValidateOnLeave(nullptr);
+    }
+    static std::string ShownText(CWnd& page, UINT id) {
+        CWnd* control = page.GetDlgItem(int(id));
+        auto* line = control ? qobject_cast<QLineEdit*>(control->GetWidget()) : nullptr;
+        return line ? line->text().toStdString() : "(none)";
+    }
+    static void Click(CWnd& page, UINT id) {
+        page.SendMessage(WM_COMMAND, WPARAM((BN_CLICKED << 16) | id));
+    }
+    static void ClickRadio(CWnd& page, UINT id) {
+        page.GetDlgItem(int(id))->SendMessage(BM_SETCHECK, 1);
+        Click(page, id);
+    }
+    static ERegValue UserSetting(const char* key, const char* name) {
+        return ERegValue(ERegKey(kRegAppUser, key), name);
+    }
 };
 
 TEST_F(PreferencesTest, TheMenuOpensTheSheetWhoseNumberingPageShowsOneCategoryAtATime) {
@@ -87,7 +125,12 @@ TEST_F(PreferencesTest, TheMenuOpensTheSheetWhoseNumberingPageShowsOneCategoryAt
                   std::vector<UINT> pages;
                   for (int i = 0; i < sheet.GetPageCount(); ++i)
                       pages.push_back(sheet.GetPage(i)->GetTemplateId());
-                  EXPECT_EQ(pages, (std::vector<UINT>{4366, 4369, 28031, 4359}));
+                  // The range pages come last, one per range of the dossier.
+                  std::vector<UINT> expected = {4368, 4364, 4366, 4369, 28031, 4361,
+                                                4370, 4360, 4365, 4362, 4359,  4738};
+                  expected.insert(expected.end(),
+                                  size_t(AppTables::Get().societe->Rec().NbNiveauxGammes()), 4739);
+                  EXPECT_EQ(pages, expected);
                   CNewPrefNumeros& page = sheet.NumerosPage();
                   sheet.SetActivePage(&page);
                   EXPECT_TRUE(Shown(page, 26743)) << "invoices, a sales counter";
@@ -246,6 +289,326 @@ TEST_F(PreferencesTest, TheFutureNumberingComesFirstAndPreparesAQuoteSwitch) {
     EXPECT_EQ(EDate(after.Rec().BasculeDateDevis()), expected);
     EXPECT_EQ(after.Rec().BasculePrefixeDevis(), before.Rec().PrefixeDevis());
     EXPECT_FALSE(EDate(after.Rec().BasculeDateFacture()).IsValid()) << "the others untouched";
+}
+
+TEST_F(PreferencesTest, ThePartiesPageKeepsEachSidesCodeLengthUpToTenAndTheCivilities) {
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefTiers& page = sheet.TiersPage();
+                  sheet.SetActivePage(&page);
+                  Enter(page, CNewPrefTiers::kCodeLength, "12");
+                  EXPECT_EQ(ShownText(page, CNewPrefTiers::kCodeLength), "10");
+                  ClickRadio(page, CNewPrefTiers::kFournisseurs);
+                  EXPECT_EQ(ShownText(page, CNewPrefTiers::kCodeLength), "6") << "its own";
+                  Enter(page, CNewPrefTiers::kCodeLength, "0");
+                  page.Civilites().AddString("Docteur");
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    const OnFile file;
+    EXPECT_EQ(file.Rec().Option2401(), 10) << "customers";
+    EXPECT_EQ(file.Rec().Option2402(), 0) << "only the upper bound is kept";
+    ChoiceList civilities;
+    file.company.FillComboCivilites(civilities);
+    EXPECT_GE(civilities.FindStringExact("Docteur"), 0);
+    // Opened again, the page shows what was kept.
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefTiers& page = sheet.TiersPage();
+                  sheet.SetActivePage(&page);
+                  EXPECT_EQ(ShownText(page, CNewPrefTiers::kCodeLength), "10");
+                  const EListBox& list = page.Civilites();
+                  EXPECT_EQ(list.GetText(list.GetCount() - 1), Chaine("Docteur"));
+                  return IDCANCEL;
+              }),
+              "");
+}
+
+TEST_F(PreferencesTest, WrongDeclarationDefaultsAreRefusedOnTheirFlowAndGoodOnesKept) {
+    // Both flows start from values the check accepts.
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetReglCliNbJours(0);
+    company.Rec().SetReglCliFinMois(0);
+    company.Rec().SetReglFournNbJours(0);
+    company.Rec().SetReglFournFinMois(0);
+    company.Rec().SetReglCliValeur1(1);
+    company.Rec().SetReglFournValeur1(1);
+    ASSERT_GE(company.Update(-1), 0);
+    struct Case {
+        const char* name;
+        bool dispatch;
+        UINT field;
+        const char* wrong;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"dispatch regime", true, CNewPrefDEB::kRegime, "11", "suivants"},
+        {"arrival credit-note regime", false, CNewPrefDEB::kRegimeAvoirs, "21", "introduction"},
+        {"dispatch delivery condition", true, CNewPrefDEB::kConditionNumber, "3", "vaut 1 ou 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                      CNewPrefDEB& page = sheet.DEBPage();
+                      sheet.SetActivePage(&page);
+                      const UINT other =
+                          c.dispatch ? CNewPrefDEB::kIntroduction : CNewPrefDEB::kExpedition;
+                      ClickRadio(page, c.dispatch ? CNewPrefDEB::kExpedition
+                                                  : CNewPrefDEB::kIntroduction);
+                      page.GetDlgItem(int(other))->SendMessage(BM_SETCHECK, 0);
+                      Enter(page, c.field, c.wrong);
+                      // The other flow shown when OK is pressed: the refusal brings this one back.
+                      ClickRadio(page, other);
+                      page.GetDlgItem(int(c.dispatch ? CNewPrefDEB::kExpedition
+                                                     : CNewPrefDEB::kIntroduction))
+                          ->SendMessage(BM_SETCHECK, 0);
+                      ModalScript refusal;
+                      refusal.ExpectMessageBox(IDOK, c.message);
+                      sheet.SendMessage(WM_COMMAND, IDOK);
+                      EXPECT_EQ(refusal.Verify(), "");
+                      EXPECT_TRUE(sheet.IsWindow()) << "the sheet stays open";
+                      EXPECT_EQ(ShownText(page, c.field), c.wrong) << "its flow is shown";
+                      return IDCANCEL;
+                  }),
+                  "");
+    }
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefDEB& page = sheet.DEBPage();
+                  sheet.SetActivePage(&page);
+                  ClickRadio(page, CNewPrefDEB::kExpedition);
+                  Enter(page, CNewPrefDEB::kRegime, "21");
+                  Enter(page, CNewPrefDEB::kConditionNumber, "2");
+                  Enter(page, CNewPrefDEB::kNextDeclaration, "41");
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    const OnFile file;
+    const tx::accounting::DefautsDEB dispatch =
+        tx::accounting::DefautsSociete(file.Rec(), tx::accounting::kExpedition);
+    EXPECT_EQ(dispatch.regimePositif, 21);
+    EXPECT_EQ(dispatch.numCondLiv, 2);
+    EXPECT_EQ(file.Rec().CompteurIntracom(), 41);
+}
+
+TEST_F(PreferencesTest,
+       TheSearchAndPrintOptionsGoToTheUsersSettingsAndTheCommentLabelRulesItsSide) {
+    const char* names[] = {"Sauvegarder le tri dans les grilles de recherche",
+                           "D\xE9sactiver la recherche automatique",
+                           "Supprimer coontenu zone recherche",
+                           "Sauvegarder les param\xE8tres des impressions"};
+    for (const char* name : names)
+        UserSetting("Settings", name).SetBool(false);
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefDivers& page = sheet.DiversPage();
+                  sheet.SetActivePage(&page);
+                  for (UINT id : {CNewPrefDivers::kTriRecherche, CNewPrefDivers::kViderRecherche}) {
+                      page.GetDlgItem(int(id))->SendMessage(BM_SETCHECK, 1);
+                      Click(page, id);
+                  }
+                  EXPECT_TRUE(page.IsModified());
+                  CWnd* label = page.GetDlgItem(int(CNewPrefDivers::kLibelleReglements));
+                  EXPECT_TRUE(label->IsWindowEnabled());
+                  auto* comment = dynamic_cast<EButton*>(
+                      page.GetDlgItem(int(CNewPrefDivers::kCommentaireLibelle)));
+                  comment->SetCheck(1);
+                  comment->TakeCheck();
+                  EXPECT_FALSE(label->IsWindowEnabled()) << "the comment is the label";
+                  ClickRadio(page, CNewPrefDivers::kFournisseurs);
+                  EXPECT_EQ(comment->GetCheck(), 0) << "the suppliers' own switch";
+                  ClickRadio(page, CNewPrefDivers::kClients);
+                  EXPECT_EQ(comment->GetCheck(), 1);
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    const std::vector<bool> expected = {true, false, true, false};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(UserSetting("Settings", names[i]).GetBool(false), expected[i]) << names[i];
+        UserSetting("Settings", names[i]).Delete();
+    }
+    EXPECT_EQ(OnFile().Rec().CommentaireLibelleReglClient(), 1);
+    EXPECT_EQ(OnFile().Rec().CommentaireLibelleReglFourn(), 0);
+}
+
+TEST_F(PreferencesTest, TheGeneralPageStoresTheScaleTheCountryAndTheOptionsWheneverShown) {
+    UserSetting("Rurozezi", "GeolocScale").Set(300);
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetPdfSansCryptage(0);
+    company.Rec().SetISVDesactive(1);
+    ASSERT_GE(company.Update(-1), 0);
+    EXPECT_EQ(
+        OpenPreferences([](CNewPreferences& sheet) {
+            CNewPrefGeneral& page = sheet.GeneralPage();
+            sheet.SetActivePage(&page);
+            EXPECT_EQ(page.Echelles().GetCurSel(), 0) << "300 is not a scale of the list";
+            CCheckOptionTreeCtrl& options = page.Options();
+            EXPECT_TRUE(options.GetCheck(CNewPrefGeneral::kCryptagePdf));
+            EXPECT_FALSE(options.GetCheck(CNewPrefGeneral::kEchangeTiers));
+            options.GetItemFromId(CNewPrefGeneral::kCryptagePdf)->setCheckState(0, Qt::Unchecked);
+            sheet.SendMessage(WM_COMMAND, IDOK);
+            return IDOK;
+        }),
+        "");
+    EXPECT_EQ(UserSetting("Rurozezi", "GeolocScale").Get(0), 25);
+    UserSetting("Rurozezi", "GeolocScale").Delete();
+    const OnFile file;
+    EXPECT_EQ(file.Rec().PdfSansCryptage(), 1);
+    EXPECT_EQ(file.Rec().ISVDesactive(), 1);
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefGeneral& page = sheet.GeneralPage();
+                  sheet.SetActivePage(&page);
+                  EXPECT_FALSE(page.Options().GetCheck(CNewPrefGeneral::kCryptagePdf));
+                  return IDCANCEL;
+              }),
+              "");
+}
+
+TEST_F(PreferencesTest, TheItemsPageKeepsEachPriceListAndTheCodeLengthReachesTheItems) {
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefArticles& page = sheet.ArticlesPage();
+                  sheet.SetActivePage(&page);
+                  ClickRadio(page, CNewPrefArticles::kTarif3);
+                  Enter(page, CNewPrefArticles::kIntitule, "Revendeurs");
+                  Enter(page, CNewPrefArticles::kCoefficient, "1,5");
+                  CComboBox& vat = page.Tva();
+                  EXPECT_GT(vat.GetCount(), 1);
+                  vat.SetCurSel(1);
+                  page.SendMessage(WM_COMMAND,
+                                   WPARAM((CBN_SELCHANGE << 16) | CNewPrefArticles::kTva),
+                                   LPARAM(&vat));
+                  ClickRadio(page, CNewPrefArticles::kTarif1);
+                  EXPECT_NE(ShownText(page, CNewPrefArticles::kIntitule), "Revendeurs");
+                  ClickRadio(page, CNewPrefArticles::kTarif3);
+                  EXPECT_EQ(ShownText(page, CNewPrefArticles::kIntitule), "Revendeurs")
+                      << "each list keeps its own fields";
+                  Enter(page, CNewPrefArticles::kCodeLength, "40");
+                  EXPECT_EQ(ShownText(page, CNewPrefArticles::kCodeLength), "16");
+                  ClickRadio(page, CNewPrefArticles::kPluriel);
+                  Enter(page, CNewPrefArticles::kSousFamille, "Saisons");
+                  ClickRadio(page, CNewPrefArticles::kSingulier);
+                  Enter(page, CNewPrefArticles::kSousFamille, "Saison");
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    const OnFile file;
+    EXPECT_EQ(file.company.NomTarif(2), Chaine("Revendeurs"));
+    EXPECT_DOUBLE_EQ(file.Rec().Coefficient(2), 1.5);
+    EXPECT_NE(file.Rec().CodeTvaDefaut(2), 0) << "a rate of the dossier, not the exemption";
+    EXPECT_EQ(file.Rec().Option2403(), 16);
+    EXPECT_EQ(ArticleSociete::Get().longueurCodeAuto, 16) << "the running program's items";
+    EXPECT_DOUBLE_EQ(ArticleSociete::Get().coeff[2], 1.5);
+    DRubricTable* collections =
+        ESchema::Current()->GetDicoHandler()->GetDico().GetTable(tx::rec::Collection::kTable);
+    ASSERT_NE(collections, nullptr);
+    EXPECT_EQ(collections->GetHeader(), Chaine("Saisons"));
+    EXPECT_EQ(collections->GetDescription(), Chaine("Saison"));
+}
+
+TEST_F(PreferencesTest, RangeLengthsMustMakeNineAndARangesNamesReachTheDictionary) {
+    CSociete& company = *AppTables::Get().societe;
+    company.Rec().SetNbNiveauxGammes(3);
+    for (int i = 0; i < 3; ++i)
+        company.Rec().SetLongueurGamme(i, 3);
+    ASSERT_GE(company.Update(-1), 0);
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  EXPECT_NE(sheet.GammePage(2), nullptr) << "one page per range";
+                  EXPECT_EQ(sheet.GammePage(3), nullptr);
+                  // Unmanaged ranges take their pages with them; managed again, two come back,
+                  // whose lengths (3 and 3) no longer make 9.
+                  CNewPrefGammesGal& general = sheet.GammesPage();
+                  sheet.SetActivePage(&general);
+                  const int pages = sheet.GetPageCount();
+                  general.GetDlgItem(int(CNewPrefGammesGal::kGerer))->SendMessage(BM_SETCHECK, 0);
+                  Click(general, CNewPrefGammesGal::kGerer);
+                  EXPECT_EQ(sheet.GetPageCount(), pages - 3);
+                  general.GetDlgItem(int(CNewPrefGammesGal::kGerer))->SendMessage(BM_SETCHECK, 1);
+                  Click(general, CNewPrefGammesGal::kGerer);
+                  EXPECT_EQ(sheet.GetPageCount(), pages - 1);
+                  ModalScript refusal;
+                  refusal.ExpectMessageBox(IDOK, "diff\xE9rente de 9 caract");
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  EXPECT_EQ(refusal.Verify(), "");
+                  EXPECT_TRUE(sheet.IsWindow());
+                  return IDCANCEL;
+              }),
+              "");
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefGamme& range = *sheet.GammePage(0);
+                  sheet.SetActivePage(&range);
+                  Enter(range, CNewPrefGamme::kPluriel, "Tailles");
+                  Enter(range, CNewPrefGamme::kSingulier, "Taille");
+                  EXPECT_NE(range.GetCaption().find("::Tailles"), std::string::npos);
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    EXPECT_EQ(GetLibelleGamme(1), Chaine("Tailles"));
+    EXPECT_EQ(GetDescriptionGamme(1), Chaine("Taille"));
+    EXPECT_EQ(OnFile().Rec().NbNiveauxGammes(), 3);
+}
+
+TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPage) {
+    struct Case {
+        const char* name;
+        bool journal;
+        UINT field;
+        const char* wrong;
+        const char* message;
+        int answer;
+    };
+    const Case cases[] = {
+        {"journal", true, CNewPrefJournaux::kVente, "V-T", "Le code journal V-T est incorrect",
+         IDOK},
+        {"account", false, CNewPrefComptes::kRemise, "A709", "A709 est incorrect", IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OpenPreferences([&](CNewPreferences& sheet) {
+                      CPropertyPage& page = c.journal
+                                                ? static_cast<CPropertyPage&>(sheet.JournauxPage())
+                                                : sheet.ComptesPage();
+                      sheet.SetActivePage(&page);
+                      Enter(page, c.field, c.wrong);
+                      sheet.SetActivePage(&sheet.GeneralPage());
+                      ModalScript refusal;
+                      refusal.ExpectMessageBox(c.answer, c.message);
+                      sheet.SendMessage(WM_COMMAND, IDOK);
+                      EXPECT_EQ(refusal.Verify(), "");
+                      EXPECT_EQ(sheet.GetActivePage(), &page) << "its page is shown";
+                      return IDCANCEL;
+                  }),
+                  "");
+    }
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CNewPrefJournaux& journals = sheet.JournauxPage();
+                  sheet.SetActivePage(&journals);
+                  Enter(journals, CNewPrefJournaux::kVente, "VT");
+                  ClickRadio(journals, CNewPrefJournaux::kFamillesTiers);
+                  CNewPrefComptes& accounts = sheet.ComptesPage();
+                  sheet.SetActivePage(&accounts);
+                  Enter(accounts, CNewPrefComptes::kRemise, "7091");
+                  ClickRadio(accounts, CNewPrefComptes::kFournisseur);
+                  EXPECT_NE(ShownText(accounts, CNewPrefComptes::kRemise), "7091")
+                      << "the suppliers' own";
+                  Enter(accounts, CNewPrefComptes::kRemise, "6091");
+                  ClickRadio(accounts, CNewPrefComptes::kGenerationNom);
+                  ClickRadio(accounts, CNewPrefComptes::kAchat);
+                  Enter(accounts, CNewPrefComptes::kPort, "6241");
+                  ClickRadio(accounts, CNewPrefComptes::kClient);
+                  EXPECT_EQ(ShownText(accounts, CNewPrefComptes::kRemise), "7091");
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  return IDOK;
+              }),
+              "");
+    const tx::accounting::TransfertSociete transfer = tx::accounting::TransfertSociete::Lire();
+    EXPECT_EQ(transfer.jlVente, Chaine("VT"));
+    EXPECT_EQ(transfer.compteRemiseVente, Chaine("7091"));
+    EXPECT_EQ(transfer.compteRemiseAchat, Chaine("6091"));
+    EXPECT_EQ(transfer.comptePortAchat, Chaine("6241"));
+    const OnFile file;
+    EXPECT_EQ(file.Rec().Option2842(), 3) << "supplier accounts from root and name";
+    EXPECT_EQ(file.Rec().TransfertAnalytiqueTiers(), 1);
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "dossier/UserSettings.h"
+
+#include "core/ResourceText.h"
+#include "resources/StringIds.h"
+
+namespace tx::dossier {
+
+ERegValue ClientServerModeSetting() {
+    return ERegValue(
+        ERegKey(kRegAppUser, tx::core::ResourceText(tx::res::ids::kSettingClientServerKey)),
+        "Mode");
+}
+
+ERegValue SavePrinterListSetting() {
+    return ERegValue(
+        ERegKey(kRegAppUser, tx::core::ResourceText(tx::res::ids::kSettingPreferencesKey)),
+        "Sauvegarder Imprimante");
+}
+
+} // namespace tx::dossier
