@@ -26,7 +26,11 @@
 #include "print/payments/PrintEcheancier.h"
 #include "print/payments/PrintPaiements.h"
 #include "print/payments/PrintRelances.h"
+#include "print/stats/PalmaresCommandes.h"
+#include "print/stats/PalmaresRotation.h"
+#include "print/stats/PrintCommissions.h"
 #include "print/stats/StatArticles.h"
+#include "print/stats/StatCollections.h"
 #include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
@@ -107,6 +111,18 @@ public:
         case kSupplierStatistics:
             tx::print::stats::PrintStatFournisseurs();
             return true;
+        case kOrderRanking:
+            tx::print::stats::PrintPalmaresCommandes();
+            return true;
+        case kRotationRanking:
+            tx::print::stats::PrintPalmaresRotation(m_app.GetDepotDefaut());
+            return true;
+        case kCollectionSummary:
+            tx::print::stats::PrintStatCollections();
+            return true;
+        case kCommissions:
+            tx::print::stats::PrintCommissions();
+            return true;
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
             return true;
@@ -174,6 +190,10 @@ private:
         kItemStatistics = 20036,
         kCustomerStatistics = 20035,
         kSupplierStatistics = 20055,
+        kOrderRanking = 20146,
+        kRotationRanking = 20139,
+        kCollectionSummary = 20418,
+        kCommissions = 20069,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
         kSupplierSchedule = 20100,
