@@ -200,7 +200,9 @@ public:
         items.SetKeyRange(0, nullptr, 0, nullptr, 0);
         items.SetCondition(m_job.Filter);
         for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
-            Item(tx::rec::Article(items.GetBuffer()));
+            const tx::rec::Article item(items.GetBuffer());
+            if (m_job.InCollections(item))
+                Item(item);
             if (!ShowItemProgress(progress, items))
                 return false;
         }

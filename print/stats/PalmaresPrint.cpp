@@ -3,10 +3,13 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/options/SelectionPages.h"
+#include "print/stats/CollectionPage.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
+#include "tables/items/CGamme.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <cstring>
@@ -17,9 +20,19 @@ namespace ids = tx::res::ids;
 using tx::rec::KRstat;
 
 SPrintPalmares::SPrintPalmares(const char* structure, size_t optionsLength)
-    : Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr), Structure(structure),
-      Options(optionsLength, 0) {
+    : Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
+      Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
+                  {"LibelleCollection"}, nullptr),
+      Structure(structure), Options(optionsLength, 0) {
     TableNumber = int32_t(tx::rec::Article::kTable);
+}
+
+bool SPrintPalmares::InCollections(const tx::rec::Article& item) {
+    if (!CollectionFilter)
+        return true;
+    const std::string key =
+        FixedKey(item.CodeCollection(), tx::rec::Collection::kCodeCollectionWidth);
+    return Collections.GetEqual(0, key.data(), int(key.size())) >= 0 && Collections.IsInFilter();
 }
 
 void SPrintPalmares::BindOptions() {
@@ -37,6 +50,10 @@ CDlgPrintPalmares::CDlgPrintPalmares(SPrintPalmares* job, std::unique_ptr<IPalma
     job->End = EDate();
     AddPage(&m_general->Page());
     AddPage(m_items.get());
+    if (NbNiveauxGammes() >= 1) {
+        m_collections = std::make_unique<COptionCollection>(false);
+        m_sheet.AddPage(m_collections.get());
+    }
     SetReportTitle(tx::core::ResourceText(title));
 }
 
@@ -56,6 +73,10 @@ bool CDlgPrintPalmares::ValidateOptions() {
     job.KeyRange.key = GetSortKeyNumber();
     if (m_items->IsActivated() && m_items->IsWindow())
         job.Items.SetRange(m_items->TakeRange());
+    job.CollectionFilter =
+        m_collections && m_collections->IsActivated() && m_collections->IsWindow();
+    if (job.CollectionFilter)
+        job.Collections.SetRange(m_collections->TakeRange());
     return true;
 }
 
@@ -103,7 +124,8 @@ void PalmaresPlay::Bind() {
 
 bool PalmaresPlay::ReadItem(const KRstat& record) {
     const std::string key = FixedKey(record.CodeArticle(), tx::rec::Article::kCodeWidth);
-    return m_job.Items.GetEqual(0, key.data(), int(key.size())) >= 0 && m_job.Items.IsInFilter();
+    return m_job.Items.GetEqual(0, key.data(), int(key.size())) >= 0 && m_job.Items.IsInFilter() &&
+           m_job.InCollections(tx::rec::Article(m_job.Items.GetBuffer()));
 }
 
 int PalmaresPlay::Subtotals(const unsigned char* current, bool& firstChanged) {

@@ -4,6 +4,7 @@
 // behind a progress window and prints it, or says there is nothing to print.
 #pragma once
 
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/KRstat.h"
 #include "platform/engine/EDate.h"
 #include "print/framework/PrintDefaultPage.h"
@@ -32,10 +33,16 @@ public:
     // dossier information and the company.
     void BindOptions();
 
+    // Whether the item's collection is within the collections page's bounds (always when the
+    // page was not used).
+    bool InCollections(const tx::rec::Article& item);
+
     EDate Start, End;
     int32_t TopCount = 0;
     std::vector<GroupingLevel> Levels;
     CRangePrintTable Items;
+    CRangePrintTable Collections;
+    bool CollectionFilter = false;
     const Chaine Structure;
     std::vector<unsigned char> Options;
     std::unique_ptr<RankingTable> Ranking;
@@ -65,6 +72,7 @@ protected:
     SPrintPalmares* m_palmares;
     std::unique_ptr<IPalmaresPage> m_general;
     std::unique_ptr<CRangeOptionPage> m_items;
+    std::unique_ptr<CRangeOptionPage> m_collections; // offered with range axes
 };
 
 // Runs the dialog; for an output, prepares the ranking behind the progress window titled after

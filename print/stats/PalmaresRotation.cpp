@@ -111,7 +111,8 @@ bool PrepareRotation(SPrintRotationStock& job, CProgressPrintDlg& progress) {
     items.SetCondition(job.Filter);
     for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
         const tx::rec::Article item(items.GetBuffer());
-        const double exits = job.Compute(stat, item) ? stat.Rec().PerSortiesQte() : 0;
+        const double exits =
+            job.InCollections(item) && job.Compute(stat, item) ? stat.Rec().PerSortiesQte() : 0;
         if (exits != 0 && days > 0) {
             std::vector<unsigned char> buffer(KRstat::kBufferLength, 0);
             KRstat record(buffer.data());

@@ -11,9 +11,9 @@
 #include "platform/engine/ESchema.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/options/OptionPeriode.h"
-#include "print/options/RangePages.h"
 #include "print/options/RangePrintTable.h"
 #include "print/options/SelectionPages.h"
+#include "print/stats/CollectionPage.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/stats/CStatCotes.h"
@@ -116,14 +116,6 @@ private:
                                                "but";
     std::array<CDateEdit, 2 * kCollectionPeriods> m_edits;
     std::array<Period, kCollectionPeriods>* m_periods = nullptr;
-};
-
-// The collections printed, by code and by name.
-class COptionCollection : public TRangeOptionPage<EEditCollection, EEditLibCollection> {
-public:
-    static constexpr UINT kTemplate = 7419;
-    COptionCollection()
-        : TRangeOptionPage(kTemplate, LookupRef::Collection, LookupRef::LibCollection) {}
 };
 
 // "Synthèse des achats /ventes par <collection>", after the dictionary's name of the

@@ -3,8 +3,12 @@
 // the ranking's order, limited to the first N, grouped with a subtotal per group.
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
 #include "documents/CPiece.h"
 #include "print/framework/PrintDlg.h"
+#include "print/stats/StatPrint.h"
+#include "tables/company/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
 #include "tests/print/lists/ListPrintFixture.h"
@@ -172,6 +176,38 @@ TEST_F(RankingPrintsTest, GroupedBySupplierTheFirstGroupsByTheirTotalsWithSubtot
     });
     EXPECT_EQ(text.find("Salins du Midi"), std::string::npos) << text;
     ExpectInOrder(text, {"Sel gris", "Farine T55", "Farine T65", "Levure"});
+}
+
+// A dossier with range axes offers the collections page: its code bounds keep the items of
+// those collections.
+TEST_F(RankingPrintsTest, TheCollectionsPageKeepsTheItemsOfItsCollections) {
+    AppTables::Get().societe->Rec().SetNbNiveauxGammes(1);
+    ASSERT_GE(Write(tx::rec::Collection::kTable,
+                    [](unsigned char* buffer) {
+                        tx::rec::Collection(buffer).SetCodeCollection("HIV26");
+                    }),
+              0);
+    CArticle items;
+    const std::string key = tx::print::stats::FixedKey("C", tx::rec::Article::kCodeWidth);
+    const int32_t position = items.GetEqual(0, key.data(), int(key.size()));
+    ASSERT_GE(position, 0);
+    items.Rec().SetCodeCollection("HIV26");
+    ASSERT_GE(items.Update(position), 0);
+    WriteOrders();
+    KeepPeriod(kOrderTitle, "2026-02-01", "2026-02-28");
+    const std::string text = PrintedPdf(kOrderRanking, [](CPrintDlg& dialog) {
+        // The pages after the items page are the sheet's only.
+        ASSERT_EQ(dialog.GetSheet().GetPageCount(), 3);
+        dialog.GetSheet().SetActivePage(2);
+        Pump();
+        CWnd& collections = *dialog.GetSheet().GetPage(2);
+        EXPECT_FALSE(collections.GetDlgItem(25680)->IsWindowVisible());
+        TypeText(collections, 25678, "hiv26");
+        TypeText(collections, 25679, "HIV26");
+    });
+    EXPECT_EQ(tx::test::LinesWith(text, {"Sel gris", "210,00", "95,00"}), 1u) << text;
+    EXPECT_EQ(text.find("Farine"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Levure"), std::string::npos) << text;
 }
 
 TEST_F(RankingPrintsTest, NothingOrderedInThePeriodPrintsNothing) {
