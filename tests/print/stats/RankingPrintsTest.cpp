@@ -4,7 +4,9 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Collection.h"
+#include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
+#include "platform/os/RegKey.h"
 #include "print/framework/PrintDlg.h"
 #include "print/stats/StatPrint.h"
 #include "tables/company/AppTables.h"
@@ -208,6 +210,25 @@ TEST_F(RankingPrintsTest, TheCollectionsPageKeepsTheItemsOfItsCollections) {
     EXPECT_EQ(tx::test::LinesWith(text, {"Sel gris", "210,00", "95,00"}), 1u) << text;
     EXPECT_EQ(text.find("Farine"), std::string::npos) << text;
     EXPECT_EQ(text.find("Levure"), std::string::npos) << text;
+}
+
+// The amounts kept in the orders' currencies: one ranking line per item and currency, each
+// currency closing on its own total.
+TEST_F(RankingPrintsTest, AmountsInTheOrdersCurrenciesRankAndTotalEachCurrency) {
+    using tx::documents::kCommandeClient;
+    Order({2, 2, 2026}, "CLI0042", kCommandeClient, 1, {{"A", "Farine T55", 10, 1, 1}});
+    Order({3, 2, 2026}, "CLI0007", kCommandeClient, 2,
+          {{"A", "Farine T55", 40, 1, 1}, {"C", "Sel", 20, 1, 2}});
+    ChangeLines(kCommandeClient, 2, [](tx::rec::Ligne& line) { line.SetCodeDevise("USD"); });
+    ERegValue(ERegKey(kRegAppUser, kOrderTitle), "DeviseLocale").SetBool(false);
+    KeepPeriod(kOrderTitle, "2026-02-01", "2026-02-28");
+    const std::string text = PrintedPdf(kOrderRanking, nullptr);
+    ASSERT_FALSE(text.empty());
+    // USD before the dossier's currency (currencies descending after the figure): A 40 and
+    // C 20 in USD, then A 10.
+    ExpectInOrder(text, {"Farine T55", "USD", "40,00", "Sel gris", "USD", "20,00", "Total g",
+                         "60,00", "Farine T55", "10,00", "Total g", "10,00"});
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total g"}), 2u) << text;
 }
 
 TEST_F(RankingPrintsTest, NothingOrderedInThePeriodPrintsNothing) {
