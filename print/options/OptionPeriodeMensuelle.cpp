@@ -56,11 +56,14 @@ LRESULT COptionPeriodeMensuelle::OnDateChanged(WPARAM wParam, LPARAM lParam) {
 int32_t COptionPeriodeClassement::Count() const {
     if (m_ranking == StatRanking::None)
         return 0;
-    const CWnd* edit = GetDlgItem(IDC_COUNT);
+    return CountOf(GetDlgItem(IDC_COUNT), kMaxCount);
+}
+
+int32_t CountOf(const CWnd* edit, int32_t max) {
     if (edit == nullptr)
         return 0;
     const long count = std::strtol(edit->GetWindowText().c_str(), nullptr, 10);
-    return count < 0 ? 0 : count > kMaxCount ? kMaxCount : int32_t(count);
+    return count < 0 ? 0 : count > max ? max : int32_t(count);
 }
 
 BOOL COptionPeriodeClassement::OnInitDialog() {

@@ -40,6 +40,9 @@ protected:
     sDate* m_end = nullptr;
 };
 
+// The number typed in `edit` (none: 0), kept within 0 and `max`.
+int32_t CountOf(const CWnd* edit, int32_t max);
+
 // What a statistics print ranks its lines by.
 enum class StatRanking : uint8_t { None, Quantity, Turnover, Margin };
 

@@ -2,6 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/StatistiquesClient.h"
+#include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
 
 #include <algorithm>
@@ -117,6 +118,12 @@ void SortRanking(std::vector<RankedCode>& ranking, int32_t count) {
     });
     if (count > 0 && ranking.size() > size_t(count))
         ranking.resize(size_t(count));
+}
+
+void BindTableRecord(SPrintOption& job, const EDataTable& table, const unsigned char* buffer) {
+    tx::report::AddRubricToReport(table.GetRubric()->GetName(),
+                                  buffer != nullptr ? buffer : table.GetBuffer(),
+                                  job.ActivePrint());
 }
 
 std::string FixedKey(std::string_view code, size_t width) {

@@ -82,6 +82,11 @@ struct RankedCode {
 };
 void SortRanking(std::vector<RankedCode>& ranking, int32_t count);
 
+// Binds `buffer` (none: the table's own record) to the job's report under the dictionary name
+// of `table`.
+void BindTableRecord(SPrintOption& job, const EDataTable& table,
+                     const unsigned char* buffer = nullptr);
+
 // A key of `width` bytes holding `code`, zero-filled.
 std::string FixedKey(std::string_view code, size_t width);
 

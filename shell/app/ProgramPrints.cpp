@@ -30,7 +30,11 @@
 #include "print/payments/PrintReleves.h"
 #include "print/payments/PrintRemises.h"
 #include "print/payments/PrintTraites.h"
+#include "print/stats/PalmaresCommandes.h"
+#include "print/stats/PalmaresRotation.h"
+#include "print/stats/PrintCommissions.h"
 #include "print/stats/StatArticles.h"
+#include "print/stats/StatCollections.h"
 #include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
@@ -110,6 +114,18 @@ public:
             return true;
         case kSupplierStatistics:
             tx::print::stats::PrintStatFournisseurs();
+            return true;
+        case kOrderRanking:
+            tx::print::stats::PrintPalmaresCommandes();
+            return true;
+        case kRotationRanking:
+            tx::print::stats::PrintPalmaresRotation(m_app.GetDepotDefaut());
+            return true;
+        case kCollectionSummary:
+            tx::print::stats::PrintStatCollections();
+            return true;
+        case kCommissions:
+            tx::print::stats::PrintCommissions();
             return true;
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
@@ -193,6 +209,10 @@ private:
         kItemStatistics = 20036,
         kCustomerStatistics = 20035,
         kSupplierStatistics = 20055,
+        kOrderRanking = 20146,
+        kRotationRanking = 20139,
+        kCollectionSummary = 20418,
+        kCommissions = 20069,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
         kSupplierSchedule = 20100,

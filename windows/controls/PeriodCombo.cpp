@@ -218,6 +218,10 @@ void EComboDefaultDate::OnSelChange() {
         parent->PostMessage(tx::windows::kMsgFieldModified, WPARAM(NoticeId()), 0);
 }
 
+void EComboDefaultDate::SaveDate(const Chaine& subKey, const char* value, const sDate& date) {
+    ERegValue(SettingsKey(subKey), value).Set(date.Format(SettingsDateForm()));
+}
+
 void EComboDefaultDate::SaveSettings() const {
     const int period = GetCurSel();
     if (!m_saveSettings || m_subKey.GetLength() == 0 || period < 0)

@@ -44,6 +44,8 @@ public:
     // The date kept under `subKey` as `value` ("Date Début", "Date Fin"); false when absent or
     // not a valid date.
     static bool ReadSavedDate(const Chaine& subKey, const char* value, sDate& date);
+    // Keeps `date` under `subKey` as `value`, as ReadSavedDate reads it.
+    static void SaveDate(const Chaine& subKey, const char* value, const sDate& date);
 
     bool m_saveSettings = true;
     bool m_notifyAtInit = true;

@@ -86,7 +86,10 @@ protected:
     void KeepPdfsInFolder() {
         tx::print::PrintHost host = tx::print::GetPrintHost();
         host.tempPdfPath = [this](const Chaine& title) {
-            return Chaine((m_folder.string() + "/").c_str()) + title + ".pdf";
+            // Named as the program names them: a title's slash makes no folder.
+            Chaine name = title;
+            name.MakeValidFileName(true);
+            return Chaine((m_folder.string() + "/").c_str()) + name + ".pdf";
         };
         tx::print::InstallPrintHost(host);
     }

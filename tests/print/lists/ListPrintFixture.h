@@ -3,18 +3,21 @@
 // chooses it, and the text of a print's PDF read back.
 #pragma once
 
+#include "dictionary/rec/Ligne.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintDlg.h"
 #include "tables/parties/CClient.h"
+#include "tables/parties/CFourn.h"
 #include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/MaskEdits.h"
 
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <sstream>
@@ -49,6 +52,14 @@ protected:
         customers.Rec().SetsCliCode(code);
         customers.Rec().SetsCliRaisonSoc(name);
         ASSERT_GE(customers.Insert(), 0);
+    }
+    // A supplier of that code and company name.
+    static void Supplier(const char* code, const char* name) {
+        CFourn suppliers;
+        suppliers.InitBuffer();
+        suppliers.Rec().SetsFrnCode(code);
+        suppliers.Rec().SetsFrnRaisonSoc(name);
+        ASSERT_GE(suppliers.Insert(), 0);
     }
     // A record of `table` as `fill` writes it into a cleared buffer; its position.
     template <class Fill> static int32_t Write(uint32_t table, Fill fill) {
@@ -85,6 +96,17 @@ protected:
             .Set(Chaine(start));
         ERegValue(key, "Date Fin").Set(Chaine(end));
     }
+    // Rewrites each written line of document `kind` <number> as `change` alters it.
+    template <class Change> static void ChangeLines(int kind, int32_t number, Change change) {
+        GDataTable written(int(tx::rec::Ligne::kTable));
+        for (int32_t pos = written.GetFirst(); pos >= 0; pos = written.GetNext()) {
+            tx::rec::Ligne line(written.GetBuffer());
+            if (line.TypePiece() == kind && line.Numero() == number) {
+                change(line);
+                ASSERT_GE(written.Update(pos), 0);
+            }
+        }
+    }
     void RunMenu(UINT command) { m_app->OnCmdMsg(command, CN_COMMAND, nullptr, nullptr); }
     // The print dialog's page at `position`, shown as the user shows it.
     static CWnd& ShowPage(CPrintDlg& dialog, int position) {
@@ -108,6 +130,30 @@ protected:
         ASSERT_NE(edit, nullptr);
         edit->SetInputData(number);
         edit->OnModifyValue();
+    }
+    // The text of the only PDF in the test's folder, which is then removed (the next print
+    // writes its own); the program showed no message. Empty when there is none or several.
+    std::string SinglePdf() {
+        for (const std::string& box : m_boxes.shown)
+            ADD_FAILURE() << box;
+        std::vector<std::filesystem::path> pdfs;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            if (entry.path().extension() == ".pdf")
+                pdfs.push_back(entry.path());
+        EXPECT_EQ(pdfs.size(), 1u);
+        if (pdfs.size() != 1)
+            return {};
+        const std::string text = PdfText(pdfs[0]);
+        std::filesystem::remove(pdfs[0]);
+        return text;
+    }
+    // The text of the PDF that `command` prints once its dialog did `act`.
+    std::string PrintedPdf(UINT command, std::function<void(CPrintDlg&)> act = nullptr) {
+        tx::ui::ModalScript script;
+        ToPdf(script, std::move(act));
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "");
+        return SinglePdf();
     }
     // The text of the PDF named after the print's title; the program showed no message.
     std::string Pdf(const std::string& title) {

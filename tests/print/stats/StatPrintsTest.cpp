@@ -102,13 +102,6 @@ protected:
         item.SetPxRevient(cost);
         ASSERT_GE(items.Insert(), 0);
     }
-    static void Supplier(const char* code, const char* name) {
-        CFourn suppliers;
-        suppliers.InitBuffer();
-        suppliers.Rec().SetsFrnCode(code);
-        suppliers.Rec().SetsFrnRaisonSoc(name);
-        ASSERT_GE(suppliers.Insert(), 0);
-    }
     void At(EDate date, const char* party, int kind, int32_t number,
             const std::vector<LineSpec>& lines) {
         m_date = date;

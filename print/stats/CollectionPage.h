@@ -1,0 +1,19 @@
+// The collections page of the statistics prints ("Collections"): the collections printed, by
+// code and by name; the rankings offer the code bounds only.
+#pragma once
+
+#include "print/options/RangePages.h"
+
+class COptionCollection : public TRangeOptionPage<EEditCollection, EEditLibCollection> {
+public:
+    static constexpr UINT kTemplate = 7419;
+    explicit COptionCollection(bool withNames = true)
+        : TRangeOptionPage(kTemplate, LookupRef::Collection, LookupRef::LibCollection),
+          m_withNames(withNames) {}
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    bool m_withNames;
+};

@@ -1,0 +1,180 @@
+#include "print/stats/PalmaresPrint.h"
+
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "print/options/SelectionPages.h"
+#include "print/stats/CollectionPage.h"
+#include "print/stats/StatPrint.h"
+#include "resources/StringIds.h"
+#include "tables/items/CGamme.h"
+#include "windows/controls/ProgressDialogs.h"
+
+#include <cstring>
+
+namespace tx::print::stats {
+
+namespace ids = tx::res::ids;
+using tx::rec::KRstat;
+
+SPrintPalmares::SPrintPalmares(const char* structure, size_t optionsLength)
+    : Items(tx::rec::Article::kTable, {"Code"}, {"Designation"}, nullptr),
+      Collections(tx::rec::Collection::kTable, {"CodeCollection", RangeCompare::kNoCase},
+                  {"LibelleCollection"}, nullptr),
+      Structure(structure), Options(optionsLength, 0) {
+    TableNumber = int32_t(tx::rec::Article::kTable);
+}
+
+bool SPrintPalmares::InCollections(const tx::rec::Article& item) {
+    if (!CollectionFilter)
+        return true;
+    const std::string key =
+        FixedKey(item.CodeCollection(), tx::rec::Collection::kCodeCollectionWidth);
+    return Collections.GetEqual(0, key.data(), int(key.size())) >= 0 && Collections.IsInFilter();
+}
+
+void SPrintPalmares::BindOptions() {
+    AddRecordToReport(this, Options.data());
+    AddInfosToReport(this);
+    tx::report::AddRubricToReport(Structure, Options.data(), ActivePrint());
+}
+
+CDlgPrintPalmares::CDlgPrintPalmares(SPrintPalmares* job, std::unique_ptr<IPalmaresPage> general,
+                                     uint32_t title)
+    : CPrintDlg(tx::rec::Article::kTable, job), m_palmares(job), m_general(std::move(general)),
+      m_items(std::make_unique<COptionArticle>()) {
+    // The dialog starts from an empty period; the general page restores the dates kept for it.
+    job->Start = EDate();
+    job->End = EDate();
+    AddPage(&m_general->Page());
+    AddPage(m_items.get());
+    if (NbNiveauxGammes() >= 1) {
+        m_collections = std::make_unique<COptionCollection>(false);
+        m_sheet.AddPage(m_collections.get());
+    }
+    SetReportTitle(tx::core::ResourceText(title));
+}
+
+BOOL CDlgPrintPalmares::OnInitDialog() {
+    CPrintDlg::OnInitDialog();
+    SetWindowText(GetReportTitle().c_str());
+    m_general->BindDates(m_palmares->Start, m_palmares->End, GetReportTitle());
+    return TRUE;
+}
+
+bool CDlgPrintPalmares::ValidateOptions() {
+    CPrintDlg::ValidateOptions();
+    SPrintPalmares& job = *m_palmares;
+    CPrintDefaultPage& general = m_general->Page();
+    job.Levels = m_general->Controls().Levels(general);
+    job.TopCount = m_general->Controls().Count(general);
+    job.KeyRange.key = GetSortKeyNumber();
+    if (m_items->IsActivated() && m_items->IsWindow())
+        job.Items.SetRange(m_items->TakeRange());
+    job.CollectionFilter =
+        m_collections && m_collections->IsActivated() && m_collections->IsWindow();
+    if (job.CollectionFilter)
+        job.Collections.SetRange(m_collections->TakeRange());
+    return true;
+}
+
+bool RunPalmares(std::unique_ptr<SPrintPalmares> job, CDlgPrintPalmares& dialog, uint32_t title,
+                 const std::function<bool(CProgressPrintDlg&)>& prepare,
+                 tx::report::ReportCallback report) {
+    const Chaine text = tx::core::ResourceText(title);
+    job->EndCode = dialog.DoModal();
+    if (!SetOutputForEndCode(*job, text))
+        return false;
+    bool finished;
+    {
+        CProgressPrintDlg progress(nullptr, TRUE);
+        progress.Create(nullptr);
+        progress.SetCaption(text.c_str());
+        finished = prepare(progress);
+        progress.DestroyWindow();
+    }
+    if (!finished || job->Ranking == nullptr || job->Ranking->Empty()) {
+        TaskMessageBox(nullptr, tx::core::ResourceText(ids::kRienAImprimer), kTaskOk, nullptr,
+                       TaskIcon::Information, 0);
+        return true;
+    }
+    job.release()->Run(report, text, nullptr);
+    return true;
+}
+
+bool ShowItemProgress(CProgressPrintDlg& progress, const EDataTable& items) {
+    const tx::rec::Article item(const_cast<unsigned char*>(items.GetBuffer()));
+    progress.SetDetailText(
+        (std::string(item.Code()) + " - " + std::string(item.Designation())).c_str());
+    return !progress.IsCancelled();
+}
+
+PalmaresPlay::PalmaresPlay(tx::report::SReport* context, SPrintPalmares& job,
+                           RankingSubtotals::Summed summed)
+    : m_job(job), m_report(context), m_record(KRstat::kBufferLength, 0),
+      m_subtotals(job.Levels, std::move(summed)), m_previous(KRstat::kBufferLength, 0) {}
+
+void PalmaresPlay::Bind() {
+    m_job.BindOptions();
+    BindTableRecord(m_job, m_job.Items);
+    tx::report::AddRubricToReport("KRstat", m_record.data(), m_job.ActivePrint());
+}
+
+bool PalmaresPlay::ReadItem(const KRstat& record) {
+    const std::string key = FixedKey(record.CodeArticle(), tx::rec::Article::kCodeWidth);
+    return m_job.Items.GetEqual(0, key.data(), int(key.size())) >= 0 && m_job.Items.IsInFilter() &&
+           m_job.InCollections(tx::rec::Article(m_job.Items.GetBuffer()));
+}
+
+int PalmaresPlay::Subtotals(const unsigned char* current, bool& firstChanged) {
+    return m_subtotals.PrintDue(
+        m_previous.data(), current, firstChanged,
+        [this](size_t level, const Chaine& caption, const unsigned char* levelRecord) {
+            const std::vector<unsigned char> kept = m_record;
+            std::memcpy(m_record.data(), levelRecord, m_record.size());
+            const int played = PlaySubtotal(level, caption);
+            m_record = kept;
+            return played;
+        });
+}
+
+uint32_t PalmaresPlay::Play() {
+    const bool grouped = !m_job.Levels.empty();
+    const int32_t top = m_job.TopCount;
+    int32_t counted = 0;
+    for (const std::vector<unsigned char>* record : m_job.Ranking->Ordered()) {
+        if (m_played == 0 || (top != 0 && counted >= top))
+            break;
+        if (!Before(record->data()))
+            break;
+        if (grouped && m_printed) {
+            bool firstChanged = false;
+            m_played = Subtotals(record->data(), firstChanged);
+            counted += firstChanged ? 1 : 0;
+            if (m_played == 0 || (top != 0 && counted >= top))
+                break;
+        }
+        if (!Read(record->data()))
+            continue;
+        std::memcpy(m_record.data(), record->data(), m_record.size());
+        m_played = PlayLine();
+        m_printed = true;
+        if (grouped)
+            m_subtotals.Add(record->data());
+        m_previous = *record;
+        counted += grouped ? 0 : 1;
+    }
+    if (grouped && m_played != 0 && m_printed && (top == 0 || counted < top)) {
+        bool firstChanged = false;
+        m_played = Subtotals(nullptr, firstChanged);
+    }
+    if (m_played != 0)
+        m_played = PlayEnd();
+    if (m_printed)
+        m_report.End();
+    return uint32_t(m_played);
+}
+
+} // namespace tx::print::stats

@@ -1,0 +1,305 @@
+#include "print/stats/StatCollections.h"
+
+#include "core/ResourceText.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/StatistiquesCollecti.h"
+#include "platform/dictionary/DDicoBase.h"
+#include "platform/dictionary/DRubricTable.h"
+#include "platform/engine/ESchema.h"
+#include "print/framework/PrintDefaultPage.h"
+#include "print/options/OptionPeriode.h"
+#include "print/options/RangePrintTable.h"
+#include "print/options/SelectionPages.h"
+#include "print/stats/CollectionPage.h"
+#include "print/stats/StatPrint.h"
+#include "resources/StringIds.h"
+#include "tables/stats/CStatCotes.h"
+#include "tables/stats/TablesTravail.h"
+#include "windows/InPlaceControl.h"
+#include "windows/controls/DateEdits.h"
+#include "windows/controls/PeriodCombo.h"
+
+#include <array>
+#include <cstring>
+
+namespace tx::print::stats {
+
+namespace {
+
+namespace ids = tx::res::ids;
+using tx::rec::Ligne;
+
+constexpr int kSupplierInvoiceKind = 12, kInvoiceKind = 23, kTillReceiptKind = 24;
+enum CollectionSection { kCollectionHeader = 0, kCollectionLine = 1, kCollectionTotal = 2 };
+// The reception period, then the three sales periods.
+constexpr size_t kCollectionPeriods = 4;
+
+struct Period {
+    EDate start, end;
+    bool Holds(const sDate& date) const { return WithinPeriod(date, start, end); }
+};
+
+class SPrintStatCollection : public SPrintOption {
+public:
+    SPrintStatCollection() : Options(tx::rec::StatistiquesCollecti::kBufferLength, 0) {
+        TableNumber = int32_t(tx::rec::Collection::kTable);
+        ReportName = Structure;
+    }
+    void FillOptions() {
+        tx::rec::StatistiquesCollecti options(Options.data());
+        options.SetDebutReception(Periods[0].start);
+        options.SetFinReception(Periods[0].end);
+        options.SetDebutPeriode1(Periods[1].start);
+        options.SetFinPeriode1(Periods[1].end);
+        options.SetDebutPeriode2(Periods[2].start);
+        options.SetFinPeriode2(Periods[2].end);
+        options.SetDebutPeriode3(Periods[3].start);
+        options.SetFinPeriode3(Periods[3].end);
+    }
+
+    std::array<Period, kCollectionPeriods> Periods;
+    CRangePrintTable Collections{
+        tx::rec::Collection::kTable, {"CodeCollection"}, {"LibelleCollection"}, nullptr};
+    CRangePrintTable Suppliers{tx::rec::Fourn::kTable, {"sFrnCode"}, {"sFrnRaisonSoc"}, nullptr};
+    bool SupplierFilter = false;
+    const Chaine Structure = "StatistiquesCollecti";
+    std::vector<unsigned char> Options;
+};
+
+// The four periods, each kept under its own settings key.
+class COptionStatCollection : public CPrintDefaultPage {
+public:
+    static constexpr UINT kTemplate = 7410;
+    // "Du :" and "Au :" of the reception period, then of the sales periods 1 to 3.
+    static constexpr std::array<UINT, 2 * kCollectionPeriods> kDateEdits = {
+        25265, 25267, 7411, 7412, 7413, 7414, 7415, 7416};
+    static constexpr std::array<const char*, kCollectionPeriods> kKeys = {
+        "Stat.Coll Date Rec", "Stat.Coll Date1", "Stat.Coll Date2", "Stat.Coll Date3"};
+
+    COptionStatCollection() : CPrintDefaultPage(kTemplate) {}
+
+    // Binds the edits to the job's periods, restored from the dates kept for each.
+    void SetPeriods(std::array<Period, kCollectionPeriods>& periods) {
+        m_periods = &periods;
+        for (size_t i = 0; i < kCollectionPeriods; ++i) {
+            Period& period = periods[i];
+            if (!EComboDefaultDate::ReadSavedDate(kKeys[i], kStartValue, period.start))
+                period.start.Today();
+            if (!EComboDefaultDate::ReadSavedDate(kKeys[i], "Date Fin", period.end))
+                period.end.Today();
+            m_edits[2 * i].BindDate(&period.start);
+            m_edits[2 * i + 1].BindDate(&period.end);
+        }
+    }
+    // Keeps each period for the next print.
+    void SavePeriods() const {
+        for (size_t i = 0; i < kCollectionPeriods && m_periods != nullptr; ++i) {
+            const Period& period = (*m_periods)[i];
+            EComboDefaultDate::SaveDate(kKeys[i], kStartValue, period.start);
+            EComboDefaultDate::SaveDate(kKeys[i], "Date Fin", period.end);
+        }
+    }
+
+protected:
+    BOOL OnInitDialog() override {
+        CPrintDefaultPage::OnInitDialog();
+        for (size_t i = 0; i < m_edits.size(); ++i)
+            tx::windows::CreateInPlaceOf(m_edits[i], *this, kDateEdits[i]);
+        return TRUE;
+    }
+
+private:
+    static constexpr const char* kStartValue = "Date D\xE9"
+                                               "but";
+    std::array<CDateEdit, 2 * kCollectionPeriods> m_edits;
+    std::array<Period, kCollectionPeriods>* m_periods = nullptr;
+};
+
+// "Synthèse des achats /ventes par <collection>", after the dictionary's name of the
+// collections (which the dossier may rename).
+Chaine CollectionSummaryTitle() {
+    const ESchema* schema = ESchema::Current();
+    const DDicoBase* table =
+        schema != nullptr ? schema->GetItem(tx::rec::Collection::kTable) : nullptr;
+    Chaine name = table != nullptr ? table->GetDescription() : Chaine();
+    if (name.IsEmpty() && table != nullptr)
+        name = table->GetHeader();
+    Chaine title;
+    title.Format(tx::core::ResourceText(ids::kSyntheseAchatsVentes).c_str(), name.c_str());
+    return title;
+}
+
+class CDlgPrintStatCollection : public CPrintDlg {
+public:
+    explicit CDlgPrintStatCollection(SPrintStatCollection* job)
+        : CPrintDlg(tx::rec::Collection::kTable, job), m_job(job) {
+        for (Period& period : job->Periods)
+            period = Period{};
+        AddPage(&m_periods);
+        m_sheet.AddPage(&m_collections);
+        m_sheet.AddPage(&m_suppliers);
+        SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + CollectionSummaryTitle());
+    }
+
+    bool ValidateOptions() override {
+        CPrintDlg::ValidateOptions();
+        m_periods.SavePeriods();
+        if (m_collections.IsActivated() && m_collections.IsWindow())
+            m_job->Collections.SetRange(m_collections.TakeRange());
+        m_job->SupplierFilter = m_suppliers.IsActivated() && m_suppliers.IsWindow();
+        if (m_job->SupplierFilter)
+            m_job->Suppliers.SetRange(m_suppliers.TakeRange());
+        m_job->KeyRange.key = GetSortKeyNumber();
+        m_job->FillOptions();
+        return true;
+    }
+
+protected:
+    BOOL OnInitDialog() override {
+        CPrintDlg::OnInitDialog();
+        m_periods.SetPeriods(m_job->Periods);
+        return TRUE;
+    }
+
+private:
+    SPrintStatCollection* m_job;
+    COptionStatCollection m_periods;
+    COptionCollection m_collections;
+    COptionFournisseur m_suppliers;
+};
+
+class StatCollectionsPlay {
+public:
+    StatCollectionsPlay(tx::report::SReport* context, SPrintStatCollection& job)
+        : m_job(job), m_report(context), m_total(tx::rec::KRstatColl::kBufferLength, 0) {}
+
+    uint32_t Play() {
+        Bind();
+        CRangePrintTable& collections = m_job.Collections;
+        collections.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
+        for (int32_t pos = collections.GetFirst(); pos >= 0 && m_played != 0;
+             pos = collections.GetNext()) {
+            Accumulate(tx::rec::Collection(collections.GetBuffer()).CodeCollection());
+            PlayCollection();
+        }
+        if (m_printed)
+            m_report.End();
+        return uint32_t(m_played);
+    }
+
+private:
+    void Bind() {
+        AddRecordToReport(&m_job, m_job.Options.data());
+        AddInfosToReport(&m_job);
+        BindTableRecord(m_job, m_job.Collections);
+        BindTableRecord(m_job, m_items);
+        BindTableRecord(m_job, m_lines);
+        BindTableRecord(m_job, m_accumulation);
+        BindTableRecord(m_job, m_collectionStat);
+        tx::report::AddRubricToReport(m_job.Structure, m_job.Options.data(), m_job.ActivePrint());
+        m_collectionStat.ResetCumuls();
+    }
+
+    // Whether the supplier is within the suppliers page's bounds (always without them).
+    bool SupplierKept(std::string_view supplier) {
+        if (!m_job.SupplierFilter)
+            return true;
+        const std::string key = FixedKey(supplier, tx::rec::Fourn::ksFrnCodeWidth);
+        return m_job.Suppliers.GetEqual(0, key.data(), int(key.size())) >= 0 &&
+               m_job.Suppliers.IsInFilter();
+    }
+
+    // The purchases and sales of the collection's items, by supplier.
+    void Accumulate(std::string_view collection) {
+        const std::string key = FixedKey(collection, tx::rec::Collection::kCodeCollectionWidth);
+        m_items.SetKeyRange(7, key.data(), int(key.size()), nullptr, 0);
+        for (int32_t pos = m_items.GetFirst(); pos >= 0; pos = m_items.GetNext()) {
+            const tx::rec::Article item(m_items.GetBuffer());
+            const std::string code = FixedKey(item.Code(), tx::rec::Article::kCodeWidth);
+            m_lines.SetKeyRange(8, code.data(), int(code.size()), nullptr, 0);
+            for (int32_t at = m_lines.GetFirst(); at >= 0; at = m_lines.GetNext()) {
+                const Ligne line(m_lines.GetBuffer());
+                if (line.TypePiece() == kSupplierInvoiceKind &&
+                    m_job.Periods[0].Holds(line.DateLivraison()) && SupplierKept(line.CodeTiers()))
+                    m_accumulation.AddLigne(0, item, line);
+            }
+            m_lines.SetKeyRange(7, code.data(), int(code.size()), nullptr, 0);
+            for (int32_t at = m_lines.GetFirst(); at >= 0; at = m_lines.GetNext())
+                Sale(item, Ligne(m_lines.GetBuffer()));
+        }
+    }
+
+    void Sale(const tx::rec::Article& item, const Ligne& line) {
+        const Period span{m_job.Periods[1].start, m_job.Periods[3].end};
+        if ((line.TypePiece() != kInvoiceKind && line.TypePiece() != kTillReceiptKind) ||
+            !span.Holds(line.DateLigne()) || !SupplierKept(item.CodeFourn()))
+            return;
+        m_accumulation.AddLigne(3, item, line);
+        for (int k = 1; k <= 3; ++k)
+            if (m_job.Periods[size_t(k)].Holds(line.DateLigne()))
+                m_accumulation.AddLigne(k - 1, item, line);
+    }
+
+    // The collection's header, its suppliers' lines and its total; then the table is emptied.
+    void PlayCollection() {
+        bool headed = false;
+        for (int32_t pos = m_accumulation.GetFirst(); pos >= 0 && m_played != 0;
+             pos = m_accumulation.GetNext()) {
+            if (!SupplierKept(m_accumulation.Rec().CodeFournisseur()))
+                continue;
+            if (!headed) {
+                headed = true;
+                m_played = m_report.PlayRecord(kCollectionHeader);
+                if (m_played == 0)
+                    break;
+            }
+            m_accumulation.CalcEcarts();
+            m_played = m_report.PlayRecord(kCollectionLine);
+            m_accumulation.AddCumuls(m_total.data());
+            m_printed = true;
+        }
+        if (headed && m_played != 0) {
+            std::memcpy(m_accumulation.GetBuffer(), m_total.data(), m_total.size());
+            m_accumulation.CalcEcarts();
+            m_played = m_report.PlayRecord(kCollectionTotal);
+        }
+        std::fill(m_total.begin(), m_total.end(), 0);
+        int32_t pos;
+        while ((pos = m_accumulation.GetFirst()) >= 0 && m_accumulation.DeleteOne(pos))
+            continue;
+    }
+
+    SPrintStatCollection& m_job;
+    TReportTarlen m_report;
+    EDataTable m_items{int(tx::rec::Article::kTable)};
+    EDataTable m_lines{int(tx::rec::Ligne::kTable)};
+    tx::stats::CKRstatColl m_accumulation;
+    tx::stats::CStatCollection m_collectionStat;
+    std::vector<unsigned char> m_total;
+    int m_played = 1;
+    bool m_printed = false;
+};
+
+uint32_t StatCollectionsReport(tx::report::SReport* context) {
+    return StatCollectionsPlay(context, *static_cast<SPrintStatCollection*>(context->job)).Play();
+}
+
+} // namespace
+
+bool PrintStatCollections() {
+    auto job = std::make_unique<SPrintStatCollection>();
+    CDlgPrintStatCollection dialog(job.get());
+    const Chaine title = CollectionSummaryTitle();
+    job->EndCode = dialog.DoModal();
+    if (!SetOutputForEndCode(*job, title))
+        return false;
+    const Chaine runTitle =
+        job->EndCode == kEndPreview ? tx::core::ResourceText(ids::kApercuPrefix) + title : title;
+    job.release()->Run(&StatCollectionsReport, runTitle, nullptr, dialog.GetSortIndex());
+    return true;
+}
+
+} // namespace tx::print::stats
