@@ -4,6 +4,7 @@
 #include "core/Cp1252.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Composant.h"
+#include "dictionary/rec/Devises.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/LigneComp.h"
 #include "documents/CPiece.h"
@@ -192,6 +193,31 @@ TEST_F(ItemHistoryPrintTest, KitsByComponentsListTheirComponentsLinesUnderTheCom
     EXPECT_EQ(LinesWith(text, {"Total article", "K", "1", Amount(10)}), 1u) << text;
     EXPECT_EQ(LinesWith(text, {"Total article", "A", "13", Amount(31)}), 1u) << text;
     EXPECT_EQ(text.find("Composant"), std::string::npos) << text;
+}
+
+TEST_F(ItemHistoryPrintTest, OutsideTheDossiersCurrencyEachCurrencyClosesOnItsOwnPage) {
+    Write(tx::rec::Devises::kTable,
+          [](unsigned char* buffer) { tx::rec::Devises(buffer).SetCode("USD"); });
+    m_date = {20, 2, 2026};
+    CPiece pieces;
+    ASSERT_GE(pieces.GetEqualPiece(Document(kFacture, "FC", 7, {{"B", "Sel", 5, 3, 2}})), 0);
+    pieces.SetKeyRangeLignes(false);
+    CLigne& lines = *pieces.Lignes();
+    for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
+        lines.Rec().SetCodeDevise("USD");
+        ASSERT_GE(lines.GDataTable::Update(), 0);
+    }
+    ERegValue(ERegKey(kRegAppUser, "Impression Historique des ventes par article"), "DeviseLocale")
+        .SetBool(false);
+    const std::string text = History(kItemHistory, kItemHistoryTitle);
+    ASSERT_FALSE(text.empty());
+    // The dossier's lines, then the dollars' on a page of their own, each with its own total.
+    EXPECT_EQ(LinesWith(text, {"Total devise", Amount(56)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total article", "B", "4", Amount(4)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total article", "B", "5", Amount(15)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Total devise", "USD", Amount(15)}), 1u) << text;
+    EXPECT_EQ(LinesWith(text, {"Page 2"}), 1u) << text;
+    EXPECT_LT(text.find(Amount(56)), text.find("USD")) << text;
 }
 
 TEST_F(ItemHistoryPrintTest, EachItemsPurchaseLinesOfTheKindAskedFor) {
