@@ -9,6 +9,7 @@
 #include "dictionary/rec/LigneComp.h"
 #include "documents/CPiece.h"
 #include "print/framework/lists/ItemHistory.h"
+#include "tables/base/TextesCles.h"
 #include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -26,7 +27,7 @@ using tx::ui::ModalScript;
 constexpr UINT kItemHistory = 6160, kItemDeliveryHistory = 20784, kItemPurchaseHistory = 20087,
                kItemReceptionHistory = 20786;
 constexpr const char* kItemHistoryTitle = "Historique des ventes par article";
-constexpr uint32_t kDesignationRubric = 1122, kFamilyRubric = 1124;
+constexpr uint32_t kDesignationRubric = 1122, kFamilyRubric = 1124, kBarcodeRubric = 13846;
 
 class ItemHistoryPrintTest : public ListPrintTest {
 protected:
@@ -131,6 +132,23 @@ TEST_F(ItemHistoryPrintTest, AnOtherOrderClosesEachValueWithItsTitledTotal) {
     EXPECT_LT(text.find("Designation : Farine"), text.find("Designation : Sel")) << text;
     EXPECT_EQ(text.find("Total article"), std::string::npos) << text;
     EXPECT_EQ(LinesWith(text, {"Total devise", Amount(35)}), 1u) << text;
+}
+
+TEST_F(ItemHistoryPrintTest, ByBarcodeItemsWithoutOneAreLeftOut) {
+    EDataTable items{int(tx::rec::Article::kTable)};
+    const std::string code = "A";
+    ASSERT_GE(items.GetEqual(0, KeyText(code, 17).data(), 17), 0);
+    tx::rec::Article(items.GetBuffer()).SetCodeBarre("3012345678901");
+    ASSERT_GE(items.Update(), 0);
+    const std::string text = History(kItemHistory, kItemHistoryTitle, [](CPrintDlg& dialog) {
+        ChooseOrder(dialog, kBarcodeRubric);
+    });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(LinesWith(text, {"Total", "CodeBarre : 3012345678901", "13", Amount(31)}), 1u)
+        << text;
+    EXPECT_EQ(text.find("Sel"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Seigle"), std::string::npos) << text;
+    EXPECT_EQ(LinesWith(text, {"Total devise", Amount(31)}), 1u) << text;
 }
 
 TEST_F(ItemHistoryPrintTest, WithoutTheDetailOnlyTitlesAndTotalsArePrinted) {
