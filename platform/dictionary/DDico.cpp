@@ -30,18 +30,35 @@ DDico::DDico(const DictionaryDesc& desc)
 
 std::unique_ptr<DRubricTable> DDico::Register(const TableDesc& desc, int kind) {
     auto rubric = std::make_unique<DRubricTable>(this, desc, kind);
-    m_byNumber[rubric->GetAccelerator()] = rubric.get();
-    m_byName.emplace(desc.name, rubric.get());
-    for (const auto& v : rubric->GetVariables())
+    Index(*rubric);
+    return rubric;
+}
+
+void DDico::Index(DRubricTable& rubric) {
+    m_byNumber[rubric.GetAccelerator()] = &rubric;
+    m_byName.emplace(rubric.GetName().c_str(), &rubric);
+    for (const auto& v : rubric.GetVariables())
         if (v->GetAccelerator() != 0)
             m_byNumber[v->GetAccelerator()] = v.get();
-    for (const auto& k : rubric->GetKeys())
+    for (const auto& k : rubric.GetKeys())
         if (k->GetAccelerator() != 0)
             m_byNumber[k->GetAccelerator()] = k.get();
-    for (const auto& l : rubric->GetLinks())
+    for (const auto& l : rubric.GetLinks())
         if (l->GetAccelerator() != 0)
             m_byNumber[l->GetAccelerator()] = l.get();
-    return rubric;
+}
+
+void DDico::AddTemporary(DRubricTable& rubric) {
+    Index(rubric);
+}
+
+void DDico::RemoveTemporary(const DRubricTable& rubric) {
+    m_byNumber.erase(rubric.GetAccelerator());
+    for (const auto& v : rubric.GetVariables())
+        m_byNumber.erase(v->GetAccelerator());
+    const auto named = m_byName.find(std::string_view(rubric.GetName().c_str()));
+    if (named != m_byName.end() && named->second == &rubric)
+        m_byName.erase(named);
 }
 
 DDicoBase* DDico::GetItem(uint32_t number) const {

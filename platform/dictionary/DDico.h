@@ -58,8 +58,16 @@ public:
     uint32_t GetInternalFlags() const { return m_internalFlags; }
     void SetInternalFlags(uint32_t flags) { m_internalFlags = flags; }
 
+    // Tables added while the program runs (DTempRubric): numbers from kFirstTemporaryNumber,
+    // never saved, never listed by GetTables; found by number and name while they are added.
+    static constexpr uint32_t kFirstTemporaryNumber = 0x7F000000;
+    uint32_t NewTemporaryNumber() { return m_nextTemporaryNumber++; }
+    void AddTemporary(DRubricTable& rubric);
+    void RemoveTemporary(const DRubricTable& rubric);
+
 private:
     std::unique_ptr<DRubricTable> Register(const tx::dico::TableDesc& desc, int kind);
+    void Index(DRubricTable& rubric);
 
     uint32_t m_version;
     uint8_t m_defaultPrecision;
@@ -67,6 +75,7 @@ private:
     bool m_precisionsModified = false;
     bool m_customModified = false;
     uint32_t m_nextCustomNumber = tx::dico::kFirstCustomNumber;
+    uint32_t m_nextTemporaryNumber = kFirstTemporaryNumber;
     std::vector<std::unique_ptr<DRubricTable>> m_tables;
     std::vector<std::unique_ptr<DRubricTable>> m_structures;
     std::unordered_map<uint32_t, DDicoBase*> m_byNumber;

@@ -117,10 +117,14 @@ void WriteValue(unsigned char* p, FieldType type, uint32_t width, const EVariant
 } // namespace tx::dico
 
 EVariant EField::GetValue() const {
+    if (!IsValid())
+        return EVariant();
     return tx::dico::ReadValue(m_rec + m_var->GetOffset(), m_var->GetType(), m_var->GetWidth());
 }
 
 void EField::SetValue(const EVariant& value) {
+    if (!IsValid())
+        return;
     tx::dico::WriteValue(m_rec + m_var->GetOffset(), m_var->GetType(), m_var->GetWidth(), value);
 }
 
@@ -144,6 +148,14 @@ bool EFieldSet::Has(const char* name) const {
 
 EField EFieldSet::Field(const char* name) const {
     return EField(m_table->FindVariable(name), m_buffer);
+}
+
+EField EFieldSet::FieldByNumber(uint32_t number) const {
+    if (m_table != nullptr && number != 0)
+        for (const auto& v : m_table->GetVariables())
+            if (v->GetAccelerator() == number)
+                return EField(v.get(), m_buffer);
+    return EField(nullptr, m_buffer);
 }
 
 EFieldSet& EFieldSet::operator<<=(const EFieldSet& other) {

@@ -38,6 +38,9 @@ void WriteValue(unsigned char* p, FieldType type, uint32_t width, const EVariant
 class EField {
 public:
     EField(const DVariable* variable, unsigned char* record) : m_var(variable), m_rec(record) {}
+    // A field over no variable (a name or number the record does not have) reads as no value
+    // and ignores what is written to it.
+    bool IsValid() const { return m_var != nullptr && m_rec != nullptr; }
     const DVariable& Variable() const { return *m_var; }
     EVariant GetValue() const;
     void SetValue(const EVariant& value);
@@ -57,6 +60,8 @@ public:
     EField operator[](int index) const;
     // The field with this name; check with Has first.
     EField Field(const char* name) const;
+    // The field with this dictionary number; not valid when the table has none.
+    EField FieldByNumber(uint32_t number) const;
     bool Has(const char* name) const;
     // Copies every field of `other` that has a field of the same name and type here.
     EFieldSet& operator<<=(const EFieldSet& other);

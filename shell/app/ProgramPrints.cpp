@@ -19,6 +19,7 @@
 #include "print/framework/lists/DocumentListPrint.h"
 #include "print/framework/lists/FilePrints.h"
 #include "print/framework/lists/PrintFreightHistory.h"
+#include "print/framework/lists/PrintItemHistory.h"
 #include "print/framework/lists/PrintJournal.h"
 #include "print/framework/lists/PrintPartyHistory.h"
 #include "print/options/OptionDefault.h"
@@ -87,6 +88,14 @@ public:
         case kCustomerSalesHistory:
         case kCustomerDeliveryHistory:
             tx::print::PrintHistoClient(id == kCustomerDeliveryHistory);
+            return true;
+        case kItemSalesHistory:
+        case kItemDeliveryHistory:
+            tx::print::PrintHistoArticle(id == kItemDeliveryHistory);
+            return true;
+        case kItemPurchaseHistory:
+        case kItemReceptionHistory:
+            tx::print::PrintHistoAchatArticle(id == kItemReceptionHistory);
             return true;
         case kSupplierPurchaseHistory:
         case kSupplierReceptionHistory:
@@ -191,6 +200,10 @@ private:
         kPurchaseJournal = 6244,
         kCustomerSalesHistory = 6159,
         kCustomerDeliveryHistory = 20783,
+        kItemSalesHistory = 6160,
+        kItemDeliveryHistory = 20784,
+        kItemPurchaseHistory = 20087,
+        kItemReceptionHistory = 20786,
         kSupplierPurchaseHistory = 20085,
         kSupplierReceptionHistory = 20785,
         kSalesFreightHistory = 20789,

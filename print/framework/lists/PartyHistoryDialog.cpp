@@ -1,5 +1,5 @@
 #include "core/ResourceText.h"
-#include "platform/os/RegKey.h"
+#include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/PartyHistory.h"
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
@@ -9,10 +9,6 @@ namespace tx::print {
 namespace {
 
 namespace ids = tx::res::ids;
-
-bool HistoryInLocalCurrency(const Chaine& reportKey) {
-    return ERegValue(ERegKey(kRegAppUser, reportKey), "DeviseLocale").GetBool(true);
-}
 
 // The bounds of a range page the user opened, into the table walked; false when not opened.
 bool TakeHistoryBounds(CRangeOptionPage* page, CRangePrintTable& table) {

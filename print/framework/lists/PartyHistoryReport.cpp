@@ -3,6 +3,7 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "platform/dictionary/DRubricTable.h"
+#include "print/framework/lists/HistoryLines.h"
 #include "print/framework/lists/PartyHistory.h"
 #include "tables/base/TextesCles.h"
 #include "tables/reference/CDevises.h"
@@ -151,18 +152,8 @@ private:
     // The line's amounts from its document, in the totals; a line whose document is gone is
     // shown but not counted.
     void AddUp(const Ligne& line) {
-        sPieceKey key;
-        std::memcpy(&key, line.Data(), sizeof key);
-        if (m_documents.GetEqualPiece(key) < 0)
+        if (!CalcLineFromDocument(m_lines, m_documents, m_job.InEuro != 0))
             return;
-        const tx::rec::Piece document = m_documents.Rec();
-        double vat[10], tax[10];
-        for (int i = 0; i < 10; ++i) {
-            vat[i] = document.TauxTVA(i);
-            tax[i] = document.TauxTPF(i);
-        }
-        m_lines.SetHeader(m_documents.GetBuffer());
-        m_lines.CalcMontants(vat, tax, document.TauxDevise(), m_job.InEuro != 0);
         for (CLigne* total : {&m_partyTotal, &m_itemTotal, &m_currencyTotal})
             total->CumulLigne(m_lines.GetBuffer(), true);
         Ligne subtotal(m_itemTotal.GetBuffer());

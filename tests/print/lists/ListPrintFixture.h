@@ -3,6 +3,7 @@
 // chooses it, and the text of a print's PDF read back.
 #pragma once
 
+#include "core/Cp1252.h"
 #include "dictionary/rec/Ligne.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ReportData.h"
@@ -114,6 +115,19 @@ protected:
         Pump();
         return *dialog.GetPage(position);
     }
+    // Chooses on the first page, shown, the order that begins with dictionary variable
+    // `variable`.
+    static void ChooseOrder(CPrintDlg& dialog, uint32_t variable) {
+        CWnd& general = ShowPage(dialog, 0);
+        auto* orders = dynamic_cast<CPrintDefaultPage&>(general).GetSortVariableCombo();
+        ASSERT_NE(orders, nullptr);
+        bool chosen = false;
+        for (int i = 0; i < orders->GetCount() && !chosen; ++i) {
+            ChooseIndex(general, tx::print::IDC_SORT_VARIABLE, i);
+            chosen = orders->GetSortVariable() == variable;
+        }
+        EXPECT_TRUE(chosen);
+    }
     // Whether the page's control `id` is shown (not hidden by the page).
     static bool Shown(CWnd& page, UINT id) {
         CWnd* control = page.GetDlgItem(int(id));
@@ -154,6 +168,19 @@ protected:
         RunMenu(command);
         EXPECT_EQ(script.Verify(), "");
         return SinglePdf();
+    }
+    // The print of menu `command` to its PDF `pdf` over the period `start` to `end` kept for its
+    // dialog (captioned "Impression <pdf>"), `act` choosing in the dialog; the PDF's text.
+    std::string PrintOverPeriod(UINT command, const std::string& pdf, const char* start,
+                                const char* end, std::function<void(CPrintDlg&)> act = nullptr) {
+        // The dialog's settings are kept under its caption, in the program's own code page.
+        const std::string caption = tx::core::Utf8ToCp1252Lossy("Impression " + pdf);
+        KeepPeriod(caption.c_str(), start, end);
+        tx::ui::ModalScript script;
+        ToPdf(script, std::move(act));
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "");
+        return Pdf(pdf);
     }
     // The text of the PDF named after the print's title; the program showed no message.
     std::string Pdf(const std::string& title) {

@@ -72,14 +72,7 @@ protected:
     // its dialog; the PDF's text.
     std::string History(UINT command, const std::string& pdf,
                         std::function<void(CPrintDlg&)> act = nullptr) {
-        // The dialog's settings are kept under its caption, in the program's own code page.
-        const std::string caption = tx::core::Utf8ToCp1252Lossy("Impression " + pdf);
-        KeepPeriod(caption.c_str(), "2026-02-01", "2026-02-28");
-        ModalScript script;
-        ToPdf(script, std::move(act));
-        RunMenu(command);
-        EXPECT_EQ(script.Verify(), "");
-        return Pdf(pdf);
+        return PrintOverPeriod(command, pdf, "2026-02-01", "2026-02-28", std::move(act));
     }
 };
 

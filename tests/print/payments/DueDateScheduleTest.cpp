@@ -62,7 +62,7 @@ TEST_F(DueDateScheduleTest, CustomersDueDatesGroupedByCustomerWithTheirTotals) {
     KeepPeriod(kCaption, "2026-02-04", "2026-02-28");
 
     std::string pdf =
-        Print(kCustomerSchedule, [](CPrintDlg& dialog) { OrderBy(dialog, kByThirdParty); });
+        Print(kCustomerSchedule, [](CPrintDlg& dialog) { ChooseOrder(dialog, kByThirdParty); });
     for (const char* number : {"71001", "71002", "71003"})
         EXPECT_NE(pdf.find(number), std::string::npos) << number << pdf;
     for (const char* number : {"71004", "71005", "71006", "82001"})

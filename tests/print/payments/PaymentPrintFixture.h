@@ -142,18 +142,6 @@ protected:
         Pump();
         return *dialog.GetPage(position);
     }
-    // The order of the first page that begins with `variable`.
-    static void OrderBy(CPrintDlg& dialog, uint32_t variable) {
-        CWnd& general = Page(dialog, 0);
-        auto* orders = dynamic_cast<CPrintDefaultPage&>(general).GetSortVariableCombo();
-        ASSERT_NE(orders, nullptr);
-        bool chosen = false;
-        for (int i = 0; i < orders->GetCount() && !chosen; ++i) {
-            ChooseIndex(general, tx::print::IDC_SORT_VARIABLE, i);
-            chosen = orders->GetSortVariable() == variable;
-        }
-        EXPECT_TRUE(chosen);
-    }
     // Runs `command` with its dialog sent to a PDF; the PDF's text.
     std::string PrintToPdf(UINT command, const std::string& title,
                            std::function<void(CPrintDlg&)> act = nullptr) {

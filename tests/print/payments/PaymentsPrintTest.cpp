@@ -61,7 +61,7 @@ TEST_F(PaymentsPrintTest, CustomerPaymentsGroupedByCustomerWithTheDueDatesTheySe
     Payment({2, "FRN", "CHQ", 6, 2, 999.99});  // paid to a supplier
 
     const std::string pdf = PrintToPdf(kCustomerPayments, "Impression des paiements clients",
-                                       [](CPrintDlg& dialog) { OrderBy(dialog, kByCustomer); });
+                                       [](CPrintDlg& dialog) { ChooseOrder(dialog, kByCustomer); });
 
     EXPECT_NE(pdf.find("Boulangerie Dupont"), std::string::npos) << pdf;
     EXPECT_EQ(Count(pdf, "Sous-total"), 2u) << pdf;

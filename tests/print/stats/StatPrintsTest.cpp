@@ -165,17 +165,6 @@ protected:
     static void KeepPeriod(const char* caption, const char* start, const char* end) {
         ListPrintTest::KeepPeriod(caption, 14, start, end);
     }
-    static void ChooseOrder(CPrintDlg& dialog, uint32_t variable) {
-        CWnd& general = *dialog.GetPage(0);
-        auto* orders = dynamic_cast<CPrintDefaultPage&>(general).GetSortVariableCombo();
-        ASSERT_NE(orders, nullptr);
-        bool chosen = false;
-        for (int i = 0; i < orders->GetCount() && !chosen; ++i) {
-            ChooseIndex(general, IDC_SORT_VARIABLE, i);
-            chosen = orders->GetSortVariable() == variable;
-        }
-        EXPECT_TRUE(chosen);
-    }
     static void Rank(CPrintDlg& dialog, UINT radio, const char* count) {
         CWnd& general = *dialog.GetPage(0);
         Click(general, radio);

@@ -1,0 +1,23 @@
+// What the sales and purchase histories share: whether a report's amounts are in the dossier's
+// currency, and the amounts of a line or component line computed from its document.
+#pragma once
+
+#include "core/Chaine.h"
+
+class CLigne;
+class CLigneComp;
+class CPiece;
+
+namespace tx::print {
+
+// The report's settings key (named after its dialog's caption) says "DeviseLocale"; true when
+// it says nothing.
+bool HistoryInLocalCurrency(const Chaine& reportKey);
+
+// Reads the document of the current line (component line) into `documents`, makes it the
+// line's header and computes the line's amounts with the document's rates, in the dossier's
+// currency when `localCurrency`. False, nothing computed, when the document is gone.
+bool CalcLineFromDocument(CLigne& lines, CPiece& documents, bool localCurrency);
+bool CalcComponentFromDocument(CLigneComp& components, CPiece& documents, bool localCurrency);
+
+} // namespace tx::print

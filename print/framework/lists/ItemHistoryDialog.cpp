@@ -1,0 +1,113 @@
+#include "core/ResourceText.h"
+#include "dossier/CDynKeyRange.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/EIxIndex.h"
+#include "platform/engine/ESchema.h"
+#include "print/framework/lists/HistoryLines.h"
+#include "print/framework/lists/ItemHistory.h"
+#include "print/options/SelectionPages.h"
+#include "resources/StringIds.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tx::print {
+
+namespace {
+
+namespace ids = tx::res::ids;
+
+// An order's first segment may be the items' grouping field, which orders the others.
+constexpr uint32_t kItemGroupingRubric = 16472;
+
+// The rubric of the order chosen on the first page; the item code when none was chosen.
+uint32_t ItemHistorySortRubric(const EIxIndex* index) {
+    if (index == nullptr || index->Count() == 0)
+        return kHistoItemCode;
+    const auto& segments = index->Segments();
+    const size_t first =
+        segments.size() > 1 && segments[0].variable->GetAccelerator() == kItemGroupingRubric ? 1
+                                                                                             : 0;
+    return segments[first].variable->GetAccelerator();
+}
+
+// What the group titles open with: the rubric's description, else its heading, else its name.
+Chaine ItemHistorySortDescription(uint32_t rubric) {
+    const DDicoBase* item = ESchema::Current()->GetItem(rubric);
+    if (item == nullptr)
+        return Chaine();
+    for (const Chaine* text : {&item->GetDescription(), &item->GetHeader()})
+        if (!text->IsEmpty())
+            return *text;
+    return item->GetName();
+}
+
+void CopyBound(char* bound, size_t size, const Chaine& text) {
+    std::memset(bound, 0, size);
+    std::memcpy(bound, text.c_str(), std::min(size - 1, size_t(text.GetLength())));
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(COptionPeriodeHistArt, COptionPeriode)
+ON_BN_CLICKED(IDC_KITS_AS_SUCH, OnKitsAsSuch)
+ON_BN_CLICKED(IDC_KITS_BY_COMPONENTS, OnKitsByComponents)
+END_MESSAGE_MAP()
+
+void COptionPeriodeHistArt::DoDataExchange(CDataExchange* pDX) {
+    COptionPeriode::DoDataExchange(pDX);
+    if (GetDlgItem(IDC_KITS_AS_SUCH) != nullptr)
+        DDX_Control(pDX, IDC_KITS_AS_SUCH, m_kitsAsSuch);
+    DDX_Control(pDX, IDC_NO_DETAIL, m_noDetail);
+}
+
+BOOL COptionPeriodeHistArt::OnInitDialog() {
+    COptionPeriode::OnInitDialog();
+    if (m_kitsAsSuch.IsWindow())
+        m_kitsAsSuch.SetCheck(1);
+    return TRUE;
+}
+
+CDlgPrintHistoArticle::CDlgPrintHistoArticle(SPrintHistoArticle* job, const Chaine& title)
+    : CPrintDlg(tx::rec::Article::kTable, job), m_histo(job), m_title(title),
+      m_period(std::make_unique<COptionPeriodeHistArt>(job->Side.periodTemplate)),
+      m_items(std::make_unique<COptionArticle>()) {
+    AddPage(m_period.get());
+    AddPage(m_items.get());
+    SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + title);
+}
+
+CDlgPrintHistoArticle::~CDlgPrintHistoArticle() = default;
+
+BOOL CDlgPrintHistoArticle::OnInitDialog() {
+    CPrintDlg::OnInitDialog();
+    SetWindowText(m_title.c_str());
+    m_period->SetDates(&m_histo->Start, &m_histo->End, GetReportTitle(), false);
+    return TRUE;
+}
+
+bool CDlgPrintHistoArticle::ValidateOptions() {
+    CPrintDlg::ValidateOptions();
+    SPrintHistoArticle& job = *m_histo;
+    job.PlayDetail = !m_period->IsDetailLeftOut();
+    job.ByComponents = m_period->KitChoice() == 1;
+    sFiltreArticle& filter = *job.ItemFilter();
+    filter.Statut = -1;
+    if (m_items->IsActivated() && m_items->IsWindow()) {
+        const RecordRange range = m_items->TakeRange();
+        CopyBound(filter.CodeDe, sizeof filter.CodeDe, range.codeFrom);
+        CopyBound(filter.CodeA, sizeof filter.CodeA, range.codeTo);
+        CopyBound(filter.DesignationDe, sizeof filter.DesignationDe, range.labelFrom);
+        CopyBound(filter.DesignationA, sizeof filter.DesignationA, range.labelTo);
+    }
+    job.Items.sFiltre = &filter;
+    job.Items.SetCondition(job.Filter);
+    const uint32_t sortRubric = ItemHistorySortRubric(GetSortIndex());
+    job.Builder->SetFirstKeyVariable(sortRubric);
+    job.SortDescription = ItemHistorySortDescription(sortRubric);
+    job.InEuro = HistoryInLocalCurrency(GetReportTitle()) ? 1 : 0;
+    job.FillOptions();
+    return true;
+}
+
+} // namespace tx::print
