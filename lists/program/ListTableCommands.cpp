@@ -98,6 +98,20 @@ void CBrowseViewTarlen::OnUpdateActivity(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(checked ? 1 : 0);
 }
 
+void CBrowseViewTarlen::OnTableCommand(UINT id) {
+    const ListTableCommand run = FindListCommand(m_tableId, id);
+    if (!run || !IsReady())
+        return;
+    run();
+    if (Method() != nullptr)
+        Method()->RefreshGrid(false);
+}
+
+void CBrowseViewTarlen::OnUpdateTableCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FindListCommand(m_tableId, pCmdUI->m_nID) && IsReady() &&
+                   m_table->GetNbDatas(false) > 0);
+}
+
 namespace {
 
 CBrowseViewTarlen::PurchaseVatChooser& InstalledPurchaseVatChooser() {

@@ -182,6 +182,11 @@ std::map<uint32_t, CBrowseView::CardOpener>& ChartWindows() {
     return windows;
 }
 
+std::map<std::pair<uint32_t, UINT>, ListTableCommand>& TableCommands() {
+    static std::map<std::pair<uint32_t, UINT>, ListTableCommand> commands;
+    return commands;
+}
+
 CBrowseView::CardOpener FindOpener(const std::map<uint32_t, CBrowseView::CardOpener>& openers,
                                    uint32_t table) {
     const auto it = openers.find(table);
@@ -349,6 +354,15 @@ void RegisterListChart(uint32_t table, CBrowseView::CardOpener opener) {
 
 CBrowseView::CardOpener FindListChart(uint32_t table) {
     return FindOpener(ChartWindows(), table);
+}
+
+void RegisterListCommand(uint32_t table, UINT command, ListTableCommand run) {
+    TableCommands()[{table, command}] = std::move(run);
+}
+
+ListTableCommand FindListCommand(uint32_t table, UINT command) {
+    const auto it = TableCommands().find({table, command});
+    return it != TableCommands().end() ? it->second : ListTableCommand();
 }
 
 bool IsDeletedWithoutCard(uint32_t table) {

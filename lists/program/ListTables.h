@@ -100,3 +100,11 @@ CBrowseView::CardOpener FindListChart(uint32_t table);
 // The card of a table's records, as the cards subsystems register it.
 void RegisterListCard(uint32_t table, CBrowseView::CardOpener opener);
 CBrowseView::CardOpener FindListCard(uint32_t table);
+
+// A command of a table's list that another subsystem carries out over the whole table (the
+// classification updates of the customers, 20488, the suppliers, 20592, and the
+// representatives, 20729), as that subsystem registers it; the list offers it while the table
+// has records.
+using ListTableCommand = std::function<void()>;
+void RegisterListCommand(uint32_t table, UINT command, ListTableCommand run);
+ListTableCommand FindListCommand(uint32_t table, UINT command);

@@ -96,6 +96,11 @@ protected:
     // representatives; checked when the one selected record has that state.
     void OnActivity(UINT id);
     void OnUpdateActivity(CCmdUI* pCmdUI);
+    // The classification updates of the customers (20488), suppliers (20592) and
+    // representatives (20729), as registered for the listed table; the list then shows the
+    // records as they now are.
+    void OnTableCommand(UINT id);
+    void OnUpdateTableCommand(CCmdUI* pCmdUI);
     // The purchase VAT code of the selected items or families, asked once.
     void OnMajTvaAchat();
     void OnUpdateMajTvaAchat(CCmdUI* pCmdUI);

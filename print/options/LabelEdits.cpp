@@ -24,7 +24,6 @@ IMPLEMENT_DYNCREATE(EEditLibPromo, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibUnites, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditLibGT, GEditCombo)
 IMPLEMENT_DYNCREATE(EEditNomRepr, GEditCombo)
-IMPLEMENT_DYNCREATE(EEditCodeRepr, GEditCombo)
 
 namespace tx::print {
 

@@ -33,8 +33,6 @@ TX_LABEL_EDIT(EEditLibPromo, GEditCombo)
 TX_LABEL_EDIT(EEditLibUnites, GEditCombo)
 TX_LABEL_EDIT(EEditLibGT, GEditCombo)
 TX_LABEL_EDIT(EEditNomRepr, GEditCombo)
-// The representatives' code edit of the range pages.
-TX_LABEL_EDIT(EEditCodeRepr, GEditCombo)
 #undef TX_LABEL_EDIT
 
 namespace tx::print {

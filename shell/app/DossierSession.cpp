@@ -5,6 +5,7 @@
 #include "dossier/SchemaSource.h"
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/Wnd.h"
+#include "preferences/NotesDossier.h"
 #include "shell/app/PartnerExchange.h"
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
@@ -70,6 +71,11 @@ public:
         if (CWnd* main = m_app.GetMainWnd())
             main->PostMessage(WM_COMMAND, WPARAM(command));
     }
+    // Notes that ask to be shown open through the notes command, once the opening is done.
+    void ShowNotesIfWanted(const Chaine& path) override {
+        if (tx::preferences::LitNotes(path).masquer == 0)
+            PostCommand(kNotesCommand);
+    }
     bool ExchangeServiceBusy() override { return tx::shell::PartnerExchangeBusy(); }
     void DeleteExchangeService() override { tx::shell::StopPartnerExchange(); }
     void StartExchangeAndTimers() override {
@@ -81,6 +87,7 @@ public:
     const DossierApp* m_dossier = nullptr;
 
 private:
+    static constexpr int kNotesCommand = 20098;
     CTarlenApp& m_app;
 };
 

@@ -343,6 +343,7 @@ constexpr MenuCommand kCommands[] = {
     {5590, F::Waits, 0, false, ids::kWaitsSettings},
     {5593, F::Waits, 0, false, ids::kWaitsSettings},
     {20094, F::Waits, 0, false, ids::kWaitsSettings},
+    {20098, F::Waits, 0, false, ids::kWaitsSettings},
     {20415, F::Waits, 0, false, ids::kWaitsSettings},
     {20503, F::Waits, 0, false, ids::kWaitsSettings},
     {20807, F::Waits, 0, false, ids::kWaitsSettings},

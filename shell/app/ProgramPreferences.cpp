@@ -1,13 +1,23 @@
-// The dossier's preferences and the batch changes of items on the application.
+// The dossier's preferences and notes, the batch changes of items on the application and the
+// classification updates of the customers', suppliers' and representatives' lists.
 #include "shell/app/ProgramPreferences.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Representant.h"
+#include "lists/program/ListTables.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
 #include "preferences/CNewPreferences.h"
+#include "preferences/CNotesDlg.h"
 #include "preferences/FuturNoPieceDlg.h"
+#include "preferences/wizards/WizClassementTiers.h"
+#include "preferences/wizards/WizMajFamArticles.h"
 #include "preferences/wizards/WizMiseEnSommeil.h"
+#include "preferences/wizards/WizStatut.h"
 #include "resources/StringIds.h"
+#include "shell/app/DossierSession.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/RangeLabels.h"
 #include "shell/app/TarlenApp.h"
@@ -20,8 +30,13 @@ namespace {
 
 enum : unsigned {
     kPreferencesCommand = 5590,
+    kNotesCommand = 20098,
     kMiseEnSommeilArticles = 20415,
     kMiseEnStatutActif = 20807,
+    kMajFamillesArticles = 20816,
+    kClassementClients = 20488,
+    kClassementFournisseurs = 20592,
+    kClassementRepresentants = 20729,
 };
 
 void OpenPreferences() {
@@ -57,6 +72,16 @@ void OpenPreferences() {
     sheet.DoModal();
 }
 
+// The notes of the open dossier.
+void OpenNotes() {
+    CTarlenApp* app = TarlenApp();
+    if (app == nullptr || !app->IsDossierOpen())
+        return;
+    CNotesDlg notes(CNotesDlg::CheminNotes(app->GetDossierSession().GetApp().GetDataDirectory()),
+                    app->GetMainWnd());
+    notes.DoModal();
+}
+
 } // namespace
 
 void InstallProgramPreferences() {
@@ -65,14 +90,24 @@ void InstallProgramPreferences() {
         case kPreferencesCommand:
             OpenPreferences();
             return true;
+        case kNotesCommand:
+            OpenNotes();
+            return true;
         case kMiseEnSommeilArticles:
         case kMiseEnStatutActif:
             CWizMiseEnSommeil::Run(id == kMiseEnSommeilArticles);
+            return true;
+        case kMajFamillesArticles:
+            CWizMajFamArticles::Run();
             return true;
         default:
             return false;
         }
     });
+    RegisterListCommand(tx::rec::Client::kTable, kClassementClients, &CWizStatut::Run);
+    RegisterListCommand(tx::rec::Fourn::kTable, kClassementFournisseurs, &CWizFournSommeil::Run);
+    RegisterListCommand(tx::rec::Representant::kTable, kClassementRepresentants,
+                        &CWizRepresentantSommeil::Run);
 }
 
 } // namespace tx::shell

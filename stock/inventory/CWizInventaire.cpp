@@ -7,12 +7,12 @@
 #include "resources/StringIds.h"
 #include "stock/inventory/CListArtInventaire.h"
 #include "stock/inventory/InventaireCommand.h"
-#include "stock/prices/ChoixSociete.h"
 #include "stock/prices/TextesDico.h"
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepot.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/ChoixSociete.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
@@ -113,7 +113,7 @@ BOOL CWizInventaire1::OnInitDialog() {
         ChoiceList depots;
         CDepot::FillComboDepots(depots, m_sheet.m_choix.depot.c_str(), tous,
                                 ResourceText(ids::kTousDepotsStock), false);
-        tx::stock::Remplit(m_depots, depots);
+        tx::windows::Remplit(m_depots, depots);
         m_depots.SetCurSel(depots.GetCurSel());
     }
     const bool visible =

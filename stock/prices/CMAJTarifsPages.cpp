@@ -7,11 +7,11 @@
 #include "dictionary/rec/Article.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "stock/prices/ChoixSociete.h"
 #include "stock/prices/TextesDico.h"
 #include "tables/items/CArticle.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/ChoixSociete.h"
 
 namespace ids = tx::res::ids;
 
@@ -115,12 +115,12 @@ BOOL CWizSelectionTarif::OnInitDialog() {
     m_tarifs.SubclassDlgItem(IDC_MAJ_TARIFS, this);
     m_tarifs.ResetContent();
     m_tarifs.AddString(tx::core::ResourceText(ids::kMajTarifsTous).c_str());
-    const ChoiceList tarifs = tx::stock::ChoixTarifs();
+    const ChoiceList tarifs = tx::windows::ChoixTarifs();
     for (const ChoiceList::Item& item : tarifs.Items())
         m_tarifs.AddString(item.text.c_str());
     m_tarifs.SetCurSel(1);
     m_tva.SubclassDlgItem(IDC_MAJ_TVA_FILTRE, this);
-    tx::stock::Remplit(m_tva, tx::stock::ChoixTva());
+    tx::windows::Remplit(m_tva, tx::windows::ChoixTva());
     m_tva.SetCurSel(m_tva.AddString(tx::core::ResourceText(ids::kTvaTous).c_str()));
     return TRUE;
 }
@@ -159,11 +159,11 @@ CWizCopieTarifs::CWizCopieTarifs(CMAJTarifs& sheet)
 
 BOOL CWizCopieTarifs::OnInitDialog() {
     CPageMajTarifs::OnInitDialog();
-    const ChoiceList tarifs = tx::stock::ChoixTarifs();
+    const ChoiceList tarifs = tx::windows::ChoixTarifs();
     m_source.SubclassDlgItem(IDC_MAJ_SOURCE, this);
     m_cible.SubclassDlgItem(IDC_MAJ_CIBLE, this);
-    tx::stock::Remplit(m_source, tarifs);
-    tx::stock::Remplit(m_cible, tarifs);
+    tx::windows::Remplit(m_source, tarifs);
+    tx::windows::Remplit(m_cible, tarifs);
     m_source.SetCurSel(0);
     m_cible.SetCurSel(1);
     return TRUE;
@@ -372,9 +372,9 @@ BOOL CWizModeCalcul::OnInitDialog() {
     m_pourcentage.Bind(kTypeDouble, &t.m_dPourcentage, 8, 2);
     m_pourcentage.ValueInString();
     m_tva.SubclassDlgItem(IDC_MAJ_NOUVELLE_TVA, this);
-    const ChoiceList tva = tx::stock::ChoixTva();
-    tx::stock::Remplit(m_tva, tva);
-    m_tva.SetCurSel(tx::stock::IndexDe(tva, t.m_nNouveauCodeTVA));
+    const ChoiceList tva = tx::windows::ChoixTva();
+    tx::windows::Remplit(m_tva, tva);
+    m_tva.SetCurSel(tx::windows::IndexDe(tva, t.m_nNouveauCodeTVA));
     OnMode(IDC_MAJ_CALC_MAJ);
     OnCalcul(IDC_MAJ_CALC_POURCENTAGE);
     OnRecalcul(IDC_MAJ_RECALCUL_HT);

@@ -5,9 +5,9 @@
 #include "core/ResourceText.h"
 #include "dossier/AppContext.h"
 #include "resources/StringIds.h"
-#include "stock/prices/ChoixSociete.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/ChoixSociete.h"
 
 IMPLEMENT_DYNAMIC(CWizMajGrilleTarifs, CPropertySheet)
 
@@ -91,7 +91,7 @@ BOOL CWizMajGrilleTarifs2::OnInitDialog() {
     Coche(IDC_TOUS_ARTICLES, maj.tousArticles);
     Coche(IDC_TOUTES_FAMILLES, maj.toutesFamilles);
     m_tva.SubclassDlgItem(IDC_TVA_FILTRE, this);
-    tx::stock::Remplit(m_tva, tx::stock::ChoixTva());
+    tx::windows::Remplit(m_tva, tx::windows::ChoixTva());
     m_tva.SetCurSel(m_tva.AddString(tx::core::ResourceText(ids::kTvaTous).c_str()));
     return TRUE;
 }
@@ -209,10 +209,10 @@ CWizMajGrilleTarifs7::CWizMajGrilleTarifs7(CWizMajGrilleTarifs& sheet)
 
 BOOL CWizMajGrilleTarifs7::OnInitDialog() {
     CPageMajGrilles::OnInitDialog();
-    const ChoiceList tva = tx::stock::ChoixTva();
+    const ChoiceList tva = tx::windows::ChoixTva();
     m_tva.SubclassDlgItem(IDC_NOUVELLE_TVA, this);
-    tx::stock::Remplit(m_tva, tva);
-    m_tva.SetCurSel(tx::stock::IndexDe(tva, m_sheet.m_maj.nouveauCodeTVA));
+    tx::windows::Remplit(m_tva, tva);
+    m_tva.SetCurSel(tx::windows::IndexDe(tva, m_sheet.m_maj.nouveauCodeTVA));
     OnRecalcul(IDC_RECALCUL_HT);
     return TRUE;
 }

@@ -4,11 +4,11 @@
 #include "core/ResourceText.h"
 #include "doclists/transfers/PiecesGenereesDlg.h"
 #include "resources/StringIds.h"
-#include "stock/prices/ChoixSociete.h"
 #include "stock/prices/TextesDico.h"
 #include "tables/company/AppTables.h"
 #include "tables/reference/CDepot.h"
 #include "windows/InPlaceControl.h"
+#include "windows/controls/ChoixSociete.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
@@ -90,7 +90,7 @@ BOOL CWizReappro1::OnInitDialog() {
     if (plusieursDepots && m_depots.SubclassDlgItem(IDC_REAPPRO_DEPOTS, this)) {
         ChoiceList depots;
         CDepot::FillComboDepots(depots, m_sheet.m_depot.c_str(), false, Chaine(), false);
-        tx::stock::Remplit(m_depots, depots);
+        tx::windows::Remplit(m_depots, depots);
         m_depots.SetCurSel(depots.GetCurSel());
     }
     Montre(IDC_REAPPRO_DEPOTS, plusieursDepots);

@@ -6,12 +6,11 @@
 #include "platform/ui/ModalRunner.h"
 #include "preferences/wizards/WizMiseEnSommeil.h"
 #include "resources/StringIds.h"
-#include "shell/app/ProgramPreferences.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/parties/CFourn.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/shell/PreferencesAppTest.h"
 
 #include <QAbstractButton>
 
@@ -25,17 +24,12 @@ using tx::ui::ModalScript;
 
 constexpr unsigned kSommeilCommand = 20415, kActifCommand = 20807;
 
-class ItemStatusWizardTest : public tx::test::DemoAppTest {
+class ItemStatusWizardTest : public tx::test::PreferencesAppTest {
 protected:
-    void BeforeStart() override { tx::shell::InstallProgramPreferences(); }
-    void TearDown() override {
-        CTarlenApp::SetSettingsCommands(nullptr);
-        DemoAppTest::TearDown();
-    }
     // Items ZS1 to ZS5 of family ZSF, statuses as given; ZS2's main supplier is ZSUPOK, ZS4's
     // ZSUP (unknown); ZS5 has stock.
     void SetUp() override {
-        DemoAppTest::SetUp();
+        PreferencesAppTest::SetUp();
         CFamille f;
         f.InitBuffer();
         f.Rec().SetCodeFam("ZSF");

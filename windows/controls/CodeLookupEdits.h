@@ -1,5 +1,5 @@
-// The lookup edits of the codes of items, item families, suppliers and price grids, and the
-// pair of bounds the selection pages of the wizards build from two of them. An edit adds
+// The lookup edits of the codes of items, item families, suppliers, customers and price grids,
+// and the pair of bounds the selection pages of the wizards build from two of them. An edit adds
 // nothing to GEditCombo but its type; the pair binds the lower edit empty and the upper one on
 // the table's last code, keeps the label beside each edit on the record it holds, and checks
 // the bounds before the page goes on.
@@ -17,6 +17,7 @@ class EEditCodeArt : public GEditCombo {};
 class EEditCodeFam : public GEditCombo {};
 class EEditCodeFrn : public GEditCombo {};
 class EEditCodeGT : public GEditCombo {};
+class EEditCodeCli : public GEditCombo {};
 
 namespace tx::windows {
 
@@ -39,6 +40,8 @@ inline constexpr CodeLabel kGammes1{LookupRef::Gamme1, 10, 10, 33};
 inline constexpr CodeLabel kGammes2{LookupRef::Gamme2, 10, 10, 33};
 inline constexpr CodeLabel kGammes3{LookupRef::Gamme3, 10, 10, 33};
 inline constexpr CodeLabel kCollections{LookupRef::Collection, 7, 7, 33};
+inline constexpr CodeLabel kFamillesFournisseurs{LookupRef::FamilleFourn, 7, 7, 33};
+inline constexpr CodeLabel kRepresentants{LookupRef::Representant, 7, 7, 52};
 
 class BornesPaire {
 public:

@@ -1,4 +1,4 @@
-// The company record's choices the stock wizards offer in their combos: the price lists and
+// The company record's choices the wizards offer in their combos: the price lists and
 // the VAT codes (item data: the list's index, the VAT code).
 #pragma once
 
@@ -6,7 +6,7 @@
 
 class CComboBox;
 
-namespace tx::stock {
+namespace tx::windows {
 
 ChoiceList ChoixTarifs();
 ChoiceList ChoixTva();
@@ -14,4 +14,4 @@ void Remplit(CComboBox& combo, const ChoiceList& list);
 // The entry whose item data is `data`, -1 when none.
 int IndexDe(const ChoiceList& list, int32_t data);
 
-} // namespace tx::stock
+} // namespace tx::windows

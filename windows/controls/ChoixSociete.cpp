@@ -1,10 +1,10 @@
-// The company record's choices of the stock wizards.
-#include "stock/prices/ChoixSociete.h"
+// The company record's choices of the wizards.
+#include "windows/controls/ChoixSociete.h"
 
 #include "platform/ui/Controls.h"
 #include "tables/company/CSociete.h"
 
-namespace tx::stock {
+namespace tx::windows {
 
 ChoiceList ChoixTarifs() {
     CSociete societe;
@@ -35,4 +35,4 @@ int IndexDe(const ChoiceList& list, int32_t data) {
     return -1;
 }
 
-} // namespace tx::stock
+} // namespace tx::windows
