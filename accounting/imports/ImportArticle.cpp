@@ -35,7 +35,7 @@ constexpr int kImpArtNbTarifs = 5;
 constexpr uint32_t kImpArtCodeFamilleWidth = 9;
 
 // The integer value of a named value of the import, 0 when it is absent.
-bool NamedFlag(const EAuxImport& aux, const char* name) {
+bool ImportNamedFlag(const EAuxImport& aux, const char* name) {
     const auto found = aux.m_texts.find(Chaine(name));
     return found != aux.m_texts.end() && std::atoi(found->second.c_str()) != 0;
 }
@@ -61,7 +61,7 @@ bool RefuseImport(CWnd* parent, uint32_t id) {
     return false;
 }
 
-Chaine WithListName(uint32_t id, int k) {
+Chaine ImportWithListName(uint32_t id, int k) {
     Chaine text;
     text.Format(ResourceText(id).c_str(), NomTarifImport(k).c_str());
     return text;
@@ -146,8 +146,8 @@ void PImpArticle::OnChampImporte(UINT id) {
 BOOL PImpArticle::OnSetActive() {
     CPageDeFeuille<ImportArticle>::OnSetActive();
     EArticleAuxImport& options = m_sheet.Options();
-    options.CodeAuto = NamedFlag(options, "CodeAuto");
-    options.MajTarifs = NamedFlag(options, "MajTarifs");
+    options.CodeAuto = ImportNamedFlag(options, "CodeAuto");
+    options.MajTarifs = ImportNamedFlag(options, "MajTarifs");
     Coche(IDC_IMPART_CODE_AUTO, options.CodeAuto);
     Coche(IDC_IMPART_MAJ_TARIFS, options.MajTarifs);
     AppliqueEtat();
@@ -220,8 +220,9 @@ BOOL PImpArticle1::OnSetActive() {
                                                        : 0;
     Chaine tarif;
     if (!options.ImportPxAchat)
-        tarif = options.NumTarifMaj != 0 ? WithListName(ids::kImpArtPourTarif, options.NumTarifMaj)
-                                         : ResourceText(ids::kImpArtPourTous);
+        tarif = options.NumTarifMaj != 0
+                    ? ImportWithListName(ids::kImpArtPourTarif, options.NumTarifMaj)
+                    : ResourceText(ids::kImpArtPourTous);
     Chaine texte;
     texte.Format(ResourceText(ids::kImpArtChoixFait).c_str(),
                  nature != 0 ? ResourceText(nature).c_str() : "", tarif.c_str());
@@ -297,7 +298,7 @@ bool ImportArticle::CanImport() {
     const auto ask = [&](Chaine (*champ)(int), uint32_t all, uint32_t one) {
         if (associated(champ))
             return true;
-        return AskImport(this, k == 0 ? ResourceText(all) : WithListName(one, k));
+        return AskImport(this, k == 0 ? ResourceText(all) : ImportWithListName(one, k));
     };
     if (options.MajTarifs) {
         bool go = true;

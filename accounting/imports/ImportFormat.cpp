@@ -11,11 +11,11 @@ namespace {
 
 using tx::imports::TextEncoding;
 
-ERegKey FormatsKey(const Chaine& import) {
+ERegKey ImportFormatsKey(const Chaine& import) {
     return ERegKey(kRegAppUser, Chaine("Imports\\") + import);
 }
 
-Chaine ColumnValueName(size_t column) {
+Chaine ImportColumnValueName(size_t column) {
     Chaine name;
     name.Format("Colonne%d", static_cast<int>(column + 1));
     return name;
@@ -25,14 +25,14 @@ Chaine ColumnValueName(size_t column) {
 
 std::vector<Chaine> NomsFormats(const Chaine& import) {
     std::vector<Chaine> names;
-    const PTableau<Chaine> keys = FormatsKey(import).GetSubKeyNames();
+    const PTableau<Chaine> keys = ImportFormatsKey(import).GetSubKeyNames();
     for (int i = 0; i < keys.GetSize(); ++i)
         names.push_back(keys[i]);
     return names;
 }
 
 bool ChargeFormat(const Chaine& import, const Chaine& nom, ImportFormat& out) {
-    const ERegKey key(FormatsKey(import), nom);
+    const ERegKey key(ImportFormatsKey(import), nom);
     if (nom.IsEmpty() || !key.Exists())
         return false;
     out = ImportFormat();
@@ -48,7 +48,7 @@ bool ChargeFormat(const Chaine& import, const Chaine& nom, ImportFormat& out) {
     out.texteLibre = ERegValue(key, "Texte").Get("");
     const int32_t count = ERegValue(key, "Colonnes").Get(0);
     for (int32_t i = 0; i < count; ++i)
-        out.champs.push_back(ERegValue(key, ColumnValueName(static_cast<size_t>(i))).Get(""));
+        out.champs.push_back(ERegValue(key, ImportColumnValueName(static_cast<size_t>(i))).Get(""));
     const ERegKey values(key, "Valeurs");
     const PTableau<Chaine> names = values.GetValueNames();
     for (int i = 0; i < names.GetSize(); ++i)
@@ -57,7 +57,7 @@ bool ChargeFormat(const Chaine& import, const Chaine& nom, ImportFormat& out) {
 }
 
 void EnregistreFormat(const Chaine& import, const ImportFormat& format) {
-    ERegKey key(FormatsKey(import), format.nom);
+    ERegKey key(ImportFormatsKey(import), format.nom);
     key.Delete();
     ERegValue(key, "Fichier").Set(format.fichier);
     ERegValue(key, "Separateur").Set(static_cast<int32_t>(format.texte.separator));
@@ -70,7 +70,7 @@ void EnregistreFormat(const Chaine& import, const ImportFormat& format) {
     ERegValue(key, "Texte").Set(format.texteLibre);
     ERegValue(key, "Colonnes").Set(static_cast<int32_t>(format.champs.size()));
     for (size_t i = 0; i < format.champs.size(); ++i)
-        ERegValue(key, ColumnValueName(i)).Set(format.champs[i]);
+        ERegValue(key, ImportColumnValueName(i)).Set(format.champs[i]);
     const ERegKey values(key, "Valeurs");
     for (const auto& [name, value] : format.valeurs)
         ERegValue(values, name).Set(value);

@@ -27,7 +27,7 @@ enum : unsigned {
 
 constexpr uint32_t kImpTiersCodeWidth = 7;
 
-template <class Options> Options& OptionsOf(ImportWizard& sheet) {
+template <class Options> Options& TiersOptionsOf(ImportWizard& sheet) {
     return *static_cast<Options*>(sheet.GetAuxData());
 }
 
@@ -100,12 +100,12 @@ BOOL PImpClient::OnInitDialog() {
 BOOL PImpClient::OnSetActive() {
     PImpDrapeauxPage::OnSetActive();
     LitDrapeaux({IDC_IMPTIERS_COPIE_ADRESSE, IDC_IMPTIERS_CODE_AUTO, IDC_IMPTIERS_COMPTE_AUTO});
-    OptionsOf<EClientAuxImport>(m_sheet).ImportAuto = false;
+    TiersOptionsOf<EClientAuxImport>(m_sheet).ImportAuto = false;
     return TRUE;
 }
 
 BOOL PImpClient::OnKillActive() {
-    auto& options = OptionsOf<EClientAuxImport>(m_sheet);
+    auto& options = TiersOptionsOf<EClientAuxImport>(m_sheet);
     options.CodeFamilleDefaut = m_famille.Code();
     options.CodeModeReglDefaut = m_modeRegl.Code();
     options.CodeRepresentantDefaut = m_representant.Code();
@@ -142,7 +142,7 @@ BOOL PImpFournisseur::OnSetActive() {
 }
 
 BOOL PImpFournisseur::OnKillActive() {
-    auto& options = OptionsOf<EFournisseurAuxImport>(m_sheet);
+    auto& options = TiersOptionsOf<EFournisseurAuxImport>(m_sheet);
     options.CodeFamilleDefaut = m_famille.Code();
     options.CodeModeReglDefaut = m_modeRegl.Code();
     const std::array<bool, 3> flags = EcritDrapeaux(
@@ -160,12 +160,12 @@ PImpContact::PImpContact(ImportWizard& sheet) : PImpDrapeauxPage(sheet, IDD_IMP_
 BOOL PImpContact::OnSetActive() {
     PImpDrapeauxPage::OnSetActive();
     LitDrapeaux({IDC_IMPCONTACT_NOM_PRENOM, IDC_IMPCONTACT_INTERLOCUTEUR, IDC_IMPCONTACT_EMAIL});
-    OptionsOf<EContactAuxImport>(m_sheet).ImportAuto = false;
+    TiersOptionsOf<EContactAuxImport>(m_sheet).ImportAuto = false;
     return TRUE;
 }
 
 BOOL PImpContact::OnKillActive() {
-    auto& options = OptionsOf<EContactAuxImport>(m_sheet);
+    auto& options = TiersOptionsOf<EContactAuxImport>(m_sheet);
     const std::array<bool, 3> flags = EcritDrapeaux(
         {IDC_IMPCONTACT_NOM_PRENOM, IDC_IMPCONTACT_INTERLOCUTEUR, IDC_IMPCONTACT_EMAIL});
     options.DoublonNomPrenom = flags[0];
@@ -179,7 +179,7 @@ BOOL PImpContact::OnKillActive() {
 ImportClient::ImportClient(CWnd* parent) : ImportWizard(ids::kImportClientTitre, parent) {}
 
 bool ImportClient::CanImport() {
-    return CanImportTiers(*this, OptionsOf<EClientAuxImport>(*this).CodeAuto, "sCliCode",
+    return CanImportTiers(*this, TiersOptionsOf<EClientAuxImport>(*this).CodeAuto, "sCliCode",
                           "sCliRaisonSoc", ids::kImpClientCodeAbsent);
 }
 
@@ -187,7 +187,7 @@ ImportFournisseur::ImportFournisseur(CWnd* parent)
     : ImportWizard(ids::kImportFournisseurTitre, parent) {}
 
 bool ImportFournisseur::CanImport() {
-    return CanImportTiers(*this, OptionsOf<EFournisseurAuxImport>(*this).CodeAuto, "sFrnCode",
+    return CanImportTiers(*this, TiersOptionsOf<EFournisseurAuxImport>(*this).CodeAuto, "sFrnCode",
                           "sFrnRaisonSoc", ids::kImpFournCodeAbsent);
 }
 

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, CommandEnablingCases,
                                                 true, kAsIs, kAsIs},
                                            Case{"range_import_without_ranges", 20422, Dossier,
                                                 false, kAsIs, kAsIs},
-                                           Case{"range_export_with_a_range", 20433,
+                                           Case{"range_import_with_a_range", 20422,
                                                 [](EnablingState& s) {
                                                     s.dossierOpen = true;
                                                     s.rangeCount = 1;
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"generic_items_by_their_given_name", 20423, 1, true, "Modèles", std::nullopt},
         TextCase{"range_import_with_two_ranges", 20422, 2, true, "Tailles, Couleurs...",
                  std::nullopt},
-        TextCase{"range_export_with_three_ranges", 20433, 3, true, "Tailles, Couleurs, Matières...",
+        TextCase{"range_import_with_three_ranges", 20422, 3, true, "Tailles, Couleurs, Matières...",
                  std::nullopt}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
