@@ -51,10 +51,12 @@ bool ImportDriver::BuildRecord(const std::vector<Chaine>& header, Chaine& why) {
     m_record = std::make_unique<ErFieldComposite>();
     for (size_t i = 0; i < m_columns.size(); ++i) {
         ImportColumn& column = m_columns[i];
-        if (column.caption.IsEmpty() && i < header.size())
+        if (column.caption.IsEmpty() && i < header.size() && !column.skipped)
             column.caption = header[i];
         ErFieldLocal field(kTypeChaine, 4, false);
-        if (!column.field.IsEmpty()) {
+        if (column.skipped) {
+            field.SetName(Chaine());
+        } else if (!column.field.IsEmpty()) {
             const int dest = fields.FindField(column.field);
             if (dest < 0) {
                 why = column.field;
@@ -123,6 +125,7 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
         return report;
     const int batchSize = settings.batchSize > 0 ? settings.batchSize : 1;
     bool more = true;
+    size_t stoppedAt = 0;
     while (more) {
         if (!m_table.StartTransaction()) {
             report.stopReason =
@@ -139,6 +142,12 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
             done.line = line.line;
             done.outcome = ImportLine(line, done.reason);
             batch.push_back(done);
+            if (settings.stopAtProblem && done.outcome != LineOutcome::Created &&
+                done.outcome != LineOutcome::Updated) {
+                stoppedAt = line.line;
+                more = false;
+                break;
+            }
         }
         if (!m_table.CloseTransaction()) {
             const int status = m_table.IsError();
@@ -157,7 +166,10 @@ ImportReport ImportDriver::Run(std::istream& in, const ImportSettings& settings)
         for (const LineReport& done : batch)
             Count(report, done);
         report.lastCommittedLine = lastLine;
-        report.complete = !more;
+        report.complete = !more && stoppedAt == 0;
+        if (stoppedAt != 0)
+            report.stopReason =
+                DriverMessage(tx::res::ids::kImpArretLigne, static_cast<int>(stoppedAt), 0);
         if (settings.progress && !settings.progress(reader.BytesRead())) {
             if (more)
                 report.stopReason =

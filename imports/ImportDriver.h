@@ -25,6 +25,8 @@ namespace tx::imports {
 struct ImportColumn {
     Chaine field;
     Chaine caption;
+    // A column the import leaves aside: it fills nothing and no hook reads it.
+    bool skipped = false;
 };
 
 enum class LineOutcome { Created, Updated, Refused, Failed };
@@ -51,6 +53,8 @@ struct ImportSettings {
     int batchSize = 500;
     // Lines up to this one are skipped (an import resumed after its last committed line).
     size_t resumeAfterLine = 0;
+    // The first line refused or not written ends the import (the lines before it are kept).
+    bool stopAtProblem = false;
     // After each committed batch, with the bytes read so far; false stops the import there.
     std::function<bool(uint64_t bytesRead)> progress;
 };

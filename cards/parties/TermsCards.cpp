@@ -1,7 +1,7 @@
 #include "cards/parties/TermsCards.h"
 
-#include "core/ResourceText.h"
-#include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
+#include "tables/items/EcoMobilier.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EComboBox.h"
 
@@ -41,8 +41,10 @@ BOOL CBaremeEcoMobilierView::Create(CWnd* pParent, CCreateContext* pContext) {
     auto* bodies = Bind<EComboBox>(*this, 26241, 31881);
     if (!bodies)
         return FALSE;
-    for (uint32_t body : {tx::res::ids::kOrganismeValdelia, tx::res::ids::kOrganismeEcoMobilier})
-        bodies->AddString(tx::core::ResourceText(body));
+    ChoiceList organismes;
+    CBaremeEcoMobilier::FillComboOrganismes(organismes);
+    for (const ChoiceList::Item& item : organismes.Items())
+        bodies->AddString(item.text.c_str());
     return Bind(*this, 26533, 31882) && Bind<EButton>(*this, 28330, 31883);
 }
 

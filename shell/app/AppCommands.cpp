@@ -336,7 +336,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
             theSettingsCommands(command.id))
             return;
         if ((command.waitsFor == ids::kWaitsAccountingTransfer ||
-             command.waitsFor == ids::kWaitsTradeDeclaration) &&
+             command.waitsFor == ids::kWaitsTradeDeclaration ||
+             command.waitsFor == ids::kWaitsImportsExports) &&
             theAccountingCommands && theAccountingCommands(command.id))
             return;
         if (command.waitsFor == ids::kWaitsCustomerRelation && theCustomerRelationCommands &&

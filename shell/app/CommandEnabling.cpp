@@ -55,6 +55,13 @@ CommandState Titled(CommandState state, bool dossierOpen, const Chaine& text) {
 Chaine Ellipsis(const Chaine& text) {
     return text + Chaine("...");
 }
+// The labels of the range levels in use joined by ", ", then "...": the range import's text.
+Chaine RangeLevelsTitle(const ItemLabels& labels, int levels) {
+    Chaine title;
+    for (int level = 0; level < 3 && level < levels; ++level)
+        title += (level == 0 ? Chaine() : Chaine(", ")) + labels.ranges[level];
+    return Ellipsis(title);
+}
 Chaine SynthesisTitle(const Chaine& description) {
     Chaine title;
     title.Format(tx::core::ResourceText(tx::res::ids::kSyntheseAchatsVentes).c_str(),
@@ -144,6 +151,9 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
     case 20383:
     case 20432:
         return Enabled(s.dossierOpen && s.rangeCount != 0);
+    case 20422:
+        return Titled(Enabled(s.dossierOpen && s.rangeCount != 0), s.dossierOpen,
+                      RangeLevelsTitle(l, s.rangeCount));
     case 20423:
         return Titled(Enabled(s.dossierOpen && s.rangeCount != 0), s.dossierOpen, l.genericItems);
     case 20408:
@@ -206,6 +216,7 @@ bool TakesDictionaryText(unsigned id) {
     case 20418:
     case 20419:
     case 20421:
+    case 20422:
     case 20423:
         return true;
     default:

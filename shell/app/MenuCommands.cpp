@@ -188,6 +188,7 @@ constexpr MenuCommand kCommands[] = {
     {20521, F::Waits, 0, false, ids::kWaitsPrints},
     {20418, F::Waits, 0, false, ids::kWaitsStatistics},
     {20419, F::Waits, 0, false, ids::kWaitsStatistics},
+    {20422, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20423, F::Waits, 0, false, ids::kWaitsImportsExports},
     {20432, F::Waits, 0, false, ids::kWaitsImportsExports},
     {6314, F::Waits, 0, false, ids::kWaitsWebShop},

@@ -1,16 +1,18 @@
-// The accounting transfer on the application.
+// The accounting transfer, the goods declaration and the imports on the application.
 #include "shell/app/ProgramAccounting.h"
 
 #include "accounting/ProgramAccounting.h"
 #include "accounting/declaration/CDEBDoc.h"
 #include "accounting/declaration/CDEBView.h"
 #include "accounting/export/ExportLignes.h"
+#include "accounting/imports/ImportCommands.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 #include "shell/Version.h"
 #include "shell/app/AccountingCodes.h"
 #include "shell/app/DocTemplates.h"
+#include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
 #include "windows/frames/EMDIChildWnd.h"
 
@@ -61,6 +63,10 @@ void InstallProgramAccounting(CTarlenApp& app) {
                 declaration->OpenDocumentFile(nullptr);
             return true;
         }
+        // The imports take the dossier alone: no other workstation may have it open.
+        if (tx::accounting::RunImportCommand(
+                id, app->GetMainWnd(), [](bool on) { return !on || !OtherStationConnected(); }))
+            return true;
         SetAccountingExportIdentity(*app);
         return tx::accounting::RunAccountingCommand(id, app->GetMainWnd());
     });

@@ -7,6 +7,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
 #include "resources/StringIds.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/base/RecordCache.h"
 #include "tables/parties/PartyKeys.h"
 
@@ -50,6 +51,13 @@ int32_t CBaremeEcoMobilier::Update(int32_t pos) {
         PropageOrganisme();
     EcoModifie();
     return result;
+}
+
+void CBaremeEcoMobilier::FillComboOrganismes(ChoiceList& list) {
+    list.Clear();
+    list.AddItem(tx::core::ResourceText(tx::res::ids::kOrganismeValdelia), 0);
+    list.AddItem(tx::core::ResourceText(tx::res::ids::kOrganismeEcoMobilier), 1);
+    list.SetCurSel(0);
 }
 
 void CBaremeEcoMobilier::PropageOrganisme() {

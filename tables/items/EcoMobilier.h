@@ -7,6 +7,8 @@
 #include "dictionary/rec/EcoMobilier.h"
 #include "dossier/GDataTable.h"
 
+class ChoiceList;
+
 class CBaremeEcoMobilier : public GDataTable {
 public:
     CBaremeEcoMobilier() : GDataTable(tx::rec::BaremeEcoMobilier::kTable) {}
@@ -17,6 +19,8 @@ public:
     int32_t Insert() override;
     int32_t Update(int32_t pos = -1) override;
     void PropageOrganisme();
+    // The bodies in the order of their value: 0 Valdelia, 1 Eco-Mobilier.
+    static void FillComboOrganismes(ChoiceList& list);
     // Import hook (MastersImport.cpp): a new scale takes the body chosen for the import.
     bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 };

@@ -3,6 +3,7 @@
 
 #include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
+#include "tables/reference/ImportOptions.h"
 
 #include <cstring>
 
@@ -12,8 +13,21 @@ CVilles::CVilles() : GDataTable(kTable) {}
 
 void CVilles::InitBuffer() {
     GDataTable::InitBuffer();
-    if (const CSociete* societe = AppTables::Get().societe)
+    if (m_paysImport >= 0)
+        Rec().SetPaysVille(m_paysImport);
+    else if (const CSociete* societe = AppTables::Get().societe)
         Rec().SetPaysVille(societe->Rec().PaysDefaut());
+}
+
+bool CVilles::InitImporte(ErFieldComposite& fields, EAuxImport& aux) {
+    if (const auto* options = dynamic_cast<const EVillesAuxImport*>(&aux))
+        m_paysImport = options->PaysDefaut;
+    return GDataTable::InitImporte(fields, aux);
+}
+
+void CVilles::EndImporte(EAuxImport& aux) {
+    m_paysImport = -1;
+    GDataTable::EndImporte(aux);
 }
 
 bool CVilles::ExisteVille(const Chaine& codePostal, int16_t pays) {

@@ -42,14 +42,18 @@ bool HasImportedVariable(const ErFieldComposite& record, uint32_t variable) {
            HasImported(record, entry->GetName());
 }
 
+Chaine DescribedCaption(uint32_t format, uint32_t entry) {
+    const DDicoBase* described = DictionaryEntry(entry);
+    Chaine caption;
+    if (described != nullptr && !described->GetDescription().IsEmpty())
+        caption.Format(tx::core::ResourceText(format).c_str(), described->GetDescription().c_str());
+    return caption;
+}
+
 bool ImportedCaptionOf(const ErFieldComposite& record, uint32_t format, uint32_t entry,
                        Chaine& text, Chaine* captionOut) {
-    const DDicoBase* described = DictionaryEntry(entry);
-    if (described == nullptr || described->GetDescription().IsEmpty())
-        return false;
-    Chaine caption;
-    caption.Format(tx::core::ResourceText(format).c_str(), described->GetDescription().c_str());
-    if (!HasImported(record, caption))
+    const Chaine caption = DescribedCaption(format, entry);
+    if (caption.IsEmpty() || !HasImported(record, caption))
         return false;
     text = tx::fields::ImportedText(record, caption);
     if (captionOut != nullptr)

@@ -24,6 +24,10 @@ std::string StoredCode(uint32_t table, std::string_view code, size_t width);
 // True when the column of the table's field that carries that variable number is imported.
 bool HasImportedVariable(const ErFieldComposite& record, uint32_t variable);
 
+// The caption of a column named after a dictionary entry's description with `format`
+// ("Libellé %s"); empty when the entry has no description.
+Chaine DescribedCaption(uint32_t format, uint32_t entry);
+
 // The column whose caption is the text `format` (one "%s") filled with the dictionary
 // description of that entry: true, with its text (and its caption when asked), when it is
 // imported.

@@ -61,6 +61,11 @@ public:
     bool RecalcCoeff = false;     // or the coefficients
 };
 
+class EVillesAuxImport : public EAuxImport {
+public:
+    int16_t PaysDefaut = 0; // the country of every imported postcode without one of its own
+};
+
 class EEcoMobilierAuxImport : public EAuxImport {
 public:
     uint8_t OrganismeEco = 0; // 0 and 1: the bodies of the eco-participation

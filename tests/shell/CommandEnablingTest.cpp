@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, CommandEnablingCases,
                                                     s.rangeCount = 1;
                                                 },
                                                 true, kAsIs, kAsIs},
+                                           Case{"range_import_without_ranges", 20422, Dossier,
+                                                false, kAsIs, kAsIs},
+                                           Case{"range_import_with_a_range", 20422,
+                                                [](EnablingState& s) {
+                                                    s.dossierOpen = true;
+                                                    s.rangeCount = 1;
+                                                },
+                                                true, kAsIs, kAsIs},
                                            Case{"second_range_with_two", 20411,
                                                 [](EnablingState& s) {
                                                     s.dossierOpen = true;
@@ -242,7 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         TextCase{"range_combinations_without_ranges", 20421, 0, true,
                  "Combinaisons de gammes: Tailles Couleurs", false},
-        TextCase{"generic_items_by_their_given_name", 20423, 1, true, "Modèles", std::nullopt}),
+        TextCase{"generic_items_by_their_given_name", 20423, 1, true, "Modèles", std::nullopt},
+        TextCase{"range_import_with_two_ranges", 20422, 2, true, "Tailles, Couleurs...",
+                 std::nullopt},
+        TextCase{"range_import_with_three_ranges", 20422, 3, true, "Tailles, Couleurs, Matières...",
+                 std::nullopt}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST(CommandEnabling, OtherCommandsTakeNoText) {
