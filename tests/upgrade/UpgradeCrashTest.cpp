@@ -23,7 +23,9 @@ using tx::test::UpgradeFixture;
 namespace {
 
 constexpr int kScale = 800;
-constexpr int kKills = 8;
+// Kills made at least, and at most while none has yet cut a step between two of its batches
+// (their times are random: under load an opening may run slower than the reference's).
+constexpr int kKills = 8, kMostKills = 32;
 
 // The first column of every row `sql` gives on the database `file`, a line each; "cannot open"
 // when it does not open.
@@ -155,7 +157,7 @@ TEST_F(UpgradeCrashTest, AKilledUpgradeEndsAsAnUninterruptedOne) {
         0, std::chrono::duration_cast<std::chrono::microseconds>(upgrade).count());
     int killed = 0;
     int cutMidStep = 0;
-    for (int i = 0; i < kKills; ++i) {
+    for (int i = 0; i < kKills || (cutMidStep == 0 && i < kMostKills); ++i) {
         ChildProcess child([this](const std::function<void()>& ready) {
             StartApp();
             ready();
