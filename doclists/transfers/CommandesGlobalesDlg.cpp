@@ -8,6 +8,7 @@
 #include "entry/EntryHost.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
 
@@ -22,6 +23,7 @@ IMPLEMENT_DYNAMIC(CReceptionGlobaleDlg, CCommandesGlobalesDlg)
 
 BEGIN_MESSAGE_MAP(CCommandesGlobalesDlg, GDialog)
 ON_MESSAGE(tx::windows::kMsgFieldModified, OnFieldModified)
+ON_COMMAND(CCommandesGlobalesDlg::kCmdProprietes, OnProprietes)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -117,7 +119,8 @@ BOOL CCommandesGlobalesDlg::OnInitDialog() {
     m_grid.AttachMsg(this);
     m_grid.AttachData(&m_orders);
     m_grid.SetReadOnly(true);
-    AddColumns();
+    if (!m_layout.Load(m_grid, PlacementName()))
+        AddColumns();
     EGridSettings settings(PlacementName().c_str());
     settings.RestoreWindowPlacement(this, PlacementName().c_str());
     Refresh();
@@ -245,7 +248,22 @@ void CCommandesGlobalesDlg::Transfere(bool livraison) {
     AfterTransfer(generated);
 }
 
+void CCommandesGlobalesDlg::OnProprietes() {
+    m_layout.ShowProperties(m_grid, this, {});
+}
+
+void CCommandesGlobalesDlg::OnMenu(int zone, CPoint point) {
+    CMenu menu;
+    if (zone != 1 || !menu.LoadMenu(kMenuGrille))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        m_grid.ClientToScreen(&point);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    }
+}
+
 void CCommandesGlobalesDlg::OnDestroy() {
+    m_layout.Save(m_grid);
     EGridSettings settings(PlacementName().c_str());
     settings.SaveWindowPlacement(this, PlacementName().c_str());
     m_orders.Termine();

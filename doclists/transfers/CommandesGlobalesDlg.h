@@ -6,6 +6,7 @@
 #pragma once
 
 #include "doclists/transfers/CommandesGlobales.h"
+#include "lists/grid/EGridLayout.h"
 #include "windows/controls/DateEdits.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/GDialog.h"
@@ -18,6 +19,8 @@ class CCommandesGlobalesDlg : public GDialog, private EGridMsg {
     DECLARE_DYNAMIC(CCommandesGlobalesDlg)
 public:
     enum : UINT { kDebut = 25265, kFin = 25267 };
+    // The grid's display properties, and the menu of its heading that offers them.
+    static constexpr UINT kCmdProprietes = 5584, kMenuGrille = 4466;
     // The grid's columns: checked, partial, stock sufficient (deliveries), then the order.
     enum : uint32_t {
         kColPointee = 17470,
@@ -48,6 +51,8 @@ public:
     void OnDepointeTout() { PointeTout(false); }
     void OnTransfertLivraison() { Transfere(true); }
     void OnTransfertFacture() { Transfere(false); }
+    // The grid's display properties: its columns, among the fields of the orders.
+    void OnProprietes();
 
 protected:
     CCommandesGlobalesDlg(uint8_t kind, Controls controls, CWnd* parent);
@@ -69,6 +74,8 @@ private:
     void OnClick(int row, uint32_t column) override;
     void OnDblClick(int row) override;
     bool IsEditCol(uint32_t) override { return false; }
+    // The grid's heading offers its display properties.
+    void OnMenu(int zone, CPoint point) override;
 
     void AddColumns();
     void EnableButtons();
@@ -78,6 +85,9 @@ private:
     // The period of the given orders, the edits then disabled.
     void PeriodeDesCommandes();
     Chaine PlacementName() const;
+
+    // The grid's columns, kept under the dialog's caption.
+    EGridLayout m_layout;
 
     CDateEdit m_debutEdit, m_finEdit;
     EDate m_debut, m_fin;

@@ -9,6 +9,7 @@
 #include "doclists/transfers/TransfertCommandeDlg.h"
 #include "doclists/transfers/TransfertPieceDlg.h"
 #include "documents/CLigne.h"
+#include "lists/grid/EGridPropSheet.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
@@ -133,6 +134,37 @@ TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder)
     EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteLivree), (Quantities{2, 0}));
     EXPECT_EQ(Lines(order, &tx::rec::Ligne::QuantiteALivrer), (Quantities{0, 0}));
     EXPECT_EQ(Flags(order), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(DeliveriesTest, TheColumnsChosenInTheDisplayPropertiesAreKeptForTheNextTime) {
+    Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
+    static constexpr uint32_t kAdresse = 17419;
+    std::vector<uint32_t> chosen;
+    const auto deliver = [&](std::function<void(CCommandesGlobalesDlg&)> act) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
+            act(dynamic_cast<CCommandesGlobalesDlg&>(dialog));
+            return IDCANCEL;
+        });
+        Command(kLivraisonGlobale);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    deliver([&](CCommandesGlobalesDlg& global) {
+        const std::vector<uint32_t> columns = global.Grid().GetColumns();
+        ASSERT_NE(std::find(columns.begin(), columns.end(), kAdresse), columns.end());
+        tx::ui::ModalScript sheet;
+        sheet.ExpectDialog(UINT(4740), [](CWnd& wnd) {
+            CGridPropData& page = *static_cast<EGridPropSheet&>(wnd).GetFieldsPage();
+            page.SelectTreeItem(page.FindField(kAdresse, {}));
+            page.OnRemove();
+            return IDOK;
+        });
+        global.OnCmdMsg(CCommandesGlobalesDlg::kCmdProprietes, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(sheet.Verify(), "");
+        chosen = global.Grid().GetColumns();
+        EXPECT_EQ(std::find(chosen.begin(), chosen.end(), kAdresse), chosen.end());
+    });
+    deliver([&](CCommandesGlobalesDlg& global) { EXPECT_EQ(global.Grid().GetColumns(), chosen); });
 }
 
 TEST_F(DeliveriesTest, CheckedOrdersAreInvoicedWholeFromTheMenuAndMarkedWithTheKind) {
