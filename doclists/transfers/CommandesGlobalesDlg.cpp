@@ -8,7 +8,6 @@
 #include "entry/EntryHost.h"
 #include "lists/grid/EGridSettings.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "windows/CardView.h"
 
@@ -253,13 +252,8 @@ void CCommandesGlobalesDlg::OnProprietes() {
 }
 
 void CCommandesGlobalesDlg::OnMenu(int zone, CPoint point) {
-    CMenu menu;
-    if (zone != 1 || !menu.LoadMenu(kMenuGrille))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0)) {
-        m_grid.ClientToScreen(&point);
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
-    }
+    if (zone == 1)
+        EGridLayout::ShowHeadingMenu(m_grid, point, this);
 }
 
 void CCommandesGlobalesDlg::OnDestroy() {

@@ -19,8 +19,8 @@ class CCommandesGlobalesDlg : public GDialog, private EGridMsg {
     DECLARE_DYNAMIC(CCommandesGlobalesDlg)
 public:
     enum : UINT { kDebut = 25265, kFin = 25267 };
-    // The grid's display properties, and the menu of its heading that offers them.
-    static constexpr UINT kCmdProprietes = 5584, kMenuGrille = 4466;
+    // The grid's display properties.
+    static constexpr UINT kCmdProprietes = 5584;
     // The grid's columns: checked, partial, stock sufficient (deliveries), then the order.
     enum : uint32_t {
         kColPointee = 17470,

@@ -12,6 +12,7 @@
 IMPLEMENT_DYNAMIC(CLivraisonPartielleDlg, GDialog)
 
 BEGIN_MESSAGE_MAP(CLivraisonPartielleDlg, GDialog)
+ON_COMMAND(CLivraisonPartielleDlg::kCmdProprietes, OnProprietes)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -80,13 +81,14 @@ BOOL CLivraisonPartielleDlg::OnInitDialog() {
     m_grid.CreateInPlace(this, gridId);
     m_grid.AttachMsg(this);
     m_grid.AttachData(&m_lines);
-    for (const uint32_t column :
-         {kColArticle, kColLibelle, kColCommandee, kColLivree, kColALivrer, kColRestante})
-        m_grid.AddCol(column);
-    if (Reception()) {
-        m_grid.SetColTitle(kColALivrer, tx::core::ResourceText(ids::kQteAReceptionner));
-        m_grid.SetColTitle(kColLivree, tx::core::ResourceText(ids::kQteDejaReceptionnee));
-    }
+    // The layout and the placement are kept under the template's caption, before the order's
+    // title joins it.
+    m_caption = GetWindowText().c_str();
+    if (!m_layout.Load(m_grid, m_caption))
+        for (const uint32_t column :
+             {kColArticle, kColLibelle, kColCommandee, kColLivree, kColALivrer, kColRestante})
+            m_grid.AddCol(column);
+    TitresReception();
     m_grid.SetActiveCol(kColALivrer);
     const tx::rec::Piece order(m_order.data());
     SetDlgItemText(Reception() ? kCodeFournisseur : kCodeTiers,
@@ -95,8 +97,6 @@ BOOL CLivraisonPartielleDlg::OnInitDialog() {
     SetDlgItemText(kDate, order.DatePiece().DateToString(229).c_str());
     CPiece piece;
     std::copy(m_order.begin(), m_order.end(), piece.GetBuffer());
-    // The placement is kept under the template's caption, before the order's title joins it.
-    m_caption = GetWindowText().c_str();
     SetWindowText((m_caption + piece.GetTitre(false)).c_str());
     EGridSettings settings(m_caption.c_str());
     settings.RestoreWindowPlacement(this, m_caption.c_str());
@@ -159,6 +159,10 @@ void CLivraisonPartielleDlg::OnCancel(int) {
 }
 
 void CLivraisonPartielleDlg::OnCancel() {
+    // The grid tells of its cancelled line through OnCancel(row), which comes back here.
+    if (m_annulation)
+        return;
+    m_annulation = true;
     m_grid.OnCancel();
     if (m_allocation != nullptr)
         *m_allocation = m_snapshot;
@@ -170,7 +174,26 @@ void CLivraisonPartielleDlg::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
+void CLivraisonPartielleDlg::TitresReception() {
+    if (Reception()) {
+        m_grid.SetColTitle(kColALivrer, tx::core::ResourceText(ids::kQteAReceptionner));
+        m_grid.SetColTitle(kColLivree, tx::core::ResourceText(ids::kQteDejaReceptionnee));
+    }
+}
+
+void CLivraisonPartielleDlg::OnProprietes() {
+    // The order's number and date and the line's stock are never columns here.
+    m_layout.ShowProperties(m_grid, this, {18653, 18654, 18660, 18699, 18967});
+    TitresReception();
+}
+
+void CLivraisonPartielleDlg::OnMenu(int zone, CPoint point) {
+    if (zone == 1)
+        EGridLayout::ShowHeadingMenu(m_grid, point, this);
+}
+
 void CLivraisonPartielleDlg::OnDestroy() {
+    m_layout.Save(m_grid);
     EGridSettings settings(m_caption.c_str());
     settings.SaveWindowPlacement(this, m_caption.c_str());
     GDialog::OnDestroy();

@@ -7,6 +7,7 @@
 
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
+#include "lists/grid/EGridLayout.h"
 #include "windows/controls/EGrid.h"
 #include "windows/frames/GDialog.h"
 
@@ -33,6 +34,8 @@ class CLivraisonPartielleDlg : public GDialog, private EGridMsg {
 public:
     static constexpr UINT kTemplateLivraison = 4029, kTemplateReception = 4273;
     enum : UINT { kCodeTiers = 25476, kCodeFournisseur = 25512, kNom = 25477, kDate = 25234 };
+    // The grid's display properties.
+    static constexpr UINT kCmdProprietes = 5584;
     enum : uint32_t {
         kColArticle = 18658,
         kColLibelle = 18659,
@@ -52,6 +55,8 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The grid's display properties: its columns, among the fields of the lines.
+    void OnProprietes();
 
 protected:
     void OnDestroy();
@@ -62,16 +67,23 @@ private:
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     void AfterWriteLine() override;
     void OnCancel(int row) override;
+    // The grid's heading offers its display properties.
+    void OnMenu(int zone, CPoint point) override;
 
     bool Reception() const;
+    // A reception's quantity columns say so.
+    void TitresReception();
     // Each component of the current line gets its share of `delta` more to deliver.
     void MajComposants(double delta);
 
     Chaine m_caption;
+    // The grid's columns, kept under the template's caption.
+    EGridLayout m_layout;
     std::vector<unsigned char> m_order;
     std::map<std::string, double>* m_allocation;
     std::map<std::string, double> m_snapshot;
     double m_total = 0;
+    bool m_annulation = false;
     CLigneLivraisonPartielle m_lines;
     EGrid m_grid;
 };

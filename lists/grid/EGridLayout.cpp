@@ -1,6 +1,7 @@
 #include "lists/grid/EGridLayout.h"
 
 #include "lists/grid/EGridPropSheet.h"
+#include "platform/ui/Menu.h"
 #include "windows/controls/EGrid.h"
 
 bool EGridLayout::Load(EGrid& grid, const Chaine& name) {
@@ -22,4 +23,15 @@ void EGridLayout::ShowProperties(EGrid& grid, CWnd* parent, const std::vector<ui
     sheet.SetVariableList(hidden);
     sheet.SetTableList(hiddenTables);
     sheet.DoModal();
+}
+
+void EGridLayout::ShowHeadingMenu(EGrid& grid, CPoint point, CWnd* owner) {
+    constexpr UINT kHeadingMenu = 4466;
+    CMenu menu;
+    if (!menu.LoadMenu(kHeadingMenu))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        grid.ClientToScreen(&point);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, owner);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "core/Chaine.h"
 #include "lists/grid/EGridSettings.h"
+#include "platform/ui/UiTypes.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // variables are never offered as columns, nor the fields of `hiddenTables`.
     void ShowProperties(EGrid& grid, CWnd* parent, const std::vector<uint32_t>& hidden,
                         const std::vector<uint32_t>& hiddenTables = {});
+    // The menu of a grid's heading (its single command: the display properties, 5584) at
+    // `point` in the grid's coordinates, for `owner`.
+    static void ShowHeadingMenu(EGrid& grid, CPoint point, CWnd* owner);
 
 private:
     EGridSettings m_settings;

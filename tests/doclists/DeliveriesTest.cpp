@@ -138,33 +138,63 @@ TEST_F(DeliveriesTest, APartialDeliveryFromTheOrdersListLeavesTheRestOnTheOrder)
 
 TEST_F(DeliveriesTest, TheColumnsChosenInTheDisplayPropertiesAreKeptForTheNextTime) {
     Make(kCommandeClient, "CC", 1, {3, 3, 2026}, "CLI0042", {{"VIS12", "Vis", 4, 10, 1}});
-    static constexpr uint32_t kAdresse = 17419;
-    std::vector<uint32_t> chosen;
-    const auto deliver = [&](std::function<void(CCommandesGlobalesDlg&)> act) {
+    static constexpr uint32_t kAdresse = 17419, kDateLigne = 18660;
+    // The sheet of `dialog`'s grid removes the column of `variable`; `hidden` is not offered.
+    const auto remove = [](CWnd& dialog, UINT command, uint32_t variable, uint32_t hidden) {
+        tx::ui::ModalScript sheet;
+        sheet.ExpectDialog(UINT(4740), [&](CWnd& wnd) {
+            CGridPropData& page = *static_cast<EGridPropSheet&>(wnd).GetFieldsPage();
+            EXPECT_EQ(page.FindField(hidden, {}), nullptr);
+            page.SelectTreeItem(page.FindField(variable, {}));
+            page.OnRemove();
+            return IDOK;
+        });
+        dialog.OnCmdMsg(command, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(sheet.Verify(), "");
+    };
+    // The global dialog on the order, whose partial dialog `partial` works.
+    const auto deliver = [&](std::function<void(CCommandesGlobalesDlg&)> global,
+                             std::function<void(CLivraisonPartielleDlg&)> partial) {
         tx::ui::ModalScript script;
         script.ExpectDialog(CLivraisonGlobaleDlg::kTemplate, [&](CWnd& dialog) {
-            act(dynamic_cast<CCommandesGlobalesDlg&>(dialog));
+            auto& orders = dynamic_cast<CCommandesGlobalesDlg&>(dialog);
+            orders.GetDlgItem(CCommandesGlobalesDlg::kDebut)->SetWindowText("01/03/2026");
+            orders.SendMessage(tx::windows::kMsgFieldModified, CCommandesGlobalesDlg::kDebut);
+            global(orders);
+            tx::ui::ModalScript inner;
+            inner.ExpectDialog(CLivraisonPartielleDlg::kTemplateLivraison, [&](CWnd& wnd) {
+                partial(dynamic_cast<CLivraisonPartielleDlg&>(wnd));
+                return IDCANCEL;
+            });
+            orders.Grid().SetFocusLine(0);
+            orders.OnPartielle();
+            EXPECT_EQ(inner.Verify(), "");
             return IDCANCEL;
         });
         Command(kLivraisonGlobale);
         EXPECT_EQ(script.Verify(), "");
     };
-    deliver([&](CCommandesGlobalesDlg& global) {
-        const std::vector<uint32_t> columns = global.Grid().GetColumns();
-        ASSERT_NE(std::find(columns.begin(), columns.end(), kAdresse), columns.end());
-        tx::ui::ModalScript sheet;
-        sheet.ExpectDialog(UINT(4740), [](CWnd& wnd) {
-            CGridPropData& page = *static_cast<EGridPropSheet&>(wnd).GetFieldsPage();
-            page.SelectTreeItem(page.FindField(kAdresse, {}));
-            page.OnRemove();
-            return IDOK;
+    const auto has = [](const EGrid& grid, uint32_t variable) {
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        return std::find(columns.begin(), columns.end(), variable) != columns.end();
+    };
+    deliver(
+        [&](CCommandesGlobalesDlg& global) {
+            ASSERT_TRUE(has(global.Grid(), kAdresse));
+            remove(global, CCommandesGlobalesDlg::kCmdProprietes, kAdresse, 0);
+            EXPECT_FALSE(has(global.Grid(), kAdresse));
+        },
+        [&](CLivraisonPartielleDlg& partial) {
+            ASSERT_TRUE(has(partial.Grid(), CLivraisonPartielleDlg::kColRestante));
+            remove(partial, CLivraisonPartielleDlg::kCmdProprietes,
+                   CLivraisonPartielleDlg::kColRestante, kDateLigne);
+            EXPECT_FALSE(has(partial.Grid(), CLivraisonPartielleDlg::kColRestante));
         });
-        global.OnCmdMsg(CCommandesGlobalesDlg::kCmdProprietes, CN_COMMAND, nullptr, nullptr);
-        EXPECT_EQ(sheet.Verify(), "");
-        chosen = global.Grid().GetColumns();
-        EXPECT_EQ(std::find(chosen.begin(), chosen.end(), kAdresse), chosen.end());
-    });
-    deliver([&](CCommandesGlobalesDlg& global) { EXPECT_EQ(global.Grid().GetColumns(), chosen); });
+    deliver([&](CCommandesGlobalesDlg& global) { EXPECT_FALSE(has(global.Grid(), kAdresse)); },
+            [&](CLivraisonPartielleDlg& partial) {
+                EXPECT_FALSE(has(partial.Grid(), CLivraisonPartielleDlg::kColRestante));
+                EXPECT_TRUE(has(partial.Grid(), CLivraisonPartielleDlg::kColALivrer));
+            });
 }
 
 TEST_F(DeliveriesTest, CheckedOrdersAreInvoicedWholeFromTheMenuAndMarkedWithTheKind) {
