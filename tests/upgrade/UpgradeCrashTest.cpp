@@ -23,9 +23,7 @@ using tx::test::UpgradeFixture;
 namespace {
 
 constexpr int kScale = 800;
-// Kills made at least, and at most while none has yet cut a step between two of its batches
-// (their times are random: under load an opening may run slower than the reference's).
-constexpr int kKills = 8, kMostKills = 32;
+constexpr int kKills = 8;
 
 // The first column of every row `sql` gives on the database `file`, a line each; "cannot open"
 // when it does not open.
@@ -157,14 +155,24 @@ TEST_F(UpgradeCrashTest, AKilledUpgradeEndsAsAnUninterruptedOne) {
         0, std::chrono::duration_cast<std::chrono::microseconds>(upgrade).count());
     int killed = 0;
     int cutMidStep = 0;
-    for (int i = 0; i < kKills || (cutMidStep == 0 && i < kMostKills); ++i) {
+    // The first kill falls as soon as a step has committed a batch (random times alone may all
+    // miss the batched steps when the machine is loaded and openings run slower than the
+    // reference's); the others at random times.
+    for (int i = 0; i <= kKills; ++i) {
         ChildProcess child([this](const std::function<void()>& ready) {
             StartApp();
             ready();
             return app->OpenDossier(path.c_str()) == 1 ? 0 : 1;
         });
         ASSERT_TRUE(child.WaitReady());
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        if (i == 0) {
+            const auto latest =
+                std::chrono::steady_clock::now() + 20 * upgrade + std::chrono::seconds(60);
+            while (MarkersLeft(DataFolder()) == 0 && std::chrono::steady_clock::now() < latest)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        }
         child.Kill();
         killed += child.Wait() == -1;
         cutMidStep += MarkersLeft(DataFolder()) > 0;
