@@ -138,6 +138,7 @@ TEST_F(DossierUsersTest, TheDefaultWarehouseIsTheUsersOnlyWithSeveralWarehouses)
     EXPECT_TRUE(app.IsDemoDossier());
     const Chaine company = tx::shell::DefaultWarehouseOf("", true);
     EXPECT_FALSE(company.IsEmpty());
+    EXPECT_STREQ(app.GetDepotDefaut().c_str(), company.c_str());
     ASSERT_TRUE(CDepotUser().SetDepotUser("PAUL", "ANX"));
     app.UpdateDefaultDepot();
     EXPECT_STREQ(app.GetDepotDefaut().c_str(), company.c_str());
