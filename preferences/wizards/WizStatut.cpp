@@ -154,9 +154,3 @@ void CWizStatut::Classer() {
         m_parent, kIconeClassementClients, ids::kClassementClientsTraites,
         [&](IProgressDlg* p) { return tx::preferences::ClasserClients(choix, p); });
 }
-
-void CWizStatut::Run() {
-    CWizStatut sheet(nullptr, false);
-    if (sheet.DoModal() == int(ID_WIZFINISH))
-        sheet.Classer();
-}

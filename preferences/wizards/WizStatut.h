@@ -1,6 +1,6 @@
 // The customer classification wizard: every customer or a range of codes, customer families or
 // representatives; whether the status takes the computed one; and the dates that make prospects
-// and inactive customers. The customers list's classification update runs it.
+// and inactive customers. The customer classification settings run it.
 #pragma once
 
 #include "platform/engine/EDate.h"
@@ -44,8 +44,6 @@ public:
     tx::preferences::ChoixClassementClients Choix() const;
     // The run over the chosen customers; leaves the count in the sheet.
     void Classer();
-    // The customers list's command: the wizard, its run and its count.
-    static void Run();
 
     EEditCodeCli m_clientDe, m_clientA;
     EEditFamCliCode m_familleDe, m_familleA;

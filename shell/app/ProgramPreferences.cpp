@@ -12,6 +12,7 @@
 #include "preferences/CNewPreferences.h"
 #include "preferences/CNotesDlg.h"
 #include "preferences/FuturNoPieceDlg.h"
+#include "preferences/strategy/StratTiers.h"
 #include "preferences/wizards/WizClassementTiers.h"
 #include "preferences/wizards/WizMajFamArticles.h"
 #include "preferences/wizards/WizMiseEnSommeil.h"
@@ -34,6 +35,7 @@ enum : unsigned {
     kMiseEnSommeilArticles = 20415,
     kMiseEnStatutActif = 20807,
     kMajFamillesArticles = 20816,
+    kClassificationClients = 20214,
     kClassementClients = 20488,
     kClassementFournisseurs = 20592,
     kClassementRepresentants = 20729,
@@ -97,6 +99,9 @@ void InstallProgramPreferences() {
         case kMiseEnStatutActif:
             CWizMiseEnSommeil::Run(id == kMiseEnSommeilArticles);
             return true;
+        case kClassificationClients:
+            CStratTiers::Run();
+            return true;
         case kMajFamillesArticles:
             CWizMajFamArticles::Run();
             return true;
@@ -104,7 +109,8 @@ void InstallProgramPreferences() {
             return false;
         }
     });
-    RegisterListCommand(tx::rec::Client::kTable, kClassementClients, &CWizStatut::Run);
+    RegisterListCommand(tx::rec::Client::kTable, kClassementClients,
+                        &CStratTiers::MiseAJourClassement);
     RegisterListCommand(tx::rec::Fourn::kTable, kClassementFournisseurs, &CWizFournSommeil::Run);
     RegisterListCommand(tx::rec::Representant::kTable, kClassementRepresentants,
                         &CWizRepresentantSommeil::Run);

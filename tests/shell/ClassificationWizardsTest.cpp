@@ -4,23 +4,35 @@
 // the whole table finished without confirmation and a second run finding nothing to change, a
 // range of representatives (a recent quote keeps one active), a range of customers classified
 // with and without the prospect and inactive dates and the real classification; Cancel, or No
-// to the confirmation, changes nothing.
+// to the confirmation, changes nothing. The customer classification settings: periods and minima
+// out of order refused, the dossier's statuses listed, written, offered in the grid and put back
+// on Cancel, the strategy and mode written when the wizard finishes; the customers list's update
+// running only when asked, and the first time a full classification followed by the settings.
 #include "dictionary/rec/Piece.h"
 #include "documents/DocumentContext.h"
+#include "preferences/strategy/StratTiers.h"
+#include "preferences/strategy/StrategieStatuts.h"
 #include "preferences/wizards/WizClassementTiers.h"
 #include "preferences/wizards/WizStatut.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPreferences.h"
 #include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/CRepresentant.h"
+#include "tables/parties/CStatut.h"
+#include "tables/stats/CStrat.h"
 #include "tests/shell/ProgramListsTest.h"
+#include "windows/bound/EEdit.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <QComboBox>
 
 namespace {
 
@@ -250,6 +262,8 @@ TEST_F(ClassificationWizardsTest, CustomersOfARangeTakeTheStatusOfTheirDocuments
         ASSERT_GE(societe.GetFirst(), 0);
         societe.Rec().SetModeStatutsClient(1);
         societe.Rec().SetStatutsFixesAussi(1);
+        // Classified once, and asking for updates.
+        societe.Rec().SetOption2736(1);
         ASSERT_GE(societe.Update(), 0);
     }
     // ZC1 was invoiced today, ZC2 had a quote today, ZC3 nothing.
@@ -308,6 +322,227 @@ TEST_F(ClassificationWizardsTest, CustomersOfARangeTakeTheStatusOfTheirDocuments
     EXPECT_EQ(CustomerStatus("ZC1"), std::pair(52, 52));
     EXPECT_EQ(CustomerStatus("ZC2"), std::pair(51, 51));
     EXPECT_EQ(CustomerStatus("ZC3"), std::pair(53, 53));
+}
+
+// ----- The customer classification settings -----
+
+class CustomerClassificationSettingsTest : public ClassificationWizardsTest {
+protected:
+    static constexpr unsigned kSettingsCommand = 20214;
+
+    static void SetCompany(int mode, bool classified, bool updates) {
+        CSociete societe;
+        ASSERT_GE(societe.GetFirst(), 0);
+        societe.Rec().SetModeStatutsClient(uint8_t(mode));
+        societe.Rec().SetStatutsFixesAussi(classified ? 1 : 0);
+        societe.Rec().SetOption2736(updates ? 1 : 0);
+        ASSERT_GE(societe.Update(), 0);
+        ASSERT_GE(AppTables::Get().societe->ReadSociete(), 0);
+    }
+    static tx::rec::Societe Company() { return AppTables::Get().societe->Rec(); }
+    // Opens the settings from the menu; `act` works the sheet and answers how it ends.
+    std::string OpenSettings(const std::function<int(CStratTiers&)>& act) {
+        ModalScript script;
+        script.ExpectDialog(tx::res::ids::kAnotherClassificationClients,
+                            [&](CWnd& w) { return act(dynamic_cast<CStratTiers&>(w)); });
+        Run(kSettingsCommand);
+        return script.Verify();
+    }
+    void Enter(EEdit* edit, const char* text) {
+        Type(edit, text);
+        if (edit != nullptr)
+            edit->ValidateOnLeave(nullptr);
+    }
+    static std::vector<std::string> Items(CComboBox& combo) {
+        std::vector<std::string> items;
+        for (int i = 0; i < combo.GetCount(); ++i)
+            items.push_back(combo.GetLBText(i));
+        return items;
+    }
+    static void Choose(CComboBox& combo, const std::string& text) {
+        auto* widget = qobject_cast<QComboBox*>(combo.GetWidget());
+        ASSERT_NE(widget, nullptr);
+        const int index = widget->findText(QString::fromStdString(text));
+        ASSERT_GE(index, 0) << text;
+        widget->setCurrentIndex(index);
+        emit widget->activated(index);
+    }
+    static std::map<int, std::string> Statuses() {
+        std::map<int, std::string> all;
+        for (const CStatut::Entree& e : tx::preferences::TousLesStatuts())
+            all[e.valeur] = e.libelle.c_str();
+        return all;
+    }
+    // The classification wizard of a full run: no selection offered, finished at once.
+    static int FinishWholeFile(CWnd& w) {
+        auto& wizard = dynamic_cast<CWizStatut&>(w);
+        EXPECT_FALSE(Enabled(wizard.m_page1.GetDlgItem(26437)));
+        EXPECT_TRUE(wizard.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    }
+    static bool Checked(CWnd& page, UINT id) {
+        CWnd* box = page.GetDlgItem(int(id));
+        return box != nullptr && box->SendMessage(BM_GETCHECK) == 1;
+    }
+    static bool Enabled(CWnd* control) { return control != nullptr && control->IsWindowEnabled(); }
+    static bool Shown(CWnd* control) {
+        return control != nullptr && !control->GetWidget()->isHidden();
+    }
+};
+
+TEST_F(CustomerClassificationSettingsTest, PeriodsAndMinimaOutOfOrderAreRefusedAndTheSheetStays) {
+    // Mode 3 (advanced, carried over) before any classification.
+    SetCompany(3, false, false);
+    struct Case {
+        std::vector<const char*> months, minima;
+        const char* refused; // empty: the wizard opens
+    };
+    const Case cases[] = {
+        {{"3", "6", "12", "24"}, {"1000", "5000", "10000", "50000"}, ""},
+        {{"6", "3"}, {}, "mois pour la 2"},
+        {{"6", "0", "2"}, {}, ""},
+        {{"1"}, {"5000", "5000"}, "Le CA 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        EXPECT_EQ(
+            OpenSettings([&](CStratTiers& sheet) {
+                CStratDef& page = sheet.m_def;
+                EXPECT_TRUE(Checked(page, CStratDef::kAvancee));
+                EXPECT_FALSE(Shown(page.GetDlgItem(CStratDef::kSimplifiee)));
+                EXPECT_FALSE(Shown(page.GetDlgItem(CStratDef::kStatutDefaut)));
+                for (int i = 0; i < 4; ++i) {
+                    Enter(page.Mois(i), i < int(c.months.size()) ? c.months[size_t(i)] : "0");
+                    Enter(page.Seuil(i), i < int(c.minima.size()) ? c.minima[size_t(i)] : "0");
+                }
+                ModalScript ok;
+                if (*c.refused != 0)
+                    ok.ExpectMessageBox(IDOK, c.refused);
+                else // Cancelling the wizard writes nothing and keeps the sheet.
+                    ok.ExpectDialog(tx::res::ids::kClassementClientsTitre, IDCANCEL);
+                sheet.SendMessage(WM_COMMAND, IDOK);
+                EXPECT_EQ(ok.Verify(), "");
+                if (*c.refused != 0 && !ok.Seen().empty()) {
+                    // The count or minimum to exceed ends the message.
+                    const char* tail = c.minima.empty() ? " 6'" : "000,00'";
+                    EXPECT_NE(ok.Seen().back().find(tail), std::string::npos) << ok.Seen().back();
+                }
+                EXPECT_EQ(sheet.GetActivePage(), &page);
+                return IDCANCEL;
+            }),
+            "");
+    }
+    tx::stats::CStrat strategy;
+    EXPECT_LT(strategy.ReadStrat(), 0);
+    EXPECT_EQ(Company().ModeStatutsClient(), 3);
+}
+
+TEST_F(CustomerClassificationSettingsTest,
+       TheStatusesListedAreOfferedAndTheStrategyWrittenAtTheFinish) {
+    SetCompany(1, true, false);
+    AddCustomer("ZC1");
+    AddPiece(23, "ZC1", "", m_today, m_devise);
+    EXPECT_EQ(
+        OpenSettings([&](CStratTiers& sheet) {
+            CStratDef& page = sheet.m_def;
+            EXPECT_TRUE(Checked(page, CStratDef::kSimplifiee));
+            EXPECT_TRUE(Enabled(page.GetDlgItem(CStratDef::kTexteProspect)));
+            EXPECT_FALSE(Enabled(page.GetDlgItem(CStratDef::kRegleSeuils)));
+            Click(page.GetDlgItem(CStratDef::kAvancee));
+            EXPECT_FALSE(Checked(page, CStratDef::kSimplifiee));
+            EXPECT_TRUE(Enabled(page.GetDlgItem(CStratDef::kRegleSeuils)));
+            // Only the minima: the first row is open, the other rows are not.
+            Click(page.GetDlgItem(CStratDef::kReglePeriodes));
+            EXPECT_TRUE(Enabled(page.GetDlgItem(CStratDef::kCellules[3])));
+            EXPECT_FALSE(Enabled(page.GetDlgItem(CStratDef::kCellules[4])));
+            EXPECT_FALSE(Enabled(page.GetDlgItem(CStratDef::kMois[0])));
+            // Neither criterion: no OK.
+            Click(page.GetDlgItem(CStratDef::kRegleSeuils));
+            EXPECT_FALSE(Enabled(sheet.GetDlgItem(IDOK)));
+            Click(page.GetDlgItem(CStratDef::kRegleSeuils));
+            Click(page.GetDlgItem(CStratDef::kReglePeriodes));
+            EXPECT_TRUE(Enabled(sheet.GetDlgItem(IDOK)));
+
+            sheet.SetActivePage(&sheet.m_statuts);
+            EXPECT_FALSE(Enabled(sheet.GetDlgItem(IDOK)));
+            for (const char* label : {"Or", "", "Argent"})
+                sheet.m_statuts.Liste().AddString(label);
+            sheet.SetActivePage(&page);
+            EXPECT_TRUE(Enabled(sheet.GetDlgItem(IDOK)));
+            EXPECT_EQ(Items(page.Cellule(5)), (std::vector<std::string>{"Aucun", "Or", "Argent"}));
+            EXPECT_EQ(Items(page.StatutDefaut()),
+                      (std::vector<std::string>{"Aucun", "Or", "Argent", "Prospect", "Inactif"}));
+            Choose(page.Cellule(0), "Or");
+            Choose(page.StatutDefaut(), "Argent");
+            Enter(page.Mois(0), "3");
+            Enter(page.Seuil(0), "100");
+            // The mode changed: the whole file, for real, finished at once.
+            ModalScript ok;
+            ok.ExpectDialog(tx::res::ids::kClassementClientsTitre, FinishWholeFile);
+            ok.ExpectMessageBox(IDOK, "Fiche(s) Client trait");
+            sheet.SendMessage(WM_COMMAND, IDOK);
+            EXPECT_EQ(ok.Verify(), "");
+            return IDOK;
+        }),
+        "");
+    EXPECT_EQ(Company().ModeStatutsClient(), 2);
+    const std::map<int, std::string> statuses = Statuses();
+    EXPECT_EQ(statuses.at(1), "Or");
+    EXPECT_EQ(statuses.at(2), "Argent");
+    EXPECT_EQ(statuses.count(3), 0u);
+    tx::stats::CStrat strategy;
+    ASSERT_GE(strategy.ReadStrat(), 0);
+    EXPECT_EQ(strategy.Rec().Statuts(0), 1);
+    EXPECT_EQ(strategy.Rec().Statuts(5), CStatut::kAucun);
+    EXPECT_EQ(strategy.Rec().StatutDefaut(), 2);
+    EXPECT_EQ(strategy.Rec().Periodes(0), 3);
+    EXPECT_DOUBLE_EQ(strategy.Rec().Seuil(0), 100.0);
+    EXPECT_EQ(strategy.Rec().ReglePeriodes(), 1);
+    // The customer's invoice of today, without amount, stays below the minimum: the default
+    // status.
+    EXPECT_EQ(CustomerStatus("ZC1").second, 2);
+}
+
+TEST_F(CustomerClassificationSettingsTest, CancelPutsTheStatusesBackAfterTheStatusesPageWasSeen) {
+    SetCompany(2, true, false);
+    ASSERT_TRUE(tx::preferences::ReecritStatuts({"Ancien"}));
+    const std::map<int, std::string> before = Statuses();
+    EXPECT_EQ(OpenSettings([&](CStratTiers& sheet) {
+                  sheet.SetActivePage(&sheet.m_statuts);
+                  EXPECT_EQ(sheet.m_statuts.Liste().GetText(0), "Ancien");
+                  sheet.m_statuts.Liste().AddString("Nouveau");
+                  sheet.SetActivePage(&sheet.m_def);
+                  EXPECT_EQ(Statuses().at(2), "Nouveau");
+                  return IDCANCEL;
+              }),
+              "");
+    EXPECT_EQ(Statuses(), before);
+}
+
+TEST_F(CustomerClassificationSettingsTest,
+       TheListsUpdateRunsOnlyWhenAskedAndTheFirstTimeOpensTheSettings) {
+    SetCompany(1, true, false);
+    // Classified once, no updates asked: nothing at all.
+    CBrowseViewTarlen* view = OpenList(kCustomersList);
+    ASSERT_NE(view, nullptr);
+    {
+        ModalScript nothing;
+        view->SendMessage(WM_COMMAND, kCustomersCommand);
+        EXPECT_TRUE(nothing.Seen().empty());
+    }
+    // The first time: the whole file, for real, then the settings.
+    SetCompany(1, false, false);
+    ModalScript script;
+    script.ExpectDialog(tx::res::ids::kClassementClientsTitre, FinishWholeFile);
+    script.ExpectMessageBox(IDOK, "");
+    script.ExpectDialog(tx::res::ids::kAnotherClassificationClients, [](CWnd& w) {
+        // Classified now: the simplified mode is offered.
+        EXPECT_TRUE(Shown(dynamic_cast<CStratTiers&>(w).m_def.GetDlgItem(CStratDef::kSimplifiee)));
+        return IDCANCEL;
+    });
+    view->SendMessage(WM_COMMAND, kCustomersCommand);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(Company().StatutsFixesAussi(), 1);
 }
 
 } // namespace
