@@ -160,6 +160,10 @@ Chaine sDate::ToText(bool longForm) const {
 
 Chaine sDate::DateToString(int style) const {
     static const int kPredefined[9] = {1, 3, 7, 0, 0, 0, 2, 10, 5};
+    // The day, month and year in figures, as the messages and logs write a date.
+    constexpr int kDayMonthYearFigures = 229;
+    if (style == kDayMonthYearFigures)
+        style = 1;
     if (style < 0 || style > 8)
         return Chaine();
     DateFmt pattern;

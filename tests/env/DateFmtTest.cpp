@@ -222,9 +222,9 @@ TEST(DateFmtTest, PredefinedStylesAndLocaleTexts) {
     struct Text {
         int style;
         const char* expected;
-    } texts[] = {
-        {0, "05/03/24"},  {1, "05/03/2024"}, {2, "03/2024"}, {3, "03/2024"},  {4, "mars 24"},
-        {5, "mars 2024"}, {6, "050324"},     {7, "05034"},   {8, "20240305"}, {9, ""}};
+    } texts[] = {{0, "05/03/24"}, {1, "05/03/2024"}, {2, "03/2024"},     {3, "03/2024"},
+                 {4, "mars 24"},  {5, "mars 2024"},  {6, "050324"},      {7, "05034"},
+                 {8, "20240305"}, {9, ""},           {229, "05/03/2024"}};
     for (const Text& c : texts)
         EXPECT_EQ(S(d.DateToString(c.style)), c.expected) << c.style;
     EXPECT_EQ(S(d.ToText(true)), "mardi 5 mars 2024");
