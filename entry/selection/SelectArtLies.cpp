@@ -21,6 +21,8 @@ IMPLEMENT_DYNAMIC(CSelectArtLies, GDialog)
 BEGIN_MESSAGE_MAP(CSelectArtLies, GDialog)
 ON_BN_CLICKED(CSelectArtLies::kToutSelectionner, OnToutSelectionner)
 ON_BN_CLICKED(CSelectArtLies::kToutDeselectionner, OnToutDeselectionner)
+ON_COMMAND(CSelectArtLies::kCmdProprietes, OnProprietes)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace ids = tx::res::ids;
@@ -51,10 +53,15 @@ bool CGridMsgSelectArtLies::BeforeWriteLine() {
     return true;
 }
 
+void CGridMsgSelectArtLies::OnMenu(int, CPoint point) {
+    if (GetGrid() != nullptr)
+        EGridLayout::ShowHeadingMenu(*GetGrid(), point, &m_owner);
+}
+
 CSelectArtLies::CSelectArtLies(const unsigned char* ligne, const unsigned char* piece, CWnd* parent)
     : GDialog(kTemplate, parent), m_parent(parent),
       m_ligne(ligne, ligne + CLigne().GetSizeBuffer()),
-      m_piece(piece, piece + CPiece().GetSizeBuffer()) {
+      m_piece(piece, piece + CPiece().GetSizeBuffer()), m_msg(*this) {
     m_liens.SetFilter(nullptr, kFiltreActifs);
 }
 
@@ -79,13 +86,22 @@ BOOL CSelectArtLies::OnInitDialog() {
     }
     m_grille.AttachMsg(&m_msg);
     m_grille.AttachData(&m_liens);
-    for (uint32_t column :
-         {kColSelection, kColArticleLie, kColQuantite, kColProportionnel, kColGratuit})
-        m_grille.AddCol(column);
+    m_caption = GetWindowText().c_str();
+    if (!m_layout.Load(m_grille, m_caption))
+        for (uint32_t column :
+             {kColSelection, kColArticleLie, kColQuantite, kColProportionnel, kColGratuit})
+            m_grille.AddCol(column);
+    EGridSettings(m_caption.c_str()).RestoreWindowPlacement(this, m_caption.c_str());
     m_grille.Reset();
     if (m_grille.GetRowCount() > 0)
         m_grille.SetFocusLine(0);
     return TRUE;
+}
+
+void CSelectArtLies::OnDestroy() {
+    m_layout.Save(m_grille);
+    EGridSettings(m_caption.c_str()).SaveWindowPlacement(this, m_caption.c_str());
+    GDialog::OnDestroy();
 }
 
 void CSelectArtLies::SelectionneTout(bool selection) {

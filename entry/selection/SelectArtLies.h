@@ -5,6 +5,7 @@
 // linked items are put back as they were.
 #pragma once
 
+#include "lists/grid/EGridLayout.h"
 #include "tables/items/ArticleSatellites.h"
 #include "windows/controls/EGrid.h"
 #include "windows/controls/GenericControls.h"
@@ -14,8 +15,14 @@
 
 class CGridMsgSelectArtLies : public EGridMsg {
 public:
+    explicit CGridMsgSelectArtLies(CWnd& owner) : m_owner(owner) {}
     bool IsEditCol(uint32_t column) override;
     bool BeforeWriteLine() override;
+    // The display properties, anywhere on the grid.
+    void OnMenu(int zone, CPoint point) override;
+
+private:
+    CWnd& m_owner;
 };
 
 class CSelectArtLies : public GDialog {
@@ -28,6 +35,7 @@ public:
         kToutDeselectionner = 25696,
         kArticle = 25262,
         kDesignation = 4561,
+        kCmdProprietes = 5584,
     };
     // The columns: selected, linked item, quantity, per unit of the line, free.
     enum : uint32_t {
@@ -53,6 +61,9 @@ public:
 protected:
     void OnToutSelectionner() { SelectionneTout(true); }
     void OnToutDeselectionner() { SelectionneTout(false); }
+    void OnProprietes() { m_layout.ShowProperties(m_grille, this, {}); }
+    // The columns and the window's place are kept under the dialog's caption.
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -67,6 +78,8 @@ private:
     CArtLie m_liens;
     CGridMsgSelectArtLies m_msg;
     EGrid m_grille;
+    EGridLayout m_layout;
+    Chaine m_caption;
     GStatic m_article, m_designation;
     std::vector<std::vector<unsigned char>> m_copies;
 };

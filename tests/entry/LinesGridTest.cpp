@@ -9,6 +9,7 @@
 
 #include "core/Loc.h"
 #include "entry/selection/SelectArtLies.h"
+#include "lists/grid/EGridPropSheet.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace tx::test {
 namespace {
@@ -713,6 +715,44 @@ TEST_F(LinesGridTest, TheLinkedItemsCommandInsertsTheCheckedOnesAfterTheLine) {
     Menu(CFactureView::kCmdArticlesLies);
     EXPECT_EQ(none.Verify(), "");
     EXPECT_EQ(Grid().GetRowCount(), 4);
+}
+
+TEST_F(LinesGridTest, TheLinkedItemsDialogKeepsTheColumnsChosenInItsDisplayProperties) {
+    LinkItems();
+    SetAutomaticLinks(true);
+    NewInvoice();
+    AddLine("QUINC001", "3");
+    Grid().SetFocusLine(0);
+    // Opens the linked items; `act` works the dialog's grid, which is then left with Cancel.
+    const auto linkedItems = [this](const std::function<void(CSelectArtLies&)>& act) {
+        tx::ui::ModalScript script;
+        script.ExpectDialog(CSelectArtLies::kTemplate, [&](CWnd& wnd) {
+            act(static_cast<CSelectArtLies&>(wnd));
+            return IDCANCEL;
+        });
+        Menu(CFactureView::kCmdArticlesLies);
+        EXPECT_EQ(script.Verify(), "");
+    };
+    linkedItems([](CSelectArtLies& dialog) {
+        ASSERT_TRUE(dialog.GetGrille().HasCol(CSelectArtLies::kColGratuit));
+        tx::ui::ModalScript properties;
+        properties.ExpectDialog(4740, [](CWnd& wnd) {
+            CGridPropData* page = static_cast<EGridPropSheet&>(wnd).GetFieldsPage();
+            EXPECT_NE(page, nullptr);
+            if (page == nullptr)
+                return IDCANCEL;
+            page->SelectTreeItem(page->FindField(CSelectArtLies::kColGratuit, {}));
+            page->OnRemove();
+            return IDOK;
+        });
+        dialog.OnCmdMsg(CSelectArtLies::kCmdProprietes, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(properties.Verify(), "");
+        EXPECT_FALSE(dialog.GetGrille().HasCol(CSelectArtLies::kColGratuit));
+    });
+    linkedItems([](CSelectArtLies& dialog) {
+        EXPECT_FALSE(dialog.GetGrille().HasCol(CSelectArtLies::kColGratuit));
+        EXPECT_TRUE(dialog.GetGrille().HasCol(CSelectArtLies::kColQuantite));
+    });
 }
 
 } // namespace
