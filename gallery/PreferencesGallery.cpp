@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QSize>
+#include <QWidget>
 
 #include <string>
 
