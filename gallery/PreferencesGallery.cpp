@@ -1,13 +1,16 @@
-// The preferences of the gallery: each page of the preferences sheet and the future numbering
-// dialog, over a throw-away dossier.
+// The preferences of the gallery: each page of the preferences sheet and of the rates sheet, the
+// future numbering dialog and the dossier currency dialog, over a throw-away dossier.
 #include "platform/engine/ESchema.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/FuturNoPieceDlg.h"
+#include "preferences/rates/TauxEuro.h"
+#include "preferences/rates/TauxTVATPF.h"
 #include "tables/company/CSociete.h"
 #include "tests/support/BenchDossier.h"
 
 #include <QApplication>
 #include <QSize>
+#include <QWidget>
 
 #include <string>
 
@@ -27,6 +30,20 @@ void PreferenceWindows(void (*save)(CWnd&, const char*, QSize)) {
             save(sheet, name.c_str(), QSize(760, 480));
         }
     }
+    {
+        CTauxTVATPF rates(company, nullptr, nullptr);
+        rates.Create(nullptr, 0);
+        for (int i = 0; i < rates.GetPageCount(); ++i) {
+            rates.SetActivePage(i);
+            QApplication::processEvents();
+            const std::string name = "rates-" + std::to_string(rates.GetPage(i)->GetTemplateId());
+            save(rates, name.c_str(), QSize(640, 480));
+        }
+    }
+    CTauxEuro currency(company, true);
+    currency.Create(CTauxEuro::IDD, nullptr);
+    save(currency, "preferences-dossier-currency-4044", currency.GetWidget()->size());
+    currency.DestroyWindow();
     CFuturNoPieceDlg switches(company);
     switches.Create(CFuturNoPieceDlg::IDD, nullptr);
     save(switches, "preferences-future-numbering-4084", switches.GetWidget()->size());

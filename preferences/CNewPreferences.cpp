@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-IMPLEMENT_DYNAMIC(CNewPreferences, CTreePropSheet)
+IMPLEMENT_DYNAMIC(CNewPreferences, CCompanySheet)
 
 namespace {
 
@@ -61,14 +61,12 @@ Chaine PrefRecordText(const unsigned char* record, uint32_t offset, int width) {
 
 CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnDossier alone,
                                  CWnd* parent, UINT selectPage)
-    : CTreePropSheet(ids::kPrefTitre, parent, selectPage), m_company(company), m_dico(dico),
-      m_alone(std::move(alone)),
-      m_snapshot(company.GetBuffer(), company.GetBuffer() + tx::rec::Societe::kBufferLength),
-      m_articles(company.GetBuffer(), dico), m_general(company.GetBuffer()),
-      m_decimaux(company.GetBuffer(), dico), m_pieces(company.GetBuffer()),
-      m_tiers(company.GetBuffer()), m_divers(company.GetBuffer()), m_deb(company.GetBuffer()),
-      m_journaux(company.GetBuffer()), m_comptes(company.GetBuffer()), m_devis(company.GetBuffer()),
-      m_numeros(company.GetBuffer()),
+    : CCompanySheet(ids::kPrefTitre, company, true, parent, selectPage), m_dico(dico),
+      m_alone(std::move(alone)), m_articles(company.GetBuffer(), dico),
+      m_general(company.GetBuffer()), m_decimaux(company.GetBuffer(), dico),
+      m_pieces(company.GetBuffer()), m_tiers(company.GetBuffer()), m_divers(company.GetBuffer()),
+      m_deb(company.GetBuffer()), m_journaux(company.GetBuffer()), m_comptes(company.GetBuffer()),
+      m_devis(company.GetBuffer()), m_numeros(company.GetBuffer()),
       m_gammesGal(company.GetBuffer(), [this] { SyncRangePages(); }) {
     AddPage(&m_articles);
     AddPage(&m_general);
@@ -83,25 +81,14 @@ CNewPreferences::CNewPreferences(CSociete& company, DDicoHandler* dico, AloneOnD
     AddPage(&m_numeros);
     AddPage(&m_gammesGal);
     SyncRangePages();
+    AddPage(&m_internet);
+    AddPage(&m_proxyHttp);
+    AddPage(&m_proxyFtp);
 }
 
 CNewPreferences::~CNewPreferences() {
     // The pages' windows go before the pages, which are members.
     DestroyWindow();
-}
-
-BOOL CNewPreferences::OnCommand(WPARAM wParam, LPARAM lParam) {
-    switch (LOWORD(wParam)) {
-    case IDOK:
-        if (OnOK())
-            EndSheet(IDOK);
-        return TRUE;
-    case IDCANCEL:
-        OnCancel();
-        return TRUE;
-    default:
-        return CTreePropSheet::OnCommand(wParam, lParam);
-    }
 }
 
 void CNewPreferences::SyncRangePages() {
@@ -174,11 +161,6 @@ bool CNewPreferences::SaveRanges() {
     if (m_gammesGal.IsShown())
         CNewPrefGammesGal::TreeModeSetting().Set(m_gammesGal.TreeMode());
     return renamed;
-}
-
-void CNewPreferences::OnCancel() {
-    std::memcpy(m_company.GetBuffer(), m_snapshot.data(), m_snapshot.size());
-    EndSheet(IDCANCEL);
 }
 
 bool CNewPreferences::CheckDeclarationCodes() {
@@ -287,6 +269,11 @@ bool CNewPreferences::OnOK() {
         m_tiers.SaveCivilites();
     if (SaveRanges())
         dicoChanged = true;
+    // The proxies keep their settings only from a page that was shown.
+    for (CPrefConfigProxy* proxy : {static_cast<CPrefConfigProxy*>(&m_proxyHttp),
+                                    static_cast<CPrefConfigProxy*>(&m_proxyFtp)})
+        if (proxy->IsWindow())
+            proxy->OnOK();
     if (m_divers.IsShown())
         m_divers.SaveUserOptions();
     if (dicoChanged && m_dico != nullptr && !m_dico->Save())

@@ -5,7 +5,7 @@
 // company record back as it was when the sheet was built.
 #pragma once
 
-#include "platform/ui/PropertySheet.h"
+#include "preferences/CompanySheet.h"
 #include "preferences/PrefArticles.h"
 #include "preferences/PrefComptes.h"
 #include "preferences/PrefDEB.h"
@@ -18,6 +18,7 @@
 #include "preferences/PrefNumeros.h"
 #include "preferences/PrefPieces.h"
 #include "preferences/PrefTiers.h"
+#include "preferences/internet/PrefInternet.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@
 class CSociete;
 class DDicoHandler;
 
-class CNewPreferences : public CTreePropSheet {
+class CNewPreferences : public CCompanySheet {
     DECLARE_DYNAMIC(CNewPreferences)
 public:
     // Whether this workstation may take the dossier for itself (nobody else works on it); the
@@ -44,10 +45,7 @@ public:
                     CWnd* parent = nullptr, UINT selectPage = 0);
     ~CNewPreferences() override;
 
-    // The OK sequence; false, the sheet staying open, when a check refused.
-    bool OnOK();
-    // Puts the company record back as it was when the sheet was built, and ends the sheet.
-    void OnCancel();
+    bool OnOK() override;
 
     CNewPrefDecimaux& DecimauxPage() { return m_decimaux; }
     CNewPrefDevis& DevisPage() { return m_devis; }
@@ -61,6 +59,8 @@ public:
     CNewPrefJournaux& JournauxPage() { return m_journaux; }
     CNewPrefComptes& ComptesPage() { return m_comptes; }
     CNewPrefGammesGal& GammesPage() { return m_gammesGal; }
+    CNewPrefConfigProxyHTTP& ProxyHttpPage() { return m_proxyHttp; }
+    CNewPrefConfigProxyFTP& ProxyFtpPage() { return m_proxyFtp; }
     // The page of range i (from 0); nullptr beyond the ranges.
     CNewPrefGamme* GammePage(size_t i) { return i < m_gammes.size() ? m_gammes[i].get() : nullptr; }
 
@@ -73,9 +73,6 @@ public:
     void SyncRangePages();
     // Each shown range page's length within its bounds, all lengths together 9 characters.
     bool CheckRangeLengths();
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     // The declaration's regimes and delivery-condition numbers of both flows; false at the first
@@ -93,10 +90,8 @@ private:
     bool SaveRanges();
     bool SaveDecimals();
 
-    CSociete& m_company;
     DDicoHandler* m_dico;
     AloneOnDossier m_alone;
-    std::vector<unsigned char> m_snapshot;
     CNewPrefArticles m_articles;
     CNewPrefGeneral m_general;
     CNewPrefDecimaux m_decimaux;
@@ -110,6 +105,9 @@ private:
     CNewPrefNumeros m_numeros;
     CNewPrefGammesGal m_gammesGal;
     std::vector<std::unique_ptr<CNewPrefGamme>> m_gammes;
+    CNewPrefInternet m_internet;
+    CNewPrefConfigProxyHTTP m_proxyHttp;
+    CNewPrefConfigProxyFTP m_proxyFtp;
     RangeRenamer m_renameRange;
     CodeCheck m_checkJournal;
     CodeCheck m_checkAccount;

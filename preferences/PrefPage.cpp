@@ -105,3 +105,9 @@ void PrefPage::CopyName(Name& to, const Chaine& text) {
     to.fill(0);
     std::memcpy(to.data(), text.c_str(), std::min<size_t>(size_t(text.GetLength()), kNameLength));
 }
+
+double PrefPage::DoubleAt(const unsigned char* record, uint32_t offset) {
+    double value = 0;
+    std::memcpy(&value, record + offset, sizeof value);
+    return value;
+}

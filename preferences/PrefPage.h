@@ -29,6 +29,10 @@ public:
     using Name = std::array<char, kNameLength + 1>;
     // The text into the buffer, cut to its length.
     static void CopyName(Name& to, const Chaine& text);
+    // Fills a combo with the list's texts, each item keeping the list's number as its data.
+    static void FillCombo(CComboBox& combo, const ChoiceList& list);
+    // The double stored at `offset` of a record.
+    static double DoubleAt(const unsigned char* record, uint32_t offset);
 
 protected:
     tx::rec::Societe Company() const { return tx::rec::Societe(m_company); }
@@ -44,8 +48,6 @@ protected:
     // and shows their value.
     void RebindCompany(EControl& control, int16_t type, uint32_t offset, int width,
                        int decimals = 0);
-    // Fills a combo with the list's texts, each item keeping the list's number as its data.
-    static void FillCombo(CComboBox& combo, const ChoiceList& list);
     // Selects the item whose data is `data`; false when none has it.
     static bool SelectComboData(CComboBox& combo, int data);
     // The number typed into a code length edit into its byte at `offset`, lowered to `maximum`

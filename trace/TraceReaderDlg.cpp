@@ -11,9 +11,11 @@
 #include "trace/TraceFile.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -32,6 +34,10 @@ enum : UINT {
     kTree = 3909,
 };
 enum : int { kThreadIcon = 0, kCallIcon = 1, kCommentIcon = 2 };
+// The status bar's key indicators (their names are the strings of these ids) and how often the
+// keys' state is read again.
+constexpr UINT kReaderKeyIndicators[] = {0xE701, 0xE702, 0xE703};
+constexpr int kReaderKeyPeriodMs = 250;
 
 // Where the window's place on the screen is kept between uses.
 ERegValue PlacementValue() {
@@ -65,6 +71,15 @@ BOOL CTraceReaderDlg::OnInitDialog() {
     layout->addWidget(m_tree.GetWidget());
     m_statusBar = new QStatusBar(window);
     layout->addWidget(m_statusBar);
+    for (QLabel*& indicator : m_keyIndicators) {
+        indicator = new QLabel(m_statusBar);
+        m_statusBar->addPermanentWidget(indicator);
+    }
+    UpdateKeyIndicators(tx::os::ReadKeyLocks());
+    auto* keyTimer = new QTimer(window);
+    QObject::connect(keyTimer, &QTimer::timeout,
+                     [this] { UpdateKeyIndicators(tx::os::ReadKeyLocks()); });
+    keyTimer->start(kReaderKeyPeriodMs);
     InstallAccelerators();
     RestorePlacement();
 
@@ -84,6 +99,24 @@ BOOL CTraceReaderDlg::OnInitDialog() {
     if (!m_tracePath.IsEmpty() && !m_traceEnabled)
         LoadTrace(m_tracePath);
     return TRUE;
+}
+
+void CTraceReaderDlg::UpdateKeyIndicators(const tx::os::KeyLocks& locks) {
+    const bool locked[] = {locks.caps, locks.num, locks.scroll};
+    for (size_t i = 0; i < m_keyIndicators.size(); ++i) {
+        if (m_keyIndicators[i] == nullptr)
+            continue;
+        Chaine name;
+        if (locked[i])
+            name.LoadString(kReaderKeyIndicators[i]);
+        m_keyIndicators[i]->setText(tx::ui::FromCp1252(name.c_str()));
+    }
+}
+
+std::string CTraceReaderDlg::KeyIndicatorText(size_t i) const {
+    return i < m_keyIndicators.size() && m_keyIndicators[i] != nullptr
+               ? tx::ui::ToCp1252(m_keyIndicators[i]->text())
+               : std::string();
 }
 
 void CTraceReaderDlg::InstallAccelerators() {

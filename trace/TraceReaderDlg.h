@@ -4,10 +4,15 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "platform/os/KeyLocks.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
 #include "trace/TreeListCtrl.h"
 
+#include <array>
+#include <string>
+
+class QLabel;
 class QStatusBar;
 
 class CTraceReaderDlg : public CDialog {
@@ -19,6 +24,10 @@ public:
     // Replaces the tree with the records of the file at path.
     void LoadTrace(const Chaine& path);
     CTreeListCtrl& GetTreeList() { return m_tree; }
+    // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock: each shows its key's
+    // name while the key is locked and nothing otherwise.
+    void UpdateKeyIndicators(const tx::os::KeyLocks& locks);
+    std::string KeyIndicatorText(size_t i) const;
 
 protected:
     void OnFileOpen();
@@ -33,6 +42,7 @@ private:
     CTreeListCtrl m_tree;
     CMenu m_menu; // the menu bar shows its popups
     QStatusBar* m_statusBar = nullptr;
+    std::array<QLabel*, 3> m_keyIndicators = {};
     Chaine m_baseTitle;
     Chaine m_tracePath;
     bool m_traceEnabled;

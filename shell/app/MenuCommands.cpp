@@ -193,7 +193,7 @@ constexpr MenuCommand kCommands[] = {
     {20432, F::Waits, 0, false, ids::kWaitsImportsExports},
     {6314, F::Waits, 0, false, ids::kWaitsWebShop},
     {6315, F::Waits, 0, false, ids::kWaitsWebShop},
-    {20071, F::Waits, 0, false, ids::kWaitsPreferences},
+    {20071, F::Waits, 0, false, ids::kWaitsSettings},
     {20072, F::Waits, 0, false, ids::kWaitsMaintenance},
     // The prints, statistics, wizards, imports and exports, transfers and tools that the menus
     // offer with a dossier open, each waiting for its part of the program.

@@ -12,14 +12,16 @@
 #include "preferences/CNewPreferences.h"
 #include "preferences/CNotesDlg.h"
 #include "preferences/FuturNoPieceDlg.h"
+#include "preferences/rates/TauxEuro.h"
+#include "preferences/rates/TauxTVATPF.h"
 #include "preferences/strategy/StratTiers.h"
 #include "preferences/wizards/WizClassementTiers.h"
 #include "preferences/wizards/WizMajFamArticles.h"
 #include "preferences/wizards/WizMiseEnSommeil.h"
-#include "preferences/wizards/WizStatut.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/OtherStations.h"
+#include "shell/app/PieceWindows.h"
 #include "shell/app/RangeLabels.h"
 #include "shell/app/TarlenApp.h"
 #include "tables/company/AppTables.h"
@@ -31,6 +33,8 @@ namespace {
 
 enum : unsigned {
     kPreferencesCommand = 5590,
+    kTauxCommand = 5593,
+    kDeviseLocaleCommand = 20071,
     kNotesCommand = 20098,
     kMiseEnSommeilArticles = 20415,
     kMiseEnStatutActif = 20807,
@@ -74,6 +78,42 @@ void OpenPreferences() {
     sheet.DoModal();
 }
 
+// The VAT and parafiscal tax rates of the open dossier.
+void OpenTaux() {
+    CTarlenApp* app = TarlenApp();
+    CSociete* company = AppTables::Get().societe;
+    if (app == nullptr || company == nullptr || !app->IsDossierOpen())
+        return;
+    CTauxTVATPF sheet(
+        *company, [] { return !OtherStationConnected(); },
+        [app](const Chaine& account, const Chaine& context) {
+            // The rate's context comes in parentheses, which the message adds itself.
+            const int length = context.GetLength();
+            const char* text = context.c_str();
+            const bool enclosed = length >= 2 && text[0] == '(' && text[length - 1] == ')';
+            return app->CheckAccountNumber(account, false, true,
+                                           enclosed ? context.Mid(1, length - 2) : context);
+        },
+        app->GetMainWnd());
+    sheet.DoModal();
+}
+
+// The dossier's currency, changed only while the dossier is empty.
+bool OpenDeviseLocale() {
+    CTarlenApp* app = TarlenApp();
+    CSociete* company = AppTables::Get().societe;
+    if (app == nullptr || company == nullptr || !app->IsDossierOpen())
+        return false;
+    CTauxEuro dialog(*company, app->IsDossierEmpty(), app->GetMainWnd());
+    return dialog.DoModal() == IDOK;
+}
+
+// The same dialog when a first document needs the dossier's currency.
+class ProgramCurrencyDialog final : public CurrencyDialog {
+public:
+    bool Run() override { return OpenDeviseLocale(); }
+};
+
 // The notes of the open dossier.
 void OpenNotes() {
     CTarlenApp* app = TarlenApp();
@@ -95,6 +135,12 @@ void InstallProgramPreferences() {
         case kNotesCommand:
             OpenNotes();
             return true;
+        case kTauxCommand:
+            OpenTaux();
+            return true;
+        case kDeviseLocaleCommand:
+            OpenDeviseLocale();
+            return true;
         case kMiseEnSommeilArticles:
         case kMiseEnStatutActif:
             CWizMiseEnSommeil::Run(id == kMiseEnSommeilArticles);
@@ -109,6 +155,8 @@ void InstallProgramPreferences() {
             return false;
         }
     });
+    static ProgramCurrencyDialog currency;
+    CTarlenApp::SetCurrencyDialog(&currency);
     RegisterListCommand(tx::rec::Client::kTable, kClassementClients,
                         &CStratTiers::MiseAJourClassement);
     RegisterListCommand(tx::rec::Fourn::kTable, kClassementFournisseurs, &CWizFournSommeil::Run);

@@ -7,6 +7,8 @@
 #include "tests/shell/ShellTestApp.h"
 #include "tests/shell/ShellTestFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace tx::test {
@@ -33,5 +35,12 @@ protected:
 
     std::unique_ptr<ShellTestApp> m_app;
 };
+
+// Empties a table of the open dossier.
+template <class Table> void DeleteAllRecords() {
+    Table table;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetFirst())
+        ASSERT_TRUE(table.DeleteOne(pos));
+}
 
 } // namespace tx::test

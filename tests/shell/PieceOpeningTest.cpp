@@ -70,12 +70,6 @@ struct FakeCurrency final : tx::shell::CurrencyDialog {
     int runs = 0;
 };
 
-template <class Table> void DeleteAll() {
-    Table table;
-    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetFirst())
-        ASSERT_TRUE(table.DeleteOne(pos));
-}
-
 class PieceOpeningTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override {
@@ -89,9 +83,9 @@ protected:
     }
     // No customer, supplier or item left, and no currency.
     void EmptyDossierWithoutCurrency() {
-        DeleteAll<CClient>();
-        DeleteAll<CFourn>();
-        DeleteAll<CArticle>();
+        tx::test::DeleteAllRecords<CClient>();
+        tx::test::DeleteAllRecords<CFourn>();
+        tx::test::DeleteAllRecords<CArticle>();
         SetCurrency("");
     }
     std::string Currency() const {

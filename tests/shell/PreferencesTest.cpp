@@ -5,26 +5,38 @@
 // numbering dialog comes first when the user's settings ask for it and prepares a switch.
 #include "accounting/declaration/DefautsDEB.h"
 #include "accounting/transfer/TransfertSociete.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Collection.h"
 #include "dictionary/rec/EventLog.h"
 #include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
 #include "dossier/AppContext.h"
 #include "dossier/GDataTable.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/ESchema.h"
+#include "platform/os/PrivateFile.h"
+#include "platform/os/ProxySettings.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/FuturNoPieceDlg.h"
+#include "preferences/rates/TauxEuro.h"
+#include "preferences/rates/TauxTVATPF.h"
 #include "resources/StringIds.h"
 #include "shell/app/ProgramPreferences.h"
 #include "tables/company/AppTables.h"
+#include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
 #include "tables/items/CGamme.h"
+#include "tables/parties/CClient.h"
 #include "tables/parties/CEtatAffaire.h"
+#include "tables/parties/CFourn.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CHistDev.h"
 #include "tests/shell/DemoAppTest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
@@ -34,6 +46,8 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 #include <cstring>
 #include <functional>
@@ -130,6 +144,8 @@ TEST_F(PreferencesTest, TheMenuOpensTheSheetWhoseNumberingPageShowsOneCategoryAt
                                                 4370, 4360, 4365, 4362, 4359,  4738};
                   expected.insert(expected.end(),
                                   size_t(AppTables::Get().societe->Rec().NbNiveauxGammes()), 4739);
+                  // Then the "Internet" node with the HTTP and FTP proxies under it.
+                  expected.insert(expected.end(), {4637, 7455, 7455});
                   EXPECT_EQ(pages, expected);
                   CNewPrefNumeros& page = sheet.NumerosPage();
                   sheet.SetActivePage(&page);
@@ -609,6 +625,244 @@ TEST_F(PreferencesTest, TheAccountingPagesKeepEachSideAndRefuseAWrongCodeOnItsPa
     const OnFile file;
     EXPECT_EQ(file.Rec().Option2842(), 3) << "supplier accounts from root and name";
     EXPECT_EQ(file.Rec().TransfertAnalytiqueTiers(), 1);
+}
+
+// The rates sheet from its menu command; `act` works the sheet and answers how it ends.
+std::string OpenRatesSheet(std::function<int(CTauxTVATPF&)> act) {
+    ModalScript script;
+    script.ExpectDialog(ids::kRecapTaux,
+                        [&](CWnd& wnd) { return act(static_cast<CTauxTVATPF&>(wnd)); });
+    CTarlenApp* app = TarlenApp();
+    app->GetMainFrame()->OnCmdMsg(5593, CN_COMMAND, nullptr, nullptr);
+    return script.Verify();
+}
+
+bool ControlEnabled(CWnd& page, UINT id) {
+    CWnd* control = page.GetDlgItem(int(id));
+    return control != nullptr && control->IsWindowEnabled();
+}
+
+TEST_F(PreferencesTest, TheRatesSheetKeepsEachSlotAndANewDocumentTakesTheNewRates) {
+    const OnFile before;
+    const std::string debitAccount(before.Rec().CompteTva2A());
+    EXPECT_EQ(OpenRatesSheet([](CTauxTVATPF& sheet) {
+                  CTauxTVA& tva = sheet.TvaPage();
+                  sheet.SetActivePage(&tva);
+                  ClickRadio(tva, CTauxTVA::kSlots[2]);
+                  Enter(tva, CTauxTVA::kTaux, "21");
+                  const std::string debit = ShownText(tva, CTauxTVA::kAchat);
+                  ClickRadio(tva, CTauxTVA::kEncaissements);
+                  Enter(tva, CTauxTVA::kAchat, "445662");
+                  ClickRadio(tva, CTauxTVA::kDebits);
+                  EXPECT_EQ(ShownText(tva, CTauxTVA::kAchat), debit)
+                      << "switching shows the other pair, changes nothing";
+                  Enter(tva, CTauxTVA::kDeeeVente, "70712");
+                  ClickRadio(tva, CTauxTVA::kSlots[0]);
+                  for (UINT id : {UINT(CTauxTVA::kTaux), UINT(CTauxTVA::kDomTom),
+                                  UINT(CTauxTVA::kAchat), UINT(CTauxTVA::kVente),
+                                  UINT(CTauxTVA::kDebits), UINT(CTauxTVA::kEncaissements)})
+                      EXPECT_FALSE(ControlEnabled(tva, id)) << id << " on the exempt slot";
+                  EXPECT_TRUE(ControlEnabled(tva, CTauxTVA::kDeeeAchat));
+                  ClickRadio(tva, CTauxTVA::kSlots[2]);
+                  EXPECT_EQ(ShownText(tva, CTauxTVA::kTaux).substr(0, 2), "21");
+                  CTauxTPF& tpf = sheet.TpfPage();
+                  sheet.SetActivePage(&tpf);
+                  ClickRadio(tpf, CTauxTPF::kSlots[2]);
+                  Enter(tpf, CTauxTPF::kTaux, "1,5");
+                  return IDOK;
+              }),
+              "");
+    const OnFile file;
+    EXPECT_DOUBLE_EQ(file.Rec().TauxTva2(), 21);
+    EXPECT_EQ(std::string(file.Rec().CompteTvaEncA(2)), "445662");
+    EXPECT_EQ(std::string(file.Rec().CompteTva2A()), debitAccount);
+    EXPECT_EQ(std::string(file.Rec().CompteVenteTva2()), "70712");
+    EXPECT_DOUBLE_EQ(file.Rec().TauxTpf3(), 1.5);
+    CPiece piece;
+    piece.InitBuffer();
+    piece.CopyTauxTVATPF();
+    EXPECT_DOUBLE_EQ(piece.Rec().TauxTVA(2), 21);
+    EXPECT_DOUBLE_EQ(piece.Rec().TauxTPF(3), 1.5);
+}
+
+TEST_F(PreferencesTest, TheRatesSheetChecksTheAccountsOfTheRatesInUseOnly) {
+    struct Case {
+        const char* name;
+        bool tpf;
+        size_t slot;
+        UINT field;
+        bool receipts;
+        const char* rate; // typed first when given
+    };
+    // The demonstration dossier: VAT 2 at 10 %, VAT 7 and every TPF at 0.
+    const Case refused[] = {
+        {"VAT on debits", false, 2, CTauxTVA::kAchat, false, nullptr},
+        {"VAT on receipts", false, 2, CTauxTVA::kVente, true, nullptr},
+        {"eco-tax of the exempt slot", false, 0, CTauxTVA::kDeeeAchat, false, nullptr},
+        {"TPF in use", true, 2, CTauxTPF::kAchat, false, "2"},
+    };
+    const char* messages[] = {"TVA 10.00 - N\xB0"
+                              "2",
+                              "TVA 10.00 - N\xB0"
+                              "2",
+                              "DEEE HT - TVA 0.00 - Exo",
+                              "TPF 2.00 - N\xB0"
+                              "3"};
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        const Case& c = refused[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OpenRatesSheet([&](CTauxTVATPF& sheet) {
+                      CPropertyPage& page =
+                          c.tpf ? static_cast<CPropertyPage&>(sheet.TpfPage()) : sheet.TvaPage();
+                      sheet.SetActivePage(&page);
+                      const std::vector<UINT> radios =
+                          c.tpf
+                              ? std::vector<UINT>(CTauxTPF::kSlots.begin(), CTauxTPF::kSlots.end())
+                              : std::vector<UINT>(CTauxTVA::kSlots.begin(), CTauxTVA::kSlots.end());
+                      ClickRadio(page, radios[c.slot]);
+                      if (c.rate)
+                          Enter(page, CTauxTPF::kTaux, c.rate);
+                      if (c.receipts)
+                          ClickRadio(page, CTauxTVA::kEncaissements);
+                      Enter(page, c.field, "A1");
+                      ModalScript refusal;
+                      refusal.ExpectMessageBox(IDCANCEL, messages[i]);
+                      sheet.SendMessage(WM_COMMAND, IDOK);
+                      EXPECT_EQ(refusal.Verify(), "");
+                      EXPECT_EQ(ShownText(page, c.field), "A1") << "the sheet stays as typed";
+                      return IDCANCEL;
+                  }),
+                  "");
+    }
+    const OnFile cancelled;
+    EXPECT_DOUBLE_EQ(cancelled.Rec().TauxTpf3(), 0) << "Cancel wrote nothing";
+    // Accounts of rates at 0 are not checked (the empty accounts on receipts of the rates in use
+    // pass every time).
+    EXPECT_EQ(OpenRatesSheet([](CTauxTVATPF& sheet) {
+                  CTauxTVA& tva = sheet.TvaPage();
+                  sheet.SetActivePage(&tva);
+                  ClickRadio(tva, CTauxTVA::kSlots[7]);
+                  Enter(tva, CTauxTVA::kAchat, "Z7");
+                  CTauxTPF& tpf = sheet.TpfPage();
+                  sheet.SetActivePage(&tpf);
+                  ClickRadio(tpf, CTauxTPF::kSlots[4]);
+                  Enter(tpf, CTauxTPF::kVente, "Z5");
+                  return IDOK;
+              }),
+              "");
+    const OnFile file;
+    EXPECT_EQ(std::string(file.Rec().CompteTva7A()), "Z7");
+    EXPECT_EQ(std::string(file.Rec().CompteTpf5B()), "Z5");
+}
+
+TEST_F(PreferencesTest, TheRatesSheetWritesNothingWhileAnotherStationWorksOnTheDossier) {
+    CConnexions other;
+    other.InitBuffer();
+    other.Rec().SetCodeUtilisateur("AUTRE");
+    other.Rec().SetNomPoste("AUTRE-POSTE");
+    ASSERT_GE(other.Insert(), 0);
+    EXPECT_EQ(OpenRatesSheet([](CTauxTVATPF& sheet) {
+                  CTauxTVA& tva = sheet.TvaPage();
+                  sheet.SetActivePage(&tva);
+                  Enter(tva, CTauxTVA::kTaux, "19,6");
+                  ModalScript refusal;
+                  refusal.ExpectMessageBox(
+                      IDOK, tx::core::ResourceText(ids::kTauxPersonneSurDossier).c_str());
+                  sheet.SendMessage(WM_COMMAND, IDOK);
+                  EXPECT_EQ(refusal.Verify(), "");
+                  EXPECT_DOUBLE_EQ(AppTables::Get().societe->Rec().TauxTva1(), 19.6)
+                      << "the values typed stay";
+                  return IDCANCEL;
+              }),
+              "");
+    const OnFile file;
+    EXPECT_DOUBLE_EQ(file.Rec().TauxTva1(), 20);
+    EXPECT_DOUBLE_EQ(AppTables::Get().societe->Rec().TauxTva1(), 20) << "Cancel gave it back";
+}
+
+TEST_F(PreferencesTest, TheDossierCurrencyChangesOnlyWhileTheDossierIsEmpty) {
+    {
+        CDevises currencies;
+        currencies.InitBuffer();
+        currencies.Rec().SetCode("CHF");
+        currencies.Rec().SetLibelle("Franc suisse");
+        ASSERT_GE(currencies.Insert(), 0);
+        EDate today;
+        today.Today();
+        ASSERT_GE(currencies.Historique().SetTaux(Chaine("CHF"), today, 0.9), 0);
+    }
+    // Chooses the Swiss franc when the combo lets it; answers whether it did.
+    bool enabled = false;
+    auto choose = [&](CWnd& wnd) {
+        CComboBox& combo = static_cast<CTauxEuro&>(wnd).DeviseCombo();
+        enabled = combo.IsWindowEnabled();
+        combo.SetCurSel(combo.FindStringExact(-1, "Franc suisse"));
+        return IDOK;
+    };
+    const std::string currency(OnFile().Rec().CodeDevise());
+    {
+        ModalScript script;
+        script.ExpectDialog(CTauxEuro::IDD, choose);
+        Run(20071);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_FALSE(enabled) << "the demonstration dossier has customers";
+        EXPECT_EQ(std::string(OnFile().Rec().CodeDevise()), currency);
+    }
+    tx::test::DeleteAllRecords<CClient>();
+    tx::test::DeleteAllRecords<CFourn>();
+    tx::test::DeleteAllRecords<CArticle>();
+    for (int run = 0; run < 2; ++run) {
+        ModalScript script;
+        script.ExpectDialog(CTauxEuro::IDD, choose);
+        Run(20071);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_TRUE(enabled);
+    }
+    EXPECT_EQ(std::string(OnFile().Rec().CodeDevise()), "CHF");
+    CHistDev rates;
+    ASSERT_TRUE(rates.SetRangeDevise(Chaine("CHF")));
+    ASSERT_GE(rates.GetFirst(), 0) << "the dossier currency's rate to itself";
+    EXPECT_DOUBLE_EQ(rates.Rec().Taux(), 1.0);
+    EXPECT_LT(rates.GetNext(), 0) << "added once, though chosen twice";
+}
+
+TEST_F(PreferencesTest, TheProxyPagesMoveTheOldSettingsAndKeepTheProxiesInAPrivateFile) {
+    const ERegKey old(kRegAppUser, tx::core::ResourceText(ids::kReseauKey));
+    ERegValue(old, "Proxy").Set(1);
+    ERegValue(old, "Address IP").Set("proxy.local");
+    ERegValue(old, "Port").Set(3128);
+    ERegValue(old, "Login").Set("jean");
+    ERegValue(old, "Password").Set("s3cret");
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CPrefConfigProxy& http = sheet.ProxyHttpPage();
+                  sheet.SetActivePage(&http);
+                  EXPECT_EQ(ShownText(http, CPrefConfigProxy::kServeur), "proxy.local");
+                  EXPECT_EQ(ShownText(http, CPrefConfigProxy::kPort), "3128");
+                  EXPECT_EQ(ShownText(http, CPrefConfigProxy::kUtilisateur), "jean");
+                  EXPECT_EQ(ShownText(http, CPrefConfigProxy::kMotDePasse), "s3cret");
+                  return IDCANCEL;
+              }),
+              "");
+    EXPECT_FALSE(old.Exists()) << "the old values are gone, and their key with them";
+    const Chaine file = tx::os::PrivateFilePath(tx::os::kProxyFile);
+    EXPECT_TRUE(tx::os::IsPrivateFile(file));
+    // Changed on the page and kept by OK; the FTP page, never shown, keeps nothing.
+    EXPECT_EQ(OpenPreferences([](CNewPreferences& sheet) {
+                  CPrefConfigProxy& http = sheet.ProxyHttpPage();
+                  sheet.SetActivePage(&http);
+                  http.GetDlgItem(CPrefConfigProxy::kServeur)->SetWindowText("proxy2.local");
+                  return IDOK;
+              }),
+              "");
+    const tx::os::InetProxy kept = tx::os::ReadHttpProxySettings();
+    EXPECT_TRUE(kept.useProxy);
+    EXPECT_EQ(std::string(kept.server.c_str()), "proxy2.local");
+    EXPECT_EQ(kept.port, 3128);
+    EXPECT_EQ(std::string(kept.password.c_str()), "s3cret");
+    EXPECT_FALSE(tx::os::ReadProxyFile(tx::os::ProxyProtocol::Ftp).useProxy);
+    // A file others may read is not trusted with the password.
+    ASSERT_EQ(::chmod(tx::core::NativePath(file).c_str(), 0644), 0);
+    EXPECT_FALSE(tx::os::ReadHttpProxySettings().useProxy);
 }
 
 } // namespace

@@ -103,6 +103,25 @@ TEST_F(TraceReaderTest, WhileTracingRunsTheFileIsNotOpenedAtOnce) {
     reader.DestroyWindow();
 }
 
+TEST_F(TraceReaderTest, TheStatusBarNamesTheLockedKeys) {
+    CTraceReaderDlg reader(Chaine(), false);
+    ASSERT_TRUE(reader.Create(3900));
+    const struct {
+        tx::os::KeyLocks locks;
+        const char* shown[3];
+    } cases[] = {
+        {{true, false, true}, {"MAJ", "", "DEF"}},
+        {{false, true, false}, {"", "NUM", ""}},
+        {{false, false, false}, {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        reader.UpdateKeyIndicators(c.locks);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(reader.KeyIndicatorText(i), c.shown[i]) << i;
+    }
+    reader.DestroyWindow();
+}
+
 TEST_F(TraceReaderTest, TheWindowKeepsItsSizeBetweenUses) {
     {
         CTraceReaderDlg reader(Chaine(), false);

@@ -1,0 +1,61 @@
+// The preferences' "Internet" node and the pages of the program's internet proxies under it.
+// A proxy page reads its proxy when first shown and keeps it when the sheet's OK calls its OnOK;
+// a page never shown has no window and keeps nothing.
+#pragma once
+
+#include "platform/os/ProxySettings.h"
+#include "windows/frames/GResizablePage.h"
+
+class CNewPrefInternet : public GResizablePage {
+    DECLARE_DYNAMIC(CNewPrefInternet)
+public:
+    enum : UINT { IDD = 4637 };
+    CNewPrefInternet() : GResizablePage(IDD, 0) {}
+};
+
+// A proxy of one protocol: whether it is used, its server and port, and its account.
+class CPrefConfigProxy : public GResizablePage {
+    DECLARE_DYNAMIC(CPrefConfigProxy)
+public:
+    enum : UINT {
+        IDD = 7455,
+        kUtiliser = 7405,
+        kServeur = 7406,
+        kPort = 7407,
+        kUtilisateur = 7408,
+        kMotDePasse = 7409
+    };
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Keeps what the page shows in the proxy file.
+    void OnOK() override;
+    void OnUtiliser();
+
+protected:
+    // `caption`: the page's name under the "Internet" node (a string id).
+    CPrefConfigProxy(tx::os::ProxyProtocol protocol, UINT caption);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableProxyFields();
+
+    tx::os::ProxyProtocol m_protocol;
+    int m_utiliser = 0;
+    Chaine m_serveur;
+    int m_port = 0;
+    Chaine m_utilisateur;
+    Chaine m_motDePasse;
+};
+
+class CNewPrefConfigProxyHTTP : public CPrefConfigProxy {
+    DECLARE_DYNAMIC(CNewPrefConfigProxyHTTP)
+public:
+    CNewPrefConfigProxyHTTP();
+};
+
+class CNewPrefConfigProxyFTP : public CPrefConfigProxy {
+    DECLARE_DYNAMIC(CNewPrefConfigProxyFTP)
+public:
+    CNewPrefConfigProxyFTP();
+};
