@@ -21,6 +21,7 @@
 #include "windows/InPlaceControl.h"
 #include "windows/RadioGroups.h"
 #include "windows/controls/ChoixSociete.h"
+#include "windows/controls/NiveauRelanceRadios.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
@@ -360,26 +361,15 @@ void CRelanceView::UpdateOptionControls() {
     if (m_onglet != 0 || m_majOptions || m_affichage)
         return;
     m_majOptions = true;
-    int32_t mode = kModeNiveauIncremente;
-    if (m_modeFixe.GetCheck())
-        mode = kModeNiveauFixe;
-    else if (m_modeFiche.GetCheck())
-        mode = kModeNiveauFiche;
-    else if (m_modeJours.GetCheck())
-        mode = kModeNiveauJours;
-    else
-        m_modeIncremente.SetCheck(1);
-    m_criteres.modeNiveau = mode;
+    m_criteres.modeNiveau = tx::windows::AppliqueModeRelance(
+        {m_modeIncremente,
+         m_modeFiche,
+         m_modeFixe,
+         m_modeJours,
+         {&m_niveauFixe, &m_niveauFixeSpin},
+         {&m_jours1, &m_jours2, &m_jours3, &m_jours1Spin, &m_jours2Spin, &m_jours3Spin},
+         {&m_joursMin, &m_joursMinSpin}});
     m_criteres.seuilAutomatique = m_seuilAuto.GetCheck() != 0;
-    const bool fixe = mode == kModeNiveauFixe;
-    const bool parJours = mode == kModeNiveauJours;
-    m_niveauFixe.EnableWindow(fixe);
-    m_niveauFixeSpin.EnableWindow(fixe);
-    for (CWnd* control : std::initializer_list<CWnd*>{&m_jours1, &m_jours2, &m_jours3,
-                                                      &m_jours1Spin, &m_jours2Spin, &m_jours3Spin})
-        control->EnableWindow(parJours);
-    m_joursMin.EnableWindow(!parJours);
-    m_joursMinSpin.EnableWindow(!parJours);
     m_montantFixe.EnableWindow(m_seuilFixe.GetCheck() != 0);
     m_majOptions = false;
 }
