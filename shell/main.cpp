@@ -15,6 +15,7 @@
 #include "shell/app/ProgramDataCopy.h"
 #include "shell/app/ProgramDataPurge.h"
 #include "shell/app/ProgramDocumentLists.h"
+#include "shell/app/ProgramDunning.h"
 #include "shell/app/ProgramExchange.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramDataCopy();
     tx::shell::InstallProgramRecalcul();
     tx::shell::InstallProgramDashboards(app);
+    tx::shell::InstallProgramDunning(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

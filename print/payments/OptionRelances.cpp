@@ -5,6 +5,7 @@
 #include "print/payments/RelancesJob.h"
 #include "windows/InPlaceControl.h"
 #include "windows/RadioGroups.h"
+#include "windows/controls/NiveauRelanceRadios.h"
 
 #include <cstdlib>
 #include <string>
@@ -105,27 +106,17 @@ void COptionRelances::UpdateControls() {
     if (job == nullptr || m_showing)
         return;
     m_showing = true;
-    int32_t mode = tx::print::kRelanceIncrement;
-    if (m_indique.GetCheck())
-        mode = tx::print::kRelanceIndique;
-    else if (m_ficheClient.GetCheck())
-        mode = tx::print::kRelanceFicheClient;
-    else if (m_joursDepasse.GetCheck())
-        mode = tx::print::kRelanceJoursDepasse;
-    else
-        m_increment.SetCheck(1);
+    const int32_t mode = tx::windows::AppliqueModeRelance(
+        {m_increment,
+         m_ficheClient,
+         m_indique,
+         m_joursDepasse,
+         {&m_niveau, &m_niveauSpin},
+         {&m_niveau1, &m_niveau2, &m_niveau3, &m_niveau1Spin, &m_niveau2Spin, &m_niveau3Spin},
+         {&m_nbJours, &m_nbJoursSpin}});
     auto options = job->Options();
     options.SetMode(mode);
     options.SetAuto(m_auto.GetCheck() ? 1 : 0);
-    const bool byLevel = mode == tx::print::kRelanceIndique;
-    const bool byDays = mode == tx::print::kRelanceJoursDepasse;
-    m_niveau.EnableWindow(byLevel);
-    m_niveauSpin.EnableWindow(byLevel);
-    for (CWnd* control : std::initializer_list<CWnd*>{
-             &m_niveau1, &m_niveau2, &m_niveau3, &m_niveau1Spin, &m_niveau2Spin, &m_niveau3Spin})
-        control->EnableWindow(byDays);
-    m_nbJours.EnableWindow(!byDays);
-    m_nbJoursSpin.EnableWindow(!byDays);
     m_montant.EnableWindow(m_fixe.GetCheck() != 0);
     m_showing = false;
 }

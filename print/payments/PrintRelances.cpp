@@ -47,12 +47,7 @@ int32_t PremiereEcheance(CGEcheance& echeances, const tx::rec::Client& client) {
 class PaiementsLies {
 public:
     bool Verifie(const unsigned char* echeance) {
-        if (GEcheance(const_cast<unsigned char*>(echeance)).NumLettrage() == 0)
-            return true;
-        if (m_liens.GetFirstLienEcheance(0, echeance) < 0)
-            return true;
-        constexpr int kPaymentKeyLength = 24;
-        return m_paiements.GetEqual(3, m_liens.GetBuffer(), kPaymentKeyLength) >= 0;
+        return m_liens.PaiementLieExiste(echeance, m_paiements);
     }
 
 private:

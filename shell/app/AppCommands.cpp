@@ -340,6 +340,12 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
              command.waitsFor == ids::kWaitsImportsExports) &&
             theAccountingCommands && theAccountingCommands(command.id))
             return;
+        // The dunning window's template says itself when the window has not come.
+        if (command.waitsFor == ids::kWaitsDunning)
+            if (CDocTemplate* dunning = GetDocTemplate(tx::shell::DocTemplateSlot::Dunning)) {
+                dunning->OpenDocumentFile(nullptr);
+                return;
+            }
         if (command.waitsFor == ids::kWaitsCustomerRelation && theCustomerRelationCommands &&
             theCustomerRelationCommands(command.id))
             return;

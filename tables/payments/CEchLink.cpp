@@ -148,6 +148,16 @@ int32_t CEchLink::GetFirstLienEcheance(uint8_t kind, const unsigned char* echean
     return -1;
 }
 
+bool CEchLink::PaiementLieExiste(const unsigned char* echeance, GDataTable& paiements) {
+    if (tx::rec::GEcheance(const_cast<unsigned char*>(echeance)).NumLettrage() == 0)
+        return true;
+    if (GetFirstLienEcheance(0, echeance) < 0)
+        return true;
+    // A link begins with its payment's key 3: side, party code, number, entry identifier.
+    constexpr int kPaymentKeyLength = 24;
+    return paiements.GetEqual(3, GetBuffer(), kPaymentKeyLength) >= 0;
+}
+
 bool CEchLink::DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                                 int32_t numero) {
     SetRangePiece(kind, codeTiers, prefixe, numero);

@@ -35,6 +35,9 @@ public:
     // The first link (key 1 order) of one due date (a due-date record) on side `kind`; its
     // position, -1 when the due date has none.
     int32_t GetFirstLienEcheance(uint8_t kind, const unsigned char* echeance);
+    // Whether the payment that a matched customer due date was matched with still exists in
+    // `paiements`; true for a due date not matched or without link.
+    bool PaiementLieExiste(const unsigned char* echeance, GDataTable& paiements);
     // Deletes every link to the due dates of one document of a party; false when one stays.
     bool DeleteLiensPiece(uint8_t kind, std::string_view codeTiers, const char* prefixe,
                           int32_t numero);

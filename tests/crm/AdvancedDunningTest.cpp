@@ -1,0 +1,369 @@
+// The advanced dunning over the program's own start: "Opérations" > "Relances" > "Relances
+// Avancées..." opens one window, whose generation lists the customers the criteria pick with
+// the amount and the number of due dates to dun; the selection rules, run on the dossier the
+// program opened, give each overdue due date its level and leave out the customers that are not
+// due a reminder; the window refuses a level out of range and thresholds that do not rise.
+#include "core/ResourceText.h"
+#include "crm/dunning/ClientRelanceAvancee.h"
+#include "crm/dunning/RelanceView.h"
+#include "crm/dunning/VisuEcheancesDlg.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/EchLink.h"
+#include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
+#include "shell/app/ProgramDunning.h"
+#include "tables/payments/CEchLink.h"
+#include "tests/print/payments/PaymentPrintFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace tx::test;
+using tx::ui::ModalScript;
+
+constexpr UINT kAdvancedDunning = 20602;
+
+struct Dunned {
+    int16_t dueDates;
+    double amount;
+    bool operator==(const Dunned&) const = default;
+};
+
+class AdvancedDunningTest : public PaymentPrintTest {
+protected:
+    void BeforeStart() override { tx::shell::InstallProgramDunning(*m_app); }
+
+    static void Customer(const char* code, double outstanding, double limit = 0,
+                         int16_t cardLevel = 0) {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        customers.InitBuffer();
+        tx::rec::Client r(customers.GetBuffer());
+        r.SetsCliCode(code);
+        r.SetsCliRaisonSoc(code);
+        r.SetTotalFacture(outstanding);
+        r.SetEncoursMax(limit);
+        r.SetNiveauRelance(cardLevel);
+        ASSERT_GE(customers.Insert(), 0);
+    }
+    // A due date of the customer `late` days overdue today, at level `level` already.
+    static int32_t Due(const char* code, int32_t number, int late, double amount, uint8_t level = 0,
+                       int32_t matching = 0) {
+        EDate due;
+        due.Today();
+        due.AddDays(-late);
+        const int32_t pos = WriteDueDate({.kind = 23,
+                                          .code = code,
+                                          .number = number,
+                                          .due = due,
+                                          .amount = amount,
+                                          .matching = matching});
+        CGEcheance dueDates;
+        if (level != 0 && dueDates.RePos(pos) >= 0) {
+            dueDates.Rec().SetNiveauRelance(level);
+            dueDates.Update(pos);
+        }
+        return pos;
+    }
+    // A link of the due date at `dueDate` to a payment `payment` of its customer.
+    static void LinkToPayment(int32_t dueDate, int32_t payment) {
+        CGEcheance dueDates;
+        ASSERT_GE(dueDates.RePos(dueDate), 0);
+        const tx::rec::GEcheance e = dueDates.Rec();
+        ASSERT_GE(Write(tx::rec::EchLink::kTable,
+                        [&](unsigned char* buffer) {
+                            tx::rec::EchLink l(buffer);
+                            l.SetTypeTiers(0);
+                            l.SetCodeTiers(std::string(e.CodeTiers()).c_str());
+                            l.SetNumPaiement(payment);
+                            l.SetNumEcheance(e.NumEcheance());
+                            l.SetOrdreEcheance(e.Ordre());
+                            l.SetPrefixePiece(std::string(e.Prefixe()).c_str());
+                            l.SetNumPiece(e.Numero());
+                        }),
+                  0);
+    }
+    static SRelanceAvancee Criteria() {
+        SRelanceAvancee c = SRelanceAvancee::ParDefaut();
+        std::strcpy(c.codeDe, "R");
+        std::strcpy(c.codeA, "RZZ");
+        std::strcpy(c.nomA, "RZZ");
+        std::strcpy(c.representantA, "ZZZZZZ");
+        std::strcpy(c.familleA, "ZZZZZZ");
+        std::strcpy(c.deviseA, "\xff");
+        return c;
+    }
+    // The customers the criteria pick, with what they found.
+    static std::map<std::string, Dunned> Pick(const SRelanceAvancee& criteria) {
+        tx::crm::CClientRelanceAvancee customers;
+        customers.SetCriteres(&criteria);
+        std::map<std::string, Dunned> picked;
+        for (int32_t pos = customers.GetFirst(); pos >= 0; pos = customers.GetNext()) {
+            const tx::rec::Client r = customers.Rec();
+            picked[std::string(r.sCliCode())] = {r.NbEcheancesARelancer(), r.MontantARelancer()};
+        }
+        return picked;
+    }
+    CRelanceView* OpenWindow() {
+        RunMenu(kAdvancedDunning);
+        QApplication::processEvents();
+        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+        return child ? dynamic_cast<CRelanceView*>(child->GetActiveView()) : nullptr;
+    }
+    static void Type(CRelanceView& view, UINT id, const char* text) {
+        CWnd* edit = view.GetDlgItem(id);
+        ASSERT_NE(edit, nullptr);
+        edit->SetWindowText(text);
+        view.SendMessage(WM_COMMAND, WPARAM(id | (EN_CHANGE << 16)), LPARAM(0));
+    }
+    static void Check(CRelanceView& view, UINT id) {
+        auto* button = dynamic_cast<CButton*>(view.GetDlgItem(id));
+        ASSERT_NE(button, nullptr);
+        button->SetCheck(1);
+        view.SendMessage(WM_COMMAND, WPARAM(id | (BN_CLICKED << 16)), LPARAM(0));
+    }
+    // Generates; the texts of the message boxes it showed.
+    std::vector<std::string> Generate(CRelanceView& view) {
+        m_boxes.shown.clear();
+        view.SendMessage(WM_COMMAND, CRelanceView::kGenerer);
+        QApplication::processEvents();
+        std::vector<std::string> shown = m_boxes.shown;
+        m_boxes.shown.clear();
+        return shown;
+    }
+    static std::vector<std::string> Texts(std::initializer_list<uint32_t> ids) {
+        std::vector<std::string> texts;
+        for (uint32_t id : ids)
+            texts.emplace_back(tx::core::ResourceText(id).c_str());
+        return texts;
+    }
+    static std::vector<std::string> ListedCodes(CRelanceView& view) {
+        std::vector<std::string> codes;
+        CGridData& data = *view.Grille().GetGridData();
+        for (long row = 0; row < data.GetRowsLoaded(); ++row)
+            if (const int32_t pos = data.GetPosition(row);
+                pos >= 0 && view.Clients().RePos(pos) >= 0)
+                codes.emplace_back(view.Clients().Rec().sCliCode());
+        return codes;
+    }
+    static bool Enabled(CRelanceView& view, UINT command) {
+        struct Probe : CCmdUI {
+            void Enable(BOOL on) override { enabled = on; }
+            BOOL enabled = FALSE;
+        } probe;
+        probe.m_nID = command;
+        view.OnCmdMsg(command, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+        return probe.enabled;
+    }
+};
+
+TEST_F(AdvancedDunningTest, TheLevelRuleOfEachModeAndTheLimitsOfTheCustomersPicked) {
+    Customer("RZERO", 0);
+    Due("RZERO", 1, 40, 100);
+    Customer("RJOURS", 1000);
+    Due("RJOURS", 2, 9, 1);
+    Due("RJOURS", 3, 10, 10);
+    Due("RJOURS", 4, 25, 20);
+    Due("RJOURS", 5, 35, 40);
+    Customer("REGAL", 70, 70);
+    Due("REGAL", 6, 20, 70);
+    Customer("RSANSMAX", 5, 0);
+    Due("RSANSMAX", 7, 20, 5);
+
+    SRelanceAvancee byDays = Criteria();
+    byDays.modeNiveau = kModeNiveauJours;
+    byDays.nbJoursMin = byDays.joursNiveau1 = 10;
+    byDays.joursNiveau2 = 20;
+    byDays.joursNiveau3 = 30;
+    // Nothing outstanding, or an amount only equal to the limit: no reminder.
+    EXPECT_EQ(Pick(byDays),
+              (std::map<std::string, Dunned>{{"RJOURS", {3, 70}}, {"RSANSMAX", {1, 5}}}));
+
+    // The levels themselves: 9 days is below the minimum, then 1, 2, 3.
+    tx::crm::CEcheanceRelanceAvancee levels;
+    levels.SetCriteres(&byDays);
+    const char key[11] = "RJOURS";
+    CClient withOutstanding;
+    ASSERT_GE(withOutstanding.GetEqual(0, key, 11), 0);
+    std::map<int32_t, int> found;
+    for (int32_t pos = levels.GetFirst(); pos >= 0; pos = levels.GetNext())
+        if (levels.Rec().CodeTiers() == "RJOURS")
+            found[levels.Rec().Numero()] = levels.GetNiveauRelance(withOutstanding.Rec());
+    EXPECT_EQ(found, (std::map<int32_t, int>{{2, 0}, {3, 1}, {4, 2}, {5, 3}}));
+
+    const struct {
+        int32_t mode;
+        int expected; // the level of RJOURS's 35-day due date, at level 0 before
+    } modes[] = {{kModeNiveauFixe, 2}, {kModeNiveauIncremente, 1}, {kModeNiveauFiche, 0}};
+    for (const auto& m : modes) {
+        SRelanceAvancee c = byDays;
+        c.modeNiveau = m.mode;
+        c.niveauFixe = 2;
+        EDate due;
+        due.Today();
+        due.AddDays(-35);
+        EXPECT_EQ(NiveauRelanceAvancee(c, 1000, 0, 40, due, 0), m.expected) << m.mode;
+    }
+    SRelanceAvancee increment = byDays;
+    increment.modeNiveau = kModeNiveauIncremente;
+    EDate due;
+    due.Today();
+    due.AddDays(-35);
+    EXPECT_EQ(NiveauRelanceAvancee(increment, 1000, 0, 40, due, 3), 3);
+}
+
+TEST_F(AdvancedDunningTest, ResendingMatchedDueDatesAndTheCustomersFilters) {
+    // Every due date already at the level it would get: dunned only while resending is allowed.
+    Customer("RDEJA", 300);
+    Due("RDEJA", 1, 40, 100, 3);
+    Due("RDEJA", 2, 40, 200, 3);
+    // One rising due date lists the customer with all its counted due dates.
+    Customer("RMONTE", 300);
+    Due("RMONTE", 3, 40, 100, 3);
+    Due("RMONTE", 4, 40, 200, 0);
+    // A matched due date whose payment is gone is skipped, and so is the matched one after it,
+    // until a due date without matching.
+    Customer("RLETTRE", 1000);
+    LinkToPayment(Due("RLETTRE", 5, 40, 100, 0, 7), 999);
+    Due("RLETTRE", 6, 40, 200, 0, 7);
+    Due("RLETTRE", 7, 40, 400);
+    // Dunned by e-mail, yesterday.
+    Customer("RMAIL", 50);
+    Due("RMAIL", 8, 40, 50);
+    {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        const char key[11] = "RMAIL";
+        ASSERT_GE(customers.GetEqual(0, key, 11), 0);
+        tx::rec::Client r(customers.GetBuffer());
+        r.SetModeContact(kTypeRelanceEmail);
+        EDate yesterday;
+        yesterday.Today();
+        yesterday.AddDays(-1);
+        r.SetDateRelance(yesterday);
+        ASSERT_GE(customers.Update(), 0);
+    }
+
+    SRelanceAvancee c = Criteria();
+    c.modeNiveau = kModeNiveauJours;
+    c.joursNiveau1 = 10;
+    c.joursNiveau2 = 20;
+    c.joursNiveau3 = 30;
+    c.nbJoursMin = 10;
+    const std::map<std::string, Dunned> all = {
+        {"RDEJA", {2, 300}}, {"RMONTE", {2, 300}}, {"RLETTRE", {1, 400}}, {"RMAIL", {1, 50}}};
+    EXPECT_EQ(Pick(c), all);
+
+    c.renvoiAutorise = false;
+    std::map<std::string, Dunned> rising = all;
+    rising.erase("RDEJA");
+    EXPECT_EQ(Pick(c), rising);
+
+    c.typeRelance = kTypeRelanceEmail;
+    EXPECT_EQ(Pick(c), (std::map<std::string, Dunned>{{"RMAIL", {1, 50}}}));
+    c.typeRelance = kTypeRelanceTous;
+    // Dunned a day ago: hidden for two days, not for 0 days.
+    c.masquerRelancesRecentes = true;
+    c.joursDepuisRelance = 2;
+    EXPECT_EQ(Pick(c).count("RMAIL"), 0u);
+    c.joursDepuisRelance = 0;
+    EXPECT_EQ(Pick(c).count("RMAIL"), 1u);
+    // A code range.
+    std::strcpy(c.codeDe, "RLETTRE");
+    std::strcpy(c.codeA, "RMAIL");
+    EXPECT_EQ(Pick(c).size(), 2u);
+}
+
+TEST_F(AdvancedDunningTest, TheWindowGeneratesItsListOnceItsCriteriaHold) {
+    Customer("RJOURS", 1000);
+    Due("RJOURS", 3, 15, 10);
+    Due("RJOURS", 4, 25, 20);
+    Customer("RRECENT", 1000);
+    Due("RRECENT", 5, 5, 10);
+
+    CRelanceView* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(std::string(view->GetDocument()->GetTitle().c_str()), "Relances Avanc\xE9"
+                                                                    "es");
+    // A second request brings the same window forward.
+    EXPECT_EQ(OpenWindow(), view);
+    EXPECT_EQ(view->GetDocument()->GetDocTemplate()->GetDocuments().size(), 1u);
+
+    // The minimum days and the level-1 days follow one another.
+    Type(*view, CRelanceView::kJoursMin, "12");
+    EXPECT_EQ(view->GetDlgItem(CRelanceView::kJours1)->GetWindowText(), "12");
+    EXPECT_EQ(view->Criteres().joursNiveau1, 12);
+
+    // A fixed level out of range is refused whatever the mode.
+    Type(*view, CRelanceView::kNiveauFixe, "4");
+    EXPECT_EQ(Generate(*view), Texts({tx::res::ids::kNiveauRelance}));
+    Type(*view, CRelanceView::kNiveauFixe, "1");
+
+    // By days overdue the thresholds must rise.
+    Check(*view, CRelanceView::kModeJours);
+    EXPECT_EQ(view->Criteres().modeNiveau, kModeNiveauJours);
+    EXPECT_FALSE(view->GetDlgItem(CRelanceView::kJoursMin)->IsWindowEnabled());
+    Type(*view, CRelanceView::kJours1, "10");
+    Type(*view, CRelanceView::kJours2, "10");
+    Type(*view, CRelanceView::kJours3, "20");
+    EXPECT_EQ(Generate(*view), Texts({tx::res::ids::kJoursNiveauxRelance}));
+    Type(*view, CRelanceView::kJours2, "11");
+    Type(*view, CRelanceView::kJours3, "12");
+    EXPECT_EQ(Generate(*view), Texts({}));
+    EXPECT_EQ(view->CriteresAppliques().nbJoursMin, 10);
+    EXPECT_EQ(view->GetDlgItem(CRelanceView::kJoursMin)->GetWindowText(), "10");
+
+    std::vector<std::string> codes = ListedCodes(*view);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), "RJOURS"), codes.end());
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), "RRECENT"), codes.end());
+    // The row read again shows what the generation found.
+    CGridData& data = *view->Grille().GetGridData();
+    for (long row = 0; row < data.GetRowsLoaded(); ++row)
+        if (view->Clients().RePos(data.GetPosition(row)) >= 0 &&
+            view->Clients().Rec().sCliCode() == "RJOURS") {
+            EXPECT_EQ(view->Clients().Rec().NbEcheancesARelancer(), 2);
+            EXPECT_DOUBLE_EQ(view->Clients().Rec().MontantARelancer(), 30);
+        }
+
+    // The viewer shows the customer's due dates to dun under the applied criteria.
+    view->Grille().GotoRow(data.GetRowsLoaded() > 0 ? 0 : -1);
+    for (long row = 0; row < data.GetRowsLoaded(); ++row)
+        if (view->Clients().RePos(data.GetPosition(row)) >= 0 &&
+            view->Clients().Rec().sCliCode() == "RJOURS")
+            view->Grille().GotoRow(row);
+    EXPECT_TRUE(Enabled(*view, CRelanceView::kVisualiser));
+    std::string caption;
+    std::vector<int32_t> shown;
+    ModalScript script;
+    script.ExpectDialog(CVisuEcheancesDlg::kTemplate, [&](CWnd& dialog) {
+        auto& viewer = dynamic_cast<CVisuEcheancesDlg&>(dialog);
+        caption = viewer.GetWindowText();
+        for (long row = 0; row < viewer.Donnees().GetRowsLoaded(); ++row)
+            if (viewer.Echeances().RePos(viewer.Donnees().GetPosition(row)) >= 0)
+                shown.push_back(viewer.Echeances().Rec().Numero());
+        return IDOK;
+    });
+    view->SendMessage(WM_COMMAND, CRelanceView::kVisualiser);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_NE(caption.find("RJOURS"), std::string::npos) << caption;
+    EXPECT_EQ(shown, (std::vector<int32_t>{3, 4}));
+
+    // Criteria edited after the generation wait for the next one.
+    Type(*view, CRelanceView::kJours1, "20");
+    EXPECT_EQ(view->CriteresAppliques().joursNiveau1, 10);
+
+    // A code range that holds no customer empties the list, and the viewer needs a row.
+    Type(*view, CRelanceView::kJours1, "10");
+    Type(*view, CRelanceView::kCodeDe, "Q");
+    Type(*view, CRelanceView::kCodeA, "Q");
+    EXPECT_EQ(Generate(*view), Texts({}));
+    EXPECT_TRUE(ListedCodes(*view).empty());
+    EXPECT_FALSE(Enabled(*view, CRelanceView::kVisualiser));
+}
+
+} // namespace
