@@ -188,4 +188,22 @@ TEST_F(FilePrintsTest, TheItemsListShowsEachItemsSuppliers) {
     EXPECT_LT(sel, ref) << text;
 }
 
+TEST_F(FilePrintsTest, TheItemsListFollowsTheOrderChosen) {
+    // Code order and designation order disagree.
+    for (const auto& [code, name] : {std::pair{"A1", "Zeste de citron"}, {"B2", "Abricot sec"}})
+        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+            tx::rec::Article a(buffer);
+            a.SetCode(code);
+            a.SetDesignation(name);
+        });
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) { ChooseOrder(dialog, 1122); });
+    RunMenu(kItemsList);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Aperçu de la liste des articles");
+    const size_t abricot = text.find("Abricot sec"), zeste = text.find("Zeste de citron");
+    ASSERT_NE(zeste, std::string::npos) << text;
+    EXPECT_LT(abricot, zeste) << text;
+}
+
 } // namespace
