@@ -5,6 +5,7 @@
 #include "dictionary/rec/EventLog.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/ui/DocTemplate.h"
+#include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintJob.h"
 #include "print/framework/PrintServices.h"
@@ -37,6 +38,9 @@ public:
     explicit SPrintEventLog(std::set<std::string> kinds) : Kinds(std::move(kinds)) {
         ReportName = tx::rec::EventLog::kName;
         TableNumber = int32_t(tx::rec::EventLog::kTable);
+        // The model last chosen for the log, else its first.
+        Model = tx::print::SavedModel(ReportName);
+        ModelPath = tx::print::GetModelPath(ReportName, Model);
     }
     const std::set<std::string> Kinds;
 };

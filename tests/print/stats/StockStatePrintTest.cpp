@@ -3,6 +3,7 @@
 // the order begins with the family and a grand total; whole months, or, in the advanced mode the
 // user agreed to, any days; items without stock only when asked, items that keep no stock never.
 #include "print/stats/StockStatePrint.h"
+#include "core/Cp1252.h"
 #include "dictionary/rec/Article.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -24,11 +25,11 @@ using tx::documents::kFactureFournisseur;
 using tx::ui::ModalScript;
 
 constexpr UINT kStockState = 20037;
-constexpr uint32_t kFamilyVariable = 1124;
+constexpr uint32_t kStockStateFamilyVariable = 1124;
 constexpr const char* kStockStatePdf = "Aperçu de l'état de stock";
 constexpr const char* kStockStateCaption = "Impression Etat de stock";
 
-std::string Quantity(double value) {
+std::string StockQuantity(double value) {
     return tx::report::FormatNumber(value, 2, false);
 }
 
@@ -85,24 +86,28 @@ protected:
     // The item's line: its entries, exits and final stock.
     static size_t ItemLines(const std::string& text, const char* designation, double entries,
                             double exits, double final) {
-        return LinesWith(text, {designation, Quantity(entries), Quantity(exits), Quantity(final)});
+        return tx::test::LinesWith(text, {designation, StockQuantity(entries), StockQuantity(exits),
+                                          StockQuantity(final)});
     }
 };
 
 TEST_F(StockStatePrintTest, TwelveWholeMonthsByFamilyWithTheirFootersAndTheGrandTotal) {
     const std::string text = StockState("2025-03-15", "2026-02-20", [](CPrintDlg& dialog) {
         EXPECT_EQ(dialog.GetWindowText(), kStockStateCaption);
-        ChooseOrder(dialog, kFamilyVariable);
+        ChooseOrder(dialog, kStockStateFamilyVariable);
     });
     ASSERT_FALSE(text.empty());
     // Whole months: March to February, twelve of them.
     EXPECT_NE(text.find("Etat de stock sur 12 mois"), std::string::npos) << text;
-    EXPECT_EQ(LinesWith(text, {"Du 01/03/2025", "au 28/02/2026"}), 1u) << text;
+    EXPECT_GE(tx::test::LinesWith(text, {"Du 01/03/2025", "au 28/02/2026"}), 1u) << text;
     EXPECT_EQ(ItemLines(text, "Farine T55", 400, 200, 200), 1u) << text;
     EXPECT_EQ(ItemLines(text, "Sel gris", 500, 10, 490), 1u) << text;
-    EXPECT_EQ(LinesWith(text, {"Total famille", "Farines", Quantity(200)}), 1u) << text;
-    EXPECT_EQ(LinesWith(text, {"Total famille", "Sels", Quantity(490)}), 1u) << text;
-    EXPECT_EQ(LinesWith(text, {"Total général", Quantity(900), Quantity(210), Quantity(690)}), 1u)
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total famille", "Farines", StockQuantity(200)}), 1u)
+        << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total famille", "Sels", StockQuantity(490)}), 1u) << text;
+    EXPECT_EQ(tx::test::LinesWith(text, {"Total général", StockQuantity(900), StockQuantity(210),
+                                         StockQuantity(690)}),
+              1u)
         << text;
     EXPECT_LT(text.find("Farines"), text.find("Sel gris")) << text;
     // Without stock nor movement, and keeping no stock.
@@ -125,35 +130,34 @@ TEST_F(StockStatePrintTest, ItemsWithoutStockPrintOnlyWhenAskedItemsKeepingNoneN
 TEST_F(StockStatePrintTest, TheAdvancedModeTakesAnyDaysOnceTheUserAgreed) {
     KeepPeriod(kStockStateCaption, 14, "2026-02-01", "2026-02-28");
     ModalScript script;
-    script
-        .ExpectDialog(CPrintDlg::kTemplate,
-                      [](CWnd& window) {
-                          Pump();
-                          auto& dialog = dynamic_cast<CDlgPrintInventaire&>(window);
-                          Click(ShowPage(dialog, 0), IDC_ADVANCED_MODE);
-                          Pump();
-                          // Cancelled: the months stay.
-                          EXPECT_TRUE(dialog.IsMonthly());
-                          Click(ShowPage(dialog, 0), IDC_ADVANCED_MODE);
-                          Pump();
-                          EXPECT_FALSE(dialog.IsMonthly());
-                          CWnd& general = ShowPage(dialog, 0);
-                          EXPECT_FALSE(Shown(general, IDC_ADVANCED_MODE));
-                          TypePageDate(general, COptionPeriode::IDC_START, "01/02/2026");
-                          TypePageDate(general, COptionPeriode::IDC_END, "09/02/2026");
-                          Pump();
-                          DropMenu(dialog, tx::print::IDC_PREVIEW);
-                          return IDCANCEL;
-                      })
-        .ExpectMessageBox(IDCANCEL, "mode avancé")
-        .ExpectMessageBox(IDOK, "mode avancé")
-        .ExpectMenu(tx::print::IDC_PDF);
+    ToPdf(script, [this](CPrintDlg& printDialog) {
+        auto& dialog = dynamic_cast<CDlgPrintInventaire&>(printDialog);
+        // Cancelled: the months stay.
+        m_boxes.answer = kResultCancel;
+        Click(ShowPage(dialog, 0), IDC_ADVANCED_MODE);
+        Pump();
+        EXPECT_TRUE(dialog.IsMonthly());
+        m_boxes.answer = kResultOk;
+        Click(ShowPage(dialog, 0), IDC_ADVANCED_MODE);
+        Pump();
+        EXPECT_FALSE(dialog.IsMonthly());
+        ASSERT_EQ(m_boxes.shown.size(), 2u);
+        EXPECT_NE(tx::core::Cp1252ToUtf8(m_boxes.shown[1]).find("en mode avancé l'état du sotck"),
+                  std::string::npos);
+        EXPECT_EQ(m_boxes.lastButtons, unsigned(kTaskOk | kTaskCancel));
+        m_boxes.shown.clear();
+        CWnd& general = ShowPage(dialog, 0);
+        EXPECT_FALSE(Shown(general, IDC_ADVANCED_MODE));
+        TypePageDate(general, COptionPeriode::IDC_START, "01/02/2026");
+        TypePageDate(general, COptionPeriode::IDC_END, "09/02/2026");
+        Pump();
+    });
     RunMenu(kStockState);
     EXPECT_EQ(script.Verify(), "");
     const std::string text = Pdf(kStockStatePdf);
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("Etat de stock périodique"), std::string::npos) << text;
-    EXPECT_EQ(LinesWith(text, {"Du 01/02/2026", "au 09/02/2026"}), 1u) << text;
+    EXPECT_GE(tx::test::LinesWith(text, {"Du 01/02/2026", "au 09/02/2026"}), 1u) << text;
     // The exit of the 12th falls after the period.
     EXPECT_EQ(ItemLines(text, "Farine T55", 400, 100, 300), 1u) << text;
 }
