@@ -8,6 +8,7 @@
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tx::print {
@@ -154,6 +155,14 @@ int ForEachTableRecord(EDataTable& table, const SPrintOption& job, bool endAtUnr
                 break;
     }
     return played;
+}
+
+void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
+    const int key = std::max(job.KeyRange.key, 0);
+    // Lifting the range leaves the key read by as it was: the order's key is set apart.
+    table.SetKeyRange(key, nullptr, 0, nullptr, 0);
+    table.SetCurKey(key);
+    table.SetOrder(job.Ascending != 0);
 }
 
 } // namespace tx::print

@@ -33,6 +33,9 @@ struct PrintHost {
     std::function<Chaine(const Chaine& title)> tempPdfPath;
     // Shows a drop-down menu through the command bars; the command chosen, 0 for none.
     std::function<int(CMenu* menu, unsigned flags, int x, int y, CWnd* owner)> trackPopupMenu;
+    // Takes the dossier for this workstation alone (`on`), or lets it go; false when it cannot
+    // be had alone.
+    std::function<bool(bool on)> exclusiveDossier;
 };
 
 void InstallPrintHost(PrintHost host);

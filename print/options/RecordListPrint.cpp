@@ -291,8 +291,7 @@ uint32_t ReportList(tx::report::SReport* context) {
     if (table == nullptr || !table->IsOpen() || report.Start() == 0)
         return 1;
     AddRecordToReport(job, nullptr);
-    table->SetKeyRange(std::max(job->KeyRange.key, 0), nullptr, 0, nullptr, 0);
-    table->SetOrder(job->Ascending != 0);
+    ReadInJobOrder(*table, *job);
     table->SetCondition(job->Filter);
     AddInfosToReport(job);
     tx::report::AddRubricToReport(table->GetRubric()->GetName(), table->GetBuffer(),

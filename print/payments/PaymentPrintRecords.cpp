@@ -7,7 +7,6 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -30,14 +29,6 @@ tx::report::CompositeDoc* StartRunOutput(const Chaine& title, const SPrintOption
         tx::report::CompositeDoc::StartNew(title, job.Document, IsDirectOutput(job.EndCode));
     tx::report::CompositeDoc::UnlockAll();
     return composite;
-}
-
-void ReadInJobOrder(EDataTable& table, const SPrintOption& job) {
-    const int key = std::max(job.KeyRange.key, 0);
-    // Lifting the range leaves the key read by as it was: the order's key is set apart.
-    table.SetKeyRange(key, nullptr, 0, nullptr, 0);
-    table.SetCurKey(key);
-    table.SetOrder(job.Ascending != 0);
 }
 
 bool ReadPaymentMethod(CModeRegl& modes, std::string_view code) {

@@ -12,7 +12,6 @@
 
 class CDevises;
 class CEchLink;
-class EDataTable;
 class CModeRegl;
 struct sNumeroPiece;
 
@@ -31,8 +30,6 @@ void ReadPaymentCurrency(CDevises& devises, const Chaine& code);
 // A new composite output titled `title` for the letters or statements of a run, sent to the
 // job's output; null when it cannot be started.
 tx::report::CompositeDoc* StartRunOutput(const Chaine& title, const SPrintOption& job);
-// The whole table read in the order the job chose (its key, else key 0), ascending or not.
-void ReadInJobOrder(EDataTable& table, const SPrintOption& job);
 // Reads the payment method `code` into `modes`; false when there is none of that code.
 bool ReadPaymentMethod(CModeRegl& modes, std::string_view code);
 // A prefix and number within the bounds: a set prefix bound does not let a prefix sort before

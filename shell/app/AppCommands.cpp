@@ -322,7 +322,8 @@ void CTarlenApp::RunMenuCommand(const tx::shell::MenuCommand& command) {
         return;
     case CommandForm::WebPage:
     case CommandForm::Waits:
-        if ((command.waitsFor == ids::kWaitsPrints || command.waitsFor == ids::kWaitsStatistics) &&
+        if ((command.waitsFor == ids::kWaitsPrints || command.waitsFor == ids::kWaitsStatistics ||
+             command.waitsFor == ids::kWaitsEventsLog) &&
             thePrintCommands && thePrintCommands->Run(command.id))
             return;
         if ((command.waitsFor == ids::kWaitsPayments ||

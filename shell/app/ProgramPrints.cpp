@@ -14,6 +14,7 @@
 #include "print/framework/AppModelLibrary.h"
 #include "print/framework/PrintDialogCommon.h"
 #include "print/framework/PrintDoc.h"
+#include "print/framework/PrintEventLog.h"
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
 #include "print/framework/lists/DocumentListPrint.h"
@@ -37,8 +38,10 @@
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatCollections.h"
 #include "print/stats/StatTiers.h"
+#include "print/stats/StockStatePrint.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
+#include "shell/app/OtherStations.h"
 #include "shell/app/PrintCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/users/UserLogin.h"
@@ -136,6 +139,12 @@ public:
         case kCommissions:
             tx::print::stats::PrintCommissions();
             return true;
+        case kStockState:
+            tx::print::stats::PrintEtatDeStock();
+            return true;
+        case kEventsLog:
+            tx::print::OpenPrintEventLog();
+            return true;
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
             return true;
@@ -226,6 +235,8 @@ private:
         kRotationRanking = 20139,
         kCollectionSummary = 20418,
         kCommissions = 20069,
+        kStockState = 20037,
+        kEventsLog = 20496,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
         kSupplierSchedule = 20100,
@@ -245,6 +256,7 @@ private:
 
 void InstallProgramPrints(CTarlenApp& app) {
     app.AddDocTemplate(DocTemplateSlot::Print, tx::print::NewPrintDocTemplate());
+    app.AddDocTemplate(DocTemplateSlot::PrintEvents, tx::print::NewPrintEventLogTemplate());
     tx::print::PrintHost host;
     host.dossierFolder = [&app] {
         if (!app.IsDossierOpen())
@@ -269,6 +281,7 @@ void InstallProgramPrints(CTarlenApp& app) {
     host.trackPopupMenu = [&app](CMenu* menu, unsigned flags, int x, int y, CWnd* owner) {
         return app.TrackPopupMenu(menu, flags, x, y, owner);
     };
+    host.exclusiveDossier = [](bool on) { return !on || !OtherStationConnected(); };
     tx::print::InstallPrintHost(std::move(host));
     // A PDF made for the user opens in the desktop's viewer; a verb run leaves it where it is.
     tx::report::SetPdfOpener([&app](const std::string& path) {

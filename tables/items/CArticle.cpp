@@ -406,8 +406,7 @@ bool CArticle::CanDeleteRecord(CWnd* parent, Chaine* reason) {
     return false;
 }
 
-bool CArticle::IsNonStocke(bool avecForfaits) const {
-    tx::rec::Article a = Rec();
+bool CArticle::IsNonStocke(const tx::rec::Article& a, bool avecForfaits) {
     return a.bNonStocke() != 0 || (avecForfaits && (a.TypeArticle() == 2 || a.TypeArticle() == 3));
 }
 

@@ -78,7 +78,8 @@ public:
     const Chaine& Messages() const { return m_messages; }
     // The attached bounds (sFiltreArticle), then the engine's filter kind.
     bool IsInFilter() override;
-    bool IsNonStocke(bool avecForfaits) const;
+    bool IsNonStocke(bool avecForfaits) const { return IsNonStocke(Rec(), avecForfaits); }
+    static bool IsNonStocke(const tx::rec::Article& a, bool avecForfaits);
     // The distinct non-empty values of range `gamme` (1 to 3) among the variants of `master`
     // whose other ranges match the non-empty `choisies`, sorted.
     std::vector<std::string> ListeValeursGamme(std::string_view master,

@@ -161,8 +161,7 @@ public:
             Bind(*table);
         for (auto& table : m_labelTables)
             Bind(*table);
-        m_table.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        m_table.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(m_table, m_job);
         const bool selection = m_job.PrintSelection != 0 && !m_job.Selection.empty();
         if (selection) {
             for (const int32_t position : m_job.Selection)

@@ -4,7 +4,6 @@
 #include "print/framework/lists/FreightHistory.h"
 #include "tables/base/TextesCles.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -39,8 +38,7 @@ public:
             records.InitBuffer();
             Group("");
         }
-        records.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        records.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(records, m_job);
         records.SetCondition(m_job.Filter);
         for (int32_t pos = records.GetFirst(); pos >= 0 && m_played != 0; pos = records.GetNext())
             Group(tx::rec::FraisPort(records.GetBuffer()).Code());

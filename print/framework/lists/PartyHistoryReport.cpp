@@ -8,7 +8,6 @@
 #include "tables/base/TextesCles.h"
 #include "tables/reference/CDevises.h"
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -39,8 +38,7 @@ public:
     uint32_t Run() {
         Bind();
         CRangePrintTable& parties = m_job.Parties;
-        parties.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        parties.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(parties, m_job);
         parties.SetCondition(m_job.Filter);
         m_currencyTotal.ZeroMontants();
         for (int32_t pos = parties.GetFirst(); pos >= 0 && m_played != 0; pos = parties.GetNext())

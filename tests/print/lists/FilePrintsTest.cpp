@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -50,6 +51,15 @@ protected:
             r.SetsFrnCode(code);
             r.SetsFrnRaisonSoc(name);
         });
+    }
+    // Items of these codes and designations.
+    void Items(std::initializer_list<std::pair<const char*, const char*>> items) {
+        for (const auto& [code, name] : items)
+            Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
+                tx::rec::Article a(buffer);
+                a.SetCode(code);
+                a.SetDesignation(name);
+            });
     }
     void Contact(uint8_t kind, const char* code, const char* name) {
         Write(tx::rec::Contacts::kTable, [&](unsigned char* buffer) {
@@ -164,12 +174,7 @@ TEST_F(FilePrintsTest, TheSuppliersListPrintsTheSelectionWithItsOwnAddresses) {
 }
 
 TEST_F(FilePrintsTest, TheItemsListShowsEachItemsSuppliers) {
-    for (const auto& [code, name] : {std::pair{"FAR", "Farine T65"}, {"SEL", "Sel marin"}})
-        Write(tx::rec::Article::kTable, [&](unsigned char* buffer) {
-            tx::rec::Article a(buffer);
-            a.SetCode(code);
-            a.SetDesignation(name);
-        });
+    Items({{"FAR", "Farine T65"}, {"SEL", "Sel marin"}});
     Write(tx::rec::ArtFourn::kTable, [](unsigned char* buffer) {
         tx::rec::ArtFourn l(buffer);
         l.SetCodeArticle("SEL");
@@ -186,6 +191,19 @@ TEST_F(FilePrintsTest, TheItemsListShowsEachItemsSuppliers) {
     ASSERT_NE(ref, std::string::npos) << text;
     EXPECT_LT(farine, sel) << text;
     EXPECT_LT(sel, ref) << text;
+}
+
+TEST_F(FilePrintsTest, TheItemsListFollowsTheOrderChosen) {
+    // Code order and designation order disagree.
+    Items({{"A1", "Zeste de citron"}, {"B2", "Abricot sec"}});
+    ModalScript script;
+    ToPdf(script, [](CPrintDlg& dialog) { ChooseOrder(dialog, 1122); });
+    RunMenu(kItemsList);
+    EXPECT_EQ(script.Verify(), "");
+    const std::string text = Pdf("Aperçu de la liste des articles");
+    const size_t abricot = text.find("Abricot sec"), zeste = text.find("Zeste de citron");
+    ASSERT_NE(zeste, std::string::npos) << text;
+    EXPECT_LT(abricot, zeste) << text;
 }
 
 } // namespace

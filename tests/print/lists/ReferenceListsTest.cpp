@@ -268,6 +268,19 @@ TEST_F(PriceGridsTest, ALabelRangeIgnoresCaseAndACodeRangeDoesNot) {
               "GRB GRC Familles FB");
 }
 
+// A list follows the order chosen on its first page, whatever key the table read by before.
+TEST_F(RecordsListTest, AListFollowsTheOrderChosen) {
+    for (const auto& [code, label] : kReferenceRecords)
+        Write<tx::rec::Famille>([&](auto& r) {
+            r.SetCodeFam(code);
+            r.SetLibFam(label);
+        });
+    constexpr uint32_t kFamilyLabelVariable = 1385;
+    EXPECT_EQ(Words(20021, "Liste des familles d'articles", {"QA1", "QB2", "QC3"},
+                    [](CPrintDlg& dialog) { ChooseOrder(dialog, kFamilyLabelVariable); }),
+              "QC3 QB2 QA1");
+}
+
 // A discount code is followed by its grid rates, a promotion by its items and item families
 // (never its collective items), a customer family by its periodic invoices.
 TEST_F(RecordsListTest, ListsFollowEachRecordWithItsOwnLines) {
