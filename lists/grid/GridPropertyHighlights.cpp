@@ -6,6 +6,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/WinApp.h"
+#include "windows/filters/FilterRights.h"
 
 #include <algorithm>
 #include <cstring>
@@ -178,22 +179,6 @@ BOOL CGridPropertyHighlights::OnApply() {
     SetModified(FALSE);
     return TRUE;
 }
-
-namespace {
-// Whether the user may manage the saved filters (command 6200): the main window's rights check
-// answers the command's update request.
-bool MayEditFilters() {
-    constexpr UINT kFilterCommand = 6200;
-    struct Probe : CCmdUI {
-        void Enable(BOOL on) override { enabled = on != FALSE; }
-        bool enabled = true;
-    } probe;
-    probe.m_nID = kFilterCommand;
-    if (CWnd* main = AfxGetMainWnd())
-        main->OnCmdMsg(kFilterCommand, CN_UPDATE_COMMAND_UI, &probe, nullptr);
-    return probe.enabled;
-}
-} // namespace
 
 void CGridPropertyHighlights::OnEditFilters() {
     CGridData* data = m_ctrl.GetGridData();

@@ -8,12 +8,15 @@
 #include "shell/app/OtherStations.h"
 #include "shell/app/StockWizardCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "stock/assembly/CWizAssemblage.h"
+#include "stock/combinations/CWizCombinaisons.h"
 #include "stock/inventory/InventaireCommand.h"
 #include "stock/prices/CMAJTarifsDoc.h"
 #include "stock/prices/CMAJTarifsView.h"
 #include "stock/prices/CWizMajGrilleTarifs.h"
 #include "stock/prices/PriceUpdateCommand.h"
 #include "stock/replenishment/CWizReappro.h"
+#include "windows/controls/GammeTreeCtrl.h"
 #include "windows/frames/EMDIChildWnd.h"
 
 #include <memory>
@@ -24,6 +27,7 @@ namespace {
 
 enum : unsigned {
     kMajTarifs = 5591,
+    kAssemblage = 6175,
     kReapproAuto = 6245,
     kSaisieInventaire = 6263,
     kMajGrillesTarifs = 20282
@@ -94,6 +98,9 @@ public:
         case kMajGrillesTarifs:
             tx::stock::OnMajGrillesTarifs();
             return true;
+        case kAssemblage:
+            CWizAssemblage::Run();
+            return true;
         case kSaisieInventaire:
             if (CTarlenApp* app = TarlenApp()) {
                 ProgramInventoryHost host(*app);
@@ -125,6 +132,11 @@ void InstallProgramStockWizards(CTarlenApp& app) {
     static std::unique_ptr<ProgramStockWizardCommands> commands;
     commands = std::make_unique<ProgramStockWizardCommands>();
     CTarlenApp::SetStockWizardCommands(commands.get());
+    // The combinations trees of the item cards add their combinations through the wizard.
+    GGammeDataTreeCtrl::SetWizard(
+        [](GGammeDataTreeCtrl& tree, const std::vector<int>&, uint32_t mask, bool adding) {
+            return CWizCombinaisons::Lance(tree, mask, adding);
+        });
 }
 
 } // namespace tx::shell

@@ -3,6 +3,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/Status.h"
+#include "platform/ui/StdControls.h"
 #include "platform/ui/Text.h"
 
 #include <QApplication>
@@ -83,6 +84,10 @@ QWidget* EDataListCtrl::CreateWidget(QWidget* parent) {
     tree->header()->setSectionsClickable(true);
     QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree,
                      [this](int section) { SortByColumn(section); });
+    QObject::connect(tree, &QTreeWidget::itemChanged, tree, [tree](QTreeWidgetItem*, int column) {
+        if (column == 0)
+            tx::ui::NotifyParent(tree, kNotifyCheckChanged);
+    });
     return tree;
 }
 

@@ -39,6 +39,11 @@ public:
     int Fill();
     bool IsFilled() const { return m_filled; }
 
+    // Every row carries a check box, checked by CheckAll, SetChecked or the user. A change of a
+    // row's box sends kNotifyCheckChanged (WM_COMMAND) to the parent.
+    void EnableChecks() { m_checkBoxes = true; }
+    enum : int { kNotifyCheckChanged = 40 };
+
     void CheckAll(bool checked);
     // Positions of the checked rows; without check boxes every row counts as checked.
     PUniqueT<int> GetChecked() const;
@@ -72,7 +77,9 @@ private:
     QTreeWidget* Tree() const;
     QTreeWidgetItem* Item(int index) const;
     const Row* RowOf(const QTreeWidgetItem* item) const;
-    bool HasCheckBoxes() const { return m_checkAll || m_checkField.variable != nullptr; }
+    bool HasCheckBoxes() const {
+        return m_checkBoxes || m_checkAll || m_checkField.variable != nullptr;
+    }
     void RebuildHeader();
     void ClearRows();
     void AddRow();
@@ -83,6 +90,7 @@ private:
     std::unique_ptr<DataListLinks> m_links;
     std::vector<DataListColumn> m_columns;
     bool m_checkAll = false;
+    bool m_checkBoxes = false;
     DataListColumn m_checkField;
     HICON m_defaultIcon = nullptr;
     // Each distinct icon once, small and large images at the same index.

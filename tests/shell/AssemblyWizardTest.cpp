@@ -1,0 +1,346 @@
+// The assembly and disassembly of composed items through the program's start on the
+// demonstration dossier ("Assemblage / &Désassemblage...", menu Stock): one manufacturing order
+// per run, a line per composed item of the selection (simple items passed over) and a component
+// line per component moving the other way, each posted into its item's stock; the stock check
+// that stops the run before anything is written; the pages' navigation and texts.
+#include "core/Cp1252.h"
+#include "documents/CLigne.h"
+#include "documents/CLigneComp.h"
+#include "documents/CPiece.h"
+#include "platform/os/RegKey.h"
+#include "platform/ui/ModalRunner.h"
+#include "resources/StringIds.h"
+#include "shell/app/ProgramStockWizards.h"
+#include "stock/assembly/CWizAssemblage.h"
+#include "tables/base/TextesCles.h"
+#include "tables/company/AppTables.h"
+#include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
+#include "tables/items/CFamille.h"
+#include "tables/stats/SArticleStock.h"
+#include "tests/shell/DemoAppTest.h"
+#include "windows/bound/EEdit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using tx::ui::ModalScript;
+
+constexpr unsigned kAssemblageCommand = 6175;
+
+// (item or component, line number, component rank, quantity, comment)
+using Mouvement = std::tuple<std::string, int32_t, int, double, std::string>;
+
+class AssemblyWizardTest : public tx::test::DemoAppTest {
+protected:
+    void BeforeStart() override { tx::shell::InstallProgramStockWizards(*m_app); }
+    void TearDown() override {
+        CTarlenApp::SetStockWizardCommands(nullptr);
+        DemoAppTest::TearDown();
+    }
+    void SetUp() override {
+        DemoAppTest::SetUp();
+        // ZK1 and ZK2 are composed items of family ZAF, ZS1 a simple one of the same family.
+        const std::tuple<const char*, int, const char*, double> articles[] = {
+            {"ZK1", 1, "ZAF", 5},
+            {"ZK2", 1, "ZAF", 0},
+            {"ZS1", 0, "ZAF", 0},
+            {"ZC1", 0, "ZAG", 100},
+            {"ZC2", 0, "ZAG", 25}};
+        for (const auto& [code, type, famille, stock] : articles) {
+            CArticle article;
+            article.InitBuffer();
+            tx::rec::Article rec = article.Rec();
+            rec.SetCode(code);
+            rec.SetDesignation(code);
+            rec.SetTypeArticle(uint8_t(type));
+            rec.SetCodeFam(famille);
+            ASSERT_GE(article.Insert(), 0) << code;
+            if (stock != 0)
+                EntreStock(code, stock);
+        }
+        for (const char* code : {"ZAF", "ZAG"}) {
+            CFamille famille;
+            famille.InitBuffer();
+            famille.Rec().SetCodeFam(code);
+            ASSERT_GE(famille.Insert(), 0) << code;
+        }
+        const std::tuple<const char*, const char*, double> composants[] = {
+            {"ZK1", "ZC1", 2}, {"ZK1", "ZC2", 3}, {"ZK2", "ZC1", 1}};
+        for (const auto& [kit, code, quantite] : composants) {
+            CComposant composant;
+            composant.InitBuffer();
+            composant.Rec().SetCodeArticleCompose(kit);
+            composant.Rec().SetCodeArticle(code);
+            composant.Rec().SetQuantite(quantite);
+            ASSERT_GE(composant.Insert(), 0) << kit << code;
+        }
+    }
+
+    // The stock comes in by a stock entry line in the default warehouse, posted as the stock
+    // window posts it (the item's counters and the warehouse's statistics).
+    static void EntreStock(const char* code, double quantite) {
+        CLigne lignes;
+        lignes.InitBuffer();
+        tx::rec::Ligne ligne = lignes.Rec();
+        ligne.SetTypePiece(tx::documents::kEntreeStock);
+        ligne.SetTypeLigne(CLigne::kArticle);
+        ligne.SetCodeArticle(code);
+        ligne.SetCodeDepot(AppTables::Get().DepotDefaut().c_str());
+        EDate today;
+        today.Today();
+        ligne.SetDateLigne(today);
+        ligne.SetQuantite(quantite);
+        tx::stats::SArticleStock stock;
+        ASSERT_TRUE(stock.MajStatsLigne(ligne, true)) << code;
+    }
+    static void Click(CWnd& page, int id) {
+        CWnd* item = page.GetDlgItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        qobject_cast<QAbstractButton*>(item->GetWidget())->click();
+        QApplication::processEvents();
+    }
+    // A value typed into the edit, then the edit left; a '.' stands for the decimal separator
+    // the edit shows.
+    static void Type(CWnd& page, int id, const char* text) {
+        auto* edit = dynamic_cast<EEdit*>(page.GetDlgItem(id));
+        ASSERT_NE(edit, nullptr) << id;
+        const std::string shown = edit->GetWindowText().c_str();
+        std::string value = text;
+        if (const size_t point = value.find('.'); point != std::string::npos && shown.size() > 1)
+            value[point] = shown[1];
+        edit->SetWindowText(value.c_str());
+        EXPECT_TRUE(edit->ValidateOnLeave(nullptr)) << id;
+        QApplication::processEvents();
+    }
+    static std::string Texte(CWnd& page, int id) {
+        return tx::core::Cp1252ToUtf8(page.GetDlgItemText(id).c_str());
+    }
+    static UINT Active(CWizAssemblage& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
+    static bool Next(CWizAssemblage& sheet) { return sheet.GetWizardButtons() & PSWIZB_NEXT; }
+    static int32_t Article(const char* code) { return CArticle().GetEqualCode(code); }
+    static double Stock(const char* code) {
+        CArticle article;
+        EXPECT_GE(article.GetEqualCode(code), 0) << code;
+        return article.Rec().StockReel();
+    }
+    // The operation, then the range of item codes or families, then the quantity and the
+    // comment: the summary page is shown.
+    static void Choisit(CWizAssemblage& sheet, bool assemblage, int selection, const char* de,
+                        const char* a, const char* quantite) {
+        if (!assemblage)
+            Click(sheet.m_page1, CWizAssemblage2::kDesassemblage);
+        Click(sheet.m_page1, selection);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        if (selection == CWizAssemblage2::kArticles) {
+            EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_ARTICLES));
+            sheet.m_articleDe.SetData(Article(de));
+            sheet.m_articleA.SetData(Article(a));
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        } else if (selection == CWizAssemblage2::kFamilles) {
+            EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_FAMILLES));
+            const std::string key = KeyText(de, 9);
+            sheet.m_familleDe.GetTable()->GetEqual(0, key.data(), int(key.size()));
+            sheet.m_familleDe.SetData(sheet.m_familleDe.GetTable()->GetCurrent());
+            sheet.m_familleA.SetData(sheet.m_familleDe.GetTable()->GetCurrent());
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        }
+        EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_OPERATION));
+        Type(sheet.m_operation, CWizAssemblage6::kQuantite, quantite);
+        Type(sheet.m_operation, CWizAssemblage6::kCommentaire, "Atelier");
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_FIN));
+    }
+    std::string RunWizard(std::function<int(CWizAssemblage&)> act,
+                          std::function<void(ModalScript&)> after) {
+        ModalScript script;
+        script.ExpectDialog(tx::res::ids::kAssemblageTitre,
+                            [&](CWnd& w) { return act(dynamic_cast<CWizAssemblage&>(w)); });
+        after(script);
+        Run(kAssemblageCommand);
+        return script.Verify();
+    }
+    // The manufacturing orders, each as its lines and component lines in key order.
+    static std::vector<std::vector<Mouvement>> Ordres() {
+        std::vector<std::vector<Mouvement>> ordres;
+        CPiece pieces;
+        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
+            if (pieces.Rec().TypePiece() != tx::documents::kOrdreFabrication)
+                continue;
+            auto& ordre = ordres.emplace_back();
+            CLigne lignes;
+            lignes.SetKeyRange(0, pieces.GetBuffer(), int(sizeof(sPieceKey)), nullptr, 0);
+            for (int32_t l = lignes.GetFirst(); l >= 0; l = lignes.GetNext()) {
+                const tx::rec::Ligne r = lignes.Rec();
+                ordre.emplace_back(std::string(TexteChampZ(r.CodeArticle())), r.NumLigne(), 0,
+                                   r.Quantite(), std::string(TexteChampZ(r.LibelleMouvement())));
+            }
+            CLigneComp comps;
+            comps.SetKeyRange(0, pieces.GetBuffer(), int(sizeof(sPieceKey)), nullptr, 0);
+            for (int32_t c = comps.GetFirst(); c >= 0; c = comps.GetNext()) {
+                const tx::rec::LigneComp r = comps.Rec();
+                ordre.emplace_back(std::string(TexteChampZ(r.CodeArticle())), r.NumLigne(),
+                                   r.NumComposant(), r.Quantite(),
+                                   std::string(TexteChampZ(r.LibelleMouvement())));
+            }
+        }
+        return ordres;
+    }
+};
+
+TEST_F(AssemblyWizardTest, AssemblingTenKitsMovesTheComponentsOutAndTheKitsIn) {
+    EXPECT_EQ(RunWizard(
+                  [](CWizAssemblage& sheet) {
+                      Choisit(sheet, true, CWizAssemblage2::kArticles, "ZK1", "ZS1", "10");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                      return int(ID_WIZFINISH);
+                  },
+                  [](ModalScript& s) {
+                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                      s.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy(
+                                                   "2 Article(s) Composé(s) ont été assemblés"));
+                  }),
+              "");
+    const std::vector<std::vector<Mouvement>> attendus{{
+        {"ZK1", 1, 0, 10, "Atelier"},
+        {"ZK2", 2, 0, 10, "Atelier"},
+        {"ZC1", 1, 1, -20, "Atelier"},
+        {"ZC2", 1, 2, -30, "Atelier"},
+        {"ZC1", 2, 1, -10, "Atelier"},
+    }};
+    EXPECT_EQ(Ordres(), attendus);
+    const std::pair<const char*, double> stocks[] = {
+        {"ZK1", 15}, {"ZK2", 10}, {"ZS1", 0}, {"ZC1", 70}, {"ZC2", -5}};
+    for (const auto& [code, stock] : stocks)
+        EXPECT_DOUBLE_EQ(Stock(code), stock) << code;
+    // Deleting the order gives every item its stock back.
+    CPiece ordre;
+    for (int32_t pos = ordre.GetFirst(); pos >= 0; pos = ordre.GetNext())
+        if (ordre.Rec().TypePiece() == tx::documents::kOrdreFabrication)
+            break;
+    ASSERT_TRUE(ordre.DeleteOne());
+    const std::pair<const char*, double> avant[] = {
+        {"ZK1", 5}, {"ZK2", 0}, {"ZC1", 100}, {"ZC2", 25}};
+    for (const auto& [code, stock] : avant)
+        EXPECT_DOUBLE_EQ(Stock(code), stock) << code;
+}
+
+TEST_F(AssemblyWizardTest, DisassemblingAFamilyBreaksItsComposedItemsOnly) {
+    EXPECT_EQ(RunWizard(
+                  [](CWizAssemblage& sheet) {
+                      Choisit(sheet, false, CWizAssemblage2::kFamilles, "ZAF", "ZAF", "2");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                      return int(ID_WIZFINISH);
+                  },
+                  [](ModalScript& s) {
+                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                      s.ExpectMessageBox(IDOK, tx::core::Utf8ToCp1252Lossy(
+                                                   "2 Article(s) Composé(s) ont été désassemblés"));
+                  }),
+              "");
+    const std::vector<std::vector<Mouvement>> attendus{{
+        {"ZK1", 1, 0, -2, "Atelier"},
+        {"ZK2", 2, 0, -2, "Atelier"},
+        {"ZC1", 1, 1, 4, "Atelier"},
+        {"ZC2", 1, 2, 6, "Atelier"},
+        {"ZC1", 2, 1, 2, "Atelier"},
+    }};
+    EXPECT_EQ(Ordres(), attendus);
+    EXPECT_DOUBLE_EQ(Stock("ZK1"), 3);
+    EXPECT_DOUBLE_EQ(Stock("ZC1"), 106);
+}
+
+// With the check on, a component short of stock stops the run before anything is written, no
+// number taken; the check's choice is kept for the next run only once Finish was pressed.
+TEST_F(AssemblyWizardTest, AShortComponentStopsTheRunAndNothingIsWritten) {
+    ERegValue controle(ERegKey(kRegAppUser, "Assemblage"), "Controle");
+    controle.Set(0);
+    EXPECT_EQ(RunWizard(
+                  [](CWizAssemblage& sheet) {
+                      Choisit(sheet, true, CWizAssemblage2::kArticles, "ZK1", "ZK1", "9");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                      Click(sheet.m_operation, CWizAssemblage6::kControle);
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      EXPECT_EQ(Texte(sheet.m_fin, CWizAssemblage8::kLigne3),
+                                "Contrôler la disponibilité des articles composants");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                      return int(ID_WIZFINISH);
+                  },
+                  [](ModalScript& s) {
+                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                      // ZC2 alone: 25 in stock for 27 (ZC1: 100 for 18).
+                      s.ExpectMessageBox(IDOK, "disponibles :\nZC2  ZC2\n\n");
+                  }),
+              "");
+    EXPECT_TRUE(Ordres().empty());
+    EXPECT_DOUBLE_EQ(Stock("ZC2"), 25);
+    EXPECT_TRUE(controle.GetBool(false));
+    // Cancelled, the wizard keeps nothing of what was chosen.
+    EXPECT_EQ(RunWizard(
+                  [](CWizAssemblage& sheet) {
+                      Choisit(sheet, true, CWizAssemblage2::kTous, "", "", "1");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                      Click(sheet.m_operation, CWizAssemblage6::kControle);
+                      return int(IDCANCEL);
+                  },
+                  [](ModalScript&) {}),
+              "");
+    EXPECT_TRUE(controle.GetBool(false));
+}
+
+TEST_F(AssemblyWizardTest, PagesFollowTheChoicesAndASelectionWithoutComposedItemSaysSo) {
+    EXPECT_EQ(RunWizard(
+                  [](CWizAssemblage& sheet) {
+                      EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_CHOIX));
+                      // All composed items lead straight to the operation page, and back.
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_OPERATION));
+                      EXPECT_FALSE(Next(sheet));
+                      EXPECT_EQ(Texte(sheet.m_operation, CWizAssemblage6::kControle),
+                                "Contrôler la disponibilité des articles composants");
+                      Type(sheet.m_operation, CWizAssemblage6::kQuantite, "3");
+                      EXPECT_TRUE(Next(sheet));
+                      Type(sheet.m_operation, CWizAssemblage6::kQuantite, "0");
+                      EXPECT_FALSE(Next(sheet));
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_CHOIX));
+                      // A disassembly by supplier: back from the operation to the supplier page;
+                      // the texts follow the operation.
+                      Click(sheet.m_page1, CWizAssemblage2::kDesassemblage);
+                      Click(sheet.m_page1, CWizAssemblage2::kFournisseurs);
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_FOURNISSEURS));
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+                      EXPECT_EQ(Texte(sheet.m_operation, CWizAssemblage6::kControle),
+                                "Contrôler la disponibilité des articles composés");
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                      EXPECT_EQ(Active(sheet), UINT(IDD_ASSEMBLAGE_FOURNISSEURS));
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
+                      // A range of simple items only.
+                      Click(sheet.m_page1, CWizAssemblage2::kAssemblage);
+                      Choisit(sheet, true, CWizAssemblage2::kArticles, "ZS1", "ZS1", "1.5");
+                      EXPECT_EQ(Texte(sheet.m_fin, CWizAssemblage8::kLigne1),
+                                "L'assemblage des articles composés dont le code est compris entre "
+                                "ZS1 et ZS1");
+                      EXPECT_EQ(Texte(sheet.m_fin, CWizAssemblage8::kLigne2)
+                                    .rfind("L'assemblage d'une quantité =     1.50 pour chacun", 0),
+                                0u);
+                      EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+                      return int(ID_WIZFINISH);
+                  },
+                  [](ModalScript& s) {
+                      s.ExpectMessageBox(IDYES, "Confirmez-vous");
+                      s.ExpectMessageBox(IDOK, "Aucun article trouv");
+                  }),
+              "");
+    EXPECT_TRUE(Ordres().empty());
+}
+
+} // namespace
