@@ -10,6 +10,7 @@
 #include "platform/ui/WinApp.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/company/AppTables.h"
 #include "tables/parties/CStatut.h"
 #include "tables/parties/PartyKeys.h"
@@ -18,7 +19,6 @@
 #include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
-#include "windows/controls/ChoixSociete.h"
 #include "windows/controls/ProgressDialogs.h"
 
 #include <algorithm>
@@ -66,15 +66,8 @@ void CPaiementTempValidRegl::CalcExtensions() {
     CPaiementTemp::CalcExtensions();
     if (!m_extensions)
         return;
-    const Paiement p = Rec();
-    unsigned char cle[21] = {};
-    std::memcpy(cle, GetBuffer() + Paiement::kTypePieceOffset, sizeof(sPieceKey));
-    const int32_t numero = p.NumPaiement();
-    const double ordre = p.Ordre();
-    std::memcpy(cle + 9, &numero, 4);
-    std::memcpy(cle + 13, &ordre, 8);
     CGEcheance& echeances = m_sheet.Echeances();
-    if (echeances.GetEqual(0, cle, sizeof cle) >= 0)
+    if (echeances.RePos(Rec().NumLettrage()) >= 0)
         Rec().SetDateEcheance(echeances.Rec().DateEcheance());
 }
 
@@ -97,10 +90,16 @@ BOOL CWizGenererRegl1::OnInitDialog() {
     m_du.SetComboPeriode(&m_periode);
     m_au.SetComboPeriode(&m_periode);
     m_periode.Init(&m_du, &m_au, &m_sheet.m_debut, &m_sheet.m_fin, nullptr, false, sDate{}, 0);
+    // The dossier's currency, chosen, then the others it knows, the marked ones left out.
     m_devises.SubclassDlgItem(kDevise, this);
-    CDevises::FillComboDevises(m_listeDevises, nullptr, false, false);
-    tx::windows::Remplit(m_devises, m_listeDevises);
-    m_devises.SetCurSel(m_listeDevises.GetCurSel());
+    const Chaine dossier = AppTables::Get().DeviseDossier();
+    m_codesDevises.push_back(dossier);
+    for (const InfoDevise& info : AppTables::Get().ListeDevises)
+        if (info.deviseIN == 0 && info.code != dossier)
+            m_codesDevises.push_back(info.code);
+    for (size_t i = 0; i < m_codesDevises.size(); ++i)
+        m_devises.SetItemData(m_devises.AddString(m_codesDevises[i].c_str()), DWORD_PTR(i));
+    m_devises.SetCurSel(0);
     return TRUE;
 }
 
@@ -125,10 +124,13 @@ BOOL CWizGenererRegl1::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWizGenererRegl1::OnWizardNext() {
-    m_listeDevises.SetCurSel(m_devises.GetCurSel());
-    CDevises devises;
-    if (!devises.GetSelComboDevise(m_listeDevises, m_sheet.m_devise))
-        std::memset(m_sheet.m_devise, 0, sizeof m_sheet.m_devise);
+    std::memset(m_sheet.m_devise, 0, sizeof m_sheet.m_devise);
+    const int choix = m_devises.GetCurSel();
+    if (choix >= 0) {
+        const Chaine& code = m_codesDevises[size_t(m_devises.GetItemData(choix))];
+        std::memcpy(m_sheet.m_devise, code.c_str(),
+                    std::min(size_t(code.GetLength()), sizeof m_sheet.m_devise - 1));
+    }
     return m_sheet.m_fournisseurs ? CWizGenererRegl::kPageFournisseurs
                                   : CWizGenererRegl::kPageClients;
 }
@@ -362,13 +364,17 @@ bool CWizGenererRegl::Accepte(CModeRegl& modes) {
            modes.Rec().TypeModeRegl() == m_typeMode;
 }
 
-void CWizGenererRegl::AjouteCandidat() {
+void CWizGenererRegl::AjouteCandidat(int32_t posEcheance) {
     const GEcheance e = m_echeances.Rec();
     m_candidats.InitBuffer();
     Paiement p = m_candidats.Rec();
     p.SetCodeTiers(std::string(e.CodeTiers()).c_str());
-    p.SetNumPaiement(e.NumEcheance());
+    // Two due dates of one party may carry the same number in two documents: the candidates are
+    // numbered in turn and each keeps the position of its due date in its matching number,
+    // which the payment made of it gets anew.
+    p.SetNumPaiement(++m_numeroCandidat);
     p.SetOrdre(e.Ordre());
+    p.SetNumLettrage(posEcheance);
     p.SetCodeModeRegl(std::string(e.CodeModeRegl()).c_str());
     p.SetDatePaiement(EDate(m_datePaiement));
     std::memcpy(p.Data() + Paiement::kTypePieceOffset, e.Data(), sizeof(sPieceKey));
@@ -386,8 +392,8 @@ void CWizGenererRegl::AjouteCandidat() {
 }
 
 bool CWizGenererRegl::Parcourt() {
-    CProgressPrintDlg progress(this, TRUE);
-    const bool montre = progress.Create(this) != FALSE;
+    CProgressPrintDlg progress(m_pParentWnd, TRUE);
+    const bool montre = progress.Create(m_pParentWnd) != FALSE;
     if (montre)
         progress.SetCaption(ResourceText(ids::kInvPreparationEnCours).c_str());
     CModeRegl modes;
@@ -401,13 +407,13 @@ bool CWizGenererRegl::Parcourt() {
         const EDate date(e.DateEcheance());
         if (date < EDate(m_debut) || EDate(m_fin) < date || !Accepte(modes))
             continue;
-        AjouteCandidat();
+        AjouteCandidat(pos);
         const std::string document(reinterpret_cast<const char*>(e.Data()), sizeof(sPieceKey));
         if (piecesVues.insert(document).second) {
             sPieceKey cle;
             std::memcpy(&cle, e.Data(), sizeof cle);
             const int32_t posPiece = m_pieces->GetEqualPiece(cle);
-            if (posPiece >= 0 && m_pieces->IsPieceLocked(this, posPiece, true, true))
+            if (posPiece >= 0 && m_pieces->IsPieceLocked(m_pParentWnd, posPiece, true, true))
                 arret = true;
             else if (posPiece >= 0 && montre)
                 progress.SetDetailText(m_pieces->GetTitre(false).c_str());
@@ -421,6 +427,7 @@ bool CWizGenererRegl::Parcourt() {
     return !arret;
 }
 
+// The sheet's window is gone when its Finish runs: what follows opens over the sheet's parent.
 void CWizGenererRegl::Executer() {
     EnregistreChoix();
     if (m_fournisseurs) {
@@ -449,20 +456,22 @@ void CWizGenererRegl::Executer() {
     if (!complet)
         return;
     if (m_candidats.GetFirst() < 0) {
-        ::TaskMessageBox(this, ResourceText(ids::kAucuneEcheanceTrouvee), kTaskOk, nullptr,
+        ::TaskMessageBox(m_pParentWnd, ResourceText(ids::kAucuneEcheanceTrouvee), kTaskOk, nullptr,
                          TaskIcon::Information, 0);
         return;
     }
-    CValiderRegDlg validation(*this, this);
+    CValiderRegDlg validation(*this, m_pParentWnd);
     if (validation.DoModal() != IDOK)
         return;
-    m_candidats.StartTransaction();
+    // The creation is written whole or not at all (the candidates live in a working table of
+    // their own: the transaction is the dossier's).
+    m_echeances.StartTransaction();
     const int32_t nombre = CreerPaiements();
     if (nombre < 0) {
-        m_candidats.AbortTransaction();
+        m_echeances.AbortTransaction();
         return;
     }
-    m_candidats.CloseTransaction();
+    m_echeances.CloseTransaction();
     if (nombre == 0)
         return;
     Chaine question;
@@ -470,16 +479,16 @@ void CWizGenererRegl::Executer() {
                                                 : ids::kPaiementsGeneresRemise)
                         .c_str(),
                     long(nombre));
-    if (::TaskMessageBox(this, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 0) ==
-        IDYES)
+    if (::TaskMessageBox(m_pParentWnd, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Information,
+                         0) == IDYES)
         if (CWnd* main = AfxGetMainWnd())
             main->PostMessage(WM_COMMAND,
                               m_fournisseurs ? kCmdDecaissementsGenerer : kCmdRemiseGenerer);
 }
 
 int32_t CWizGenererRegl::CreerPaiements() {
-    CProgressPrintDlg progress(this, TRUE);
-    const bool montre = progress.Create(this) != FALSE;
+    CProgressPrintDlg progress(m_pParentWnd, TRUE);
+    const bool montre = progress.Create(m_pParentWnd) != FALSE;
     if (montre)
         progress.SetCaption(ResourceText(ids::kGenerationPaiementsEnCours).c_str());
     CPaiement paiements;
@@ -493,13 +502,7 @@ int32_t CWizGenererRegl::CreerPaiements() {
             std::memcpy(paiements.GetBuffer(), candidat.Data(), Paiement::kStoredLength);
             paiements.SetNextNumLigne(false);
             Paiement p = paiements.Rec();
-            unsigned char cle[21] = {};
-            std::memcpy(cle, candidat.Data() + Paiement::kTypePieceOffset, sizeof(sPieceKey));
-            const int32_t numero = candidat.NumPaiement();
-            const double ordre = candidat.Ordre();
-            std::memcpy(cle + 9, &numero, 4);
-            std::memcpy(cle + 13, &ordre, 8);
-            const bool libre = m_echeances.GetEqual(0, cle, sizeof cle) >= 0 &&
+            const bool libre = m_echeances.RePos(candidat.NumLettrage()) >= 0 &&
                                m_echeances.Rec().Regle() == 0 &&
                                m_echeances.Rec().NumLettrage() == 0;
             if (libre) {

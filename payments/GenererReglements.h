@@ -10,7 +10,6 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/PropertySheet.h"
 #include "print/framework/PrintFilters.h"
-#include "tables/base/ChoiceList.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/payments/CGEcheance.h"
@@ -25,13 +24,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CModeRegl;
 class CPiece;
 class CWizGenererRegl;
 
 // The candidate payments of one run: records of the payments' layout in a working table of
-// their own, each carrying its due date's number and order in its payment number and order.
+// their own, each carrying its due date's position in its matching number.
 class CPaiementTempValidRegl : public CPaiementTemp {
 public:
     explicit CPaiementTempValidRegl(CWizGenererRegl& sheet) : m_sheet(sheet) {}
@@ -65,7 +65,8 @@ private:
     EComboDefaultDate m_periode;
     CDateEdit m_du, m_au;
     CComboBox m_devises;
-    ChoiceList m_listeDevises;
+    // The currencies' codes, by the combo entries' data.
+    std::vector<Chaine> m_codesDevises;
 };
 
 // 4630 and 4633: the range of customers (or suppliers), of their families, a saved filter and,
@@ -179,7 +180,7 @@ private:
     // The accepted due dates into the candidates; false when the scan stopped.
     bool Parcourt();
     bool Accepte(CModeRegl& modes);
-    void AjouteCandidat();
+    void AjouteCandidat(int32_t posEcheance);
 
     CClient m_clients;
     CFourn m_fournisseursTable;
@@ -189,4 +190,5 @@ private:
     std::unique_ptr<CPiece> m_pieces;
     CGEcheance m_echeances;
     CPaiementTempValidRegl m_candidats;
+    int32_t m_numeroCandidat = 0;
 };
