@@ -1,5 +1,5 @@
 // The lock files of the payments windows, the notice of their closing, the company's name, the
-// internal accounting.
+// internal accounting, the user's rights.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -16,6 +16,10 @@ ClosedNotice& Notice() {
 InternalAccounting& Internal() {
     static InternalAccounting internal;
     return internal;
+}
+PaymentRightCheck& RightCheck() {
+    static PaymentRightCheck check;
+    return check;
 }
 CompanyName& Company() {
     static CompanyName name;
@@ -46,6 +50,14 @@ void SetInternalAccounting(InternalAccounting internal) {
 
 bool IsInternalAccounting() {
     return Internal() && Internal()();
+}
+
+void SetPaymentRightCheck(PaymentRightCheck check) {
+    RightCheck() = std::move(check);
+}
+
+bool HasPaymentRight(int right) {
+    return !RightCheck() || RightCheck()(right);
 }
 
 void SetCompanyName(CompanyName name) {

@@ -2,7 +2,8 @@
 // keep two windows (or a window and a run) off the same payments, the notice that a payments
 // window has closed (the application's "Règlements Clients" and "Règlements Fournisseurs" wait
 // for it before they open another), and the name of the dossier's company, which the bank
-// files carry as the remitting party; whether the accounting is kept inside the program.
+// files carry as the remitting party; whether the accounting is kept inside the program; the
+// user's rights.
 #pragma once
 
 #include "core/Chaine.h"
@@ -29,6 +30,11 @@ void NoticeClosed(uint8_t side);
 using InternalAccounting = std::function<bool()>;
 void SetInternalAccounting(InternalAccounting internal);
 bool IsInternalAccounting();
+
+// Whether the current user holds right `right` (everyone does until the program says).
+using PaymentRightCheck = std::function<bool(int right)>;
+void SetPaymentRightCheck(PaymentRightCheck check);
+bool HasPaymentRight(int right);
 
 using CompanyName = std::function<Chaine()>;
 void SetCompanyName(CompanyName name);

@@ -17,6 +17,14 @@ inline constexpr const char* kValeurFin = "Date Fin";
 inline constexpr const char* kValeurCopie = "Copie Paiement dans la Pi\xE8"
                                             "ce";
 
+// The payment generation's choices, kept for the remittance windows under the side's key.
+inline constexpr const char* kCleGenererClients = "G\xE9n\xE9rer R\xE8glements/Client";
+inline constexpr const char* kCleGenererFourn = "G\xE9n\xE9rer R\xE8glements/Fourn";
+inline constexpr const char* kValeurTypeMode = "Type Mode de r\xE8glement";
+inline constexpr const char* kValeurDevise = "Devise";
+inline constexpr const char* kValeurDateGeneres = "Date de Paiements g\xE9n\xE9r\xE9s";
+inline constexpr const char* kValeurModeGeneres = "Mode de r\xE8glement";
+
 Chaine TexteChampFixe(std::string_view champ);
 // An amount with the dossier's decimals and a decimal comma.
 Chaine TexteMontant(const ECurrency& montant);

@@ -5,13 +5,14 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "payments/GenererEcartDlg.h"
+#include "payments/GenererReglements.h"
 #include "payments/ReglementsView.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::payments {
 
 namespace {
-constexpr unsigned kEcartReglements = 6326;
+constexpr unsigned kEcartReglements = 6326, kGenererReglements = 20495;
 } // namespace
 
 void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& registrar) {
@@ -28,6 +29,10 @@ void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& re
 }
 
 bool RunPaymentCommand(unsigned id, bool interne, CWnd* parent) {
+    if (id == kGenererReglements) {
+        CWizGenererRegl::Run(parent);
+        return true;
+    }
     if (id != kEcartReglements)
         return false;
     CGenererEcartDlg dialogue(interne, parent);

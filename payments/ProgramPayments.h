@@ -19,7 +19,8 @@ using WindowRegistrar = std::function<void(uint32_t table, WindowOpener opener)>
 void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& registrar);
 
 // "&Ecart de règlements..." (6326): the write-off dialog, its mode and period offered with
-// `interne`. False for any other command.
+// `interne`; "Générer les Prélèvements/Virements des factures échues..." (20495): the payment
+// generation wizard. False for any other command.
 bool RunPaymentCommand(unsigned id, bool interne, CWnd* parent);
 
 } // namespace tx::payments

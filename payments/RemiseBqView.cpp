@@ -175,6 +175,7 @@ void CRemiseBqView::OnInitialUpdate() {
     EFormView::OnInitialUpdate();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(ResourceText(m_genre.titre).c_str());
+    PrendChoixGeneration();
     m_periode.Cree(*this, m_remise.du, m_remise.au, m_genre.comboPeriode);
     tx::lists::CreateInPlaceOf(m_editDate, *this, kDateRemise);
     m_editDate.BindDate(&m_dateRemise);
@@ -211,7 +212,29 @@ void CRemiseBqView::InitTypes() {
         m_types.SetItemData(index, DWORD_PTR(item.data));
     }
     m_types.SetCurSel(m_types.GetCount() - 1);
-    m_remise.type = sRemiseBanque::kTousTypes;
+    for (int i = 0; i < m_types.GetCount(); ++i)
+        if (m_types.GetItemData(i) == m_remise.type)
+            m_types.SetCurSel(i);
+    m_remise.type = uint8_t(m_types.GetItemData(m_types.GetCurSel()));
+    SetDlgItemText(kMode, m_remise.mode.c_str());
+}
+
+void CRemiseBqView::PrendChoixGeneration() {
+    ERegKey cle(kRegAppUser, m_genre.cote == sRemiseBanque::kCoteClients ? kCleGenererClients
+                                                                         : kCleGenererFourn);
+    if (!ERegValue(cle, kValeurDateGeneres).Exists())
+        return;
+    m_remise.du = m_remise.au = DateLue(cle, kValeurDateGeneres);
+    const int32_t type = ERegValue(cle, kValeurTypeMode).Get(sRemiseBanque::kTousTypes);
+    m_remise.type = type >= CModeRegl::kCheque && type <= CModeRegl::kEcart
+                        ? uint8_t(type)
+                        : sRemiseBanque::kTousTypes;
+    m_remise.devise = ERegValue(cle, kValeurDevise).Get("").c_str();
+    m_remise.mode = ERegValue(cle, kValeurModeGeneres).Get("").c_str();
+    // Read once: the next opening starts from the window's own choices.
+    for (const char* valeur :
+         {kValeurTypeMode, kValeurDevise, kValeurDateGeneres, kValeurModeGeneres})
+        cle.DeleteValue(valeur);
 }
 
 void CRemiseBqView::InitDevises() {
@@ -221,8 +244,11 @@ void CRemiseBqView::InitDevises() {
     for (const InfoDevise& info : AppTables::Get().ListeDevises)
         if (info.taux != 0 && info.code != dossier)
             m_devises.AddString(info.code.c_str());
-    m_devises.SetCurSel(0);
-    m_remise.devise = dossier.c_str();
+    // The currency of the payments just generated, else the dossier's.
+    const int choisie =
+        m_remise.devise.empty() ? -1 : m_devises.FindStringExact(-1, m_remise.devise.c_str());
+    m_devises.SetCurSel(choisie >= 0 ? choisie : 0);
+    m_remise.devise = m_devises.GetLBText(m_devises.GetCurSel()).c_str();
 }
 
 void CRemiseBqView::InitBanques() {

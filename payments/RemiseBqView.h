@@ -121,6 +121,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The choices a payment generation left for the window: its date, kind, currency and
+    // method preset the list, once.
+    void PrendChoixGeneration();
     void InitTypes();
     void InitDevises();
     void InitBanques();

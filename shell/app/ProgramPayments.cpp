@@ -8,6 +8,7 @@
 #include "shell/app/MenuCommands.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/TarlenApp.h"
+#include "shell/users/UserLogin.h"
 
 #include <memory>
 
@@ -46,6 +47,8 @@ void InstallProgramPayments(CTarlenApp& app) {
                    ? current->GetDossierSession().GetApp().GetCompanyName()
                    : Chaine();
     });
+    tx::payments::SetPaymentRightCheck(
+        [](int right) { return EUserLogin::Instance().HasCommandRight(unsigned(right)); });
     tx::payments::SetInternalAccounting([] { return CTarlenApp::ReadInterneSettings().second; });
     tx::payments::SetLockOpener([](uint32_t stringId) -> std::unique_ptr<MarkerFile> {
         CTarlenApp* app = TarlenApp();

@@ -51,28 +51,37 @@ bool SansMandat(const Paiement& p) {
 // The third party's first account (and a customer's first mandate) into a listed payment that
 // has none.
 void CompleteBanque(CPaiement& paiements, CClient& clients, CFourn& fournisseurs) {
-    Paiement p = paiements.Rec();
-    const bool client = p.Cote() == sRemiseBanque::kCoteClients;
-    const bool compte = SansCompte(p), mandat = client && SansMandat(p);
-    if (!compte && !mandat)
-        return;
-    const auto code = tx::parties::CodeKey(p.CodeTiers());
-    GDataTable& tiers = client ? static_cast<GDataTable&>(clients) : fournisseurs;
-    if (tiers.GetEqual(0, code.data(), int(code.size())) < 0)
+    const Paiement p = paiements.Rec();
+    if (!SansCompte(p) && !(p.Cote() == sRemiseBanque::kCoteClients && SansMandat(p)))
         return;
     const int32_t pos = paiements.GetCurrent();
     if (!paiements.Lock(pos))
         return;
+    if (CompleteBanqueDuTiers(paiements.Rec(), clients, fournisseurs))
+        paiements.Update(pos);
+    else
+        paiements.Unlock();
+}
+
+} // namespace
+
+bool CompleteBanqueDuTiers(Paiement p, CClient& clients, CFourn& fournisseurs) {
+    const bool client = p.Cote() == sRemiseBanque::kCoteClients;
+    const bool compte = SansCompte(p), mandat = client && SansMandat(p);
+    if (!compte && !mandat)
+        return false;
+    const auto code = tx::parties::CodeKey(p.CodeTiers());
+    GDataTable& tiers = client ? static_cast<GDataTable&>(clients) : fournisseurs;
+    if (tiers.GetEqual(0, code.data(), int(code.size())) < 0)
+        return false;
     if (compte)
         std::memcpy(p.BIC(), client ? clients.Rec().BanqueBIC(0) : fournisseurs.Rec().BIC(),
                     kCompteWidth);
     if (mandat)
         std::memcpy(p.Data() + Paiement::kMandatRUMOffset,
                     clients.Rec().Data() + tx::rec::Client::kMandatRUMOffset, kMandatWidth);
-    paiements.Update(pos);
+    return true;
 }
-
-} // namespace
 
 bool CPaiementRemise::IsInFilter() {
     if (m_remise == nullptr)

@@ -54,6 +54,10 @@ struct sTotauxRemise {
 
 // The totals of the ticked listed payments; a listed payment without account takes its third
 // party's first account, a customer's payment without mandate its customer's first mandate.
+// The third party's first account (and a customer's first mandate) into the payment in `p`
+// when it has none; the payment is not written. True when something was copied.
+bool CompleteBanqueDuTiers(tx::rec::Paiement p, CClient& clients, CFourn& fournisseurs);
+
 sTotauxRemise CalcTotauxRemise(const sRemiseBanque& remise);
 // Ticks or unticks the payment at `pos` under its lock and adjusts `totaux`; false when the
 // payment could not be written.
