@@ -38,7 +38,7 @@ bool CopyReferenceTable(EDataTable& target, const Chaine& path) {
         return true;
     const auto* rubric = target.GetRubric();
     EDataTable copy;
-    if (!copy.Open(rubric, path, 254, false, nullptr))
+    if (!copy.Open(rubric, Chaine(tx::core::NativePath(path).c_str()), 254, false, nullptr))
         return false;
     const size_t length = rubric->GetRecordLength();
     for (int32_t pos = copy.GetFirst(); pos >= 0; pos = copy.GetNext()) {
@@ -61,10 +61,10 @@ Chaine ReferenceCopiesFolder() {
 }
 
 bool ReplaceReferenceTables(const Chaine& folder) {
-    EDataTable first(int(kReferenceTables[0]));
+    EDataTable first{int(kReferenceTables[0])};
     return EnUneTransaction(first, [&] {
         for (uint32_t number : kReferenceTables) {
-            EDataTable target(int(number));
+            EDataTable target{int(number)};
             const auto* rubric = target.GetRubric();
             if (rubric == nullptr || !target.IsOpen() ||
                 !CopyReferenceTable(target, folder.GetResolvedPath(rubric->GetFileName())))

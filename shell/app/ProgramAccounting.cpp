@@ -5,6 +5,7 @@
 #include "accounting/declaration/CDEBDoc.h"
 #include "accounting/declaration/CDEBView.h"
 #include "accounting/export/ExportLignes.h"
+#include "accounting/exports/ZQExportCommand.h"
 #include "accounting/imports/ImportCommands.h"
 #include "accounting/imports/ReinitReferences.h"
 #include "accounting/transfer/TransfertServices.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr unsigned kDeclarationDEB = 4170;
 constexpr unsigned kReinitCodesPostaux = 2371;
+constexpr unsigned kZQExport = 20714;
 
 // The dossier taken alone: no other workstation may have it open.
 bool TakeDossierAlone(bool on) {
@@ -77,6 +79,14 @@ void InstallProgramAccounting(CTarlenApp& app) {
         if (id == kDeclarationDEB) {
             if (CDocTemplate* declaration = app->GetDocTemplate(DocTemplateSlot::TradeDeclaration))
                 declaration->OpenDocumentFile(nullptr);
+            return true;
+        }
+        if (id == kZQExport) {
+            // No menu reaches it: the "ZQExport" verb, whose run ends with the export's answer.
+            GCommandLineInfo info;
+            app->ParseCommandLine(info);
+            const bool verb = app->GetRunMode() == kRunZQExport;
+            app->ExitCommandLineMode(tx::accounting::RunZQExport(info.m_strExport, verb));
             return true;
         }
         if (id == kReinitCodesPostaux) {

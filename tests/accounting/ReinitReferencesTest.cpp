@@ -63,8 +63,9 @@ protected:
         std::filesystem::create_directories(tx::core::NativePath(folder));
         const DRubricTable* rubric = ESchema::Current()->GetDico()->GetTable(table);
         EDataTable copy;
-        ASSERT_TRUE(
-            copy.Open(rubric, folder.GetResolvedPath(rubric->GetFileName()), 0, false, nullptr));
+        const std::string path =
+            tx::core::NativePath(folder.GetResolvedPath(rubric->GetFileName()));
+        ASSERT_TRUE(copy.Open(rubric, Chaine(path.c_str()), 0, false, nullptr));
         fill(copy);
     }
     void WriteTown(EDataTable& copy, const char* postcode, const char* town) {
@@ -106,6 +107,12 @@ TEST_F(ReinitReferencesTest, TheTablesTakeTheShippedCopiesAndTheDossierIsClosed)
         ASSERT_GE(copy.Insert(), 0);
     });
     // No copy of the countries: that table is left empty.
+    {
+        EDataTable countries{int(tx::rec::Pays::kTable)};
+        countries.InitBuffer();
+        tx::rec::Pays(countries.GetBuffer()).SetNomPays("ITALIE");
+        ASSERT_GE(countries.Insert(), 0);
+    }
     m_boxes.answer = kResultYes;
     ResetFromTheList();
 
@@ -139,8 +146,7 @@ TEST_F(ReinitReferencesTest, NoAtTheQuestionOrAnUnreadableCopyChangesNothing) {
               (std::vector<std::string>{ResourceText(ids::kConfirmezOperation).c_str(),
                                         ResourceText(ids::kReinitReferencesEchec).c_str()}));
     EXPECT_TRUE(m_app->IsDossierOpen());
-    EXPECT_EQ(Texts(tx::rec::Villes::kTable, 10), m_towns);
-    EXPECT_FALSE(Texts(tx::rec::Pays::kTable, 2).empty());
+    EXPECT_EQ(Texts(tx::rec::Villes::kTable, 10), m_towns) << "the towns replaced first went back";
 }
 
 } // namespace

@@ -18,11 +18,16 @@ using namespace tx::test;
 
 class ModelCheckTest : public DocumentPrintTest {
 protected:
+    void SetUp() override {
+        DocumentPrintTest::SetUp();
+        m_dossierFolder = tx::core::NativePath(tx::print::GetPrintHost().dossierFolder());
+        ASSERT_FALSE(m_dossierFolder.empty());
+        m_dossierFile = tx::core::NativePath(m_app->GetDossierPath());
+    }
     // The program run again on the dossier with the verb and `flags`; its exit code.
     int Analyse(const std::vector<std::string>& flags) {
-        const fs::path dossier = fs::path(tx::core::NativePath(m_app->GetDossierPath()));
         m_app->ExitInstance();
-        std::vector<std::string> arguments = {dossier.string(), "/ZQAnalyse"};
+        std::vector<std::string> arguments = {m_dossierFile, "/ZQAnalyse"};
         arguments.insert(arguments.end(), flags.begin(), flags.end());
         m_app = std::make_unique<ShellTestApp>(arguments);
         tx::shell::InstallProgramPrints(*m_app);
@@ -30,9 +35,7 @@ protected:
         QApplication::processEvents();
         return m_app->m_nExitCode;
     }
-    fs::path DossierFile(const char* name) const {
-        return fs::path(tx::core::NativePath(tx::print::GetPrintHost().dossierFolder())) / name;
-    }
+    fs::path DossierFile(const char* name) const { return m_dossierFolder / name; }
     std::string Log() const {
         std::ifstream in(DossierFile("LogModeleErrors.txt"), std::ios::binary);
         std::stringstream text;
@@ -46,9 +49,11 @@ protected:
             ini << "[" << family.c_str() << "]\r\nModele=" << model.c_str() << "\r\n";
     }
     static Chaine FirstModel(const Chaine& family) {
-        const auto names = tx::report::GetAppObjLib()->GetListeModele(family);
+        const auto names = tx::print::GetObjLib()->GetListeModele(family);
         return names && !names->empty() ? names->front() : Chaine();
     }
+    fs::path m_dossierFolder;
+    std::string m_dossierFile;
 };
 
 TEST_F(ModelCheckTest, TheFamiliesInUseWithoutAModelOfTheLibraryAreLogged) {
@@ -59,8 +64,13 @@ TEST_F(ModelCheckTest, TheFamiliesInUseWithoutAModelOfTheLibraryAreLogged) {
     Invoice(2, {{"A", "Vente", 1, 10, 1}});
     Document(12, "FF", 1, {{"A", "Achat", 1, 10, 1}});
     using tx::print::PieceModelFamily;
-    const Chaine invoiceHT = FirstModel(PieceModelFamily(23, false));
-    ASSERT_FALSE(invoiceHT.IsEmpty());
+    // The library's first model of each family, read while the dossier is open.
+    const Chaine purchaseHT = FirstModel(PieceModelFamily(12, false)),
+                 purchaseTTC = FirstModel(PieceModelFamily(12, true)),
+                 invoiceHT = FirstModel(PieceModelFamily(23, false)),
+                 invoiceTTC = FirstModel(PieceModelFamily(23, true));
+    for (const Chaine& model : {purchaseHT, purchaseTTC, invoiceHT, invoiceTTC})
+        ASSERT_FALSE(model.IsEmpty());
 
     // No "Modeles.ini": both families of both kinds are in fault.
     EXPECT_EQ(Analyse({}), 4);
@@ -68,16 +78,16 @@ TEST_F(ModelCheckTest, TheFamiliesInUseWithoutAModelOfTheLibraryAreLogged) {
                      "Error3=Facture Fournisseur HT\r\nError4=Facture Fournisseur TTC\r\n");
 
     // Only the supplier invoices; their TTC family names a model the library lost.
-    WriteModels({{PieceModelFamily(12, false), FirstModel(PieceModelFamily(12, false))},
+    WriteModels({{PieceModelFamily(12, false), purchaseHT},
                  {PieceModelFamily(12, true), "Modele supprime"}});
     EXPECT_EQ(Analyse({"/Achat"}), 4);
     EXPECT_EQ(Log(), "[Errors]\r\nnbErrors=1\r\nError1=Facture Fournisseur TTC\r\n");
 
     // Every family named with a model of the library: no fault, the old log goes.
-    WriteModels({{PieceModelFamily(12, false), FirstModel(PieceModelFamily(12, false))},
-                 {PieceModelFamily(12, true), FirstModel(PieceModelFamily(12, true))},
+    WriteModels({{PieceModelFamily(12, false), purchaseHT},
+                 {PieceModelFamily(12, true), purchaseTTC},
                  {PieceModelFamily(23, false), invoiceHT},
-                 {PieceModelFamily(23, true), FirstModel(PieceModelFamily(23, true))}});
+                 {PieceModelFamily(23, true), invoiceTTC}});
     EXPECT_EQ(Analyse({}), 2);
     EXPECT_FALSE(fs::exists(DossierFile("LogModeleErrors.txt")));
 }
