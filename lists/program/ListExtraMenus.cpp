@@ -15,6 +15,7 @@
 #include "dictionary/rec/Objet.h"
 #include "dictionary/rec/Raccourcis.h"
 #include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Villes.h"
 
 #include <utility>
 
@@ -38,6 +39,7 @@ UINT ListExtraMenu(uint32_t table) {
         {25760, 28130},                                  // restaurant tables
         {26914, 28131},                                  // service zones
         {tx::rec::HistoTransfertsCompta::kTable, 28193}, // accounting-transfer history
+        {tx::rec::Villes::kTable, 4495},                 // postal codes and towns
     };
     for (const auto& [listed, menu] : kMenus)
         if (listed == table)

@@ -163,6 +163,7 @@ constexpr MenuCommand kCommands[] = {
     {6316, F::Waits, 0, false, ids::kWaitsWebShop},
     {6317, F::Waits, 0, false, ids::kWaitsWebShop},
     {6318, F::Waits, 0, false, ids::kWaitsWebShop},
+    {2371, F::Waits, 0, false, ids::kWaitsImportsExports},
     {2372, F::Waits, 0, false, ids::kWaitsReferenceReset},
     {2373, F::Waits, 0, false, ids::kWaitsReferenceReset},
     {2382, F::Waits, 0, false, ids::kWaitsReferenceReset},

@@ -5,7 +5,9 @@
 #include "accounting/declaration/CDEBDoc.h"
 #include "accounting/declaration/CDEBView.h"
 #include "accounting/export/ExportLignes.h"
+#include "accounting/exports/ZQExportCommand.h"
 #include "accounting/imports/ImportCommands.h"
+#include "accounting/imports/ReinitReferences.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
@@ -23,6 +25,22 @@ namespace tx::shell {
 namespace {
 
 constexpr unsigned kDeclarationDEB = 4170;
+constexpr unsigned kReinitCodesPostaux = 2371;
+constexpr unsigned kZQExport = 20714;
+
+// The dossier taken alone: no other workstation may have it open.
+bool TakeDossierAlone(bool on) {
+    return !on || !OtherStationConnected();
+}
+
+// The reset of the postal codes, departments and countries; the dossier stays closed after it.
+void ReinitReferences(CTarlenApp& app) {
+    tx::accounting::ReinitReferencesHost host;
+    host.exclusive = TakeDossierAlone;
+    host.saveModified = [&app] { return app.SaveAllModified() != FALSE; };
+    host.closeDossier = [&app] { app.CloseDossierForSave(); };
+    tx::accounting::RunReinitReferences(app.GetMainWnd(), host);
+}
 
 // What the transfer's text file names: the program, its version and the open dossier.
 void SetAccountingExportIdentity(CTarlenApp& app) {
@@ -63,9 +81,20 @@ void InstallProgramAccounting(CTarlenApp& app) {
                 declaration->OpenDocumentFile(nullptr);
             return true;
         }
-        // The imports take the dossier alone: no other workstation may have it open.
-        if (tx::accounting::RunImportCommand(
-                id, app->GetMainWnd(), [](bool on) { return !on || !OtherStationConnected(); }))
+        if (id == kZQExport) {
+            // No menu reaches it: the "ZQExport" verb, whose run ends with the export's answer.
+            GCommandLineInfo info;
+            app->ParseCommandLine(info);
+            const bool verb = app->GetRunMode() == kRunZQExport;
+            app->ExitCommandLineMode(tx::accounting::RunZQExport(info.m_strExport, verb));
+            return true;
+        }
+        if (id == kReinitCodesPostaux) {
+            ReinitReferences(*app);
+            return true;
+        }
+        // The imports take the dossier alone.
+        if (tx::accounting::RunImportCommand(id, app->GetMainWnd(), TakeDossierAlone))
             return true;
         SetAccountingExportIdentity(*app);
         return tx::accounting::RunAccountingCommand(id, app->GetMainWnd());

@@ -9,6 +9,7 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/report/Printers.h"
 #include "platform/report/TReport.h"
+#include "print/documents/ModelCheck.h"
 #include "print/documents/PrintAllPieces.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/AppModelLibrary.h"
@@ -181,6 +182,13 @@ public:
         }
         if (const uint32_t table = tx::print::RecordListOfCommand(id)) {
             tx::print::PrintRecordList(table, {});
+            return true;
+        }
+        if (id == unsigned(GetVerbCommand(kRunZQAnalyse))) {
+            // The model check of the companion product: its answer is the run's exit code.
+            GCommandLineInfo info;
+            m_app.ParseCommandLine(info);
+            m_app.ExitCommandLineMode(tx::print::CheckPieceModels(info.m_kinds));
             return true;
         }
         if (id != unsigned(GetVerbCommand(kRunPrintFact)))

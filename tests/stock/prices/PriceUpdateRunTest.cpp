@@ -283,4 +283,161 @@ TEST_F(PriceUpdateRun, AFailedWriteDropsItsBatchAndKeepsTheCommittedOnes) {
     EXPECT_EQ(Lines().size(), size_t(CMAJTarifsTraitement::kLignesParLot));
 }
 
+// The proposal of one item, as the update window reads it.
+struct Proposal {
+    double ht[5], ttc[5];
+    uint8_t tva[5], htMarks[5], tvaKinds[5], reserved;
+};
+
+class PriceUpdateLevels : public PriceUpdateRun {
+protected:
+    // Level n sells at 10 * (n + 1) excluding tax, with a stale price including tax of 99.
+    void AddLevelledItem(const uint8_t (&codes)[5]) {
+        CArticle a;
+        a.InitBuffer();
+        auto r = a.Rec();
+        r.SetCode("L1");
+        r.SetCodeFam("FHT");
+        for (int n = 0; n < 5; ++n) {
+            r.SetPxVenteHT(n, 10.0 * (n + 1));
+            r.SetPxVenteTTC(n, 99);
+            r.SetCodeTVA(n, codes[n]);
+        }
+        ASSERT_GE(a.Insert(), 0);
+    }
+    // Runs the update and answers the item's proposal; false when the run wrote none.
+    static bool Run(CMAJTarifsTraitement& run, Proposal& p) {
+        EXPECT_EQ(run.LanceTraitement(nullptr), CMAJTarifsTraitement::Fin::Terminee);
+        CMAJArt t;
+        if (t.GetFirst() < 0)
+            return false;
+        auto r = t.Rec();
+        const unsigned char* b = t.GetBuffer();
+        for (int n = 0; n < 5; ++n) {
+            p.ht[n] = r.PrixVenteHT(n);
+            p.ttc[n] = r.PrixVenteTTC(n);
+            p.tva[n] = r.CodeTVA(n);
+            p.htMarks[n] = b[257 + n];
+            p.tvaKinds[n] = b[272 + n];
+        }
+        p.reserved = b[357];
+        return t.GetNext() < 0; // one proposal only
+    }
+};
+
+TEST_F(PriceUpdateLevels, TheProposalCarriesEveryLevelAndMarksTheSelectedOnes) {
+    const uint8_t codes[5] = {1, 1, 1, 1, 1};
+    AddLevelledItem(codes);
+    const struct {
+        int32_t list;
+        double ht[5];
+        uint8_t marks[5];
+    } cases[] = {
+        {3, {10, 20, 33, 40, 50}, {0, 0, 1, 0, 0}},
+        {0, {11, 22, 33, 44, 55}, {1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        CMAJTarifsTraitement run;
+        run.m_nTarif = c.list;
+        run.m_dPourcentage = 10;
+        Proposal p{};
+        ASSERT_TRUE(Run(run, p)) << c.list;
+        for (int n = 0; n < 5; ++n) {
+            EXPECT_NEAR(p.ht[n], c.ht[n], 1e-9) << c.list << " level " << n;
+            EXPECT_EQ(p.htMarks[n], c.marks[n]) << c.list << " level " << n;
+            EXPECT_EQ(p.tvaKinds[n], 0) << c.list << " level " << n;
+        }
+        EXPECT_EQ(p.reserved, 0);
+    }
+}
+
+TEST_F(PriceUpdateLevels, EveryChangeRuleEdge) {
+    const uint8_t codes[5] = {1, 1, 1, 1, 1};
+    AddLevelledItem(codes);
+    const struct {
+        const char* what;
+        void (*set)(CMAJTarifsTraitement&);
+        double ht, ttc; // of the first list
+    } cases[] = {
+        {"minus 100 % gives nothing", [](CMAJTarifsTraitement& r) { r.m_dPourcentage = -100; }, 0,
+         0},
+        {"the new value wins over the amount still held",
+         [](CMAJTarifsTraitement& r) {
+             r.m_bMontant = r.m_bValeurFixe = true;
+             r.m_dMontant = 100;
+             r.m_dNouvelleValeur = 15;
+         },
+         15, 18},
+        {"the price including tax changes from the one worked out, not the stale one",
+         [](CMAJTarifsTraitement& r) {
+             r.m_bPrixHT = false;
+             r.m_bPrixTTC = true;
+             r.m_bMontant = true;
+             r.m_dMontant = 6;
+         },
+         15, 18},
+    };
+    for (const auto& c : cases) {
+        CMAJTarifsTraitement run;
+        run.m_nTarif = 1;
+        c.set(run);
+        Proposal p{};
+        ASSERT_TRUE(Run(run, p)) << c.what;
+        EXPECT_NEAR(p.ht[0], c.ht, 1e-9) << c.what;
+        EXPECT_NEAR(p.ttc[0], c.ttc, 0.005) << c.what;
+    }
+}
+
+TEST_F(PriceUpdateLevels, AnAmountOnAFreePriceGivesTheAmount) {
+    CArticle a;
+    a.InitBuffer();
+    a.Rec().SetCode("Z1");
+    a.Rec().SetCodeFam("FHT");
+    ASSERT_GE(a.Insert(), 0);
+    CMAJTarifsTraitement run;
+    run.m_nTarif = 2;
+    run.m_bMontant = true;
+    run.m_dMontant = 7.5;
+    Proposal p{};
+    ASSERT_TRUE(Run(run, p));
+    EXPECT_NEAR(p.ht[1], 7.5, 1e-9);
+    EXPECT_NEAR(p.ht[0], 0, 1e-9);
+}
+
+TEST_F(PriceUpdateLevels, TheVatKindFollowsTheChoiceOnEverySelectedLevel) {
+    // Only the first level holds the code to replace.
+    const uint8_t codes[5] = {3, 1, 1, 1, 1};
+    AddLevelledItem(codes);
+    const struct {
+        const char* what;
+        int32_t list;
+        bool recalcHT, allCodes;
+        uint8_t newCode;
+        uint8_t tva[5], kinds[5];
+    } cases[] = {
+        {"excluding tax worked out again", 0, true, false, 2, {2, 1, 1, 1, 1}, {2, 2, 2, 2, 2}},
+        {"including tax worked out again", 0, false, false, 2, {2, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+        {"first list only", 1, true, false, 2, {2, 1, 1, 1, 1}, {2, 0, 0, 0, 0}},
+        {"every code, held one too", 0, true, true, 1, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        CMAJTarifsTraitement run;
+        run.m_bPrixHT = false;
+        run.m_bTVA = true;
+        run.m_nTarif = c.list;
+        run.m_bRecalculHT = c.recalcHT;
+        run.m_bTousCodesTVA = c.allCodes;
+        run.m_nFiltreCodeTVA = 3;
+        run.m_nNouveauCodeTVA = c.newCode;
+        Proposal p{};
+        ASSERT_TRUE(Run(run, p)) << c.what;
+        for (int n = 0; n < 5; ++n) {
+            EXPECT_EQ(p.tva[n], c.tva[n]) << c.what << " level " << n;
+            EXPECT_EQ(p.tvaKinds[n], c.kinds[n]) << c.what << " level " << n;
+            // No price is worked out again here.
+            EXPECT_NEAR(p.ht[n], 10.0 * (n + 1), 1e-9) << c.what;
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,118 @@
+// The companion export's clone engine: every record of a set of the dossier's tables, read
+// through the program's own table classes so that its computed fields are filled as the program
+// shows them, written whole (stored and computed parts) into a clone file per table, named after
+// the table's data file with the extension ".fatbtr". Observers follow the progress and may
+// stop the run.
+#pragma once
+
+#include "core/Chaine.h"
+#include "core/Unknown.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class DDico;
+class EDataTable;
+
+class EFatClone {
+public:
+    enum State : int32_t {
+        kNotStarted = 0,
+        kRunning = 1,
+        kCompleted = 2,
+        kCancelled = 3,
+        kError = 4
+    };
+
+    struct Status {
+        int32_t state = kNotStarted;
+        uint16_t percent = 0;
+        Chaine text;          // the current table's header; empty before the first table
+        uint32_t tableId = 0; // the current table's number; 0 before the first table
+    };
+
+    // An observer: false from OnStatus stops the run.
+    class IStatusClient : public virtual EUnknown {
+    public:
+        virtual bool OnStatus(const Status& status) = 0;
+    };
+
+    // The table object that reads a table (null when there is none).
+    using TableFactory = std::function<std::unique_ptr<EDataTable>(uint32_t)>;
+
+    // Option bit: tables without computed fields are not cloned.
+    static constexpr uint8_t kSkipWithoutExtensions = 0x01;
+    // The per-item statistics work table, filled again before it is cloned.
+    static constexpr uint32_t kStatArt2 = 25933;
+
+    EFatClone(const DDico& dico, const Chaine& folder, TableFactory factory);
+    ~EFatClone();
+    EFatClone(const EFatClone&) = delete;
+    EFatClone& operator=(const EFatClone&) = delete;
+
+    void SetOptions(uint8_t options) { m_options = options; }
+    // The engine holds a reference on the observer until it goes.
+    void AddClient(IStatusClient* client);
+    // The table whose data file has that name (any case); false when no table has it.
+    bool AddTable(const Chaine& dataFileName);
+    const std::set<uint32_t>& Tables() const { return m_tables; }
+    // Clones the chosen tables, every table when none was chosen; the observers' last answer,
+    // false after a cancellation or an error. The outcome is the status's state.
+    bool Run();
+    const Status& GetStatus() const { return m_status; }
+
+private:
+    bool Notify();
+    bool NotifyProgress(uint32_t table, uint32_t tables, uint32_t record, uint32_t records);
+    // Ends the run in `state`: the observers told, false answered.
+    bool Stop(int32_t state);
+    bool CloneTable(uint32_t number, uint32_t index, uint32_t count);
+
+    bool m_hasStatArt2 = false;
+    Status m_status;
+    const DDico& m_dico;
+    Chaine m_folder;
+    TableFactory m_factory;
+    std::set<uint32_t> m_tables;
+    std::vector<IStatusClient*> m_clients;
+    uint8_t m_options = 0;
+};
+
+// The progress in percent of record `record` of `records` in table `table` of `tables`.
+int ClonePercent(uint32_t table, uint32_t tables, uint32_t record, uint32_t records);
+
+// The verb's parameter text: the table names before the last "/PDF" (any case), split at
+// semicolons, commas, slashes and blanks; whether "/PDF" asks for the documents as well.
+struct ZQExportParameters {
+    std::vector<Chaine> tables;
+    bool pdf = false;
+};
+ZQExportParameters ParseZQExportParameters(const Chaine& text);
+
+// The export's log, appended to on every run: a start line, a line per table and state, the
+// end, the finish line.
+class CFatCloneLogFile : public ECountedUnknown, public EFatClone::IStatusClient {
+public:
+    CFatCloneLogFile(const Chaine& path, const DDico& dico);
+    ~CFatCloneLogFile() override;
+
+    // A tab, the elapsed time in square brackets, the name between quotes when there is one,
+    // then the text.
+    void WriteLine(const Chaine& text, const Chaine& name);
+    // Hours, minutes, seconds and milliseconds since the log was made: "00:01:02.345".
+    Chaine GetElapsed() const;
+    bool OnStatus(const EFatClone::Status& status) override;
+
+private:
+    const DDico& m_dico;
+    uint64_t m_startTick;
+    std::FILE* m_file = nullptr;
+    Chaine m_path;
+    Chaine m_name;
+    uint32_t m_lastTableId = 0;
+    int32_t m_lastState = 0;
+};

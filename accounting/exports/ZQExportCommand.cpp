@@ -1,0 +1,95 @@
+// The companion export (see ZQExportCommand.h).
+#include "accounting/exports/ZQExportCommand.h"
+
+#include "accounting/exports/CFatCloneProgress.h"
+#include "accounting/exports/FatClone.h"
+#include "core/NativePath.h"
+#include "documents/CLigneComp.h"
+#include "documents/CLigneVues.h"
+#include "documents/CPiece.h"
+#include "dossier/DossierApp.h"
+#include "platform/dictionary/DDico.h"
+#include "platform/engine/ESchema.h"
+
+#include <filesystem>
+
+namespace tx::accounting {
+
+namespace {
+
+// Every document, whatever the documents' filter, with its totals worked out afresh.
+class CPieceZQexport final : public CPiece {
+public:
+    bool IsInFilter() override { return true; }
+    void CalcExtensions() override {
+        CPiece::CalcExtensions();
+        CalcTotaux(false);
+    }
+};
+
+std::unique_ptr<EDataTable> ZQExportTable(uint32_t number) {
+    switch (number) {
+    case 2005:
+        return std::make_unique<CPieceZQexport>();
+    case 1818:
+        return std::make_unique<CLigneZQexport>();
+    case 10628:
+        return std::make_unique<CLigneCompExportZQ>();
+    default:
+        return DossierApp::AllocTable(number);
+    }
+}
+
+} // namespace
+
+Chaine ZQExportFolder() {
+    ESchema* schema = ESchema::Current();
+    if (schema == nullptr || schema->GetDicoHandler() == nullptr)
+        return Chaine();
+    // The dictionary's path is the file system's; the folder is worked out in the program's form.
+    const Chaine& dictionary = schema->GetDicoHandler()->GetPath();
+    const Chaine path = dictionary.GetLength() > 0 && dictionary.GetAt(0) == '/'
+                            ? tx::core::NativeToProgramPath(dictionary.c_str())
+                            : dictionary;
+    return path.GetParentDirectory().GetResolvedPath("Extensions");
+}
+
+int RunZQExport(const Chaine& parameters, bool fromVerb) {
+    const Chaine folder = ZQExportFolder();
+    if (folder.IsEmpty())
+        return EFatClone::kError;
+    const DDico& dico = *ESchema::Current()->GetDico();
+    std::error_code error;
+    std::filesystem::create_directories(tx::core::NativePath(folder), error);
+    auto* progress = new CFatCloneProgress;
+    progress->Create(nullptr);
+    auto* log = new CFatCloneLogFile(folder.GetResolvedPath("log.txt"), dico);
+    ZQExportParameters wanted;
+    int exitCode;
+    {
+        EFatClone clone(dico, folder, ZQExportTable);
+        clone.SetOptions(EFatClone::kSkipWithoutExtensions);
+        clone.AddClient(progress);
+        clone.AddClient(log);
+        if (fromVerb) {
+            wanted = ParseZQExportParameters(parameters);
+            for (const Chaine& name : wanted.tables)
+                if (!clone.AddTable(name))
+                    log->WriteLine(" does not exist => skipped", name);
+        }
+        clone.Run();
+        exitCode = clone.GetStatus().state;
+    }
+    progress->DestroyWindow();
+    progress->Release();
+    // The documents as PDF files are not written by this program: the run says so rather than
+    // end as if they were.
+    if (wanted.pdf && exitCode == EFatClone::kCompleted) {
+        log->WriteLine(" PDF export not available", Chaine());
+        exitCode = EFatClone::kError;
+    }
+    log->Release();
+    return exitCode;
+}
+
+} // namespace tx::accounting
