@@ -16,6 +16,7 @@
 #include "shell/app/ProgramDataPurge.h"
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramExchange.h"
+#include "shell/app/ProgramInfosSociete.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramNewDossier.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramDataPurge();
     tx::shell::InstallProgramDataCopy();
     tx::shell::InstallProgramRecalcul();
+    tx::shell::InstallProgramInfosSociete();
     tx::shell::InstallProgramDashboards(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
