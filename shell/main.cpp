@@ -17,6 +17,7 @@
 #include "shell/app/ProgramDocumentLists.h"
 #include "shell/app/ProgramDunning.h"
 #include "shell/app/ProgramExchange.h"
+#include "shell/app/ProgramInfosSociete.h"
 #include "shell/app/ProgramLetters.h"
 #include "shell/app/ProgramListWindows.h"
 #include "shell/app/ProgramNewDossier.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallProgramDataPurge();
     tx::shell::InstallProgramDataCopy();
     tx::shell::InstallProgramRecalcul();
+    tx::shell::InstallProgramInfosSociete();
     tx::shell::InstallProgramDashboards(app);
     tx::shell::InstallProgramDunning(app);
     if (!tx::shell::PrepareOffScreen())

@@ -38,25 +38,6 @@ const std::array<uint32_t, 14> kEtapesRecalcul = {ids::kRecalcRazStatsFamillesAr
                                                   ids::kRecalcVerifEcheancier,
                                                   ids::kPreparationTableauBord};
 
-namespace {
-
-// The application's recalculation flag, raised while the run lives: the tables leave out the
-// side updates the run makes itself (the invoiced and paid totals of customers and suppliers).
-class DrapeauRecalcul {
-public:
-    DrapeauRecalcul() : m_avant(AppContext::Get().RecalculEnCours) {
-        AppContext::Get().RecalculEnCours = 1;
-    }
-    ~DrapeauRecalcul() { AppContext::Get().RecalculEnCours = m_avant; }
-    DrapeauRecalcul(const DrapeauRecalcul&) = delete;
-    DrapeauRecalcul& operator=(const DrapeauRecalcul&) = delete;
-
-private:
-    uint8_t m_avant;
-};
-
-} // namespace
-
 void RecalculRun::Etape(int index) {
     if (m_etape)
         m_etape(index);

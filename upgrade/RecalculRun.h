@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "dossier/AppContext.h"
 #include "tables/base/ArrondiMontant.h"
 #include "upgrade/RecalculDonnees.h"
 
@@ -19,6 +20,21 @@ class CPiece;
 class EDataTable;
 
 namespace tx::upgrade {
+
+// The application's recalculation flag, raised while the run lives: the tables leave out the
+// side updates the run makes itself (the invoiced and paid totals of customers and suppliers).
+class DrapeauRecalcul {
+public:
+    DrapeauRecalcul() : m_avant(AppContext::Get().RecalculEnCours) {
+        AppContext::Get().RecalculEnCours = 1;
+    }
+    ~DrapeauRecalcul() { AppContext::Get().RecalculEnCours = m_avant; }
+    DrapeauRecalcul(const DrapeauRecalcul&) = delete;
+    DrapeauRecalcul& operator=(const DrapeauRecalcul&) = delete;
+
+private:
+    uint8_t m_avant;
+};
 
 class RecalculRun {
 public:

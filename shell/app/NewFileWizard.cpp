@@ -7,10 +7,9 @@
 #include "platform/ui/FolderDialog.h"
 #include "resources/StringIds.h"
 #include "shell/app/DemoDossier.h"
+#include "shell/app/InfosFields.h"
 #include "tables/company/AppTables.h"
 
-#include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <string>
 
@@ -21,8 +20,9 @@ namespace fs = std::filesystem;
 using tx::core::ResourceText;
 
 // The titles offered before a company's or a contact's name.
-constexpr std::initializer_list<const char*> kNewFileTitres = {
-    "M.", "Mme", "Melle", "SARL", "SA", "EURL", "Soci\xE9t\xE9", "Entr.", "Asso."};
+std::vector<Chaine> NewFileTitres() {
+    return tx::shell::SplitInfosTexts(ResourceText(ids::kInfosSocieteCivilitesContact));
+}
 
 bool NewFilePathExists(const Chaine& path) {
     std::error_code error;
@@ -35,36 +35,12 @@ bool NewFilePathExists(const Chaine& path) {
 
 CNewFilePage::CNewFilePage(CNewFileWizard& sheet, UINT templateId, UINT title, UINT subtitle,
                            UINT comboId, std::vector<std::pair<UINT, InfosField>> fields)
-    : CPageDeFeuille(sheet, templateId, title, subtitle), m_comboId(comboId),
-      m_fields(std::move(fields)) {}
-
-void CNewFilePage::DoDataExchange(CDataExchange* pDX) {
-    CPageDeFeuille::DoDataExchange(pDX);
-    if (m_comboId != 0)
-        DDX_Control(pDX, int(m_comboId), m_combo);
-}
-
-BOOL CNewFilePage::OnInitDialog() {
-    CPageDeFeuille::OnInitDialog();
-    for (const auto& [id, field] : m_fields) {
-        SetDlgItemText(int(id), m_sheet.m_infos.Text(field).c_str());
-        if (CWnd* control = GetDlgItem(int(id)))
-            control->SendMessage(tx::ui::EM_LIMITTEXT, WPARAM(field.size - 1));
-    }
-    return TRUE;
-}
+    : CPageDeFeuille(sheet, sheet.m_infos, templateId, title, subtitle, comboId,
+                     std::move(fields)) {}
 
 BOOL CNewFilePage::OnKillActive() {
-    for (const auto& [id, field] : m_fields)
-        m_sheet.m_infos.SetText(field, Chaine(GetDlgItemText(int(id)).c_str()));
+    Ecrit(m_infos);
     return TRUE;
-}
-
-void CNewFilePage::FillCombo(std::initializer_list<const char*> texts) {
-    const std::string typed = m_combo.GetWindowText();
-    for (const char* text : texts)
-        m_combo.AddString(text);
-    m_combo.SetWindowText(typed.c_str());
 }
 
 // ---- page 1: the company's name and the dossier's folder ----
@@ -172,10 +148,7 @@ END_MESSAGE_MAP()
 CNewFileIdentificationPage::CNewFileIdentificationPage(CNewFileWizard& sheet)
     : CNewFilePage(sheet, IDD_NEWFILE_IDENTIFICATION, ids::kNewFileIdentificationTitre,
                    ids::kNewFileIdentificationSousTitre, kStatut,
-                   {{26797, infos::kActivites},
-                    {26803, infos::kNaf},
-                    {kSiret, infos::kSiret},
-                    {kStatut, infos::kStatut}}) {}
+                   tx::shell::IdentificationFields()) {}
 
 void CNewFileIdentificationPage::DoDataExchange(CDataExchange* pDX) {
     CNewFilePage::DoDataExchange(pDX);
@@ -184,27 +157,13 @@ void CNewFileIdentificationPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CNewFileIdentificationPage::OnInitDialog() {
     CNewFilePage::OnInitDialog();
-    FillCombo({ResourceText(ids::kNewFileStatutSa).c_str(),
-               ResourceText(ids::kNewFileStatutSarl).c_str(),
-               ResourceText(ids::kNewFileStatutEurl).c_str(),
-               ResourceText(ids::kNewFileStatutEirl).c_str()});
+    FillCombo({ResourceText(ids::kNewFileStatutSa), ResourceText(ids::kNewFileStatutSarl),
+               ResourceText(ids::kNewFileStatutEurl), ResourceText(ids::kNewFileStatutEirl)});
     Montre(kNumeroTva, false);
     Montre(kNumeroTvaLibelle, false);
-    const double capital = m_sheet.m_infos.Capital();
-    if (capital != 0)
-        SetDlgItemText(kCapital, std::to_string(capital).c_str());
     // The countries of the open dossier; none without one.
     m_pays.FillPays(nullptr);
-    if (CWnd* key = GetDlgItem(kCle))
-        key->SendMessage(tx::ui::EM_LIMITTEXT, 2);
-    const std::string vat = m_sheet.m_infos.Text(infos::kTvaIntra).c_str();
-    if (vat.size() >= 2) {
-        for (int item = 0; item < m_pays.GetCount(); ++item)
-            if (std::string(m_pays.GetColumnText(item, 0).c_str()) == vat.substr(0, 2))
-                m_pays.SetCurSel(item);
-        SetDlgItemText(kCle, vat.substr(2, 2).c_str());
-        SetDlgItemText(kSiren, vat.size() > 4 ? vat.substr(4).c_str() : "");
-    }
+    tx::shell::ShowIdentification(*this, m_pays, kTvaIntra, m_sheet.m_infos);
     return TRUE;
 }
 
@@ -213,23 +172,9 @@ void CNewFileIdentificationPage::OnSiretChanged() {
 }
 
 BOOL CNewFileIdentificationPage::OnKillActive() {
-    for (const UINT upper : {UINT(kSiret), UINT(26803), UINT(kCle)}) {
-        Chaine text(GetDlgItemText(int(upper)).c_str());
-        SetDlgItemText(int(upper), text.MakeUpper().c_str());
-    }
+    tx::shell::UpperCaseTexts(*this, {kSiret, 26803, kCle});
     CNewFilePage::OnKillActive();
-    std::string capital = GetDlgItemText(kCapital);
-    std::replace(capital.begin(), capital.end(), ',', '.');
-    double value = 0;
-    std::from_chars(capital.data(), capital.data() + capital.size(), value);
-    m_sheet.m_infos.SetCapital(value);
-    const int country = m_pays.GetCurSel();
-    if (country >= 0) {
-        Chaine vat;
-        vat.Format("%s%-2.2s%s", m_pays.GetColumnText(country, 0).c_str(),
-                   GetDlgItemText(kCle).c_str(), GetDlgItemText(kSiren).c_str());
-        m_sheet.m_infos.SetText(infos::kTvaIntra, vat);
-    }
+    tx::shell::ReadIdentification(*this, m_pays, kTvaIntra, m_sheet.m_infos);
     return TRUE;
 }
 
@@ -237,42 +182,26 @@ BOOL CNewFileIdentificationPage::OnKillActive() {
 
 CNewFileAddressPage::CNewFileAddressPage(CNewFileWizard& sheet)
     : CNewFilePage(sheet, IDD_NEWFILE_ADRESSE, ids::kNewFileAdresseTitre,
-                   ids::kNewFileAdresseSousTitre, 26816,
-                   {{26816, infos::kTitre},
-                    {26793, infos::kRaisonSociale},
-                    {25125, infos::kAdresse},
-                    {26822, infos::kCodePostal},
-                    {26872, infos::kVille},
-                    {25127, infos::kPays},
-                    {26824, infos::kTelephone},
-                    {25216, infos::kFax},
-                    {25218, infos::kSiteWeb}}) {}
+                   ids::kNewFileAdresseSousTitre, 26816, tx::shell::AdresseFields()) {}
 
 BOOL CNewFileAddressPage::OnInitDialog() {
     // Copied once, when the page is first shown: a name changed later on page 1 stays there.
     m_sheet.m_infos.SetText(infos::kRaisonSociale, m_sheet.m_soc.GetNom());
     CNewFilePage::OnInitDialog();
-    FillCombo(kNewFileTitres);
+    FillCombo(NewFileTitres());
     return TRUE;
 }
 
 CNewFileContactPage::CNewFileContactPage(CNewFileWizard& sheet)
     : CNewFilePage(sheet, IDD_NEWFILE_CONTACT, ids::kNewFileContactTitre,
-                   ids::kNewFileContactSousTitre, 26816,
-                   {{26816, infos::kContactTitre},
-                    {26825, infos::kContactNom},
-                    {25133, infos::kContactFonction},
-                    {26824, infos::kContactTelephone},
-                    {25216, infos::kContactFax},
-                    {25217, infos::kContactEmail},
-                    {26827, infos::kNotes}}) {}
+                   ids::kNewFileContactSousTitre, 26816, tx::shell::ContactFields()) {}
 
 BOOL CNewFileContactPage::OnInitDialog() {
     sInfos& record = m_sheet.m_infos;
     record.SetText(infos::kContactTelephone, record.Text(infos::kTelephone));
     record.SetText(infos::kContactFax, record.Text(infos::kFax));
     CNewFilePage::OnInitDialog();
-    FillCombo(kNewFileTitres);
+    FillCombo(NewFileTitres());
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/PropertySheet.h"
+#include "shell/app/InfosFields.h"
 #include "tables/company/IdentiteDossier.h"
 #include "windows/controls/CountryCombo.h"
 #include "windows/frames/CPageDeFeuille.h"
@@ -23,26 +24,13 @@ enum : UINT {
     IDD_NEWFILE_DEVISE = 4521,
 };
 
-// A page whose edits show fields of the identity record: filled from it when the page is first
-// shown, written back into it whenever the page is left. Its combo box `comboId` (0: none)
-// offers texts the user may also type over.
-class CNewFilePage : public CPageDeFeuille<CNewFileWizard> {
+// A page of the wizard over the identity record: filled from it when the page is first shown,
+// written back into it whenever the page is left.
+class CNewFilePage : public CPageDeFeuille<CNewFileWizard, CInfosPage> {
 public:
     CNewFilePage(CNewFileWizard& sheet, UINT templateId, UINT title, UINT subtitle, UINT comboId,
                  std::vector<std::pair<UINT, InfosField>> fields);
-    BOOL OnInitDialog() override;
     BOOL OnKillActive() override;
-    CComboBox& Combo() { return m_combo; }
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    // The combo box offers `texts`; what it holds is cut to its field's size when stored.
-    void FillCombo(std::initializer_list<const char*> texts);
-
-private:
-    UINT m_comboId;
-    CComboBox m_combo;
-    std::vector<std::pair<UINT, InfosField>> m_fields;
 };
 
 class CNewFileSocPage : public CPageDeFeuille<CNewFileWizard> {
@@ -77,18 +65,8 @@ private:
     Chaine m_nom;
 };
 
-class CNewFileIdentificationPage : public CNewFilePage {
+class CNewFileIdentificationPage : public CNewFilePage, public tx::shell::IdentificationIds {
 public:
-    enum : UINT {
-        kStatut = 26798,
-        kCapital = 26809,
-        kSiret = 26799,
-        kPays = 26864,
-        kCle = 26801,
-        kSiren = 26818,
-        kNumeroTva = 26810,
-        kNumeroTvaLibelle = 28187,
-    };
     explicit CNewFileIdentificationPage(CNewFileWizard& sheet);
     BOOL OnInitDialog() override;
     BOOL OnKillActive() override;

@@ -2,18 +2,26 @@
 #include "shell/app/ProgramRecalcul.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/Piece.h"
 #include "dossier/EEventLog.h"
+#include "dossier/GDataTable.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/RestrictedAccess.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/Wnd.h"
 #include "resources/StringIds.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/RecalculDonneesDlg.h"
 #include "shell/app/TarlenApp.h"
+#include "tables/base/Transaction.h"
+#include "upgrade/ControleEcheances.h"
+#include "windows/controls/ProgressDialogs.h"
 
 #include <QApplication>
 
 #include <chrono>
+#include <filesystem>
 
 namespace tx::shell {
 
@@ -27,6 +35,8 @@ using tx::upgrade::RecalculFin;
 enum : unsigned { kRecalculCommand = 6191 };
 constexpr int kRecalculSummaries = 99;
 constexpr int kRecalculDateStyle = 1;
+constexpr UINT kControleEcheancesIcone = 4056;
+constexpr int kRecalculCancelParDefaut = 8;
 
 Chaine RecalculCompanyName() {
     Chaine name;
@@ -80,6 +90,59 @@ void StoreRecalculSummary(const RecalculBilan& b, const Chaine& duration) {
     ERegValue(summary, ResourceText(ids::kRecalcValeurErreurs)).Set(erreurs);
 }
 
+// Whether Ctrl is held now: as the last key message left it, or as the keyboard says (Ctrl
+// pressed alone sends no key message the program translates).
+bool CtrlEnfonce() {
+    return GetKeyState(VK_CONTROL) < 0 ||
+           QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+// The due-date control then the data recalculation, kept together or not at all: a failure or a
+// cancel of either leaves the dossier as it was.
+RecalculFin RunControleEcheances(CTarlenApp& app) {
+    GDataTable pieces(tx::rec::Piece::kTable);
+    TableTransaction transaction(pieces);
+    bool controle = transaction.Started();
+    if (controle) {
+        CProgressClientIcon dialog(kControleEcheancesIcone);
+        dialog.Create(nullptr);
+        dialog.SetCaption(ResourceText(ids::kVerificationEnCours));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        tx::upgrade::ControleEcheancesBilan bilan;
+        const std::filesystem::path dossier(app.GetDossierPath().c_str());
+        controle = tx::upgrade::ControleEcheances(&dialog, dossier.parent_path().string(), bilan);
+        QApplication::restoreOverrideCursor();
+        dialog.DestroyWindow();
+    }
+    RecalculFin fin = controle ? RunRecalculDonnees() : RecalculFin::Echec;
+    if (!transaction.Finish(fin == RecalculFin::Fait) && fin == RecalculFin::Fait)
+        fin = RecalculFin::Echec;
+    return fin;
+}
+
+// The due-date control, asked for by Ctrl held while the recalculation was refused: its own
+// confirmation and the user's right to delete due dates first.
+void OnControleEcheances(CTarlenApp& app) {
+    if (app.TaskMessageBox(nullptr, ResourceText(ids::kControleEcheances),
+                           TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON, ResourceText(ids::kRecalcLancer),
+                           TD_INFORMATION_ICON, kRecalculCancelParDefaut) != IDOK ||
+        !tx::ui::CanEnterRestrictedAccess("Tarlen.SuppressionEcheances"))
+        return;
+    switch (RunControleEcheances(app)) {
+    case RecalculFin::Fait:
+        AddEventLog("REC", ResourceText(ids::kRecalcEvenement) + " 2", Chaine(), false);
+        break;
+    case RecalculFin::Annule:
+        app.TaskMessageBox(nullptr, ResourceText(ids::kRecalcInterrompu), TDCBF_OK_BUTTON, nullptr,
+                           TD_INFORMATION_ICON);
+        break;
+    case RecalculFin::Echec:
+        app.TaskMessageBox(nullptr, ResourceText(ids::kControleEcheancesEchec), TDCBF_OK_BUTTON,
+                           nullptr, TD_ERROR_ICON);
+        break;
+    }
+}
+
 void OnRecalculDonnees(CTarlenApp& app) {
     // The engine has no exclusive mode of its own: the dossier is the user's alone when no other
     // workstation has it open.
@@ -90,8 +153,11 @@ void OnRecalculDonnees(CTarlenApp& app) {
     }
     if (app.TaskMessageBox(nullptr, ResourceText(ids::kRecalcConfirmation),
                            TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON, ResourceText(ids::kRecalcLancer),
-                           TD_INFORMATION_ICON, 8) != IDOK)
+                           TD_INFORMATION_ICON, kRecalculCancelParDefaut) != IDOK) {
+        if (CtrlEnfonce())
+            OnControleEcheances(app);
         return;
+    }
     switch (RunRecalculDonnees()) {
     case RecalculFin::Fait:
         AddEventLog("REC", ResourceText(ids::kRecalcEvenement), Chaine(), false);

@@ -14,6 +14,7 @@
 #include "platform/os/EFolder.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/WndBridge.h"
 #include "shell/app/ProgramRecalcul.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
@@ -26,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -44,6 +48,20 @@ template <class Each> void WalkRecalcTable(int table, Each each) {
     records.SetReadLinks(false);
     for (int32_t pos = records.GetFirst(); pos >= 0; pos = records.GetNext())
         each(records, pos);
+}
+
+// The due dates of the documents of one kind, by document and line, with their amounts.
+std::vector<std::string> DueDatesOf(int8_t kind) {
+    std::vector<std::string> dues;
+    WalkRecalcTable(tx::rec::GEcheance::kTable, [&](GDataTable& t, int32_t) {
+        const tx::rec::GEcheance e(t.GetBuffer());
+        if (e.TypePiece() == kind)
+            dues.push_back(Chaine()
+                               .Format("%s %d/%d %.2f", std::string(e.Prefixe()).c_str(),
+                                       e.Numero(), e.NumEcheance(), e.Montant())
+                               .c_str());
+    });
+    return dues;
 }
 
 Figures DossierFigures() {
@@ -134,6 +152,16 @@ void AddOrphanDueDate() {
     ASSERT_GE(dueDates.Insert(), 0);
 }
 
+// A copy of the first due date of the documents of `kind`, numbered after it.
+void CopyFirstDueDate(int8_t kind) {
+    GDataTable dueDates(tx::rec::GEcheance::kTable);
+    dueDates.SetKeyRange(0, &kind, 1, &kind, 1);
+    ASSERT_GE(dueDates.GetFirst(), 0);
+    tx::rec::GEcheance e(dueDates.GetBuffer());
+    e.SetNumEcheance(e.NumEcheance() + 100);
+    ASSERT_GE(dueDates.Insert(), 0);
+}
+
 int64_t RecordCount(int table) {
     GDataTable records(table);
     return records.GetNbDatas(true);
@@ -204,6 +232,20 @@ protected:
     ERegKey Summary(int n) const {
         return ERegKey(kRegAppUser, Chaine("Recalcul\\") + Company() +
                                         Chaine().Format("\\Recalcul N\xB0%02d", n));
+    }
+    std::filesystem::path DossierFolder() const {
+        return std::filesystem::path(m_app->GetDossierPath().c_str()).parent_path();
+    }
+    // 6191 refused with Ctrl held, then the due-date control answered `answer`; the script's
+    // problems.
+    std::string RunControl(int answer) {
+        ModalScript script;
+        script.ExpectShownMessageBox(IDCANCEL, "statistiques Articles",
+                                     [](QWidget&) { tx::ui::SetKeyModifiers(true, false, false); });
+        script.ExpectMessageBox(answer, "Contr");
+        Command(kRecalculCommand);
+        tx::ui::SetKeyModifiers(false, false, false);
+        return script.Verify();
     }
     // 6191 answered OK; the script's problems, empty when the run asked nothing else.
     std::string RunConfirmed(ModalScript& script) {
@@ -292,6 +334,69 @@ TEST_F(RecalculDonneesTest, ARefusedOrCancelledRunLeavesTheDossierAsItWas) {
     EXPECT_EQ(RecordCount(tx::rec::StatArt::kTable), stats);
     EXPECT_TRUE(RecalcEvents().empty());
     EXPECT_FALSE(Summary(1).Exists());
+}
+
+TEST_F(RecalculDonneesTest, CtrlOnTheRefusalRunsTheDueDateControl) {
+    const std::vector<std::string> invoiceDues = DueDatesOf(kFactureRecalcTest);
+    ASSERT_FALSE(invoiceDues.empty());
+    CopyFirstDueDate(kFactureRecalcTest);
+    const std::vector<std::string> copied = DueDatesOf(kFactureRecalcTest);
+    ASSERT_EQ(copied.size(), invoiceDues.size() + 1);
+    const std::filesystem::path log = DossierFolder() / "Echeancesv12.log";
+    const std::filesystem::path detail = DossierFolder() / "Echeancesv12_detail.log";
+
+    // The control's own confirmation refused, and the recalculation refused without Ctrl:
+    // nothing at all.
+    EXPECT_EQ(RunControl(IDCANCEL), "");
+    ModalScript refused;
+    refused.ExpectMessageBox(IDCANCEL, "statistiques Articles");
+    Command(kRecalculCommand);
+    EXPECT_EQ(refused.Verify(), "");
+    EXPECT_EQ(DueDatesOf(kFactureRecalcTest), copied);
+    EXPECT_FALSE(std::filesystem::exists(log));
+    EXPECT_TRUE(RecalcEvents().empty());
+
+    // Accepted: the copy goes as a surplus, the rest of the dossier keeps its due dates, the
+    // recalculation runs after it and one "REC" event tells the control apart.
+    const std::vector<std::string> supplierDues = DueDatesOf(tx::documents::kFactureFournisseur);
+    EXPECT_EQ(RunControl(IDOK), "");
+    EXPECT_EQ(DueDatesOf(kFactureRecalcTest), invoiceDues);
+    EXPECT_EQ(DueDatesOf(tx::documents::kFactureFournisseur), supplierDues);
+    EXPECT_EQ(RecalcEvents(), std::vector<std::string>{"Recalcul des donn\xE9"
+                                                       "es 2"});
+    EXPECT_TRUE(Summary(1).Exists());
+
+    std::ifstream in(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("Pi\xE8"
+                         "ce\tDate\tTotal Pi\xE8"
+                         "ce\tTotal Paiements\t",
+                         0),
+              0U);
+    // The invoice's row: its verdict, one due date deleted and the others left.
+    const std::string verdict = Chaine()
+                                    .Format("\tLes \xE9"
+                                            "ch\xE9"
+                                            "ances sont corrig\xE9"
+                                            "es\t1\t%d\t\r\n",
+                                            int(invoiceDues.size()))
+                                    .c_str();
+    EXPECT_NE(text.find(verdict), std::string::npos) << text;
+    EXPECT_NE(text.find("\tEch\xE9"
+                        "ance supprim\xE9"
+                        "es:\t1\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\tPi\xE8"
+                        "ces trait\xE9"
+                        "es avec succ\xE8s (\xE9"
+                        "ch\xE9"
+                        "ances en "
+                        "trop supprim\xE9"
+                        "es):\t1\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(std::filesystem::exists(detail));
 }
 
 } // namespace
