@@ -36,6 +36,8 @@
 #include "print/stats/PrintCommissions.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatCollections.h"
+#include "print/stats/StatComparatives.h"
+#include "print/stats/StatGroups.h"
 #include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
 #include "shell/app/DossierSession.h"
@@ -136,6 +138,24 @@ public:
         case kCommissions:
             tx::print::stats::PrintCommissions();
             return true;
+        case kCustomerComparatives:
+            tx::print::stats::PrintStatComparatives();
+            return true;
+        case kSupplierComparatives:
+            tx::print::stats::PrintStatComparativesFourn();
+            return true;
+        case kCollectionStatistics:
+            tx::print::stats::PrintStatCollectionArt();
+            return true;
+        case kItemFamilyStatistics:
+            tx::print::stats::PrintStatFamilleArt();
+            return true;
+        case kCustomerFamilyStatistics:
+            tx::print::stats::PrintStatFamilleClient();
+            return true;
+        case kSupplierFamilyStatistics:
+            tx::print::stats::PrintStatFamilleFourn();
+            return true;
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
             return true;
@@ -226,6 +246,12 @@ private:
         kRotationRanking = 20139,
         kCollectionSummary = 20418,
         kCommissions = 20069,
+        kCustomerComparatives = 20038,
+        kSupplierComparatives = 20787,
+        kCollectionStatistics = 20419,
+        kItemFamilyStatistics = 20115,
+        kCustomerFamilyStatistics = 20116,
+        kSupplierFamilyStatistics = 20117,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
         kSupplierSchedule = 20100,
