@@ -349,14 +349,8 @@ template <class Side> uint32_t StatComparativesReport(tx::report::SReport* conte
 }
 
 template <class Side> bool PrintComparatives() {
-    auto job = std::make_unique<SPrintStatComparative<Side>>();
-    CDlgPrintStatComparatives<Side> dialog(job.get());
-    const Chaine title = tx::core::ResourceText(Side::kTitle);
-    job->EndCode = dialog.DoModal();
-    if (!SetOutputForEndCode(*job, title))
-        return false;
-    job.release()->Run(&StatComparativesReport<Side>, title, nullptr);
-    return true;
+    return RunJobDialog<SPrintStatComparative<Side>, CDlgPrintStatComparatives<Side>>(
+        tx::core::ResourceText(Side::kTitle), &StatComparativesReport<Side>);
 }
 
 } // namespace

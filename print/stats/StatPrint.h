@@ -82,6 +82,19 @@ protected:
 bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, const Chaine& title,
                   tx::report::ReportCallback plain, tx::report::ReportCallback ranked);
 
+// Runs `Dialog` over a new `Job` and hands the job to the report engine with `report`, the
+// output titled `title`. False when the dialog was cancelled.
+template <class Job, class Dialog>
+bool RunJobDialog(const Chaine& title, tx::report::ReportCallback report) {
+    auto job = std::make_unique<Job>();
+    Dialog dialog(job.get());
+    job->EndCode = dialog.DoModal();
+    if (!SetOutputForEndCode(*job, title))
+        return false;
+    job.release()->Run(report, title, nullptr);
+    return true;
+}
+
 // Codes ranked by a figure: the largest first, equal figures in code order; the first
 // `count` only when it is not 0.
 struct RankedCode {

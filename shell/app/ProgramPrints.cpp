@@ -37,6 +37,7 @@
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatCollections.h"
 #include "print/stats/StatComparatives.h"
+#include "print/stats/StatCroisees.h"
 #include "print/stats/StatGroups.h"
 #include "print/stats/StatTiers.h"
 #include "resources/StringIds.h"
@@ -156,6 +157,9 @@ public:
         case kSupplierFamilyStatistics:
             tx::print::stats::PrintStatFamilleFourn();
             return true;
+        case kCustomerCrossStatistics:
+            tx::print::stats::PrintStatCroiseesClients();
+            return true;
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
             return true;
@@ -252,6 +256,7 @@ private:
         kItemFamilyStatistics = 20115,
         kCustomerFamilyStatistics = 20116,
         kSupplierFamilyStatistics = 20117,
+        kCustomerCrossStatistics = 20081,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
         kSupplierSchedule = 20100,
