@@ -94,10 +94,44 @@ public:
 class COperiodeMensuelleClient : public COptionPeriodeClassement {
 public:
     static constexpr UINT kTemplate = 4304;
-    COperiodeMensuelleClient()
+    explicit COperiodeMensuelleClient(UINT templateId = kTemplate)
+        : COptionPeriodeClassement(templateId, {{IDC_RANK_NONE, StatRanking::None},
+                                                {IDC_RANK_TURNOVER, StatRanking::Turnover},
+                                                {IDC_RANK_MARGIN, StatRanking::Margin}}) {}
+};
+
+// The collection statistics: "&Aucun", "&Quantité", "&Chiffre d'affaires", "&Marge".
+class COptionStatCollArt : public COptionPeriodeClassement {
+public:
+    static constexpr UINT kTemplate = 4729;
+    explicit COptionStatCollArt(UINT templateId = kTemplate)
+        : COptionPeriodeClassement(templateId, {{IDC_RANK_NONE, StatRanking::None},
+                                                {IDC_RANK_QUANTITY, StatRanking::Quantity},
+                                                {IDC_RANK_TURNOVER, StatRanking::Turnover},
+                                                {IDC_RANK_MARGIN, StatRanking::Margin}}) {}
+};
+
+// The item family statistics: the collection statistics' choices.
+class COptionStatFamArt : public COptionStatCollArt {
+public:
+    static constexpr UINT kTemplate = 4405;
+    COptionStatFamArt() : COptionStatCollArt(kTemplate) {}
+};
+
+// The customer family statistics: the customer statistics' choices.
+class COptionStatFamTiers : public COperiodeMensuelleClient {
+public:
+    static constexpr UINT kTemplate = 4408;
+    COptionStatFamTiers() : COperiodeMensuelleClient(kTemplate) {}
+};
+
+// The supplier family statistics: "&Aucun", "&Chiffre d'affaires".
+class COptionStatFamFrn : public COptionPeriodeClassement {
+public:
+    static constexpr UINT kTemplate = 4584;
+    COptionStatFamFrn()
         : COptionPeriodeClassement(kTemplate, {{IDC_RANK_NONE, StatRanking::None},
-                                               {IDC_RANK_TURNOVER, StatRanking::Turnover},
-                                               {IDC_RANK_MARGIN, StatRanking::Margin}}) {}
+                                               {IDC_RANK_TURNOVER, StatRanking::Turnover}}) {}
 };
 
 // The supplier statistics: the period, the order and the model.

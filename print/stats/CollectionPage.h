@@ -4,6 +4,10 @@
 
 #include "print/options/RangePages.h"
 
+// What the dossier's dictionary calls its collections ("collection" unless renamed), as the
+// prints' titles name them.
+Chaine CollectionsDescription();
+
 class COptionCollection : public TRangeOptionPage<EEditCollection, EEditLibCollection> {
 public:
     static constexpr UINT kTemplate = 7419;

@@ -224,7 +224,8 @@ private:
             if (!WithinPeriod(line.DateLigne(), m_job.Start, m_job.End))
                 continue;
             any = true;
-            Amounts();
+            // Converted or in the order's currency; a line whose order is gone keeps its own.
+            LineAmountsFromDocument(m_lines, m_orders, m_job.LocalCurrency);
             lastWarehouse = std::string(line.CodeDepot());
             lastCurrency = m_job.LocalCurrency ? std::string() : std::string(line.CodeDevise());
             itemTotal += Add(item, line, pos, lastWarehouse, lastCurrency);
@@ -232,23 +233,6 @@ private:
         m_lines.SetKeyRange(5, nullptr, 0, nullptr, 0);
         if (any && !m_job.Levels.empty())
             m_job.Ranking->AddToGroup(itemTotal, lastWarehouse, lastCurrency);
-    }
-
-    // The line's amounts from its order, converted or in the order's currency; a line whose
-    // order is gone keeps its stored amounts.
-    void Amounts() {
-        sPieceKey key;
-        std::memcpy(&key, m_lines.GetBuffer(), sizeof key);
-        if (m_orders.GetEqualPiece(key) < 0)
-            return;
-        const tx::rec::Piece order = m_orders.Rec();
-        double vat[10], tax[10];
-        for (int i = 0; i < 10; ++i) {
-            vat[i] = order.TauxTVA(i);
-            tax[i] = order.TauxTPF(i);
-        }
-        m_lines.SetHeader(m_orders.GetBuffer());
-        m_lines.CalcMontants(vat, tax, order.TauxDevise(), m_job.LocalCurrency);
     }
 
     // Adds the line to its ranking record; the figure it added to the item's total.

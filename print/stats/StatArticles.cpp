@@ -1,5 +1,6 @@
 #include "print/stats/StatArticles.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Famille.h"
 #include "dictionary/rec/StatArt.h"
@@ -48,19 +49,6 @@ private:
 
 tx::rec::Article ItemOf(const EDataTable& items) {
     return tx::rec::Article(items.GetBuffer());
-}
-
-// The months of an item statistics record as its charts show them.
-MonthFigures MonthsOf(const StatArt stat) {
-    MonthFigures months;
-    months.series = 3;
-    for (size_t i = 0; i < 12; ++i) {
-        months.turnover[i] = stat.ColVentesNetHT(int(i));
-        months.margin[i] = stat.ColVentesMarge(int(i));
-        months.quantity[i] = stat.ColVentes(int(2 * i));
-        months.labels[i] = std::string(stat.ColLibelles(int(i)));
-    }
-    return months;
 }
 
 Chaine DesignationText(std::string_view text) {
@@ -167,7 +155,7 @@ private:
         std::memcpy(m_line.data(), m_stat.GetBuffer(), m_line.size());
         FeedLineChart(m_report, ids::kGraphiqueArticle,
                       DesignationText(ItemOf(m_items).Designation()),
-                      MonthsOf(StatArt(m_line.data())));
+                      SalesMonths(StatArt(m_line.data())));
         m_played = m_report.PlayRecord(kItemLine);
         m_printed = true;
     }
@@ -175,7 +163,7 @@ private:
     void PlayFamilyTotal() {
         std::memcpy(m_line.data(), m_family.Data(), m_line.size());
         FeedLineChart(m_report, ids::kGraphiqueFamille, DesignationText(m_families.Rec().LibFam()),
-                      MonthsOf(StatArt(m_line.data())));
+                      SalesMonths(StatArt(m_line.data())));
         m_played = m_report.PlayRecord(kFamilyTotal);
     }
 
@@ -185,7 +173,7 @@ private:
             return 0;
         if (m_played != 0) {
             std::memcpy(m_line.data(), m_total.Data(), m_line.size());
-            MonthFigures months = MonthsOf(StatArt(m_line.data()));
+            MonthFigures months = SalesMonths(StatArt(m_line.data()));
             months.series = 2;
             FeedTotalChart(m_report, ids::kTotalStock, months);
             m_played = m_report.PlayRecord(kGrandTotal);
@@ -217,10 +205,11 @@ uint32_t StatArticlesRankedReport(tx::report::SReport* context) {
 
 bool PrintStatArticles() {
     auto job = std::make_unique<SPrintStatArticle>();
+    const Chaine title = tx::core::ResourceText(ids::kStatMensuellesArticle);
     CDlgPrintStat dialog(tx::rec::Article::kTable, job.get(),
-                         std::make_unique<COptionMensuellleArticle>(), ids::kStatMensuellesArticle);
+                         std::make_unique<COptionMensuellleArticle>(), title);
     dialog.AddRangePage(std::make_unique<COptionArticle>(), &job->Items);
-    return RunStatPrint(std::move(job), dialog, ids::kStatMensuellesArticle, &StatArticlesReport,
+    return RunStatPrint(std::move(job), dialog, title, &StatArticlesReport,
                         &StatArticlesRankedReport);
 }
 

@@ -81,4 +81,19 @@ void FeedTotalChart(tx::report::TReport& report, uint32_t title, const MonthFigu
     }
 }
 
+void FeedPeriodsChart(tx::report::TReport& report, uint32_t name, const Chaine& title,
+                      const PeriodFigures& periods, bool labelPoints) {
+    if (!report.HasCharts())
+        return;
+    tx::report::CChartList list = report.Charts(ResourceText(name).c_str());
+    list.KillData();
+    list.SetGraphTitle(title.c_str());
+    for (int k = 0; k < int(periods.amounts.size()); ++k) {
+        list.SetHeader(k, periods.labels[size_t(k)].c_str());
+        list.SetValue(0, k, Drawn(periods.amounts[size_t(k)]));
+        if (labelPoints)
+            list.SetText(0, k, periods.labels[size_t(k)].c_str());
+    }
+}
+
 } // namespace tx::print::stats

@@ -6,21 +6,17 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/StatistiquesCollecti.h"
-#include "platform/dictionary/DDicoBase.h"
 #include "platform/dictionary/DRubricTable.h"
-#include "platform/engine/ESchema.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/options/OptionPeriode.h"
 #include "print/options/RangePrintTable.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/CollectionPage.h"
+#include "print/stats/StatPeriodsPage.h"
 #include "print/stats/StatPrint.h"
 #include "resources/StringIds.h"
 #include "tables/stats/CStatCotes.h"
 #include "tables/stats/TablesTravail.h"
-#include "windows/InPlaceControl.h"
-#include "windows/controls/DateEdits.h"
-#include "windows/controls/PeriodCombo.h"
 
 #include <array>
 #include <cstring>
@@ -36,11 +32,6 @@ constexpr int kSupplierInvoiceKind = 12, kInvoiceKind = 23, kTillReceiptKind = 2
 enum CollectionSection { kCollectionHeader = 0, kCollectionLine = 1, kCollectionTotal = 2 };
 // The reception period, then the three sales periods.
 constexpr size_t kCollectionPeriods = 4;
-
-struct Period {
-    EDate start, end;
-    bool Holds(const sDate& date) const { return WithinPeriod(date, start, end); }
-};
 
 class SPrintStatCollection : public SPrintOption {
 public:
@@ -60,7 +51,7 @@ public:
         options.SetFinPeriode3(Periods[3].end);
     }
 
-    std::array<Period, kCollectionPeriods> Periods;
+    std::array<StatPeriod, kCollectionPeriods> Periods;
     CRangePrintTable Collections{
         tx::rec::Collection::kTable, {"CodeCollection"}, {"LibelleCollection"}, nullptr};
     CRangePrintTable Suppliers{tx::rec::Fourn::kTable, {"sFrnCode"}, {"sFrnRaisonSoc"}, nullptr};
@@ -69,66 +60,23 @@ public:
     std::vector<unsigned char> Options;
 };
 
-// The four periods, each kept under its own settings key.
-class COptionStatCollection : public CPrintDefaultPage {
+// The reception period and the three sales periods.
+class COptionStatCollection : public CStatPeriodsPage {
 public:
     static constexpr UINT kTemplate = 7410;
-    // "Du :" and "Au :" of the reception period, then of the sales periods 1 to 3.
-    static constexpr std::array<UINT, 2 * kCollectionPeriods> kDateEdits = {
-        25265, 25267, 7411, 7412, 7413, 7414, 7415, 7416};
-    static constexpr std::array<const char*, kCollectionPeriods> kKeys = {
-        "Stat.Coll Date Rec", "Stat.Coll Date1", "Stat.Coll Date2", "Stat.Coll Date3"};
-
-    COptionStatCollection() : CPrintDefaultPage(kTemplate) {}
-
-    // Binds the edits to the job's periods, restored from the dates kept for each.
-    void SetPeriods(std::array<Period, kCollectionPeriods>& periods) {
-        m_periods = &periods;
-        for (size_t i = 0; i < kCollectionPeriods; ++i) {
-            Period& period = periods[i];
-            if (!EComboDefaultDate::ReadSavedDate(kKeys[i], kStartValue, period.start))
-                period.start.Today();
-            if (!EComboDefaultDate::ReadSavedDate(kKeys[i], "Date Fin", period.end))
-                period.end.Today();
-            m_edits[2 * i].BindDate(&period.start);
-            m_edits[2 * i + 1].BindDate(&period.end);
-        }
-    }
-    // Keeps each period for the next print.
-    void SavePeriods() const {
-        for (size_t i = 0; i < kCollectionPeriods && m_periods != nullptr; ++i) {
-            const Period& period = (*m_periods)[i];
-            EComboDefaultDate::SaveDate(kKeys[i], kStartValue, period.start);
-            EComboDefaultDate::SaveDate(kKeys[i], "Date Fin", period.end);
-        }
-    }
-
-protected:
-    BOOL OnInitDialog() override {
-        CPrintDefaultPage::OnInitDialog();
-        for (size_t i = 0; i < m_edits.size(); ++i)
-            tx::windows::CreateInPlaceOf(m_edits[i], *this, kDateEdits[i]);
-        return TRUE;
-    }
-
-private:
-    static constexpr const char* kStartValue = "Date D\xE9"
-                                               "but";
-    std::array<CDateEdit, 2 * kCollectionPeriods> m_edits;
-    std::array<Period, kCollectionPeriods>* m_periods = nullptr;
+    COptionStatCollection()
+        : CStatPeriodsPage(kTemplate, {{"Stat.Coll Date Rec", 25265, 25267, 0},
+                                       {"Stat.Coll Date1", 7411, 7412, 0},
+                                       {"Stat.Coll Date2", 7413, 7414, 0},
+                                       {"Stat.Coll Date3", 7415, 7416, 0}}) {}
 };
 
 // "Synthèse des achats /ventes par <collection>", after the dictionary's name of the
 // collections (which the dossier may rename).
 Chaine CollectionSummaryTitle() {
-    const ESchema* schema = ESchema::Current();
-    const DDicoBase* table =
-        schema != nullptr ? schema->GetItem(tx::rec::Collection::kTable) : nullptr;
-    Chaine name = table != nullptr ? table->GetDescription() : Chaine();
-    if (name.IsEmpty() && table != nullptr)
-        name = table->GetHeader();
     Chaine title;
-    title.Format(tx::core::ResourceText(ids::kSyntheseAchatsVentes).c_str(), name.c_str());
+    title.Format(tx::core::ResourceText(ids::kSyntheseAchatsVentes).c_str(),
+                 CollectionsDescription().c_str());
     return title;
 }
 
@@ -136,8 +84,11 @@ class CDlgPrintStatCollection : public CPrintDlg {
 public:
     explicit CDlgPrintStatCollection(SPrintStatCollection* job)
         : CPrintDlg(tx::rec::Collection::kTable, job), m_job(job) {
-        for (Period& period : job->Periods)
-            period = Period{};
+        // Today for a period not kept from an earlier print.
+        for (StatPeriod& period : job->Periods) {
+            period.start.Today();
+            period.end.Today();
+        }
         AddPage(&m_periods);
         m_sheet.AddPage(&m_collections);
         m_sheet.AddPage(&m_suppliers);
@@ -160,7 +111,7 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CPrintDlg::OnInitDialog();
-        m_periods.SetPeriods(m_job->Periods);
+        m_periods.SetPeriods(m_job->Periods.data());
         return TRUE;
     }
 
@@ -233,7 +184,7 @@ private:
     }
 
     void Sale(const tx::rec::Article& item, const Ligne& line) {
-        const Period span{m_job.Periods[1].start, m_job.Periods[3].end};
+        const StatPeriod span{m_job.Periods[1].start, m_job.Periods[3].end};
         if ((line.TypePiece() != kInvoiceKind && line.TypePiece() != kTillReceiptKind) ||
             !span.Holds(line.DateLigne()) || !SupplierKept(item.CodeFourn()))
             return;

@@ -2,14 +2,33 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/StatistiquesClient.h"
+#include "documents/CLigne.h"
+#include "documents/CPiece.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tx::print::stats {
 
 namespace ids = tx::res::ids;
+
+bool LineAmountsFromDocument(CLigne& lines, CPiece& documents, bool local) {
+    sPieceKey key;
+    std::memcpy(&key, lines.GetBuffer(), sizeof key);
+    if (documents.GetEqualPiece(key) < 0)
+        return false;
+    const tx::rec::Piece document = documents.Rec();
+    double vat[10], tax[10];
+    for (int i = 0; i < 10; ++i) {
+        vat[i] = document.TauxTVA(i);
+        tax[i] = document.TauxTPF(i);
+    }
+    lines.SetHeader(documents.GetBuffer());
+    lines.CalcMontants(vat, tax, document.TauxDevise(), local);
+    return true;
+}
 
 bool CoversTwelveMonths(const EDate& start, const EDate& end) {
     EDate last = start;
@@ -48,14 +67,14 @@ ON_MESSAGE(COptionPeriodeMensuelle::kMsgPeriodChanged, OnPeriodChanged)
 END_MESSAGE_MAP()
 
 CDlgPrintStat::CDlgPrintStat(uint32_t table, SPrintStat* job,
-                             std::unique_ptr<COptionPeriodeMensuelle> period, uint32_t title)
+                             std::unique_ptr<COptionPeriodeMensuelle> period, const Chaine& title)
     : CPrintDlg(table, job), m_stat(job), m_period(std::move(period)) {
     // The dialog starts from an empty period; the page restores the dates kept for it.
     job->Start = EDate();
     job->End = EDate();
     job->FollowPeriod();
     AddPage(m_period.get());
-    SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + tx::core::ResourceText(title));
+    SetReportTitle(tx::core::ResourceText(ids::kImpressionPrefix) + title);
 }
 
 BOOL CDlgPrintStat::OnInitDialog() {
@@ -97,9 +116,8 @@ bool CDlgPrintStat::ValidateOptions() {
     return true;
 }
 
-bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, uint32_t title,
+bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, const Chaine& text,
                   tx::report::ReportCallback plain, tx::report::ReportCallback ranked) {
-    const Chaine text = tx::core::ResourceText(title);
     job->EndCode = dialog.DoModal();
     if (!SetOutputForEndCode(*job, text))
         return false;

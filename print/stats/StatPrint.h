@@ -17,7 +17,15 @@
 #include <string_view>
 #include <vector>
 
+class CLigne;
+class CPiece;
+
 namespace tx::print::stats {
+
+// Recomputes the current line of `lines` from its document, read into `documents`: its VAT and
+// parafiscal tax rates and its exchange rate, converted to the dossier's currency when `local`.
+// False when the document is gone; the line then keeps its stored amounts.
+bool LineAmountsFromDocument(CLigne& lines, CPiece& documents, bool local);
 
 // Whether the period covers twelve calendar months: its end lies in the eleventh month after
 // its start month, whatever the days.
@@ -51,7 +59,7 @@ public:
 class CDlgPrintStat : public CPrintDlg {
 public:
     CDlgPrintStat(uint32_t table, SPrintStat* job, std::unique_ptr<COptionPeriodeMensuelle> period,
-                  uint32_t title);
+                  const Chaine& title);
     bool ValidateOptions() override;
     // The selection page after the period page: when the user opened it, `table` keeps to its
     // bounds.
@@ -69,10 +77,23 @@ protected:
 };
 
 // Runs the dialog and hands the job to the report engine with the plain callback, or the
-// ranked one when a ranking was chosen; `title` (a string id) titles the output. False when
-// the dialog was cancelled.
-bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, uint32_t title,
+// ranked one when a ranking was chosen; `title` titles the output. False when the dialog was
+// cancelled.
+bool RunStatPrint(std::unique_ptr<SPrintStat> job, CDlgPrintStat& dialog, const Chaine& title,
                   tx::report::ReportCallback plain, tx::report::ReportCallback ranked);
+
+// Runs `Dialog` over a new `Job` and hands the job to the report engine with `report`, the
+// output titled `title`. False when the dialog was cancelled.
+template <class Job, class Dialog>
+bool RunJobDialog(const Chaine& title, tx::report::ReportCallback report) {
+    auto job = std::make_unique<Job>();
+    Dialog dialog(job.get());
+    job->EndCode = dialog.DoModal();
+    if (!SetOutputForEndCode(*job, title))
+        return false;
+    job.release()->Run(report, title, nullptr);
+    return true;
+}
 
 // Codes ranked by a figure: the largest first, equal figures in code order; the first
 // `count` only when it is not 0.

@@ -38,6 +38,9 @@
 #include "print/stats/PrintCommissions.h"
 #include "print/stats/StatArticles.h"
 #include "print/stats/StatCollections.h"
+#include "print/stats/StatComparatives.h"
+#include "print/stats/StatCroisees.h"
+#include "print/stats/StatGroups.h"
 #include "print/stats/StatTiers.h"
 #include "print/stats/StockStatePrint.h"
 #include "resources/StringIds.h"
@@ -146,6 +149,27 @@ public:
         case kEventsLog:
             tx::print::OpenPrintEventLog();
             return true;
+        case kCustomerComparatives:
+            tx::print::stats::PrintStatComparatives();
+            return true;
+        case kSupplierComparatives:
+            tx::print::stats::PrintStatComparativesFourn();
+            return true;
+        case kCollectionStatistics:
+            tx::print::stats::PrintStatCollectionArt();
+            return true;
+        case kItemFamilyStatistics:
+            tx::print::stats::PrintStatFamilleArt();
+            return true;
+        case kCustomerFamilyStatistics:
+            tx::print::stats::PrintStatFamilleClient();
+            return true;
+        case kSupplierFamilyStatistics:
+            tx::print::stats::PrintStatFamilleFourn();
+            return true;
+        case kCustomerCrossStatistics:
+            tx::print::stats::PrintStatCroiseesClients();
+            return true;
         case kDunningLetters:
             tx::print::OpenPrintRelances(false);
             return true;
@@ -245,6 +269,13 @@ private:
         kCommissions = 20069,
         kStockState = 20037,
         kEventsLog = 20496,
+        kCustomerComparatives = 20038,
+        kSupplierComparatives = 20787,
+        kCollectionStatistics = 20419,
+        kItemFamilyStatistics = 20115,
+        kCustomerFamilyStatistics = 20116,
+        kSupplierFamilyStatistics = 20117,
+        kCustomerCrossStatistics = 20081,
         kDunningLetters = 6265,
         kCustomerSchedule = 20099,
         kSupplierSchedule = 20100,

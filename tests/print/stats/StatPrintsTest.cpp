@@ -4,7 +4,10 @@
 // period picks the models of twelve months, with their monthly columns, or the periodic ones.
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Collection.h"
+#include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Ligne.h"
 #include "platform/os/RegKey.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -361,6 +365,145 @@ TEST_F(StatPrintsTest, APeriodWithoutSalesPrintsNothing) {
     RunMenu(kItemStatistics);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_FALSE(std::filesystem::exists(m_folder / "Statistiques mensuelles par article.pdf"));
+}
+
+// The monthly statistics by group: each group's line sums the sales (purchases) of its members
+// over the period, as the documents posted them; the grand total sums the lines printed.
+class GroupStatPrintsTest : public StatPrintsTest {
+protected:
+    void SetUp() override {
+        StatPrintsTest::SetUp();
+        WriteGroup(tx::rec::Collection::kTable, "ETE", "Ete 2026");
+        WriteGroup(tx::rec::Collection::kTable, "HIV", "Hiver 2026");
+        WriteGroup(tx::rec::FamCli::kTable, "PRO", "Boulangers");
+        WriteGroup(tx::rec::FamCli::kTable, "PAR", "Patissiers");
+        WriteGroup(tx::rec::FamilleFourn::kTable, "MEU", "Meuniers");
+        WriteGroup(tx::rec::FamilleFourn::kTable, "SAL", "Sauniers");
+        // Each item, customer and supplier in its group before any document is written.
+        for (const auto& [item, collection] : m_collectionOf)
+            Regroup(tx::rec::Article::kTable, item, tx::rec::Article::kCodeWidth,
+                    [&](unsigned char* b) { tx::rec::Article(b).SetCodeCollection(collection); });
+        for (const auto& [party, family] : m_familyOf)
+            Regroup(party[0] == 'C' ? tx::rec::Client::kTable : tx::rec::Fourn::kTable, party,
+                    party[0] == 'C' ? tx::rec::Client::ksCliCodeWidth
+                                    : tx::rec::Fourn::ksFrnCodeWidth,
+                    [&](unsigned char* b) {
+                        if (party[0] == 'C')
+                            tx::rec::Client(b).SetCodeFamille(family);
+                        else
+                            tx::rec::Fourn(b).SetCodeFamille(family);
+                    });
+        WriteInvoices();
+    }
+    // A group record: its code (7 bytes for these groups), then its label.
+    static void WriteGroup(uint32_t table, const char* code, const char* label) {
+        constexpr size_t kGroupCodeWidth = 7;
+        ASSERT_GE(Write(table,
+                        [&](unsigned char* buffer) {
+                            std::strcpy(reinterpret_cast<char*>(buffer), code);
+                            std::strcpy(reinterpret_cast<char*>(buffer) + kGroupCodeWidth, label);
+                        }),
+                  0);
+    }
+    template <class Change>
+    static void Regroup(uint32_t table, const std::string& code, size_t width, Change change) {
+        EDataTable records{int(table)};
+        std::string key(width, '\0');
+        key.replace(0, code.size(), code);
+        const int32_t pos = records.GetEqual(0, key.data(), int(key.size()));
+        ASSERT_GE(pos, 0) << code;
+        change(records.GetBuffer());
+        ASSERT_GE(records.Update(pos), 0) << code;
+    }
+    // The lines of document `kind` over February and March, summed by the group `of` gives.
+    template <class Of> std::map<std::string, Sums> ByGroup(int kind, Of of) {
+        return Written(kind, {1, 2, 2026}, {31, 3, 2026}, of);
+    }
+
+    std::map<std::string, std::string> m_collectionOf{{"A", "ETE"}, {"B", "HIV"}, {"C", "ETE"}};
+    std::map<std::string, std::string> m_familyOf{
+        {"CLI0042", "PRO"}, {"CLI0007", "PAR"}, {"FRN01", "MEU"}, {"FRN02", "SAL"}};
+};
+
+TEST_F(GroupStatPrintsTest, EachGroupSumsItsMembersOverThePeriod) {
+    const auto item = [this](const char* of) {
+        return [this, of](const tx::rec::Ligne& l) {
+            const std::string code(l.CodeArticle());
+            return std::string(of) == "collection" ? m_collectionOf.at(code)
+                                                   : std::string(code == "C" ? "F2" : "F1");
+        };
+    };
+    const auto party = [this](const tx::rec::Ligne& l) { return m_familyOf.at(PartyOf(l)); };
+    const struct {
+        UINT command;
+        const char* title;
+        std::map<std::string, Sums> sums;
+        bool quantity, margin;
+    } cases[] = {
+        {20419, "Statistiques mensuelles par collection", ByGroup(kFacture, item("collection")),
+         true, true},
+        {20115, "Statistiques mensuelles par famille d'articles", ByGroup(kFacture, item("family")),
+         true, true},
+        {20116, "Statistiques mensuelles par famille de clients", ByGroup(kFacture, party), false,
+         true},
+        {20117, "Statistiques mensuelles par famille de fournisseurs",
+         ByGroup(kFactureFournisseur, party), false, false},
+    };
+    for (const auto& c : cases) {
+        KeepPeriod(tx::core::Utf8ToCp1252Lossy(std::string("Impression ") + c.title).c_str(),
+                   "2026-02-01", "2026-03-31");
+        const std::string text = Print(c.command, c.title, [&](CPrintDlg& dialog) {
+            EXPECT_EQ(tx::core::Cp1252ToUtf8(dialog.GetWindowText().c_str()),
+                      std::string("Impression ") + c.title);
+        });
+        ASSERT_FALSE(text.empty()) << c.title;
+        ASSERT_EQ(c.sums.size(), 2u) << c.title;
+        Sums all;
+        for (const auto& [group, s] : c.sums) {
+            std::vector<std::string> parts{group, Amount(s.netHT)};
+            if (c.quantity)
+                parts.push_back(FormatNumber(s.quantity, 2, false));
+            if (c.margin)
+                parts.push_back(Amount(s.marge));
+            size_t found = 0;
+            for (const std::string& line : LinesWith(text, {group}))
+                found += std::all_of(parts.begin(), parts.end(), [&](const std::string& p) {
+                    return line.find(p) != std::string::npos;
+                });
+            EXPECT_EQ(found, 1u) << c.title << " " << group << "\n" << text;
+            all.netHT += s.netHT;
+        }
+        EXPECT_EQ(LinesWith(text, {"Total général", Amount(all.netHT)}).size(), 1u)
+            << c.title << "\n"
+            << text;
+        // April's invoice lies after the period.
+        EXPECT_EQ(text.find("1 198,80"), std::string::npos) << c.title << "\n" << text;
+    }
+}
+
+TEST_F(GroupStatPrintsTest, TheFamiliesRankedByMarginKeepTheFirstOverTwelveMonths) {
+    const auto sales =
+        Written(kFacture, {1, 1, 2026}, {31, 12, 2026},
+                [this](const tx::rec::Ligne& l) { return m_familyOf.at(PartyOf(l)); });
+    const std::string first = sales.at("PRO").marge > sales.at("PAR").marge ? "PRO" : "PAR";
+    const std::string second = first == "PRO" ? "PAR" : "PRO";
+    const char* title = "Statistiques mensuelles par famille de clients";
+    KeepPeriod("Impression Statistiques mensuelles par famille de clients", "2026-01-01",
+               "2026-12-31");
+    const std::string text = Print(20116, title, [](CPrintDlg& dialog) {
+        Rank(dialog, COptionPeriodeClassement::IDC_RANK_MARGIN, "1");
+    });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(LinesWith(text, {first, Amount(sales.at(first).netHT)}).size(), 1u) << text;
+    EXPECT_TRUE(LinesWith(text, {second}).empty()) << text;
+    EXPECT_EQ(LinesWith(text, {"Total général", Amount(sales.at(first).netHT),
+                               Amount(sales.at(first).marge)})
+                  .size(),
+              1u)
+        << text;
+    // Twelve months: April's invoice of the boulangers shows in its month's column.
+    ASSERT_EQ(first, "PRO");
+    EXPECT_GE(LinesWith(text, {"1 198,80"}).size(), 1u) << text;
 }
 
 } // namespace
