@@ -36,18 +36,19 @@ bool IsLink(const char* text) {
     return *p == ':' && p - text >= 2; // one letter before ':' would be a drive, not a scheme
 }
 
-bool Spawn(const char* program, const std::string& argument) {
+// `argument` null starts the program without argument.
+bool Spawn(const char* program, const char* argument) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    // The opener inherits no open file of the program (dossier databases, logs).
+    // The program started inherits no open file of ours (dossier databases, logs).
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()), nullptr};
+    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         return false;
-    // The opener may run as long as the document stays open: reap it without waiting here.
+    // It may run as long as the document stays open: reap it without waiting here.
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
@@ -81,7 +82,12 @@ OpenResult StartOpener(const char* fileOrLink) {
         // An absolute path never starts with '-', so the opener cannot read it as an option.
         argument = path.string();
     }
-    return Spawn(g_opener.load(), argument) ? OpenResult::Started : OpenResult::Failed;
+    return Spawn(g_opener.load(), argument.c_str()) ? OpenResult::Started : OpenResult::Failed;
+}
+
+bool StartProgram(const char* path) {
+    // Only a path names the program: a bare name is never looked up along PATH.
+    return path != nullptr && std::strchr(path, '/') != nullptr && Spawn(path, nullptr);
 }
 
 } // namespace tx::os

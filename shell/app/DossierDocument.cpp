@@ -1,6 +1,7 @@
 // The dossier document and its template.
 #include "shell/app/DossierDocument.h"
 
+#include "shell/app/CloseDocDlg.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/KRDocManager.h"
 #include "shell/app/TarlenApp.h"
@@ -17,8 +18,13 @@ BOOL CDossierDocument::OnOpenDocument(const char* lpszPathName) {
 }
 
 void CDossierDocument::OnCloseDocument() {
-    if (CTarlenApp* app = TarlenApp())
+    if (CTarlenApp* app = TarlenApp()) {
+        // Shown until the dossier's tables are let go.
+        std::unique_ptr<CCloseDocDlg> notice;
+        if (app->IsDossierOpen())
+            notice = CCloseDocDlg::Montre(app->GetTitreApplication());
         app->GetDossierSession().Close();
+    }
     CDocument::OnCloseDocument();
 }
 

@@ -153,7 +153,7 @@ constexpr MenuCommand kCommands[] = {
     {20774, F::Waits, 0, false, ids::kWaitsTransferMaintenance},
     {20811, F::Waits, 0, false, ids::kWaitsOnlineReports},
     {20182, F::Waits, 0, false, ids::kWaitsExchange},
-    {6299, F::Waits, 0, false, ids::kWaitsOfficeFilters},
+    {6299, F::Waits, 0, false, ids::kWaitsSettings},
     {6495, F::Frame, 35001, false, 0},
     {57666, F::Waits, 0, false, ids::kWaitsHelp},
     {20611, F::Waits, 0, false, ids::kWaitsUpdates},

@@ -9,6 +9,7 @@
 #include "lists/program/ListTables.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/RegKey.h"
+#include "preferences/CMSFiltersDlg.h"
 #include "preferences/CNewPreferences.h"
 #include "preferences/CNotesDlg.h"
 #include "preferences/FuturNoPieceDlg.h"
@@ -43,6 +44,7 @@ enum : unsigned {
     kClassementClients = 20488,
     kClassementFournisseurs = 20592,
     kClassementRepresentants = 20729,
+    kGestionnaireClients = 6299,
 };
 
 void OpenPreferences() {
@@ -135,6 +137,11 @@ void InstallProgramPreferences() {
         case kNotesCommand:
             OpenNotes();
             return true;
+        case kGestionnaireClients: {
+            CMSFiltersDlg launcher(TarlenApp() ? TarlenApp()->GetMainWnd() : nullptr);
+            launcher.DoModal();
+            return true;
+        }
         case kTauxCommand:
             OpenTaux();
             return true;

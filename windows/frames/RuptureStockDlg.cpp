@@ -1,6 +1,17 @@
 #include "windows/frames/RuptureStockDlg.h"
 
+#include "platform/os/RegKey.h"
+
 #include <utility>
+
+namespace {
+
+// The box's last state answered Yes with, kept for the user.
+ERegValue RuptureStockCaseMemorisee() {
+    return ERegValue(ERegKey(kRegAppUser, "Settings"), "GenerateBT");
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CRuptureStockDlg, CDialog)
 ON_BN_CLICKED(IDYES, OnOui)
@@ -20,8 +31,12 @@ BOOL CRuptureStockDlg::OnInitDialog() {
     Chaine details = m_details;
     details.Replace("\n", "\r\n");
     SetDlgItemText(IDC_RUPTURE_DETAILS, details.c_str());
-    if (CWnd* box = GetDlgItem(IDC_RUPTURE_DEPOTS); box != nullptr && !m_caseDepots)
-        box->ShowWindow(SW_HIDE);
+    if (CWnd* box = GetDlgItem(IDC_RUPTURE_DEPOTS); box != nullptr) {
+        if (m_caseDepots)
+            box->SendMessage(BM_SETCHECK, RuptureStockCaseMemorisee().GetBool(false) ? 1 : 0);
+        else
+            box->ShowWindow(SW_HIDE);
+    }
     return TRUE;
 }
 
@@ -32,6 +47,8 @@ void CRuptureStockDlg::OnCancel() {
 void CRuptureStockDlg::Termine(int reponse) {
     CWnd* box = GetDlgItem(IDC_RUPTURE_DEPOTS);
     m_caseCochee = m_caseDepots && box != nullptr && box->SendMessage(BM_GETCHECK) != 0;
+    if (reponse == IDYES && m_caseDepots)
+        RuptureStockCaseMemorisee().SetBool(m_caseCochee);
     EndDialog(reponse);
 }
 

@@ -1,7 +1,7 @@
 // The stock shortage question before sales documents are copied, transferred or grouped: the
 // question with the items short of stock as details and, when offered, the check box asking to
-// adjust the quantities to the warehouses' stock. Yes and No answer; No is the default and
-// closing the box answers No.
+// adjust the quantities to the warehouses' stock, ticked as the user last answered Yes with it.
+// Yes and No answer; No is the default and closing the box answers No.
 #pragma once
 
 #include "core/Chaine.h"
