@@ -140,8 +140,7 @@ public:
     uint32_t Play() {
         Bind();
         CRangePrintTable& representatives = m_job.Representatives;
-        representatives.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        representatives.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(representatives, m_job);
         representatives.SetCondition(m_job.Filter);
         for (int32_t pos = representatives.GetFirst(); pos >= 0 && m_played != 0;
              pos = representatives.GetNext())

@@ -63,8 +63,7 @@ public:
 
     uint32_t Plain() {
         Bind();
-        m_items.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        m_items.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(m_items, m_job);
         m_items.SetCondition(m_job.Filter);
         const bool byFamily = m_job.SortVariable == int32_t(kFamilyVariable);
         std::string family;

@@ -130,7 +130,7 @@ public:
     uint32_t Play() {
         Bind();
         CRangePrintTable& collections = m_job.Collections;
-        collections.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
+        ReadInJobOrder(collections, m_job);
         for (int32_t pos = collections.GetFirst(); pos >= 0 && m_played != 0;
              pos = collections.GetNext()) {
             Accumulate(tx::rec::Collection(collections.GetBuffer()).CodeCollection());

@@ -90,8 +90,7 @@ public:
 
     uint32_t Plain() {
         Bind();
-        m_groups.SetKeyRange(std::max(m_job.KeyRange.key, 0), nullptr, 0, nullptr, 0);
-        m_groups.SetOrder(m_job.Ascending != 0);
+        ReadInJobOrder(m_groups, m_job);
         m_groups.SetCondition(m_job.Filter);
         for (int32_t pos = m_groups.GetFirst(); pos >= 0 && m_played != 0; pos = m_groups.GetNext())
             if (Compute())
