@@ -9,10 +9,8 @@
 #include "tables/base/Transaction.h"
 #include "tables/stats/CStatArt2.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -20,17 +18,6 @@ namespace {
 bool FatCloneFileExists(const Chaine& path) {
     std::error_code error;
     return std::filesystem::exists(tx::core::NativePath(path), error);
-}
-
-uint64_t FatCloneTick() {
-    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count());
-}
-
-std::string FatCloneNow() {
-    const std::time_t now = std::time(nullptr);
-    return std::ctime(&now);
 }
 
 // The clone's description of a table: its records are as long as its buffer, computed part
@@ -189,67 +176,4 @@ ZQExportParameters ParseZQExportParameters(const Chaine& text) {
         }
     }
     return parameters;
-}
-
-CFatCloneLogFile::CFatCloneLogFile(const Chaine& path, const DDico& dico)
-    : m_dico(dico), m_startTick(FatCloneTick()), m_path(path) {
-    m_file = std::fopen(tx::core::NativePath(path).c_str(), "a");
-    if (m_file != nullptr)
-        std::fprintf(m_file, "\nVarnok Export started on %s", FatCloneNow().c_str());
-}
-
-CFatCloneLogFile::~CFatCloneLogFile() {
-    if (m_file == nullptr)
-        return;
-    std::fprintf(m_file, "Varnok Export finished on %s\n", FatCloneNow().c_str());
-    std::fclose(m_file);
-}
-
-Chaine CFatCloneLogFile::GetElapsed() const {
-    const uint64_t ms = FatCloneTick() - m_startTick;
-    Chaine text;
-    text.Format("%02d:%02d:%02d.%03d", int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60),
-                int(ms % 1000));
-    return text;
-}
-
-void CFatCloneLogFile::WriteLine(const Chaine& text, const Chaine& name) {
-    if (m_file == nullptr)
-        return;
-    std::fprintf(m_file, "\t[%s]", GetElapsed().c_str());
-    if (!name.IsEmpty())
-        std::fprintf(m_file, " '%s' ", name.c_str());
-    std::fprintf(m_file, "%s\n", text.c_str());
-    std::fflush(m_file);
-}
-
-bool CFatCloneLogFile::OnStatus(const EFatClone::Status& status) {
-    if (status.tableId == 0 || (status.tableId == m_lastTableId && status.state == m_lastState))
-        return true;
-    m_lastState = status.state;
-    if (status.tableId != m_lastTableId) {
-        m_lastTableId = status.tableId;
-        const DRubricTable* table = m_dico.GetTable(status.tableId);
-        m_name = table != nullptr ? table->GetFileName() + " " : Chaine();
-    }
-    Chaine text = status.text;
-    switch (status.state) {
-    case EFatClone::kRunning:
-        text += " (Running)";
-        break;
-    case EFatClone::kCancelled:
-        text += " (Canceled)";
-        break;
-    case EFatClone::kError:
-        text += " (Error)";
-        break;
-    case EFatClone::kCompleted:
-        text = " Export completed.";
-        m_name.Empty();
-        break;
-    default:
-        break;
-    }
-    WriteLine(text, m_name);
-    return true;
 }

@@ -9,7 +9,6 @@
 #include "core/Unknown.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
@@ -92,27 +91,3 @@ struct ZQExportParameters {
     bool pdf = false;
 };
 ZQExportParameters ParseZQExportParameters(const Chaine& text);
-
-// The export's log, appended to on every run: a start line, a line per table and state, the
-// end, the finish line.
-class CFatCloneLogFile : public ECountedUnknown, public EFatClone::IStatusClient {
-public:
-    CFatCloneLogFile(const Chaine& path, const DDico& dico);
-    ~CFatCloneLogFile() override;
-
-    // A tab, the elapsed time in square brackets, the name between quotes when there is one,
-    // then the text.
-    void WriteLine(const Chaine& text, const Chaine& name);
-    // Hours, minutes, seconds and milliseconds since the log was made: "00:01:02.345".
-    Chaine GetElapsed() const;
-    bool OnStatus(const EFatClone::Status& status) override;
-
-private:
-    const DDico& m_dico;
-    uint64_t m_startTick;
-    std::FILE* m_file = nullptr;
-    Chaine m_path;
-    Chaine m_name;
-    uint32_t m_lastTableId = 0;
-    int32_t m_lastState = 0;
-};

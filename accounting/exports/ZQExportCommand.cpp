@@ -3,6 +3,7 @@
 
 #include "accounting/exports/CFatCloneProgress.h"
 #include "accounting/exports/FatClone.h"
+#include "accounting/exports/FatCloneLogFile.h"
 #include "core/NativePath.h"
 #include "documents/CLigneComp.h"
 #include "documents/CLigneVues.h"
@@ -63,7 +64,9 @@ int RunZQExport(const Chaine& parameters, bool fromVerb) {
     std::filesystem::create_directories(tx::core::NativePath(folder), error);
     auto* progress = new CFatCloneProgress;
     progress->Create(nullptr);
-    auto* log = new CFatCloneLogFile(folder.GetResolvedPath("log.txt"), dico);
+    static const tx::accounting::LogClock clock;
+    auto* log =
+        new tx::accounting::CFatCloneLogFile(folder.GetResolvedPath("log.txt"), &dico, clock);
     ZQExportParameters wanted;
     int exitCode;
     {

@@ -1,7 +1,7 @@
 // The companion export's log: what one run appends (start line, a line per change of table or
 // state with the elapsed time, the completion, the finish line), a second run after a blank line,
 // the finish line written when the export leaves by an exception, and the elapsed-time texts.
-#include "shell/app/FatCloneLogFile.h"
+#include "accounting/exports/FatCloneLogFile.h"
 
 #include "platform/dictionary/DDico.h"
 
@@ -16,10 +16,10 @@
 
 namespace {
 
-using tx::shell::CFatCloneLogFile;
-using tx::shell::FatCloneStatus;
+using tx::accounting::CFatCloneLogFile;
+using FatCloneStatus = EFatClone::Status;
 
-struct FakeClock final : tx::shell::LogClock {
+struct FakeClock final : tx::accounting::LogClock {
     uint32_t TickMs() const override { return tick; }
     std::time_t Now() const override { return now; }
     uint32_t tick = 1000;
@@ -77,13 +77,13 @@ TEST_F(FatCloneLogFileTest, ARunWritesAStartALinePerTableAndAFinish) {
     {
         LogHolder log = NewLog();
         ASSERT_TRUE(log->IsOpen());
-        EXPECT_TRUE(log->OnStatus(Status(FatCloneStatus::Running, 0, "")));
+        EXPECT_TRUE(log->OnStatus(Status(EFatClone::kRunning, 0, "")));
         m_clock.tick += 1500;
-        EXPECT_TRUE(log->OnStatus(Status(FatCloneStatus::Running, 20023, "Collections")));
+        EXPECT_TRUE(log->OnStatus(Status(EFatClone::kRunning, 20023, "Collections")));
         // The same table and state again: nothing more.
-        EXPECT_TRUE(log->OnStatus(Status(FatCloneStatus::Running, 20023, "Collections")));
+        EXPECT_TRUE(log->OnStatus(Status(EFatClone::kRunning, 20023, "Collections")));
         m_clock.tick += 3'723'004;
-        EXPECT_TRUE(log->OnStatus(Status(FatCloneStatus::Completed, 20023, "Collections")));
+        EXPECT_TRUE(log->OnStatus(Status(EFatClone::kCompleted, 20023, "Collections")));
         m_clock.now += 3724;
     }
     EXPECT_EQ(Contents(), "\nVarnok Export started on " + Stamp(1'700'000'000) +
@@ -96,9 +96,9 @@ TEST_F(FatCloneLogFileTest, ARunWritesAStartALinePerTableAndAFinish) {
 TEST_F(FatCloneLogFileTest, CancelAndErrorAreSaidOnTheTablesLine) {
     {
         LogHolder log = NewLog();
-        log->OnStatus(Status(FatCloneStatus::Running, 20002, "Gamme 1"));
-        log->OnStatus(Status(FatCloneStatus::Error, 20002, "Gamme 1"));
-        log->OnStatus(Status(FatCloneStatus::Cancelled, 20009, "Gamme 2"));
+        log->OnStatus(Status(EFatClone::kRunning, 20002, "Gamme 1"));
+        log->OnStatus(Status(EFatClone::kError, 20002, "Gamme 1"));
+        log->OnStatus(Status(EFatClone::kCancelled, 20009, "Gamme 2"));
     }
     const std::string text = Contents();
     EXPECT_NE(text.find("'Gamme1.btr ' Gamme 1 (Running)\n"), std::string::npos);
@@ -109,7 +109,7 @@ TEST_F(FatCloneLogFileTest, CancelAndErrorAreSaidOnTheTablesLine) {
 TEST_F(FatCloneLogFileTest, AnExportLeftByAnExceptionStillFinishesItsLog) {
     const auto exportThatFails = [this] {
         LogHolder log = NewLog();
-        log->OnStatus(Status(FatCloneStatus::Running, 20023, "Collections"));
+        log->OnStatus(Status(EFatClone::kRunning, 20023, "Collections"));
         throw std::runtime_error("disk full");
     };
     EXPECT_THROW(exportThatFails(), std::runtime_error);
@@ -132,7 +132,7 @@ TEST_F(FatCloneLogFileTest, ALogThatCannotOpenWritesNothing) {
                                                  &m_dico->GetDico(), m_clock);
     EXPECT_FALSE(log->IsOpen());
     log->WriteLine("lost", "x");
-    EXPECT_TRUE(log->OnStatus(Status(FatCloneStatus::Running, 20023, "Collections")));
+    EXPECT_TRUE(log->OnStatus(Status(EFatClone::kRunning, 20023, "Collections")));
     log->Release();
     EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
 }

@@ -4,8 +4,8 @@
 // run's text is complete and the file is closed.
 #pragma once
 
+#include "accounting/exports/FatClone.h"
 #include "core/Chaine.h"
-#include "shell/app/FatCloneStatus.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +13,7 @@
 
 class DDico;
 
-namespace tx::shell {
+namespace tx::accounting {
 
 // Where the log takes its times: a millisecond tick for the elapsed times, the local clock for
 // the start and finish lines.
@@ -24,7 +24,7 @@ public:
     virtual std::time_t Now() const;
 };
 
-class CFatCloneLogFile final : public FatCloneStatusClient, public ECountedUnknown {
+class CFatCloneLogFile final : public EFatClone::IStatusClient, public ECountedUnknown {
 public:
     // Opens `path` for appending; a log that cannot be opened writes nothing. `dico` names the
     // tables (by their data file name); `clock` must outlive the log.
@@ -36,7 +36,7 @@ public:
     // The time since the log was made, "hh:mm:ss.mmm" (hours not limited to two digits).
     Chaine GetElapsed() const;
     // A line for each change of table or state; never stops the export.
-    bool OnStatus(const FatCloneStatus& status) override;
+    bool OnStatus(const EFatClone::Status& status) override;
     bool IsOpen() const { return m_file != nullptr; }
 
 private:
@@ -52,4 +52,4 @@ private:
     int32_t m_lastState = 0;
 };
 
-} // namespace tx::shell
+} // namespace tx::accounting

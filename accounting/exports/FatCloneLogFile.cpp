@@ -1,4 +1,4 @@
-#include "shell/app/FatCloneLogFile.h"
+#include "accounting/exports/FatCloneLogFile.h"
 
 #include "core/NativePath.h"
 #include "platform/dictionary/DDico.h"
@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace tx::shell {
+namespace tx::accounting {
 
 uint32_t LogClock::TickMs() const {
     using namespace std::chrono;
@@ -60,7 +60,7 @@ void CFatCloneLogFile::WriteLine(const Chaine& text, const Chaine& name) {
     std::fflush(m_file);
 }
 
-bool CFatCloneLogFile::OnStatus(const FatCloneStatus& status) {
+bool CFatCloneLogFile::OnStatus(const EFatClone::Status& status) {
     if (status.tableId == 0 || (status.tableId == m_lastTableId && status.state == m_lastState))
         return true;
     m_lastState = status.state;
@@ -71,16 +71,16 @@ bool CFatCloneLogFile::OnStatus(const FatCloneStatus& status) {
     }
     Chaine text = status.text;
     switch (status.state) {
-    case FatCloneStatus::Running:
+    case EFatClone::kRunning:
         text += " (Running)";
         break;
-    case FatCloneStatus::Cancelled:
+    case EFatClone::kCancelled:
         text += " (Canceled)";
         break;
-    case FatCloneStatus::Error:
+    case EFatClone::kError:
         text += " (Error)";
         break;
-    case FatCloneStatus::Completed:
+    case EFatClone::kCompleted:
         text = " Export completed.";
         m_name = Chaine();
         break;
@@ -91,4 +91,4 @@ bool CFatCloneLogFile::OnStatus(const FatCloneStatus& status) {
     return true;
 }
 
-} // namespace tx::shell
+} // namespace tx::accounting
