@@ -23,7 +23,7 @@ namespace {
 
 namespace ids = tx::res::ids;
 
-std::string Text(uint32_t id) {
+std::string OpeningMessageText(uint32_t id) {
     Chaine text;
     text.LoadString(id);
     return text.c_str();
@@ -145,7 +145,7 @@ TEST_F(PieceOpeningTest, WithoutARateForTheCurrencyNothingOpens) {
     for (int32_t pos = rates.GetFirst(); pos >= 0; pos = rates.GetFirst())
         ASSERT_TRUE(rates.DeleteOne(pos));
     tx::ui::ModalScript script;
-    script.ExpectMessageBox(IDOK, Text(ids::kDefinirUnCours));
+    script.ExpectMessageBox(IDOK, OpeningMessageText(ids::kDefinirUnCours));
     m_app->OpenSalesPiece(nullptr);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(m_sales.log.empty());
@@ -187,7 +187,7 @@ TEST_F(PieceOpeningTest, WithoutTheCurrencyDialogAnEmptyDossierSaysWhatItWaitsFo
     CTarlenApp::SetCurrencyDialog(nullptr);
     EmptyDossierWithoutCurrency();
     tx::ui::ModalScript script;
-    script.ExpectMessageBox(IDOK, Text(ids::kWaitsPreferences));
+    script.ExpectMessageBox(IDOK, OpeningMessageText(ids::kWaitsPreferences));
     m_app->OpenSalesPiece(nullptr);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_TRUE(m_sales.log.empty());
